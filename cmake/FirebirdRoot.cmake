@@ -1,0 +1,10 @@
+# Builds <build>/firebird: our firebird.conf plus links to Debian's engine files.
+set(CORVELAN_FB_SYSTEM_ROOT "/usr/lib/x86_64-linux-gnu/firebird/3.0" CACHE PATH "Debian's Firebird 3 root")
+set(CORVELAN_FB_ROOT ${CMAKE_BINARY_DIR}/firebird)
+file(MAKE_DIRECTORY ${CORVELAN_FB_ROOT})
+configure_file(${CMAKE_SOURCE_DIR}/firebird/firebird.conf ${CORVELAN_FB_ROOT}/firebird.conf COPYONLY)
+foreach(entry plugins intl lib firebird.msg plugins.conf)
+    if(EXISTS ${CORVELAN_FB_SYSTEM_ROOT}/${entry} AND NOT EXISTS ${CORVELAN_FB_ROOT}/${entry})
+        file(CREATE_LINK ${CORVELAN_FB_SYSTEM_ROOT}/${entry} ${CORVELAN_FB_ROOT}/${entry} SYMBOLIC)
+    endif()
+endforeach()

@@ -1,0 +1,274 @@
+#include "Corvelan.DBController.h"
+
+#include "Corvelan.Encode.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationSettings.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace {
+
+QString NextConnectionName() {
+    static QAtomicInt counter;
+    return QStringLiteral("cvdb_%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QString EmbeddedClientLibrary() {
+    return InstallationSettings::Text(QStringLiteral("Firebird/EmbeddedClientLibrary"),
+                                      QStringLiteral("/usr/lib/x86_64-linux-gnu/libfbclient.so.2"));
+}
+
+QString ServerClientLibrary() {
+    return InstallationSettings::Text(QStringLiteral("Firebird/ServerClientLibrary"),
+                                      QStringLiteral("/usr/lib/x86_64-linux-gnu/libfbclient.so.2"));
+}
+
+QString ConnectionErrorText(const QSqlError& error) {
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+} // namespace
+
+TDBController::TDBController(TDBType dbType, TDBSubtype dbSubtype) : FDBType(dbType), FDBSubtype(dbSubtype) {
+    FVendorHome.clear();
+    if (IsInterbaseDialect(FDBType)) {
+        if (FDBType == TDBType::dbtInterbase)
+            FClientLibrary = EmbeddedClientLibrary();
+        else if (FDBSubtype == TDBSubtype::dbstFBServer)
+            FClientLibrary = ServerClientLibrary();
+        else if (FDBSubtype == TDBSubtype::dbstFBEmbedded || FDBSubtype == TDBSubtype::dbstFBUSB)
+            FClientLibrary = EmbeddedClientLibrary();
+        FConnectionName = NextConnectionName();
+        FDBConnection = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
+    } else if (FDBType == TDBType::dbtMSSQL) {
+        FConnectionName = NextConnectionName();
+        FDBConnection = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), FConnectionName);
+    }
+}
+
+TDBController::~TDBController() {
+    if (!HasConnection())
+        return;
+    if (FDBConnection.isOpen()) {
+        if (FInTransaction)
+            FDBConnection.rollback();
+        FDBConnection.close();
+    }
+    FDBConnection = QSqlDatabase();
+    QSqlDatabase::removeDatabase(FConnectionName);
+}
+
+QString TDBController::DatabasePath() const {
+    return QDir(FDataFolder).filePath(FDataBase + DBFileExtension());
+}
+
+void TDBController::OpenConnection() {
+    if (IsConnected())
+        return;
+    if (FDBType == TDBType::dbtInterbase)
+        throw Exception(QStringLiteral("Corvelan.DBController: OpenConnection still not implemented"));
+    if (!HasConnection())
+        throw Exception(QStringLiteral("Corvelan.DBController: engine without connection"));
+    if (FDBType == TDBType::dbtFirebird) {
+        FDBConnection.setHostName(FDBSubtype == TDBSubtype::dbstFBServer ? FHostName : QString());
+        if (FDBSubtype == TDBSubtype::dbstFBServer || FDBSubtype == TDBSubtype::dbstFBEmbedded)
+            FDBConnection.setDatabaseName(DatabasePath());
+    } else {
+        const QString driver = InstallationSettings::Text(QStringLiteral("MSSQL/OdbcDriver"),
+                                                          QStringLiteral("ODBC Driver 18 for SQL Server"));
+        FDBConnection.setDatabaseName(QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;APP=cvInvoicing;"
+                                                     "MARS_Connection=yes")
+                                          .arg(driver, FHostName, FDataBase));
+    }
+    FDBConnection.setUserName(FUserName);
+    FDBConnection.setPassword(FPassword);
+    if (!FDBConnection.open())
+        throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+}
+
+bool TDBController::IsConnected() const { return HasConnection() && FDBConnection.isOpen(); }
+
+bool TDBController::Disconnect() {
+    if (HasConnection() && FDBConnection.isOpen()) {
+        if (FInTransaction)
+            FDBConnection.rollback();
+        FInTransaction = false;
+        FDBConnection.close();
+    }
+    return !IsConnected();
+}
+
+std::unique_ptr<TDBController> TDBController::Clone(const QString& ADBName) const {
+    auto clone = std::make_unique<TDBController>(FDBType, FDBSubtype);
+    clone->FDataFolder = FDataFolder;
+    clone->FHostName = FHostName;
+    clone->FUserName = FUserName;
+    clone->FPassword = FPassword;
+    clone->FDataBase = ADBName;
+    return clone;
+}
+
+std::unique_ptr<TQuery> TDBController::GetQuery(const QStringList& SQL) const {
+    return std::make_unique<TQuery>(FDBConnection, SQL);
+}
+
+std::unique_ptr<TQuery> CreateQuery(const QSqlDatabase& connection, const QStringList& prmSQL) {
+    return std::make_unique<TQuery>(connection, prmSQL);
+}
+
+bool TDBController::AskServerForDatabase(const TDBController& on, const QString& name) const {
+    auto query = on.GetQuery({QStringLiteral("SELECT 'YES' AS FOUND FROM master.dbo.sysdatabases"),
+                              QStringLiteral("WHERE name = :prmNAME OR '[' + name + ']' = :prmNAME")});
+    query->SetParam(QStringLiteral("prmNAME"), name);
+    query->Open();
+    return !query->Eof() && query->AsString(QStringLiteral("FOUND")) == QLatin1String("YES");
+}
+
+bool TDBController::DatabaseExists() const {
+    if (IsInterbaseDialect(FDBType))
+        return QFileInfo::exists(DatabasePath());
+    if (FDBType != TDBType::dbtMSSQL)
+        return false;
+    auto master = Clone(QStringLiteral("master"));
+    try {
+        master->OpenConnection();
+    } catch (const Exception&) {
+        throw Exception(QStringLiteral("Has been impossible to conect to database!"));
+    }
+    return AskServerForDatabase(*master, FDataBase);
+}
+
+bool TDBController::DatabaseExists(const QString& ADatabaseName) const {
+    if (IsInterbaseDialect(FDBType)) {
+        if (FDBSubtype == TDBSubtype::dbstFBEmbedded)
+            return QFileInfo::exists(QDir(FDataFolder).filePath(ADatabaseName + DBFileExtension()));
+        if (FDBSubtype != TDBSubtype::dbstFBServer)
+            return false;
+        TDBController probe(TDBType::dbtFirebird, TDBSubtype::dbstFBServer);
+        probe.FHostName = FHostName;
+        probe.FDataFolder = FDataFolder;
+        probe.FUserName = FUserName;
+        probe.FPassword = FPassword;
+        probe.FDataBase = ADatabaseName;
+        try {
+            probe.OpenConnection();
+            return true;
+        } catch (const Exception& e) {
+            // Only a missing file means "does not exist"; a refused login or an
+            // unreachable server is an error the caller must see.
+            if (IsFirebirdFileMissingError(e.Message()))
+                return false;
+            throw;
+        }
+    }
+    if (FDBType == TDBType::dbtMSSQL)
+        return AskServerForDatabase(*this, ADatabaseName);
+    return false;
+}
+
+bool IsFirebirdFileMissingError(const QString& errorText) {
+    return errorText.contains(QLatin1String("No such file or directory")) ||
+           errorText.contains(QLatin1String("The system cannot find the file"));
+}
+
+QString TDBController::GetCurrentDBVersion() const {
+    if (!IsConnected())
+        return QStringLiteral("DB not connected");
+    auto query = GetQuery({QStringLiteral("SELECT VERSION_DB FROM INSTALLATION"),
+                           QStringLiteral("ORDER BY CD_INSTALLATION DESC")});
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("VERSION_DB"));
+}
+
+void TDBController::SetSandboxedValues() {
+    FDataFolder = QStringLiteral("CorvelanDB");
+    FDataBase = QStringLiteral("CORVELAN");
+    FUserName = QStringLiteral("SYSDBA");
+    FPassword = InstallationSettings::Text(QStringLiteral("Sandbox/Password"), QStringLiteral("plovanite"));
+}
+
+QString TDBController::DBFileExtension() const {
+    switch (FDBType) {
+    case TDBType::dbtInterbase:
+        return QStringLiteral(".IB");
+    case TDBType::dbtFirebird:
+        return QStringLiteral(".FDB");
+    default:
+        return QString();
+    }
+}
+
+QString TDBController::Collate(bool IsTheLast) const {
+    QString clause;
+    if (IsInterbaseDialect(FDBType))
+        clause = QStringLiteral("COLLATE UTF8");
+    else if (FDBType == TDBType::dbtMSSQL)
+        clause = QStringLiteral("COLLATE UNICODE_CI_AI");
+    else
+        return QString();
+    return clause + (IsTheLast ? QStringLiteral("  ") : QStringLiteral(", "));
+}
+
+QString TDBController::GetPassword() const { return TEncode().Encode(FPassword); }
+
+void TDBController::SetPassword(const QString& encoded) {
+    if (encoded == FPassword)
+        return;
+    FPassword = TEncode().Decode(encoded);
+}
+
+void TDBController::ExecuteDirect(const QString& sql) {
+    QSqlQuery query(FDBConnection);
+    if (!query.exec(sql)) {
+        const QSqlError error = query.lastError();
+        const QString text = error.databaseText().trimmed();
+        throw Exception(text.isEmpty() ? error.text() : text);
+    }
+}
+
+void TDBController::StartTransaction() {
+    if (FInTransaction)
+        throw Exception(QStringLiteral("A transaction is already active on this connection."));
+    if (!FDBConnection.transaction())
+        throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+    FInTransaction = true;
+}
+
+void TDBController::Commit() {
+    if (!FInTransaction)
+        return;
+    FInTransaction = false;
+    if (!FDBConnection.commit())
+        throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+}
+
+void TDBController::Rollback() {
+    if (!FInTransaction)
+        return;
+    FInTransaction = false;
+    FDBConnection.rollback();
+}
+
+TTransaction::TTransaction(TDBController& db) : FDB(db) {
+    // An inner guard joins the transaction already running; the outer one decides.
+    if (FDB.InTransaction())
+        FDone = true;
+    else
+        FDB.StartTransaction();
+}
+
+TTransaction::~TTransaction() {
+    if (!FDone)
+        FDB.Rollback();
+}
+
+void TTransaction::Commit() {
+    if (FDone)
+        return;
+    FDone = true;
+    FDB.Commit();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Corvelan.DBTypes.h"
+#include "Corvelan.Query.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TDBController;
+
+// The collation clause the schema scripts put behind a text column.
+using TCollateFunc = QString (*)(const TDBController&, bool IsTheLast);
+
+// One connection to one database of the system (the system database or an
+// enterprise database). Passwords travel in and out only in encoded form.
+class TDBController {
+public:
+    TDBController(TDBType dbType, TDBSubtype dbSubtype);
+    ~TDBController();
+    TDBController(const TDBController&) = delete;
+    TDBController& operator=(const TDBController&) = delete;
+
+    void OpenConnection();
+    bool IsConnected() const;
+    bool Disconnect();
+
+    std::unique_ptr<TDBController> Clone(const QString& ADBName) const;
+    std::unique_ptr<TQuery> GetQuery(const QStringList& SQL = {}) const;
+
+    bool DatabaseExists() const;
+    bool DatabaseExists(const QString& ADatabaseName) const;
+    QString GetCurrentDBVersion() const;
+    void SetSandboxedValues();
+
+    QString DBFileExtension() const;
+    QString Collate(bool IsTheLast) const;
+    // Full path (with host for a server) of the database the controller opens.
+    QString DatabasePath() const;
+
+    // Runs one statement as it stands (no parameters); for DDL and trigger bodies.
+    void ExecuteDirect(const QString& sql);
+
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return FInTransaction; }
+
+    TDBType DBType() const { return FDBType; }
+    TDBSubtype DBSubtype() const { return FDBSubtype; }
+    QSqlDatabase DBConnection() const { return FDBConnection; }
+    QString DataFolder() const { return FDataFolder; }
+    void SetDataFolder(const QString& v) { FDataFolder = v; }
+    QString HostName() const { return FHostName; }
+    void SetHostName(const QString& v) { FHostName = v; }
+    QString DataBase() const { return FDataBase; }
+    void SetDatabase(const QString& v) { FDataBase = v; }
+    QString UserName() const { return FUserName; }
+    void SetUserName(const QString& v) { FUserName = v; }
+    // Encoded form in and out; the plain form stays inside.
+    QString GetPassword() const;
+    void SetPassword(const QString& encoded);
+    void SetPlainPassword(const QString& plain) { FPassword = plain; }
+    QString ClientLibrary() const { return FClientLibrary; }
+    void SetClientLibrary(const QString& v) { FClientLibrary = v; }
+    QString VendorHome() const { return FVendorHome; }
+    void SetVendorHome(const QString& v) { FVendorHome = v; }
+    QString UserLogged() const { return FUserLogged; }
+    void SetUserLogged(const QString& v) { FUserLogged = v; }
+
+private:
+    bool HasConnection() const { return FDBConnection.isValid(); }
+    bool AskServerForDatabase(const TDBController& on, const QString& name) const;
+
+    TDBType FDBType;
+    TDBSubtype FDBSubtype;
+    QSqlDatabase FDBConnection;
+    QString FConnectionName;
+    QString FDataFolder;
+    QString FHostName;
+    QString FDataBase;
+    QString FUserName;
+    QString FPassword;
+    QString FClientLibrary;
+    QString FVendorHome;
+    QString FUserLogged;
+    bool FInTransaction = false;
+};
+
+// Rolls back on scope exit unless committed; every multi-statement write uses one.
+class TTransaction {
+public:
+    explicit TTransaction(TDBController& db);
+    ~TTransaction();
+    TTransaction(const TTransaction&) = delete;
+    TTransaction& operator=(const TTransaction&) = delete;
+    void Commit();
+
+private:
+    TDBController& FDB;
+    bool FDone = false;
+};
+
+// True when a Firebird error text means the database file does not exist (as opposed
+// to a refused login or an unreachable server).
+bool IsFirebirdFileMissingError(const QString& errorText);
+
+// A query factory for any connection (the same as TDBController::GetQuery).
+std::unique_ptr<TQuery> CreateQuery(const QSqlDatabase& connection, const QStringList& prmSQL);

@@ -1,0 +1,108 @@
+#include "Corvelan.FirebirdEnvironment.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <ibase.h>
+
+namespace {
+
+const char* const RootEntries[] = {"plugins", "intl", "lib", "firebird.msg", "plugins.conf"};
+
+QString SystemRoot() {
+    return InstallationSettings::Text(QStringLiteral("Firebird/SystemRoot"),
+                                      QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0"));
+}
+
+bool IsUsableRoot(const QString& root) {
+    return !root.isEmpty() && QFileInfo::exists(QDir(root).filePath(QStringLiteral("firebird.conf"))) &&
+           QFileInfo::exists(QDir(root).filePath(QStringLiteral("plugins")));
+}
+
+QString QuotedLiteral(const QString& text) {
+    QString doubled = text;
+    doubled.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + doubled + QLatin1Char('\'');
+}
+
+} // namespace
+
+namespace FirebirdEnvironment {
+
+void BuildRoot(const QString& root) {
+    QDir dir(root);
+    if (!dir.mkpath(QStringLiteral(".")))
+        throw Exception(QStringLiteral("Cannot create the Firebird folder %1").arg(root));
+    const QString conf = dir.filePath(QStringLiteral("firebird.conf"));
+    if (!QFileInfo::exists(conf)) {
+        QFile source(QStringLiteral(":/firebird/firebird.conf"));
+        if (!source.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("The program's firebird.conf is missing"));
+        QFile target(conf);
+        if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0)
+            throw Exception(QStringLiteral("Cannot write %1").arg(conf));
+    }
+    for (const char* entry : RootEntries) {
+        const QString link = dir.filePath(QString::fromLatin1(entry));
+        const QString target = QDir(SystemRoot()).filePath(QString::fromLatin1(entry));
+        if (!QFileInfo(link).exists() && QFileInfo::exists(target)) {
+            QFile::remove(link); // a dangling link
+            QFile::link(target, link);
+        }
+    }
+}
+
+QString Prepare(const QString& programFolder) {
+    QStringList candidates;
+    const QString fromEnvironment = qEnvironmentVariable("FIREBIRD");
+    if (!fromEnvironment.isEmpty())
+        candidates << fromEnvironment;
+    candidates << QDir(programFolder).filePath(QStringLiteral("firebird"))
+               << QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../firebird")));
+    QString root;
+    for (const QString& candidate : candidates)
+        if (IsUsableRoot(candidate)) {
+            root = candidate;
+            break;
+        }
+    if (root.isEmpty()) {
+        root = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                   .filePath(QStringLiteral("Corvelan/firebird"));
+        BuildRoot(root);
+    }
+    root = QFileInfo(root).absoluteFilePath();
+    qputenv("FIREBIRD", QFile::encodeName(root));
+    return root;
+}
+
+} // namespace FirebirdEnvironment
+
+void CreateFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword, int pageSize) {
+    QString statement = QStringLiteral("CREATE DATABASE %1 USER %2").arg(QuotedLiteral(path), QuotedLiteral(user));
+    if (!plainPassword.isEmpty())
+        statement += QStringLiteral(" PASSWORD %1").arg(QuotedLiteral(plainPassword));
+    statement += QStringLiteral(" PAGE_SIZE %1 DEFAULT CHARACTER SET UTF8").arg(pageSize);
+
+    const QByteArray sql = statement.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    isc_tr_handle transaction = 0;
+    isc_dsql_execute_immediate(status, &db, &transaction, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
+    if (status[0] == 1 && status[1] != 0) {
+        QString message;
+        char buffer[1024];
+        const ISC_STATUS* cursor = status;
+        while (fb_interpret(buffer, sizeof buffer, &cursor) > 0) {
+            if (!message.isEmpty())
+                message += QStringLiteral(" - ");
+            message += QString::fromLocal8Bit(buffer);
+        }
+        throw Exception(message.isEmpty() ? QStringLiteral("CREATE DATABASE failed for %1").arg(path) : message);
+    }
+    isc_detach_database(status, &db);
+}

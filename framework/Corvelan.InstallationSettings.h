@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Values of the installation that must not be compiled in (keys, built-in passwords,
+// fixed paths). Each has a default equal to the historical value; an administrator
+// may override it in the installation's settings file.
+namespace InstallationSettings {
+
+QVariant Value(const QString& name, const QVariant& defaultValue);
+QString Text(const QString& name, const QString& defaultValue);
+int Integer(const QString& name, int defaultValue);
+
+// Where the overrides live; tests point it at a private file.
+QString SettingsFileName();
+void SetSettingsFileName(const QString& fileName);
+
+} // namespace InstallationSettings

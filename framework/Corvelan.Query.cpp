@@ -1,0 +1,243 @@
+#include "Corvelan.Query.h"
+
+#include "Corvelan.Exceptions.h"
+
+#include <QMetaType>
+#include <algorithm>
+#include <QSqlError>
+#include <QSqlField>
+
+namespace {
+
+QString NormalParamName(const QString& name) {
+    return (name.startsWith(QLatin1Char(':')) ? name.mid(1) : name).toUpper();
+}
+
+bool IsNameStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
+bool IsNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+bool IncrementDigits(QString& digits) {
+    for (qsizetype i = digits.length() - 1; i >= 0; --i) {
+        if (digits[i] != QLatin1Char('9')) {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return false;
+        }
+        digits[i] = QLatin1Char('0');
+    }
+    return true; // carried out of the leftmost digit
+}
+
+} // namespace
+
+QString ToPositionalPlaceholders(const QString& sql, QStringList* names) {
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = sql.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? n : end + 1;
+            out += sql.mid(i, stop - i);
+            i = stop - 1;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+            const qsizetype stop = end < 0 ? n : end;
+            out += sql.mid(i, stop - i);
+            i = stop - 1;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype stop = end < 0 ? n : end + 2;
+            out += sql.mid(i, stop - i);
+            i = stop - 1;
+        } else if (c == QLatin1Char(':') && i + 1 < n && IsNameStart(sql[i + 1])) {
+            qsizetype j = i + 1;
+            while (j < n && IsNameChar(sql[j]))
+                ++j;
+            if (names)
+                names->append(sql.mid(i + 1, j - i - 1).toUpper());
+            out += QLatin1Char('?');
+            i = j - 1;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString RoundDecimalText(const QString& text, int scale) {
+    QString s = text.trimmed();
+    bool negative = false;
+    if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) {
+        negative = s.startsWith(QLatin1Char('-'));
+        s.remove(0, 1);
+    }
+    int exponent = 0;
+    const qsizetype e = s.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (e >= 0) {
+        bool ok = false;
+        exponent = s.mid(e + 1).toInt(&ok);
+        if (!ok)
+            return text;
+        s.truncate(e);
+    }
+    const qsizetype dot = s.indexOf(QLatin1Char('.'));
+    QString digits = dot < 0 ? s : s.left(dot) + s.mid(dot + 1);
+    if (digits.isEmpty())
+        return text;
+    for (const QChar c : digits)
+        if (!c.isDigit())
+            return text;
+    qsizetype intLength = (dot < 0 ? s.length() : dot) + exponent;
+    if (intLength < 0) {
+        digits.prepend(QString(-intLength, QLatin1Char('0')));
+        intLength = 0;
+    }
+    if (intLength > digits.length())
+        digits.append(QString(intLength - digits.length(), QLatin1Char('0')));
+    const qsizetype keep = intLength + scale;
+    if (digits.length() < keep)
+        digits.append(QString(keep - digits.length(), QLatin1Char('0')));
+    const bool roundUp = digits.length() > keep && digits[keep] >= QLatin1Char('5');
+    digits.truncate(keep);
+    if (roundUp && IncrementDigits(digits)) {
+        digits.prepend(QLatin1Char('1'));
+        ++intLength;
+    }
+    QString integer = digits.left(intLength);
+    while (integer.length() > 1 && integer.startsWith(QLatin1Char('0')))
+        integer.remove(0, 1);
+    if (integer.isEmpty())
+        integer = QStringLiteral("0");
+    const QString fraction = digits.mid(intLength);
+    const bool isZero = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == QLatin1Char('0'); });
+    QString result = (negative && !isZero) ? QStringLiteral("-") : QString();
+    result += integer;
+    if (scale > 0)
+        result += QLatin1Char('.') + fraction;
+    return result;
+}
+
+TQuery::TQuery(const QSqlDatabase& db, const QStringList& sql) : FDB(db), FQuery(db), FSQL(sql) {
+    FQuery.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    FQuery.setForwardOnly(true);
+}
+
+void TQuery::SetSQL(const QStringList& lines) {
+    Close();
+    FSQL = lines;
+}
+
+void TQuery::AddSQL(const QString& line) {
+    Close();
+    FSQL.append(line);
+}
+
+QString TQuery::SQLText() const { return FSQL.join(QLatin1Char('\n')); }
+
+void TQuery::SetParam(const QString& name, const QVariant& value) { FParams.insert(NormalParamName(name), value); }
+
+void TQuery::ClearParams() { FParams.clear(); }
+
+QStringList TQuery::ParamNames() const {
+    QStringList names;
+    ToPositionalPlaceholders(SQLText(), &names);
+    names.removeDuplicates();
+    return names;
+}
+
+void TQuery::Prepare() {
+    // Qt ties a prepared statement to the transaction it was prepared in, so a
+    // statement is prepared again for each run.
+    FPositional.clear();
+    FPreparedText = ToPositionalPlaceholders(SQLText(), &FPositional);
+    if (!FQuery.prepare(FPreparedText))
+        FailWith(QStringLiteral("prepare"));
+}
+
+void TQuery::BindAndExec() {
+    Prepare();
+    for (int i = 0; i < FPositional.size(); ++i) {
+        const auto it = FParams.constFind(FPositional[i]);
+        if (it == FParams.constEnd())
+            throw Exception(QStringLiteral("Parameter '%1' has no value.").arg(FPositional[i]));
+        FQuery.bindValue(i, it.value());
+    }
+    if (!FQuery.exec())
+        FailWith(QStringLiteral("execute"));
+}
+
+void TQuery::FailWith(const QString& action) const {
+    const QSqlError error = FQuery.lastError();
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.text().trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral("Could not %1 the statement.").arg(action);
+    throw Exception(text);
+}
+
+void TQuery::Open() {
+    Close();
+    BindAndExec();
+    FRecord = FQuery.record();
+    FActive = true;
+    FEof = !FQuery.next();
+}
+
+void TQuery::ExecSQL() {
+    Close();
+    BindAndExec();
+}
+
+void TQuery::Close() {
+    if (FActive || FQuery.isActive())
+        FQuery.finish();
+    FActive = false;
+    FEof = true;
+}
+
+void TQuery::Next() {
+    if (FActive && !FEof)
+        FEof = !FQuery.next();
+}
+
+int TQuery::FieldCount() const { return FRecord.count(); }
+
+QString TQuery::FieldName(int index) const { return FRecord.fieldName(index); }
+
+int TQuery::FieldIndex(const QString& name) const { return FRecord.indexOf(name); }
+
+int TQuery::RequireField(const QString& name) const {
+    const int index = FRecord.indexOf(name);
+    if (index < 0)
+        throw Exception(QStringLiteral("Field '%1' not found").arg(name));
+    return index;
+}
+
+int TQuery::FieldScale(int index) const {
+    const QSqlField field = FRecord.field(index);
+    return field.metaType().id() == QMetaType::Double ? std::max(field.precision(), 0) : 0;
+}
+
+QVariant TQuery::Value(int index) const {
+    if (!FActive || FEof)
+        throw Exception(QStringLiteral("The query has no current row."));
+    const QVariant value = FQuery.value(index);
+    // The driver passes scaled NUMERIC values through a double: round the text back
+    // to the column's scale (exact for the 15-digit columns the schema uses).
+    const int scale = FieldScale(index);
+    if (scale > 0 && !value.isNull())
+        return RoundDecimalText(value.toString(), scale);
+    return value;
+}
+
+QVariant TQuery::Value(const QString& name) const { return Value(RequireField(name)); }
+
+bool TQuery::IsNull(const QString& name) const { return Value(name).isNull(); }
+
+QString TQuery::AsString(const QString& name) const { return Value(name).toString(); }
+
+qint64 TQuery::AsInteger(const QString& name) const { return Value(name).toLongLong(); }
+
+int TQuery::RowsAffected() const { return FQuery.numRowsAffected(); }

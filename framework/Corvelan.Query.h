@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+// A query over one connection, in the shape every model uses: SQL text as lines,
+// named parameters (":prmNAME"), Open/Next/Eof for result sets, ExecSQL otherwise.
+// Values reach the engine only as bound parameters. Failures raise Exception with
+// the engine's text. Exact decimals (NUMERIC columns) arrive as text.
+class TQuery {
+public:
+    explicit TQuery(const QSqlDatabase& db, const QStringList& sql = {});
+
+    void SetSQL(const QStringList& lines);
+    void AddSQL(const QString& line);
+    const QStringList& SQL() const { return FSQL; }
+    QString SQLText() const;
+
+    // Names with or without the leading ':'; a null QVariant binds SQL NULL.
+    void SetParam(const QString& name, const QVariant& value);
+    void ClearParams();
+    QStringList ParamNames() const;
+
+    void Open();
+    void ExecSQL();
+    void Close();
+    bool Active() const { return FActive; }
+
+    bool Eof() const { return FEof; }
+    void Next();
+
+    int FieldCount() const;
+    QString FieldName(int index) const;
+    int FieldIndex(const QString& name) const;
+    // Decimal places of a column (0 for non-decimal columns).
+    int FieldScale(int index) const;
+
+    QVariant Value(int index) const;
+    QVariant Value(const QString& name) const;
+    bool IsNull(const QString& name) const;
+    QString AsString(const QString& name) const;
+    qint64 AsInteger(const QString& name) const;
+
+    int RowsAffected() const;
+    QSqlQuery& Handle() { return FQuery; }
+
+private:
+    void Prepare();
+    void BindAndExec();
+    void FailWith(const QString& action) const;
+    int RequireField(const QString& name) const;
+
+    QSqlDatabase FDB;
+    QSqlQuery FQuery;
+    QStringList FSQL;
+    QMap<QString, QVariant> FParams; // upper-case names
+    QStringList FPositional;         // parameter name of each '?' in order
+    QString FPreparedText;
+    QSqlRecord FRecord;
+    bool FActive = false;
+    bool FEof = true;
+};
+
+// Rewrites ":name" placeholders to '?' (outside quotes and comments) and lists the
+// names in order of appearance.
+QString ToPositionalPlaceholders(const QString& sql, QStringList* names);
+
+// Rounds a decimal text (digits, optional point, optional exponent) to `scale`
+// places, half away from zero. Used to recover exact NUMERIC values from the
+// driver's text.
+QString RoundDecimalText(const QString& text, int scale);

@@ -1,0 +1,35 @@
+#include "TestDatabase.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.InstallationSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+TestDatabase::TestDatabase(const QString& name) : FName(name) {
+    if (!FFolder.isValid())
+        throw Exception(QStringLiteral("Cannot create a temporary folder"));
+    CreateFirebirdDatabase(Path());
+    FController = NewController();
+    FController->OpenConnection();
+}
+
+TestDatabase::~TestDatabase() { FController.reset(); }
+
+QString TestDatabase::Path() const { return QDir(FFolder.path()).filePath(FName + QStringLiteral(".FDB")); }
+
+std::unique_ptr<TDBController> TestDatabase::NewController() const {
+    auto controller = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+    controller->SetDataFolder(FFolder.path());
+    controller->SetDatabase(FName);
+    controller->SetUserName(QStringLiteral("SYSDBA"));
+    return controller;
+}
+
+void PrepareTestEnvironment() {
+    // Tests never read the user's own installation settings.
+    static QTemporaryDir settingsFolder;
+    InstallationSettings::SetSettingsFileName(QDir(settingsFolder.path()).filePath(QStringLiteral("Installation.ini")));
+    FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Corvelan.DBController.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A fresh, empty embedded Firebird database (UTF8, page size 4096) in its own
+// temporary folder, removed with the object.
+class TestDatabase {
+public:
+    explicit TestDatabase(const QString& name = QStringLiteral("TEST"));
+    ~TestDatabase();
+
+    QString Folder() const { return FFolder.path(); }
+    QString Name() const { return FName; }
+    QString Path() const;
+    // An open controller on the database.
+    TDBController& DB() { return *FController; }
+    // A second, unopened controller on the same database.
+    std::unique_ptr<TDBController> NewController() const;
+
+private:
+    QTemporaryDir FFolder;
+    QString FName;
+    std::unique_ptr<TDBController> FController;
+};
+
+// Makes sure the embedded engine's root is set up; called once per test program.
+void PrepareTestEnvironment();

@@ -1,0 +1,142 @@
+#include "Corvelan.DBController.h"
+#include "Corvelan.Encode.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FirebirdEnvironment.h"
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(DBController, OpensAndQueriesAnEmbeddedDatabase) {
+    TestDatabase database;
+    auto query = database.DB().GetQuery({QStringLiteral("SELECT 1 AS ONE"), QStringLiteral("FROM RDB$DATABASE")});
+    query->Open();
+    ASSERT_FALSE(query->Eof());
+    EXPECT_EQ(query->AsInteger(QStringLiteral("ONE")), 1);
+    EXPECT_TRUE(database.DB().IsConnected());
+    EXPECT_TRUE(database.DB().Disconnect());
+    EXPECT_FALSE(database.DB().IsConnected());
+    database.DB().OpenConnection();
+    EXPECT_TRUE(database.DB().IsConnected());
+}
+
+TEST(DBController, DatabaseExistsBeforeAndAfterCreation) {
+    QTemporaryDir folder;
+    TDBController controller(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+    controller.SetDataFolder(folder.path());
+    controller.SetDatabase(QStringLiteral("ENT_01"));
+    EXPECT_FALSE(controller.DatabaseExists());
+    EXPECT_FALSE(controller.DatabaseExists(QStringLiteral("ENT_01")));
+    CreateFirebirdDatabase(controller.DatabasePath());
+    EXPECT_TRUE(controller.DatabaseExists());
+    EXPECT_TRUE(controller.DatabaseExists(QStringLiteral("ENT_01")));
+    EXPECT_FALSE(controller.DatabaseExists(QStringLiteral("CORVELAN")));
+    EXPECT_THROW(CreateFirebirdDatabase(controller.DatabasePath()), Exception);
+}
+
+TEST(DBController, CloneKeepsEverythingButTheName) {
+    TestDatabase database;
+    database.DB().SetHostName(QStringLiteral("localhost"));
+    database.DB().SetPassword(TEncode().Encode(QStringLiteral("s3cret")));
+    auto clone = database.DB().Clone(QStringLiteral("CORVELAN"));
+    EXPECT_EQ(clone->DataBase(), QStringLiteral("CORVELAN"));
+    EXPECT_EQ(clone->DataFolder(), database.DB().DataFolder());
+    EXPECT_EQ(clone->HostName(), QStringLiteral("localhost"));
+    EXPECT_EQ(clone->UserName(), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(TEncode().Decode(clone->GetPassword()), QStringLiteral("s3cret"));
+    EXPECT_FALSE(clone->IsConnected());
+}
+
+TEST(DBController, PasswordTravelsEncoded) {
+    TDBController controller(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+    controller.SetPassword(TEncode().Encode(QStringLiteral("masterkey")));
+    EXPECT_EQ(TEncode().Decode(controller.GetPassword()), QStringLiteral("masterkey"));
+    controller.SetPassword(QStringLiteral("masterkey")); // equal to the plain text held: unchanged
+    EXPECT_EQ(TEncode().Decode(controller.GetPassword()), QStringLiteral("masterkey"));
+}
+
+TEST(DBController, EngineSpecificTexts) {
+    TDBController firebird(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+    TDBController interbase(TDBType::dbtInterbase, TDBSubtype::dbstIBServer);
+    TDBController mssql(TDBType::dbtMSSQL, TDBSubtype::dbstNone);
+    TDBController sqlite(TDBType::dbtSQLITE, TDBSubtype::dbstNone);
+    EXPECT_EQ(firebird.DBFileExtension(), QStringLiteral(".FDB"));
+    EXPECT_EQ(interbase.DBFileExtension(), QStringLiteral(".IB"));
+    EXPECT_EQ(mssql.DBFileExtension(), QString());
+    EXPECT_EQ(firebird.Collate(false), QStringLiteral("COLLATE UTF8, "));
+    EXPECT_EQ(firebird.Collate(true), QStringLiteral("COLLATE UTF8  "));
+    EXPECT_EQ(mssql.Collate(false), QStringLiteral("COLLATE UNICODE_CI_AI, "));
+    EXPECT_EQ(mssql.Collate(true), QStringLiteral("COLLATE UNICODE_CI_AI  "));
+    EXPECT_EQ(sqlite.Collate(true), QString());
+    EXPECT_EQ(firebird.GetCurrentDBVersion(), QStringLiteral("DB not connected"));
+    try {
+        interbase.OpenConnection();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Corvelan.DBController: OpenConnection still not implemented"));
+    }
+    EXPECT_FALSE(interbase.IsConnected());
+}
+
+TEST(DBController, CurrentVersionIsTheNewestInstallation) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE INSTALLATION (CD_INSTALLATION INTEGER, VERSION_DB VARCHAR(10))"));
+    database.DB().ExecuteDirect(QStringLiteral("INSERT INTO INSTALLATION VALUES (1, '1.00')"));
+    database.DB().ExecuteDirect(QStringLiteral("INSERT INTO INSTALLATION VALUES (2, '1.01')"));
+    EXPECT_EQ(database.DB().GetCurrentDBVersion(), QStringLiteral("1.01"));
+}
+
+TEST(DBController, MissingFileIsToldApartFromOtherFailures) {
+    QTemporaryDir folder;
+    TDBController controller(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+    controller.SetDataFolder(folder.path());
+    controller.SetDatabase(QStringLiteral("NOPE"));
+    try {
+        controller.OpenConnection();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_TRUE(IsFirebirdFileMissingError(e.Message())) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(IsFirebirdFileMissingError(QStringLiteral("Your user name and password are not defined.")));
+    EXPECT_FALSE(IsFirebirdFileMissingError(QStringLiteral("Unable to complete network request to host")));
+}
+
+TEST(DBController, TransactionRollsBackUnlessCommitted) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    auto insert = database.DB().GetQuery({QStringLiteral("INSERT INTO T (A) VALUES (:prmA)")});
+    {
+        TTransaction transaction(database.DB());
+        insert->SetParam(QStringLiteral("prmA"), 1);
+        insert->ExecSQL();
+    }
+    {
+        TTransaction transaction(database.DB());
+        insert->SetParam(QStringLiteral("prmA"), 2);
+        insert->ExecSQL();
+        transaction.Commit();
+    }
+    auto count = database.DB().GetQuery({QStringLiteral("SELECT COUNT(*) AS N, MAX(A) AS M FROM T")});
+    count->Open();
+    EXPECT_EQ(count->AsInteger(QStringLiteral("N")), 1);
+    EXPECT_EQ(count->AsInteger(QStringLiteral("M")), 2);
+}
+
+TEST(DBController, TwoProcessesHoldOneDatabase) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    database.DB().ExecuteDirect(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+    ASSERT_TRUE(database.DB().IsConnected());
+
+    QProcess helper;
+    helper.start(QStringLiteral(ATTACH_HELPER), {database.Path()});
+    ASSERT_TRUE(helper.waitForFinished(30000));
+    EXPECT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().toStdString();
+
+    auto count = database.DB().GetQuery({QStringLiteral("SELECT COUNT(*) AS N FROM T")});
+    count->Open();
+    EXPECT_EQ(count->AsInteger(QStringLiteral("N")), 2);
+}

@@ -1,0 +1,82 @@
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.Query.h"
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+TEST(RoundDecimalText, RecoversExactValues) {
+    struct Case {
+        const char* text;
+        int scale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"8.681684299999999", 7, "8.6816843"},
+        {"677803204211.9401", 3, "677803204211.940"},
+        {"-4.9440276999999995", 7, "-4.9440277"},
+        {"0.125", 3, "0.125"},
+        {"-1e+14", 4, "-100000000000000.0000"},
+        {"1.5e-3", 3, "0.002"},
+        {"9.9995", 3, "10.000"},
+        {"-0.0004", 3, "0.000"},
+        {"12", 2, "12.00"},
+        {"abc", 2, "abc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundDecimalText(QString::fromLatin1(c.text), c.scale), QString::fromLatin1(c.expected)) << c.text;
+}
+
+TEST(Placeholders, NamedBecomePositionalOutsideQuotesAndComments) {
+    QStringList names;
+    const QString sql = ToPositionalPlaceholders(
+        QStringLiteral("SELECT ':prmNo' FROM T -- :prmNo\nWHERE A = :prmA /* :x */ AND B = :prmB OR A = :prmA"),
+        &names);
+    EXPECT_EQ(sql, QStringLiteral("SELECT ':prmNo' FROM T -- :prmNo\nWHERE A = ? /* :x */ AND B = ? OR A = ?"));
+    EXPECT_EQ(names, (QStringList{"PRMA", "PRMB", "PRMA"}));
+}
+
+TEST(Query, NumericValuesTravelExactly) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE N (ID INTEGER, P NUMERIC(15,7), A NUMERIC(15,3))"));
+    auto insert = database.DB().GetQuery({QStringLiteral("INSERT INTO N (ID, P, A) VALUES (:prmID, :prmP, :prmA)")});
+    const QStringList prices = {"1234567.1234567", "8.6816843", "-4.9440277", "0.0000001", "99999999.9999999"};
+    const QStringList amounts = {"0.125", "1.005", "677803204211.940", "-999999999999.999", "0.000"};
+    for (int i = 0; i < prices.size(); ++i) {
+        insert->SetParam(QStringLiteral("prmID"), i);
+        insert->SetParam(QStringLiteral("prmP"), prices[i]);
+        insert->SetParam(QStringLiteral("prmA"), amounts[i]);
+        insert->ExecSQL();
+    }
+    auto select = database.DB().GetQuery({QStringLiteral("SELECT P, A FROM N ORDER BY ID")});
+    select->Open();
+    for (int i = 0; i < prices.size(); ++i, select->Next()) {
+        ASSERT_FALSE(select->Eof());
+        EXPECT_EQ(select->AsString(QStringLiteral("P")), prices[i]);
+        EXPECT_EQ(select->AsString(QStringLiteral("A")), amounts[i]);
+    }
+    EXPECT_TRUE(select->Eof());
+}
+
+TEST(Query, ReportsErrorsAndMissingParameters) {
+    TestDatabase database;
+    auto bad = database.DB().GetQuery({QStringLiteral("SELEC 1 FROM RDB$DATABASE")});
+    EXPECT_THROW(bad->Open(), Exception);
+    auto unbound = database.DB().GetQuery({QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE 1 = :prmX")});
+    try {
+        unbound->Open();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("PRMX")));
+    }
+}
+
+TEST(Query, TextSurvivesUtf8AndQuotes) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE S (T VARCHAR(40))"));
+    auto insert = database.DB().GetQuery({QStringLiteral("INSERT INTO S (T) VALUES (:prmT)")});
+    insert->SetParam(QStringLiteral("prmT"), QStringLiteral("O'Hara ñandú €"));
+    insert->ExecSQL();
+    auto select = database.DB().GetQuery({QStringLiteral("SELECT T FROM S")});
+    select->Open();
+    EXPECT_EQ(select->AsString(QStringLiteral("T")), QStringLiteral("O'Hara ñandú €"));
+}
