@@ -7,7 +7,7 @@
 
 #include <memory>
 
-// Small pieces every libcurl client of the program shares: one global set-up, an
+// What every libcurl client of the program shares: one global set-up, an
 // owned easy handle, safe URLs, the TLS policy and readable failure texts.
 namespace Curl {
 
