@@ -217,6 +217,7 @@ TSetup::TSetup() = default;
 // enterprise connection, texts.
 TSetup::~TSetup() {
     FEntUserList.clear();
+    FUserLogged.reset();
     FMainDBController.reset();
     FDBController.reset();
     FIntl.reset();

@@ -2,8 +2,10 @@
 
 #include "Corvelan.DBController.h"
 #include "Corvelan.DBTypes.h"
+#include "Corvelan.DisplayFormats.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.LanguageLocation.h"
+#include "Corvelan.ORMUser.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,12 @@ public:
     void SetMainDBController(std::unique_ptr<TDBController> Value) { FMainDBController = std::move(Value); }
     TDBController* DBController() const { return FDBController.get(); }
     void SetDBController(std::unique_ptr<TDBController> Value) { FDBController = std::move(Value); }
+
+    TUserOrm* UserLogged() const { return FUserLogged.get(); }
+    void SetUserLogged(std::unique_ptr<TUserOrm> Value) { FUserLogged = std::move(Value); }
+    // The enterprise's formats, taken by every screen opened afterwards.
+    const TDisplayFormats& DisplayFormats() const { return FDisplayFormats; }
+    void SetDisplayFormats(const TDisplayFormats& ADisplayFormats) { FDisplayFormats = ADisplayFormats; }
 
     TTypeOfApplication APPLICATION() const { return FAPPLICATION; }
     void SetApplication(const QString& AApplication);
@@ -158,6 +166,8 @@ private:
     QString FSMTP_Pass;
     TLanguageLocation FLanguage = TLanguageLocation::n___n;
     std::unique_ptr<TIntlCommon> FIntl;
+    TDisplayFormats FDisplayFormats;
+    std::unique_ptr<TUserOrm> FUserLogged;
     QString FCD_ENTERPRISE;
     QString FCD_PROFILE;
     QStringList FEntUserList;

@@ -286,6 +286,22 @@ TEST_F(SetupTest, HelperProgramsLiveInTheProgramFolder) {
     EXPECT_FALSE(FSetup.ExistDataDBSuttle());
 }
 
+TEST_F(SetupTest, DisplayFormatsAndLoggedUserAreKept) {
+    EXPECT_EQ(FSetup.DisplayFormats(), TDisplayFormats());
+    TDisplayFormats formats;
+    formats.DimensionsFormat = QStringLiteral("#,##0.0");
+    FSetup.SetDisplayFormats(formats);
+    EXPECT_EQ(FSetup.DisplayFormats().DimensionsFormat, QStringLiteral("#,##0.0"));
+    EXPECT_EQ(FSetup.DisplayFormats().DateFormat, TDisplayFormats().DateFormat);
+
+    EXPECT_EQ(FSetup.UserLogged(), nullptr);
+    auto user = std::make_unique<TUserOrm>(FSetup.DisplayFormats());
+    user->New();
+    user->FCD_USER->SetAsString(QStringLiteral("ADMIN"));
+    FSetup.SetUserLogged(std::move(user));
+    EXPECT_EQ(FSetup.UserLogged()->FCD_USER->AsString(), QStringLiteral("ADMIN"));
+}
+
 TEST_F(SetupTest, RenewedTextsFollowTheLanguage) {
     FSetup.SetLanguage(TLL::es_UY);
     FSetup.RenewIntl();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// What long work reports its progress to; the progress window implements it and
+// tests record it.
+class TProgressMonitor {
+public:
+    virtual ~TProgressMonitor() = default;
+    // Sets the bar back to 0 with this maximum.
+    virtual void SetMax(int MaxValue) = 0;
+    // Shows the text as the current sub-task and advances the bar by one.
+    virtual void StepUp(const QString& CurrentProc) = 0;
+};

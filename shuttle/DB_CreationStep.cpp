@@ -1,0 +1,65 @@
+#include "DB_CreationStep.h"
+
+#include "Corvelan.Exceptions.h"
+#include "DB_IntlNames.h"
+#include "DB_Script.h"
+#include "DB_TableEmitter.h"
+
+QString ControllerCollate(const TDBController& db, bool IsTheLast) {
+    return db.Collate(IsTheLast);
+}
+
+void TDB_CreationStep::SetMax(int MaxValue) {
+    if (FProgress) FProgress->SetMax(MaxValue);
+}
+
+void TDB_CreationStep::StepUp(const QString& CurrentProc) {
+    if (FProgress) FProgress->StepUp(CurrentProc);
+    Logging(CurrentProc);
+}
+
+void TDB_CreationStep::Logging(const QString& Text) {
+    if (FLog) FLog->append(Text);
+}
+
+TDBController& TDB_CreationStep::DB() const {
+    if (!FDB) throw Exception(QStringLiteral("The creation step has no database connection."));
+    return *FDB;
+}
+
+void TDB_CreationStep::RunStep(const QString& text, const std::function<void()>& work) {
+    StepUp(text);
+    try {
+        work();
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("%1: %2").arg(text.trimmed(), e.Message()));
+    }
+}
+
+void TDB_CreationStep::CreateTables(const QList<const TTableDef*>& tables) {
+    TDBController& db = DB();
+    const TCollateClause collate = [this, &db](bool last) { return FCollate(db, last); };
+    for (const TTableDef* table : tables) {
+        TDBScript script(db);
+        script.Add(TableScript(*table, FDBType, collate));
+        script.Execute();
+    }
+    for (const TTableDef* table : tables)
+        RegisterNames(*table);
+}
+
+void TDB_CreationStep::RegisterNames(const TTableDef& table) {
+    const QList<TFieldLabel> fields = table.FieldLabels();
+    if (table.En.isEmpty() && table.Es.isEmpty() && fields.isEmpty()) return;
+    TTransaction transaction(DB());
+    if (!table.En.isEmpty() || !table.Es.isEmpty()) InsertIntlTableName(DB(), table.Name, table.En, table.Es);
+    for (const TFieldLabel& field : fields)
+        InsertIntlFieldName(DB(), table.Name, field.Field, field.En, field.Es);
+    transaction.Commit();
+}
+
+void TDB_CreationStep::RunTableSteps(int max, const QList<TTableStep>& steps) {
+    SetMax(max);
+    for (const TTableStep& step : steps)
+        RunStep(step.Text, [&] { CreateTables(step.Tables); });
+}

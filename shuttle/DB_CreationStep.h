@@ -1,0 +1,49 @@
+#pragma once
+
+// The frame every creation step of the database program shares: the driver
+// constructs a step, sets the fields, calls its Execute and frees it. A step owns
+// none of what its fields point to.
+
+#include "Corvelan.DBController.h"
+#include "Corvelan.ProgressMonitor.h"
+#include "DB_TableDef.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// The collation clause of a connection, bound to TDBController::Collate.
+QString ControllerCollate(const TDBController& db, bool IsTheLast);
+
+// One table step: its progress text and the tables it creates, in order.
+struct TTableStep {
+    QString Text;
+    QList<const TTableDef*> Tables;
+};
+
+class TDB_CreationStep {
+public:
+    QString FLanguage; // locale name of the run, such as "es_ES"
+    TDBType FDBType = TDBType::dbtNone;
+    TDBSubtype FDBSubType = TDBSubtype::dbstNone;
+    TDBController* FDB = nullptr;
+    TCollateFunc FCollate = &ControllerCollate;
+    TProgressMonitor* FProgress = nullptr; // may be absent
+    QStringList* FLog = nullptr;           // may be absent
+
+    void SetMax(int MaxValue);
+    // Advances the progress window with the text, then logs it.
+    void StepUp(const QString& CurrentProc);
+    void Logging(const QString& Text);
+
+protected:
+    TDBController& DB() const;
+    // StepUp with the text, then the work; a failure leaves with the text in front of its message.
+    void RunStep(const QString& text, const std::function<void()>& work);
+    // Runs each table's script in the dialect of FDBType, then registers the names
+    // of every table and of its columns.
+    void CreateTables(const QList<const TTableDef*>& tables);
+    void RegisterNames(const TTableDef& table);
+    // SetMax, then every step in order with RunStep and CreateTables.
+    void RunTableSteps(int max, const QList<TTableStep>& steps);
+};

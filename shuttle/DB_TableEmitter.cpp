@@ -1,0 +1,137 @@
+#include "DB_TableEmitter.h"
+
+#include "Corvelan.Exceptions.h"
+
+namespace {
+
+const QString Indent = QStringLiteral("    ");
+
+QString ColumnList(const QStringList& columns) {
+    return QLatin1Char('(') + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString ClusteringWord(const TKeyDef& key, bool inside, TSqlDialect dialect) {
+    if (dialect != TSqlDialect::MSSQL) return QString();
+    TClustering clustering = key.Clustering;
+    if (clustering == TClustering::ByPlacement)
+        clustering =
+            inside && key.Kind == TKeyKind::PrimaryKey ? TClustering::Clustered : TClustering::Unnamed;
+    switch (clustering) {
+    case TClustering::Clustered:
+        return QStringLiteral(" CLUSTERED");
+    case TClustering::NonClustered:
+        return QStringLiteral(" NONCLUSTERED");
+    default:
+        return QString();
+    }
+}
+
+QString ConstraintText(const TKeyDef& key, bool inside, TSqlDialect dialect) {
+    const QString head = QStringLiteral("CONSTRAINT ") + key.Name;
+    switch (key.Kind) {
+    case TKeyKind::PrimaryKey:
+        return head + QStringLiteral(" PRIMARY KEY") + ClusteringWord(key, inside, dialect) +
+               QLatin1Char(' ') + ColumnList(key.Columns);
+    case TKeyKind::Unique:
+        return head + QStringLiteral(" UNIQUE") + ClusteringWord(key, inside, dialect) + QLatin1Char(' ') +
+               ColumnList(key.Columns);
+    case TKeyKind::ForeignKey:
+        return head + QStringLiteral(" FOREIGN KEY ") + ColumnList(key.Columns) +
+               QStringLiteral(" REFERENCES ") + key.RefTable + QLatin1Char(' ') + ColumnList(key.RefColumns);
+    case TKeyKind::Index:
+        break;
+    }
+    throw Exception(QStringLiteral("The index %1 cannot stand inside a column list").arg(key.Name));
+}
+
+QString IndexStatement(const QString& table, const TKeyDef& key, TSqlDialect dialect) {
+    if (!key.Descending || dialect == TSqlDialect::None)
+        return QStringLiteral("CREATE INDEX %1 ON %2 %3").arg(key.Name, table, ColumnList(key.Columns));
+    if (dialect != TSqlDialect::MSSQL)
+        return QStringLiteral("CREATE DESCENDING INDEX %1 ON %2 %3")
+            .arg(key.Name, table, ColumnList(key.Columns));
+    QStringList columns;
+    for (const QString& column : key.Columns)
+        columns << column + QStringLiteral(" DESC");
+    return QStringLiteral("CREATE INDEX %1 ON %2 %3").arg(key.Name, table, ColumnList(columns));
+}
+
+// Type, default, NOT NULL and check; the collation clause and separators are added by the caller.
+QString ColumnText(const TColumnDef& column, TSqlDialect dialect) {
+    QString text = column.Name + QLatin1Char(' ') + column.Type.TypeIn(dialect);
+    const QString defaultValue = column.Type.DefaultIn(dialect);
+    if (!defaultValue.isEmpty()) text += QStringLiteral(" DEFAULT ") + defaultValue;
+    if (column.NotNullIn(dialect)) text += QStringLiteral(" NOT NULL");
+    if (!column.Check.isEmpty()) text += QStringLiteral(" CHECK (%1)").arg(column.Check);
+    return text;
+}
+
+struct TListItem {
+    QString Text;
+    bool Collated = false;
+};
+
+QList<TListItem> ListItems(const TTableDef& table, TSqlDialect dialect) {
+    QList<TListItem> items;
+    const bool firebird = dialect != TSqlDialect::MSSQL;
+    for (const TColumnDef& column : table.Columns)
+        if (!column.Type.TypeIn(dialect).isEmpty())
+            items.append({ColumnText(column, dialect), firebird && column.Type.Collated});
+    for (const TKeyDef& key : table.Keys)
+        items.append({ConstraintText(key, true, dialect), false});
+    return items;
+}
+
+QString CreateTableStatement(const TTableDef& table, TSqlDialect dialect, const TCollateClause& collate) {
+    const QList<TListItem> items = ListItems(table, dialect);
+    QStringList lines{QStringLiteral("CREATE TABLE %1 (").arg(table.Name)};
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const bool last = i == items.size() - 1;
+        QString line = items[i].Text;
+        if (items[i].Collated)
+            line += QLatin1Char(' ') + collate(last);
+        else if (!last)
+            line += QLatin1Char(',');
+        lines << Indent + line.trimmed();
+    }
+    lines << QStringLiteral(")");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList AfterStatements(const TTableDef& table, TSqlDialect dialect) {
+    QStringList statements;
+    for (const TKeyDef& key : table.After)
+        statements << AddKeyStatement(table.Name, key, dialect);
+    return statements;
+}
+
+} // namespace
+
+QString AddKeyStatement(const QString& table, const TKeyDef& key, TSqlDialect dialect) {
+    if (key.Kind == TKeyKind::Index) return IndexStatement(table, key, dialect);
+    return QStringLiteral("ALTER TABLE %1 ADD %2").arg(table, ConstraintText(key, false, dialect));
+}
+
+QString FirebirdTableScript(const TTableDef& table, TSqlDialect dialect, const TCollateClause& collate) {
+    const QStringList statements =
+        QStringList{CreateTableStatement(table, dialect, collate)} + AfterStatements(table, dialect);
+    return statements.join(QStringLiteral(";\n")) + QStringLiteral(";\n");
+}
+
+QString MSSQLTableScript(const TTableDef& table) {
+    const QStringList statements = QStringList{CreateTableStatement(table, TSqlDialect::MSSQL, {})} +
+                                   AfterStatements(table, TSqlDialect::MSSQL);
+    return statements.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString TableScript(const TTableDef& table, TDBType type, const TCollateClause& collate) {
+    switch (const TSqlDialect dialect = DialectOf(type)) {
+    case TSqlDialect::Firebird:
+    case TSqlDialect::Interbase:
+        return FirebirdTableScript(table, dialect, collate);
+    case TSqlDialect::MSSQL:
+        return MSSQLTableScript(table);
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Turns a table definition into the DDL text of one dialect. Firebird/InterBase
+// scripts hold statements separated by ";" (the script runner splits them); the
+// SQL Server script is one batch with the ALTER TABLE / CREATE INDEX statements
+// right behind the closing parenthesis and no separator.
+
+#include "DB_TableDef.h"
+
+#include <functional>
+
+// The collation clause behind a text column; IsTheLast is true for the item that
+// closes the column list ("COLLATE UTF8  "), false otherwise ("COLLATE UTF8, ").
+using TCollateClause = std::function<QString(bool IsTheLast)>;
+
+// The script of the database type's dialect; empty for a type with no dialect.
+QString TableScript(const TTableDef& table, TDBType type, const TCollateClause& collate);
+
+QString FirebirdTableScript(const TTableDef& table, TSqlDialect dialect, const TCollateClause& collate);
+QString MSSQLTableScript(const TTableDef& table);
+
+// One statement that adds a key (ALTER TABLE … ADD CONSTRAINT) or an index to an
+// existing table; no trailing separator.
+QString AddKeyStatement(const QString& table, const TKeyDef& key, TSqlDialect dialect);
