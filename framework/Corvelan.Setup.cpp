@@ -248,6 +248,7 @@ void TSetup::SetDBConfiguration(const QString& ALang, const QString& ADBType, co
     const TDBSubtype dbSubtype = DBSubtypeFromText(ADBSubType);
     if (DBSubtypeToText(dbSubtype) != ADBSubType)
         throw Exception(Tr(TextsFor(FLanguage).UnknownDBSubtype, ADBSubType));
+    const QString plainPassword = DecodePassword(APassword);
     // A damaged language name is not worth refusing the start: English then.
     FLanguage = LanguageLocationFromText(ALang).value_or(TLanguageLocation::en_GB);
     FDBType = dbType;
@@ -255,7 +256,7 @@ void TSetup::SetDBConfiguration(const QString& ALang, const QString& ADBType, co
     FHostName = AHostName;
     FDatabase = ADatabase;
     FUserName = AUserName;
-    SetPassword(APassword);
+    FPassword = plainPassword;
     const QString folder = ADataFolder.trimmed();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         SetDataFolder(folder);
