@@ -17,6 +17,7 @@ public:
     std::vector<TValue> Globals; // the host's variables, then the script's own
     std::unique_ptr<TProgram> Program;
     bool Compiled = false;
+    bool Running = false; // a host function may not recompile or rerun the engine it is called from
     TScriptError Error;
     TScriptError RegistrationError;
 
@@ -56,6 +57,17 @@ public:
 };
 
 namespace {
+
+class TRunning {
+public:
+    explicit TRunning(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TRunning() { FFlag = false; }
+    TRunning(const TRunning&) = delete;
+    TRunning& operator=(const TRunning&) = delete;
+
+private:
+    bool& FFlag;
+};
 
 // The configurator registers the same declarations for every final script it runs.
 THostRoutine ParseDeclarationCached(const QString& declaration) {
@@ -129,6 +141,7 @@ bool TScriptEngine::HasVariable(const QString& name) const {
 }
 
 bool TScriptEngine::Compile(const QString& source) {
+    if (FState->Running) return FState->FailRun(QStringLiteral("The script is running"));
     FState->Program.reset();
     FState->Globals.resize(FState->Variables.size());
     FState->Error = TScriptError();
@@ -162,10 +175,13 @@ bool TScriptEngine::Execute() {
     FState->Error = TScriptError();
     if (!FState->Compiled) return FState->FailRun(QStringLiteral("The script is not compiled"));
     if (!FState->Program) return true;
+    if (FState->Running) return FState->FailRun(QStringLiteral("The script is running"));
     FState->ResetScriptGlobals();
     TRun run(FState->Limits, FState->Globals);
+    TRunning running(FState->Running);
     try {
         FState->Program->Main->Exec(run);
+        FState->Error = TScriptError();
         return true;
     } catch (const TFailure& failure) {
         return FState->FailRun(failure.Message, failure.Line, failure.Column);

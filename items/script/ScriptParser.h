@@ -107,7 +107,7 @@ private:
     TStmt* ParseCase();
     TCaseBranch ParseCaseBranch(const TType* selector);
     TStmt* ParseTry();
-    TStmt* ParseHandlers(TTryExcept* node);
+    const TStmt* ParseHandlers(TTryExcept* node);
     TStmt* ParseRaise();
     TStmt* ParseSimpleStatement();
     TStmt* ParseJump(const TToken& at, const QString& upper);
@@ -144,7 +144,9 @@ private:
     TExpr* MakeUnary(TTokenKind op, TExpr* operand, const TToken& at);
     TExpr* MakeConvert(TExpr* operand, TConversion conversion, const TType* type);
     TExpr* Coerce(TExpr* expression, const TType* type);
-    TExpr* Fold(TExpr* expression);
+    // Computes a constant expression now; a failure is a compile error, or for standard
+    // routines left to the run (`if False then i := StrToInt('x')` compiles).
+    TExpr* Fold(TExpr* expression, bool failuresAtRunTime = false);
     TValue ConstantValue(TExpr* expression);
     void Deepen(TExpr* node, std::initializer_list<const TExpr*> children);
     void Deepen(TExpr* node, const std::vector<const TExpr*>& children);

@@ -62,7 +62,6 @@ void TParser::Deepen(TExpr* node, const std::vector<const TExpr*>& children) {
 void TParser::CheckValue(const TExpr* expression) const {
     if (expression->Type->Kind == TTypeKind::Void)
         FailAt(*expression, QStringLiteral("Expression expected but procedure call found"));
-    if (expression->Type->Kind == TTypeKind::Exception) FailAt(*expression, QStringLiteral("'.' expected"));
 }
 
 TExpr* TParser::MakeLiteral(const TType* type, TValue value, int line, int column) {
@@ -73,7 +72,7 @@ TExpr* TParser::MakeLiteral(const TType* type, TValue value, int line, int colum
     return literal;
 }
 
-TExpr* TParser::Fold(TExpr* expression) {
+TExpr* TParser::Fold(TExpr* expression, bool failuresAtRunTime) {
     if (!expression->Constant || dynamic_cast<TLiteral*>(expression)) return expression;
     std::vector<TValue> noGlobals;
     TRun run(FLimits, noGlobals);
@@ -82,7 +81,9 @@ TExpr* TParser::Fold(TExpr* expression) {
     try {
         return MakeLiteral(expression->Type, expression->Eval(run), expression->Line, expression->Column);
     } catch (const TFailure& failure) {
-        FailAt(*expression, failure.Message);
+        if (!failuresAtRunTime) FailAt(*expression, failure.Message);
+        expression->Constant = false; // fails when, and only if, it runs
+        return expression;
     }
 }
 
@@ -528,7 +529,7 @@ TExpr* TParser::MakeBuiltinCall(const std::vector<Builtins::TOverload>& overload
     for (size_t i = 0; i < raw.size(); ++i)
         node->Arguments.push_back(Coerce(raw[i], chosen->Params[i]));
     Deepen(node, node->Arguments);
-    return Fold(node);
+    return Fold(node, true);
 }
 
 // Integer(c), Char(65), Byte(x) between ordinals; otherwise an ordinary conversion.

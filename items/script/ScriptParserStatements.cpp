@@ -161,7 +161,7 @@ TStmt* TParser::ParseTry() {
 
 // "on [E:] Exception do ..." handlers; every failure is an Exception, so the first one
 // handles it and the others only have to compile.
-TStmt* TParser::ParseHandlers(TTryExcept* node) {
+const TStmt* TParser::ParseHandlers(TTryExcept* node) {
     const TStmt* handler = nullptr;
     while (AtWord("ON")) {
         ++FPos;
@@ -194,7 +194,7 @@ TStmt* TParser::ParseHandlers(TTryExcept* node) {
         TCompound* otherwise = ParseStatementList();
         if (!handler) handler = otherwise;
     }
-    return const_cast<TStmt*>(handler);
+    return handler;
 }
 
 TStmt* TParser::ParseRaise() {

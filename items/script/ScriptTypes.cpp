@@ -13,7 +13,6 @@ TDomain TType::Domain() const {
     case TTypeKind::Char:
         return TDomain::Char;
     case TTypeKind::String:
-    case TTypeKind::Exception:
         return TDomain::String;
     case TTypeKind::Single:
     case TTypeKind::Double:
@@ -89,7 +88,6 @@ CORVELAN_SCRIPT_TYPE(Single, Single, "Single")
 CORVELAN_SCRIPT_TYPE(Double, Double, "Double")
 CORVELAN_SCRIPT_TYPE(Extended, Double, "Extended")
 CORVELAN_SCRIPT_TYPE(Currency, Currency, "Currency")
-CORVELAN_SCRIPT_TYPE(Exception, Exception, "Exception")
 CORVELAN_SCRIPT_TYPE(Void, Void, "")
 
 #undef CORVELAN_SCRIPT_TYPE

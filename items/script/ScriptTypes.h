@@ -21,7 +21,6 @@ enum class TTypeKind {
     Currency,
     StaticArray,
     DynArray,
-    Exception,
     Void
 };
 
@@ -66,7 +65,6 @@ const TType* Single();
 const TType* Double();
 const TType* Extended();
 const TType* Currency();
-const TType* Exception();
 const TType* Void();
 
 // A predeclared type by its upper-case name ("FLOAT" is Double), or nullptr.

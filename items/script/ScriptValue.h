@@ -2,8 +2,10 @@
 
 #include "ScriptCurrency.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // A value passed between the host and a script: arguments and results of host
 // functions, and the globals set before and read after a run.
@@ -60,9 +62,6 @@ struct TScriptLimits {
     int MaxStringLength = 1 << 20;
     int MaxArrayLength = 1 << 20;
 };
-
-#include <QList>
-#include <functional>
 
 // A host function: gets the arguments as declared, returns the declared result (or a
 // None value for a procedure); a thrown exception fails the script with its text.

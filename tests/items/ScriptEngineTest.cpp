@@ -215,6 +215,20 @@ TEST(ScriptEngine, HostFunctionsGetTheirArgumentsAndResultsAsDeclared) {
     EXPECT_EQ(engine.LastError().Message, QStringLiteral("Host function 'Odd' failed"));
 }
 
+TEST(ScriptEngine, AHostFunctionCannotRecompileOrRerunItsOwnEngine) {
+    TScriptEngine engine;
+    bool reentered = true;
+    engine.AddFunction(QStringLiteral("procedure Again;"), [&](const QList<TScriptValue>&) {
+        reentered = engine.Compile(QStringLiteral("begin end.")) || engine.Execute() ||
+                    engine.AddVariable(QStringLiteral("Late"), QStringLiteral("Integer"));
+        return TScriptValue();
+    });
+    ASSERT_TRUE(engine.Compile(QStringLiteral("Again; Again;")));
+    EXPECT_TRUE(engine.Execute());
+    EXPECT_FALSE(reentered);
+    EXPECT_FALSE(engine.LastError().IsError());
+}
+
 // Every child-function declaration of a final script registers, and the script sees them.
 TEST(ScriptEngine, TheChildFunctionDeclarationsAllRegister) {
     const char* currency[] = {"QTY_QUANTITY", "DIM_X",   "DIM_Y",   "DIM_Z",   "ROT_X_1", "ROT_Y_1",

@@ -88,6 +88,7 @@ const TErrorCase RuntimeErrors[] = {
     {"var a: array of Integer; R := IntToStr(a[0]);", "Index out of range (0)", 1, 26},
     {"var s: String; R := s[1];", "Index out of range (1)", 1, 16},
     {"R := IntToStr(StrToInt(R));", "'' is not a valid integer value", 1, 1},
+    {"R := 'a';\nR := IntToStr(StrToInt('x'));", "'x' is not a valid integer value", 2, 1},
     {"R := FloatToStr(StrToFloat(R + '1e400'));", "'1e400' is not a valid floating point value", 1, 1},
     {"procedure Fail; begin\n  raise Exception.Create('custom ' + 'text');\nend;\nbegin Fail; end.",
      "custom text", 2, 3},

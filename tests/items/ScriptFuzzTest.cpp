@@ -42,6 +42,10 @@ const QStringList Corpus = {
     QStringLiteral(
         "var c: Char; b: Byte; w: Word; begin for c := 'a' to 'f' do b := b + Ord(c); w := b * 300; "
         "PACKAGE := Integer(Chr(w mod 90)) + StrToIntDef(EXPLANATION, -1) + Trunc(Frac(1.75) * 4); end."),
+    QStringLiteral(
+        "var a: array of Integer; procedure P(var x: Integer); begin SetLength(a, 0); x := 5; end; "
+        "function F: Integer; begin SetLength(a, 1); Result := 0; end; "
+        "begin SetLength(a, 3); P(a[1]); SetLength(a, 3); a[0] := a[F]; PACKAGE := Length(a); end."),
 };
 
 const QStringList Vocabulary = {

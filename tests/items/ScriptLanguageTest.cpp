@@ -53,6 +53,7 @@ const TCase Statements[] = {
      "1357/4"},
     {"var c: Char; for c := 'a' to 'e' do if c <> 'c' then R := R + c;", "abde"},
     {"R := 'a'; Exit; R := 'b';", "a"},
+    {"if False then R := IntToStr(StrToInt('x')) else R := 'skipped';", "skipped"},
     {"try try R := 'a'; raise Exception.Create('boom'); finally R := R + 'f'; end;\n"
      "except on E: Exception do R := R + ':' + E.Message; end;",
      "af:boom"},
@@ -103,6 +104,10 @@ const TCase Routines[] = {
     {"var x: Integer; procedure P; var x: Integer; begin x := 5; end; begin x := 1; P; R := IntToStr(x); "
      "end.",
      "1"},
+    {"var a: array of Integer;\n"
+     "procedure Shrink(var x: Integer); begin SetLength(a, 0); x := 5; end;\n"
+     "begin SetLength(a, 3); Shrink(a[1]); R := IntToStr(Length(a)); end.",
+     "0"},
     {"procedure Fill(var s: String; const c: Char); begin s := StringOfChar(c, 2); end; Fill(R, 'z');", "zz"},
 };
 INSTANTIATE_TEST_SUITE_P(Routines, ScriptLanguage, testing::ValuesIn(Routines));
