@@ -276,7 +276,7 @@ TTable MakeTable() {
 
 // ----- Format -----
 
-struct TSpec {
+struct TFormatField {
     bool Left = false;
     int Width = 0;
     int Precision = -1;
@@ -294,23 +294,24 @@ int ReadCount(const QString& pattern, qsizetype& i) {
     return value;
 }
 
-QString Convert(TRun& run, const QString& pattern, const TSpec& spec, const TScriptValue& argument) {
+QString Convert(TRun& run, const QString& pattern, const TFormatField& field, const TScriptValue& argument) {
     using TKind = TScriptValue::TKind;
-    switch (spec.Conversion.toLower().unicode()) {
+    switch (field.Conversion.toLower().unicode()) {
     case 'd': {
         if (argument.Kind() != TKind::Integer) FailFormat(run, pattern);
         const qint64 value = argument.ToInteger();
         QString digits = QString::number(value < 0 ? quint64(0) - quint64(value) : quint64(value));
-        if (spec.Precision > digits.size()) digits = digits.rightJustified(spec.Precision, QLatin1Char('0'));
+        if (field.Precision > digits.size())
+            digits = digits.rightJustified(field.Precision, QLatin1Char('0'));
         return value < 0 ? QLatin1Char('-') + digits : digits;
     }
     case 's': {
         if (argument.Kind() != TKind::String) FailFormat(run, pattern);
-        return spec.Precision >= 0 ? argument.ToString().left(spec.Precision) : argument.ToString();
+        return field.Precision >= 0 ? argument.ToString().left(field.Precision) : argument.ToString();
     }
     case 'f':
-        if (!argument.IsNumber() || spec.Precision > 18) FailFormat(run, pattern);
-        return QString::number(argument.ToFloat(), 'f', spec.Precision < 0 ? 2 : spec.Precision);
+        if (!argument.IsNumber() || field.Precision > 18) FailFormat(run, pattern);
+        return QString::number(argument.ToFloat(), 'f', field.Precision < 0 ? 2 : field.Precision);
     default:
         FailFormat(run, pattern);
     }
@@ -336,21 +337,21 @@ QString Format(TRun& run, const QString& pattern, const QList<TScriptValue>& arg
             result += QLatin1Char('%');
             continue;
         }
-        TSpec spec;
+        TFormatField field;
         if (i < pattern.size() && pattern.at(i) == QLatin1Char('-')) {
-            spec.Left = true;
+            field.Left = true;
             ++i;
         }
-        spec.Width = ReadCount(pattern, i);
+        field.Width = ReadCount(pattern, i);
         if (i < pattern.size() && pattern.at(i) == QLatin1Char('.')) {
             ++i;
-            spec.Precision = ReadCount(pattern, i);
+            field.Precision = ReadCount(pattern, i);
         }
         if (i >= pattern.size() || next >= arguments.size()) FailFormat(run, pattern);
-        spec.Conversion = pattern.at(i);
-        run.CheckStringLength(result.size() + spec.Width);
-        QString piece = Convert(run, pattern, spec, arguments.at(next++));
-        piece = spec.Left ? piece.leftJustified(spec.Width) : piece.rightJustified(spec.Width);
+        field.Conversion = pattern.at(i);
+        run.CheckStringLength(result.size() + field.Width);
+        QString piece = Convert(run, pattern, field, arguments.at(next++));
+        piece = field.Left ? piece.leftJustified(field.Width) : piece.rightJustified(field.Width);
         run.CheckStringLength(result.size() + piece.size());
         result += piece;
     }
