@@ -3,6 +3,7 @@
 #include "DB_Corvelan_Sequencers.h"
 #include "QtPrinters.h"
 #include "RecordingProgress.h"
+#include "SchemaQueries.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -25,20 +26,6 @@ void CreateSystemDatabase(TDBController& db, TProgressMonitor* progress = nullpt
     TDB_Corvelan_Sequencers generators;
     Prepare(generators, db, TDBType::dbtFirebird, progress);
     generators.Execute();
-}
-
-QStringList Column(TDBController& db, const QString& sql, const QString& param = {}) {
-    auto query = db.GetQuery({sql});
-    if (!param.isNull()) query->SetParam(QStringLiteral("prmP"), param);
-    query->Open();
-    QStringList values;
-    for (; !query->Eof(); query->Next())
-        values << query->Value(0).toString().trimmed();
-    return values;
-}
-
-qint64 Scalar(TDBController& db, const QString& sql) {
-    return Column(db, sql).value(0).toLongLong();
 }
 
 // One system database built for the whole suite; the tests read it.
