@@ -3,6 +3,7 @@
 
 namespace {
 
+// SQL Server puts the catalogue second and has no initial or final script.
 const TTableDef Items{
     .Name = "ITEMS",
     .En = "Items",
