@@ -152,6 +152,10 @@ bool TColumnDef::NotNullIn(TSqlDialect dialect) const {
     }
 }
 
+TKeyDef TKeyDef::Clustered() const {
+    return With(*this, &TKeyDef::Clustering, TClustering::Clustered);
+}
+
 TKeyDef TKeyDef::NonClustered() const {
     return With(*this, &TKeyDef::Clustering, TClustering::NonClustered);
 }

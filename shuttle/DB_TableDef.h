@@ -106,6 +106,7 @@ struct TKeyDef {
     TClustering Clustering = TClustering::ByPlacement;
     bool Descending = false; // indexes
 
+    TKeyDef Clustered() const; // CLUSTERED on SQL Server even when added afterwards
     TKeyDef NonClustered() const;
     TKeyDef Unclustered() const; // no clustering word even inside the column list
     TKeyDef Desc() const;

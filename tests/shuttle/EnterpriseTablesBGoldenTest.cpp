@@ -1,6 +1,7 @@
+#include "DB_Invoicing_TablesB.h"
 #include "DB_TableEmitter.h"
 #include "GoldenText.h"
-#include "TablesBSteps.h"
+#include "InvoicingSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +9,24 @@ namespace {
 
 QString TablesScript(TDBType type) {
     const TDBController dialect(type, TDBSubtype::dbstNone);
+    const TCollateClause collate = [&](bool last) { return ControllerCollate(dialect, last); };
     QString text;
-    for (const TTableStep& step : TablesBSteps())
+    for (const TInvoicingStep& step : StepsB()) {
+        text += QStringLiteral("-- %1\n").arg(step.Text);
         for (const TTableDef* table : step.Tables)
-            text += QStringLiteral("-- %1\n").arg(table->Name) +
-                    TableScript(*table, type, [&](bool last) { return ControllerCollate(dialect, last); }) +
-                    QLatin1Char('\n');
+            text += TableScript(*table, type, collate) + QLatin1Char('\n');
+    }
     return text;
 }
 
 } // namespace
 
-TEST(EnterpriseTablesBGolden, SQLServerAndInterBaseTexts) {
+TEST(EnterpriseTablesBGolden, TablesInEachDialect) {
     EXPECT_TRUE(
-        MatchesGolden(QStringLiteral("enterprise_tables_b.mssql.sql"), TablesScript(TDBType::dbtMSSQL)));
-    EXPECT_TRUE(MatchesGolden(QStringLiteral("enterprise_tables_b.interbase.sql"),
+        MatchesGolden(QStringLiteral("invoicing_tables_b.mssql.sql"), TablesScript(TDBType::dbtMSSQL)));
+    EXPECT_TRUE(
+        MatchesGolden(QStringLiteral("invoicing_tables_b.firebird.sql"), TablesScript(TDBType::dbtFirebird)));
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("invoicing_tables_b.interbase.sql"),
                               TablesScript(TDBType::dbtInterbase)));
 }
 

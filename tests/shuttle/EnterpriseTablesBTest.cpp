@@ -1,9 +1,7 @@
 #include "Corvelan.Exceptions.h"
-#include "DB_Corvelan.h"
+#include "InvoicingSteps.h"
 #include "QtPrinters.h"
-#include "RecordingProgress.h"
 #include "SchemaQueries.h"
-#include "TablesBSteps.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -12,28 +10,15 @@
 
 namespace {
 
-// Runs the agents-to-counters steps on their own, after the two label tables.
-class TTablesB : public TDB_CreationStep {
-public:
-    void CreateLabelTables() {
-        QList<const TTableDef*> tables;
-        for (const TTableDef& table : TDB_Corvelan::Tables())
-            if (table.Name.startsWith(QStringLiteral("INTL_"))) tables << &table;
-        CreateTables(tables);
-    }
-    void Execute() { RunTableSteps(31, TablesBSteps()); }
-};
-
-void BuildTablesB(TDBController& db, TDBType type, TProgressMonitor* progress = nullptr,
-                  QStringList* log = nullptr) {
-    TTablesB step;
-    step.FDBType = TDBType::dbtFirebird;
-    step.FDB = &db;
-    step.CreateLabelTables();
-    step.FDBType = type;
-    step.FProgress = progress;
-    step.FLog = log;
-    step.Execute();
+// The two label tables, then the tables of the later steps, each by its routine.
+void BuildTablesB(TDBController& db, TDBType type) {
+    TDB_Invoicing_Create builder;
+    Prepare(builder, db);
+    builder.CreateTable(QStringLiteral("CreateTable_INTL_TABLES"));
+    builder.CreateTable(QStringLiteral("CreateTable_INTL_FIELDS"));
+    builder.FDBType = type;
+    for (const TInvoicingStep& step : StepsB())
+        builder.CreateTable(step.Routine);
 }
 
 // Runs the work in a transaction that is rolled back, so the shared database stays empty.
@@ -56,24 +41,16 @@ class TablesB : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         FDatabase = std::make_unique<TestDatabase>();
-        FProgress = std::make_unique<TRecordingProgress>();
-        BuildTablesB(FDatabase->DB(), TDBType::dbtFirebird, FProgress.get(), &FLog);
+        BuildTablesB(FDatabase->DB(), TDBType::dbtFirebird);
     }
-    static void TearDownTestSuite() {
-        FProgress.reset();
-        FDatabase.reset();
-    }
+    static void TearDownTestSuite() { FDatabase.reset(); }
     static TDBController& DB() { return FDatabase->DB(); }
     static QStringList Labels(const QString& sql, const QString& table) { return Column(DB(), sql, table); }
 
     static std::unique_ptr<TestDatabase> FDatabase;
-    static std::unique_ptr<TRecordingProgress> FProgress;
-    static QStringList FLog;
 };
 
 std::unique_ptr<TestDatabase> TablesB::FDatabase;
-std::unique_ptr<TRecordingProgress> TablesB::FProgress;
-QStringList TablesB::FLog;
 
 } // namespace
 
@@ -287,30 +264,23 @@ TEST_F(TablesB, RegistersTheLabels) {
     EXPECT_EQ(Scalar(DB(), QStringLiteral("SELECT COUNT(*) FROM INTL_TABLES")), 43);
 }
 
-TEST_F(TablesB, ReportsEachStepInOrder) {
-    QStringList texts;
-    for (const TTableStep& step : TablesBSteps())
-        texts << step.Text;
-    EXPECT_EQ(FLog, texts);
-    EXPECT_EQ(FProgress->Events, QStringList{QStringLiteral("max 31")} + texts);
-}
-
-TEST_F(TablesB, SecondRunFailsAtTheFirstStepAndChangesNothing) {
-    const qint64 labels = Scalar(DB(), QStringLiteral("SELECT COUNT(*) FROM INTL_FIELDS"));
-    TTablesB step;
-    step.FDBType = TDBType::dbtFirebird;
-    step.FDB = &DB();
+// A repeated step fails on its first table and registers no name again.
+TEST_F(TablesB, RepeatedStepFailsAndRegistersNothing) {
+    const QString label = QStringLiteral("SELECT EN_GB FROM INTL_TABLES WHERE TABLE_NAME = 'ITEMS'");
+    DB().ExecuteDirect(QStringLiteral("UPDATE INTL_TABLES SET EN_GB = 'Renamed' WHERE TABLE_NAME = 'ITEMS'"));
+    TDB_Invoicing_Create builder;
+    Prepare(builder, DB());
     QStringList log;
-    step.FLog = &log;
+    builder.FLog = &log;
     try {
-        step.Execute();
-        FAIL() << "PACKAGE_TYPES exists already";
+        builder.ExecuteStep(TDB_Invoicing_Create::StepOf(QStringLiteral("CreateTable_ITEMS")));
+        FAIL() << "ITEMS exists already";
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("CreateTable_PACKAGE_TYPES: "))) << e.what();
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("PACKAGE_TYPES"))) << e.what();
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Creating Table ITEMS: "))) << e.what();
     }
-    EXPECT_EQ(log, QStringList{QStringLiteral("CreateTable_PACKAGE_TYPES")});
-    EXPECT_EQ(Scalar(DB(), QStringLiteral("SELECT COUNT(*) FROM INTL_FIELDS")), labels);
+    EXPECT_EQ(log, QStringList{QStringLiteral("Creating Table ITEMS")});
+    EXPECT_EQ(Column(DB(), label), QStringList{QStringLiteral("Renamed")});
+    DB().ExecuteDirect(QStringLiteral("UPDATE INTL_TABLES SET EN_GB = 'Items' WHERE TABLE_NAME = 'ITEMS'"));
 }
 
 // Without a dialect no table is made, yet every step registers its names.

@@ -21,6 +21,12 @@ int UserTableCount(TDBController& db) {
         db, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")));
 }
 
+int ColumnCountOf(TDBController& db, const QString& table) {
+    return static_cast<int>(
+        Scalar(db, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :prmP"),
+               table));
+}
+
 QStringList ColumnNames(TDBController& db, const QString& table) {
     return Column(db,
                   QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS "

@@ -61,17 +61,8 @@ TEST_F(SystemDatabase, HasTheTwelveTablesWithTheirColumns) {
         {"TOOLTIPS", 3},     {"VIEW_LAYOUT", 5},
     };
     for (const auto& [table, columns] : expected)
-        EXPECT_EQ(
-            Column(DB(),
-                   QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :prmP"),
-                   table)
-                .value(0)
-                .toInt(),
-            columns)
-            << table.toStdString();
-    EXPECT_EQ(Scalar(DB(), QStringLiteral(
-                               "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
-              12);
+        EXPECT_EQ(ColumnCountOf(DB(), table), columns) << table.toStdString();
+    EXPECT_EQ(UserTableCount(DB()), 12);
 }
 
 TEST_F(SystemDatabase, HasItsKeysAndIndexes) {
@@ -208,10 +199,7 @@ TEST(SystemDatabaseWithoutDialect, IssuesNoStatement) {
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Creating Table INSTALLATION: "))) << e.what();
     }
-    EXPECT_EQ(
-        Scalar(database.DB(),
-               QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
-        0);
+    EXPECT_EQ(UserTableCount(database.DB()), 0);
     EXPECT_EQ(
         Scalar(database.DB(),
                QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),

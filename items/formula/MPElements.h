@@ -1,0 +1,225 @@
+#pragma once
+
+#include "Corvelan.Exceptions.h"
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+#include <concepts>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+// Every way in which setting up, compiling or running a formula can fail.
+enum class TccErrorKind : quint8 {
+    Error_None,
+    Error_Memory,
+    Error_List_Error_During_Evaluation,
+    Error_Variable_Not_Found,
+    Error_Bad_Operand,
+    Error_Not_Known_Element_In_Formula,
+    Error_Operand_Expected,
+    Error_Operator_Expected,
+    Error_Bad_Formula,
+    Error_Priority_Level_Not_Ending_Zero,
+    Error_Parameter_Seperator_Character,
+    Error_Not_Enough_Parameters_Passed_To_Function,
+    Error_Wrong_Number_Of_Parameters_Passed_To_Function,
+    Error_Division_By_Zero,
+    Error_Wrong_Power_Operand,
+    Error_Wrong_LN_or_LOG_Operand,
+    Error_Wrong_SQRT_Operand,
+    Error_Wrong_Faculty_Operand,
+    Error_Overflow,
+    Error_Wrong_Add_Operand,
+    Error_Wrong_Substract_Operand,
+    Error_Wrong_Multiply_Operand,
+    Error_Wrong_Divide_Operand,
+    Error_Priority_Level_Below_Zero,
+    Error_Wrong_MOD_Operand,
+    Error_Wrong_Negate_Operand,
+    Error_Wrong_TRUNC_Operand,
+    Error_Wrong_ROUND_Operand,
+    Error_Wrong_FRAC_Operand,
+    Error_Wrong_Absolute_Parameter,
+    Error_Wrong_SIN_Operand,
+    Error_Wrong_COS_Operand,
+    Error_Wrong_TAN_Operand,
+    Error_Wrong_ASIN_Operand,
+    Error_Wrong_ACOS_Operand,
+    Error_Wrong_ATAN_Operand,
+    Error_Wrong_SUM_Operand,
+    Error_Wrong_SqrSum_Operand,
+    Error_Wrong_AVG_Operand,
+    Error_Wrong_XRoot_Operand,
+    Error_String_Too_Long,
+    Error_Not_Correct_Variable_ID,
+    Error_Wrong_Compare_Operand,
+    Error_Wrong_Variable_Data_Type,
+    Error_Wrong_IFTE_Parameters,
+    Error_No_List_To_Evaluate,
+    Error_Major_Internal_Error,
+    Error_User_Generated_Error,
+    Error_Wrong_OR_Operand,
+    Error_Wrong_XOR_Operand,
+    Error_Wrong_AND_Operand,
+    Error_Wrong_NOT_Operand,
+    Error_Wrong_UpperCase_Operand,
+    Error_Wrong_LowerCase_Operand,
+    Error_Wrong_StrLen_Parameter,
+    Error_Wrong_STRPOS_Parameter,
+    Error_Wrong_INSERTSTR_Parameter,
+    Error_Wrong_DeleteStr_Parameter,
+    Error_Wrong_SubStr_Parameter,
+    Error_Wrong_Parse_Parameter,
+    Error_Wrong_Str_Parameter,
+    Error_Assingment_Not_Valid,
+    Error_Redeclared_Variable,
+    Error_Invalid_Variable_Name,
+    Error_Result_Espected_Boolean_Find_Integer,
+    Error_Result_Espected_Boolean_Find_String,
+    Error_Result_Espected_Boolean_Find_Float,
+    Error_Result_Espected_Integer_Find_Boolean,
+    Error_Result_Espected_Integer_Find_String,
+    Error_Result_Espected_Integer_Find_Float,
+    Error_Result_Espected_String_Find_Boolean,
+    Error_Result_Espected_String_Find_Integer,
+    Error_Result_Espected_String_Find_Float,
+    Error_Result_Espected_Float_Find_Boolean,
+    Error_Result_Espected_Float_Find_Integer,
+    Error_Result_Espected_Float_Find_String,
+};
+
+inline constexpr int TccErrorKindCount = 76;
+
+// Longest text a literal, a concatenation or an insertion may produce.
+inline constexpr int MAX_STRING = 255;
+
+struct TccEFloat {
+    double Value = 0;
+    int VarIndex = -1;
+};
+
+struct TccEInteger {
+    qint64 Value = 0;
+    int VarIndex = -1;
+};
+
+struct TccEString {
+    QString Value;
+    int VarIndex = -1;
+};
+
+struct TccEBoolean {
+    bool Value = false;
+    int VarIndex = -1;
+};
+
+struct TccEError {
+    TccErrorKind Value = TccErrorKind::Error_None;
+
+    static QString GetError(TccErrorKind kind);
+    QString GetError() const { return GetError(Value); }
+};
+
+// An operator or function: its row in the operator table and its effective priority.
+struct TccEOperator {
+    int Index = 0;
+    qint64 Value = 0;
+};
+
+// The argument count of a call. While compiling, Index is the nesting level at which the
+// call was opened and Expected the row's argument count; in the output Value is the count.
+struct TccECounter {
+    qint64 Index = 0;
+    int Value = 1;
+    int Expected = 0;
+};
+
+// A reference to a variable by its position in the variable list.
+struct TccEVariable {
+    int Index = 0;
+    int Value = 0;
+};
+
+// One token of a compiled formula or one value met while it runs.
+class TccElement {
+public:
+    using TData = std::variant<TccEFloat, TccEInteger, TccEString, TccEBoolean, TccEError, TccEOperator,
+                               TccECounter, TccEVariable>;
+
+    TccElement() = default;
+    template <class T>
+    requires(!std::same_as<std::decay_t<T>, TccElement> && std::constructible_from<TData, T>)
+        TccElement(T data, int formulaPos = 0, int tokenLength = 0)
+        : Data(std::move(data)), FormulaPos(formulaPos), TokenLength(tokenLength) {}
+
+    template <class T> bool Is() const { return std::holds_alternative<T>(Data); }
+    template <class T> const T* Get() const { return std::get_if<T>(&Data); }
+    template <class T> T* Get() { return std::get_if<T>(&Data); }
+
+    // A float, an integer, a text or a boolean.
+    bool IsValue() const;
+    bool IsNumber() const { return Is<TccEFloat>() || Is<TccEInteger>(); }
+    // The number as a double; only for numbers.
+    double NumberAsDouble() const;
+    // The variable a value was read from, or -1.
+    int VarIndex() const;
+    void SetVarIndex(int index);
+
+    TData Data;
+    int FormulaPos = 0;
+    int TokenLength = 0;
+};
+
+// A named variable; Value holds one of the four value kinds and keeps its kind for life.
+struct TccVariable {
+    QString ID;
+    TccElement Value;
+};
+
+// The ordered variables of a parser, found by their upper-cased name.
+class TccVariableList {
+public:
+    int IndexOf(const QString& upperID) const { return FIndex.value(upperID, -1); }
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TccVariable& At(int index) { return FItems[static_cast<size_t>(index)]; }
+    const TccVariable& At(int index) const { return FItems[static_cast<size_t>(index)]; }
+    int Append(TccVariable variable);
+    void RemoveAt(int index);
+    void Clear();
+
+private:
+    std::vector<TccVariable> FItems;
+    QHash<QString, int> FIndex;
+};
+
+// The text with its ASCII letters in upper (lower) case; other characters unchanged.
+QString AsciiUpperCase(QString text);
+QString AsciiLowerCase(QString text);
+// The text without the control characters and blanks at both ends.
+QString TrimBlanks(const QString& text);
+// True when the text holds nothing but control characters and blanks.
+bool IsBlank(const QString& text);
+
+class EmpExceptVarIsNotInteger : public Exception {
+    using Exception::Exception;
+};
+class EmpExceptVarIsNotFloat : public Exception {
+    using Exception::Exception;
+};
+class EmpExceptVarIsNotBoolean : public Exception {
+    using Exception::Exception;
+};
+class EmpExceptVarIsNotString : public Exception {
+    using Exception::Exception;
+};
+class EmpExceptVarDoesNotExists : public Exception {
+    using Exception::Exception;
+};
+class EmpExceptFloatConversionError : public Exception {
+    using Exception::Exception;
+};
+class EmpExceptTooManyResults : public Exception {
+    using Exception::Exception;
+};

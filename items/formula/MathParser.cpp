@@ -1,0 +1,276 @@
+#include "MathParser.h"
+
+#include "MPCompiler.h"
+#include "MPConvert.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int MaxParseDepth = 32;
+// Characters that the nested formulas of one run may compile; each counts at least
+// MinParseCost, so that formulas calling PARSE( on themselves end quickly.
+constexpr qint64 ParseBudget = 1'000'000;
+constexpr qint64 MinParseCost = 64;
+
+[[noreturn]] void ThrowTypeMismatch(const QString& id, const TccElement& value) {
+    if (value.Is<TccEInteger>())
+        throw EmpExceptVarIsNotInteger(id + QStringLiteral(" variable is not of Integer type."));
+    if (value.Is<TccEFloat>())
+        throw EmpExceptVarIsNotFloat(id + QStringLiteral(" variable is not of Float type."));
+    if (value.Is<TccEBoolean>())
+        throw EmpExceptVarIsNotBoolean(id + QStringLiteral(" variable is not of Boolean type."));
+    throw EmpExceptVarIsNotString(id + QStringLiteral(" variable is not of String type."));
+}
+
+qint64 ErrorOrdinal(const TccEError& error) {
+    return static_cast<qint64>(error.Value);
+}
+
+} // namespace
+
+TMathParser::TMathParser()
+    : FOwnVariables(std::make_unique<TccVariableList>()), FVariables(FOwnVariables.get()),
+      FParseBudget(&FOwnParseBudget) {}
+
+TMathParser::TMathParser(TccVariableList& variables, int depth, qint64* parseBudget)
+    : FVariables(&variables), FDepth(depth), FParseBudget(parseBudget) {}
+
+TMathParser::~TMathParser() = default;
+
+void TMathParser::SetFormula(const QString& formula) {
+    if (FErrorKind != TccErrorKind::Error_None) return;
+    const QString trimmed = TrimBlanks(formula);
+    if (trimmed.isEmpty()) {
+        FErrorKind = TccErrorKind::Error_Bad_Formula;
+        return;
+    }
+    FFormula = trimmed;
+    Reset();
+}
+
+void TMathParser::SetVar(const QString& prmID, qint64 prmValue) {
+    SetVarValue(prmID, TccEInteger{prmValue});
+}
+
+void TMathParser::SetVar(const QString& prmID, double prmValue) {
+    SetVarValue(prmID, TccEFloat{prmValue});
+}
+
+void TMathParser::SetVar(const QString& prmID, bool prmValue) {
+    SetVarValue(prmID, TccEBoolean{prmValue});
+}
+
+void TMathParser::SetVar(const QString& prmID, const QString& prmValue) {
+    SetVarValue(prmID, TccEString{prmValue});
+}
+
+bool TMathParser::AcceptsVariableName(const QString& prmID) {
+    if (FErrorKind != TccErrorKind::Error_None) return false;
+    if (IsBlank(prmID)) {
+        FErrorKind = TccErrorKind::Error_Not_Correct_Variable_ID;
+        return false;
+    }
+    return true;
+}
+
+void TMathParser::AskForCompilation() {
+    FReBuildList = true;
+    FReEvaluate = true;
+}
+
+void TMathParser::SetVarValue(const QString& prmID, TccElement value) {
+    if (!AcceptsVariableName(prmID)) return;
+    const QString id = AsciiUpperCase(prmID);
+    const int index = FVariables->IndexOf(id);
+    if (index < 0) {
+        FVariables->Append({id, std::move(value)});
+        AskForCompilation();
+        return;
+    }
+    TccVariable& variable = FVariables->At(index);
+    if (variable.Value.Data.index() != value.Data.index()) ThrowTypeMismatch(id, value);
+    variable.Value = std::move(value);
+    FReEvaluate = true;
+}
+
+const TccVariable* TMathParser::FindVariable(const QString& prmID) const {
+    const int index = FVariables->IndexOf(AsciiUpperCase(prmID));
+    return index < 0 ? nullptr : &FVariables->At(index);
+}
+
+void TMathParser::RemoveVar(const QString& prmID) {
+    if (!AcceptsVariableName(prmID)) return;
+    const QString id = AsciiUpperCase(prmID);
+    const int index = FVariables->IndexOf(id);
+    if (index < 0) throw EmpExceptVarDoesNotExists(id + QStringLiteral(" variable does not exists."));
+    FVariables->RemoveAt(index);
+    AskForCompilation();
+}
+
+void TMathParser::RemoveAllVars() {
+    if (FErrorKind != TccErrorKind::Error_None || FVariables->Count() == 0) return;
+    FVariables->Clear();
+    AskForCompilation();
+}
+
+bool TMathParser::Evaluate() {
+    if (FErrorKind != TccErrorKind::Error_None) return false;
+    if (FReBuildList) {
+        BuildRPNList();
+        SetErrorResult();
+    }
+    if (FReEvaluate) {
+        EvaluateList();
+        SetErrorResult();
+    }
+    return FErrorKind == TccErrorKind::Error_None;
+}
+
+void TMathParser::Reset() {
+    AskForCompilation();
+    FErrorKind = TccErrorKind::Error_None;
+    FEvalStack.clear();
+    FRPNList.clear();
+}
+
+void TMathParser::SetErrorResult() {
+    if (FErrorKind != TccErrorKind::Error_None) FElementResult.emplace(TccEError{FErrorKind});
+}
+
+void TMathParser::BuildRPNList() {
+    if (FErrorKind != TccErrorKind::Error_None || !FReBuildList) return;
+    FErrorKind = ::BuildRPNList(FFormula, *FVariables, FRPNList);
+    if (FErrorKind == TccErrorKind::Error_None) FReBuildList = false;
+}
+
+void TMathParser::EvaluateList() {
+    if (FErrorKind != TccErrorKind::Error_None || !FReEvaluate) return;
+    if (FReBuildList || FRPNList.empty()) {
+        FErrorKind = TccErrorKind::Error_No_List_To_Evaluate;
+        return;
+    }
+    FEvalStack.clear();
+    FReEvaluate = false;
+    if (FDepth == 0) FOwnParseBudget = ParseBudget;
+    for (size_t i = 0; i < FRPNList.size() && FErrorKind == TccErrorKind::Error_None; ++i) {
+        const TccElement& element = FRPNList[i];
+        if (const auto* op = element.Get<TccEOperator>())
+            FErrorKind = OpRow(op->Index).Operation(*this);
+        else if (const auto* variable = element.Get<TccEVariable>())
+            PushVariable(variable->Index);
+        else
+            FEvalStack.push_back(element);
+    }
+    if (FErrorKind != TccErrorKind::Error_None)
+        FEvalStack.clear();
+    else
+        TakeResult();
+}
+
+void TMathParser::PushVariable(int index) {
+    if (index < 0 || index >= FVariables->Count()) {
+        FErrorKind = TccErrorKind::Error_Major_Internal_Error;
+        return;
+    }
+    TccElement value = FVariables->At(index).Value;
+    value.SetVarIndex(index);
+    FEvalStack.push_back(std::move(value));
+}
+
+void TMathParser::TakeResult() {
+    if (FEvalStack.empty()) {
+        FElementResult.reset();
+        return;
+    }
+    const bool tooMany = FEvalStack.size() > 1;
+    FElementResult = std::move(FEvalStack.back());
+    FEvalStack.clear();
+    if (tooMany) throw EmpExceptTooManyResults(QStringLiteral("Returned more than one result."));
+}
+
+std::optional<TccElement> TMathParser::ExtractElement(TccErrorKind& kind) {
+    if (FEvalStack.empty()) {
+        kind = TccErrorKind::Error_List_Error_During_Evaluation;
+        return std::nullopt;
+    }
+    TccElement element = std::move(FEvalStack.back());
+    FEvalStack.pop_back();
+    if (const auto* error = element.Get<TccEError>()) kind = error->Value;
+    return element;
+}
+
+void TMathParser::InsertElement(TccErrorKind kind, TccElement element) {
+    if (kind == TccErrorKind::Error_None && element.IsValue()) FEvalStack.push_back(std::move(element));
+}
+
+std::unique_ptr<TMathParser> TMathParser::CreateNestedParser(qsizetype formulaLength) {
+    const qint64 cost = qMax<qint64>(formulaLength, MinParseCost);
+    if (FDepth >= MaxParseDepth || *FParseBudget < cost) return nullptr;
+    *FParseBudget -= cost;
+    return std::unique_ptr<TMathParser>(new TMathParser(*FVariables, FDepth + 1, FParseBudget));
+}
+
+double TMathParser::AsFloat() const {
+    if (!FElementResult) return 0;
+    const TccElement& result = *FElementResult;
+    if (result.IsNumber()) return result.NumberAsDouble();
+    if (const auto* text = result.Get<TccEString>()) {
+        double value = 0;
+        if (!TextToFloat(text->Value, value))
+            throw EmpExceptFloatConversionError(QString::fromUtf8("Conversión a Float Imposible"));
+        return value;
+    }
+    if (const auto* flag = result.Get<TccEBoolean>()) return flag->Value ? 1 : 0;
+    if (const auto* error = result.Get<TccEError>()) return static_cast<double>(ErrorOrdinal(*error));
+    return 0;
+}
+
+qint64 TMathParser::AsInteger() const {
+    if (!FElementResult) return 0;
+    const TccElement& result = *FElementResult;
+    if (const auto* number = result.Get<TccEFloat>()) {
+        qint64 value = 0;
+        if (!DoubleToInt64(std::nearbyint(number->Value), value))
+            throw Exception(QString::fromUtf8("Conversión de Float a Integer Imposible"));
+        return value;
+    }
+    if (const auto* number = result.Get<TccEInteger>()) return number->Value;
+    if (const auto* text = result.Get<TccEString>()) {
+        qint64 value = 0;
+        if (!TextToInteger(text->Value, value))
+            throw Exception(QString::fromUtf8("Conversión de String a Integer Imposible"));
+        return value;
+    }
+    if (const auto* flag = result.Get<TccEBoolean>()) return flag->Value ? 1 : 0;
+    if (const auto* error = result.Get<TccEError>()) return ErrorOrdinal(*error);
+    return 0;
+}
+
+bool TMathParser::AsBoolean() const {
+    if (!FElementResult) return false;
+    if (const auto* number = FElementResult->Get<TccEInteger>()) return number->Value != 0;
+    if (const auto* flag = FElementResult->Get<TccEBoolean>()) return flag->Value;
+    return false;
+}
+
+QString TMathParser::AsString() const {
+    if (!FElementResult) return QString();
+    const TccElement& result = *FElementResult;
+    if (result.IsNumber()) return FormatFloat(FDisplayFormat, result.NumberAsDouble());
+    if (const auto* text = result.Get<TccEString>()) return text->Value;
+    if (const auto* flag = result.Get<TccEBoolean>())
+        return flag->Value ? QStringLiteral("True") : QStringLiteral("False");
+    if (const auto* error = result.Get<TccEError>()) return error->GetError();
+    return QString();
+}
+
+QString TMathParser::AsError() const {
+    if (!FElementResult) return QStringLiteral("No Result");
+    if (const auto* error = FElementResult->Get<TccEError>()) return error->GetError();
+    return QStringLiteral("Ok");
+}
+
+bool TMathParser::IsError() const {
+    return FElementResult && FElementResult->Is<TccEError>();
+}

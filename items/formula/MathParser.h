@@ -1,0 +1,95 @@
+#pragma once
+
+#include "MPElements.h"
+
+#include <QString>
+#include <concepts>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Evaluates one formula of the formula language against named, typed variables.
+// Usual order: SetVar for every variable, Formula, Evaluate, then the accessor of the
+// wanted type; after a failed Evaluate the parser serves again only after Reset.
+class TMathParser {
+public:
+    TMathParser();
+    ~TMathParser();
+    TMathParser(const TMathParser&) = delete;
+    TMathParser& operator=(const TMathParser&) = delete;
+
+    QString Formula() const { return FFormula; }
+    void SetFormula(const QString& formula);
+    QString DisplayFormat() const { return FDisplayFormat; }
+    void SetDisplayFormat(const QString& pattern) { FDisplayFormat = pattern; }
+
+    void SetVar(const QString& prmID, qint64 prmValue);
+    void SetVar(const QString& prmID, double prmValue);
+    void SetVar(const QString& prmID, bool prmValue);
+    void SetVar(const QString& prmID, const QString& prmValue);
+    void SetVar(const QString& prmID, const char* prmValue) { SetVar(prmID, QString::fromUtf8(prmValue)); }
+    template <std::integral T>
+    requires(!std::same_as<T, bool> && !std::same_as<T, qint64>) void SetVar(const QString& prmID,
+                                                                             T prmValue) {
+        SetVar(prmID, static_cast<qint64>(prmValue));
+    }
+
+    const TccVariable* FindVariable(const QString& prmID) const;
+    void RemoveVar(const QString& prmID);
+    void RemoveAllVars();
+
+    // True when the parser ends free of error; an error result then still may stand.
+    bool Evaluate();
+    // Leaves the error state and asks for a new compilation; variables and formula stay.
+    void Reset();
+
+    double AsFloat() const;
+    qint64 AsInteger() const;
+    bool AsBoolean() const;
+    QString AsString() const;
+    QString AsError() const;
+    bool IsError() const;
+
+    TccErrorKind ErrorKind() const { return FErrorKind; }
+    const TccElement* Result() const { return FElementResult ? &*FElementResult : nullptr; }
+    const std::vector<TccElement>& RPNList() const { return FRPNList; }
+    bool ReEvaluate() const { return FReEvaluate; }
+    bool ReBuildList() const { return FReBuildList; }
+
+    // Used by the operations while a formula runs.
+    std::optional<TccElement> ExtractElement(TccErrorKind& kind);
+    void InsertElement(TccErrorKind kind, TccElement element);
+    TccVariableList& Variables() { return *FVariables; }
+    const TccVariableList& Variables() const { return *FVariables; }
+    void MarkReEvaluate() { FReEvaluate = true; }
+    // A parser on the same variables for PARSE(, or none when nesting went too deep
+    // or the nested formulas of this run have used up their share of work.
+    std::unique_ptr<TMathParser> CreateNestedParser(qsizetype formulaLength);
+
+private:
+    TMathParser(TccVariableList& variables, int depth, qint64* parseBudget);
+
+    // False while in error; a blank name puts the parser in error.
+    bool AcceptsVariableName(const QString& prmID);
+    void AskForCompilation();
+    void SetVarValue(const QString& prmID, TccElement value);
+    void BuildRPNList();
+    void EvaluateList();
+    void PushVariable(int index);
+    void TakeResult();
+    void SetErrorResult();
+
+    std::unique_ptr<TccVariableList> FOwnVariables;
+    TccVariableList* FVariables;
+    QString FFormula;
+    QString FDisplayFormat = QStringLiteral("#");
+    TccErrorKind FErrorKind = TccErrorKind::Error_None;
+    std::vector<TccElement> FRPNList;
+    std::vector<TccElement> FEvalStack;
+    bool FReEvaluate = true;
+    bool FReBuildList = true;
+    std::optional<TccElement> FElementResult;
+    int FDepth = 0;
+    qint64 FOwnParseBudget = 0;
+    qint64* FParseBudget;
+};

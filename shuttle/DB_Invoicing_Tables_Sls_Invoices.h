@@ -1,0 +1,11 @@
+#pragma once
+
+#include "DB_DocumentTables.h"
+
+// INVOICES_SLS, INV_SLS_STATES, LIN_INV_SLS, FILES_INV_SLS.
+const QList<TDocumentTable>& SalesInvoiceTables();
+
+class TDB_Invoicing_InvSls : public TDB_DocumentStep {
+public:
+    TDB_Invoicing_InvSls() : TDB_DocumentStep(SalesInvoiceTables()) {}
+};

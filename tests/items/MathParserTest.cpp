@@ -1,0 +1,275 @@
+#include "FormulaTestSupport.h"
+#include "MPConvert.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+using K = TccErrorKind;
+
+QString S(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TEST(MathParser, BlankFormulaLeavesTheParserInErrorUntilReset) {
+    TMathParser parser;
+    parser.SetFormula(S(" \t "));
+    EXPECT_EQ(parser.ErrorKind(), K::Error_Bad_Formula);
+    EXPECT_FALSE(parser.Evaluate());
+    EXPECT_FALSE(parser.IsError());
+    EXPECT_EQ(parser.AsError(), S("No Result"));
+    parser.SetFormula(S("1"));
+    EXPECT_EQ(parser.Formula(), QString());
+    parser.Reset();
+    parser.SetFormula(S("  1 + 1 "));
+    EXPECT_EQ(parser.Formula(), S("1 + 1"));
+    EXPECT_TRUE(parser.Evaluate());
+    EXPECT_EQ(parser.AsInteger(), 2);
+}
+
+TEST(MathParser, FreshParserHasNothingToEvaluate) {
+    TMathParser parser;
+    EXPECT_FALSE(parser.Evaluate());
+    EXPECT_EQ(parser.AsError(), S("-46 No existe lista para evaluar"));
+}
+
+TEST(MathParser, VariablesAreFoundRegardlessOfCase) {
+    TMathParser parser;
+    parser.SetVar(S("width"), 2);
+    EXPECT_EQ(Outcome(parser, S("WIDTH * Width")), S("int:4"));
+    ASSERT_NE(parser.FindVariable(S("wIdTh")), nullptr);
+    EXPECT_EQ(parser.FindVariable(S("width"))->ID, S("WIDTH"));
+    EXPECT_EQ(parser.FindVariable(S("height")), nullptr);
+}
+
+TEST(MathParser, EachOverloadMakesItsOwnKind) {
+    TMathParser parser;
+    parser.SetVar(S("I"), 7);
+    parser.SetVar(S("F"), 1.5);
+    parser.SetVar(S("B"), true);
+    parser.SetVar(S("T"), "abc");
+    parser.SetVar(S("Q"), S("def"));
+    EXPECT_EQ(Outcome(parser, S("NELEM(I, F, B, T, Q)")), S("int:5"));
+    parser.Reset();
+    EXPECT_EQ(Outcome(parser, S("ISINTEGER(I) AND ISFLOAT(F) AND ISBOOLEAN(B) AND ISSTR(T) AND ISSTR(Q)")),
+              S("bool:TRUE"));
+}
+
+TEST(MathParser, RedefiningAVariableWithAnotherKindRaises) {
+    TMathParser parser;
+    parser.SetVar(S("X"), 1);
+    parser.SetVar(S("F"), 1.0);
+    parser.SetVar(S("B"), false);
+    parser.SetVar(S("T"), "t");
+    ExpectThrows<EmpExceptVarIsNotFloat>([&] { parser.SetVar(S("x"), 1.0); },
+                                         S("X variable is not of Float type."));
+    ExpectThrows<EmpExceptVarIsNotInteger>([&] { parser.SetVar(S("F"), 1); },
+                                           S("F variable is not of Integer type."));
+    ExpectThrows<EmpExceptVarIsNotBoolean>([&] { parser.SetVar(S("t"), false); },
+                                           S("T variable is not of Boolean type."));
+    ExpectThrows<EmpExceptVarIsNotString>([&] { parser.SetVar(S("B"), "x"); },
+                                          S("B variable is not of String type."));
+}
+
+TEST(MathParser, BlankVariableNamesPutTheParserInError) {
+    TMathParser parser;
+    parser.SetFormula(S("1+1"));
+    ASSERT_TRUE(parser.Evaluate());
+    parser.SetVar(S("  "), 1);
+    EXPECT_EQ(parser.ErrorKind(), K::Error_Not_Correct_Variable_ID);
+    EXPECT_FALSE(parser.Evaluate());
+    EXPECT_EQ(parser.AsInteger(), 2); // the last result stays
+    parser.Reset();
+    parser.RemoveVar(S(""));
+    EXPECT_EQ(parser.ErrorKind(), K::Error_Not_Correct_Variable_ID);
+}
+
+TEST(MathParser, RemovingVariables) {
+    TMathParser parser;
+    parser.SetVar(S("A"), 1);
+    parser.SetVar(S("B"), 2);
+    ExpectThrows<EmpExceptVarDoesNotExists>([&] { parser.RemoveVar(S("c")); },
+                                            S("C variable does not exists."));
+    parser.SetFormula(S("B"));
+    ASSERT_TRUE(parser.Evaluate());
+    parser.RemoveVar(S("a"));
+    EXPECT_TRUE(parser.ReBuildList());
+    EXPECT_TRUE(parser.Evaluate()); // recompiled: B moved to position 0
+    EXPECT_EQ(parser.AsInteger(), 2);
+    parser.RemoveAllVars();
+    EXPECT_EQ(parser.FindVariable(S("B")), nullptr);
+    EXPECT_FALSE(parser.Evaluate());
+    EXPECT_EQ(parser.AsError(), S("-05 Elemento desconocido en la Formula"));
+}
+
+TEST(MathParser, SetVarReRunsWithoutRecompiling) {
+    TMathParser parser;
+    parser.SetVar(S("A"), 1);
+    parser.SetFormula(S("A+1"));
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_EQ(parser.AsInteger(), 2);
+    EXPECT_FALSE(parser.ReEvaluate());
+    EXPECT_FALSE(parser.ReBuildList());
+    const QString compiled = DescribeRPN(parser);
+    const TccElement* firstElement = parser.RPNList().data();
+
+    EXPECT_TRUE(parser.Evaluate());
+    EXPECT_EQ(parser.AsInteger(), 2);
+
+    parser.SetVar(S("a"), 41);
+    EXPECT_TRUE(parser.ReEvaluate());
+    EXPECT_FALSE(parser.ReBuildList());
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_EQ(parser.AsInteger(), 42);
+    EXPECT_EQ(parser.RPNList().data(), firstElement);
+    EXPECT_EQ(DescribeRPN(parser), compiled);
+
+    parser.SetVar(S("NEW"), 0);
+    EXPECT_TRUE(parser.ReBuildList());
+}
+
+struct TAccessors {
+    const char* Formula;
+    bool Evaluated;
+    double Float;
+    qint64 Integer;
+    bool Boolean;
+    const char* String;
+    const char* Error;
+    bool IsError;
+};
+
+TEST(MathParser, TypedAccessorsReadEveryKindOfResult) {
+    const TAccessors cases[] = {
+        {"1/0", false, 13, 13, false, "-14 División por cero", "-14 División por cero", true},
+        {"ERROR", true, 47, 47, false, "-48 Error generado por el usuario",
+         "-48 Error generado por el usuario", true},
+        {"0", true, 0, 0, false, "", "Ok", false},
+        {"7", true, 7, 7, true, "7", "Ok", false},
+        {"-2.5", true, -2.5, -2, false, "-3", "Ok", false},
+        {"2.5", true, 2.5, 2, false, "3", "Ok", false},
+        {"3.5", true, 3.5, 4, false, "4", "Ok", false},
+        {"2.4", true, 2.4, 2, false, "2", "Ok", false},
+        {"1 > 0", true, 1, 1, true, "True", "Ok", false},
+        {"1 < 0", true, 0, 0, false, "False", "Ok", false},
+        {"\"12\"", true, 12, 12, false, "12", "Ok", false},
+        {"DEFFLOAT(\"Z\")", true, 0, 0, false, "", "No Result", false},
+    };
+    for (const TAccessors& c : cases) {
+        SCOPED_TRACE(c.Formula);
+        TMathParser parser;
+        parser.SetFormula(S(c.Formula));
+        EXPECT_EQ(parser.Evaluate(), c.Evaluated);
+        EXPECT_DOUBLE_EQ(parser.AsFloat(), c.Float);
+        EXPECT_EQ(parser.AsInteger(), c.Integer);
+        EXPECT_EQ(parser.AsBoolean(), c.Boolean);
+        EXPECT_EQ(parser.AsString(), S(c.String));
+        EXPECT_EQ(parser.AsError(), S(c.Error));
+        EXPECT_EQ(parser.IsError(), c.IsError);
+    }
+}
+
+TEST(MathParser, TextsThatAreNoNumbersRaiseOnConversion) {
+    TMathParser parser;
+    parser.SetFormula(S("\"abc\""));
+    ASSERT_TRUE(parser.Evaluate());
+    ExpectThrows<Exception>([&] { parser.AsInteger(); }, S("Conversión de String a Integer Imposible"));
+    ExpectThrows<EmpExceptFloatConversionError>([&] { parser.AsFloat(); }, S("Conversión a Float Imposible"));
+    for (const char* text : {"\"1.5\"", "\"inf\"", "\"nan\"", "\"1e999\"", "\"+-1\""}) {
+        parser.Reset();
+        parser.SetFormula(S(text));
+        ASSERT_TRUE(parser.Evaluate());
+        EXPECT_THROW(parser.AsInteger(), Exception) << text;
+    }
+    parser.Reset();
+    parser.SetFormula(S("\" -1.5e2 \""));
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_DOUBLE_EQ(parser.AsFloat(), -150);
+    parser.Reset();
+    parser.SetFormula(S("\" +7 \""));
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_EQ(parser.AsInteger(), 7);
+    parser.Reset();
+    parser.SetFormula(S("1E300"));
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_THROW(parser.AsInteger(), Exception);
+}
+
+TEST(MathParser, AssignmentWritesThroughToTheVariable) {
+    TMathParser parser;
+    parser.SetVar(S("X"), 0.0);
+    parser.SetVar(S("N"), 1);
+    parser.SetVar(S("T"), "a");
+    EXPECT_EQ(Outcome(parser, S("X := 2")), S("none"));
+    EXPECT_DOUBLE_EQ(parser.FindVariable(S("X"))->Value.Get<TccEFloat>()->Value, 2.0);
+    EXPECT_TRUE(parser.ReEvaluate());
+    EXPECT_EQ(Outcome(parser, S("T := T + \"b\"")), S("none"));
+    EXPECT_EQ(parser.FindVariable(S("T"))->Value.Get<TccEString>()->Value, S("ab"));
+    EXPECT_EQ(Outcome(parser, S("N := 2.5")), Failure(K::Error_Assingment_Not_Valid));
+    parser.Reset();
+    EXPECT_EQ(Outcome(parser, S("X := 2; X")), Failure(K::Error_List_Error_During_Evaluation));
+    parser.Reset();
+    EXPECT_EQ(Outcome(parser, S("PARSE(\"X := 5\")")), S("none"));
+    EXPECT_DOUBLE_EQ(parser.FindVariable(S("X"))->Value.Get<TccEFloat>()->Value, 5.0);
+}
+
+TEST(MathParser, DeclaredVariablesServeLaterFormulas) {
+    TMathParser parser;
+    EXPECT_EQ(Outcome(parser, S("DEFINTEGER(\"count\")")), S("none"));
+    ASSERT_NE(parser.FindVariable(S("COUNT")), nullptr);
+    EXPECT_EQ(Outcome(parser, S("COUNT + 1")), S("int:1"));
+    EXPECT_EQ(Outcome(parser, S("DEFFLOAT(\"Count\")")), Failure(K::Error_Redeclared_Variable));
+    parser.Reset();
+    EXPECT_EQ(Outcome(parser, S("DEFSTRING(\"  \")")), S("none"));
+    EXPECT_EQ(Outcome(parser, S("DEFBOOLEAN(\"FLAG\")")), S("none"));
+    EXPECT_EQ(Outcome(parser, S("FLAG")), S("bool:FALSE"));
+    EXPECT_EQ(Outcome(parser, S("DEFFLOAT(\"R\"); R")), Failure(K::Error_Not_Known_Element_In_Formula));
+}
+
+TEST(MathParser, NestedParseStopsAtItsLimits) {
+    TMathParser parser;
+    parser.SetVar(S("SELF"), "PARSE(SELF)");
+    EXPECT_EQ(Outcome(parser, S("PARSE(SELF)")), S("none"));
+    parser.SetVar(S("TWICE"), "PARSE(TWICE) + PARSE(TWICE)");
+    EXPECT_EQ(Outcome(parser, S("PARSE(TWICE)")), S("none"));
+    EXPECT_EQ(Outcome(parser, S("PARSE(\"PARSE(\"\"PARSE(\"\"\"\"2*3\"\"\"\")\"\")\")")), S("int:6"));
+}
+
+TEST(MathParser, NumbersUseTheCNotationWhateverTheLocale) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Outcome(S("STR(1.5)")), S("text:1.5"));
+    TMathParser parser;
+    parser.SetFormula(S("\"2.5\""));
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_DOUBLE_EQ(parser.AsFloat(), 2.5);
+    parser.SetDisplayFormat(S("#,##0.00"));
+    parser.Reset();
+    parser.SetFormula(S("1234567.891"));
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_EQ(parser.AsString(), S("1,234,567.89"));
+    QLocale::setDefault(saved);
+}
+
+TEST(MathParser, DisplayFormatPatterns) {
+    const std::tuple<const char*, double, const char*> cases[] = {
+        {"#", 0, ""},
+        {"#", 2.5, "3"},
+        {"#", -2.5, "-3"},
+        {"#", -0.4, ""},
+        {"#", 1e20, "100000000000000000000"},
+        {"0", 0, "0"},
+        {"0.00", 1.005, "1.01"},
+        {"#.##", 0.25, ".25"},
+        {"0.0#", 3, "3.0"},
+        {"0.0#", 3.14159, "3.14"},
+        {"#,##0", 1234567, "1,234,567"},
+        {"000", 7, "007"},
+        {"0.00 EUR", 2, "2.00 EUR"},
+    };
+    for (const auto& [pattern, value, expected] : cases)
+        EXPECT_EQ(FormatFloat(S(pattern), value), S(expected)) << pattern << " " << value;
+}
