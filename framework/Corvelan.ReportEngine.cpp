@@ -97,12 +97,14 @@ public:
             from = FGroupRange.Start;
             to = FGroupRange.End;
         }
-        const auto memoKey = std::make_tuple(argument, int(kind), Key(name), from, to);
-        const auto memo = FAggregates.find(memoKey);
-        if (memo != FAggregates.end()) return memo->second;
         std::vector<int> rows;
         for (int row = from; row <= to; ++row)
             rows.push_back(row);
+        // A value that reads nothing but the rows folded is the same wherever it is asked for.
+        if (!ReadsOnly(argument, name)) return Fold(kind, argument, name, rows);
+        const auto memoKey = std::make_tuple(argument, int(kind), Key(name), from, to);
+        const auto memo = FAggregates.find(memoKey);
+        if (memo != FAggregates.end()) return memo->second;
         const TReportValue result = Fold(kind, argument, name, rows);
         FAggregates.emplace(memoKey, result);
         return result;
@@ -130,6 +132,14 @@ private:
         if (index < 0)
             throw EReportError(QStringLiteral("The dataset \"%1\" has no field \"%2\"").arg(dataset, field));
         return *FFields.insert(key, {data, index});
+    }
+
+    static bool ReadsOnly(const TReportExprNode* node, const QString& dataset) {
+        if (!node) return true;
+        if (node->Kind == TReportExprNode::TKind::Name) return false;
+        if (node->Kind == TReportExprNode::TKind::Field && Key(node->Dataset) != Key(dataset)) return false;
+        return std::all_of(node->Args.begin(), node->Args.end(),
+                           [&](const TReportExprNodePtr& arg) { return ReadsOnly(arg.get(), dataset); });
     }
 
     int Cursor(const QString& dataset) const { return FCursors.value(Key(dataset), 0); }
@@ -311,18 +321,22 @@ private:
                 QStringLiteral("The page header and footer of the report leave no room for the data"));
     }
 
+    // The headers read the first row of their group, as when they were printed first.
     void ReprintGroupHeaders() {
         if (!FSection) return;
         const TReportBandKind saved = FBandKind;
         const TActiveGroup savedRange = FGroupRange;
+        const int savedRow = Cursor(FSection->Dataset);
         for (size_t level = 0; level < FSection->Groups.size(); ++level) {
             const TReportGroup& group = FSection->Groups[level];
             if (FActive[level].Active() && group.ReprintHeader && group.Header) {
                 FGroupRange = FActive[level];
+                SetCursor(FSection->Dataset, FGroupRange.Start);
                 PlaceFixed(*group.Header);
                 FPages.back().Bands.back().Repeated = true;
             }
         }
+        SetCursor(FSection->Dataset, savedRow);
         FBandKind = saved;
         FGroupRange = savedRange;
     }

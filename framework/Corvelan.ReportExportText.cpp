@@ -145,12 +145,20 @@ QString CssColor(quint32 argb) {
     return QColor::fromRgba(argb).name(QColor::HexRgb);
 }
 
+// Only the characters of font names, so a name cannot leave its quotes.
+QString CssFamily(const QString& family) {
+    QString safe;
+    for (const QChar c : ReportFontFamily(family))
+        if (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_') safe += c;
+    return safe;
+}
+
 QString CssFont(const TReportFont& font) {
     return QStringLiteral("font:%1%2%3pt '%4',sans-serif;%5")
         .arg(font.Italic ? QStringLiteral("italic ") : QString(),
              font.Bold ? QStringLiteral("bold ") : QString())
         .arg(font.Size)
-        .arg(ReportFontFamily(font.Family))
+        .arg(CssFamily(font.Family))
         .arg(font.Underline ? QStringLiteral("text-decoration:underline;") : QString());
 }
 

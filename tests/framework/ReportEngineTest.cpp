@@ -164,7 +164,9 @@ TEST(ReportEngine, GroupsPrintHeadersFootersAndTheirTotals) {
             if (band.Repeated) {
                 ++repeats;
                 EXPECT_EQ(&band, &page.Bands.front());
-                EXPECT_TRUE(band.Items.front().PlainText().startsWith(QStringLiteral("Family")));
+                // The same header again, not one for the row that runs on.
+                EXPECT_TRUE(expected.contains(band.Items.front().PlainText()))
+                    << band.Items.front().PlainText().toStdString();
             }
     EXPECT_GT(repeats, 0);
 
@@ -294,6 +296,23 @@ TEST(ReportEngine, ShowsVariablesFormatsAndPictures) {
     EXPECT_EQ(image.pixelColor(2 * 120 - 20, 2 * 40 - 20), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(2 * 130, 2 * 30), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(2 * 20, 2 * 30), QColor(Qt::green)); // the picture keeps its aspect, centred
+}
+
+TEST(ReportEngine, AggregatesFollowTheRowTheyAreAskedFrom) {
+    auto rates = std::make_shared<TMemoryDataset>(QStringLiteral("Rates"));
+    rates->AddField(QStringLiteral("RATE"), TReportFieldType::Number);
+    rates->AppendRow({1});
+    rates->AppendRow({2});
+    TReportEngine engine;
+    engine.LoadTemplate(Wrap(R"xml(
+      <MasterData dataset="Rates" height="5">
+        <Text width="100" height="5">[Sum(Lines.AMOUNT * Rates.RATE)] of [Sum(Lines.AMOUNT)] at [Line]</Text>
+      </MasterData>)xml"));
+    engine.Datasets().Add(rates);
+    engine.Datasets().Add(Lines(2));
+    engine.Prepare();
+    EXPECT_EQ(AllTexts(engine.PreparedPages()),
+              QStringList({QStringLiteral("3.75 of 3.75 at 1"), QStringLiteral("7.5 of 3.75 at 2")}));
 }
 
 TEST(ReportEngine, ReportsMissingDataAndBadTemplatesClearly) {

@@ -92,7 +92,8 @@ TEST_F(ReportOutputTest, PdfHoldsEveryCopyAndHtmlOnlyOne) {
     EXPECT_EQ(Opened, QStringList{pdf});
     // The template asks for Arial; Liberation Sans is drawn and embedded in its place.
     const QString fonts = ReportTest::Run(QStringLiteral("pdffonts"), {pdf});
-    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("LiberationSans\\S*\\s.*\\byes\\b")))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("LiberationSans\\S*\\s.*\\byes\\b"))))
+        << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(QStringLiteral("Arial")));
 
     const QString html = Output.ShowReport(TPrintMethod::pmHTML, false, false, 3);
@@ -247,4 +248,23 @@ TEST(ReportExportText, CsvAndTextKeepTheRowsOnly) {
     EXPECT_TRUE(rtf.contains(QStringLiteral("Muebles O'Neill")));
     EXPECT_EQ(rtf.count(QStringLiteral("\\page")), 1);
     EXPECT_EQ(rtf.count(u'{'), rtf.count(u'}'));
+}
+
+TEST(ReportExportText, HtmlAndRtfKeepTemplateTextsAsText) {
+    TReportEngine engine;
+    engine.LoadTemplate(R"xml(<CorvelanReport version="1" name="&lt;title&gt;">
+      <Summary height="10">
+        <Text width="100" height="5" font="Evil&quot;&gt;&lt;script&gt;">&lt;b&gt;bold?&lt;/b&gt; {\rtf} [Upper('ñ')]</Text>
+      </Summary></CorvelanReport>)xml");
+    engine.Prepare();
+    const TPreparedPages pages = {&engine.PreparedPages().Pages.at(0)};
+    const QString html = QString::fromUtf8(ReportToHtml(pages, engine.ReportName()));
+    EXPECT_FALSE(html.contains(QStringLiteral("<script")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<b>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;bold?&lt;/b&gt; {\\rtf} Ñ")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>&lt;title&gt;</title>")));
+    const QString rtf = QString::fromLatin1(ReportToRtf(pages));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("<b>bold?</b> \\{\\\\rtf\\} \\u209?")));
+    EXPECT_EQ(rtf.count(u'{') - rtf.count(QStringLiteral("\\{")),
+              rtf.count(u'}') - rtf.count(QStringLiteral("\\}")));
 }
