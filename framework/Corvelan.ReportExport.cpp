@@ -2,7 +2,6 @@
 
 #include "Corvelan.ReportRender.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #include "Corvelan.ReportExpression.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace {
 
