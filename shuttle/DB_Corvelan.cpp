@@ -1,5 +1,7 @@
 #include "DB_Corvelan.h"
 
+#include "DB_IntlNames.h"
+
 namespace {
 
 const TTableDef Control{
@@ -9,24 +11,6 @@ const TTableDef Control{
                 {"VERSION_DB", Varchar(5)},
                 {"DB_LANGUAGE", Varchar(8)},
                 {"INIT_STUB", Varchar(1)}},
-};
-
-const TTableDef IntlTables{
-    .Name = "INTL_TABLES",
-    .Columns = {{"TABLE_NAME", Varchar(50), NotNull},
-                {"ES_ES", Varchar(120), NotNull},
-                {"EN_GB", Varchar(120), NotNull}},
-    .After = {PrimaryKey("PK_INTL_TABLES", {"TABLE_NAME"})},
-};
-
-const TTableDef IntlFields{
-    .Name = "INTL_FIELDS",
-    .Columns = {{"TABLE_NAME", Varchar(50), NotNull},
-                {"FIELD_NAME", Varchar(50), NotNull},
-                {"ES_ES", Varchar(120), NotNull},
-                {"EN_GB", Varchar(120), NotNull}},
-    .After = {PrimaryKey("PK_INTL_FIELDS", {"TABLE_NAME", "FIELD_NAME"}),
-              ForeignKey("FK_TABLES_FIELDS", {"TABLE_NAME"}, "INTL_TABLES", {"TABLE_NAME"})},
 };
 
 const TTableDef Installation{
@@ -151,8 +135,8 @@ const TTableDef ViewLayout{
 // Progress text after "Creating Table ", and the table.
 const QList<QPair<QString, const TTableDef*>> Steps{
     {"CONTROL", &Control},
-    {"INTL_TABLES", &IntlTables},
-    {"INTL_FIELDS", &IntlFields},
+    {"INTL_TABLES", &IntlTablesTable()},
+    {"INTL_FIELDS", &IntlFieldsTable()},
     {"INSTALLATION", &Installation},
     {"APPLICATIONS", &Applications},
     {"ENTERPRISES", &Enterprises},

@@ -106,6 +106,7 @@ struct TKeyDef {
     TClustering Clustering = TClustering::ByPlacement;
     bool Descending = false; // indexes
 
+    TKeyDef Clustered() const; // CLUSTERED on SQL Server even when added afterwards
     TKeyDef NonClustered() const;
     TKeyDef Unclustered() const; // no clustering word even inside the column list
     TKeyDef Desc() const;
@@ -132,7 +133,12 @@ struct TTableDef {
     QList<TKeyDef> Keys{};  // named constraints inside the column list
     QList<TKeyDef> After{}; // ALTER TABLE … ADD CONSTRAINT and CREATE INDEX, same script
     QList<TFieldLabel> ExtraLabels{};
+    // Columns that SQL Server creates first, in this order, the others following in
+    // theirs; the column labels then follow the SQL Server order too.
+    QStringList MSSQLFirst{};
 
+    // The columns a dialect's statement creates, in its order.
+    QList<TColumnDef> ColumnsIn(TSqlDialect dialect) const;
     // The column names in the order the step registers them.
     QList<TFieldLabel> FieldLabels() const;
     int ColumnCount(TSqlDialect dialect) const;

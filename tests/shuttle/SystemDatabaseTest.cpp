@@ -3,6 +3,7 @@
 #include "DB_Corvelan_Sequencers.h"
 #include "QtPrinters.h"
 #include "RecordingProgress.h"
+#include "SchemaQueries.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -25,20 +26,6 @@ void CreateSystemDatabase(TDBController& db, TProgressMonitor* progress = nullpt
     TDB_Corvelan_Sequencers generators;
     Prepare(generators, db, TDBType::dbtFirebird, progress);
     generators.Execute();
-}
-
-QStringList Column(TDBController& db, const QString& sql, const QString& param = {}) {
-    auto query = db.GetQuery({sql});
-    if (!param.isNull()) query->SetParam(QStringLiteral("prmP"), param);
-    query->Open();
-    QStringList values;
-    for (; !query->Eof(); query->Next())
-        values << query->Value(0).toString().trimmed();
-    return values;
-}
-
-qint64 Scalar(TDBController& db, const QString& sql) {
-    return Column(db, sql).value(0).toLongLong();
 }
 
 // One system database built for the whole suite; the tests read it.
@@ -74,17 +61,8 @@ TEST_F(SystemDatabase, HasTheTwelveTablesWithTheirColumns) {
         {"TOOLTIPS", 3},     {"VIEW_LAYOUT", 5},
     };
     for (const auto& [table, columns] : expected)
-        EXPECT_EQ(
-            Column(DB(),
-                   QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :prmP"),
-                   table)
-                .value(0)
-                .toInt(),
-            columns)
-            << table.toStdString();
-    EXPECT_EQ(Scalar(DB(), QStringLiteral(
-                               "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
-              12);
+        EXPECT_EQ(ColumnCountOf(DB(), table), columns) << table.toStdString();
+    EXPECT_EQ(UserTableCount(DB()), 12);
 }
 
 TEST_F(SystemDatabase, HasItsKeysAndIndexes) {
@@ -221,10 +199,7 @@ TEST(SystemDatabaseWithoutDialect, IssuesNoStatement) {
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Creating Table INSTALLATION: "))) << e.what();
     }
-    EXPECT_EQ(
-        Scalar(database.DB(),
-               QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
-        0);
+    EXPECT_EQ(UserTableCount(database.DB()), 0);
     EXPECT_EQ(
         Scalar(database.DB(),
                QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),

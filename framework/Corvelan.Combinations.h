@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Corvelan.ORMClasses.h"
+
+#include <QString>
+#include <QStringList>
+
+// Turns the text typed into a search box into LIKE patterns: several words match a
+// row holding all of them in any order (one pattern per order of the words); a
+// text with wildcards ("*" any run, "?" one character) is one pattern as it is.
+class TCombinations {
+public:
+    static constexpr int MaxWords = 5;
+
+    // True when a search condition should be written: not too many words, and
+    // something besides separators.
+    bool SetTextToSearch(const QString& Value);
+    int Count() const { return static_cast<int>(FResults.size()); }
+    const QStringList& Results() const { return FResults; }
+    // The words of the last text, each followed by one blank; a wildcard text as is.
+    const QString& NormalizedText() const { return FNormalizedText; }
+    const QStringList& Tokens() const { return FTokens; }
+    bool TooManyWords() const { return FTooManyWords; }
+
+    void SetOnShowMessage(TShowMessageEvent handler) { FOnShowMessage = std::move(handler); }
+
+private:
+    void Analyse(const QString& text);
+    void Permute(const QString& prefix, const QString& rest);
+
+    QStringList FPermutations;
+    QStringList FTokens;
+    QStringList FResults;
+    QString FIndexDigits;
+    QString FNormalizedText;
+    bool FTooManyWords = false;
+    TShowMessageEvent FOnShowMessage;
+};

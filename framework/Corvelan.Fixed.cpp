@@ -1,0 +1,243 @@
+#include "Corvelan.Fixed.h"
+
+#include "Corvelan.Exceptions.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+__extension__ typedef __int128 Int128;
+
+constexpr int MaxScale = 18;
+constexpr qint64 Int64Max = std::numeric_limits<qint64>::max();
+constexpr qint64 Int64Min = std::numeric_limits<qint64>::min();
+
+[[noreturn]] void Overflow() {
+    throw Exception(QStringLiteral("Numeric overflow: the value is out of range"));
+}
+
+void CheckScale(int scale) {
+    if (scale < 0 || scale > MaxScale)
+        throw Exception(QStringLiteral("Invalid number of decimals: %1").arg(scale));
+}
+
+qint64 Narrow(Int128 value) {
+    if (value > Int64Max || value < Int64Min) Overflow();
+    return static_cast<qint64>(value);
+}
+
+// n / d (d > 0) rounded to nearest, ties to even, with an exact remainder test.
+Int128 DivideHalfEven(Int128 n, Int128 d) {
+    Int128 q = n / d;
+    const Int128 r = n % d;
+    const Int128 twice = (r < 0 ? -r : r) * 2;
+    if (twice > d || (twice == d && (q % 2) != 0)) q += n < 0 ? -1 : 1;
+    return q;
+}
+
+[[noreturn]] void NotANumber(QStringView text) {
+    throw Exception(QStringLiteral("'%1' is not a valid number").arg(text.toString()));
+}
+
+// Sign, digits and decimal exponent of a decimal text: value = digits x 10^exponent.
+struct TDecimalParts {
+    bool Negative = false;
+    QString Digits;
+    int Exponent = 0;
+};
+
+int ReadExponent(QStringView text, qsizetype& i) {
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+    const qsizetype start = i;
+    int exponent = 0;
+    for (; i < text.size() && text[i].isDigit(); ++i)
+        exponent = std::min(exponent * 10 + text[i].digitValue(), 100000);
+    if (i == start) return std::numeric_limits<int>::min();
+    return negative ? -exponent : exponent;
+}
+
+TDecimalParts SplitDecimal(QStringView text) {
+    const QStringView s = text.trimmed();
+    TDecimalParts parts;
+    qsizetype i = 0;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) parts.Negative = s[i++] == u'-';
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= u'0' && s[i] <= u'9') {
+            parts.Digits.append(s[i]);
+            if (point) --parts.Exponent;
+        } else if (s[i] == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (parts.Digits.isEmpty()) NotANumber(text);
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        const int exponent = ReadExponent(s, ++i);
+        if (exponent == std::numeric_limits<int>::min()) NotANumber(text);
+        parts.Exponent += exponent;
+    }
+    if (i != s.size()) NotANumber(text);
+    return parts;
+}
+
+// Rounds the digit text to its first `keep` digits, half to even.
+Int128 KeepDigits(const QString& digits, qsizetype keep) {
+    Int128 value = 0;
+    for (qsizetype i = 0; i < keep; ++i) {
+        value = value * 10 + digits[i].digitValue();
+        if (value > Int128(Int64Max) + 1) Overflow();
+    }
+    if (keep < 0 || keep >= digits.size()) return value;
+    const int first = digits[keep].digitValue();
+    bool restNonZero = false;
+    for (qsizetype i = keep + 1; i < digits.size() && !restNonZero; ++i)
+        restNonZero = digits[i] != u'0';
+    if (first > 5 || (first == 5 && (restNonZero || value % 2 != 0))) ++value;
+    return value;
+}
+
+} // namespace
+
+namespace ScaledDecimal {
+
+qint64 PowerOfTen(int exponent) {
+    CheckScale(exponent);
+    qint64 result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
+
+qint64 Parse(QStringView text, int scale) {
+    CheckScale(scale);
+    TDecimalParts parts = SplitDecimal(text);
+    while (parts.Digits.size() > 1 && parts.Digits.startsWith(u'0'))
+        parts.Digits.remove(0, 1);
+    const int shift = parts.Exponent + scale;
+    Int128 magnitude;
+    if (shift >= 0) {
+        if (parts.Digits == u"0") return 0;
+        if (parts.Digits.size() + shift > 19) Overflow();
+        magnitude = KeepDigits(parts.Digits, parts.Digits.size());
+        for (int i = 0; i < shift; ++i)
+            magnitude *= 10;
+    } else {
+        const qsizetype keep = parts.Digits.size() + shift;
+        magnitude = keep < 0 ? 0 : KeepDigits(parts.Digits, keep);
+    }
+    return Narrow(parts.Negative ? -magnitude : magnitude);
+}
+
+QString Format(qint64 value, int scale) {
+    CheckScale(scale);
+    const bool negative = value < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+    QString digits = QString::number(magnitude);
+    if (digits.size() <= scale) digits.prepend(QString(scale - digits.size() + 1, u'0'));
+    if (scale > 0) digits.insert(digits.size() - scale, u'.');
+    if (negative) digits.prepend(u'-');
+    return digits;
+}
+
+QString FormatTrimmed(qint64 value, int scale) {
+    QString text = Format(value, scale);
+    if (scale == 0) return text;
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.')) text.chop(1);
+    return text;
+}
+
+qint64 Rescale(qint64 value, int fromScale, int toScale) {
+    CheckScale(fromScale);
+    CheckScale(toScale);
+    if (toScale >= fromScale) return Narrow(Int128(value) * PowerOfTen(toScale - fromScale));
+    return Narrow(DivideHalfEven(value, PowerOfTen(fromScale - toScale)));
+}
+
+qint64 RoundHalfEven(double value) {
+    // Exact and independent of the floating-point rounding mode.
+    double rounded = std::round(value);
+    if (std::fabs(value - std::trunc(value)) == 0.5) rounded = 2.0 * std::round(value / 2.0);
+    if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0)) Overflow();
+    return static_cast<qint64>(rounded);
+}
+
+} // namespace ScaledDecimal
+
+TFixed TFixed::FromInteger(qint64 value) {
+    return FromRaw(Narrow(Int128(value) * Factor));
+}
+
+TFixed TFixed::FromDouble(double value) {
+    if (!std::isfinite(value)) Overflow();
+    return Parse(QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+TFixed TFixed::FromScaled(qint64 value, int scale) {
+    return FromRaw(ScaledDecimal::Rescale(value, scale, Scale));
+}
+
+TFixed TFixed::Parse(QStringView text) {
+    return FromRaw(ScaledDecimal::Parse(text, Scale));
+}
+
+qint64 TFixed::ToScaled(int scale) const {
+    return ScaledDecimal::Rescale(FRaw, Scale, scale);
+}
+
+QString TFixed::ToString() const {
+    return ScaledDecimal::Format(FRaw, Scale);
+}
+
+TFixed FixedSum(TFixed a, TFixed b) {
+    qint64 result;
+    if (__builtin_add_overflow(a.Raw(), b.Raw(), &result)) Overflow();
+    return TFixed::FromRaw(result);
+}
+
+TFixed FixedDifference(TFixed a, TFixed b) {
+    qint64 result;
+    if (__builtin_sub_overflow(a.Raw(), b.Raw(), &result)) Overflow();
+    return TFixed::FromRaw(result);
+}
+
+TFixed FixedProduct(TFixed a, TFixed b) {
+    return TFixed::FromRaw(Narrow(DivideHalfEven(Int128(a.Raw()) * b.Raw(), TFixed::Factor)));
+}
+
+TFixed PercentageAmount(TFixed amount, TFixed percentage) {
+    const TFixed product = FixedProduct(amount, percentage);
+    return TFixed::FromRaw(ScaledDecimal::RoundHalfEven(static_cast<double>(product.Raw()) / 100.0));
+}
+
+TFixed RatioPercentage(TFixed part, TFixed whole) {
+    if (whole.IsZero()) throw Exception(QStringLiteral("Division by zero"));
+    const double ratio = static_cast<double>(part.Raw()) * 100.0 / static_cast<double>(whole.Raw());
+    return TFixed::FromRaw(ScaledDecimal::RoundHalfEven(ratio * 10000.0));
+}
+
+TFixed UnitDivision(TFixed amount, double quantity) {
+    if (quantity == 0.0) throw Exception(QStringLiteral("Division by zero"));
+    return TFixed::FromRaw(ScaledDecimal::RoundHalfEven(static_cast<double>(amount.Raw()) / quantity));
+}
+
+TFixed RoundToCents(TFixed amount) {
+    const double value = static_cast<double>(amount.Raw()) / 10000.0;
+    double cents = value * 100.0;
+    if (std::fabs(cents) < 4503599627370496.0) // 2^52
+        cents = static_cast<double>(ScaledDecimal::RoundHalfEven(cents));
+    return TFixed::FromRaw(ScaledDecimal::RoundHalfEven(cents * 0.01 * 10000.0));
+}
+
+TFixed InvertSign(TFixed a) {
+    // Exact negation: going through a double would lose digits above 2^53.
+    if (a.Raw() == Int64Min) Overflow();
+    return TFixed::FromRaw(-a.Raw());
+}

@@ -1,0 +1,142 @@
+#include "Corvelan.MemDataSet.h"
+
+#include "Corvelan.Exceptions.h"
+
+TMemDataSet::~TMemDataSet() = default;
+
+TOrmField& TMemDataSet::AddField(std::unique_ptr<TOrmField> field) {
+    if (field->FDataSet)
+        throw Exception(QStringLiteral("Field '%1' already belongs to a dataset").arg(field->FieldName()));
+    const QString key = field->FieldName().toUpper();
+    if (FIndexByName.contains(key))
+        throw Exception(QStringLiteral("Duplicate field name '%1'").arg(field->FieldName()));
+    const int index = FieldCount();
+    FieldAboutToBeAdded(index);
+    field->FDataSet = this;
+    field->FIndex = index;
+    field->FValue = {};
+    FIndexByName.insert(key, index);
+    FFields.push_back(std::move(field));
+    FieldAdded(index);
+    return *FFields.back();
+}
+
+TOrmField* TMemDataSet::FindField(const QString& name) const {
+    const auto found = FIndexByName.constFind(name.toUpper());
+    return found == FIndexByName.cend() ? nullptr : FFields[static_cast<size_t>(*found)].get();
+}
+
+TOrmField& TMemDataSet::FieldByName(const QString& name) const {
+    if (TOrmField* field = FindField(name)) return *field;
+    throw Exception(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+void TMemDataSet::CheckActive() const {
+    if (!Active()) throw Exception(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+void TMemDataSet::CreateDataSet() {
+    Close();
+    FState = dsBrowse;
+}
+
+void TMemDataSet::Close() {
+    if (!Active()) return;
+    SetHasRow(false);
+    ClearValues();
+    FSavedValues.clear();
+    FModified = false;
+    FState = dsInactive;
+}
+
+void TMemDataSet::SetHasRow(bool hasRow) {
+    if (hasRow == FHasRow) return;
+    RowCountAboutToChange(hasRow);
+    FHasRow = hasRow;
+    RowCountChanged(hasRow);
+}
+
+void TMemDataSet::ClearValues() {
+    for (const auto& field : FFields)
+        field->FValue = {};
+    MarkChanged(0, FieldCount() - 1);
+}
+
+void TMemDataSet::SaveRow() {
+    FSavedValues.clear();
+    FSavedValues.reserve(FFields.size());
+    for (const auto& field : FFields)
+        FSavedValues.push_back(field->FValue);
+    FSavedHasRow = FHasRow;
+    FModified = false;
+}
+
+void TMemDataSet::Append() {
+    CheckActive();
+    if (CanModify()) {
+        if (FModified)
+            Post();
+        else
+            Cancel();
+    }
+    SaveRow();
+    FState = dsInsert;
+    ClearValues();
+    SetHasRow(true);
+}
+
+void TMemDataSet::Edit() {
+    CheckActive();
+    if (CanModify()) return;
+    if (!FHasRow) {
+        Append();
+        return;
+    }
+    SaveRow();
+    FState = dsEdit;
+}
+
+void TMemDataSet::Post() {
+    CheckActive();
+    if (!CanModify()) return;
+    for (const auto& field : FFields)
+        if (field->Required() && field->IsNull() && field->AutoGenerateValue() != arAutoInc)
+            throw Exception(QStringLiteral("Field '%1' must have a value").arg(field->FieldName()));
+    FState = dsBrowse;
+    FModified = false;
+    FSavedValues.clear();
+}
+
+void TMemDataSet::Cancel() {
+    if (!CanModify()) return;
+    for (size_t i = 0; i < FFields.size(); ++i)
+        FFields[i]->FValue = i < FSavedValues.size() ? FSavedValues[i] : TFieldValue();
+    FSavedValues.clear();
+    FState = dsBrowse;
+    FModified = false;
+    MarkChanged(0, FieldCount() - 1);
+    SetHasRow(FSavedHasRow);
+}
+
+void TMemDataSet::FieldChanged(const TOrmField& field) {
+    if (CanModify()) FModified = true;
+    MarkChanged(field.Index(), field.Index());
+}
+
+void TMemDataSet::MarkChanged(int first, int last) {
+    if (first > last) return;
+    if (FDisableCount == 0) {
+        ValuesChanged(first, last);
+        return;
+    }
+    FChangedFirst = FChangedFirst < 0 ? first : std::min(FChangedFirst, first);
+    FChangedLast = std::max(FChangedLast, last);
+}
+
+void TMemDataSet::EnableControls() {
+    if (FDisableCount == 0 || --FDisableCount > 0) return;
+    if (FChangedFirst < 0) return;
+    const int first = std::exchange(FChangedFirst, -1);
+    const int last = std::exchange(FChangedLast, -1);
+    ValuesChanged(first, last);
+}

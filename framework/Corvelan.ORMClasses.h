@@ -1,0 +1,184 @@
+#pragma once
+
+#include "Corvelan.DisplayFormats.h"
+#include "Corvelan.MemDataSet.h"
+#include "Corvelan.ORMField.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TBindDataSet;
+class TCustomOrm;
+
+// State of a record as a line of a document; set and read by the document code.
+enum TOrmStatus : quint8 { rsUnchanged, rsModified, rsNew, rsDeleted, rsUnknown, rsShallBeSaved };
+// How the owning screen is editing the record.
+enum TEditMode : quint8 { emNone, emEdit, emAppend };
+
+using TCalculateEvent = std::function<void(TCustomOrm& Value)>;
+using TShowMessageEvent = std::function<void(const QString& Value)>;
+
+// A calculated field paired with the field holding its formula.
+struct TCalcPair {
+    TOrmField* Result = nullptr;
+    TOrmField* Formula = nullptr;
+    bool NoCalc = false;
+};
+
+// The persistent record of one table row: a one-row table whose fields are the
+// columns, registered by name in Fields().
+//
+// An entity record derives from TCustomOrm, declares its columns in Initialize()
+// (one factory call and one RegisterField per column, then DataSet().CreateDataSet())
+// and calls Construct() as the last statement of its constructor, because a base
+// constructor cannot reach the derived Initialize. Only the most derived class
+// calls Construct(); an Initialize that extends a base record calls the base's
+// Initialize first.
+//
+// Binding: while a screen edits the record it is bound to the screen's one-row
+// model (TBindDataSet). SetBindDataSet copies the record into the model and
+// installs the validation handler on its fields; each edit the user makes there is
+// copied into the record, runs the calculation hook once, and the record's other
+// values are written back into the model. Writes the record makes into the model
+// never re-enter the handler.
+class TCustomOrm {
+public:
+    explicit TCustomOrm(const TDisplayFormats& formats);
+    virtual ~TCustomOrm();
+    TCustomOrm(const TCustomOrm&) = delete;
+    TCustomOrm& operator=(const TCustomOrm&) = delete;
+
+    TOrmStatus LineState = rsUnchanged;
+    void* TagObject = nullptr; // not owned
+    double TagFloat = 0.0;
+    qint32 TagInteger = 0;
+    QString TagString;
+    TEditMode EditMode = emNone;
+    int InViewIndex = -1;
+
+    // Row operations on the record's table, mirrored on the bound model.
+    void New();
+    void Edit();
+    // Fails with "Field 'X' must have a value" and stays in edit or insert state.
+    void Post();
+    void Cancel();
+    // Every registered field to null; the state is unchanged.
+    virtual void Clear();
+    TDataSetState State() const { return FDataSet.State(); }
+
+    // Runs the hook; false while it is already running or when none is set.
+    bool Calculate();
+    void SetOnCalculate(TCalculateEvent hook) { FOnCalculate = std::move(hook); }
+    const TCalculateEvent& OnCalculate() const { return FOnCalculate; }
+    void DisableCalcs() { FCalcsAllowed = false; }
+    void EnableCalcs() { FCalcsAllowed = true; }
+    bool CalcsAllowed() const { return FCalcsAllowed; }
+    bool Calculating() const { return FCalculating; }
+
+    // Binds to a screen's model (nullptr unbinds and removes the handlers).
+    void SetBindDataSet(TBindDataSet* dataSet);
+    TBindDataSet* BindDataSet() const;
+    // Copies the record's values into the bound model.
+    void SendUpdates();
+    // Forgets the bound model and the hook, leaving the model's fields as they are.
+    void ClearBindDataSet();
+    // The handler on the bound model's fields.
+    void HandleFieldsValidation(TOrmField& sender);
+
+    // Copies by column name; read-only fields here are skipped, nulls clear.
+    void AssignDataFrom(const TCustomOrm& origin);
+    // Fills a freshly created `result` from `source`, adding the columns it lacks.
+    static void CustomClone(const TCustomOrm& source, TCustomOrm& result);
+    // A new field with the source's definition, in no dataset.
+    static std::unique_ptr<TOrmField> CloneField(const TOrmField& source);
+    // Whether any shown value (display text) differs; "IMP_" columns do not count.
+    // Throws when `oldValues` lacks a column of this record.
+    bool Modified(const TCustomOrm& oldValues) const;
+
+    void SetShowMessage(TShowMessageEvent handler) { FShowMessage = std::move(handler); }
+    void ShowMessage(const QString& value) const;
+
+    const TDisplayFormats& DisplayFormats() const { return FDisplayFormats; }
+    TMemDataSet& DataSet() { return FDataSet; }
+    const TMemDataSet& DataSet() const { return FDataSet; }
+    const QHash<QString, TOrmField*>& Fields() const { return FFields; }
+    TOrmField* FindField(const QString& name) const { return FFields.value(name); }
+    // A registered field; throws "Field 'X' not found".
+    TOrmField& Field(const QString& name) const;
+    // Adds and registers a column at run time (item properties); it starts null.
+    TOrmField& AddField(TFieldKind kind, const QString& name, int size = 0, bool required = false);
+
+    // Column factories: create the field in `dataSet` with its default display
+    // format; the caller registers it.
+    static TOrmField& CreateField(TMemDataSet& dataSet, TFieldKind kind, const QString& name, int size,
+                                  bool required);
+    static TOrmField& CreateStringField(TMemDataSet& d, const QString& n, int size, bool req) {
+        return CreateField(d, ftString, n, size, req);
+    }
+    static TOrmField& CreateWideStringField(TMemDataSet& d, const QString& n, int size, bool req) {
+        return CreateField(d, ftWideString, n, size, req);
+    }
+    static TOrmField& CreateWideMemoField(TMemDataSet& d, const QString& n, int size, bool req) {
+        return CreateField(d, ftWideMemo, n, size, req);
+    }
+    static TOrmField& CreateBlobField(TMemDataSet& d, const QString& n, int size, bool req) {
+        return CreateField(d, ftBlob, n, size, req);
+    }
+    static TOrmField& CreateSmallIntField(TMemDataSet& d, const QString& n, int size, bool req) {
+        return CreateField(d, ftSmallint, n, size, req);
+    }
+    static TOrmField& CreateIntegerField(TMemDataSet& d, const QString& n, int size, bool req) {
+        return CreateField(d, ftInteger, n, size, req);
+    }
+    static TOrmField& CreateAutoIncField(TMemDataSet& d, const QString& n, int size, bool req) {
+        return CreateField(d, ftAutoInc, n, size, req);
+    }
+    static TOrmField& CreateFloatField(TMemDataSet& d, const QString& n, int size, bool req) {
+        return CreateField(d, ftFloat, n, size, req);
+    }
+    static TOrmField& CreateCurrencyField(TMemDataSet& d, const QString& n, int size, bool req) {
+        return CreateField(d, ftCurrency, n, size, req);
+    }
+    // `decimals` is the column's scale.
+    static TOrmField& CreateFMTBCDField(TMemDataSet& d, const QString& n, int decimals, bool req) {
+        return CreateField(d, ftFMTBcd, n, decimals, req);
+    }
+    static TOrmField& CreateDateTimeField(TMemDataSet& d, const QString& n, int size, bool req) {
+        return CreateField(d, ftDateTime, n, size, req);
+    }
+    static TOrmField& CreateTimeStampField(TMemDataSet& d, const QString& n, int size, bool req) {
+        return CreateField(d, ftTimeStamp, n, size, req);
+    }
+
+protected:
+    virtual void Initialize() = 0;
+    // Runs Initialize and applies the display formats; the most derived constructor calls it.
+    void Construct();
+    void RegisterField(TOrmField& field);
+    // Copies every non-null field of `source` into the same-named field here (which
+    // must exist); a clone also fills read-only fields.
+    void CopyNonNullValuesFrom(const TCustomOrm& source, bool intoReadOnly);
+
+private:
+    const TOrmField* MatchingField(int index, const QString& name) const;
+    TOrmField::TValidateEvent ValidationHandler() const;
+    void RemoveHandlers(TMemDataSet& dataSet) const;
+    void CancelBoundChange();
+    void WriteBackInto(TMemDataSet& dataSet, const TOrmField* except);
+
+    TDisplayFormats FDisplayFormats;
+    TMemDataSet FDataSet;
+    QHash<QString, TOrmField*> FFields;
+    QPointer<TBindDataSet> FBindDataSet;
+    TCalculateEvent FOnCalculate;
+    TShowMessageEvent FShowMessage;
+    bool FCalculating = false;
+    bool FCalcsAllowed = true;
+    bool FConstructed = false;
+    // Lets handlers left on a screen's fields outlive the record safely.
+    std::shared_ptr<TCustomOrm*> FAlive;
+};

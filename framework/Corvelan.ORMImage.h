@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Corvelan.ORMField.h"
+
+class QLabel;
+
+// Shows the picture stored in a BLOB field in a label. A null field or bytes that
+// are no picture clear the label; the result says whether a picture was shown.
+bool GetBitmap(const TOrmField& AField, QLabel& AImage);

@@ -1,0 +1,140 @@
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.Fixed.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+TFixed F(const char* text) {
+    return TFixed::Parse(QString::fromLatin1(text));
+}
+
+struct TRuleCase {
+    const char* name;
+    std::function<TFixed()> compute;
+    const char* expected;
+};
+
+} // namespace
+
+TEST(Fixed, ArithmeticRulesGiveTheirWorkedResults) {
+    const TRuleCase cases[] = {
+        {"3 x 12.50", [] { return FixedProduct(F("3"), F("12.50")); }, "37.5000"},
+        {"10% of 37.5", [] { return PercentageAmount(F("37.5"), F("10")); }, "3.7500"},
+        {"product tie to even down", [] { return FixedProduct(F("0.0005"), F("0.5")); }, "0.0002"},
+        {"product tie to even up", [] { return FixedProduct(F("0.0007"), F("0.5")); }, "0.0004"},
+        {"negative product tie", [] { return FixedProduct(F("-0.0005"), F("0.5")); }, "-0.0002"},
+        {"product above 2^63 before dividing", [] { return FixedProduct(F("100000000"), F("10000")); },
+         "1000000000000.0000"},
+        {"percentage tie down", [] { return PercentageAmount(F("0.0105"), F("10")); }, "0.0010"},
+        {"percentage tie up", [] { return PercentageAmount(F("0.0115"), F("10")); }, "0.0012"},
+        {"21% of 1.2345", [] { return PercentageAmount(F("1.2345"), F("21")); }, "0.2592"},
+        {"negative percentage tie down", [] { return PercentageAmount(F("-0.0105"), F("10")); }, "-0.0010"},
+        {"negative percentage tie up", [] { return PercentageAmount(F("-0.0115"), F("10")); }, "-0.0012"},
+        {"cents 0.015", [] { return RoundToCents(F("0.015")); }, "0.0200"},
+        {"cents 0.025", [] { return RoundToCents(F("0.025")); }, "0.0200"},
+        {"cents 0.035", [] { return RoundToCents(F("0.035")); }, "0.0400"},
+        {"cents -0.015", [] { return RoundToCents(F("-0.015")); }, "-0.0200"},
+        {"cents 1.2345", [] { return RoundToCents(F("1.2345")); }, "1.2300"},
+        {"ratio 1 of 3", [] { return RatioPercentage(F("1"), F("3")); }, "33.3333"},
+        {"ratio 3 of 2", [] { return RatioPercentage(F("3"), F("2")); }, "150.0000"},
+        {"unit division", [] { return UnitDivision(F("10"), 3.0); }, "3.3333"},
+        {"unit division tie down", [] { return UnitDivision(F("0.0005"), 2.0); }, "0.0002"},
+        {"unit division tie up", [] { return UnitDivision(F("0.0007"), 2.0); }, "0.0004"},
+        {"sum", [] { return FixedSum(F("0.0001"), F("-12.5")); }, "-12.4999"},
+        {"difference", [] { return FixedDifference(F("1"), F("0.0001")); }, "0.9999"},
+        {"sign inversion", [] { return InvertSign(F("12.5")); }, "-12.5000"},
+        {"sign inversion beyond a double's digits",
+         [] { return InvertSign(TFixed::FromRaw(1152921504606846977)); }, "-115292150460684.6977"},
+    };
+    for (const TRuleCase& c : cases)
+        EXPECT_EQ(c.compute().ToString(), QString::fromLatin1(c.expected)) << c.name;
+}
+
+TEST(Fixed, OverflowIsReportedNeverWrapped) {
+    const TFixed max = TFixed::FromRaw(std::numeric_limits<qint64>::max());
+    const TFixed min = TFixed::FromRaw(std::numeric_limits<qint64>::min());
+    const std::function<void()> cases[] = {
+        [&] { FixedSum(max, TFixed::FromRaw(1)); },
+        [&] { FixedDifference(min, TFixed::FromRaw(1)); },
+        [&] { FixedProduct(max, F("2")); },
+        [&] { PercentageAmount(max, F("1000")); },
+        [&] { InvertSign(min); },
+        [&] { RatioPercentage(max, TFixed::FromRaw(1)); },
+        [&] { RatioPercentage(F("1"), TFixed()); },
+        [&] { UnitDivision(F("1"), 0.0); },
+        [&] { TFixed::FromInteger(1000000000000000); },
+        [&] { TFixed::FromDouble(1e300); },
+        [&] { TFixed::FromDouble(std::nan("")); },
+        [&] { F("922337203685478"); },
+        [&] { F("1e30"); },
+        [&] { max.ToScaled(8); },
+        [&] { ScaledDecimal::Rescale(std::numeric_limits<qint64>::max(), 0, 1); },
+        [&] { ScaledDecimal::RoundHalfEven(9.3e18); },
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_THROW(cases[i](), Exception) << "case " << i;
+}
+
+TEST(Fixed, TextRoundTripsExactlyAtEveryColumnScale) {
+    struct Case {
+        const char* text;
+        int scale;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"1234567.1234567", 7, "1234567.1234567"},
+        {"-0.00000001", 8, "-0.00000001"},
+        {"92233720368.54775807", 8, "92233720368.54775807"},
+        {"677803204211.940", 3, "677803204211.940"},
+        {"  +3.5 ", 4, "3.5000"},
+        {"1.5e-3", 3, "0.002"},
+        {"1e3", 0, "1000"},
+        {"1.0005", 3, "1.000"},
+        {"1.0015", 3, "1.002"},
+        {"-1.0015", 3, "-1.002"},
+        {"2.50000000001", 0, "3"},
+        {"-9223372036854775808", 0, "-9223372036854775808"},
+    };
+    for (const Case& c : cases) {
+        const qint64 value = ScaledDecimal::Parse(QString::fromLatin1(c.text), c.scale);
+        EXPECT_EQ(ScaledDecimal::Format(value, c.scale), QString::fromLatin1(c.written)) << c.text;
+    }
+    EXPECT_EQ(ScaledDecimal::FormatTrimmed(375000, 4), QStringLiteral("37.5"));
+    EXPECT_EQ(ScaledDecimal::FormatTrimmed(120000, 4), QStringLiteral("12"));
+    for (const char* bad : {"", "abc", "1.2.3", "--1", "1e", "1,5", ".", "12 3"})
+        EXPECT_THROW(ScaledDecimal::Parse(QString::fromLatin1(bad), 4), Exception) << bad;
+}
+
+TEST(Fixed, ConversionsBetweenScalesRoundHalfToEven) {
+    struct Case {
+        qint64 value;
+        int from;
+        int to;
+        qint64 expected;
+    };
+    const Case cases[] = {
+        {10005, 4, 3, 1000},     {10015, 4, 3, 1002},     {-10015, 4, 3, -1002},
+        {10016, 4, 3, 1002},     {12345, 4, 7, 12345000}, {12345675, 7, 4, 12346},
+        {12345500, 7, 4, 12346}, {12346500, 7, 4, 12346}, {5, 1, 0, 0},
+        {15, 1, 0, 2},           {-25, 1, 0, -2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScaledDecimal::Rescale(c.value, c.from, c.to), c.expected)
+            << c.value << " " << c.from << "->" << c.to;
+
+    EXPECT_EQ(TFixed::FromScaled(12345675, 7).ToString(), QStringLiteral("1.2346"));
+    EXPECT_EQ(F("1.2345").ToScaled(3), 1234);
+    EXPECT_EQ(F("1.2355").ToScaled(3), 1236);
+    EXPECT_EQ(TFixed::FromDouble(0.1).ToString(), QStringLiteral("0.1000"));
+    EXPECT_EQ(TFixed::FromDouble(1.00005).ToString(), QStringLiteral("1.0000"));
+    EXPECT_EQ(TFixed::FromDouble(-1.00015).ToString(), QStringLiteral("-1.0002"));
+    EXPECT_EQ(F("0.00005").ToString(), QStringLiteral("0.0000"));
+    EXPECT_EQ(F("0.00015").ToString(), QStringLiteral("0.0002"));
+    EXPECT_LT(F("-0.0001"), TFixed());
+    EXPECT_EQ(F("12.50"), TFixed::FromInteger(25) - F("12.5"));
+}

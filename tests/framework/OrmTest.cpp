@@ -1,0 +1,373 @@
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.ORMUser.h"
+#include "SampleOrm.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void FillUser(TUserOrm& user, const char* code) {
+    user.New();
+    user.FCD_USER->SetAsString(QString::fromLatin1(code));
+    user.FDS_USER->SetAsString(QStringLiteral("Name of ") + QString::fromLatin1(code));
+    user.FTHE_PASSWORD->SetAsString(QString(40, u'A'));
+    user.FCONFIGURATOR->SetAsBoolean(false);
+    user.FACCESS_COUNTER->SetAsInteger(3);
+    user.Post();
+}
+
+QString Text(const TCustomOrm& record, const char* name) {
+    return record.Field(QString::fromLatin1(name)).AsString();
+}
+
+} // namespace
+
+TEST(UserOrm, DeclaresItsSixColumnsInOrder) {
+    const TUserOrm user{TDisplayFormats()};
+    struct Column {
+        const char* name;
+        TFieldKind kind;
+        int size;
+        bool required;
+    };
+    const Column columns[] = {
+        {"CD_USER", ftWideString, 12, true},      {"DS_USER", ftWideString, 80, false},
+        {"THE_PASSWORD", ftWideString, 40, true}, {"RESET_PWD_NT", ftWideString, 1, false},
+        {"CONFIGURATOR", ftWideString, 1, true},  {"ACCESS_COUNTER", ftInteger, 0, false},
+    };
+    ASSERT_EQ(user.DataSet().FieldCount(), 6);
+    EXPECT_EQ(user.Fields().size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const TOrmField& field = user.DataSet().Field(i);
+        EXPECT_EQ(field.FieldName(), QLatin1String(columns[i].name));
+        EXPECT_EQ(field.Kind(), columns[i].kind) << columns[i].name;
+        EXPECT_EQ(field.Size(), columns[i].size) << columns[i].name;
+        EXPECT_EQ(field.Required(), columns[i].required) << columns[i].name;
+        EXPECT_EQ(user.FindField(field.FieldName()), &field);
+    }
+    EXPECT_EQ(user.FACCESS_COUNTER->DisplayFormat(), QStringLiteral("#"));
+    EXPECT_EQ(user.State(), dsBrowse);
+    EXPECT_TRUE(user.DataSet().IsEmpty());
+    EXPECT_EQ(TUserOrm::GetOrmVersion(), QStringLiteral("5.08"));
+}
+
+TEST(UserOrm, PostWithoutARequiredValueFailsAndStaysInInsert) {
+    TUserOrm user{TDisplayFormats()};
+    user.New();
+    user.FTHE_PASSWORD->SetAsString(QStringLiteral("X"));
+    user.FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+    try {
+        user.Post();
+        FAIL() << "posted without CD_USER";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Field 'CD_USER' must have a value"));
+    }
+    EXPECT_EQ(user.State(), dsInsert);
+    user.FCD_USER->SetAsString(QStringLiteral("ADMIN"));
+    user.Post();
+    EXPECT_EQ(user.State(), dsBrowse);
+}
+
+TEST(UserOrm, CloneCopiesAndAssignKeepsWhatTheOtherLacks) {
+    TUserOrm user{TDisplayFormats()};
+    FillUser(user, "ANNA");
+    const auto clone = user.Clone();
+    EXPECT_EQ(clone->State(), dsBrowse);
+    EXPECT_FALSE(clone->Modified(user));
+    EXPECT_EQ(clone->FACCESS_COUNTER->AsInteger(), 3);
+
+    TUserOrm other{TDisplayFormats()};
+    other.New();
+    other.FCD_USER->SetAsString(QStringLiteral("BORIS"));
+    other.FTHE_PASSWORD->SetAsString(QStringLiteral("B"));
+    other.FCONFIGURATOR->SetAsString(QStringLiteral("Y"));
+    other.Post(); // DS_USER and ACCESS_COUNTER stay null
+    user.Assign(other);
+    EXPECT_EQ(user.FCD_USER->AsString(), QStringLiteral("BORIS"));
+    EXPECT_EQ(user.FDS_USER->AsString(), QStringLiteral("Name of ANNA"));
+    EXPECT_EQ(user.FACCESS_COUNTER->AsInteger(), 3);
+    EXPECT_TRUE(user.FCONFIGURATOR->AsBoolean());
+}
+
+TEST(Orm, CancelRestoresTheRowAsItWas) {
+    TUserOrm user{TDisplayFormats()};
+    FillUser(user, "ANNA");
+
+    user.New();
+    EXPECT_TRUE(user.FCD_USER->IsNull());
+    user.FCD_USER->SetAsString(QStringLiteral("NEW"));
+    user.Cancel();
+    EXPECT_EQ(user.FCD_USER->AsString(), QStringLiteral("ANNA"));
+
+    user.Edit();
+    user.FCD_USER->SetAsString(QStringLiteral("CHANGED"));
+    user.Clear();
+    EXPECT_TRUE(user.FDS_USER->IsNull());
+    EXPECT_EQ(user.State(), dsEdit);
+    user.Cancel();
+    EXPECT_EQ(user.FCD_USER->AsString(), QStringLiteral("ANNA"));
+    EXPECT_EQ(user.FACCESS_COUNTER->AsInteger(), 3);
+
+    TUserOrm fresh{TDisplayFormats()};
+    fresh.New();
+    fresh.Cancel();
+    EXPECT_TRUE(fresh.DataSet().IsEmpty());
+}
+
+TEST(Orm, WritesNeedAnEditAndAWritableField) {
+    TSampleOrm record;
+    TOrmField& code = record.Field(QStringLiteral("CD_ITEM"));
+    EXPECT_THROW(code.SetAsString(QStringLiteral("X")), Exception);
+    record.New();
+    code.SetAsString(QStringLiteral("X"));
+    code.SetReadOnly(true);
+    EXPECT_THROW(code.SetAsString(QStringLiteral("Y")), Exception);
+    EXPECT_EQ(code.AsString(), QStringLiteral("X"));
+    EXPECT_THROW(record.Field(QStringLiteral("MISSING")), Exception);
+    EXPECT_THROW(record.AddField(ftInteger, QStringLiteral("id")),
+                 Exception); // names are unique regardless of case
+}
+
+TEST(Orm, TextsAreCutToTheFieldSizeInCharacters) {
+    TSampleOrm record;
+    record.New();
+    TOrmField& code = record.Field(QStringLiteral("CD_ITEM"));
+    const struct {
+        QString text;
+        QString stored;
+    } cases[] = {
+        {"ABCDEFG", "ABCDE"},
+        {"ABCDE", "ABCDE"},
+        {"", ""},
+        {QString::fromUtf8("😀😀😀😀😀😀"), QString::fromUtf8("😀😀😀😀😀")},
+        {QString::fromUtf8("abcd😀ef"), QString::fromUtf8("abcd😀")},
+    };
+    for (const auto& c : cases) {
+        code.SetAsString(c.text);
+        EXPECT_EQ(code.AsString(), c.stored) << c.text.toStdString();
+    }
+    EXPECT_FALSE(code.IsNull()); // an empty text is a value
+}
+
+TEST(Orm, DecimalsKeepFourDecimalsInMemoryAndTheColumnScaleInSql) {
+    TSampleOrm record;
+    record.New();
+    struct Case {
+        const char* field;
+        const char* input;
+        const char* asString;
+        const char* sql;
+        const char* fixed;
+    };
+    const Case cases[] = {
+        {"QTY_UNITS", "1.0005", "1.0005", "1.000", "1.0005"},
+        {"QTY_UNITS", "1.0015", "1.0015", "1.002", "1.0015"},
+        {"QTY_UNITS", "1.00015", "1.0002", "1.000", "1.0002"},
+        {"QTY_UNITS", "-2.5", "-2.5", "-2.500", "-2.5000"},
+        {"PRI_UNIT", "1234567.1234567", "1234567.1234567", "1234567.1234567", "1234567.1235"},
+        {"PRI_UNIT", "0.00000005", "0", "0.0000000", "0.0000"},
+        {"PRI_UNIT", "0.00000015", "0.0000002", "0.0000002", "0.0000"},
+    };
+    for (const Case& c : cases) {
+        TOrmField& field = record.Field(QString::fromLatin1(c.field));
+        field.SetAsString(QString::fromLatin1(c.input));
+        EXPECT_EQ(field.AsString(), QLatin1String(c.asString)) << c.input;
+        EXPECT_EQ(field.SQLValue().toString(), QLatin1String(c.sql)) << c.input;
+        EXPECT_EQ(field.AsFixed().ToString(), QLatin1String(c.fixed)) << c.input;
+    }
+    TOrmField& quantity = record.Field(QStringLiteral("QTY_UNITS"));
+    quantity.SetAsFixed(FixedProduct(TFixed::Parse(u"3"), TFixed::Parse(u"12.50")));
+    EXPECT_EQ(quantity.AsVariant(), QVariant(QStringLiteral("37.5")));
+    quantity.SetAsVariant(QVariant::fromValue(TFixed::Parse(u"0.1234")));
+    EXPECT_EQ(quantity.AsScaled(), 1234);
+    quantity.SetAsVariant(QVariant());
+    EXPECT_TRUE(quantity.IsNull());
+    EXPECT_TRUE(quantity.AsFixed().IsZero());
+    EXPECT_FALSE(quantity.SQLValue().isValid());
+}
+
+TEST(Orm, TypedAccessorsConvertAndRefuseWhatDoesNotFit) {
+    TSampleOrm record;
+    record.New();
+    TOrmField& id = record.Field(QStringLiteral("ID"));
+    TOrmField& flag = record.Field(QStringLiteral("IS_URGENT"));
+    TOrmField& weight = record.Field(QStringLiteral("DEC_WEIGHT"));
+    TOrmField& date = record.Field(QStringLiteral("DTE_DELIVERY"));
+
+    id.SetAsString(QStringLiteral(" 42 "));
+    EXPECT_EQ(id.AsInteger(), 42);
+    EXPECT_EQ(id.AsVariant().typeId(), QMetaType::Int);
+    for (const char* bad : {"abc", "12.7"})
+        EXPECT_THROW(id.SetAsString(QString::fromLatin1(bad)), Exception) << bad;
+    EXPECT_THROW(id.SetAsInteger(qint64(1) << 40), Exception);
+    EXPECT_EQ(id.AsInteger(), 42); // failed writes leave the value
+    id.SetAsString(QString());
+    EXPECT_TRUE(id.IsNull());
+
+    flag.SetAsBoolean(true);
+    EXPECT_EQ(flag.AsString(), QStringLiteral("Y"));
+    flag.SetAsString(QStringLiteral("N"));
+    EXPECT_FALSE(flag.AsBoolean());
+    flag.SetAsString(QStringLiteral("YES")); // cut to one character
+    EXPECT_TRUE(flag.AsBoolean());
+
+    weight.SetAsVariant(2.5);
+    EXPECT_EQ(weight.AsFixed().ToString(), QStringLiteral("2.5000"));
+    weight.SetAsFixed(TFixed::Parse(u"0.1"));
+    EXPECT_DOUBLE_EQ(weight.AsFloat(), 0.1);
+
+    const QDateTime moment(QDate(2024, 3, 1), QTime(10, 30));
+    date.SetAsDateTime(moment);
+    EXPECT_EQ(date.AsDateTime(), moment);
+    EXPECT_EQ(date.DisplayText(), QStringLiteral("01/03/2024"));
+    date.SetAsString(QStringLiteral("2024-12-31 23:59:00"));
+    EXPECT_EQ(date.AsDateTime().date(), QDate(2024, 12, 31));
+    EXPECT_THROW(date.SetAsString(QStringLiteral("yesterday")), Exception);
+    EXPECT_THROW(date.AsFixed(), Exception);
+
+    TOrmField& blob = record.AddField(ftBlob, QStringLiteral("PICTURE"));
+    blob.SetAsBytes(QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(blob.AsBytes().size(), 3);
+    EXPECT_EQ(blob.DisplayText(), QStringLiteral("(BLOB)"));
+}
+
+TEST(Orm, UserTextFollowsTheLocaleSeparators) {
+    const QLocale c = QLocale::c();
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    struct Case {
+        const QLocale& locale;
+        const char* typed;
+        const char* stored; // nullptr: refused
+    };
+    const Case cases[] = {
+        {c, "1,234.5", "1234.5"},       {c, "1,5", nullptr},
+        {c, "-0.25", "-0.25"},          {c, "12.3.4", nullptr},
+        {spanish, "1.234,5", "1234.5"}, {spanish, "12.34", nullptr},
+        {spanish, "-1.000", "-1000"},   {spanish, " 7 ", "7"},
+        {spanish, "1,2,3", nullptr},    {spanish, "", ""},
+    };
+    TSampleOrm record;
+    record.New();
+    TOrmField& price = record.Field(QStringLiteral("PRI_UNIT"));
+    for (const Case& c : cases) {
+        price.SetAsString(QStringLiteral("99"));
+        if (!c.stored) {
+            EXPECT_THROW(price.SetEditText(QString::fromLatin1(c.typed), c.locale), Exception) << c.typed;
+            EXPECT_EQ(price.AsString(), QStringLiteral("99")) << c.typed;
+            continue;
+        }
+        price.SetEditText(QString::fromLatin1(c.typed), c.locale);
+        EXPECT_EQ(price.AsString(), QLatin1String(c.stored)) << c.typed;
+    }
+    EXPECT_TRUE(price.IsNull());
+}
+
+TEST(Orm, AssignDataFromCopiesByNameAndSkipsReadOnlyFields) {
+    TSampleOrm origin;
+    origin.New();
+    origin.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("A1"));
+    origin.Field(QStringLiteral("PRI_UNIT")).SetAsString(QStringLiteral("9.1234567"));
+    origin.AddField(ftInteger, QStringLiteral("ONLY_ORIGIN")).SetAsInteger(1);
+
+    TSampleOrm target;
+    target.New();
+    target.Field(QStringLiteral("ID")).SetAsInteger(7);
+    target.Field(QStringLiteral("QTY_UNITS")).SetAsString(QStringLiteral("5"));
+    target.Field(QStringLiteral("ID")).SetReadOnly(true);
+    target.AddField(ftWideString, QStringLiteral("ONLY_TARGET"), 10).SetAsString(QStringLiteral("kept"));
+
+    target.AssignDataFrom(origin);
+    EXPECT_EQ(Text(target, "CD_ITEM"), QStringLiteral("A1"));
+    EXPECT_EQ(Text(target, "PRI_UNIT"), QStringLiteral("9.1234567"));
+    EXPECT_EQ(target.Field(QStringLiteral("ID")).AsInteger(), 7);    // read-only: unchanged
+    EXPECT_TRUE(target.Field(QStringLiteral("QTY_UNITS")).IsNull()); // null in the origin clears
+    EXPECT_EQ(Text(target, "ONLY_TARGET"), QStringLiteral("kept"));
+    EXPECT_EQ(target.FindField(QStringLiteral("ONLY_ORIGIN")), nullptr);
+}
+
+TEST(Orm, ModifiedComparesWhatIsShown) {
+    TSampleOrm before;
+    before.New();
+    before.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("A"));
+    before.Field(QStringLiteral("DEC_WEIGHT")).SetAsFloat(1.001);
+    before.Field(QStringLiteral("IMP_TOTAL")).SetAsString(QStringLiteral("10"));
+    before.Post();
+
+    TSampleOrm after;
+    TCustomOrm::CustomClone(before, after);
+    EXPECT_FALSE(after.Modified(before));
+    after.Edit();
+    after.Field(QStringLiteral("DEC_WEIGHT")).SetAsFloat(1.002); // hidden by "#.##"
+    after.Field(QStringLiteral("IMP_TOTAL")).SetAsString(QStringLiteral("11"));
+    EXPECT_FALSE(after.Modified(before));
+    after.Field(QStringLiteral("DEC_WEIGHT")).SetAsFloat(1.01);
+    EXPECT_TRUE(after.Modified(before));
+    after.Field(QStringLiteral("DEC_WEIGHT")).SetAsFloat(1.001);
+    after.Field(QStringLiteral("CD_ITEM")).Clear();
+    EXPECT_TRUE(after.Modified(before));
+
+    TUserOrm user{TDisplayFormats()};
+    EXPECT_THROW(after.Modified(user), Exception); // the other record lacks the columns
+}
+
+TEST(Orm, CustomCloneAddsTheColumnsAddedAtRunTime) {
+    TSampleOrm source;
+    source.New();
+    source.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("CHAIR"));
+    TOrmField& color = source.AddField(ftWideString, QStringLiteral("PROP_COLOR"), 20);
+    color.SetDisplayLabel(QStringLiteral("Colour"));
+    color.SetAsString(QStringLiteral("oak"));
+    TOrmField& width = source.AddField(ftFMTBcd, QStringLiteral("DIM_WIDTH"), 8);
+    width.SetAsString(QStringLiteral("0.12345678"));
+    width.SetReadOnly(true);
+    source.Post();
+
+    TSampleOrm clone;
+    TCustomOrm::CustomClone(source, clone);
+    EXPECT_EQ(clone.State(), dsBrowse);
+    EXPECT_EQ(clone.DataSet().FieldCount(), source.DataSet().FieldCount());
+    const TOrmField& clonedColor = clone.Field(QStringLiteral("PROP_COLOR"));
+    EXPECT_EQ(clonedColor.AsString(), QStringLiteral("oak"));
+    EXPECT_EQ(clonedColor.Size(), 20);
+    EXPECT_EQ(clonedColor.DisplayLabel(), QStringLiteral("Colour"));
+    const TOrmField& clonedWidth = clone.Field(QStringLiteral("DIM_WIDTH"));
+    EXPECT_EQ(clonedWidth.AsString(), QStringLiteral("0.12345678"));
+    EXPECT_TRUE(clonedWidth.ReadOnly());
+    EXPECT_EQ(clonedWidth.MemoryScale(), 8);
+    EXPECT_EQ(clonedWidth.DisplayFormat(), width.DisplayFormat());
+    EXPECT_FALSE(clone.Modified(source));
+    EXPECT_TRUE(clone.Field(QStringLiteral("QTY_UNITS")).IsNull());
+
+    // A clone missing a required value fails on Post, but its table is open again.
+    TSampleOrm empty;
+    TSampleOrm target;
+    EXPECT_THROW(TCustomOrm::CustomClone(empty, target), Exception);
+    EXPECT_TRUE(target.DataSet().Active());
+}
+
+TEST(Orm, CalculationHookRunsOnceAndRefusesNesting) {
+    TSampleOrm record;
+    EXPECT_FALSE(record.Calculate()); // no hook
+    int runs = 0;
+    bool nested = true;
+    record.SetOnCalculate([&](TCustomOrm& self) {
+        ++runs;
+        nested = self.Calculate();
+    });
+    EXPECT_TRUE(record.Calculate());
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(nested);
+
+    record.SetOnCalculate([](TCustomOrm&) { throw Exception(QStringLiteral("bad formula")); });
+    EXPECT_THROW(record.Calculate(), Exception);
+    EXPECT_FALSE(record.Calculating());
+}
+
+TEST(Orm, MessagesGoToTheDelegateWhenThereIsOne) {
+    TSampleOrm record;
+    record.ShowMessage(QStringLiteral("nobody listens"));
+    QString received;
+    record.SetShowMessage([&](const QString& text) { received = text; });
+    record.ShowMessage(QStringLiteral("hello"));
+    EXPECT_EQ(received, QStringLiteral("hello"));
+}
