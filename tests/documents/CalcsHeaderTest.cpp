@@ -7,7 +7,7 @@
 
 namespace {
 
-struct TLineSpec {
+struct TLineData {
     const char* net;
     const char* rate = nullptr;
     const char* surcharge = nullptr;
@@ -17,19 +17,19 @@ struct TLineSpec {
 
 // A header in edit state whose posted lines carry the nets and tax data of `lines`.
 std::unique_ptr<TTestPricedHeaderOrm> Document(TPricedLineShape shape, const TValues& header,
-                                               const std::vector<TLineSpec>& lines) {
+                                               const std::vector<TLineData>& lines) {
     auto document = std::make_unique<TTestPricedHeaderOrm>();
     document->New();
     SetValues(*document, header);
-    for (const TLineSpec& spec : lines) {
+    for (const TLineData& given : lines) {
         auto line = std::make_unique<TTestPricedLineOrm>(shape);
         line->New();
-        SetValues(*line, {{"IMP_NET", spec.net},
-                          {"PRC_TAX", spec.rate},
-                          {"PRC_SURCHARGE", spec.surcharge},
-                          {"QTY_QUANTITY", spec.quantity}});
+        SetValues(*line, {{"IMP_NET", given.net},
+                          {"PRC_TAX", given.rate},
+                          {"PRC_SURCHARGE", given.surcharge},
+                          {"QTY_QUANTITY", given.quantity}});
         line->Post();
-        line->LineState = spec.state;
+        line->LineState = given.state;
         document->AddLine(std::move(line));
     }
     return document;
@@ -38,8 +38,8 @@ std::unique_ptr<TTestPricedHeaderOrm> Document(TPricedLineShape shape, const TVa
 const TValues WorkedHeader = {{"VAT_REGIME", "N"},     {"SURCHARGE", "Y"},  {"CD_DISC_1", "D1"},
                               {"PRC_DISC_1", "10"},    {"CD_DISC_2", "D2"}, {"PRC_DISC_2", "5"},
                               {"OVER_PREVIOUS_2", "Y"}};
-const TLineSpec WorkedFirst{"100", "21", "5.2", "3"};
-const TLineSpec WorkedSecond{"50", "10", "1.4", "0"};
+const TLineData WorkedFirst{"100", "21", "5.2", "3"};
+const TLineData WorkedSecond{"50", "10", "1.4", "0"};
 
 TValues With(TValues values, const TValues& changes) {
     for (const auto& change : changes) {
@@ -87,10 +87,10 @@ TEST(CalcsHeader, DiscountsRegimesAndSlots) {
     struct TCase {
         const char* name;
         TValues header;
-        std::vector<TLineSpec> lines;
+        std::vector<TLineData> lines;
         TValues expected;
     };
-    const std::vector<TLineSpec> worked = {WorkedFirst, WorkedSecond};
+    const std::vector<TLineData> worked = {WorkedFirst, WorkedSecond};
     const TCase cases[] = {
         {"discount 2 over the gross",
          With(WorkedHeader, {{"OVER_PREVIOUS_2", "N"}}),
@@ -262,7 +262,7 @@ TEST(CalcsHeader, SalesOrderGrossIsRoundedToCentsAfterEachLine) {
     };
     for (const TPricedKind& kind : PricedKinds)
         for (const TCase& c : cases) {
-            std::vector<TLineSpec> lines;
+            std::vector<TLineData> lines;
             for (const char* net : c.nets)
                 lines.push_back({net});
             auto document = Document(kind.Shape, {{"VAT_REGIME", "N"}}, lines);
@@ -323,7 +323,7 @@ TEST(CalcsHeader, FailuresAreReportedAndLeaveLinesAsEachKindDoes) {
 
     // A real discount of a million percent overflows the real net of the large line.
     const TValues header = {{"VAT_REGIME", "N"}, {"CD_DISC_1", "D1"}, {"PRC_DISC_1", "1000000"}};
-    const std::vector<TLineSpec> lines = {{"400000000000000"}, {"-399999999999999.9999"}};
+    const std::vector<TLineData> lines = {{"400000000000000"}, {"-399999999999999.9999"}};
     for (const TPricedKind& kind : PricedKinds) {
         auto document = Document(kind.Shape, header, lines);
         EXPECT_THROW(kind.CalcHeader(*document), Exception) << kind.Name;

@@ -138,13 +138,13 @@ TEST(CalcsWarehouse, OutputHeaderAddsTheLiveLines) {
         TOrmStatus state;
     } lines[] = {
         {"4", "21", rsNew}, {"2", nullptr, rsUnchanged}, {"100", "21", rsDeleted}, {nullptr, "21", rsNew}};
-    for (const auto& spec : lines) {
+    for (const auto& given : lines) {
         auto line = std::make_unique<TTestWarehouseLineOrm>(false);
         line->New();
-        SetValues(*line, {{"QTY_QUANTITY", spec.quantity}, {"PRI_UNIT", "2.50"}, {"PRC_TAX", spec.rate}});
+        SetValues(*line, {{"QTY_QUANTITY", given.quantity}, {"PRI_UNIT", "2.50"}, {"PRC_TAX", given.rate}});
         TCalcsDocuments::CalcLinWHOutput(*line);
         line->Post();
-        line->LineState = spec.state;
+        line->LineState = given.state;
         header.AddLine(std::move(line));
     }
     TCalcsDocuments::CalcDocWHOutput(header);
