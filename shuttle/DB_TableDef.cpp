@@ -1,5 +1,7 @@
 #include "DB_TableDef.h"
 
+#include "Corvelan.Exceptions.h"
+
 TSqlDialect DialectOf(TDBType type) {
     switch (type) {
     case TDBType::dbtFirebird:
@@ -187,16 +189,39 @@ TKeyDef Index(const QString& name, const QStringList& columns) {
     return TKeyDef{.Kind = TKeyKind::Index, .Name = name, .Columns = columns};
 }
 
+namespace {
+
+const TColumnDef& ColumnNamed(const TTableDef& table, const QString& name) {
+    for (const TColumnDef& column : table.Columns)
+        if (column.Name == name) return column;
+    throw Exception(QStringLiteral("The table %1 has no column %2").arg(table.Name, name));
+}
+
+QList<TColumnDef> InMSSQLOrder(const TTableDef& table) {
+    QList<TColumnDef> columns;
+    for (const QString& name : table.MSSQLFirst)
+        columns << ColumnNamed(table, name);
+    for (const TColumnDef& column : table.Columns)
+        if (!table.MSSQLFirst.contains(column.Name)) columns << column;
+    return columns;
+}
+
+} // namespace
+
+QList<TColumnDef> TTableDef::ColumnsIn(TSqlDialect dialect) const {
+    QList<TColumnDef> columns;
+    for (const TColumnDef& column : dialect == TSqlDialect::MSSQL ? InMSSQLOrder(*this) : Columns)
+        if (!column.Type.TypeIn(dialect).isEmpty()) columns << column;
+    return columns;
+}
+
 QList<TFieldLabel> TTableDef::FieldLabels() const {
     QList<TFieldLabel> labels;
-    for (const TColumnDef& column : Columns)
+    for (const TColumnDef& column : InMSSQLOrder(*this))
         if (!column.En.isEmpty() || !column.Es.isEmpty()) labels.append({column.Name, column.En, column.Es});
     return labels + ExtraLabels;
 }
 
 int TTableDef::ColumnCount(TSqlDialect dialect) const {
-    int count = 0;
-    for (const TColumnDef& column : Columns)
-        count += column.Type.TypeIn(dialect).isEmpty() ? 0 : 1;
-    return count;
+    return static_cast<int>(ColumnsIn(dialect).size());
 }

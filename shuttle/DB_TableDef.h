@@ -133,7 +133,12 @@ struct TTableDef {
     QList<TKeyDef> Keys{};  // named constraints inside the column list
     QList<TKeyDef> After{}; // ALTER TABLE … ADD CONSTRAINT and CREATE INDEX, same script
     QList<TFieldLabel> ExtraLabels{};
+    // Columns that SQL Server creates first, in this order, the others following in
+    // theirs; the column labels then follow the SQL Server order too.
+    QStringList MSSQLFirst{};
 
+    // The columns a dialect's statement creates, in its order.
+    QList<TColumnDef> ColumnsIn(TSqlDialect dialect) const;
     // The column names in the order the step registers them.
     QList<TFieldLabel> FieldLabels() const;
     int ColumnCount(TSqlDialect dialect) const;

@@ -74,9 +74,8 @@ struct TListItem {
 QList<TListItem> ListItems(const TTableDef& table, TSqlDialect dialect) {
     QList<TListItem> items;
     const bool firebird = dialect != TSqlDialect::MSSQL;
-    for (const TColumnDef& column : table.Columns)
-        if (!column.Type.TypeIn(dialect).isEmpty())
-            items.append({ColumnText(column, dialect), firebird && column.Type.Collated});
+    for (const TColumnDef& column : table.ColumnsIn(dialect))
+        items.append({ColumnText(column, dialect), firebird && column.Type.Collated});
     for (const TKeyDef& key : table.Keys)
         items.append({ConstraintText(key, true, dialect), false});
     return items;

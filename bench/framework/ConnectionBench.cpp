@@ -1,25 +1,12 @@
 // Open/close cycles of an embedded connection: time per cycle, and whether memory
 // or file handles grow across 1,000 cycles.
+#include "ProcessUsage.h"
 #include "TestDatabase.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-long ResidentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-long OpenHandles() { return static_cast<long>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size()); }
 
 void OpenCloseCycles(benchmark::State& state) {
     TestDatabase database;

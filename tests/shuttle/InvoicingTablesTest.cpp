@@ -542,6 +542,7 @@ TEST(EnterpriseTablesSteps, FullRunLogsEveryStepAndASecondRunStopsAtTheFirst) {
     EXPECT_EQ(log, texts);
     EXPECT_EQ(progress.Events, QStringList{"max 60"} + texts);
     const int tables = UserTableCount(database.DB());
+    EXPECT_EQ(tables, 92);
     const qint64 names = Scalar(database.DB(), QStringLiteral("SELECT COUNT(*) FROM INTL_FIELDS"));
 
     log.clear();

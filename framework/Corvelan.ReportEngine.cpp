@@ -1,0 +1,652 @@
+#include "Corvelan.ReportEngine.h"
+
+#include "Corvelan.ReportExpression.h"
+#include "Corvelan.ReportRender.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+
+#include <map>
+
+namespace {
+
+QString Key(const QString& name) {
+    return name.toLower();
+}
+
+struct TCompiledObject {
+    const TReportObject* Object = nullptr;
+    TReportTextExpression Text;
+    TReportDisplayFormat Format;
+    TReportExpression Field;
+    QImage Embedded;
+};
+
+struct TCompiledBand {
+    std::vector<TCompiledObject> Objects;
+};
+
+struct TActiveGroup {
+    int Start = -1;
+    int End = -1;
+    bool Active() const { return Start >= 0; }
+};
+
+// One run of a template over the data: lays out bands into pages.
+class TReportRun final : public TReportEvalContext {
+public:
+    TReportRun(const TReportTemplate& report, const TReportDataRegistry& datasets,
+               const TReportVariables& variables, const TReportFormatSettings& formats,
+               QHash<const char*, QImage>& images)
+        : FReport(report), FDatasets(datasets), FVariables(variables), FFormats(formats), FImages(images) {
+        ForEachBand(report, [this](const TReportBand& band) { Compile(band); });
+        for (const TReportDataSection& section : report.Data)
+            for (const TReportGroup& group : section.Groups)
+                FConditions.emplace(&group, TReportExpression::Parse(group.Condition));
+    }
+
+    std::vector<TPreparedPage> Execute(int copy, int totalPages, const TReportProgress& progress) {
+        FCopy = copy;
+        FTotalPages = totalPages;
+        FProgress = progress;
+        StartPage(true);
+        for (const TReportDataSection& section : FReport.Data)
+            RunSection(section);
+        if (FReport.Summary) PlaceSummary(*FReport.Summary);
+        FinishPage();
+        return std::move(FPages);
+    }
+
+    // Evaluation context ------------------------------------------------------------------
+
+    TReportValue FieldValue(const QString& dataset, const QString& field) override {
+        const auto& [data, index] = ResolveField(dataset, field);
+        const int row = Cursor(dataset);
+        if (row >= data->RowCount()) return {};
+        return TReportValue::FromVariant(data->Value(row, index), data->Field(index).Type);
+    }
+
+    TReportValue NameValue(const QString& name) override {
+        const QString key = Key(name);
+        if (key == QLatin1String("page")) return TReportDecimal::FromInteger(int(FPages.size()));
+        if (key == QLatin1String("totalpages"))
+            return TReportDecimal::FromInteger(std::max(FTotalPages, int(FPages.size())));
+        if (key == QLatin1String("copy")) return TReportDecimal::FromInteger(FCopy);
+        if (key == QLatin1String("line"))
+            return TReportDecimal::FromInteger(FSection ? Cursor(FSection->Dataset) + 1 : 0);
+        return VariableValue(name);
+    }
+
+    TReportValue Aggregate(TReportAggregate kind, const TReportExprNode* argument,
+                           const QString& dataset) override {
+        QString name = dataset;
+        if (name.isEmpty()) {
+            if (!FSection)
+                throw EReportError(
+                    QStringLiteral("Outside a data band Count needs a dataset, as in Count(Lines)"));
+            name = FSection->Dataset;
+        }
+        const TReportDataset* data = Dataset(name);
+        if (FBandKind == TReportBandKind::PageFooter)
+            return Fold(kind, argument, name, FPageRows.value(Key(name)));
+        int from = 0, to = data->RowCount() - 1;
+        const bool inGroup =
+            FBandKind == TReportBandKind::GroupHeader || FBandKind == TReportBandKind::GroupFooter;
+        if (inGroup && FSection && Key(FSection->Dataset) == Key(name)) {
+            from = FGroupRange.Start;
+            to = FGroupRange.End;
+        }
+        std::vector<int> rows;
+        for (int row = from; row <= to; ++row)
+            rows.push_back(row);
+        // A value that reads nothing but the rows folded is the same wherever it is asked for.
+        if (!ReadsOnly(argument, name)) return Fold(kind, argument, name, rows);
+        const auto memoKey = std::make_tuple(argument, int(kind), Key(name), from, to);
+        const auto memo = FAggregates.find(memoKey);
+        if (memo != FAggregates.end()) return memo->second;
+        const TReportValue result = Fold(kind, argument, name, rows);
+        FAggregates.emplace(memoKey, result);
+        return result;
+    }
+
+    const TReportFormatSettings& Formats() const override { return FFormats; }
+
+private:
+    // Data --------------------------------------------------------------------------------
+
+    const TReportDataset* Dataset(const QString& name) const {
+        const TReportDatasetPtr data = FDatasets.Find(name);
+        if (!data)
+            throw EReportError(
+                QStringLiteral("The report uses the dataset \"%1\", which was not handed to it").arg(name));
+        return data.get();
+    }
+
+    std::pair<const TReportDataset*, int> ResolveField(const QString& dataset, const QString& field) {
+        const QString key = Key(dataset) + u'\n' + Key(field);
+        const auto it = FFields.constFind(key);
+        if (it != FFields.constEnd()) return *it;
+        const TReportDataset* data = Dataset(dataset);
+        const int index = data->FieldIndex(field);
+        if (index < 0)
+            throw EReportError(QStringLiteral("The dataset \"%1\" has no field \"%2\"").arg(dataset, field));
+        return *FFields.insert(key, {data, index});
+    }
+
+    static bool ReadsOnly(const TReportExprNode* node, const QString& dataset) {
+        if (!node) return true;
+        if (node->Kind == TReportExprNode::TKind::Name) return false;
+        if (node->Kind == TReportExprNode::TKind::Field && Key(node->Dataset) != Key(dataset)) return false;
+        return std::all_of(node->Args.begin(), node->Args.end(),
+                           [&](const TReportExprNodePtr& arg) { return ReadsOnly(arg.get(), dataset); });
+    }
+
+    int Cursor(const QString& dataset) const { return FCursors.value(Key(dataset), 0); }
+    void SetCursor(const QString& dataset, int row) { FCursors.insert(Key(dataset), row); }
+
+    TReportValue Fold(TReportAggregate kind, const TReportExprNode* argument, const QString& dataset,
+                      const std::vector<int>& rows) {
+        TReportAccumulator accumulator(kind);
+        const int saved = Cursor(dataset);
+        for (const int row : rows) {
+            SetCursor(dataset, row);
+            if (argument)
+                accumulator.Add(TReportExpression::EvaluateNode(*argument, *this));
+            else
+                accumulator.CountRow();
+        }
+        SetCursor(dataset, saved);
+        return accumulator.Result();
+    }
+
+    TReportValue VariableValue(const QString& name) {
+        const QVariant expression = FVariables.Value(name);
+        if (expression.isNull())
+            throw EReportError(
+                QStringLiteral("\"%1\" is neither a report variable nor a built-in name").arg(name));
+        const QString key = Key(name);
+        if (FEvaluating.contains(key))
+            throw EReportError(QStringLiteral("The report variable \"%1\" refers to itself").arg(name));
+        auto it = FVariableExpressions.find(key);
+        if (it == FVariableExpressions.end()) {
+            try {
+                it = FVariableExpressions.insert(key, TReportExpression::Parse(expression.toString()));
+            } catch (const EReportError& e) {
+                throw EReportError(QStringLiteral("Report variable \"%1\": %2").arg(name, e.Message()));
+            }
+        }
+        FEvaluating.insert(key);
+        const TReportValue value = it->Evaluate(*this);
+        FEvaluating.remove(key);
+        return value;
+    }
+
+    // Compiling ---------------------------------------------------------------------------
+
+    void Compile(const TReportBand& band) {
+        TCompiledBand compiled;
+        for (const TReportObject& object : band.Objects) {
+            TCompiledObject item;
+            item.Object = &object;
+            if (object.Kind == TReportObjectKind::Text) {
+                item.Text = TReportTextExpression::Parse(object.Text);
+                item.Format = TReportDisplayFormat::Parse(object.Format);
+            } else if (object.Kind == TReportObjectKind::Image) {
+                if (!object.Field.isEmpty())
+                    item.Field = TReportExpression::Parse(object.Field);
+                else
+                    item.Embedded = EmbeddedImage(object.ImageData);
+            }
+            compiled.Objects.push_back(std::move(item));
+        }
+        FBands.emplace(&band, std::move(compiled));
+    }
+
+    QImage EmbeddedImage(const QByteArray& data) {
+        auto it = FImages.find(data.constData());
+        if (it == FImages.end()) {
+            const QImage image = QImage::fromData(data);
+            if (image.isNull())
+                throw EReportError(
+                    QStringLiteral("An embedded picture of the report template cannot be read"));
+            it = FImages.insert(data.constData(), image);
+        }
+        return *it;
+    }
+
+    // Band layout -------------------------------------------------------------------------
+
+    TPreparedItem LayoutText(const TCompiledObject& compiled) {
+        const TReportObject& object = *compiled.Object;
+        TPreparedItem item;
+        item.Rect = object.Rect;
+        item.Font = object.Font.value_or(FReport.Font);
+        item.HAlign = object.HAlign;
+        item.Color = object.Color;
+        item.Background = object.Background;
+        item.Frame = object.Frame;
+        const QString text = compiled.Text.Evaluate(*this, compiled.Format);
+        if (text.isEmpty()) return item;
+        item.Lines =
+            LayoutReportText(text, item.Font, object.Rect.width() - 2 * ReportTextPaddingX, object.WordWrap);
+        const double needed = TextHeight(item.Lines);
+        if (object.CanGrow && needed > item.Rect.height()) item.Rect.setHeight(needed);
+        return item;
+    }
+
+    static double TextHeight(const std::vector<TPreparedTextLine>& lines) {
+        return lines.empty() ? 0 : lines.back().Top + lines.back().Height + 2 * ReportTextPaddingY;
+    }
+
+    // Keeps the lines that fit the object's final height and places them as aligned.
+    static void AlignText(TPreparedItem& item, TReportVAlign align) {
+        const double room = item.Rect.height() - 2 * ReportTextPaddingY;
+        size_t fit = 0;
+        while (fit < item.Lines.size() && item.Lines[fit].Top + item.Lines[fit].Height <= room + 0.01)
+            ++fit;
+        item.Lines.resize(std::max<size_t>(fit, std::min<size_t>(1, item.Lines.size())));
+        const double used = item.Lines.empty() ? 0 : item.Lines.back().Top + item.Lines.back().Height;
+        double offset = ReportTextPaddingY;
+        if (align == TReportVAlign::Center)
+            offset += std::max(0.0, (room - used) / 2);
+        else if (align == TReportVAlign::Bottom)
+            offset += std::max(0.0, room - used);
+        for (TPreparedTextLine& line : item.Lines)
+            line.Top += offset;
+    }
+
+    std::optional<TPreparedItem> LayoutObject(const TCompiledObject& compiled) {
+        const TReportObject& object = *compiled.Object;
+        if (object.Kind == TReportObjectKind::Text) return LayoutText(compiled);
+        TPreparedItem item;
+        item.Kind = object.Kind;
+        item.Rect = object.Rect;
+        item.Color = object.Color;
+        item.LineWidth = object.LineWidth;
+        item.Fill = object.Fill;
+        if (object.Kind == TReportObjectKind::Image) {
+            item.Fit = object.Fit;
+            item.Image = compiled.Field.IsEmpty()
+                             ? compiled.Embedded
+                             : QImage::fromData(compiled.Field.Evaluate(*this).AsBytes());
+            if (item.Image.isNull()) return std::nullopt;
+        }
+        return item;
+    }
+
+    TPreparedBand LayoutBand(const TReportBand& band) {
+        FBandKind = band.Kind;
+        std::vector<std::pair<const TReportObject*, TPreparedItem>> laid;
+        double lowest = band.Height;
+        for (const TCompiledObject& object : FBands.at(&band).Objects)
+            if (auto item = LayoutObject(object)) {
+                lowest = std::max(lowest, item->Rect.bottom());
+                laid.emplace_back(object.Object, std::move(*item));
+            }
+        TPreparedBand prepared;
+        prepared.Kind = band.Kind;
+        const bool grows = band.CanGrow && band.Kind != TReportBandKind::PageFooter;
+        prepared.Height = grows ? lowest : band.Height;
+        prepared.Clipped = lowest > prepared.Height + 0.01;
+        for (auto& [object, item] : laid) {
+            if (object->StretchToBand && object->Kind != TReportObjectKind::Line)
+                item.Rect.setHeight(std::max(item.Rect.height(), prepared.Height - item.Rect.top()));
+            if (item.Kind == TReportObjectKind::Text) AlignText(item, object->VAlign);
+            prepared.Items.push_back(std::move(item));
+        }
+        return prepared;
+    }
+
+    // Pages -------------------------------------------------------------------------------
+
+    const TReportPage& Page() const { return FReport.Page; }
+    double FooterHeight() const { return FReport.PageFooter ? FReport.PageFooter->Height : 0; }
+    double BottomLimit() const { return Page().Height - Page().Bottom - FooterHeight(); }
+    double Available() const { return BottomLimit() - FY; }
+
+    void StartPage(bool first) {
+        if (FProgress && !FProgress(int(FPages.size()), FTotalPages)) throw ESilentAbort();
+        FPages.push_back(TPreparedPage{Page().Width, Page().Height, int(FPages.size()) + 1, {}});
+        FPageRows.clear();
+        FY = Page().Top;
+        FFresh = true;
+        if (Available() <= 1)
+            throw EReportError(QStringLiteral("The page footer of the report leaves no room on the page"));
+        if (first && FReport.ReportTitle) PlaceBand(*FReport.ReportTitle);
+        if (FReport.PageHeader) PlaceFixed(*FReport.PageHeader);
+        ReprintGroupHeaders();
+        if (Available() <= 1)
+            throw EReportError(
+                QStringLiteral("The page header and footer of the report leave no room for the data"));
+    }
+
+    // The headers read the first row of their group, as when they were printed first.
+    void ReprintGroupHeaders() {
+        if (!FSection) return;
+        const TReportBandKind saved = FBandKind;
+        const TActiveGroup savedRange = FGroupRange;
+        const int savedRow = Cursor(FSection->Dataset);
+        for (size_t level = 0; level < FSection->Groups.size(); ++level) {
+            const TReportGroup& group = FSection->Groups[level];
+            if (FActive[level].Active() && group.ReprintHeader && group.Header) {
+                FGroupRange = FActive[level];
+                SetCursor(FSection->Dataset, FGroupRange.Start);
+                PlaceFixed(*group.Header);
+                FPages.back().Bands.back().Repeated = true;
+            }
+        }
+        SetCursor(FSection->Dataset, savedRow);
+        FBandKind = saved;
+        FGroupRange = savedRange;
+    }
+
+    void FinishPage() {
+        if (!FReport.PageFooter) return;
+        TPreparedBand footer = LayoutBand(*FReport.PageFooter);
+        footer.Clipped = true;
+        Put(std::move(footer), Page().Height - Page().Bottom - FooterHeight());
+    }
+
+    void NewPage() {
+        FinishPage();
+        StartPage(false);
+    }
+
+    void Put(TPreparedBand band, double top) {
+        band.Top = top;
+        const QPointF offset(Page().Left, top);
+        for (TPreparedItem& item : band.Items) {
+            item.Rect.translate(offset);
+            if (!item.Clip.isEmpty()) item.Clip.translate(offset);
+        }
+        FPages.back().Bands.push_back(std::move(band));
+    }
+
+    void PutBody(TPreparedBand band, int dataRow) {
+        if (dataRow >= 0) FPageRows[Key(FSection->Dataset)].push_back(dataRow);
+        const double height = band.Height;
+        Put(std::move(band), FY);
+        FY += height;
+        FFresh = false;
+    }
+
+    // Headers printed at the top of a page: cut to the room there is.
+    void PlaceFixed(const TReportBand& band) {
+        TPreparedBand prepared = LayoutBand(band);
+        if (prepared.Height > Available()) {
+            prepared.Height = std::max(Available(), 0.0);
+            prepared.Clipped = true;
+        }
+        const double height = prepared.Height;
+        Put(std::move(prepared), FY);
+        FY += height;
+    }
+
+    void PlaceBand(const TReportBand& band, int dataRow = -1) {
+        TPreparedBand prepared = LayoutBand(band);
+        if (prepared.Height <= Available()) {
+            PutBody(std::move(prepared), dataRow);
+            return;
+        }
+        if (!FFresh) {
+            NewPage();
+            prepared = LayoutBand(band);
+            if (prepared.Height <= Available()) {
+                PutBody(std::move(prepared), dataRow);
+                return;
+            }
+        }
+        PlaceSplit(std::move(prepared), dataRow);
+    }
+
+    // A band taller than an empty page: as much as fits on each page.
+    void PlaceSplit(TPreparedBand band, int dataRow) {
+        while (true) {
+            const double cut = Available();
+            TPreparedBand head, rest;
+            SplitBand(band, cut, head, rest);
+            if (rest.Height >= band.Height) {
+                band.Height = cut;
+                band.Clipped = true;
+                PutBody(std::move(band), dataRow);
+                return;
+            }
+            PutBody(std::move(head), dataRow);
+            dataRow = -1;
+            NewPage();
+            band = std::move(rest);
+            if (band.Height <= Available()) {
+                PutBody(std::move(band), -1);
+                return;
+            }
+        }
+    }
+
+    static void SplitText(const TPreparedItem& item, double cut, TPreparedItem& head, TPreparedItem& rest) {
+        head = item;
+        rest = item;
+        head.Lines.clear();
+        rest.Lines.clear();
+        const double room = cut - item.Rect.top();
+        for (const TPreparedTextLine& line : item.Lines)
+            (line.Top + line.Height <= room + 0.01 ? head.Lines : rest.Lines).push_back(line);
+        head.Rect.setHeight(room);
+        const double shift = rest.Lines.empty() ? 0 : rest.Lines.front().Top - ReportTextPaddingY;
+        for (TPreparedTextLine& line : rest.Lines)
+            line.Top -= shift;
+        rest.Rect = QRectF(item.Rect.left(), 0, item.Rect.width(),
+                           std::max(item.Rect.bottom() - cut, TextHeight(rest.Lines) - ReportTextPaddingY));
+    }
+
+    static void SplitOther(const TPreparedItem& item, double cut, TPreparedItem& head, TPreparedItem& rest) {
+        head = item;
+        rest = item;
+        if (item.Kind == TReportObjectKind::Line) {
+            const QLineF line(item.Rect.topLeft(), item.Rect.bottomRight());
+            const QPointF at = line.pointAt((cut - line.y1()) / (line.y2() - line.y1()));
+            const bool down = line.y1() < line.y2();
+            head.Rect = QRectF(down ? line.p1() : at, down ? at : line.p2());
+            rest.Rect = QRectF(down ? at : line.p1(), down ? line.p2() : at).translated(0, -cut);
+            return;
+        }
+        if (item.Kind == TReportObjectKind::Image) {
+            head.Clip = QRectF(item.Rect.left(), item.Rect.top(), item.Rect.width(), cut - item.Rect.top());
+            rest.Rect.translate(0, -cut);
+            rest.Clip = QRectF(rest.Rect.left(), 0, rest.Rect.width(), rest.Rect.bottom());
+            return;
+        }
+        head.Rect.setBottom(cut);
+        rest.Rect = QRectF(item.Rect.left(), 0, item.Rect.width(), item.Rect.bottom() - cut);
+    }
+
+    static void SplitBand(const TPreparedBand& band, double cut, TPreparedBand& head, TPreparedBand& rest) {
+        head.Kind = rest.Kind = band.Kind;
+        head.Height = cut;
+        rest.Height = band.Height - cut;
+        for (const TPreparedItem& item : band.Items) {
+            const double top = std::min(item.Rect.top(), item.Rect.bottom());
+            const double bottom = std::max(item.Rect.top(), item.Rect.bottom());
+            if (bottom <= cut) {
+                head.Items.push_back(item);
+            } else if (top >= cut) {
+                rest.Items.push_back(item);
+                rest.Items.back().Rect.translate(0, -cut);
+            } else {
+                TPreparedItem first, second;
+                if (item.Kind == TReportObjectKind::Text)
+                    SplitText(item, cut, first, second);
+                else
+                    SplitOther(item, cut, first, second);
+                head.Items.push_back(std::move(first));
+                rest.Items.push_back(std::move(second));
+            }
+        }
+        for (const TPreparedItem& item : rest.Items)
+            rest.Height = std::max(rest.Height, std::max(item.Rect.top(), item.Rect.bottom()));
+        head.Clipped = band.Clipped;
+        rest.Clipped = band.Clipped;
+    }
+
+    void PlaceSummary(const TReportBand& band) {
+        FSection = nullptr;
+        if (!band.AtBottom) {
+            PlaceBand(band);
+            return;
+        }
+        TPreparedBand prepared = LayoutBand(band);
+        if (prepared.Height > Available()) {
+            NewPage();
+            prepared = LayoutBand(band);
+        }
+        if (prepared.Height > Available()) {
+            PlaceSplit(std::move(prepared), -1);
+            return;
+        }
+        FY = BottomLimit() - prepared.Height;
+        PutBody(std::move(prepared), -1);
+    }
+
+    // Data sections -----------------------------------------------------------------------
+
+    // For each group level, the index of the last row of the group that starts at each row.
+    std::vector<std::vector<int>> GroupEnds(const TReportDataSection& section, int rows) {
+        const size_t levels = section.Groups.size();
+        std::vector<std::vector<bool>> starts(levels, std::vector<bool>(rows, false));
+        for (size_t level = 0; level < levels; ++level) {
+            const TReportExpression& condition = FConditions.at(&section.Groups[level]);
+            TReportValue previous;
+            for (int row = 0; row < rows; ++row) {
+                SetCursor(section.Dataset, row);
+                FBandKind = TReportBandKind::Data;
+                TReportValue value = condition.Evaluate(*this);
+                starts[level][row] =
+                    row == 0 || (level > 0 && starts[level - 1][row]) || !value.Equals(previous);
+                previous = std::move(value);
+            }
+        }
+        std::vector<std::vector<int>> ends(levels, std::vector<int>(rows, -1));
+        for (size_t level = 0; level < levels; ++level)
+            for (int row = rows - 1, end = rows - 1; row >= 0; --row) {
+                ends[level][row] = end;
+                if (starts[level][row]) end = row - 1;
+            }
+        for (size_t level = 0; level < levels; ++level)
+            for (int row = 0; row < rows; ++row)
+                if (!starts[level][row]) ends[level][row] = -1;
+        return ends;
+    }
+
+    void RunSection(const TReportDataSection& section) {
+        const int rows = Dataset(section.Dataset)->RowCount();
+        FSection = &section;
+        const std::vector<std::vector<int>> ends = GroupEnds(section, rows);
+        const size_t levels = section.Groups.size();
+        FActive.assign(levels, TActiveGroup());
+        for (int row = 0; row < rows; ++row) {
+            SetCursor(section.Dataset, row);
+            for (size_t level = 0; level < levels; ++level)
+                if (ends[level][row] >= 0) OpenGroup(section.Groups[level], level, row, ends[level][row]);
+            PlaceBand(section.Row, row);
+            for (size_t level = levels; level-- > 0;)
+                if (FActive[level].End == row) CloseGroup(section.Groups[level], level);
+        }
+        FActive.clear();
+        FSection = nullptr;
+    }
+
+    void OpenGroup(const TReportGroup& group, size_t level, int start, int end) {
+        if (group.StartNewPage && start > 0 && !FFresh) NewPage();
+        FGroupRange = {start, end};
+        if (group.Header) PlaceBand(*group.Header);
+        FActive[level] = {start, end};
+    }
+
+    void CloseGroup(const TReportGroup& group, size_t level) {
+        FGroupRange = FActive[level];
+        if (group.Footer) PlaceBand(*group.Footer);
+        FActive[level] = TActiveGroup();
+    }
+
+    const TReportTemplate& FReport;
+    const TReportDataRegistry& FDatasets;
+    const TReportVariables& FVariables;
+    TReportFormatSettings FFormats;
+    QHash<const char*, QImage>& FImages;
+    std::map<const TReportBand*, TCompiledBand> FBands;
+    std::map<const TReportGroup*, TReportExpression> FConditions;
+    QHash<QString, std::pair<const TReportDataset*, int>> FFields;
+    QHash<QString, TReportExpression> FVariableExpressions;
+    QSet<QString> FEvaluating;
+    QHash<QString, int> FCursors;
+    std::map<std::tuple<const TReportExprNode*, int, QString, int, int>, TReportValue> FAggregates;
+
+    int FCopy = 1;
+    int FTotalPages = 0;
+    TReportProgress FProgress;
+    std::vector<TPreparedPage> FPages;
+    QHash<QString, std::vector<int>> FPageRows;
+    double FY = 0;
+    bool FFresh = true;
+    TReportBandKind FBandKind = TReportBandKind::Data;
+    const TReportDataSection* FSection = nullptr;
+    std::vector<TActiveGroup> FActive;
+    TActiveGroup FGroupRange;
+};
+
+} // namespace
+
+TReportEngine::TReportEngine() : FPrepared(std::make_shared<TPreparedReport>()) {}
+
+void TReportEngine::Clear() {
+    SetTemplate(TReportTemplate());
+}
+
+void TReportEngine::LoadTemplate(const QByteArray& bytes) {
+    FTemplate = TReportTemplate::FromXml(bytes);
+    FEmbeddedImages.clear();
+}
+
+void TReportEngine::SetTemplate(const TReportTemplate& report) {
+    report.Validate();
+    FTemplate = report;
+    FEmbeddedImages.clear();
+}
+
+void TReportEngine::LoadFromFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReportError(
+            QStringLiteral("The report file %1 cannot be read: %2").arg(path, file.errorString()));
+    LoadTemplate(file.readAll());
+}
+
+void TReportEngine::SaveToFile(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(SaveTemplate()) < 0 || !file.commit())
+        throw EReportError(
+            QStringLiteral("The report file %1 cannot be written: %2").arg(path, file.errorString()));
+}
+
+void TReportEngine::ClearPreparedPages() {
+    FPrepared = std::make_shared<TPreparedReport>();
+    FPrepared->Name = FTemplate.Name;
+}
+
+int TReportEngine::Prepare(int copy) {
+    const TReportFormatSettings formats = FFormats.value_or(FTemplate.Formats);
+    TReportRun run(FTemplate, FDatasets, FVariables, formats, FEmbeddedImages);
+    std::vector<TPreparedPage> pages = run.Execute(copy, 0, FProgress);
+    // The page count is known only after a run; a second run prints it.
+    const bool countsPages = FTemplate.UsesTotalPages();
+    for (int pass = 0; pass < 2 && countsPages; ++pass) {
+        const int counted = int(pages.size());
+        pages = TReportRun(FTemplate, FDatasets, FVariables, formats, FEmbeddedImages)
+                    .Execute(copy, counted, FProgress);
+        if (int(pages.size()) == counted) break;
+    }
+    FPrepared->Name = FTemplate.Name;
+    for (TPreparedPage& page : pages)
+        FPrepared->Pages.push_back(std::move(page));
+    return int(pages.size());
+}

@@ -1,0 +1,221 @@
+#include "Corvelan.ReportRender.h"
+
+#include <QHash>
+#include <QPaintDevice>
+#include <QTextLayout>
+
+namespace {
+
+// Text is measured as if printed at this resolution, where hinting no longer matters.
+constexpr double LayoutDpi = 1200;
+constexpr double MmPerLayoutPixel = 25.4 / LayoutDpi;
+
+QPaintDevice* MeasuringDevice() {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(LayoutDpi / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return &device;
+}
+
+QColor Argb(quint32 value) {
+    return QColor::fromRgba(value);
+}
+
+Qt::Alignment HorizontalFlag(TReportHAlign align) {
+    switch (align) {
+    case TReportHAlign::Center:
+        return Qt::AlignHCenter;
+    case TReportHAlign::Right:
+        return Qt::AlignRight;
+    case TReportHAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QRectF Scaled(const QRectF& rect, double s, QPointF origin) {
+    return QRectF(origin.x() + rect.x() * s, origin.y() + rect.y() * s, rect.width() * s, rect.height() * s);
+}
+
+QPen ReportPen(quint32 color, double widthMm, double s) {
+    QPen pen(Argb(color));
+    pen.setWidthF(std::max(widthMm * s, 1.0));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+void DrawFrame(QPainter& painter, const TPreparedItem& item, const QRectF& r, double s) {
+    const TReportFrame& frame = item.Frame;
+    if (!frame.Any()) return;
+    painter.setPen(ReportPen(frame.Color, frame.Width, s));
+    if (frame.Left) painter.drawLine(r.topLeft(), r.bottomLeft());
+    if (frame.Top) painter.drawLine(r.topLeft(), r.topRight());
+    if (frame.Right) painter.drawLine(r.topRight(), r.bottomRight());
+    if (frame.Bottom) painter.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+void DrawText(QPainter& painter, const TPreparedItem& item, const QRectF& r, double s) {
+    if ((item.Background >> 24) != 0) painter.fillRect(r, Argb(item.Background));
+    QFont font = ReportQFont(item.Font);
+    // Point sizes count in device pixels; scale them to the millimetres of this rendering.
+    font.setPointSizeF(item.Font.Size * 25.4 * s / painter.device()->logicalDpiY());
+    painter.setFont(font);
+    painter.setPen(Argb(item.Color));
+    const Qt::Alignment flags = HorizontalFlag(item.HAlign) | Qt::AlignVCenter;
+    const double padX = ReportTextPaddingX * s;
+    for (const TPreparedTextLine& line : item.Lines) {
+        const QRectF lineRect(r.left() + padX, r.top() + line.Top * s, std::max(r.width() - 2 * padX, 0.0),
+                              line.Height * s);
+        painter.drawText(lineRect, int(flags) | Qt::TextSingleLine | Qt::TextDontClip, line.Text);
+    }
+    DrawFrame(painter, item, r, s);
+}
+
+QRectF ImageTarget(const TPreparedItem& item, const QRectF& r, double s) {
+    const QSizeF natural = item.Image.size();
+    switch (item.Fit) {
+    case TReportImageFit::Stretch:
+        return r;
+    case TReportImageFit::None: {
+        const double dpi = item.Image.dotsPerMeterX() > 0 ? item.Image.dotsPerMeterX() * 0.0254 : 96;
+        return QRectF(r.topLeft(), natural * (25.4 / dpi) * s);
+    }
+    case TReportImageFit::KeepAspect:
+        break;
+    }
+    QSizeF size = natural.scaled(r.size(), Qt::KeepAspectRatio);
+    return QRectF(r.left() + (r.width() - size.width()) / 2, r.top() + (r.height() - size.height()) / 2,
+                  size.width(), size.height());
+}
+
+void DrawItem(QPainter& painter, const TPreparedItem& item, double s, QPointF origin) {
+    const QRectF r = Scaled(item.Rect, s, origin);
+    switch (item.Kind) {
+    case TReportObjectKind::Text:
+        DrawText(painter, item, r, s);
+        break;
+    case TReportObjectKind::Image:
+        if (!item.Image.isNull()) painter.drawImage(ImageTarget(item, r, s), item.Image);
+        break;
+    case TReportObjectKind::Line:
+        painter.setPen(ReportPen(item.Color, item.LineWidth, s));
+        painter.drawLine(r.topLeft(), r.bottomRight());
+        break;
+    case TReportObjectKind::Box:
+        painter.setPen(item.LineWidth > 0 ? ReportPen(item.Color, item.LineWidth, s) : QPen(Qt::NoPen));
+        painter.setBrush((item.Fill >> 24) != 0 ? QBrush(Argb(item.Fill)) : QBrush(Qt::NoBrush));
+        painter.drawRect(r);
+        painter.setBrush(Qt::NoBrush);
+        break;
+    }
+}
+
+} // namespace
+
+QString TPreparedItem::PlainText() const {
+    QStringList texts;
+    for (const TPreparedTextLine& line : Lines)
+        texts.append(line.Text);
+    return texts.join(u'\n');
+}
+
+QString ReportFontFamily(const QString& family) {
+    static const QHash<QString, QString> substitutes = {
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("microsoft sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("tahoma"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("verdana"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("segoe ui"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("calibri"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("arial narrow"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("times"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("georgia"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("cambria"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("consolas"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("lucida console"), QStringLiteral("Liberation Mono")}};
+    const QString key = family.trimmed().toLower();
+    if (key.isEmpty()) return QStringLiteral("Liberation Sans");
+    return substitutes.value(key, family.trimmed());
+}
+
+QFont ReportQFont(const TReportFont& font) {
+    QFont result(ReportFontFamily(font.Family));
+    result.setPointSizeF(font.Size);
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    result.setUnderline(font.Underline);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+std::vector<TPreparedTextLine> LayoutReportText(const QString& text, const TReportFont& font, double width,
+                                                bool wrap) {
+    const QFont qfont = ReportQFont(font);
+    const double widthPx = std::max(width, 0.1) / MmPerLayoutPixel;
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    std::vector<TPreparedTextLine> lines;
+    double top = 0;
+    const QStringList paragraphs =
+        QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
+    for (const QString& paragraph : paragraphs) {
+        QTextLayout layout(paragraph, qfont, MeasuringDevice());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrap ? widthPx : 1e7);
+            const double height = line.height() * MmPerLayoutPixel;
+            QString lineText = paragraph.mid(line.textStart(), line.textLength());
+            while (lineText.endsWith(u' '))
+                lineText.chop(1);
+            lines.push_back({lineText, top, height});
+            top += height;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+void RenderReportPage(QPainter& painter, const TPreparedPage& page, double pixelsPerMm, QPointF origin) {
+    painter.save();
+    for (const TPreparedBand& band : page.Bands) {
+        for (const TPreparedItem& item : band.Items) {
+            painter.setClipping(false);
+            if (band.Clipped)
+                painter.setClipRect(
+                    Scaled(QRectF(0, band.Top, page.Width, band.Height), pixelsPerMm, origin));
+            if (!item.Clip.isEmpty())
+                painter.setClipRect(Scaled(item.Clip, pixelsPerMm, origin),
+                                    band.Clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+            DrawItem(painter, item, pixelsPerMm, origin);
+        }
+    }
+    painter.restore();
+}
+
+QImage RenderReportPageImage(const TPreparedPage& page, double dpi) {
+    const double pixelsPerMm = dpi / 25.4;
+    QImage image(qMax(1, qRound(page.Width * pixelsPerMm)), qMax(1, qRound(page.Height * pixelsPerMm)),
+                 QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    RenderReportPage(painter, page, pixelsPerMm);
+    painter.end();
+    return image;
+}

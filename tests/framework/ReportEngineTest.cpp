@@ -1,0 +1,371 @@
+#include "Corvelan.ReportEngine.h"
+#include "Corvelan.ReportExport.h"
+#include "Corvelan.ReportRender.h"
+
+#include "ReportTestSupport.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ReportTest;
+
+namespace {
+
+QByteArray Wrap(const QString& body) {
+    return (QStringLiteral("<CorvelanReport version=\"1\" name=\"T\">") + body +
+            QStringLiteral("</CorvelanReport>"))
+        .toUtf8();
+}
+QByteArray Wrap(const char* body) {
+    return Wrap(QString::fromUtf8(body));
+}
+
+// The texts of a page in the order they were laid out.
+QStringList Texts(const TPreparedPage& page, bool withRepeated = true) {
+    QStringList texts;
+    for (const TPreparedBand& band : page.Bands)
+        for (const TPreparedItem& item : band.Items)
+            if (item.Kind == TReportObjectKind::Text && !item.Lines.empty() &&
+                (withRepeated || !band.Repeated))
+                texts.append(item.PlainText());
+    return texts;
+}
+
+QStringList AllTexts(const TPreparedReport& report, bool withRepeated = true) {
+    QStringList texts;
+    for (const TPreparedPage& page : report.Pages)
+        texts += Texts(page, withRepeated);
+    return texts;
+}
+
+// Nothing but the page footer may reach below the room the footer leaves.
+void ExpectBandsInsidePage(const TPreparedReport& report, double bottomLimit) {
+    for (size_t p = 0; p < report.Pages.size(); ++p)
+        for (const TPreparedBand& band : report.Pages[p].Bands)
+            if (band.Kind != TReportBandKind::PageFooter) {
+                EXPECT_LE(band.Top + band.Height, bottomLimit + 0.001) << "page " << p + 1;
+            }
+}
+
+QString PrepareError(TReportEngine& engine) {
+    try {
+        engine.Prepare();
+    } catch (const EReportError& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(prepared)");
+}
+
+QByteArray Png(const QColor& color, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+TEST(ReportEngine, DocumentBreaksAcrossPagesWithTheRightNumbersOnEveryPage) {
+    TReportEngine engine;
+    engine.LoadTemplate(DocumentTemplateXml());
+    engine.Datasets().Add(Quote());
+    engine.Datasets().Add(Lines(120, 17));
+    const int pages = engine.Prepare();
+    ASSERT_GE(pages, 3);
+    ExpectBandsInsidePage(engine.PreparedPages(), 297 - 12 - 12);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("quote.pdf"));
+    ExportReport(engine.PreparedPages(), TReportExportFormat::Pdf, pdf);
+    ASSERT_EQ(PdfPageCount(pdf), pages);
+
+    const QRegularExpression lineNumber(QStringLiteral("Line (\\d+)"));
+    int expected = 1;
+    qint64 grandTotal = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfPageText(pdf, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("QUOTE Q-0042"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Customer: Muebles O'Neill"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages))) << page;
+        qint64 pageTotal = 0;
+        int onPage = 0;
+        for (auto it = lineNumber.globalMatch(text); it.hasNext();) {
+            const int line = it.next().captured(1).toInt();
+            EXPECT_EQ(line, expected) << "page " << page;
+            expected = line + 1;
+            pageTotal += AmountCents(line);
+            ++onPage;
+        }
+        EXPECT_GT(onPage, 10) << page;
+        grandTotal += pageTotal;
+        EXPECT_TRUE(text.contains(QStringLiteral("Page total: ") + Money(pageTotal)))
+            << page << text.toStdString();
+        const bool last = page == pages;
+        EXPECT_EQ(text.contains(QStringLiteral("Grand total: ") + Money(grandTotal)), last) << page;
+        EXPECT_EQ(text.contains(QStringLiteral("Lines: 120")), last) << page;
+    }
+    EXPECT_EQ(expected, 121);
+    // The long descriptions wrap instead of being cut.
+    EXPECT_TRUE(AllTexts(engine.PreparedPages()).join(u' ').contains(QStringLiteral("column, line 119")));
+}
+
+TEST(ReportEngine, GroupsPrintHeadersFootersAndTheirTotals) {
+    TReportEngine engine;
+    engine.LoadTemplate(Wrap(R"xml(
+      <MasterData dataset="Lines" height="30">
+        <Group condition="IIf(Lines.LINE &lt;= 20, 'A', 'B')" startNewPage="true">
+          <GroupHeader height="6"><Text width="100" height="6">Part [IIf(Lines.LINE &lt;= 20, 'A', 'B')]</Text></GroupHeader>
+          <GroupFooter height="6"><Text width="100" height="6">End of part: [Count()] lines</Text></GroupFooter>
+        </Group>
+        <Group condition="Lines.FAMILY" reprintHeader="true">
+          <GroupHeader height="6"><Text width="100" height="6">Family [Lines.FAMILY] from line [Lines.LINE]</Text></GroupHeader>
+          <GroupFooter height="6"><Text width="150" height="6">Family [Lines.FAMILY]: [Count()] lines, [Sum(Lines.AMOUNT)], first [Min(Lines.LINE)]</Text></GroupFooter>
+        </Group>
+        <Text width="50" height="5">Row [Line]</Text>
+      </MasterData>
+      <Summary height="6"><Text width="150" height="6">All: [Count(Lines)] lines, [Sum(Lines.AMOUNT)]</Text></Summary>)xml"));
+    engine.Datasets().Add(Lines(35));
+    engine.Prepare();
+    const TPreparedReport& report = engine.PreparedPages();
+    QStringList texts = AllTexts(report, false);
+    texts.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("Row")); });
+
+    QStringList expected;
+    const auto family = [&](int number, int first, int last) {
+        qint64 cents = 0;
+        for (int line = first; line <= last; ++line)
+            cents += AmountCents(line);
+        expected << QStringLiteral("Family F%1 from line %2").arg(number).arg(first);
+        expected << QStringLiteral("Family F%1: %2 lines, %3, first %4")
+                        .arg(number)
+                        .arg(last - first + 1)
+                        .arg((TReportDecimal::FromInteger(cents) / TReportDecimal::FromInteger(100)).ToText())
+                        .arg(first);
+    };
+    expected << QStringLiteral("Part A");
+    family(0, 1, 10);
+    family(1, 11, 20);
+    expected << QStringLiteral("End of part: 20 lines") << QStringLiteral("Part B");
+    family(2, 21, 30);
+    family(3, 31, 35);
+    expected << QStringLiteral("End of part: 15 lines") << QStringLiteral("All: 35 lines, 787.5");
+    EXPECT_EQ(texts, expected);
+
+    // Rows of 30 mm make families run over pages; their headers open the next page again.
+    int repeats = 0;
+    for (const TPreparedPage& page : report.Pages)
+        for (const TPreparedBand& band : page.Bands)
+            if (band.Repeated) {
+                ++repeats;
+                EXPECT_EQ(&band, &page.Bands.front());
+                // The same header again, not one for the row that runs on.
+                EXPECT_TRUE(expected.contains(band.Items.front().PlainText()))
+                    << band.Items.front().PlainText().toStdString();
+            }
+    EXPECT_GT(repeats, 0);
+
+    // Part B starts on a page of its own.
+    for (const TPreparedPage& page : report.Pages) {
+        const QStringList pageTexts = Texts(page);
+        if (pageTexts.contains(QStringLiteral("Part B"))) {
+            EXPECT_EQ(pageTexts.first(), QStringLiteral("Part B"));
+        }
+    }
+}
+
+TEST(ReportEngine, SplitsABandTallerThanAPageAtLineBoundaries) {
+    QStringList paragraph;
+    for (int i = 1; i <= 300; ++i)
+        paragraph << QStringLiteral("Paragraph line %1").arg(i);
+    auto notes = std::make_shared<TMemoryDataset>(QStringLiteral("Notes"));
+    notes->AddField(QStringLiteral("TEXT"));
+    notes->AppendRow({paragraph.join(u'\n')});
+    TReportEngine engine;
+    engine.LoadTemplate(Wrap(R"xml(
+      <PageHeader height="10"><Text width="100" height="8">Header [Page]</Text></PageHeader>
+      <MasterData dataset="Notes" height="10" canGrow="true">
+        <Box left="0" top="0" width="190" height="10" stretchToBand="true"/>
+        <Text left="2" top="2" width="180" height="6" canGrow="true">[Notes.TEXT]</Text>
+        <Line x1="0" y1="0" x2="0" y2="10" />
+      </MasterData>
+      <PageFooter height="10"><Text width="100" height="8">Footer [Page]</Text></PageFooter>)xml"));
+    engine.Datasets().Add(notes);
+    const int pages = engine.Prepare();
+    ASSERT_GE(pages, 3);
+    const TPreparedReport& report = engine.PreparedPages();
+    ExpectBandsInsidePage(report, 297 - 10 - 10);
+    QStringList lines;
+    for (const TPreparedPage& page : report.Pages) {
+        const QStringList texts = Texts(page);
+        EXPECT_EQ(texts.first(), QStringLiteral("Header %1").arg(page.Number));
+        EXPECT_EQ(texts.last(), QStringLiteral("Footer %1").arg(page.Number));
+        for (const QString& text : texts.mid(1, texts.size() - 2))
+            lines += text.split(u'\n');
+        int boxes = 0;
+        for (const TPreparedBand& band : page.Bands)
+            for (const TPreparedItem& item : band.Items)
+                if (item.Kind == TReportObjectKind::Box) {
+                    ++boxes;
+                    EXPECT_LE(item.Rect.bottom(), 297 - 20 + 0.001);
+                }
+        EXPECT_EQ(boxes, 1);
+    }
+    EXPECT_EQ(lines, paragraph);
+}
+
+TEST(ReportEngine, NumbersPagesPerRunAndKnowsTheCopy) {
+    TReportEngine engine;
+    engine.LoadTemplate(Wrap(R"xml(
+      <ReportTitle height="8"><Text width="100" height="8">Title of copy [Copy]</Text></ReportTitle>
+      <PageHeader height="8"><Text width="100" height="8">[Page] of [TotalPages], copy [Copy]</Text></PageHeader>
+      <MasterData dataset="Lines" height="100"><Text width="50" height="5">[Lines.ITEM]</Text></MasterData>)xml"));
+    engine.Datasets().Add(Lines(5));
+    EXPECT_EQ(engine.Prepare(1), 3);
+    EXPECT_EQ(engine.Prepare(2), 3);
+    const TPreparedReport& report = engine.PreparedPages();
+    ASSERT_EQ(report.Pages.size(), 6u);
+    EXPECT_EQ(Texts(report.Pages[0]).mid(0, 2),
+              QStringList({QStringLiteral("Title of copy 1"), QStringLiteral("1 of 3, copy 1")}));
+    EXPECT_EQ(Texts(report.Pages[2]).first(), QStringLiteral("3 of 3, copy 1"));
+    EXPECT_EQ(Texts(report.Pages[3]).first(), QStringLiteral("Title of copy 2"));
+    EXPECT_EQ(Texts(report.Pages[5]).first(), QStringLiteral("3 of 3, copy 2"));
+    EXPECT_EQ(report.Pages[4].Number, 2);
+    engine.ClearPreparedPages();
+    EXPECT_TRUE(engine.PreparedPages().Pages.empty());
+}
+
+TEST(ReportEngine, PlacesTheSummaryAtTheBottomWhenAsked) {
+    TReportEngine engine;
+    engine.LoadTemplate(Wrap(R"xml(
+      <MasterData dataset="Lines" height="5"><Text width="50" height="5">[Lines.ITEM]</Text></MasterData>
+      <PageFooter height="15"/>
+      <Summary height="20" atBottom="true"><Text width="80" height="5">Total [Sum(Lines.AMOUNT)]</Text></Summary>)xml"));
+    engine.Datasets().Add(Lines(3));
+    ASSERT_EQ(engine.Prepare(), 1);
+    const TPreparedBand& summary = engine.PreparedPages().Pages[0].Bands[3];
+    EXPECT_EQ(summary.Kind, TReportBandKind::Summary);
+    EXPECT_DOUBLE_EQ(summary.Top + summary.Height, 297 - 10 - 15);
+}
+
+TEST(ReportEngine, ShowsVariablesFormatsAndPictures) {
+    auto items = std::make_shared<TMemoryDataset>(QStringLiteral("Items"));
+    items->AddField(QStringLiteral("CODE"));
+    items->AddField(QStringLiteral("PRICE"), TReportFieldType::Number, QStringLiteral("Precio"));
+    items->AddField(QStringLiteral("PICTURE"), TReportFieldType::Bytes);
+    items->AppendRow({QStringLiteral("A"), QStringLiteral("1234.5"), Png(Qt::blue, 20, 10)});
+    items->AppendRow({QStringLiteral("B"), QStringLiteral("2"), QByteArray("not a picture")});
+    TReportEngine engine;
+    engine.LoadTemplate(Wrap(QString::fromUtf8(R"xml(
+      <PageHeader height="40">
+        <Text width="100" height="5">User ["User Code"] in ["Enterprise"]</Text>
+        <Image left="0" top="10" width="40" height="20">%1</Image>
+        <Box left="100" top="10" width="20" height="20" fill="#ff0000" lineWidth="0"/>
+      </PageHeader>
+      <MasterData dataset="Items" height="12">
+        <Text width="60" height="5" format="number:#,##0.00">[Items.CODE]: [Items."Precio"]</Text>
+        <Image left="100" width="10" height="10" field="Items.PICTURE"/>
+      </MasterData>)xml")
+                                 .arg(QString::fromLatin1(Png(Qt::green, 8, 4).toBase64()))));
+    engine.Datasets().Add(items);
+    engine.Variables().AddCategory(QStringLiteral(" User Logged"));
+    engine.Variables().SetText(QStringLiteral("User Code"), QStringLiteral("MASTER"));
+    engine.Variables().Set(QStringLiteral("Enterprise"), QStringLiteral("'ENT_' + '01'"));
+    TReportFormatSettings formats;
+    formats.DecimalSeparator = u',';
+    formats.ThousandSeparator = u'.';
+    engine.SetFormatSettings(formats);
+    engine.Prepare();
+    const TPreparedPage& page = engine.PreparedPages().Pages.at(0);
+    EXPECT_EQ(Texts(page), QStringList({QStringLiteral("User MASTER in ENT_01"),
+                                        QStringLiteral("A: 1.234,50"), QStringLiteral("B: 2,00")}));
+    int pictures = 0;
+    for (const TPreparedBand& band : page.Bands)
+        for (const TPreparedItem& item : band.Items)
+            pictures += item.Kind == TReportObjectKind::Image;
+    EXPECT_EQ(pictures, 2); // the embedded one and the readable field
+
+    // Drawn where the template puts them: the red box at 100..120 mm, 20..40 mm down.
+    const QImage image = RenderReportPageImage(page, 50.8); // 2 px per mm
+    EXPECT_EQ(image.size(), QSize(420, 594));
+    EXPECT_EQ(image.pixelColor(2 * 120 - 20, 2 * 40 - 20), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(2 * 130, 2 * 30), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(2 * 20, 2 * 30), QColor(Qt::green)); // the picture keeps its aspect, centred
+}
+
+TEST(ReportEngine, AggregatesFollowTheRowTheyAreAskedFrom) {
+    auto rates = std::make_shared<TMemoryDataset>(QStringLiteral("Rates"));
+    rates->AddField(QStringLiteral("RATE"), TReportFieldType::Number);
+    rates->AppendRow({1});
+    rates->AppendRow({2});
+    TReportEngine engine;
+    engine.LoadTemplate(Wrap(R"xml(
+      <MasterData dataset="Rates" height="5">
+        <Text width="100" height="5">[Sum(Lines.AMOUNT * Rates.RATE)] of [Sum(Lines.AMOUNT)] at [Line]</Text>
+      </MasterData>)xml"));
+    engine.Datasets().Add(rates);
+    engine.Datasets().Add(Lines(2));
+    engine.Prepare();
+    EXPECT_EQ(AllTexts(engine.PreparedPages()),
+              QStringList({QStringLiteral("3.75 of 3.75 at 1"), QStringLiteral("7.5 of 3.75 at 2")}));
+}
+
+TEST(ReportEngine, ReportsMissingDataAndBadTemplatesClearly) {
+    const struct {
+        const char* Body;
+        const char* Message;
+    } cases[] = {
+        {R"xml(<MasterData dataset="Missing"/>)xml", "dataset \"Missing\", which was not handed to it"},
+        {R"xml(<Summary><Text>[Lines.NOPE]</Text></Summary>)xml",
+         "The dataset \"Lines\" has no field \"NOPE\""},
+        {R"xml(<Summary><Text>["No Such Variable"]</Text></Summary>)xml",
+         "neither a report variable nor a built-in name"},
+        {R"xml(<Summary><Text>[Loop]</Text></Summary>)xml", "refers to itself"},
+        {R"xml(<Summary><Text>[Broken]</Text></Summary>)xml", "Report variable \"Broken\""},
+        {R"xml(<Summary><Text>[Count()]</Text></Summary>)xml", "Count needs a dataset"},
+        {R"xml(<Summary><Text>[Lines.ITEM * 2]</Text></Summary>)xml", "is not a number"},
+        {R"xml(<PageHeader height="280"/><PageFooter height="10"/>)xml", "leave no room for the data"},
+    };
+    for (const auto& c : cases) {
+        TReportEngine engine;
+        engine.Datasets().Add(Lines(2));
+        engine.Variables().Set(QStringLiteral("Loop"), QStringLiteral("Loop + 1"));
+        engine.Variables().Set(QStringLiteral("Broken"), QStringLiteral("1 +"));
+        engine.LoadTemplate(Wrap(QString::fromUtf8(c.Body)));
+        const QString message = PrepareError(engine);
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.Message)))
+            << c.Body << " -> " << message.toStdString();
+    }
+}
+
+TEST(ReportEngine, KeepsWhatItHadWhenLoadingOrPreparingFails) {
+    TReportEngine engine;
+    engine.LoadTemplate(DocumentTemplateXml());
+    engine.Datasets().Add(Quote());
+    engine.Datasets().Add(Lines(3));
+    const int pages = engine.Prepare();
+    EXPECT_THROW(engine.LoadTemplate("<CorvelanReport version=\"1\"><Query/></CorvelanReport>"),
+                 EReportError);
+    EXPECT_EQ(engine.ReportName(), QStringLiteral("Quote"));
+    engine.Datasets().Remove(QStringLiteral("Quote"));
+    EXPECT_THROW(engine.Prepare(), EReportError);
+    EXPECT_EQ(int(engine.PreparedPages().Pages.size()), pages);
+    EXPECT_THROW(engine.LoadFromFile(QStringLiteral("/nonexistent/report.fr3")), EReportError);
+}
+
+TEST(ReportEngine, PrintsNothingForAnEmptyDatasetButTheFrame) {
+    TReportEngine engine;
+    engine.LoadTemplate(DocumentTemplateXml());
+    engine.Datasets().Add(Quote());
+    engine.Datasets().Add(Lines(0));
+    ASSERT_EQ(engine.Prepare(), 1);
+    const QStringList texts = Texts(engine.PreparedPages().Pages[0]);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Lines: 0")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Grand total: 0,00")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Page 1 of 1")));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Corvelan.ReportData.h"
+#include "Corvelan.ReportTemplate.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Fixtures shared by the report tests.
+namespace ReportTest {
+
+// "Lines": LINE (number), ITEM (text), DESCRIPTION (text), FAMILY (text), AMOUNT (number
+// LINE * 1.25 as exact text), DAY (date). `longEvery` > 0 gives every n-th line a
+// description that wraps over several lines.
+std::shared_ptr<TMemoryDataset> Lines(int count, int longEvery = 0);
+// "Quote": one row with NUMBER "Q-0042" and CUSTOMER "Muebles O'Neill".
+std::shared_ptr<TMemoryDataset> Quote();
+
+// The amount of a line of Lines(), in cents.
+qint64 AmountCents(int line);
+// "1.234,56" style text of an amount in cents, as the templates below format it.
+QString Money(qint64 cents);
+
+// A quote: page header with the quote, rows of Lines breaking across pages, a page footer
+// with "Page n of m" and the page total, and a summary with the count and grand total.
+QByteArray DocumentTemplateXml();
+
+// Runs a program and answers its standard output; fails the test on a non-zero exit.
+QString Run(const QString& program, const QStringList& arguments);
+int PdfPageCount(const QString& path);
+// The text of one page (from 1) of a PDF, in physical layout.
+QString PdfPageText(const QString& path, int page);
+
+} // namespace ReportTest
