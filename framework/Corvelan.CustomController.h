@@ -23,6 +23,11 @@ class TSetup;
 enum class TLocateOption { loCaseInsensitive, loPartialKey };
 using TLocateOptions = TEnumSet<TLocateOption>;
 
+// How a dialog or wizard reports to its opener: 1 after Accept or Finish, 2 after
+// Cancel. The opener frees the dialog's controller in it (with deleteLater, since the
+// controller is still on the stack).
+using TResultModalEvent = std::function<void(QObject* Sender, int ReturnValue)>;
+
 // A picker's callback, bound to the object that asked (its caller, usually the
 // calling controller). The picker calls it with itself and the chosen record,
 // which stays the picker's; once the caller is gone nothing is called.

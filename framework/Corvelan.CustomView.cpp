@@ -565,6 +565,10 @@ void TFormCustomView::SetAnimationTimeScale(double Value) {
     AnimationTimeScale() = Value;
 }
 
+double TFormCustomView::GetAnimationTimeScale() {
+    return AnimationTimeScale();
+}
+
 void TFormCustomView::SwitchTo3D(QWidget* LayoutRoot) {
     if (AnimationTimeScale() <= 0 || !LayoutRoot) return;
     SwitchTo2D();

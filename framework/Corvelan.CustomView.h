@@ -196,6 +196,7 @@ public:
     void AnimationActivate(QWidget* LayoutRoot);
     // Multiplies every animation's duration; 0 turns the animations off.
     static void SetAnimationTimeScale(double Value);
+    static double GetAnimationTimeScale();
 
     // Keys.
     void BindKey(TFormKey AKey, QAbstractButton* AButton);

@@ -6,6 +6,13 @@
 
 class TBindDataSet;
 
+// A new control of a screen with the name tests and option rights find it by.
+template <class TControl> TControl* NewNamed(QWidget* AParent, const QString& AName) {
+    auto* control = new TControl(AParent);
+    control->setObjectName(AName);
+    return control;
+}
+
 // Shows one field of a screen's dataset in one property of a control (a
 // description label, a picture) while it is active.
 class TLinkPropertyToField : public QObject {

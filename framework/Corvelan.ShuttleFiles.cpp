@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 
 const std::array<const char*, 14> AuxiliaryFlagKeys{
     "CURRENCIES",       "ACTIVITIES",   "ADDRESS_TYPES", "SUPPLIER_TYPES", "CUSTOMER_TYPES", "PAYMENT_FORMS",
@@ -84,6 +86,19 @@ TShuttleRunResult Failed(const QString& error, int exitCode = -1) {
     return TShuttleRunResult{false, exitCode, error};
 }
 
+// Up to `msec` or until the program ends; with KeepWindowsAlive the caller's windows
+// are repainted meanwhile.
+void WaitAWhile(QProcess& process, int msec, const TShuttleWait& wait) {
+    if (!wait.KeepWindowsAlive) {
+        process.waitForFinished(msec);
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(msec, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 // Waits while the request file exists and the program runs; false on time-out.
 bool WaitForRequest(QProcess& process, const QString& requestFileName, const TShuttleWait& wait) {
     const int timeout =
@@ -93,7 +108,7 @@ bool WaitForRequest(QProcess& process, const QString& requestFileName, const TSh
     while (QFileInfo::exists(requestFileName) && process.state() != QProcess::NotRunning) {
         const qint64 left = timeout - elapsed.elapsed();
         if (left <= 0) return false;
-        process.waitForFinished(static_cast<int>(qMin<qint64>(wait.PollMs, left)));
+        WaitAWhile(process, static_cast<int>(qMin<qint64>(wait.PollMs, left)), wait);
     }
     return true;
 }

@@ -84,6 +84,8 @@ QString ReadCheckVersionFile(const QString& RequestFileName);
 struct TShuttleWait {
     int PollMs = 3000;
     int TimeoutMs = 0; // 0: the installation's setting
+    // Keeps the caller's windows painted meanwhile (user input waits).
+    bool KeepWindowsAlive = false;
 };
 inline constexpr int VersionCheckPollMs = 1000;
 

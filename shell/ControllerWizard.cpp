@@ -1,10 +1,11 @@
 #include "ControllerWizard.h"
 
+#include "Corvelan.OwnMessages.h"
 #include "ViewWizardFrame.h"
 
 #include <QPushButton>
 
-TWizardController::TWizardController() : FQuestions(std::make_unique<TMessageBoxQuestions>()) {}
+TWizardController::TWizardController() = default;
 
 TWizardController::~TWizardController() {
     if (FFrame) {
@@ -37,7 +38,7 @@ void TWizardController::Back() {
 }
 
 void TWizardController::Cancel() {
-    if (!FQuestions->AskYesNo(FFrame, CancelQuestion())) return;
+    if (TMessage::Confirmation(FFrame, CancelQuestion(), TBtnMessage::mbNo) != TModalResult::mrYes) return;
     CloseWithResult(2);
 }
 

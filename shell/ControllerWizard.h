@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WizardQuestions.h"
+#include "Corvelan.CustomController.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,9 +9,6 @@
 #include <memory>
 
 class TFormWizardFrame;
-
-// How a dialog reports to its opener: 1 after Accept or Finish, 2 after Cancel.
-using TResultModalEvent = std::function<void(QObject* Sender, int ReturnValue)>;
 
 // The behaviour the set-up wizards share: the steps, Back, a confirmed Cancel, and the
 // result handed to the opener when the window closes. The opener frees the controller
@@ -24,7 +21,6 @@ public:
     void SetOnResult(TResultModalEvent AValue) { FOnResult = std::move(AValue); }
     // 0 while open, 1 after Finish, 2 after a confirmed Cancel.
     int ModalResult() const { return FModalResult; }
-    void SetQuestions(std::unique_ptr<TWizardQuestions> AValue) { FQuestions = std::move(AValue); }
     int CurrentStep() const { return FStep; }
 
 protected:
@@ -49,7 +45,6 @@ private:
 
     QPointer<TFormWizardFrame> FFrame;
     TResultModalEvent FOnResult;
-    std::unique_ptr<TWizardQuestions> FQuestions;
     int FModalResult = 0;
     int FStep = 0;
 };

@@ -1,6 +1,6 @@
 #include "IntlWizardBrenolit.h"
 
-#include "IntlTable.h"
+#include "Corvelan.IntlTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "IntlWizardFirebird.h"
 
-#include "IntlTable.h"
+#include "Corvelan.IntlTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "IntlWizardFrame.h"
 
-#include "IntlTable.h"
+#include "Corvelan.IntlTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ControllerWizardBrenolit.h"
-#include "ScriptedQuestions.h"
 #include "TestDatabase.h"
+#include "TestServices.h"
 #include "ViewWizardBrenolit.h"
 
 #include <QLabel>
@@ -18,12 +18,10 @@ private:
     struct TRun {
         std::unique_ptr<TWizardBrenolitController> Controller = std::make_unique<TWizardBrenolitController>();
         QPointer<TFormWizardBrenolit> View = Controller->View();
-        QStringList Asked;
-        QList<bool> Answers;
+        TTestMessages Messages;
         QList<int> Results;
 
         TRun() {
-            Controller->SetQuestions(std::make_unique<TScriptedQuestions>(Asked, Answers));
             // The opener frees the controller in its result handler.
             Controller->SetOnResult([this](QObject* sender, int result) {
                 QCOMPARE(sender, Controller.get());
@@ -33,6 +31,12 @@ private:
             Controller->Run();
         }
         void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+        QStringList AskedTexts() const {
+            QStringList texts;
+            for (const auto& asked : Messages->Asked())
+                texts << asked.Text;
+            return texts;
+        }
         int Page() const { return View->TabControl->currentIndex(); }
         std::unique_ptr<TWizardBrenolitController> Keep;
     };
@@ -116,17 +120,17 @@ private slots:
         TRun run;
         run.Click(run.View->BtnEnglish);
         run.Click(run.View->BtnNext);
-        run.Answers = {false};
+        run.Messages->Answer(TModalResult::mrNo);
         run.Click(run.View->BtnCancel);
-        QCOMPARE(run.Asked, QStringList{QStringLiteral("Do you want to cancel the wizard?")});
+        QCOMPARE(run.AskedTexts(), QStringList{QStringLiteral("Do you want to cancel the wizard?")});
         QVERIFY(run.Results.isEmpty());
         QCOMPARE(run.Page(), 1);
         QVERIFY(run.View->BtnEnglish->isChecked());
 
         // Esc asks the same question.
-        run.Answers = {true};
+        run.Messages->Answer(TModalResult::mrYes);
         QTest::keyClick(run.View, Qt::Key_Escape);
-        QCOMPARE(run.Asked.size(), 2);
+        QCOMPARE(run.AskedTexts().size(), 2);
         QCOMPARE(run.Results, QList<int>{2});
         QCOMPARE(run.Keep->ModalResult(), 2);
         QTRY_VERIFY(run.View.isNull());

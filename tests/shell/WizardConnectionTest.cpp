@@ -2,9 +2,9 @@
 #include "ControllerWizardMSSQL.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "PhysicalDBOperations.h"
-#include "ScriptedQuestions.h"
 #include "ShellTestSupport.h"
 #include "TestDatabase.h"
+#include "TestServices.h"
 #include "ViewWizardConnection.h"
 
 #include <QCheckBox>
@@ -22,19 +22,23 @@ namespace {
 template <typename TController> struct TRun {
     std::unique_ptr<TController> Controller = std::make_unique<TController>();
     QPointer<TFormWizardConnection> View = Controller->View();
-    QStringList Asked;
-    QList<bool> Answers;
+    TTestMessages Messages;
     QList<int> Results;
     std::unique_ptr<TController> Keep;
 
     TRun() {
-        Controller->SetQuestions(std::make_unique<TScriptedQuestions>(Asked, Answers));
         Controller->SetOnResult([this](QObject*, int result) {
             Results << result;
             Keep = std::move(Controller);
         });
     }
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QStringList AskedTexts() const {
+        QStringList texts;
+        for (const auto& asked : Messages->Asked())
+            texts << asked.Text;
+        return texts;
+    }
     void Type(QLineEdit* edit, const QString& text) {
         edit->clear();
         QTest::keyClicks(edit, text);
@@ -233,12 +237,13 @@ private slots:
         QTemporaryDir folder;
         TFirebirdRun run;
         StartEmbedded(run, folder.path());
-        run.Answers = {false, true};
+        run.Messages->Answer(TModalResult::mrNo);
+        run.Messages->Answer(TModalResult::mrYes);
         run.Click(run.View->BtnCancel);
         QVERIFY(run.Results.isEmpty());
         QVERIFY(run.View->isVisible());
         run.Click(run.View->BtnCancel);
-        QCOMPARE(run.Asked, QStringList(2, QStringLiteral("Do you want to cancel the wizard?")));
+        QCOMPARE(run.AskedTexts(), QStringList(2, QStringLiteral("Do you want to cancel the wizard?")));
         QCOMPARE(run.Results, QList<int>{2});
     }
 
