@@ -16,6 +16,7 @@
 namespace {
 
 const QString ConfigUserController = QStringLiteral("TConfigUserController");
+const QString IssueReportingController = QStringLiteral("TIssueReportingController");
 
 TMailAccountProvider& Provider() {
     static TMailAccountProvider provider;
@@ -117,5 +118,13 @@ void TIssueReportingController::ViewClosing() {
 }
 
 void RegisterIssueReportingController() {
-    TControllerClass::Register<TIssueReportingController>(QStringLiteral("TIssueReportingController"));
+    TControllerClass::Register<TIssueReportingController>(IssueReportingController);
+}
+
+void ShowIssueReport(TControllersManager& AControllers, TSetup& ASetup, const TFailureReport& AFailure) {
+    auto issue = IssueReporting::IssueFromFailure(AFailure, ASetup.DisplayFormats());
+    const int index =
+        AControllers.Instantiate(TControllerClass::Named(IssueReportingController), ASetup, false);
+    if (auto* report = qobject_cast<TIssueReportingController*>(&AControllers.Controllers(index)))
+        report->SetIssueData(std::move(issue));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class TControllersManager;
 class TIssueReportingOrm;
 class TIssueReportingView;
 
@@ -52,3 +53,7 @@ private:
 
 // Registers the window under "TIssueReportingController".
 void RegisterIssueReportingController();
+
+// Shows a failure in the issue report window, opening it through the manager or
+// bringing the open one to the front.
+void ShowIssueReport(TControllersManager& AControllers, TSetup& ASetup, const TFailureReport& AFailure);
