@@ -29,6 +29,7 @@ QList<TGeneratorStatement> GeneratorStatements(const TGeneratorDef& def, TDBType
                 {def.Numbers[1], {}, QStringLiteral("SET GENERATOR %1 TO 0;").arg(def.Generator)},
                 {def.Numbers[2], def.FirebirdName, TriggerLines(def).join(QLatin1Char('\n'))}};
     case TSqlDialect::MSSQL:
+        if (def.Sequence.isEmpty()) return {};
         return {{def.MSSQLNumber, def.MSSQLName, SequenceLines(def).join(QLatin1Char('\n'))}};
     default:
         return {};
