@@ -2,8 +2,8 @@
 
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
-#include "Corvelan.FtpDownload.h"
 #include "Corvelan.ORMField.h"
+#include "Corvelan.XPlatformTools.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString ImpossibleDownload = QStringLiteral("It was impossible download the reports.");
 const QString NIFLetters = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE");
 
 QString NewGuidDigits() {
@@ -152,6 +151,10 @@ std::optional<TEmailState> NextEmailState(TEmailState state, char16_t c, int& su
 }
 
 } // namespace
+
+bool TfwTools::Open(const QString& FilePath) {
+    return TXPlatform::OpenURL(FilePath);
+}
 
 QString TfwTools::ProperPathDelim(const QString& FilePath) {
     QString result = FilePath;
@@ -306,14 +309,4 @@ bool TfwTools::ValidEmail(const QString& email) {
         state = *next;
     }
     return state == TEmailState::Subdomain && subdomains >= 2;
-}
-
-void TfwTools::FTPDownloadReportsInvoicing(const QString& DestFilePath, const TProgressEvent& Progress,
-                                           const TInformationBox& Inform) {
-    try {
-        FtpDownload::DownloadReports(DestFilePath, Progress);
-    } catch (const Exception&) {
-        if (Inform) Inform(ImpossibleDownload);
-        throw;
-    }
 }

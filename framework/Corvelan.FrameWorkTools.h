@@ -18,24 +18,21 @@ class TOrmField;
 enum class TTypeOfField { tcString, tcInteger, tcBoolean, tcFloat, tcDate };
 
 // Small static helpers shared by the framework and the module screens. The operations on
-// widgets, keys and the desktop are defined in framework_ui; the rest need QtCore only.
+// widgets, keys and message boxes are defined in framework_ui; the rest need QtCore only.
 class TfwTools {
 public:
     TfwTools() = delete;
 
     using TProgressEvent = std::function<void(const QString& Text)>;
-    using TInformationBox = std::function<void(const QString& Text)>;
-    using TFileOpener = std::function<bool(const QString& FilePath)>;
 
     // State of the modifier keys, read from the system at the time of the call.
     static bool IsControlKeyPressed();
     static bool IsShiftKeyPressed();
     static bool IsAltKeyPressed();
 
-    // Opens the file with the program the desktop associates with it; false when the
-    // desktop refuses. Tests replace the opener.
+    // Opens the file with the program the desktop associates with it (TXPlatform); false
+    // when it could not be started.
     static bool Open(const QString& FilePath);
-    static void SetFileOpener(TFileOpener Opener);
 
     static QString ProperPathDelim(const QString& FilePath);
     // Masks separated by "|", with "*" and "?" and case ignored; an empty mask ends the search.
@@ -103,9 +100,8 @@ public:
     static QString GetCSVWithListBoxCheckeds(const QListWidget& List, bool Cuoted);
 
     // Copies the report files of the reports server into the folder DestFilePath. On
-    // failure shows "It was impossible download the reports." through Inform and throws.
-    static void FTPDownloadReportsInvoicing(const QString& DestFilePath, const TProgressEvent& Progress = {},
-                                            const TInformationBox& Inform = {});
+    // failure shows the information box "It was impossible download the reports." and throws.
+    static void FTPDownloadReportsInvoicing(const QString& DestFilePath, const TProgressEvent& Progress = {});
 
     // The amount in Spanish words, in euros and céntimos; "F" gives the feminine forms.
     // Throws for amounts below 0 or from 10^10 on.

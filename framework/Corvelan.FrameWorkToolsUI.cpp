@@ -1,19 +1,14 @@
 #include "Corvelan.FrameWorkTools.h"
 
-#include <QDesktopServices>
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FtpDownload.h"
+#include "Corvelan.OwnMessages.h"
+
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QTreeWidget>
-#include <QUrl>
 
 namespace {
-
-TfwTools::TFileOpener& FileOpener() {
-    static TfwTools::TFileOpener opener = [](const QString& path) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    };
-    return opener;
-}
 
 bool ModifierHeld(Qt::KeyboardModifier modifier) {
     return QGuiApplication::queryKeyboardModifiers().testFlag(modifier);
@@ -48,14 +43,6 @@ bool TfwTools::IsShiftKeyPressed() {
 
 bool TfwTools::IsAltKeyPressed() {
     return ModifierHeld(Qt::AltModifier);
-}
-
-bool TfwTools::Open(const QString& FilePath) {
-    return FileOpener()(FilePath);
-}
-
-void TfwTools::SetFileOpener(TFileOpener Opener) {
-    FileOpener() = std::move(Opener);
 }
 
 QTreeWidgetItem* TfwTools::GetLastChild(QTreeWidgetItem* Item) {
@@ -124,4 +111,13 @@ QString TfwTools::GetCSVWithListBoxCheckeds(const QListWidget& List, bool Cuoted
         texts << (Cuoted ? u'\'' + text.replace(u'\'', QStringLiteral("''")) + u'\'' : text);
     }
     return texts.join(QStringLiteral(", "));
+}
+
+void TfwTools::FTPDownloadReportsInvoicing(const QString& DestFilePath, const TProgressEvent& Progress) {
+    try {
+        FtpDownload::DownloadReports(DestFilePath, Progress);
+    } catch (const Exception&) {
+        TMessage::Information(QStringLiteral("It was impossible download the reports."));
+        throw;
+    }
 }

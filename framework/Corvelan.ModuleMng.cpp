@@ -24,8 +24,8 @@ QJsonObject ParsedLayout(const QString& text) {
 } // namespace
 
 TModuleMng::TModuleMng(TSetup& ASetup) : FSetup(ASetup), FViewLayout(std::make_unique<TCustomViewLayout>()) {
-    FViewLayoutModel =
-        std::make_unique<TViewLayoutModel>(LayoutConnection(ASetup, ModuleName()), ASetup.DisplayFormats());
+    FViewLayoutModel = std::make_unique<TViewLayoutModel>(LayoutConnection(ASetup, ModuleName()),
+                                                          ASetup.DisplayFormats(), false);
 }
 
 TModuleMng::~TModuleMng() = default;

@@ -10,8 +10,11 @@ QVariant TextOrNull(const QString& text) {
 
 } // namespace
 
-TViewLayoutModel::TViewLayoutModel(TDBController& ADBController, const TDisplayFormats&)
-    : FDBController(ADBController) {}
+TViewLayoutModel::TViewLayoutModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                                   bool Initialize)
+    : TDBCustomModel(ADBController, ADisplayFormats) {
+    if (Initialize) DoInitialize();
+}
 
 void TViewLayoutModel::BindKey(TQuery& AQuery) const {
     AQuery.SetParam(QStringLiteral("prmCD_USER"), UserName);
@@ -19,7 +22,7 @@ void TViewLayoutModel::BindKey(TQuery& AQuery) const {
 }
 
 void TViewLayoutModel::LoadViewLayoutFromDB() {
-    const auto query = FDBController.GetQuery(DMViewLayout::Load);
+    const auto query = DBController().GetQuery(DMViewLayout::Load);
     BindKey(*query);
     query->Open();
     if (query->Eof()) return;
@@ -29,9 +32,9 @@ void TViewLayoutModel::LoadViewLayoutFromDB() {
 }
 
 void TViewLayoutModel::SaveViewLayoutToDB() {
-    TTransaction transaction(FDBController);
+    TTransaction transaction(DBController());
     DeleteKey();
-    const auto insert = FDBController.GetQuery(DMViewLayout::Insert);
+    const auto insert = DBController().GetQuery(DMViewLayout::Insert);
     BindKey(*insert);
     insert->SetParam(QStringLiteral("prmLAYOUT_MAIN_VIEW"), TextOrNull(LayoutMainView));
     insert->SetParam(QStringLiteral("prmLAYOUT_LINES_VIEW"), TextOrNull(LayoutLinesView));
@@ -41,14 +44,13 @@ void TViewLayoutModel::SaveViewLayoutToDB() {
 }
 
 void TViewLayoutModel::CleanViewLayoutOnDB() {
-    TTransaction transaction(FDBController);
+    TTransaction transaction(DBController());
     DeleteKey();
     transaction.Commit();
 }
 
 void TViewLayoutModel::DeleteKey() {
-    const auto query = FDBController.GetQuery(
-        DMViewLayout::Delete(FDBController.DBType(), QStringLiteral(" COLLATE UTF8 ")));
+    const auto query = DBController().GetQuery(DMViewLayout::Delete(DBController().DBType(), Collate()));
     BindKey(*query);
     query->ExecSQL();
 }

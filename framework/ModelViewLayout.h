@@ -1,14 +1,16 @@
 #pragma once
 
-#include "Corvelan.DBController.h"
-#include "Corvelan.DisplayFormats.h"
+#include "Corvelan.DBCustomModel.h"
 
 #include <QString>
 
 // One row of VIEW_LAYOUT: the saved layouts of one view for one user.
-class TViewLayoutModel {
+class TViewLayoutModel : public TDBCustomModel {
 public:
-    TViewLayoutModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats);
+    TViewLayoutModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
+
+    void DoInitialize() override { TDBCustomModel::DoInitialize(); }
+    void InitializeReports() override {}
 
     QString UserName;
     QString ViewName;
@@ -22,11 +24,7 @@ public:
     void SaveViewLayoutToDB();
     void CleanViewLayoutOnDB();
 
-    TDBController& DBController() const { return FDBController; }
-
 private:
     void DeleteKey();
     void BindKey(TQuery& AQuery) const;
-
-    TDBController& FDBController;
 };

@@ -3,10 +3,8 @@
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.ORMUser.h"
 #include "TestDatabase.h"
-#include "TestServers.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -233,15 +231,4 @@ TEST(FrameWorkTools, MatchesFileMasksOfAFilter) {
     };
     for (const auto& [name, filter, matches] : cases)
         EXPECT_EQ(TfwTools::ccMatchesMask(name, filter), matches) << name << " " << filter;
-}
-
-TEST(FrameWorkTools, FailedReportDownloadShowsTheBoxAndThrows) {
-    const TScopedSetting host(QStringLiteral("ReportsFtp/Host"), QStringLiteral("127.0.0.1"));
-    const TScopedSetting port(QStringLiteral("ReportsFtp/Port"), ClosedLocalPort());
-    QTemporaryDir folder;
-    QStringList boxes;
-    EXPECT_THROW(
-        TfwTools::FTPDownloadReportsInvoicing(folder.path(), {}, [&](const QString& text) { boxes << text; }),
-        Exception);
-    EXPECT_EQ(boxes, QStringList{"It was impossible download the reports."});
 }

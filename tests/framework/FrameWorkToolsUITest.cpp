@@ -1,9 +1,13 @@
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.ModuleMng.h"
 #include "TestDatabase.h"
+#include "TestServers.h"
+#include "TestServices.h"
 
 #include <QGroupBox>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -152,16 +156,21 @@ private slots:
         QCOMPARE(TModuleMng::GetSelected(*list), QString());
     }
 
-    void opensFilesThroughTheDesktopOpener() {
-        QStringList opened;
-        TfwTools::SetFileOpener([&](const QString& path) {
-            opened << path;
-            return path.endsWith(".pdf");
-        });
+    void opensFilesThroughTheDesktop() {
+        const TTestXPlatform desktop;
         QVERIFY(TfwTools::Open("/tmp/report.pdf"));
-        QVERIFY(!TfwTools::Open("/tmp/unknown.xyz"));
-        QCOMPARE(opened, (QStringList{"/tmp/report.pdf", "/tmp/unknown.xyz"}));
+        QCOMPARE(desktop->Opened, QStringList{"/tmp/report.pdf"});
         QVERIFY(!TfwTools::IsShiftKeyPressed());
+    }
+
+    void failedReportDownloadShowsTheBoxAndThrows() {
+        const TTestMessages messages;
+        const TScopedSetting host(QStringLiteral("ReportsFtp/Host"), QStringLiteral("127.0.0.1"));
+        const TScopedSetting port(QStringLiteral("ReportsFtp/Port"), ClosedLocalPort());
+        QTemporaryDir folder;
+        QVERIFY_THROWS_EXCEPTION(Exception, TfwTools::FTPDownloadReportsInvoicing(folder.path()));
+        QCOMPARE(messages->Asked().size(), std::size_t(1));
+        QCOMPARE(messages->Asked()[0].Text, QString("It was impossible download the reports."));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Corvelan.Setup.h"
 #include "DB_Corvelan.h"
 #include "DB_Invoicing_Create.h"
+#include "DMViewLayout.h"
 #include "TestDatabase.h"
 
 #include <QRegularExpression>
@@ -218,6 +219,16 @@ TEST_F(ViewLayouts, ModuleAndGroupNamesAndTheAddressToOpen) {
     EXPECT_EQ(manager->HelpURLToOpen(), "help_es/ayuda.html");
     manager->SetAppGroup(TAppGroup(99));
     EXPECT_EQ(manager->GroupName(), "error");
+}
+
+TEST(ViewLayoutStatements, DeleteIgnoresCaseOnlyOnFirebirdAndInterBase) {
+    EXPECT_EQ(DMViewLayout::Delete(TDBType::dbtMSSQL, " COLLATE Modern_Spanish_BIN").join('\n'),
+              "DELETE FROM VIEW_LAYOUT\nWHERE CD_USER = :prmCD_USER AND VIEW_NAME = :prmVIEW_NAME");
+    EXPECT_EQ(DMViewLayout::Delete(TDBType::dbtInterbase, " COLLATE UTF8 ").join('\n'),
+              "DELETE FROM VIEW_LAYOUT\nWHERE UPPER(CD_USER) COLLATE UTF8  = UPPER(CAST(:prmCD_USER AS "
+              "VARCHAR(12))) "
+              "COLLATE UTF8  AND UPPER(VIEW_NAME) COLLATE UTF8  = UPPER(CAST(:prmVIEW_NAME AS VARCHAR(50))) "
+              "COLLATE UTF8 ");
 }
 
 TEST(ModuleMngWithoutDatabase, RefusesToStart) {
