@@ -13,8 +13,8 @@ struct TModuleEntry {
 const TModuleEntry Modules[] = {CORVELAN_APP_MODULES(CORVELAN_APP_MODULE_ENTRY)};
 #undef CORVELAN_APP_MODULE_ENTRY
 
-const char* const Groups[] = {"agNotSet", "agUsersWeb", "agAdministration", "agReporting", "agInvoicing",
-                              "agAccounting"};
+const char* const Groups[] = {"agNotSet",    "agUsersWeb",  "agAdministration",
+                              "agReporting", "agInvoicing", "agAccounting"};
 
 const TModuleEntry* EntryOf(TAppModule Module) {
     const auto index = static_cast<std::size_t>(Module);
