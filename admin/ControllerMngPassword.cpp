@@ -1,6 +1,7 @@
 #include "ControllerMngPassword.h"
 
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.ModuleMng.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.UserPassword.h"
 #include "IntlMngPassword.h"
@@ -92,6 +93,6 @@ void TMngPasswordController::ViewClosing() {
 }
 
 QString TMngPasswordController::HelpAddress() const {
-    return QStringLiteral("%1/new_password.html")
-        .arg(IsSpanishLanguage(Setup().Language()) ? QStringLiteral("help_es") : QStringLiteral("help_en"));
+    return TModuleMng::AssemblesHelpURL(Setup().Language(), TAppGroup::agAdministration,
+                                        TAppModule::amMngPassword);
 }

@@ -3,12 +3,13 @@
 #include "ControllerSendMail.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
 #include "ORMIssueReporting.h"
 #include "ViewIssueReporting.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -104,13 +105,20 @@ void TIssueReportingController::OnClick_Continue() {
 void TIssueReportingController::OnClick_ConfigEmail() {
     // The user configuration screen belongs to the administration screens.
     if (!CallerManager() || !TControllerClass::IsRegistered(ConfigUserController)) return;
-    const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
-    CallerManager()->Instantiate(TControllerClass::Named(ConfigUserController), Setup(), shift);
+    CallerManager()->Instantiate(TControllerClass::Named(ConfigUserController), Setup(),
+                                 TfwTools::IsShiftKeyPressed());
 }
 
 void TIssueReportingController::BringToFront() {
     TViewController::BringToFront();
     if (IssueView()) IssueView()->AnimationActivate(IssueView()->LayoutRoot);
+}
+
+QString TIssueReportingController::HelpAddress() const {
+    // The report has no page of its own: the help index then.
+    const TAppModule page = HelpPageOf(TAppModule::amIssueReporting).isEmpty() ? TAppModule::amIndex
+                                                                               : TAppModule::amIssueReporting;
+    return TModuleMng::AssemblesHelpURL(Setup().Language(), TAppGroup::agAdministration, page);
 }
 
 void TIssueReportingController::ViewClosing() {

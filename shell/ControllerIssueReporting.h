@@ -42,6 +42,7 @@ public:
     static void SetMailAccountProvider(TMailAccountProvider AProvider);
 
 protected:
+    QString HelpAddress() const override;
     void ViewClosing() override;
 
 private:

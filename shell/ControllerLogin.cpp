@@ -2,6 +2,7 @@
 
 #include "ControllerMngPassword.h"
 #include "Corvelan.DBController.h"
+#include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
 #include "IntlLogin.h"
@@ -156,6 +157,5 @@ void TLoginController::ViewClosing() {
 }
 
 QString TLoginController::HelpAddress() const {
-    return QStringLiteral("%1/login.html")
-        .arg(IsSpanishLanguage(Setup().Language()) ? QStringLiteral("help_es") : QStringLiteral("help_en"));
+    return TModuleMng::AssemblesHelpURL(Setup().Language(), TAppGroup::agAdministration, TAppModule::amLogin);
 }
