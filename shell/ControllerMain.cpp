@@ -1,0 +1,95 @@
+#include "ControllerMain.h"
+
+#include "ConfigFileModule.h"
+#include "Corvelan.Exceptions.h"
+#include "ProgramEnd.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int PrefixLength = 5;
+
+} // namespace
+
+TCustomMainController::TCustomMainController(const QString& AProgramFile)
+    : FProgramFile(AProgramFile), FSetup(std::make_unique<TSetup>()),
+      FControllers(std::make_unique<TControllersManager>()) {
+    FSetup->SetProgramFile(AProgramFile);
+    DecideApplicationType(BaseTable());
+}
+
+TCustomMainController::~TCustomMainController() {
+    FControllers.reset();
+    FSetup.reset();
+}
+
+const TCustomMainController::TPrefixTable& TCustomMainController::BaseTable() {
+    static const TPrefixTable table{{"Corve", "INVOICING"},     {"cvAcc", "ACCOUNTING"},
+                                    {"cvTur", "MANUFACTURING"}, {"cvTIA", "TIAPPLICATION"},
+                                    {"cvTes", "INVOICING"},     {"cvStu", "STUB"},
+                                    {"Tessa", "TESSARINE"}};
+    return table;
+}
+
+QString TCustomMainController::ApplicationTypeOf(const QString& AProgramFile, const TPrefixTable& ATable) {
+    const QString name = QFileInfo(AProgramFile).completeBaseName();
+    if (name.size() < PrefixLength)
+        throw Exception(
+            QStringLiteral("Application file name too short. Impossible determine the type of Application"));
+    const QString prefix = name.left(PrefixLength);
+    for (const auto& [start, type] : ATable)
+        if (prefix == start) return type;
+    throw Exception(
+        QStringLiteral("Application file name wrong. Impossible determine the type of Application"));
+}
+
+void TCustomMainController::DecideApplicationType(const TPrefixTable& ATable) {
+    FSetup->SetApplication(ApplicationTypeOf(FProgramFile, ATable));
+}
+
+bool TCustomMainController::ConnectToDatabase() {
+    TDBController* db = FSetup->MainDBController();
+    if (!db) return false;
+    try {
+        db->OpenConnection();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return db->IsConnected();
+}
+
+TMainController::TMainController(const QString& AProgramFile) : TCustomMainController(AProgramFile) {
+    DecideApplicationType(MainTable());
+}
+
+const TCustomMainController::TPrefixTable& TMainController::MainTable() {
+    static const TPrefixTable table = [] {
+        TPrefixTable withoutTessarine = BaseTable();
+        std::erase_if(withoutTessarine, [](const auto& row) { return row.first == QLatin1String("Tessa"); });
+        return withoutTessarine;
+    }();
+    return table;
+}
+
+void TMainController::ConfigureConnection() {
+    TSetup& setup = Setup();
+    TConfigFileModule(setup.GetConfigFileName()).LoadValuesFromConfigFile(setup);
+    auto db = std::make_unique<TDBController>(setup.DBType(), setup.DBSubtype());
+    db->SetDataFolder(setup.GetDataFolder());
+    db->SetHostName(setup.HostName());
+    db->SetDatabase(setup.Database());
+    db->SetUserName(setup.UserName());
+    db->SetPassword(setup.GetPassword());
+    if (setup.DBType() == TDBType::dbtInterbase &&
+        (setup.DBSubtype() == TDBSubtype::dbstIBLite || setup.DBSubtype() == TDBSubtype::dbstIBTogo))
+        db->SetSandboxedValues();
+    setup.SetMainDBController(std::move(db));
+}
+
+void TMainController::LockDataFolder() {
+    if (FLock) return;
+    auto lock = std::make_unique<TInstanceLock>(QFileInfo(Setup().GetConfigFileName()).absolutePath());
+    if (!lock->TryLock()) throw EProgramEnd(1, lock->RefusalMessage());
+    FLock = std::move(lock);
+}
