@@ -1,0 +1,206 @@
+#include "CreateENTERPRISEMethods.h"
+
+#include "Corvelan.Exceptions.h"
+#include "DB_Invoicing_Create.h"
+#include "DB_Invoicing_Create_Constraints.h"
+#include "DB_Invoicing_Create_ES_Views.h"
+#include "DB_Invoicing_Create_Views.h"
+#include "DB_Invoicing_Sequencers.h"
+#include "DB_Invoicing_Tables_Events_Collection.h"
+#include "DB_Invoicing_Tables_Events_Payment.h"
+#include "DB_Invoicing_Tables_Mnf_Orders.h"
+#include "DB_Invoicing_Tables_Sls_Budgets.h"
+#include "DB_Invoicing_Tables_Sls_DeliveryN.h"
+#include "DB_Invoicing_Tables_Sls_Invoices.h"
+#include "DB_Invoicing_Tables_Sls_Orders.h"
+#include "DB_TableEmitter.h"
+
+#include <QFile>
+
+namespace {
+
+bool Always(TDBType) {
+    return true;
+}
+
+bool OnMSSQL(TDBType type) {
+    return type == TDBType::dbtMSSQL;
+}
+
+bool OnFirebirdOrInterbase(TDBType type) {
+    return IsInterbaseDialect(type);
+}
+
+// The announcement as a comment line, then the script of each table.
+QString AnnouncedTables(const QString& announced, const QList<const TTableDef*>& tables, TDBType type) {
+    const TDBController dialect(type, TDBSubtype::dbstNone);
+    const TCollateClause collate = [&](bool last) { return ControllerCollate(dialect, last); };
+    QString text = QStringLiteral("-- %1\n").arg(announced);
+    for (const TTableDef* table : tables)
+        text += TableScript(*table, type, collate) + QLatin1Char('\n');
+    return text;
+}
+
+QString ScriptOf(const TDB_Invoicing_Create&, TDBType type) {
+    QString text;
+    for (const TInvoicingStep& step : TDB_Invoicing_Create::Steps())
+        text += AnnouncedTables(step.Text, step.Tables, type);
+    return text;
+}
+
+QString ScriptOf(const TDB_DocumentStep& step, TDBType type) {
+    QString text;
+    for (const TDocumentTable& table : step.Tables())
+        text += AnnouncedTables(table.StepText(), {&table.Table}, type);
+    return text;
+}
+
+QString ScriptOf(const TDB_Invoicing_Sequencers&, TDBType type) {
+    return PlanScript(TDB_Invoicing_Sequencers::Plan(type));
+}
+
+QString ScriptOf(const TDB_Invoicing_Constraints&, TDBType type) {
+    return PlanScript(TDB_Invoicing_Constraints::Plan(type));
+}
+
+QString ScriptOf(const TDB_Invoicing_Create_Views&, TDBType) {
+    return PlanScript(TDB_Invoicing_Create_Views::Plan());
+}
+
+QString ScriptOf(const TDB_Invoicing_Create_ES_Views&, TDBType) {
+    return PlanScript(TDB_Invoicing_Create_ES_Views::Plan());
+}
+
+template <class TStepClass> void RunStepOf(TEnterprise_Methods& driver) {
+    TStepClass step;
+    driver.Hand(step);
+    step.Execute();
+}
+
+template <class TStepClass> QString ScriptOfStep(TDBType type) {
+    TStepClass step;
+    return ScriptOf(step, type);
+}
+
+template <class TStepClass>
+TEnterprise_Methods::TStep StepOf(const QString& name, bool (*runsOn)(TDBType) = &Always) {
+    return {name, runsOn, &RunStepOf<TStepClass>, &ScriptOfStep<TStepClass>};
+}
+
+// The basic rows of a new enterprise come with the initial-data step; until it
+// exists, its place in the order stays empty.
+void InsertBasicDataPending(TEnterprise_Methods&) {}
+
+QString NoScript(TDBType) {
+    return QString();
+}
+
+QString FailureText(const std::exception& e) {
+    if (const auto* own = dynamic_cast<const Exception*>(&e)) return own->Message();
+    return QString::fromUtf8(e.what());
+}
+
+// Tables, views and generators or sequences made by a user; -1 for an engine it cannot ask.
+qint64 UserObjectCount(TDBController& db, TDBType type) {
+    QString sql;
+    if (IsInterbaseDialect(type))
+        sql = QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0)"
+            " + (SELECT COUNT(*) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0)"
+            " FROM RDB$DATABASE");
+    else if (type == TDBType::dbtMSSQL)
+        sql = QStringLiteral(
+            "SELECT COUNT(*) FROM sys.objects WHERE is_ms_shipped = 0 AND type IN ('U', 'V', 'SO')");
+    else
+        return -1;
+    auto query = db.GetQuery({sql});
+    query->Open();
+    return query->Value(0).toLongLong();
+}
+
+} // namespace
+
+const QList<TEnterprise_Methods::TStep>& TEnterprise_Methods::BuildOrder() {
+    static const QList<TStep> order{
+        StepOf<TDB_Invoicing_Sequencers>("TDB_Invoicing_Sequencers", &OnMSSQL),
+        StepOf<TDB_Invoicing_Create>("TDB_Invoicing_Create"),
+        StepOf<TDB_Invoicing_DlnSls>("TDB_Invoicing_DlnSls"),
+        StepOf<TDB_Invoicing_InvSls>("TDB_Invoicing_InvSls"),
+        StepOf<TDB_Invoicing_OrdSls>("TDB_Invoicing_OrdSls"),
+        StepOf<TDB_Invoicing_OrdMnf>("TDB_Invoicing_OrdMnf"),
+        StepOf<TDB_Invoicing_BdgSls>("TDB_Invoicing_BdgSls"),
+        StepOf<TDB_Invoicing_EvtCol>("TDB_Invoicing_EvtCol"),
+        StepOf<TDB_Invoicing_EvtPay>("TDB_Invoicing_EvtPay"),
+        StepOf<TDB_Invoicing_Sequencers>("TDB_Invoicing_Sequencers", &OnFirebirdOrInterbase),
+        StepOf<TDB_Invoicing_Constraints>("TDB_Invoicing_Constraints"),
+        {"TDB_Invoicing_InsertBasicData (pending)", &Always, &InsertBasicDataPending, &NoScript},
+        StepOf<TDB_Invoicing_Create_Views>("TDB_Invoicing_Create_Views"),
+        StepOf<TDB_Invoicing_Create_ES_Views>("TDB_Invoicing_Create_ES_Views"),
+    };
+    return order;
+}
+
+QString TEnterprise_Methods::BuildScript(TDBType type) {
+    QString text;
+    for (const TStep& step : BuildOrder())
+        if (step.RunsOn(type)) text += step.Script(type);
+    return text;
+}
+
+void TEnterprise_Methods::Logging(const QString& Text) {
+    if (FLog) FLog->append(Text);
+}
+
+void TEnterprise_Methods::Hand(TDB_CreationStep& step) const {
+    step.FLanguage = FLanguage;
+    step.FDBType = FDBType;
+    step.FDBSubType = FDBSubType;
+    step.FDB = FDB;
+    step.FCollate = FCollate;
+    step.FProgress = FProgress;
+    step.FLog = FLog;
+}
+
+void TEnterprise_Methods::CreateEmpty_Enterprise() {
+    try {
+        RefuseUnlessEmpty();
+    } catch (const std::exception& e) {
+        Logging(QStringLiteral("Error: ") + FailureText(e));
+        throw;
+    }
+    try {
+        RunSteps();
+    } catch (const std::exception& e) {
+        Logging(QStringLiteral("Error: ") + FailureText(e));
+        DiscardFailedBuild();
+        throw;
+    }
+}
+
+void TEnterprise_Methods::RefuseUnlessEmpty() {
+    if (!FDB) throw Exception(QStringLiteral("The enterprise build has no database connection."));
+    if (UserObjectCount(*FDB, FDBType) > 0)
+        throw Exception(
+            QStringLiteral("The database already holds tables, views or generators: an enterprise "
+                           "database is built only into an empty database. Nothing was changed."));
+}
+
+void TEnterprise_Methods::RunSteps() {
+    for (const TStep& step : BuildOrder())
+        if (step.RunsOn(FDBType)) step.Run(*this);
+}
+
+void TEnterprise_Methods::DiscardFailedBuild() {
+    if (!FDB) return;
+    if (FDBType != TDBType::dbtFirebird || FDB->DBSubtype() != TDBSubtype::dbstFBEmbedded) {
+        Logging(
+            QStringLiteral("The database holds a partial enterprise schema and cannot be used: drop it and "
+                           "create it again before building."));
+        return;
+    }
+    const QString path = FDB->DatabasePath();
+    FDB->Disconnect();
+    Logging(QFile::remove(path)
+                ? QStringLiteral("The half-built database file was removed: %1").arg(path)
+                : QStringLiteral("The half-built database file could not be removed: %1").arg(path));
+}
