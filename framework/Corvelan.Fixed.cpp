@@ -38,6 +38,12 @@ Int128 DivideHalfEven(Int128 n, Int128 d) {
     return q;
 }
 
+// n / d as a fixed-point value, rounded half to even; d may be negative.
+TFixed FixedQuotient(Int128 n, qint64 d) {
+    if (d == 0) throw Exception(QStringLiteral("Division by zero"));
+    return TFixed::FromRaw(Narrow(d < 0 ? DivideHalfEven(-n, -Int128(d)) : DivideHalfEven(n, d)));
+}
+
 [[noreturn]] void NotANumber(QStringView text) {
     throw Exception(QStringLiteral("'%1' is not a valid number").arg(text.toString()));
 }
@@ -213,14 +219,20 @@ TFixed FixedProduct(TFixed a, TFixed b) {
 }
 
 TFixed PercentageAmount(TFixed amount, TFixed percentage) {
-    const TFixed product = FixedProduct(amount, percentage);
-    return TFixed::FromRaw(ScaledDecimal::RoundHalfEven(static_cast<double>(product.Raw()) / 100.0));
+    return TFixed::FromRaw(Narrow(DivideHalfEven(FixedProduct(amount, percentage).Raw(), 100)));
+}
+
+TFixed AmountLessPercentage(TFixed amount, TFixed percentage) {
+    const Int128 product = FixedProduct(amount, percentage).Raw();
+    return TFixed::FromRaw(Narrow(DivideHalfEven(Int128(amount.Raw()) * 100 - product, 100)));
 }
 
 TFixed RatioPercentage(TFixed part, TFixed whole) {
-    if (whole.IsZero()) throw Exception(QStringLiteral("Division by zero"));
-    const double ratio = static_cast<double>(part.Raw()) * 100.0 / static_cast<double>(whole.Raw());
-    return TFixed::FromRaw(ScaledDecimal::RoundHalfEven(ratio * 10000.0));
+    return FixedQuotient(Int128(part.Raw()) * 1000000, whole.Raw());
+}
+
+TFixed UnitDivision(TFixed amount, TFixed quantity) {
+    return FixedQuotient(Int128(amount.Raw()) * TFixed::Factor, quantity.Raw());
 }
 
 TFixed UnitDivision(TFixed amount, double quantity) {
@@ -229,11 +241,7 @@ TFixed UnitDivision(TFixed amount, double quantity) {
 }
 
 TFixed RoundToCents(TFixed amount) {
-    const double value = static_cast<double>(amount.Raw()) / 10000.0;
-    double cents = value * 100.0;
-    if (std::fabs(cents) < 4503599627370496.0) // 2^52
-        cents = static_cast<double>(ScaledDecimal::RoundHalfEven(cents));
-    return TFixed::FromRaw(ScaledDecimal::RoundHalfEven(cents * 0.01 * 10000.0));
+    return TFixed::FromRaw(Narrow(DivideHalfEven(amount.Raw(), 100) * 100));
 }
 
 TFixed InvertSign(TFixed a) {

@@ -46,19 +46,24 @@ private:
 Q_DECLARE_METATYPE(TFixed)
 
 // The arithmetic of the document totals, one function per rule; A and B are the
-// scaled integers of the operands.
+// scaled integers of the operands. Every division is exact with the tie decided
+// half to even; a double would miss some ties (9999.905 is 9999.90499... there).
 // a + b and a - b, exact.
 TFixed FixedSum(TFixed a, TFixed b);
 TFixed FixedDifference(TFixed a, TFixed b);
 // A x B / 10^4 through 128 bits, rounded half to even with an exact tie test.
 TFixed FixedProduct(TFixed a, TFixed b);
-// a x p / 100: the fixed-point product, then the double Q / 100.0 rounded.
+// a x p / 100: the fixed-point product Q, then Q / 100 rounded.
 TFixed PercentageAmount(TFixed amount, TFixed percentage);
-// a / b x 100: the double (A x 100.0 / B) x 10^4 rounded.
+// a - a x p / 100: the fixed-point product Q, then (100 A - Q) / 100 rounded once.
+TFixed AmountLessPercentage(TFixed amount, TFixed percentage);
+// a / b x 100: A x 10^6 / B rounded.
 TFixed RatioPercentage(TFixed part, TFixed whole);
+// a / q: A x 10^4 / Q rounded.
+TFixed UnitDivision(TFixed amount, TFixed quantity);
 // a / q with q a double quantity: the double A / q rounded.
 TFixed UnitDivision(TFixed amount, double quantity);
-// a to two decimals through doubles: 0.015 -> 0.02, 0.025 -> 0.02, 0.035 -> 0.04.
+// a to two decimals: 0.015 -> 0.02, 0.025 -> 0.02, 0.035 -> 0.04.
 TFixed RoundToCents(TFixed amount);
 // -a.
 TFixed InvertSign(TFixed a);

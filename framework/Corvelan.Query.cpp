@@ -29,7 +29,8 @@ bool IncrementDigits(QString& digits) {
 
 } // namespace
 
-QString ToPositionalPlaceholders(const QString& sql, QStringList* names) {
+QString ToPositionalPlaceholders(const QString& sql, QStringList* names,
+                                 const std::function<bool(const QString&)>& writeNull) {
     QString out;
     out.reserve(sql.size());
     const qsizetype n = sql.size();
@@ -54,9 +55,14 @@ QString ToPositionalPlaceholders(const QString& sql, QStringList* names) {
             qsizetype j = i + 1;
             while (j < n && IsNameChar(sql[j]))
                 ++j;
-            if (names)
-                names->append(sql.mid(i + 1, j - i - 1).toUpper());
-            out += QLatin1Char('?');
+            const QString name = sql.mid(i + 1, j - i - 1).toUpper();
+            if (writeNull && writeNull(name)) {
+                out += QLatin1String("NULL");
+            } else {
+                if (names)
+                    names->append(name);
+                out += QLatin1Char('?');
+            }
             i = j - 1;
         } else {
             out += c;
@@ -148,21 +154,27 @@ QStringList TQuery::ParamNames() const {
 
 void TQuery::Prepare() {
     // Qt ties a prepared statement to the transaction it was prepared in, so a
-    // statement is prepared again for each run.
+    // statement is prepared again for each run. A null value is written as the
+    // literal NULL: the driver cannot pass NULL through a parameter the engine
+    // describes as NOT NULL and would store 0 or '' instead.
     FPositional.clear();
-    FPreparedText = ToPositionalPlaceholders(SQLText(), &FPositional);
+    FPreparedText = ToPositionalPlaceholders(SQLText(), &FPositional,
+                                             [this](const QString& name) { return FParams.value(name).isNull(); });
     if (!FQuery.prepare(FPreparedText))
         FailWith(QStringLiteral("prepare"));
 }
 
+void TQuery::CheckParamsSet() const {
+    for (const QString& name : ParamNames())
+        if (!FParams.contains(name))
+            throw Exception(QStringLiteral("Parameter '%1' has no value.").arg(name));
+}
+
 void TQuery::BindAndExec() {
+    CheckParamsSet();
     Prepare();
-    for (int i = 0; i < FPositional.size(); ++i) {
-        const auto it = FParams.constFind(FPositional[i]);
-        if (it == FParams.constEnd())
-            throw Exception(QStringLiteral("Parameter '%1' has no value.").arg(FPositional[i]));
-        FQuery.bindValue(i, it.value());
-    }
+    for (int i = 0; i < FPositional.size(); ++i)
+        FQuery.bindValue(i, FParams.value(FPositional[i]));
     if (!FQuery.exec())
         FailWith(QStringLiteral("execute"));
 }

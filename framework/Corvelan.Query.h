@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 // A query over one connection, in the shape every model uses: SQL text as lines,
@@ -52,6 +53,7 @@ public:
 
 private:
     void Prepare();
+    void CheckParamsSet() const;
     void BindAndExec();
     void FailWith(const QString& action) const;
     int RequireField(const QString& name) const;
@@ -68,8 +70,10 @@ private:
 };
 
 // Rewrites ":name" placeholders to '?' (outside quotes and comments) and lists the
-// names in order of appearance.
-QString ToPositionalPlaceholders(const QString& sql, QStringList* names);
+// names in order of appearance. A name for which `writeNull` answers true becomes
+// the literal NULL instead and is not listed.
+QString ToPositionalPlaceholders(const QString& sql, QStringList* names,
+                                 const std::function<bool(const QString&)>& writeNull = {});
 
 // Rounds a decimal text (digits, optional point, optional exponent) to `scale`
 // places, half away from zero. Used to recover exact NUMERIC values from the

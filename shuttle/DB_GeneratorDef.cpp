@@ -45,6 +45,7 @@ QList<TGeneratorStatement> GeneratorStatements(const TGeneratorDef& def, TDBType
                 {def.Numbers[1], {}, QStringLiteral("%1 %2 TO 0;").arg(def.SetGenerator, def.Generator)},
                 {def.Numbers[2], def.FirebirdName, TriggerLines(def).join(QLatin1Char('\n'))}};
     case TSqlDialect::MSSQL:
+        if (def.Sequence.isEmpty()) return {};
         return {{def.MSSQLNumber, def.MSSQLName, SequenceLines(def).join(QLatin1Char('\n'))}};
     default:
         return {};

@@ -20,7 +20,7 @@ struct TGeneratorDef {
     QString Column{};
     QString Generator{}; // Firebird/InterBase
     QString Trigger{};
-    QString Sequence{}; // SQL Server
+    QString Sequence{}; // SQL Server; empty where the column is numbered there another way
     QString CommentLabel{};
     std::array<int, 3> Numbers{}; // CREATE GENERATOR, SET GENERATOR, trigger
     QString FirebirdName{};       // announced with the trigger's number

@@ -80,3 +80,19 @@ TEST(Query, TextSurvivesUtf8AndQuotes) {
     select->Open();
     EXPECT_EQ(select->AsString(QStringLiteral("T")), QStringLiteral("O'Hara ñandú €"));
 }
+
+TEST(Query, NullParameterReachesTheEngineAsNull) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE R (ID INTEGER NOT NULL, N NUMERIC(15,3), T VARCHAR(5))"));
+    auto insert = database.DB().GetQuery({QStringLiteral("INSERT INTO R (ID, N, T) VALUES (:prmID, :prmN, :prmT)")});
+    insert->SetParam(QStringLiteral("prmID"), QVariant());
+    insert->SetParam(QStringLiteral("prmN"), QVariant());
+    insert->SetParam(QStringLiteral("prmT"), QVariant());
+    EXPECT_THROW(insert->ExecSQL(), Exception); // NOT NULL column: refused, not stored as 0
+    insert->SetParam(QStringLiteral("prmID"), 1);
+    insert->ExecSQL();
+    auto select = database.DB().GetQuery({QStringLiteral("SELECT ID, N, T FROM R WHERE N IS NULL AND T IS NULL")});
+    select->Open();
+    ASSERT_FALSE(select->Eof());
+    EXPECT_EQ(select->AsInteger(QStringLiteral("ID")), 1);
+}

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "DB_Invoicing_Tables_Batches.h"
 #include "DB_Invoicing_Tables_Events_Collection.h"
 #include "DB_Invoicing_Tables_Events_Payment.h"
+#include "DB_Invoicing_Tables_Load_Sheets.h"
 #include "DB_Invoicing_Tables_Mnf_Orders.h"
+#include "DB_Invoicing_Tables_Prs_Budgets.h"
+#include "DB_Invoicing_Tables_Prs_DeliveryN.h"
+#include "DB_Invoicing_Tables_Prs_Invoices.h"
+#include "DB_Invoicing_Tables_Prs_Orders.h"
+#include "DB_Invoicing_Tables_Remittances.h"
+#include "DB_Invoicing_Tables_Settle_Commissions.h"
+#include "DB_Invoicing_Tables_Shipments.h"
 #include "DB_Invoicing_Tables_Sls_Budgets.h"
 #include "DB_Invoicing_Tables_Sls_DeliveryN.h"
 #include "DB_Invoicing_Tables_Sls_Invoices.h"
@@ -34,4 +43,29 @@ inline const std::vector<TDocumentFamily>& DocumentFamilies() {
         {"EVT_PAY", PaymentEventTables(), &MakeStep<TDB_Invoicing_EvtPay>},
     };
     return families;
+}
+
+// The purchase chain, commission settlements, remittances, and the batches, load
+// sheets and shipments that group manufacturing orders.
+inline const std::vector<TDocumentFamily>& PurchaseAndGroupingFamilies() {
+    static const std::vector<TDocumentFamily> families{
+        {"BDG_PRS", PurchaseQuoteTables(), &MakeStep<TDB_Invoicing_BdgPrs>},
+        {"ORD_PRS", PurchaseOrderTables(), &MakeStep<TDB_Invoicing_OrdPrs>},
+        {"DLN_PRS", PurchaseDeliveryNoteTables(), &MakeStep<TDB_Invoicing_DlnPrs>},
+        {"INV_PRS", PurchaseInvoiceTables(), &MakeStep<TDB_Invoicing_InvPrs>},
+        {"STT_CMM", CommissionSettlementTables(), &MakeStep<TDB_Invoicing_SttCmm>},
+        {"REM_SLS", RemittanceTables(), &MakeStep<TDB_Invoicing_Remitt>},
+        {"BATCHES", BatchTables(), &MakeStep<TDB_Invoicing_Batches>},
+        {"LOAD_SHEETS", LoadSheetTables(), &MakeStep<TDB_Invoicing_Load_Sheets>},
+        {"SHIPMENTS", ShipmentTables(), &MakeStep<TDB_Invoicing_Shipments>},
+    };
+    return families;
+}
+
+inline std::vector<const TDocumentFamily*> AllDocumentFamilies() {
+    std::vector<const TDocumentFamily*> all;
+    for (const auto* families : {&DocumentFamilies(), &PurchaseAndGroupingFamilies()})
+        for (const TDocumentFamily& family : *families)
+            all.push_back(&family);
+    return all;
 }

@@ -32,21 +32,21 @@ QStringList Names(const QList<TColumnDef>& columns) {
 } // namespace
 
 TEST(DocumentTablesGolden, EachFamilyOnFirebirdAndSqlServer) {
-    for (const TDocumentFamily& family : DocumentFamilies()) {
-        EXPECT_TRUE(MatchesGolden(GoldenName(family, QStringLiteral("firebird")),
-                                  FamilyScript(family, TDBType::dbtFirebird)));
-        EXPECT_TRUE(MatchesGolden(GoldenName(family, QStringLiteral("mssql")),
-                                  FamilyScript(family, TDBType::dbtMSSQL)));
+    for (const TDocumentFamily* family : AllDocumentFamilies()) {
+        EXPECT_TRUE(MatchesGolden(GoldenName(*family, QStringLiteral("firebird")),
+                                  FamilyScript(*family, TDBType::dbtFirebird)));
+        EXPECT_TRUE(MatchesGolden(GoldenName(*family, QStringLiteral("mssql")),
+                                  FamilyScript(*family, TDBType::dbtMSSQL)));
     }
 }
 
 // InterBase writes the Firebird statements with numbered BLOB sub-types, nothing else.
 TEST(DocumentTablesGolden, InterbaseDiffersFromFirebirdInTheBlobSubTypesOnly) {
-    for (const TDocumentFamily& family : DocumentFamilies()) {
-        QString expected = FamilyScript(family, TDBType::dbtFirebird);
+    for (const TDocumentFamily* family : AllDocumentFamilies()) {
+        QString expected = FamilyScript(*family, TDBType::dbtFirebird);
         expected.replace(QStringLiteral("SUB_TYPE TEXT"), QStringLiteral("SUB_TYPE 1"))
             .replace(QStringLiteral("SUB_TYPE BINARY"), QStringLiteral("SUB_TYPE 2"));
-        EXPECT_EQ(FamilyScript(family, TDBType::dbtInterbase), expected) << family.Code.toStdString();
+        EXPECT_EQ(FamilyScript(*family, TDBType::dbtInterbase), expected) << family->Code.toStdString();
     }
 }
 

@@ -1,145 +1,15 @@
 #include "Corvelan.Exceptions.h"
 #include "DocumentFamilies.h"
+#include "DocumentTableProbes.h"
 #include "QtPrinters.h"
 #include "RecordingProgress.h"
-#include "TestDatabase.h"
 
-#include <QDateTime>
-#include <QVariantMap>
 #include <gtest/gtest.h>
 
 namespace {
 
-void RunStep(TDB_DocumentStep& step, TDBController& db, TDBType type, TProgressMonitor* progress,
-             QStringList* log) {
-    step.FDBType = type;
-    step.FDB = &db;
-    step.FProgress = progress;
-    step.FLog = log;
-    step.Execute();
-}
-
-void RunAllSteps(TDBController& db, TDBType type, TProgressMonitor* progress, QStringList* log) {
-    for (const TDocumentFamily& family : DocumentFamilies())
-        RunStep(*family.MakeStep(), db, type, progress, log);
-}
-
-QStringList Column(TDBController& db, const QString& sql, const QVariantMap& params = {}) {
-    auto query = db.GetQuery({sql});
-    for (auto it = params.begin(); it != params.end(); ++it)
-        query->SetParam(it.key(), it.value());
-    query->Open();
-    QStringList values;
-    for (; !query->Eof(); query->Next())
-        values << query->Value(0).toString().trimmed();
-    return values;
-}
-
-int UserTableCount(TDBController& db) {
-    return Column(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")
-        .value(0)
-        .toInt();
-}
-
-// "VARCHAR(40)", "NUMERIC(15,3) NOT NULL", "BLOB 1" and so on, as the engine stored the column.
-QString StoredType(TDBController& db, const QString& table, int position) {
-    auto query = db.GetQuery(
-        {"SELECT TRIM(RF.RDB$FIELD_NAME) AS NAME, F.RDB$FIELD_TYPE AS T, F.RDB$FIELD_SUB_TYPE AS ST,",
-         "       F.RDB$CHARACTER_LENGTH AS LEN, F.RDB$FIELD_PRECISION AS PREC, F.RDB$FIELD_SCALE AS SC,",
-         "       RF.RDB$NULL_FLAG AS NN",
-         "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE",
-         "WHERE RF.RDB$RELATION_NAME = :prmTABLE AND RF.RDB$FIELD_POSITION = :prmPOSITION"});
-    query->SetParam("prmTABLE", table);
-    query->SetParam("prmPOSITION", position - 1);
-    query->Open();
-    if (query->Eof()) return QStringLiteral("<none>");
-    QString type;
-    switch (query->AsInteger("T")) {
-    case 37:
-        type = QStringLiteral("VARCHAR(%1)").arg(query->AsInteger("LEN"));
-        break;
-    case 8:
-        type =
-            query->AsInteger("SC")
-                ? QStringLiteral("NUMERIC(%1,%2)").arg(query->AsInteger("PREC")).arg(-query->AsInteger("SC"))
-                : QStringLiteral("INTEGER");
-        break;
-    case 16:
-        type = QStringLiteral("NUMERIC(%1,%2)").arg(query->AsInteger("PREC")).arg(-query->AsInteger("SC"));
-        break;
-    case 35:
-        type = QStringLiteral("TIMESTAMP");
-        break;
-    case 261:
-        type = QStringLiteral("BLOB %1").arg(query->AsInteger("ST"));
-        break;
-    default:
-        type = QStringLiteral("type %1").arg(query->AsInteger("T"));
-    }
-    return query->AsString("NAME") + QLatin1Char(' ') + type +
-           (query->AsInteger("NN") == 1 ? QStringLiteral(" NOT NULL") : QString());
-}
-
-const TTableDef& Definition(const QString& name) {
-    for (const TDocumentFamily& family : DocumentFamilies())
-        for (const TDocumentTable& table : family.Tables)
-            if (table.Table.Name == name) return table.Table;
-    throw Exception(QStringLiteral("no table %1").arg(name));
-}
-
-QVariant Filler(const TColumnType& type) {
-    switch (type.Kind) {
-    case TColumnKind::Integer:
-        return 1;
-    case TColumnKind::Decimal:
-        return QStringLiteral("1");
-    case TColumnKind::DateTime:
-        return QDateTime(QDate(2024, 5, 17), QTime(10, 30));
-    default:
-        return QStringLiteral("N");
-    }
-}
-
-// Inserts a row with the given values and a filler in every other required column.
-void Insert(TDBController& db, const QString& table, QVariantMap values) {
-    for (const TColumnDef& column : Definition(table).Columns)
-        if (column.NotNullIn(TSqlDialect::Firebird) && !values.contains(column.Name))
-            values[column.Name] = Filler(column.Type);
-    const QStringList names = values.keys();
-    QStringList params;
-    for (const QString& name : names)
-        params << ":prm" + name;
-    auto query = db.GetQuery({QStringLiteral("INSERT INTO %1 (%2)").arg(table, names.join(", ")),
-                              QStringLiteral("VALUES (%1)").arg(params.join(", "))});
-    for (const QString& name : names)
-        query->SetParam("prm" + name, values[name]);
-    query->ExecSQL();
-}
-
 // One enterprise database with every document table, built for the whole suite.
-class DocumentTables : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        FDatabase = std::make_unique<TestDatabase>();
-        FProgress = std::make_unique<TRecordingProgress>();
-        FLog = std::make_unique<QStringList>();
-        RunAllSteps(DB(), TDBType::dbtFirebird, FProgress.get(), FLog.get());
-    }
-    static void TearDownTestSuite() {
-        FLog.reset();
-        FProgress.reset();
-        FDatabase.reset();
-    }
-    static TDBController& DB() { return FDatabase->DB(); }
-
-    static std::unique_ptr<TestDatabase> FDatabase;
-    static std::unique_ptr<TRecordingProgress> FProgress;
-    static std::unique_ptr<QStringList> FLog;
-};
-
-std::unique_ptr<TestDatabase> DocumentTables::FDatabase;
-std::unique_ptr<TRecordingProgress> DocumentTables::FProgress;
-std::unique_ptr<QStringList> DocumentTables::FLog;
+class DocumentTables : public TFamilyTablesSuite<&DocumentFamilies> {};
 
 } // namespace
 
@@ -154,15 +24,7 @@ TEST_F(DocumentTables, HaveTheirColumnCountsInBothDialects) {
         {"EVT_COL_STATES", 4},    {"FILES_EVT_COL", 5},  {"EVENTS_PAYMENT", 44}, {"EVT_PAY_STATES", 4},
         {"FILES_EVT_PAY", 5},
     };
-    for (const auto& [table, columns] : expected) {
-        const QString count =
-            Column(DB(), "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :prmT",
-                   {{"prmT", table}})
-                .value(0);
-        EXPECT_EQ(count.toInt(), columns) << table.toStdString();
-        EXPECT_EQ(Definition(table).ColumnCount(TSqlDialect::MSSQL), columns) << table.toStdString();
-    }
-    EXPECT_EQ(UserTableCount(DB()), expected.size());
+    ExpectColumnCounts(DB(), expected);
 }
 
 // Positions and types the families state, the widened columns among them.
@@ -216,8 +78,7 @@ TEST_F(DocumentTables, StoreTheirColumnsWhereAndAsStated) {
         {"EVENTS_PAYMENT", 35, "REMITTANCE VARCHAR(12)"},
         {"EVENTS_PAYMENT", 44, "NOTES BLOB 0"},
     };
-    for (const auto& [table, position, column] : expected)
-        EXPECT_EQ(StoredType(DB(), table, position), column) << table.toStdString() << " #" << position;
+    ExpectStoredTypes(DB(), expected);
 }
 
 TEST_F(DocumentTables, AnnounceEveryTableInTheProgressAndTheLog) {
@@ -336,7 +197,7 @@ TEST(DocumentTablesWithoutDialect, AnnounceTheirTablesAndCreateNone) {
     TestDatabase database;
     TRecordingProgress progress;
     QStringList log;
-    EXPECT_NO_THROW(RunAllSteps(database.DB(), TDBType::dbtSQLITE, &progress, &log));
+    EXPECT_NO_THROW(RunFamilySteps(DocumentFamilies(), database.DB(), TDBType::dbtSQLITE, &progress, &log));
     EXPECT_EQ(progress.Events.size(), 36);
     EXPECT_EQ(log.size(), 29);
     EXPECT_EQ(log.last(), QStringLiteral("Creating Table FILES_EVT_PAY"));

@@ -1,0 +1,55 @@
+#pragma once
+
+// The algorithms behind TCalcsDocuments, one per record shape.
+#include "ORMHeader.h"
+
+#include <QLatin1StringView>
+#include <QString>
+
+namespace CalcsDocuments {
+
+// How the members of the priced line operation differ.
+struct TPricedLineKind {
+    bool PriceFromHeader;
+    QString DiscountPercent; // PRC_DISC, or PRC_VARIATION on manufacturing lines
+    QString DiscountAmount;
+};
+
+// How the members of the priced header operation differ.
+struct TPricedHeaderKind {
+    bool CentRoundedGross;  // sales orders round the running gross to cents
+    bool PostLineOnFailure; // sales quotes post a line whose real values failed
+};
+
+// priceType and pointValue are null for the members that take the price as entered.
+void CalcPricedLine(TCustomOrm& line, const TPricedLineKind& kind, const TOrmField* priceType,
+                    const TOrmField* pointValue);
+void CalcPricedHeader(THeaderOrm& header, const TPricedHeaderKind& kind);
+
+void CalcSettlementLine(TCustomOrm& line);
+void CalcSettlementHeader(THeaderOrm& header);
+
+// Column names of a warehouse line: the entry line names them in Spanish.
+struct TWarehouseLineNames {
+    QString Quantity;
+    QString Price;
+    QString TaxRate;
+    QString Tax;
+};
+void CalcWarehouseLine(TCustomOrm& line, const TWarehouseLineNames& names);
+void CalcWarehouseOutputHeader(THeaderOrm& header);
+
+// Helpers shared by the algorithms.
+inline bool FlagIs(const TOrmField& field, QLatin1StringView flag) {
+    return !field.IsNull() && field.AsString() == flag;
+}
+
+inline void ClearWhenZero(TOrmField& field) {
+    if (!field.IsNull() && field.AsFixed().IsZero()) field.Clear();
+}
+
+inline TOrmField& FieldOf(const TCustomOrm& record, const QString& name) {
+    return record.Field(name);
+}
+
+} // namespace CalcsDocuments

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Corvelan.ORMClasses.h"
+
+#include <memory>
+#include <vector>
+
+// A record that owns line records: the header of a document, of a commission
+// settlement or of a warehouse record. Lines deleted on a screen stay in the list
+// with LineState rsDeleted until the document is saved.
+class THeaderOrm : public TCustomOrm {
+public:
+    using TCustomOrm::TCustomOrm;
+
+    virtual qsizetype LineCount() const = 0;
+    virtual TCustomOrm& LineAt(qsizetype index) const = 0;
+};
+
+// The header of lines of one record class, kept in document order.
+template <class TLine> class TLinesHeaderOrm : public THeaderOrm {
+public:
+    using THeaderOrm::THeaderOrm;
+
+    std::vector<std::unique_ptr<TLine>> Lines;
+
+    qsizetype LineCount() const override { return static_cast<qsizetype>(Lines.size()); }
+    TLine& LineAt(qsizetype index) const override { return *Lines.at(static_cast<size_t>(index)); }
+    TLine& AddLine(std::unique_ptr<TLine> line) { return *Lines.emplace_back(std::move(line)); }
+};
