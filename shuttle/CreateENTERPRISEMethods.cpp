@@ -6,9 +6,18 @@
 #include "DB_Invoicing_Create_ES_Views.h"
 #include "DB_Invoicing_Create_Views.h"
 #include "DB_Invoicing_Sequencers.h"
+#include "DB_Invoicing_Tables_Batches.h"
 #include "DB_Invoicing_Tables_Events_Collection.h"
 #include "DB_Invoicing_Tables_Events_Payment.h"
+#include "DB_Invoicing_Tables_Load_Sheets.h"
 #include "DB_Invoicing_Tables_Mnf_Orders.h"
+#include "DB_Invoicing_Tables_Prs_Budgets.h"
+#include "DB_Invoicing_Tables_Prs_DeliveryN.h"
+#include "DB_Invoicing_Tables_Prs_Invoices.h"
+#include "DB_Invoicing_Tables_Prs_Orders.h"
+#include "DB_Invoicing_Tables_Remittances.h"
+#include "DB_Invoicing_Tables_Settle_Commissions.h"
+#include "DB_Invoicing_Tables_Shipments.h"
 #include "DB_Invoicing_Tables_Sls_Budgets.h"
 #include "DB_Invoicing_Tables_Sls_DeliveryN.h"
 #include "DB_Invoicing_Tables_Sls_Invoices.h"
@@ -124,13 +133,22 @@ const QList<TEnterprise_Methods::TStep>& TEnterprise_Methods::BuildOrder() {
     static const QList<TStep> order{
         StepOf<TDB_Invoicing_Sequencers>("TDB_Invoicing_Sequencers", &OnMSSQL),
         StepOf<TDB_Invoicing_Create>("TDB_Invoicing_Create"),
+        StepOf<TDB_Invoicing_DlnPrs>("TDB_Invoicing_DlnPrs"),
         StepOf<TDB_Invoicing_DlnSls>("TDB_Invoicing_DlnSls"),
+        StepOf<TDB_Invoicing_InvPrs>("TDB_Invoicing_InvPrs"),
         StepOf<TDB_Invoicing_InvSls>("TDB_Invoicing_InvSls"),
+        StepOf<TDB_Invoicing_OrdPrs>("TDB_Invoicing_OrdPrs"),
         StepOf<TDB_Invoicing_OrdSls>("TDB_Invoicing_OrdSls"),
         StepOf<TDB_Invoicing_OrdMnf>("TDB_Invoicing_OrdMnf"),
+        StepOf<TDB_Invoicing_BdgPrs>("TDB_Invoicing_BdgPrs"),
         StepOf<TDB_Invoicing_BdgSls>("TDB_Invoicing_BdgSls"),
         StepOf<TDB_Invoicing_EvtCol>("TDB_Invoicing_EvtCol"),
         StepOf<TDB_Invoicing_EvtPay>("TDB_Invoicing_EvtPay"),
+        StepOf<TDB_Invoicing_SttCmm>("TDB_Invoicing_SttCmm"),
+        StepOf<TDB_Invoicing_Remitt>("TDB_Invoicing_Remitt"),
+        StepOf<TDB_Invoicing_Batches>("TDB_Invoicing_Batches"),
+        StepOf<TDB_Invoicing_Load_Sheets>("TDB_Invoicing_Load_Sheets"),
+        StepOf<TDB_Invoicing_Shipments>("TDB_Invoicing_Shipments"),
         StepOf<TDB_Invoicing_Sequencers>("TDB_Invoicing_Sequencers", &OnFirebirdOrInterbase),
         StepOf<TDB_Invoicing_Constraints>("TDB_Invoicing_Constraints"),
         {"TDB_Invoicing_InsertBasicData (pending)", &Always, &InsertBasicDataPending, &NoScript},

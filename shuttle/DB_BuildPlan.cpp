@@ -17,12 +17,18 @@ QString PlanScript(const QList<TPlannedStep>& plan) {
 void TDB_PlannedStep::RunPlan(int max, const QList<TPlannedStep>& plan) {
     SetMax(max);
     for (const TPlannedStep& step : plan) {
-        RunStep(step.Text, [&] {
-            TDBScript script(DB());
-            for (const QString& statement : step.Statements)
-                step.Whole ? script.AddWhole(statement) : script.Add(statement);
-            script.Execute();
-        });
+        RunStep(step.Text, [&] { RunStatements(step); });
         if (!step.LoggedAfter.isEmpty()) Logging(step.LoggedAfter);
     }
+}
+
+void TDB_PlannedStep::RunStatements(const TPlannedStep& step) {
+    TDBScript script(DB());
+    for (const QString& statement : step.Statements)
+        step.Whole ? script.AddWhole(statement) : script.Add(statement);
+    if (!step.OneTransaction) return script.Execute();
+    TTransaction transaction(DB());
+    for (const QString& statement : script.Statements())
+        DB().ExecuteDirect(statement);
+    transaction.Commit();
 }

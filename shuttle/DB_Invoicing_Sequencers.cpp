@@ -1,5 +1,7 @@
 #include "DB_Invoicing_Sequencers.h"
 
+#include "DB_Invoicing_KeyGenerators.h"
+
 namespace {
 
 // One numbered column: the name announced after "Creating ", table, key column, Firebird/InterBase
@@ -118,6 +120,14 @@ const QList<TNumberedKey> NumberedKeys{
 };
 // clang-format on
 
+// Generators of this step keep ahead of keys an insert supplies, and are set with
+// the statement text the step has always used.
+TGeneratorDef InThisStep(TGeneratorDef def) {
+    def.SetGenerator = QStringLiteral("SET    GENERATOR");
+    def.KeepsAheadOfExplicitKeys = true;
+    return def;
+}
+
 TGeneratorDef Definition(const TNumberedKey& key) {
     return {.Announce = (QStringLiteral("Creating ") + key.Announced).leftJustified(31),
             .Table = key.Table,
@@ -129,15 +139,15 @@ TGeneratorDef Definition(const TNumberedKey& key) {
             .Numbers = key.Numbers,
             .FirebirdName = key.FirebirdName,
             .MSSQLName = key.MSSQLName,
-            .MSSQLNumber = 1503,
-            .SetGenerator = QStringLiteral("SET    GENERATOR"),
-            .KeepsAheadOfExplicitKeys = true};
+            .MSSQLNumber = 1503};
 }
 
 QList<TGeneratorDef> BuildGenerators() {
     QList<TGeneratorDef> generators;
     for (const TNumberedKey& key : NumberedKeys)
-        generators << Definition(key);
+        generators << InThisStep(Definition(key));
+    for (const TGeneratorDef& def : UnnumberedKeyGenerators())
+        generators << InThisStep(def);
     return generators;
 }
 
@@ -151,8 +161,11 @@ const QList<TGeneratorDef>& TDB_Invoicing_Sequencers::Generators() {
 QList<TPlannedStep> TDB_Invoicing_Sequencers::Plan(TDBType type) {
     QList<TPlannedStep> plan;
     for (const TGeneratorDef& def : Generators()) {
+        const QList<TGeneratorStatement> statements = GeneratorStatements(def, type);
+        // A column numbered another way in this dialect is not announced either.
+        if (statements.isEmpty() && DialectOf(type) != TSqlDialect::None) continue;
         plan << TPlannedStep{def.Announce};
-        for (const TGeneratorStatement& statement : GeneratorStatements(def, type))
+        for (const TGeneratorStatement& statement : statements)
             plan << TPlannedStep{
                 statement.ProgressText(), {statement.SQL}, statement.IsWhole(), statement.Name};
     }

@@ -10,7 +10,8 @@
 
 class TDB_Invoicing_Sequencers : public TDB_PlannedStep {
 public:
-    // The numbered columns in the order they are handled.
+    // The numbered columns in the order they are handled: the 33 of the general and
+    // document tables, then those of remittances, batches, load sheets and shipments.
     static const QList<TGeneratorDef>& Generators();
     // Per column: its announcement, then each statement announced with its number
     // ("Creating FOREIGN KEY Number: 1501", "SQ_ID_FILE_BDG_SLS: 1503"), a trigger or
