@@ -104,11 +104,6 @@ QString NoScript(TDBType) {
     return QString();
 }
 
-QString FailureText(const std::exception& e) {
-    if (const auto* own = dynamic_cast<const Exception*>(&e)) return own->Message();
-    return QString::fromUtf8(e.what());
-}
-
 // Tables, views and generators or sequences made by a user; -1 for an engine it cannot ask.
 qint64 UserObjectCount(TDBController& db, TDBType type) {
     QString sql;
@@ -180,18 +175,11 @@ void TEnterprise_Methods::Hand(TDB_CreationStep& step) const {
 }
 
 void TEnterprise_Methods::CreateEmpty_Enterprise() {
-    try {
-        RefuseUnlessEmpty();
-    } catch (const std::exception& e) {
-        Logging(QStringLiteral("Error: ") + FailureText(e));
-        throw;
-    }
+    RefuseUnlessEmpty();
     try {
         RunSteps();
     } catch (const std::exception& e) {
-        Logging(QStringLiteral("Error: ") + FailureText(e));
-        DiscardFailedBuild();
-        throw;
+        throw Exception(QString::fromUtf8(e.what()) + QLatin1Char('\n') + DiscardFailedBuild());
     }
 }
 
@@ -208,17 +196,14 @@ void TEnterprise_Methods::RunSteps() {
         if (step.RunsOn(FDBType)) step.Run(*this);
 }
 
-void TEnterprise_Methods::DiscardFailedBuild() {
-    if (!FDB) return;
-    if (FDBType != TDBType::dbtFirebird || FDB->DBSubtype() != TDBSubtype::dbstFBEmbedded) {
-        Logging(
-            QStringLiteral("The database holds a partial enterprise schema and cannot be used: drop it and "
-                           "create it again before building."));
-        return;
-    }
+QString TEnterprise_Methods::DiscardFailedBuild() {
+    if (!FDB || FDBType != TDBType::dbtFirebird || FDB->DBSubtype() != TDBSubtype::dbstFBEmbedded)
+        return QStringLiteral(
+            "The database holds a partial enterprise schema and cannot be used: drop it and "
+            "create it again before building.");
     const QString path = FDB->DatabasePath();
     FDB->Disconnect();
-    Logging(QFile::remove(path)
-                ? QStringLiteral("The half-built database file was removed: %1").arg(path)
-                : QStringLiteral("The half-built database file could not be removed: %1").arg(path));
+    return QFile::remove(path)
+               ? QStringLiteral("The half-built database file was removed: %1").arg(path)
+               : QStringLiteral("The half-built database file could not be removed: %1").arg(path);
 }

@@ -33,13 +33,12 @@ public:
     void Logging(const QString& Text);
     // A database that already holds tables, views or generators is refused before
     // anything is made, and kept as it is. Otherwise every step runs in order; the
-    // first failure ends the build: the log gets an "Error: " line with the failure,
-    // the half-built database is discarded (DiscardFailedBuild) and the failure
-    // travels on.
+    // first failure ends the build, the half-built database is discarded
+    // (DiscardFailedBuild) and the failure travels on with what was done about it.
     void CreateEmpty_Enterprise();
-    // An embedded file is closed and removed; any other database is left as it is
-    // and the log says it must be made again. Either way the log tells what happened.
-    void DiscardFailedBuild();
+    // Closes and removes an embedded file; any other database is left as it is. Says
+    // which, as one line for the failure's message.
+    QString DiscardFailedBuild();
     // Copies the driver's fields into a step.
     void Hand(TDB_CreationStep& step) const;
 

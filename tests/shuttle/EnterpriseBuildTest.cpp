@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +131,16 @@ TEnterprise_Methods Driver(TDBController& db, QStringList* log) {
     driver.FDB = &db;
     driver.FLog = log;
     return driver;
+}
+
+// The message of the failure a call raises; empty when it raises none.
+QString FailureOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QString();
 }
 
 } // namespace
@@ -358,36 +369,31 @@ TEST(EnterpriseBuildFailure, ARunIntoABuiltDatabaseIsRefusedAndChangesNothing) {
     auto copy = EnterpriseCopy();
     QStringList log;
     TEnterprise_Methods driver = Driver(copy->DB(), &log);
-    EXPECT_THROW(driver.CreateEmpty_Enterprise(), Exception);
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].startsWith("Error: The database already holds tables")) << log[0].toStdString();
+    const QString failure = FailureOf([&] { driver.CreateEmpty_Enterprise(); });
+    EXPECT_TRUE(failure.startsWith("The database already holds tables")) << failure.toStdString();
+    EXPECT_TRUE(log.isEmpty());
     EXPECT_TRUE(QFile::exists(copy->Path()));
     EXPECT_EQ(UserTableCount(copy->DB()), 154 + 55);
 }
 
-// A build that fails half way removes the embedded file and logs the step, the
-// failure and the removal.
+// A build that fails half way removes the embedded file; the failure says so.
 TEST(EnterpriseBuildFailure, AFailedBuildRemovesTheEmbeddedFile) {
     TestDatabase database;
     // A procedure takes the name of the first table, so that table is refused.
     database.DB().ExecuteDirect("CREATE PROCEDURE CONTROL AS BEGIN END");
     QStringList log;
     TEnterprise_Methods driver = Driver(database.DB(), &log);
-    EXPECT_THROW(driver.CreateEmpty_Enterprise(), Exception);
-    ASSERT_EQ(log.size(), 3);
-    EXPECT_EQ(log[0], "Creating Table CONTROL");
-    EXPECT_TRUE(log[1].startsWith("Error: Creating Table CONTROL: ")) << log[1].toStdString();
-    EXPECT_EQ(log[2], "The half-built database file was removed: " + database.Path());
+    const QStringList failure = FailureOf([&] { driver.CreateEmpty_Enterprise(); }).split('\n');
+    EXPECT_EQ(log, QStringList{"Creating Table CONTROL"});
+    EXPECT_TRUE(failure.first().startsWith("Creating Table CONTROL: ")) << failure.first().toStdString();
+    EXPECT_EQ(failure.last(), "The half-built database file was removed: " + database.Path());
     EXPECT_FALSE(QFile::exists(database.Path()));
 }
 
-TEST(EnterpriseBuildFailure, AServerDatabaseIsKeptAndTheLogSaysItMustBeMadeAgain) {
+TEST(EnterpriseBuildFailure, AServerDatabaseIsKeptAndTheFailureSaysItMustBeMadeAgain) {
     TDBController server(TDBType::dbtFirebird, TDBSubtype::dbstFBServer);
-    QStringList log;
-    TEnterprise_Methods driver = Driver(server, &log);
-    driver.FDBSubType = TDBSubtype::dbstFBServer;
-    driver.DiscardFailedBuild();
-    EXPECT_EQ(log,
-              QStringList{"The database holds a partial enterprise schema and cannot be used: drop it and "
-                          "create it again before building."});
+    TEnterprise_Methods driver = Driver(server, nullptr);
+    EXPECT_EQ(driver.DiscardFailedBuild(),
+              "The database holds a partial enterprise schema and cannot be used: "
+              "drop it and create it again before building.");
 }
