@@ -4,9 +4,12 @@
 #include "CreateENTERPRISEMethods.h"
 #include "RecordingProgress.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 
 namespace {
@@ -15,10 +18,28 @@ const QString DatabaseFile = QStringLiteral("ENT_TEMPLATE.FDB");
 const QString LogFile = QStringLiteral("log.txt");
 const QString ProgressFile = QStringLiteral("progress.txt");
 
+// Folders of the test program: "enterprise-<program>-", then a key that changes with the
+// build's script and whenever the program is linked again (the names registered with
+// the tables, for one, are not in the script).
+QString FolderPrefix() {
+    return QStringLiteral("enterprise-%1-")
+        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
 QString TemplateFolder() {
-    const QByteArray script = TEnterprise_Methods::BuildScript(TDBType::dbtFirebird).toUtf8();
-    const QString key = QCryptographicHash::hash(script, QCryptographicHash::Sha1).toHex().left(16);
-    return QDir(QStringLiteral(TEST_TEMPLATE_DIR)).filePath(QStringLiteral("enterprise-") + key);
+    const QByteArray key =
+        TEnterprise_Methods::BuildScript(TDBType::dbtFirebird).toUtf8() +
+        QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toString().toUtf8();
+    return QDir(QStringLiteral(TEST_TEMPLATE_DIR))
+        .filePath(FolderPrefix() + QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// The templates of earlier builds of this program are of no more use.
+void RemoveOlderTemplates(const QDir& current) {
+    QDir parent = current;
+    parent.cdUp();
+    for (const QString& name : parent.entryList({FolderPrefix() + QLatin1Char('*')}, QDir::Dirs))
+        if (name != current.dirName()) QDir(parent.filePath(name)).removeRecursively();
 }
 
 void WriteLines(const QString& path, const QStringList& lines) {
@@ -63,7 +84,10 @@ TEnterpriseBuild LoadOrBuild() {
     QLockFile lock(folder.filePath(QStringLiteral("build.lock")));
     lock.setStaleLockTime(0); // a build may take long; only a dead builder's lock is stale
     if (!lock.lock()) throw Exception(QStringLiteral("Cannot lock %1").arg(folder.path()));
-    if (!QFile::exists(folder.filePath(DatabaseFile))) BuildInto(folder);
+    if (!QFile::exists(folder.filePath(DatabaseFile))) {
+        RemoveOlderTemplates(folder);
+        BuildInto(folder);
+    }
     return {folder.filePath(DatabaseFile), ReadLines(folder.filePath(LogFile)),
             ReadLines(folder.filePath(ProgressFile))};
 }

@@ -2,9 +2,10 @@
 
 // An enterprise database built by the whole enterprise build on embedded Firebird
 // once per test run, and copies of it for the tests. The built file, its log and its
-// progress events are kept in a folder named after the build's script, so every
-// test process of a run (and later runs, until the schema changes) copies the same
-// file instead of building again; concurrent processes wait for the first.
+// progress events are kept in a folder of the build tree named after the build's
+// script and the test program, so every test process of a run (and later runs,
+// until either changes) copies the same file instead of building again; concurrent
+// processes wait for the first.
 
 #include "TestDatabase.h"
 
