@@ -82,7 +82,26 @@ QString Prepare(const QString& programFolder) {
 
 } // namespace FirebirdEnvironment
 
-void CreateFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword, int pageSize) {
+namespace {
+
+bool Failed(const ISC_STATUS* status) { return status[0] == 1 && status[1] != 0; }
+
+// The engine's text of a failure, or the fallback when it has none.
+[[noreturn]] void ThrowStatus(const ISC_STATUS* status, const QString& fallback) {
+    QString message;
+    char buffer[1024];
+    const ISC_STATUS* cursor = status;
+    while (fb_interpret(buffer, sizeof buffer, &cursor) > 0) {
+        if (!message.isEmpty())
+            message += QStringLiteral(" - ");
+        message += QString::fromLocal8Bit(buffer);
+    }
+    throw Exception(message.isEmpty() ? fallback : message);
+}
+
+// Runs CREATE DATABASE and leaves the new database attached to `db`.
+void CreateAttached(isc_db_handle& db, const QString& path, const QString& user, const QString& plainPassword,
+                    int pageSize) {
     QString statement = QStringLiteral("CREATE DATABASE %1 USER %2").arg(QuotedLiteral(path), QuotedLiteral(user));
     if (!plainPassword.isEmpty())
         statement += QStringLiteral(" PASSWORD %1").arg(QuotedLiteral(plainPassword));
@@ -90,19 +109,31 @@ void CreateFirebirdDatabase(const QString& path, const QString& user, const QStr
 
     const QByteArray sql = statement.toUtf8();
     ISC_STATUS_ARRAY status{};
-    isc_db_handle db = 0;
     isc_tr_handle transaction = 0;
     isc_dsql_execute_immediate(status, &db, &transaction, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
-    if (status[0] == 1 && status[1] != 0) {
-        QString message;
-        char buffer[1024];
-        const ISC_STATUS* cursor = status;
-        while (fb_interpret(buffer, sizeof buffer, &cursor) > 0) {
-            if (!message.isEmpty())
-                message += QStringLiteral(" - ");
-            message += QString::fromLocal8Bit(buffer);
-        }
-        throw Exception(message.isEmpty() ? QStringLiteral("CREATE DATABASE failed for %1").arg(path) : message);
-    }
+    if (Failed(status))
+        ThrowStatus(status, QStringLiteral("CREATE DATABASE failed for %1").arg(path));
+}
+
+} // namespace
+
+void CreateFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword, int pageSize) {
+    isc_db_handle db = 0;
+    CreateAttached(db, path, user, plainPassword, pageSize);
+    ISC_STATUS_ARRAY status{};
     isc_detach_database(status, &db);
+}
+
+void CreateAndDropFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword,
+                                   int pageSize) {
+    isc_db_handle db = 0;
+    CreateAttached(db, path, user, plainPassword, pageSize);
+    ISC_STATUS_ARRAY status{};
+    isc_drop_database(status, &db);
+    if (Failed(status)) {
+        ISC_STATUS_ARRAY detachStatus{};
+        if (db)
+            isc_detach_database(detachStatus, &db);
+        ThrowStatus(status, QStringLiteral("DROP DATABASE failed for %1").arg(path));
+    }
 }

@@ -20,3 +20,8 @@ void BuildRoot(const QString& root);
 // Fails with the engine's text, e.g. when the file exists or the folder is missing.
 void CreateFirebirdDatabase(const QString& path, const QString& user = QStringLiteral("SYSDBA"),
                             const QString& plainPassword = QString(), int pageSize = 4096);
+
+// Creates the database and drops it again at once: proves that the engine may create
+// database files at `path` with that account. Fails with the engine's text.
+void CreateAndDropFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword,
+                                   int pageSize = 4096);

@@ -1,5 +1,6 @@
 #include "Corvelan.Tools.h"
 
+#include <QRegularExpression>
 #include <QStringView>
 
 #include <utility>
@@ -57,4 +58,11 @@ bool TTools::ContainsInvalidCharacterForCode(const QString& CheckedCode, QString
         }
     InvalidChar.clear();
     return false;
+}
+
+bool TTools::IsColumnIdentifier(const QString& AName) {
+    // Anchored as a whole: a plain '$' anchor would also accept a trailing line break.
+    static const QRegularExpression identifier(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?")));
+    return identifier.match(AName).hasMatch();
 }

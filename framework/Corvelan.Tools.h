@@ -23,4 +23,7 @@ public:
     // True, with the first offending character, when the code holds anything but
     // letters A-Z a-z, digits, '_', '-', '.' and blanks. An empty code is valid.
     static bool ContainsInvalidCharacterForCode(const QString& CheckedCode, QString& InvalidChar);
+    // A column name, optionally qualified by a table alias (ALIAS.COLUMN): the only
+    // form a name read from stored data may take before it enters SQL.
+    static bool IsColumnIdentifier(const QString& AName);
 };

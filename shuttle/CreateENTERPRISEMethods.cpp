@@ -22,6 +22,7 @@
 #include "DB_Invoicing_Tables_Sls_DeliveryN.h"
 #include "DB_Invoicing_Tables_Sls_Invoices.h"
 #include "DB_Invoicing_Tables_Sls_Orders.h"
+#include "DB_SchemaObjects.h"
 #include "DB_TableEmitter.h"
 
 #include <QFile>
@@ -104,24 +105,6 @@ QString NoScript(TDBType) {
     return QString();
 }
 
-// Tables, views and generators or sequences made by a user; -1 for an engine it cannot ask.
-qint64 UserObjectCount(TDBController& db, TDBType type) {
-    QString sql;
-    if (IsInterbaseDialect(type))
-        sql = QStringLiteral(
-            "SELECT (SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0)"
-            " + (SELECT COUNT(*) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0)"
-            " FROM RDB$DATABASE");
-    else if (type == TDBType::dbtMSSQL)
-        sql = QStringLiteral(
-            "SELECT COUNT(*) FROM sys.objects WHERE is_ms_shipped = 0 AND type IN ('U', 'V', 'SO')");
-    else
-        return -1;
-    auto query = db.GetQuery({sql});
-    query->Open();
-    return query->Value(0).toLongLong();
-}
-
 } // namespace
 
 const QList<TEnterprise_Methods::TStep>& TEnterprise_Methods::BuildOrder() {
@@ -165,11 +148,12 @@ void TEnterprise_Methods::Logging(const QString& Text) {
 }
 
 void TEnterprise_Methods::Hand(TDB_CreationStep& step) const {
-    step.FLanguage = FLanguage;
+    step.FLanguage = LanguageLocationToText(FLanguage);
     step.FDBType = FDBType;
-    step.FDBSubType = FDBSubType;
+    step.FDBSubType = FDBSubtype;
     step.FDB = FDB;
-    step.FCollate = FCollate;
+    step.FDBController = FDBController;
+    if (FCollate) step.FCollate = FCollate;
     step.FProgress = FProgress;
     step.FLog = FLog;
 }
@@ -185,7 +169,7 @@ void TEnterprise_Methods::CreateEmpty_Enterprise() {
 
 void TEnterprise_Methods::RefuseUnlessEmpty() {
     if (!FDB) throw Exception(QStringLiteral("The enterprise build has no database connection."));
-    if (UserObjectCount(*FDB, FDBType) > 0)
+    if (!IsEmptyDatabase(*FDB, FDBType))
         throw Exception(
             QStringLiteral("The database already holds tables, views or generators: an enterprise "
                            "database is built only into an empty database. Nothing was changed."));

@@ -10,13 +10,14 @@
 
 class TEnterprise_Methods {
 public:
-    QString FLanguage; // locale name of the run, such as "es_ES"
+    TLanguageLocation FLanguage = TLanguageLocation::en_GB;
     TDBType FDBType = TDBType::dbtNone;
-    TDBSubtype FDBSubType = TDBSubtype::dbstNone;
-    TDBController* FDB = nullptr; // the open connection, which is also the connection object
-    TCollateFunc FCollate = &ControllerCollate;
-    TProgressMonitor* FProgress = nullptr; // may be absent
-    QStringList* FLog = nullptr;           // may be absent
+    TDBSubtype FDBSubtype = TDBSubtype::dbstNone;
+    TDBController* FDB = nullptr;
+    TDBController* FDBController = nullptr; // the steps use FDB when unset
+    TCollateFunc FCollate = nullptr;        // the steps' own default when unset
+    TProgressMonitor* FProgress = nullptr;  // may be absent
+    QStringList* FLog = nullptr;            // may be absent
 
     // One step of the build: the class it runs, the engines it runs on, how it runs
     // on a driver and the text of what it runs (log lines as comments, statements).

@@ -1,6 +1,7 @@
 #include "DB_Corvelan_Sequencers.h"
 
 #include "Corvelan.Exceptions.h"
+#include "DB_SchemaObjects.h"
 #include "DB_Script.h"
 
 const QList<TGeneratorDef>& TDB_Corvelan_Sequencers::Generators() {
@@ -87,13 +88,5 @@ QStringList TDB_Corvelan_Sequencers::MissingGenerators() const {
 }
 
 bool TDB_Corvelan_Sequencers::GeneratorExists(const QString& name) const {
-    const QString sql =
-        FDBType == TDBType::dbtMSSQL
-            ? QStringLiteral("SELECT name FROM sys.sequences WHERE name = :prmNAME")
-            : QStringLiteral(
-                  "SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :prmNAME");
-    auto query = DB().GetQuery({sql});
-    query->SetParam(QStringLiteral("prmNAME"), name);
-    query->Open();
-    return !query->Eof();
+    return ::GeneratorExists(DB(), FDBType, name);
 }

@@ -9,6 +9,10 @@ QString ControllerCollate(const TDBController& db, bool IsTheLast) {
     return db.Collate(IsTheLast);
 }
 
+TLanguageLocation TDB_CreationStep::Language() const {
+    return LanguageLocationFromText(FLanguage).value_or(TLanguageLocation::en_GB);
+}
+
 void TDB_CreationStep::SetMax(int MaxValue) {
     if (FProgress) FProgress->SetMax(MaxValue);
 }
@@ -27,6 +31,12 @@ TDBController& TDB_CreationStep::DB() const {
     return *FDB;
 }
 
+void TDB_CreationStep::ExecuteScript(const QString& Statements) {
+    TDBScript script(DB());
+    script.Add(Statements);
+    script.Execute();
+}
+
 void TDB_CreationStep::RunStep(const QString& text, const std::function<void()>& work) {
     StepUp(text);
     try {
@@ -39,11 +49,8 @@ void TDB_CreationStep::RunStep(const QString& text, const std::function<void()>&
 void TDB_CreationStep::CreateTables(const QList<const TTableDef*>& tables) {
     TDBController& db = DB();
     const TCollateClause collate = [this, &db](bool last) { return FCollate(db, last); };
-    for (const TTableDef* table : tables) {
-        TDBScript script(db);
-        script.Add(TableScript(*table, FDBType, collate));
-        script.Execute();
-    }
+    for (const TTableDef* table : tables)
+        ExecuteScript(TableScript(*table, FDBType, collate));
     for (const TTableDef* table : tables)
         RegisterNames(*table);
 }

@@ -5,6 +5,7 @@
 // none of what its fields point to.
 
 #include "Corvelan.DBController.h"
+#include "Corvelan.LanguageLocation.h"
 #include "Corvelan.ProgressMonitor.h"
 #include "DB_TableDef.h"
 
@@ -30,6 +31,13 @@ public:
     TCollateFunc FCollate = &ControllerCollate;
     TProgressMonitor* FProgress = nullptr; // may be absent
     QStringList* FLog = nullptr;           // may be absent
+    // Steps that work through models use the connection object; by default FDB.
+    TDBController* FDBController = nullptr;
+    QString FDataPath; // the request file, for steps that read files beside it
+
+    // The run's language; a name that is no language counts as English.
+    TLanguageLocation Language() const;
+    bool IsSpanish() const { return IsSpanishLanguage(Language()); }
 
     void SetMax(int MaxValue);
     // Advances the progress window with the text, then logs it.
@@ -38,6 +46,10 @@ public:
 
 protected:
     TDBController& DB() const;
+    TDBController& Controller() const { return FDBController ? *FDBController : DB(); }
+    // Runs a group of statements separated by ";", each taking effect at once; the
+    // first one refused raises and the rest do not run.
+    void ExecuteScript(const QString& Statements);
     // StepUp with the text, then the work; a failure leaves with the text in front of its message.
     void RunStep(const QString& text, const std::function<void()>& work);
     // Runs each table's script in the dialect of FDBType, then registers the names

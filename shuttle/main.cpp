@@ -1,16 +1,49 @@
-#include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.ControllerShowProgress.h"
+#include "Corvelan.ShuttleFiles.h"
+#include "ShuttleProgram.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
+#include <memory>
+
+namespace {
+
+bool HasDisplay() {
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+std::unique_ptr<TProgressMonitor> NewProgressWindow(const QString& title) {
+    auto progress = std::make_unique<TShowProgressController>();
+    progress->ShowAnimation = true;
+    progress->SetTitle(title);
+    progress->SetHideTime(0);
+    progress->ShowHelp = false;
+    progress->ShowCancel = false;
+    progress->ShowClose = false;
+    progress->Run();
+    return progress;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("CorvelanDBShuttle"));
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.contains(QStringLiteral("--version"))) {
+    const QString requestFile = argc > 1 ? QFile::decodeName(argv[1]) : QString();
+    if (requestFile == QLatin1String("--version")) {
+        QCoreApplication app(argc, argv);
         QTextStream(stdout) << "CorvelanDBShuttle " << PROJECT_VERSION_TEXT << '\n';
         return 0;
     }
-    FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
-    return 0;
+    // Only an operation on a database shows the progress window, and only on a display.
+    const bool window = HasDisplay() && OperationShowsProgress(ReadShuttleRequest(requestFile).Operation);
+    std::unique_ptr<QCoreApplication> app;
+    if (window)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("CorvelanDBShuttle"));
+    return RunShuttleRequest(requestFile, window ? TProgressFactory(NewProgressWindow) : TProgressFactory());
 }

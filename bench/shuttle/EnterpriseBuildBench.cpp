@@ -25,7 +25,7 @@ const int Runs = 3;
 TEnterprise_Methods Driver(TDBController& db) {
     TEnterprise_Methods driver;
     driver.FDBType = TDBType::dbtFirebird;
-    driver.FDBSubType = TDBSubtype::dbstFBEmbedded;
+    driver.FDBSubtype = TDBSubtype::dbstFBEmbedded;
     driver.FDB = &db;
     return driver;
 }

@@ -83,3 +83,14 @@ TEST(Tools, CodeCharacters) {
         EXPECT_EQ(character, QString::fromUtf8(c.character)) << c.code;
     }
 }
+
+TEST(Tools, ColumnIdentifiers) {
+    const std::pair<const char*, bool> cases[] = {
+        {"CD_ROUTE", true},    {"R.CD_ROUTE", true}, {"_X$1", true},        {"X; DROP TABLE Y", false},
+        {"CD_ROUTE\n", false}, {"1CD", false},       {"A.B.C", false},      {"", false},
+        {"CD ROUTE", false},   {"R.", false},        {"(SELECT 1)", false}, {"CD_ROUTE--", false},
+        {"ÑANDÚ", false},
+    };
+    for (const auto& [name, valid] : cases)
+        EXPECT_EQ(TTools::IsColumnIdentifier(QString::fromUtf8(name)), valid) << name;
+}

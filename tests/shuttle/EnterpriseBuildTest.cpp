@@ -127,7 +127,7 @@ QVariantMap Document(const QString& code, int id, const QString& series, int num
 TEnterprise_Methods Driver(TDBController& db, QStringList* log) {
     TEnterprise_Methods driver;
     driver.FDBType = TDBType::dbtFirebird;
-    driver.FDBSubType = TDBSubtype::dbstFBEmbedded;
+    driver.FDBSubtype = TDBSubtype::dbstFBEmbedded;
     driver.FDB = &db;
     driver.FLog = log;
     return driver;

@@ -61,9 +61,9 @@ void BuildInto(const QDir& folder) {
     QStringList log;
     TRecordingProgress progress;
     TEnterprise_Methods driver;
-    driver.FLanguage = QStringLiteral("es_ES");
+    driver.FLanguage = TLanguageLocation::es_ES;
     driver.FDBType = TDBType::dbtFirebird;
-    driver.FDBSubType = TDBSubtype::dbstFBEmbedded;
+    driver.FDBSubtype = TDBSubtype::dbstFBEmbedded;
     driver.FDB = &database.DB();
     driver.FProgress = &progress;
     driver.FLog = &log;

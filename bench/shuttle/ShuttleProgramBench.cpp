@@ -1,0 +1,60 @@
+// The database program as the desktop program uses it: a whole system-database
+// creation from a request file, and the version check's round trip (write the
+// request, start the program, wait for it, read and delete the answer).
+#include "Corvelan.ShuttleFiles.h"
+#include "TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const QString Program = QStringLiteral(SHUTTLE_PROGRAM);
+
+void CreateCorvelanRequest(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto database = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
+        const QString request = QDir(database->Folder()).filePath(QStringLiteral("Shuttle.INI"));
+        TShuttleRequestKeys keys;
+        keys.Operation = QStringLiteral("CREATE_CORVELAN");
+        keys.Database = database->Name();
+        keys.UserName = QStringLiteral("SYSDBA");
+        keys.DataFolder = database->Folder();
+        keys.Language = QStringLiteral("es_ES");
+        keys.DBType = QStringLiteral("dbtFirebird");
+        keys.DBSubType = QStringLiteral("dbstFBEmbedded");
+        CreateShuttleFile(request, keys);
+        state.ResumeTiming();
+        const TShuttleRunResult result = RunDBShuttle(Program, request, {50, 600000});
+        if (!result.Ok) state.SkipWithError(result.Error.toStdString().c_str());
+        state.PauseTiming();
+        database.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CreateCorvelanRequest)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void CheckVersionRoundTrip(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+    for (auto _ : state) {
+        const TShuttleVersionCheck check = CheckCorrectShuttleVersion(Program, request);
+        if (!check.Matches()) state.SkipWithError(check.Run.Error.toStdString().c_str());
+    }
+}
+BENCHMARK(CheckVersionRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    PrepareTestEnvironment();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

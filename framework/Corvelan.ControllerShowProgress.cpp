@@ -1,0 +1,147 @@
+#include "Corvelan.ControllerShowProgress.h"
+
+#include "Corvelan.ViewShowProgress.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+constexpr int ReappearMs = 15000;
+constexpr int NoAnimationMargin = 24;
+} // namespace
+
+TShowProgressController::TShowProgressController() {
+    FTimer.setInterval(3000);
+    QObject::connect(&FTimer, &QTimer::timeout, &FTimer, [this] { OnFinishTimer(); });
+}
+
+TShowProgressController::~TShowProgressController() {
+    FTimer.stop();
+    if (FView && FView->isVisible()) FView->hide();
+}
+
+void TShowProgressController::Run() {
+    FView = std::make_unique<TShowProgressView>();
+    InitializeView();
+    FView->setWindowTitle(QStringLiteral("Large Process Monitoring"));
+    QObject::connect(FView.get(), &TShowProgressView::FormClose, FView.get(), [this] { OnFormClose(); });
+}
+
+void TShowProgressController::InitializeView() {
+    FView->setWindowTitle(Caption());
+    FView->TextTaskDescription->setText(FDescription);
+    QObject::connect(FView->BtnCancel, &QPushButton::clicked, FView.get(), [this] { OnClick_Cancel(); });
+    QObject::connect(FView->ImageHelp, &QToolButton::clicked, FView.get(), [this] { OnClick_Help(); });
+}
+
+QString TShowProgressController::Caption() const {
+    return QStringLiteral("Large Process Monitoring (") + FTitle + u')';
+}
+
+void TShowProgressController::Initialize() {
+    FPosition = 0;
+    if (!FView) return;
+    FView->ImageHelp->setVisible(ShowHelp);
+    FView->BtnCancel->setVisible(ShowCancel);
+    FView->SetUserClose(ShowClose);
+    FView->AniIndicator->setEnabled(ShowAnimation);
+    FView->AniIndicator->setVisible(ShowAnimation);
+    FView->SetContentLeftMargin(ShowAnimation ? 0 : NoAnimationMargin);
+    FView->setWindowTitle(Caption());
+    FView->TextTaskDescription->setText(FDescription);
+    ShowPosition();
+}
+
+void TShowProgressController::Initialize(const QString& Message) {
+    FDescription = Message;
+    Initialize();
+}
+
+void TShowProgressController::StepUp() {
+    FPosition = qMin(FPosition + 1, qMax(FMax, 0));
+    if (FView) {
+        ShowPosition();
+        FView->update();
+    }
+    QCoreApplication::processEvents();
+}
+
+void TShowProgressController::StepUp(const QString& Message) {
+    if (FView) FView->TextCurrentSubtask->setText(Message);
+    StepUp();
+}
+
+void TShowProgressController::SetMax(int MaxValue) {
+    FMax = MaxValue;
+    Initialize();
+}
+
+void TShowProgressController::ShowPosition() {
+    // A maximum of 0 would make the bar a busy animation: show it empty instead.
+    FView->ProgressBar->setRange(0, qMax(FMax, 1));
+    FView->ProgressBar->setValue(FPosition);
+    FView->TextPercent->setText(PercentText(FPosition, FMax));
+}
+
+QString TShowProgressController::PercentText(int Value, int MaxValue) {
+    if (MaxValue <= 0) return QStringLiteral("0 %");
+    // nearbyint rounds halves to even in the default rounding mode.
+    const double percent = std::nearbyint(Value * 100.0 / MaxValue);
+    return QString::number(static_cast<qint64>(percent)) + QStringLiteral(" %");
+}
+
+void TShowProgressController::SetTitle(const QString& Value) {
+    if (Value == FTitle) return;
+    FTitle = Value;
+    if (FView) FView->setWindowTitle(Caption());
+}
+
+void TShowProgressController::SetDescription(const QString& Value) {
+    if (Value == FDescription) return;
+    FDescription = Value;
+    if (FView) FView->TextTaskDescription->setText(Value);
+}
+
+void TShowProgressController::SetHideTime(unsigned Seconds) {
+    FHideTime = qMax(Seconds, 1u) * 1000;
+    FTimer.setInterval(static_cast<int>(FHideTime));
+    FTimer.start();
+}
+
+void TShowProgressController::BringToFront() {
+    if (!FView) return;
+    FView->setWindowState(FView->windowState() & ~Qt::WindowMinimized);
+    FView->raise();
+    FView->activateWindow();
+}
+
+void TShowProgressController::CloseView() {
+    if (FView) FView->close();
+}
+
+void TShowProgressController::OnClick_Cancel() {
+    if (OnCancel) OnCancel(*this);
+}
+
+void TShowProgressController::OnClick_Help() {
+    if (OnHelp) OnHelp(*this);
+}
+
+void TShowProgressController::OnFinishTimer() {
+    if (FShowing || !FView) return;
+    FView->show();
+    FShowing = true;
+}
+
+void TShowProgressController::OnFormClose() {
+    // A window the user closed comes back while the work goes on.
+    FTimer.stop();
+    FTimer.setInterval(ReappearMs);
+    FTimer.start();
+    FShowing = false;
+}

@@ -1,0 +1,296 @@
+#include "Corvelan.DBCustomModel.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.Tools.h"
+#include "ModelSearchs.h"
+
+namespace {
+
+QString SearchParamName(qsizetype index) {
+    return QStringLiteral("prmSEARCH%1").arg(index, 3, 10, QLatin1Char('0'));
+}
+
+// Runs a write; the database's refusal becomes the model exception E with its reason.
+template <class E> void ExecRefusedAs(TQuery& query, const QString& message) {
+    try {
+        query.ExecSQL();
+    } catch (const Exception& e) {
+        throw E(message, e.Message());
+    }
+}
+
+void RequireChangedRow(const TQuery& query) {
+    if (query.RowsAffected() == 0) throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
+}
+
+int StatementLimit(TDBType type) {
+    return IsInterbaseDialect(type) ? TDBCustomModel::InterbaseStatementLimit : 0;
+}
+
+} // namespace
+
+QStringList TReportDataSetLink::FieldAliases() const {
+    QStringList aliases;
+    if (!DataSet) return aliases;
+    for (int i = 0; i < DataSet->FieldCount(); ++i) {
+        const QString name = DataSet->FieldName(i);
+        aliases << name + u'=' + FieldLabels.value(name.toUpper(), name);
+    }
+    return aliases;
+}
+
+QString CheckedSearchColumn(const QString& ASearchName, const QString& AColumn) {
+    if (!TTools::IsColumnIdentifier(AColumn))
+        throw Exception(QStringLiteral("The search definition %1 holds \"%2\", which is not a column name. "
+                                       "Correct the search definition.")
+                            .arg(ASearchName, AColumn));
+    return AColumn;
+}
+
+TDBCustomModel::TDBCustomModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats)
+    : TCustomModel(ADisplayFormats), FDBController(ADBController) {
+    SetDBIntegrity(std::make_unique<TDBIntegrity>(ADBController));
+    // Both report through whatever delegate the model has when they speak.
+    DBIntegrity()->SetShowMessage([this](const QString& text) { ShowMessage(text); });
+    FCombinations.SetOnShowMessage([this](const QString& text) { ShowMessage(text); });
+}
+
+TDBCustomModel::~TDBCustomModel() = default;
+
+void TDBCustomModel::DoInitialize() {
+    FDBLanguage = GetDBLanguage();
+}
+
+QString TDBCustomModel::CollateFor(TDBType ADBType) {
+    if (IsInterbaseDialect(ADBType)) return QStringLiteral(" COLLATE UTF8 ");
+    if (ADBType == TDBType::dbtMSSQL) return QStringLiteral(" COLLATE Modern_Spanish_BIN");
+    return QString();
+}
+
+void TDBCustomModel::ApplySearchQuery(TQuery& AQuery, const QString& AText) {
+    if (FStringOfValues.trimmed().isEmpty())
+        throw Exception(
+            QStringLiteral("It's necessary initialize StringOfValues before call ExecuteSearch method"));
+    QStringList lines = FOriginalQuery;
+    QVariantMap patterns;
+    if (FCombinations.SetTextToSearch(AText) && FCombinations.Count() > 0) {
+        lines << QStringLiteral("WHERE (");
+        for (qsizetype i = 0; i < FCombinations.Count(); ++i) {
+            const QString name = SearchParamName(i);
+            lines << QStringLiteral("%1%2 LIKE UPPER(:%3)")
+                         .arg(i == 0 ? QString() : QStringLiteral("OR "), FStringOfValues, name);
+            patterns.insert(name, u'%' + FCombinations.Results()[i] + u'%');
+        }
+        lines << QStringLiteral(")");
+    }
+    if (!FFilterText.trimmed().isEmpty()) {
+        if (patterns.isEmpty()) lines << QStringLiteral("WHERE (1 = 1)");
+        lines << FFilterText;
+    }
+    const QString order = GetOrderByText();
+    if (!order.trimmed().isEmpty()) lines << QStringLiteral("ORDER BY ") + order;
+    CheckStatementLength(lines);
+    AQuery.SetSQL(lines);
+    for (auto it = patterns.cbegin(); it != patterns.cend(); ++it)
+        AQuery.SetParam(it.key(), it.value());
+}
+
+void TDBCustomModel::CheckStatementLength(const QStringList& ALines) const {
+    const int limit = StatementLimit(FDBController.DBType());
+    if (limit == 0) return;
+    const qsizetype length = ToPositionalPlaceholders(ALines.join(u'\n'), nullptr).toUtf8().size();
+    if (length > limit)
+        throw Exception(
+            QStringLiteral("The search is too long for the database: its statement takes %1 bytes "
+                           "and the database accepts %2. Search with fewer words.")
+                .arg(length)
+                .arg(limit));
+}
+
+void TDBCustomModel::SetSearchTableName(const QString& Value) {
+    if (Value == FSearchTableName) return;
+    FSearchTableName = Value;
+    FStringOfValues.clear();
+    TSearchsModel searchs(FDBController, DisplayFormats(), false);
+    searchs.SetSearchName(Value);
+    searchs.DoInitialize();
+    FStringOfValues = searchs.GetStringOfValues();
+}
+
+QString TDBCustomModel::GetOrderByText() const {
+    QStringList terms;
+    for (const TOrderField& field : FOrderBy)
+        terms << OrderTerm(field);
+    return terms.join(QStringLiteral(", "));
+}
+
+QString TDBCustomModel::OrderTerm(const TOrderField& AField) const {
+    QString name = AField.FieldName;
+    if (FQualifiedNames) {
+        // A field the default definition does not list keeps its own name.
+        const QString qualified = GetQualifiedFieldName(AField.FieldName);
+        if (!qualified.isEmpty()) name = qualified;
+    }
+    if (IsTextKind(AField.Kind)) {
+        const TDBType type = FDBController.DBType();
+        if (type == TDBType::dbtORACLE || type == TDBType::dbtMYSQL)
+            throw Exception(QStringLiteral("cvFramework: Database type still not implemented"));
+        return name + Collate();
+    }
+    switch (AField.Kind) {
+    case ftSmallint:
+    case ftInteger:
+    case ftAutoInc:
+    case ftFloat:
+    case ftCurrency:
+    case ftFMTBcd: // exact decimals order like any other number
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+    case ftTimeStamp:
+        return name;
+    case ftBlob:
+    case ftLargeint:
+        throw Exception(QStringLiteral("TGetOrderByText: Field DataType not Valid for a ORDER BY clause"));
+    default:
+        throw Exception(QStringLiteral("TGetOrderByText: Field DataType Unknown but not fkUnknown"));
+    }
+}
+
+QString TDBCustomModel::GetQualifiedFieldName(const QString& AFieldName) const {
+    auto query = FDBController.GetQuery({QStringLiteral("SELECT CD_FIELD FROM SEARCH_FIELDS"),
+                                         QStringLiteral("WHERE CD_SEARCH = :prmCD_SEARCH"),
+                                         QStringLiteral("AND CD_USER = 'DEFAULT'"),
+                                         QStringLiteral("AND DS_FIELD = :prmDS_FIELD")});
+    query->SetParam(QStringLiteral("prmCD_SEARCH"), FSearchTableName);
+    query->SetParam(QStringLiteral("prmDS_FIELD"), AFieldName);
+    query->Open();
+    if (query->Eof()) return QString();
+    return CheckedSearchColumn(FSearchTableName, query->AsString(QStringLiteral("CD_FIELD")).trimmed());
+}
+
+TLanguageLocation TDBCustomModel::GetDBLanguage() const {
+    auto query =
+        FDBController.GetQuery({QStringLiteral("SELECT DB_LANGUAGE FROM CONTROL"),
+                                QStringLiteral("WHERE DTT_UPDATE = (SELECT MAX(DTT_UPDATE) FROM CONTROL)")});
+    query->Open();
+    if (query->Eof() || query->IsNull(QStringLiteral("DB_LANGUAGE"))) return TLanguageLocation::en_GB;
+    // An unknown name is no language at all: the names then come out in English.
+    return LanguageLocationFromText(query->AsString(QStringLiteral("DB_LANGUAGE")).trimmed())
+        .value_or(TLanguageLocation::n___n);
+}
+
+QString TDBCustomModel::Localized(const QString& AName, const TQuery& ALabels) const {
+    if (ALabels.IsNull(QStringLiteral("EN_GB"))) return AName;
+    return ALabels.AsString(IsSpanishLanguage(FDBLanguage) ? QStringLiteral("ES_ES")
+                                                           : QStringLiteral("EN_GB"));
+}
+
+QString TDBCustomModel::GetLocalizedTableName(const QString& ATableName) const {
+    auto query = FDBController.GetQuery({QStringLiteral("SELECT ES_ES, EN_GB FROM INTL_TABLES"),
+                                         QStringLiteral("WHERE TABLE_NAME = :prmTABLE_NAME")});
+    query->SetParam(QStringLiteral("prmTABLE_NAME"), ATableName);
+    query->Open();
+    if (query->Eof()) return ATableName;
+    return Localized(ATableName, *query);
+}
+
+QString TDBCustomModel::GetLocalizedFieldName(const QString& ATableName, const QString& AFieldName) const {
+    auto query = FDBController.GetQuery(
+        {QStringLiteral("SELECT ES_ES, EN_GB FROM INTL_FIELDS"),
+         QStringLiteral("WHERE TABLE_NAME = :prmTABLE_NAME AND FIELD_NAME = :prmFIELD_NAME")});
+    query->SetParam(QStringLiteral("prmTABLE_NAME"), ATableName);
+    query->SetParam(QStringLiteral("prmFIELD_NAME"), AFieldName);
+    query->Open();
+    if (query->Eof()) return AFieldName;
+    return Localized(AFieldName, *query);
+}
+
+// Every label of a table in one query, for a report dataset's columns.
+QHash<QString, QString> TDBCustomModel::LocalizedFieldNames(const QString& ATableName) const {
+    auto query = FDBController.GetQuery({QStringLiteral("SELECT FIELD_NAME, ES_ES, EN_GB FROM INTL_FIELDS"),
+                                         QStringLiteral("WHERE TABLE_NAME = :prmTABLE_NAME")});
+    query->SetParam(QStringLiteral("prmTABLE_NAME"), ATableName);
+    QHash<QString, QString> labels;
+    for (query->Open(); !query->Eof(); query->Next()) {
+        const QString field = query->AsString(QStringLiteral("FIELD_NAME")).trimmed();
+        labels.insert(field.toUpper(), Localized(field, *query));
+    }
+    return labels;
+}
+
+TReportDataSetLink& TDBCustomModel::ConfigureReporting(const QString& TableName, TQuery& DataSet) {
+    auto link = std::make_unique<TReportDataSetLink>();
+    link->UserName = GetLocalizedTableName(TableName);
+    link->DataSet = &DataSet;
+    link->FieldLabels = LocalizedFieldNames(TableName);
+    FReportDataSets.push_back(std::move(link));
+    return *FReportDataSets.back();
+}
+
+void TDBCustomModel::SetNamesForReporting(const QString& TableName, TQuery& DataSet,
+                                          TReportDataSetLink& ReportDS) {
+    ReportDS.UserName = TableName;
+    ReportDS.DataSet = &DataSet;
+    ReportDS.FieldLabels.clear();
+}
+
+void TDBCustomModel::CopyRow(const TQuery& AQuery, TCustomOrm& ARecord) {
+    ARecord.Edit();
+    try {
+        LetOrm(AQuery, ARecord);
+    } catch (...) {
+        // Keep what was copied; a record that cannot be posted goes back as it was.
+        try {
+            ARecord.Post();
+        } catch (const Exception&) {
+            ARecord.Cancel();
+        }
+        throw;
+    }
+    ARecord.Post();
+}
+
+void TDBCustomModel::BindRecord(TQuery& AQuery, const TCustomOrm& ARecord) {
+    for (const QString& param : AQuery.ParamNames()) {
+        if (!param.startsWith(QLatin1String("PRM"))) continue;
+        if (const TOrmField* field = ARecord.DataSet().FindField(param.mid(3)))
+            AQuery.SetParam(param, field->SQLValue());
+    }
+}
+
+bool TDBCustomModel::ReadRecord(TQuery& AQuery, TCustomOrm& ARecord) {
+    AQuery.Open();
+    if (AQuery.Eof()) return false;
+    CopyRow(AQuery, ARecord);
+    return true;
+}
+
+std::unique_ptr<TQuery> TDBCustomModel::BoundWrite(const QStringList& ASQL, const TCustomOrm& ARecord,
+                                                   const QVariantMap& AParams) const {
+    auto query = FDBController.GetQuery(ASQL);
+    BindRecord(*query, ARecord);
+    for (auto it = AParams.cbegin(); it != AParams.cend(); ++it)
+        query->SetParam(it.key(), it.value());
+    return query;
+}
+
+void TDBCustomModel::InsertRecord(const QStringList& ASQL, const TCustomOrm& ARecord,
+                                  const QVariantMap& AParams) {
+    ExecRefusedAs<EcvModelInsertImpossible>(*BoundWrite(ASQL, ARecord, AParams),
+                                            QStringLiteral("Insert impossible!"));
+}
+
+void TDBCustomModel::UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARecord,
+                                  const QVariantMap& AParams) {
+    auto query = BoundWrite(ASQL, ARecord, AParams);
+    query->ExecSQL();
+    RequireChangedRow(*query);
+}
+
+void TDBCustomModel::DeleteRecord(const QStringList& ASQL, const TCustomOrm& ARecord,
+                                  const QVariantMap& AParams) {
+    auto query = BoundWrite(ASQL, ARecord, AParams);
+    ExecRefusedAs<EcvModelDeleteImpossible>(*query, QStringLiteral("Delete Impossible!"));
+    RequireChangedRow(*query);
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "Corvelan.AppModules.h"
+#include "Corvelan.CustomController.h"
+
+#include <memory>
+
+class TCustomOrm;
+class TCustomViewLayout;
+class TModuleMng;
+class TFormCustomView;
+class TFormModuleView;
+
+// A controller with one form (a module screen, a tool window, a line editor).
+// AttachView hands it the form: the form frees itself once closed, closing it
+// saves the screen's layout, runs ViewClosing and frees this controller through
+// the manager, and F1 opens the module's help page.
+//
+// A screen with a module identity creates it in its constructor
+// (CreateModuleMng); its help address and its layout, saved per user, then come
+// with it: LoadViewLayout applies the saved layout (TModuleController::Run calls
+// it), closing the form saves it.
+class TViewController : public TCustomController {
+    Q_OBJECT
+
+public:
+    explicit TViewController(TSetup& ASetup);
+    // A form still open is closed without asking and freed.
+    ~TViewController() override;
+
+    // Restores a minimized form, raises and activates it.
+    void BringToFront() override;
+    // Closing may be refused (a form in edit mode).
+    void CloseView() override;
+    TFormCustomView* View() const { return FView; }
+    // The module's identity; none for a screen without one.
+    TModuleMng* ModuleMng() const { return FModuleMng.get(); }
+
+protected:
+    void AttachView(TFormCustomView* AView);
+    // Needs a database connection in the settings object.
+    void CreateModuleMng(TAppModule AAppModule, TAppGroup AAppGroup);
+    // The module's help page after the help root of the user's language, e.g.
+    // "help_en/customers.html"; the module identity's by default; empty: F1 does nothing.
+    virtual QString HelpAddress() const;
+    void ShowHelp();
+    // Reads the logged user's layout of the module and applies it to the form.
+    void LoadViewLayout();
+    // The form's position and size, applied only when both sizes are set.
+    virtual void ApplyViewLayout(TCustomViewLayout& ALayout);
+    virtual void SaveViewLayout(TCustomViewLayout& ALayout);
+    // The form is closing: keep what the screen saves (its layout) and free
+    // what it holds; the controller is freed right after.
+    virtual void ViewClosing() {}
+
+private:
+    void OnViewClosing();
+    void SaveCurrentViewLayout();
+
+    QPointer<TFormCustomView> FView;
+    std::unique_ptr<TModuleMng> FModuleMng;
+};
+
+// The controller of a module screen (TFormModuleView). Run creates the form,
+// registers the screen's controls and then the standard buttons (New, Modify,
+// Delete and Report active while browsing, Accept and Cancel while editing),
+// sets the texts, puts the form into view mode, shows it, applies the saved
+// layout (bounds and search text) and runs the first search. Keys typed into the list go into the search box
+// and the search runs 400 ms after the last one. Opened as a picker, the confirm button (and Enter on the
+// search page) hands the chosen record to the caller.
+//
+// A screen overrides CreateModuleView, RegisterControls, SetIntlViewTexts
+// (calling the base), Search, SelectedRecord, the OnClick_ handlers it uses,
+// HelpAddress, Locate and MessageListener (calling the base).
+class TModuleController : public TViewController {
+    Q_OBJECT
+
+public:
+    using TViewController::TViewController;
+
+    void Run() override;
+    // Also plays the bring-to-front animation.
+    void BringToFront() override;
+    // Message 2 sets the texts again.
+    void MessageListener(int ASenderID, int AMessageID) override;
+    TFormModuleView* ModuleView() const;
+
+protected:
+    virtual TFormModuleView* CreateModuleView() = 0;
+    // The screen's own controls with ModeListAdd; the order is the tab order.
+    virtual void RegisterControls() {}
+    // Captions of the standard parts and the base form's messages in the user's language.
+    virtual void SetIntlViewTexts();
+    virtual void Search(const QString& AText) {}
+    // The record of the row chosen in the list, owned by the screen; null when none.
+    virtual TCustomOrm* SelectedRecord() { return nullptr; }
+
+    // Also the search text.
+    void ApplyViewLayout(TCustomViewLayout& ALayout) override;
+    void SaveViewLayout(TCustomViewLayout& ALayout) override;
+
+    virtual void OnClick_New() {}
+    virtual void OnClick_Modify() {}
+    virtual void OnClick_Delete() {}
+    virtual void OnClick_Report() {}
+    virtual void OnClick_Accept() {}
+    virtual void OnClick_Cancel() {}
+
+    // Calls the hook with the chosen record; when the caller has gone, tells
+    // the user "The linked window no longer exists." instead.
+    void ConfirmChoice();
+    void HookMethodChanged() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void RegisterStandardButtons();
+    void WireStandardParts();
+};
+
+// A controller that owns its model, of whatever model class the screen uses;
+// the concrete controller's constructor creates it:
+//
+//   class TCustomersController : public TModelController<TCustomersModel> {
+//   public:
+//       explicit TCustomersController(TSetup& ASetup) : TModelController(ASetup) {
+//           SetModel(std::make_unique<TCustomersModel>(*ASetup.DBController(), ASetup.DisplayFormats(),
+//           true));
+//       }
+//   };
+template <class TModel, class TBase = TModuleController> class TModelController : public TBase {
+public:
+    explicit TModelController(TSetup& ASetup) : TBase(ASetup) {}
+
+    TModel& Model() const { return *FModel; }
+    bool HasModel() const { return FModel != nullptr; }
+
+protected:
+    void SetModel(std::unique_ptr<TModel> AModel) { FModel = std::move(AModel); }
+
+private:
+    std::unique_ptr<TModel> FModel;
+};

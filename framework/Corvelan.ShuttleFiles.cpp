@@ -1,0 +1,223 @@
+#include "Corvelan.ShuttleFiles.h"
+
+#include "Corvelan.Encode.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.IniFile.h"
+#include "Corvelan.InstallationSettings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+const std::array<const char*, 14> AuxiliaryFlagKeys{
+    "CURRENCIES",       "ACTIVITIES",   "ADDRESS_TYPES", "SUPPLIER_TYPES", "CUSTOMER_TYPES", "PAYMENT_FORMS",
+    "DISCOUNTS",        "ZONES",        "ROUTES",        "CATEGORIES",     "CONTRACT_TYPES", "EVENT_TYPES",
+    "BANKS_ENTERPRISE", "PRICE_SCHEMAS"};
+const std::array<const char*, 7> SheetFlagKeys{"CUSTOMERS",  "SUPPLIERS",  "AGENTS", "WORKERS",
+                                               "TRANSPORTS", "WAREHOUSES", "SERIES"};
+const std::array<const char*, 7> SheetCountKeys{"QTY_CUSTOMERS", "QTY_SUPPLIERS",  "QTY_AGENTS",
+                                                "QTY_WORKERS",   "QTY_TRANSPORTS", "QTY_WAREHOUSES",
+                                                "QTY_SERIES"};
+const std::array<const char*, 9> DocumentFlagKeys{"BDG_SLS", "BDG_PRS", "ORD_SLS", "ORD_PRS", "ORD_MNF",
+                                                  "DLN_SLS", "DLN_PRS", "INV_SLS", "INV_PRS"};
+const std::array<const char*, 9> DocumentCountKeys{"QTY_BDG_SLS", "QTY_BDG_PRS", "QTY_ORD_SLS",
+                                                   "QTY_ORD_PRS", "QTY_ORD_MNF", "QTY_DLN_SLS",
+                                                   "QTY_DLN_PRS", "QTY_INV_SLS", "QTY_INV_PRS"};
+
+namespace {
+
+const QString Shuttle = QStringLiteral("SHUTTLE");
+const QString Check = QStringLiteral("CHECK");
+const QString Version = QStringLiteral("VERSION");
+constexpr int ExitGraceMs = 10000;
+
+QString Key(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+void WriteKeys(TIniFile& ini, const TShuttleRequestKeys& keys) {
+    const QString password = keys.Password.isEmpty() ? QString() : EncodePassword(keys.Password);
+    const QList<QPair<QString, QString>> values{
+        {"Password", password},      {"Operation", keys.Operation}, {"HostName", keys.HostName},
+        {"Database", keys.Database}, {"UserName", keys.UserName},   {"DataFolder", keys.DataFolder},
+        {"EntCode", keys.EntCode},   {"EntName", keys.EntName},     {"Language", keys.Language},
+        {"DBType", keys.DBType},     {"DBSubType", keys.DBSubType}};
+    for (const auto& [name, value] : values)
+        ini.WriteString(Shuttle, name, value);
+}
+
+template <std::size_t N>
+void WriteFlags(TIniFile& ini, const std::array<const char*, N>& keys, const std::array<bool, N>& flags) {
+    for (std::size_t i = 0; i < N; ++i)
+        ini.WriteString(Shuttle, Key(keys[i]), flags[i] ? QStringLiteral("Y") : QStringLiteral("N"));
+}
+
+template <std::size_t N>
+void WriteCounts(TIniFile& ini, const std::array<const char*, N>& keys, const std::array<int, N>& counts) {
+    for (std::size_t i = 0; i < N; ++i)
+        ini.WriteString(Shuttle, Key(keys[i]), QString::number(counts[i]));
+}
+
+template <std::size_t N>
+void ReadFlags(const TIniFile& ini, const std::array<const char*, N>& keys, std::array<bool, N>& flags) {
+    for (std::size_t i = 0; i < N; ++i)
+        flags[i] = ini.ReadString(Shuttle, Key(keys[i]), QStringLiteral("N")) == QLatin1String("Y");
+}
+
+template <std::size_t N>
+void ReadCounts(const TIniFile& ini, const std::array<const char*, N>& keys, std::array<int, N>& counts) {
+    for (std::size_t i = 0; i < N; ++i)
+        counts[i] = ini.ReadInteger(Shuttle, Key(keys[i]), -1);
+}
+
+int SettingMs(const char* name, int defaultSeconds) {
+    return 1000 * InstallationSettings::Integer(QString::fromLatin1(name), defaultSeconds);
+}
+
+QString ProcessOutput(QProcess& process) {
+    return QString::fromUtf8(process.readAllStandardError()).trimmed();
+}
+
+TShuttleRunResult Failed(const QString& error, int exitCode = -1) {
+    return TShuttleRunResult{false, exitCode, error};
+}
+
+// Waits while the request file exists and the program runs; false on time-out.
+bool WaitForRequest(QProcess& process, const QString& requestFileName, const TShuttleWait& wait) {
+    const int timeout =
+        wait.TimeoutMs > 0 ? wait.TimeoutMs : SettingMs("Shuttle/RequestTimeoutSeconds", 7200);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (QFileInfo::exists(requestFileName) && process.state() != QProcess::NotRunning) {
+        const qint64 left = timeout - elapsed.elapsed();
+        if (left <= 0) return false;
+        process.waitForFinished(static_cast<int>(qMin<qint64>(wait.PollMs, left)));
+    }
+    return true;
+}
+
+} // namespace
+
+void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys) {
+    TIniFile ini(FileName);
+    WriteKeys(ini, Keys);
+    ini.UpdateFile();
+}
+
+void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys, const QString& CD_PROFILE) {
+    TIniFile ini(FileName);
+    WriteKeys(ini, Keys);
+    ini.WriteString(Shuttle, QStringLiteral("CD_PROFILE"), CD_PROFILE);
+    ini.UpdateFile();
+}
+
+void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
+                       const TShuttleDataChoices& Choices) {
+    TIniFile ini(FileName);
+    WriteKeys(ini, Keys);
+    WriteFlags(ini, AuxiliaryFlagKeys, Choices.Auxiliary);
+    WriteFlags(ini, SheetFlagKeys, Choices.Sheets);
+    WriteCounts(ini, SheetCountKeys, Choices.SheetCounts);
+    WriteFlags(ini, DocumentFlagKeys, Choices.Documents);
+    WriteCounts(ini, DocumentCountKeys, Choices.DocumentCounts);
+    ini.UpdateFile();
+}
+
+void DeleteShuttleFile(const QString& FileName) {
+    if (QFileInfo::exists(FileName)) QFile::remove(FileName);
+}
+
+TShuttleRequest ReadShuttleRequest(const QString& FileName) {
+    TShuttleRequest request;
+    const TIniFile ini(FileName);
+    const auto text = [&](const char* name) { return ini.ReadString(Shuttle, Key(name), QString()); };
+    request.Password = text("Password");
+    request.Operation = text("Operation");
+    request.HostName = text("HostName");
+    request.Database = text("Database");
+    request.UserName = text("UserName");
+    request.DataFolder = text("DataFolder");
+    request.EntCode = text("EntCode");
+    request.EntName = text("EntName");
+    request.Language = text("Language");
+    request.DBType = text("DBType");
+    request.DBSubType = text("DBSubType");
+    ReadFlags(ini, AuxiliaryFlagKeys, request.Data.Auxiliary);
+    ReadFlags(ini, SheetFlagKeys, request.Data.Sheets);
+    ReadCounts(ini, SheetCountKeys, request.Data.SheetCounts);
+    ReadFlags(ini, DocumentFlagKeys, request.Data.Documents);
+    ReadCounts(ini, DocumentCountKeys, request.Data.DocumentCounts);
+    request.CD_PROFILE = ini.ReadString(Shuttle, QStringLiteral("CD_PROFILE"), QStringLiteral("ERROR"));
+    return request;
+}
+
+QString AnswerFileName(const QString& RequestFileName) {
+    return QDir(QFileInfo(RequestFileName).absolutePath()).filePath(QStringLiteral("CHECK_FILE.INI"));
+}
+
+void SaveCheckVersionFile(const QString& Folder) {
+    TIniFile ini(QDir(Folder).filePath(QStringLiteral("CHECK_FILE.INI")));
+    ini.WriteString(Check, Version, QString::fromLatin1(ShuttleEditionMark));
+    ini.UpdateFile();
+}
+
+QString ReadCheckVersionFile(const QString& RequestFileName) {
+    const QString answer = AnswerFileName(RequestFileName);
+    const QString version = TIniFile(answer).ReadString(Check, Version, QStringLiteral("NOT FOUND"));
+    DeleteShuttleFile(answer);
+    return version;
+}
+
+TShuttleRunResult RunDBShuttle(const QString& Program, const QString& RequestFileName,
+                               const TShuttleWait& Wait) {
+    QProcess process;
+    process.setProgram(Program);
+    process.setArguments({RequestFileName});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted())
+        return Failed(QStringLiteral("The database program \"%1\" could not be started: %2")
+                          .arg(QDir::toNativeSeparators(Program), process.errorString()));
+    if (!WaitForRequest(process, RequestFileName, Wait)) {
+        process.kill();
+        process.waitForFinished();
+        return Failed(
+            QStringLiteral("The database program did not finish its request in time and was stopped."));
+    }
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(ExitGraceMs)) {
+        process.kill();
+        process.waitForFinished();
+        return Failed(QStringLiteral("The database program did not end after its request and was stopped."));
+    }
+    const QString output = ProcessOutput(process);
+    if (process.exitStatus() == QProcess::CrashExit)
+        return Failed(QStringLiteral("The database program stopped abnormally.\n%1").arg(output).trimmed());
+    const int code = process.exitCode();
+    if (code != 0)
+        return Failed(
+            QStringLiteral("The database program failed (exit code %1).\n%2").arg(code).arg(output).trimmed(),
+            code);
+    if (QFileInfo::exists(RequestFileName))
+        return Failed(QStringLiteral("The database program ended without finishing the request \"%1\".")
+                          .arg(QDir::toNativeSeparators(RequestFileName)),
+                      code);
+    return TShuttleRunResult{true, code, QString()};
+}
+
+QString TShuttleVersionCheck::MismatchMessage() const {
+    return QStringLiteral("DLLVersion = ") + Version + QStringLiteral("and must be ") +
+           QString::fromLatin1(ShuttleEditionMark);
+}
+
+TShuttleVersionCheck CheckCorrectShuttleVersion(const QString& Program, const QString& RequestFileName) {
+    TShuttleRequestKeys keys;
+    keys.Operation = QStringLiteral("CHECK_VERSION");
+    CreateShuttleFile(RequestFileName, keys);
+    TShuttleVersionCheck check;
+    check.Run = RunDBShuttle(Program, RequestFileName,
+                             {VersionCheckPollMs, SettingMs("Shuttle/VersionCheckTimeoutSeconds", 60)});
+    check.Version = ReadCheckVersionFile(RequestFileName);
+    return check;
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+// The request file through which the desktop program asks the database program for
+// one operation, the answer file of the version check, and the routine that starts
+// the database program and waits for it.
+
+#include <QString>
+
+#include <array>
+
+// The database program's edition mark; the desktop program expects the same.
+inline constexpr char ShuttleEditionMark[] = "BRENOLIT";
+
+// Key names of the request's flags and counts, in the order the operations take them.
+extern const std::array<const char*, 14> AuxiliaryFlagKeys;
+extern const std::array<const char*, 7> SheetFlagKeys; // the six master-data kinds, then "SERIES"
+extern const std::array<const char*, 7> SheetCountKeys;
+extern const std::array<const char*, 9> DocumentFlagKeys;
+extern const std::array<const char*, 9> DocumentCountKeys;
+
+// The connection and operation keys every writer puts in; the password is plain here
+// and written encoded.
+struct TShuttleRequestKeys {
+    QString Operation;
+    QString HostName;
+    QString Database;
+    QString UserName;
+    QString DataFolder;
+    QString Password;
+    QString EntCode;
+    QString EntName;
+    QString Language;
+    QString DBType;
+    QString DBSubType;
+};
+
+// What the data wizards choose: the flags and counts of their three operations.
+struct TShuttleDataChoices {
+    std::array<bool, 14> Auxiliary{};
+    std::array<bool, 7> Sheets{};
+    std::array<int, 7> SheetCounts{};
+    std::array<bool, 9> Documents{};
+    std::array<int, 9> DocumentCounts{};
+};
+
+// A request as the database program reads it, each key with its default.
+struct TShuttleRequest {
+    QString Password; // encoded, as written
+    QString Operation;
+    QString HostName;
+    QString Database;
+    QString UserName;
+    QString DataFolder;
+    QString EntCode;
+    QString EntName;
+    QString Language;
+    QString DBType;
+    QString DBSubType;
+    TShuttleDataChoices Data; // flags off, counts -1 unless written
+    QString CD_PROFILE = QStringLiteral("ERROR");
+};
+
+// Writers: each updates the request file key by key, keeping the keys of a leftover
+// file that it does not write. The file is private to its owner (mode 0600).
+void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys);
+// The same eleven keys and "CD_PROFILE" (the profiles screen).
+void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys, const QString& CD_PROFILE);
+// The same eleven keys and every flag and count (the data wizards).
+void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
+                       const TShuttleDataChoices& Choices);
+void DeleteShuttleFile(const QString& FileName);
+
+// A missing file or key reads as its default; only the exact text "Y" is a set flag.
+TShuttleRequest ReadShuttleRequest(const QString& FileName);
+
+// The answer file "CHECK_FILE.INI" in the request file's folder.
+QString AnswerFileName(const QString& RequestFileName);
+// Sets the edition mark in the answer file of that folder, keeping its other keys.
+void SaveCheckVersionFile(const QString& Folder);
+// The answer's mark ("NOT FOUND" when missing); the answer file is deleted.
+QString ReadCheckVersionFile(const QString& RequestFileName);
+
+// How long the caller waits: between checks of the request file, and in all.
+struct TShuttleWait {
+    int PollMs = 3000;
+    int TimeoutMs = 0; // 0: the installation's setting
+};
+inline constexpr int VersionCheckPollMs = 1000;
+
+// How a run of the database program ended.
+struct TShuttleRunResult {
+    bool Ok = false;
+    int ExitCode = -1;
+    QString Error; // why it failed, with what the program wrote to its error output
+};
+
+// Starts the database program with the request file as its only argument and waits
+// until the request file is gone or the program has ended, whichever comes first,
+// or the time-out passes (the program is then stopped). A run fails when the
+// program cannot start, times out, crashes, exits with a code other than 0 or
+// leaves the request file behind.
+TShuttleRunResult RunDBShuttle(const QString& Program, const QString& RequestFileName,
+                               const TShuttleWait& Wait = {});
+
+// The version check: writes a "CHECK_VERSION" request with every other key empty,
+// runs the database program and reads its answer.
+struct TShuttleVersionCheck {
+    TShuttleRunResult Run;
+    QString Version;
+    bool Matches() const { return Version == QLatin1String(ShuttleEditionMark); }
+    // The text the desktop program shows when the marks differ.
+    QString MismatchMessage() const;
+};
+TShuttleVersionCheck CheckCorrectShuttleVersion(const QString& Program, const QString& RequestFileName);

@@ -1,0 +1,124 @@
+#include "Corvelan.ViewShowProgress.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr Qt::WindowFlags BaseFlags =
+    Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+template <class TWidget> TWidget* Named(TWidget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+void SetFontSize(QWidget* widget, int pointSize) {
+    QFont font = widget->font();
+    font.setPointSize(pointSize);
+    widget->setFont(font);
+}
+
+} // namespace
+
+TShowProgressView::TShowProgressView(QWidget* parent) : QWidget(parent, BaseFlags) {
+    setObjectName(QStringLiteral("ShowProgressView"));
+    setWindowTitle(QStringLiteral("Large Process Monitoring Window"));
+    setFixedSize(693, 118);
+
+    auto* main = new QHBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    AniIndicator = Named(new QProgressBar, "AniIndicator");
+    AniIndicator->setRange(0, 0); // a bar without range is the busy animation
+    AniIndicator->setTextVisible(false);
+    AniIndicator->setFixedWidth(65 - 20);
+    auto* animationBox = new QVBoxLayout;
+    animationBox->setContentsMargins(10, 40, 10, 40);
+    animationBox->addWidget(AniIndicator);
+    main->addLayout(animationBox);
+
+    LayoutRoot = Named(new QWidget, "LayoutRoot");
+    main->addWidget(LayoutRoot, 1);
+    BuildRoot();
+}
+
+void TShowProgressView::BuildRoot() {
+    auto* root = new QVBoxLayout(LayoutRoot);
+    root->setContentsMargins(0, 0, 24, 0);
+
+    auto* top = new QHBoxLayout;
+    TextTaskDescription = Named(new QLabel, "TextTaskDescription");
+    TextTaskDescription->setFixedHeight(49);
+    SetFontSize(TextTaskDescription, 18);
+    TextTaskDescription->setStyleSheet(QStringLiteral("color: #404040;"));
+    top->addWidget(TextTaskDescription, 1);
+    ImageHelp = Named(new QToolButton, "ImageHelp");
+    ImageHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    ImageHelp->setFixedSize(24, 24);
+    ImageHelp->setAutoRaise(true);
+    ImageHelp->setCursor(Qt::PointingHandCursor);
+    top->addWidget(ImageHelp, 0, Qt::AlignTop | Qt::AlignRight);
+    root->addLayout(top);
+
+    ProgressBar = Named(new QProgressBar, "ProgressBar");
+    ProgressBar->setTextVisible(false);
+    TextPercent = Named(new QLabel, "TextPercent");
+    TextPercent->setAlignment(Qt::AlignCenter);
+    SetFontSize(TextPercent, 16);
+    auto* overBar = new QHBoxLayout(ProgressBar);
+    overBar->setContentsMargins(0, 0, 0, 0);
+    overBar->addWidget(TextPercent);
+    root->addWidget(ProgressBar, 1);
+
+    LayoutBottom = Named(new QWidget, "LayoutBottom");
+    LayoutBottom->setFixedHeight(47);
+    auto* bottom = new QHBoxLayout(LayoutBottom);
+    bottom->setContentsMargins(0, 0, 0, 20);
+    TextCurrentSubtask = Named(new QLabel, "TextCurrentSubtask");
+    TextCurrentSubtask->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    bottom->addWidget(TextCurrentSubtask, 1);
+    BtnCancel = Named(new QPushButton(QStringLiteral("Cancelar")), "BtnCancel");
+    bottom->addWidget(BtnCancel, 0, Qt::AlignRight | Qt::AlignBottom);
+    root->addWidget(LayoutBottom);
+}
+
+void TShowProgressView::SetContentLeftMargin(int margin) {
+    QMargins margins = LayoutRoot->layout()->contentsMargins();
+    margins.setLeft(margin);
+    LayoutRoot->layout()->setContentsMargins(margins);
+}
+
+void TShowProgressView::SetUserClose(bool allowed) {
+    FUserClose = allowed;
+    const Qt::WindowFlags flags =
+        allowed ? BaseFlags | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint : BaseFlags;
+    if (windowFlags() == flags) return;
+    const bool visible = isVisible();
+    setWindowFlags(flags);
+    if (visible) show();
+}
+
+void TShowProgressView::closeEvent(QCloseEvent* event) {
+    // Without the close icon only the program closes the window.
+    if (event->spontaneous() && !FUserClose) {
+        event->ignore();
+        return;
+    }
+    emit FormClose();
+    event->accept();
+}
+
+void TShowProgressView::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    QWidget::showEvent(event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class TDBLiteController;
+class TSetup;
+
+// The values of the configuration file's one row as stored: names of the enumeration
+// values and the password in its encoded form.
+struct TConfigFileValues {
+    QString Language;
+    QString DBType;
+    QString DBSubtype;
+    QString Server;
+    QString Database;
+    QString UserName;
+    QString Password;
+    QString DataFolder;
+};
+
+// The configuration file <executable>.CFG: one encrypted row with the connection to
+// the system database, the data folder and the language. Made for one operation;
+// the file is open only while an operation runs.
+class TConfigFileModule {
+public:
+    explicit TConfigFileModule(const QString& AConfigFileName);
+    ~TConfigFileModule();
+    TConfigFileModule(const TConfigFileModule&) = delete;
+    TConfigFileModule& operator=(const TConfigFileModule&) = delete;
+
+    QString ConfigFileName() const { return FConfigFileName; }
+
+    // Creates the file and its row; refuses an existing file. Password in plain form.
+    void CreateNewEmptyCFGFile(const QString& Language, const QString& DBType, const QString& DBSubType,
+                               const QString& Username, const QString& Password, const QString& DataFolder);
+    // Rewrites the connection values of the row; the password is given plain.
+    void SaveToConfigFile(const QString& Language, const QString& DBType, const QString& DBSubType,
+                          const QString& Username, const QString& Password, const QString& DataFolder);
+    // The stored values, trimmed, with the defaults in place of NULL (or of a missing row).
+    TConfigFileValues ReadValues();
+    void LoadValuesFromConfigFile(TSetup& Setup);
+    void SaveLanguageToConfigFile(const QString& Language);
+
+private:
+    void CreateDB();
+    void CreateModel();
+    void CreateTable_CONNECTION();
+    void LoadDBFromDisk();
+    void CloseDB();
+
+    QString FConfigFileName;
+    std::unique_ptr<TDBLiteController> FDBLite;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "IntlWizardFrame.h"
+
+#include <QString>
+#include <QStringList>
+
+// Texts of the first-run wizard.
+class TIntlWizardBrenolit : public TIntlWizardFrame {
+public:
+    explicit TIntlWizardBrenolit(TLanguageLocation ALang);
+
+    QString RBtnLanguage;
+    QString RBtnPresentation;
+    QString RBtnConfirmation;
+    QString LabelMemoTitle;
+    QString TextSelectALanguage;
+    QString TextDBTypeSelected;
+    QString TextLanguageSelected;
+    QString TextAdviseManufacturing;
+    // The lines of the presentation page's explanation.
+    QStringList MemoExplanation;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "IntlWizardFrame.h"
+
+#include <QString>
+
+// Texts of the Firebird connection wizard.
+class TIntlWizardFirebird : public TIntlWizardFrame {
+public:
+    explicit TIntlWizardFirebird(TLanguageLocation ALang);
+
+    QString RBtnConnection;
+    QString RBtnConfirmation;
+    QString LabelHostName;
+    QString LabelDataFolder;
+    QString LabelUserName;
+    QString LabelPassword;
+    QString BtnConnectionTest;
+    QString LabelTestStateNot;
+    QString LabelTestStateOk;
+    QString LabelTestStateKo;
+    QString TextConnectFirst;
+    QString TextFinalizeTasks;
+    QString TextEmptyParamNowAllowed;
+    QString LabelCreateDotINIFile;
+    QString LabelCreateCORVELANDatabase;
+    QString CheckBoxCreateENT_01;
+};
+
+// Texts of the SQL Server connection wizard: those of the Firebird wizard with a title
+// of its own.
+class TIntlWizardMSSQL : public TIntlWizardFirebird {
+public:
+    explicit TIntlWizardMSSQL(TLanguageLocation ALang);
+};

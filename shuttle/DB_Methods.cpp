@@ -1,0 +1,104 @@
+#include "DB_Methods.h"
+
+#include "Corvelan.Exceptions.h"
+#include "DB_Corvelan.h"
+#include "DB_Corvelan_Sequencers.h"
+#include "DB_Corvelan_Setup.h"
+#include "DB_SchemaObjects.h"
+
+namespace {
+
+const QString SequencersCreated = QStringLiteral("All Corvelan Sequencers Created");
+
+} // namespace
+
+void TDB_Methods::Logging(const QString& Text) {
+    if (FLog) FLog->append(Text);
+}
+
+TDBController& TDB_Methods::DB() const {
+    if (!FDB) throw Exception(QStringLiteral("The operation has no database connection."));
+    return *FDB;
+}
+
+void TDB_Methods::Prepare(TDB_CreationStep& step) const {
+    step.FLanguage = LanguageLocationToText(FLanguage);
+    step.FDBType = FDBType;
+    step.FDBSubType = FDBSubtype;
+    step.FDB = FDB;
+    step.FDBController = FDBController;
+    if (FCollate) step.FCollate = FCollate;
+    step.FProgress = FProgress;
+}
+
+void TDB_Methods::CreateEmpty_Corvelan() {
+    if (!IsEmptyDatabase(DB(), FDBType))
+        throw Exception(
+            QStringLiteral("The database \"%1\" is not empty: the system database is created only in an "
+                           "empty database, and nothing has been changed.")
+                .arg(DB().DataBase()));
+    try {
+        BuildSystemDatabase();
+    } catch (const Exception&) {
+        RemoveIncompleteSystemDatabase();
+        throw;
+    }
+}
+
+void TDB_Methods::BuildSystemDatabase() {
+    const auto sequencers = [this] {
+        TDB_Corvelan_Sequencers step;
+        Prepare(step);
+        step.Execute();
+        Logging(SequencersCreated);
+    };
+    if (FDBType == TDBType::dbtMSSQL) sequencers();
+    {
+        TDB_Corvelan step;
+        Prepare(step);
+        step.Execute();
+        Logging(QStringLiteral("Corvelan Created"));
+    }
+    if (IsInterbaseDialect(FDBType)) sequencers();
+    TDB_CorvelanSetup setup;
+    Prepare(setup);
+    setup.Execute();
+    Logging(QStringLiteral("Setup of Corvelan Completed"));
+}
+
+void TDB_Methods::RemoveIncompleteSystemDatabase() {
+    // The database was empty before the run, so everything in it is the run's own.
+    QStringList tables;
+    for (const TTableDef& table : TDB_Corvelan::Tables())
+        tables.prepend(table.Name);
+    QStringList generators;
+    for (const TGeneratorDef& def : TDB_Corvelan_Sequencers::Generators())
+        if (const QString name = GeneratorName(def, FDBType); !name.isEmpty()) generators << name;
+    try {
+        if (DB().InTransaction()) DB().Rollback();
+        DropSchemaObjects(DB(), FDBType, tables, generators);
+        Logging(
+            QStringLiteral("The incomplete system database has been removed: the creation can run again."));
+    } catch (const Exception& e) {
+        Logging(QStringLiteral("The system database is incomplete and could not be removed: %1")
+                    .arg(e.Message()));
+    }
+}
+
+void TDB_Methods::RewriteProfile(void (TDB_CorvelanSetup::*routine)(const QString&), const QString& profile) {
+    TDB_CorvelanSetup setup;
+    Prepare(setup);
+    (setup.*routine)(profile);
+}
+
+void TDB_Methods::InsertINVProfileADMINISTRATOR(const QString& ACD_PROFILE) {
+    RewriteProfile(&TDB_CorvelanSetup::InsertINVOICING_ADMIN_PROFILE, ACD_PROFILE);
+}
+
+void TDB_Methods::InsertINVProfileUSER(const QString& ACD_PROFILE) {
+    RewriteProfile(&TDB_CorvelanSetup::InsertINVOICING_USER_PROFILE, ACD_PROFILE);
+}
+
+void TDB_Methods::InsertINVProfileOBSERVER(const QString& ACD_PROFILE) {
+    RewriteProfile(&TDB_CorvelanSetup::InsertINVOICING_OBSERVER_PROFILE, ACD_PROFILE);
+}

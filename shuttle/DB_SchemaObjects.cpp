@@ -1,0 +1,56 @@
+#include "DB_SchemaObjects.h"
+
+namespace {
+
+qint64 Count(TDBController& db, const QString& sql, const QString& name = QString()) {
+    auto query = db.GetQuery({sql});
+    if (!name.isNull()) query->SetParam(QStringLiteral("prmNAME"), name);
+    query->Open();
+    return query->Eof() ? 0 : query->Value(0).toLongLong();
+}
+
+} // namespace
+
+bool IsEmptyDatabase(TDBController& db, TDBType type) {
+    if (IsInterbaseDialect(type))
+        return Count(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM RDB$RELATIONS "
+                                        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
+                                        "(SELECT COUNT(*) FROM RDB$GENERATORS "
+                                        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) FROM RDB$DATABASE")) == 0;
+    if (type == TDBType::dbtMSSQL)
+        return Count(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM sys.tables) + (SELECT COUNT(*) FROM "
+                                        "sys.views) + (SELECT COUNT(*) FROM sys.sequences)")) == 0;
+    return true;
+}
+
+bool TableExists(TDBController& db, TDBType type, const QString& name) {
+    if (IsInterbaseDialect(type))
+        return Count(db,
+                     QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :prmNAME"),
+                     name) > 0;
+    if (type == TDBType::dbtMSSQL)
+        return Count(db, QStringLiteral("SELECT COUNT(*) FROM sys.tables WHERE name = :prmNAME"), name) > 0;
+    return false;
+}
+
+bool GeneratorExists(TDBController& db, TDBType type, const QString& name) {
+    if (IsInterbaseDialect(type))
+        return Count(
+                   db,
+                   QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :prmNAME"),
+                   name) > 0;
+    if (type == TDBType::dbtMSSQL)
+        return Count(db, QStringLiteral("SELECT COUNT(*) FROM sys.sequences WHERE name = :prmNAME"), name) >
+               0;
+    return false;
+}
+
+void DropSchemaObjects(TDBController& db, TDBType type, const QStringList& tables,
+                       const QStringList& generators) {
+    for (const QString& table : tables)
+        if (TableExists(db, type, table)) db.ExecuteDirect(QStringLiteral("DROP TABLE ") + table);
+    const QString dropGenerator =
+        type == TDBType::dbtMSSQL ? QStringLiteral("DROP SEQUENCE ") : QStringLiteral("DROP GENERATOR ");
+    for (const QString& generator : generators)
+        if (GeneratorExists(db, type, generator)) db.ExecuteDirect(dropGenerator + generator);
+}

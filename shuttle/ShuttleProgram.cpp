@@ -1,0 +1,192 @@
+#include "ShuttleProgram.h"
+
+#include "Corvelan.DBTypes.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.ShuttleFiles.h"
+#include "CreateENTERPRISEMethods.h"
+#include "DB_Methods.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+using TOperationRun = void (*)(TDB_Methods& Driver, const TShuttleRequest& Request);
+
+// An operation of the request file. Without a routine it is not available yet.
+struct TOperation {
+    const char* Name;
+    const char* Title;
+    const char* LogFile; // nullptr: the operation keeps no log
+    bool GivesDataPath;
+    TOperationRun Run;
+};
+
+const char* const ManufacturingLog = "LogInsertManufacturingData.txt";
+
+// The enterprise build has a driver of its own, given the same values.
+void CreateEnterprise(TDB_Methods& d, const TShuttleRequest&) {
+    TEnterprise_Methods enterprise;
+    enterprise.FLanguage = d.FLanguage;
+    enterprise.FDBType = d.FDBType;
+    enterprise.FDBSubtype = d.FDBSubtype;
+    enterprise.FDB = d.FDB;
+    enterprise.FDBController = d.FDBController;
+    enterprise.FCollate = d.FCollate;
+    enterprise.FProgress = d.FProgress;
+    enterprise.FLog = d.FLog;
+    enterprise.CreateEmpty_Enterprise();
+}
+
+const TOperation Operations[] = {
+    {"CREATE_CORVELAN", "Create Corvelan", "LogCreateCorvelan.txt", false,
+     [](TDB_Methods& d, const TShuttleRequest&) { d.CreateEmpty_Corvelan(); }},
+    {"CREATE_ENTERPRISE", "Create Enteprise", "LogCreateEnterprise.txt", false, &CreateEnterprise},
+    {"INSERT_MNF_DATA", "Insert Items Data", ManufacturingLog, true, nullptr},
+    {"INSERT_AUX_DATA", "Insert Auxiliary Data", nullptr, true, nullptr},
+    {"INSERT_SHEET_DATA", "Insert Data On Tables", nullptr, true, nullptr},
+    {"INSERT_DOCUMS_DATA", "Insert Data on Documents", nullptr, true, nullptr},
+    {"INSERT_INV_PROFILE_ADMIN", "Inserting Administrator Profile", ManufacturingLog, true,
+     [](TDB_Methods& d, const TShuttleRequest& r) { d.InsertINVProfileADMINISTRATOR(r.CD_PROFILE); }},
+    {"INSERT_INV_PROFILE_USER", "Inserting User profile", ManufacturingLog, true,
+     [](TDB_Methods& d, const TShuttleRequest& r) { d.InsertINVProfileUSER(r.CD_PROFILE); }},
+    {"INSERT_INV_PROFILE_OBSERVER", "Inserting Observer profile", ManufacturingLog, true,
+     [](TDB_Methods& d, const TShuttleRequest& r) { d.InsertINVProfileOBSERVER(r.CD_PROFILE); }},
+};
+
+const TOperation* FindOperation(const QString& name) {
+    for (const TOperation& operation : Operations)
+        if (name == QLatin1String(operation.Name)) return &operation;
+    return nullptr;
+}
+
+void WriteError(const QString& message) {
+    QTextStream(stderr) << "CorvelanDBShuttle: " << message << Qt::endl;
+}
+
+// The request's enumeration names; a name the program does not know is refused.
+struct TRunValues {
+    TDBType DBType;
+    TDBSubtype DBSubtype;
+    TLanguageLocation Language;
+};
+
+TRunValues RunValuesOf(const TShuttleRequest& request) {
+    const TDBType type = DBTypeFromText(request.DBType);
+    if (DBTypeToText(type) != request.DBType)
+        throw Exception(QStringLiteral("Unknown database type \"%1\" in the request.").arg(request.DBType));
+    const TDBSubtype subtype = DBSubtypeFromText(request.DBSubType);
+    if (DBSubtypeToText(subtype) != request.DBSubType)
+        throw Exception(
+            QStringLiteral("Unknown database variant \"%1\" in the request.").arg(request.DBSubType));
+    const auto language = LanguageLocationFromText(request.Language);
+    if (!language)
+        throw Exception(QStringLiteral("Unknown language \"%1\" in the request.").arg(request.Language));
+    return {type, subtype, *language};
+}
+
+std::unique_ptr<TDBController> OpenConnection(const TShuttleRequest& request, const TRunValues& values) {
+    auto controller = std::make_unique<TDBController>(values.DBType, values.DBSubtype);
+    controller->SetHostName(request.HostName);
+    controller->SetDatabase(request.Database);
+    controller->SetUserName(request.UserName);
+    controller->SetDataFolder(request.DataFolder);
+    controller->SetPassword(request.Password);
+    controller->OpenConnection();
+    return controller;
+}
+
+void RunDriver(const TOperation& operation, const TShuttleRequest& request, const QString& requestFile,
+               TProgressMonitor* progress, QStringList* log) {
+    const TRunValues values = RunValuesOf(request);
+    FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
+    const std::unique_ptr<TDBController> controller = OpenConnection(request, values);
+    TDB_Methods driver;
+    driver.FLanguage = values.Language;
+    driver.FDBType = values.DBType;
+    driver.FDBSubtype = values.DBSubtype;
+    driver.FDB = controller.get();
+    driver.FDBController = controller.get();
+    driver.FProgress = progress;
+    driver.FLog = log;
+    if (operation.GivesDataPath) driver.FDataPath = requestFile;
+    operation.Run(driver, request);
+}
+
+QString LogFileName(const TOperation& operation, const TShuttleRequest& request, const QString& requestFile) {
+    // Without a data folder the log goes beside the request.
+    const QString folder =
+        request.DataFolder.isEmpty() ? QFileInfo(requestFile).absolutePath() : request.DataFolder;
+    return QDir(folder).filePath(QLatin1String(operation.LogFile));
+}
+
+void SaveLog(const QString& fileName, const QStringList& log) {
+    QSaveFile file(fileName);
+    QByteArray text;
+    for (const QString& line : log)
+        text += line.toUtf8() + '\n';
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw Exception(QStringLiteral("The log \"%1\" cannot be written: %2")
+                            .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+}
+
+void PerformOperation(const TOperation& operation, const TShuttleRequest& request, const QString& requestFile,
+                      const TProgressFactory& progressFactory) {
+    QStringList log;
+    QStringList* const logList = operation.LogFile ? &log : nullptr;
+    std::unique_ptr<TProgressMonitor> progress;
+    try {
+        if (!operation.Run)
+            throw Exception(QStringLiteral("operation not available: %1").arg(QLatin1String(operation.Name)));
+        if (progressFactory) progress = progressFactory(QString::fromLatin1(operation.Title));
+        RunDriver(operation, request, requestFile, progress.get(), logList);
+    } catch (const Exception& e) {
+        if (!logList) throw;
+        // One line per entry: a message of several lines is joined.
+        log << QStringLiteral("Error: ") +
+                   e.Message().split(u'\n', Qt::SkipEmptyParts).join(QStringLiteral(" | "));
+        try {
+            SaveLog(LogFileName(operation, request, requestFile), log);
+        } catch (const Exception& saving) {
+            WriteError(saving.Message());
+        }
+        throw;
+    }
+    if (logList) SaveLog(LogFileName(operation, request, requestFile), log);
+}
+
+void Dispatch(const QString& requestFile, const TProgressFactory& progressFactory) {
+    const TShuttleRequest request = ReadShuttleRequest(requestFile);
+    if (request.Operation == QLatin1String("CHECK_VERSION")) {
+        SaveCheckVersionFile(QFileInfo(requestFile).absolutePath());
+        return;
+    }
+    if (const TOperation* operation = FindOperation(request.Operation))
+        PerformOperation(*operation, request, requestFile, progressFactory);
+}
+
+} // namespace
+
+bool OperationShowsProgress(const QString& Operation) {
+    return FindOperation(Operation) != nullptr;
+}
+
+int RunShuttleRequest(const QString& RequestFileName, const TProgressFactory& ProgressFactory) {
+    int exitCode = 0;
+    try {
+        Dispatch(RequestFileName, ProgressFactory);
+    } catch (const Exception& e) {
+        WriteError(e.Message());
+        exitCode = 1;
+    } catch (const std::exception& e) {
+        WriteError(QString::fromUtf8(e.what()));
+        exitCode = 1;
+    }
+    if (!RequestFileName.isEmpty()) QFile::remove(RequestFileName);
+    return exitCode;
+}

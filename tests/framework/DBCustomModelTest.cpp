@@ -1,0 +1,401 @@
+#include "Corvelan.DBCustomModel.h"
+#include "Corvelan.Exceptions.h"
+#include "ModelDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString RoutesExpression = QStringLiteral("UPPER( TRIM(COALESCE(CD_ROUTE, '')) COLLATE UTF8 || '|' || "
+                                                "TRIM(COALESCE(DS_ROUTE, '')) COLLATE UTF8 || '|' )");
+
+class SearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Db.AddRoute(QStringLiteral("R1"), QStringLiteral("Red oak road"));
+        Db.AddRoute(QStringLiteral("R2"), QStringLiteral("O'Hara street"));
+        Db.AddRoute(QStringLiteral("R3"), QStringLiteral("Oak red lane"));
+        Db.AddRoute(QStringLiteral("R4"), QStringLiteral("Pine road"));
+        Db.AddRoute(QStringLiteral("OAK"), QStringLiteral("Red barn")); // the words in two columns
+        Model = std::make_unique<TRoutesTestModel>(Db.DB());
+        Model->SetShowMessage([this](const QString& text) { Messages << text; });
+    }
+
+    ModelDatabase Db;
+    std::unique_ptr<TRoutesTestModel> Model;
+    QStringList Messages;
+};
+
+} // namespace
+
+TEST_F(SearchTest, TwoWordsAreSearchedInEitherOrderAsBoundPatterns) {
+    const QStringList found = Model->Search(QStringLiteral("red oak"));
+    const QStringList expected{QStringLiteral("SELECT CD_ROUTE, DS_ROUTE FROM ROUTES"),
+                               QStringLiteral("WHERE ("),
+                               RoutesExpression + QStringLiteral(" LIKE UPPER(:prmSEARCH000)"),
+                               QStringLiteral("OR ") + RoutesExpression +
+                                   QStringLiteral(" LIKE UPPER(:prmSEARCH001)"),
+                               QStringLiteral(")"),
+                               QStringLiteral("ORDER BY CD_ROUTE COLLATE UTF8 ")};
+    EXPECT_EQ(Model->Main->SQL(), expected);
+    EXPECT_EQ(found, (QStringList{"OAK", "R1", "R3"}));
+}
+
+TEST_F(SearchTest, QuotesAndWildcardsAreSearchedAsTyped) {
+    EXPECT_EQ(Model->Search(QStringLiteral("o'hara")), QStringList{"R2"});
+    EXPECT_FALSE(Model->Main->SQLText().contains(QStringLiteral("hara"), Qt::CaseInsensitive));
+    EXPECT_EQ(Model->Search(QStringLiteral("p*road")), QStringList{"R4"});
+    EXPECT_EQ(Model->Search(QStringLiteral("?2")), QStringList{"R2"});
+}
+
+TEST_F(SearchTest, FilterWithoutSearchConditionRestrictsEveryRow) {
+    struct Case {
+        const char* text;
+        const char* filter;
+        QStringList between; // lines between the original query and the ordering
+        QStringList found;
+        bool tooManyWords;
+    };
+    const QString filter = QStringLiteral("AND CD_ROUTE <> 'R4'");
+    const Case cases[] = {
+        {"", "AND CD_ROUTE <> 'R4'", {"WHERE (1 = 1)", filter}, {"OAK", "R1", "R2", "R3"}, false},
+        {"   ", "AND CD_ROUTE <> 'R4'", {"WHERE (1 = 1)", filter}, {"OAK", "R1", "R2", "R3"}, false},
+        {"", "", {}, {"OAK", "R1", "R2", "R3", "R4"}, false},
+        {"a b c d e f", "AND CD_ROUTE <> 'R4'", {"WHERE (1 = 1)", filter}, {"OAK", "R1", "R2", "R3"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Messages.clear();
+        Model->SetFilterText(QLatin1String(c.filter));
+        EXPECT_EQ(Model->Search(QLatin1String(c.text)), c.found);
+        EXPECT_EQ(Model->Main->SQL(), TRoutesTestModel::MainSQL + c.between +
+                                          QStringList{QStringLiteral("ORDER BY CD_ROUTE COLLATE UTF8 ")});
+        EXPECT_EQ(Messages,
+                  c.tooManyWords ? QStringList{"Too many words in the text to search!"} : QStringList());
+    }
+}
+
+TEST_F(SearchTest, AFilterRestrictsEveryAlternative) {
+    Model->SetFilterText(QStringLiteral("AND CD_ROUTE <> 'R1'"));
+    EXPECT_EQ(Model->Search(QStringLiteral("red oak")), (QStringList{"OAK", "R3"}));
+}
+
+TEST_F(SearchTest, SearchWithoutExpressionOrTooLongFailsAndLeavesTheQuery) {
+    Model->Search(QStringLiteral("pine"));
+    const QStringList before = Model->Main->SQL();
+
+    Model->SetStringOfValues(QStringLiteral("  "));
+    try {
+        Model->ApplySearchQuery(*Model->Main, QStringLiteral("red"));
+        FAIL() << "no expression accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(
+            e.Message(),
+            QStringLiteral("It's necessary initialize StringOfValues before call ExecuteSearch method"));
+    }
+    EXPECT_EQ(Model->Main->SQL(), before);
+
+    // 120 alternatives of a wide expression pass the engine's statement limit.
+    QStringList wide;
+    for (int i = 0; i < 12; ++i)
+        wide << QStringLiteral("TRIM(COALESCE(DS_ROUTE, '')) COLLATE UTF8 || '|'");
+    Model->SetStringOfValues(QStringLiteral("UPPER( %1 )").arg(wide.join(QStringLiteral(" || "))));
+    try {
+        Model->ApplySearchQuery(*Model->Main, QStringLiteral("a b c d e"));
+        FAIL() << "an oversized statement accepted";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The search is too long for the database")))
+            << e.what();
+    }
+    EXPECT_EQ(Model->Main->SQL(), before);
+    EXPECT_EQ(Model->Search(QStringLiteral("a b c d")), QStringList{}); // four words fit
+}
+
+TEST(DBCustomModel, OrderingFollowsEngineAndFieldKind) {
+    TestDatabase database;
+    TDBController interbase(TDBType::dbtInterbase, TDBSubtype::dbstIBServer);
+    TDBController mssql(TDBType::dbtMSSQL, TDBSubtype::dbstNone);
+    TDBController oracle(TDBType::dbtORACLE, TDBSubtype::dbstNone);
+    struct Case {
+        TDBController* db;
+        QList<TOrderField> fields;
+        QString expected; // or the error text
+        bool fails;
+    };
+    const TOrderField code{QStringLiteral("CD_ROUTE"), ftWideString};
+    const Case cases[] = {
+        {&database.DB(), {}, QString(), false},
+        {&database.DB(), {code, {"NM_ORDER", ftInteger}}, "CD_ROUTE COLLATE UTF8 , NM_ORDER", false},
+        {&interbase, {{"DS_MEMO", ftWideMemo}}, "DS_MEMO COLLATE UTF8 ", false},
+        {&mssql, {code}, "CD_ROUTE COLLATE Modern_Spanish_BIN", false},
+        {&database.DB(),
+         {{"IMP_TOTAL", ftFMTBcd}, {"DTE_DAY", ftDate}, {"DTT_AT", ftTimeStamp}},
+         "IMP_TOTAL, DTE_DAY, DTT_AT",
+         false},
+        {&oracle, {{"NM_ORDER", ftInteger}}, "NM_ORDER", false},
+        {&oracle, {code}, "cvFramework: Database type still not implemented", true},
+        {&database.DB(),
+         {{"ID_BIG", ftLargeint}},
+         "TGetOrderByText: Field DataType not Valid for a ORDER BY clause",
+         true},
+        {&database.DB(),
+         {{"PICTURE", ftBlob}},
+         "TGetOrderByText: Field DataType not Valid for a ORDER BY clause",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        TRoutesTestModel model(*c.db, false);
+        model.OrderBy() = c.fields;
+        try {
+            EXPECT_EQ(model.GetOrderByText(), c.expected);
+            EXPECT_FALSE(c.fails);
+        } catch (const Exception& e) {
+            EXPECT_TRUE(c.fails);
+            EXPECT_EQ(e.Message(), c.expected);
+        }
+    }
+}
+
+TEST(DBCustomModel, OrderingByAnExactDecimalRunsLikeAnyNumber) {
+    ModelDatabase db;
+    db.Exec(QStringLiteral("CREATE TABLE PRICES (CD_PRICE VARCHAR(3), IMP_PRICE NUMERIC(15,3))"));
+    db.Exec(QStringLiteral("INSERT INTO PRICES VALUES ('A', 10.5)"));
+    db.Exec(QStringLiteral("INSERT INTO PRICES VALUES ('B', -2)"));
+    db.Exec(QStringLiteral("INSERT INTO PRICES VALUES ('C', 3.25)"));
+    TRoutesTestModel model(db.DB());
+    model.SetOriginalQuery({QStringLiteral("SELECT CD_PRICE FROM PRICES")});
+    model.OrderBy() = {TOrderField{QStringLiteral("IMP_PRICE"), ftFMTBcd}};
+    model.ApplySearchQuery(*model.Main, QString());
+    model.Main->Open();
+    EXPECT_EQ(Codes(*model.Main, QStringLiteral("CD_PRICE")), (QStringList{"B", "C", "A"}));
+}
+
+TEST(DBCustomModel, QualifiedNamesComeFromTheDefaultDefinitionAndAreChecked) {
+    ModelDatabase db;
+    db.AddSearch(QStringLiteral("DEFAULT"), QStringLiteral("ROUTES_Q"));
+    db.AddSearchField(QStringLiteral("DEFAULT"), QStringLiteral("ROUTES_Q"), QStringLiteral("R.CD_ROUTE"),
+                      QStringLiteral("CD_ROUTE"), 1, QStringLiteral("VARCHAR"));
+    db.AddSearchField(QStringLiteral("DEFAULT"), QStringLiteral("ROUTES_Q"),
+                      QStringLiteral("X; DROP TABLE Y"), QStringLiteral("DS_ROUTE"), 2,
+                      QStringLiteral("VARCHAR"), QStringLiteral("N"));
+    TRoutesTestModel model(db.DB());
+    model.SetSearchTableName(QStringLiteral("ROUTES_Q"));
+    model.SetQualifiedNames(true);
+
+    EXPECT_EQ(model.GetQualifiedFieldName(QStringLiteral("CD_ROUTE")), QStringLiteral("R.CD_ROUTE"));
+    EXPECT_EQ(model.GetQualifiedFieldName(QStringLiteral("NM_ORDER")), QString());
+    model.OrderBy() << TOrderField{QStringLiteral("NM_ORDER"), ftInteger};
+    EXPECT_EQ(model.GetOrderByText(), QStringLiteral("R.CD_ROUTE COLLATE UTF8 , NM_ORDER"));
+
+    model.OrderBy() = {TOrderField{QStringLiteral("DS_ROUTE"), ftWideString}};
+    try {
+        model.GetOrderByText();
+        FAIL() << "a stored statement reached the ordering";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("\"X; DROP TABLE Y\", which is not a column name")))
+            << e.what();
+    }
+}
+
+TEST(DBCustomModel, LocalizedNamesFollowTheNewestControlRow) {
+    struct Case {
+        QVariant language;
+        QString table;
+        QString field;
+    };
+    const Case cases[] = {
+        {QStringLiteral("es_MX"), "Rutas", "Nombre Ruta"},
+        {QStringLiteral("es_ES"), "Rutas", "Nombre Ruta"},
+        {QStringLiteral("en_GB"), "Routes", "Route Name"},
+        {QStringLiteral("fr_FR"), "Routes", "Route Name"},
+        {QStringLiteral("xx_YY"), "Routes", "Route Name"},
+        {QVariant(QMetaType(QMetaType::QString)), "Routes", "Route Name"},
+    };
+    ModelDatabase db;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language.toString().toStdString());
+        db.Exec(QStringLiteral("DELETE FROM CONTROL"));
+        db.AddControl(QDateTime(QDate(2020, 1, 1), QTime(0, 0)), QStringLiteral("es_ES")); // older
+        db.AddControl(QDateTime(QDate(2024, 5, 1), QTime(9, 0)), c.language);
+        TRoutesTestModel model(db.DB());
+        EXPECT_EQ(model.GetLocalizedTableName(QStringLiteral("ROUTES")), c.table);
+        EXPECT_EQ(model.GetLocalizedFieldName(QStringLiteral("ROUTES"), QStringLiteral("DS_ROUTE")), c.field);
+        EXPECT_EQ(model.GetLocalizedTableName(QStringLiteral("NO_TABLE")), QStringLiteral("NO_TABLE"));
+        EXPECT_EQ(model.GetLocalizedFieldName(QStringLiteral("ROUTES"), QStringLiteral("NO_FIELD")),
+                  QStringLiteral("NO_FIELD"));
+    }
+}
+
+TEST(DBCustomModel, WithoutControlRowTheDatabaseIsEnglish) {
+    ModelDatabase db;
+    TRoutesTestModel model(db.DB());
+    EXPECT_EQ(model.DBLanguage(), TLanguageLocation::en_GB);
+    EXPECT_EQ(model.GetLocalizedTableName(QStringLiteral("ROUTES")), QStringLiteral("Routes"));
+}
+
+TEST(DBCustomModel, SearchTableNameLoadsTheExpressionOncePerName) {
+    ModelDatabase db;
+    db.DB().SetUserLogged(QStringLiteral("ANA"));
+    TRoutesTestModel model(db.DB());
+    EXPECT_EQ(model.StringOfValues(), RoutesExpression);
+    db.Exec(QStringLiteral("UPDATE SEARCH_FIELDS SET USE_IN_SEARCH = 'N' WHERE CD_FIELD = 'CD_ROUTE'"));
+    model.SetSearchTableName(QStringLiteral("ROUTES"));
+    EXPECT_EQ(model.StringOfValues(), RoutesExpression);
+}
+
+TEST(DBCustomModel, ReportDatasetsCarryLocalizedOrPlainNames) {
+    ModelDatabase db;
+    db.AddControl(QDateTime(QDate(2024, 1, 1), QTime(0, 0)), QStringLiteral("es_ES"));
+    db.AddRoute(QStringLiteral("R1"), QStringLiteral("North"));
+    TRoutesTestModel model(db.DB());
+    model.InitializeReports();
+    auto extra = db.DB().GetQuery({QStringLiteral("SELECT CD_ROUTE, DS_ROUTE, 1 AS NM_EXTRA FROM ROUTES")});
+    TReportDataSetLink& plain = model.ConfigureReporting(QStringLiteral("ROUTES"), *extra);
+    model.SetNamesForReporting(QStringLiteral("ROUTES"), *extra, plain);
+    ASSERT_EQ(model.ReportDataSets().size(), 2u);
+
+    model.Main->Open();
+    extra->Open();
+    const TReportDataSetLink& localized = *model.ReportDataSets()[0];
+    EXPECT_EQ(localized.UserName, QStringLiteral("Rutas"));
+    EXPECT_EQ(localized.DataSet, model.Main.get());
+    EXPECT_EQ(localized.FieldAliases(), (QStringList{"CD_ROUTE=Código Ruta", "DS_ROUTE=Nombre Ruta"}));
+    EXPECT_EQ(plain.UserName, QStringLiteral("ROUTES"));
+    EXPECT_EQ(plain.FieldAliases(),
+              (QStringList{"CD_ROUTE=CD_ROUTE", "DS_ROUTE=DS_ROUTE", "NM_EXTRA=NM_EXTRA"}));
+
+    model.CustomFinalizeReports();
+    EXPECT_TRUE(model.ReportDataSets().empty());
+}
+
+namespace {
+
+// A route as its screen shows it: the stored columns and a zone name joined in for display.
+class TRouteOrm final : public TCustomOrm {
+public:
+    TRouteOrm() : TCustomOrm(TDisplayFormats()) { Construct(); }
+
+protected:
+    void Initialize() override {
+        AddField(ftWideString, QStringLiteral("CD_ROUTE"), 3, true);
+        AddField(ftWideString, QStringLiteral("DS_ROUTE"), 50, false);
+        AddField(ftWideString, QStringLiteral("DS_ZONE"), 50, false);
+        DataSet().CreateDataSet();
+    }
+};
+
+const QStringList InsertRoute{QStringLiteral("INSERT INTO ROUTES (CD_ROUTE, DS_ROUTE)"),
+                              QStringLiteral("VALUES (:prmCD_ROUTE, :prmDS_ROUTE)")};
+const QStringList UpdateRoute{
+    QStringLiteral("UPDATE ROUTES SET CD_ROUTE = :prmCD_ROUTE, DS_ROUTE = :prmDS_ROUTE"),
+    QStringLiteral("WHERE CD_ROUTE = :prmOLD_CD_ROUTE")};
+const QStringList DeleteRoute{QStringLiteral("DELETE FROM ROUTES WHERE CD_ROUTE = :prmCD_ROUTE")};
+
+void Fill(TCustomOrm& record, const QString& code, const QVariant& name) {
+    record.New();
+    record.Field(QStringLiteral("CD_ROUTE")).SetAsString(code);
+    record.Field(QStringLiteral("DS_ROUTE")).SetAsVariant(name);
+    record.Field(QStringLiteral("DS_ZONE")).SetAsString(QStringLiteral("shown only"));
+    record.Post();
+}
+
+} // namespace
+
+TEST(DBCustomModel, RecordsAreWrittenWithTheirStoredColumnsAndReadBack) {
+    ModelDatabase db;
+    TRoutesTestModel model(db.DB());
+    TRouteOrm route;
+    Fill(route, QStringLiteral("R1"), QStringLiteral("North"));
+    model.InsertRecord(InsertRoute, route);
+
+    Fill(route, QStringLiteral("R9"), QStringLiteral("West"));
+    model.UpdateRecord(UpdateRoute, route, {{QStringLiteral("prmOLD_CD_ROUTE"), QStringLiteral("R1")}});
+
+    auto byKey =
+        db.DB().GetQuery({QStringLiteral("SELECT CD_ROUTE, DS_ROUTE FROM ROUTES WHERE CD_ROUTE = :prmC")});
+    byKey->SetParam(QStringLiteral("prmC"), QStringLiteral("R9"));
+    TRouteOrm read;
+    Fill(read, QStringLiteral("XX"), QStringLiteral("stale"));
+    ASSERT_TRUE(model.ReadRecord(*byKey, read));
+    EXPECT_EQ(read.Field(QStringLiteral("CD_ROUTE")).AsString(), QStringLiteral("R9"));
+    EXPECT_EQ(read.Field(QStringLiteral("DS_ROUTE")).AsString(), QStringLiteral("West"));
+    EXPECT_EQ(read.Field(QStringLiteral("DS_ZONE")).AsString(),
+              QStringLiteral("shown only")); // not in the row
+    EXPECT_EQ(read.State(), dsBrowse);
+
+    byKey->SetSQL({QStringLiteral("SELECT CD_ROUTE, CAST(NULL AS VARCHAR(50)) AS DS_ROUTE FROM ROUTES "
+                                  "WHERE CD_ROUTE = :prmC")});
+    ASSERT_TRUE(model.ReadRecord(*byKey, read));
+    EXPECT_TRUE(read.Field(QStringLiteral("DS_ROUTE")).IsNull()); // a null column clears the field
+
+    model.DeleteRecord(DeleteRoute, route);
+    EXPECT_FALSE(model.ReadRecord(*byKey, read));
+}
+
+TEST(DBCustomModel, RefusedOrMissingWritesRaiseTheModelExceptions) {
+    ModelDatabase db;
+    db.Exec(QStringLiteral("ALTER TABLE ROUTES ADD CONSTRAINT PK_ROUTES PRIMARY KEY (CD_ROUTE)"));
+    db.Exec(QStringLiteral(
+        "CREATE TABLE CUSTOMERS (CD_CUSTOMER VARCHAR(5), CD_ROUTE VARCHAR(3) REFERENCES ROUTES)"));
+    db.AddRoute(QStringLiteral("R1"), QStringLiteral("North"));
+    db.Exec(QStringLiteral("INSERT INTO CUSTOMERS VALUES ('C1', 'R1')"));
+    TRoutesTestModel model(db.DB());
+    TRouteOrm route;
+
+    Fill(route, QStringLiteral("R1"), QStringLiteral("Again"));
+    try {
+        model.InsertRecord(InsertRoute, route);
+        FAIL() << "a duplicate key inserted";
+    } catch (const EcvModelInsertImpossible& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Insert impossible!"));
+        EXPECT_TRUE(e.Reason().contains(QStringLiteral("PK_ROUTES"))) << e.Reason().toStdString();
+    }
+    try {
+        model.DeleteRecord(DeleteRoute, route);
+        FAIL() << "a referenced row deleted";
+    } catch (const EcvModelDeleteImpossible& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Delete Impossible!"));
+    }
+    Fill(route, QStringLiteral("R7"), QStringLiteral("Nowhere"));
+    EXPECT_THROW(
+        model.UpdateRecord(UpdateRoute, route, {{QStringLiteral("prmOLD_CD_ROUTE"), QStringLiteral("R7")}}),
+        EcvModelRecordNotFound);
+    EXPECT_THROW(model.DeleteRecord(DeleteRoute, route), EcvModelRecordNotFound);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(1) FROM ROUTES")), 1);
+}
+
+TEST(CustomModel, CopiesByNameSkipReadOnlyAndMissingFieldsAndClearOnNull) {
+    TRouteOrm source;
+    Fill(source, QStringLiteral("R1"), QVariant());
+    TMemDataSet grid;
+    grid.AddField(std::make_unique<TOrmField>(QStringLiteral("cd_route"), ftWideString, 3));
+    grid.AddField(std::make_unique<TOrmField>(QStringLiteral("DS_ROUTE"), ftWideString, 50));
+    grid.AddField(std::make_unique<TOrmField>(QStringLiteral("DS_ZONE"), ftWideString, 50)).SetReadOnly(true);
+    grid.AddField(std::make_unique<TOrmField>(QStringLiteral("NM_ONLY_HERE"), ftInteger));
+    grid.CreateDataSet();
+    EXPECT_THROW(TCustomModel::LetDataSet(source, grid), Exception); // not in edit state
+
+    grid.Append();
+    grid.Field(1).SetAsString(QStringLiteral("old name"));
+    grid.Field(3).SetAsInteger(7);
+    TCustomModel::LetDataSet(source, grid);
+    EXPECT_EQ(grid.Field(0).AsString(), QStringLiteral("R1"));
+    EXPECT_TRUE(grid.Field(1).IsNull());
+    EXPECT_TRUE(grid.Field(2).IsNull());
+    EXPECT_EQ(grid.Field(3).AsInteger(), 7);
+    EXPECT_EQ(grid.State(), dsInsert); // nothing posted
+
+    TRouteOrm target;
+    Fill(target, QStringLiteral("R2"), QStringLiteral("South"));
+    target.Field(QStringLiteral("DS_ZONE")).SetReadOnly(true);
+    target.Edit();
+    grid.Field(1).SetAsString(QStringLiteral("East"));
+    TCustomModel::LetOrm(grid, target);
+    EXPECT_EQ(target.Field(QStringLiteral("CD_ROUTE")).AsString(), QStringLiteral("R1"));
+    EXPECT_EQ(target.Field(QStringLiteral("DS_ROUTE")).AsString(), QStringLiteral("East"));
+    EXPECT_EQ(target.Field(QStringLiteral("DS_ZONE")).AsString(), QStringLiteral("shown only"));
+
+    TCustomModel::Let(source, target);
+    EXPECT_TRUE(target.Field(QStringLiteral("DS_ROUTE")).IsNull());
+}

@@ -1,0 +1,361 @@
+// The database program as the desktop program meets it: a request file in a folder,
+// the real executable started on it, and what it leaves behind.
+
+#include "Corvelan.IniFile.h"
+#include "Corvelan.ShuttleFiles.h"
+#include "Corvelan.UserPassword.h"
+#include "QtPrinters.h"
+#include "SchemaQueries.h"
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString Program = QStringLiteral(SHUTTLE_PROGRAM);
+
+QString ReadText(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList LogLines(const QString& fileName) {
+    return ReadText(fileName).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// A request on the embedded database of a test folder.
+TShuttleRequestKeys ConnectionKeys(const TestDatabase& database, const QString& operation,
+                                   const QString& language = QStringLiteral("es_ES")) {
+    TShuttleRequestKeys keys;
+    keys.Operation = operation;
+    keys.Database = database.Name();
+    keys.UserName = QStringLiteral("SYSDBA");
+    keys.DataFolder = database.Folder();
+    keys.Language = language;
+    keys.DBType = QStringLiteral("dbtFirebird");
+    keys.DBSubType = QStringLiteral("dbstFBEmbedded");
+    return keys;
+}
+
+QString RequestIn(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("Shuttle.INI"));
+}
+
+TShuttleRunResult RunShuttle(const QString& request) {
+    return RunDBShuttle(Program, request, {50, 120000});
+}
+
+TShuttleRunResult RunOn(const TestDatabase& database, const TShuttleRequestKeys& keys) {
+    const QString request = RequestIn(database.Folder());
+    CreateShuttleFile(request, keys);
+    return RunShuttle(request);
+}
+
+TShuttleRunResult CreateCorvelan(const TestDatabase& database,
+                                 const QString& language = QStringLiteral("es_ES")) {
+    return RunOn(database, ConnectionKeys(database, QStringLiteral("CREATE_CORVELAN"), language));
+}
+
+// A read-only view of a database the program has written.
+class TReader {
+public:
+    explicit TReader(const TestDatabase& database) : FDB(database.NewController()) { FDB->OpenConnection(); }
+    QStringList Rows(const QString& sql, const QString& param = {}) { return Column(*FDB, sql, param); }
+    qint64 Number(const QString& sql, const QString& param = {}) { return Scalar(*FDB, sql, param); }
+
+private:
+    std::unique_ptr<TDBController> FDB;
+};
+
+} // namespace
+
+TEST(ShuttleVersionCheck, AnswersTheMarkAndKeepsTheAnswerFilesOtherKeys) {
+    QTemporaryDir folder;
+    const QString answer = QDir(folder.path()).filePath(QStringLiteral("CHECK_FILE.INI"));
+    {
+        QFile file(answer);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[CHECK]\nVERSION=OLD\nSTAMP=1,2 # kept\n[OTHER]\nKEY=value\n");
+    }
+    const QString request = RequestIn(folder.path());
+    TShuttleRequestKeys keys;
+    keys.Operation = QStringLiteral("CHECK_VERSION");
+    CreateShuttleFile(request, keys);
+
+    const TShuttleRunResult result = RunShuttle(request);
+    EXPECT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_FALSE(QFile::exists(request));
+    const TIniFile ini(answer);
+    EXPECT_EQ(ini.ReadString("CHECK", "VERSION", {}), QStringLiteral("BRENOLIT"));
+    EXPECT_EQ(ini.ReadString("CHECK", "STAMP", {}), QStringLiteral("1,2 # kept"));
+    EXPECT_EQ(ini.ReadString("OTHER", "KEY", {}), QStringLiteral("value"));
+    EXPECT_EQ(QFile::permissions(answer) &
+                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST(ShuttleVersionCheck, RoundTripOfTheDesktopProgramLeavesNoFileBehind) {
+    QTemporaryDir folder;
+    const QString request = RequestIn(folder.path());
+    const TShuttleVersionCheck check = CheckCorrectShuttleVersion(Program, request);
+    EXPECT_TRUE(check.Run.Ok) << check.Run.Error.toStdString();
+    EXPECT_TRUE(check.Matches());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// Nothing runs, the request file still goes and the end is normal.
+TEST(ShuttleDispatch, AnOperationOfNoNameRunsNothing) {
+    for (const QString& operation : {QStringLiteral("check_version"), QStringLiteral("CHECK_VERSIONS"),
+                                     QStringLiteral("DROP"), QString()}) {
+        QTemporaryDir folder;
+        const QString request = RequestIn(folder.path());
+        TShuttleRequestKeys keys;
+        keys.Operation = operation;
+        CreateShuttleFile(request, keys);
+        const TShuttleRunResult result = RunShuttle(request);
+        EXPECT_TRUE(result.Ok) << operation.toStdString() << ": " << result.Error.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList()) << operation.toStdString();
+    }
+}
+
+TEST(ShuttleDispatch, WithoutARequestFileTheEndIsNormal) {
+    QTemporaryDir folder;
+    const TShuttleRunResult result = RunShuttle(RequestIn(folder.path()));
+    EXPECT_TRUE(result.Ok) << result.Error.toStdString();
+}
+
+// The data operations whose steps do not exist yet fail clearly: exit 1, the line in
+// the error output, and in the log when the operation keeps one.
+TEST(ShuttleDispatch, OperationsNotAvailableFailWithAClearLine) {
+    const QList<QPair<QString, QString>> cases{{"INSERT_AUX_DATA", {}},
+                                               {"INSERT_SHEET_DATA", {}},
+                                               {"INSERT_DOCUMS_DATA", {}},
+                                               {"INSERT_MNF_DATA", "LogInsertManufacturingData.txt"}};
+    for (const auto& [operation, log] : cases) {
+        TestDatabase database;
+        const TShuttleRunResult result = RunOn(database, ConnectionKeys(database, operation));
+        const QString line = QStringLiteral("operation not available: ") + operation;
+        EXPECT_EQ(result.ExitCode, 1) << operation.toStdString();
+        EXPECT_TRUE(result.Error.contains(line)) << result.Error.toStdString();
+        EXPECT_FALSE(QFile::exists(RequestIn(database.Folder())));
+        const QStringList logs = QDir(database.Folder()).entryList({QStringLiteral("Log*")}, QDir::Files);
+        if (log.isEmpty()) {
+            EXPECT_EQ(logs, QStringList()) << operation.toStdString();
+        } else {
+            EXPECT_EQ(LogLines(QDir(database.Folder()).filePath(log)), QStringList{"Error: " + line});
+        }
+    }
+}
+
+// Without a display the program works without its progress window.
+TEST(ShuttleDispatch, RunsHeadlessWithoutADisplay) {
+    TestDatabase database;
+    const QString request = RequestIn(database.Folder());
+    CreateShuttleFile(request, ConnectionKeys(database, QStringLiteral("INSERT_INV_PROFILE_USER")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(Program, {request});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1); // the test database has none of the tables
+    const QByteArray errors = process.readAllStandardError();
+    EXPECT_TRUE(errors.contains("APPLICATIONS")) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(request));
+}
+
+// Every failing creation ends with exit code 1, its log saved and no request left.
+TEST(ShuttleCreateCorvelan, AFailingCreationKeepsItsLogAndRemovesTheRequest) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TShuttleRequestKeys&, TDBController&)> Spoil;
+        const char* Message;
+    };
+    const QList<TCase> cases{
+        {"missing database", [](TShuttleRequestKeys& k, TDBController&) { k.Database = "NOWHERE"; },
+         "NOWHERE"},
+        {"unknown engine", [](TShuttleRequestKeys& k, TDBController&) { k.DBType = "dbtFirebird3"; },
+         "Unknown database type \"dbtFirebird3\""},
+        {"not empty",
+         [](TShuttleRequestKeys&, TDBController& db) { db.ExecuteDirect("CREATE TABLE MINE (A INTEGER)"); },
+         "is not empty"},
+    };
+    for (const TCase& c : cases) {
+        TestDatabase database(QStringLiteral("CORVELAN"));
+        TShuttleRequestKeys keys = ConnectionKeys(database, QStringLiteral("CREATE_CORVELAN"));
+        c.Spoil(keys, database.DB());
+        const TShuttleRunResult result = RunOn(database, keys);
+        EXPECT_EQ(result.ExitCode, 1) << c.Name;
+        EXPECT_FALSE(QFile::exists(RequestIn(database.Folder()))) << c.Name;
+        const QStringList log =
+            LogLines(QDir(database.Folder()).filePath(QStringLiteral("LogCreateCorvelan.txt")));
+        ASSERT_EQ(log.size(), 1) << c.Name;
+        EXPECT_TRUE(log[0].startsWith(QStringLiteral("Error: "))) << log[0].toStdString();
+        EXPECT_TRUE(log[0].contains(QLatin1String(c.Message))) << log[0].toStdString();
+    }
+}
+
+// A creation that fails half way removes what it built, so a second run succeeds.
+TEST(ShuttleCreateCorvelan, AHalfBuiltDatabaseIsRemovedSoTheNextRunSucceeds) {
+    TestDatabase database(QStringLiteral("CORVELAN"));
+    database.DB().ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_REFUSED 'refused for the test'"));
+    database.DB().ExecuteDirect(QStringLiteral(
+        "CREATE TRIGGER REFUSE_LINKS ACTIVE BEFORE CREATE TABLE AS BEGIN "
+        "IF (RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME') = 'USER_ENTERPRISES_PROFILES') THEN "
+        "EXCEPTION E_REFUSED; END"));
+
+    const TShuttleRunResult failed = CreateCorvelan(database);
+    EXPECT_EQ(failed.ExitCode, 1);
+    EXPECT_TRUE(failed.Error.contains(QStringLiteral("refused for the test"))) << failed.Error.toStdString();
+    const QString logFile = QDir(database.Folder()).filePath(QStringLiteral("LogCreateCorvelan.txt"));
+    const QStringList log = LogLines(logFile);
+    ASSERT_EQ(log.size(), 2) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0],
+              QStringLiteral("The incomplete system database has been removed: the creation can run again."));
+    EXPECT_TRUE(log[1].startsWith(QStringLiteral("Error: Creating Table USER_ENT_PROFILES: ")))
+        << log[1].toStdString();
+    {
+        TReader reader(database);
+        EXPECT_EQ(reader.Number(QStringLiteral(
+                      "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
+                  0);
+    }
+
+    database.DB().ExecuteDirect(QStringLiteral("DROP TRIGGER REFUSE_LINKS"));
+    const TShuttleRunResult repaired = CreateCorvelan(database);
+    EXPECT_TRUE(repaired.Ok) << repaired.Error.toStdString();
+    EXPECT_EQ(LogLines(logFile).size(), 3);
+}
+
+// One system database created by the program for the suite; the tests read it.
+class ShuttleSystemDatabase : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        FDatabase = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
+        FResult = CreateCorvelan(*FDatabase);
+        FReader = std::make_unique<TReader>(*FDatabase);
+    }
+    static void TearDownTestSuite() {
+        FReader.reset();
+        FDatabase.reset();
+    }
+    static QStringList Rows(const QString& sql, const QString& param = {}) {
+        return FReader->Rows(sql, param);
+    }
+    static qint64 Number(const QString& sql, const QString& param = {}) {
+        return FReader->Number(sql, param);
+    }
+    static QStringList Pair(const QString& profile, const QString& option) {
+        return Rows(
+            QStringLiteral("SELECT IS_ENABLED || '/' || IS_VISIBLE FROM OPTIONS WHERE CD_PROFILE = '%1' "
+                           "AND CD_OPTION = :prmP")
+                .arg(profile),
+            option);
+    }
+
+    static std::unique_ptr<TestDatabase> FDatabase;
+    static std::unique_ptr<TReader> FReader;
+    static TShuttleRunResult FResult;
+};
+
+std::unique_ptr<TestDatabase> ShuttleSystemDatabase::FDatabase;
+std::unique_ptr<TReader> ShuttleSystemDatabase::FReader;
+TShuttleRunResult ShuttleSystemDatabase::FResult;
+
+TEST_F(ShuttleSystemDatabase, EndsNormallyWithItsThreeLogLines) {
+    EXPECT_TRUE(FResult.Ok) << FResult.Error.toStdString();
+    EXPECT_FALSE(QFile::exists(RequestIn(FDatabase->Folder())));
+    EXPECT_EQ(
+        LogLines(QDir(FDatabase->Folder()).filePath(QStringLiteral("LogCreateCorvelan.txt"))),
+        (QStringList{"Corvelan Created", "All Corvelan Sequencers Created", "Setup of Corvelan Completed"}));
+}
+
+TEST_F(ShuttleSystemDatabase, HoldsTheFirstRows) {
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT VERSION_DB || '|' || DB_LANGUAGE || '|' || INIT_STUB FROM CONTROL")),
+        QStringList{"1.00|es_ES|Y"});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT APPLICATION || '|' || DB_VERSION FROM APPLICATIONS")),
+              QStringList{"INVOICING|00.01"});
+    const QString digest = QStringLiteral("7BCF38BBD5BC29AE431436EE8AF61B82A24A3C2F");
+    EXPECT_EQ(Rows(QStringLiteral(
+                  "SELECT CD_USER || '|' || DS_USER || '|' || THE_PASSWORD || '|' || ACCESS_COUNTER "
+                  "|| '|' || RESET_PWD_NT || '|' || CONFIGURATOR FROM USERS ORDER BY CD_USER")),
+              (QStringList{"MASTER|Master user for the Application|" + digest + "|0|N|Y",
+                           "USER|Basic User for Enterprises|" + digest + "|0|N|N"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT CD_PROFILE || '|' || DS_PROFILE || '|' || APPLICATION || '|' || "
+                                  "PROFILE_TYPE || '|' || ENABLED FROM PROFILES")),
+              QStringList{"ADMINISTRADOR|Has permission for all.|INVOICING|ADMIN|Y"});
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM ENTERPRISES")), 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM USER_ENTERPRISES_PROFILES")), 0);
+}
+
+TEST_F(ShuttleSystemDatabase, GivesTheAdministratorEveryOptionInSpanish) {
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = 'ADMINISTRADOR' AND "
+                                    "APPLICATION = 'INVOICING' AND IS_ENABLED = 'Y' AND IS_VISIBLE = 'Y'")),
+              113);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS")), 113);
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT CD_OPTION FROM OPTIONS WHERE CD_PARENT = :prmP ORDER BY DISPOSITION"),
+             QStringLiteral("B13599C21516")),
+        (QStringList{"AllowReportDesign", "AllowDocumentDesign", "AllowReportUpdates", "AllowDocumentUpdates",
+                     "AllowReportShare", "AllowDocumentShare", "MenuSales", "MenuManufacturing",
+                     "MenuWarehousing", "MenuTables", "MenuInvTools", "MenuView", "MenuInvHelp"}));
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT CD_PARENT || '|' || DISPOSITION || '|' || DS_OPTION FROM OPTIONS WHERE "
+                            "CD_OPTION = :prmP"),
+             QStringLiteral("Opt_CanDeleteSchemas")),
+        QStringList{"PriceSchema|1|Puede eliminar Equemas de Precios"});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT DS_OPTION FROM OPTIONS WHERE CD_OPTION = :prmP"), "MenuTables"),
+              QStringList{"Menu Tablas"});
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT CD_OPTION || '|' || DISPOSITION FROM OPTIONS WHERE CD_PARENT = :prmP "
+                            "ORDER BY DISPOSITION"),
+             QStringLiteral("MenuView")),
+        (QStringList{"MenuGraphicInv|1", "Spanish|2", "English|3"}));
+}
+
+// A profile operation replaces the rows of its profile only, from the user template.
+TEST_F(ShuttleSystemDatabase, AUserProfileGetsTheUserRights) {
+    TShuttleRequestKeys keys = ConnectionKeys(*FDatabase, QStringLiteral("INSERT_INV_PROFILE_USER"), "en_GB");
+    const QString request = RequestIn(FDatabase->Folder());
+    for (int run = 0; run < 2; ++run) { // the second run replaces what the first wrote
+        CreateShuttleFile(request, keys, QStringLiteral("VENTAS"));
+        const TShuttleRunResult result = RunShuttle(request);
+        ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    }
+
+    const QList<QPair<QString, QString>> pairs{{"ImportData", "N/N"},        {"Taxes", "N/Y"},
+                                               {"BulkItems", "N/N"},         {"MenuInvConfiguration", "N/Y"},
+                                               {"ParamsMnf", "Y/Y"},         {"Customers", "Y/Y"},
+                                               {"AllowReportDesign", "N/Y"}, {"EnterpriseData", "N/N"}};
+    for (const auto& [option, pair] : pairs)
+        EXPECT_EQ(Pair(QStringLiteral("VENTAS"), option), QStringList{pair}) << option.toStdString();
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = 'VENTAS'")), 113);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = 'ADMINISTRADOR'")), 113);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM PROFILES")), 1);
+    EXPECT_EQ(Rows(QStringLiteral(
+                       "SELECT DS_OPTION FROM OPTIONS WHERE CD_PROFILE = 'VENTAS' AND CD_OPTION = :prmP"),
+                   QStringLiteral("MenuConfigAdministrative")),
+              QStringList{"Config. Administrative"});
+    EXPECT_EQ(LogLines(QDir(FDatabase->Folder()).filePath(QStringLiteral("LogInsertManufacturingData.txt"))),
+              QStringList());
+    EXPECT_TRUE(
+        QFile::exists(QDir(FDatabase->Folder()).filePath(QStringLiteral("LogInsertManufacturingData.txt"))));
+}
+
+TEST_F(ShuttleSystemDatabase, AProfileOperationWithoutProfileWorksOnError) {
+    const QString request = RequestIn(FDatabase->Folder());
+    CreateShuttleFile(request, ConnectionKeys(*FDatabase, QStringLiteral("INSERT_INV_PROFILE_OBSERVER")));
+    ASSERT_TRUE(RunShuttle(request).Ok);
+    EXPECT_EQ(Pair(QStringLiteral("ERROR"), QStringLiteral("BulkCustomers")), QStringList{"N/N"});
+    EXPECT_EQ(Pair(QStringLiteral("ERROR"), QStringLiteral("ExportData")), QStringList{"Y/Y"});
+}
