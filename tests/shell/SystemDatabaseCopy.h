@@ -1,29 +1,19 @@
 #pragma once
 
-#include "Corvelan.DBController.h"
+#include "TestDatabase.h"
 
-#include <QTemporaryDir>
+#include <QVariant>
 
-#include <memory>
+// The file of a system database with its first rows (users MASTER and USER with the
+// initial password), built once per test program, for copying.
+QString SystemDatabaseTemplate();
 
-// A system database "CORVELAN" with its first rows (users MASTER and USER with the
-// initial password, one INSTALLATION row), copied from a template built once per test
-// program, with an open controller.
-class TSystemDatabaseCopy {
+// A copy of that system database "CORVELAN" with an open controller.
+class TSystemDatabaseCopy : public TestDatabase {
 public:
-    TSystemDatabaseCopy();
-    ~TSystemDatabaseCopy();
-
-    QString Folder() const { return FFolder.path(); }
-    TDBController& DB() { return *FController; }
-    // A second, unopened controller on the copy.
-    std::unique_ptr<TDBController> NewController() const;
+    TSystemDatabaseCopy() : TestDatabase(QStringLiteral("CORVELAN"), SystemDatabaseTemplate()) {}
 
     // One value of a query without parameters.
     QVariant Value(const QString& ASQL);
     void Execute(const QString& ASQL);
-
-private:
-    QTemporaryDir FFolder;
-    std::unique_ptr<TDBController> FController;
 };
