@@ -14,10 +14,6 @@
 
 namespace {
 
-QString OwnerParam(int index) {
-    return QStringLiteral("prmOWNER%1").arg(index);
-}
-
 void WriteBytes(QFileDevice& file, const QByteArray& bytes) {
     if (file.write(bytes) != bytes.size())
         throw Exception(QStringLiteral("The file \"%1\" could not be written: %2")
@@ -26,8 +22,8 @@ void WriteBytes(QFileDevice& file, const QByteArray& bytes) {
 
 } // namespace
 
-TAttachedFiles::TAttachedFiles(TDBController& ADB, TAttachmentTable ATable, TAttachmentOwner AOwner)
-    : FDB(ADB), FTable(std::move(ATable)), FOwner(std::move(AOwner)) {}
+TAttachedFiles::TAttachedFiles(TDBController& ADB, TAttachmentTable ATable)
+    : FDB(ADB), FTable(std::move(ATable)) {}
 
 QByteArray TAttachedFiles::ReadFile(const QString& APath) {
     QFile file(APath);
@@ -61,31 +57,14 @@ QString TAttachedFiles::CheckedName(const QString& APath) const {
     return name;
 }
 
-QString TAttachedFiles::OwnerCondition() const {
-    QString condition;
-    for (int i = 0; i < FOwner.size(); ++i)
-        condition += QStringLiteral(" AND %1 = :%2").arg(FOwner[i].first, OwnerParam(i));
-    return condition;
-}
-
-void TAttachedFiles::BindOwner(TQuery& AQuery) const {
-    for (int i = 0; i < FOwner.size(); ++i)
-        AQuery.SetParam(OwnerParam(i), FOwner[i].second);
-}
-
 void TAttachedFiles::Insert(const QString& AName, const QByteArray& ABytes) {
-    QStringList columns{FTable.NameColumn, FTable.DateColumn, FTable.BlobColumn};
-    QStringList values{QStringLiteral(":prmNAME"), QStringLiteral(":prmDATE"), QStringLiteral(":prmBYTES")};
-    for (int i = 0; i < FOwner.size(); ++i) {
-        columns << FOwner[i].first;
-        values << u':' + OwnerParam(i);
-    }
-    auto query = FDB.GetQuery({QStringLiteral("INSERT INTO %1 (%2)").arg(FTable.Table, columns.join(u", ")),
-                               QStringLiteral("VALUES (%1)").arg(values.join(u", "))});
+    auto query =
+        FDB.GetQuery({QStringLiteral("INSERT INTO %1 (%2, %3, %4)")
+                          .arg(FTable.Table, FTable.NameColumn, FTable.DateColumn, FTable.BlobColumn),
+                      QStringLiteral("VALUES (:prmNAME, :prmDATE, :prmBYTES)")});
     query->SetParam(QStringLiteral("prmNAME"), AName);
     query->SetParam(QStringLiteral("prmDATE"), QDateTime(QDate::currentDate(), QTime(0, 0)));
     query->SetParam(QStringLiteral("prmBYTES"), ABytes);
-    BindOwner(*query);
     query->ExecSQL();
 }
 
@@ -105,20 +84,17 @@ void TAttachedFiles::Replace(const QString& APath) {
 
 bool TAttachedFiles::Delete(qint64 AId) {
     auto query = FDB.GetQuery({QStringLiteral("DELETE FROM %1").arg(FTable.Table),
-                               QStringLiteral("WHERE %1 = :prmID%2").arg(FTable.IdColumn, OwnerCondition())});
+                               QStringLiteral("WHERE %1 = :prmID").arg(FTable.IdColumn)});
     query->SetParam(QStringLiteral("prmID"), AId);
-    BindOwner(*query);
     query->ExecSQL();
     return query->RowsAffected() > 0;
 }
 
 qint64 TAttachedFiles::IdOfName(const QString& AName) const {
-    auto query =
-        FDB.GetQuery({QStringLiteral("SELECT %1 FROM %2").arg(FTable.IdColumn, FTable.Table),
-                      QStringLiteral("WHERE %1 = :prmNAME%2").arg(FTable.NameColumn, OwnerCondition()),
-                      QStringLiteral("ORDER BY %1").arg(FTable.IdColumn)});
+    auto query = FDB.GetQuery({QStringLiteral("SELECT %1 FROM %2").arg(FTable.IdColumn, FTable.Table),
+                               QStringLiteral("WHERE %1 = :prmNAME").arg(FTable.NameColumn),
+                               QStringLiteral("ORDER BY %1").arg(FTable.IdColumn)});
     query->SetParam(QStringLiteral("prmNAME"), AName);
-    BindOwner(*query);
     query->Open();
     return query->Eof() ? 0 : query->Value(0).toLongLong();
 }
@@ -126,9 +102,8 @@ qint64 TAttachedFiles::IdOfName(const QString& AName) const {
 bool TAttachedFiles::Read(qint64 AId, TStored& AStored) const {
     auto query = FDB.GetQuery(
         {QStringLiteral("SELECT %1, %2 FROM %3").arg(FTable.NameColumn, FTable.BlobColumn, FTable.Table),
-         QStringLiteral("WHERE %1 = :prmID%2").arg(FTable.IdColumn, OwnerCondition())});
+         QStringLiteral("WHERE %1 = :prmID").arg(FTable.IdColumn)});
     query->SetParam(QStringLiteral("prmID"), AId);
-    BindOwner(*query);
     query->Open();
     if (query->Eof()) return false;
     AStored.Name = BaseName(query->Value(0).toString());

@@ -3,10 +3,7 @@
 #include "Corvelan.DBController.h"
 
 #include <QByteArray>
-#include <QList>
-#include <QPair>
 #include <QString>
-#include <QVariant>
 
 // The columns of a table of attached files: a number the database gives, the file
 // name without folder, the day of insertion and the bytes.
@@ -19,14 +16,11 @@ struct TAttachmentTable {
     int NameWidth = 100;
 };
 
-// The owner's key columns with their values; empty for a table without owner.
-using TAttachmentOwner = QList<QPair<QString, QVariant>>;
-
-// The stored files of one table (and owner). A name read from data becomes a path
+// The stored files of one table. A name read from data becomes a path
 // only as its base name; a file to store is read whole before anything is written.
 class TAttachedFiles {
 public:
-    TAttachedFiles(TDBController& ADB, TAttachmentTable ATable, TAttachmentOwner AOwner = {});
+    TAttachedFiles(TDBController& ADB, TAttachmentTable ATable);
 
     // The file's bytes; a file that cannot be read fails with a clear message.
     static QByteArray ReadFile(const QString& APath);
@@ -58,11 +52,8 @@ private:
     };
     bool Read(qint64 AId, TStored& AStored) const;
     void Insert(const QString& AName, const QByteArray& ABytes);
-    QString OwnerCondition() const;
-    void BindOwner(TQuery& AQuery) const;
     QString CheckedName(const QString& APath) const;
 
     TDBController& FDB;
     TAttachmentTable FTable;
-    TAttachmentOwner FOwner;
 };

@@ -177,6 +177,23 @@ TEST_F(ParametersModelTest, AFileIsStoredUnderItsNameAndExportedUnderTheBaseName
     EXPECT_EQ(evil, QDir(out.path()).filePath(QStringLiteral("evil.txt")));
 }
 
+// A name read from data becomes a path only as its last part.
+TEST(AttachedFileNames, OnlyTheBaseNameOfAStoredNameIsUsed) {
+    const QList<QPair<QString, QString>> names{
+        {QStringLiteral("doc.pdf"), QStringLiteral("doc.pdf")},
+        {QStringLiteral("/x/y/doc.pdf"), QStringLiteral("doc.pdf")},
+        {QStringLiteral("C:\\x\\plano 1.dxf"), QStringLiteral("plano 1.dxf")},
+        {QStringLiteral("../../etc/passwd"), QStringLiteral("passwd")}};
+    for (const auto& [stored, name] : names)
+        EXPECT_EQ(TAttachedFiles::BaseName(stored), name);
+    for (const QString& refused : {QString(), QStringLiteral("."), QStringLiteral(".."),
+                                   QStringLiteral("a/.."), QStringLiteral("x\\"), QStringLiteral("  ")})
+        EXPECT_TRUE(Message([&] {
+                        TAttachedFiles::BaseName(refused);
+                    }).contains(QStringLiteral("is not a file name")))
+            << refused.toStdString();
+}
+
 TEST_F(ParametersModelTest, MissingFilesAreReportedWithTheirOwnTexts) {
     Model().ImportFile(File(QStringLiteral("doc.pdf"), "one"));
     EXPECT_EQ(Message([&] { Model().DeleteFile(QStringLiteral("otro.pdf")); }),
