@@ -114,14 +114,16 @@ void TLoginController::AskForPasswordChange(const QString& AUser) {
 void TLoginController::ResultOfPasswordChange(int AResult) {
     TMngPasswordController* dialog = FPasswordChange;
     FPasswordChange = nullptr;
-    if (dialog) dialog->deleteLater();
+    if (!dialog) return;
+    const QString newPassword = dialog->NewPassword();
+    dialog->deleteLater();
     if (AResult != 1) {
         // Without the new password the program does not go on.
         SetOption(TMenuShowed::msNone);
         CloseWithResult(2);
         return;
     }
-    FModel->UpdatePassword(TypedUser(), dialog->NewPassword());
+    FModel->UpdatePassword(TypedUser(), newPassword);
     TMessage::Information(LoginView(), FIntl->TextPasswordChanged);
     LoginView()->EditPassword->clear();
     LoginView()->LayoutRoot->setEnabled(true);

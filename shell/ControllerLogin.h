@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControllerMngPassword.h"
+#include "Corvelan.CustomView.h"
 #include "Corvelan.LanguageLocation.h"
 #include "Corvelan.ModuleController.h"
 

@@ -1,14 +1,40 @@
 #include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.GuardedApplication.h"
+#include "Corvelan.OwnMessages.h"
+#include "ProgramEnd.h"
+#include "ViewMainMenu.h"
 
-#include <QApplication>
-#include <QLabel>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+// Before the main window exists there is no issue report: the failure goes to the
+// error output and, on a display, into a message box.
+void ShowStartFailure(const QString& AMessage) {
+    if (AMessage.isEmpty()) return;
+    QTextStream(stderr) << AMessage << '\n';
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) TMessage::Error(AMessage);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvelan"));
-    FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
-    QLabel window(QStringLiteral("Corvelan"));
-    window.resize(640, 400);
-    window.show();
+    QApplication::setApplicationDisplayName(QStringLiteral("Corvelan Brenolit Ver 0.91"));
+    std::unique_ptr<TFormMainMenu> window;
+    try {
+        FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
+        window = std::make_unique<TFormMainMenu>();
+    } catch (const EProgramEnd& end) {
+        ShowStartFailure(end.Message());
+        return end.ExitCode();
+    } catch (const Exception& failure) {
+        ShowStartFailure(failure.Message());
+        return 1;
+    }
+    window->show();
     return app.exec();
 }

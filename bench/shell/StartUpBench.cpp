@@ -1,0 +1,109 @@
+// The desktop program's start: from nothing to the login dialog (the version check of
+// the database program included), and from Accept to the end of the working road.
+// Runs offscreen in a private home with both built programs side by side; the
+// installation it starts on is built once, by the first run's own creation road.
+#include "ControllerLogin.h"
+#include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.InstallationSettings.h"
+#include "Corvelan.Setup.h"
+#include "FirebirdProbe.h"
+#include "FirstRunCreation.h"
+#include "PhysicalDBOperations.h"
+#include "ProgramEnd.h"
+#include "ViewLogin.h"
+#include "ViewMainMenu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString Program = QStringLiteral(PROGRAM_FOLDER "/Corvelan");
+constexpr int Rounds = 5;
+
+class TNoProgramEnd : public TProgramEnd {
+public:
+    void End(int) override {}
+};
+
+// The first run's creation road without its wizard.
+void Install() {
+    TSetup setup;
+    setup.SetProgramFile(Program);
+    setup.SetApplication(QStringLiteral("INVOICING"));
+    setup.SetDataDBShuttle(QStringLiteral("CorvelanDBShuttle"));
+    TFirstRunRequest request;
+    request.UserName = QStringLiteral("SYSDBA");
+    request.Password = FirebirdAdminPassword();
+    request.DataFolder = setup.GetDataFolder();
+    request.CreateCORVELAN = true;
+    request.CreateENT_01 = true;
+    TFirstRunCreation(setup, request).Execute();
+}
+
+template <class TCondition> void WaitFor(TCondition ACondition) {
+    while (!ACondition())
+        QTest::qWait(1);
+}
+
+struct TTimes {
+    std::vector<double> ToLogin;
+    std::vector<double> ToMainWindow;
+};
+
+void OneStart(TTimes& ATimes) {
+    QElapsedTimer clock;
+    clock.start();
+    TFormMainMenu window(Program);
+    window.show();
+    WaitFor([&] { return window.LoginController() && window.LoginController()->LoginView()->isVisible(); });
+    ATimes.ToLogin.push_back(clock.nsecsElapsed() / 1e6);
+
+    TFormLoginView* login = window.LoginController()->LoginView();
+    login->EditUser->setText(QStringLiteral("USER"));
+    login->EditPassword->setText(QStringLiteral("plumvate"));
+    clock.restart();
+    QTest::keyClick(login->EditPassword, Qt::Key_Return);
+    WaitFor([&] {
+        return !window.LoginController() && window.windowTitle().endsWith(QStringLiteral("(ENT_01)"));
+    });
+    ATimes.ToMainWindow.push_back(clock.nsecsElapsed() / 1e6);
+}
+
+double Median(std::vector<double> AValues) {
+    std::sort(AValues.begin(), AValues.end());
+    return AValues[AValues.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QApplication app(argc, argv);
+    InstallationSettings::SetSettingsFileName(QDir(home.path()).filePath(QStringLiteral("Installation.ini")));
+    FirebirdEnvironment::Prepare(QStringLiteral(PROGRAM_FOLDER));
+    TFormCustomView::SetAnimationTimeScale(0);
+    TProgramEnd::Set(std::make_shared<TNoProgramEnd>());
+    Install();
+
+    TTimes times;
+    for (int round = 0; round < Rounds; ++round)
+        OneStart(times);
+    QTextStream out(stdout);
+    out << "Start of the desktop program, " << Rounds << " rounds (median, ms)\n"
+        << "  cold start to the login dialog: " << Median(times.ToLogin) << '\n'
+        << "  login to the main window:       " << Median(times.ToMainWindow) << '\n'
+        << "  together:                       " << Median(times.ToLogin) + Median(times.ToMainWindow)
+        << "   (goal < 3000)\n";
+    return 0;
+}

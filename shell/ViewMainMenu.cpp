@@ -1,0 +1,344 @@
+#include "ViewMainMenu.h"
+
+#include "ConfigFileModule.h"
+#include "ControllerConfigUser.h"
+#include "ControllerIssueReporting.h"
+#include "ControllerLogin.h"
+#include "ControllerMain.h"
+#include "ControllerParameters.h"
+#include "ControllerWizardBrenolit.h"
+#include "ControllerWizardFirebird.h"
+#include "Corvelan.CustomView.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.ShuttleFiles.h"
+#include "FirstRunCreation.h"
+#include "ModelEnterprises.h"
+#include "ProgramEnd.h"
+#include "ViewWizardBrenolit.h"
+#include "ViewWizardConnection.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QtDebug>
+
+namespace {
+
+const QString ProductTitle = QStringLiteral("Corvelan Brenolit Ver 0.91");
+const QString WorkingEnterprise = QStringLiteral("ENT_01");
+const QString Invoicing = QStringLiteral("INVOICING");
+constexpr int StripHeight = 64;
+
+// Hands the finished controller of a dialog to the event loop to free: it is still
+// on the stack when it reports its result.
+template <class T> void FreeLater(std::unique_ptr<T>& AController) {
+    if (AController) AController.release()->deleteLater();
+}
+
+} // namespace
+
+TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
+    setObjectName(QStringLiteral("FormMainMenu"));
+    setWindowTitle(ProductTitle);
+    BuildMenuBar();
+    FMainController = std::make_unique<TMainController>(
+        AProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : AProgramFile);
+    FSetup = &FMainController->Setup();
+    FControllers = &FMainController->Controllers();
+    FSetup->SetDataDefLibrary(QStringLiteral("libCorvelanDBDD.so"));
+    FSetup->SetDataDBShuttle(QStringLiteral("CorvelanDBShuttle"));
+    FControllers->SetOnClosedLastForm([this](const QString&) { LaunchGraphicMenu(); });
+    FMainController->LockDataFolder();
+    CheckCorrectShuttleVersion();
+    RegisterIssueReportingController();
+    TExceptionGuard::SetHandler(
+        [this](const TFailureReport& AFailure) { GeneralExceptionManagement(AFailure); });
+}
+
+TFormMainMenu::~TFormMainMenu() {
+    TExceptionGuard::SetHandler({});
+    TIssueReportingController::SetMailAccountProvider({});
+    if (FLoginController) delete FLoginController.data();
+    FWizardFirstTime.reset();
+    FWizardFirebird.reset();
+    FMainController.reset();
+}
+
+void TFormMainMenu::BuildMenuBar() {
+    FMenuCorvelan = menuBar()->addMenu(QStringLiteral("Corvelan"));
+    FMenuCorvelan->setObjectName(QStringLiteral("NoMenuItem"));
+    QAction* quit = FMenuCorvelan->addAction(QStringLiteral("Quit"));
+    quit->setObjectName(QStringLiteral("MenuItemQuit"));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void TFormMainMenu::CheckCorrectShuttleVersion() {
+    const TShuttleVersionCheck check =
+        ::CheckCorrectShuttleVersion(FSetup->GetDataDBSuttle(), FSetup->GetShuttleFileName());
+    if (check.Matches()) return;
+    QString message = check.MismatchMessage();
+    if (!check.Run.Ok) message += u'\n' + check.Run.Error;
+    throw EProgramEnd(2, message);
+}
+
+bool TFormMainMenu::GetLogged() const {
+    return FSetup && FSetup->UserLogged();
+}
+
+void TFormMainMenu::showEvent(QShowEvent* AEvent) {
+    QMainWindow::showEvent(AEvent);
+    if (FShown) return;
+    FShown = true;
+    QTimer::singleShot(0, this, [this] { TExceptionGuard::Run(objectName(), [this] { FormShow(); }); });
+}
+
+void TFormMainMenu::FormShow() {
+    move(0, 0);
+    resize(menuBar()->sizeHint().width() + 10, StripHeight);
+    if (!QFileInfo::exists(FSetup->GetConfigFileName())) {
+        StartFirstRun();
+        return;
+    }
+    if (!GetLogged()) Login();
+}
+
+void TFormMainMenu::StartFirstRun() {
+    FWizardFirstTime = std::make_unique<TWizardBrenolitController>();
+    FWizardFirstTime->SetOnResult([this](QObject*, int AResult) {
+        TExceptionGuard::Run(objectName(), [this, AResult] { ResultOfWizardFirstTime(AResult); });
+    });
+    FWizardFirstTime->Run();
+}
+
+void TFormMainMenu::ResultOfWizardFirstTime(int AReturnValue) {
+    if (AReturnValue == 2) {
+        FreeLater(FWizardFirstTime);
+        EndProgram(0);
+        return;
+    }
+    if (AReturnValue != 1 || !FWizardFirstTime) return;
+    FSetup->SetLanguage(FWizardFirstTime->Language());
+    FTempDBType = FWizardFirstTime->DBType();
+    FTempDBSubtype = FWizardFirstTime->DBSubtype();
+    FreeLater(FWizardFirstTime);
+    FWizardFirebird = std::make_unique<TWizardFirebirdController>();
+    FWizardFirebird->SetLanguage(FSetup->Language());
+    FWizardFirebird->SetDBSubtype(FTempDBSubtype);
+    FWizardFirebird->SetDataFolder(FSetup->GetDataFolder());
+    FWizardFirebird->SetOnResult([this](QObject*, int AResult) {
+        TExceptionGuard::Run(objectName(), [this, AResult] { ResultOfDBConnection(AResult); });
+    });
+    FWizardFirebird->Execute();
+    if (FWizardFirebird->OKConnect())
+        ResultOfDBConnection(1);
+    else
+        TMessage::Error(this, FWizardFirebird->ConnectErrorMessage());
+}
+
+void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
+    if (AReturnValue == 2) {
+        FreeLater(FWizardFirebird);
+        EndProgram(0);
+        return;
+    }
+    if (AReturnValue != 1 || !FWizardFirebird || FTempDBType != TDBType::dbtFirebird) return;
+    FSetup->SetDataFolder(FWizardFirebird->DataFolder());
+    TFirstRunRequest request;
+    request.Language = FWizardFirebird->Language();
+    request.DBType = FTempDBType;
+    request.DBSubtype = FTempDBSubtype;
+    request.UserName = FWizardFirebird->Username();
+    request.Password = FWizardFirebird->Password();
+    request.DataFolder = FWizardFirebird->DataFolder();
+    request.CreateCORVELAN = FWizardFirebird->CreateCORVELAN();
+    request.CreateENT_01 = FWizardFirebird->CreateENT_01();
+    FreeLater(FWizardFirebird);
+    TFirstRunCreation creation(*FSetup, request);
+    creation.SetOnShowMessage([this](const QString& AText) { TMessage::Information(this, AText); });
+    try {
+        creation.Execute();
+    } catch (const Exception& failure) {
+        TMessage::Error(this, failure.Message());
+        EndProgram(1);
+        return;
+    }
+    if (!GetLogged()) Login();
+}
+
+void TFormMainMenu::Login() {
+    FMainController->ConfigureConnection();
+    if (!FSetup->MainDBController()->DatabaseExists()) {
+        TMessage::Error(
+            this, QStringLiteral("Database \"Corvelan\" not found.\rContact with program administrator."));
+        EndProgram(0);
+        return;
+    }
+    if (!FMainController->ConnectToDatabase()) {
+        TMessage::Error(this, QStringLiteral("Error : There is not possible connect with Control Database."));
+        EndProgram(0);
+        return;
+    }
+    if (GetLogged()) return;
+    auto* login = new TLoginController(*FSetup);
+    FLoginController = login;
+    login->SetSaveLanguage([this](const QString& ALanguage) { SaveLanguageOnConfigFile(ALanguage); });
+    login->SetOnResult([this](QObject*, int AResult) { ResultOfLogin(AResult); });
+    login->Run();
+}
+
+void TFormMainMenu::SaveLanguageOnConfigFile(const QString& ALanguage) {
+    TConfigFileModule(FSetup->GetConfigFileName()).SaveLanguageToConfigFile(ALanguage);
+}
+
+void TFormMainMenu::ResultOfLogin(int AReturnValue) {
+    TLoginController* login = FLoginController;
+    FLoginController = nullptr;
+    if (!login) return;
+    login->deleteLater();
+    if (AReturnValue == 2) {
+        EndProgram(0);
+        return;
+    }
+    if (AReturnValue != 1) return;
+    switch (login->Option()) {
+    case TMenuShowed::msAdmin:
+        FSetup->SetApplication(QStringLiteral("ADMINISTRATION"));
+        ConfigureMenus();
+        LaunchGraphicMenu();
+        break;
+    case TMenuShowed::msMain:
+        StartWorkingRoad();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormMainMenu::StartWorkingRoad() {
+    // Users who are not configurators always work in the first enterprise.
+    FSetup->SetCD_ENTERPRISE(WorkingEnterprise);
+    FSetup->SetApplication(Invoicing);
+    LoadProfileInEnterprise();
+    ApplicationStartUp();
+    LaunchCurrentDevelopmentModule();
+}
+
+void TFormMainMenu::LoadProfileInEnterprise() {
+    const QString user = FSetup->UserLogged()->FCD_USER->AsString();
+    TEnterprisesModel enterprises(*FSetup->MainDBController(), FSetup->DisplayFormats(), false);
+    const QString profile = enterprises.GetProfileCodeForThis(Invoicing, user, WorkingEnterprise);
+    FSetup->SetCD_PROFILE(profile);
+    enterprises.SetApplicationType(FSetup->GetApplicationText());
+    FSetup->SetEntUserList(enterprises.GetListOfEntUsers(WorkingEnterprise, user));
+    if (profile.trimmed().isEmpty()) throw Exception(QStringLiteral("The user must have a profile assigned"));
+}
+
+void TFormMainMenu::ApplicationStartUp() {
+    InitializeEnterprise();
+    ConfigureMenus();
+    SetIntlViewTexts();
+    LaunchGraphicMenu();
+}
+
+// Until the running configuration takes over the enterprise start: the enterprise
+// connection as a copy of the system one, the user known there, and the user's
+// configuration (the language and the mail account of the issue report).
+void TFormMainMenu::InitializeEnterprise() {
+    auto enterprise = FSetup->MainDBController()->Clone(FSetup->CD_ENTERPRISE());
+    enterprise->OpenConnection();
+    FSetup->SetDBController(std::move(enterprise));
+    TParametersController(*FSetup).CheckUserInDB();
+    TConfigUserController configUser(*FSetup);
+    configUser.CheckUserInDB();
+    FConfigUser = configUser.GetCurrentConfigUser();
+    if (const auto language = LanguageLocationFromText(FConfigUser->FID_LANGUAGE->AsString()))
+        FSetup->SetLanguage(*language);
+}
+
+std::optional<TUserMailAccount> TFormMainMenu::UserMailAccount() const {
+    if (!FConfigUser) return std::nullopt;
+    const auto text = [this](const char* AName) {
+        return FConfigUser->Field(QLatin1String(AName)).AsString();
+    };
+    TUserMailAccount account;
+    account.Checked = text("SMTP_CHECKED") == QLatin1String("Y");
+    account.From = text("MAIL_FROM");
+    account.CC = text("MAIL_CC");
+    account.Host = text("SMTP_ADDRESS");
+    account.Port = static_cast<int>(FConfigUser->Field(QStringLiteral("SMTP_PORT")).AsInteger());
+    account.User = text("SMTP_USERNAME");
+    account.Password = text("SMTP_PASSWORD");
+    return account;
+}
+
+void TFormMainMenu::LaunchCurrentDevelopmentModule() {
+    if (FSetup->APPLICATION() == TTypeOfApplication::taInvoicing)
+        OpenRegistered(QStringLiteral("TInvoicesSlsController"));
+}
+
+void TFormMainMenu::LaunchGraphicMenu() {
+    // Nothing of the program is offered before the login.
+    if (!GetLogged()) return;
+    switch (FSetup->APPLICATION()) {
+    case TTypeOfApplication::taInvoicing:
+        OpenRegistered(QStringLiteral("TMenuGraphicInvController"));
+        break;
+    case TTypeOfApplication::taAdministration:
+        OpenRegistered(QStringLiteral("TMenuGraphicAdminController"));
+        break;
+    default:
+        break;
+    }
+}
+
+bool TFormMainMenu::OpenRegistered(const QString& AClassName) {
+    // A screen that is not built yet opens nothing.
+    if (!TControllerClass::IsRegistered(AClassName)) return false;
+    FControllers->Instantiate(TControllerClass::Named(AClassName), *FSetup, false);
+    return true;
+}
+
+void TFormMainMenu::ConfigureMenus() {
+    setWindowTitle(windowTitle() + QStringLiteral("       (%1)").arg(FSetup->CD_ENTERPRISE()));
+}
+
+void TFormMainMenu::SetIntlViewTexts() {
+    FSetup->RenewIntl();
+    FControllers->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+}
+
+void TFormMainMenu::GeneralExceptionManagement(const TFailureReport& AFailure) {
+    // A failure while a report opens is only logged: it would open the report again.
+    if (FReporting || !FControllers) {
+        qCritical().noquote() << AFailure.ClassName << "in" << AFailure.Sender << ":" << AFailure.Message;
+        return;
+    }
+    FReporting = true;
+    const auto done = qScopeGuard([this] { FReporting = false; });
+    ShowIssueReport(*FControllers, *FSetup, AFailure);
+}
+
+void TFormMainMenu::EndProgram(int AExitCode) {
+    FExitCode = AExitCode;
+    FDoNotQueryForClose = true;
+    close();
+}
+
+void TFormMainMenu::closeEvent(QCloseEvent* AEvent) {
+    if (!FDoNotQueryForClose) {
+        const QString question = TIntlCommon(FSetup->Language()).TextAskCloseApplication;
+        if (TMessage::MessageFormRef(question, TMessageType::mtConfirmation, mbAceptarCancelar,
+                                     TDefaultBtn::dbSecond, this) != TModalResult::mrOk) {
+            AEvent->ignore();
+            return;
+        }
+    }
+    FControllers->SetOnClosedLastForm({});
+    AEvent->accept();
+    TProgramEnd::Current().End(FExitCode);
+}

@@ -1,0 +1,348 @@
+#include "ConfigFileModule.h"
+#include "ControllerIssueReporting.h"
+#include "ControllerLogin.h"
+#include "ControllerMain.h"
+#include "ControllerWizardBrenolit.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.ORMUser.h"
+#include "EnterpriseTemplate.h"
+#include "ModelEnterprises.h"
+#include "ORMIssueReporting.h"
+#include "ProgramEnd.h"
+#include "ShellTestSupport.h"
+#include "SystemDatabaseCopy.h"
+#include "TestDatabase.h"
+#include "TestServices.h"
+#include "ViewLogin.h"
+#include "ViewMainMenu.h"
+#include "ViewWizardBrenolit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString BuiltProgram = QStringLiteral(PROGRAM_FOLDER "/Corvelan");
+
+// Keeps the exit codes the program would end with.
+class TRecordingProgramEnd : public TProgramEnd {
+public:
+    QList<int> Codes;
+    void End(int AExitCode) override { Codes << AExitCode; }
+};
+using TTestProgramEnd = TScopedService<TProgramEnd, TRecordingProgramEnd>;
+
+// A user's own home for one test: the configuration file and the databases go below it.
+struct THome {
+    QTemporaryDir Folder;
+    QByteArray Saved = qgetenv("HOME");
+
+    THome() { qputenv("HOME", QFile::encodeName(Folder.path())); }
+    ~THome() { qputenv("HOME", Saved); }
+    QString Installation() const {
+        return QDir(Folder.path()).filePath(QStringLiteral(".local/share/Corvelan/INVOICING"));
+    }
+    QString DataFolder() const { return QDir(Installation()).filePath(QStringLiteral("database")); }
+    QString ConfigFile() const { return QDir(Installation()).filePath(QStringLiteral("Corvelan.CFG")); }
+    QString DataFile(const QString& AName) const { return QDir(DataFolder()).filePath(AName); }
+
+    std::unique_ptr<TDBController> Connect(const QString& ADatabase) const {
+        auto db = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+        db->SetDataFolder(DataFolder());
+        db->SetDatabase(ADatabase);
+        db->SetUserName(QStringLiteral("SYSDBA"));
+        db->OpenConnection();
+        return db;
+    }
+    QVariant Value(const QString& ADatabase, const QString& ASQL) const {
+        const auto db = Connect(ADatabase);
+        auto query = db->GetQuery({ASQL});
+        query->Open();
+        return query->Eof() ? QVariant() : query->Value(0);
+    }
+
+    // An installed program: configuration file, system database, an empty ENT_01 and
+    // USER's profile there.
+    void Install() const {
+        QDir().mkpath(DataFolder());
+        TConfigFileModule(ConfigFile())
+            .CreateNewEmptyCFGFile(QStringLiteral("en_GB"), QStringLiteral("dbtFirebird"),
+                                   QStringLiteral("dbstFBEmbedded"), QStringLiteral("SYSDBA"), QString(),
+                                   DataFolder());
+        QFile::copy(SystemDatabaseTemplate(), DataFile(QStringLiteral("CORVELAN.FDB")));
+        QFile::setPermissions(DataFile(QStringLiteral("CORVELAN.FDB")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::copy(EnterpriseTemplate().File, DataFile(QStringLiteral("ENT_01.FDB")));
+        const auto db = Connect(QStringLiteral("CORVELAN"));
+        TEnterprisesModel enterprises(*db, TDisplayFormats(), false);
+        enterprises.InsertIntoEnterprises(QStringLiteral("INVOICING"), QStringLiteral("ENT_01"),
+                                          QStringLiteral("(Change this name!)"));
+        enterprises.AssignProfileAndEnterpriseTo(QStringLiteral("INVOICING"), QStringLiteral("USER"),
+                                                 QStringLiteral("ENT_01"), QStringLiteral("ADMINISTRADOR"));
+    }
+};
+
+// A program started in a home of its own: its boxes answered, its end recorded.
+struct TRun {
+    enum TState { Fresh, Installed };
+
+    THome Home;
+    TTestMessages Messages;
+    TTestProgramEnd End;
+    std::unique_ptr<TFormMainMenu> Window;
+
+    explicit TRun(TState AState = Installed) {
+        if (AState == Installed) Home.Install();
+    }
+    TFormMainMenu& Start(const QString& AProgram = BuiltProgram) {
+        Window = std::make_unique<TFormMainMenu>(AProgram);
+        Window->show();
+        return *Window;
+    }
+};
+
+// A program folder whose database program is a script: it answers the version check
+// with a mark and fails every other request.
+struct TStandInProgram {
+    QTemporaryDir Folder;
+
+    explicit TStandInProgram(const QString& AMark = QStringLiteral("BRENOLIT")) {
+        QFile script(QDir(Folder.path()).filePath(QStringLiteral("CorvelanDBShuttle")));
+        script.open(QIODevice::WriteOnly);
+        script.write(
+            QStringLiteral("#!/bin/sh\n"
+                           "if grep -q '^Operation=CHECK_VERSION' \"$1\"; then\n"
+                           "  printf '[CHECK]\\nVERSION=%1\\n' > \"$(dirname \"$1\")/CHECK_FILE.INI\"\n"
+                           "  rm -f \"$1\"; exit 0\n"
+                           "fi\n"
+                           "echo 'Error: the tables could not be created' >&2\n"
+                           "rm -f \"$1\"; exit 1\n")
+                .arg(AMark)
+                .toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString Program() const { return QDir(Folder.path()).filePath(QStringLiteral("Corvelan")); }
+};
+
+void Click(QAbstractButton* AButton) {
+    QTest::mouseClick(AButton, Qt::LeftButton);
+}
+
+// Drives the first-run wizard to its end in English.
+void FinishFirstRunWizard(TFormMainMenu& AWindow) {
+    QTRY_VERIFY(AWindow.WizardFirstTime());
+    TFormWizardBrenolit* wizard = AWindow.WizardFirstTime()->View();
+    Click(wizard->BtnEnglish);
+    Click(wizard->BtnNext);
+    Click(wizard->BtnNext);
+    Click(wizard->BtnFinish);
+}
+
+void LogIn(TFormMainMenu& AWindow, const QString& AUser, const QString& APassword) {
+    QTRY_VERIFY(AWindow.LoginController());
+    TFormLoginView* login = AWindow.LoginController()->LoginView();
+    QTest::keyClicks(login->EditUser, AUser);
+    QTest::keyClicks(login->EditPassword, APassword);
+    QTest::keyClick(login->EditPassword, Qt::Key_Return);
+}
+
+// The message of the issue report when one is open.
+QString ReportedIssue(TFormMainMenu& AWindow) {
+    for (int i = 0; i < AWindow.Controllers().Count(); ++i)
+        if (auto* report = qobject_cast<TIssueReportingController*>(&AWindow.Controllers().Controllers(i)))
+            return report->IssueData()->FMESSAGE->AsString();
+    return QString();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        SystemDatabaseTemplate();
+        EnterpriseTemplate();
+    }
+
+    void TheFirstRunBuildsBothDatabasesAndEndsAtTheLogin() {
+        TRun run(TRun::Fresh);
+        TFormMainMenu& window = run.Start();
+        FinishFirstRunWizard(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window.LoginController(), 120000);
+        QVERIFY2(run.Messages->Asked().empty(),
+                 qPrintable(run.Messages->Asked().empty() ? QString() : run.Messages->Asked().front().Text));
+        for (const char* file :
+             {"CORVELAN.FDB", "ENT_01.FDB", "LogCreateCorvelan.txt", "LogCreateEnterprise.txt"})
+            QVERIFY2(QFile::exists(run.Home.DataFile(QLatin1String(file))), file);
+        QVERIFY(QFile::exists(run.Home.ConfigFile()));
+        QVERIFY(!QFile::exists(QDir(run.Home.Installation()).filePath(QStringLiteral("Shuttle.INI"))));
+        QCOMPARE(
+            run.Home
+                .Value(QStringLiteral("CORVELAN"),
+                       QStringLiteral("SELECT APPLICATION || '|' || CD_ENTERPRISE || '|' || DS_ENTERPRISE || "
+                                      "'|' || CLOSED || '|' || BLOCKED FROM ENTERPRISES"))
+                .toString(),
+            QStringLiteral("INVOICING|ENT_01|(Change this name!)|N|N"));
+        QCOMPARE(run.Home
+                     .Value(QStringLiteral("CORVELAN"),
+                            QStringLiteral(
+                                "SELECT CD_PROFILE FROM USER_ENTERPRISES_PROFILES WHERE CD_USER = 'USER' "
+                                "AND CD_ENTERPRISE = 'ENT_01'"))
+                     .toString(),
+                 QStringLiteral("ADMINISTRADOR"));
+
+        LogIn(window, QStringLiteral("USER"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!window.LoginController());
+        QVERIFY2(window.windowTitle().endsWith(QStringLiteral("       (ENT_01)")),
+                 qPrintable(ReportedIssue(window)));
+        QVERIFY(run.End->Codes.isEmpty());
+    }
+
+    void AFailedBuildStopsTheFirstRunWithItsLogAndKeepsNothing() {
+        TRun run(TRun::Fresh);
+        TStandInProgram program;
+        TFormMainMenu& window = run.Start(program.Program());
+        FinishFirstRunWizard(window);
+        QTRY_COMPARE(run.End->Codes, QList<int>{1});
+        QCOMPARE(run.Messages->Asked().size(), std::size_t(1));
+        const QString message = run.Messages->Asked().front().Text;
+        QVERIFY2(message.contains(QStringLiteral("\"CORVELAN\"")), qPrintable(message));
+        QVERIFY(message.contains(
+            QDir::toNativeSeparators(run.Home.DataFile(QStringLiteral("LogCreateCorvelan.txt")))));
+        QVERIFY(message.contains(QStringLiteral("the tables could not be created")));
+        QVERIFY(!QFile::exists(run.Home.ConfigFile()));
+        QVERIFY(!QFile::exists(run.Home.DataFile(QStringLiteral("CORVELAN.FDB"))));
+        QVERIFY(!QFile::exists(run.Home.DataFile(QStringLiteral("ENT_01.FDB"))));
+        QVERIFY(!window.LoginController());
+    }
+
+    void MasterTakesTheAdministrationRoadAndIsCounted() {
+        TRun run;
+        TFormMainMenu& window = run.Start();
+        LogIn(window, QStringLiteral("MASTER"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!window.LoginController());
+        QCOMPARE(window.Setup().GetApplicationText(), QStringLiteral("ADMINISTRATION"));
+        QVERIFY(window.windowTitle().endsWith(QStringLiteral("       ()")));
+        QVERIFY(window.Setup().DBController() == nullptr);
+        QCOMPARE(run.Home
+                     .Value(QStringLiteral("CORVELAN"),
+                            QStringLiteral("SELECT ACCESS_COUNTER FROM USERS WHERE CD_USER = 'MASTER'"))
+                     .toInt(),
+                 1);
+        QVERIFY(run.Messages->Asked().empty());
+    }
+
+    void UserWorksInEnt01UnderTheProfileHeHasThere() {
+        TRun run;
+        TFormMainMenu& window = run.Start();
+        LogIn(window, QStringLiteral("user"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!window.LoginController());
+        QVERIFY2(window.windowTitle().endsWith(QStringLiteral("       (ENT_01)")),
+                 qPrintable(ReportedIssue(window)));
+        QCOMPARE(window.Setup().GetApplicationText(), QStringLiteral("INVOICING"));
+        QCOMPARE(window.Setup().CD_PROFILE(), QStringLiteral("ADMINISTRADOR"));
+        QVERIFY(window.Setup().DBController() && window.Setup().DBController()->IsConnected());
+        QCOMPARE(window.Setup().DBController()->DataBase(), QStringLiteral("ENT_01"));
+        QCOMPARE(run.Home
+                     .Value(QStringLiteral("ENT_01"),
+                            QStringLiteral("SELECT COUNT(*) FROM CONFIG_USER WHERE CD_USER = 'USER'"))
+                     .toInt(),
+                 1);
+    }
+
+    void AUserWithoutAProfileGetsTheIssueReport() {
+        TRun run;
+        run.Home.Connect(QStringLiteral("CORVELAN"))
+            ->GetQuery({QStringLiteral("DELETE FROM USER_ENTERPRISES_PROFILES")})
+            ->ExecSQL();
+        TFormMainMenu& window = run.Start();
+        LogIn(window, QStringLiteral("USER"), QStringLiteral("plumvate"));
+        QTRY_COMPARE(window.Controllers().Count(), 1);
+        auto* report = qobject_cast<TIssueReportingController*>(&window.Controllers().Controllers(0));
+        QVERIFY(report);
+        QCOMPARE(report->IssueData()->FMESSAGE->AsString(),
+                 QStringLiteral("The user must have a profile assigned"));
+        QVERIFY(window.Setup().DBController() == nullptr);
+    }
+
+    void CancellingTheLoginEndsWithoutTheCloseQuestion() {
+        TRun run;
+        TFormMainMenu& window = run.Start();
+        QTRY_VERIFY(window.LoginController());
+        QTest::keyClick(window.LoginController()->LoginView()->EditUser, Qt::Key_Escape);
+        QTRY_COMPARE(run.End->Codes, QList<int>{0});
+        QVERIFY(run.Messages->Asked().empty());
+        QVERIFY(!window.isVisible());
+    }
+
+    void ClosingTheStripAsksFirst() {
+        TRun run;
+        TFormMainMenu& window = run.Start();
+        LogIn(window, QStringLiteral("MASTER"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!window.LoginController());
+        run.Messages->Answer(TModalResult::mrCancel);
+        QVERIFY(!window.close());
+        QVERIFY(run.End->Codes.isEmpty());
+        run.Messages->Answer(TModalResult::mrOk);
+        QVERIFY(window.close());
+        QCOMPARE(run.End->Codes, QList<int>{0});
+        QCOMPARE(run.Messages->Asked().size(), std::size_t(2));
+        QCOMPARE(run.Messages->Asked().front().Text,
+                 QStringLiteral("Do you really want close the application?"));
+    }
+
+    void ASecondProgramOnTheSameDataIsRefused() {
+        THome home;
+        home.Install();
+        TFormMainMenu first(BuiltProgram);
+        try {
+            TFormMainMenu second(BuiltProgram);
+            QFAIL("the second program started");
+        } catch (const EProgramEnd& refusal) {
+            QCOMPARE(refusal.ExitCode(), 1);
+            QVERIFY(refusal.Message().contains(QStringLiteral("already running")));
+        }
+    }
+
+    void AnotherVersionMarkEndsTheStartWithCode2() {
+        THome home;
+        TStandInProgram program(QStringLiteral("OTHER"));
+        try {
+            TFormMainMenu window(program.Program());
+            QFAIL("the program started");
+        } catch (const EProgramEnd& end) {
+            QCOMPARE(end.ExitCode(), 2);
+            QCOMPARE(end.Message(), QStringLiteral("DLLVersion = OTHERand must be BRENOLIT"));
+        }
+        QVERIFY(FolderEntries(home.Installation()).filter(QStringLiteral(".INI")).isEmpty());
+    }
+
+    void AnExecutableNamedAbcDoesNotStart() {
+        QTemporaryDir folder;
+        const QString abc = QDir(folder.path()).filePath(QStringLiteral("abc"));
+        if (::link(QFile::encodeName(BuiltProgram).constData(), QFile::encodeName(abc).constData()) != 0)
+            QVERIFY(QFile::copy(BuiltProgram, abc));
+        THome home;
+        QProcess process;
+        process.start(abc, {});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(process.readAllStandardError())
+                    .contains(QStringLiteral(
+                        "Application file name too short. Impossible determine the type of Application")));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
