@@ -227,6 +227,31 @@ private slots:
         QVERIFY(!window.LoginController());
     }
 
+    void AnExistingSystemDatabaseIsKeptAndAnUnbuiltEnterpriseIsNotRegistered() {
+        TRun run(TRun::Fresh);
+        TStandInProgram program;
+        QDir().mkpath(run.Home.DataFolder());
+        const QString system = run.Home.DataFile(QStringLiteral("CORVELAN.FDB"));
+        QVERIFY(QFile::copy(SystemDatabaseTemplate(), system));
+        QFile::setPermissions(system, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        FinishFirstRunWizard(run.Start(program.Program()));
+        QTRY_COMPARE(run.End->Codes, QList<int>{1});
+        QCOMPARE(run.Messages->Asked().size(), std::size_t(2));
+        QCOMPARE(run.Messages->Asked().front().Text,
+                 QStringLiteral(
+                     "\"Creating CORVELAN\": Corvelan main database file already exists. Not created."));
+        const QString failure = run.Messages->Asked().back().Text;
+        QVERIFY2(failure.contains(QStringLiteral("\"ENT_01\"")), qPrintable(failure));
+        QVERIFY(failure.contains(QStringLiteral("LogCreateEnterprise.txt")));
+        QVERIFY(QFile::exists(system));
+        QVERIFY(!QFile::exists(run.Home.DataFile(QStringLiteral("ENT_01.FDB"))));
+        QVERIFY(!QFile::exists(run.Home.ConfigFile()));
+        QCOMPARE(
+            run.Home.Value(QStringLiteral("CORVELAN"), QStringLiteral("SELECT COUNT(*) FROM ENTERPRISES"))
+                .toInt(),
+            0);
+    }
+
     void MasterTakesTheAdministrationRoadAndIsCounted() {
         TRun run;
         TFormMainMenu& window = run.Start();
