@@ -6,11 +6,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 TestDatabase::TestDatabase(const QString& name) : FName(name) {
     if (!FFolder.isValid())
         throw Exception(QStringLiteral("Cannot create a temporary folder"));
     CreateFirebirdDatabase(Path());
+    FController = NewController();
+    FController->OpenConnection();
+}
+
+TestDatabase::TestDatabase(const QString& name, const QString& templateFile) : FName(name) {
+    if (!FFolder.isValid())
+        throw Exception(QStringLiteral("Cannot create a temporary folder"));
+    if (!QFile::copy(templateFile, Path()))
+        throw Exception(QStringLiteral("Cannot copy the database %1").arg(templateFile));
+    QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     FController = NewController();
     FController->OpenConnection();
 }

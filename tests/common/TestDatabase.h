@@ -11,6 +11,8 @@
 class TestDatabase {
 public:
     explicit TestDatabase(const QString& name = QStringLiteral("TEST"));
+    // A copy of a database file no connection holds open (a template built once).
+    TestDatabase(const QString& name, const QString& templateFile);
     ~TestDatabase();
 
     QString Folder() const { return FFolder.path(); }
