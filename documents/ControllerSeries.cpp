@@ -2,6 +2,7 @@
 
 #include "CalcsDocuments.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.ModuleMng.h"
 #include "Corvelan.Setup.h"
 #include "ORMWorkflows.h"
 
@@ -27,9 +28,10 @@ void WriteNumber(TCustomOrm& AHeader, TOrmField& ANumber, int AValue) {
 } // namespace
 
 TSeriesController::TSeriesController(TSetup& ASetup)
-    : FSetup(ASetup),
+    : FSetup(ASetup), FModuleMng(std::make_unique<TModuleMng>(ASetup)),
       FModel(std::make_unique<TSeriesModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
       FTexts(ASetup.Language()) {
+    FModuleMng->SetAppModule(TAppModule::amSeries);
     FModel->Language = ASetup.Language();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class TModuleMng;
 class TSetup;
 
 // How a save treats the document's number.
@@ -90,6 +91,7 @@ private:
                   const std::function<void(TCustomOrm&)>& AStore);
 
     TSetup& FSetup;
+    std::unique_ptr<TModuleMng> FModuleMng; // amSeries
     std::unique_ptr<TSeriesModel> FModel;
     TIntlDocumentServices FTexts;
     TShowMessageEvent FShowMessage;

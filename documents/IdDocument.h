@@ -1,27 +1,24 @@
 #pragma once
 
+#include "Corvelan.AppModules.h"
 #include "Corvelan.Fixed.h"
 
 #include <QDateTime>
 #include <QString>
-
-// The module identities of the program (Corvelan.AppModules.h); a value here is
-// only carried, never looked into.
-enum class TAppModule;
 
 // What a conversion created: the document it came from and the one it made, for the
 // caller and the target-document window. Nothing but fields; a new one holds empty
 // texts, zero numbers and amounts, no date and no module.
 struct TIdDocument {
     QString DS_DOCUMENT; // "(" party code ")  " party name
-    TAppModule MODULE_ORIGIN{};
+    TAppModule MODULE_ORIGIN = TAppModule::amNotSet;
     QString TYPE_ORIGIN; // the source kind in words, such as "Presupuesto (vta)"
     QString ID_DOC_ORIGIN;
     QString CD_SERIE_ORIGIN;
     qint32 NUMBER_ORIGIN = 0;
     QString TEXT_ORIGIN; // series "/" number, at least seven digits
     QString TYPE_TARGET;
-    TAppModule MODULE_TARGET{};
+    TAppModule MODULE_TARGET = TAppModule::amNotSet;
     QString ID_DOC_TARGET;
     QString CD_SERIE_TARGET;
     qint32 NUMBER_TARGET = 0;

@@ -8,20 +8,13 @@
 #include <QDir>
 #include <QFile>
 
-TestDatabase::TestDatabase(const QString& name) : FName(name) {
+TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
     if (!FFolder.isValid())
         throw Exception(QStringLiteral("Cannot create a temporary folder"));
-    CreateFirebirdDatabase(Path());
-    FController = NewController();
-    FController->OpenConnection();
-}
-
-TestDatabase::TestDatabase(const QString& name, const QString& templateFile) : FName(name) {
-    if (!FFolder.isValid())
-        throw Exception(QStringLiteral("Cannot create a temporary folder"));
-    if (!QFile::copy(templateFile, Path()))
-        throw Exception(QStringLiteral("Cannot copy the database %1").arg(templateFile));
-    QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (copyOf.isEmpty())
+        CreateFirebirdDatabase(Path());
+    else if (!QFile::copy(copyOf, Path()))
+        throw Exception(QStringLiteral("Cannot copy the database %1").arg(copyOf));
     FController = NewController();
     FController->OpenConnection();
 }

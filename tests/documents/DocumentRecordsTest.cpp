@@ -75,7 +75,7 @@ TEST(DocumentRecords, TheTextsOfAConvertedDocument) {
     EXPECT_EQ(TIdDocument::PartyText("C1", "Carpentry"), "(C1)  Carpentry");
     EXPECT_EQ(TIdDocument::PartyText(QString(), "Carpentry"), "()  Carpentry");
     const TIdDocument empty;
-    EXPECT_EQ(static_cast<int>(empty.MODULE_TARGET), 0);
+    EXPECT_EQ(empty.MODULE_TARGET, TAppModule::amNotSet);
     EXPECT_EQ(empty.NUMBER_TARGET, 0);
     EXPECT_FALSE(empty.DTE_TARGET.isValid());
 }
