@@ -24,7 +24,7 @@ void TWizardController::AttachView(TFormWizardFrame* AView) {
 }
 
 void TWizardController::AttachCloseHandler() {
-    connect(FFrame, &TFormWizardFrame::Closed, this, &TWizardController::ViewClosed, Qt::UniqueConnection);
+    connect(FFrame, &TFormWizardFrame::Closing, this, &TWizardController::ViewClosed, Qt::UniqueConnection);
 }
 
 void TWizardController::EnterStep(int AStep) {

@@ -2,19 +2,16 @@
 
 #include "IntlWizardFrame.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
-constexpr int StatusMilliseconds = 6000;
 const QSize WindowSize(720, 460);
 
 QPushButton* NavigatorButton(QWidget* parent, QHBoxLayout* layout, const char* name) {
@@ -27,16 +24,17 @@ QPushButton* NavigatorButton(QWidget* parent, QHBoxLayout* layout, const char* n
 
 } // namespace
 
-TFormWizardFrame::TFormWizardFrame(QWidget* AParent)
-    : QDialog(AParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TFormWizardFrame::TFormWizardFrame(QWidget* AParent) : TFormCustomView(AParent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(WindowSize);
+    SetPosition(TFormPosition::poScreenCenter);
 
-    auto* steps = new QWidget(this);
+    auto* steps = new QWidget(Body());
     FStepsLayout = new QVBoxLayout(steps);
     FStepsLayout->addStretch();
 
-    TabControl = new QTabWidget(this);
+    TabControl = new QTabWidget(Body());
     TabControl->setObjectName(QStringLiteral("TabControl"));
     TabControl->tabBar()->hide();
 
@@ -44,29 +42,25 @@ TFormWizardFrame::TFormWizardFrame(QWidget* AParent)
     body->addWidget(steps);
     body->addWidget(TabControl, 1);
 
-    LabelStatus = new QLabel(this);
-    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    LabelStatus = TextMessages();
     LabelStatus->setWordWrap(true);
-    FStatusTimer = new QTimer(this);
-    FStatusTimer->setSingleShot(true);
-    connect(FStatusTimer, &QTimer::timeout, LabelStatus, &QLabel::clear);
 
     auto* navigator = new QHBoxLayout;
-    BtnHelp = NavigatorButton(this, navigator, "BtnHelp");
+    BtnHelp = NavigatorButton(Body(), navigator, "BtnHelp");
     navigator->addStretch();
-    BtnBack = NavigatorButton(this, navigator, "BtnBack");
-    BtnNext = NavigatorButton(this, navigator, "BtnNext");
-    BtnFinish = NavigatorButton(this, navigator, "BtnFinish");
-    BtnCancel = NavigatorButton(this, navigator, "BtnCancel");
+    BtnBack = NavigatorButton(Body(), navigator, "BtnBack");
+    BtnNext = NavigatorButton(Body(), navigator, "BtnNext");
+    BtnFinish = NavigatorButton(Body(), navigator, "BtnFinish");
+    BtnCancel = NavigatorButton(Body(), navigator, "BtnCancel");
+    BindKey(TFormKey::fkCancel, BtnCancel);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(Body());
     layout->addLayout(body, 1);
-    layout->addWidget(LabelStatus);
     layout->addLayout(navigator);
 }
 
 QWidget* TFormWizardFrame::AddStep(const QString& ARadioName, const QString& APageName) {
-    auto* radio = new QRadioButton(this);
+    auto* radio = new QRadioButton(Body());
     radio->setObjectName(ARadioName);
     radio->setAttribute(Qt::WA_TransparentForMouseEvents);
     radio->setFocusPolicy(Qt::NoFocus);
@@ -84,13 +78,8 @@ void TFormWizardFrame::ShowStep(int AStep) {
     TabControl->setCurrentIndex(AStep);
 }
 
-void TFormWizardFrame::ShowStatus(const QString& AText) {
-    LabelStatus->setText(AText);
-    FStatusTimer->start(StatusMilliseconds);
-}
-
 void TFormWizardFrame::CloseWizard() {
-    FMayClose = true;
+    SetCloseHandledByOwner(true);
     close();
 }
 
@@ -101,22 +90,4 @@ void TFormWizardFrame::ApplyFrameTexts(const TIntlWizardFrame& ATexts) {
     BtnNext->setText(ATexts.BtnNext);
     BtnFinish->setText(ATexts.BtnFinish);
     BtnCancel->setText(ATexts.BtnCancel);
-}
-
-void TFormWizardFrame::closeEvent(QCloseEvent* AEvent) {
-    if (!FMayClose) {
-        AEvent->ignore();
-        return;
-    }
-    AEvent->accept();
-    emit Closed();
-}
-
-void TFormWizardFrame::showEvent(QShowEvent* AEvent) {
-    QDialog::showEvent(AEvent);
-    if (const QScreen* display = screen()) move(display->availableGeometry().center() - rect().center());
-}
-
-void TFormWizardFrame::reject() {
-    BtnCancel->click();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "Corvelan.CustomView.h"
+
 #include <QList>
 
 class QLabel;
@@ -8,14 +9,14 @@ class TIntlWizardFrame;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTimer;
 class QVBoxLayout;
 
 // The frame every set-up wizard shares: one page per step in a tab control without
 // tab headers, a radio button per step that marks the current one and cannot be
-// clicked, a status line and the navigator. A fixed-size window without title-bar
-// buttons that closes only through CloseWizard and frees itself then.
-class TFormWizardFrame : public QDialog {
+// clicked, the status line of the base form and the navigator (Esc is Cancel). A
+// fixed-size window in the centre of the screen without title-bar buttons that closes
+// only through CloseWizard (announced by Closing) and frees itself then.
+class TFormWizardFrame : public TFormCustomView {
     Q_OBJECT
 public:
     explicit TFormWizardFrame(QWidget* AParent = nullptr);
@@ -25,7 +26,7 @@ public:
     QRadioButton* StepButton(int AStep) const { return FStepButtons.at(AStep); }
     void ShowStep(int AStep);
     // Shows a text in the status line for a while.
-    void ShowStatus(const QString& AText);
+    void ShowStatus(const QString& AText) { ShowMessage(AText); }
     void CloseWizard();
     void ApplyFrameTexts(const TIntlWizardFrame& ATexts);
 
@@ -37,18 +38,7 @@ public:
     QPushButton* BtnFinish = nullptr;
     QPushButton* BtnCancel = nullptr;
 
-signals:
-    void Closed();
-
-protected:
-    void closeEvent(QCloseEvent* AEvent) override;
-    void showEvent(QShowEvent* AEvent) override;
-    // Esc asks as Cancel does.
-    void reject() override;
-
 private:
     QVBoxLayout* FStepsLayout = nullptr;
     QList<QRadioButton*> FStepButtons;
-    QTimer* FStatusTimer = nullptr;
-    bool FMayClose = false;
 };
