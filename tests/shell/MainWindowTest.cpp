@@ -209,6 +209,18 @@ private slots:
         QVERIFY(run.End->Codes.isEmpty());
     }
 
+    void CancellingTheFirstRunWizardEndsWithoutAQuestionOfTheWindow() {
+        TRun run(TRun::Fresh);
+        TFormMainMenu& window = run.Start();
+        QTRY_VERIFY(window.WizardFirstTime());
+        run.Messages->Answer(TModalResult::mrYes);
+        Click(window.WizardFirstTime()->View()->BtnCancel);
+        QCOMPARE(run.End->Codes, QList<int>{0});
+        QCOMPARE(run.Messages->Asked().size(), std::size_t(1));
+        QCOMPARE(run.Messages->Asked().front().Text, QStringLiteral("Do you want to cancel the wizard?"));
+        QVERIFY(!QFile::exists(run.Home.ConfigFile()));
+    }
+
     void AFailedBuildStopsTheFirstRunWithItsLogAndKeepsNothing() {
         TRun run(TRun::Fresh);
         TStandInProgram program;
