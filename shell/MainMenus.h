@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Corvelan.LanguageLocation.h"
+#include "MenuItems.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <map>
+#include <span>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -59,16 +61,24 @@ public:
     QAction* Item(const QString& AName) const;
 
 private:
-    struct TBuiltItem;
+    // One built entry: the action the menus show, with its header menu when it opens items.
+    struct TBuiltItem {
+        const TMenuItemDef* Def;
+        QAction* Action;
+        QMenu* Menu;
+    };
 
-    void BuildTree(QMenu* ARoot, const struct TMenuItemDef* AItems, int ACount);
+    void BuildTree(QMenu* ARoot, std::span<const TMenuItemDef> AItems);
     void ConfigureInvoicing();
     void ConfigureAdministration();
+    void ApplyProfile();
+    void DisableMissingScreens();
+    void ShowAsCorvelanItem(const QString& AHeader, const QString& AQuit);
     void MoveIntoMenuBar(QMenu* ARoot);
     void WireItems();
     void OnItemTriggered();
+    const TBuiltItem* Built(const QAction* AAction) const;
     void OpenScreen(const QString& AClassName);
-    void OpenHelpItem(const QString& AName);
     void ChangeLanguage(TLanguageLocation ALanguage, bool ASave);
 
     QMainWindow& FWindow;
@@ -77,7 +87,7 @@ private:
     TMainMenuHooks FHooks;
     QMenu* FMenuInvoicing = nullptr;
     QMenu* FMenuAdministration = nullptr;
-    std::map<QString, QAction*> FItems;
+    std::vector<TBuiltItem> FBuilt;
 };
 
 // Opens the graphic menu of the application type through the manager without a

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ControllerMenuGraphic.h"
+
+class TMenuGraphicAdminView;
+
+// The administration graphic menu: users, profiles, help and news; the
+// enterprises button is hidden whenever the menu opens.
+class TMenuGraphicAdminController : public TMenuGraphicController {
+    Q_OBJECT
+
+public:
+    using TMenuGraphicController::TMenuGraphicController;
+
+    TMenuGraphicAdminView* AdminView() const;
+
+protected:
+    TMenuGraphicView* CreateView() override;
+    void SetIntlViewTexts() override;
+    void InitializeView() override;
+    void PlaceView() override;
+    QString HelpAddress() const override;
+
+private:
+    void OnButton(const struct TAdminButtonDef& ADef);
+};
