@@ -1,9 +1,9 @@
 #include "ControllerAboutInvoicing.h"
 
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.ModuleMng.h"
 #include "Corvelan.Setup.h"
 #include "IntlInformation.h"
-#include "ShellAddresses.h"
 #include "ViewAboutInvoicing.h"
 
 #include <QLabel>
@@ -14,8 +14,8 @@ TAboutInvoicingView* TAboutInvoicingController::AboutView() const {
     return static_cast<TAboutInvoicingView*>(View());
 }
 
-QString TAboutInvoicingController::HelpAddress() const {
-    return HelpPageAddress(Setup().Language(), QStringLiteral("about"));
+TAboutInvoicingController::TAboutInvoicingController(TSetup& ASetup) : TViewController(ASetup) {
+    CreateModuleMng(TAppModule::amAbout, TAppGroup::agAdministration);
 }
 
 void TAboutInvoicingController::Run() {
@@ -28,10 +28,11 @@ void TAboutInvoicingController::Run() {
     connect(view->LabelWeb, &QPushButton::clicked, this,
             [this] { Guard([this] { ShowWebPage(Setup().GetRootHelpPath()); }); });
     connect(view->LabelSupport, &QPushButton::clicked, this,
-            [this] { Guard([this] { ShowWebPage(Setup().GetRootHelpPath() + QStringLiteral("support")); }); });
+            [this] { Guard([this] { ShowWebPage(Setup().GetRootHelpPath() + TModuleMng::WebPage(TWebPage::webSupport)); }); });
     view->ApplyCommonAspects();
     view->SetFormMode(TMode::fmView);
     view->show();
+    LoadViewLayout();
 }
 
 void TAboutInvoicingController::MessageListener(int ASenderID, int AMessageID) {

@@ -10,15 +10,12 @@ class TAboutInvoicingController : public TViewController {
     Q_OBJECT
 
 public:
-    using TViewController::TViewController;
+    explicit TAboutInvoicingController(TSetup& ASetup);
 
     void Run() override;
     // Message 2 (the language changed) re-labels the window.
     void MessageListener(int ASenderID, int AMessageID) override;
     TAboutInvoicingView* AboutView() const;
-
-protected:
-    QString HelpAddress() const override;
 
 private:
     void SetIntlViewTexts();

@@ -2,7 +2,6 @@
 
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
-#include "ShellAddresses.h"
 #include "ViewInformation.h"
 
 #include <QLabel>
@@ -10,15 +9,14 @@
 #include <QToolButton>
 
 TInformationController::TInformationController(TSetup& ASetup)
-    : TViewController(ASetup), FIntl(ASetup.Language()) {}
+    : TViewController(ASetup), FIntl(ASetup.Language()) {
+    CreateModuleMng(TAppModule::amInformation, TAppGroup::agAdministration);
+}
 
 TInformationView* TInformationController::InformationView() const {
     return static_cast<TInformationView*>(View());
 }
 
-QString TInformationController::HelpAddress() const {
-    return HelpPageAddress(Setup().Language(), QStringLiteral("information"));
-}
 
 void TInformationController::Run() {
     auto* view = new TInformationView;
@@ -31,6 +29,7 @@ void TInformationController::Run() {
     SetIntlViewTexts();
     ShowData();
     view->show();
+    LoadViewLayout();
 }
 
 void TInformationController::MessageListener(int ASenderID, int AMessageID) {

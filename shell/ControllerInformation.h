@@ -23,9 +23,6 @@ public:
     // "Firebird   -   FBEmbedded": the engine's name and its kind.
     static QString DatabaseText(TDBType AType, TDBSubtype ASubtype);
 
-protected:
-    QString HelpAddress() const override;
-
 private:
     void SetIntlViewTexts();
     void ShowData();

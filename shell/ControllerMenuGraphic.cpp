@@ -1,6 +1,7 @@
 #include "ControllerMenuGraphic.h"
 
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.ModuleMng.h"
 #include "ShellScreens.h"
 #include "ViewMenuGraphic.h"
 
@@ -14,7 +15,7 @@ void TMenuGraphicController::Run() {
     SetIntlViewTexts();
     InitializeView();
     OnClick(view->ImageHelp, [this] { ShowHelp(); });
-    OnClick(view->BtnExitApplication, [this] { CloseMainWindow(); });
+    OnClick(view->BtnExitApplication, [this] { ExitApplication(); });
     view->ApplyCommonAspects();
     view->show();
     PlaceView();
@@ -44,6 +45,11 @@ QWidget* TMenuGraphicController::MainWindow() const {
 void TMenuGraphicController::PlaceBelowMainWindow() {
     const QWidget* main = MainWindow();
     MenuView()->move(0, (main ? main->height() : 0) + 2);
+}
+
+void TMenuGraphicController::ExitApplication() {
+    if (ModuleMng()) ModuleMng()->SaveCurrentViewLayout();
+    CloseMainWindow();
 }
 
 void TMenuGraphicController::CloseMainWindow() {

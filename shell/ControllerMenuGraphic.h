@@ -36,6 +36,8 @@ protected:
     // Top := the main window's height + 2, left := 0.
     void PlaceBelowMainWindow();
     void CloseMainWindow();
+    // Saves the layout first.
+    void ExitApplication();
     void OpenScreen(const QString& AClassName);
     void OnClick(QAbstractButton* AButton, std::function<void()> AHandler);
     // A button whose screen is not registered yet cannot be clicked.

@@ -18,8 +18,8 @@ TMenuGraphicView* TMenuGraphicAdminController::CreateView() {
     return new TMenuGraphicAdminView;
 }
 
-QString TMenuGraphicAdminController::HelpAddress() const {
-    return HelpPageAddress(Setup().Language(), QStringLiteral("administration"));
+TMenuGraphicAdminController::TMenuGraphicAdminController(TSetup& ASetup) : TMenuGraphicController(ASetup) {
+    CreateModuleMng(TAppModule::amMenuGraphicAdmin, TAppGroup::agAdministration);
 }
 
 void TMenuGraphicAdminController::SetIntlViewTexts() {
@@ -45,13 +45,12 @@ void TMenuGraphicAdminController::InitializeView() {
 
 void TMenuGraphicAdminController::OnButton(const TAdminButtonDef& ADef) {
     const QString name = QString::fromLatin1(ADef.Name);
-    const TLanguageLocation language = Setup().Language();
     if (ADef.Controller)
         OpenScreen(QString::fromLatin1(ADef.Controller));
     else if (name == QLatin1String("BtnHelp"))
-        CallWebHelp(Setup().GetRootHelpPath() + HelpPageAddress(language, QStringLiteral("about")));
+        CallWebHelp(ModuleHelpAddress(Setup(), TAppGroup::agAdministration, TAppModule::amHelp));
     else if (name == QLatin1String("BtnNews"))
-        ShowWebPage(Setup().GetRootHelpPath() + HelpPageAddress(language, QStringLiteral("news")));
+        ShowWebPage(ModuleHelpAddress(Setup(), TAppGroup::agAdministration, TAppModule::amNews));
 }
 
 void TMenuGraphicAdminController::PlaceView() {

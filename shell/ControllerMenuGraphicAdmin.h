@@ -10,7 +10,7 @@ class TMenuGraphicAdminController : public TMenuGraphicController {
     Q_OBJECT
 
 public:
-    using TMenuGraphicController::TMenuGraphicController;
+    explicit TMenuGraphicAdminController(TSetup& ASetup);
 
     TMenuGraphicAdminView* AdminView() const;
 
@@ -19,7 +19,6 @@ protected:
     void SetIntlViewTexts() override;
     void InitializeView() override;
     void PlaceView() override;
-    QString HelpAddress() const override;
 
 private:
     void OnButton(const struct TAdminButtonDef& ADef);

@@ -4,7 +4,6 @@
 #include "Corvelan.Setup.h"
 #include "GraphicMenuItems.h"
 #include "ProfileRights.h"
-#include "ShellAddresses.h"
 #include "ViewMenuGraphicInv.h"
 
 #include <QLabel>
@@ -40,8 +39,14 @@ TMenuGraphicView* TMenuGraphicInvController::CreateView() {
     return new TMenuGraphicInvView;
 }
 
-QString TMenuGraphicInvController::HelpAddress() const {
-    return HelpPageAddress(Setup().Language(), QStringLiteral("menu_graphic_invoicing"));
+TMenuGraphicInvController::TMenuGraphicInvController(TSetup& ASetup) : TMenuGraphicController(ASetup) {
+    CreateModuleMng(TAppModule::amMenuGraphicInv, TAppGroup::agInvoicing);
+}
+
+// The saved size and place apply, then the menu goes below the main window at the left edge.
+void TMenuGraphicInvController::PlaceView() {
+    LoadViewLayout();
+    PlaceBelowMainWindow();
 }
 
 void TMenuGraphicInvController::SetIntlViewTexts() {

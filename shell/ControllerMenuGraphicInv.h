@@ -11,7 +11,7 @@ class TMenuGraphicInvController : public TMenuGraphicController {
     Q_OBJECT
 
 public:
-    using TMenuGraphicController::TMenuGraphicController;
+    explicit TMenuGraphicInvController(TSetup& ASetup);
 
     TMenuGraphicInvView* InvView() const;
 
@@ -19,7 +19,7 @@ protected:
     TMenuGraphicView* CreateView() override;
     void SetIntlViewTexts() override;
     void InitializeView() override;
-    QString HelpAddress() const override;
+    void PlaceView() override;
 
 private:
     void ApplyProfile();

@@ -167,13 +167,14 @@ void TMainMenus::MenuOptionClick(QAction* Sender) {
         if (FHooks.LaunchGraphicMenu) FHooks.LaunchGraphicMenu();
         break;
     case TMenuAction::maHelp:
-        TXPlatform::CallWebHelp(FSetup.GetRootHelpPath() + HelpPageAddress(language, QStringLiteral("about")));
+        TXPlatform::CallWebHelp(ModuleHelpAddress(FSetup, TAppGroup::agInvoicing, TAppModule::amHelp));
         break;
     case TMenuAction::maHelpAdmin:
-        TXPlatform::CallWebHelp(FSetup.GetRootHelpPath() + HelpPageAddress(language, QString()));
+        // The administration has no page of its own: its help is the help index.
+        TXPlatform::CallWebHelp(ModuleHelpAddress(FSetup, TAppGroup::agAdministration, TAppModule::amIndex));
         break;
     case TMenuAction::maNews:
-        TXPlatform::CallWebHelp(FSetup.GetRootHelpPath() + HelpPageAddress(language, QStringLiteral("news")));
+        TXPlatform::CallWebHelp(ModuleHelpAddress(FSetup, TAppGroup::agNotSet, TAppModule::amNews));
         break;
     case TMenuAction::maContact: TXPlatform::CallWebPage(ContactPageAddress(language)); break;
     case TMenuAction::maBugReport: TXPlatform::CallWebPage(SupportPortalAddress()); break;

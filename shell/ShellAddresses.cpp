@@ -1,10 +1,11 @@
 #include "ShellAddresses.h"
 
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.ModuleMng.h"
+#include "Corvelan.Setup.h"
 
-QString HelpPageAddress(TLanguageLocation ALanguage, const QString& APageWord) {
-    const QString folder = IsSpanishLanguage(ALanguage) ? QStringLiteral("help_es") : QStringLiteral("help_en");
-    return folder + u'/' + APageWord + QStringLiteral(".html");
+QString ModuleHelpAddress(const TSetup& ASetup, TAppGroup AGroup, TAppModule AModule) {
+    return ASetup.GetRootHelpPath() + TModuleMng::AssemblesHelpURL(ASetup.Language(), AGroup, AModule);
 }
 
 QString ContactPageAddress(TLanguageLocation ALanguage) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Corvelan.AppModules.h"
 #include "Corvelan.LanguageLocation.h"
 
 #include <QString>
 
-// A module's help page after the help root: "help_es" (Spanish) or "help_en", "/",
-// the page word and ".html"; an empty word gives "help_en/.html".
-QString HelpPageAddress(TLanguageLocation ALanguage, const QString& APageWord);
+class TSetup;
+
+// The help root of the user's language and the module's page ("help_en/news.html").
+QString ModuleHelpAddress(const TSetup& ASetup, TAppGroup AGroup, TAppModule AModule);
 // The maker's contact page for the language and the support portal; settings of the installation.
 QString ContactPageAddress(TLanguageLocation ALanguage);
 QString SupportPortalAddress();

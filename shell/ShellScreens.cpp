@@ -1,14 +1,9 @@
 #include "ShellScreens.h"
 
 #include "Corvelan.ControllersManager.h"
-
-#include <QGuiApplication>
-
-bool IsShiftKeyPressed() {
-    return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
-}
+#include "Corvelan.FrameWorkTools.h"
 
 void OpenScreenByName(TControllersManager& AControllers, TSetup& ASetup, const QString& AClassName) {
     if (!TControllerClass::IsRegistered(AClassName)) return;
-    AControllers.Instantiate(TControllerClass::Named(AClassName), ASetup, IsShiftKeyPressed());
+    AControllers.Instantiate(TControllerClass::Named(AClassName), ASetup, TfwTools::IsShiftKeyPressed());
 }

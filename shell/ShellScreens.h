@@ -5,9 +5,6 @@
 class TControllersManager;
 class TSetup;
 
-// True while a Shift key is held down (also for events a test sends with Shift).
-bool IsShiftKeyPressed();
-
 // Opens the screen registered under that class name through the manager: a new
 // instance while Shift is held, otherwise an open one comes to the front.
 // Nothing happens for a name no screen is registered under yet.
