@@ -27,8 +27,9 @@ void TAboutInvoicingController::Run() {
     connect(view->ImageHelp, &QToolButton::clicked, this, [this] { Guard([this] { ShowHelp(); }); });
     connect(view->LabelWeb, &QPushButton::clicked, this,
             [this] { Guard([this] { ShowWebPage(Setup().GetRootHelpPath()); }); });
-    connect(view->LabelSupport, &QPushButton::clicked, this,
-            [this] { Guard([this] { ShowWebPage(Setup().GetRootHelpPath() + TModuleMng::WebPage(TWebPage::webSupport)); }); });
+    connect(view->LabelSupport, &QPushButton::clicked, this, [this] {
+        Guard([this] { ShowWebPage(Setup().GetRootHelpPath() + TModuleMng::WebPage(TWebPage::webSupport)); });
+    });
     view->ApplyCommonAspects();
     view->SetFormMode(TMode::fmView);
     view->show();

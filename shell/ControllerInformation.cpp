@@ -17,7 +17,6 @@ TInformationView* TInformationController::InformationView() const {
     return static_cast<TInformationView*>(View());
 }
 
-
 void TInformationController::Run() {
     auto* view = new TInformationView;
     AttachView(view);

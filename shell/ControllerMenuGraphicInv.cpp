@@ -16,9 +16,12 @@ namespace {
 // read-only when visible but disabled, hidden otherwise (also without the option).
 TMode GetOptionStatus(const TOptionList& AOptions, const QString& AOption, TMode ADefault) {
     switch (ProfileOptionRight(AOptions, AOption)) {
-    case TOptionRight::orEnabled: return ADefault;
-    case TOptionRight::orDisabled: return TMode::fmReadOnly;
-    default: return TMode::fmHidden;
+    case TOptionRight::orEnabled:
+        return ADefault;
+    case TOptionRight::orDisabled:
+        return TMode::fmReadOnly;
+    default:
+        return TMode::fmHidden;
     }
 }
 

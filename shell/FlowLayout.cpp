@@ -6,7 +6,8 @@ TFlowLayout::TFlowLayout(QWidget* AParent, int AHorizontalGap, int AVerticalGap)
     : QLayout(AParent), FHorizontalGap(AHorizontalGap), FVerticalGap(AVerticalGap) {}
 
 TFlowLayout::~TFlowLayout() {
-    while (QLayoutItem* item = takeAt(0)) delete item;
+    while (QLayoutItem* item = takeAt(0))
+        delete item;
 }
 
 void TFlowLayout::AddBreak() {
@@ -42,7 +43,8 @@ int TFlowLayout::heightForWidth(int AWidth) const {
 
 QSize TFlowLayout::minimumSize() const {
     QSize size;
-    for (const QLayoutItem* item : FItems) size = size.expandedTo(item->minimumSize());
+    for (const QLayoutItem* item : FItems)
+        size = size.expandedTo(item->minimumSize());
     const QMargins margins = contentsMargins();
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }

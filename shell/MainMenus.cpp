@@ -26,7 +26,8 @@ void SetShown(QAction* AAction, bool AEnabled, bool AVisible) {
 
 TMainMenus::TMainMenus(QMainWindow& AWindow, TSetup& ASetup, TControllersManager& AControllers,
                        TMainMenuHooks AHooks)
-    : QObject(&AWindow), FWindow(AWindow), FSetup(ASetup), FControllers(AControllers), FHooks(std::move(AHooks)) {
+    : QObject(&AWindow), FWindow(AWindow), FSetup(ASetup), FControllers(AControllers),
+      FHooks(std::move(AHooks)) {
     FMenuInvoicing = new QMenu(&AWindow);
     FMenuInvoicing->setObjectName(QStringLiteral("MenuInvoicing"));
     FMenuAdministration = new QMenu(&AWindow);
@@ -78,7 +79,8 @@ const TMainMenus::TBuiltItem* TMainMenus::Built(const QAction* AAction) const {
 void TMainMenus::ConfigureMenus() {
     FWindow.setUpdatesEnabled(false);
     const auto endUpdate = qScopeGuard([this] { FWindow.setUpdatesEnabled(true); });
-    FWindow.setWindowTitle(FWindow.windowTitle() + QStringLiteral("       (") + FSetup.CD_ENTERPRISE() + u')');
+    FWindow.setWindowTitle(FWindow.windowTitle() + QStringLiteral("       (") + FSetup.CD_ENTERPRISE() +
+                           u')');
     if (FSetup.APPLICATION() == TTypeOfApplication::taInvoicing)
         ConfigureInvoicing();
     else if (FSetup.APPLICATION() == TTypeOfApplication::taAdministration)
@@ -87,7 +89,8 @@ void TMainMenus::ConfigureMenus() {
 }
 
 void TMainMenus::ConfigureInvoicing() {
-    for (const TBuiltItem& item : FBuilt) item.Action->setVisible(false);
+    for (const TBuiltItem& item : FBuilt)
+        item.Action->setVisible(false);
     for (const TBuiltItem& item : FBuilt)
         if (item.Action->objectName().startsWith(QLatin1String("Separator"))) item.Action->setVisible(true);
     ApplyProfile();
@@ -109,17 +112,25 @@ void TMainMenus::ApplyProfile() {
         const QString option = MenuOptionName(item.Action->objectName());
         if (option.isEmpty()) continue;
         switch (ProfileOptionRight(options, option)) {
-        case TOptionRight::orEnabled: SetShown(item.Action, true, true); break;
-        case TOptionRight::orDisabled: SetShown(item.Action, false, true); break;
-        case TOptionRight::orHidden: SetShown(item.Action, false, false); break;
-        case TOptionRight::orMissing: break;
+        case TOptionRight::orEnabled:
+            SetShown(item.Action, true, true);
+            break;
+        case TOptionRight::orDisabled:
+            SetShown(item.Action, false, true);
+            break;
+        case TOptionRight::orHidden:
+            SetShown(item.Action, false, false);
+            break;
+        case TOptionRight::orMissing:
+            break;
         }
     }
 }
 
 void TMainMenus::DisableMissingScreens() {
     for (const TBuiltItem& item : FBuilt)
-        if (item.Def->Controller && !TControllerClass::IsRegistered(QString::fromLatin1(item.Def->Controller)))
+        if (item.Def->Controller &&
+            !TControllerClass::IsRegistered(QString::fromLatin1(item.Def->Controller)))
             item.Action->setEnabled(false);
 }
 
@@ -159,7 +170,9 @@ void TMainMenus::MenuOptionClick(QAction* Sender) {
     if (!item) return;
     const TLanguageLocation language = FSetup.Language();
     switch (item->Def->Action) {
-    case TMenuAction::maScreen: OpenScreen(QString::fromLatin1(item->Def->Controller)); break;
+    case TMenuAction::maScreen:
+        OpenScreen(QString::fromLatin1(item->Def->Controller));
+        break;
     case TMenuAction::maQuit:
         if (FHooks.CloseMainWindow) FHooks.CloseMainWindow();
         break;
@@ -176,13 +189,26 @@ void TMainMenus::MenuOptionClick(QAction* Sender) {
     case TMenuAction::maNews:
         TXPlatform::CallWebHelp(ModuleHelpAddress(FSetup, TAppGroup::agNotSet, TAppModule::amNews));
         break;
-    case TMenuAction::maContact: TXPlatform::CallWebPage(ContactPageAddress(language)); break;
-    case TMenuAction::maBugReport: TXPlatform::CallWebPage(SupportPortalAddress()); break;
-    case TMenuAction::maSpanish: ChangeLanguage(TLanguageLocation::es_ES, true); break;
-    case TMenuAction::maEnglish: ChangeLanguage(TLanguageLocation::en_GB, true); break;
-    case TMenuAction::maSpanishAdmin: ChangeLanguage(TLanguageLocation::es_ES, false); break;
-    case TMenuAction::maEnglishAdmin: ChangeLanguage(TLanguageLocation::en_GB, false); break;
-    case TMenuAction::maNone: break;
+    case TMenuAction::maContact:
+        TXPlatform::CallWebPage(ContactPageAddress(language));
+        break;
+    case TMenuAction::maBugReport:
+        TXPlatform::CallWebPage(SupportPortalAddress());
+        break;
+    case TMenuAction::maSpanish:
+        ChangeLanguage(TLanguageLocation::es_ES, true);
+        break;
+    case TMenuAction::maEnglish:
+        ChangeLanguage(TLanguageLocation::en_GB, true);
+        break;
+    case TMenuAction::maSpanishAdmin:
+        ChangeLanguage(TLanguageLocation::es_ES, false);
+        break;
+    case TMenuAction::maEnglishAdmin:
+        ChangeLanguage(TLanguageLocation::en_GB, false);
+        break;
+    case TMenuAction::maNone:
+        break;
     }
 }
 

@@ -41,7 +41,8 @@ class TMainMenus : public QObject {
 
 public:
     // Builds both trees; MenuItemEnterprises starts disabled and hidden.
-    TMainMenus(QMainWindow& AWindow, TSetup& ASetup, TControllersManager& AControllers, TMainMenuHooks AHooks);
+    TMainMenus(QMainWindow& AWindow, TSetup& ASetup, TControllersManager& AControllers,
+               TMainMenuHooks AHooks);
     ~TMainMenus() override;
 
     // Appends the enterprise to the caption and moves the tree of the application

@@ -6,19 +6,19 @@
 
 // What clicking a menu item does.
 enum class TMenuAction {
-    maNone,          // a header (opens its items) or an item without an action
-    maScreen,        // opens the screen of Controller through the manager
-    maQuit,          // closes the main window
-    maGraphicMenu,   // opens the graphic menu
-    maHelp,          // the help page "about" of the working menu
-    maHelpAdmin,     // the administration help page
-    maNews,          // the news page
-    maContact,       // the contact page of the language
-    maBugReport,     // the support portal
-    maSpanish,       // language es_ES, stored
-    maEnglish,       // language en_GB, stored
-    maSpanishAdmin,  // language es_ES, for this run only
-    maEnglishAdmin,  // language en_GB, for this run only
+    maNone,         // a header (opens its items) or an item without an action
+    maScreen,       // opens the screen of Controller through the manager
+    maQuit,         // closes the main window
+    maGraphicMenu,  // opens the graphic menu
+    maHelp,         // the help page "about" of the working menu
+    maHelpAdmin,    // the administration help page
+    maNews,         // the news page
+    maContact,      // the contact page of the language
+    maBugReport,    // the support portal
+    maSpanish,      // language es_ES, stored
+    maEnglish,      // language en_GB, stored
+    maSpanishAdmin, // language es_ES, for this run only
+    maEnglishAdmin, // language en_GB, for this run only
 };
 
 // One entry of a menu tree, listed in menu order; Level 0 is the menu bar, and an

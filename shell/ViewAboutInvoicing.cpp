@@ -1,5 +1,7 @@
 #include "ViewAboutInvoicing.h"
 
+#include "ShellWidgets.h"
+
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -16,12 +18,6 @@
 namespace {
 
 constexpr int TurnMsec = 4000;
-
-QLabel* NewLabel(const QString& AName, QWidget* AParent) {
-    auto* label = new QLabel(AParent);
-    label->setObjectName(AName);
-    return label;
-}
 
 // A link shown as blue text with a hand cursor.
 QPushButton* NewLink(const QString& AName, QWidget* AParent) {
@@ -106,7 +102,7 @@ TAboutInvoicingView::TAboutInvoicingView(QWidget* AOwner) : TFormCustomView(AOwn
 
     auto* layout = new QVBoxLayout(frame);
     auto* top = new QHBoxLayout;
-    LabelTitle = NewLabel(QStringLiteral("LabelTitle"), frame);
+    LabelTitle = NewNamedLabel(QStringLiteral("LabelTitle"), frame);
     LabelTitle->setText(QStringLiteral("Manufacturing Software"));
     QFont titleFont = LabelTitle->font();
     titleFont.setPointSize(33);
@@ -114,11 +110,7 @@ TAboutInvoicingView::TAboutInvoicingView(QWidget* AOwner) : TFormCustomView(AOwn
     LabelTitle->setStyleSheet(QStringLiteral("color: lightgray;"));
     LabelTitle->setWordWrap(true);
     top->addWidget(LabelTitle, 1);
-    ImageHelp = new QToolButton(frame);
-    ImageHelp->setObjectName(QStringLiteral("ImageHelp"));
-    ImageHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    ImageHelp->setCursor(Qt::PointingHandCursor);
-    ImageHelp->setAutoRaise(true);
+    ImageHelp = NewHelpIcon(frame);
     top->addWidget(ImageHelp, 0, Qt::AlignTop);
     layout->addLayout(top);
 
@@ -126,14 +118,15 @@ TAboutInvoicingView::TAboutInvoicingView(QWidget* AOwner) : TFormCustomView(AOwn
     layout->addWidget(Emblem, 1);
 
     auto* address = new QVBoxLayout;
-    LabelAddress = NewLabel(QStringLiteral("LabelAddress"), frame);
-    LabelCity = NewLabel(QStringLiteral("LabelCity"), frame);
-    LabelPhone = NewLabel(QStringLiteral("LabelPhone"), frame);
-    LabelCountry = NewLabel(QStringLiteral("LabelCountry"), frame);
+    LabelAddress = NewNamedLabel(QStringLiteral("LabelAddress"), frame);
+    LabelCity = NewNamedLabel(QStringLiteral("LabelCity"), frame);
+    LabelPhone = NewNamedLabel(QStringLiteral("LabelPhone"), frame);
+    LabelCountry = NewNamedLabel(QStringLiteral("LabelCountry"), frame);
     LabelWeb = NewLink(QStringLiteral("LabelWeb"), frame);
     LabelSupport = NewLink(QStringLiteral("LabelSupport"), frame);
     const QList<QWidget*> lines{LabelAddress, LabelCity, LabelPhone, LabelCountry, LabelWeb, LabelSupport};
-    for (QWidget* line : lines) address->addWidget(line);
+    for (QWidget* line : lines)
+        address->addWidget(line);
     layout->addLayout(address);
 
     BtnClose = new QPushButton(frame);

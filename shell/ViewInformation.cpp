@@ -1,5 +1,7 @@
 #include "ViewInformation.h"
 
+#include "ShellWidgets.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,39 +10,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* NewLabel(const QString& AName, QWidget* AParent) {
-    auto* label = new QLabel(AParent);
-    label->setObjectName(AName);
-    return label;
-}
-
-} // namespace
-
 TInformationView::TInformationView(QWidget* AOwner) : TFormCustomView(AOwner) {
     setObjectName(QStringLiteral("InformationView"));
     resize(490, 382);
     SetPosition(TFormPosition::poScreenCenter);
     auto* layout = new QVBoxLayout(Body());
     auto* top = new QHBoxLayout;
-    auto* picture = NewLabel(QStringLiteral("ImageInformation"), Body());
+    auto* picture = NewNamedLabel(QStringLiteral("ImageInformation"), Body());
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
     top->addWidget(picture);
     top->addStretch(1);
-    ImageHelp = new QToolButton(Body());
-    ImageHelp->setObjectName(QStringLiteral("ImageHelp"));
-    ImageHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    ImageHelp->setCursor(Qt::PointingHandCursor);
-    ImageHelp->setAutoRaise(true);
+    ImageHelp = NewHelpIcon(Body());
     top->addWidget(ImageHelp, 0, Qt::AlignTop);
     layout->addLayout(top);
 
     auto* rows = new QGridLayout;
-    const auto addRow = [&](QLabel*& ACaption, const char* ACaptionName, QLabel*& AValue, const char* AValueName) {
+    const auto addRow = [&](QLabel*& ACaption, const char* ACaptionName, QLabel*& AValue,
+                            const char* AValueName) {
         const int row = rows->rowCount();
-        ACaption = NewLabel(QString::fromLatin1(ACaptionName), Body());
-        AValue = NewLabel(QString::fromLatin1(AValueName), Body());
+        ACaption = NewNamedLabel(QString::fromLatin1(ACaptionName), Body());
+        AValue = NewNamedLabel(QString::fromLatin1(AValueName), Body());
         AValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
         rows->addWidget(ACaption, row, 0);
         rows->addWidget(AValue, row, 1);

@@ -1,5 +1,7 @@
 #include "ViewMenuGraphic.h"
 
+#include "ShellWidgets.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,12 +21,8 @@ QWidget* BuildRightPanel(TMenuGraphicView& AView) {
     panel->setFixedWidth(RightPanelWidth);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    AView.ImageHelp = new QToolButton(panel);
-    AView.ImageHelp->setObjectName(QStringLiteral("ImageHelp"));
+    AView.ImageHelp = NewHelpIcon(panel);
     AView.ImageHelp->setFixedSize(24, 24);
-    AView.ImageHelp->setCursor(Qt::PointingHandCursor);
-    AView.ImageHelp->setIcon(AView.style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    AView.ImageHelp->setAutoRaise(true);
     layout->addWidget(AView.ImageHelp, 0, Qt::AlignRight);
     AView.BtnExitApplication = new QPushButton(panel);
     AView.BtnExitApplication->setObjectName(QStringLiteral("BtnExitApplication"));

@@ -16,7 +16,8 @@ TMenuGraphicAdminView::TMenuGraphicAdminView(QWidget* AOwner) : TMenuGraphicView
     auto* row = new QHBoxLayout(ExpanderConfiguration);
     row->setContentsMargins(2, 2, 2, 2);
     for (const TAdminButtonDef& def : AdministrationGraphicMenu()) {
-        QToolButton* button = NewPictureButton(QString::fromLatin1(def.Name), QSize(74, 82), ExpanderConfiguration);
+        QToolButton* button =
+            NewPictureButton(QString::fromLatin1(def.Name), QSize(74, 82), ExpanderConfiguration);
         row->addWidget(button);
         Buttons << button;
     }

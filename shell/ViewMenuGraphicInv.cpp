@@ -2,6 +2,7 @@
 
 #include "FlowLayout.h"
 #include "GraphicMenuItems.h"
+#include "ShellWidgets.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -13,8 +14,7 @@ constexpr int HeadingHeight = 25;
 constexpr QSize ButtonSize(82, 82);
 
 QLabel* NewHeading(const QString& AName, QWidget* AParent) {
-    auto* label = new QLabel(AParent);
-    label->setObjectName(AName);
+    QLabel* label = NewNamedLabel(AName, AParent);
     label->setFixedHeight(HeadingHeight);
     QFont font = label->font();
     font.setPointSize(16);

@@ -20,12 +20,7 @@ class AboutInformationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        PrepareTestEnvironment();
-        TFormCustomView::SetAnimationTimeScale(0);
-        FDatabase = std::make_unique<TShellDatabase>();
-        RegisterShellControllers();
-    }
+    void initTestCase() { FDatabase = PrepareShellScreens(); }
 
     void init() {
         FSetup = WorkingSetup(*FDatabase, {});
@@ -62,7 +57,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("embedded") << TDBType::dbtFirebird << TDBSubtype::dbstFBEmbedded
                                   << "Firebird   -   FBEmbedded";
-        QTest::newRow("server") << TDBType::dbtFirebird << TDBSubtype::dbstFBServer << "Firebird   -   FBServer";
+        QTest::newRow("server") << TDBType::dbtFirebird << TDBSubtype::dbstFBServer
+                                << "Firebird   -   FBServer";
         QTest::newRow("sql server") << TDBType::dbtMSSQL << TDBSubtype::dbstNone << "MSSQL   -   None";
     }
 
@@ -101,8 +97,16 @@ private slots:
         QTest::addColumn<QString>("close");
         QTest::addColumn<QString>("support");
         QTest::addColumn<QString>("help");
-        QTest::newRow("english") << "en_GB" << "About..." << "Close" << "Support" << "help_en/about.html";
-        QTest::newRow("spanish") << "es_ES" << "Acerca de..." << "Cerrar" << "Soporte" << "help_es/about.html";
+        QTest::newRow("english") << "en_GB"
+                                 << "About..."
+                                 << "Close"
+                                 << "Support"
+                                 << "help_en/about.html";
+        QTest::newRow("spanish") << "es_ES"
+                                 << "Acerca de..."
+                                 << "Cerrar"
+                                 << "Soporte"
+                                 << "help_es/about.html";
     }
 
     void aboutShowsTextsAndLinks() {
@@ -113,8 +117,10 @@ private slots:
         QFETCH(QString, help);
         TTestXPlatform desktop;
         FSetup->SetLanguage(*LanguageLocationFromText(language));
-        FManager->Instantiate(TControllerClass::Named(QStringLiteral("TAboutInvoicingController")), *FSetup, false);
-        TAboutInvoicingView* view = static_cast<TAboutInvoicingController&>(FManager->Controllers(0)).AboutView();
+        FManager->Instantiate(TControllerClass::Named(QStringLiteral("TAboutInvoicingController")), *FSetup,
+                              false);
+        TAboutInvoicingView* view =
+            static_cast<TAboutInvoicingController&>(FManager->Controllers(0)).AboutView();
         QCOMPARE(view->windowTitle(), caption);
         QCOMPARE(view->BtnClose->text(), close);
         QCOMPARE(view->LabelSupport->text(), support);
@@ -131,8 +137,10 @@ private slots:
     }
 
     void emblemTurnsRedUnderTheMouse() {
-        FManager->Instantiate(TControllerClass::Named(QStringLiteral("TAboutInvoicingController")), *FSetup, false);
-        TAboutEmblem* emblem = static_cast<TAboutInvoicingController&>(FManager->Controllers(0)).AboutView()->Emblem;
+        FManager->Instantiate(TControllerClass::Named(QStringLiteral("TAboutInvoicingController")), *FSetup,
+                              false);
+        TAboutEmblem* emblem =
+            static_cast<TAboutInvoicingController&>(FManager->Controllers(0)).AboutView()->Emblem;
         QVERIFY(emblem->Rotation()->state() == QAbstractAnimation::Running);
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(emblem, &enter);
@@ -144,7 +152,8 @@ private slots:
 
 private:
     TInformationView* OpenInformation() {
-        FManager->Instantiate(TControllerClass::Named(QStringLiteral("TInformationController")), *FSetup, false);
+        FManager->Instantiate(TControllerClass::Named(QStringLiteral("TInformationController")), *FSetup,
+                              false);
         return static_cast<TInformationController&>(FManager->Controllers(0)).InformationView();
     }
 

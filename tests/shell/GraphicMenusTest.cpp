@@ -21,10 +21,7 @@ class GraphicMenusTest : public QObject {
 
 private slots:
     void initTestCase() {
-        PrepareTestEnvironment();
-        TFormCustomView::SetAnimationTimeScale(0);
-        FDatabase = std::make_unique<TShellDatabase>();
-        RegisterShellControllers();
+        FDatabase = PrepareShellScreens();
         for (const char* screen : {"TCustomersController", "TIssuingDlnSlsController", "TProfilesController"})
             RegisterStubScreen(QString::fromLatin1(screen));
     }
@@ -43,7 +40,8 @@ private slots:
     }
 
     void salesHeadingHidesWithOnlyTheIssuingButtons() {
-        TMenuGraphicInvView* view = OpenWorking(ProfileOf({{"IssuingDlnSls", "Y", "Y"}, {"IssuingInvSls", "Y", "Y"}}));
+        TMenuGraphicInvView* view =
+            OpenWorking(ProfileOf({{"IssuingDlnSls", "Y", "Y"}, {"IssuingInvSls", "Y", "Y"}}));
         QVERIFY(!view->Heading("LabelSales")->isVisible());
         QVERIFY(view->Button("BtnIssuingDlnSls")->isVisible());
         QVERIFY(view->Button("BtnIssuingInvSls")->isVisible());
@@ -56,10 +54,14 @@ private slots:
         QTest::addColumn<QString>("visible");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("clickable");
-        QTest::newRow("enabled and visible") << "Y" << "Y" << true << true;
-        QTest::newRow("greyed") << "N" << "Y" << true << false;
-        QTest::newRow("invisible") << "Y" << "N" << false << false;
-        QTest::newRow("missing") << "" << "" << false << false;
+        QTest::newRow("enabled and visible") << "Y"
+                                             << "Y" << true << true;
+        QTest::newRow("greyed") << "N"
+                                << "Y" << true << false;
+        QTest::newRow("invisible") << "Y"
+                                   << "N" << false << false;
+        QTest::newRow("missing") << ""
+                                 << "" << false << false;
     }
 
     void buttonsFollowTheirOptions() {
@@ -69,8 +71,9 @@ private slots:
         QFETCH(bool, clickable);
         const QByteArray enabledFlag = enabled.toLatin1();
         const QByteArray visibleFlag = visible.toLatin1();
-        TOptionList options = enabled.isEmpty() ? TOptionList()
-                                                : ProfileOf({{"Customers", enabledFlag.data(), visibleFlag.data()}});
+        TOptionList options = enabled.isEmpty()
+                                  ? TOptionList()
+                                  : ProfileOf({{"Customers", enabledFlag.data(), visibleFlag.data()}});
         TMenuGraphicInvView* view = OpenWorking(std::move(options));
         QToolButton* customers = view->Button("BtnCustomers");
         QCOMPARE(customers->isVisible(), shown);
@@ -91,7 +94,8 @@ private slots:
     }
 
     void buttonWithoutScreenIsDisabled() {
-        TMenuGraphicInvView* view = OpenWorking(ProfileOf({{"Suppliers", "Y", "Y"}, {"WHEntries", "Y", "Y"}}));
+        TMenuGraphicInvView* view =
+            OpenWorking(ProfileOf({{"Suppliers", "Y", "Y"}, {"WHEntries", "Y", "Y"}}));
         QToolButton* suppliers = view->Button("BtnSuppliers");
         QVERIFY(suppliers->isVisible());
         QVERIFY(!suppliers->isEnabled());
@@ -105,8 +109,10 @@ private slots:
     void helpOpensTheMenuPage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("page");
-        QTest::newRow("english") << "en_GB" << "help_en/menu_graphic_invoicing.html";
-        QTest::newRow("spanish") << "es_AR" << "help_es/menu_graphic_invoicing.html";
+        QTest::newRow("english") << "en_GB"
+                                 << "help_en/menu_graphic_invoicing.html";
+        QTest::newRow("spanish") << "es_AR"
+                                 << "help_es/menu_graphic_invoicing.html";
     }
 
     void helpOpensTheMenuPage() {
@@ -154,9 +160,12 @@ private slots:
     void launcherOpensTheMenuOfTheApplication_data() {
         QTest::addColumn<QString>("application");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("working") << "INVOICING" << "TMenuGraphicInvController";
-        QTest::newRow("administration") << "ADMINISTRATION" << "TMenuGraphicAdminController";
-        QTest::newRow("other") << "STUB" << "";
+        QTest::newRow("working") << "INVOICING"
+                                 << "TMenuGraphicInvController";
+        QTest::newRow("administration") << "ADMINISTRATION"
+                                        << "TMenuGraphicAdminController";
+        QTest::newRow("other") << "STUB"
+                               << "";
     }
 
     void launcherOpensTheMenuOfTheApplication() {

@@ -1,9 +1,9 @@
+#include "MainMenus.h"
 #include "ConfigFileModule.h"
 #include "Corvelan.ControllersManager.h"
-#include "Corvelan.Exceptions.h"
 #include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
-#include "MainMenus.h"
 #include "ShellScreenSupport.h"
 #include "TestServices.h"
 
@@ -57,9 +57,7 @@ class MainMenusTest : public QObject {
 
 private slots:
     void initTestCase() {
-        PrepareTestEnvironment();
-        TFormCustomView::SetAnimationTimeScale(0);
-        FDatabase = std::make_unique<TShellDatabase>();
+        FDatabase = PrepareShellScreens();
         RegisterStubScreen(QStringLiteral("TCustomersController"));
         TControllerClass::Register<TFailingScreen>(QStringLiteral("TBudgetsSlsController"));
     }
@@ -135,14 +133,18 @@ private slots:
     void englishItemStoresTheLanguageAndRelabelsOpenWindows() {
         QTemporaryDir folder;
         const QString configFile = QDir(folder.path()).filePath(QStringLiteral("Corvelan.CFG"));
-        TConfigFileModule(configFile).CreateNewEmptyCFGFile(QStringLiteral("es_ES"), QStringLiteral("dbtFirebird"),
-                                                            QStringLiteral("dbstFBEmbedded"), QStringLiteral("SYSDBA"),
-                                                            QStringLiteral("secret"), folder.path());
+        TConfigFileModule(configFile)
+            .CreateNewEmptyCFGFile(QStringLiteral("es_ES"), QStringLiteral("dbtFirebird"),
+                                   QStringLiteral("dbstFBEmbedded"), QStringLiteral("SYSDBA"),
+                                   QStringLiteral("secret"), folder.path());
         FSaveLanguage = [configFile](const QString& ALanguage) {
             TConfigFileModule(configFile).SaveLanguageToConfigFile(ALanguage);
         };
-        Build(ProfileOf({{"MenuSales", "Y", "Y"}, {"Customers", "Y", "Y"}, {"MenuView", "Y", "Y"},
-                         {"Spanish", "Y", "Y"}, {"English", "Y", "Y"}}));
+        Build(ProfileOf({{"MenuSales", "Y", "Y"},
+                         {"Customers", "Y", "Y"},
+                         {"MenuView", "Y", "Y"},
+                         {"Spanish", "Y", "Y"},
+                         {"English", "Y", "Y"}}));
         FSetup->SetLanguage(TLanguageLocation::es_ES);
         FMenus->SetIntlViewTexts();
         QCOMPARE(Item("MenuItemMenuSales")->text(), QStringLiteral("Ventas"));
@@ -154,7 +156,8 @@ private slots:
         QCOMPARE(FSetup->Language(), TLanguageLocation::en_GB);
         QCOMPARE(TConfigFileModule(configFile).ReadValues().Language, QStringLiteral("en_GB"));
         QCOMPARE(FDatabase->UserLanguage(), QStringLiteral("en_GB"));
-        QCOMPARE(screen.Messages, (std::vector<std::pair<int, int>>{{0, TControllersManager::MsgLanguageChanged}}));
+        QCOMPARE(screen.Messages,
+                 (std::vector<std::pair<int, int>>{{0, TControllersManager::MsgLanguageChanged}}));
         QCOMPARE(screen.View()->windowTitle(), QStringLiteral("en_GB"));
         QCOMPARE(Item("MenuItemMenuSales")->text(), QStringLiteral("Sales"));
         QCOMPARE(Item("MenuItemSpanish")->text(), QStringLiteral("Castellano"));
@@ -167,8 +170,9 @@ private slots:
         QCOMPARE(ShownNames(FWindow->menuBar()->actions()),
                  (QStringList{"NoMenuItemAdmin", "MenuItemMenuConfiguration", "MenuItemMenuHelp",
                               "MenuItemMenuTools", "MenuItemMenuViewAdmin"}));
-        QCOMPARE(ShownNames(Item("MenuItemMenuConfiguration")->menu()->actions()),
-                 (QStringList{"MenuItemUsersManagement", "MenuItemUsersProfiles", "MenuItemInsertSampleData"}));
+        QCOMPARE(
+            ShownNames(Item("MenuItemMenuConfiguration")->menu()->actions()),
+            (QStringList{"MenuItemUsersManagement", "MenuItemUsersProfiles", "MenuItemInsertSampleData"}));
         QVERIFY(FWindow->windowTitle().endsWith(QStringLiteral("       ()")));
         QCOMPARE(Item("MenuItemQuitAdmin")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
         ClickItem(Item("MenuItemSpanishAdmin"));
@@ -186,17 +190,30 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("address");
         const QString help = QStringLiteral("https://help.corvelan.com/");
-        QTest::newRow("help") << "INVOICING" << "MenuItemHelp_Help" << "en_GB" << help + "help_en/about.html";
-        QTest::newRow("ayuda") << "INVOICING" << "MenuItemHelp_Help" << "es_MX" << help + "help_es/about.html";
-        QTest::newRow("contact") << "INVOICING" << "MenuItemHelp_Contact" << "en_GB"
+        QTest::newRow("help") << "INVOICING"
+                              << "MenuItemHelp_Help"
+                              << "en_GB" << help + "help_en/about.html";
+        QTest::newRow("ayuda") << "INVOICING"
+                               << "MenuItemHelp_Help"
+                               << "es_MX" << help + "help_es/about.html";
+        QTest::newRow("contact") << "INVOICING"
+                                 << "MenuItemHelp_Contact"
+                                 << "en_GB"
                                  << "https://www.corvelan.com/contact";
-        QTest::newRow("contacto") << "INVOICING" << "MenuItemHelp_Contact" << "es_ES"
+        QTest::newRow("contacto") << "INVOICING"
+                                  << "MenuItemHelp_Contact"
+                                  << "es_ES"
                                   << "https://www.corvelan.es/contacto";
-        QTest::newRow("bug report") << "INVOICING" << "MenuItemHelp_BugReport" << "es_ES"
+        QTest::newRow("bug report") << "INVOICING"
+                                    << "MenuItemHelp_BugReport"
+                                    << "es_ES"
                                     << "https://support.corvelan.com/customer";
-        QTest::newRow("administration help") << "ADMINISTRATION" << "MenuItemHelp" << "en_GB"
-                                             << help + "help_en/ayuda.html";
-        QTest::newRow("news") << "ADMINISTRATION" << "MenuItemNews" << "es_ES" << help + "help_es/news.html";
+        QTest::newRow("administration help") << "ADMINISTRATION"
+                                             << "MenuItemHelp"
+                                             << "en_GB" << help + "help_en/ayuda.html";
+        QTest::newRow("news") << "ADMINISTRATION"
+                              << "MenuItemNews"
+                              << "es_ES" << help + "help_es/news.html";
     }
 
     void webItemsOpenTheirAddresses() {
@@ -205,7 +222,9 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, address);
         TTestXPlatform desktop;
-        Build(ProfileOf({{"MenuInvHelp", "Y", "Y"}, {"Help_Help", "Y", "Y"}, {"Help_Contact", "Y", "Y"},
+        Build(ProfileOf({{"MenuInvHelp", "Y", "Y"},
+                         {"Help_Help", "Y", "Y"},
+                         {"Help_Contact", "Y", "Y"},
                          {"Help_BugReport", "Y", "Y"}}),
               application);
         FSetup->SetLanguage(*LanguageLocationFromText(language));
@@ -215,7 +234,8 @@ private slots:
 
     void itemsWithoutActionDoNothing() {
         TTestXPlatform desktop;
-        Build(ProfileOf({{"MenuTables", "Y", "Y"}, {"MenuInvConfiguration", "Y", "Y"},
+        Build(ProfileOf({{"MenuTables", "Y", "Y"},
+                         {"MenuInvConfiguration", "Y", "Y"},
                          {"Tablas_PeriodosFacturacion", "Y", "Y"}}));
         ClickItem(Item("MenuItemTablas_PeriodosFacturacion"));
         QCOMPARE(FManager->Count(), 0);
@@ -231,8 +251,11 @@ private slots:
 
     void screenFailingToOpenIsReportedAndTheMenuStaysUsable() {
         QStringList reported;
-        TExceptionGuard::SetHandler([&reported](const TFailureReport& report) { reported << report.Message; });
-        Build(ProfileOf({{"MenuSales", "Y", "Y"}, {"MenuBudgetsSls", "Y", "Y"}, {"BudgetsSls", "Y", "Y"},
+        TExceptionGuard::SetHandler(
+            [&reported](const TFailureReport& report) { reported << report.Message; });
+        Build(ProfileOf({{"MenuSales", "Y", "Y"},
+                         {"MenuBudgetsSls", "Y", "Y"},
+                         {"BudgetsSls", "Y", "Y"},
                          {"Customers", "Y", "Y"}}));
         ClickItem(Item("MenuItemBudgetsSls"));
         QCOMPARE(reported, QStringList{"The screen could not open"});
@@ -249,9 +272,9 @@ private:
         FManager = std::make_unique<TControllersManager>();
         FWindow = std::make_unique<QMainWindow>();
         FWindow->setWindowTitle(QStringLiteral("Corvelan"));
-        FMenus = std::make_unique<TMainMenus>(*FWindow, *FSetup, *FManager,
-                                              TMainMenuHooks{[this] { ++FClosed; }, [this] { ++FGraphicMenus; },
-                                                             FSaveLanguage});
+        FMenus = std::make_unique<TMainMenus>(
+            *FWindow, *FSetup, *FManager,
+            TMainMenuHooks{[this] { ++FClosed; }, [this] { ++FGraphicMenus; }, FSaveLanguage});
         FClosed = FGraphicMenus = FLanguagesSaved = 0;
         FMenus->ConfigureMenus();
         FWindow->show();

@@ -4,6 +4,7 @@
 #include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
 #include "DB_Invoicing_Create.h"
+#include "MainMenus.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,8 +61,9 @@ TShellDatabase::TShellDatabase() : FDatabase(QStringLiteral("ENT_01")) {
                                 "CreateTable_LAYOUTS", "CreateTable_CONFIG_USER"})
         builder.CreateTable(QString::fromLatin1(routine));
     FDatabase.DB().ExecuteDirect(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('USER')"));
-    FDatabase.DB().ExecuteDirect(QStringLiteral(
-        "INSERT INTO CONFIG_USER (CD_CONFIG_USER, CD_USER, ID_LANGUAGE, SMTP_CHECKED) VALUES (1, 'USER', 'es_ES', 'N')"));
+    FDatabase.DB().ExecuteDirect(
+        QStringLiteral("INSERT INTO CONFIG_USER (CD_CONFIG_USER, CD_USER, ID_LANGUAGE, SMTP_CHECKED) VALUES "
+                       "(1, 'USER', 'es_ES', 'N')"));
 }
 
 std::unique_ptr<TDBController> TShellDatabase::Connect() const {
@@ -71,9 +73,17 @@ std::unique_ptr<TDBController> TShellDatabase::Connect() const {
 }
 
 QString TShellDatabase::UserLanguage() {
-    auto query = FDatabase.DB().GetQuery({QStringLiteral("SELECT ID_LANGUAGE FROM CONFIG_USER WHERE CD_USER = 'USER'")});
+    auto query = FDatabase.DB().GetQuery(
+        {QStringLiteral("SELECT ID_LANGUAGE FROM CONFIG_USER WHERE CD_USER = 'USER'")});
     query->Open();
     return query->AsString(QStringLiteral("ID_LANGUAGE"));
+}
+
+std::unique_ptr<TShellDatabase> PrepareShellScreens() {
+    PrepareTestEnvironment();
+    TFormCustomView::SetAnimationTimeScale(0);
+    RegisterShellControllers();
+    return std::make_unique<TShellDatabase>();
 }
 
 std::unique_ptr<TSetup> WorkingSetup(const TShellDatabase& ADatabase, TOptionList AOptions) {

@@ -55,6 +55,10 @@ private:
     TestDatabase FDatabase;
 };
 
+// Prepares a test program of the shell's screens (engine, no animations, the
+// shell's screens registered) and builds its database.
+std::unique_ptr<TShellDatabase> PrepareShellScreens();
+
 // A settings object working in ENT_01 on that database as USER, with the profile's options.
 std::unique_ptr<TSetup> WorkingSetup(const TShellDatabase& ADatabase, TOptionList AOptions);
 
