@@ -3,10 +3,10 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.XPlatformTools.h"
+#include "ModelConfigUser.h"
 #include "ProfileRights.h"
 #include "ShellAddresses.h"
 #include "ShellScreens.h"
-#include "UserLanguage.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -235,5 +235,5 @@ void TMainMenus::SetIntlViewTexts() {
 void TMainMenus::SaveIdLanguage(const QString& AUser, TLanguageLocation ALanguage) {
     if (FHooks.SaveLanguageOnConfigFile) FHooks.SaveLanguageOnConfigFile(LanguageLocationToText(ALanguage));
     if (TDBController* enterprise = FSetup.DBController())
-        UpdateUserLanguage(*enterprise, FSetup.DisplayFormats(), AUser, ALanguage);
+        TConfigUserModel(*enterprise, FSetup.DisplayFormats(), false).UpdateIdLanguage(AUser, ALanguage);
 }
