@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvelan.CustomController.h"
-#include "Corvelan.Modes.h"
+#include "Corvelan.ProfileOptions.h"
 
 #include <QStringList>
 
@@ -11,9 +11,6 @@
 
 // Told the class name of the controller that closed when no other is left.
 using TOnClosedLastFormEvent = std::function<void(const QString& AClassName)>;
-// The mode a control governed by a profile option takes: ADefault when the
-// profile grants the option in full.
-using TOptionStatusFunc = std::function<TMode(const QString& AOptionName, TMode ADefault)>;
 
 // The one keeper of the live controllers, created and owned by the program's
 // main controller. Screens are opened only through Instantiate:

@@ -3,6 +3,8 @@
 #include "Corvelan.Modes.h"
 #include "Corvelan.ORMOption.h"
 
+#include <functional>
+
 // What a profile option grants over the control it governs.
 enum class TOptionRight { orEnabled, orReadOnly, orHidden };
 
@@ -20,3 +22,8 @@ TOptionRight OptionRight(const TOptionList& AProfile, const QString& AOptionName
 // The mode a control governed by the option takes: ADefault when enabled,
 // fmReadOnly when read-only, fmHidden when hidden or not found.
 TMode GetOptionStatus(const TOptionList& AProfile, const QString& AOptionName, TMode ADefault);
+
+// The profile's rights as the controllers manager and the screens ask for them:
+// the mode a control governed by the option takes, ADefault when the profile
+// grants the option in full.
+using TOptionStatusFunc = std::function<TMode(const QString& AOptionName, TMode ADefault)>;
