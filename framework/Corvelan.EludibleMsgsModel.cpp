@@ -9,15 +9,19 @@ const QString KeyCondition = QStringLiteral("WHERE CD_USER = :prmCD_USER AND CD_
 } // namespace
 
 TEludibleMsgsModel::TEludibleMsgsModel(const TDBController& AEnterprise)
-    : FConnection(AEnterprise.Clone(AEnterprise.DataBase())) {
-    FConnection->OpenConnection();
-}
+    : FConnection(AEnterprise.Clone(AEnterprise.DataBase())) {}
 
 TEludibleMsgsModel::~TEludibleMsgsModel() = default;
 
+// Opened on first use: most screens never ask.
+TDBController& TEludibleMsgsModel::Connection() {
+    if (!FConnection->IsConnected()) FConnection->OpenConnection();
+    return *FConnection;
+}
+
 bool TEludibleMsgsModel::ExitsMessage() {
     const auto query =
-        FConnection->GetQuery({QStringLiteral("SELECT CD_MESSAGE FROM ELUDIBLE_MSGS"), KeyCondition});
+        Connection().GetQuery({QStringLiteral("SELECT CD_MESSAGE FROM ELUDIBLE_MSGS"), KeyCondition});
     query->SetParam(QStringLiteral("prmCD_USER"), CD_USER);
     query->SetParam(QStringLiteral("prmCD_MESSAGE"), FCD_MESSAGE);
     query->Open();
@@ -38,7 +42,7 @@ void TEludibleMsgsModel::LoadMessageData(const QString& prmMessage) {
     SetCD_MESSAGE(prmMessage);
     if (!ExitsMessage()) InsertMessage();
     const auto query =
-        FConnection->GetQuery({QStringLiteral("SELECT ELUDE, ANSWER FROM ELUDIBLE_MSGS"), KeyCondition});
+        Connection().GetQuery({QStringLiteral("SELECT ELUDE, ANSWER FROM ELUDIBLE_MSGS"), KeyCondition});
     query->SetParam(QStringLiteral("prmCD_USER"), CD_USER);
     query->SetParam(QStringLiteral("prmCD_MESSAGE"), FCD_MESSAGE);
     query->Open();
@@ -56,8 +60,8 @@ void TEludibleMsgsModel::MarkAsEludible() {
 }
 
 void TEludibleMsgsModel::Write(const QString& ASQL, const QVariantMap& AParams) {
-    TTransaction transaction(*FConnection);
-    const auto query = FConnection->GetQuery({ASQL});
+    TTransaction transaction(Connection());
+    const auto query = Connection().GetQuery({ASQL});
     for (auto it = AParams.cbegin(); it != AParams.cend(); ++it)
         query->SetParam(it.key(), it.value());
     query->ExecSQL();

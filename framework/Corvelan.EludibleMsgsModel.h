@@ -15,7 +15,7 @@ class TEludibleMsgsModel {
 public:
     static constexpr int MessageKeySize = 32;
 
-    // Opens its own connection to the database of AEnterprise.
+    // Its own connection goes to the database of AEnterprise.
     explicit TEludibleMsgsModel(const TDBController& AEnterprise);
     ~TEludibleMsgsModel();
     TEludibleMsgsModel(const TEludibleMsgsModel&) = delete;
@@ -40,6 +40,7 @@ public:
     void MarkAsEludible();
 
 private:
+    TDBController& Connection();
     void Write(const QString& ASQL, const QVariantMap& AParams);
 
     std::unique_ptr<TDBController> FConnection;
