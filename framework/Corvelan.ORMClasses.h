@@ -199,3 +199,11 @@ private:
     // Lets handlers left on a screen's fields outlive the record safely.
     std::shared_ptr<TCustomOrm*> FAlive;
 };
+
+// A new record of the class, built with the same display formats and holding a copy
+// of every value: what a record's Clone returns.
+template <class TRecord> std::unique_ptr<TRecord> CloneOrm(const TRecord& source) {
+    auto clone = std::make_unique<TRecord>(source.DisplayFormats());
+    TCustomOrm::CustomClone(source, *clone);
+    return clone;
+}
