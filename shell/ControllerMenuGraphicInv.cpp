@@ -3,36 +3,13 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
 #include "GraphicMenuItems.h"
-#include "ProfileRights.h"
+#include "Corvelan.ProfileControls.h"
+#include "Corvelan.ProfileOptions.h"
 #include "ViewMenuGraphicInv.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-
-namespace {
-
-// The mode a control takes from its option: the default when enabled and visible,
-// read-only when visible but disabled, hidden otherwise (also without the option).
-TMode GetOptionStatus(const TOptionList& AOptions, const QString& AOption, TMode ADefault) {
-    switch (ProfileOptionRight(AOptions, AOption)) {
-    case TOptionRight::orEnabled:
-        return ADefault;
-    case TOptionRight::orDisabled:
-        return TMode::fmReadOnly;
-    default:
-        return TMode::fmHidden;
-    }
-}
-
-// Without the option the button is hidden and disabled too.
-void ApplyProfileToComponent(QWidget* AControl, const TOptionList& AOptions, const QString& AOption) {
-    const TOptionRight right = ProfileOptionRight(AOptions, AOption);
-    AControl->setEnabled(right == TOptionRight::orEnabled);
-    AControl->setVisible(right == TOptionRight::orEnabled || right == TOptionRight::orDisabled);
-}
-
-} // namespace
 
 TMenuGraphicInvView* TMenuGraphicInvController::InvView() const {
     return static_cast<TMenuGraphicInvView*>(View());
@@ -90,7 +67,7 @@ void TMenuGraphicInvController::ApplyProfile() {
         bool headingShown = false;
         for (const TGraphicButtonDef& def : group.Buttons) {
             QToolButton* button = view->Button(QString::fromLatin1(def.Name));
-            ApplyProfileToComponent(button, options, QString::fromLatin1(def.Option));
+            ApplyProfileToComponent(options, button, QString::fromLatin1(def.Option));
             headingShown = headingShown || (def.DecidesHeading && !button->isHidden());
         }
         view->Heading(QString::fromLatin1(group.Heading))->setVisible(headingShown);

@@ -4,7 +4,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.XPlatformTools.h"
 #include "ModelConfigUser.h"
-#include "ProfileRights.h"
+#include "Corvelan.ProfileOptions.h"
 #include "ShellAddresses.h"
 #include "ShellScreens.h"
 
@@ -111,19 +111,11 @@ void TMainMenus::ApplyProfile() {
     for (const TBuiltItem& item : FBuilt) {
         const QString option = MenuOptionName(item.Action->objectName());
         if (option.isEmpty()) continue;
-        switch (ProfileOptionRight(options, option)) {
-        case TOptionRight::orEnabled:
-            SetShown(item.Action, true, true);
-            break;
-        case TOptionRight::orDisabled:
-            SetShown(item.Action, false, true);
-            break;
-        case TOptionRight::orHidden:
-            SetShown(item.Action, false, false);
-            break;
-        case TOptionRight::orMissing:
-            break;
-        }
+        bool found = false;
+        const TOptionOrm* profileOption = GetOption(options, option, found);
+        if (!profileOption) continue;
+        const TOptionRight right = OptionRight(*profileOption);
+        SetShown(item.Action, right == TOptionRight::orEnabled, right != TOptionRight::orHidden);
     }
 }
 
