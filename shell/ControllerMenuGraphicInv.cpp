@@ -1,10 +1,10 @@
 #include "ControllerMenuGraphicInv.h"
 
 #include "Corvelan.IntlCommon.h"
-#include "Corvelan.Setup.h"
-#include "GraphicMenuItems.h"
 #include "Corvelan.ProfileControls.h"
 #include "Corvelan.ProfileOptions.h"
+#include "Corvelan.Setup.h"
+#include "GraphicMenuItems.h"
 #include "ViewMenuGraphicInv.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "MainMenus.h"
 
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.ProfileOptions.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.XPlatformTools.h"
 #include "ModelConfigUser.h"
-#include "Corvelan.ProfileOptions.h"
 #include "ShellAddresses.h"
 #include "ShellScreens.h"
 

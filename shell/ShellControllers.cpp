@@ -1,5 +1,6 @@
 #include "ControllerAboutInvoicing.h"
 #include "ControllerInformation.h"
+#include "ControllerIssueReporting.h"
 #include "ControllerMenuGraphicAdmin.h"
 #include "ControllerMenuGraphicInv.h"
 #include "Corvelan.ControllersManager.h"
@@ -11,6 +12,7 @@ void RegisterShellControllers() {
     TControllerClass::Register<TMenuGraphicAdminController>(QStringLiteral("TMenuGraphicAdminController"));
     TControllerClass::Register<TAboutInvoicingController>(QStringLiteral("TAboutInvoicingController"));
     TControllerClass::Register<TInformationController>(QStringLiteral("TInformationController"));
+    RegisterIssueReportingController();
 }
 
 void LaunchGraphicMenu(TControllersManager& AControllers, TSetup& ASetup, QWidget* AMainWindow) {

@@ -1,18 +1,18 @@
 #include "ViewMainMenu.h"
 
 #include "ConfigFileModule.h"
-#include "ControllerConfigUser.h"
 #include "ControllerIssueReporting.h"
 #include "ControllerLogin.h"
 #include "ControllerMain.h"
-#include "ControllerParameters.h"
 #include "ControllerWizardBrenolit.h"
 #include "ControllerWizardFirebird.h"
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "FirstRunCreation.h"
+#include "MainMenus.h"
 #include "ModelEnterprises.h"
 #include "ProgramEnd.h"
 #include "ViewWizardBrenolit.h"
@@ -40,12 +40,18 @@ template <class T> void FreeLater(std::unique_ptr<T>& AController) {
     if (AController) AController.release()->deleteLater();
 }
 
+TOptionList CopyOfOptions(const TOptionList& AOptions) {
+    TOptionList copy;
+    for (const auto& option : AOptions)
+        copy.push_back(option->Clone());
+    return copy;
+}
+
 } // namespace
 
 TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
     setObjectName(QStringLiteral("FormMainMenu"));
     setWindowTitle(ProductTitle);
-    BuildMenuBar();
     FMainController = std::make_unique<TMainController>(
         AProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : AProgramFile);
     FSetup = &FMainController->Setup();
@@ -53,9 +59,12 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
     FSetup->SetDataDefLibrary(QStringLiteral("libCorvelanDBDD.so"));
     FSetup->SetDataDBShuttle(QStringLiteral("CorvelanDBShuttle"));
     FControllers->SetOnClosedLastForm([this](const QString&) { LaunchGraphicMenu(); });
+    FMenus = std::make_unique<TMainMenus>(
+        *this, *FSetup, *FControllers,
+        TMainMenuHooks{[this] { close(); }, [this] { LaunchGraphicMenu(); },
+                       [this](const QString& ALanguage) { SaveLanguageOnConfigFile(ALanguage); }});
     FMainController->LockDataFolder();
     CheckCorrectShuttleVersion();
-    RegisterIssueReportingController();
     TExceptionGuard::SetHandler(
         [this](const TFailureReport& AFailure) { GeneralExceptionManagement(AFailure); });
 }
@@ -66,15 +75,9 @@ TFormMainMenu::~TFormMainMenu() {
     if (FLoginController) delete FLoginController.data();
     FWizardFirstTime.reset();
     FWizardFirebird.reset();
+    AppConfig.reset();
+    FMenus.reset();
     FMainController.reset();
-}
-
-void TFormMainMenu::BuildMenuBar() {
-    FMenuCorvelan = menuBar()->addMenu(QStringLiteral("Corvelan"));
-    FMenuCorvelan->setObjectName(QStringLiteral("NoMenuItem"));
-    QAction* quit = FMenuCorvelan->addAction(QStringLiteral("Quit"));
-    quit->setObjectName(QStringLiteral("MenuItemQuit"));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
 }
 
 void TFormMainMenu::CheckCorrectShuttleVersion() {
@@ -172,6 +175,7 @@ void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
 
 void TFormMainMenu::Login() {
     FMainController->ConfigureConnection();
+    AppConfig = std::make_unique<TConfiguration>(*FSetup);
     if (!FSetup->MainDBController()->DatabaseExists()) {
         TMessage::Error(
             this, QStringLiteral("Database \"Corvelan\" not found.\rContact with program administrator."));
@@ -239,38 +243,28 @@ void TFormMainMenu::LoadProfileInEnterprise() {
 }
 
 void TFormMainMenu::ApplicationStartUp() {
-    InitializeEnterprise();
+    AppConfig->InitializeDBController(FSetup->CD_ENTERPRISE());
+    FSetup->SetProfileOptions(CopyOfOptions(AppConfig->Profile()));
+    AppConfig->InstallOptionCheck(*FControllers);
+    if (const auto language = LanguageLocationFromText(AppConfig->ConfigUser()->FID_LANGUAGE->AsString()))
+        FSetup->SetLanguage(*language);
     ConfigureMenus();
     SetIntlViewTexts();
     LaunchGraphicMenu();
 }
 
-// Until the running configuration takes over the enterprise start: the enterprise
-// connection as a copy of the system one, the user known there, and the user's
-// configuration (the language and the mail account of the issue report).
-void TFormMainMenu::InitializeEnterprise() {
-    auto enterprise = FSetup->MainDBController()->Clone(FSetup->CD_ENTERPRISE());
-    enterprise->OpenConnection();
-    FSetup->SetDBController(std::move(enterprise));
-    TParametersController(*FSetup).CheckUserInDB();
-    TConfigUserController configUser(*FSetup);
-    configUser.CheckUserInDB();
-    FConfigUser = configUser.GetCurrentConfigUser();
-    if (const auto language = LanguageLocationFromText(FConfigUser->FID_LANGUAGE->AsString()))
-        FSetup->SetLanguage(*language);
-}
-
-std::optional<TUserMailAccount> TFormMainMenu::UserMailAccount() const {
-    if (!FConfigUser) return std::nullopt;
-    const auto text = [this](const char* AName) {
-        return FConfigUser->Field(QLatin1String(AName)).AsString();
+std::optional<TUserMailAccount> TFormMainMenu::UserMailAccount() {
+    const TConfigUserOrm* configUser = AppConfig ? AppConfig->ConfigUser() : nullptr;
+    if (!configUser) return std::nullopt;
+    const auto text = [configUser](const char* AName) {
+        return configUser->Field(QLatin1String(AName)).AsString();
     };
     TUserMailAccount account;
     account.Checked = text("SMTP_CHECKED") == QLatin1String("Y");
     account.From = text("MAIL_FROM");
     account.CC = text("MAIL_CC");
     account.Host = text("SMTP_ADDRESS");
-    account.Port = static_cast<int>(FConfigUser->Field(QStringLiteral("SMTP_PORT")).AsInteger());
+    account.Port = static_cast<int>(configUser->Field(QStringLiteral("SMTP_PORT")).AsInteger());
     account.User = text("SMTP_USERNAME");
     account.Password = text("SMTP_PASSWORD");
     return account;
@@ -283,17 +277,7 @@ void TFormMainMenu::LaunchCurrentDevelopmentModule() {
 
 void TFormMainMenu::LaunchGraphicMenu() {
     // Nothing of the program is offered before the login.
-    if (!GetLogged()) return;
-    switch (FSetup->APPLICATION()) {
-    case TTypeOfApplication::taInvoicing:
-        OpenRegistered(QStringLiteral("TMenuGraphicInvController"));
-        break;
-    case TTypeOfApplication::taAdministration:
-        OpenRegistered(QStringLiteral("TMenuGraphicAdminController"));
-        break;
-    default:
-        break;
-    }
+    if (GetLogged()) ::LaunchGraphicMenu(*FControllers, *FSetup, this);
 }
 
 bool TFormMainMenu::OpenRegistered(const QString& AClassName) {
@@ -304,12 +288,11 @@ bool TFormMainMenu::OpenRegistered(const QString& AClassName) {
 }
 
 void TFormMainMenu::ConfigureMenus() {
-    setWindowTitle(windowTitle() + QStringLiteral("       (%1)").arg(FSetup->CD_ENTERPRISE()));
+    FMenus->ConfigureMenus();
 }
 
 void TFormMainMenu::SetIntlViewTexts() {
-    FSetup->RenewIntl();
-    FControllers->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+    FMenus->SetIntlViewTexts();
 }
 
 void TFormMainMenu::GeneralExceptionManagement(const TFailureReport& AFailure) {

@@ -4,7 +4,6 @@
 #include "Corvelan.DBTypes.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "ModelIssueReporting.h"
-#include "ORMConfigUser.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -12,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class QMenu;
+class TMainMenus;
 class TControllersManager;
 class TMainController;
 class TSetup;
@@ -54,7 +53,6 @@ protected:
     void closeEvent(QCloseEvent* AEvent) override;
 
 private:
-    void BuildMenuBar();
     void CheckCorrectShuttleVersion();
     void FormShow();
     void StartFirstRun();
@@ -65,8 +63,8 @@ private:
     void StartWorkingRoad();
     void LoadProfileInEnterprise();
     void ApplicationStartUp();
-    void InitializeEnterprise();
-    std::optional<TUserMailAccount> UserMailAccount() const;
+    // The user's configuration of the running configuration, once there is one.
+    static std::optional<TUserMailAccount> UserMailAccount();
     void LaunchCurrentDevelopmentModule();
     void ConfigureMenus();
     void SetIntlViewTexts();
@@ -86,6 +84,5 @@ private:
     bool FShown = false;
     bool FReporting = false;
     int FExitCode = 0;
-    QMenu* FMenuCorvelan = nullptr;
-    std::unique_ptr<TConfigUserOrm> FConfigUser;
+    std::unique_ptr<TMainMenus> FMenus;
 };

@@ -1,6 +1,7 @@
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.GuardedApplication.h"
 #include "Corvelan.OwnMessages.h"
+#include "MainMenus.h"
 #include "ProgramEnd.h"
 #include "ViewMainMenu.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<TFormMainMenu> window;
     try {
         FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
+        RegisterShellControllers();
         window = std::make_unique<TFormMainMenu>();
     } catch (const EProgramEnd& end) {
         ShowStartFailure(end.Message());

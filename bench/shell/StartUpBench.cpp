@@ -8,6 +8,7 @@
 #include "Corvelan.Setup.h"
 #include "FirebirdProbe.h"
 #include "FirstRunCreation.h"
+#include "MainMenus.h"
 #include "PhysicalDBOperations.h"
 #include "ProgramEnd.h"
 #include "ViewLogin.h"
@@ -94,6 +95,7 @@ int main(int argc, char* argv[]) {
     FirebirdEnvironment::Prepare(QStringLiteral(PROGRAM_FOLDER));
     TFormCustomView::SetAnimationTimeScale(0);
     TProgramEnd::Set(std::make_shared<TNoProgramEnd>());
+    RegisterShellControllers();
     Install();
 
     TTimes times;

@@ -6,6 +6,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ORMUser.h"
 #include "EnterpriseTemplate.h"
+#include "MainMenus.h"
 #include "ModelEnterprises.h"
 #include "ORMIssueReporting.h"
 #include "ProgramEnd.h"
@@ -171,6 +172,7 @@ private slots:
     void initTestCase() {
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
+        RegisterShellControllers();
         SystemDatabaseTemplate();
         EnterpriseTemplate();
     }
