@@ -1,0 +1,723 @@
+#include "Corvelan.CustomView.h"
+
+#include "Corvelan.BindDataSet.h"
+#include "Corvelan.Clock.h"
+#include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FormControls.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDataWidgetMapper>
+#include <QEventLoop>
+#include <QGraphicsOpacityEffect>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSequentialAnimationGroup>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace {
+
+constexpr int MessageLifeMsec = 3000;
+constexpr int StatusBarHeight = 22;
+constexpr int FlipMsec = 500;
+constexpr int FadeMsec = 500;
+constexpr int LiftMsec = 200;
+const char* const DesignFocusPolicy = "corvelanDesignFocusPolicy";
+
+QPointer<QWidget>& MainFormSlot() {
+    static QPointer<QWidget> mainForm;
+    return mainForm;
+}
+
+double& AnimationTimeScale() {
+    static double scale = 1.0;
+    return scale;
+}
+
+// What a per-component operation does to a control, by kind of control.
+enum class TSwitch : quint8 { Keep, Off, On };
+struct TControlState {
+    TSwitch Enabled, Visible, Focusable, Glow, Writable;
+    qreal Opacity; // < 0: untouched
+};
+enum class TControlKind { Plain, Button, Edit, Picture, DropTarget, Link, Other };
+enum class TOperation { Activate, Deactivate, Hide };
+
+using S = TSwitch;
+// Rows: Plain, Button, Edit, Picture, DropTarget; columns: activate, deactivate, hide.
+constexpr TControlState ControlStates[5][3] = {
+    {{S::On, S::Keep, S::On, S::On, S::Keep, -1},
+     {S::Off, S::Keep, S::Off, S::Off, S::Keep, -1},
+     {S::Keep, S::Off, S::Off, S::Off, S::Keep, -1}},
+    {{S::On, S::Keep, S::On, S::On, S::Keep, 1.0},
+     {S::Off, S::Keep, S::Off, S::Off, S::Keep, 0.5},
+     {S::Off, S::Off, S::Off, S::Off, S::Keep, 0.5}},
+    {{S::On, S::Keep, S::On, S::On, S::On, -1},
+     {S::Off, S::Keep, S::Off, S::Off, S::Off, -1},
+     {S::Keep, S::Off, S::Off, S::Off, S::Off, -1}},
+    {{S::On, S::Keep, S::On, S::Keep, S::Keep, -1},
+     {S::Off, S::Keep, S::Off, S::Keep, S::Keep, -1},
+     {S::Keep, S::Off, S::Off, S::Keep, S::Keep, -1}},
+    {{S::Keep, S::On, S::Keep, S::On, S::Keep, -1},
+     {S::Keep, S::Off, S::Keep, S::Off, S::Keep, -1},
+     {S::Keep, S::Off, S::Keep, S::Off, S::Keep, -1}},
+};
+
+bool IsPlainControl(const QObject* c) {
+    return qobject_cast<const QAbstractItemView*>(c) || qobject_cast<const QTextEdit*>(c) ||
+           qobject_cast<const QPlainTextEdit*>(c) || qobject_cast<const QCheckBox*>(c) ||
+           qobject_cast<const QRadioButton*>(c) || qobject_cast<const QAbstractSlider*>(c) ||
+           qobject_cast<const QComboBox*>(c);
+}
+
+TControlKind KindOf(const QObject* c) {
+    if (IsPlainControl(c)) return TControlKind::Plain;
+    if (qobject_cast<const QPushButton*>(c) || qobject_cast<const QToolButton*>(c))
+        return TControlKind::Button;
+    if (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QAbstractSpinBox*>(c))
+        return TControlKind::Edit;
+    if (qobject_cast<const QLabel*>(c) || qobject_cast<const QGroupBox*>(c)) return TControlKind::Picture;
+    if (qobject_cast<const TDropTarget*>(c)) return TControlKind::DropTarget;
+    if (qobject_cast<const TLinkPropertyToField*>(c)) return TControlKind::Link;
+    return TControlKind::Other;
+}
+
+void SetFocusable(QWidget* w, bool focusable) {
+    if (!focusable) {
+        if (w->focusPolicy() != Qt::NoFocus && !w->property(DesignFocusPolicy).isValid())
+            w->setProperty(DesignFocusPolicy, static_cast<int>(w->focusPolicy()));
+        w->setFocusPolicy(Qt::NoFocus);
+        return;
+    }
+    const QVariant design = w->property(DesignFocusPolicy);
+    if (design.isValid()) w->setFocusPolicy(static_cast<Qt::FocusPolicy>(design.toInt()));
+}
+
+void SetWritable(QWidget* w, bool writable) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setReadOnly(!writable);
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+        spin->setReadOnly(!writable);
+}
+
+void SetGlow(QWidget* w, bool on) {
+    QGraphicsEffect* effect = w->graphicsEffect();
+    if (effect && !qobject_cast<QGraphicsOpacityEffect*>(effect)) effect->setEnabled(on);
+}
+
+void SetOpacity(QWidget* w, qreal opacity) {
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
+    if (!effect) {
+        if (w->graphicsEffect() || opacity >= 1.0) return;
+        effect = new QGraphicsOpacityEffect(w);
+        w->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(opacity);
+    effect->setEnabled(opacity < 1.0);
+}
+
+void Apply(QWidget* w, const TControlState& state) {
+    if (state.Writable != S::Keep) SetWritable(w, state.Writable == S::On);
+    if (state.Enabled != S::Keep) w->setEnabled(state.Enabled == S::On);
+    if (state.Visible != S::Keep) w->setVisible(state.Visible == S::On);
+    if (state.Focusable != S::Keep) SetFocusable(w, state.Focusable == S::On);
+    if (state.Glow != S::Keep) SetGlow(w, state.Glow == S::On);
+    if (state.Opacity >= 0) SetOpacity(w, state.Opacity);
+}
+
+void Operate(QObject* component, TOperation operation) {
+    if (!component) return;
+    const TControlKind kind = KindOf(component);
+    if (kind == TControlKind::Link) {
+        // A binding link works while browsing and rests while its control is edited.
+        static_cast<TLinkPropertyToField*>(component)->SetActive(operation != TOperation::Activate);
+        return;
+    }
+    if (kind == TControlKind::Other) return;
+    Apply(static_cast<QWidget*>(component),
+          ControlStates[static_cast<int>(kind)][static_cast<int>(operation)]);
+}
+
+int HalfRoundedToEven(int value) {
+    return static_cast<int>(std::nearbyint(value / 2.0));
+}
+
+int DisplayWidthOf(const TOrmField& field) {
+    if (field.DisplayWidth() > 0) return field.DisplayWidth();
+    return field.Kind() == ftString || field.Kind() == ftWideString ? field.Size() : 0;
+}
+
+QString TextOrDefault(const QString& text, const char* builtIn) {
+    return text.trimmed().isEmpty() ? QString::fromUtf8(builtIn) : text;
+}
+
+// The picture of a layout that turns and moves while the real layout is hidden.
+class TFlipLayer final : public QWidget {
+public:
+    TFlipLayer(QWidget* form, QWidget* layoutRoot)
+        : QWidget(form), FPicture(layoutRoot->grab()),
+          FArea(layoutRoot->mapTo(form, QPoint(0, 0)), layoutRoot->size()) {
+        setObjectName(QStringLiteral("Viewport"));
+        setGeometry(form->rect());
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        raise();
+        show();
+    }
+
+    void SetRotationY(qreal value) { Change(FRotationY, value); }
+    void SetPositionZ(qreal value) { Change(FPositionZ, value); }
+    void SetOpacity(qreal value) { Change(FOpacity, value); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setOpacity(FOpacity);
+        const qreal depth = 1000.0 / (1000.0 + FPositionZ);
+        QTransform transform;
+        transform.translate(FArea.center().x(), FArea.center().y());
+        transform.rotate(FRotationY, Qt::YAxis);
+        transform.scale(depth, depth);
+        transform.translate(-FArea.width() / 2.0, -FArea.height() / 2.0);
+        painter.setTransform(transform);
+        painter.drawPixmap(0, 0, FPicture);
+    }
+
+private:
+    void Change(qreal& field, qreal value) {
+        field = value;
+        update();
+    }
+
+    QPixmap FPicture;
+    QRect FArea;
+    qreal FRotationY = 0;
+    qreal FPositionZ = 0;
+    qreal FOpacity = 1;
+};
+
+QVariantAnimation* NewAnimation(QObject* owner, qreal from, qreal to, int msec, QEasingCurve::Type curve,
+                                std::function<void(qreal)> setter) {
+    auto* animation = new QVariantAnimation(owner);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(static_cast<int>(msec * AnimationTimeScale()));
+    animation->setEasingCurve(curve);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, owner,
+                     [setter = std::move(setter)](const QVariant& value) { setter(value.toReal()); });
+    return animation;
+}
+
+// Runs the animation and waits for its end; false when `form` went away meanwhile.
+bool RunAndWait(QAbstractAnimation* animation, QWidget* form) {
+    QPointer<QWidget> alive(form);
+    QEventLoop loop;
+    QObject::connect(animation, &QAbstractAnimation::finished, &loop, &QEventLoop::quit);
+    QObject::connect(animation, &QObject::destroyed, &loop, &QEventLoop::quit);
+    animation->start();
+    if (animation->state() == QAbstractAnimation::Running) loop.exec();
+    return !alive.isNull();
+}
+
+// Fades the layout in; the effect goes away at the end.
+void FadeIn(QWidget* layoutRoot) {
+    if (layoutRoot->graphicsEffect()) return;
+    auto* effect = new QGraphicsOpacityEffect(layoutRoot);
+    effect->setOpacity(0);
+    layoutRoot->setGraphicsEffect(effect);
+    auto* animation = new QVariantAnimation(layoutRoot);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(static_cast<int>(FadeMsec * AnimationTimeScale()));
+    QPointer<QGraphicsOpacityEffect> fading(effect);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, layoutRoot,
+                     [fading](const QVariant& value) {
+                         if (fading) fading->setOpacity(value.toReal());
+                     });
+    QObject::connect(animation, &QAbstractAnimation::finished, layoutRoot, [layoutRoot, fading] {
+        if (fading && layoutRoot->graphicsEffect() == fading) layoutRoot->setGraphicsEffect(nullptr);
+    });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace
+
+// TComponentModeList
+
+int TComponentModeList::Add(std::unique_ptr<TComponentMode> Obj) {
+    auto* control = qobject_cast<QWidget*>(Obj->Component());
+    FItems.push_back(std::move(Obj));
+    if (control) {
+        if (FLastTabControl && FLastTabControl->window() == control->window())
+            QWidget::setTabOrder(FLastTabControl, control);
+        FLastTabControl = control;
+    }
+    return Count() - 1;
+}
+
+int TComponentModeList::Add(std::unique_ptr<TComponentMode> Obj, TValidations prmValidations) {
+    Obj->SetValidations(prmValidations);
+    FItems.push_back(std::move(Obj));
+    return Count() - 1;
+}
+
+void TComponentModeList::CheckIndex(int Index) const {
+    if (Index < 0 || Index >= Count())
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Index));
+}
+
+TComponentMode& TComponentModeList::GetObject(int Index) const {
+    CheckIndex(Index);
+    return *FItems[static_cast<size_t>(Index)];
+}
+
+void TComponentModeList::SetObject(int Index, std::unique_ptr<TComponentMode> Item) {
+    CheckIndex(Index);
+    FItems[static_cast<size_t>(Index)] = std::move(Item);
+}
+
+void TComponentModeList::Insert(int Index, std::unique_ptr<TComponentMode> Obj) {
+    if (Index < 0 || Index > Count())
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Index));
+    FItems.insert(FItems.begin() + Index, std::move(Obj));
+}
+
+int TComponentModeList::ComponentIndex(const QObject* AComponent) const {
+    if (!AComponent) return -1;
+    const QString name = AComponent->objectName();
+    for (int i = 0; i < Count(); ++i) {
+        const QObject* registered = FItems[static_cast<size_t>(i)]->Component();
+        if (registered == AComponent || (registered && !name.isEmpty() && registered->objectName() == name))
+            return i;
+    }
+    return -1;
+}
+
+void TComponentModeList::ChangeCurrentMode(const QObject* AComponent, TMode AMode) {
+    GetObject(ComponentIndex(AComponent)).SetMode(AMode);
+}
+
+// TFormCustomView
+
+TFormCustomView::TFormCustomView(QWidget* AOwner)
+    : QWidget(AOwner, Qt::Window), FTimerMessage(TClock::Current().CreateTimer()),
+      FComponentModeList(std::make_unique<TComponentModeList>()) {
+    FBody = new QWidget(this);
+    FBody->setObjectName(QStringLiteral("Body"));
+    BuildStatusBar();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FBody, 1);
+    layout->addWidget(FStatusBar);
+    FTimerMessage->SetInterval(MessageLifeMsec);
+    FTimerMessage->SetOnTimeout([this] { ClearStatusMessage(); });
+    if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+}
+
+TFormCustomView::~TFormCustomView() {
+    if (FModalLoop) FModalLoop->quit();
+}
+
+void TFormCustomView::BuildStatusBar() {
+    FStatusBar = new QStatusBar(this);
+    FStatusBar->setObjectName(QStringLiteral("StatusBar"));
+    FStatusBar->setFixedHeight(StatusBarHeight);
+    FStatusBar->setSizeGripEnabled(true);
+    FTextMessages = new QLabel(FStatusBar);
+    FTextMessages->setObjectName(QStringLiteral("TextMessages"));
+    QFont font = FTextMessages->font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    FTextMessages->setFont(font);
+    QPalette palette = FTextMessages->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    FTextMessages->setPalette(palette);
+    FTextMessages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    FTextMessages->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FStatusBar->addWidget(FTextMessages, 1);
+}
+
+// Modes
+
+void TFormCustomView::SetFormMode(TMode Value) {
+    FFormMode = Value;
+    DoBeforeChangeMode(Value);
+    ChangeMode(Value);
+    DoAfterChangeMode(Value);
+}
+
+void TFormCustomView::DoBeforeChangeMode(TMode Value) {
+    if (FBeforeChangeMode) FBeforeChangeMode(Value);
+}
+
+void TFormCustomView::DoAfterChangeMode(TMode Value) {
+    if (FAfterChangeMode) FAfterChangeMode(Value);
+}
+
+void TFormCustomView::ChangeMode(TMode) {
+    if (!FComponentModeList) return;
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    const auto endUpdate = qScopeGuard([this, updates] { setUpdatesEnabled(updates); });
+    if (FFormMode != TMode::fmView && FFormMode != TMode::fmEdit) return;
+    for (int i = 0; i < FComponentModeList->Count(); ++i)
+        ApplyRegistration(FComponentModeList->GetObject(i));
+}
+
+void TFormCustomView::ApplyRegistration(const TComponentMode& AEntry) {
+    const bool viewing = FFormMode == TMode::fmView;
+    switch (AEntry.Mode()) {
+    case TMode::fmView:
+        Operate(AEntry.Component(), viewing ? TOperation::Activate : TOperation::Deactivate);
+        break;
+    case TMode::fmEdit:
+        Operate(AEntry.Component(), viewing ? TOperation::Deactivate : TOperation::Activate);
+        break;
+    case TMode::fmFixed:
+        break;
+    case TMode::fmReadOnly:
+    case TMode::fmDisabled:
+        Operate(AEntry.Component(), TOperation::Deactivate);
+        break;
+    case TMode::fmHidden:
+        Operate(AEntry.Component(), TOperation::Hide);
+        break;
+    }
+}
+
+int TFormCustomView::ModeListAdd(QObject* AComponent, TMode AMode) {
+    return FComponentModeList->Add(std::make_unique<TComponentMode>(AComponent, AMode));
+}
+
+int TFormCustomView::ModeListAdd(QObject* AComponent, TMode AMode, TValidations AValidations) {
+    return FComponentModeList->Add(std::make_unique<TComponentMode>(AComponent, AMode, AValidations));
+}
+
+void TFormCustomView::ActivateComponent(QObject* aComponent) {
+    Operate(aComponent, TOperation::Activate);
+}
+
+void TFormCustomView::DeactivateComponent(QObject* aComponent) {
+    Operate(aComponent, TOperation::Deactivate);
+}
+
+void TFormCustomView::HideComponent(QObject* aComponent) {
+    Operate(aComponent, TOperation::Hide);
+}
+
+void TFormCustomView::ActivateGlowEffect(QWidget* AControl) {
+    SetGlow(AControl, true);
+}
+
+void TFormCustomView::DeactivateGlowEffect(QWidget* AControl) {
+    SetGlow(AControl, false);
+}
+
+qreal TFormCustomView::ControlOpacity(const QWidget* AControl) {
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(AControl->graphicsEffect());
+    return effect && effect->isEnabled() ? effect->opacity() : 1.0;
+}
+
+// Validation and messages
+
+bool TFormCustomView::Validate() {
+    FFirstErroneous = nullptr;
+    if (!FComponentModeList) return true;
+    for (int i = 0; i < FComponentModeList->Count(); ++i) {
+        const TComponentMode& entry = FComponentModeList->GetObject(i);
+        QObject* component = entry.Component();
+        if (!component) continue;
+        QString failure;
+        if (entry.Validations().Contains(TValidationType::vtNotEmpty) &&
+            TValidationFunctions::IsEmpty(component))
+            failure = GetTextMandatoryField();
+        else if (entry.Validations().Contains(TValidationType::vtMinLength) &&
+                 TValidationFunctions::MinLength(component, entry.MinLength()))
+            failure =
+                GetTextAtLessOfThisLength().replace(QStringLiteral("%s"), QString::number(entry.MinLength()));
+        if (failure.isEmpty()) continue;
+        auto* control = qobject_cast<QWidget*>(component);
+        SetErroneous(control);
+        if (control) control->setFocus(Qt::OtherFocusReason);
+        ShowMessage(failure);
+        return false;
+    }
+    return true;
+}
+
+void TFormCustomView::SetErroneous(QWidget* Value) {
+    if (!FFirstErroneous) FFirstErroneous = Value;
+}
+
+void TFormCustomView::ShowMessage(const QString& AErrorMessage) {
+    FTextMessages->setText(AErrorMessage);
+    // A message shown while another is visible goes with the first one.
+    if (!FTimerMessage->IsActive()) FTimerMessage->Start();
+}
+
+QString TFormCustomView::StatusText() const {
+    return FTextMessages->text();
+}
+
+void TFormCustomView::ClearStatusMessage() {
+    FTextMessages->clear();
+    FTimerMessage->Stop();
+}
+
+QString TFormCustomView::GetTextMandatoryField() const {
+    return TextOrDefault(FTextMandatoryField, "Mandatory field.");
+}
+
+QString TFormCustomView::GetTextAtLessOfThisLength() const {
+    return TextOrDefault(FTextAtLessOfThisLength, "At less of %s characters long.");
+}
+
+QString TFormCustomView::GetTextEditWindowCantClose() const {
+    return TextOrDefault(FTextEditWindowCantClose, "Window can't be closed while is in edition mode.");
+}
+
+void TFormCustomView::SetMaxLengthToFields(const TBindDataSet& ADataSet) {
+    const auto* model = static_cast<const QAbstractItemModel*>(&ADataSet);
+    for (const QDataWidgetMapper* mapper : findChildren<QDataWidgetMapper*>()) {
+        if (mapper->model() != model) continue;
+        for (int column = 0; column < ADataSet.FieldCount(); ++column) {
+            auto* edit = qobject_cast<QLineEdit*>(mapper->mappedWidgetAt(column));
+            const TOrmField& field = ADataSet.Field(column);
+            if (edit && !field.FieldName().isEmpty() && DisplayWidthOf(field) > 0)
+                edit->setMaxLength(DisplayWidthOf(field));
+        }
+    }
+}
+
+// Placement
+
+void TFormCustomView::SetMainForm(QWidget* AForm) {
+    MainFormSlot() = AForm;
+}
+
+QWidget* TFormCustomView::MainForm() {
+    return MainFormSlot();
+}
+
+void TFormCustomView::CenterOn(const QRect& AReference) {
+    move(AReference.x() + HalfRoundedToEven(AReference.width() - width()),
+         AReference.y() + HalfRoundedToEven(AReference.height() - height()));
+}
+
+void TFormCustomView::UpdateFormPosition() {
+    QWidget* reference = nullptr;
+    if (FPosition == TFormPosition::poMainFormCenter)
+        reference = MainForm();
+    else if (FPosition == TFormPosition::poOwnerFormCenter && parentWidget() && parentWidget()->isWindow())
+        reference = parentWidget();
+    if (reference) CenterOn(QRect(reference->pos(), reference->size()));
+}
+
+void TFormCustomView::PlaceOnFirstShow() {
+    if (FPosition == TFormPosition::poScreenCenter && screen())
+        CenterOn(screen()->availableGeometry());
+    else
+        UpdateFormPosition();
+}
+
+void TFormCustomView::SnapToRight(QWidget* AForm) const {
+    const int screenWidth = screen()->geometry().width();
+    const int freeSpace = screenWidth - (x() + width());
+    const int left = AForm->width() > freeSpace ? screenWidth - AForm->width() : x() + width() + 1;
+    AForm->move(left, y());
+}
+
+void TFormCustomView::SnapToDownRight(QWidget* AForm) const {
+    SnapToRight(AForm);
+    AForm->move(AForm->x(), y() + height() - AForm->height());
+}
+
+void TFormCustomView::SnapToLeft(QWidget* AForm) const {
+    const int left = x() >= AForm->width() ? x() - AForm->width() - 1 : 0;
+    AForm->move(left, y());
+}
+
+// Animations
+
+void TFormCustomView::SetAnimationTimeScale(double Value) {
+    AnimationTimeScale() = Value;
+}
+
+void TFormCustomView::SwitchTo3D(QWidget* LayoutRoot) {
+    if (AnimationTimeScale() <= 0 || !LayoutRoot) return;
+    SwitchTo2D();
+    FSavedSize = LayoutRoot->size();
+    auto* layer = new TFlipLayer(this, LayoutRoot);
+    FViewport = layer;
+    LayoutRoot->hide();
+    QPointer<QWidget> root(LayoutRoot);
+    auto* flip = NewAnimation(layer, 0, 180, FlipMsec, QEasingCurve::InOutBack,
+                              [layer](qreal value) { layer->SetRotationY(value); });
+    if (!RunAndWait(flip, this) || !root) return;
+    FadeIn(root);
+    root->show();
+    if (FViewport)
+        NewAnimation(layer, 1, 0, FadeMsec, QEasingCurve::Linear, [layer](qreal value) {
+            layer->SetOpacity(value);
+        })->start(QAbstractAnimation::DeleteWhenStopped);
+    root->resize(FSavedSize);
+}
+
+void TFormCustomView::SwitchTo2D() {
+    delete FViewport.data();
+}
+
+void TFormCustomView::AnimationActivate(QWidget* LayoutRoot) {
+    if (AnimationTimeScale() <= 0 || !LayoutRoot) return;
+    SwitchTo2D();
+    auto* layer = new TFlipLayer(this, LayoutRoot);
+    FViewport = layer;
+    LayoutRoot->hide();
+    QPointer<QWidget> root(LayoutRoot);
+    const auto depth = [layer](qreal value) { layer->SetPositionZ(value); };
+    auto* lift = new QSequentialAnimationGroup(layer);
+    lift->addAnimation(NewAnimation(layer, 0, 200, LiftMsec, QEasingCurve::Linear, depth));
+    lift->addAnimation(NewAnimation(layer, 200, -5, LiftMsec, QEasingCurve::InOutBack, depth));
+    if (!RunAndWait(lift, this)) return;
+    if (root) root->show();
+    SwitchTo2D();
+}
+
+// Keys
+
+void TFormCustomView::BindKey(TFormKey AKey, QAbstractButton* AButton) {
+    for (TKeyBinding& binding : FKeyBindings)
+        if (binding.Key == AKey) {
+            binding.Button = AButton;
+            return;
+        }
+    FKeyBindings.push_back({AKey, AButton});
+}
+
+void TFormCustomView::SetPages(QStackedWidget* APages, QWidget* ASearchPage, QWidget* AEditPage) {
+    FPages = APages;
+    FSearchPage = ASearchPage;
+    FEditPage = AEditPage;
+}
+
+bool TFormCustomView::IsOnEditPage() const {
+    return !FPages || FPages->currentWidget() == FEditPage;
+}
+
+bool TFormCustomView::IsOnSearchPage() const {
+    return FPages && FPages->currentWidget() == FSearchPage;
+}
+
+bool TFormCustomView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    if (static_cast<QWidget*>(watched)->window() != this) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    return HandleFormKey(key->key());
+}
+
+bool TFormCustomView::HandleFormKey(int AKey) {
+    switch (AKey) {
+    case Qt::Key_F1:
+        if (!isSignalConnected(QMetaMethod::fromSignal(&TFormCustomView::HelpRequested))) return false;
+        TExceptionGuard::Run(objectName(), [this] { emit HelpRequested(); });
+        return true;
+    case Qt::Key_F2:
+        return IsOnEditPage() && ClickBoundButton(TFormKey::fkDelete);
+    case Qt::Key_F3:
+        return IsOnEditPage() && ClickBoundButton(TFormKey::fkModify);
+    case Qt::Key_F4:
+        return IsOnEditPage() && ClickBoundButton(TFormKey::fkNew);
+    case Qt::Key_F8:
+        return IsOnEditPage() && ClickBoundButton(TFormKey::fkReport);
+    case Qt::Key_F9:
+        return IsOnEditPage() && ClickBoundButton(TFormKey::fkAccept);
+    case Qt::Key_Escape:
+        return IsOnEditPage() && ClickBoundButton(TFormKey::fkCancel);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return IsOnSearchPage() && ClickBoundButton(TFormKey::fkConfirm);
+    default:
+        return false;
+    }
+}
+
+bool TFormCustomView::ClickBoundButton(TFormKey AKey) {
+    for (const TKeyBinding& binding : FKeyBindings) {
+        if (binding.Key != AKey) continue;
+        QAbstractButton* button = binding.Button;
+        if (!button || !button->isEnabled() || button->isHidden()) return false;
+        // The focus leaves the editor first, so that its value is taken.
+        button->setFocus(Qt::ShortcutFocusReason);
+        TExceptionGuard::Run(objectName(), [button] { button->click(); });
+        return true;
+    }
+    return false;
+}
+
+// Closing and modal use
+
+bool TFormCustomView::FormCloseQuery() {
+    if (FFormMode != TMode::fmEdit || FIsLineView) return true;
+    ShowMessage(GetTextEditWindowCantClose());
+    return false;
+}
+
+void TFormCustomView::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery() || (!FCloseHandledByOwner && FModalResult == 0)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (FModalLoop) FModalLoop->quit();
+    if (FCloseHandledByOwner) TExceptionGuard::Run(objectName(), [this] { emit Closing(); });
+}
+
+void TFormCustomView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous() || FPlaced) return;
+    FPlaced = true;
+    PlaceOnFirstShow();
+    if (FActiveControl) FActiveControl->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+int TFormCustomView::ShowModal() {
+    FModalResult = 0;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QPointer<TFormCustomView> alive(this);
+    QEventLoop loop;
+    FModalLoop = &loop;
+    if (isVisible()) loop.exec(QEventLoop::DialogExec);
+    if (!alive) return 0;
+    FModalLoop = nullptr;
+    hide();
+    return FModalResult;
+}
+
+void TFormCustomView::SetModalResult(int Value) {
+    FModalResult = Value;
+    if (Value != 0 && FModalLoop) close();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QApplication>
+
+// The desktop program's application object: an exception that escapes an event
+// handler is routed to the application-wide failure handler (TExceptionGuard)
+// instead of crossing the event loop. Slot bodies go through TExceptionGuard::Run
+// themselves; this is the last net.
+class TGuardedApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    TGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,157 @@
+#include "Corvelan.ModuleController.h"
+
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.ModuleView.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.Setup.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTableView>
+
+// TViewController
+
+TViewController::~TViewController() {
+    if (!FView) return;
+    FView->disconnect(this);
+    FView->SetCloseHandledByOwner(false);
+    FView->hide();
+    FView->deleteLater();
+}
+
+void TViewController::AttachView(TFormCustomView* AView) {
+    FView = AView;
+    AView->setAttribute(Qt::WA_DeleteOnClose);
+    AView->SetCloseHandledByOwner(true);
+    connect(AView, &TFormCustomView::Closing, this, &TViewController::OnViewClosing);
+    connect(AView, &TFormCustomView::HelpRequested, this, [this] { Guard([this] { ShowHelp(); }); });
+}
+
+void TViewController::OnViewClosing() {
+    const auto freeController = qScopeGuard([this] {
+        FView = nullptr;
+        if (CallerManager()) CallerManager()->FreeController(this);
+    });
+    Guard([this] { ViewClosing(); });
+}
+
+void TViewController::BringToFront() {
+    if (!FView) return;
+    if (FView->isMinimized()) FView->showNormal();
+    FView->raise();
+    FView->activateWindow();
+}
+
+void TViewController::CloseView() {
+    if (FView) FView->close();
+}
+
+void TViewController::ShowHelp() {
+    const QString address = HelpAddress();
+    if (!address.isEmpty()) CallWebHelp(Setup().GetRootHelpPath() + address);
+}
+
+// TModuleController
+
+TFormModuleView* TModuleController::ModuleView() const {
+    return static_cast<TFormModuleView*>(View());
+}
+
+void TModuleController::Run() {
+    TFormModuleView* view = CreateModuleView();
+    AttachView(view);
+    SetLinkMainGrid(view->GridMain);
+    RegisterControls();
+    RegisterStandardButtons();
+    SetIntlViewTexts();
+    view->ApplyCommonAspects();
+    view->SetFormMode(TMode::fmView);
+    HookMethodChanged();
+    WireStandardParts();
+    SetOnSearchTimer([this] { Search(ModuleView()->EditSearch->text()); });
+    view->show();
+    Search(view->EditSearch->text());
+}
+
+void TModuleController::RegisterStandardButtons() {
+    TFormModuleView* view = ModuleView();
+    for (QPushButton* button : {view->BtnNew, view->BtnModify, view->BtnDelete, view->BtnReport})
+        view->ModeListAdd(button, TMode::fmView);
+    for (QPushButton* button : {view->BtnAccept, view->BtnCancel})
+        view->ModeListAdd(button, TMode::fmEdit);
+}
+
+void TModuleController::WireStandardParts() {
+    TFormModuleView* view = ModuleView();
+    const auto wire = [this](QPushButton* button, void (TModuleController::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    };
+    wire(view->BtnNew, &TModuleController::OnClick_New);
+    wire(view->BtnModify, &TModuleController::OnClick_Modify);
+    wire(view->BtnDelete, &TModuleController::OnClick_Delete);
+    wire(view->BtnReport, &TModuleController::OnClick_Report);
+    wire(view->BtnAccept, &TModuleController::OnClick_Accept);
+    wire(view->BtnCancel, &TModuleController::OnClick_Cancel);
+    wire(view->BtnConfirm, &TModuleController::ConfirmChoice);
+    // Text put into the box otherwise (pasted, deleted) searches too.
+    connect(view->EditSearch, &QLineEdit::textEdited, this, [this] { ResetTimeForSearch(); });
+    view->GridMain->installEventFilter(this);
+    view->EditSearch->installEventFilter(this);
+}
+
+void TModuleController::SetIntlViewTexts() {
+    TFormModuleView* view = ModuleView();
+    const TIntlCommon texts(Setup().Language());
+    view->BtnNew->setText(texts.BtnNew);
+    view->BtnModify->setText(texts.BtnModify);
+    view->BtnDelete->setText(texts.BtnDelete);
+    view->BtnReport->setText(texts.BtnReport);
+    view->BtnAccept->setText(texts.BtnAccept);
+    view->BtnCancel->setText(texts.BtnCancel);
+    view->BtnConfirm->setText(texts.BtnOK);
+    view->EditSearch->setPlaceholderText(texts.TextSearch);
+    view->SetTextMandatoryField(texts.TextMandatoryField);
+    view->SetTextAtLessOfThisLength(texts.TextAtLessOfThisLength);
+    view->SetTextEditWindowCantClose(texts.TextEditWindowCantClose);
+}
+
+void TModuleController::BringToFront() {
+    TViewController::BringToFront();
+    if (ModuleView()) ModuleView()->AnimationActivate(ModuleView()->Pages);
+}
+
+void TModuleController::MessageListener(int, int AMessageID) {
+    if (AMessageID == TControllersManager::MsgLanguageChanged && ModuleView()) SetIntlViewTexts();
+}
+
+void TModuleController::HookMethodChanged() {
+    if (!ModuleView()) return;
+    const bool picker = HookMethod().IsAssigned();
+    ModuleView()->BtnConfirm->setVisible(picker);
+    ModuleView()->BtnConfirm->setEnabled(picker);
+}
+
+void TModuleController::ConfirmChoice() {
+    if (!HookMethod().IsAssigned()) return;
+    TCustomOrm* chosen = SelectedRecord();
+    if (!chosen) return;
+    if (!HookMethod().Call(*this, chosen))
+        TMessage::Information(View(), TIntlCommon(Setup().Language()).TextTheLinkedWindowNoLongerExists);
+}
+
+bool TModuleController::eventFilter(QObject* watched, QEvent* event) {
+    TFormModuleView* view = ModuleView();
+    if (event->type() != QEvent::KeyPress || !view ||
+        (watched != view->GridMain && watched != view->EditSearch))
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (!ProcessTextSearchChanges(view->EditSearch, key->key(), key->text())) return false;
+    if (watched == view->EditSearch) view->GridMain->setFocus();
+    return true;
+}

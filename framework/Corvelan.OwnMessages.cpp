@@ -1,0 +1,255 @@
+#include "Corvelan.OwnMessages.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.ViewOwnMessages.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int MsgDlgMinWidth = 200;
+constexpr int MsgDlgMinHeight = 80;
+constexpr int MsgDlgBtnSize = 80;
+constexpr int MsgDlgBtnHeight = 23;
+constexpr int mgBtnLRMargin = 25;
+constexpr int mgButtonSpacing = 8;
+constexpr int ExtraWidth = 50;
+constexpr int ButtonsBottomGap = 20;
+constexpr int TextHeightRoom = 70;
+constexpr int ButtonCount = 9;
+
+struct TButtonInfo {
+    const char* Caption;
+    const char* Name;
+    int Result;
+};
+
+// By TBtnMessage.
+constexpr std::array<TButtonInfo, ButtonCount> ButtonTable{{
+    {"&Si", "btnYes", TModalResult::mrYes},
+    {"&No", "btnNo", TModalResult::mrNo},
+    {"&Aceptar", "btnOK", TModalResult::mrOk},
+    {"A&bortar", "btnAbort", TModalResult::mrAbort},
+    {"&Reintentar", "btnRetry", TModalResult::mrRetry},
+    {"&Ignorar", "btnIgnore", TModalResult::mrIgnore},
+    {"&Todos", "btnAll", TModalResult::mrAll},
+    {"&Cancelar", "btnCancel", TModalResult::mrCancel},
+    {"A&yuda", "btnHelp", TModalResult::mrNone},
+}};
+
+using TButtons = std::array<QPushButton*, ButtonCount>;
+
+QPushButton* Present(const TButtons& buttons, TBtnMessage which) {
+    return buttons[static_cast<size_t>(which)];
+}
+
+class TSystemPresenter final : public TMessagePresenter {
+public:
+    int Present(TOwnMessagesView& Box) override { return Box.ShowModal(); }
+};
+
+struct TKindInfo {
+    const char* Caption;
+    QLabel* TOwnMessagesView::*Image;
+};
+
+// By TMessageType.
+const std::array<TKindInfo, 5> KindTable{{
+    {"¡ A T E N C I Ó N !", &TOwnMessagesView::ImageAttention},
+    {"¡ E R R O R !", &TOwnMessagesView::ImageError},
+    {"I N F O R M A C I Ó N", &TOwnMessagesView::ImageInformation},
+    {"Solicitud de Confirmación", &TOwnMessagesView::ImageConfirmation},
+    {"Mensaje", &TOwnMessagesView::ImageUser},
+}};
+
+void ApplyKind(TOwnMessagesView& box, TMessageType type) {
+    const TKindInfo& kind = KindTable[static_cast<size_t>(type)];
+    box.setWindowTitle(QString::fromUtf8(kind.Caption));
+    (box.*kind.Image)->show();
+}
+
+TButtons CreateButtons(TOwnMessagesView& box, TMsgButtons buttons, TDefaultBtn defButton) {
+    TButtons created{};
+    int count = 0;
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (!buttons.Contains(static_cast<TBtnMessage>(i))) continue;
+        const TButtonInfo& info = ButtonTable[static_cast<size_t>(i)];
+        QPushButton* button =
+            box.AddButton(QString::fromUtf8(info.Caption), QString::fromLatin1(info.Name), info.Result);
+        created[static_cast<size_t>(i)] = button;
+        if (++count == static_cast<int>(defButton) + 1) {
+            box.SetActiveControl(button);
+            button->setFocus();
+        }
+    }
+    return created;
+}
+
+void AssignKeyRoles(TOwnMessagesView& box, const TButtons& buttons) {
+    QPushButton* ok = Present(buttons, TBtnMessage::mbOK);
+    QPushButton* byDefault = ok ? ok : Present(buttons, TBtnMessage::mbYes);
+    QPushButton* cancel = Present(buttons, TBtnMessage::mbCancel);
+    if (!cancel) cancel = Present(buttons, TBtnMessage::mbNo);
+    if (!cancel && ok && box.Buttons().size() == 1) cancel = ok;
+    if (byDefault) byDefault->setDefault(true);
+    box.SetDefaultButton(byDefault);
+    box.SetCancelButton(cancel);
+}
+
+int RoundedToEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+void SizeToText(TOwnMessagesView& box, const QString& text) {
+    const QFont& font = box.MessageLabel()->font();
+    const int height = std::max(MsgDlgMinHeight, RoundedToEven(TOwnMessagesView::LayoutBottomHeight +
+                                                               TMessage::GetTextHeightOf(text, font)));
+    const int width =
+        std::max(MsgDlgMinWidth, RoundedToEven(TOwnMessagesView::LayoutLeftWidth +
+                                               TMessage::GetTextWidthOf(text, font) + ExtraWidth));
+    box.setFixedSize(width, height);
+}
+
+// The last button of the enumeration stands rightmost.
+void PlaceButtons(TOwnMessagesView& box, const TButtons& buttons) {
+    const int top = TOwnMessagesView::LayoutBottomHeight - MsgDlgBtnHeight - ButtonsBottomGap;
+    int left = box.width() - MsgDlgBtnSize - mgBtnLRMargin;
+    for (int i = ButtonCount - 1; i >= 0; --i) {
+        QPushButton* button = buttons[static_cast<size_t>(i)];
+        if (!button) continue;
+        button->move(left, top);
+        left -= button->width() + mgButtonSpacing;
+    }
+}
+
+int Ask(QWidget* form, const QString& text, TMessageType type, TMsgButtons buttons, TDefaultBtn defButton) {
+    return form ? TMessage::MessageFormRef(text, type, buttons, defButton, form)
+                : TMessage::MessagePos(text, type, buttons, defButton, -1, -1);
+}
+
+// Position of the named button among `choices`; anything else is refused with `refusal`.
+TDefaultBtn DefaultAmong(std::initializer_list<TBtnMessage> choices, TBtnMessage defButton,
+                         const char* refusal) {
+    int position = 0;
+    for (TBtnMessage choice : choices) {
+        if (choice == defButton) return static_cast<TDefaultBtn>(position);
+        ++position;
+    }
+    throw Exception(QString::fromLatin1(refusal));
+}
+
+} // namespace
+
+std::shared_ptr<TMessagePresenter> TMessagePresenter::CreateSystem() {
+    return std::make_shared<TSystemPresenter>();
+}
+
+std::unique_ptr<TOwnMessagesView> TMessage::CreateMsgBox(const QString& aText, TMessageType AType,
+                                                         TMsgButtons Buttons, TDefaultBtn DefButton) {
+    auto box = std::make_unique<TOwnMessagesView>();
+    box->resize(MsgDlgMinWidth, MsgDlgMinHeight);
+    ApplyKind(*box, AType);
+    box->SetText(aText);
+    const TButtons buttons = CreateButtons(*box, Buttons, DefButton);
+    AssignKeyRoles(*box, buttons);
+    SizeToText(*box, aText);
+    PlaceButtons(*box, buttons);
+    return box;
+}
+
+int TMessage::MessageShow(const QString& aText, TMessageType aType, TMsgButtons Buttons,
+                          TDefaultBtn DefButton) {
+    return MessagePos(aText, aType, Buttons, DefButton, -1, -1);
+}
+
+int TMessage::MessagePos(const QString& aText, TMessageType aType, TMsgButtons Buttons, TDefaultBtn DefButton,
+                         int X, int Y, int) {
+    const std::unique_ptr<TOwnMessagesView> box = CreateMsgBox(aText, aType, Buttons, DefButton);
+    if (X >= 0 || Y >= 0) {
+        box->SetPosition(TFormPosition::poDesigned);
+        box->move(X >= 0 ? X : box->x(), Y >= 0 ? Y : box->y());
+    } else {
+        box->SetPosition(TFormPosition::poScreenCenter);
+    }
+    box->UpdateFormPosition();
+    return TMessagePresenter::Current().Present(*box);
+}
+
+int TMessage::MessageFormRef(const QString& Text, TMessageType AType, TMsgButtons Buttons,
+                             TDefaultBtn DefButton, QWidget* AForm, int) {
+    if (!AForm) return MessagePos(Text, AType, Buttons, DefButton, -1, -1);
+    const std::unique_ptr<TOwnMessagesView> box = CreateMsgBox(Text, AType, Buttons, DefButton);
+    box->SetPosition(TFormPosition::poDesigned);
+    box->move(AForm->width() / 2 + AForm->x() - box->width() / 2,
+              AForm->height() / 2 + AForm->y() - box->height() / 2);
+    return TMessagePresenter::Current().Present(*box);
+}
+
+int TMessage::Confirmation(const QString& aText, TBtnMessage DefButton) {
+    return Confirmation(nullptr, aText, DefButton);
+}
+
+int TMessage::Confirmation(QWidget* AForm, const QString& aText, TBtnMessage DefButton) {
+    const TDefaultBtn focused = DefaultAmong({TBtnMessage::mbYes, TBtnMessage::mbNo}, DefButton,
+                                             "Bad parameter: DefButton at MsgConfirmation");
+    return Ask(AForm, aText, TMessageType::mtConfirmation, mbSiNo, focused);
+}
+
+int TMessage::Continue(const QString& aText, TBtnMessage DefButton) {
+    return Continue(nullptr, aText, DefButton);
+}
+
+int TMessage::Continue(QWidget* AForm, const QString& aText, TBtnMessage DefButton) {
+    const TDefaultBtn focused =
+        DefaultAmong({TBtnMessage::mbAbort, TBtnMessage::mbIgnore, TBtnMessage::mbAll}, DefButton,
+                     "Bad parameter: DefButton at MsgContinue");
+    return Ask(AForm, aText, TMessageType::mtConfirmation,
+               {TBtnMessage::mbAbort, TBtnMessage::mbIgnore, TBtnMessage::mbAll}, focused);
+}
+
+int TMessage::Attention(const QString& aText) {
+    return Attention(nullptr, aText);
+}
+
+int TMessage::Attention(QWidget* AForm, const QString& aText) {
+    return Ask(AForm, aText, TMessageType::mtAttention, {TBtnMessage::mbOK}, TDefaultBtn::dbFirst);
+}
+
+int TMessage::Information(const QString& aText) {
+    return Information(nullptr, aText);
+}
+
+int TMessage::Information(QWidget* AForm, const QString& aText) {
+    return Ask(AForm, aText, TMessageType::mtInformation, {TBtnMessage::mbOK}, TDefaultBtn::dbFirst);
+}
+
+int TMessage::Error(const QString& aText) {
+    return Error(nullptr, aText);
+}
+
+int TMessage::Error(QWidget* AForm, const QString& aText) {
+    return Ask(AForm, aText, TMessageType::mtError, {TBtnMessage::mbOK}, TDefaultBtn::dbFirst);
+}
+
+int TMessage::Retry(const QString& aText, TBtnMessage DefButton) {
+    return Retry(nullptr, aText, DefButton);
+}
+
+int TMessage::Retry(QWidget* AForm, const QString& aText, TBtnMessage DefButton) {
+    const TDefaultBtn focused = DefaultAmong({TBtnMessage::mbAbort, TBtnMessage::mbRetry}, DefButton,
+                                             "Bad parameter: DefButton at MsgRetry");
+    return Ask(AForm, aText, TMessageType::mtError, {TBtnMessage::mbAbort, TBtnMessage::mbRetry}, focused);
+}
+
+float TMessage::GetTextWidthOf(const QString& aString, const QFont& aFont) {
+    return static_cast<float>(QFontMetricsF(aFont).size(0, aString).width());
+}
+
+float TMessage::GetTextHeightOf(const QString& aString, const QFont& aFont) {
+    return static_cast<float>(QFontMetricsF(aFont).size(0, aString).height() + TextHeightRoom);
+}

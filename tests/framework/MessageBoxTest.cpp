@@ -1,0 +1,265 @@
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.ViewOwnMessages.h"
+#include "TestDatabase.h"
+#include "TestServices.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(TBtnMessage)
+Q_DECLARE_METATYPE(TMsgButtons)
+
+namespace {
+
+// Presses a key where the user's keyboard would send it: the focused button, else the box.
+void PressOn(TOwnMessagesView& box, Qt::Key key) {
+    QTest::keyClick(box.focusWidget() ? box.focusWidget() : static_cast<QWidget*>(&box), key);
+}
+
+QPushButton* ButtonNamed(const TOwnMessagesView& box, const QString& name) {
+    return box.findChild<QPushButton*>(name);
+}
+
+// Keeps where each box stood and answers OK.
+class TPositionProbe : public TMessagePresenter {
+public:
+    QRect Placed;
+    int Present(TOwnMessagesView& Box) override {
+        Placed = Box.geometry();
+        return TModalResult::mrOk;
+    }
+};
+
+} // namespace
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareTestEnvironment(); }
+
+    void informationAnswersOneToEnterAndEsc_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("Esc") << Qt::Key_Escape;
+    }
+
+    void informationAnswersOneToEnterAndEsc() {
+        QFETCH(Qt::Key, key);
+        TTestMessages messages;
+        messages->SetUser([key](TOwnMessagesView& box) { PressOn(box, key); });
+
+        QCOMPARE(TMessage::Information(QStringLiteral("Saved.")), TModalResult::mrOk);
+
+        const TAnsweringMessages::TAsked& asked = messages->Asked().at(0);
+        QCOMPARE(asked.Caption, QStringLiteral("I N F O R M A C I Ó N"));
+        QCOMPARE(asked.Text, QStringLiteral("Saved."));
+        QCOMPARE(asked.Buttons, QStringList{QStringLiteral("btnOK")});
+        QCOMPARE(asked.Focused, QStringLiteral("btnOK"));
+        const auto box = TMessage::CreateMsgBox(QStringLiteral("Saved."), TMessageType::mtInformation,
+                                                {TBtnMessage::mbOK}, TDefaultBtn::dbFirst);
+        QCOMPARE(box->Buttons().size(), size_t(1));
+        QCOMPARE(box->Buttons().front()->text(), QStringLiteral("&Aceptar"));
+        QVERIFY(!box->ImageInformation->isHidden());
+        QVERIFY(box->ImageError->isHidden());
+    }
+
+    void confirmationFocusesTheNamedButton_data() {
+        QTest::addColumn<TBtnMessage>("defButton");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("result");
+
+        QTest::newRow("No, Esc") << TBtnMessage::mbNo << Qt::Key_Escape << "btnNo" << TModalResult::mrNo;
+        QTest::newRow("No, Enter") << TBtnMessage::mbNo << Qt::Key_Return << "btnNo" << TModalResult::mrNo;
+        QTest::newRow("Yes, Enter") << TBtnMessage::mbYes << Qt::Key_Return << "btnYes"
+                                    << TModalResult::mrYes;
+        QTest::newRow("Yes, Esc") << TBtnMessage::mbYes << Qt::Key_Escape << "btnYes" << TModalResult::mrNo;
+    }
+
+    void confirmationFocusesTheNamedButton() {
+        QFETCH(TBtnMessage, defButton);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, focused);
+        QFETCH(int, result);
+        TTestMessages messages;
+        messages->SetUser([key](TOwnMessagesView& box) { PressOn(box, key); });
+
+        QCOMPARE(TMessage::Confirmation(QStringLiteral("Delete it?"), defButton), result);
+
+        QCOMPARE(messages->Asked().at(0).Focused, focused);
+        QCOMPARE(messages->Asked().at(0).Buttons,
+                 (QStringList{QStringLiteral("btnYes"), QStringLiteral("btnNo")}));
+    }
+
+    void yesNoCancelStandRightToLeftFromCancel() {
+        const auto box =
+            TMessage::CreateMsgBox(QStringLiteral("Save the changes?"), TMessageType::mtConfirmation,
+                                   mbSiNoCancelar, TDefaultBtn::dbFirst);
+        const int width = box->width();
+        QCOMPARE(ButtonNamed(*box, QStringLiteral("btnCancel"))->geometry(), QRect(width - 105, 7, 80, 23));
+        QCOMPARE(ButtonNamed(*box, QStringLiteral("btnNo"))->pos(), QPoint(width - 105 - 88, 7));
+        QCOMPARE(ButtonNamed(*box, QStringLiteral("btnYes"))->pos(), QPoint(width - 105 - 176, 7));
+
+        QTimer::singleShot(0, box.get(), [&box] { PressOn(*box, Qt::Key_Escape); });
+        QCOMPARE(box->ShowModal(), TModalResult::mrCancel);
+        QCOMPARE(box->width(), width + 2);
+    }
+
+    // Keys sent to the box itself, with no button focused.
+    void keyboardRoles_data() {
+        QTest::addColumn<TMsgButtons>("buttons");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("result");
+
+        QTest::newRow("yes and OK: Enter presses OK")
+            << TMsgButtons{TBtnMessage::mbYes, TBtnMessage::mbOK} << Qt::Key_Return << TModalResult::mrOk;
+        QTest::newRow("yes and no: Enter presses Yes") << mbSiNo << Qt::Key_Enter << TModalResult::mrYes;
+        QTest::newRow("no and cancel: Esc presses Cancel")
+            << TMsgButtons{TBtnMessage::mbNo, TBtnMessage::mbCancel} << Qt::Key_Escape
+            << TModalResult::mrCancel;
+        QTest::newRow("OK and cancel: Esc presses Cancel")
+            << mbAceptarCancelar << Qt::Key_Escape << TModalResult::mrCancel;
+    }
+
+    void keyboardRoles() {
+        QFETCH(TMsgButtons, buttons);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, result);
+        const auto box =
+            TMessage::CreateMsgBox(QStringLiteral("?"), TMessageType::mtUser, buttons, TDefaultBtn::dbThird);
+        QTimer::singleShot(0, box.get(), [&box, key] { QTest::keyClick(box.get(), key); });
+        QCOMPARE(box->ShowModal(), result);
+    }
+
+    void escWithoutCancelAndHelpLeaveTheBoxOpen() {
+        const auto box = TMessage::CreateMsgBox(
+            QStringLiteral("Failed."), TMessageType::mtError,
+            {TBtnMessage::mbRetry, TBtnMessage::mbAbort, TBtnMessage::mbHelp}, TDefaultBtn::dbFirst);
+        bool stayedOpen = false;
+        QTimer::singleShot(0, box.get(), [&] {
+            QTest::keyClick(box.get(), Qt::Key_Escape);
+            ButtonNamed(*box, QStringLiteral("btnHelp"))->click();
+            stayedOpen = box->isVisible();
+            ButtonNamed(*box, QStringLiteral("btnRetry"))->click();
+        });
+        QCOMPARE(box->ShowModal(), TModalResult::mrRetry);
+        QVERIFY(stayedOpen);
+        QCOMPARE(ButtonNamed(*box, QStringLiteral("btnHelp"))->text(), QStringLiteral("A&yuda"));
+    }
+
+    void theBoxGrowsWithItsText() {
+        const QString shortText = QStringLiteral("Ok");
+        auto box = TMessage::CreateMsgBox(shortText, TMessageType::mtUser, {TBtnMessage::mbOK},
+                                          TDefaultBtn::dbFirst);
+        const QFont font = box->MessageLabel()->font();
+        QVERIFY(TMessage::GetTextWidthOf(shortText, font) <= 91);
+        QCOMPARE(box->width(), 200);
+        QCOMPARE(box->height(), int(std::nearbyint(50 + TMessage::GetTextHeightOf(shortText, font))));
+        QCOMPARE(TMessage::GetTextHeightOf(shortText, font), float(QFontMetricsF(font).height() + 70));
+
+        const QString longText(60, QLatin1Char('W'));
+        box =
+            TMessage::CreateMsgBox(longText, TMessageType::mtUser, {TBtnMessage::mbOK}, TDefaultBtn::dbFirst);
+        const float textWidth = TMessage::GetTextWidthOf(longText, font);
+        QVERIFY(textWidth > 91);
+        QCOMPARE(box->width(), int(std::nearbyint(59 + textWidth + 50)));
+    }
+
+    void badDefaultButtons_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<TBtnMessage>("defButton");
+        QTest::addColumn<QString>("failure");
+
+        QTest::newRow("confirmation")
+            << 0 << TBtnMessage::mbOK << "Bad parameter: DefButton at MsgConfirmation";
+        QTest::newRow("continue") << 1 << TBtnMessage::mbHelp << "Bad parameter: DefButton at MsgContinue";
+        QTest::newRow("retry") << 2 << TBtnMessage::mbIgnore << "Bad parameter: DefButton at MsgRetry";
+    }
+
+    void badDefaultButtons() {
+        QFETCH(int, kind);
+        QFETCH(TBtnMessage, defButton);
+        QFETCH(QString, failure);
+        TTestMessages messages;
+        try {
+            if (kind == 0)
+                TMessage::Confirmation(QStringLiteral("?"), defButton);
+            else if (kind == 1)
+                TMessage::Continue(QStringLiteral("?"), defButton);
+            else
+                TMessage::Retry(QStringLiteral("?"), defButton);
+            QFAIL("no failure");
+        } catch (const Exception& e) {
+            QCOMPARE(e.Message(), failure);
+        }
+        QVERIFY(messages->Asked().empty());
+    }
+
+    void kindsCaptionsAndButtons_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("focused");
+
+        QTest::newRow("attention") << 0 << "¡ A T E N C I Ó N !" << QStringList{"btnOK"} << "btnOK";
+        QTest::newRow("error") << 1 << "¡ E R R O R !" << QStringList{"btnOK"} << "btnOK";
+        QTest::newRow("continue") << 2 << "Solicitud de Confirmación"
+                                  << QStringList{"btnAbort", "btnIgnore", "btnAll"} << "btnIgnore";
+        QTest::newRow("retry") << 3 << "¡ E R R O R !" << QStringList{"btnAbort", "btnRetry"} << "btnRetry";
+        QTest::newRow("user") << 4 << "Mensaje" << QStringList{"btnYes", "btnNo", "btnCancel"} << "btnCancel";
+        QTest::newRow("beyond the buttons") << 5 << "Mensaje" << QStringList{"btnOK"} << "";
+    }
+
+    void kindsCaptionsAndButtons() {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, focused);
+        TTestMessages messages;
+        const QString text = QStringLiteral("Text");
+        switch (kind) {
+        case 0:
+            TMessage::Attention(text);
+            break;
+        case 1:
+            TMessage::Error(text);
+            break;
+        case 2:
+            TMessage::Continue(text, TBtnMessage::mbIgnore);
+            break;
+        case 3:
+            TMessage::Retry(text, TBtnMessage::mbRetry);
+            break;
+        case 4:
+            TMessage::MessageShow(text, TMessageType::mtUser, mbSiNoCancelar, TDefaultBtn::dbThird);
+            break;
+        default:
+            TMessage::MessageShow(text, TMessageType::mtUser, {TBtnMessage::mbOK}, TDefaultBtn::dbSecond);
+        }
+        const TAnsweringMessages::TAsked& asked = messages->Asked().at(0);
+        QCOMPARE(asked.Caption, caption);
+        QCOMPARE(asked.Buttons, buttons);
+        QCOMPARE(asked.Focused, focused);
+    }
+
+    void aBoxWithAFormStandsOverIt() {
+        TScopedService<TMessagePresenter, TPositionProbe> probe;
+        QWidget form;
+        form.setGeometry(100, 50, 600, 400);
+        TMessage::Information(&form, QStringLiteral("Saved."));
+        const QRect placed = probe->Placed;
+        QCOMPARE(placed.topLeft(), QPoint(300 + 100 - placed.width() / 2, 200 + 50 - placed.height() / 2));
+
+        TMessage::MessagePos(QStringLiteral("Saved."), TMessageType::mtUser, {TBtnMessage::mbOK},
+                             TDefaultBtn::dbFirst, 40, 30);
+        QCOMPARE(probe->Placed.topLeft(), QPoint(40, 30));
+    }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "MessageBoxTest.moc"
