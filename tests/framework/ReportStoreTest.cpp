@@ -3,6 +3,7 @@
 #include "Corvelan.Setup.h"
 #include "EnterpriseTables.h"
 #include "ModelReporting.h"
+#include "ReportStoreFixture.h"
 #include "ReportTestSupport.h"
 
 #include <QDir>
@@ -14,24 +15,9 @@
 #include <gtest/gtest.h>
 
 using namespace ReportTest;
+using namespace ReportStoreFixture;
 
 namespace {
-
-const QStringList StoreTables{QStringLiteral("CONTROL"),       QStringLiteral("INTL_TABLES"),
-                              QStringLiteral("INTL_FIELDS"),   QStringLiteral("USERS"),
-                              QStringLiteral("REPORT_GROUPS"), QStringLiteral("REPORTS"),
-                              QStringLiteral("REPORTS_USERS"), QStringLiteral("PARAMETERS")};
-
-std::unique_ptr<TUserOrm> User(const QString& code, const QString& name) {
-    auto user = std::make_unique<TUserOrm>(TDisplayFormats());
-    user->New();
-    user->FCD_USER->SetAsString(code);
-    user->FDS_USER->SetAsString(name);
-    user->FTHE_PASSWORD->SetAsString(QString(40, u'0'));
-    user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
-    user->Post();
-    return user;
-}
 
 // A record naming a report, its other required columns filled.
 std::unique_ptr<TReportOrm> Named(const QString& group, const QString& name) {
@@ -58,36 +44,13 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A template that prints one variable and the number of its "Lines" rows.
-QByteArray VariablesTemplate(const QString& name) {
-    return QStringLiteral(R"(<CorvelanReport version="1" name="%1">
-  <PageHeader height="20">
-    <Text left="0" top="0" width="150" height="6">User ["User Code"] of [Enterprise]</Text>
-    <Text left="0" top="8" width="150" height="6">Rows [Count(Lines)]</Text>
-  </PageHeader>
-</CorvelanReport>
-)")
-        .arg(name)
-        .toUtf8();
-}
-
 // The store of one group, opened for MASTER on an enterprise database with the report tables.
 class ReportStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Setup.SetUserLogged(User(QStringLiteral("MASTER"), QStringLiteral("Master of O'Neill")));
         Setup.SetCD_ENTERPRISE(QStringLiteral("ENT_01"));
-        Data.Insert(QStringLiteral("PARAMETERS"),
-                    {{QStringLiteral("CD_PARAMETERS"), 1},
-                     {QStringLiteral("DS_ENTERPRISE"), QStringLiteral("Old name")},
-                     {QStringLiteral("NCOPIES_DEFAULT"), 1}});
-        Data.Insert(QStringLiteral("PARAMETERS"),
-                    {{QStringLiteral("CD_PARAMETERS"), 2},
-                     {QStringLiteral("DS_ENTERPRISE"), QStringLiteral("Muebles O'Neill")},
-                     {QStringLiteral("CITY"), QStringLiteral("Soria")},
-                     {QStringLiteral("SURCHARGE"), QStringLiteral("Y")},
-                     {QStringLiteral("WORKING_DATE"), QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
-                     {QStringLiteral("NCOPIES_DEFAULT"), 2}});
+        AddParameters(Data);
     }
 
     std::unique_ptr<TReportingModel> Open(const QString& group,
@@ -104,35 +67,13 @@ protected:
         return model;
     }
 
-    // A REPORTS row written directly, linked to the given users.
     void AddReport(const QString& group, const QString& name, int position, const QStringList& users,
                    const QByteArray& report = QByteArray("<CorvelanReport version=\"1\"/>")) {
-        if (Data.Count(QStringLiteral("SELECT COUNT(1) FROM REPORT_GROUPS WHERE CD_REPORTGROUP = :prmG"),
-                       {{QStringLiteral("prmG"), group}}) == 0)
-            Data.Insert(QStringLiteral("REPORT_GROUPS"), {{QStringLiteral("CD_REPORTGROUP"), group}});
-        Data.Insert(QStringLiteral("REPORTS"),
-                    {{QStringLiteral("CD_REPORTGROUP"), group},
-                     {QStringLiteral("CD_REPORT"), name},
-                     {QStringLiteral("DS_REPORT"), name + QStringLiteral(" description")},
-                     {QStringLiteral("VERSION"), QStringLiteral("01.00")},
-                     {QStringLiteral("ORDER_POSITION"), position},
-                     {QStringLiteral("REPORT"), report.isNull() ? QVariant() : report}});
-        for (const QString& user : users)
-            Link(group, name, user);
-    }
-
-    void Link(const QString& group, const QString& name, const QString& user) {
-        Data.Insert(QStringLiteral("REPORTS_USERS"), {{QStringLiteral("CD_REPORTGROUP"), group},
-                                                      {QStringLiteral("CD_REPORT"), name},
-                                                      {QStringLiteral("CD_USER"), user}});
+        ReportStoreFixture::AddReport(Data, group, name, position, users, report);
     }
 
     QString WriteFile(const QString& name, const QByteArray& bytes) {
-        const QString path = QDir(Folder.path()).filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return ReportStoreFixture::WriteFile(Folder.path(), name, bytes);
     }
 
     QStringList Listed(TReportingModel& model) {
@@ -142,17 +83,10 @@ protected:
         return names;
     }
 
-    qint64 Links(const QString& name) {
-        return Data.Count(QStringLiteral("SELECT COUNT(1) FROM REPORTS_USERS WHERE CD_REPORT = :prmR"),
-                          {{QStringLiteral("prmR"), name}});
-    }
+    qint64 Links(const QString& name) { return ReportStoreFixture::Links(Data, name); }
+    qint64 Rows(const QString& name) { return ReportStoreFixture::Rows(Data, name); }
 
-    qint64 Rows(const QString& name) {
-        return Data.Count(QStringLiteral("SELECT COUNT(1) FROM REPORTS WHERE CD_REPORT = :prmR"),
-                          {{QStringLiteral("prmR"), name}});
-    }
-
-    EnterpriseTables Data{StoreTables};
+    EnterpriseTables Data{StoreTables()};
     TSetup Setup;
     QTemporaryDir Folder;
     QStringList Opened;
@@ -313,13 +247,7 @@ TEST_F(ReportStoreTest, ReplacingAReportIsOneTransactionAndRefusedWhileShared) {
     const auto importFile = [&](const QString& name, const QString& path) {
         return [&model, name, path] { model->ImportAReport(name, path); };
     };
-    const auto templateName = [&](const QString& name) {
-        auto query =
-            Data.DB().GetQuery({QStringLiteral("SELECT REPORT FROM REPORTS WHERE CD_REPORT = :prmR")});
-        query->SetParam(QStringLiteral("prmR"), name);
-        query->Open();
-        return TReportTemplate::FromXml(query->Value(0).toByteArray()).Name;
-    };
+    const auto templateName = [&](const QString& name) { return StoredTemplateName(Data, name); };
 
     // A file the engine refuses leaves the old report and its link in place.
     EXPECT_THROW(model->ReplaceReport(QStringLiteral("Own.fr3"), importFile(QStringLiteral("Own.fr3"), bad)),
@@ -535,6 +463,7 @@ protected:
         RemoveSetting(QStringLiteral("ReportsServer/DatabaseEN"));
         RemoveSetting(QStringLiteral("ReportsServer/DatabaseES"));
         RemoveSetting(QStringLiteral("ReportsServer/Host"));
+        RemoveSetting(QStringLiteral("ReportsServer/Port"));
     }
 
     EnterpriseTables Remote{{QStringLiteral("REPORT_GROUPS"), QStringLiteral("REPORTS")},
