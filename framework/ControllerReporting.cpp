@@ -81,6 +81,18 @@ TReportingController::~TReportingController() {
 
 // Windows
 
+TReportingView* TReportingController::View() const {
+    return FView;
+}
+
+TReportSelectView* TReportingController::ViewSelectReport() const {
+    return FViewSelectReport;
+}
+
+TSelectUsersView* TReportingController::ViewSelectUsers() const {
+    return FViewSelectUsers;
+}
+
 bool TReportingController::RefuseSecondWindow() {
     if (!IsAReportWindowActive()) return false;
     TMessage::Information(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);

@@ -74,9 +74,9 @@ public:
     const TReportOrm* CurrentItem() const { return FCurrentItem.get(); }
 
     TReportingModel& Model() const { return *FModel; }
-    TReportingView* View() const { return FView; }
-    TReportSelectView* ViewSelectReport() const { return FViewSelectReport; }
-    TSelectUsersView* ViewSelectUsers() const { return FViewSelectUsers; }
+    TReportingView* View() const;
+    TReportSelectView* ViewSelectReport() const;
+    TSelectUsersView* ViewSelectUsers() const;
 
     // The manager's commands. Item commands act on row ARow of the open tree (the row whose
     // button was pressed), or on the selected row for -1.

@@ -1,5 +1,7 @@
 #include "DMReporting.h"
 
+#include "Corvelan.DBController.h"
+
 namespace DMReporting {
 
 namespace {
@@ -112,6 +114,21 @@ QStringList DeleteLinksOfReport() {
 
 QStringList DeleteReportByName() {
     return {QStringLiteral("DELETE FROM REPORTS"), ByUpperKey};
+}
+
+qint64 Count(const TDBController& ADB, const QStringList& ASQL, const QVariantMap& AParams) {
+    auto query = ADB.GetQuery(ASQL);
+    for (auto it = AParams.cbegin(); it != AParams.cend(); ++it)
+        query->SetParam(it.key(), it.value());
+    query->Open();
+    return query->Eof() ? 0 : query->Value(0).toLongLong();
+}
+
+void Exec(const TDBController& ADB, const QStringList& ASQL, const QVariantMap& AParams) {
+    auto query = ADB.GetQuery(ASQL);
+    for (auto it = AParams.cbegin(); it != AParams.cend(); ++it)
+        query->SetParam(it.key(), it.value());
+    query->ExecSQL();
 }
 
 } // namespace DMReporting

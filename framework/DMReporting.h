@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QStringList>
+#include <QVariantMap>
+
+class TDBController;
 
 // The statements of the report store (REPORT_GROUPS, REPORTS, REPORTS_USERS). Group, report
 // and user always travel as parameters. The link statements and the delete by name compare
@@ -35,5 +38,9 @@ QStringList InsertLink();
 QStringList DeleteLink();
 QStringList DeleteLinksOfReport();
 QStringList DeleteReportByName();
+
+// Runs a statement with its parameters: the first column of a count, or a write.
+qint64 Count(const TDBController& ADB, const QStringList& ASQL, const QVariantMap& AParams);
+void Exec(const TDBController& ADB, const QStringList& ASQL, const QVariantMap& AParams);
 
 } // namespace DMReporting

@@ -122,18 +122,11 @@ QString TReportingModel::LoggedUserCode() const {
 }
 
 qint64 TReportingModel::Count(const QStringList& ASQL, const QVariantMap& AParams) const {
-    auto query = DBController().GetQuery(ASQL);
-    for (auto it = AParams.cbegin(); it != AParams.cend(); ++it)
-        query->SetParam(it.key(), it.value());
-    query->Open();
-    return query->Eof() ? 0 : query->Value(0).toLongLong();
+    return DMReporting::Count(DBController(), ASQL, AParams);
 }
 
 void TReportingModel::Exec(const QStringList& ASQL, const QVariantMap& AParams) const {
-    auto query = DBController().GetQuery(ASQL);
-    for (auto it = AParams.cbegin(); it != AParams.cend(); ++it)
-        query->SetParam(it.key(), it.value());
-    query->ExecSQL();
+    DMReporting::Exec(DBController(), ASQL, AParams);
 }
 
 // The link statements compare upper-cased values.
@@ -466,16 +459,35 @@ bool TReportingModel::ReportExistsOnRemote(const TReportOrm& AReport) {
 }
 
 bool TReportingModel::DownloadRemoteReport(const TReportOrm& AReport) {
-    auto remote = FRemote.GetQuery(DMReporting::Report());
-    remote->SetParam(PrmGroup, AReport.FCD_REPORTGROUP->AsString());
-    remote->SetParam(PrmReport, AReport.FCD_REPORT->AsString());
-    remote->Open();
-    if (remote->Eof())
-        throw Exception(QStringLiteral("The reports server has no report %1 in the group %2")
-                            .arg(AReport.FCD_REPORT->AsString(), AReport.FCD_REPORTGROUP->AsString()));
-    const QByteArray bytes = remote->Value(QStringLiteral("REPORT")).toByteArray();
-    FEngine.Clear();
-    if (!bytes.isEmpty()) FEngine.LoadTemplate(bytes);
-    SaveReport(AReport);
+    DownloadTemplate(FRemote, DBController(), FEngine, AReport.FCD_REPORTGROUP->AsString(),
+                     AReport.FCD_REPORT->AsString(), AReport.FDTT_MODIFY->SQLValue());
     return true;
+}
+
+void DownloadTemplate(const TReportsServer& ARemote, TDBController& ALocal, TReportEngine& AEngine,
+                      const QString& AGroup, const QString& AName, const QVariant& AModified) {
+    const QVariantMap key{{PrmGroup, AGroup}, {PrmReport, AName}};
+    auto remote = ARemote.GetQuery(DMReporting::Report());
+    auto local = ALocal.GetQuery(DMReporting::Report());
+    for (TQuery* query : {remote.get(), local.get()}) {
+        for (auto it = key.cbegin(); it != key.cend(); ++it)
+            query->SetParam(it.key(), it.value());
+        query->Open();
+    }
+    if (remote->Eof())
+        throw Exception(
+            QStringLiteral("The reports server has no report %1 in the group %2").arg(AName, AGroup));
+    if (local->Eof())
+        ConsistencyError(QStringLiteral("the report %1 of the group %2 does not exist").arg(AName, AGroup));
+    const QByteArray bytes = remote->Value(QStringLiteral("REPORT")).toByteArray();
+    AEngine.Clear();
+    if (!bytes.isEmpty()) AEngine.LoadTemplate(bytes);
+    if (AEngine.ReportName().trimmed().isEmpty())
+        AEngine.SetReportName(local->AsString(QStringLiteral("DS_REPORT")));
+    auto update = ALocal.GetQuery(DMReporting::UpdateTemplate());
+    for (auto it = key.cbegin(); it != key.cend(); ++it)
+        update->SetParam(it.key(), it.value());
+    update->SetParam(QStringLiteral("prmREPORT"), AEngine.SaveTemplate());
+    update->SetParam(QStringLiteral("prmDTT_MODIFY"), AModified);
+    update->ExecSQL();
 }

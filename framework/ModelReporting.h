@@ -164,5 +164,10 @@ TReportDataRegistry ReportDataOf(const TDBCustomModel& AModel);
 void SetReportVariables(TReportVariables& AVariables, const TSetup* ASetup, const QVariantMap& AParameters,
                         const TDisplayFormats& AFormats);
 
+// Replaces the template of a local report by the remote one as the engine writes it; the row's
+// DTT_MODIFY becomes `AModified`. A remote template without name takes the local description.
+void DownloadTemplate(const TReportsServer& ARemote, TDBController& ALocal, TReportEngine& AEngine,
+                      const QString& AGroup, const QString& AName, const QVariant& AModified);
+
 // A new report name: the trimmed root followed by 32 upper-case hexadecimal digits.
 QString NewReportName(const QString& ARoot);

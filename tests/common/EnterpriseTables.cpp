@@ -43,23 +43,26 @@ TTemplates& Templates() {
 }
 
 // Connections must go while the application object still exists.
-void DropTemplates() { Templates().clear(); }
+void DropTemplates() {
+    Templates().clear();
+}
 
 QString TemplateFile(const QStringList& tables) {
     TTemplates& templates = Templates();
     if (templates.isEmpty()) qAddPostRoutine(DropTemplates);
     const QString key = tables.join(u',');
-    std::shared_ptr<TestDatabase>& database = templates[key];
-    if (!database) {
-        database = std::make_shared<TestDatabase>(QStringLiteral("TEMPLATE"));
+    if (!templates.contains(key)) {
+        // Kept only once every table is made, so a failed build is not reused.
+        auto database = std::make_shared<TestDatabase>(QStringLiteral("TEMPLATE"));
         TDB_Invoicing_Create builder;
         builder.FDBType = TDBType::dbtFirebird;
         builder.FDB = &database->DB();
         for (const QString& table : tables)
             builder.CreateTable(QStringLiteral("CreateTable_") + table);
         database->DB().Disconnect();
+        templates.insert(key, database);
     }
-    return database->Path();
+    return templates.value(key)->Path();
 }
 
 } // namespace

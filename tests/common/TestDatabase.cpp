@@ -8,16 +8,19 @@
 #include <QDir>
 
 TestDatabase::TestDatabase(const QString& name) : FName(name) {
-    if (!FFolder.isValid())
-        throw Exception(QStringLiteral("Cannot create a temporary folder"));
+    if (!FFolder.isValid()) throw Exception(QStringLiteral("Cannot create a temporary folder"));
     CreateFirebirdDatabase(Path());
     FController = NewController();
     FController->OpenConnection();
 }
 
-TestDatabase::~TestDatabase() { FController.reset(); }
+TestDatabase::~TestDatabase() {
+    FController.reset();
+}
 
-QString TestDatabase::Path() const { return QDir(FFolder.path()).filePath(FName + QStringLiteral(".FDB")); }
+QString TestDatabase::Path() const {
+    return QDir(FFolder.path()).filePath(FName + QStringLiteral(".FDB"));
+}
 
 std::unique_ptr<TDBController> TestDatabase::NewController() const {
     auto controller = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
@@ -30,6 +33,7 @@ std::unique_ptr<TDBController> TestDatabase::NewController() const {
 void PrepareTestEnvironment() {
     // Tests never read the user's own installation settings.
     static QTemporaryDir settingsFolder;
-    InstallationSettings::SetSettingsFileName(QDir(settingsFolder.path()).filePath(QStringLiteral("Installation.ini")));
+    InstallationSettings::SetSettingsFileName(
+        QDir(settingsFolder.path()).filePath(QStringLiteral("Installation.ini")));
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
 }
