@@ -60,6 +60,7 @@ TReportingController::TReportingController(TSetup& ASetup, const TDBCustomModel*
     FModel->SetReportGroup(AReportGroup);
     FModel->SetReportUser(ASetup.UserLogged() ? ASetup.UserLogged()->FCD_USER->AsString() : QString());
     FModel->SetSetup(&ASetup);
+    FModel->SetShowMessage([this](const QString& AText) { ShowText(AText); });
     FModel->SetDesigner([this](TReportEngine& AEngine) { OpenDesigner(AEngine); });
     FModel->Output().SetFileOpener([](const QString& APath) { TXPlatform::OpenURL(APath); });
     FModel->Output().SetOptionsDialog(
@@ -108,7 +109,6 @@ bool TReportingController::Run(const QString& ASpecificCaption) {
     FCaption = ASpecificCaption;
     SetManagerTexts();
     WireManager();
-    FModel->SetShowMessage([this](const QString& AText) { ShowText(AText); });
     BuildTree();
     FView->ApplyCommonAspects();
     FView->SetFormMode(TMode::fmView);
@@ -123,6 +123,10 @@ void TReportingController::WireManager() {
     view->ModeListAdd(view->BtnNew, design);
     view->ModeListAdd(view->BtnImportReport, design);
     view->ModeListAdd(view->TreeView, TMode::fmView);
+    // The list keeps the stored order; the ordering buttons have nothing to do.
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{view->BtnTop, view->BtnUp, view->BtnDown, view->BtnBottom})
+        view->ModeListAdd(button, TMode::fmDisabled);
     view->BindKey(TFormKey::fkNew, view->BtnNew);
     const auto guarded = [this](auto body) { return [this, body] { Guard(body); }; };
     connect(view->BtnNew, &QPushButton::clicked, this, guarded([this] { NewReport(); }));
@@ -153,7 +157,6 @@ bool TReportingController::ShowReports(const QString& ASpecificCaption) {
     FViewSelectReport->SpinBoxNCopias->setValue(copies);
     SetSelectionTexts();
     WireSelection();
-    FModel->SetShowMessage([this](const QString& AText) { ShowText(AText); });
     BuildTree();
     FViewSelectReport->ApplyCommonAspects();
     FViewSelectReport->SetFormMode(TMode::fmView);
@@ -177,7 +180,6 @@ void TReportingController::WireSelection() {
 
 void TReportingController::WindowClosed(QObject* AWindow) {
     FRows.clear();
-    FModel->SetShowMessage({});
     CloseShareWindow();
     const int result = FResultState;
     // The caller may free the controller in its handler: call it once this handler is over.
@@ -474,9 +476,11 @@ void TReportingController::ExportReport(int ARow) {
     TReportOrm* record = ItemCommandRecord(ARow);
     if (!record) return;
     FModel->LoadReport(*record);
-    const QString path =
-        TInputDialogs::Current().SaveFileName(FView, FIntl->TextSaveDialogTitle, Setup().GetAppFolder(),
-                                              FModel->GetCurrentReportName(*record), ImportFilter);
+    // The report's name comes from data: it may propose a file name, never a folder.
+    QString proposed = FModel->GetCurrentReportName(*record).replace(u'/', u'_').replace(u'\\', u'_');
+    if (!proposed.endsWith(QStringLiteral(".fr3"), Qt::CaseInsensitive)) proposed += QStringLiteral(".fr3");
+    const QString path = TInputDialogs::Current().SaveFileName(
+        FView, FIntl->TextSaveDialogTitle, Setup().GetAppFolder(), proposed, ImportFilter);
     if (!path.isEmpty()) FModel->SaveToFile(path);
 }
 

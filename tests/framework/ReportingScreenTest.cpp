@@ -334,7 +334,7 @@ private slots:
 
         (*Dialogs)->AnswerFile(QDir(Folder.path()).filePath(QStringLiteral("exported.fr3")));
         QTest::mouseClick(ReportTree::RowOf(tree, 0)->BtnExportReport, Qt::LeftButton);
-        QCOMPARE((*Dialogs)->Proposed, QStringList{QStringLiteral("[BDG_SLS_DOCUMS][01.00]First")});
+        QCOMPARE((*Dialogs)->Proposed, QStringList{QStringLiteral("[BDG_SLS_DOCUMS][01.00]First.fr3")});
         QCOMPARE(
             TReportTemplate::FromXml(ReadAll(QDir(Folder.path()).filePath(QStringLiteral("exported.fr3"))))
                 .Name,
