@@ -6,21 +6,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
-TestDatabase::TestDatabase(const QString& name) : FName(name) {
-    if (!FFolder.isValid()) throw Exception(QStringLiteral("Cannot create a temporary folder"));
-    CreateFirebirdDatabase(Path());
+TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
+    if (!FFolder.isValid())
+        throw Exception(QStringLiteral("Cannot create a temporary folder"));
+    if (copyOf.isEmpty())
+        CreateFirebirdDatabase(Path());
+    else if (!QFile::copy(copyOf, Path()))
+        throw Exception(QStringLiteral("Cannot copy the database %1").arg(copyOf));
     FController = NewController();
     FController->OpenConnection();
 }
 
-TestDatabase::~TestDatabase() {
-    FController.reset();
-}
+TestDatabase::~TestDatabase() { FController.reset(); }
 
-QString TestDatabase::Path() const {
-    return QDir(FFolder.path()).filePath(FName + QStringLiteral(".FDB"));
-}
+QString TestDatabase::Path() const { return QDir(FFolder.path()).filePath(FName + QStringLiteral(".FDB")); }
 
 std::unique_ptr<TDBController> TestDatabase::NewController() const {
     auto controller = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
@@ -33,7 +34,6 @@ std::unique_ptr<TDBController> TestDatabase::NewController() const {
 void PrepareTestEnvironment() {
     // Tests never read the user's own installation settings.
     static QTemporaryDir settingsFolder;
-    InstallationSettings::SetSettingsFileName(
-        QDir(settingsFolder.path()).filePath(QStringLiteral("Installation.ini")));
+    InstallationSettings::SetSettingsFileName(QDir(settingsFolder.path()).filePath(QStringLiteral("Installation.ini")));
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
 }

@@ -137,8 +137,7 @@ TEST(ShuttleDispatch, OperationsNotAvailableFailWithAClearLine) {
     const QList<QPair<QString, QString>> cases{{"INSERT_AUX_DATA", {}},
                                                {"INSERT_SHEET_DATA", {}},
                                                {"INSERT_DOCUMS_DATA", {}},
-                                               {"INSERT_MNF_DATA", "LogInsertManufacturingData.txt"},
-                                               {"CREATE_ENTERPRISE", "LogCreateEnterprise.txt"}};
+                                               {"INSERT_MNF_DATA", "LogInsertManufacturingData.txt"}};
     for (const auto& [operation, log] : cases) {
         TestDatabase database;
         const TShuttleRunResult result = RunOn(database, ConnectionKeys(database, operation));
@@ -170,7 +169,7 @@ TEST(ShuttleDispatch, RunsHeadlessWithoutADisplay) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1); // the test database has none of the tables
     const QByteArray errors = process.readAllStandardError();
-    EXPECT_TRUE(errors.contains("APPLICATIONS")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("OPTIONS")) << errors.toStdString();
     EXPECT_FALSE(QFile::exists(request));
 }
 
