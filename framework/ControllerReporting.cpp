@@ -2,8 +2,10 @@
 
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
+#include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.InputDialogs.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.ProfileRights.h"
 #include "Corvelan.ReportExportDialog.h"
@@ -42,11 +44,6 @@ const QString DropFilter = QStringLiteral("Reports (*.fr3)|*.FR3");
 constexpr TPrintMethod SelectionMethods[] = {TPrintMethod::pmPDF, TPrintMethod::pmHTML, TPrintMethod::pmRTF,
                                              TPrintMethod::pmBMP, TPrintMethod::pmJPG,  TPrintMethod::pmTIFF,
                                              TPrintMethod::pmTXT, TPrintMethod::pmCSV};
-
-QString HelpPage(TLanguageLocation ALanguage, const QString& APage) {
-    return (IsSpanishLanguage(ALanguage) ? QStringLiteral("help_es/") : QStringLiteral("help_en/")) + APage +
-           QStringLiteral(".html");
-}
 
 } // namespace
 
@@ -134,13 +131,13 @@ void TReportingController::WireManager() {
     connect(view->DropNewReport, &TDropTarget::FilesDropped, this,
             [this](const QStringList& APaths) { Guard([this, APaths] { DropFiles(APaths); }); });
     connect(view->ImageHelpSearch, &QToolButton::clicked, this,
-            guarded([this] { ShowHelp(QStringLiteral("reporting")); }));
+            guarded([this] { ShowHelp(TAppGroup::agReporting, TAppModule::amReporting); }));
     connect(view, &TFormCustomView::HelpRequested, this,
-            guarded([this] { ShowHelp(QStringLiteral("reporting")); }));
+            guarded([this] { ShowHelp(TAppGroup::agInvoicing, TAppModule::amReporting); }));
     connect(view->TextHelpCreateNewReports, &QPushButton::clicked, this,
-            guarded([this] { ShowHelp(QStringLiteral("como-crear-nuevos-informes")); }));
+            guarded([this] { ShowHelp(TAppGroup::agReporting, TAppModule::amHowToCreateNewReports); }));
     connect(view->TextBuyANewReport, &QPushButton::clicked, this,
-            guarded([this] { ShowHelp(QStringLiteral("diseno-documentos-informes")); }));
+            guarded([this] { ShowHelp(TAppGroup::agNotSet, TAppModule::amBuyACustomReport); }));
     connect(view->TreeView, &QTreeWidget::currentItemChanged, this, [this] { FollowSelection(); });
     connect(view, &TFormCustomView::Closing, this, [this, view] { WindowClosed(view); });
 }
@@ -173,7 +170,7 @@ void TReportingController::WireSelection() {
     connect(view->BtnPrint, &QPushButton::clicked, this, [this] { Guard([this] { PrintReport(); }); });
     connect(view->BtnCancel, &QPushButton::clicked, this, [this] { Guard([this] { CancelSelection(); }); });
     connect(view->ImageSelectHelp, &QToolButton::clicked, this,
-            [this] { Guard([this] { ShowHelp(QStringLiteral("report_design")); }); });
+            [this] { Guard([this] { ShowHelp(TAppGroup::agReporting, TAppModule::amReportDesign); }); });
     connect(view->TreeView, &QTreeWidget::currentItemChanged, this, [this] { FollowSelection(); });
     connect(view, &TFormCustomView::Closing, this, [this, view] { WindowClosed(view); });
 }
@@ -217,8 +214,9 @@ void TReportingController::MessageListener(int ASenderID, int AMessageID) {
     }
 }
 
-void TReportingController::ShowHelp(const QString& APage) {
-    TXPlatform::CallWebHelp(Setup().GetRootHelpPath() + HelpPage(Setup().Language(), APage));
+void TReportingController::ShowHelp(TAppGroup AGroup, TAppModule AModule) {
+    TXPlatform::CallWebHelp(Setup().GetRootHelpPath() +
+                            TModuleMng::AssemblesHelpURL(Setup().Language(), AGroup, AModule));
 }
 
 void TReportingController::ShowText(const QString& AText) {
@@ -428,7 +426,7 @@ void TReportingController::DropFiles(const QStringList& APaths) {
     int imported = 0;
     for (const QString& path : APaths) {
         const QString name = QFileInfo(path).fileName();
-        if (!MatchesFileMask(name, DropFilter)) continue;
+        if (!TfwTools::ccMatchesMask(name, DropFilter)) continue;
         try {
             if (FModel->ReportExistsPreviously(name)) {
                 if (TMessage::Confirmation(FView, FormatText(FIntl->TextAskForReplacement, {name}),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.AppModules.h"
 #include "Corvelan.CustomController.h"
 #include "Corvelan.IntlFramework.h"
 #include "ModelReporting.h"
@@ -122,7 +123,7 @@ private:
     void SetShareTexts();
     void WireManager();
     void WireSelection();
-    void ShowHelp(const QString& APage);
+    void ShowHelp(TAppGroup AGroup, TAppModule AModule);
     void WindowClosed(QObject* AWindow);
     bool RefuseSecondWindow();
 

@@ -1,11 +1,11 @@
 #include "ModelReporting.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.Setup.h"
 #include "DMReporting.h"
 
 #include <QFileInfo>
-#include <QUuid>
 
 namespace {
 
@@ -28,10 +28,6 @@ QString DateText(const QVariant& value, const QString& format) {
 }
 
 } // namespace
-
-QString NewReportName(const QString& ARoot) {
-    return ARoot.trimmed() + QUuid::createUuid().toString(QUuid::Id128).toUpper();
-}
 
 TReportDataRegistry ReportDataOf(const TDBCustomModel& AModel) {
     TReportDataRegistry registry;
@@ -192,7 +188,7 @@ int TReportingModel::FindRow(const QString& AName) const {
 void TReportingModel::SetDefaultValues(TReportOrm& AItem) {
     if (AItem.State() == dsBrowse) AItem.Edit();
     AItem.FCD_REPORTGROUP->SetAsString(FReportGroup);
-    AItem.FCD_REPORT->SetAsString(NewReportName(QStringLiteral("New Report ")));
+    AItem.FCD_REPORT->SetAsString(TfwTools::GetUIDReportFilename(QStringLiteral("New Report ")));
     AItem.FDS_REPORT->SetAsString(QStringLiteral("No Name"));
     AItem.FVERSION->SetAsString(QStringLiteral("00.00"));
     AItem.FORDER_POSITION->SetAsInteger(GetNextReportNumber());

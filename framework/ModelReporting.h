@@ -168,6 +168,3 @@ void SetReportVariables(TReportVariables& AVariables, const TSetup* ASetup, cons
 // DTT_MODIFY becomes `AModified`. A remote template without name takes the local description.
 void DownloadTemplate(const TReportsServer& ARemote, TDBController& ALocal, TReportEngine& AEngine,
                       const QString& AGroup, const QString& AName, const QVariant& AModified);
-
-// A new report name: the trimmed root followed by 32 upper-case hexadecimal digits.
-QString NewReportName(const QString& ARoot);

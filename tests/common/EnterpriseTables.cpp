@@ -1,13 +1,9 @@
 #include "EnterpriseTables.h"
 
-#include "Corvelan.Exceptions.h"
 #include "DB_Invoicing_Create.h"
-#include "TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QHash>
 
 namespace {
@@ -67,26 +63,11 @@ QString TemplateFile(const QStringList& tables) {
 
 } // namespace
 
-EnterpriseTables::EnterpriseTables(const QStringList& tables, const QString& name) : FName(name) {
-    if (!FFolder.isValid() || !QFile::copy(TemplateFile(tables), Path()))
-        throw Exception(QStringLiteral("Cannot copy the test database to %1").arg(Path()));
-    QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    FController = NewController();
-}
-
-EnterpriseTables::~EnterpriseTables() {
-    FController.reset();
-}
-
-QString EnterpriseTables::Path() const {
-    return QDir(FFolder.path()).filePath(FName + QStringLiteral(".FDB"));
-}
+EnterpriseTables::EnterpriseTables(const QStringList& tables, const QString& name)
+    : FDatabase(name, TemplateFile(tables)) {}
 
 std::unique_ptr<TDBController> EnterpriseTables::NewController() const {
-    auto controller = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
-    controller->SetDataFolder(FFolder.path());
-    controller->SetDatabase(FName);
-    controller->SetUserName(QStringLiteral("SYSDBA"));
+    auto controller = FDatabase.NewController();
     controller->OpenConnection();
     return controller;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Corvelan.DBController.h"
+#include "TestDatabase.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <memory>
@@ -14,12 +13,9 @@
 class EnterpriseTables {
 public:
     explicit EnterpriseTables(const QStringList& tables, const QString& name = QStringLiteral("ENT_01"));
-    ~EnterpriseTables();
 
-    TDBController& DB() { return *FController; }
-    QString Folder() const { return FFolder.path(); }
-    QString Name() const { return FName; }
-    QString Path() const;
+    TDBController& DB() { return FDatabase.DB(); }
+    QString Path() const { return FDatabase.Path(); }
     // A second, open connection.
     std::unique_ptr<TDBController> NewController() const;
 
@@ -32,7 +28,5 @@ public:
     void Insert(const QString& table, const QVariantMap& values);
 
 private:
-    QTemporaryDir FFolder;
-    QString FName;
-    std::unique_ptr<TDBController> FController;
+    TestDatabase FDatabase;
 };

@@ -212,6 +212,13 @@ private slots:
         }
         QVERIFY((*Desktop)->Opened.isEmpty());
         QVERIFY((*Messages)->Asked().empty());
+        // F1 and the links open their help pages.
+        QTest::keyClick(view->TreeView, Qt::Key_F1);
+        QTest::mouseClick(view->TextHelpCreateNewReports, Qt::LeftButton);
+        QCOMPARE((*Desktop)->Opened,
+                 (QStringList{QStringLiteral("https://help.corvelan.com/help_en/reporting.html"),
+                              QStringLiteral("https://help.corvelan.com/help_en/"
+                                             "como-crear-nuevos-informes.html")}));
     }
 
     void newAsksForANameAndRefusesABlankOne() {
