@@ -6,6 +6,13 @@
 
 class TBindDataSet;
 
+// A new child widget with the object name screens and tests find it by.
+template <class T> T* NamedChild(QWidget* AParent, const QString& AName) {
+    auto* widget = new T(AParent);
+    widget->setObjectName(AName);
+    return widget;
+}
+
 // Shows one field of a screen's dataset in one property of a control (a
 // description label, a picture) while it is active.
 class TLinkPropertyToField : public QObject {
