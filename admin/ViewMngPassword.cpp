@@ -13,7 +13,7 @@
 namespace {
 
 QLineEdit* NewPasswordEdit(QWidget* AParent, const QString& AName) {
-    auto* edit = NewNamed<QLineEdit>(AParent, AName);
+    auto* edit = NamedChild<QLineEdit>(AParent, AName);
     edit->setEchoMode(QLineEdit::Password);
     return edit;
 }
@@ -25,15 +25,15 @@ TMngPasswordView::TMngPasswordView(QWidget* AOwner) : TFormCustomView(AOwner) {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     SetPosition(TFormPosition::poScreenCenter);
     QWidget* body = Body();
-    LabelTitleText = NewNamed<QLabel>(body, QStringLiteral("LabelTitleText"));
-    LabelEditPassword = NewNamed<QLabel>(body, QStringLiteral("LabelEditPassword"));
-    LabelEditRepeat = NewNamed<QLabel>(body, QStringLiteral("LabelEditRepeat"));
+    LabelTitleText = NamedChild<QLabel>(body, QStringLiteral("LabelTitleText"));
+    LabelEditPassword = NamedChild<QLabel>(body, QStringLiteral("LabelEditPassword"));
+    LabelEditRepeat = NamedChild<QLabel>(body, QStringLiteral("LabelEditRepeat"));
     EditPASSWORD_1 = NewPasswordEdit(body, QStringLiteral("EditPASSWORD_1"));
     EditPASSWORD_2 = NewPasswordEdit(body, QStringLiteral("EditPASSWORD_2"));
-    BtnAccept = NewNamed<QPushButton>(body, QStringLiteral("BtnAccept"));
+    BtnAccept = NamedChild<QPushButton>(body, QStringLiteral("BtnAccept"));
     BtnAccept->setDefault(true);
-    BtnCancel = NewNamed<QPushButton>(body, QStringLiteral("BtnCancel"));
-    ImageHelp = NewNamed<QPushButton>(body, QStringLiteral("ImageHelp"));
+    BtnCancel = NamedChild<QPushButton>(body, QStringLiteral("BtnCancel"));
+    ImageHelp = NamedChild<QPushButton>(body, QStringLiteral("ImageHelp"));
     ImageHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     ImageHelp->setFlat(true);
 

@@ -6,11 +6,11 @@
 
 class TBindDataSet;
 
-// A new control of a screen with the name tests and option rights find it by.
-template <class TControl> TControl* NewNamed(QWidget* AParent, const QString& AName) {
-    auto* control = new TControl(AParent);
-    control->setObjectName(AName);
-    return control;
+// A new child widget with the object name screens and tests find it by.
+template <class T> T* NamedChild(QWidget* AParent, const QString& AName) {
+    auto* widget = new T(AParent);
+    widget->setObjectName(AName);
+    return widget;
 }
 
 // Shows one field of a screen's dataset in one property of a control (a

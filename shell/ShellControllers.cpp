@@ -3,6 +3,7 @@
 #include "ControllerIssueReporting.h"
 #include "ControllerMenuGraphicAdmin.h"
 #include "ControllerMenuGraphicInv.h"
+#include "ControllerStartUp.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "MainMenus.h"
@@ -12,6 +13,7 @@ void RegisterShellControllers() {
     TControllerClass::Register<TMenuGraphicAdminController>(QStringLiteral("TMenuGraphicAdminController"));
     TControllerClass::Register<TAboutInvoicingController>(QStringLiteral("TAboutInvoicingController"));
     TControllerClass::Register<TInformationController>(QStringLiteral("TInformationController"));
+    TControllerClass::Register<TStartUpController>(QStringLiteral("TStartUpController"));
     RegisterIssueReportingController();
 }
 

@@ -13,13 +13,13 @@
 namespace {
 
 QPlainTextEdit* NewMemo(QWidget* AParent, const QString& AName, bool AReadOnly) {
-    auto* memo = NewNamed<QPlainTextEdit>(AParent, AName);
+    auto* memo = NamedChild<QPlainTextEdit>(AParent, AName);
     memo->setReadOnly(AReadOnly);
     return memo;
 }
 
 QPushButton* NewButton(QWidget* AParent, const QString& AName, const QString& ACaption) {
-    auto* button = NewNamed<QPushButton>(AParent, AName);
+    auto* button = NamedChild<QPushButton>(AParent, AName);
     button->setText(ACaption);
     return button;
 }
@@ -33,13 +33,13 @@ void AddCaptioned(QVBoxLayout* ALayout, const QString& ACaption, QWidget* AContr
 
 TIssueReportingView::TIssueReportingView(QWidget* AOwner) : TFormCustomView(AOwner) {
     setObjectName(QStringLiteral("IssueReportingView"));
-    LayoutRoot = NewNamed<QWidget>(Body(), QStringLiteral("LayoutRoot"));
+    LayoutRoot = NamedChild<QWidget>(Body(), QStringLiteral("LayoutRoot"));
     LabelHeading = new QLabel(QStringLiteral("Parece que existe un problema."), LayoutRoot);
     LabelHeading->setObjectName(QStringLiteral("LabelHeading"));
     LabelHeading->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
     EditDESCRIPTION = NewMemo(LayoutRoot, QStringLiteral("EditDESCRIPTION"), false);
     EditDESCRIPTION->setMaximumHeight(80);
-    EditEMAIL = NewNamed<QLineEdit>(LayoutRoot, QStringLiteral("EditEMAIL"));
+    EditEMAIL = NamedChild<QLineEdit>(LayoutRoot, QStringLiteral("EditEMAIL"));
     EditEMAIL->setPlaceholderText(QStringLiteral("Escriba aquí su dirección de email para una respuesta"));
     MemoIssueText = NewMemo(LayoutRoot, QStringLiteral("MemoIssueText"), true);
     QFont fixed(QStringLiteral("Courier New"));

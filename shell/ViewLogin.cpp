@@ -23,25 +23,25 @@ TFormLoginView::TFormLoginView(QWidget* AOwner) : TFormCustomView(AOwner) {
     setObjectName(QStringLiteral("LoginView"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     SetPosition(TFormPosition::poScreenCenter);
-    LayoutRoot = NewNamed<QWidget>(Body(), QStringLiteral("LayoutRoot"));
-    LabelMissionTitle = NewNamed<QLabel>(LayoutRoot, QStringLiteral("LabelMissionTitle"));
+    LayoutRoot = NamedChild<QWidget>(Body(), QStringLiteral("LayoutRoot"));
+    LabelMissionTitle = NamedChild<QLabel>(LayoutRoot, QStringLiteral("LabelMissionTitle"));
     LabelMissionTitle->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
-    LabelUser = NewNamed<QLabel>(LayoutRoot, QStringLiteral("LabelUser"));
-    LabelPassword = NewNamed<QLabel>(LayoutRoot, QStringLiteral("LabelPassword"));
-    EditUser = NewNamed<QLineEdit>(LayoutRoot, QStringLiteral("EditUser"));
-    EditPassword = NewNamed<QLineEdit>(LayoutRoot, QStringLiteral("EditPassword"));
+    LabelUser = NamedChild<QLabel>(LayoutRoot, QStringLiteral("LabelUser"));
+    LabelPassword = NamedChild<QLabel>(LayoutRoot, QStringLiteral("LabelPassword"));
+    EditUser = NamedChild<QLineEdit>(LayoutRoot, QStringLiteral("EditUser"));
+    EditPassword = NamedChild<QLineEdit>(LayoutRoot, QStringLiteral("EditPassword"));
     EditPassword->setEchoMode(QLineEdit::Password);
     LabelUserPasswordWarn = NewWarning(QStringLiteral("LabelUserPasswordWarn"), QStringLiteral("blue"));
     LabelMasterPasswordWarn = NewWarning(QStringLiteral("LabelMasterPasswordWarn"), QStringLiteral("red"));
-    BtnAccept = NewNamed<QPushButton>(LayoutRoot, QStringLiteral("BtnAccept"));
+    BtnAccept = NamedChild<QPushButton>(LayoutRoot, QStringLiteral("BtnAccept"));
     BtnAccept->setDefault(true);
-    BtnCancel = NewNamed<QPushButton>(LayoutRoot, QStringLiteral("BtnCancel"));
-    ImageHelp = NewNamed<QPushButton>(LayoutRoot, QStringLiteral("ImageHelp"));
+    BtnCancel = NamedChild<QPushButton>(LayoutRoot, QStringLiteral("BtnCancel"));
+    ImageHelp = NamedChild<QPushButton>(LayoutRoot, QStringLiteral("ImageHelp"));
     ImageHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     ImageHelp->setFlat(true);
     BtnToEnglish = NewFlag(QStringLiteral("BtnToEnglish"), QStringLiteral("EN"));
     BtnToSpanish = NewFlag(QStringLiteral("BtnToSpanish"), QStringLiteral("ES"));
-    LabelPoweredBy = NewNamed<QLabel>(LayoutRoot, QStringLiteral("LabelPoweredBy"));
+    LabelPoweredBy = NamedChild<QLabel>(LayoutRoot, QStringLiteral("LabelPoweredBy"));
     LabelPoweredBy->setText(QStringLiteral("Powered by  OpenSCAD"));
 
     auto* fields = new QGridLayout;
@@ -69,7 +69,7 @@ TFormLoginView::TFormLoginView(QWidget* AOwner) : TFormCustomView(AOwner) {
 }
 
 QLabel* TFormLoginView::NewWarning(const QString& AName, const QString& AColour) {
-    QLabel* warning = NewNamed<QLabel>(LayoutRoot, AName);
+    QLabel* warning = NamedChild<QLabel>(LayoutRoot, AName);
     warning->setStyleSheet(QStringLiteral("color: %1;").arg(AColour));
     warning->setVisible(false);
     auto* slide = new QVariantAnimation(warning);
@@ -84,7 +84,7 @@ QLabel* TFormLoginView::NewWarning(const QString& AName, const QString& AColour)
 }
 
 QPushButton* TFormLoginView::NewFlag(const QString& AName, const QString& ACaption) {
-    QPushButton* flag = NewNamed<QPushButton>(LayoutRoot, AName);
+    QPushButton* flag = NamedChild<QPushButton>(LayoutRoot, AName);
     flag->setText(ACaption);
     flag->setFlat(true);
     return flag;

@@ -4,6 +4,7 @@
 #include "ControllerIssueReporting.h"
 #include "ControllerLogin.h"
 #include "ControllerMain.h"
+#include "ControllerStartUp.h"
 #include "ControllerWizardBrenolit.h"
 #include "ControllerWizardFirebird.h"
 #include "Corvelan.ConfigInvoicing.h"
@@ -248,9 +249,23 @@ void TFormMainMenu::ApplicationStartUp() {
     AppConfig->InstallOptionCheck(*FControllers);
     if (const auto language = LanguageLocationFromText(AppConfig->ConfigUser()->FID_LANGUAGE->AsString()))
         FSetup->SetLanguage(*language);
+    SynchronizeReports();
     ConfigureMenus();
     SetIntlViewTexts();
     LaunchGraphicMenu();
+}
+
+// The strip offers no window buttons while the start-up window works.
+void TFormMainMenu::SynchronizeReports() {
+    const Qt::WindowFlags flags = windowFlags();
+    setWindowFlags(
+        flags & ~(Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    show();
+    const auto restoreButtons = qScopeGuard([this, flags] {
+        setWindowFlags(flags);
+        show();
+    });
+    RunStartUpSynchronisation(*FControllers, *FSetup);
 }
 
 std::optional<TUserMailAccount> TFormMainMenu::UserMailAccount() {

@@ -63,6 +63,7 @@ private:
     void StartWorkingRoad();
     void LoadProfileInEnterprise();
     void ApplicationStartUp();
+    void SynchronizeReports();
     // The user's configuration of the running configuration, once there is one.
     static std::optional<TUserMailAccount> UserMailAccount();
     void LaunchCurrentDevelopmentModule();

@@ -1,7 +1,7 @@
 // A user's configuration as a history of CONFIG_USER rows, with the SMTP password
 // kept in the encoded form.
 
-#include "AdminDatabases.h"
+#include "AdminTestSupport.h"
 #include "ControllerConfigUser.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
@@ -14,6 +14,12 @@ namespace {
 
 class ConfigUserTest : public ::testing::Test {
 protected:
+    // CONFIG_USER refers to USERS, where the start of work has put the user already.
+    void SetUp() override {
+        for (const char* user : {"ANA", "LUIS"})
+            InsertRow(FEnterprise.DB(), QStringLiteral("USERS"),
+                      {{QStringLiteral("CD_USER"), QString::fromLatin1(user)}});
+    }
     std::unique_ptr<TConfigUserModel> Model(const QString& AUser) {
         auto model = std::make_unique<TConfigUserModel>(FEnterprise.DB(), TDisplayFormats(), false);
         model->SetUserName(AUser);
@@ -32,7 +38,7 @@ protected:
             QStringLiteral("SELECT %1 FROM CONFIG_USER ORDER BY CD_CONFIG_USER").arg(AExpression));
     }
 
-    EnterpriseDatabase FEnterprise;
+    EnterpriseCopy FEnterprise;
 };
 
 TEST_F(ConfigUserTest, TheRecordCarriesSixtyThreeColumnsOfTheTable) {

@@ -1,7 +1,7 @@
 // The running configuration: the start of work in an enterprise on a system and an
 // enterprise database, and the records it keeps.
 
-#include "AdminDatabases.h"
+#include "AdminTestSupport.h"
 #include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "Corvelan.ToolTipsModel.h"
@@ -45,7 +45,7 @@ protected:
     // The enterprise database beside the system one, where the start looks for it:
     // the user DEFAULT with two workflow constraints and, when asked, the parameters.
     void AddEnterpriseBesideTheSystem(bool withParameters = true) {
-        EnterpriseDatabase enterprise;
+        EnterpriseCopy enterprise;
         enterprise.Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('DEFAULT')"));
         for (const char* key : {"FK_WF_CONSTRAINTS_DOC_TYPE", "FK_WF_CONSTRAINTS_DOC_STATE"})
             enterprise.DB().ExecuteDirect(
@@ -55,7 +55,7 @@ protected:
                                            "ALLOW_EDIT, ALLOW_CLONE, ALLOW_DELETE) "
                                            "VALUES (:prmT, 'OPEN', 'DEFAULT', 'Y', 'N', 'Y')"),
                             {{QStringLiteral("prmT"), QLatin1String(type)}});
-        if (withParameters) enterprise.AddParameters(Formats);
+        if (withParameters) AddParameters(enterprise, Formats);
         enterprise.DB().Disconnect();
         const QString target = QDir(FSystem.Folder()).filePath(QStringLiteral("ENT_01.FDB"));
         QFile::remove(target);
@@ -91,7 +91,7 @@ protected:
         return path;
     }
 
-    SystemDatabase FSystem;
+    SystemCopy FSystem;
     QTemporaryDir FData;
     QTemporaryDir FPrograms;
     int FProgramCount = 0;

@@ -1,7 +1,7 @@
 // The enterprises of the installation and the profiles users hold in them, with the
 // operations the shell relies on and the offers of the two assignment pickers.
 
-#include "AdminDatabases.h"
+#include "AdminTestSupport.h"
 #include "Corvelan.Exceptions.h"
 #include "ModelEnterprises.h"
 #include "ModelListEnterpriseProfiles.h"
@@ -61,7 +61,7 @@ protected:
                                       QStringLiteral("Libros"));
     }
 
-    SystemDatabase FSystem;
+    SystemCopy FSystem;
     std::unique_ptr<TEnterprisesModel> FModel;
 };
 

@@ -1,7 +1,7 @@
 // The free-field labels: the history of FREE_FIELDS and the questions the entity
 // screens ask field by field.
 
-#include "AdminDatabases.h"
+#include "AdminTestSupport.h"
 #include "ControllerFreeFields.h"
 #include "Corvelan.Exceptions.h"
 #include "QtPrinters.h"
@@ -24,7 +24,7 @@ protected:
         InsertRow(FEnterprise.DB(), QStringLiteral("FREE_FIELDS"), values);
     }
 
-    EnterpriseDatabase FEnterprise;
+    EnterpriseCopy FEnterprise;
     TSetup FSetup;
 };
 

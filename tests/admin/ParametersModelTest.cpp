@@ -1,7 +1,7 @@
 // The enterprise parameters as a history of rows, the start-of-work checks of a
 // user, and the enterprise's files and pictures.
 
-#include "AdminDatabases.h"
+#include "AdminTestSupport.h"
 #include "ControllerParameters.h"
 #include "Corvelan.Exceptions.h"
 #include "ModelParameters.h"
@@ -40,7 +40,7 @@ protected:
                            "FROM FILES_ENTERPRISE ORDER BY ID_FILE_ENTERPRISE"));
     }
 
-    EnterpriseDatabase FEnterprise;
+    EnterpriseCopy FEnterprise;
     QTemporaryDir FFiles;
     std::unique_ptr<TParametersModel> FModel;
     QStringList FShown;
@@ -56,8 +56,8 @@ TEST_F(ParametersModelTest, WithoutARowTheKeyIsMinusOneAndTheStartCheckRaises) {
 }
 
 TEST_F(ParametersModelTest, EverySaveAddsARowAndTheLastIsInForce) {
-    FEnterprise.AddParameters(
-        {{QStringLiteral("CD_PARAMETERS"), QVariant()}, {QStringLiteral("CITY"), QStringLiteral("Soria")}});
+    AddParameters(FEnterprise, {{QStringLiteral("CD_PARAMETERS"), QVariant()},
+                                {QStringLiteral("CITY"), QStringLiteral("Soria")}});
     Model().CheckParameterRowExist();
     auto parameters = Model().GetCurrent();
     EXPECT_EQ(parameters->Field(QStringLiteral("CITY")).AsString(), QStringLiteral("Soria"));
@@ -91,7 +91,7 @@ TEST_F(ParametersModelTest, EverySaveAddsARowAndTheLastIsInForce) {
 
 // The narrower width of the engines holds on every engine: nothing is stored past it.
 TEST_F(ParametersModelTest, ColumnsNarrowerOnSomeEngineAreCheckedWithAClearMessage) {
-    FEnterprise.AddParameters({{QStringLiteral("CD_PARAMETERS"), QVariant()}});
+    AddParameters(FEnterprise, {{QStringLiteral("CD_PARAMETERS"), QVariant()}});
     auto parameters = Model().GetCurrent();
     parameters->Edit();
     parameters->Field(QStringLiteral("POSTAL_CODE")).SetAsString(QStringLiteral("42001-12345"));
@@ -233,8 +233,8 @@ TEST_F(ParametersModelTest, ReplacingReadsTheNewFileFirstAndSwapsInOneStep) {
 }
 
 TEST_F(ParametersModelTest, TheControllerServesTheStartOfWorkAndHasNoScreen) {
-    FEnterprise.AddParameters({{QStringLiteral("CD_PARAMETERS"), QVariant()},
-                               {QStringLiteral("FORMAT_DATE"), QStringLiteral("dd/mm/yyyy")}});
+    AddParameters(FEnterprise, {{QStringLiteral("CD_PARAMETERS"), QVariant()},
+                                {QStringLiteral("FORMAT_DATE"), QStringLiteral("dd/mm/yyyy")}});
     TSetup setup;
     Connect(setup, FEnterprise, QStringLiteral("ANA"));
 

@@ -1,7 +1,7 @@
 // The windowless profiles controller: the database program's version check on every
 // creation, then the logged user's option tree.
 
-#include "AdminDatabases.h"
+#include "AdminTestSupport.h"
 #include "ControllerProfiles.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "OptionTrees.h"
@@ -41,7 +41,7 @@ protected:
         return path;
     }
 
-    SystemDatabase FSystem;
+    SystemCopy FSystem;
     QTemporaryDir FData;
     QTemporaryDir FPrograms;
     TSetup FSetup;

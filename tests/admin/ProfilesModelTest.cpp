@@ -1,7 +1,7 @@
 // The profiles model on a system database made by the database program: the list,
 // the rows, and the option trees loaded, stored, built from a rights tree and merged.
 
-#include "AdminDatabases.h"
+#include "AdminTestSupport.h"
 #include "Corvelan.Exceptions.h"
 #include "ModelProfiles.h"
 #include "OptionTrees.h"
@@ -78,7 +78,7 @@ protected:
                              {{QStringLiteral("prmP"), AProfile}});
     }
 
-    SystemDatabase FSystem;
+    SystemCopy FSystem;
     std::unique_ptr<TProfilesModel> FModel;
 };
 

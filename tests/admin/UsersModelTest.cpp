@@ -1,6 +1,6 @@
 // The users of the system database and their profile assignments.
 
-#include "AdminDatabases.h"
+#include "AdminTestSupport.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.UserPassword.h"
 #include "ModelUsers.h"
@@ -50,7 +50,7 @@ protected:
                                                              QStringLiteral("ENT_01")));
     }
 
-    SystemDatabase FSystem;
+    SystemCopy FSystem;
     std::unique_ptr<TUsersModel> FModel;
 };
 

@@ -3,9 +3,9 @@
 #include "Corvelan.UserPassword.h"
 #include "IntlLogin.h"
 #include "ModelLogin.h"
-#include "SystemDatabaseCopy.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
+#include "TestTemplates.h"
 #include "ViewLogin.h"
 #include "ViewMngPassword.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 // A login dialog on a copy of the system database, opened as the main window opens it.
 struct TLogin {
-    TSystemDatabaseCopy Database;
+    SystemCopy Database;
     TSetup Setup;
     TLoginController* Controller = nullptr;
     QPointer<TFormLoginView> View;
@@ -57,13 +57,11 @@ struct TLogin {
         QTest::keyClick(View->EditPassword, Qt::Key_Return);
     }
     qint64 Counter(const QString& AUser) {
-        return Database
-            .Value(QStringLiteral("SELECT ACCESS_COUNTER FROM USERS WHERE CD_USER = '%1'").arg(AUser))
-            .toLongLong();
+        return Database.Count(
+            QStringLiteral("SELECT ACCESS_COUNTER FROM USERS WHERE CD_USER = '%1'").arg(AUser));
     }
     qint64 InstallationCounter() {
-        return Database.Value(QStringLiteral("SELECT COALESCE(SUM(ACCESS_COUNTER), 0) FROM INSTALLATION"))
-            .toLongLong();
+        return Database.Count(QStringLiteral("SELECT COALESCE(SUM(ACCESS_COUNTER), 0) FROM INSTALLATION"));
     }
 };
 
@@ -82,7 +80,7 @@ private slots:
 
     void MasterWithTheInitialPasswordTakesTheAdministrationRoadAndCounts() {
         TLogin login;
-        login.Database.Execute(
+        login.Database.Exec(
             QStringLiteral("INSERT INTO INSTALLATION (DTT_MODIFY, CD_USER, VERSION_DB, "
                            "ACCESS_COUNTER) VALUES (CURRENT_TIMESTAMP, 'MASTER', '01.00', 3)"));
         login.LogIn(QStringLiteral("master"), QStringLiteral(" plumvate "));
@@ -157,8 +155,8 @@ private slots:
         QVERIFY(login.View->LayoutRoot->isEnabled());
         QVERIFY(login.View->EditPassword->text().isEmpty());
         QCOMPARE(
-            login.Database.Value(QStringLiteral("SELECT THE_PASSWORD FROM USERS WHERE CD_USER = 'MASTER'"))
-                .toString(),
+            login.Database.Column(QStringLiteral("SELECT THE_PASSWORD FROM USERS WHERE CD_USER = 'MASTER'"))
+                .value(0),
             UserPasswordDigest(QStringLiteral("oak table")));
 
         QTest::keyClicks(login.View->EditPassword, QStringLiteral("oak table"));
@@ -170,7 +168,7 @@ private slots:
 
     void CancellingTheForcedChangeCancelsTheLogin() {
         TLogin login;
-        login.Database.Execute(QStringLiteral("UPDATE USERS SET RESET_PWD_NT = 'Y' WHERE CD_USER = 'USER'"));
+        login.Database.Exec(QStringLiteral("UPDATE USERS SET RESET_PWD_NT = 'Y' WHERE CD_USER = 'USER'"));
         login.LogIn(QStringLiteral("USER"), Initial);
         QVERIFY(login.Controller->PasswordChange());
         QTest::mouseClick(login.Controller->PasswordChange()->PasswordView()->BtnCancel, Qt::LeftButton);

@@ -2,7 +2,7 @@
 #include "Corvelan.UserPassword.h"
 #include "ModelLogin.h"
 #include "QtPrinters.h"
-#include "SystemDatabaseCopy.h"
+#include "TestTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +10,20 @@ namespace {
 
 class LoginModelTest : public ::testing::Test {
 protected:
-    TSystemDatabaseCopy Database;
+    SystemCopy Database;
 
     qint64 Counter(const QString& AUser) {
-        return Database
-            .Value(QStringLiteral("SELECT ACCESS_COUNTER FROM USERS WHERE CD_USER = '%1'").arg(AUser))
-            .toLongLong();
+        return Database.Count(
+            QStringLiteral("SELECT ACCESS_COUNTER FROM USERS WHERE CD_USER = '%1'").arg(AUser));
     }
     void SetUser(const QString& AUser, const QString& AAssignments) {
-        Database.Execute(QStringLiteral("UPDATE USERS SET %1 WHERE CD_USER = '%2'").arg(AAssignments, AUser));
+        Database.Exec(QStringLiteral("UPDATE USERS SET %1 WHERE CD_USER = '%2'").arg(AAssignments, AUser));
     }
     QString Column(const QString& AUser, const QString& AColumn) {
         return Database
-            .Value(QStringLiteral("SELECT %1 FROM USERS WHERE UPPER(CD_USER) = '%2'")
-                       .arg(AColumn, AUser.toUpper()))
-            .toString();
+            .Column(QStringLiteral("SELECT %1 FROM USERS WHERE UPPER(CD_USER) = '%2'")
+                        .arg(AColumn, AUser.toUpper()))
+            .value(0);
     }
 };
 
@@ -89,16 +88,14 @@ TEST_F(LoginModelTest, UpdatingThePasswordClearsTheResetFlagAndTheInitialWarning
 
 TEST_F(LoginModelTest, TheInstallationCounterCountsOnEveryRow) {
     for (int counter : {7, 20})
-        Database.Execute(
+        Database.Exec(
             QStringLiteral("INSERT INTO INSTALLATION (DTT_MODIFY, CD_USER, VERSION_DB, ACCESS_COUNTER) "
                            "VALUES (CURRENT_TIMESTAMP, 'MASTER', '01.00', %1)")
                 .arg(counter));
-    const qint64 rows = Database.Value(QStringLiteral("SELECT COUNT(*) FROM INSTALLATION")).toLongLong();
-    const qint64 before =
-        Database.Value(QStringLiteral("SELECT SUM(ACCESS_COUNTER) FROM INSTALLATION")).toLongLong();
+    const qint64 rows = Database.Count(QStringLiteral("SELECT COUNT(*) FROM INSTALLATION"));
+    const qint64 before = Database.Count(QStringLiteral("SELECT SUM(ACCESS_COUNTER) FROM INSTALLATION"));
     TLoginModel(Database.DB()).IncreaseInstallationAccessCounter();
-    EXPECT_EQ(Database.Value(QStringLiteral("SELECT SUM(ACCESS_COUNTER) FROM INSTALLATION")).toLongLong(),
-              before + rows);
+    EXPECT_EQ(Database.Count(QStringLiteral("SELECT SUM(ACCESS_COUNTER) FROM INSTALLATION")), before + rows);
 }
 
 TEST_F(LoginModelTest, TellsWhoIsAConfiguratorAndReadsTheLoggedUser) {
@@ -126,9 +123,9 @@ TEST_F(LoginModelTest, WithoutAConfiguratorMasterIsRestoredWithAForcedChange) {
 }
 
 TEST_F(LoginModelTest, WithoutConfiguratorAndWithoutMasterANewMasterIsAdded) {
-    Database.Execute(QStringLiteral("DELETE FROM USERS WHERE CD_USER = 'MASTER'"));
+    Database.Exec(QStringLiteral("DELETE FROM USERS WHERE CD_USER = 'MASTER'"));
     TLoginModel model(Database.DB());
-    EXPECT_EQ(Database.Value(QStringLiteral("SELECT DS_USER FROM USERS WHERE CD_USER = 'Master'")).toString(),
+    EXPECT_EQ(Database.Column(QStringLiteral("SELECT DS_USER FROM USERS WHERE CD_USER = 'Master'")).value(0),
               QStringLiteral("New Master"));
     EXPECT_TRUE(model.UserIsConfigurator(QStringLiteral("MASTER")));
     EXPECT_EQ(Counter(QStringLiteral("Master")), 0);

@@ -5,15 +5,14 @@
 #include "ControllerWizardBrenolit.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ORMUser.h"
-#include "EnterpriseTemplate.h"
 #include "MainMenus.h"
 #include "ModelEnterprises.h"
 #include "ORMIssueReporting.h"
 #include "ProgramEnd.h"
 #include "ShellTestSupport.h"
-#include "SystemDatabaseCopy.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
+#include "TestTemplates.h"
 #include "ViewLogin.h"
 #include "ViewMainMenu.h"
 #include "ViewWizardBrenolit.h"
@@ -77,7 +76,7 @@ struct THome {
             .CreateNewEmptyCFGFile(QStringLiteral("en_GB"), QStringLiteral("dbtFirebird"),
                                    QStringLiteral("dbstFBEmbedded"), QStringLiteral("SYSDBA"), QString(),
                                    DataFolder());
-        QFile::copy(SystemDatabaseTemplate(), DataFile(QStringLiteral("CORVELAN.FDB")));
+        QFile::copy(SystemTemplateFile(), DataFile(QStringLiteral("CORVELAN.FDB")));
         QFile::setPermissions(DataFile(QStringLiteral("CORVELAN.FDB")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile::copy(EnterpriseTemplate().File, DataFile(QStringLiteral("ENT_01.FDB")));
@@ -173,7 +172,7 @@ private slots:
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterShellControllers();
-        SystemDatabaseTemplate();
+        SystemTemplateFile();
         EnterpriseTemplate();
     }
 
@@ -246,7 +245,7 @@ private slots:
         TStandInProgram program;
         QDir().mkpath(run.Home.DataFolder());
         const QString system = run.Home.DataFile(QStringLiteral("CORVELAN.FDB"));
-        QVERIFY(QFile::copy(SystemDatabaseTemplate(), system));
+        QVERIFY(QFile::copy(SystemTemplateFile(), system));
         QFile::setPermissions(system, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         FinishFirstRunWizard(run.Start(program.Program()));
         QTRY_COMPARE(run.End->Codes, QList<int>{1});

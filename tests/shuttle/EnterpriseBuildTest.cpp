@@ -4,9 +4,9 @@
 #include "DB_Invoicing_Create_ES_Views.h"
 #include "DB_Invoicing_Create_Views.h"
 #include "DB_Invoicing_Sequencers.h"
-#include "EnterpriseTemplate.h"
 #include "QtPrinters.h"
 #include "SchemaQueries.h"
+#include "TestTemplates.h"
 
 #include <QFile>
 #include <QMap>
@@ -146,7 +146,7 @@ QString FailureOf(const std::function<void()>& call) {
 } // namespace
 
 TEST(EnterpriseBuild, MakesEveryTableViewGeneratorAndTrigger) {
-    auto copy = EnterpriseCopy();
+    auto copy = std::make_unique<EnterpriseCopy>();
     TDBController& db = copy->DB();
     // The 92 general tables and the 62 tables of the document families.
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
@@ -175,7 +175,7 @@ TEST(EnterpriseBuild, MakesEveryTableViewGeneratorAndTrigger) {
 }
 
 TEST(EnterpriseBuild, AddsEveryKeyAndIndexAsDeclared) {
-    auto copy = EnterpriseCopy();
+    auto copy = std::make_unique<EnterpriseCopy>();
     const QMap<QString, QString> stored = StoredKeys(copy->DB());
     const QList<std::pair<QList<TTableKey>, int>> lists{{TDB_Invoicing_Constraints::UniqueConstraints(), 36},
                                                         {TDB_Invoicing_Constraints::PrimaryKeys(), 119},
@@ -201,7 +201,7 @@ TEST(EnterpriseBuild, AddsEveryKeyAndIndexAsDeclared) {
 }
 
 TEST(EnterpriseBuild, ViewsShowTheirColumnsInOrderAndNoPassword) {
-    auto copy = EnterpriseCopy();
+    auto copy = std::make_unique<EnterpriseCopy>();
     TDBController& db = copy->DB();
     const QStringList deploys = ViewColumns(db, "DEPLOYS");
     EXPECT_EQ(deploys.size(), 75);
@@ -260,7 +260,7 @@ TEST(EnterpriseBuild, LogHoldsWhatEachStepAnnouncedInBuildOrder) {
 // The generators number the rows inserted without a key; a key an insert supplies is
 // kept and moves the generator past it, so later numbers never meet it.
 TEST(EnterpriseBuild, GeneratorsNumberRowsAndKeepAheadOfSuppliedKeys) {
-    auto copy = EnterpriseCopy();
+    auto copy = std::make_unique<EnterpriseCopy>();
     TDBController& db = copy->DB();
     AddDocumentMasters(db);
     InsertRow(db, "BUDGETS_SLS", Document("BDG_SLS", 1, "A", 1));
@@ -292,7 +292,7 @@ TEST(EnterpriseBuild, GeneratorsNumberRowsAndKeepAheadOfSuppliedKeys) {
 }
 
 TEST(EnterpriseBuild, KeysRefuseWhatBreaksThem) {
-    auto copy = EnterpriseCopy();
+    auto copy = std::make_unique<EnterpriseCopy>();
     TDBController& db = copy->DB();
     AddDocumentMasters(db);
     InsertRow(db, "BUDGETS_SLS", Document("BDG_SLS", 1, "A", 1));
@@ -325,7 +325,7 @@ TEST(EnterpriseBuild, KeysRefuseWhatBreaksThem) {
 }
 
 TEST(EnterpriseBuild, ACustomerNamedByAQuoteCannotBeDeleted) {
-    auto copy = EnterpriseCopy();
+    auto copy = std::make_unique<EnterpriseCopy>();
     TDBController& db = copy->DB();
     AddDocumentMasters(db);
     InsertRow(db, "CUSTOMERS", {{"CD_CUSTOMER", "C2"}});
@@ -341,7 +341,7 @@ TEST(EnterpriseBuild, ACustomerNamedByAQuoteCannotBeDeleted) {
 }
 
 TEST(EnterpriseBuild, ViewsShowTheRowsOfTheirTables) {
-    auto copy = EnterpriseCopy();
+    auto copy = std::make_unique<EnterpriseCopy>();
     TDBController& db = copy->DB();
     AddDocumentMasters(db);
     InsertRow(db, "ORDERS_MNF", Document("ORD_MNF", 1, "A", 1));
@@ -366,7 +366,7 @@ TEST(EnterpriseBuild, ViewsShowTheRowsOfTheirTables) {
 }
 
 TEST(EnterpriseBuildFailure, ARunIntoABuiltDatabaseIsRefusedAndChangesNothing) {
-    auto copy = EnterpriseCopy();
+    auto copy = std::make_unique<EnterpriseCopy>();
     QStringList log;
     TEnterprise_Methods driver = Driver(copy->DB(), &log);
     const QString failure = FailureOf([&] { driver.CreateEmpty_Enterprise(); });

@@ -3,9 +3,9 @@
 
 #include "Corvelan.ShuttleFiles.h"
 #include "DB_Invoicing_Create_Constraints.h"
-#include "EnterpriseTemplate.h"
 #include "QtPrinters.h"
 #include "SchemaQueries.h"
+#include "TestTemplates.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,705 @@
+#include "ControllerReporting.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FormControls.h"
+#include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.InputDialogs.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.ModuleMng.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.ProfileRights.h"
+#include "Corvelan.ReportExportDialog.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.TextFormat.h"
+#include "Corvelan.Utilities.h"
+#include "Corvelan.XPlatformTools.h"
+#include "ViewReportDesigner.h"
+#include "ViewReportSelect.h"
+#include "ViewReporting.h"
+#include "ViewSelectUsers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString ManagerStyle = QStringLiteral("ListOfReportsStyle");
+const QString SelectionStyle = QStringLiteral("SelectReportStyle");
+const QString DesignRight = QStringLiteral("AllowReportDesign");
+const QString ShareRight = QStringLiteral("AllowReportShare");
+const QString ImportFilter = QStringLiteral("Fast Report files (*.fr3 *.FR3);;Any file (*)");
+const QString DropFilter = QStringLiteral("Reports (*.fr3)|*.FR3");
+
+// The output methods of the selection window, by entry.
+constexpr TPrintMethod SelectionMethods[] = {TPrintMethod::pmPDF, TPrintMethod::pmHTML, TPrintMethod::pmRTF,
+                                             TPrintMethod::pmBMP, TPrintMethod::pmJPG,  TPrintMethod::pmTIFF,
+                                             TPrintMethod::pmTXT, TPrintMethod::pmCSV};
+
+} // namespace
+
+TReportingController::TReportingController(TSetup& ASetup, const TDBCustomModel* ADM,
+                                           const QString& AReportGroup)
+    : TCustomController(ASetup), FIntl(std::make_unique<TIntlFramework>(ASetup.Language())), FReportDM(ADM) {
+    if (!ASetup.DBController())
+        throw Exception(QStringLiteral("Reporting needs an open enterprise connection"));
+    FModel = std::make_unique<TReportingModel>(*ASetup.DBController(), ASetup.DisplayFormats(), false);
+    FModel->Language = ASetup.Language();
+    FModel->SetReportGroup(AReportGroup);
+    FModel->SetReportUser(ASetup.UserLogged() ? ASetup.UserLogged()->FCD_USER->AsString() : QString());
+    FModel->SetSetup(&ASetup);
+    FModel->SetShowMessage([this](const QString& AText) { ShowText(AText); });
+    FModel->SetDesigner([this](TReportEngine& AEngine) { OpenDesigner(AEngine); });
+    FModel->Output().SetFileOpener([](const QString& APath) { TXPlatform::OpenURL(APath); });
+    FModel->Output().SetOptionsDialog(
+        [this](TReportExportFormat AFormat, int APages, TReportExportOptions& AOptions) {
+            QWidget* parent = FView ? static_cast<QWidget*>(FView) : FViewSelectReport;
+            return AskReportExportOptions(parent, AFormat, APages, AOptions);
+        });
+    FModel->DoInitialize();
+}
+
+TReportingController::~TReportingController() {
+    for (QWidget* window : std::initializer_list<QWidget*>{FViewSelectUsers, FView, FViewSelectReport}) {
+        if (!window) continue;
+        window->disconnect(this);
+        window->hide();
+        window->deleteLater();
+    }
+}
+
+// Windows
+
+TReportingView* TReportingController::View() const {
+    return FView;
+}
+
+TReportSelectView* TReportingController::ViewSelectReport() const {
+    return FViewSelectReport;
+}
+
+TSelectUsersView* TReportingController::ViewSelectUsers() const {
+    return FViewSelectUsers;
+}
+
+bool TReportingController::RefuseSecondWindow() {
+    if (!IsAReportWindowActive()) return false;
+    TMessage::Information(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
+    return true;
+}
+
+bool TReportingController::Run(const QString& ASpecificCaption) {
+    if (RefuseSecondWindow()) return false;
+    FView = new TReportingView;
+    FView->setAttribute(Qt::WA_DeleteOnClose);
+    FView->SetCloseHandledByOwner(true);
+    FView->DropFilter = DropFilter;
+    FCaption = ASpecificCaption;
+    SetManagerTexts();
+    WireManager();
+    BuildTree();
+    FView->ApplyCommonAspects();
+    FView->SetFormMode(TMode::fmView);
+    FView->show();
+    if (!FRows.empty()) SelectRow(0);
+    return true;
+}
+
+void TReportingController::WireManager() {
+    TReportingView* view = FView;
+    const TMode design = TProfileRights::Current().GetOptionStatus(DesignRight, TMode::fmView);
+    view->ModeListAdd(view->BtnNew, design);
+    view->ModeListAdd(view->BtnImportReport, design);
+    view->ModeListAdd(view->TreeView, TMode::fmView);
+    // The list keeps the stored order; the ordering buttons have nothing to do.
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{view->BtnTop, view->BtnUp, view->BtnDown, view->BtnBottom})
+        view->ModeListAdd(button, TMode::fmDisabled);
+    view->BindKey(TFormKey::fkNew, view->BtnNew);
+    const auto guarded = [this](auto body) { return [this, body] { Guard(body); }; };
+    connect(view->BtnNew, &QPushButton::clicked, this, guarded([this] { NewReport(); }));
+    connect(view->BtnImportReport, &QPushButton::clicked, this, guarded([this] { ImportReport(); }));
+    connect(view->DropNewReport, &TDropTarget::FilesDropped, this,
+            [this](const QStringList& APaths) { Guard([this, APaths] { DropFiles(APaths); }); });
+    connect(view->ImageHelpSearch, &QToolButton::clicked, this,
+            guarded([this] { ShowHelp(TAppGroup::agReporting, TAppModule::amReporting); }));
+    connect(view, &TFormCustomView::HelpRequested, this,
+            guarded([this] { ShowHelp(TAppGroup::agInvoicing, TAppModule::amReporting); }));
+    connect(view->TextHelpCreateNewReports, &QPushButton::clicked, this,
+            guarded([this] { ShowHelp(TAppGroup::agReporting, TAppModule::amHowToCreateNewReports); }));
+    connect(view->TextBuyANewReport, &QPushButton::clicked, this,
+            guarded([this] { ShowHelp(TAppGroup::agNotSet, TAppModule::amBuyACustomReport); }));
+    connect(view->TreeView, &QTreeWidget::currentItemChanged, this, [this] { FollowSelection(); });
+    connect(view, &TFormCustomView::Closing, this, [this, view] { WindowClosed(view); });
+}
+
+bool TReportingController::ShowReports(const QString& ASpecificCaption) {
+    if (RefuseSecondWindow()) return false;
+    FViewSelectReport = new TReportSelectView;
+    FViewSelectReport->setAttribute(Qt::WA_DeleteOnClose);
+    FViewSelectReport->SetCloseHandledByOwner(true);
+    FCaption = ASpecificCaption;
+    int copies = 1;
+    if (FIsDocuments)
+        copies = std::max(1, FModel->Parameters().Values().value(QStringLiteral("NCOPIES_DEFAULT")).toInt());
+    FViewSelectReport->SpinBoxNCopias->setValue(copies);
+    SetSelectionTexts();
+    WireSelection();
+    BuildTree();
+    FViewSelectReport->ApplyCommonAspects();
+    FViewSelectReport->SetFormMode(TMode::fmView);
+    FViewSelectReport->SetActiveControl(FViewSelectReport->TreeView);
+    FViewSelectReport->show();
+    if (!FRows.empty()) SelectRow(0);
+    return true;
+}
+
+void TReportingController::WireSelection() {
+    TReportSelectView* view = FViewSelectReport;
+    for (QWidget* control : std::initializer_list<QWidget*>{view->BtnCancel, view->BtnPrint, view->TreeView})
+        view->ModeListAdd(control, TMode::fmView);
+    connect(view->BtnPrint, &QPushButton::clicked, this, [this] { Guard([this] { PrintReport(); }); });
+    connect(view->BtnCancel, &QPushButton::clicked, this, [this] { Guard([this] { CancelSelection(); }); });
+    connect(view->ImageSelectHelp, &QToolButton::clicked, this,
+            [this] { Guard([this] { ShowHelp(TAppGroup::agReporting, TAppModule::amReportDesign); }); });
+    connect(view->TreeView, &QTreeWidget::currentItemChanged, this, [this] { FollowSelection(); });
+    connect(view, &TFormCustomView::Closing, this, [this, view] { WindowClosed(view); });
+}
+
+void TReportingController::WindowClosed(QObject* AWindow) {
+    FRows.clear();
+    CloseShareWindow();
+    const int result = FResultState;
+    // The caller may free the controller in its handler: call it once this handler is over.
+    QTimer::singleShot(0, this, [this, AWindow, result] {
+        if (FOnResult) FOnResult(AWindow, result);
+    });
+}
+
+void TReportingController::CloseView() {
+    if (FView) FView->close();
+}
+
+void TReportingController::CloseViewList() {
+    if (FViewSelectReport) FViewSelectReport->close();
+}
+
+void TReportingController::BringToFront() {
+    if (!FView) return;
+    if (FView->isMinimized()) FView->showNormal();
+    FView->raise();
+    FView->activateWindow();
+    FView->AnimationActivate(FView->LayoutRoot);
+}
+
+void TReportingController::MessageListener(int ASenderID, int AMessageID) {
+    if (AMessageID != 2) return;
+    FIntl = std::make_unique<TIntlFramework>(Setup().Language());
+    if (FView) {
+        SetManagerTexts();
+        BuildTree();
+    } else if (FViewSelectUsers) {
+        SetShareTexts();
+    } else if (FViewSelectReport) {
+        SetSelectionTexts();
+    }
+}
+
+void TReportingController::ShowHelp(TAppGroup AGroup, TAppModule AModule) {
+    TXPlatform::CallWebHelp(Setup().GetRootHelpPath() +
+                            TModuleMng::AssemblesHelpURL(Setup().Language(), AGroup, AModule));
+}
+
+void TReportingController::ShowText(const QString& AText) {
+    if (FView)
+        FView->ShowMessage(AText);
+    else if (FViewSelectReport)
+        FViewSelectReport->ShowMessage(AText);
+    else
+        TMessage::Information(AText);
+}
+
+void TReportingController::SetManagerTexts() {
+    TReportingView* view = FView;
+    view->setWindowTitle(FormatText(FIntl->CaptionReportDesign, {FCaption}));
+    view->BtnNew->setText(FIntl->BtnNew);
+    view->TextDropNewReport->setText(FIntl->TextDropNewReport);
+    view->TextHelpCreateNewReports->setText(FIntl->TextHelpCreateNewReports);
+    view->TextBuyANewReport->setText(FIntl->TextBuyANewReport);
+    view->SetTextMandatoryField(FIntl->TextMandatoryField);
+    view->SetTextAtLessOfThisLength(FIntl->TextAtLessOfThisLength);
+    view->SetTextEditWindowCantClose(FIntl->TextEditWindowCantClose);
+}
+
+void TReportingController::SetSelectionTexts() {
+    TReportSelectView* view = FViewSelectReport;
+    view->setWindowTitle(FormatText(FIntl->CaptionReportSelection, {FCaption}));
+    view->TextCopies->setText(FIntl->TextCopies);
+    view->BtnPrint->setText(FIntl->BtnPrint);
+    view->BtnCancel->setText(FIntl->BtnCancel);
+    view->CheckShowDialogOptions->setText(FIntl->CheckShowDialogOptions);
+    view->CheckOpenAfterExport->setText(FIntl->CheckOpenAfterExport);
+    const int chosen = std::max(0, view->PopupBoxPrintMethod->currentIndex());
+    view->PopupBoxPrintMethod->clear();
+    view->PopupBoxPrintMethod->addItems({FIntl->TextItemPDF, FIntl->TextItemHTML, FIntl->TextItemRTF,
+                                         FIntl->TextItemBMP, FIntl->TextItemJPG, FIntl->TextItemTIFF,
+                                         FIntl->TextItemTXT, FIntl->TextItemCSV});
+    view->PopupBoxPrintMethod->setCurrentIndex(chosen);
+}
+
+void TReportingController::SetShareTexts() {
+    TSelectUsersView* view = FViewSelectUsers;
+    view->setWindowTitle(FIntl->CaptionReportShare);
+    view->TextHeader->setText(FIntl->TextHeaderShareUsers);
+    view->BtnShare->setText(FIntl->BtnShareUsers);
+    view->BtnCancel->setText(FIntl->BtnCancel);
+}
+
+// The tree
+
+QTreeWidget* TReportingController::OpenTree() const {
+    if (FView) return FView->TreeView;
+    return FViewSelectReport ? FViewSelectReport->TreeView : nullptr;
+}
+
+void TReportingController::BuildTree() {
+    QTreeWidget* tree = OpenTree();
+    if (!tree) return;
+    const bool manager = FView != nullptr;
+    const QSignalBlocker quiet(tree);
+    tree->clear();
+    FRows.clear();
+    for (FModel->Refresh(); !FModel->Eof(); FModel->Next()) {
+        auto record = FModel->GetCurrent();
+        if (!manager && !record->HasTemplate()) continue;
+        const int index = int(FRows.size());
+        record->InViewIndex = index;
+        TReportItemView* row = ReportTree::AddItem(tree, record->FCD_REPORT->AsString(),
+                                                   manager ? ManagerStyle : SelectionStyle);
+        FillRow(*row, *record, index);
+        if (manager) WireRowButtons(*row, index);
+        FRows.push_back(std::move(record));
+    }
+}
+
+void TReportingController::FillRow(TReportItemView& ARow, const TReportOrm& ARecord, int AIndex) {
+    ARow.textDESCRIPTION->setText(ARecord.FDS_REPORT->AsString());
+    ARow.textVERSION->setText(ARecord.FVERSION->AsString());
+    if (ARow.BtnDownloadReport) ARow.BtnDownloadReport->setVisible(!ARecord.HasTemplate());
+}
+
+void TReportingController::WireRowButtons(TReportItemView& ARow, int AIndex) {
+    const std::pair<QPushButton*, void (TReportingController::*)(int)> commands[] = {
+        {ARow.BtnDeleteReport, &TReportingController::DeleteReport},
+        {ARow.BtnVisualizeReport, &TReportingController::PreviewReport},
+        {ARow.BtnExportReport, &TReportingController::ExportReport},
+        {ARow.BtnDesignReport, &TReportingController::DesignReport},
+        {ARow.BtnDuplicateReport, &TReportingController::DuplicateReport},
+        {ARow.BtnShareReport, &TReportingController::ShareReport},
+        {ARow.BtnDownloadReport, &TReportingController::DownloadReport}};
+    for (const auto& [button, command] : commands)
+        connect(button, &QPushButton::clicked, this,
+                [this, command, AIndex] { Guard([this, command, AIndex] { (this->*command)(AIndex); }); });
+}
+
+void TReportingController::FollowSelection() {
+    QTreeWidget* tree = OpenTree();
+    const int index = tree && tree->currentItem() ? tree->indexOfTopLevelItem(tree->currentItem()) : -1;
+    if (index >= 0 && index < int(FRows.size())) FCurrentItem = FRows[index]->Clone();
+}
+
+void TReportingController::SelectRow(int AIndex) {
+    QTreeWidget* tree = OpenTree();
+    if (!tree || AIndex < 0 || AIndex >= tree->topLevelItemCount()) return;
+    tree->setCurrentItem(tree->topLevelItem(AIndex));
+    FollowSelection();
+}
+
+TReportOrm* TReportingController::RowRecord(int ARow) {
+    QTreeWidget* tree = OpenTree();
+    if (ARow < 0 && tree && tree->currentItem()) ARow = tree->indexOfTopLevelItem(tree->currentItem());
+    if (ARow < 0 || ARow >= int(FRows.size())) return nullptr;
+    SelectRow(ARow);
+    return FRows[ARow].get();
+}
+
+TReportOrm* TReportingController::ItemCommandRecord(int ARow) {
+    if (FModel->TableIsEmpty()) {
+        ShowText(FIntl->TextTheTableIsEmpty);
+        return nullptr;
+    }
+    TReportOrm* record = RowRecord(ARow);
+    if (!record) ShowText(FIntl->TextMustSelectADocument);
+    return record;
+}
+
+bool TReportingController::RightGranted(const QString& AOption) {
+    if (TProfileRights::Current().IsAllowed(AOption)) return true;
+    ShowText(FIntl->TextOperationImpossible);
+    return false;
+}
+
+// Commands
+
+void TReportingController::NewReport() {
+    if (!RightGranted(DesignRight)) return;
+    QString name;
+    if (!TInputDialogs::Current().InputText(FView, FIntl->TextAssingNameToNewReport, FIntl->TextDescription,
+                                            name) ||
+        name.trimmed().isEmpty()) {
+        ShowText(FIntl->TextCreationCanceled);
+        return;
+    }
+    name = name.trimmed();
+    const QString fileName = QFileInfo(name).fileName();
+    if (FModel->ReportExistsPreviously(fileName)) {
+        ShowText(FIntl->TextThisReportExists);
+        return;
+    }
+    if (FModel->ReportExistsForOthers(fileName)) {
+        ShowText(FIntl->TextOwnedByOtherUser);
+        return;
+    }
+    TReportOrm record(Setup().DisplayFormats());
+    record.New();
+    FModel->SetDefaultValues(record);
+    record.FCD_REPORT->SetAsString(name);
+    record.FDS_REPORT->SetAsString(name);
+    record.FVERSION->SetAsString(QStringLiteral("01.00"));
+    record.Post();
+    FModel->Insert(record);
+    BuildTree();
+    SelectRow(int(FRows.size()) - 1);
+}
+
+void TReportingController::InsertFromFile(const QString& APath) {
+    const QFileInfo file(APath);
+    FModel->Engine().LoadFromFile(APath);
+    TReportOrm record(Setup().DisplayFormats());
+    record.New();
+    FModel->SetDefaultValues(record);
+    record.FCD_REPORT->SetAsString(file.fileName());
+    record.FDS_REPORT->SetAsString(file.completeBaseName());
+    record.FDTT_MODIFY->SetAsDateTime(file.lastModified());
+    record.FREPORT->SetAsBytes(FModel->Engine().SaveTemplate());
+    record.Post();
+    FModel->Insert(record);
+}
+
+void TReportingController::ImportReport() {
+    if (!RightGranted(DesignRight)) return;
+    const QString path = TInputDialogs::Current().OpenFileName(FView, FIntl->TextOpenDialogTitle,
+                                                               Setup().GetAppFolder(), ImportFilter);
+    if (path.isEmpty()) return;
+    const QString name = QFileInfo(path).fileName();
+    if (FModel->ReportExistsPreviously(name)) {
+        if (TMessage::Confirmation(FView, FormatText(FIntl->TextAskForReplacement, {name}),
+                                   TBtnMessage::mbNo) != TModalResult::mrYes) {
+            ShowText(FIntl->TextImportCanceled);
+            return;
+        }
+        FModel->ReplaceReport(name, [this, path] { InsertFromFile(path); });
+    } else if (FModel->ReportExistsForOthers(name)) {
+        TMessage::Information(FView, FIntl->TextOwnedByOtherUser);
+        return;
+    } else {
+        InsertFromFile(path);
+    }
+    BuildTree();
+}
+
+void TReportingController::ImportDropped(const QString& AName, const QString& APath) {
+    FModel->ImportAReport(AName, APath);
+}
+
+void TReportingController::DropFiles(const QStringList& APaths) {
+    if (!RightGranted(DesignRight)) return;
+    int imported = 0;
+    for (const QString& path : APaths) {
+        const QString name = QFileInfo(path).fileName();
+        if (!TfwTools::ccMatchesMask(name, DropFilter)) continue;
+        try {
+            if (FModel->ReportExistsPreviously(name)) {
+                if (TMessage::Confirmation(FView, FormatText(FIntl->TextAskForReplacement, {name}),
+                                           TBtnMessage::mbNo) != TModalResult::mrYes) {
+                    ShowText(FIntl->TextImportCanceled);
+                    return;
+                }
+                FModel->ReplaceReport(name, [this, name, path] { ImportDropped(name, path); });
+            } else if (FModel->ReportExistsForOthers(name)) {
+                TMessage::Information(FView, FIntl->TextOwnedByOtherUser);
+                return;
+            } else {
+                ImportDropped(name, path);
+            }
+        } catch (const ESilentAbort&) {
+            throw;
+        } catch (const Exception& e) {
+            // The drop stops at the first file that fails; the ones before it stay.
+            TMessage::Error(FView, name + QStringLiteral(": ") + e.Message());
+            return;
+        }
+        ++imported;
+    }
+    BuildTree();
+    if (imported != APaths.size())
+        TMessage::Information(FView, FormatText(FIntl->TextTotalImportedFiles,
+                                                {QString::number(imported), QString::number(APaths.size())}));
+    else
+        ShowText(FormatText(FIntl->TextFilesImported, {QString::number(imported)}));
+}
+
+void TReportingController::LoadWithData(const TReportOrm& ARecord) {
+    FModel->LoadReport(ARecord);
+    FModel->AssignDataToReport(&Setup(), FReportDM);
+}
+
+void TReportingController::PreviewReport(int ARow) {
+    TReportOrm* record = ItemCommandRecord(ARow);
+    if (!record) return;
+    LoadWithData(*record);
+    FModel->ShowReport(TPrintMethod::pmPDF, false, true, 1);
+}
+
+void TReportingController::ExportReport(int ARow) {
+    TReportOrm* record = ItemCommandRecord(ARow);
+    if (!record) return;
+    FModel->LoadReport(*record);
+    // The report's name comes from data: it may propose a file name, never a folder.
+    QString proposed = FModel->GetCurrentReportName(*record).replace(u'/', u'_').replace(u'\\', u'_');
+    if (!proposed.endsWith(QStringLiteral(".fr3"), Qt::CaseInsensitive)) proposed += QStringLiteral(".fr3");
+    const QString path = TInputDialogs::Current().SaveFileName(
+        FView, FIntl->TextSaveDialogTitle, Setup().GetAppFolder(), proposed, ImportFilter);
+    if (!path.isEmpty()) FModel->SaveToFile(path);
+}
+
+void TReportingController::SaveDesign(TReportOrm& ARecord) {
+    ARecord.Edit();
+    ARecord.FDTT_MODIFY->SetAsDateTime(QDateTime::currentDateTime());
+    ARecord.Post();
+    FModel->SaveReport(ARecord);
+}
+
+void TReportingController::DesignReport(int ARow) {
+    TReportOrm* record = ItemCommandRecord(ARow);
+    if (!record || !RightGranted(DesignRight)) return;
+    const int row = record->InViewIndex;
+    auto designed = record->Clone();
+    LoadWithData(*designed);
+    FDesigned = designed.get();
+    const auto forget = qScopeGuard([this] { FDesigned = nullptr; });
+    FModel->DesignReport();
+    SaveDesign(*designed);
+    BuildTree();
+    SelectRow(row);
+}
+
+void TReportingController::OpenDesigner(TReportEngine& AEngine) {
+    DesignReportTemplate(
+        AEngine, FView,
+        [this] {
+            if (FDesigned) SaveDesign(*FDesigned);
+        },
+        Setup().Language());
+}
+
+void TReportingController::DuplicateReport(int ARow) {
+    if (!ItemCommandRecord(ARow)) return;
+    TMessage::Information(FView,
+                          QStringLiteral("This feature is not still implemented. Review the source code."));
+}
+
+void TReportingController::ShareReport(int ARow) {
+    TReportOrm* record = ItemCommandRecord(ARow);
+    if (!record || !TProfileRights::Current().IsAllowed(ShareRight)) return;
+    try {
+        OpenShareWindow(*record);
+    } catch (const Exception& e) {
+        CloseShareWindow();
+        ShowText(e.Message().trimmed());
+    }
+}
+
+void TReportingController::OpenShareWindow(const TReportOrm& ARecord) {
+    CloseShareWindow();
+    FViewSelectUsers = new TSelectUsersView;
+    FViewSelectUsers->setAttribute(Qt::WA_DeleteOnClose);
+    FViewSelectUsers->SetCloseHandledByOwner(true);
+    connect(FViewSelectUsers, &TFormCustomView::Closing, this, [this] {
+        if (FView) FView->LayoutRoot->setEnabled(true);
+    });
+    SetShareTexts();
+    const QString name = ARecord.FCD_REPORT->AsString();
+    for (const QString& user : Setup().EntUserList()) {
+        auto* item = new QListWidgetItem(user, FViewSelectUsers->ListBox);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(FModel->ReportIsActiveForThisUser(name, user) ? Qt::Checked : Qt::Unchecked);
+    }
+    connect(FViewSelectUsers->BtnShare, &QPushButton::clicked, this,
+            [this, name] { Guard([this, name] { ApplySharing(name); }); });
+    connect(FViewSelectUsers->BtnCancel, &QPushButton::clicked, this, [this] { CloseShareWindow(); });
+    FViewSelectUsers->SetFormMode(TMode::fmView);
+    if (FView) FView->LayoutRoot->setEnabled(false);
+    FViewSelectUsers->show();
+    if (FView) FView->SnapToRight(FViewSelectUsers);
+}
+
+void TReportingController::ApplySharing(const QString& AReportName) {
+    const auto closeAfter = qScopeGuard([this] { CloseShareWindow(); });
+    QListWidget* list = FViewSelectUsers->ListBox;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString user = list->item(i)->text();
+        if (list->item(i)->checkState() == Qt::Checked)
+            FModel->ActivateReportForThisUser(AReportName, user);
+        else
+            FModel->DesactivateReportForThisUser(AReportName, user);
+    }
+}
+
+void TReportingController::CloseShareWindow() {
+    if (FViewSelectUsers) FViewSelectUsers->close();
+    FViewSelectUsers = nullptr;
+    if (FView) FView->LayoutRoot->setEnabled(true);
+}
+
+void TReportingController::DownloadReport(int ARow) {
+    TReportOrm* record = ItemCommandRecord(ARow);
+    if (!record) return;
+    if (!FModel->RemoteConnect()) {
+        TMessage::Information(
+            FView, QStringLiteral("It was not possible to connect to remote server to get this report."));
+        return;
+    }
+    const int row = record->InViewIndex;
+    if (!FModel->ReportExistsOnRemote(*record)) {
+        if (TMessage::Confirmation(
+                FView,
+                QStringLiteral("The report does not exists in remote server ¿Eliminate reference "
+                               "from local?"),
+                TBtnMessage::mbNo) == TModalResult::mrYes)
+            DeleteReport(row);
+        return;
+    }
+    FModel->DownloadRemoteReport(*record);
+    FModel->Refresh();
+    if (!FModel->Locate(record->FCD_REPORTGROUP->AsString(), record->FCD_REPORT->AsString())) return;
+    FRows[row] = FModel->GetCurrent();
+    FRows[row]->InViewIndex = row;
+    FillRow(*ReportTree::RowOf(OpenTree(), row), *FRows[row], row);
+    FCurrentItem = FRows[row]->Clone();
+}
+
+void TReportingController::DeleteReport(int ARow) {
+    if (!RightGranted(DesignRight)) return;
+    TReportOrm* record = RowRecord(ARow);
+    if (!record) {
+        ShowText(FIntl->TextMustSelectADocument);
+        return;
+    }
+    AskForDeletion(*record, record->InViewIndex);
+}
+
+void TReportingController::AskForDeletion(TReportOrm& ARecord, int ARow) {
+    const QString text = FModel->ReportExistsForOthers(ARecord.FCD_REPORT->AsString())
+                             ? FIntl->TextAskForDeleteOtherUsers
+                             : FIntl->TextAskForDelete;
+    if (TMessage::Confirmation(FView, text, TBtnMessage::mbNo) != TModalResult::mrYes) return;
+    const int count = int(FRows.size());
+    try {
+        FModel->Delete(ARecord);
+    } catch (const Exception& e) {
+        throw EcvModelDeleteImpossible(FIntl->TextExceptionImpossibleDelete, e.Message());
+    }
+    BuildTree();
+    if (count >= 2) SelectRow(std::max(ARow - 1, 0));
+}
+
+// The selection window
+
+void TReportingController::PrintReport() {
+    if (FModel->TableIsEmpty() || FRows.empty()) {
+        ShowText(FIntl->TextTheTableIsEmpty);
+        return;
+    }
+    TReportOrm* record = RowRecord(-1);
+    if (!record) {
+        ShowText(FIntl->TextMustSelectADocument);
+        return;
+    }
+    TReportSelectView* view = FViewSelectReport;
+    if (FOnlyGetReport) {
+        FModel->LoadReport(*record);
+        FSelectedReport = record->Clone();
+        FCurRepNCopies = view->SpinBoxNCopias->value();
+        FResultState = ResultChosen;
+        view->close();
+        return;
+    }
+    const int entry = view->PopupBoxPrintMethod->currentIndex();
+    const TPrintMethod method = entry >= 0 && entry < int(std::size(SelectionMethods))
+                                    ? SelectionMethods[entry]
+                                    : TPrintMethod::pmError;
+    LoadWithData(*record);
+    FModel->ShowReport(method, view->CheckShowDialogOptions->isChecked(),
+                       view->CheckOpenAfterExport->isChecked(), view->SpinBoxNCopias->value());
+}
+
+void TReportingController::CancelSelection() {
+    FResultState = ResultCancelled;
+    if (FViewSelectReport) FViewSelectReport->close();
+}
+
+// Without a window
+
+std::unique_ptr<TReportOrm> TReportingController::NamedReport(const QString& AReportName) const {
+    auto record = std::make_unique<TReportOrm>(Setup().DisplayFormats());
+    record->New();
+    record->FCD_REPORTGROUP->SetAsString(FModel->ReportGroup());
+    record->FCD_REPORT->SetAsString(AReportName);
+    record->FCD_USER->SetAsString(FModel->ReportUser());
+    record->FDS_REPORT->SetAsString(QStringLiteral("Nothing"));
+    record->FVERSION->SetAsString(QStringLiteral("-1"));
+    record->FORDER_POSITION->SetAsInteger(-1);
+    record->Post();
+    return record;
+}
+
+void TReportingController::RunReport(const QString& AReportName, int ANumCopies) {
+    if (FModel->TableIsEmpty()) {
+        TMessage::Information(FIntl->TextTheTableIsEmpty);
+        return;
+    }
+    const auto record = NamedReport(AReportName);
+    LoadWithData(*record);
+    FModel->ShowReport(TPrintMethod::pmPDF, false, true, ANumCopies);
+}
+
+std::unique_ptr<TReportOrm> TReportingController::GetReport(const QString& AReportName) {
+    auto record = NamedReport(AReportName);
+    FModel->LoadReport(*record);
+    return record;
+}
+
+void TReportingController::PrepareContinuosPDF(const QString& AReportName, int ANumCopies) {
+    FModel->LoadReport(*NamedReport(AReportName));
+    FModel->PrepareContinuosPDF(ANumCopies);
+    FModel->AssignDataToReport(&Setup(), FReportDM);
+}
+
+void TReportingController::AddToContinuosPDF(const TDBCustomModel* ADM) {
+    FModel->AssignDataToReport(&Setup(), ADM);
+    FModel->AddToContinuosPDF();
+}
+
+QString TReportingController::FinishContinuosPDF() {
+    return FModel->FinishContinuosPDF();
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "Corvelan.AppModules.h"
+#include "Corvelan.CustomController.h"
+#include "Corvelan.IntlFramework.h"
+#include "ModelReporting.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTreeWidget;
+class TReportItemView;
+class TReportSelectView;
+class TReportingView;
+class TSelectUsersView;
+
+// Told that a window of the controller closed: the window and the result (1 a report chosen
+// in hand-back mode, 2 cancelled, 0 closed otherwise). The caller may free the controller here.
+using TReportResultEvent = std::function<void(QObject* Sender, int Result)>;
+
+// The one way into reporting for every screen that prints. A screen creates it for one report
+// group with the model whose registered datasets the templates read, and either
+// - opens the report manager (Run): create, import (dialog or dropped files), preview,
+//   export, design, share, download and delete the user's templates;
+// - opens the selection window (ShowReports): print the chosen template in a chosen format
+//   and number of copies, or only hand the choice back;
+// - prints one named report at once (RunReport), loads one (GetReport) or gathers many
+//   documents into one PDF, without a window.
+// Only one report window may be open in the program at a time. The caller frees the
+// controller, normally in its result handler.
+class TReportingController : public TCustomController {
+    Q_OBJECT
+
+public:
+    static constexpr int ResultChosen = 1;
+    static constexpr int ResultCancelled = 2;
+
+    // `ADM` may be none: the templates then see only the report variables.
+    TReportingController(TSetup& ASetup, const TDBCustomModel* ADM, const QString& AReportGroup);
+    ~TReportingController() override;
+
+    // The manager, captioned "Report Design (<caption>)"; false, after telling the user,
+    // while another report window is open.
+    bool Run(const QString& ASpecificCaption);
+    // The selection window, captioned "Reports of <caption>"; false as Run.
+    bool ShowReports(const QString& ASpecificCaption);
+    // Prints the named report as PDF with the caller's data, opened afterwards.
+    void RunReport(const QString& AReportName, int ANumCopies);
+    // Loads the named report into the store's engine; the caller owns the record.
+    std::unique_ptr<TReportOrm> GetReport(const QString& AReportName);
+    void PrepareContinuosPDF(const QString& AReportName, int ANumCopies);
+    // Appends the loaded report run over the data of `ADM`.
+    void AddToContinuosPDF(const TDBCustomModel* ADM);
+    QString FinishContinuosPDF();
+
+    void CloseView() override;
+    void CloseViewList();
+    void BringToFront() override;
+    void MessageListener(int ASenderID, int AMessageID) override;
+
+    void SetOnResult(TReportResultEvent AHandler) { FOnResult = std::move(AHandler); }
+    // The selection window serves printed documents: the copies start at the enterprise's default.
+    void SetIsDocuments(bool Value) { FIsDocuments = Value; }
+    // The selection window only hands the chosen report back.
+    void SetOnlyGetReport(bool Value) { FOnlyGetReport = Value; }
+    int ResultState() const { return FResultState; }
+    // The report chosen in hand-back mode; the controller keeps it.
+    const TReportOrm* SelectedReport() const { return FSelectedReport.get(); }
+    int CurRepNCopies() const { return FCurRepNCopies; }
+    // A copy of the report selected in the open window.
+    const TReportOrm* CurrentItem() const { return FCurrentItem.get(); }
+
+    TReportingModel& Model() const { return *FModel; }
+    TReportingView* View() const;
+    TReportSelectView* ViewSelectReport() const;
+    TSelectUsersView* ViewSelectUsers() const;
+
+    // The manager's commands. Item commands act on row ARow of the open tree (the row whose
+    // button was pressed), or on the selected row for -1.
+    void NewReport();
+    void ImportReport();
+    void DropFiles(const QStringList& APaths);
+    void PreviewReport(int ARow = -1);
+    void ExportReport(int ARow = -1);
+    void DesignReport(int ARow = -1);
+    void DuplicateReport(int ARow = -1);
+    void ShareReport(int ARow = -1);
+    void DownloadReport(int ARow = -1);
+    void DeleteReport(int ARow = -1);
+    // The selection window's buttons.
+    void PrintReport();
+    void CancelSelection();
+
+private:
+    QTreeWidget* OpenTree() const;
+    void BuildTree();
+    void FillRow(TReportItemView& ARow, const TReportOrm& ARecord, int AIndex);
+    void WireRowButtons(TReportItemView& ARow, int AIndex);
+    void FollowSelection();
+    void SelectRow(int AIndex);
+    // The record of the row, which becomes the selected one; none when there is no such row.
+    TReportOrm* RowRecord(int ARow);
+    // The record an item command acts on; none, after telling the user, when it has none.
+    TReportOrm* ItemCommandRecord(int ARow);
+    bool RightGranted(const QString& AOption);
+    void ShowText(const QString& AText);
+    std::unique_ptr<TReportOrm> NamedReport(const QString& AReportName) const;
+    void LoadWithData(const TReportOrm& ARecord);
+    void InsertFromFile(const QString& APath);
+    void ImportDropped(const QString& AName, const QString& APath);
+    void AskForDeletion(TReportOrm& ARecord, int ARow);
+    void SaveDesign(TReportOrm& ARecord);
+    void OpenDesigner(TReportEngine& AEngine);
+    void OpenShareWindow(const TReportOrm& ARecord);
+    void ApplySharing(const QString& AReportName);
+    void CloseShareWindow();
+    void SetManagerTexts();
+    void SetSelectionTexts();
+    void SetShareTexts();
+    void WireManager();
+    void WireSelection();
+    void ShowHelp(TAppGroup AGroup, TAppModule AModule);
+    void WindowClosed(QObject* AWindow);
+    bool RefuseSecondWindow();
+
+    std::unique_ptr<TIntlFramework> FIntl;
+    const TDBCustomModel* FReportDM = nullptr;
+    std::unique_ptr<TReportingModel> FModel;
+    QPointer<TReportingView> FView;
+    QPointer<TSelectUsersView> FViewSelectUsers;
+    QPointer<TReportSelectView> FViewSelectReport;
+    QString FCaption;
+    std::vector<std::unique_ptr<TReportOrm>> FRows; // the records of the open tree, by row
+    std::unique_ptr<TReportOrm> FCurrentItem;
+    std::unique_ptr<TReportOrm> FSelectedReport;
+    TReportOrm* FDesigned = nullptr; // the report in the designer, saved with each save there
+    TReportResultEvent FOnResult;
+    bool FIsDocuments = false;
+    bool FOnlyGetReport = false;
+    int FResultState = 0;
+    int FCurRepNCopies = 1;
+};

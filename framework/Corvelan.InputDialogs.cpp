@@ -1,0 +1,35 @@
+#include "Corvelan.InputDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+
+namespace {
+
+class TSystemInputDialogs final : public TInputDialogs {
+public:
+    bool InputText(QWidget* AParent, const QString& ACaption, const QString& ALabel,
+                   QString& AValue) override {
+        bool ok = false;
+        const QString text = QInputDialog::getText(AParent, ACaption, ALabel, QLineEdit::Normal, AValue, &ok);
+        if (ok) AValue = text;
+        return ok;
+    }
+
+    QString OpenFileName(QWidget* AParent, const QString& ATitle, const QString& AFolder,
+                         const QString& AFilter) override {
+        return QFileDialog::getOpenFileName(AParent, ATitle, AFolder, AFilter);
+    }
+
+    QString SaveFileName(QWidget* AParent, const QString& ATitle, const QString& AFolder,
+                         const QString& AFileName, const QString& AFilter) override {
+        return QFileDialog::getSaveFileName(AParent, ATitle, QDir(AFolder).filePath(AFileName), AFilter,
+                                            nullptr, QFileDialog::DontConfirmOverwrite);
+    }
+};
+
+} // namespace
+
+std::shared_ptr<TInputDialogs> TInputDialogs::CreateSystem() {
+    return std::make_shared<TSystemInputDialogs>();
+}

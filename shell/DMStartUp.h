@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+// The statements of the start-up synchronisation of report templates that the report store
+// does not share. Group, report and user always travel as parameters.
+namespace DMStartUp {
+
+// Every local report, with whether it holds a template, by group and name.
+QStringList LocalReports();
+QStringList LocalGroups();
+// Whether one remote report or one local group exists.
+QStringList RemoteReportCount();
+QStringList DeleteGroup();
+QStringList UpdateChangedReport();
+// Links of the report held by users other than ":prmCD_USER".
+QStringList OtherUsersLinks();
+// The enterprise rows that name a report, one statement per table, in the order they are asked.
+const QList<QStringList>& ReportReferences();
+// The report-group columns of the parameters in force; ":prmCD_REPORTGROUP" is bound once
+// and compared with each.
+QStringList GroupInParameters();
+
+} // namespace DMStartUp

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Corvelan.LanguageLocation.h"
+
+#include <QString>
+
+// Texts of the start-up window.
+class TIntlStartUp {
+public:
+    explicit TIntlStartUp(TLanguageLocation ALang);
+
+    QString LabelCode;
+    QString LabelDescription;
+};

@@ -1,0 +1,205 @@
+#include "ModelStartUp.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.Setup.h"
+#include "DMReporting.h"
+#include "DMStartUp.h"
+#include "ModelReporting.h"
+
+namespace {
+
+const QString PrmGroup = QStringLiteral("prmCD_REPORTGROUP");
+const QString PrmReport = QStringLiteral("prmCD_REPORT");
+const QString PrmUser = QStringLiteral("prmCD_USER");
+
+QVariantMap Key(const QString& AGroup, const QString& AReport) {
+    return {{PrmGroup, AGroup}, {PrmReport, AReport}};
+}
+
+// The rows of a remote query, read whole before the local statements run.
+std::vector<QVariantMap> ReadAll(TQuery& AQuery) {
+    std::vector<QVariantMap> rows;
+    for (AQuery.Open(); !AQuery.Eof(); AQuery.Next()) {
+        QVariantMap row;
+        for (int i = 0; i < AQuery.FieldCount(); ++i)
+            row.insert(AQuery.FieldName(i).toUpper(), AQuery.Value(i));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+TStartUpModel::TStartUpModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                             bool Initialize)
+    : TDBCustomModel(ADBController, ADisplayFormats) {
+    if (Initialize) DoInitialize();
+}
+
+TStartUpModel::~TStartUpModel() = default;
+
+QDateTime TStartUpModel::ModifyTime(const QVariant& AValue) {
+    const QDateTime time = AValue.toDateTime();
+    return AValue.isNull() || !time.isValid() ? QDateTime(QDate(1899, 12, 30), QTime(0, 0)) : time;
+}
+
+QString TStartUpModel::UserCode() const {
+    return FSetup && FSetup->UserLogged() ? FSetup->UserLogged()->FCD_USER->AsString().trimmed() : QString();
+}
+
+qint64 TStartUpModel::Count(const QStringList& ASQL, const QVariantMap& AParams) {
+    return DMReporting::Count(DBController(), ASQL, AParams);
+}
+
+void TStartUpModel::Exec(const QStringList& ASQL, const QVariantMap& AParams) {
+    DMReporting::Exec(DBController(), ASQL, AParams);
+}
+
+bool TStartUpModel::ConnectRemoteDB() {
+    return FRemote.Connect(Language);
+}
+
+bool TStartUpModel::SynchronizeCatalogue() {
+    try {
+        TTransaction transaction(DBController());
+        CleanAllReports_Stub();
+        if (!Synchronize()) return false;
+        transaction.Commit();
+        return true;
+    } catch (const Exception& e) {
+        ShowMessage(e.Message());
+        return false;
+    }
+}
+
+bool TStartUpModel::Synchronize() {
+    return SynchronizeReportGroups() && SynchronizeReports() && CleanUpNotUsedReports();
+}
+
+std::vector<TStartUpModel::TLocalReport> TStartUpModel::LocalReports() {
+    auto query = DBController().GetQuery(DMStartUp::LocalReports());
+    std::vector<TLocalReport> reports;
+    for (query->Open(); !query->Eof(); query->Next())
+        reports.push_back({query->AsString(QStringLiteral("CD_REPORTGROUP")),
+                           query->AsString(QStringLiteral("CD_REPORT")),
+                           query->AsInteger(QStringLiteral("HAS_TEMPLATE")) != 0});
+    return reports;
+}
+
+bool TStartUpModel::OthersHaveItLinked(const QString& AGroup, const QString& AReport) {
+    QVariantMap params = Key(AGroup, AReport);
+    params.insert(PrmUser, UserCode().toUpper());
+    return Count(DMStartUp::OtherUsersLinks(), params) > 0;
+}
+
+void TStartUpModel::DeleteAReportIfUnused(const TLocalReport& AReport) {
+    if (AReport.HasTemplate || IsAnExceptionReport(AReport.Group, AReport.Report) ||
+        OthersHaveItLinked(AReport.Group, AReport.Report))
+        return;
+    Exec(DMReporting::DeleteLink(), {{PrmGroup, AReport.Group.toUpper()},
+                                     {PrmReport, AReport.Report.toUpper()},
+                                     {PrmUser, UserCode().toUpper()}});
+    Exec(DMReporting::DeleteReport(), Key(AReport.Group, AReport.Report));
+}
+
+void TStartUpModel::CleanAllReports_Stub() {
+    for (const TLocalReport& report : LocalReports())
+        DeleteAReportIfUnused(report);
+    auto groups = DBController().GetQuery(DMStartUp::LocalGroups());
+    QStringList codes;
+    for (groups->Open(); !groups->Eof(); groups->Next())
+        codes << groups->AsString(QStringLiteral("CD_REPORTGROUP"));
+    for (const QString& group : codes)
+        if (!IsAnExceptionGroup(group) && Count(DMReporting::ReportCount(), {{PrmGroup, group}}) == 0)
+            Exec(DMStartUp::DeleteGroup(), {{PrmGroup, group}});
+}
+
+bool TStartUpModel::IsAnExceptionGroup(const QString& AGroup) {
+    return Count(DMStartUp::GroupInParameters(), {{PrmGroup, AGroup}}) > 0;
+}
+
+bool TStartUpModel::IsAnExceptionReport(const QString& AGroup, const QString& AReport) {
+    for (const QStringList& lookup : DMStartUp::ReportReferences())
+        if (Count(lookup, Key(AGroup, AReport)) > 0) return true;
+    return false;
+}
+
+bool TStartUpModel::SynchronizeReportGroups() {
+    auto remote = FRemote.GetQuery(DMReporting::RemoteGroups());
+    for (const QVariantMap& group : ReadAll(*remote)) {
+        const QString code = group.value(QStringLiteral("CD_REPORTGROUP")).toString();
+        if (Count(DMReporting::GroupCount(), {{PrmGroup, code}}) == 0)
+            Exec(DMReporting::InsertGroup(),
+                 {{PrmGroup, code},
+                  {QStringLiteral("prmDS_REPORTGROUP"), group.value(QStringLiteral("DS_REPORTGROUP"))}});
+    }
+    return true;
+}
+
+bool TStartUpModel::SynchronizeReports() {
+    auto remote = FRemote.GetQuery(DMReporting::RemoteReports());
+    for (const QVariantMap& report : ReadAll(*remote)) {
+        const QString group = report.value(QStringLiteral("CD_REPORTGROUP")).toString();
+        const QString name = report.value(QStringLiteral("CD_REPORT")).toString();
+        const QDateTime remoteTime = ModifyTime(report.value(QStringLiteral("DTT_MODIFY")));
+        auto local = DBController().GetQuery(DMReporting::Report());
+        local->SetParam(PrmGroup, group);
+        local->SetParam(PrmReport, name);
+        local->Open();
+        QVariantMap values = Key(group, name);
+        values.insert(QStringLiteral("prmDS_REPORT"), report.value(QStringLiteral("DS_REPORT")));
+        values.insert(QStringLiteral("prmVERSION"), report.value(QStringLiteral("VERSION")));
+        values.insert(QStringLiteral("prmDTT_MODIFY"), remoteTime);
+        if (local->Eof()) {
+            values.insert(QStringLiteral("prmORDER_POSITION"), GetNextPosition(group));
+            values.insert(PrmUser, UserCode());
+            values.insert(QStringLiteral("prmREPORT"), QVariant());
+            Exec(DMReporting::InsertReport(), values);
+            ActivateReportForThisUser(group, name, UserCode());
+            continue;
+        }
+        if (ModifyTime(local->Value(QStringLiteral("DTT_MODIFY"))) == remoteTime) continue;
+        const bool hasTemplate = !local->IsNull(QStringLiteral("REPORT"));
+        local.reset();
+        Exec(DMStartUp::UpdateChangedReport(), values);
+        if (hasTemplate) DownloadRemoteReport(group, name, remoteTime);
+    }
+    return true;
+}
+
+bool TStartUpModel::CleanUpNotUsedReports() {
+    for (const TLocalReport& report : LocalReports()) {
+        if (report.HasTemplate) continue;
+        auto remote = FRemote.GetQuery(DMStartUp::RemoteReportCount());
+        remote->SetParam(PrmGroup, report.Group);
+        remote->SetParam(PrmReport, report.Report);
+        remote->Open();
+        if (remote->Value(0).toLongLong() == 0) DeleteAReportIfUnused(report);
+    }
+    return true;
+}
+
+bool TStartUpModel::ReportIsActiveForThisUser(const QString& AGroup, const QString& AReport,
+                                              const QString& AUser) {
+    return Count(DMReporting::LinkCount(), {{PrmGroup, AGroup.toUpper()},
+                                            {PrmReport, AReport.toUpper()},
+                                            {PrmUser, AUser.trimmed().toUpper()}}) > 0;
+}
+
+void TStartUpModel::ActivateReportForThisUser(const QString& AGroup, const QString& AReport,
+                                              const QString& AUser) {
+    if (ReportIsActiveForThisUser(AGroup, AReport, AUser)) return;
+    QVariantMap params = Key(AGroup, AReport);
+    params.insert(PrmUser, AUser.trimmed());
+    Exec(DMReporting::InsertLink(), params);
+}
+
+bool TStartUpModel::DownloadRemoteReport(const QString& AGroup, const QString& AReport,
+                                         const QDateTime& ATime) {
+    DownloadTemplate(FRemote, DBController(), FEngine, AGroup, AReport, ATime);
+    return true;
+}
+
+int TStartUpModel::GetNextPosition(const QString& AGroup) {
+    return int(Count(DMReporting::ReportCount(), {{PrmGroup, AGroup}})) + 10;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Corvelan.DBCustomModel.h"
+#include "Corvelan.ReportEngine.h"
+#include "Corvelan.ReportsServer.h"
+
+#include <QDateTime>
+#include <QString>
+
+class TSetup;
+
+// Brings the enterprise's catalogue of report templates (REPORT_GROUPS, REPORTS, REPORTS_USERS)
+// in line with the remote reports database of the user's language, at every start:
+// - reports that nothing refers to (no series, agent, supplier, customer or user
+//   configuration), that hold no template and that no other user has linked are removed, and
+//   so are groups without reports that the parameters in force do not name;
+// - remote groups and reports missing here are added (a report with an empty template, at the
+//   count of its group plus 10, active for the user who starts the program);
+// - reports whose remote modification time differs take the remote description, version and
+//   time, and, when they hold a template, the remote template;
+// - reports without template that the remote catalogue no longer has are removed, unless
+//   something refers to them or other users have them linked.
+// Other users' links are never touched. Everything runs in one transaction.
+class TStartUpModel : public TDBCustomModel {
+public:
+    TStartUpModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
+    ~TStartUpModel() override;
+
+    void DoInitialize() override { TDBCustomModel::DoInitialize(); }
+    void InitializeReports() override {}
+    void SetSetup(TSetup* ASetup) { FSetup = ASetup; }
+
+    // False, quickly and without a message, when no reports server is configured, the language
+    // is not set or the server cannot be reached.
+    bool ConnectRemoteDB();
+    const TReportsServer& Remote() const { return FRemote; }
+    // The clean-up and the synchronisation in one transaction; false, with nothing changed,
+    // when any step fails.
+    bool SynchronizeCatalogue();
+
+    void CleanAllReports_Stub();
+    bool Synchronize();
+    bool SynchronizeReportGroups();
+    bool SynchronizeReports();
+    bool CleanUpNotUsedReports();
+
+    bool IsAnExceptionReport(const QString& AGroup, const QString& AReport);
+    bool IsAnExceptionGroup(const QString& AGroup);
+    bool ReportIsActiveForThisUser(const QString& AGroup, const QString& AReport, const QString& AUser);
+    void ActivateReportForThisUser(const QString& AGroup, const QString& AReport, const QString& AUser);
+    bool DownloadRemoteReport(const QString& AGroup, const QString& AReport, const QDateTime& ATime);
+    // Reports of the group plus 10.
+    int GetNextPosition(const QString& AGroup);
+
+    // A missing modification time reads as 30 December 1899, midnight.
+    static QDateTime ModifyTime(const QVariant& AValue);
+
+private:
+    struct TLocalReport {
+        QString Group;
+        QString Report;
+        bool HasTemplate = false;
+    };
+
+    QString UserCode() const;
+    std::vector<TLocalReport> LocalReports();
+    bool OthersHaveItLinked(const QString& AGroup, const QString& AReport);
+    // The user's link and the row, unless something keeps the report.
+    void DeleteAReportIfUnused(const TLocalReport& AReport);
+    qint64 Count(const QStringList& ASQL, const QVariantMap& AParams);
+    void Exec(const QStringList& ASQL, const QVariantMap& AParams);
+
+    TSetup* FSetup = nullptr;
+    TReportsServer FRemote;
+    TReportEngine FEngine;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+// Helpers of the administration tests, which work on copies of the standard system and
+// enterprise templates.
+
+#include "Corvelan.Setup.h"
+#include "TestTemplates.h"
+
+#include <QVariantMap>
+
+#include <functional>
+
+// The message of the exception the action raises, or "(nothing raised)".
+QString Message(const std::function<void()>& AAction);
+
+// A settings object connected to the enterprise database with the user logged in.
+void Connect(TSetup& ASetup, const TemplateCopy& AEnterprise, const QString& AUser);
+
+// A PARAMETERS row with every required column filled and these values.
+void AddParameters(TemplateCopy& AEnterprise, const QVariantMap& AValues = {});

@@ -1,0 +1,119 @@
+#include "EnterpriseTables.h"
+
+#include "DB_Invoicing_Create.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+
+namespace {
+
+void Bind(TQuery& query, const QVariantMap& params) {
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        query.SetParam(it.key(), it.value());
+}
+
+// A value any column of the Firebird type accepts.
+QVariant PlainValue(int fieldType) {
+    switch (fieldType) {
+    case 14: // CHAR
+    case 37: // VARCHAR
+        return QStringLiteral("N");
+    case 12: // DATE
+    case 13: // TIME
+    case 35: // TIMESTAMP
+        return QDateTime(QDate(2024, 1, 15), QTime(0, 0));
+    case 261: // BLOB
+        return QByteArray("x");
+    default:
+        return 0;
+    }
+}
+
+// The database file with the tables, built on first use and kept for the program's life.
+using TTemplates = QHash<QString, std::shared_ptr<TestDatabase>>;
+
+TTemplates& Templates() {
+    static TTemplates templates;
+    return templates;
+}
+
+// Connections must go while the application object still exists.
+void DropTemplates() {
+    Templates().clear();
+}
+
+QString TemplateFile(const QStringList& tables) {
+    TTemplates& templates = Templates();
+    if (templates.isEmpty()) qAddPostRoutine(DropTemplates);
+    const QString key = tables.join(u',');
+    if (!templates.contains(key)) {
+        // Kept only once every table is made, so a failed build is not reused.
+        auto database = std::make_shared<TestDatabase>(QStringLiteral("TEMPLATE"));
+        TDB_Invoicing_Create builder;
+        builder.FDBType = TDBType::dbtFirebird;
+        builder.FDB = &database->DB();
+        for (const QString& table : tables)
+            builder.CreateTable(QStringLiteral("CreateTable_") + table);
+        database->DB().Disconnect();
+        templates.insert(key, database);
+    }
+    return templates.value(key)->Path();
+}
+
+} // namespace
+
+EnterpriseTables::EnterpriseTables(const QStringList& tables, const QString& name)
+    : FDatabase(name, TemplateFile(tables)) {}
+
+std::unique_ptr<TDBController> EnterpriseTables::NewController() const {
+    auto controller = FDatabase.NewController();
+    controller->OpenConnection();
+    return controller;
+}
+
+void EnterpriseTables::Exec(const QString& sql, const QVariantMap& params) {
+    auto query = DB().GetQuery({sql});
+    Bind(*query, params);
+    query->ExecSQL();
+}
+
+qint64 EnterpriseTables::Count(const QString& sql, const QVariantMap& params) {
+    auto query = DB().GetQuery({sql});
+    Bind(*query, params);
+    query->Open();
+    return query->Value(0).toLongLong();
+}
+
+QStringList EnterpriseTables::Column(const QString& sql, const QVariantMap& params) {
+    auto query = DB().GetQuery({sql});
+    Bind(*query, params);
+    QStringList values;
+    for (query->Open(); !query->Eof(); query->Next())
+        values << query->Value(0).toString().trimmed();
+    return values;
+}
+
+void EnterpriseTables::Insert(const QString& table, const QVariantMap& values) {
+    auto columns = DB().GetQuery(
+        {QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF"),
+         QStringLiteral("JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"),
+         QStringLiteral("WHERE RF.RDB$RELATION_NAME = :prmTABLE"),
+         QStringLiteral("AND (RF.RDB$NULL_FLAG = 1 OR F.RDB$NULL_FLAG = 1)")});
+    columns->SetParam(QStringLiteral("prmTABLE"), table);
+    QVariantMap row = values;
+    for (columns->Open(); !columns->Eof(); columns->Next()) {
+        const QString column = columns->Value(0).toString();
+        if (!row.contains(column)) row.insert(column, PlainValue(columns->Value(1).toInt()));
+    }
+    QStringList names, params;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        names << it.key();
+        params << QStringLiteral(":prm") + it.key();
+    }
+    auto insert = DB().GetQuery({QStringLiteral("INSERT INTO %1 (%2)").arg(table, names.join(u',')),
+                                 QStringLiteral("VALUES (%1)").arg(params.join(u','))});
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        insert->SetParam(QStringLiteral("prm") + it.key(), it.value());
+    insert->ExecSQL();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "TestDatabase.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+
+// An embedded enterprise database holding only the tables a test names ("CONTROL",
+// "REPORTS", ...), made by the schema builder once per program and list of tables and copied
+// into a temporary folder for each object; with helpers to write and count rows.
+class EnterpriseTables {
+public:
+    explicit EnterpriseTables(const QStringList& tables, const QString& name = QStringLiteral("ENT_01"));
+
+    TDBController& DB() { return FDatabase.DB(); }
+    QString Path() const { return FDatabase.Path(); }
+    // A second, open connection.
+    std::unique_ptr<TDBController> NewController() const;
+
+    void Exec(const QString& sql, const QVariantMap& params = {});
+    qint64 Count(const QString& sql, const QVariantMap& params = {});
+    // The first column of every row, as trimmed text.
+    QStringList Column(const QString& sql, const QVariantMap& params = {});
+    // Inserts a row: the given values, and a plain value of its type for every other column
+    // that may not be null.
+    void Insert(const QString& table, const QVariantMap& values);
+
+private:
+    TestDatabase FDatabase;
+};

@@ -1,0 +1,102 @@
+#include "ControllerStartUp.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.InstallationSettings.h"
+#include "MainMenus.h"
+#include "StartUpFixture.h"
+#include "TestDatabase.h"
+#include "TestServices.h"
+#include "ViewStartUp.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QtTest>
+
+class StartUpScreenTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StartUpFixture> Data;
+    std::unique_ptr<TTestClock> Clock;
+    std::vector<TFailureReport> Failures;
+
+    TStartUpController& Open(TControllersManager& manager) {
+        const int index = manager.Instantiate(TControllerClass::Named(QStringLiteral("TStartUpController")),
+                                              *Data->AppSetup, false);
+        return dynamic_cast<TStartUpController&>(manager.Controllers(index));
+    }
+
+    static void NoReportsServer() {
+        QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat)
+            .remove(QStringLiteral("ReportsServer/DatabaseEN"));
+    }
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        TExceptionGuard::SetHandler([this](const TFailureReport& report) { Failures.push_back(report); });
+        RegisterShellControllers();
+    }
+
+    void init() {
+        Failures.clear();
+        Clock = std::make_unique<TTestClock>();
+        Data = std::make_unique<StartUpFixture>();
+    }
+
+    void cleanup() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Data.reset();
+        Clock.reset();
+        QVERIFY(Failures.empty());
+    }
+
+    void aSynchronisedStartFinishesAtOnceWithoutAMessage() {
+        Data->AddRemoteReport(QStringLiteral("LISTS"), QStringLiteral("Stock"), StartUpFixture::Day(1));
+        TControllersManager manager;
+        TStartUpController& controller = Open(manager);
+        QVERIFY(controller.Finished());
+        QVERIFY(controller.StartUpView()->isVisible());
+        QCOMPARE(controller.StartUpView()->size(), QSize(468, 321));
+        QCOMPARE(controller.StartUpView()->TextMessage->text(), QString());
+        QCOMPARE(Data->Local.Count(QStringLiteral("SELECT COUNT(1) FROM REPORTS")), 1);
+    }
+
+    void withoutAServerTheMessageShowsForThreeSeconds() {
+        NoReportsServer();
+        TControllersManager manager;
+        TStartUpController& controller = Open(manager);
+        QCOMPARE(controller.StartUpView()->TextMessage->text(),
+                 QStringLiteral("It was not possible the remote connection"));
+        (*Clock)->Advance(TStartUpController::MessageMsec - 1);
+        QVERIFY(!controller.Finished());
+        (*Clock)->Advance(1);
+        QVERIFY(controller.Finished());
+    }
+
+    void aFailedSynchronisationSaysSoAndFinishesLater() {
+        Data->Remote.Exec(QStringLiteral("ALTER TABLE REPORTS DROP CONSTRAINT FK_REPORTS_GROUPS"));
+        Data->AddRemoteReport(QStringLiteral("LISTS"), QStringLiteral("Orphan"), StartUpFixture::Day(1));
+        Data->Remote.Exec(QStringLiteral("DELETE FROM REPORT_GROUPS"));
+        TControllersManager manager;
+        TStartUpController& controller = Open(manager);
+        QCOMPARE(controller.StartUpView()->TextMessage->text(),
+                 QStringLiteral("It was not possible the synchronization"));
+        QVERIFY(!controller.Finished());
+        (*Clock)->Advance(TStartUpController::MessageMsec);
+        QVERIFY(controller.Finished());
+    }
+
+    void theProgramWaitsForTheWindowAndClosesIt() {
+        NoReportsServer();
+        TControllersManager manager;
+        QTimer::singleShot(0, this, [this] { (*Clock)->Advance(TStartUpController::MessageMsec); });
+        RunStartUpSynchronisation(manager, *Data->AppSetup);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(manager.Count(), 0);
+    }
+};
+
+QTEST_MAIN(StartUpScreenTest)
+#include "StartUpScreenTest.moc"

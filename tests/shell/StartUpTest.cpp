@@ -1,0 +1,195 @@
+#include "Corvelan.InstallationSettings.h"
+#include "Corvelan.ReportTemplate.h"
+#include "ModelStartUp.h"
+#include "ReportStoreFixture.h"
+#include "StartUpFixture.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+using namespace ReportStoreFixture;
+
+namespace {
+
+QByteArray NamedTemplate(const QString& name) {
+    return QStringLiteral("<CorvelanReport version=\"1\" name=\"%1\"/>").arg(name).toUtf8();
+}
+
+class StartUpTest : public ::testing::Test, protected StartUpFixture {
+protected:
+    std::unique_ptr<TStartUpModel> Model(TLanguageLocation language = TLanguageLocation::en_GB) {
+        auto model = std::make_unique<TStartUpModel>(*AppSetup->DBController(), TDisplayFormats(), false);
+        model->SetSetup(AppSetup.get());
+        model->Language = language;
+        model->DoInitialize();
+        return model;
+    }
+
+    // Connects and synchronises, as the start-up window does.
+    bool Synchronise() {
+        auto model = Model();
+        return model->ConnectRemoteDB() && model->SynchronizeCatalogue();
+    }
+
+    QStringList LocalReports() {
+        return Local.Column(
+            QStringLiteral("SELECT CD_REPORT FROM REPORTS ORDER BY CD_REPORTGROUP, CD_REPORT"));
+    }
+
+    QStringList LinksOf(const QString& name) {
+        return Local.Column(
+            QStringLiteral("SELECT CD_USER FROM REPORTS_USERS WHERE CD_REPORT = :prmR ORDER BY CD_USER"),
+            {{QStringLiteral("prmR"), name}});
+    }
+
+    QString StoredTemplate(const QString& name) {
+        auto query =
+            Local.DB().GetQuery({QStringLiteral("SELECT REPORT FROM REPORTS WHERE CD_REPORT = :prmR")});
+        query->SetParam(QStringLiteral("prmR"), name);
+        query->Open();
+        return query->IsNull(QStringLiteral("REPORT"))
+                   ? QString()
+                   : TReportTemplate::FromXml(query->Value(0).toByteArray()).Name;
+    }
+};
+
+} // namespace
+
+TEST_F(StartUpTest, AddsTheMissingGroupsAndReportsForTheUserWhoStarts) {
+    for (int i = 1; i <= 4; ++i)
+        AddReport(Local, QStringLiteral("LISTS"), QStringLiteral("Kept %1").arg(i), i,
+                  {QStringLiteral("ANA")}, NamedTemplate(QStringLiteral("Kept")));
+    Local.Exec(QStringLiteral("UPDATE REPORT_GROUPS SET DS_REPORTGROUP = 'Mine'"));
+    AddRemoteReport(QStringLiteral("LISTS"), QStringLiteral("New list"), Day(1));
+    AddRemoteReport(QStringLiteral("BDG_SLS_DOCUMS"), QStringLiteral("Quote"), QDateTime());
+
+    ASSERT_TRUE(Synchronise());
+
+    EXPECT_EQ(Local.Column(QStringLiteral("SELECT CD_REPORTGROUP || '=' || DS_REPORTGROUP FROM REPORT_GROUPS "
+                                          "ORDER BY CD_REPORTGROUP")),
+              (QStringList{QStringLiteral("BDG_SLS_DOCUMS=bdg_sls_docums"), QStringLiteral("LISTS=Mine")}));
+    EXPECT_EQ(LocalValue(QStringLiteral("New list"), QStringLiteral("ORDER_POSITION")), QStringLiteral("14"));
+    EXPECT_EQ(LocalValue(QStringLiteral("Quote"), QStringLiteral("ORDER_POSITION")), QStringLiteral("10"));
+    EXPECT_EQ(LocalValue(QStringLiteral("New list"), QStringLiteral("CD_USER")), QStringLiteral("MASTER"));
+    EXPECT_EQ(LocalValue(QStringLiteral("New list"), QStringLiteral("VERSION")), QStringLiteral("02.00"));
+    EXPECT_EQ(StoredTemplate(QStringLiteral("New list")), QString());
+    EXPECT_EQ(LinksOf(QStringLiteral("New list")), QStringList{QStringLiteral("MASTER")});
+    // A remote report without a time is stored with the zero date-time, which then compares equal.
+    EXPECT_EQ(Local.Count(QStringLiteral("SELECT COUNT(1) FROM REPORTS WHERE CD_REPORT = 'Quote' "
+                                         "AND DTT_MODIFY = '1899-12-30 00:00:00'")),
+              1);
+    ASSERT_TRUE(Synchronise());
+    EXPECT_EQ(LocalReports().size(), 6);
+}
+
+TEST_F(StartUpTest, ChangedReportsTakeTheRemoteDetailsAndTheirTemplateWhenTheyHoldOne) {
+    AddReport(Local, QStringLiteral("LISTS"), QStringLiteral("Designed"), 3, {QStringLiteral("MASTER")},
+              NamedTemplate(QStringLiteral("Local design")));
+    AddReport(Local, QStringLiteral("LISTS"), QStringLiteral("Fetched later"), 4, {QStringLiteral("MASTER")},
+              QByteArray());
+    AddReport(Local, QStringLiteral("LISTS"), QStringLiteral("Same time"), 5, {QStringLiteral("MASTER")},
+              NamedTemplate(QStringLiteral("Untouched")));
+    Local.Insert(QStringLiteral("SERIES"), {{QStringLiteral("CD_REPORTGROUP"), QStringLiteral("LISTS")},
+                                            {QStringLiteral("CD_REPORT"), QStringLiteral("Fetched later")}});
+    SetLocalModified(QStringLiteral("Designed"), Day(20));
+    SetLocalModified(QStringLiteral("Fetched later"), Day(2));
+    SetLocalModified(QStringLiteral("Same time"), Day(3));
+    // The remote time is older than the local one: the remote still wins.
+    AddRemoteReport(QStringLiteral("LISTS"), QStringLiteral("Designed"), Day(10),
+                    QStringLiteral("From the server"), NamedTemplate(QStringLiteral("Server design")));
+    AddRemoteReport(QStringLiteral("LISTS"), QStringLiteral("Fetched later"), Day(11),
+                    QStringLiteral("Later"), NamedTemplate(QStringLiteral("Server")));
+    AddRemoteReport(QStringLiteral("LISTS"), QStringLiteral("Same time"), Day(3),
+                    QStringLiteral("Other text"));
+
+    ASSERT_TRUE(Synchronise());
+
+    EXPECT_EQ(LocalValue(QStringLiteral("Designed"), QStringLiteral("DS_REPORT")),
+              QStringLiteral("From the server"));
+    EXPECT_EQ(LocalValue(QStringLiteral("Designed"), QStringLiteral("VERSION")), QStringLiteral("02.00"));
+    EXPECT_EQ(LocalValue(QStringLiteral("Designed"), QStringLiteral("ORDER_POSITION")), QStringLiteral("3"));
+    EXPECT_EQ(StoredTemplate(QStringLiteral("Designed")), QStringLiteral("Server design"));
+    EXPECT_EQ(Local.Count(QStringLiteral("SELECT COUNT(1) FROM REPORTS WHERE CD_REPORT = 'Designed' AND "
+                                         "DTT_MODIFY = '2024-05-10 10:00:00'")),
+              1);
+    EXPECT_EQ(LocalValue(QStringLiteral("Fetched later"), QStringLiteral("DS_REPORT")),
+              QStringLiteral("Later"));
+    EXPECT_EQ(StoredTemplate(QStringLiteral("Fetched later")), QString()); // no download into an empty row
+    EXPECT_EQ(LocalValue(QStringLiteral("Same time"), QStringLiteral("DS_REPORT")),
+              QStringLiteral("Same time description"));
+    EXPECT_EQ(StoredTemplate(QStringLiteral("Same time")), QStringLiteral("Untouched"));
+}
+
+TEST_F(StartUpTest, TheCleanUpKeepsTemplatesReferencesAndOtherUsersRows) {
+    const QString group = QStringLiteral("LISTS");
+    AddReport(Local, group, QStringLiteral("Unused"), 1, {QStringLiteral("MASTER")}, QByteArray());
+    AddReport(Local, group, QStringLiteral("With template"), 2,
+              {QStringLiteral("MASTER"), QStringLiteral("ANA")}, NamedTemplate(QStringLiteral("Mine")));
+    AddReport(Local, group, QStringLiteral("Shared"), 3, {QStringLiteral("MASTER"), QStringLiteral("ANA")},
+              QByteArray());
+    AddReport(Local, group, QStringLiteral("In a series"), 4, {QStringLiteral("ANA")}, QByteArray());
+    AddReport(Local, group, QStringLiteral("Of a customer"), 5, {}, QByteArray());
+    AddReport(Local, group, QStringLiteral("Of a user's setting"), 6, {}, QByteArray());
+    Local.Insert(QStringLiteral("SERIES"), {{QStringLiteral("CD_REPORTGROUP"), group},
+                                            {QStringLiteral("CD_REPORT"), QStringLiteral("In a series")}});
+    Local.Insert(QStringLiteral("CUSTOMERS"),
+                 {{QStringLiteral("CD_REP_GROUP_REC_SLS"), group},
+                  {QStringLiteral("CD_REPORT_REC_SLS"), QStringLiteral("Of a customer")}});
+    Local.Insert(QStringLiteral("CONFIG_USER"),
+                 {{QStringLiteral("STT_CMM_CD_REPORTGROUP"), group},
+                  {QStringLiteral("STT_CMM_CD_REPORT"), QStringLiteral("Of a user's setting")}});
+
+    ASSERT_TRUE(Synchronise());
+
+    EXPECT_EQ(LocalReports(), (QStringList{QStringLiteral("In a series"), QStringLiteral("Of a customer"),
+                                           QStringLiteral("Of a user's setting"), QStringLiteral("Shared"),
+                                           QStringLiteral("With template")}));
+    EXPECT_EQ(StoredTemplate(QStringLiteral("With template")), QStringLiteral("Mine"));
+    EXPECT_EQ(LinksOf(QStringLiteral("With template")),
+              (QStringList{QStringLiteral("ANA"), QStringLiteral("MASTER")}));
+    EXPECT_EQ(LinksOf(QStringLiteral("Shared")),
+              (QStringList{QStringLiteral("ANA"), QStringLiteral("MASTER")}));
+    EXPECT_EQ(LinksOf(QStringLiteral("In a series")), QStringList{QStringLiteral("ANA")});
+}
+
+TEST_F(StartUpTest, EmptyGroupsGoUnlessTheParametersNameThemOrTheServerHasThem) {
+    for (const char* group : {"BDG_SLS_DOCUMS", "OLD", "EMPTY", "REMOTE"})
+        Local.Insert(QStringLiteral("REPORT_GROUPS"),
+                     {{QStringLiteral("CD_REPORTGROUP"), QLatin1String(group)}});
+    AddRemoteReport(QStringLiteral("REMOTE"), QStringLiteral("Stock"), Day(1));
+
+    ASSERT_TRUE(Synchronise());
+
+    // Only the parameters in force count; the remote group comes back with its description.
+    EXPECT_EQ(Local.Column(QStringLiteral("SELECT CD_REPORTGROUP || ':' || COALESCE(DS_REPORTGROUP, '') "
+                                          "FROM REPORT_GROUPS ORDER BY 1")),
+              (QStringList{QStringLiteral("BDG_SLS_DOCUMS:"), QStringLiteral("REMOTE:remote")}));
+}
+
+TEST_F(StartUpTest, AFailureChangesNothing) {
+    AddReport(Local, QStringLiteral("LISTS"), QStringLiteral("Unused"), 1, {QStringLiteral("MASTER")},
+              QByteArray());
+    AddRemoteReport(QStringLiteral("LISTS"), QStringLiteral("Good"), Day(1));
+    // A remote report whose group the remote catalogue lacks cannot be stored here.
+    Remote.Exec(QStringLiteral("ALTER TABLE REPORTS DROP CONSTRAINT FK_REPORTS_GROUPS"));
+    AddRemoteReport(QStringLiteral("LISTS"), QStringLiteral("Orphan"), Day(1));
+    Remote.Exec(QStringLiteral("UPDATE REPORTS SET CD_REPORTGROUP = 'NOWHERE' WHERE CD_REPORT = 'Orphan'"));
+
+    auto model = Model();
+    ASSERT_TRUE(model->ConnectRemoteDB());
+    EXPECT_FALSE(model->SynchronizeCatalogue());
+    EXPECT_EQ(LocalReports(), QStringList{QStringLiteral("Unused")});
+    EXPECT_EQ(LinksOf(QStringLiteral("Unused")), QStringList{QStringLiteral("MASTER")});
+}
+
+TEST_F(StartUpTest, TheRemoteDatabaseFollowsTheLanguageAndFailsQuietly) {
+    EXPECT_FALSE(Model(TLanguageLocation::n___n)->ConnectRemoteDB());
+    EXPECT_FALSE(Model(TLanguageLocation::es_MX)->ConnectRemoteDB()); // REPORTS_ES is not configured
+    EXPECT_TRUE(Model(TLanguageLocation::fr_FR)->ConnectRemoteDB());
+    QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat)
+        .remove(QStringLiteral("ReportsServer/DatabaseEN"));
+    auto model = Model();
+    EXPECT_FALSE(model->ConnectRemoteDB());
+    EXPECT_EQ(model->Remote().LastError(), QStringLiteral("No reports server is configured"));
+}
