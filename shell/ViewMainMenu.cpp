@@ -103,7 +103,7 @@ void TFormMainMenu::showEvent(QShowEvent* AEvent) {
 
 void TFormMainMenu::FormShow() {
     move(0, 0);
-    resize(menuBar()->sizeHint().width() + 10, StripHeight);
+    FitStripToMenuBar();
     if (!QFileInfo::exists(FSetup->GetConfigFileName())) {
         StartFirstRun();
         return;
@@ -304,6 +304,12 @@ bool TFormMainMenu::OpenRegistered(const QString& AClassName) {
 
 void TFormMainMenu::ConfigureMenus() {
     FMenus->ConfigureMenus();
+    FitStripToMenuBar();
+}
+
+// The strip is as wide as its menu bar, so that every menu shows.
+void TFormMainMenu::FitStripToMenuBar() {
+    resize(menuBar()->sizeHint().width() + 10, StripHeight);
 }
 
 void TFormMainMenu::SetIntlViewTexts() {

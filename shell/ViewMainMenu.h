@@ -68,6 +68,7 @@ private:
     static std::optional<TUserMailAccount> UserMailAccount();
     void LaunchCurrentDevelopmentModule();
     void ConfigureMenus();
+    void FitStripToMenuBar();
     void SetIntlViewTexts();
     // Closes the window without asking; the program ends with the code.
     void EndProgram(int AExitCode);

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -272,6 +273,9 @@ private slots:
         QTRY_VERIFY(!window.LoginController());
         QCOMPARE(window.Setup().GetApplicationText(), QStringLiteral("ADMINISTRATION"));
         QVERIFY(window.windowTitle().endsWith(QStringLiteral("       ()")));
+        QCOMPARE(window.height(), 64);
+        QCOMPARE(window.width(), window.menuBar()->sizeHint().width() + 10);
+        QVERIFY(window.menuBar()->actions().size() > 1);
         QVERIFY(window.Setup().DBController() == nullptr);
         QCOMPARE(run.Home
                      .Value(QStringLiteral("CORVELAN"),
