@@ -71,10 +71,6 @@ void TStartUpController::Finish() {
     emit FinishedChanged();
 }
 
-void RegisterShellControllers() {
-    TControllerClass::Register<TStartUpController>(QStringLiteral("TStartUpController"));
-}
-
 void RunStartUpSynchronisation(TControllersManager& AManager, TSetup& ASetup) {
     const int index =
         AManager.Instantiate(TControllerClass::Named(QStringLiteral("TStartUpController")), ASetup, true);

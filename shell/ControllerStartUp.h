@@ -46,8 +46,6 @@ private:
     bool FFinished = false;
 };
 
-// Registers the shell's screens with the controllers manager.
-void RegisterShellControllers();
 
 // Opens the start-up window through the manager, keeps the GUI running until it is finished,
 // then closes it.

@@ -98,5 +98,5 @@ private:
 void LaunchGraphicMenu(TControllersManager& AControllers, TSetup& ASetup, QWidget* AMainWindow);
 
 // Registers the shell's screens by class name: the graphic menus, the about and
-// information windows. The program calls it once at start.
+// information windows, the start-up window. The program calls it once at start.
 void RegisterShellControllers();

@@ -2,6 +2,7 @@
 #include "ControllerInformation.h"
 #include "ControllerMenuGraphicAdmin.h"
 #include "ControllerMenuGraphicInv.h"
+#include "ControllerStartUp.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "MainMenus.h"
@@ -11,6 +12,7 @@ void RegisterShellControllers() {
     TControllerClass::Register<TMenuGraphicAdminController>(QStringLiteral("TMenuGraphicAdminController"));
     TControllerClass::Register<TAboutInvoicingController>(QStringLiteral("TAboutInvoicingController"));
     TControllerClass::Register<TInformationController>(QStringLiteral("TInformationController"));
+    TControllerClass::Register<TStartUpController>(QStringLiteral("TStartUpController"));
 }
 
 void LaunchGraphicMenu(TControllersManager& AControllers, TSetup& ASetup, QWidget* AMainWindow) {

@@ -137,6 +137,10 @@ TEST_F(ConfigurationTest, TheStartLeavesTheEnterpriseOpenWithUserFormatsAndProfi
     config.InstallOptionCheck(manager);
     EXPECT_EQ(manager.Status(QStringLiteral("Customers"), TMode::fmView), TMode::fmView);
     EXPECT_EQ(manager.Status(QStringLiteral("NoSuchOption"), TMode::fmView), TMode::fmHidden);
+    // Screens asking through the rights service get the same answers.
+    EXPECT_TRUE(TProfileRights::Current().IsAllowed(QStringLiteral("Customers")));
+    EXPECT_FALSE(TProfileRights::Current().IsAllowed(QStringLiteral("NoSuchOption")));
+    TProfileRights::Set(nullptr);
     bool found = false;
     EXPECT_NE(config.GetOption(QStringLiteral("Customers"), found), nullptr);
     EXPECT_TRUE(found);
