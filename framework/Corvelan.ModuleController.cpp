@@ -2,6 +2,7 @@
 
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.ModuleMng.h"
 #include "Corvelan.ModuleView.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
@@ -14,6 +15,8 @@
 #include <QTableView>
 
 // TViewController
+
+TViewController::TViewController(TSetup& ASetup) : TCustomController(ASetup) {}
 
 TViewController::~TViewController() {
     if (!FView) return;
@@ -36,7 +39,42 @@ void TViewController::OnViewClosing() {
         FView = nullptr;
         if (CallerManager()) CallerManager()->FreeController(this);
     });
+    Guard([this] { SaveCurrentViewLayout(); });
     Guard([this] { ViewClosing(); });
+}
+
+void TViewController::CreateModuleMng(TAppModule AAppModule, TAppGroup AAppGroup) {
+    FModuleMng = std::make_unique<TModuleMng>(Setup());
+    FModuleMng->SetAppModule(AAppModule);
+    FModuleMng->SetAppGroup(AAppGroup);
+    FModuleMng->SetOnApplyViewLayout([this](TCustomViewLayout& layout) { ApplyViewLayout(layout); });
+    FModuleMng->SetOnSaveViewLayout([this](TCustomViewLayout& layout) { SaveViewLayout(layout); });
+}
+
+QString TViewController::HelpAddress() const {
+    return FModuleMng ? FModuleMng->HelpURLToOpen() : QString();
+}
+
+void TViewController::LoadViewLayout() {
+    if (FModuleMng) FModuleMng->LoadViewLayout();
+}
+
+void TViewController::SaveCurrentViewLayout() {
+    if (FModuleMng && FView) FModuleMng->SaveCurrentViewLayout();
+}
+
+void TViewController::ApplyViewLayout(TCustomViewLayout& ALayout) {
+    if (!FView || ALayout.Width == 0 || ALayout.Height == 0) return;
+    FView->move(ALayout.Left, ALayout.Top);
+    FView->resize(ALayout.Width, ALayout.Height);
+}
+
+void TViewController::SaveViewLayout(TCustomViewLayout& ALayout) {
+    if (!FView) return;
+    ALayout.Left = FView->x();
+    ALayout.Top = FView->y();
+    ALayout.Width = FView->width();
+    ALayout.Height = FView->height();
 }
 
 void TViewController::BringToFront() {
@@ -74,7 +112,18 @@ void TModuleController::Run() {
     WireStandardParts();
     SetOnSearchTimer([this] { Search(ModuleView()->EditSearch->text()); });
     view->show();
+    LoadViewLayout();
     Search(view->EditSearch->text());
+}
+
+void TModuleController::ApplyViewLayout(TCustomViewLayout& ALayout) {
+    TViewController::ApplyViewLayout(ALayout);
+    if (ModuleView()) ModuleView()->EditSearch->setText(ALayout.Search);
+}
+
+void TModuleController::SaveViewLayout(TCustomViewLayout& ALayout) {
+    TViewController::SaveViewLayout(ALayout);
+    if (ModuleView()) ALayout.Search = ModuleView()->EditSearch->text();
 }
 
 void TModuleController::RegisterStandardButtons() {

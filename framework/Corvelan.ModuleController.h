@@ -1,22 +1,30 @@
 #pragma once
 
+#include "Corvelan.AppModules.h"
 #include "Corvelan.CustomController.h"
 
 #include <memory>
 
 class TCustomOrm;
+class TCustomViewLayout;
+class TModuleMng;
 class TFormCustomView;
 class TFormModuleView;
 
 // A controller with one form (a module screen, a tool window, a line editor).
 // AttachView hands it the form: the form frees itself once closed, closing it
-// runs ViewClosing and frees this controller through the manager, and F1 opens
-// the module's help page.
+// saves the screen's layout, runs ViewClosing and frees this controller through
+// the manager, and F1 opens the module's help page.
+//
+// A screen with a module identity creates it in its constructor
+// (CreateModuleMng); its help address and its layout, saved per user, then come
+// with it: LoadViewLayout applies the saved layout (TModuleController::Run calls
+// it), closing the form saves it.
 class TViewController : public TCustomController {
     Q_OBJECT
 
 public:
-    using TCustomController::TCustomController;
+    explicit TViewController(TSetup& ASetup);
     // A form still open is closed without asking and freed.
     ~TViewController() override;
 
@@ -25,30 +33,41 @@ public:
     // Closing may be refused (a form in edit mode).
     void CloseView() override;
     TFormCustomView* View() const { return FView; }
+    // The module's identity; none for a screen without one.
+    TModuleMng* ModuleMng() const { return FModuleMng.get(); }
 
 protected:
     void AttachView(TFormCustomView* AView);
+    // Needs a database connection in the settings object.
+    void CreateModuleMng(TAppModule AAppModule, TAppGroup AAppGroup);
     // The module's help page after the help root of the user's language, e.g.
-    // "help_en/customers.html"; empty: F1 does nothing.
-    virtual QString HelpAddress() const { return {}; }
+    // "help_en/customers.html"; the module identity's by default; empty: F1 does nothing.
+    virtual QString HelpAddress() const;
     void ShowHelp();
+    // Reads the logged user's layout of the module and applies it to the form.
+    void LoadViewLayout();
+    // The form's position and size, applied only when both sizes are set.
+    virtual void ApplyViewLayout(TCustomViewLayout& ALayout);
+    virtual void SaveViewLayout(TCustomViewLayout& ALayout);
     // The form is closing: keep what the screen saves (its layout) and free
     // what it holds; the controller is freed right after.
     virtual void ViewClosing() {}
 
 private:
     void OnViewClosing();
+    void SaveCurrentViewLayout();
 
     QPointer<TFormCustomView> FView;
+    std::unique_ptr<TModuleMng> FModuleMng;
 };
 
 // The controller of a module screen (TFormModuleView). Run creates the form,
 // registers the screen's controls and then the standard buttons (New, Modify,
 // Delete and Report active while browsing, Accept and Cancel while editing),
-// sets the texts, puts the form into view mode, shows it and runs the first
-// search. Keys typed into the list go into the search box and the search runs
-// 400 ms after the last one. Opened as a picker, the confirm button (and Enter
-// on the search page) hands the chosen record to the caller.
+// sets the texts, puts the form into view mode, shows it, applies the saved
+// layout (bounds and search text) and runs the first search. Keys typed into the list go into the search box
+// and the search runs 400 ms after the last one. Opened as a picker, the confirm button (and Enter on the
+// search page) hands the chosen record to the caller.
 //
 // A screen overrides CreateModuleView, RegisterControls, SetIntlViewTexts
 // (calling the base), Search, SelectedRecord, the OnClick_ handlers it uses,
@@ -75,6 +94,10 @@ protected:
     virtual void Search(const QString& AText) {}
     // The record of the row chosen in the list, owned by the screen; null when none.
     virtual TCustomOrm* SelectedRecord() { return nullptr; }
+
+    // Also the search text.
+    void ApplyViewLayout(TCustomViewLayout& ALayout) override;
+    void SaveViewLayout(TCustomViewLayout& ALayout) override;
 
     virtual void OnClick_New() {}
     virtual void OnClick_Modify() {}

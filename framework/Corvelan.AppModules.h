@@ -1,0 +1,255 @@
+#pragma once
+
+#include <QString>
+
+// Every module of the program, in its stored order, with the name of its help page
+// (empty for a module without one).
+// clang-format off
+#define CORVELAN_APP_MODULES(X) \
+    X(amNotSet, "") \
+    X(amHelp, "about") \
+    X(amTraceCode, "traza-de-codigo") \
+    X(amConversions, "conversiones") \
+    X(amDocStates, "doc_states") \
+    X(amDocWorkflows, "work-flow-documentos") \
+    X(amWFConstraints, "workflow-constraints") \
+    X(amPrivacyPolicy, "PrivacyPolicy") \
+    X(amCounters, "counters") \
+    X(amMenuGraphicInv, "menu_graphic_invoicing") \
+    X(amMenuGraphicAcct, "menu_graphic_accounting") \
+    X(amMenuGraphicAdmin, "administration") \
+    X(amToolTips, "sugerencias-emergentes") \
+    X(amDBManagerTool, "herramienta-gestion-base-datos") \
+    X(amIssueReporting, "") \
+    X(amEventsCreator, "creacion-eventos") \
+    X(amToolTipsManagement, "tooltips_management") \
+    X(amWizardInstall, "installation") \
+    X(amWizardCreate, "asistente-creacion") \
+    X(amAbout, "about") \
+    X(amInformation, "information") \
+    X(amUserProfiles, "perfiles-usuario") \
+    X(amUsers, "users") \
+    X(amProfiles, "profiles") \
+    X(amEditMemoField, "edicion_campos-memo") \
+    X(amConfigSearchs, "search_configuration") \
+    X(amMngPassword, "new_password") \
+    X(amAskPassword, "solicita_password") \
+    X(amUEntProfiles, "include_profile") \
+    X(amLargeProcessMonitor, "") \
+    X(amImportData, "import_data") \
+    X(amCleanupData, "cleanup-data") \
+    X(amExportData, "export_data") \
+    X(amFreeFieldsSheet, "free_fields_sheets") \
+    X(amFreeFieldsDocSls, "free_fields_sales") \
+    X(amFreeFieldsDocPrs, "free_fields_purchases") \
+    X(amParamsEnterprise, "enterprise_params") \
+    X(amParamsMnf, "") \
+    X(amParamsBehavior, "behaviors") \
+    X(amOldAccConnection, "accounting_connection") \
+    X(amActivities, "activities") \
+    X(amWarehouses, "warehouses") \
+    X(amItems, "items") \
+    X(amPropertyTypes, "property_types") \
+    X(amPropertyGroups, "property_groups") \
+    X(amEmbedOpenSCAD, "") \
+    X(amListNewItems, "list-new-items") \
+    X(amListItems, "") \
+    X(amShowItem, "show_items") \
+    X(amCompositions, "compositions") \
+    X(amProductConfigurator, "configurator") \
+    X(amLayouts, "layouts") \
+    X(amLayoutUPH, "LayoutUPH") \
+    X(amLayoutDWH, "LayoutDWH") \
+    X(amLayoutFTH, "LayoutFTH") \
+    X(amLayoutBKH, "LayoutBKH") \
+    X(amLayoutLFH, "LayoutLFH") \
+    X(amLayoutRTH, "LayoutRTH") \
+    X(amLayoutUPV, "LayoutUPV") \
+    X(amLayoutDWV, "LayoutDWV") \
+    X(amLayoutFTV, "LayoutFTV") \
+    X(amLayoutBKV, "LayoutBKV") \
+    X(amLayoutLFV, "LayoutLFV") \
+    X(amLayoutRTV, "LayoutRTV") \
+    X(amOpenSCAD, "") \
+    X(amSketchUp, "") \
+    X(amCatalogues, "catalogues") \
+    X(amMissingProperties, "") \
+    X(amCustomers, "customers") \
+    X(amConfigUser, "user_configuration") \
+    X(amColors, "colors") \
+    X(amWarnings, "warnings") \
+    X(amMnfStations, "mnf_stations") \
+    X(amSynonyms, "synonyms") \
+    X(amCurrencies, "currencies") \
+    X(amAgents, "agents") \
+    X(amCategories, "categories") \
+    X(amContract_Types, "contract_types") \
+    X(amSuppliers, "suppliers") \
+    X(amWorkers, "workers") \
+    X(amEnterprises, "enterprises") \
+    X(amPackageTypes, "package_types") \
+    X(amFamilies, "families") \
+    X(amPayment_Forms, "payment_forms") \
+    X(amTaxes, "taxes") \
+    X(amReporting, "reporting") \
+    X(amReportDesign, "report_design") \
+    X(amReportDownload, "reports_oncloud") \
+    X(amDownloadReports, "download-reports-mac-windows") \
+    X(amBankEntities, "banks") \
+    X(amSeries, "series") \
+    X(amItem_Types, "item_types") \
+    X(amDrawableTypes, "drawable_types") \
+    X(amAddress_Types, "address_types") \
+    X(amCustomer_Types, "customer_types") \
+    X(amSupplier_Types, "supplier_types") \
+    X(amMeasure_Units, "measure_units") \
+    X(amLogin, "login") \
+    X(amStart, "start") \
+    X(amZones, "zones") \
+    X(amRoutes, "routes") \
+    X(amDiscounts, "discounts") \
+    X(amTransports, "transports") \
+    X(amPriceSchema, "price_schemas") \
+    X(amPriceEdit, "price_edit") \
+    X(amBanksEnterprise, "enterprise_banks") \
+    X(amQueriesSls, "") \
+    X(amQueriesPrs, "") \
+    X(amBudgetsSls, "budgets_sls") \
+    X(amBudgetsPrs, "budgets_prs") \
+    X(amOrdersSls, "orders_sls") \
+    X(amOrdersMnf, "orders_mnf") \
+    X(amLineOrdMnf, "") \
+    X(amComponentOrdMnf, "") \
+    X(amOrdersPrs, "orders_prs") \
+    X(amInvoicesSls, "invoices_sls") \
+    X(amInvoicesPrs, "invoices_prs") \
+    X(amDeliveryNSls, "deliveryn_sls") \
+    X(amDeliveryNPrs, "deliveryn_prs") \
+    X(amLinBdgSls, "lines_budgets_sls") \
+    X(amLinBdgPrs, "lines_budgets_prs") \
+    X(amLinOrdSls, "lines_orders_sls") \
+    X(amLinOrdMnf, "") \
+    X(amLinOrdPrs, "lines_orders_prs") \
+    X(amLinInvSls, "lines_invoices_sls") \
+    X(amLinInvPrs, "lines_invoices_prs") \
+    X(amLinDlnSls, "lines_deliveryn_sls") \
+    X(amLinDlnPrs, "lines_deliveryn_prs") \
+    X(amSettleCommissions, "settle_commissions") \
+    X(amSettlCommWizard, "assistente-liq-comisiones") \
+    X(amEventsCollection, "events_collection") \
+    X(amEvent_Types, "event_types") \
+    X(amShipments, "shipments") \
+    X(amBatches, "batches") \
+    X(amFactoryReports, "factory-reports") \
+    X(amQueryCompositions, "query-composiciones") \
+    X(amQueryDeployments, "query-descomposiciones") \
+    X(amBulkPrices, "price_bulk_management") \
+    X(amBulkComponents, "bulk_config_mng") \
+    X(amBulkItems, "bulk_item_mng") \
+    X(amBulkItemsTools, "bulk_item_tools") \
+    X(amBulkSuppliers, "bulk_suppliers") \
+    X(amBulkCustomers, "bulk_customers") \
+    X(amSampleDataInvoicing, "insert_sample_data") \
+    X(amSeriesBdgPrs, "series") \
+    X(amSeriesOrdPrs, "series") \
+    X(amSeriesOrdMnf, "Series") \
+    X(amSeriesDlnPrs, "series") \
+    X(amSeriesInvPrs, "series") \
+    X(amSeriesBdgSls, "series") \
+    X(amSeriesOrdSls, "series") \
+    X(amSeriesDlnSls, "series") \
+    X(amSeriesInvSls, "series") \
+    X(amSeriesEvtCol, "series") \
+    X(amSeriesSttCmm, "series") \
+    X(amWorkflowBdgPrs, "workflows") \
+    X(amWorkflowOrdPrs, "workflows") \
+    X(amWorkflowOrdMnf, "workflows") \
+    X(amWorkflowDlnPrs, "workflows") \
+    X(amWorkflowInvPrs, "workflows") \
+    X(amWorkflowBdgSls, "") \
+    X(amWorkflowOrdSls, "workflows") \
+    X(amWorkflowDlnSls, "workflows") \
+    X(amWorkflowInvSls, "workflows") \
+    X(amWorkflowEvtCol, "workflows") \
+    X(amWorkflowSttCmm, "workflows") \
+    X(amWorkflowBatches, "") \
+    X(amWorkflowShipments, "") \
+    X(amListOrdersForBatches, "list-orders-for-batches") \
+    X(amListOrdersForShipments, "list-orders-for-shipments") \
+    X(amIssuingDlnSls, "issuing-DeliveryNotes-Sales") \
+    X(amIssuingInvSls, "issuing-Invoices-Sales") \
+    X(amMovementTypes, "tipos-movimiento-almacen") \
+    X(amWHEntries, "entradas-almacen") \
+    X(amWHOutputs, "salidas-almacen") \
+    X(amShowTargetDocs, "lista-conversiones-documentos") \
+    X(amRemittancesSls, "remittances_sls") \
+    X(amGetLinsDlnSls, "importa-lineas-albaranes-venta") \
+    X(amGetEvtColNIR, "importa-eventos-cobro-no-remesa") \
+    X(amGenerateSettlements, "") \
+    X(amParamsAccounting, "accounting_params") \
+    X(amCurrenciesAcct, "divisas-acct") \
+    X(amAmortizations, "amortizations") \
+    X(amAnalytics, "cuentas-analiticas") \
+    X(amDelegations, "delegaciones-analitica") \
+    X(amDepartments, "departamentos-analitica") \
+    X(amSections, "secciones-analitica") \
+    X(amProjects, "proyectos") \
+    X(amChartAnalytic, "plan-contable-analitica") \
+    X(amJournalTypes, "tipos-diario-contable") \
+    X(amCommercials, "comerciales") \
+    X(amConcepts, "conceptos-contables") \
+    X(amPaymentTermsAcct, "formas-pago-acct") \
+    X(amTaxesAcct, "impuestos-acct") \
+    X(amTitles, "titulos-contabilidad") \
+    X(amGroups, "grupos-plan-contable") \
+    X(amAccounts, "cuentas-plan-contable") \
+    X(amSubAccounts, "subcuentas-plan-contable") \
+    X(amChartAccounts, "plan-general-contable") \
+    X(amEntries, "apuntes") \
+    X(amJournal, "diario-contable") \
+    X(amLedger, "libro-mayor") \
+    X(amPredefEntries, "asientos-predefinidos") \
+    X(amBillsBook, "cartera-efectos-contables") \
+    X(amInputVAT, "IVA soportado") \
+    X(amOutputVAT, "IVA repercutido") \
+    X(amPayrolls, "contabilizacion-nominas") \
+    X(amRecalculoSaldos, "recalculo-saldos") \
+    X(amBorradoDiario, "borrado-diario-contable") \
+    X(amReasignadoApuntes, "reasignacion-apuntes") \
+    X(amPunteoDiario, "punteo-diario-contable") \
+    X(amTraspasoAsientos, "traspaso-asientos") \
+    X(amCierreEjercicio, "cierre-ejercicio") \
+    X(amFacturasEmitidas, "facturas-emitidas") \
+    X(amFacturasRecibidas, "facturas-recibidas") \
+    X(amFacturasBienesInversion, "facturas-bienes-inversion") \
+    X(amModelo347, "modelo-347") \
+    X(amModelo349y216, "modelo-349-216") \
+    X(amBalanceOfAccumulated, "balance-acumulados") \
+    X(amBalanceOfExploitation, "balance-explotacion") \
+    X(amTrialBalance, "balance-sumas-saldos") \
+    X(amBalanceSheet, "balance-situacion") \
+    X(amProfitAndLossBalance, "balance-perdidas-ganancias") \
+    X(amWebLogin, "login-pagina-web") \
+    X(amWebNewAccount, "nueva-cuenta-web") \
+    X(amHowToCreateNewReports, "como-crear-nuevos-informes") \
+    X(amBuyACustomReport, "diseno-documentos-informes") \
+    X(amIndex, "ayuda") \
+    X(amNews, "news") \
+    X(amContact, "contacto") \
+    X(amMantisBt, "mantisbt") \
+    X(amListEnterprises, "lista-empresas")
+// clang-format on
+
+#define CORVELAN_APP_MODULE_VALUE(name, page) name,
+enum class TAppModule { CORVELAN_APP_MODULES(CORVELAN_APP_MODULE_VALUE) };
+#undef CORVELAN_APP_MODULE_VALUE
+
+enum class TAppGroup { agNotSet, agUsersWeb, agAdministration, agReporting, agInvoicing, agAccounting };
+
+enum class TWebPage { webSupport };
+
+// The enumeration names ("amCustomers", "agInvoicing"); empty for a value out of range.
+QString AppModuleToText(TAppModule Module);
+QString AppGroupToText(TAppGroup Group);
+// The help page of a module without folder or extension ("customers").
+QString HelpPageOf(TAppModule Module);
