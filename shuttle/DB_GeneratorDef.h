@@ -26,6 +26,10 @@ struct TGeneratorDef {
     QString FirebirdName{};       // announced with the trigger's number
     QString MSSQLName{};          // announced with the sequence's number
     int MSSQLNumber = 1503;
+    QString SetGenerator = QStringLiteral("SET GENERATOR"); // the words before the name
+    // The trigger also moves the generator up to a key the insert supplies, so that
+    // the numbers it hands out later never meet that key.
+    bool KeepsAheadOfExplicitKeys = false;
 };
 
 // One statement of a generator definition. A plain statement is announced as

@@ -4,6 +4,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.ShuttleFiles.h"
+#include "CreateENTERPRISEMethods.h"
 #include "DB_Methods.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,24 @@ struct TOperation {
 
 const char* const ManufacturingLog = "LogInsertManufacturingData.txt";
 
+// The enterprise build has a driver of its own, given the same values.
+void CreateEnterprise(TDB_Methods& d, const TShuttleRequest&) {
+    TEnterprise_Methods enterprise;
+    enterprise.FLanguage = d.FLanguage;
+    enterprise.FDBType = d.FDBType;
+    enterprise.FDBSubtype = d.FDBSubtype;
+    enterprise.FDB = d.FDB;
+    enterprise.FDBController = d.FDBController;
+    enterprise.FCollate = d.FCollate;
+    enterprise.FProgress = d.FProgress;
+    enterprise.FLog = d.FLog;
+    enterprise.CreateEmpty_Enterprise();
+}
+
 const TOperation Operations[] = {
     {"CREATE_CORVELAN", "Create Corvelan", "LogCreateCorvelan.txt", false,
      [](TDB_Methods& d, const TShuttleRequest&) { d.CreateEmpty_Corvelan(); }},
-    {"CREATE_ENTERPRISE", "Create Enteprise", "LogCreateEnterprise.txt", false, nullptr},
+    {"CREATE_ENTERPRISE", "Create Enteprise", "LogCreateEnterprise.txt", false, &CreateEnterprise},
     {"INSERT_MNF_DATA", "Insert Items Data", ManufacturingLog, true, nullptr},
     {"INSERT_AUX_DATA", "Insert Auxiliary Data", nullptr, true, nullptr},
     {"INSERT_SHEET_DATA", "Insert Data On Tables", nullptr, true, nullptr},

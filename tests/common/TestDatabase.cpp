@@ -6,11 +6,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
-TestDatabase::TestDatabase(const QString& name) : FName(name) {
+TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
     if (!FFolder.isValid())
         throw Exception(QStringLiteral("Cannot create a temporary folder"));
-    CreateFirebirdDatabase(Path());
+    if (copyOf.isEmpty())
+        CreateFirebirdDatabase(Path());
+    else if (!QFile::copy(copyOf, Path()))
+        throw Exception(QStringLiteral("Cannot copy the database %1").arg(copyOf));
     FController = NewController();
     FController->OpenConnection();
 }

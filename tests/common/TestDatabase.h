@@ -7,10 +7,11 @@
 #include <memory>
 
 // A fresh, empty embedded Firebird database (UTF8, page size 4096) in its own
-// temporary folder, removed with the object.
+// temporary folder, removed with the object; or, given a database file, a copy of it
+// (a file copy takes milliseconds where building a schema takes seconds).
 class TestDatabase {
 public:
-    explicit TestDatabase(const QString& name = QStringLiteral("TEST"));
+    explicit TestDatabase(const QString& name = QStringLiteral("TEST"), const QString& copyOf = {});
     ~TestDatabase();
 
     QString Folder() const { return FFolder.path(); }

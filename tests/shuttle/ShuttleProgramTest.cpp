@@ -137,8 +137,7 @@ TEST(ShuttleDispatch, OperationsNotAvailableFailWithAClearLine) {
     const QList<QPair<QString, QString>> cases{{"INSERT_AUX_DATA", {}},
                                                {"INSERT_SHEET_DATA", {}},
                                                {"INSERT_DOCUMS_DATA", {}},
-                                               {"INSERT_MNF_DATA", "LogInsertManufacturingData.txt"},
-                                               {"CREATE_ENTERPRISE", "LogCreateEnterprise.txt"}};
+                                               {"INSERT_MNF_DATA", "LogInsertManufacturingData.txt"}};
     for (const auto& [operation, log] : cases) {
         TestDatabase database;
         const TShuttleRunResult result = RunOn(database, ConnectionKeys(database, operation));

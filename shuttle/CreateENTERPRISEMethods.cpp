@@ -1,0 +1,193 @@
+#include "CreateENTERPRISEMethods.h"
+
+#include "Corvelan.Exceptions.h"
+#include "DB_Invoicing_Create.h"
+#include "DB_Invoicing_Create_Constraints.h"
+#include "DB_Invoicing_Create_ES_Views.h"
+#include "DB_Invoicing_Create_Views.h"
+#include "DB_Invoicing_Sequencers.h"
+#include "DB_Invoicing_Tables_Batches.h"
+#include "DB_Invoicing_Tables_Events_Collection.h"
+#include "DB_Invoicing_Tables_Events_Payment.h"
+#include "DB_Invoicing_Tables_Load_Sheets.h"
+#include "DB_Invoicing_Tables_Mnf_Orders.h"
+#include "DB_Invoicing_Tables_Prs_Budgets.h"
+#include "DB_Invoicing_Tables_Prs_DeliveryN.h"
+#include "DB_Invoicing_Tables_Prs_Invoices.h"
+#include "DB_Invoicing_Tables_Prs_Orders.h"
+#include "DB_Invoicing_Tables_Remittances.h"
+#include "DB_Invoicing_Tables_Settle_Commissions.h"
+#include "DB_Invoicing_Tables_Shipments.h"
+#include "DB_Invoicing_Tables_Sls_Budgets.h"
+#include "DB_Invoicing_Tables_Sls_DeliveryN.h"
+#include "DB_Invoicing_Tables_Sls_Invoices.h"
+#include "DB_Invoicing_Tables_Sls_Orders.h"
+#include "DB_SchemaObjects.h"
+#include "DB_TableEmitter.h"
+
+#include <QFile>
+
+namespace {
+
+bool Always(TDBType) {
+    return true;
+}
+
+bool OnMSSQL(TDBType type) {
+    return type == TDBType::dbtMSSQL;
+}
+
+bool OnFirebirdOrInterbase(TDBType type) {
+    return IsInterbaseDialect(type);
+}
+
+// The announcement as a comment line, then the script of each table.
+QString AnnouncedTables(const QString& announced, const QList<const TTableDef*>& tables, TDBType type) {
+    const TDBController dialect(type, TDBSubtype::dbstNone);
+    const TCollateClause collate = [&](bool last) { return ControllerCollate(dialect, last); };
+    QString text = QStringLiteral("-- %1\n").arg(announced);
+    for (const TTableDef* table : tables)
+        text += TableScript(*table, type, collate) + QLatin1Char('\n');
+    return text;
+}
+
+QString ScriptOf(const TDB_Invoicing_Create&, TDBType type) {
+    QString text;
+    for (const TInvoicingStep& step : TDB_Invoicing_Create::Steps())
+        text += AnnouncedTables(step.Text, step.Tables, type);
+    return text;
+}
+
+QString ScriptOf(const TDB_DocumentStep& step, TDBType type) {
+    QString text;
+    for (const TDocumentTable& table : step.Tables())
+        text += AnnouncedTables(table.StepText(), {&table.Table}, type);
+    return text;
+}
+
+QString ScriptOf(const TDB_Invoicing_Sequencers&, TDBType type) {
+    return PlanScript(TDB_Invoicing_Sequencers::Plan(type));
+}
+
+QString ScriptOf(const TDB_Invoicing_Constraints&, TDBType type) {
+    return PlanScript(TDB_Invoicing_Constraints::Plan(type));
+}
+
+QString ScriptOf(const TDB_Invoicing_Create_Views&, TDBType) {
+    return PlanScript(TDB_Invoicing_Create_Views::Plan());
+}
+
+QString ScriptOf(const TDB_Invoicing_Create_ES_Views&, TDBType) {
+    return PlanScript(TDB_Invoicing_Create_ES_Views::Plan());
+}
+
+template <class TStepClass> void RunStepOf(TEnterprise_Methods& driver) {
+    TStepClass step;
+    driver.Hand(step);
+    step.Execute();
+}
+
+template <class TStepClass> QString ScriptOfStep(TDBType type) {
+    TStepClass step;
+    return ScriptOf(step, type);
+}
+
+template <class TStepClass>
+TEnterprise_Methods::TStep StepOf(const QString& name, bool (*runsOn)(TDBType) = &Always) {
+    return {name, runsOn, &RunStepOf<TStepClass>, &ScriptOfStep<TStepClass>};
+}
+
+// The basic rows of a new enterprise come with the initial-data step; until it
+// exists, its place in the order stays empty.
+void InsertBasicDataPending(TEnterprise_Methods&) {}
+
+QString NoScript(TDBType) {
+    return QString();
+}
+
+} // namespace
+
+const QList<TEnterprise_Methods::TStep>& TEnterprise_Methods::BuildOrder() {
+    static const QList<TStep> order{
+        StepOf<TDB_Invoicing_Sequencers>("TDB_Invoicing_Sequencers", &OnMSSQL),
+        StepOf<TDB_Invoicing_Create>("TDB_Invoicing_Create"),
+        StepOf<TDB_Invoicing_DlnPrs>("TDB_Invoicing_DlnPrs"),
+        StepOf<TDB_Invoicing_DlnSls>("TDB_Invoicing_DlnSls"),
+        StepOf<TDB_Invoicing_InvPrs>("TDB_Invoicing_InvPrs"),
+        StepOf<TDB_Invoicing_InvSls>("TDB_Invoicing_InvSls"),
+        StepOf<TDB_Invoicing_OrdPrs>("TDB_Invoicing_OrdPrs"),
+        StepOf<TDB_Invoicing_OrdSls>("TDB_Invoicing_OrdSls"),
+        StepOf<TDB_Invoicing_OrdMnf>("TDB_Invoicing_OrdMnf"),
+        StepOf<TDB_Invoicing_BdgPrs>("TDB_Invoicing_BdgPrs"),
+        StepOf<TDB_Invoicing_BdgSls>("TDB_Invoicing_BdgSls"),
+        StepOf<TDB_Invoicing_EvtCol>("TDB_Invoicing_EvtCol"),
+        StepOf<TDB_Invoicing_EvtPay>("TDB_Invoicing_EvtPay"),
+        StepOf<TDB_Invoicing_SttCmm>("TDB_Invoicing_SttCmm"),
+        StepOf<TDB_Invoicing_Remitt>("TDB_Invoicing_Remitt"),
+        StepOf<TDB_Invoicing_Batches>("TDB_Invoicing_Batches"),
+        StepOf<TDB_Invoicing_Load_Sheets>("TDB_Invoicing_Load_Sheets"),
+        StepOf<TDB_Invoicing_Shipments>("TDB_Invoicing_Shipments"),
+        StepOf<TDB_Invoicing_Sequencers>("TDB_Invoicing_Sequencers", &OnFirebirdOrInterbase),
+        StepOf<TDB_Invoicing_Constraints>("TDB_Invoicing_Constraints"),
+        {"TDB_Invoicing_InsertBasicData (pending)", &Always, &InsertBasicDataPending, &NoScript},
+        StepOf<TDB_Invoicing_Create_Views>("TDB_Invoicing_Create_Views"),
+        StepOf<TDB_Invoicing_Create_ES_Views>("TDB_Invoicing_Create_ES_Views"),
+    };
+    return order;
+}
+
+QString TEnterprise_Methods::BuildScript(TDBType type) {
+    QString text;
+    for (const TStep& step : BuildOrder())
+        if (step.RunsOn(type)) text += step.Script(type);
+    return text;
+}
+
+void TEnterprise_Methods::Logging(const QString& Text) {
+    if (FLog) FLog->append(Text);
+}
+
+void TEnterprise_Methods::Hand(TDB_CreationStep& step) const {
+    step.FLanguage = LanguageLocationToText(FLanguage);
+    step.FDBType = FDBType;
+    step.FDBSubType = FDBSubtype;
+    step.FDB = FDB;
+    step.FDBController = FDBController;
+    if (FCollate) step.FCollate = FCollate;
+    step.FProgress = FProgress;
+    step.FLog = FLog;
+}
+
+void TEnterprise_Methods::CreateEmpty_Enterprise() {
+    RefuseUnlessEmpty();
+    try {
+        RunSteps();
+    } catch (const std::exception& e) {
+        throw Exception(QString::fromUtf8(e.what()) + QLatin1Char('\n') + DiscardFailedBuild());
+    }
+}
+
+void TEnterprise_Methods::RefuseUnlessEmpty() {
+    if (!FDB) throw Exception(QStringLiteral("The enterprise build has no database connection."));
+    if (!IsEmptyDatabase(*FDB, FDBType))
+        throw Exception(
+            QStringLiteral("The database already holds tables, views or generators: an enterprise "
+                           "database is built only into an empty database. Nothing was changed."));
+}
+
+void TEnterprise_Methods::RunSteps() {
+    for (const TStep& step : BuildOrder())
+        if (step.RunsOn(FDBType)) step.Run(*this);
+}
+
+QString TEnterprise_Methods::DiscardFailedBuild() {
+    if (!FDB || FDBType != TDBType::dbtFirebird || FDB->DBSubtype() != TDBSubtype::dbstFBEmbedded)
+        return QStringLiteral(
+            "The database holds a partial enterprise schema and cannot be used: drop it and "
+            "create it again before building.");
+    const QString path = FDB->DatabasePath();
+    FDB->Disconnect();
+    return QFile::remove(path)
+               ? QStringLiteral("The half-built database file was removed: %1").arg(path)
+               : QStringLiteral("The half-built database file could not be removed: %1").arg(path);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// Builds a whole enterprise database into an existing, empty database: the
+// sequences (SQL Server), the tables step by step, the generators and triggers
+// (Firebird/InterBase), the keys and indexes, the basic rows and the views. Every
+// step is constructed, handed the driver's fields, executed and freed in turn; the
+// log lines all come from the steps.
+
+#include "DB_CreationStep.h"
+
+class TEnterprise_Methods {
+public:
+    TLanguageLocation FLanguage = TLanguageLocation::en_GB;
+    TDBType FDBType = TDBType::dbtNone;
+    TDBSubtype FDBSubtype = TDBSubtype::dbstNone;
+    TDBController* FDB = nullptr;
+    TDBController* FDBController = nullptr; // the steps use FDB when unset
+    TCollateFunc FCollate = nullptr;        // the steps' own default when unset
+    TProgressMonitor* FProgress = nullptr;  // may be absent
+    QStringList* FLog = nullptr;            // may be absent
+
+    // One step of the build: the class it runs, the engines it runs on, how it runs
+    // on a driver and the text of what it runs (log lines as comments, statements).
+    struct TStep {
+        QString StepClass;
+        bool (*RunsOn)(TDBType);
+        void (*Run)(TEnterprise_Methods&);
+        QString (*Script)(TDBType);
+    };
+    static const QList<TStep>& BuildOrder();
+    // The DDL of a whole build on the engine, in build order, with its log lines.
+    static QString BuildScript(TDBType type);
+
+    void Logging(const QString& Text);
+    // A database that already holds tables, views or generators is refused before
+    // anything is made, and kept as it is. Otherwise every step runs in order; the
+    // first failure ends the build, the half-built database is discarded
+    // (DiscardFailedBuild) and the failure travels on with what was done about it.
+    void CreateEmpty_Enterprise();
+    // Closes and removes an embedded file; any other database is left as it is. Says
+    // which, as one line for the failure's message.
+    QString DiscardFailedBuild();
+    // Copies the driver's fields into a step.
+    void Hand(TDB_CreationStep& step) const;
+
+private:
+    void RefuseUnlessEmpty();
+    void RunSteps();
+};

@@ -1,0 +1,111 @@
+// CREATE_ENTERPRISE as the desktop program asks for it: a request file beside an
+// empty embedded database, the real database program started on it.
+
+#include "Corvelan.ShuttleFiles.h"
+#include "DB_Invoicing_Create_Constraints.h"
+#include "EnterpriseTemplate.h"
+#include "QtPrinters.h"
+#include "SchemaQueries.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList LogOf(const TestDatabase& database) {
+    QFile file(QDir(database.Folder()).filePath(QStringLiteral("LogCreateEnterprise.txt")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                          : QStringList();
+}
+
+QString RequestOf(const TestDatabase& database) {
+    return QDir(database.Folder()).filePath(QStringLiteral("Shuttle.INI"));
+}
+
+TShuttleRunResult CreateEnterprise(const TestDatabase& database) {
+    TShuttleRequestKeys keys;
+    keys.Operation = QStringLiteral("CREATE_ENTERPRISE");
+    keys.Database = database.Name();
+    keys.UserName = QStringLiteral("SYSDBA");
+    keys.DataFolder = database.Folder();
+    keys.Language = QStringLiteral("es_ES");
+    keys.DBType = QStringLiteral("dbtFirebird");
+    keys.DBSubType = QStringLiteral("dbstFBEmbedded");
+    CreateShuttleFile(RequestOf(database), keys);
+    return RunDBShuttle(QStringLiteral(SHUTTLE_PROGRAM), RequestOf(database), {50, 300000});
+}
+
+int KeysPresent(TDBController& db, const QList<TTableKey>& keys) {
+    const QStringList constraints = Column(db, "SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS");
+    const QStringList indexes = Column(db, "SELECT RDB$INDEX_NAME FROM RDB$INDICES");
+    int present = 0;
+    for (const TTableKey& key : keys)
+        present += (key.Key.Kind == TKeyKind::Index ? indexes : constraints).contains(key.Key.Name) ? 1 : 0;
+    return present;
+}
+
+} // namespace
+
+// The program builds what the build makes in the tests, logs it, and refuses a second run.
+TEST(EnterpriseProgram, BuildsTheWholeDatabaseAndRefusesASecondRun) {
+    TestDatabase database(QStringLiteral("ENT_01"));
+    const TShuttleRunResult built = CreateEnterprise(database);
+    ASSERT_TRUE(built.Ok) << built.Error.toStdString();
+    EXPECT_EQ(built.ExitCode, 0);
+    EXPECT_FALSE(QFile::exists(RequestOf(database)));
+    const QStringList log = LogOf(database);
+    EXPECT_EQ(log, EnterpriseTemplate().Log);
+    const qsizetype generators = log.indexOf("Creating SQ_ID_FILE_BGD_SLS    ");
+    EXPECT_EQ(log.value(generators - 1), "Creating Table FILES_SHIPMENTS");
+    EXPECT_LT(generators, log.indexOf("Creating UNIQUE CONSTRAINTS "));
+
+    TDBController& db = database.DB();
+    EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                         "AND RDB$VIEW_BLR IS NULL"),
+              154);
+    const QStringList generatorNames =
+        Column(db, "SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    EXPECT_EQ(generatorNames.size(), 37);
+    EXPECT_TRUE(generatorNames.contains("GEN_ID_FILE_AGENT"));
+    EXPECT_TRUE(generatorNames.contains("SQ_ID_CUSTADDRESS"));
+    const QStringList triggers = Column(db, "SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS");
+    for (const char* trigger : {"TR_SQ_FILE_LIQ_COMMISS", "INS_WH_MOVEMENT", "INS_CD_COUNTERS"})
+        EXPECT_TRUE(triggers.contains(trigger)) << trigger;
+    EXPECT_EQ(KeysPresent(db, TDB_Invoicing_Constraints::UniqueConstraints()), 36);
+    EXPECT_EQ(KeysPresent(db, TDB_Invoicing_Constraints::PrimaryKeys()), 118 + 1);
+    EXPECT_EQ(KeysPresent(db, TDB_Invoicing_Constraints::ForeignKeys()), 399);
+    EXPECT_EQ(KeysPresent(db, TDB_Invoicing_Constraints::Indexes()), 110);
+    EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'DEPLOYS'"), 75);
+    EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NOT NULL "
+                         "AND RDB$RELATION_NAME STARTING WITH 'ES_'"),
+              54);
+
+    const TShuttleRunResult again = CreateEnterprise(database);
+    EXPECT_EQ(again.ExitCode, 1);
+    EXPECT_TRUE(again.Error.contains("already holds tables")) << again.Error.toStdString();
+    EXPECT_FALSE(QFile::exists(RequestOf(database)));
+    const QStringList second = LogOf(database);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_TRUE(second[0].startsWith("Error: The database already holds tables")) << second[0].toStdString();
+    EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
+              154 + 55);
+}
+
+// A build that fails half way ends with exit code 1, a log that ends with the failing
+// step and its failure, and no half-built file.
+TEST(EnterpriseProgram, AFailedBuildLeavesACompleteLogAndNoFile) {
+    TestDatabase database(QStringLiteral("ENT_01"));
+    database.DB().ExecuteDirect("CREATE PROCEDURE CONTROL AS BEGIN END");
+    database.DB().Disconnect();
+    const TShuttleRunResult result = CreateEnterprise(database);
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_FALSE(QFile::exists(RequestOf(database)));
+    const QStringList log = LogOf(database);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0], "Creating Table CONTROL");
+    EXPECT_TRUE(log[1].startsWith("Error: Creating Table CONTROL: ")) << log[1].toStdString();
+    EXPECT_TRUE(log[1].endsWith(" | The half-built database file was removed: " + database.Path()))
+        << log[1].toStdString();
+    EXPECT_FALSE(QFile::exists(database.Path()));
+}
