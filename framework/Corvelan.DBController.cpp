@@ -242,8 +242,10 @@ void TDBController::Commit() {
     if (!FInTransaction)
         return;
     FInTransaction = false;
-    if (!FDBConnection.commit())
-        throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+    if (!FDBConnection.commit()) {
+        const QSqlError error = FDBConnection.lastError();
+        throw EDatabaseError(ConnectionErrorText(error), error.nativeErrorCode());
+    }
 }
 
 void TDBController::Rollback() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <exception>
+#include <initializer_list>
 #include <string>
 
 // The plain failure with a message text; every own exception derives from it.
@@ -14,6 +16,33 @@ public:
 private:
     QString FMessage;
     std::string FUtf8;
+};
+
+// A statement or commit the database refused. NativeCode() is the engine's own
+// error code as the driver reports it (Firebird: the SQLCODE, such as "-803";
+// SQL Server: the native error number).
+class EDatabaseError : public Exception {
+public:
+    EDatabaseError(QString message, QString nativeCode)
+        : Exception(std::move(message)), FNativeCode(std::move(nativeCode)) {}
+    const QString& NativeCode() const noexcept { return FNativeCode; }
+
+    // A primary or unique key already holds the values (Firebird -803; SQL Server 2627, 2601).
+    bool IsUniqueKeyViolation() const { return HasCode({"-803", "2627", "2601"}); }
+    // Another transaction changed or holds the row first (Firebird -913, update conflict or
+    // deadlock; SQL Server 1205 deadlock victim, 1222 lock time-out). Worth a new attempt.
+    bool IsLockConflict() const { return HasCode({"-913", "1205", "1222"}); }
+
+private:
+    // The driver may join several codes with ';'.
+    bool HasCode(std::initializer_list<const char*> codes) const {
+        for (const QString& part : FNativeCode.split(QLatin1Char(';')))
+            for (const char* code : codes)
+                if (part.trimmed() == QLatin1String(code)) return true;
+        return false;
+    }
+
+    QString FNativeCode;
 };
 
 // Ends a handler without any report to the user.

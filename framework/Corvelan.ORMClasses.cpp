@@ -71,6 +71,26 @@ void TCustomOrm::RegisterField(TOrmField& field) {
     field.FRegistered = true;
 }
 
+QStringList OrmColumnNames(const QList<TOrmColumn>& columns) {
+    QStringList names;
+    names.reserve(columns.size());
+    for (const TOrmColumn& column : columns)
+        names << column.Name;
+    return names;
+}
+
+void TCustomOrm::DeclareColumns(const QList<TOrmColumn>& columns) {
+    for (const TOrmColumn& column : columns)
+        RegisterField(CreateField(FDataSet, column.Kind, column.Name, column.Size, column.Required));
+    FDataSet.CreateDataSet();
+}
+
+void TCustomOrm::TakeValuesOf(const TCustomOrm& source) {
+    Edit();
+    CopyNonNullValuesFrom(source, true);
+    if (source.State() == dsBrowse) Post();
+}
+
 TOrmField& TCustomOrm::AddField(TFieldKind kind, const QString& name, int size, bool required) {
     TOrmField& field = CreateField(FDataSet, kind, name, size, required);
     RegisterField(field);

@@ -5,8 +5,10 @@
 #include "Corvelan.ORMField.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -21,6 +23,16 @@ enum TEditMode : quint8 { emNone, emEdit, emAppend };
 
 using TCalculateEvent = std::function<void(TCustomOrm& Value)>;
 using TShowMessageEvent = std::function<void(const QString& Value)>;
+
+// One column of a record, for records that declare their columns from a list.
+struct TOrmColumn {
+    QString Name;
+    TFieldKind Kind = ftWideString;
+    int Size = 0;
+    bool Required = false;
+};
+// The names of the columns, in order.
+QStringList OrmColumnNames(const QList<TOrmColumn>& columns);
 
 // A calculated field paired with the field holding its formula.
 struct TCalcPair {
@@ -159,6 +171,11 @@ protected:
     // Runs Initialize and applies the display formats; the most derived constructor calls it.
     void Construct();
     void RegisterField(TOrmField& field);
+    // Creates and registers the columns in order, then opens the record's table.
+    void DeclareColumns(const QList<TOrmColumn>& columns);
+    // A fresh record of the same class takes every value of `source`; it is posted
+    // unless `source` is still being edited (a required value may be missing then).
+    void TakeValuesOf(const TCustomOrm& source);
     // Copies every non-null field of `source` into the same-named field here (which
     // must exist); a clone also fills read-only fields.
     void CopyNonNullValuesFrom(const TCustomOrm& source, bool intoReadOnly);
@@ -182,3 +199,11 @@ private:
     // Lets handlers left on a screen's fields outlive the record safely.
     std::shared_ptr<TCustomOrm*> FAlive;
 };
+
+// A new record of the class, built with the same display formats and holding a copy
+// of every value: what a record's Clone returns.
+template <class TRecord> std::unique_ptr<TRecord> CloneOrm(const TRecord& source) {
+    auto clone = std::make_unique<TRecord>(source.DisplayFormats());
+    TCustomOrm::CustomClone(source, *clone);
+    return clone;
+}

@@ -186,7 +186,7 @@ void TQuery::FailWith(const QString& action) const {
         text = error.text().trimmed();
     if (text.isEmpty())
         text = QStringLiteral("Could not %1 the statement.").arg(action);
-    throw Exception(text);
+    throw EDatabaseError(text, error.nativeErrorCode());
 }
 
 void TQuery::Open() {
@@ -194,7 +194,7 @@ void TQuery::Open() {
     BindAndExec();
     FRecord = FQuery.record();
     FActive = true;
-    FEof = !FQuery.next();
+    FEof = !FetchNext();
 }
 
 void TQuery::ExecSQL() {
@@ -211,7 +211,16 @@ void TQuery::Close() {
 
 void TQuery::Next() {
     if (FActive && !FEof)
-        FEof = !FQuery.next();
+        FEof = !FetchNext();
+}
+
+bool TQuery::FetchNext() {
+    if (FQuery.next())
+        return true;
+    // A refused fetch (a row lock held by another transaction) is no end of data.
+    if (FQuery.lastError().isValid())
+        FailWith(QStringLiteral("fetch"));
+    return false;
 }
 
 int TQuery::FieldCount() const { return FRecord.count(); }

@@ -55,6 +55,7 @@ private:
     void Prepare();
     void CheckParamsSet() const;
     void BindAndExec();
+    bool FetchNext();
     void FailWith(const QString& action) const;
     int RequireField(const QString& name) const;
 

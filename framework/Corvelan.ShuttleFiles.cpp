@@ -221,3 +221,8 @@ TShuttleVersionCheck CheckCorrectShuttleVersion(const QString& Program, const QS
     check.Version = ReadCheckVersionFile(RequestFileName);
     return check;
 }
+
+void RequireCorrectShuttleVersion(const QString& Program, const QString& RequestFileName) {
+    const TShuttleVersionCheck check = CheckCorrectShuttleVersion(Program, RequestFileName);
+    if (!check.Matches()) throw EShuttleVersionMismatch(check);
+}

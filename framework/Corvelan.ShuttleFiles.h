@@ -4,6 +4,8 @@
 // one operation, the answer file of the version check, and the routine that starts
 // the database program and waits for it.
 
+#include "Corvelan.Exceptions.h"
+
 #include <QString>
 
 #include <array>
@@ -112,3 +114,15 @@ struct TShuttleVersionCheck {
     QString MismatchMessage() const;
 };
 TShuttleVersionCheck CheckCorrectShuttleVersion(const QString& Program, const QString& RequestFileName);
+
+// The database program answered with another edition mark, or not at all: the
+// desktop program shows the message and ends with ExitCode.
+class EShuttleVersionMismatch : public Exception {
+public:
+    static constexpr int ExitCode = 2;
+    explicit EShuttleVersionMismatch(const TShuttleVersionCheck& ACheck)
+        : Exception(ACheck.MismatchMessage()), Check(ACheck) {}
+    TShuttleVersionCheck Check; // Check.Run.Error tells why a run failed
+};
+// The version check; a mismatch raises EShuttleVersionMismatch.
+void RequireCorrectShuttleVersion(const QString& Program, const QString& RequestFileName);

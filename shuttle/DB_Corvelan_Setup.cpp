@@ -19,17 +19,9 @@ void Exec(TDBController& db, const QStringList& sql, const TParams& params = {})
     query->ExecSQL();
 }
 
-// The flags of a profile type in a line of the option tree (fields counted from 0).
-int FlagsField(const QString& profileType) {
-    if (profileType == QLatin1String("ADMIN")) return 1;
-    if (profileType == QLatin1String("USER")) return 3;
-    if (profileType == QLatin1String("OBSERVER")) return 5;
-    return -1;
-}
-
 } // namespace
 
-TDB_CorvelanSetup::TDB_CorvelanSetup() : FProfileOptions(InstantiateOptions()) {}
+TDB_CorvelanSetup::TDB_CorvelanSetup() = default;
 
 TDB_CorvelanSetup::~TDB_CorvelanSetup() = default;
 
@@ -109,50 +101,25 @@ void TDB_CorvelanSetup::InsertINVOICING_OBSERVER_PROFILE(const QString& ACD_PROF
 
 void TDB_CorvelanSetup::RewriteProfile(const QString& profileType, const QString& profile) {
     TProfilesModel model(Controller(), TDisplayFormats(), false);
-    model.FLanguage = Language();
-    model.DoInitialize();
+    model.Language = Language();
     TOptionList options;
-    InsertProfileOptions(Invoicing, profileType, LanguageLocationToText(Language()), profile, options);
+    BuildProfileOptions(model, Invoicing, profileType, LanguageLocationToText(Language()), profile, options);
     model.RewriteProfile(Invoicing, profile, options);
 }
 
 void TDB_CorvelanSetup::InsertProfileOptions(const QString& AApplication, const QString& AProfileType,
                                              const QString& ALanguage, const QString& AProfile,
                                              TOptionList& Options) {
-    // Each walk starts on a fresh cursor, so one object can write several profiles.
-    FProfileOptions = InstantiateOptions();
-    GetBranch(AApplication, AProfileType, ALanguage, AProfile, QString::fromLatin1(OptionsRootCode), Options);
+    TProfilesModel model(Controller(), TDisplayFormats(), false);
+    BuildProfileOptions(model, AApplication, AProfileType, ALanguage, AProfile, Options);
 }
 
-void TDB_CorvelanSetup::GetBranch(const QString& AApplication, const QString& AProfileType,
-                                  const QString& ALanguage, const QString& AProfile,
-                                  const QString& AParentText, TOptionList& Options) {
-    const int flags = FlagsField(AProfileType);
-    int position = 0;
-    for (QString line = FProfileOptions->GetNext(ALanguage); line != QLatin1String("EOF");
-         line = FProfileOptions->GetNext(ALanguage)) {
-        const QStringList fields = line.split(u';');
-        auto option = std::make_unique<TOptionOrm>(TDisplayFormats());
-        option->Edit();
-        option->FAPPLICATION->SetAsString(AApplication);
-        option->FCD_PROFILE->SetAsString(AProfile);
-        option->FCD_OPTION->SetAsString(fields.value(0));
-        option->FDS_OPTION->SetAsString(fields.value(7));
-        option->FCD_PARENT->SetAsString(AParentText);
-        option->FDISPOSITION->SetAsInteger(position++);
-        if (flags > 0) {
-            option->FIS_ENABLED->SetAsString(fields.value(flags));
-            option->FIS_VISIBLE->SetAsString(fields.value(flags + 1));
-        }
-        option->TagString = QStringLiteral("Ok");
-        if (flags > 0) option->Post();
-        if (FProfileOptions->CurrentHasChilds()) {
-            FProfileOptions->GoDownLevel();
-            GetBranch(AApplication, AProfileType, ALanguage, AProfile, fields.value(0), option->Options);
-            FProfileOptions->ReturnUpLevel();
-        }
-        Options.push_back(std::move(option));
-    }
+void TDB_CorvelanSetup::BuildProfileOptions(TProfilesModel& AModel, const QString& AApplication,
+                                            const QString& AProfileType, const QString& ALanguage,
+                                            const QString& AProfile, TOptionList& Options) {
+    // Each build walks a fresh cursor, so one object can write several profiles.
+    AModel.SetInstantiateOptions(InstantiateOptions);
+    AModel.GetProfileTreeOptions(AApplication, AProfileType, ALanguage, AProfile, Options);
 }
 
 void TDB_CorvelanSetup::InsertIntoEnterprises(const QString& prmAPPLICATION, const QString& prmCD_ENTERPRISE,

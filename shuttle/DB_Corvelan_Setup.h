@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class TProfilesModel;
+
 // The first rows of a new system database (control row, application, the built-in
 // users MASTER and USER, the administrator profile with its rights), and the
 // rewrite of a profile's rights from one of the built-in profile types. Run without
@@ -36,8 +38,6 @@ public:
     // children, DISPOSITION counted from 0 within each level.
     void InsertProfileOptions(const QString& AApplication, const QString& AProfileType,
                               const QString& ALanguage, const QString& AProfile, TOptionList& Options);
-    void GetBranch(const QString& AApplication, const QString& AProfileType, const QString& ALanguage,
-                   const QString& AProfile, const QString& AParentText, TOptionList& Options);
 
     void InsertIntoEnterprises(const QString& prmAPPLICATION, const QString& prmCD_ENTERPRISE,
                                const QString& prmDS_ENTERPRISE);
@@ -51,5 +51,7 @@ private:
     void InsertBuiltInUser(const QString& code, const QString& description, const QString& configurator);
     void RewriteProfile(const QString& profileType, const QString& profile);
 
-    std::unique_ptr<IProfileOptions> FProfileOptions;
+    static void BuildProfileOptions(TProfilesModel& AModel, const QString& AApplication,
+                                    const QString& AProfileType, const QString& ALanguage,
+                                    const QString& AProfile, TOptionList& Options);
 };

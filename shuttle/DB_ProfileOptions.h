@@ -5,32 +5,12 @@
 // profile types and the captions in English and Spanish.
 
 #include "Corvelan.LanguageLocation.h"
+#include "ProfileOptionsTree.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
-
-// The code of the tree's root, the parent of every top-level option.
-inline constexpr char OptionsRootCode[] = "B13599C21516";
-
-// A cursor over the tree, level by level.
-class IProfileOptions {
-public:
-    virtual ~IProfileOptions() = default;
-    // The next option of the current level as "code;admin enabled;admin visible;user
-    // enabled;user visible;observer enabled;observer visible;caption" with the caption
-    // in the named language; "EOF" after the last option (and on every later call).
-    virtual QString GetNext(const QString& ALanguage) = 0;
-    // Whether the option GetNext returned last on this level has children.
-    virtual bool CurrentHasChilds() const = 0;
-    // The children of the option returned last become the current level.
-    virtual void GoDownLevel() = 0;
-    // Back to the parent level, after the option whose children were read.
-    virtual void ReturnUpLevel() = 0;
-    // The number of options of the current level.
-    virtual int Count() const = 0;
-};
 
 // One option of the tree with its children.
 class TProfileOptions {

@@ -70,6 +70,37 @@ TEST(Query, ReportsErrorsAndMissingParameters) {
     }
 }
 
+TEST(Query, ARowTheEngineRefusesToFetchIsAnErrorNotTheEnd) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE F (A INTEGER)"));
+    database.DB().ExecuteDirect(QStringLiteral("INSERT INTO F (A) VALUES (1)"));
+    database.DB().ExecuteDirect(QStringLiteral("INSERT INTO F (A) VALUES (0)"));
+    // Firebird evaluates the select list while fetching: the second row fails.
+    auto query = database.DB().GetQuery({QStringLiteral("SELECT 1 / A AS R FROM F ORDER BY A DESC")});
+    query->Open();
+    ASSERT_FALSE(query->Eof());
+    EXPECT_THROW(query->Next(), EDatabaseError);
+}
+
+TEST(Query, RefusalsCarryTheEnginesCode) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE K (A INTEGER NOT NULL PRIMARY KEY)"));
+    auto insert = database.DB().GetQuery({QStringLiteral("INSERT INTO K (A) VALUES (1)")});
+    insert->ExecSQL();
+    try {
+        insert->ExecSQL();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.NativeCode(), QStringLiteral("-803"));
+        EXPECT_TRUE(e.IsUniqueKeyViolation());
+        EXPECT_FALSE(e.IsLockConflict());
+    }
+    EXPECT_TRUE(EDatabaseError(QStringLiteral("deadlock"), QStringLiteral("-913")).IsLockConflict());
+    EXPECT_TRUE(EDatabaseError(QStringLiteral("victim"), QStringLiteral("1205;3621")).IsLockConflict());
+    EXPECT_TRUE(EDatabaseError(QStringLiteral("duplicate"), QStringLiteral("3621; 2627")).IsUniqueKeyViolation());
+    EXPECT_FALSE(EDatabaseError(QStringLiteral("other"), QStringLiteral("-8030")).IsUniqueKeyViolation());
+}
+
 TEST(Query, TextSurvivesUtf8AndQuotes) {
     TestDatabase database;
     database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE S (T VARCHAR(40))"));

@@ -169,7 +169,7 @@ TEST(ShuttleDispatch, RunsHeadlessWithoutADisplay) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1); // the test database has none of the tables
     const QByteArray errors = process.readAllStandardError();
-    EXPECT_TRUE(errors.contains("APPLICATIONS")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("OPTIONS")) << errors.toStdString();
     EXPECT_FALSE(QFile::exists(request));
 }
 

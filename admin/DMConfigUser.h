@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Corvelan.DBTypes.h"
+#include "ORMConfigUser.h"
+#include "SettingsHistory.h"
+
+// The SQL of the user-configuration model.
+namespace DMConfigUser {
+
+// CONFIG_USER as a history of user rows, with every column of the record.
+inline TSettingsHistory::TDefinition ConfigUser() {
+    return {QStringLiteral("CONFIG_USER"), QStringLiteral("CD_CONFIG_USER"),
+            OrmColumnNames(TConfigUserOrm::Columns()), true};
+}
+
+// A row of the user: ignoring case on Firebird and InterBase, as stored on SQL Server.
+inline QStringList FindUser(TDBType ADBType) {
+    if (ADBType == TDBType::dbtMSSQL)
+        return {QStringLiteral("SELECT CD_USER FROM CONFIG_USER"),
+                QStringLiteral("WHERE CD_USER = :prmCD_USER")};
+    return {QStringLiteral("SELECT CD_USER COLLATE UTF8 FROM CONFIG_USER"),
+            QStringLiteral("WHERE UPPER(CD_USER) = UPPER(:prmCD_USER)")};
+}
+
+inline const QStringList InsertFirstRow{
+    QStringLiteral("INSERT INTO CONFIG_USER (DTT_MODIFY, CD_USER, SMTP_CHECKED)"),
+    QStringLiteral("VALUES (CURRENT_TIMESTAMP, :prmCD_USER, 'N')")};
+
+inline const QStringList UpdateIdLanguage{
+    QStringLiteral("UPDATE CONFIG_USER SET ID_LANGUAGE = :prmID_LANGUAGE"),
+    QStringLiteral("WHERE UPPER(CD_USER) = UPPER(:prmCD_USER)")};
+
+// The designs of a kind's report group ("<DOC>_DOCUMS").
+inline const QStringList Reports{QStringLiteral("SELECT CD_REPORT, DS_REPORT FROM REPORTS"),
+                                 QStringLiteral("WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP"),
+                                 QStringLiteral("ORDER BY ORDER_POSITION")};
+
+} // namespace DMConfigUser

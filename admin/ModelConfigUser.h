@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Corvelan.DBCustomModel.h"
+#include "Corvelan.LanguageLocation.h"
+#include "ORMConfigUser.h"
+#include "SettingsHistory.h"
+
+#include <QHash>
+
+#include <memory>
+
+// A user's configuration, kept as a history in CONFIG_USER: each save adds a row, the
+// user's newest is in force. The SMTP password is stored in the system's encoded
+// form and handed out clear. Works on the enterprise database.
+class TConfigUserModel : public TDBCustomModel {
+public:
+    TConfigUserModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
+    ~TConfigUserModel() override;
+
+    // The user whose rows are read.
+    void SetUserName(const QString& AUser) { FUserName = AUser; }
+    const QString& UserName() const { return FUserName; }
+
+    // Reads the user's row in force and the report lists of the nine printed kinds.
+    void DoInitialize() override;
+    void InitializeReports() override {}
+    void FinalizeReports() { CustomFinalizeReports(); }
+    // Reads the user's row in force again.
+    void Refresh() { FConfigUser.Refresh(FUserName); }
+
+    // The user's row in force; without one CD_CONFIG_USER 1, DTT_MODIFY now, CD_USER
+    // the user and SMTP_CHECKED "N". The caller owns it.
+    std::unique_ptr<TConfigUserOrm> GetCurrent() const;
+    bool TableIsEmpty() const { return FConfigUser.IsEmpty(); }
+    // A new row with the record's values, stamped with the moment and the user, the
+    // password protected; it is then the row in force of the model's user.
+    void Save(const TConfigUserOrm& AConfigUser, const QString& AUser);
+    // A first row for a user who has none (his code compared ignoring case on
+    // Firebird and InterBase): only DTT_MODIFY, CD_USER and SMTP_CHECKED "N".
+    void CheckUserInDB(const QString& AUser);
+    // Fails with "There isn't configuration of user information on Database" when CONFIG_USER is empty.
+    void CheckConfigUserRowExist() const;
+    // The language's name in every row of the user.
+    void UpdateIdLanguage(const QString& AUser, TLanguageLocation ALanguage);
+
+    // The designs of a printed kind ("BDG_PRS" ... "INV_SLS"): CD_REPORT, DS_REPORT.
+    TQuery& Reports(const QString& AKind) const;
+
+    // The stored form of a clear SMTP password and back. A stored value that is not in
+    // the encoded form was written before it and is taken as the clear password.
+    static QString ProtectedPassword(const QString& AClear);
+    static QString ClearPassword(const QString& AStored);
+
+private:
+    QString FUserName;
+    TSettingsHistory FConfigUser;
+    QHash<QString, std::shared_ptr<TQuery>> FReports;
+};

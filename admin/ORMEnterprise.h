@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Corvelan.ORMClasses.h"
+
+#include <memory>
+
+// A row of the system database's ENTERPRISES: one enterprise of one application.
+class TEnterpriseOrm final : public TCustomOrm {
+public:
+    explicit TEnterpriseOrm(const TDisplayFormats& formats);
+
+    std::unique_ptr<TEnterpriseOrm> Clone() const;
+
+    TOrmField* FCD_ENTERPRISE = nullptr;
+    TOrmField* FAPPLICATION = nullptr;
+    TOrmField* FDS_ENTERPRISE = nullptr;
+    TOrmField* FCLOSED = nullptr;
+    TOrmField* FBLOCKED = nullptr;
+
+protected:
+    void Initialize() override;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Corvelan.ORMClasses.h"
+#include "Corvelan.ORMOption.h"
+
+#include <memory>
+
+// A row of the system database's PROFILES with the tree of its option rights.
+class TProfileOrm final : public TCustomOrm {
+public:
+    explicit TProfileOrm(const TDisplayFormats& formats);
+
+    // The same values and a deep copy of the option tree.
+    std::unique_ptr<TProfileOrm> Clone() const;
+
+    TOrmField* FCD_PROFILE = nullptr;
+    TOrmField* FDS_PROFILE = nullptr;
+    TOrmField* FAPPLICATION = nullptr;
+    TOrmField* FPROFILE_TYPE = nullptr;
+    TOrmField* FENABLED = nullptr;
+
+    // The top-level options, each owning its children.
+    TOptionList Options;
+
+protected:
+    void Initialize() override;
+};

@@ -1,0 +1,149 @@
+#include "ControllerSeries.h"
+
+#include "CalcsDocuments.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.ModuleMng.h"
+#include "Corvelan.Setup.h"
+#include "ORMWorkflows.h"
+
+#include <QDeadlineTimer>
+
+namespace {
+
+// Another user holds the series row; the save waits and tries again.
+class ESeriesBusy : public Exception {
+public:
+    ESeriesBusy() : Exception(QStringLiteral("The series is being numbered by another user")) {}
+};
+
+// Writes the number whether or not the record is being edited.
+void WriteNumber(TCustomOrm& AHeader, TOrmField& ANumber, int AValue) {
+    if (ANumber.AsInteger() == AValue && !ANumber.IsNull()) return;
+    const bool editing = AHeader.State() == dsEdit || AHeader.State() == dsInsert;
+    if (!editing) AHeader.Edit();
+    ANumber.SetAsInteger(AValue);
+    if (!editing) AHeader.Post();
+}
+
+} // namespace
+
+TSeriesController::TSeriesController(TSetup& ASetup)
+    : FSetup(ASetup), FModuleMng(std::make_unique<TModuleMng>(ASetup)),
+      FModel(std::make_unique<TSeriesModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
+      FTexts(ASetup.Language()) {
+    FModuleMng->SetAppModule(TAppModule::amSeries);
+    FModel->Language = ASetup.Language();
+}
+
+TSeriesController::~TSeriesController() = default;
+
+int TSeriesController::GetNextNumber(const QString& ACode) const {
+    if (IsBlank(ACode)) {
+        if (FShowMessage) FShowMessage(TIntlDocumentServices::TextSeriesNotConfigured());
+        return -1;
+    }
+    return FModel->GetNextNumber(ACode);
+}
+
+int TSeriesController::FixNumber(const QString& ACode, int ANumber) {
+    if (IsBlank(ACode)) throw Exception(TIntlDocumentServices::TextSeriesNotConfigured());
+    try {
+        return FModel->FixNumber(ACode, ANumber);
+    } catch (const EDatabaseError& e) {
+        if (e.IsLockConflict()) throw Exception(FTexts.TextSeriesBusy.arg(ACode));
+        throw;
+    }
+}
+
+QString TSeriesController::TargetSeries(const QString& ACode, bool AIsNull, const QString& ATarget,
+                                        const char* AKindText) const {
+    if (AIsNull)
+        throw Exception(QStringLiteral("No se ha asignado una serie de %1 para la serie %2.")
+                            .arg(QLatin1String(AKindText), ACode));
+    return ATarget;
+}
+
+QString TSeriesController::GetSerieOrdsFor(const QString& ACode) {
+    FModel->LookUp(ACode);
+    return TargetSeries(ACode, FModel->SerieOrdersIsNull(), FModel->GetSerieOrders(), "Pedidos");
+}
+
+QString TSeriesController::GetSerieDlnsFor(const QString& ACode) {
+    FModel->LookUp(ACode);
+    return TargetSeries(ACode, FModel->SerieDelieveryNIsNull(), FModel->GetSerieDeliveryN(), "Albaranes");
+}
+
+QString TSeriesController::GetSerieInvsFor(const QString& ACode) {
+    FModel->LookUp(ACode);
+    return TargetSeries(ACode, FModel->SerieInvoicesIsNull(), FModel->GetSerieInvoices(), "Facturas");
+}
+
+QString TSeriesController::GetSerieEventsFor(const QString& ACode) {
+    FModel->LookUp(ACode);
+    return TargetSeries(ACode, FModel->SerieEventsIsNull(), FModel->GetSerieEvents(), "Eventos");
+}
+
+const TDocumentType& TSeriesController::NumberedType(const QString& ADocType) const {
+    const TDocumentType* type = DocumentTypes::Find(ADocType);
+    if (!type || !type->NumberedBySeries()) throw Exception(FTexts.TextNotNumberedBySeries.arg(ADocType));
+    return *type;
+}
+
+void TSeriesController::CheckSavable(const TDocumentType& AType, const TCustomOrm& AHeader) const {
+    if (AHeader.FindField(QStringLiteral("IMP_TOTAL")) && !TCalcsDocuments::TotalsComputed(AHeader))
+        throw Exception(FTexts.TextTotalsNotComputed);
+    if (const TOrmField* state = AHeader.FindField(QStringLiteral("CD_DOC_STATE"));
+        state && DocStates::IsUnset(state->AsString()))
+        throw Exception(FTexts.TextStateNotSet);
+    if (IsBlank(AHeader.Field(QStringLiteral("CD_SERIES")).AsString()))
+        throw Exception(TIntlDocumentServices::TextSeriesNotConfigured());
+    if (AHeader.Field(AType.NumberColumn).AsInteger() < 1) throw Exception(FTexts.TextNumberNotPositive);
+}
+
+int TSeriesController::SaveDocument(const QString& ADocType, TCustomOrm& AHeader, TNumbering ANumbering,
+                                    const std::function<void(TCustomOrm&)>& AStore) {
+    const TDocumentType& type = NumberedType(ADocType);
+    CheckSavable(type, AHeader);
+    TOrmField& number = AHeader.Field(type.NumberColumn);
+    const int proposed = static_cast<int>(number.AsInteger());
+    const bool singleAttempt = FSetup.DBController()->InTransaction();
+    const QDeadlineTimer busyLimit(SeriesBusyTimeoutMsec);
+    int clashes = 0;
+    for (;;) {
+        try {
+            return StoreOnce(type, AHeader, ANumbering, proposed, AStore);
+        } catch (const ESeriesBusy&) {
+            WriteNumber(AHeader, number, proposed);
+            if (singleAttempt || busyLimit.hasExpired())
+                throw Exception(
+                    FTexts.TextSeriesBusy.arg(AHeader.Field(QStringLiteral("CD_SERIES")).AsString()));
+        } catch (const EDatabaseError& e) {
+            WriteNumber(AHeader, number, proposed);
+            const bool retry = !singleAttempt && ANumbering == TNumbering::nmFix &&
+                               e.IsUniqueKeyViolation() && ++clashes < MaxNumberClashes;
+            if (!retry) throw;
+        } catch (...) {
+            WriteNumber(AHeader, number, proposed);
+            throw;
+        }
+    }
+}
+
+int TSeriesController::StoreOnce(const TDocumentType& AType, TCustomOrm& AHeader, TNumbering ANumbering,
+                                 int AProposed, const std::function<void(TCustomOrm&)>& AStore) {
+    TTransaction transaction(*FSetup.DBController());
+    int number = AProposed;
+    if (ANumbering == TNumbering::nmFix) {
+        try {
+            number = FModel->FixNumber(AHeader.Field(QStringLiteral("CD_SERIES")).AsString(), AProposed,
+                                       AType.Code);
+        } catch (const EDatabaseError& e) {
+            if (e.IsLockConflict()) throw ESeriesBusy();
+            throw;
+        }
+        WriteNumber(AHeader, AHeader.Field(AType.NumberColumn), number);
+    }
+    AStore(AHeader);
+    transaction.Commit();
+    return number;
+}

@@ -1,0 +1,39 @@
+#include "IntlDocumentServices.h"
+
+TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
+    if (IsSpanishLanguage(ALanguage)) {
+        TextTotalsNotComputed =
+            QStringLiteral("Los totales del documento no están calculados; no puede guardarse.");
+        TextNumberNotPositive = QStringLiteral("El número del documento debe ser mayor que cero.");
+        TextStateNotSet = QStringLiteral(
+            "El documento no tiene estado; configure el estado inicial de su tipo de documento.");
+        TextNotNumberedBySeries = QStringLiteral("Los documentos del tipo %1 no se numeran por series.");
+        TextSeriesOfOtherType = QStringLiteral("La serie %1 numera documentos del tipo %2, no del tipo %3.");
+        TextSeriesBusy = QStringLiteral("Otro usuario está numerando en la serie %1. Inténtelo de nuevo.");
+        TextStateChangeUnset =
+            QStringLiteral("Un cambio de estado necesita el estado actual del documento y el nuevo estado.");
+        TextChangedByAnotherUser = QStringLiteral(
+            "Otro usuario ha cambiado el documento. Se muestra de nuevo con su estado actual.");
+        TextStateNotAllowed = QStringLiteral("En el estado %1 no tiene permiso para %2 el documento.");
+        TextActionEdit = QStringLiteral("modificar");
+        TextActionClone = QStringLiteral("clonar");
+        TextActionDelete = QStringLiteral("eliminar");
+        return;
+    }
+    TextTotalsNotComputed =
+        QStringLiteral("The totals of the document are not computed; it cannot be saved.");
+    TextNumberNotPositive = QStringLiteral("The number of the document must be greater than zero.");
+    TextStateNotSet =
+        QStringLiteral("The document has no state; configure the initial state of its document type.");
+    TextNotNumberedBySeries = QStringLiteral("Documents of type %1 are not numbered by series.");
+    TextSeriesOfOtherType = QStringLiteral("The series %1 numbers documents of type %2, not of type %3.");
+    TextSeriesBusy = QStringLiteral("Another user is numbering in the series %1. Try again.");
+    TextStateChangeUnset =
+        QStringLiteral("A state change needs the current state of the document and a new state.");
+    TextChangedByAnotherUser =
+        QStringLiteral("Another user has changed the document. It is shown again with its current state.");
+    TextStateNotAllowed = QStringLiteral("In the state %1 you are not allowed to %2 the document.");
+    TextActionEdit = QStringLiteral("modify");
+    TextActionClone = QStringLiteral("clone");
+    TextActionDelete = QStringLiteral("delete");
+}

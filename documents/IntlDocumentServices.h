@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Corvelan.LanguageLocation.h"
+
+#include <QString>
+
+// The messages of the numbering and workflow services, Spanish for every Spanish
+// language code and English otherwise.
+struct TIntlDocumentServices {
+    explicit TIntlDocumentServices(TLanguageLocation ALanguage);
+
+    // The same text in every language.
+    static QString TextSeriesNotConfigured() {
+        return QStringLiteral("Debe configurar convenientemente las series de documentos");
+    }
+
+    QString TextTotalsNotComputed;
+    QString TextNumberNotPositive;
+    QString TextStateNotSet;
+    QString TextNotNumberedBySeries; // %1 the document type
+    QString TextSeriesOfOtherType;   // %1 series, %2 its type, %3 the document's type
+    QString TextSeriesBusy;          // %1 series
+    QString TextStateChangeUnset;
+    QString TextChangedByAnotherUser;
+    QString TextStateNotAllowed; // %1 the state's description, %2 the action
+    QString TextActionEdit;
+    QString TextActionClone;
+    QString TextActionDelete;
+};

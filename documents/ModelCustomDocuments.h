@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Corvelan.DBCustomModel.h"
+
+#include <memory>
+
+// The base of the model of every numbered document. Beside the header checker of
+// every model (whether later documents refer to a whole document) it keeps a
+// checker for the lines, keyed by (document identifier, line number).
+//
+// A derived model's constructor creates its queries, sets its ordering and
+// unfiltered query and, when asked, calls DoInitialize, which:
+//   - names the search table (the header table);
+//   - registers in DBIntegrity() the header table by its identifier, and every line
+//     table of a later document that stores that identifier;
+//   - registers in DBLinesIntegrity() its line table by (identifier, line number),
+//     and every later line table that stores the same two columns;
+//   - opens its queries.
+// For the sales quote: origin BUDGETS_SLS (ID_BDG_SLS), references LIN_DLN_SLS,
+// LIN_INV_SLS, LIN_ORD_SLS, LIN_ORD_MNF; line origin LIN_BDG_SLS (ID_BDG_SLS,
+// LN_BDG_SLS), references the same four tables by the same two columns.
+class TCustomDocumentsModel : public TDBCustomModel {
+public:
+    TCustomDocumentsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats);
+    ~TCustomDocumentsModel() override;
+
+    // Every document model writes its own (see above); the language step of the base
+    // may be called from it.
+    void DoInitialize() override = 0;
+
+    TDBIntegrity* DBLinesIntegrity() const { return FDBLinesIntegrity.get(); }
+
+    // Whether a later document's line copied this stored line, which may then not be
+    // deleted; DBLinesIntegrity()->LastTableName() names the table that refers to it.
+    bool LineIsReferenced(const QString& AIdDocument, int ALineNumber);
+
+private:
+    std::unique_ptr<TDBIntegrity> FDBLinesIntegrity;
+};

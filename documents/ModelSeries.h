@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Corvelan.DBCustomModel.h"
+#include "DMSeries.h"
+#include "DocumentTypes.h"
+#include "ORMSeries.h"
+
+#include <memory>
+#include <vector>
+
+// A series code with a copy of its row, as the series lists hand them out.
+struct TSeriesEntry {
+    QString Code;
+    std::unique_ptr<TSeriesOrm> Series;
+};
+using TSeriesList = std::vector<TSeriesEntry>;
+
+// The numbering series: the list of every series, the questions documents ask of
+// one series, and the numbering itself.
+//
+// FixNumber numbers inside the caller's transaction (or a transaction of its own):
+// the series row stays locked until that transaction ends, so that two users never
+// take the same number; the counter only moves forward.
+class TSeriesModel : public TDBCustomModel {
+public:
+    TSeriesModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
+
+    void DoInitialize() override;
+    void InitializeReports() override;
+    void FinalizeReports() { CustomFinalizeReports(); }
+    TDataModuleSeries& DataModule() { return FDataModule; }
+
+    // Moves QSeries to the first row whose column holds the value (compared as text).
+    bool Locate(const QString& AKeyField, const QVariant& AKeyValue);
+    // A copy of QSeries' current row; the caller owns it.
+    std::unique_ptr<TSeriesOrm> GetCurrent() const;
+    void GetCurrent(TSeriesOrm& ASeries) const;
+    void Insert(const TSeriesOrm& ASeries);
+
+    QString GetDS_SERIES(const QString& ACode) const;
+    QString GetJOURNAL_TYPE(const QString& ACode) const;
+    // COUNTER + 1; 1 for a series without row or counter. Writes nothing.
+    int GetNextNumber(const QString& ACode) const;
+    bool IsManual(const QString& ACode) const;
+    // Empty when the series has none.
+    QString GetVATRegime(const QString& ACode) const;
+    bool ExistsNumber(const QString& ACode, int ANumber) const;
+    // The kind the series numbers, from SERIES.DOCUMENT; raises for any other value.
+    const TDocumentType& GetDocument(const QString& ACode) const;
+
+    // Locks the series, takes the first free number at or above ANumber (one query)
+    // and raises COUNTER to it when lower. AExpectedType, when given, must be the
+    // series' own kind. A number below 1 is refused.
+    int FixNumber(const QString& ACode, int ANumber, const QString& AExpectedType = QString());
+
+    bool AreThereSpecialDesignsForInvoicesSls() const;
+    bool AreThereSpecialDesignsForDeliveryNSls() const;
+
+    // Reads the row of one series for the target-series questions below; raises
+    // "Not found: <code>." without one.
+    void LookUp(const QString& ACode);
+    bool SerieOrdersIsNull() const { return FLookedUp->FCD_SERIES_ORDERS->IsNull(); }
+    bool SerieDelieveryNIsNull() const { return FLookedUp->FCD_SERIES_DELIVERYN->IsNull(); }
+    bool SerieInvoicesIsNull() const { return FLookedUp->FCD_SERIES_INVOICES->IsNull(); }
+    bool SerieEventsIsNull() const { return FLookedUp->FCD_SERIES_EVENTS->IsNull(); }
+    QString GetSerieOrders() const { return FLookedUp->FCD_SERIES_ORDERS->AsString(); }
+    QString GetSerieDeliveryN() const { return FLookedUp->FCD_SERIES_DELIVERYN->AsString(); }
+    QString GetSerieInvoices() const { return FLookedUp->FCD_SERIES_INVOICES->AsString(); }
+    QString GetSerieEvents() const { return FLookedUp->FCD_SERIES_EVENTS->AsString(); }
+
+    // Appends the active series of a kind, lowest PRIORITY first.
+    void LoadSeriesFor(const QString& ADocType, TSeriesList& AList) const;
+    void LoadSeriesForBdgSls(TSeriesList& AList) const { LoadSeriesFor(DocumentTypes::BdgSls, AList); }
+    void LoadSeriesForBdgPrs(TSeriesList& AList) const { LoadSeriesFor(DocumentTypes::BdgPrs, AList); }
+    void LoadSeriesForOrdSls(TSeriesList& AList) const { LoadSeriesFor(DocumentTypes::OrdSls, AList); }
+    void LoadSeriesForOrdMnf(TSeriesList& AList) const { LoadSeriesFor(DocumentTypes::OrdMnf, AList); }
+    void LoadSeriesForOrdPrs(TSeriesList& AList) const { LoadSeriesFor(DocumentTypes::OrdPrs, AList); }
+    void LoadSeriesForDlnSls(TSeriesList& AList) const { LoadSeriesFor(DocumentTypes::DlnSls, AList); }
+    void LoadSeriesForDlnPrs(TSeriesList& AList) const { LoadSeriesFor(DocumentTypes::DlnPrs, AList); }
+    void LoadSeriesForInvSls(TSeriesList& AList) const { LoadSeriesFor(DocumentTypes::InvSls, AList); }
+    void LoadSeriesForInvPrs(TSeriesList& AList) const { LoadSeriesFor(DocumentTypes::InvPrs, AList); }
+    void LoadSeriesForEvtCol(TSeriesList& AList) const { LoadSeriesFor(DocumentTypes::EvtCol, AList); }
+    void LoadSeriesForSttCmm(TSeriesList& AList) const { LoadSeriesFor(DocumentTypes::SttCmm, AList); }
+
+private:
+    std::unique_ptr<TQuery> SeriesQuery(const QStringList& ASQL, const QString& ACode) const;
+    QString TextOfSeries(const QString& AColumn, const QString& ACode) const;
+    int FirstFreeNumber(const TDocumentType& AType, const QString& ACode, int ANumber) const;
+    bool AnySpecialDesign(const QString& ADocType) const;
+
+    TDataModuleSeries FDataModule;
+    std::unique_ptr<TSeriesOrm> FLookedUp;
+};

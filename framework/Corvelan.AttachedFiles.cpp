@@ -1,0 +1,141 @@
+#include "Corvelan.AttachedFiles.h"
+
+#include "Corvelan.Exceptions.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <algorithm>
+
+namespace {
+
+void WriteBytes(QFileDevice& file, const QByteArray& bytes) {
+    if (file.write(bytes) != bytes.size())
+        throw Exception(QStringLiteral("The file \"%1\" could not be written: %2")
+                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+}
+
+} // namespace
+
+TAttachedFiles::TAttachedFiles(TDBController& ADB, TAttachmentTable ATable)
+    : FDB(ADB), FTable(std::move(ATable)) {}
+
+QByteArray TAttachedFiles::ReadFile(const QString& APath) {
+    QFile file(APath);
+    if (!QFileInfo(APath).isFile() || !file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("The file \"%1\" could not be read: %2")
+                            .arg(QDir::toNativeSeparators(APath), QFileInfo::exists(APath)
+                                                                      ? file.errorString()
+                                                                      : QStringLiteral("it does not exist")));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Exception(QStringLiteral("The file \"%1\" could not be read: %2")
+                            .arg(QDir::toNativeSeparators(APath), file.errorString()));
+    return bytes;
+}
+
+QString TAttachedFiles::BaseName(const QString& AName) {
+    const qsizetype separator = std::max(AName.lastIndexOf(u'/'), AName.lastIndexOf(u'\\'));
+    const QString name = AName.mid(separator + 1);
+    if (name.trimmed().isEmpty() || name == u"." || name == u"..")
+        throw Exception(QStringLiteral("\"%1\" is not a file name.").arg(AName));
+    return name;
+}
+
+QString TAttachedFiles::CheckedName(const QString& APath) const {
+    const QString name = BaseName(APath);
+    if (name.size() > FTable.NameWidth)
+        throw Exception(
+            QStringLiteral("The file name \"%1\" is longer than %2 characters; rename the file first.")
+                .arg(name)
+                .arg(FTable.NameWidth));
+    return name;
+}
+
+void TAttachedFiles::Insert(const QString& AName, const QByteArray& ABytes) {
+    auto query =
+        FDB.GetQuery({QStringLiteral("INSERT INTO %1 (%2, %3, %4)")
+                          .arg(FTable.Table, FTable.NameColumn, FTable.DateColumn, FTable.BlobColumn),
+                      QStringLiteral("VALUES (:prmNAME, :prmDATE, :prmBYTES)")});
+    query->SetParam(QStringLiteral("prmNAME"), AName);
+    query->SetParam(QStringLiteral("prmDATE"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    query->SetParam(QStringLiteral("prmBYTES"), ABytes);
+    query->ExecSQL();
+}
+
+void TAttachedFiles::Import(const QString& APath) {
+    const QString name = CheckedName(APath);
+    Insert(name, ReadFile(APath));
+}
+
+void TAttachedFiles::Replace(const QString& APath) {
+    const QString name = CheckedName(APath);
+    const QByteArray bytes = ReadFile(APath);
+    TTransaction transaction(FDB);
+    if (const qint64 id = IdOfName(name)) Delete(id);
+    Insert(name, bytes);
+    transaction.Commit();
+}
+
+bool TAttachedFiles::Delete(qint64 AId) {
+    auto query = FDB.GetQuery({QStringLiteral("DELETE FROM %1").arg(FTable.Table),
+                               QStringLiteral("WHERE %1 = :prmID").arg(FTable.IdColumn)});
+    query->SetParam(QStringLiteral("prmID"), AId);
+    query->ExecSQL();
+    return query->RowsAffected() > 0;
+}
+
+qint64 TAttachedFiles::IdOfName(const QString& AName) const {
+    auto query = FDB.GetQuery({QStringLiteral("SELECT %1 FROM %2").arg(FTable.IdColumn, FTable.Table),
+                               QStringLiteral("WHERE %1 = :prmNAME").arg(FTable.NameColumn),
+                               QStringLiteral("ORDER BY %1").arg(FTable.IdColumn)});
+    query->SetParam(QStringLiteral("prmNAME"), AName);
+    query->Open();
+    return query->Eof() ? 0 : query->Value(0).toLongLong();
+}
+
+bool TAttachedFiles::Read(qint64 AId, TStored& AStored) const {
+    auto query = FDB.GetQuery(
+        {QStringLiteral("SELECT %1, %2 FROM %3").arg(FTable.NameColumn, FTable.BlobColumn, FTable.Table),
+         QStringLiteral("WHERE %1 = :prmID").arg(FTable.IdColumn)});
+    query->SetParam(QStringLiteral("prmID"), AId);
+    query->Open();
+    if (query->Eof()) return false;
+    AStored.Name = BaseName(query->Value(0).toString());
+    AStored.Bytes = query->Value(1).toByteArray();
+    return true;
+}
+
+QString TAttachedFiles::Export(const QString& AFolder, qint64 AId) const {
+    TStored stored;
+    if (!Read(AId, stored)) return QString();
+    QSaveFile file(QDir(AFolder).filePath(stored.Name));
+    if (!file.open(QIODevice::WriteOnly))
+        throw Exception(QStringLiteral("The file \"%1\" could not be written: %2")
+                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    WriteBytes(file, stored.Bytes);
+    if (!file.commit())
+        throw Exception(QStringLiteral("The file \"%1\" could not be written: %2")
+                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    return file.fileName();
+}
+
+QString TAttachedFiles::ExportTemp(const QString& AFolder, qint64 AId) const {
+    TStored stored;
+    if (!Read(AId, stored)) return QString();
+    const QString suffix = QFileInfo(stored.Name).suffix();
+    QTemporaryFile file(
+        QDir(AFolder).filePath(QStringLiteral("XXXXXXXX") + (suffix.isEmpty() ? QString() : u'.' + suffix)));
+    file.setAutoRemove(false);
+    if (!file.open())
+        throw Exception(QStringLiteral("No file can be created in \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(AFolder), file.errorString()));
+    WriteBytes(file, stored.Bytes);
+    file.close();
+    return file.fileName();
+}

@@ -1,0 +1,145 @@
+// A user's configuration as a history of CONFIG_USER rows, with the SMTP password
+// kept in the encoded form.
+
+#include "AdminDatabases.h"
+#include "ControllerConfigUser.h"
+#include "Corvelan.Encode.h"
+#include "Corvelan.Exceptions.h"
+#include "QtPrinters.h"
+#include "SchemaQueries.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConfigUserTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TConfigUserModel> Model(const QString& AUser) {
+        auto model = std::make_unique<TConfigUserModel>(FEnterprise.DB(), TDisplayFormats(), false);
+        model->SetUserName(AUser);
+        model->DoInitialize();
+        return model;
+    }
+    void Save(TConfigUserModel& AModel, const QString& AColumn, const QVariant& AValue) {
+        auto row = AModel.GetCurrent();
+        row->Edit();
+        row->Field(AColumn).SetAsVariant(AValue);
+        row->Post();
+        AModel.Save(*row, AModel.UserName());
+    }
+    QStringList Rows(const QString& AExpression) {
+        return FEnterprise.Column(
+            QStringLiteral("SELECT %1 FROM CONFIG_USER ORDER BY CD_CONFIG_USER").arg(AExpression));
+    }
+
+    EnterpriseDatabase FEnterprise;
+};
+
+TEST_F(ConfigUserTest, TheRecordCarriesSixtyThreeColumnsOfTheTable) {
+    QStringList names = OrmColumnNames(TConfigUserOrm::Columns());
+    EXPECT_EQ(names.size(), 63);
+    QStringList table = ColumnNames(FEnterprise.DB(), QStringLiteral("CONFIG_USER"));
+    table.removeAll(QStringLiteral("CD_CATALOGUE_ACTIVE"));
+    std::sort(names.begin(), names.end());
+    std::sort(table.begin(), table.end());
+    EXPECT_EQ(names, table);
+}
+
+TEST_F(ConfigUserTest, AFirstRowIsAddedOnceAndEverySaveAppendsARow) {
+    auto model = Model(QStringLiteral("ANA"));
+    EXPECT_TRUE(model->TableIsEmpty());
+    const auto defaults = model->GetCurrent();
+    EXPECT_EQ(defaults->FCD_CONFIG_USER->AsInteger(), 1);
+    EXPECT_EQ(defaults->FCD_USER->AsString(), QStringLiteral("ANA"));
+    EXPECT_EQ(defaults->FSMTP_CHECKED->AsString(), QStringLiteral("N"));
+    EXPECT_TRUE(defaults->FID_LANGUAGE->IsNull());
+    EXPECT_EQ(Message([&] { model->CheckConfigUserRowExist(); }),
+              QStringLiteral("There isn't configuration of user information on Database"));
+
+    model->CheckUserInDB(QStringLiteral("ANA"));
+    model->CheckUserInDB(QStringLiteral("ana"));
+    EXPECT_EQ(Rows(QStringLiteral("CD_USER || SMTP_CHECKED || COALESCE(MAIL_FROM, '-')")),
+              QStringList{"ANAN-"});
+    model->CheckConfigUserRowExist();
+
+    model->Refresh();
+    Save(*model, QStringLiteral("STT_CMM_CD_REPORT"), QStringLiteral("Liquidación"));
+    Save(*model, QStringLiteral("ID_LANGUAGE"), QStringLiteral("es_ES"));
+    EXPECT_EQ(Rows(QStringLiteral("CD_CONFIG_USER || ' ' || COALESCE(ID_LANGUAGE, '-') || ' ' || "
+                                  "COALESCE(STT_CMM_CD_REPORT, '-')")),
+              (QStringList{"1 - -", "2 - Liquidación", "3 es_ES Liquidación"}));
+    EXPECT_EQ(model->GetCurrent()->FCD_CONFIG_USER->AsInteger(), 3);
+}
+
+TEST_F(ConfigUserTest, EachUserReadsHisNewestRowAndTheLanguageChangesInAllHisRows) {
+    auto ana = Model(QStringLiteral("ANA"));
+    auto luis = Model(QStringLiteral("LUIS"));
+    for (const QString& user : {QStringLiteral("ANA"), QStringLiteral("LUIS")})
+        ana->CheckUserInDB(user);
+    ana->Refresh();
+    luis->Refresh();
+    Save(*ana, QStringLiteral("MAIL_FROM"), QStringLiteral("ana@example.com"));
+    Save(*luis, QStringLiteral("MAIL_FROM"), QStringLiteral("luis@example.com"));
+    EXPECT_EQ(ana->GetCurrent()->FCD_CONFIG_USER->AsInteger(), 3);
+    EXPECT_EQ(luis->GetCurrent()->Field(QStringLiteral("MAIL_FROM")).AsString(),
+              QStringLiteral("luis@example.com"));
+
+    ana->UpdateIdLanguage(QStringLiteral("ana"), TLanguageLocation::es_MX);
+    EXPECT_EQ(Rows(QStringLiteral("CD_USER || '=' || COALESCE(ID_LANGUAGE, '-')")),
+              (QStringList{"ANA=es_MX", "LUIS=-", "ANA=es_MX", "LUIS=-"}));
+}
+
+// The table never holds the password as typed; rows from before the encoding still read.
+TEST_F(ConfigUserTest, TheSmtpPasswordIsStoredEncodedAndReadClear) {
+    auto model = Model(QStringLiteral("ANA"));
+    model->CheckUserInDB(QStringLiteral("ANA"));
+    model->Refresh();
+    Save(*model, QStringLiteral("SMTP_PASSWORD"), QStringLiteral("s3creto!"));
+    const QStringList stored = Rows(QStringLiteral("COALESCE(SMTP_PASSWORD, '-')"));
+    EXPECT_EQ(stored.last(), EncodePassword(QStringLiteral("s3creto!")));
+    EXPECT_FALSE(stored.last().contains(QStringLiteral("s3creto")));
+    EXPECT_EQ(model->GetCurrent()->FSMTP_PASSWORD->AsString(), QStringLiteral("s3creto!"));
+
+    FEnterprise.Exec(
+        QStringLiteral("UPDATE CONFIG_USER SET SMTP_PASSWORD = 'viejo' WHERE CD_CONFIG_USER = 2"));
+    model->Refresh();
+    EXPECT_EQ(model->GetCurrent()->FSMTP_PASSWORD->AsString(), QStringLiteral("viejo"));
+
+    auto row = model->GetCurrent();
+    row->Edit();
+    row->FSMTP_PASSWORD->SetAsString(QStringLiteral("una-clave-muy-larga-de-aplicacion"));
+    row->Post();
+    EXPECT_THROW(model->Save(*row, QStringLiteral("ANA")), Exception);
+    EXPECT_EQ(Rows(QStringLiteral("CD_CONFIG_USER")).size(), 2);
+}
+
+TEST_F(ConfigUserTest, TheControllerHandsTheLoggedUsersRowAndTheReportLists) {
+    InsertRow(FEnterprise.DB(), QStringLiteral("REPORT_GROUPS"),
+              {{QStringLiteral("CD_REPORTGROUP"), QStringLiteral("BDG_SLS_DOCUMS")}});
+    const QList<QPair<QString, int>> reports{{"Segundo", 2}, {"Primero", 1}};
+    for (const auto& [name, position] : reports)
+        InsertRow(FEnterprise.DB(), QStringLiteral("REPORTS"),
+                  {{QStringLiteral("CD_REPORTGROUP"), QStringLiteral("BDG_SLS_DOCUMS")},
+                   {QStringLiteral("CD_REPORT"), name},
+                   {QStringLiteral("DS_REPORT"), name},
+                   {QStringLiteral("ORDER_POSITION"), position}});
+    TSetup setup;
+    Connect(setup, FEnterprise, QStringLiteral("ANA"));
+
+    TConfigUserController controller(setup);
+    controller.CheckUserInDB();
+    controller.CheckConfigUserExist();
+    const auto current = controller.GetCurrentConfigUser();
+    EXPECT_EQ(current->FCD_USER->AsString(), QStringLiteral("ANA"));
+    EXPECT_EQ(current->FCD_CONFIG_USER->AsInteger(), 1);
+    EXPECT_FALSE(current->FDTT_MODIFY->IsNull());
+
+    QStringList listed;
+    for (TQuery& query = controller.Model().Reports(QStringLiteral("BDG_SLS")); !query.Eof(); query.Next())
+        listed << query.AsString(QStringLiteral("CD_REPORT"));
+    EXPECT_EQ(listed, (QStringList{"Primero", "Segundo"}));
+    EXPECT_TRUE(controller.Model().Reports(QStringLiteral("INV_PRS")).Eof());
+    EXPECT_THROW(controller.Model().Reports(QStringLiteral("STT_CMM")), Exception);
+}
+
+} // namespace

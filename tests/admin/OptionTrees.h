@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Corvelan.ORMOption.h"
+
+#include <QStringList>
+
+// Option trees written and read compactly in the profile tests.
+
+// A posted option of the profile PRUEBA (application INVOICING).
+std::unique_ptr<TOptionOrm> Option(const QString& ACode, const QString& AParent, int ADisposition,
+                                   const QString& AFlags = QStringLiteral("YY"),
+                                   const QString& ACaption = QStringLiteral("caption"));
+// Each option depth-first as "<indent>CODE#DISPOSITION=EV" (two blanks per level).
+QStringList Outline(const TOptionList& AOptions);

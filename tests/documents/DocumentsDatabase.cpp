@@ -1,0 +1,85 @@
+#include "DocumentsDatabase.h"
+
+#include "Corvelan.Exceptions.h"
+#include "DocumentTypes.h"
+
+#include <thread>
+
+namespace {
+
+std::unique_ptr<TQuery> Bound(TDBController& db, const QString& sql, const QVariantMap& params) {
+    auto query = db.GetQuery({sql});
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        query->SetParam(it.key(), it.value());
+    return query;
+}
+
+} // namespace
+
+DocumentsDatabase::DocumentsDatabase()
+    : FDatabase(QStringLiteral("ENT_01"), QStringLiteral(DOCUMENTS_TEMPLATE)) {}
+
+std::unique_ptr<TDBController> DocumentsDatabase::NewController() const {
+    auto controller = FDatabase.NewController();
+    controller->OpenConnection();
+    return controller;
+}
+
+std::unique_ptr<TSetup> DocumentsDatabase::NewSetup(const QString& user) const {
+    auto setup = std::make_unique<TSetup>();
+    setup->SetDBController(NewController());
+    auto logged = std::make_unique<TUserOrm>(setup->DisplayFormats());
+    logged->New();
+    logged->FCD_USER->SetAsString(user);
+    logged->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
+    logged->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+    logged->Post();
+    setup->SetUserLogged(std::move(logged));
+    return setup;
+}
+
+void DocumentsDatabase::Exec(const QString& sql, const QVariantMap& params) {
+    ExecOn(DB(), sql, params);
+}
+
+qint64 DocumentsDatabase::Count(const QString& sql, const QVariantMap& params) {
+    auto query = Bound(DB(), sql, params);
+    query->Open();
+    return query->Value(0).toLongLong();
+}
+
+QStringList DocumentsDatabase::Column(const QString& sql, const QVariantMap& params) {
+    auto query = Bound(DB(), sql, params);
+    QStringList values;
+    for (query->Open(); !query->Eof(); query->Next())
+        values << query->Value(0).toString();
+    return values;
+}
+
+void DocumentsDatabase::AddQuote(const QString& id, const QString& series, int number, const QString& state) {
+    TTestQuoteOrm quote(id, series, number);
+    quote.Edit();
+    quote.FCD_DOC_STATE->SetAsString(state);
+    quote.Post();
+    InsertQuoteRow(DB(), quote);
+}
+
+void DocumentsDatabase::AddNumberKey(const QString& docType) {
+    const TDocumentType& type = *DocumentTypes::Find(docType);
+    DB().ExecuteDirect(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT UK_NM_SERIAL_%2 UNIQUE (%3, CD_SERIES)")
+                           .arg(type.HeaderTable, type.Code, type.NumberColumn));
+}
+
+QStringList SaveQuotesFromTwoConnections(const DocumentsDatabase& db, int each) {
+    QStringList failures[2];
+    auto saver = [&db, &failures, each](int index) {
+        // A connection belongs to the thread that opens it.
+        auto setup = db.NewSetup();
+        failures[index] = SaveQuotes(*setup, QStringLiteral("T%1-").arg(index), each);
+    };
+    std::thread first(saver, 0);
+    std::thread second(saver, 1);
+    first.join();
+    second.join();
+    return failures[0] + failures[1];
+}

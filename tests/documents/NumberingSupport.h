@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Corvelan.DBController.h"
+#include "Corvelan.ORMClasses.h"
+#include "Corvelan.Setup.h"
+
+#include <QVariantMap>
+
+// Runs a statement with named parameters on any connection.
+void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params = {});
+
+// The columns of a sales-quote header that saving reads, with a proposed number,
+// a state and (unless told otherwise) computed totals.
+class TTestQuoteOrm final : public TCustomOrm {
+public:
+    TTestQuoteOrm(const QString& id, const QString& series, int number, bool totalsComputed = true);
+
+    TOrmField* FID_BDG_SLS = nullptr;
+    TOrmField* FCD_SERIES = nullptr;
+    TOrmField* FNM_BDG_SLS = nullptr;
+    TOrmField* FCD_DOC_STATE = nullptr;
+    TOrmField* FIMP_TOTAL = nullptr;
+
+protected:
+    void Initialize() override;
+};
+
+// What a quote's model writes: the header row (ID, series, number, state).
+void InsertQuoteRow(TDBController& db, const TCustomOrm& header);
+
+// Saves `count` quotes in series A through the numbering service, each proposing the
+// series' next number as a screen does. Returns the failures' texts.
+QStringList SaveQuotes(TSetup& setup, const QString& idPrefix, int count);
