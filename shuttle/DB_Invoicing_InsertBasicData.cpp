@@ -4,6 +4,7 @@
 #include "DB_Invoicing_InitialSeries.h"
 #include "DB_Invoicing_Pantone.h"
 #include "DB_Invoicing_WorkflowRows.h"
+#include "ModelSeries.h"
 
 using namespace InvoicingBasicRows;
 using namespace InvoicingWorkflowRows;
@@ -57,11 +58,6 @@ const QList<TStep> WorkflowSteps{
 const QStringList CountPantone{"SELECT COUNT(*) HOW_MANY FROM PNTN WHERE CODE = :prmCODE"};
 const QStringList UpdatePantone{"UPDATE PNTN SET HEX_CODE = :prmHEX_CODE", "WHERE CODE = :prmCODE"};
 const QStringList InsertPantone{"INSERT INTO PNTN (CODE, HEX_CODE)", "VALUES (:prmCODE, :prmHEX_CODE)"};
-
-// A text column left empty stays NULL.
-QVariant TextOrNull(const char* text) {
-    return *text ? QVariant(QString::fromUtf8(text)) : QVariant();
-}
 
 } // namespace
 
@@ -191,22 +187,33 @@ void TDB_Invoicing_InsertBasicData::InsertData_PNTN() {
 }
 
 void TDB_Invoicing_InsertBasicData::InsertData_SERIES() {
-    QList<TBoundStatement> rows;
-    for (const TInitialSeries& series : InvoicingInitialSeries::Series())
-        rows << TRowInsert("SERIES")
-                    .Set("CD_SERIES", QString::fromLatin1(series.Code))
-                    .Set("DOCUMENT", QString::fromLatin1(series.Document))
-                    .Set("DS_SERIES", series.Name.In(IsSpanish()))
-                    .Set("PRIORITY", series.Priority)
-                    .Set("IS_MANUAL", "N")
-                    .Set("VAT_REGIME", "N")
-                    .Set("ACTIVE", "Y")
-                    .Set("CD_SERIES_ORDERS", TextOrNull(series.Orders))
-                    .Set("CD_SERIES_DELIVERYN", TextOrNull(series.DeliveryNotes))
-                    .Set("CD_SERIES_INVOICES", TextOrNull(series.Invoices))
-                    .Set("CD_SERIES_EVENTS", TextOrNull(series.Events))
-                    .Statement();
-    RunStatements(rows);
+    // Through the series model the desktop program numbers with, one model per series.
+    const TDisplayFormats formats(QStringLiteral("default"));
+    for (const TInitialSeries& series : InvoicingInitialSeries::Series()) {
+        TSeriesModel model(Controller(), formats, true);
+        TSeriesOrm record(formats);
+        record.Edit();
+        FillSeries(record, series);
+        record.Post();
+        model.Insert(record);
+    }
+}
+
+void TDB_Invoicing_InsertBasicData::FillSeries(TSeriesOrm& Record, const TInitialSeries& Series) const {
+    Record.FCD_SERIES->SetAsString(QString::fromLatin1(Series.Code));
+    Record.FDOCUMENT->SetAsString(QString::fromLatin1(Series.Document));
+    Record.FDS_SERIES->SetAsString(Series.Name.In(IsSpanish()));
+    Record.FPRIORITY->SetAsInteger(Series.Priority);
+    Record.FIS_MANUAL->SetAsString(QStringLiteral("N"));
+    Record.FVAT_REGIME->SetAsString(QStringLiteral("N"));
+    Record.FACTIVE->SetAsString(QStringLiteral("Y"));
+    // A target not given stays null.
+    const QList<QPair<TOrmField*, const char*>> targets{{Record.FCD_SERIES_ORDERS, Series.Orders},
+                                                        {Record.FCD_SERIES_DELIVERYN, Series.DeliveryNotes},
+                                                        {Record.FCD_SERIES_INVOICES, Series.Invoices},
+                                                        {Record.FCD_SERIES_EVENTS, Series.Events}};
+    for (const auto& [field, target] : targets)
+        if (*target) field->SetAsString(QString::fromLatin1(target));
 }
 
 void TDB_Invoicing_InsertBasicData::DeleteDataFrom_WF_NEXT_STATES() {

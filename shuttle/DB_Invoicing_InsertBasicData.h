@@ -4,6 +4,9 @@
 
 #include <optional>
 
+class TSeriesOrm;
+struct TInitialSeries;
+
 // The first rows of a new enterprise database, in the run's language: control row,
 // default user, report groups, forms, taxes, document states, types and workflows,
 // parameters, free-field labels, the default user's configuration, drawing
@@ -57,6 +60,7 @@ public:
     void DeleteDataFrom_DOC_TYPES();
 
 private:
+    void FillSeries(TSeriesOrm& Record, const TInitialSeries& Series) const;
     // Each row through InsertRow, numbered from 1, or every one with the given number.
     void InsertRows(const QString& Table, const QList<TBoundStatement>& Rows, std::optional<int> Number = {});
     // The workflow steps in one transaction, each announced, under a maximum of 5.

@@ -1,4 +1,5 @@
-// Time of the basic rows of a new enterprise on a fresh embedded Firebird database:
+// Time of the basic rows of a new enterprise on embedded Firebird, each run on a copy
+// of an enterprise database with its tables, generators and keys but no rows:
 // the whole step (each announced step one transaction) and the time and rows of each
 // announced step. Several runs; the mean.
 #include "BasicDataDatabase.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     double whole = 0;
     TStepClock steps;
     for (int run = 0; run < Runs; ++run) {
-        const auto database = NewBasicDataDatabase();
+        const auto database = EnterpriseWithoutRowsCopy();
         TDB_Invoicing_InsertBasicData step;
         Prepare(step, database->DB(), QStringLiteral("es_ES"), nullptr, &steps);
         whole += Milliseconds([&] { step.Execute(); });

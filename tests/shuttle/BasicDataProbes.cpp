@@ -1,6 +1,7 @@
 #include "BasicDataProbes.h"
 
 #include "Corvelan.LanguageLocation.h"
+#include "ModelSeries.h"
 #include "QtPrinters.h"
 #include "SchemaQueries.h"
 
@@ -122,4 +123,13 @@ void ExpectBasicRows(TDBController& db, const QString& language) {
             << probe.SQL.toStdString();
     for (const auto& [sql, expected] : SharedProbes)
         EXPECT_EQ(Column(db, sql).value(0), expected) << sql.toStdString();
+    // The series service numbers the first document of every new series 1, and lists a
+    // kind's series by priority.
+    TSeriesModel series(db, TDisplayFormats(QStringLiteral("default")), true);
+    for (const QString& code : Column(db, "SELECT CD_SERIES FROM SERIES"))
+        EXPECT_EQ(series.GetNextNumber(code), 1) << code.toStdString();
+    TSeriesList quotes;
+    series.LoadSeriesForBdgSls(quotes);
+    ASSERT_EQ(quotes.size(), 2u);
+    EXPECT_EQ(quotes[0].Code + quotes[1].Code, "BS1BS2");
 }

@@ -17,7 +17,7 @@ namespace {
 
 class BasicData : public ::testing::Test {
 protected:
-    void SetUp() override { FDatabase = NewBasicDataDatabase(); }
+    void SetUp() override { FDatabase = EnterpriseWithoutRowsCopy(); }
 
     TDBController& DB() { return FDatabase->DB(); }
 
@@ -111,6 +111,22 @@ TEST_F(BasicData, ASecondRunAddsAControlRowAndStopsAtTheDefaultUser) {
     EXPECT_EQ(Count("CONTROL"), 2);
     EXPECT_EQ(Count("USERS"), 1);
     EXPECT_EQ(Count("REPORT_GROUPS"), 71);
+}
+
+// The series step is one transaction: a clash leaves none of its series, and the
+// steps before it stay.
+TEST_F(BasicData, AnExistingSeriesStopsTheSeriesStepWithoutHalfItsSeries) {
+    DB().ExecuteDirect("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) "
+                       "VALUES ('OS1', 'ORD_SLS', 'Mine', 'N', 'Y')");
+    try {
+        Load();
+        FAIL() << "the load went through";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith("Inserting Basic Data SERIES: ")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Rows("SELECT CD_SERIES || ' ' || DS_SERIES FROM SERIES"), QStringList{"OS1 Mine"});
+    EXPECT_EQ(Count("PNTN"), 937);
+    EXPECT_EQ(FLog.last(), "Inserting Basic Data SERIES");
 }
 
 TEST_F(BasicData, TheColourCodesAreSafeToLoadAgainAndGetTheirColoursBack) {

@@ -21,24 +21,25 @@ const QString ProgressFile = QStringLiteral("progress.txt");
 // Folders of the test program: "enterprise-<program>-", then a key that changes with the
 // build's script and whenever the program is linked again (the names registered with
 // the tables, for one, are not in the script).
-QString FolderPrefix() {
-    return QStringLiteral("enterprise-%1-")
+QString FolderPrefix(bool withRows) {
+    return QString::fromLatin1(withRows ? "enterprise-%1-" : "enterprise-norows-%1-")
         .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
-QString TemplateFolder() {
+QString TemplateFolder(bool withRows) {
     const QByteArray key =
         TEnterprise_Methods::BuildScript(TDBType::dbtFirebird).toUtf8() +
         QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toString().toUtf8();
     return QDir(QStringLiteral(TEST_TEMPLATE_DIR))
-        .filePath(FolderPrefix() + QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+        .filePath(FolderPrefix(withRows) +
+                  QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
 }
 
 // The templates of earlier builds of this program are of no more use.
-void RemoveOlderTemplates(const QDir& current) {
+void RemoveOlderTemplates(const QDir& current, bool withRows) {
     QDir parent = current;
     parent.cdUp();
-    for (const QString& name : parent.entryList({FolderPrefix() + QLatin1Char('*')}, QDir::Dirs))
+    for (const QString& name : parent.entryList({FolderPrefix(withRows) + QLatin1Char('*')}, QDir::Dirs))
         if (name != current.dirName()) QDir(parent.filePath(name)).removeRecursively();
 }
 
@@ -56,7 +57,7 @@ QStringList ReadLines(const QString& path) {
 
 // Builds into a fresh database and keeps the file, its log and its progress in the folder;
 // the database file appears last, under its name, once everything is written.
-void BuildInto(const QDir& folder) {
+void BuildInto(const QDir& folder, bool withRows) {
     TestDatabase database(QStringLiteral("ENT_BUILD"));
     QStringList log;
     TRecordingProgress progress;
@@ -67,7 +68,14 @@ void BuildInto(const QDir& folder) {
     driver.FDB = &database.DB();
     driver.FProgress = &progress;
     driver.FLog = &log;
-    driver.CreateEmpty_Enterprise();
+    if (withRows) {
+        driver.CreateEmpty_Enterprise();
+    } else {
+        for (const TEnterprise_Methods::TStep& step : TEnterprise_Methods::BuildOrder())
+            if (step.RunsOn(driver.FDBType) &&
+                step.StepClass != QLatin1String("TDB_Invoicing_InsertBasicData"))
+                step.Run(driver);
+    }
     database.DB().Disconnect();
     WriteLines(folder.filePath(LogFile), log);
     WriteLines(folder.filePath(ProgressFile), progress.Events);
@@ -77,16 +85,16 @@ void BuildInto(const QDir& folder) {
         throw Exception(QStringLiteral("Cannot keep the enterprise template in %1").arg(folder.path()));
 }
 
-TEnterpriseBuild LoadOrBuild() {
-    const QDir folder(TemplateFolder());
+TEnterpriseBuild LoadOrBuild(bool withRows) {
+    const QDir folder(TemplateFolder(withRows));
     if (!folder.mkpath(QStringLiteral(".")))
         throw Exception(QStringLiteral("Cannot create %1").arg(folder.path()));
     QLockFile lock(folder.filePath(QStringLiteral("build.lock")));
     lock.setStaleLockTime(0); // a build may take long; only a dead builder's lock is stale
     if (!lock.lock()) throw Exception(QStringLiteral("Cannot lock %1").arg(folder.path()));
     if (!QFile::exists(folder.filePath(DatabaseFile))) {
-        RemoveOlderTemplates(folder);
-        BuildInto(folder);
+        RemoveOlderTemplates(folder, withRows);
+        BuildInto(folder, withRows);
     }
     return {folder.filePath(DatabaseFile), ReadLines(folder.filePath(LogFile)),
             ReadLines(folder.filePath(ProgressFile))};
@@ -95,10 +103,19 @@ TEnterpriseBuild LoadOrBuild() {
 } // namespace
 
 const TEnterpriseBuild& EnterpriseTemplate() {
-    static const TEnterpriseBuild build = LoadOrBuild();
+    static const TEnterpriseBuild build = LoadOrBuild(true);
+    return build;
+}
+
+const TEnterpriseBuild& EnterpriseWithoutRowsTemplate() {
+    static const TEnterpriseBuild build = LoadOrBuild(false);
     return build;
 }
 
 std::unique_ptr<TestDatabase> EnterpriseCopy() {
     return std::make_unique<TestDatabase>(QStringLiteral("ENT_01"), EnterpriseTemplate().File);
+}
+
+std::unique_ptr<TestDatabase> EnterpriseWithoutRowsCopy() {
+    return std::make_unique<TestDatabase>(QStringLiteral("ENT_01"), EnterpriseWithoutRowsTemplate().File);
 }

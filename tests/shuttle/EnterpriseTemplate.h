@@ -22,3 +22,7 @@ struct TEnterpriseBuild {
 const TEnterpriseBuild& EnterpriseTemplate();
 // A fresh copy of the built database, open.
 std::unique_ptr<TestDatabase> EnterpriseCopy();
+
+// The same build without its basic rows: tables, generators, keys and views, and no row.
+const TEnterpriseBuild& EnterpriseWithoutRowsTemplate();
+std::unique_ptr<TestDatabase> EnterpriseWithoutRowsCopy();
