@@ -1,6 +1,8 @@
 #include "Corvelan.ControllersManager.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.Setup.h"
 
 #include <algorithm>
 
@@ -82,7 +84,24 @@ int TControllersManager::Instantiate(const TControllerClass& aController, const 
                 aSetup, ForceANewInstance);
 }
 
+TMode TControllersManager::OptionStatus(const QString& AOptionName, TMode ADefault) const {
+    return FOptionStatus ? FOptionStatus(AOptionName, ADefault) : ADefault;
+}
+
+bool TControllersManager::MayOpen(const TControllerClass& AController) const {
+    return AController.Option().isEmpty() ||
+           OptionStatus(AController.Option(), TMode::fmView) == TMode::fmView;
+}
+
+void TControllersManager::RefuseWithoutRight(const TSetup& aSetup) {
+    TMessage::Attention(IsSpanishLanguage(aSetup.Language())
+                            ? QStringLiteral("Su perfil no le permite abrir esta pantalla.")
+                            : QStringLiteral("Your profile does not allow you to open this screen."));
+    throw ESilentAbort();
+}
+
 int TControllersManager::Open(const TRequest& ARequest, TSetup& aSetup, bool ForceANewInstance) {
+    if (!MayOpen(ARequest.Class)) RefuseWithoutRight(aSetup);
     const int index = ForceANewInstance ? -1 : Search(ARequest.Class);
     return index < 0 ? OpenNew(ARequest, aSetup, ForceANewInstance) : Reopen(index, ARequest);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.CustomController.h"
+#include "Corvelan.ProfileOptions.h"
 
 #include <QStringList>
 
@@ -21,6 +22,10 @@ using TOnClosedLastFormEvent = std::function<void(const QString& AClassName)>;
 // references) unless ForceANewInstance (the user holds Shift). A controller
 // whose constructor or Run throws is removed and freed before the failure goes
 // on. A controller frees itself through FreeController when its form closes.
+// Once the running configuration has installed the profile's rights
+// (SetOptionStatus), a class registered with an option opens only when the
+// profile grants that option in full; otherwise the user is told and the call
+// ends with ESilentAbort.
 class TControllersManager {
 public:
     static constexpr int MsgRowChanged = 1;      // sender: the module's identity
@@ -73,6 +78,11 @@ public:
 
     void SetOnClosedLastForm(TOnClosedLastFormEvent Value) { FOnClosedLastForm = std::move(Value); }
 
+    void SetOptionStatus(TOptionStatusFunc Value) { FOptionStatus = std::move(Value); }
+    // ADefault while no rights are installed.
+    TMode OptionStatus(const QString& AOptionName, TMode ADefault) const;
+    bool MayOpen(const TControllerClass& AController) const;
+
     // Closing one of these as the last form reopens nothing.
     static const QStringList& GraphicMenuClasses();
 
@@ -92,6 +102,7 @@ private:
     };
 
     int Open(const TRequest& ARequest, TSetup& aSetup, bool ForceANewInstance);
+    [[noreturn]] static void RefuseWithoutRight(const TSetup& aSetup);
     int OpenNew(const TRequest& ARequest, TSetup& aSetup, bool ForceANewInstance);
     int Reopen(int AIndex, const TRequest& ARequest);
     static void Hook(TCustomController& AController, const TRequest& ARequest);
@@ -101,4 +112,5 @@ private:
 
     std::vector<std::unique_ptr<TCustomController>> FControllers;
     TOnClosedLastFormEvent FOnClosedLastForm;
+    TOptionStatusFunc FOptionStatus;
 };

@@ -41,8 +41,13 @@ public:
     }
 };
 
-QHash<QString, TControllerFactory>& Registry() {
-    static QHash<QString, TControllerFactory> registry;
+struct TRegisteredClass {
+    TControllerFactory Factory;
+    QString Option;
+};
+
+QHash<QString, TRegisteredClass>& Registry() {
+    static QHash<QString, TRegisteredClass> registry;
     return registry;
 }
 
@@ -164,8 +169,9 @@ void TCustomController::ShowWebPage(const QString& AURL) {
     TXPlatform::CallWebPage(AURL);
 }
 
-void TControllerClass::RegisterFactory(const QString& AName, TControllerFactory AFactory) {
-    Registry().insert(AName, std::move(AFactory));
+void TControllerClass::RegisterFactory(const QString& AName, TControllerFactory AFactory,
+                                       const QString& AOption) {
+    Registry().insert(AName, {std::move(AFactory), AOption});
 }
 
 bool TControllerClass::IsRegistered(const QString& AName) {
@@ -176,5 +182,5 @@ TControllerClass TControllerClass::Named(const QString& AName) {
     const auto found = Registry().constFind(AName);
     if (found == Registry().constEnd())
         throw Exception(QStringLiteral("No screen is registered as \"%1\".").arg(AName));
-    return TControllerClass(AName, found.value());
+    return TControllerClass(AName, found->Factory, found->Option);
 }

@@ -140,28 +140,34 @@ private:
 
 using TControllerFactory = std::function<std::unique_ptr<TCustomController>(TSetup& ASetup)>;
 
-// A controller class, known by name. Each library registers its screens once
-// at start-up (an explicit Register...Controllers() called by the program, since
-// static libraries drop unreferenced self-registration), so a screen of a lower
-// library opens one of a higher library by name only:
+// A controller class, known by name, with the profile option that grants the
+// right to open its screen (none: anybody may). Each library registers its
+// screens once at start-up (an explicit Register...Controllers() called by the
+// program, since static libraries drop unreferenced self-registration), so a
+// screen of a lower library opens one of a higher library by name only:
 //
-//   TControllerClass::Register<TItemsController>(QStringLiteral("TItemsController"));
+//   TControllerClass::Register<TItemsController>(QStringLiteral("TItemsController"),
+//                                                QStringLiteral("Items"));
 //   Manager.Instantiate(TControllerClass::Named(QStringLiteral("TItemsController")), Setup, Shift);
 class TControllerClass {
 public:
-    TControllerClass(QString AName, TControllerFactory AFactory)
-        : FName(std::move(AName)), FFactory(std::move(AFactory)) {}
+    TControllerClass(QString AName, TControllerFactory AFactory, QString AOption = {})
+        : FName(std::move(AName)), FFactory(std::move(AFactory)), FOption(std::move(AOption)) {}
 
     const QString& Name() const { return FName; }
+    // The profile option of the screen; empty when the screen needs none.
+    const QString& Option() const { return FOption; }
     std::unique_ptr<TCustomController> Create(TSetup& ASetup) const { return FFactory(ASetup); }
 
-    template <class T> static void Register(const QString& AName) {
-        RegisterFactory(AName, [](TSetup& ASetup) -> std::unique_ptr<TCustomController> {
-            return std::make_unique<T>(ASetup);
-        });
+    template <class T> static void Register(const QString& AName, const QString& AOption = {}) {
+        RegisterFactory(
+            AName,
+            [](TSetup& ASetup) -> std::unique_ptr<TCustomController> { return std::make_unique<T>(ASetup); },
+            AOption);
     }
     // A second registration of a name replaces the first.
-    static void RegisterFactory(const QString& AName, TControllerFactory AFactory);
+    static void RegisterFactory(const QString& AName, TControllerFactory AFactory,
+                                const QString& AOption = {});
     static bool IsRegistered(const QString& AName);
     // Exception when nothing is registered under that name.
     static TControllerClass Named(const QString& AName);
@@ -169,4 +175,5 @@ public:
 private:
     QString FName;
     TControllerFactory FFactory;
+    QString FOption;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.Modes.h"
 #include "Corvelan.Validations.h"
 
 #include <QPointer>
@@ -16,17 +17,6 @@ class QStackedWidget;
 class QStatusBar;
 class TBindDataSet;
 class TClockTimer;
-
-// The mode of a form and, for a registered control, what it becomes in each
-// form mode. As a form mode only fmView and fmEdit touch the controls.
-enum class TMode : quint8 {
-    fmView,     // browsing / active while browsing
-    fmEdit,     // editing a record / active while editing
-    fmFixed,    // never touched by mode changes
-    fmReadOnly, // always deactivated
-    fmHidden,   // always hidden
-    fmDisabled  // always deactivated
-};
 
 // Where a form places itself when it is first shown.
 enum class TFormPosition { poDesigned, poScreenCenter, poMainFormCenter, poOwnerFormCenter };

@@ -6,6 +6,7 @@
 #include "Corvelan.ModuleView.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.ToolTipsController.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -49,6 +50,13 @@ void TViewController::CreateModuleMng(TAppModule AAppModule, TAppGroup AAppGroup
     FModuleMng->SetAppGroup(AAppGroup);
     FModuleMng->SetOnApplyViewLayout([this](TCustomViewLayout& layout) { ApplyViewLayout(layout); });
     FModuleMng->SetOnSaveViewLayout([this](TCustomViewLayout& layout) { SaveViewLayout(layout); });
+}
+
+void TViewController::CreateToolTips() {
+    if (!FModuleMng || !FView) return;
+    FToolTips = std::make_unique<TToolTipsController>(Setup());
+    FToolTips->SetModule(FModuleMng->ModuleName());
+    FToolTips->SetOwner(FView);
 }
 
 QString TViewController::HelpAddress() const {
@@ -102,6 +110,7 @@ TFormModuleView* TModuleController::ModuleView() const {
 void TModuleController::Run() {
     TFormModuleView* view = CreateModuleView();
     AttachView(view);
+    CreateToolTips();
     SetLinkMainGrid(view->GridMain);
     RegisterControls();
     RegisterStandardButtons();

@@ -10,6 +10,7 @@ class TCustomViewLayout;
 class TModuleMng;
 class TFormCustomView;
 class TFormModuleView;
+class TToolTipsController;
 
 // A controller with one form (a module screen, a tool window, a line editor).
 // AttachView hands it the form: the form frees itself once closed, closing it
@@ -19,7 +20,8 @@ class TFormModuleView;
 // A screen with a module identity creates it in its constructor
 // (CreateModuleMng); its help address and its layout, saved per user, then come
 // with it: LoadViewLayout applies the saved layout (TModuleController::Run calls
-// it), closing the form saves it.
+// it), closing the form saves it, and CreateToolTips shows the module's tooltip
+// texts over the form (TModuleController::Run calls it too).
 class TViewController : public TCustomController {
     Q_OBJECT
 
@@ -35,11 +37,16 @@ public:
     TFormCustomView* View() const { return FView; }
     // The module's identity; none for a screen without one.
     TModuleMng* ModuleMng() const { return FModuleMng.get(); }
+    // The tooltips of the module's controls; none before CreateToolTips.
+    TToolTipsController* ToolTips() const { return FToolTips.get(); }
 
 protected:
     void AttachView(TFormCustomView* AView);
     // Needs a database connection in the settings object.
     void CreateModuleMng(TAppModule AAppModule, TAppGroup AAppGroup);
+    // The module's tooltip texts shown over the form; nothing without a module
+    // identity or a form.
+    void CreateToolTips();
     // The module's help page after the help root of the user's language, e.g.
     // "help_en/customers.html"; the module identity's by default; empty: F1 does nothing.
     virtual QString HelpAddress() const;
@@ -59,6 +66,7 @@ private:
 
     QPointer<TFormCustomView> FView;
     std::unique_ptr<TModuleMng> FModuleMng;
+    std::unique_ptr<TToolTipsController> FToolTips;
 };
 
 // The controller of a module screen (TFormModuleView). Run creates the form,

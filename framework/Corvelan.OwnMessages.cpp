@@ -184,10 +184,19 @@ int TMessage::MessageFormRef(const QString& Text, TMessageType AType, TMsgButton
                              TDefaultBtn DefButton, QWidget* AForm, int) {
     if (!AForm) return MessagePos(Text, AType, Buttons, DefButton, -1, -1);
     const std::unique_ptr<TOwnMessagesView> box = CreateMsgBox(Text, AType, Buttons, DefButton);
-    box->SetPosition(TFormPosition::poDesigned);
-    box->move(AForm->width() / 2 + AForm->x() - box->width() / 2,
-              AForm->height() / 2 + AForm->y() - box->height() / 2);
+    PlaceOver(*box, AForm);
     return TMessagePresenter::Current().Present(*box);
+}
+
+void TMessage::PlaceOver(TOwnMessagesView& Box, QWidget* AForm) {
+    if (!AForm) {
+        Box.SetPosition(TFormPosition::poScreenCenter);
+        Box.UpdateFormPosition();
+        return;
+    }
+    Box.SetPosition(TFormPosition::poDesigned);
+    Box.move(AForm->width() / 2 + AForm->x() - Box.width() / 2,
+             AForm->height() / 2 + AForm->y() - Box.height() / 2);
 }
 
 int TMessage::Confirmation(const QString& aText, TBtnMessage DefButton) {

@@ -68,6 +68,8 @@ public:
     // Non-negative X and Y place the box; otherwise it is centred on the screen.
     static int MessagePos(const QString& aText, TMessageType aType, TMsgButtons Buttons,
                           TDefaultBtn DefButton, int X, int Y, int HelpContext = 0);
+    // Places a built box centred over AForm, or on the screen without one.
+    static void PlaceOver(TOwnMessagesView& Box, QWidget* AForm);
     // Centred over AForm.
     static int MessageFormRef(const QString& Text, TMessageType AType, TMsgButtons Buttons,
                               TDefaultBtn DefButton, QWidget* AForm, int HelpContext = 0);

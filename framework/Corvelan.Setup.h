@@ -5,6 +5,7 @@
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.LanguageLocation.h"
+#include "Corvelan.ORMOption.h"
 #include "Corvelan.ORMUser.h"
 
 #include <QString>
@@ -64,6 +65,10 @@ public:
     void SetCD_PROFILE(const QString& Value) { FCD_PROFILE = Value; }
     const QStringList& EntUserList() const { return FEntUserList; }
     void SetEntUserList(const QStringList& Value) { FEntUserList = Value; }
+    // The option tree of the logged user's profile, loaded at the login; the menus
+    // and the screens apply its rights.
+    const TOptionList& ProfileOptions() const { return FProfileOptions; }
+    void SetProfileOptions(TOptionList Value) { FProfileOptions = std::move(Value); }
 
     // Connection values as the configuration file holds them: names of the
     // enumerations and the password in its encoded form.
@@ -171,6 +176,7 @@ private:
     QString FCD_ENTERPRISE;
     QString FCD_PROFILE;
     QStringList FEntUserList;
+    TOptionList FProfileOptions;
     TTypeOfApplication FAPPLICATION = TTypeOfApplication::taNone;
     TSetupNotifyEvent FOnInvReportDesign;
     TSetupNotifyEvent FOnInvDocumentDesign;

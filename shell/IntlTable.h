@@ -1,22 +1,3 @@
 #pragma once
 
-#include "Corvelan.LanguageLocation.h"
-
-#include <QString>
-
-#include <cstddef>
-
-// One text of a texts holder in its two languages (UTF-8).
-template <typename T> struct TIntlText {
-    QString T::*Field;
-    const char* English;
-    const char* Spanish;
-};
-
-// Spanish for every Spanish language code, English otherwise.
-template <typename T, std::size_t N>
-void FillTexts(T& Texts, const TIntlText<T> (&Table)[N], TLanguageLocation Language) {
-    const bool spanish = IsSpanishLanguage(Language);
-    for (const TIntlText<T>& text : Table)
-        Texts.*text.Field = QString::fromUtf8(spanish ? text.Spanish : text.English);
-}
+#include "Corvelan.IntlTable.h"

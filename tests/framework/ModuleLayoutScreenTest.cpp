@@ -4,6 +4,7 @@
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.ModuleView.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.ToolTipsController.h"
 #include "DB_Corvelan.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
@@ -107,6 +108,20 @@ private slots:
         QTest::keyClick(view->GridMain, Qt::Key_F1);
         QCOMPARE(desktop->Opened,
                  QStringList{(FSetup->GetRootHelpPath() + "help_es/customers.html").toLower()});
+        view->close();
+    }
+
+    void theScreenShowsTheTooltipsOfItsModule() {
+        const TTestClock clock;
+        FDatabase->DB().ExecuteDirect(QStringLiteral(
+            "INSERT INTO TOOLTIPS (MODULE, NAME, TIP) VALUES ('Customers', 'EditSearch', 'Busca clientes')"));
+        TToolTipsModel::LoadFromDB(FDatabase->DB());
+        TFormModuleView* view = Open();
+        QTest::mouseMove(view->EditSearch, QPoint(5, 5));
+        clock->Advance(3 * TToolTipPanel::TimerInterval);
+        auto* panel = view->findChild<TToolTipPanel*>();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->ToolTipText(), QStringLiteral("Busca clientes"));
         view->close();
     }
 

@@ -1,0 +1,113 @@
+#include "Corvelan.ConfigInvoicing.h"
+
+#include "AdminSetupAccess.h"
+#include "ControllerConfigUser.h"
+#include "ControllerFreeFields.h"
+#include "ControllerParameters.h"
+#include "ControllerProfiles.h"
+#include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.ToolTipsModel.h"
+
+#include <QDir>
+
+std::unique_ptr<TConfiguration> AppConfig;
+
+TConfiguration::TConfiguration(TSetup& ASetup) : FSetup(ASetup) {}
+
+TConfiguration::~TConfiguration() = default;
+
+void TConfiguration::InitializeDBController(const QString& prmDBName) {
+    LoadUserProfile();
+    TToolTipsModel::LoadFromDB(SystemConnection(FSetup));
+    SystemConnection(FSetup).Disconnect();
+    OpenEnterpriseConnection(prmDBName);
+    LoadParameters();
+    ApplyDisplayFormats();
+    ReloadFreeFields();
+    LoadConfigUser();
+}
+
+void TConfiguration::OpenEnterpriseConnection(const QString& prmDBName) {
+    std::unique_ptr<TDBController> enterprise = SystemConnection(FSetup).Clone(prmDBName);
+    enterprise->SetUserLogged(LoggedUserCode(FSetup));
+    enterprise->OpenConnection();
+    FSetup.SetDBController(std::move(enterprise));
+}
+
+void TConfiguration::LoadParameters() {
+    TParametersController parameters(FSetup);
+    parameters.CheckUserInDB();
+    parameters.CheckUserInDocStatesConstraints();
+    parameters.CheckParametersExist();
+    FParameters = parameters.GetCurrentParameters();
+}
+
+void TConfiguration::ApplyDisplayFormats() {
+    FSetup.SetDisplayFormats(DisplayFormatsOf(*FParameters));
+}
+
+void TConfiguration::LoadConfigUser() {
+    TConfigUserController configUser(FSetup);
+    configUser.CheckUserInDB();
+    configUser.CheckConfigUserExist();
+    FConfigUser = configUser.GetCurrentConfigUser();
+}
+
+void TConfiguration::ReloadParameters() {
+    FParameters = TParametersController(FSetup).GetCurrentParameters();
+    ApplyDisplayFormats();
+}
+
+void TConfiguration::ReloadFreeFields() {
+    FFreeFields = TFreeFieldsController(FSetup).GetCurrentFreeFields();
+}
+
+void TConfiguration::ReloadConfigUser() {
+    FConfigUser = TConfigUserController(FSetup).GetCurrentConfigUser();
+}
+
+void TConfiguration::AssignExternalParameters(std::unique_ptr<TParametersOrm> AParameters) {
+    FParameters = std::move(AParameters);
+}
+
+void TConfiguration::AssignExternalConfigUser(std::unique_ptr<TConfigUserOrm> AConfigUser) {
+    FConfigUser = std::move(AConfigUser);
+}
+
+void TConfiguration::LoadUserProfile() {
+    FProfile = TProfilesController(FSetup).GetProfile();
+}
+
+void TConfiguration::CloseAndFreeDBController() {
+    if (TDBController* enterprise = FSetup.DBController()) enterprise->Disconnect();
+    FSetup.SetDBController(nullptr);
+}
+
+TOptionOrm* TConfiguration::GetOption(const QString& AOptionName, bool& Found) const {
+    return ::GetOption(FProfile, AOptionName, Found);
+}
+
+TMode TConfiguration::GetOptionStatus(const QString& AOptionName, TMode ADefault) const {
+    return ::GetOptionStatus(FProfile, AOptionName, ADefault);
+}
+
+TOptionStatusFunc TConfiguration::OptionStatusFunc() const {
+    return
+        [this](const QString& AOptionName, TMode ADefault) { return GetOptionStatus(AOptionName, ADefault); };
+}
+
+QString TConfiguration::GetExportReportName() const {
+    return QDir(FSetup.GetTemporalFolder()).filePath(TfwTools::GetUIDReportFilename(QString()));
+}
+
+QString TConfiguration::GetDBVersion() const {
+    TDBController* system = FSetup.MainDBController();
+    if (!system) return QStringLiteral("not connect");
+    if (!system->IsConnected()) return QStringLiteral("DB not connected");
+    const auto query = system->GetQuery(
+        {QStringLiteral("SELECT VERSION_DB FROM INSTALLATION"),
+         QStringLiteral("WHERE CD_INSTALLATION = (SELECT MAX(CD_INSTALLATION) FROM INSTALLATION)")});
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("VERSION_DB"));
+}

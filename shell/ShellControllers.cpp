@@ -1,0 +1,27 @@
+#include "ControllerAboutInvoicing.h"
+#include "ControllerInformation.h"
+#include "ControllerMenuGraphicAdmin.h"
+#include "ControllerMenuGraphicInv.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.Setup.h"
+#include "MainMenus.h"
+
+void RegisterShellControllers() {
+    TControllerClass::Register<TMenuGraphicInvController>(QStringLiteral("TMenuGraphicInvController"));
+    TControllerClass::Register<TMenuGraphicAdminController>(QStringLiteral("TMenuGraphicAdminController"));
+    TControllerClass::Register<TAboutInvoicingController>(QStringLiteral("TAboutInvoicingController"));
+    TControllerClass::Register<TInformationController>(QStringLiteral("TInformationController"));
+}
+
+void LaunchGraphicMenu(TControllersManager& AControllers, TSetup& ASetup, QWidget* AMainWindow) {
+    QString menu;
+    if (ASetup.APPLICATION() == TTypeOfApplication::taInvoicing)
+        menu = QStringLiteral("TMenuGraphicInvController");
+    else if (ASetup.APPLICATION() == TTypeOfApplication::taAdministration)
+        menu = QStringLiteral("TMenuGraphicAdminController");
+    else
+        return;
+    const int index = AControllers.Instantiate(TControllerClass::Named(menu), ASetup, false);
+    if (auto* controller = qobject_cast<TMenuGraphicController*>(&AControllers.Controllers(index)))
+        controller->SetMainMenuView(AMainWindow);
+}

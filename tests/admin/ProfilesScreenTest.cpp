@@ -1,0 +1,355 @@
+// The profiles screen on a system database built by the real database program,
+// which also writes the templates the screen asks for.
+#include "ControllerProfilesScreen.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.Encode.h"
+#include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.Query.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.ShuttleFiles.h"
+#include "TestDatabase.h"
+#include "TestServices.h"
+#include "ViewProfiles.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString Program = QStringLiteral(SHUTTLE_PROGRAM);
+
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int TreeSize(const QTreeWidget& ATree) {
+    int count = 0;
+    for (QTreeWidgetItemIterator item(const_cast<QTreeWidget*>(&ATree)); *item; ++item)
+        ++count;
+    return count;
+}
+
+void TypeInto(QLineEdit* AEdit, const QString& AText) {
+    AEdit->clear();
+    QTest::keyClicks(AEdit, AText);
+}
+
+} // namespace
+
+class ProfilesScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        RegisterAdminControllers();
+        QVERIFY(QDir(FRoot.path()).mkdir(QStringLiteral("database")));
+        CreateFirebirdDatabase(QDir(DataFolder()).filePath(QStringLiteral("CORVELAN.FDB")));
+        TShuttleRequestKeys keys;
+        keys.Operation = QStringLiteral("CREATE_CORVELAN");
+        keys.Database = QStringLiteral("CORVELAN");
+        keys.UserName = QStringLiteral("SYSDBA");
+        keys.DataFolder = DataFolder();
+        keys.Language = QStringLiteral("en_GB");
+        keys.DBType = QStringLiteral("dbtFirebird");
+        keys.DBSubType = QStringLiteral("dbstFBEmbedded");
+        const QString request = QDir(FRoot.path()).filePath(QStringLiteral("Shuttle.INI"));
+        CreateShuttleFile(request, keys);
+        const TShuttleRunResult result = RunDBShuttle(Program, request, {50, 120000});
+        QVERIFY2(result.Ok, qPrintable(result.Error));
+        FReader = Connect();
+        FReader->ExecuteDirect(
+            QStringLiteral("INSERT INTO ENTERPRISES (CD_ENTERPRISE, APPLICATION, DS_ENTERPRISE, "
+                           "CLOSED, BLOCKED) VALUES ('ENT_01', 'INVOICING', 'Test', 'N', 'N')"));
+    }
+
+    void cleanupTestCase() { FReader.reset(); }
+
+    void init() {
+        FSetup = std::make_unique<TSetup>();
+        FSetup->SetApplication(QStringLiteral("ADMINISTRATION"));
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
+        FSetup->SetProgramFile(QDir(QFileInfo(Program).absolutePath()).filePath(QStringLiteral("Corvelan")));
+        FSetup->SetDataDBShuttle(QFileInfo(Program).fileName());
+        FSetup->SetDataFolder(DataFolder());
+        FSetup->SetMainDBController(Connect());
+        auto user = std::make_unique<TUserOrm>(TDisplayFormats());
+        user->New();
+        user->FCD_USER->SetAsString(QStringLiteral("MASTER"));
+        FSetup->SetUserLogged(std::move(user));
+        FManager = std::make_unique<TControllersManager>();
+    }
+
+    void cleanup() {
+        FManager.reset();
+        FlushDeletes();
+        FSetup.reset();
+    }
+
+    void opensWithTheProfilesAndTheFirstProfilesOptions() {
+        TProfilesView* view = Open();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Use Profiles"));
+        QCOMPARE(view->GridMain->model()->rowCount(),
+                 static_cast<int>(Count("SELECT COUNT(*) FROM PROFILES")));
+        QVERIFY(view->GridMain->model()->rowCount() > 0);
+        const QString first = view->GridMain->model()->index(0, 0).data().toString();
+        QCOMPARE(view->EditCD_PROFILE->text(), first);
+        QCOMPARE(TreeSize(*view->TreeViewOptions), static_cast<int>(OptionCount(first)));
+        QVERIFY(!view->EditCD_PROFILE->isEnabled());
+        QVERIFY(!view->TreeViewOptions->isEnabled());
+    }
+
+    void adminTemplateIsWrittenByTheDatabaseProgramAndReloaded() {
+        TProfilesView* view = Open();
+        StartNew(view, QStringLiteral("CLERK"), QStringLiteral("Clerks"));
+        QTest::mouseClick(view->BtnAdminProfileOptions, Qt::LeftButton);
+        QVERIFY(OptionCount(QStringLiteral("CLERK")) > 0);
+        QCOMPARE(TreeSize(*view->TreeViewOptions), static_cast<int>(OptionCount(QStringLiteral("CLERK"))));
+        QCOMPARE(Controller().EditItem()->FPROFILE_TYPE->AsString(), QStringLiteral("ADMIN"));
+
+        // A second template replaces the first: one copy of the options.
+        QTest::mouseClick(view->BtnUserProfileOptions, Qt::LeftButton);
+        QCOMPARE(TreeSize(*view->TreeViewOptions), static_cast<int>(OptionCount(QStringLiteral("CLERK"))));
+        QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(Text("SELECT PROFILE_TYPE FROM PROFILES WHERE CD_PROFILE = 'CLERK'"),
+                 QStringLiteral("USER"));
+        QCOMPARE(view->EditCD_PROFILE->text(), QStringLiteral("CLERK"));
+        QVERIFY(OptionCount(QStringLiteral("CLERK")) > 0);
+    }
+
+    void acceptIsRefusedUntilTheFormIsComplete_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no code") << ""
+                                 << "Somebody"
+                                 << "Mandatory field.";
+        QTest::newRow("no description") << "NOBODY"
+                                        << ""
+                                        << "Mandatory field.";
+        QTest::newRow("no template") << "NOBODY"
+                                     << "Somebody"
+                                     << "Options still not assigned!";
+    }
+
+    void acceptIsRefusedUntilTheFormIsComplete() {
+        QFETCH(QString, code);
+        QFETCH(QString, description);
+        QFETCH(QString, message);
+        TProfilesView* view = Open();
+        StartNew(view, code, description);
+        QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), message);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(Count("SELECT COUNT(*) FROM PROFILES WHERE CD_PROFILE = 'NOBODY'"), 0);
+    }
+
+    void codeOfAnotherProfileIsRefusedBeforeTheTemplateRuns() {
+        TProfilesView* view = Open();
+        const QString existing = view->GridMain->model()->index(0, 0).data().toString();
+        const qint64 options = OptionCount(existing);
+        StartNew(view, existing, QStringLiteral("Twin"));
+        QTest::mouseClick(view->BtnObserverProfileOptions, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("The provided Code exists previously in the database."));
+        QCOMPARE(OptionCount(existing), options);
+    }
+
+    void cancelAfterATemplateLeavesTheStoredOptionsAsTheyWere() {
+        TProfilesView* view = Open();
+        const QString shown = view->EditCD_PROFILE->text();
+        const QStringList before = Options(shown);
+        QTest::mouseClick(view->BtnModify, Qt::LeftButton);
+        QTest::mouseClick(view->BtnObserverProfileOptions, Qt::LeftButton);
+        QVERIFY(Options(shown) != before);
+        QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+        QCOMPARE(Options(shown), before);
+
+        StartNew(view, QStringLiteral("GHOST"), QStringLiteral("Never accepted"));
+        QTest::mouseClick(view->BtnAdminProfileOptions, Qt::LeftButton);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCOMPARE(OptionCount(QStringLiteral("GHOST")), 0);
+    }
+
+    void modifyKeepsTheCodeOfAProfileWithOptions() {
+        TProfilesView* view = Open();
+        QTest::keyClick(view->GridMain, Qt::Key_Home);
+        view->ShowEditPage();
+        QTest::keyClick(view, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QVERIFY(!view->EditCD_PROFILE->isEnabled());
+        QVERIFY(view->EditDS_PROFILE->isEnabled());
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+    }
+
+    void cloneStoresTheOptionsUnderTheNewCode() {
+        TProfilesView* view = Open();
+        const QString source = view->EditCD_PROFILE->text();
+        const QString firstOption = FirstOptionOf(source);
+        view->ShowEditPage();
+        QTest::mouseClick(view->ImageClone, Qt::LeftButton);
+        QVERIFY(view->EditCD_PROFILE->text().isEmpty());
+        TypeInto(view->EditCD_PROFILE, QStringLiteral("COPY"));
+        // A right the user changes goes with the copy; the source keeps its own.
+        QTreeWidgetItem* first = view->TreeViewOptions->topLevelItem(0);
+        const bool enabled = first->checkState(TProfilesView::ColEnabled) == Qt::Checked;
+        first->setCheckState(TProfilesView::ColEnabled, enabled ? Qt::Unchecked : Qt::Checked);
+        QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(OptionCount(QStringLiteral("COPY")), OptionCount(source));
+        QCOMPARE(EnabledFlag(QStringLiteral("COPY"), firstOption),
+                 enabled ? QStringLiteral("N") : QStringLiteral("Y"));
+        QCOMPARE(EnabledFlag(source, firstOption), enabled ? QStringLiteral("Y") : QStringLiteral("N"));
+    }
+
+    void assignedProfileIsNotDeletable() {
+        TTestMessages messages;
+        TProfilesView* view = Open();
+        const QString code = view->EditCD_PROFILE->text();
+        FReader->ExecuteDirect(
+            QStringLiteral("INSERT INTO USER_ENTERPRISES_PROFILES (APPLICATION, CD_USER, "
+                           "CD_ENTERPRISE, CD_PROFILE) VALUES ('INVOICING', 'USER', 'ENT_01', '") +
+            code + QStringLiteral("')"));
+        view->ShowEditPage();
+        QTest::keyClick(view, Qt::Key_F2);
+        QCOMPARE(messages->Asked().size(), std::size_t(1));
+        QCOMPARE(messages->Asked()[0].Text,
+                 QStringLiteral("The code %1 exists in the table USER_ENTERPRISES_PROFILES. Not deletable.")
+                     .arg(code));
+        QCOMPARE(Count("SELECT COUNT(*) FROM PROFILES WHERE CD_PROFILE = '" + code + "'"), 1);
+        FReader->ExecuteDirect(QStringLiteral("DELETE FROM USER_ENTERPRISES_PROFILES"));
+    }
+
+    void deleteAsksAndRemovesTheProfileWithItsOptions() {
+        TTestMessages messages;
+        TProfilesView* view = Open();
+        StartNew(view, QStringLiteral("TEMP"), QStringLiteral("Temporary"));
+        QTest::mouseClick(view->BtnObserverProfileOptions, Qt::LeftButton);
+        QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
+        QCOMPARE(view->EditCD_PROFILE->text(), QStringLiteral("TEMP"));
+
+        messages->Answer(TModalResult::mrCancel);
+        QTest::mouseClick(view->BtnDelete, Qt::LeftButton);
+        QCOMPARE(Count("SELECT COUNT(*) FROM PROFILES WHERE CD_PROFILE = 'TEMP'"), 1);
+        messages->Answer(TModalResult::mrOk);
+        QTest::mouseClick(view->BtnDelete, Qt::LeftButton);
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("Really you want to delete the selected element?"));
+        QCOMPARE(Count("SELECT COUNT(*) FROM PROFILES WHERE CD_PROFILE = 'TEMP'"), 0);
+        QCOMPARE(OptionCount(QStringLiteral("TEMP")), 0);
+    }
+
+    void newProfileOutsideTheSearchIsNoted() {
+        TProfilesView* view = Open();
+        TypeInto(view->EditSearch, QStringLiteral("zzz"));
+        QTRY_COMPARE(view->GridMain->model()->rowCount(), 0);
+        StartNew(view, QStringLiteral("OUTSIDE"), QStringLiteral("Out of the search"));
+        QTest::mouseClick(view->BtnUserProfileOptions, Qt::LeftButton);
+        QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Note that the new element may not be part of the current search"));
+    }
+
+    void languageChangeRetextsTheScreen() {
+        TProfilesView* view = Open();
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Perfiles de Usuario"));
+        QCOMPARE(view->BtnAccept->text(), QStringLiteral("Acceptar"));
+        QCOMPARE(view->BtnAdminProfileOptions->text(), QStringLiteral("Opciones de\"Admin\""));
+        QCOMPARE(view->BtnUserProfileOptions->text(), QStringLiteral("Opciones de \"User\""));
+    }
+
+private:
+    QString DataFolder() const { return QDir(FRoot.path()).filePath(QStringLiteral("database")); }
+
+    std::unique_ptr<TDBController> Connect() const {
+        auto connection = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+        connection->SetDataFolder(DataFolder());
+        connection->SetDatabase(QStringLiteral("CORVELAN"));
+        connection->SetUserName(QStringLiteral("SYSDBA"));
+        connection->OpenConnection();
+        return connection;
+    }
+
+    TProfilesView* Open() {
+        FManager->Instantiate(TControllerClass::Named(QStringLiteral("TProfilesController")), *FSetup, false);
+        return Controller().ProfilesView();
+    }
+
+    TProfilesScreenController& Controller() const {
+        return static_cast<TProfilesScreenController&>(FManager->Controllers(0));
+    }
+
+    void StartNew(TProfilesView* AView, const QString& ACode, const QString& ADescription) {
+        AView->ShowEditPage();
+        QTest::mouseClick(AView->BtnNew, Qt::LeftButton);
+        TypeInto(AView->EditCD_PROFILE, ACode);
+        TypeInto(AView->EditDS_PROFILE, ADescription);
+    }
+
+    qint64 Count(const QString& ASql) const {
+        auto query = FReader->GetQuery({ASql});
+        query->Open();
+        return query->Value(0).toLongLong();
+    }
+    qint64 Count(const char* ASql) const { return Count(QString::fromLatin1(ASql)); }
+
+    QString Text(const char* ASql) const {
+        auto query = FReader->GetQuery({QString::fromLatin1(ASql)});
+        query->Open();
+        return query->Eof() ? QString() : query->Value(0).toString().trimmed();
+    }
+
+    QString FirstOptionOf(const QString& ACode) const {
+        return Options(ACode, QStringLiteral("CD_PARENT = 'B13599C21516' AND DISPOSITION = 1"))
+            .value(0)
+            .section(u';', 1, 1);
+    }
+
+    QString EnabledFlag(const QString& ACode, const QString& AOption) const {
+        return Options(ACode, QStringLiteral("CD_OPTION = '") + AOption + u'\'').value(0).section(u';', 3, 3);
+    }
+
+    qint64 OptionCount(const QString& ACode) const {
+        return Count(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = '") + ACode + u'\'');
+    }
+
+    // Every option of the profile with its rights, in a stable order.
+    QStringList Options(const QString& ACode, const QString& ACondition = QStringLiteral("1 = 1")) const {
+        auto query = FReader->GetQuery(
+            {QStringLiteral("SELECT CD_PARENT, CD_OPTION, DISPOSITION, IS_ENABLED, "
+                            "IS_VISIBLE FROM OPTIONS WHERE CD_PROFILE = :prmCD_PROFILE AND ") +
+             ACondition + QStringLiteral(" ORDER BY CD_PARENT, CD_OPTION")});
+        query->SetParam(QStringLiteral("prmCD_PROFILE"), ACode);
+        QStringList rows;
+        for (query->Open(); !query->Eof(); query->Next())
+            rows << QStringList{query->Value(0).toString(), query->Value(1).toString(),
+                                query->Value(2).toString(), query->Value(3).toString(),
+                                query->Value(4).toString()}
+                        .join(u';');
+        return rows;
+    }
+
+    QTemporaryDir FRoot;
+    std::unique_ptr<TDBController> FReader;
+    std::unique_ptr<TSetup> FSetup;
+    std::unique_ptr<TControllersManager> FManager;
+};
+
+QTEST_MAIN(ProfilesScreenTest)
+#include "ProfilesScreenTest.moc"

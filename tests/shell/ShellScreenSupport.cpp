@@ -1,0 +1,110 @@
+#include "ShellScreenSupport.h"
+
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.Query.h"
+#include "Corvelan.Setup.h"
+#include "DB_Invoicing_Create.h"
+#include "MainMenus.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+TStubScreen::TStubScreen(TSetup& ASetup) : TViewController(ASetup) {}
+
+void TStubScreen::Run() {
+    auto* view = new TFormCustomView;
+    view->setObjectName(ClassName());
+    AttachView(view);
+    view->show();
+}
+
+void TStubScreen::MessageListener(int ASenderID, int AMessageID) {
+    Messages.emplace_back(ASenderID, AMessageID);
+    if (AMessageID == TControllersManager::MsgLanguageChanged)
+        View()->setWindowTitle(LanguageLocationToText(Setup().Language()));
+}
+
+void TStubScreen::BringToFront() {
+    ++BringToFrontCalls;
+    TViewController::BringToFront();
+}
+
+void RegisterStubScreen(const QString& AClassName) {
+    TControllerClass::Register<TStubScreen>(AClassName);
+}
+
+TOptionList ProfileOf(std::initializer_list<TOptionRow> ARows) {
+    TOptionList options;
+    int disposition = 1;
+    for (const TOptionRow& row : ARows) {
+        auto option = std::make_unique<TOptionOrm>(TDisplayFormats());
+        option->New();
+        option->FAPPLICATION->SetAsString(QStringLiteral("INVOICING"));
+        option->FCD_PROFILE->SetAsString(QStringLiteral("TEST"));
+        option->FCD_PARENT->SetAsString(QStringLiteral("B13599C21516"));
+        option->FCD_OPTION->SetAsString(QString::fromLatin1(row.Code));
+        option->FDISPOSITION->SetAsString(QString::number(disposition++));
+        option->FDS_OPTION->SetAsString(QString::fromLatin1(row.Code));
+        option->FIS_ENABLED->SetAsString(QString::fromLatin1(row.Enabled));
+        option->FIS_VISIBLE->SetAsString(QString::fromLatin1(row.Visible));
+        option->Post();
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+TShellDatabase::TShellDatabase() : FDatabase(QStringLiteral("ENT_01")) {
+    TDB_Invoicing_Create builder;
+    builder.FDBType = TDBType::dbtFirebird;
+    builder.FDB = &FDatabase.DB();
+    for (const char* routine : {"CreateTable_INTL_TABLES", "CreateTable_INTL_FIELDS", "CreateTable_USERS",
+                                "CreateTable_LAYOUTS", "CreateTable_CONFIG_USER"})
+        builder.CreateTable(QString::fromLatin1(routine));
+    FDatabase.DB().ExecuteDirect(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('USER')"));
+    FDatabase.DB().ExecuteDirect(
+        QStringLiteral("INSERT INTO CONFIG_USER (CD_CONFIG_USER, CD_USER, ID_LANGUAGE, SMTP_CHECKED) VALUES "
+                       "(1, 'USER', 'es_ES', 'N')"));
+}
+
+std::unique_ptr<TDBController> TShellDatabase::Connect() const {
+    auto connection = FDatabase.NewController();
+    connection->OpenConnection();
+    return connection;
+}
+
+QString TShellDatabase::UserLanguage() {
+    auto query = FDatabase.DB().GetQuery(
+        {QStringLiteral("SELECT ID_LANGUAGE FROM CONFIG_USER WHERE CD_USER = 'USER'")});
+    query->Open();
+    return query->AsString(QStringLiteral("ID_LANGUAGE"));
+}
+
+std::unique_ptr<TShellDatabase> PrepareShellScreens() {
+    PrepareTestEnvironment();
+    TFormCustomView::SetAnimationTimeScale(0);
+    RegisterShellControllers();
+    return std::make_unique<TShellDatabase>();
+}
+
+std::unique_ptr<TSetup> WorkingSetup(const TShellDatabase& ADatabase, TOptionList AOptions) {
+    auto setup = std::make_unique<TSetup>();
+    setup->SetApplication(QStringLiteral("INVOICING"));
+    setup->SetCD_ENTERPRISE(QStringLiteral("ENT_01"));
+    setup->SetCD_PROFILE(QStringLiteral("TEST"));
+    setup->SetLanguage(TLanguageLocation::en_GB);
+    setup->SetDBController(ADatabase.Connect());
+    auto user = std::make_unique<TUserOrm>(TDisplayFormats());
+    user->New();
+    user->FCD_USER->SetAsString(QStringLiteral("USER"));
+    user->FDS_USER->SetAsString(QStringLiteral("Basic User for Enterprises"));
+    user->FTHE_PASSWORD->SetAsString(QStringLiteral("x"));
+    user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+    user->Post();
+    setup->SetUserLogged(std::move(user));
+    setup->SetProfileOptions(std::move(AOptions));
+    return setup;
+}
+
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
