@@ -45,7 +45,7 @@ protected:
     // The enterprise database beside the system one, where the start looks for it:
     // the user DEFAULT with two workflow constraints and, when asked, the parameters.
     void AddEnterpriseBesideTheSystem(bool withParameters = true) {
-        EnterpriseCopy enterprise;
+        EnterpriseWithoutRowsCopy enterprise;
         enterprise.Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('DEFAULT')"));
         for (const char* key : {"FK_WF_CONSTRAINTS_DOC_TYPE", "FK_WF_CONSTRAINTS_DOC_STATE"})
             enterprise.DB().ExecuteDirect(
