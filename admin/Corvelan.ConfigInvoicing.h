@@ -2,6 +2,7 @@
 
 #include "Corvelan.CommonTypes.h"
 #include "Corvelan.ProfileOptions.h"
+#include "Corvelan.ProfileRights.h"
 #include "ORMConfigUser.h"
 #include "ORMFreeFields.h"
 #include "ORMParameters.h"
@@ -49,10 +50,12 @@ public:
 
     TOptionOrm* GetOption(const QString& AOptionName, bool& Found) const;
     TMode GetOptionStatus(const QString& AOptionName, TMode ADefault) const;
-    // Lets the controllers manager refuse the screens the profile does not grant:
+    // Lets the controllers manager refuse the screens the profile does not grant, and
+    // every screen ask for its rights through TProfileRights:
     //   AppConfig->InstallOptionCheck(Manager);
     template <class TManager> void InstallOptionCheck(TManager& AManager) const {
         AManager.SetOptionStatus(OptionStatusFunc());
+        TProfileRights::Set(std::make_shared<TProfileFunctionRights>(OptionStatusFunc()));
     }
     TOptionStatusFunc OptionStatusFunc() const;
 

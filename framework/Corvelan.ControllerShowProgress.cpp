@@ -81,6 +81,12 @@ void TShowProgressController::SetMax(int MaxValue) {
     Initialize();
 }
 
+void TShowProgressController::ShowMessage(const QString& Message) {
+    SetDescription(Message);
+    if (FView) FView->update();
+    QCoreApplication::processEvents();
+}
+
 void TShowProgressController::ShowPosition() {
     // A maximum of 0 would make the bar a busy animation: show it empty instead.
     FView->ProgressBar->setRange(0, qMax(FMax, 1));

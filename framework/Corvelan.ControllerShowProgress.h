@@ -37,6 +37,8 @@ public:
     void StepUp(const QString& Message) override;
     // Max := MaxValue, then Initialize().
     void SetMax(int MaxValue) override;
+    // Shows the message as the description and processes pending events.
+    void ShowMessage(const QString& Message) override;
     int Max() const { return FMax; }
 
     const QString& Title() const { return FTitle; }

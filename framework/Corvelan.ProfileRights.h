@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Corvelan.CustomView.h"
+#include "Corvelan.Modes.h"
 #include "Corvelan.ORMOption.h"
+#include "Corvelan.ProfileOptions.h"
 #include "Corvelan.Services.h"
 
 #include <QString>
@@ -29,8 +30,22 @@ public:
 class TProfileOptionRights final : public TProfileRights {
 public:
     explicit TProfileOptionRights(TOptionList AProfile = {}) : FProfile(std::move(AProfile)) {}
-    TMode GetOptionStatus(const QString& AOption, TMode ADefault) const override;
+    TMode GetOptionStatus(const QString& AOption, TMode ADefault) const override {
+        return ::GetOptionStatus(FProfile, AOption, ADefault);
+    }
 
 private:
     TOptionList FProfile;
+};
+
+// The rights as the running configuration answers them after login.
+class TProfileFunctionRights final : public TProfileRights {
+public:
+    explicit TProfileFunctionRights(TOptionStatusFunc AStatus) : FStatus(std::move(AStatus)) {}
+    TMode GetOptionStatus(const QString& AOption, TMode ADefault) const override {
+        return FStatus ? FStatus(AOption, ADefault) : TMode::fmHidden;
+    }
+
+private:
+    TOptionStatusFunc FStatus;
 };

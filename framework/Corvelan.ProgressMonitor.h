@@ -11,4 +11,7 @@ public:
     virtual void SetMax(int MaxValue) = 0;
     // Shows the text as the current sub-task and advances the bar by one.
     virtual void StepUp(const QString& CurrentProc) = 0;
+    // Shows a message of the work (a refused row) without moving the bar; a monitor
+    // with nowhere to show it ignores it.
+    virtual void ShowMessage(const QString& /*Message*/) {}
 };

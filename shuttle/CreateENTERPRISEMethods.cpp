@@ -5,6 +5,7 @@
 #include "DB_Invoicing_Create_Constraints.h"
 #include "DB_Invoicing_Create_ES_Views.h"
 #include "DB_Invoicing_Create_Views.h"
+#include "DB_Invoicing_InsertBasicData.h"
 #include "DB_Invoicing_Sequencers.h"
 #include "DB_Invoicing_Tables_Batches.h"
 #include "DB_Invoicing_Tables_Events_Collection.h"
@@ -81,6 +82,11 @@ QString ScriptOf(const TDB_Invoicing_Create_ES_Views&, TDBType) {
     return PlanScript(TDB_Invoicing_Create_ES_Views::Plan());
 }
 
+// The basic rows are data, written with bound values: no part of the DDL script.
+QString ScriptOf(const TDB_Invoicing_InsertBasicData&, TDBType) {
+    return QString();
+}
+
 template <class TStepClass> void RunStepOf(TEnterprise_Methods& driver) {
     TStepClass step;
     driver.Hand(step);
@@ -95,14 +101,6 @@ template <class TStepClass> QString ScriptOfStep(TDBType type) {
 template <class TStepClass>
 TEnterprise_Methods::TStep StepOf(const QString& name, bool (*runsOn)(TDBType) = &Always) {
     return {name, runsOn, &RunStepOf<TStepClass>, &ScriptOfStep<TStepClass>};
-}
-
-// The basic rows of a new enterprise come with the initial-data step; until it
-// exists, its place in the order stays empty.
-void InsertBasicDataPending(TEnterprise_Methods&) {}
-
-QString NoScript(TDBType) {
-    return QString();
 }
 
 } // namespace
@@ -129,7 +127,7 @@ const QList<TEnterprise_Methods::TStep>& TEnterprise_Methods::BuildOrder() {
         StepOf<TDB_Invoicing_Shipments>("TDB_Invoicing_Shipments"),
         StepOf<TDB_Invoicing_Sequencers>("TDB_Invoicing_Sequencers", &OnFirebirdOrInterbase),
         StepOf<TDB_Invoicing_Constraints>("TDB_Invoicing_Constraints"),
-        {"TDB_Invoicing_InsertBasicData (pending)", &Always, &InsertBasicDataPending, &NoScript},
+        StepOf<TDB_Invoicing_InsertBasicData>("TDB_Invoicing_InsertBasicData"),
         StepOf<TDB_Invoicing_Create_Views>("TDB_Invoicing_Create_Views"),
         StepOf<TDB_Invoicing_Create_ES_Views>("TDB_Invoicing_Create_ES_Views"),
     };

@@ -38,7 +38,7 @@ protected:
             QStringLiteral("SELECT %1 FROM CONFIG_USER ORDER BY CD_CONFIG_USER").arg(AExpression));
     }
 
-    EnterpriseCopy FEnterprise;
+    EnterpriseWithoutRowsCopy FEnterprise;
 };
 
 TEST_F(ConfigUserTest, TheRecordCarriesSixtyThreeColumnsOfTheTable) {

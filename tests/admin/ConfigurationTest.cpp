@@ -45,7 +45,7 @@ protected:
     // The enterprise database beside the system one, where the start looks for it:
     // the user DEFAULT with two workflow constraints and, when asked, the parameters.
     void AddEnterpriseBesideTheSystem(bool withParameters = true) {
-        EnterpriseCopy enterprise;
+        EnterpriseWithoutRowsCopy enterprise;
         enterprise.Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('DEFAULT')"));
         for (const char* key : {"FK_WF_CONSTRAINTS_DOC_TYPE", "FK_WF_CONSTRAINTS_DOC_STATE"})
             enterprise.DB().ExecuteDirect(
@@ -137,6 +137,10 @@ TEST_F(ConfigurationTest, TheStartLeavesTheEnterpriseOpenWithUserFormatsAndProfi
     config.InstallOptionCheck(manager);
     EXPECT_EQ(manager.Status(QStringLiteral("Customers"), TMode::fmView), TMode::fmView);
     EXPECT_EQ(manager.Status(QStringLiteral("NoSuchOption"), TMode::fmView), TMode::fmHidden);
+    // Screens asking through the rights service get the same answers.
+    EXPECT_TRUE(TProfileRights::Current().IsAllowed(QStringLiteral("Customers")));
+    EXPECT_FALSE(TProfileRights::Current().IsAllowed(QStringLiteral("NoSuchOption")));
+    TProfileRights::Set(nullptr);
     bool found = false;
     EXPECT_NE(config.GetOption(QStringLiteral("Customers"), found), nullptr);
     EXPECT_TRUE(found);

@@ -24,7 +24,7 @@ protected:
         InsertRow(FEnterprise.DB(), QStringLiteral("FREE_FIELDS"), values);
     }
 
-    EnterpriseCopy FEnterprise;
+    EnterpriseWithoutRowsCopy FEnterprise;
     TSetup FSetup;
 };
 

@@ -40,7 +40,7 @@ protected:
                            "FROM FILES_ENTERPRISE ORDER BY ID_FILE_ENTERPRISE"));
     }
 
-    EnterpriseCopy FEnterprise;
+    EnterpriseWithoutRowsCopy FEnterprise;
     QTemporaryDir FFiles;
     std::unique_ptr<TParametersModel> FModel;
     QStringList FShown;

@@ -17,7 +17,8 @@ namespace {
 const QMap<QString, std::function<QString()>>& Templates() {
     static const QMap<QString, std::function<QString()>> templates{
         {QStringLiteral("system"), [] { return SystemTemplateFile(); }},
-        {QStringLiteral("enterprise"), [] { return EnterpriseTemplate().File; }}};
+        {QStringLiteral("enterprise"), [] { return EnterpriseTemplate().File; }},
+        {QStringLiteral("enterprise-norows"), [] { return EnterpriseWithoutRowsTemplate().File; }}};
     return templates;
 }
 

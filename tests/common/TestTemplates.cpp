@@ -85,7 +85,7 @@ void BuildSystem(TLanguageLocation language, TDBController& db) {
     driver.CreateEmpty_Corvelan();
 }
 
-void BuildEnterprise(TDBController& db, const QDir& folder) {
+void BuildEnterprise(TDBController& db, const QDir& folder, bool withBasicRows) {
     QStringList log;
     TRecordingProgress progress;
     TEnterprise_Methods driver;
@@ -95,14 +95,23 @@ void BuildEnterprise(TDBController& db, const QDir& folder) {
     driver.FDB = &db;
     driver.FProgress = &progress;
     driver.FLog = &log;
-    driver.CreateEmpty_Enterprise();
+    if (withBasicRows) {
+        driver.CreateEmpty_Enterprise();
+    } else {
+        for (const TEnterprise_Methods::TStep& step : TEnterprise_Methods::BuildOrder())
+            if (step.RunsOn(driver.FDBType) && step.StepClass != QLatin1String("TDB_Invoicing_InsertBasicData"))
+                step.Run(driver);
+    }
     WriteLines(folder.filePath(LogFile), log);
     WriteLines(folder.filePath(ProgressFile), progress.Events);
 }
 
-TEnterpriseBuild LoadEnterpriseBuild() {
-    const QString file = SharedTemplateFile(
-        QStringLiteral("enterprise"), "CREATE_ENTERPRISE es_ES " + StandardBuilderStamp(), BuildEnterprise);
+TEnterpriseBuild LoadEnterpriseBuild(bool withBasicRows) {
+    const QString name = withBasicRows ? QStringLiteral("enterprise") : QStringLiteral("enterprise-norows");
+    const QString file = SharedTemplateFile(name, name.toUtf8() + " es_ES " + StandardBuilderStamp(),
+                                            [withBasicRows](TDBController& db, const QDir& folder) {
+                                                BuildEnterprise(db, folder, withBasicRows);
+                                            });
     const QDir folder = QFileInfo(file).dir();
     return {file, ReadLines(folder.filePath(LogFile)), ReadLines(folder.filePath(ProgressFile))};
 }
@@ -184,7 +193,12 @@ QString SystemTemplateFile(TLanguageLocation language) {
 }
 
 const TEnterpriseBuild& EnterpriseTemplate() {
-    static const TEnterpriseBuild build = LoadEnterpriseBuild();
+    static const TEnterpriseBuild build = LoadEnterpriseBuild(true);
+    return build;
+}
+
+const TEnterpriseBuild& EnterpriseWithoutRowsTemplate() {
+    static const TEnterpriseBuild build = LoadEnterpriseBuild(false);
     return build;
 }
 
@@ -192,3 +206,6 @@ SystemCopy::SystemCopy(TLanguageLocation language)
     : TemplateCopy(SystemTemplateFile(language), QStringLiteral("CORVELAN")) {}
 
 EnterpriseCopy::EnterpriseCopy() : TemplateCopy(EnterpriseTemplate().File, QStringLiteral("ENT_01")) {}
+
+EnterpriseWithoutRowsCopy::EnterpriseWithoutRowsCopy()
+    : TemplateCopy(EnterpriseWithoutRowsTemplate().File, QStringLiteral("ENT_01")) {}

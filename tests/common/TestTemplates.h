@@ -52,6 +52,8 @@ struct TEnterpriseBuild {
     QStringList Progress; // "max <n>" for each SetMax, the text of each StepUp
 };
 const TEnterpriseBuild& EnterpriseTemplate();
+// The same build without its basic rows: tables, generators, keys and views, no row.
+const TEnterpriseBuild& EnterpriseWithoutRowsTemplate();
 
 // Fresh copies of the standard templates, under the names the programs give them.
 class SystemCopy : public TemplateCopy {
@@ -62,4 +64,9 @@ public:
 class EnterpriseCopy : public TemplateCopy {
 public:
     EnterpriseCopy();
+};
+
+class EnterpriseWithoutRowsCopy : public TemplateCopy {
+public:
+    EnterpriseWithoutRowsCopy();
 };

@@ -74,6 +74,19 @@ private slots:
         QCOMPARE(progress->View()->TextTaskDescription->text(), QStringLiteral("Other"));
     }
 
+    // A refused row's message stands beside the sub-task and leaves the bar where it is.
+    void aMessageShowsAsTheDescriptionWithoutMovingTheBar() {
+        auto progress = Running();
+        progress->SetMax(4);
+        progress->StepUp(QStringLiteral("ITEMS: 1"));
+        TProgressMonitor& monitor = *progress;
+        monitor.ShowMessage(QStringLiteral("There is a problem with the next Insert instruction:"));
+        QCOMPARE(progress->View()->TextTaskDescription->text(),
+                 QStringLiteral("There is a problem with the next Insert instruction:"));
+        QCOMPARE(progress->View()->TextCurrentSubtask->text(), QStringLiteral("ITEMS: 1"));
+        QCOMPARE(progress->View()->ProgressBar->value(), 1);
+    }
+
     void optionsShapeTheWindow() {
         auto progress = Running();
         progress->SetMax(3);

@@ -1,4 +1,5 @@
 #include "ControllerStartUp.h"
+#include "MainMenus.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.InstallationSettings.h"

@@ -223,7 +223,14 @@ TEST(EnterpriseBuild, ViewsShowTheirColumnsInOrderAndNoPassword) {
 
 TEST(EnterpriseBuild, LogHoldsWhatEachStepAnnouncedInBuildOrder) {
     const TEnterpriseBuild& build = EnterpriseTemplate();
-    const QStringList& log = build.Log;
+    // The basic rows, which are no part of the DDL script, stand between the keys and the views.
+    const qsizetype basicFrom = build.Log.indexOf("Inserting Basic Data into CONTROL");
+    const qsizetype basicTo = build.Log.indexOf("Inserting Basic Data SERIES");
+    ASSERT_GT(basicFrom, 0);
+    ASSERT_GT(basicTo, basicFrom);
+    EXPECT_EQ(build.Log.value(basicFrom - 1), "Creating INDEXES            ");
+    EXPECT_EQ(build.Log.value(basicTo + 1), "Creating View DEPLOYS");
+    const QStringList log = build.Log.mid(0, basicFrom) + build.Log.mid(basicTo + 1);
     // The script of the build carries the same lines as comments, in the same order.
     QStringList scripted;
     for (const QString& line : TEnterprise_Methods::BuildScript(TDBType::dbtFirebird).split('\n'))
@@ -254,7 +261,7 @@ TEST(EnterpriseBuild, LogHoldsWhatEachStepAnnouncedInBuildOrder) {
     for (const QString& event : build.Progress)
         if (event.startsWith("max ")) maxima << event;
     EXPECT_EQ(maxima.first(), "max 60");
-    EXPECT_EQ(maxima.mid(maxima.size() - 4), (QStringList{"max 59", "max 4", "max 1", "max 60"}));
+    EXPECT_EQ(maxima.mid(maxima.size() - 5), (QStringList{"max 59", "max 4", "max 14", "max 1", "max 60"}));
 }
 
 // The generators number the rows inserted without a key; a key an insert supplies is
@@ -286,9 +293,10 @@ TEST(EnterpriseBuild, GeneratorsNumberRowsAndKeepAheadOfSuppliedKeys) {
     InsertRow(db, "CUST_ADDRESSES",
               {{"CD_CUSTOMER", "C1"}, {"ID_CUSTADDRESS", {}}, {"CD_ADDRESS_TYPE", "T"}});
     EXPECT_EQ(GeneratorValue(db, "SQ_ID_CUSTADDRESS"), 1);
+    // The basic rows wrote the first control row.
     InsertRow(db, "CONTROL", {{"CD_CONTROL", {}}});
     InsertRow(db, "CONTROL", {{"CD_CONTROL", {}}});
-    EXPECT_EQ(Column(db, "SELECT CD_CONTROL FROM CONTROL ORDER BY 1"), (QStringList{"1", "2"}));
+    EXPECT_EQ(Column(db, "SELECT CD_CONTROL FROM CONTROL ORDER BY 1"), (QStringList{"1", "2", "3"}));
 }
 
 TEST(EnterpriseBuild, KeysRefuseWhatBreaksThem) {

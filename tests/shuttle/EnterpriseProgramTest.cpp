@@ -1,14 +1,17 @@
 // CREATE_ENTERPRISE as the desktop program asks for it: a request file beside an
 // empty embedded database, the real database program started on it.
 
+#include "BasicDataProbes.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "DB_Invoicing_Create_Constraints.h"
+#include "DB_Invoicing_InsertBasicData.h"
 #include "QtPrinters.h"
 #include "SchemaQueries.h"
 #include "TestTemplates.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,13 +26,14 @@ QString RequestOf(const TestDatabase& database) {
     return QDir(database.Folder()).filePath(QStringLiteral("Shuttle.INI"));
 }
 
-TShuttleRunResult CreateEnterprise(const TestDatabase& database) {
+TShuttleRunResult CreateEnterprise(const TestDatabase& database,
+                                   const QString& language = QStringLiteral("es_ES")) {
     TShuttleRequestKeys keys;
     keys.Operation = QStringLiteral("CREATE_ENTERPRISE");
     keys.Database = database.Name();
     keys.UserName = QStringLiteral("SYSDBA");
     keys.DataFolder = database.Folder();
-    keys.Language = QStringLiteral("es_ES");
+    keys.Language = language;
     keys.DBType = QStringLiteral("dbtFirebird");
     keys.DBSubType = QStringLiteral("dbstFBEmbedded");
     CreateShuttleFile(RequestOf(database), keys);
@@ -109,3 +113,35 @@ TEST(EnterpriseProgram, AFailedBuildLeavesACompleteLogAndNoFile) {
         << log[1].toStdString();
     EXPECT_FALSE(QFile::exists(database.Path()));
 }
+
+// A new enterprise in the language of the request holds the rows a first login needs,
+// and its log tells the basic-data steps in order between the keys and the views.
+class EnterpriseProgramLanguage : public ::testing::TestWithParam<QString> {};
+
+TEST_P(EnterpriseProgramLanguage, TheNewEnterpriseHoldsItsBasicRowsInTheRequestsLanguage) {
+    TestDatabase database(QStringLiteral("ENT_01"));
+    const TShuttleRunResult built = CreateEnterprise(database, GetParam());
+    ASSERT_TRUE(built.Ok) << built.Error.toStdString();
+    ASSERT_EQ(built.ExitCode, 0);
+    TDBController& db = database.DB();
+    ExpectBasicRows(db, GetParam());
+
+    const QStringList log = LogOf(database);
+    QStringList announced;
+    for (const TDB_Invoicing_InsertBasicData::TAnnouncedStep& step : TDB_Invoicing_InsertBasicData::Steps())
+        announced << QString::fromLatin1(step.Text);
+    EXPECT_EQ(log.filter(QRegularExpression("^(Inserting|Altering) Basic Data")), announced);
+    EXPECT_EQ(log.value(log.indexOf(announced.first()) - 1), "Creating INDEXES            ");
+    EXPECT_EQ(log.value(log.indexOf(announced.last()) + 1), "Creating View DEPLOYS");
+    EXPECT_EQ(log.filter(QRegularExpression("^PNTN: ")).size(), 937);
+
+    // The colour codes load again over themselves.
+    TDB_Invoicing_InsertBasicData step;
+    step.FDBType = TDBType::dbtFirebird;
+    step.FDB = &db;
+    step.InsertData_PNTN();
+    EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM PNTN"), 937);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EnterpriseProgramLanguage, ::testing::Values("es_MX", "en_GB"),
+                         [](const auto& info) { return info.param.toStdString(); });

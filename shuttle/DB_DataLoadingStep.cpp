@@ -1,0 +1,124 @@
+#include "DB_DataLoadingStep.h"
+
+#include "Corvelan.Exceptions.h"
+
+#include <exception>
+
+namespace {
+
+QString ParamName(const QString& column) {
+    return QStringLiteral("prm") + column;
+}
+
+void Bind(TQuery& query, const QVariantMap& values) {
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        query.SetParam(value.key(), value.value());
+}
+
+} // namespace
+
+TRowInsert& TRowInsert::Set(const QString& Column, const QVariant& Value) {
+    FColumns << Column;
+    FTerms << QLatin1Char(':') + ParamName(Column);
+    FValues.insert(ParamName(Column), Value);
+    return *this;
+}
+
+TRowInsert& TRowInsert::Now(const QString& Column) {
+    return Expression(Column, QStringLiteral("CURRENT_TIMESTAMP"));
+}
+
+TRowInsert& TRowInsert::Expression(const QString& Column, const QString& SQL) {
+    FColumns << Column;
+    FTerms << SQL;
+    return *this;
+}
+
+TBoundStatement TRowInsert::Statement() const {
+    const QString separator = QStringLiteral(", ");
+    return {{QStringLiteral("INSERT INTO %1 (%2)").arg(FTable, FColumns.join(separator)),
+             QStringLiteral("VALUES (%1)").arg(FTerms.join(separator))},
+            FValues};
+}
+
+TDB_DataLoadingStep::TDB_DataLoadingStep(TRowFailure OnFailure, bool OnController)
+    : FOnFailure(OnFailure), FOnController(OnController) {}
+
+bool TDB_DataLoadingStep::ExistsRow(const QStringList& SQL, const QVariantMap& Values) {
+    const std::unique_ptr<TQuery> query = RowsDB().GetQuery(SQL);
+    Bind(*query, Values);
+    query->Open();
+    return !query->Eof() && query->AsInteger(QStringLiteral("HOW_MANY")) > 0;
+}
+
+void TDB_DataLoadingStep::InsertRow(int Row, const QString& Text, const QStringList& SQL,
+                                    const QVariantMap& Values) {
+    WriteRow(TWrite::Insert, Row, Text, SQL, Values);
+}
+
+void TDB_DataLoadingStep::InsertRow(int Row, const QString& Text, const TBoundStatement& Statement) {
+    WriteRow(TWrite::Insert, Row, Text, Statement.SQL, Statement.Values);
+}
+
+void TDB_DataLoadingStep::UpdateRow(int Row, const QString& Text, const QStringList& SQL,
+                                    const QVariantMap& Values) {
+    WriteRow(TWrite::Update, Row, Text, SQL, Values);
+}
+
+void TDB_DataLoadingStep::DeleteRows(const QStringList& SQL) {
+    Execute(SQL, {});
+}
+
+void TDB_DataLoadingStep::RunStatements(const QList<TBoundStatement>& Statements) {
+    for (const TBoundStatement& statement : Statements)
+        Execute(statement.SQL, statement.Values);
+}
+
+void TDB_DataLoadingStep::InOneTransaction(const std::function<void()>& Work) {
+    TTransaction transaction(RowsDB());
+    Work();
+    transaction.Commit();
+}
+
+void TDB_DataLoadingStep::WriteRow(TWrite Kind, int Row, const QString& Text, const QStringList& SQL,
+                                   const QVariantMap& Values) {
+    const QString rowText = QStringLiteral("%1: %2").arg(Text).arg(Row);
+    StepUp(rowText);
+    if (FOnFailure == TRowFailure::Propagate) return Execute(SQL, Values);
+    try {
+        Execute(SQL, Values);
+    } catch (const Exception& e) {
+        Refused(Kind, rowText, SQL, e.Message());
+    } catch (const std::exception& e) {
+        // The logging steps skip only the database's refusals.
+        if (FOnFailure == TRowFailure::LogAndSkip) throw;
+        Refused(Kind, rowText, SQL, QString::fromUtf8(e.what()));
+    }
+}
+
+void TDB_DataLoadingStep::Execute(const QStringList& SQL, const QVariantMap& Values) {
+    const std::unique_ptr<TQuery> query = RowsDB().GetQuery(SQL);
+    Bind(*query, Values);
+    query->ExecSQL();
+}
+
+void TDB_DataLoadingStep::Refused(TWrite Kind, const QString& RowText, const QStringList& SQL,
+                                  const QString& Message) {
+    const bool insert = Kind == TWrite::Insert;
+    if (FOnFailure == TRowFailure::LogAndSkip) {
+        Logging((insert ? QStringLiteral("Error Inserting: ") : QStringLiteral("Error Updating: ")) +
+                RowText);
+        Logging(Message);
+        Logging(SeparatorLine());
+        return;
+    }
+    // No modal box in the database program: the log and the progress window carry both.
+    const QString heading = insert ? QStringLiteral("There is a problem with the next Insert instruction:")
+                                   : QStringLiteral("There is a problem with the next Update instruction:");
+    const QString statement = SQL.join(QLatin1Char('\n'));
+    for (const QString& message : {heading, statement}) {
+        Logging(message);
+        if (FProgress) FProgress->ShowMessage(message);
+    }
+    Logging(Message);
+}

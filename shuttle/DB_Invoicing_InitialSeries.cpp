@@ -1,0 +1,70 @@
+#include "DB_Invoicing_InitialSeries.h"
+
+namespace InvoicingInitialSeries {
+
+// OP2 converts into WP1 and IP1, and OS1's English name reads "Orders Purchases 01":
+// both as every enterprise has had them.
+const QList<TInitialSeries>& Series() {
+    static const QList<TInitialSeries> series{
+        {"IS1", "INV_SLS", 1, {"Facturas Venta 01", "Invoices Sales 01"}, "", "", "", "ES1"},
+        {"IS2", "INV_SLS", 2, {"Facturas Venta 02", "Invoices Sales 02"}, "", "", "", "ES2"},
+        {"WS1", "DLN_SLS", 1, {"Albaranes de Venta 01", "Delivery Notes Sales 01"}, "", "", "IS1", ""},
+        {"WS2", "DLN_SLS", 2, {"Albaranes de Venta 02", "Delivery Notes Sales 02"}, "", "", "IS2", ""},
+        {"OS1", "ORD_SLS", 1, {"Pedidos de Venta 01", "Orders Purchases 01"}, "", "WS1", "IS1", ""},
+        {"OS2", "ORD_SLS", 2, {"Pedidos de Venta 02", "Orders of Sales 02"}, "", "WS2", "IS2", ""},
+        {"OM1", "ORD_MNF", 1, {"Pedidos Manufacturing 01", "Orders Manufacturing 01"}, "", "WS1", "IS1", ""},
+        {"OM2", "ORD_MNF", 2, {"Pedidos Manufacturing 02", "Orders Manufacturing 02"}, "", "WS2", "IS2", ""},
+        {"BS1", "BDG_SLS", 1, {"Presupuestos Venta 01", "Budgets of Sales 01"}, "OS1", "WS1", "IS1", ""},
+        {"BS2", "BDG_SLS", 2, {"Presupuestos Venta 02", "Budgets of Sales 02"}, "OS2", "WS2", "IS2", ""},
+        {"IP1", "INV_PRS", 1, {"Facturas de Compra 01", "Invoices of Purchases 01"}, "", "", "", ""},
+        {"IP2", "INV_PRS", 2, {"Facturas de Compra 02", "Invoices of Purchases 02"}, "", "", "", ""},
+        {"WP1",
+         "DLN_PRS",
+         1,
+         {"Albaranes de Compra 01", "Delivery Notes of Purchases 01"},
+         "",
+         "",
+         "IP1",
+         ""},
+        {"WP2",
+         "DLN_PRS",
+         2,
+         {"Albaranes de Compra 02", "Delivery Notes of Purchases 02"},
+         "",
+         "",
+         "IP2",
+         ""},
+        {"OP1", "ORD_PRS", 1, {"Pedidos de Compra 01", "Orders of Purchases 01"}, "", "WP1", "IP1", ""},
+        {"OP2", "ORD_PRS", 2, {"Pedidos de Compra 02", "Orders of Purchases 02"}, "", "WP1", "IP1", ""},
+        {"BP1",
+         "BDG_PRS",
+         1,
+         {"Presupuestos de Compra 01", "Budgets of Purchases 01"},
+         "OP1",
+         "WP1",
+         "IP1",
+         ""},
+        {"BP2",
+         "BDG_PRS",
+         2,
+         {"Presupuestos de Compra 02", "Budgets of Purchases 02"},
+         "OP2",
+         "WP2",
+         "IP2",
+         ""},
+        {"ES1", "EVT_COL", 1, {"Eventos de Cobro 01", "Eventos of Collection 01"}, "", "", "", ""},
+        {"ES2", "EVT_COL", 2, {"Evento de Cobro 02", "Events of Collection 02"}, "", "", "", ""},
+        {"L01", "STT_CMM", 1, {"Liquidaciones Comisiones 01", "Settlement Commissions 01"}, "", "", "", ""},
+        {"L02",
+         "STT_CMM",
+         2,
+         {"Liquidaciones de Comisiones 02", "Settlement Commissions 02"},
+         "",
+         "",
+         "",
+         ""},
+    };
+    return series;
+}
+
+} // namespace InvoicingInitialSeries
