@@ -1,8 +1,12 @@
 // The desktop program's start: from nothing to the login dialog (the version check of
 // the database program included), and from Accept to the end of the working road.
 // Runs offscreen in a private home with both built programs side by side; the
-// installation it starts on is built once, by the first run's own creation road.
+// installation it starts on is built once, by the first run's own creation road. No
+// reports server is configured, so the start-up window fails at once and then shows
+// its notice for three seconds: the bench runs on a clock that lets that notice pass
+// at once, and says so.
 #include "ControllerLogin.h"
+#include "ControllerStartUp.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.Setup.h"
@@ -11,6 +15,7 @@
 #include "MainMenus.h"
 #include "PhysicalDBOperations.h"
 #include "ProgramEnd.h"
+#include "TestServices.h"
 #include "ViewLogin.h"
 #include "ViewMainMenu.h"
 
@@ -21,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -60,7 +66,7 @@ struct TTimes {
     std::vector<double> ToMainWindow;
 };
 
-void OneStart(TTimes& ATimes) {
+void OneStart(TTimes& ATimes, TManualClock& AClock) {
     QElapsedTimer clock;
     clock.start();
     TFormMainMenu window(Program);
@@ -71,6 +77,11 @@ void OneStart(TTimes& ATimes) {
     TFormLoginView* login = window.LoginController()->LoginView();
     login->EditUser->setText(QStringLiteral("USER"));
     login->EditPassword->setText(QStringLiteral("plumvate"));
+    // The start-up window's notice goes by at once.
+    QTimer notice;
+    QObject::connect(&notice, &QTimer::timeout,
+                     [&AClock] { AClock.Advance(TStartUpController::MessageMsec); });
+    notice.start(1);
     clock.restart();
     QTest::keyClick(login->EditPassword, Qt::Key_Return);
     WaitFor([&] {
@@ -98,13 +109,16 @@ int main(int argc, char* argv[]) {
     RegisterShellControllers();
     Install();
 
+    TTestClock clock;
     TTimes times;
     for (int round = 0; round < Rounds; ++round)
-        OneStart(times);
+        OneStart(times, *clock);
     QTextStream out(stdout);
     out << "Start of the desktop program, " << Rounds << " rounds (median, ms)\n"
         << "  cold start to the login dialog: " << Median(times.ToLogin) << '\n'
-        << "  login to the main window:       " << Median(times.ToMainWindow) << '\n'
+        << "  login to the main window:       " << Median(times.ToMainWindow)
+        << "   (without the start-up window's " << TStartUpController::MessageMsec / 1000
+        << "-second notice)\n"
         << "  together:                       " << Median(times.ToLogin) + Median(times.ToMainWindow)
         << "   (goal < 3000)\n";
     return 0;
