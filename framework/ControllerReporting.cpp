@@ -59,7 +59,6 @@ TReportingController::TReportingController(TSetup& ASetup, const TDBCustomModel*
     FModel->SetSetup(&ASetup);
     FModel->SetShowMessage([this](const QString& AText) { ShowText(AText); });
     FModel->SetDesigner([this](TReportEngine& AEngine) { OpenDesigner(AEngine); });
-    FModel->Output().SetFileOpener([](const QString& APath) { TXPlatform::OpenURL(APath); });
     FModel->Output().SetOptionsDialog(
         [this](TReportExportFormat AFormat, int APages, TReportExportOptions& AOptions) {
             QWidget* parent = FView ? static_cast<QWidget*>(FView) : FViewSelectReport;

@@ -1,14 +1,13 @@
 #include "Corvelan.ReportOutput.h"
 
-#include <QDesktopServices>
+#include "Corvelan.XPlatformTools.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
-#include <QUrl>
 
 TReportOutput::TReportOutput(TReportEngine& engine)
-    : FEngine(engine),
-      FOpener([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {}
+    : FEngine(engine), FOpener([](const QString& path) { TXPlatform::OpenURL(path); }) {}
 
 QString TReportOutput::OutputFolder() const {
     return FFolder.isEmpty() ? QDir::tempPath() : FFolder;

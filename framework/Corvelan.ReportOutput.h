@@ -25,7 +25,7 @@ public:
     // Where the files go; the system's temporary folder unless set.
     void SetOutputFolder(const QString& folder) { FFolder = folder; }
     QString OutputFolder() const;
-    // How a file is opened with the desktop; the default asks the desktop services.
+    // How a file is opened; the default is the desktop opener (TXPlatform).
     void SetFileOpener(TFileOpener opener) { FOpener = std::move(opener); }
     void SetOptionsDialog(TOptionsDialog dialog) { FOptionsDialog = std::move(dialog); }
     void SetProgress(TReportProgress progress) { FProgress = std::move(progress); }
