@@ -107,11 +107,8 @@ int TEludibleMsgsController::Message(TTypeOfMessage prmMessage) {
 }
 
 int TEludibleMsgsController::Confirmation(QWidget* AForm, const QString& Text, TBtnMessage DefButton) {
-    if (DefButton != TBtnMessage::mbYes && DefButton != TBtnMessage::mbNo)
-        throw Exception(QStringLiteral("Bad parameter: DefButton at MsgConfirmation"));
-    const TDefaultBtn focused =
-        DefButton == TBtnMessage::mbYes ? TDefaultBtn::dbFirst : TDefaultBtn::dbSecond;
-    return MessageForm(Text, TMessageType::mtConfirmation, mbSiNo, focused, AForm);
+    return MessageForm(Text, TMessageType::mtConfirmation, mbSiNo, TMessage::ConfirmationDefault(DefButton),
+                       AForm);
 }
 
 int TEludibleMsgsController::MessageForm(const QString& Text, TMessageType AType, TMsgButtons Buttons,

@@ -203,10 +203,13 @@ int TMessage::Confirmation(const QString& aText, TBtnMessage DefButton) {
     return Confirmation(nullptr, aText, DefButton);
 }
 
+TDefaultBtn TMessage::ConfirmationDefault(TBtnMessage DefButton) {
+    return DefaultAmong({TBtnMessage::mbYes, TBtnMessage::mbNo}, DefButton,
+                        "Bad parameter: DefButton at MsgConfirmation");
+}
+
 int TMessage::Confirmation(QWidget* AForm, const QString& aText, TBtnMessage DefButton) {
-    const TDefaultBtn focused = DefaultAmong({TBtnMessage::mbYes, TBtnMessage::mbNo}, DefButton,
-                                             "Bad parameter: DefButton at MsgConfirmation");
-    return Ask(AForm, aText, TMessageType::mtConfirmation, mbSiNo, focused);
+    return Ask(AForm, aText, TMessageType::mtConfirmation, mbSiNo, ConfirmationDefault(DefButton));
 }
 
 int TMessage::Continue(const QString& aText, TBtnMessage DefButton) {

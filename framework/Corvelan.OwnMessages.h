@@ -74,6 +74,8 @@ public:
     static int MessageFormRef(const QString& Text, TMessageType AType, TMsgButtons Buttons,
                               TDefaultBtn DefButton, QWidget* AForm, int HelpContext = 0);
 
+    // The focused button of a yes/no box; DefButton mbYes or mbNo, otherwise Exception.
+    static TDefaultBtn ConfirmationDefault(TBtnMessage DefButton);
     // Yes/no; DefButton mbYes or mbNo.
     static int Confirmation(const QString& aText, TBtnMessage DefButton);
     static int Confirmation(QWidget* AForm, const QString& aText, TBtnMessage DefButton);
