@@ -128,8 +128,7 @@ void PlaceButtons(TOwnMessagesView& box, const TButtons& buttons) {
 }
 
 int Ask(QWidget* form, const QString& text, TMessageType type, TMsgButtons buttons, TDefaultBtn defButton) {
-    return form ? TMessage::MessageFormRef(text, type, buttons, defButton, form)
-                : TMessage::MessagePos(text, type, buttons, defButton, -1, -1);
+    return TMessage::MessageFormRef(text, type, buttons, defButton, form);
 }
 
 // Position of the named button among `choices`; anything else is refused with `refusal`.
@@ -182,7 +181,6 @@ int TMessage::MessagePos(const QString& aText, TMessageType aType, TMsgButtons B
 
 int TMessage::MessageFormRef(const QString& Text, TMessageType AType, TMsgButtons Buttons,
                              TDefaultBtn DefButton, QWidget* AForm, int) {
-    if (!AForm) return MessagePos(Text, AType, Buttons, DefButton, -1, -1);
     const std::unique_ptr<TOwnMessagesView> box = CreateMsgBox(Text, AType, Buttons, DefButton);
     PlaceOver(*box, AForm);
     return TMessagePresenter::Current().Present(*box);
