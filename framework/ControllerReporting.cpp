@@ -399,21 +399,25 @@ void TReportingController::ImportReport() {
     const QString path = TInputDialogs::Current().OpenFileName(FView, FIntl->TextOpenDialogTitle,
                                                                Setup().GetAppFolder(), ImportFilter);
     if (path.isEmpty()) return;
-    const QString name = QFileInfo(path).fileName();
-    if (FModel->ReportExistsPreviously(name)) {
-        if (TMessage::Confirmation(FView, FormatText(FIntl->TextAskForReplacement, {name}),
+    if (!ImportUnderName(QFileInfo(path).fileName(), [this, path] { InsertFromFile(path); })) return;
+    BuildTree();
+}
+
+bool TReportingController::ImportUnderName(const QString& AName, const std::function<void()>& AInsert) {
+    if (FModel->ReportExistsPreviously(AName)) {
+        if (TMessage::Confirmation(FView, FormatText(FIntl->TextAskForReplacement, {AName}),
                                    TBtnMessage::mbNo) != TModalResult::mrYes) {
             ShowText(FIntl->TextImportCanceled);
-            return;
+            return false;
         }
-        FModel->ReplaceReport(name, [this, path] { InsertFromFile(path); });
-    } else if (FModel->ReportExistsForOthers(name)) {
+        FModel->ReplaceReport(AName, AInsert);
+    } else if (FModel->ReportExistsForOthers(AName)) {
         TMessage::Information(FView, FIntl->TextOwnedByOtherUser);
-        return;
+        return false;
     } else {
-        InsertFromFile(path);
+        AInsert();
     }
-    BuildTree();
+    return true;
 }
 
 void TReportingController::ImportDropped(const QString& AName, const QString& APath) {
@@ -427,19 +431,7 @@ void TReportingController::DropFiles(const QStringList& APaths) {
         const QString name = QFileInfo(path).fileName();
         if (!TfwTools::ccMatchesMask(name, DropFilter)) continue;
         try {
-            if (FModel->ReportExistsPreviously(name)) {
-                if (TMessage::Confirmation(FView, FormatText(FIntl->TextAskForReplacement, {name}),
-                                           TBtnMessage::mbNo) != TModalResult::mrYes) {
-                    ShowText(FIntl->TextImportCanceled);
-                    return;
-                }
-                FModel->ReplaceReport(name, [this, name, path] { ImportDropped(name, path); });
-            } else if (FModel->ReportExistsForOthers(name)) {
-                TMessage::Information(FView, FIntl->TextOwnedByOtherUser);
-                return;
-            } else {
-                ImportDropped(name, path);
-            }
+            if (!ImportUnderName(name, [this, name, path] { ImportDropped(name, path); })) return;
         } catch (const ESilentAbort&) {
             throw;
         } catch (const Exception& e) {

@@ -111,6 +111,10 @@ private:
     std::unique_ptr<TReportOrm> NamedReport(const QString& AReportName) const;
     void LoadWithData(const TReportOrm& ARecord);
     void InsertFromFile(const QString& APath);
+    // Stores a report under the name with `AInsert`: the user's own report of that name is
+    // replaced once the user agrees; a name another user owns is refused. False when nothing
+    // was stored.
+    bool ImportUnderName(const QString& AName, const std::function<void()>& AInsert);
     void ImportDropped(const QString& AName, const QString& APath);
     void AskForDeletion(TReportOrm& ARecord, int ARow);
     void SaveDesign(TReportOrm& ARecord);
