@@ -194,9 +194,7 @@ void TReportingController::CloseViewList() {
 
 void TReportingController::BringToFront() {
     if (!FView) return;
-    if (FView->isMinimized()) FView->showNormal();
-    FView->raise();
-    FView->activateWindow();
+    FView->BringToFront();
     FView->AnimationActivate(FView->LayoutRoot);
 }
 

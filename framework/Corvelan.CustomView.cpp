@@ -559,6 +559,12 @@ void TFormCustomView::SnapToLeft(QWidget* AForm) const {
     AForm->move(left, y());
 }
 
+void TFormCustomView::BringToFront() {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
 // Animations
 
 void TFormCustomView::SetAnimationTimeScale(double Value) {

@@ -175,6 +175,8 @@ public:
     void SnapToRight(QWidget* AForm) const;
     void SnapToDownRight(QWidget* AForm) const;
     void SnapToLeft(QWidget* AForm) const;
+    // Restores a minimized form, raises and activates it.
+    void BringToFront();
     // The application's main window, the reference of poMainFormCenter.
     static void SetMainForm(QWidget* AForm);
     static QWidget* MainForm();

@@ -86,10 +86,7 @@ void TViewController::SaveViewLayout(TCustomViewLayout& ALayout) {
 }
 
 void TViewController::BringToFront() {
-    if (!FView) return;
-    if (FView->isMinimized()) FView->showNormal();
-    FView->raise();
-    FView->activateWindow();
+    if (FView) FView->BringToFront();
 }
 
 void TViewController::CloseView() {
