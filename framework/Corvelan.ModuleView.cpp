@@ -1,5 +1,7 @@
 #include "Corvelan.ModuleView.h"
 
+#include "Corvelan.FormControls.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -10,8 +12,7 @@
 #include <QVBoxLayout>
 
 TFormModuleView::TFormModuleView(QWidget* AOwner) : TFormCustomView(AOwner) {
-    Pages = new QStackedWidget(Body());
-    Pages->setObjectName(QStringLiteral("Pages"));
+    Pages = NamedChild<QStackedWidget>(Body(), QStringLiteral("Pages"));
     auto* layout = new QVBoxLayout(Body());
     layout->addWidget(Pages);
     BuildSearchPage();
@@ -27,24 +28,15 @@ TFormModuleView::TFormModuleView(QWidget* AOwner) : TFormCustomView(AOwner) {
     resize(720, 480);
 }
 
-QPushButton* TFormModuleView::NewButton(const QString& AName, QWidget* AParent) {
-    auto* button = new QPushButton(AParent);
-    button->setObjectName(AName);
-    return button;
-}
-
 void TFormModuleView::BuildSearchPage() {
-    SearchPage = new QWidget(Pages);
-    SearchPage->setObjectName(QStringLiteral("SearchPage"));
-    EditSearch = new QLineEdit(SearchPage);
-    EditSearch->setObjectName(QStringLiteral("EditSearch"));
-    GridMain = new QTableView(SearchPage);
-    GridMain->setObjectName(QStringLiteral("GridMain"));
+    SearchPage = NamedChild<QWidget>(Pages, QStringLiteral("SearchPage"));
+    EditSearch = NamedChild<QLineEdit>(SearchPage, QStringLiteral("EditSearch"));
+    GridMain = NamedChild<QTableView>(SearchPage, QStringLiteral("GridMain"));
     GridMain->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridMain->setSelectionMode(QAbstractItemView::SingleSelection);
     GridMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridMain->horizontalHeader()->setStretchLastSection(true);
-    BtnConfirm = NewButton(QStringLiteral("BtnConfirm"), SearchPage);
+    BtnConfirm = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnConfirm"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(BtnConfirm);
@@ -56,16 +48,14 @@ void TFormModuleView::BuildSearchPage() {
 }
 
 void TFormModuleView::BuildEditPage() {
-    EditPage = new QWidget(Pages);
-    EditPage->setObjectName(QStringLiteral("EditPage"));
-    EditFields = new QWidget(EditPage);
-    EditFields->setObjectName(QStringLiteral("EditFields"));
-    BtnNew = NewButton(QStringLiteral("BtnNew"), EditPage);
-    BtnModify = NewButton(QStringLiteral("BtnModify"), EditPage);
-    BtnDelete = NewButton(QStringLiteral("BtnDelete"), EditPage);
-    BtnReport = NewButton(QStringLiteral("BtnReport"), EditPage);
-    BtnAccept = NewButton(QStringLiteral("BtnAccept"), EditPage);
-    BtnCancel = NewButton(QStringLiteral("BtnCancel"), EditPage);
+    EditPage = NamedChild<QWidget>(Pages, QStringLiteral("EditPage"));
+    EditFields = NamedChild<QWidget>(EditPage, QStringLiteral("EditFields"));
+    BtnNew = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnNew"));
+    BtnModify = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnModify"));
+    BtnDelete = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnDelete"));
+    BtnReport = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnReport"));
+    BtnAccept = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnAccept"));
+    BtnCancel = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnCancel"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {BtnNew, BtnModify, BtnDelete, BtnReport})
         buttons->addWidget(button);

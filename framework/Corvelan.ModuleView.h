@@ -39,5 +39,4 @@ private:
     void BuildSearchPage();
     void BuildEditPage();
     void SwitchPage(QWidget* APage);
-    QPushButton* NewButton(const QString& AName, QWidget* AParent);
 };

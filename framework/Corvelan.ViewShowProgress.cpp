@@ -1,5 +1,7 @@
 #include "Corvelan.ViewShowProgress.h"
 
+#include "Corvelan.FormControls.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,11 +17,6 @@ namespace {
 
 constexpr Qt::WindowFlags BaseFlags =
     Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-
-template <class TWidget> TWidget* Named(TWidget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 void SetFontSize(QWidget* widget, int pointSize) {
     QFont font = widget->font();
@@ -37,7 +34,7 @@ TShowProgressView::TShowProgressView(QWidget* parent) : QWidget(parent, BaseFlag
     auto* main = new QHBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
-    AniIndicator = Named(new QProgressBar, "AniIndicator");
+    AniIndicator = NamedChild<QProgressBar>(this, QStringLiteral("AniIndicator"));
     AniIndicator->setRange(0, 0); // a bar without range is the busy animation
     AniIndicator->setTextVisible(false);
     AniIndicator->setFixedWidth(65 - 20);
@@ -46,7 +43,7 @@ TShowProgressView::TShowProgressView(QWidget* parent) : QWidget(parent, BaseFlag
     animationBox->addWidget(AniIndicator);
     main->addLayout(animationBox);
 
-    LayoutRoot = Named(new QWidget, "LayoutRoot");
+    LayoutRoot = NamedChild<QWidget>(this, QStringLiteral("LayoutRoot"));
     main->addWidget(LayoutRoot, 1);
     BuildRoot();
 }
@@ -56,12 +53,12 @@ void TShowProgressView::BuildRoot() {
     root->setContentsMargins(0, 0, 24, 0);
 
     auto* top = new QHBoxLayout;
-    TextTaskDescription = Named(new QLabel, "TextTaskDescription");
+    TextTaskDescription = NamedChild<QLabel>(LayoutRoot, QStringLiteral("TextTaskDescription"));
     TextTaskDescription->setFixedHeight(49);
     SetFontSize(TextTaskDescription, 18);
     TextTaskDescription->setStyleSheet(QStringLiteral("color: #404040;"));
     top->addWidget(TextTaskDescription, 1);
-    ImageHelp = Named(new QToolButton, "ImageHelp");
+    ImageHelp = NamedChild<QToolButton>(LayoutRoot, QStringLiteral("ImageHelp"));
     ImageHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     ImageHelp->setFixedSize(24, 24);
     ImageHelp->setAutoRaise(true);
@@ -69,9 +66,9 @@ void TShowProgressView::BuildRoot() {
     top->addWidget(ImageHelp, 0, Qt::AlignTop | Qt::AlignRight);
     root->addLayout(top);
 
-    ProgressBar = Named(new QProgressBar, "ProgressBar");
+    ProgressBar = NamedChild<QProgressBar>(LayoutRoot, QStringLiteral("ProgressBar"));
     ProgressBar->setTextVisible(false);
-    TextPercent = Named(new QLabel, "TextPercent");
+    TextPercent = NamedChild<QLabel>(ProgressBar, QStringLiteral("TextPercent"));
     TextPercent->setAlignment(Qt::AlignCenter);
     SetFontSize(TextPercent, 16);
     auto* overBar = new QHBoxLayout(ProgressBar);
@@ -79,14 +76,15 @@ void TShowProgressView::BuildRoot() {
     overBar->addWidget(TextPercent);
     root->addWidget(ProgressBar, 1);
 
-    LayoutBottom = Named(new QWidget, "LayoutBottom");
+    LayoutBottom = NamedChild<QWidget>(LayoutRoot, QStringLiteral("LayoutBottom"));
     LayoutBottom->setFixedHeight(47);
     auto* bottom = new QHBoxLayout(LayoutBottom);
     bottom->setContentsMargins(0, 0, 0, 20);
-    TextCurrentSubtask = Named(new QLabel, "TextCurrentSubtask");
+    TextCurrentSubtask = NamedChild<QLabel>(LayoutBottom, QStringLiteral("TextCurrentSubtask"));
     TextCurrentSubtask->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     bottom->addWidget(TextCurrentSubtask, 1);
-    BtnCancel = Named(new QPushButton(QStringLiteral("Cancelar")), "BtnCancel");
+    BtnCancel = NamedChild<QPushButton>(LayoutBottom, QStringLiteral("BtnCancel"));
+    BtnCancel->setText(QStringLiteral("Cancelar"));
     bottom->addWidget(BtnCancel, 0, Qt::AlignRight | Qt::AlignBottom);
     root->addWidget(LayoutBottom);
 }

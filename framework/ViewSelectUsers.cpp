@@ -1,5 +1,7 @@
 #include "ViewSelectUsers.h"
 
+#include "Corvelan.FormControls.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -8,15 +10,11 @@
 
 TSelectUsersView::TSelectUsersView(QWidget* AOwner) : TFormCustomView(AOwner) {
     setObjectName(QStringLiteral("TSelectUsersView"));
-    TextHeader = new QLabel(Body());
-    TextHeader->setObjectName(QStringLiteral("TextHeader"));
+    TextHeader = NamedChild<QLabel>(Body(), QStringLiteral("TextHeader"));
     TextHeader->setWordWrap(true);
-    ListBox = new QListWidget(Body());
-    ListBox->setObjectName(QStringLiteral("ListBox"));
-    BtnShare = new QPushButton(Body());
-    BtnShare->setObjectName(QStringLiteral("BtnShare"));
-    BtnCancel = new QPushButton(Body());
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    ListBox = NamedChild<QListWidget>(Body(), QStringLiteral("ListBox"));
+    BtnShare = NamedChild<QPushButton>(Body(), QStringLiteral("BtnShare"));
+    BtnCancel = NamedChild<QPushButton>(Body(), QStringLiteral("BtnCancel"));
     BindKey(TFormKey::fkAccept, BtnShare);
     BindKey(TFormKey::fkCancel, BtnCancel);
     auto* buttons = new QHBoxLayout;
