@@ -7,10 +7,6 @@ namespace {
 constexpr double MinColumnWidth = 18;
 constexpr double RowHeight = 5;
 
-QString Quoted(const QString& name) {
-    return u'"' + QString(name).replace(QLatin1String("\""), QLatin1String("\"\"")) + u'"';
-}
-
 // Template texts show brackets only through doubled ones.
 QString Literal(const QString& text) {
     return QString(text)
@@ -104,8 +100,12 @@ TReportObject Title(const QString& title, double width) {
 
 } // namespace
 
+QString ReportQuotedName(const QString& name) {
+    return u'"' + QString(name).replace(QLatin1String("\""), QLatin1String("\"\"")) + u'"';
+}
+
 QString ReportFieldReference(const QString& dataset, const QString& field) {
-    return Quoted(dataset) + u'.' + Quoted(field);
+    return ReportQuotedName(dataset) + u'.' + ReportQuotedName(field);
 }
 
 TReportTemplate BlankReportTemplate(const QString& name) {
@@ -134,7 +134,7 @@ TReportTemplate DefaultListTemplate(const TReportDataset& dataset, const QString
     report.Summary = Band(TReportBandKind::Summary, 8);
     report.Summary->Objects.push_back(Rule(0, 1, width));
     TReportObject count =
-        Text(0, 2, width, RowHeight, QStringLiteral("[Count(%1)]").arg(Quoted(section.Dataset)));
+        Text(0, 2, width, RowHeight, QStringLiteral("[Count(%1)]").arg(ReportQuotedName(section.Dataset)));
     count.Font = Bold(9);
     report.Summary->Objects.push_back(count);
     return report;

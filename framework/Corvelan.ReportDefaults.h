@@ -21,3 +21,5 @@ TReportTemplate DefaultDocumentTemplate(const TReportDataset& header, const TRep
 
 // The expression text of a field: "Dataset"."Field".
 QString ReportFieldReference(const QString& dataset, const QString& field);
+// A name of the expression language in double quotes (quotes inside doubled): "User Code".
+QString ReportQuotedName(const QString& name);

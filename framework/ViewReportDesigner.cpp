@@ -384,8 +384,7 @@ void TReportDataTree::Fill(const TReportDataRegistry& AData, const TReportVariab
             continue;
         }
         auto* item = new QTreeWidgetItem(category, {entry.Name});
-        item->setData(0, Qt::UserRole,
-                      u'"' + QString(entry.Name).replace(u'"', QStringLiteral("\"\"")) + u'"');
+        item->setData(0, Qt::UserRole, ReportQuotedName(entry.Name));
     }
     expandAll();
 }
