@@ -246,15 +246,10 @@ void FadeIn(QWidget* layoutRoot) {
     auto* effect = new QGraphicsOpacityEffect(layoutRoot);
     effect->setOpacity(0);
     layoutRoot->setGraphicsEffect(effect);
-    auto* animation = new QVariantAnimation(layoutRoot);
-    animation->setStartValue(0.0);
-    animation->setEndValue(1.0);
-    animation->setDuration(static_cast<int>(FadeMsec * AnimationTimeScale()));
     QPointer<QGraphicsOpacityEffect> fading(effect);
-    QObject::connect(animation, &QVariantAnimation::valueChanged, layoutRoot,
-                     [fading](const QVariant& value) {
-                         if (fading) fading->setOpacity(value.toReal());
-                     });
+    auto* animation = NewAnimation(layoutRoot, 0, 1, FadeMsec, QEasingCurve::Linear, [fading](qreal value) {
+        if (fading) fading->setOpacity(value);
+    });
     QObject::connect(animation, &QAbstractAnimation::finished, layoutRoot, [layoutRoot, fading] {
         if (fading && layoutRoot->graphicsEffect() == fading) layoutRoot->setGraphicsEffect(nullptr);
     });
