@@ -25,18 +25,6 @@ QColor Argb(quint32 value) {
     return QColor::fromRgba(value);
 }
 
-Qt::Alignment HorizontalFlag(TReportHAlign align) {
-    switch (align) {
-    case TReportHAlign::Center:
-        return Qt::AlignHCenter;
-    case TReportHAlign::Right:
-        return Qt::AlignRight;
-    case TReportHAlign::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 QRectF Scaled(const QRectF& rect, double s, QPointF origin) {
     return QRectF(origin.x() + rect.x() * s, origin.y() + rect.y() * s, rect.width() * s, rect.height() * s);
 }
@@ -66,7 +54,7 @@ void DrawText(QPainter& painter, const TPreparedItem& item, const QRectF& r, dou
     font.setPointSizeF(item.Font.Size * 25.4 * s / painter.device()->logicalDpiY());
     painter.setFont(font);
     painter.setPen(Argb(item.Color));
-    const Qt::Alignment flags = HorizontalFlag(item.HAlign) | Qt::AlignVCenter;
+    const Qt::Alignment flags = ReportHorizontalAlignment(item.HAlign) | Qt::AlignVCenter;
     const double padX = ReportTextPaddingX * s;
     for (const TPreparedTextLine& line : item.Lines) {
         const QRectF lineRect(r.left() + padX, r.top() + line.Top * s, std::max(r.width() - 2 * padX, 0.0),
@@ -122,6 +110,18 @@ QString TPreparedItem::PlainText() const {
     for (const TPreparedTextLine& line : Lines)
         texts.append(line.Text);
     return texts.join(u'\n');
+}
+
+Qt::Alignment ReportHorizontalAlignment(TReportHAlign align) {
+    switch (align) {
+    case TReportHAlign::Center:
+        return Qt::AlignHCenter;
+    case TReportHAlign::Right:
+        return Qt::AlignRight;
+    case TReportHAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
 }
 
 QString ReportFontFamily(const QString& family) {

@@ -8,6 +8,8 @@
 // The family drawn for a template's family: the Liberation fonts stand in for Arial, Times
 // New Roman, Courier New and their relatives.
 QString ReportFontFamily(const QString& family);
+// The Qt flag of a text object's horizontal alignment.
+Qt::Alignment ReportHorizontalAlignment(TReportHAlign align);
 // A font of the template at its point size, without hinting so that it measures the same
 // on every device.
 QFont ReportQFont(const TReportFont& font);

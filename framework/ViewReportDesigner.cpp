@@ -245,10 +245,8 @@ void TReportDesignCanvas::PaintObject(QPainter& APainter, const TReportObject& A
     font.setPixelSize(std::max(6, int(font.pointSizeF() * 0.3528 * FScale)));
     APainter.setFont(font);
     APainter.setPen(Argb(AObject.Color));
-    const Qt::Alignment align = AObject.HAlign == TReportHAlign::Right    ? Qt::AlignRight
-                                : AObject.HAlign == TReportHAlign::Center ? Qt::AlignHCenter
-                                                                          : Qt::AlignLeft;
-    APainter.drawText(pixels.adjusted(2, 0, -2, 0), align | Qt::AlignVCenter | Qt::TextWordWrap,
+    APainter.drawText(pixels.adjusted(2, 0, -2, 0),
+                      ReportHorizontalAlignment(AObject.HAlign) | Qt::AlignVCenter | Qt::TextWordWrap,
                       AObject.Text);
 }
 
