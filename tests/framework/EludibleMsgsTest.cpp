@@ -3,7 +3,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ViewOwnMessages.h"
-#include "DB_Invoicing_Create.h"
+#include "EnterpriseTables.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
 
@@ -49,18 +49,12 @@ private slots:
     }
 
     void init() {
-        FDatabase = std::make_unique<TestDatabase>(QStringLiteral("ENT_01"));
-        TDB_Invoicing_Create builder;
-        builder.FDBType = TDBType::dbtFirebird;
-        builder.FDB = &FDatabase->DB();
-        builder.CreateTable(QStringLiteral("CreateTable_USERS"));
-        builder.CreateTable(QStringLiteral("CreateTable_ELUDIBLE_MSGS"));
+        FDatabase = std::make_unique<EnterpriseTables>(
+            QStringList{QStringLiteral("USERS"), QStringLiteral("ELUDIBLE_MSGS")});
         for (const char* user : {"ANA", "LUIS"})
             Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('%1')").arg(QLatin1String(user)));
         FSetup = std::make_unique<TSetup>();
-        auto connection = FDatabase->NewController();
-        connection->OpenConnection();
-        FSetup->SetDBController(std::move(connection));
+        FSetup->SetDBController(FDatabase->NewController());
         LogIn(QStringLiteral("ANA"));
     }
 
@@ -241,11 +235,7 @@ private:
     void LogIn(const QString& user) { FSetup->SetUserLogged(User(user)); }
 
     // Through a connection of its own, so only committed rows count.
-    std::unique_ptr<TDBController> Reader() {
-        auto reader = FDatabase->NewController();
-        reader->OpenConnection();
-        return reader;
-    }
+    std::unique_ptr<TDBController> Reader() { return FDatabase->NewController(); }
 
     void Exec(const QString& sql) { Reader()->GetQuery({sql})->ExecSQL(); }
 
@@ -269,7 +259,7 @@ private:
         return {query->AsString(QStringLiteral("ELUDE")), query->Value(QStringLiteral("ANSWER"))};
     }
 
-    std::unique_ptr<TestDatabase> FDatabase;
+    std::unique_ptr<EnterpriseTables> FDatabase;
     std::unique_ptr<TSetup> FSetup;
 };
 
