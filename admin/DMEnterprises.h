@@ -63,17 +63,10 @@ inline const QStringList CountEnterprise{
     QStringLiteral("WHERE APPLICATION = :prmAPPLICATION AND CD_ENTERPRISE = :prmCD_ENTERPRISE"),
     QStringLiteral("  AND DS_ENTERPRISE = :prmDS_ENTERPRISE")};
 
-inline const QStringList InsertEnterprise{
-    QStringLiteral("INSERT INTO ENTERPRISES (APPLICATION, CD_ENTERPRISE, DS_ENTERPRISE, CLOSED, BLOCKED)"),
-    QStringLiteral("VALUES (:prmAPPLICATION, :prmCD_ENTERPRISE, :prmDS_ENTERPRISE, 'N', 'N')")};
-
+// Takes the parameters of DMUserEnterpriseProfiles::Insert.
 inline const QStringList CountAssignment{
     QStringLiteral("SELECT COUNT(*) AS HOW_MANY FROM USER_ENTERPRISES_PROFILES"),
-    QStringLiteral("WHERE CD_USER = :prmUSER AND CD_PROFILE = :prmCD_PROFILE"),
+    QStringLiteral("WHERE CD_USER = :prmCD_USER AND CD_PROFILE = :prmCD_PROFILE"),
     QStringLiteral("  AND APPLICATION = :prmAPPLICATION AND CD_ENTERPRISE = :prmCD_ENTERPRISE")};
-
-inline const QStringList InsertAssignment{
-    QStringLiteral("INSERT INTO USER_ENTERPRISES_PROFILES (CD_USER, CD_PROFILE, APPLICATION, CD_ENTERPRISE)"),
-    QStringLiteral("VALUES (:prmUSER, :prmCD_PROFILE, :prmAPPLICATION, :prmCD_ENTERPRISE)")};
 
 } // namespace DMEnterprises

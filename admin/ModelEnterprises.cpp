@@ -158,17 +158,19 @@ void TEnterprisesModel::InsertIntoEnterprises(const QString& AApplication, const
                                               const QString& ADescription) {
     const QVariantMap params{{QStringLiteral("prmAPPLICATION"), AApplication},
                              {QStringLiteral("prmCD_ENTERPRISE"), AEnterprise},
-                             {QStringLiteral("prmDS_ENTERPRISE"), ADescription}};
-    InsertUnlessCounted(DMEnterprises::CountEnterprise, DMEnterprises::InsertEnterprise, params);
+                             {QStringLiteral("prmDS_ENTERPRISE"), ADescription},
+                             {QStringLiteral("prmCLOSED"), QStringLiteral("N")},
+                             {QStringLiteral("prmBLOCKED"), QStringLiteral("N")}};
+    InsertUnlessCounted(DMEnterprises::CountEnterprise, DMEnterprises::Insert, params);
 }
 
 void TEnterprisesModel::AssignProfileAndEnterpriseTo(const QString& AApplication, const QString& AUser,
                                                      const QString& AEnterprise, const QString& AProfile) {
-    const QVariantMap params{{QStringLiteral("prmUSER"), AUser},
+    const QVariantMap params{{QStringLiteral("prmCD_USER"), AUser},
                              {QStringLiteral("prmCD_PROFILE"), AProfile},
                              {QStringLiteral("prmAPPLICATION"), AApplication},
                              {QStringLiteral("prmCD_ENTERPRISE"), AEnterprise}};
-    InsertUnlessCounted(DMEnterprises::CountAssignment, DMEnterprises::InsertAssignment, params);
+    InsertUnlessCounted(DMEnterprises::CountAssignment, DMUserEnterpriseProfiles::Insert, params);
 }
 
 void TEnterprisesModel::InsertUnlessCounted(const QStringList& ACount, const QStringList& AInsert,

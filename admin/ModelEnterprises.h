@@ -74,7 +74,7 @@ protected:
     void BindFilter(TQuery& AList) const override;
 
 private:
-    // Runs AInsert unless ACount counts a row; both take the same parameters.
+    // Runs AInsert unless ACount counts a row; AParams are bound into both.
     void InsertUnlessCounted(const QStringList& ACount, const QStringList& AInsert,
                              const QVariantMap& AParams);
 

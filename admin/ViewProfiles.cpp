@@ -1,5 +1,7 @@
 #include "ViewProfiles.h"
 
+#include "Corvelan.FormControls.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,14 +17,8 @@
 
 namespace {
 
-template <class TWidget> TWidget* Named(const char* AName, QWidget* AParent) {
-    auto* widget = new TWidget(AParent);
-    widget->setObjectName(QString::fromLatin1(AName));
-    return widget;
-}
-
 QToolButton* NewImage(const char* AName, QStyle::StandardPixmap APicture, QWidget* AParent) {
-    auto* image = Named<QToolButton>(AName, AParent);
+    auto* image = NamedChild<QToolButton>(AParent, QString::fromLatin1(AName));
     image->setIcon(AParent->style()->standardIcon(APicture));
     image->setAutoRaise(true);
     image->setCursor(Qt::PointingHandCursor);
@@ -42,7 +38,7 @@ TProfilesView::TProfilesView(QWidget* AOwner) : TFormModuleView(AOwner) {
 
 void TProfilesView::BuildSearchExtras() {
     GridMain->verticalHeader()->setDefaultSectionSize(42);
-    BtnGoEdition = Named<QPushButton>("BtnGoEdition", SearchPage);
+    BtnGoEdition = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnGoEdition"));
     BtnGoEdition->setText(QStringLiteral(">"));
     ImageHelpSearch = NewImage("ImageHelpSearch", QStyle::SP_MessageBoxQuestion, SearchPage);
     auto* row = new QHBoxLayout;
@@ -55,15 +51,15 @@ void TProfilesView::BuildSearchExtras() {
 void TProfilesView::BuildEditFields() {
     QWidget* parent = EditFields;
     auto* navigation = new QHBoxLayout;
-    BtnGoSearch = Named<QPushButton>("BtnGoSearch", parent);
+    BtnGoSearch = NamedChild<QPushButton>(parent, QStringLiteral("BtnGoSearch"));
     BtnGoSearch->setText(QStringLiteral("<"));
-    BtnFirst = Named<QPushButton>("BtnFirst", parent);
+    BtnFirst = NamedChild<QPushButton>(parent, QStringLiteral("BtnFirst"));
     BtnFirst->setText(QStringLiteral("|<"));
-    BtnPrior = Named<QPushButton>("BtnPrior", parent);
+    BtnPrior = NamedChild<QPushButton>(parent, QStringLiteral("BtnPrior"));
     BtnPrior->setText(QStringLiteral("<<"));
-    BtnNext = Named<QPushButton>("BtnNext", parent);
+    BtnNext = NamedChild<QPushButton>(parent, QStringLiteral("BtnNext"));
     BtnNext->setText(QStringLiteral(">>"));
-    BtnLast = Named<QPushButton>("BtnLast", parent);
+    BtnLast = NamedChild<QPushButton>(parent, QStringLiteral("BtnLast"));
     BtnLast->setText(QStringLiteral(">|"));
     ImageClone = NewImage("ImageClone", QStyle::SP_FileDialogNewFolder, parent);
     ImageHelpEdit = NewImage("ImageHelpEdit", QStyle::SP_MessageBoxQuestion, parent);
@@ -73,25 +69,25 @@ void TProfilesView::BuildEditFields() {
     navigation->addWidget(ImageHelpEdit);
 
     auto* fields = new QFormLayout;
-    LabelCode = Named<QLabel>("LabelCode", parent);
-    EditCD_PROFILE = Named<QLineEdit>("EditCD_PROFILE", parent);
+    LabelCode = NamedChild<QLabel>(parent, QStringLiteral("LabelCode"));
+    EditCD_PROFILE = NamedChild<QLineEdit>(parent, QStringLiteral("EditCD_PROFILE"));
     EditCD_PROFILE->setMaxLength(15);
-    LabelDescription = Named<QLabel>("LabelDescription", parent);
-    EditDS_PROFILE = Named<QLineEdit>("EditDS_PROFILE", parent);
+    LabelDescription = NamedChild<QLabel>(parent, QStringLiteral("LabelDescription"));
+    EditDS_PROFILE = NamedChild<QLineEdit>(parent, QStringLiteral("EditDS_PROFILE"));
     EditDS_PROFILE->setMaxLength(80);
-    CheckBoxENABLED = Named<QCheckBox>("CheckBoxENABLED", parent);
+    CheckBoxENABLED = NamedChild<QCheckBox>(parent, QStringLiteral("CheckBoxENABLED"));
     fields->addRow(LabelCode, EditCD_PROFILE);
     fields->addRow(LabelDescription, EditDS_PROFILE);
     fields->addRow(QString(), CheckBoxENABLED);
 
     auto* templates = new QHBoxLayout;
-    BtnUserProfileOptions = Named<QPushButton>("BtnUserProfileOptions", parent);
-    BtnAdminProfileOptions = Named<QPushButton>("BtnAdminProfileOptions", parent);
-    BtnObserverProfileOptions = Named<QPushButton>("BtnObserverProfileOptions", parent);
-    BtnCleanupProfileOptions = Named<QPushButton>("BtnCleanupProfileOptions", parent);
-    BtnExpandAll = Named<QPushButton>("BtnExpandAll", parent);
+    BtnUserProfileOptions = NamedChild<QPushButton>(parent, QStringLiteral("BtnUserProfileOptions"));
+    BtnAdminProfileOptions = NamedChild<QPushButton>(parent, QStringLiteral("BtnAdminProfileOptions"));
+    BtnObserverProfileOptions = NamedChild<QPushButton>(parent, QStringLiteral("BtnObserverProfileOptions"));
+    BtnCleanupProfileOptions = NamedChild<QPushButton>(parent, QStringLiteral("BtnCleanupProfileOptions"));
+    BtnExpandAll = NamedChild<QPushButton>(parent, QStringLiteral("BtnExpandAll"));
     BtnExpandAll->setText(QStringLiteral("+"));
-    BtnCollapseAll = Named<QPushButton>("BtnCollapseAll", parent);
+    BtnCollapseAll = NamedChild<QPushButton>(parent, QStringLiteral("BtnCollapseAll"));
     BtnCollapseAll->setText(QStringLiteral("-"));
     for (QWidget* widget : QList<QWidget*>{BtnAdminProfileOptions, BtnUserProfileOptions,
                                            BtnObserverProfileOptions, BtnCleanupProfileOptions})
@@ -100,7 +96,7 @@ void TProfilesView::BuildEditFields() {
     templates->addWidget(BtnExpandAll);
     templates->addWidget(BtnCollapseAll);
 
-    TreeViewOptions = Named<QTreeWidget>("TreeViewOptions", parent);
+    TreeViewOptions = NamedChild<QTreeWidget>(parent, QStringLiteral("TreeViewOptions"));
     TreeViewOptions->setColumnCount(3);
     TreeViewOptions->setUniformRowHeights(true);
     TreeViewOptions->setDragEnabled(false);

@@ -3,11 +3,11 @@
 #include "ControllerSendMail.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
-#include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
 #include "ORMIssueReporting.h"
+#include "ShellScreens.h"
 #include "ViewIssueReporting.h"
 
 #include <QLineEdit>
@@ -104,9 +104,7 @@ void TIssueReportingController::OnClick_Continue() {
 
 void TIssueReportingController::OnClick_ConfigEmail() {
     // The user configuration screen belongs to the administration screens.
-    if (!CallerManager() || !TControllerClass::IsRegistered(ConfigUserController)) return;
-    CallerManager()->Instantiate(TControllerClass::Named(ConfigUserController), Setup(),
-                                 TfwTools::IsShiftKeyPressed());
+    if (CallerManager()) OpenScreenByName(*CallerManager(), Setup(), ConfigUserController);
 }
 
 void TIssueReportingController::BringToFront() {

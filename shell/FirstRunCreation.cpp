@@ -24,13 +24,17 @@ void TFirstRunCreation::ShowMessage(const QString& AText) const {
     if (FOnShowMessage) FOnShowMessage(AText);
 }
 
-QString TFirstRunCreation::DatabaseFile(const QString& AName) const {
+TPhysicalDBOperations TFirstRunCreation::PhysicalDB(const QString& AName) const {
     TPhysicalDBOperations files;
+    files.SetLanguage(FRequest.Language);
     files.SetDBType(FRequest.DBType);
     files.SetDBSubtype(FRequest.DBSubtype);
+    files.SetUserName(FRequest.UserName);
+    files.SetPassword(FRequest.Password);
     files.SetDataFolder(FRequest.DataFolder);
+    files.SetRemoveFile(false);
     files.SetDBName(AName);
-    return files.GetFileName();
+    return files;
 }
 
 void TFirstRunCreation::Execute() {
@@ -66,15 +70,7 @@ void TFirstRunCreation::CreateConfigFile() {
 }
 
 bool TFirstRunCreation::CreateDatabaseFile(const TDatabaseStep& AStep) {
-    TPhysicalDBOperations files;
-    files.SetLanguage(FRequest.Language);
-    files.SetDBType(FRequest.DBType);
-    files.SetDBSubtype(FRequest.DBSubtype);
-    files.SetUserName(FRequest.UserName);
-    files.SetPassword(FRequest.Password);
-    files.SetDataFolder(FRequest.DataFolder);
-    files.SetRemoveFile(false);
-    files.SetDBName(AStep.Name);
+    TPhysicalDBOperations files = PhysicalDB(AStep.Name);
     if (QFile::exists(files.GetFileName())) {
         ShowMessage(AStep.ExistsMessage);
         return false;
@@ -108,7 +104,7 @@ void TFirstRunCreation::BuildStructure(const TDatabaseStep& AStep) {
     const TShuttleRunResult run = RunDBShuttle(FSetup.GetDataDBSuttle(), requestFile, wait);
     if (run.Ok) return;
     DeleteShuttleFile(requestFile);
-    Undo(DatabaseFile(AStep.Name));
+    Undo(PhysicalDB(AStep.Name).GetFileName());
     throw Exception(QStringLiteral("The first run stopped: the database program could not build the database "
                                    "\"%1\".\n%2\nIts log: \"%3\"\nThe next start of Corvelan tries again.")
                         .arg(AStep.Name, run.Error,

@@ -2,6 +2,7 @@
 
 #include "Corvelan.DBTypes.h"
 #include "Corvelan.LanguageLocation.h"
+#include "PhysicalDBOperations.h"
 
 #include <QString>
 
@@ -58,7 +59,8 @@ private:
     void BuildStructure(const TDatabaseStep& AStep);
     void Undo(const QString& ADatabaseFile);
     void RegisterFirstEnterprise();
-    QString DatabaseFile(const QString& AName) const;
+    // The creator of that database, set up with the request's engine and account.
+    TPhysicalDBOperations PhysicalDB(const QString& AName) const;
     void ShowMessage(const QString& AText) const;
 
     TSetup& FSetup;

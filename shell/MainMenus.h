@@ -97,6 +97,7 @@ private:
 // window, below whose strip it places itself and which its exit button closes.
 void LaunchGraphicMenu(TControllersManager& AControllers, TSetup& ASetup, QWidget* AMainWindow);
 
-// Registers the shell's screens by class name: the graphic menus, the about and
-// information windows, the start-up window, the issue report. The program calls it once at start.
+// Registers the program's screens by class name: the graphic menus, the about and
+// information windows, the start-up window, the issue report, and the administration
+// screens the menus open. The program calls it once at start.
 void RegisterShellControllers();

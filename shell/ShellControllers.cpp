@@ -3,6 +3,7 @@
 #include "ControllerIssueReporting.h"
 #include "ControllerMenuGraphicAdmin.h"
 #include "ControllerMenuGraphicInv.h"
+#include "ControllerProfilesScreen.h"
 #include "ControllerStartUp.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
@@ -15,6 +16,7 @@ void RegisterShellControllers() {
     TControllerClass::Register<TInformationController>(QStringLiteral("TInformationController"));
     TControllerClass::Register<TStartUpController>(QStringLiteral("TStartUpController"));
     RegisterIssueReportingController();
+    RegisterAdminControllers();
 }
 
 void LaunchGraphicMenu(TControllersManager& AControllers, TSetup& ASetup, QWidget* AMainWindow) {

@@ -1,14 +1,7 @@
 #include "ShellWidgets.h"
 
-#include <QLabel>
 #include <QStyle>
 #include <QToolButton>
-
-QLabel* NewNamedLabel(const QString& AName, QWidget* AParent) {
-    auto* label = new QLabel(AParent);
-    label->setObjectName(AName);
-    return label;
-}
 
 QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName) {
     auto* icon = new QToolButton(AParent);

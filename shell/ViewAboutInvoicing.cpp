@@ -1,5 +1,6 @@
 #include "ViewAboutInvoicing.h"
 
+#include "Corvelan.FormControls.h"
 #include "ShellWidgets.h"
 
 #include <QFrame>
@@ -102,7 +103,7 @@ TAboutInvoicingView::TAboutInvoicingView(QWidget* AOwner) : TFormCustomView(AOwn
 
     auto* layout = new QVBoxLayout(frame);
     auto* top = new QHBoxLayout;
-    LabelTitle = NewNamedLabel(QStringLiteral("LabelTitle"), frame);
+    LabelTitle = NamedChild<QLabel>(frame, QStringLiteral("LabelTitle"));
     LabelTitle->setText(QStringLiteral("Manufacturing Software"));
     QFont titleFont = LabelTitle->font();
     titleFont.setPointSize(33);
@@ -118,10 +119,10 @@ TAboutInvoicingView::TAboutInvoicingView(QWidget* AOwner) : TFormCustomView(AOwn
     layout->addWidget(Emblem, 1);
 
     auto* address = new QVBoxLayout;
-    LabelAddress = NewNamedLabel(QStringLiteral("LabelAddress"), frame);
-    LabelCity = NewNamedLabel(QStringLiteral("LabelCity"), frame);
-    LabelPhone = NewNamedLabel(QStringLiteral("LabelPhone"), frame);
-    LabelCountry = NewNamedLabel(QStringLiteral("LabelCountry"), frame);
+    LabelAddress = NamedChild<QLabel>(frame, QStringLiteral("LabelAddress"));
+    LabelCity = NamedChild<QLabel>(frame, QStringLiteral("LabelCity"));
+    LabelPhone = NamedChild<QLabel>(frame, QStringLiteral("LabelPhone"));
+    LabelCountry = NamedChild<QLabel>(frame, QStringLiteral("LabelCountry"));
     LabelWeb = NewLink(QStringLiteral("LabelWeb"), frame);
     LabelSupport = NewLink(QStringLiteral("LabelSupport"), frame);
     const QList<QWidget*> lines{LabelAddress, LabelCity, LabelPhone, LabelCountry, LabelWeb, LabelSupport};

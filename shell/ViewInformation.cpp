@@ -1,5 +1,6 @@
 #include "ViewInformation.h"
 
+#include "Corvelan.FormControls.h"
 #include "ShellWidgets.h"
 
 #include <QGridLayout>
@@ -16,7 +17,7 @@ TInformationView::TInformationView(QWidget* AOwner) : TFormCustomView(AOwner) {
     SetPosition(TFormPosition::poScreenCenter);
     auto* layout = new QVBoxLayout(Body());
     auto* top = new QHBoxLayout;
-    auto* picture = NewNamedLabel(QStringLiteral("ImageInformation"), Body());
+    auto* picture = NamedChild<QLabel>(Body(), QStringLiteral("ImageInformation"));
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
     top->addWidget(picture);
     top->addStretch(1);
@@ -28,8 +29,8 @@ TInformationView::TInformationView(QWidget* AOwner) : TFormCustomView(AOwner) {
     const auto addRow = [&](QLabel*& ACaption, const char* ACaptionName, QLabel*& AValue,
                             const char* AValueName) {
         const int row = rows->rowCount();
-        ACaption = NewNamedLabel(QString::fromLatin1(ACaptionName), Body());
-        AValue = NewNamedLabel(QString::fromLatin1(AValueName), Body());
+        ACaption = NamedChild<QLabel>(Body(), QString::fromLatin1(ACaptionName));
+        AValue = NamedChild<QLabel>(Body(), QString::fromLatin1(AValueName));
         AValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
         rows->addWidget(ACaption, row, 0);
         rows->addWidget(AValue, row, 1);

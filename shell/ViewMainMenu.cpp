@@ -68,6 +68,7 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
     CheckCorrectShuttleVersion();
     TExceptionGuard::SetHandler(
         [this](const TFailureReport& AFailure) { GeneralExceptionManagement(AFailure); });
+    TIssueReportingController::SetMailAccountProvider(&TFormMainMenu::UserMailAccount);
 }
 
 TFormMainMenu::~TFormMainMenu() {

@@ -1,8 +1,8 @@
 #include "ViewMenuGraphicInv.h"
 
+#include "Corvelan.FormControls.h"
 #include "FlowLayout.h"
 #include "GraphicMenuItems.h"
-#include "ShellWidgets.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -14,7 +14,7 @@ constexpr int HeadingHeight = 25;
 constexpr QSize ButtonSize(82, 82);
 
 QLabel* NewHeading(const QString& AName, QWidget* AParent) {
-    QLabel* label = NewNamedLabel(AName, AParent);
+    QLabel* label = NamedChild<QLabel>(AParent, AName);
     label->setFixedHeight(HeadingHeight);
     QFont font = label->font();
     font.setPointSize(16);

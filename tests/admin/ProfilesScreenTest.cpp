@@ -1,14 +1,12 @@
-// The profiles screen on a system database built by the real database program,
-// which also writes the templates the screen asks for.
+// The profiles screen on a copy of the system database; the real database program
+// writes the templates the screen asks for.
 #include "ControllerProfilesScreen.h"
 #include "Corvelan.ControllersManager.h"
-#include "Corvelan.Encode.h"
-#include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
-#include "Corvelan.ShuttleFiles.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
+#include "TestTemplates.h"
 #include "ViewProfiles.h"
 
 #include <QCheckBox>
@@ -19,7 +17,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -56,27 +53,13 @@ private slots:
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterAdminControllers();
-        QVERIFY(QDir(FRoot.path()).mkdir(QStringLiteral("database")));
-        CreateFirebirdDatabase(QDir(DataFolder()).filePath(QStringLiteral("CORVELAN.FDB")));
-        TShuttleRequestKeys keys;
-        keys.Operation = QStringLiteral("CREATE_CORVELAN");
-        keys.Database = QStringLiteral("CORVELAN");
-        keys.UserName = QStringLiteral("SYSDBA");
-        keys.DataFolder = DataFolder();
-        keys.Language = QStringLiteral("en_GB");
-        keys.DBType = QStringLiteral("dbtFirebird");
-        keys.DBSubType = QStringLiteral("dbstFBEmbedded");
-        const QString request = QDir(FRoot.path()).filePath(QStringLiteral("Shuttle.INI"));
-        CreateShuttleFile(request, keys);
-        const TShuttleRunResult result = RunDBShuttle(Program, request, {50, 120000});
-        QVERIFY2(result.Ok, qPrintable(result.Error));
-        FReader = Connect();
-        FReader->ExecuteDirect(
+        FSystem = std::make_unique<SystemCopy>();
+        FSystem->DB().ExecuteDirect(
             QStringLiteral("INSERT INTO ENTERPRISES (CD_ENTERPRISE, APPLICATION, DS_ENTERPRISE, "
                            "CLOSED, BLOCKED) VALUES ('ENT_01', 'INVOICING', 'Test', 'N', 'N')"));
     }
 
-    void cleanupTestCase() { FReader.reset(); }
+    void cleanupTestCase() { FSystem.reset(); }
 
     void init() {
         FSetup = std::make_unique<TSetup>();
@@ -84,8 +67,8 @@ private slots:
         FSetup->SetLanguage(TLanguageLocation::en_GB);
         FSetup->SetProgramFile(QDir(QFileInfo(Program).absolutePath()).filePath(QStringLiteral("Corvelan")));
         FSetup->SetDataDBShuttle(QFileInfo(Program).fileName());
-        FSetup->SetDataFolder(DataFolder());
-        FSetup->SetMainDBController(Connect());
+        FSetup->SetDataFolder(FSystem->Folder());
+        FSetup->SetMainDBController(FSystem->OpenController());
         auto user = std::make_unique<TUserOrm>(TDisplayFormats());
         user->New();
         user->FCD_USER->SetAsString(QStringLiteral("MASTER"));
@@ -220,7 +203,7 @@ private slots:
         TTestMessages messages;
         TProfilesView* view = Open();
         const QString code = view->EditCD_PROFILE->text();
-        FReader->ExecuteDirect(
+        FSystem->DB().ExecuteDirect(
             QStringLiteral("INSERT INTO USER_ENTERPRISES_PROFILES (APPLICATION, CD_USER, "
                            "CD_ENTERPRISE, CD_PROFILE) VALUES ('INVOICING', 'USER', 'ENT_01', '") +
             code + QStringLiteral("')"));
@@ -231,7 +214,7 @@ private slots:
                  QStringLiteral("The code %1 exists in the table USER_ENTERPRISES_PROFILES. Not deletable.")
                      .arg(code));
         QCOMPARE(Count("SELECT COUNT(*) FROM PROFILES WHERE CD_PROFILE = '" + code + "'"), 1);
-        FReader->ExecuteDirect(QStringLiteral("DELETE FROM USER_ENTERPRISES_PROFILES"));
+        FSystem->DB().ExecuteDirect(QStringLiteral("DELETE FROM USER_ENTERPRISES_PROFILES"));
     }
 
     void deleteAsksAndRemovesTheProfileWithItsOptions() {
@@ -275,17 +258,6 @@ private slots:
     }
 
 private:
-    QString DataFolder() const { return QDir(FRoot.path()).filePath(QStringLiteral("database")); }
-
-    std::unique_ptr<TDBController> Connect() const {
-        auto connection = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
-        connection->SetDataFolder(DataFolder());
-        connection->SetDatabase(QStringLiteral("CORVELAN"));
-        connection->SetUserName(QStringLiteral("SYSDBA"));
-        connection->OpenConnection();
-        return connection;
-    }
-
     TProfilesView* Open() {
         FManager->Instantiate(TControllerClass::Named(QStringLiteral("TProfilesController")), *FSetup, false);
         return Controller().ProfilesView();
@@ -303,14 +275,14 @@ private:
     }
 
     qint64 Count(const QString& ASql) const {
-        auto query = FReader->GetQuery({ASql});
+        auto query = FSystem->DB().GetQuery({ASql});
         query->Open();
         return query->Value(0).toLongLong();
     }
     qint64 Count(const char* ASql) const { return Count(QString::fromLatin1(ASql)); }
 
     QString Text(const char* ASql) const {
-        auto query = FReader->GetQuery({QString::fromLatin1(ASql)});
+        auto query = FSystem->DB().GetQuery({QString::fromLatin1(ASql)});
         query->Open();
         return query->Eof() ? QString() : query->Value(0).toString().trimmed();
     }
@@ -331,7 +303,7 @@ private:
 
     // Every option of the profile with its rights, in a stable order.
     QStringList Options(const QString& ACode, const QString& ACondition = QStringLiteral("1 = 1")) const {
-        auto query = FReader->GetQuery(
+        auto query = FSystem->DB().GetQuery(
             {QStringLiteral("SELECT CD_PARENT, CD_OPTION, DISPOSITION, IS_ENABLED, "
                             "IS_VISIBLE FROM OPTIONS WHERE CD_PROFILE = :prmCD_PROFILE AND ") +
              ACondition + QStringLiteral(" ORDER BY CD_PARENT, CD_OPTION")});
@@ -345,8 +317,7 @@ private:
         return rows;
     }
 
-    QTemporaryDir FRoot;
-    std::unique_ptr<TDBController> FReader;
+    std::unique_ptr<SystemCopy> FSystem;
     std::unique_ptr<TSetup> FSetup;
     std::unique_ptr<TControllersManager> FManager;
 };

@@ -184,6 +184,13 @@ private slots:
         QCOMPARE(FClosed, 1);
     }
 
+    // The profiles screen is built; the users screen is not yet.
+    void administrationItemsOpenTheRegisteredAdministrationScreens() {
+        Build({}, QStringLiteral("ADMINISTRATION"));
+        QVERIFY(Item("MenuItemUsersProfiles")->isEnabled());
+        QVERIFY(!Item("MenuItemUsersManagement")->isEnabled());
+    }
+
     void webItemsOpenTheirAddresses_data() {
         QTest::addColumn<QString>("application");
         QTest::addColumn<QString>("item");

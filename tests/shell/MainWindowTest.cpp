@@ -13,6 +13,7 @@
 #include "TestDatabase.h"
 #include "TestServices.h"
 #include "TestTemplates.h"
+#include "ViewIssueReporting.h"
 #include "ViewLogin.h"
 #include "ViewMainMenu.h"
 #include "ViewWizardBrenolit.h"
@@ -155,12 +156,17 @@ void LogIn(TFormMainMenu& AWindow, const QString& AUser, const QString& APasswor
     QTest::keyClick(login->EditPassword, Qt::Key_Return);
 }
 
-// The message of the issue report when one is open.
-QString ReportedIssue(TFormMainMenu& AWindow) {
+TIssueReportingController* IssueReport(TFormMainMenu& AWindow) {
     for (int i = 0; i < AWindow.Controllers().Count(); ++i)
         if (auto* report = qobject_cast<TIssueReportingController*>(&AWindow.Controllers().Controllers(i)))
-            return report->IssueData()->FMESSAGE->AsString();
-    return QString();
+            return report;
+    return nullptr;
+}
+
+// The message of the issue report when one is open.
+QString ReportedIssue(TFormMainMenu& AWindow) {
+    const TIssueReportingController* report = IssueReport(AWindow);
+    return report ? report->IssueData()->FMESSAGE->AsString() : QString();
 }
 
 } // namespace
@@ -301,6 +307,23 @@ private slots:
                             QStringLiteral("SELECT COUNT(*) FROM CONFIG_USER WHERE CD_USER = 'USER'"))
                      .toInt(),
                  1);
+    }
+
+    void TheIssueReportMailsThroughTheWorkingUsersOwnAccount() {
+        TRun run;
+        run.Home.Connect(QStringLiteral("ENT_01"))
+            ->GetQuery({QStringLiteral("INSERT INTO CONFIG_USER (DTT_MODIFY, CD_USER, SMTP_CHECKED) "
+                                       "VALUES (CURRENT_TIMESTAMP, 'USER', 'Y')")})
+            ->ExecSQL();
+        TFormMainMenu& window = run.Start();
+        LogIn(window, QStringLiteral("USER"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!window.LoginController());
+        window.GeneralExceptionManagement(
+            {QStringLiteral("Exception"), QStringLiteral("Broken"), QStringLiteral("QPushButton BtnSave")});
+        TIssueReportingController* report = IssueReport(window);
+        QVERIFY(report);
+        QVERIFY(report->IssueView()->BtnConfigEmail->isEnabled());
+        QVERIFY(report->IssueView()->BtnNotify->isEnabled());
     }
 
     void AUserWithoutAProfileGetsTheIssueReport() {

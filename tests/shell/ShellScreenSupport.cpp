@@ -1,9 +1,7 @@
 #include "ShellScreenSupport.h"
 
 #include "Corvelan.ControllersManager.h"
-#include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
-#include "DB_Invoicing_Create.h"
 #include "MainMenus.h"
 
 #include <QCoreApplication>
@@ -53,30 +51,18 @@ TOptionList ProfileOf(std::initializer_list<TOptionRow> ARows) {
     return options;
 }
 
-TShellDatabase::TShellDatabase() : FDatabase(QStringLiteral("ENT_01")) {
-    TDB_Invoicing_Create builder;
-    builder.FDBType = TDBType::dbtFirebird;
-    builder.FDB = &FDatabase.DB();
-    for (const char* routine : {"CreateTable_INTL_TABLES", "CreateTable_INTL_FIELDS", "CreateTable_USERS",
-                                "CreateTable_LAYOUTS", "CreateTable_CONFIG_USER"})
-        builder.CreateTable(QString::fromLatin1(routine));
-    FDatabase.DB().ExecuteDirect(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('USER')"));
-    FDatabase.DB().ExecuteDirect(
+TShellDatabase::TShellDatabase()
+    : FTables({QStringLiteral("INTL_TABLES"), QStringLiteral("INTL_FIELDS"), QStringLiteral("USERS"),
+               QStringLiteral("LAYOUTS"), QStringLiteral("CONFIG_USER")}) {
+    FTables.Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('USER')"));
+    FTables.Exec(
         QStringLiteral("INSERT INTO CONFIG_USER (CD_CONFIG_USER, CD_USER, ID_LANGUAGE, SMTP_CHECKED) VALUES "
                        "(1, 'USER', 'es_ES', 'N')"));
 }
 
-std::unique_ptr<TDBController> TShellDatabase::Connect() const {
-    auto connection = FDatabase.NewController();
-    connection->OpenConnection();
-    return connection;
-}
-
 QString TShellDatabase::UserLanguage() {
-    auto query = FDatabase.DB().GetQuery(
-        {QStringLiteral("SELECT ID_LANGUAGE FROM CONFIG_USER WHERE CD_USER = 'USER'")});
-    query->Open();
-    return query->AsString(QStringLiteral("ID_LANGUAGE"));
+    return FTables.Column(QStringLiteral("SELECT ID_LANGUAGE FROM CONFIG_USER WHERE CD_USER = 'USER'"))
+        .value(0);
 }
 
 std::unique_ptr<TShellDatabase> PrepareShellScreens() {

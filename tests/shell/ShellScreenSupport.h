@@ -3,7 +3,7 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ModuleController.h"
 #include "Corvelan.ORMOption.h"
-#include "TestDatabase.h"
+#include "EnterpriseTables.h"
 
 #include <QString>
 
@@ -40,19 +40,17 @@ struct TOptionRow {
 TOptionList ProfileOf(std::initializer_list<TOptionRow> ARows);
 
 // An enterprise database with the tables the screens of the shell use (USERS,
-// VIEW_LAYOUT, CONFIG_USER) and one user, USER, with a CONFIG_USER row; built
-// once per test program.
+// VIEW_LAYOUT, CONFIG_USER) and one user, USER, with a CONFIG_USER row.
 class TShellDatabase {
 public:
     TShellDatabase();
-    TestDatabase& Database() { return FDatabase; }
     // An open connection for a settings object.
-    std::unique_ptr<TDBController> Connect() const;
+    std::unique_ptr<TDBController> Connect() const { return FTables.NewController(); }
     // CONFIG_USER.ID_LANGUAGE of USER.
     QString UserLanguage();
 
 private:
-    TestDatabase FDatabase;
+    EnterpriseTables FTables;
 };
 
 // Prepares a test program of the shell's screens (engine, no animations, the
