@@ -141,21 +141,6 @@ QString TEnterprise_Methods::BuildScript(TDBType type) {
     return text;
 }
 
-void TEnterprise_Methods::Logging(const QString& Text) {
-    if (FLog) FLog->append(Text);
-}
-
-void TEnterprise_Methods::Hand(TDB_CreationStep& step) const {
-    step.FLanguage = LanguageLocationToText(FLanguage);
-    step.FDBType = FDBType;
-    step.FDBSubType = FDBSubtype;
-    step.FDB = FDB;
-    step.FDBController = FDBController;
-    if (FCollate) step.FCollate = FCollate;
-    step.FProgress = FProgress;
-    step.FLog = FLog;
-}
-
 void TEnterprise_Methods::CreateEmpty_Enterprise() {
     RefuseUnlessEmpty();
     try {

@@ -70,3 +70,18 @@ void TDB_CreationStep::RunTableSteps(int max, const QList<TTableStep>& steps) {
     for (const TTableStep& step : steps)
         RunStep(step.Text, [&] { CreateTables(step.Tables); });
 }
+
+void TCreationRun::Logging(const QString& Text) {
+    if (FLog) FLog->append(Text);
+}
+
+void TCreationRun::Hand(TDB_CreationStep& Step, bool WithLog) const {
+    Step.FLanguage = LanguageLocationToText(FLanguage);
+    Step.FDBType = FDBType;
+    Step.FDBSubType = FDBSubtype;
+    Step.FDB = FDB;
+    Step.FDBController = FDBController;
+    if (FCollate) Step.FCollate = FCollate;
+    Step.FProgress = FProgress;
+    if (WithLog) Step.FLog = FLog;
+}

@@ -59,3 +59,20 @@ protected:
     // SetMax, then every step in order with RunStep and CreateTables.
     void RunTableSteps(int max, const QList<TTableStep>& steps);
 };
+
+// The values an operation driver of the database program hands to each step it
+// builds; the program sets them, the driver owns none of them.
+struct TCreationRun {
+    TLanguageLocation FLanguage = TLanguageLocation::en_GB;
+    TDBType FDBType = TDBType::dbtNone;
+    TDBSubtype FDBSubtype = TDBSubtype::dbstNone;
+    TDBController* FDB = nullptr;
+    TDBController* FDBController = nullptr; // the steps use FDB when unset
+    TCollateFunc FCollate = nullptr;        // the steps' own default when unset
+    TProgressMonitor* FProgress = nullptr;  // may be absent
+    QStringList* FLog = nullptr;            // may be absent
+
+    void Logging(const QString& Text);
+    // Copies the values into a step; the log only WithLog.
+    void Hand(TDB_CreationStep& Step, bool WithLog = true) const;
+};
