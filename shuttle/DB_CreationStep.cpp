@@ -9,6 +9,15 @@ QString ControllerCollate(const TDBController& db, bool IsTheLast) {
     return db.Collate(IsTheLast);
 }
 
+QString TableStepScript(const QString& Text, const QList<const TTableDef*>& Tables, TDBType Type) {
+    const TDBController dialect(Type, TDBSubtype::dbstNone);
+    const TCollateClause collate = [&](bool last) { return ControllerCollate(dialect, last); };
+    QString text = QStringLiteral("-- %1\n").arg(Text);
+    for (const TTableDef* table : Tables)
+        text += TableScript(*table, Type, collate) + QLatin1Char('\n');
+    return text;
+}
+
 TLanguageLocation TDB_CreationStep::Language() const {
     return LanguageLocationFromText(FLanguage).value_or(TLanguageLocation::en_GB);
 }

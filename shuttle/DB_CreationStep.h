@@ -22,6 +22,10 @@ struct TTableStep {
     QList<const TTableDef*> Tables;
 };
 
+// A table step as the database sees it: the text as a "-- " comment line, then each
+// table's script in the engine's dialect with the engine's collation clause.
+QString TableStepScript(const QString& Text, const QList<const TTableDef*>& Tables, TDBType Type);
+
 class TDB_CreationStep {
 public:
     QString FLanguage; // locale name of the run, such as "es_ES"
