@@ -24,7 +24,6 @@
 #include "DB_Invoicing_Tables_Sls_Invoices.h"
 #include "DB_Invoicing_Tables_Sls_Orders.h"
 #include "DB_SchemaObjects.h"
-#include "DB_TableEmitter.h"
 
 #include <QFile>
 
@@ -42,27 +41,17 @@ bool OnFirebirdOrInterbase(TDBType type) {
     return IsInterbaseDialect(type);
 }
 
-// The announcement as a comment line, then the script of each table.
-QString AnnouncedTables(const QString& announced, const QList<const TTableDef*>& tables, TDBType type) {
-    const TDBController dialect(type, TDBSubtype::dbstNone);
-    const TCollateClause collate = [&](bool last) { return ControllerCollate(dialect, last); };
-    QString text = QStringLiteral("-- %1\n").arg(announced);
-    for (const TTableDef* table : tables)
-        text += TableScript(*table, type, collate) + QLatin1Char('\n');
-    return text;
-}
-
 QString ScriptOf(const TDB_Invoicing_Create&, TDBType type) {
     QString text;
     for (const TInvoicingStep& step : TDB_Invoicing_Create::Steps())
-        text += AnnouncedTables(step.Text, step.Tables, type);
+        text += TableStepScript(step.Text, step.Tables, type);
     return text;
 }
 
 QString ScriptOf(const TDB_DocumentStep& step, TDBType type) {
     QString text;
     for (const TDocumentTable& table : step.Tables())
-        text += AnnouncedTables(table.StepText(), {&table.Table}, type);
+        text += TableStepScript(table.StepText(), {&table.Table}, type);
     return text;
 }
 
@@ -139,21 +128,6 @@ QString TEnterprise_Methods::BuildScript(TDBType type) {
     for (const TStep& step : BuildOrder())
         if (step.RunsOn(type)) text += step.Script(type);
     return text;
-}
-
-void TEnterprise_Methods::Logging(const QString& Text) {
-    if (FLog) FLog->append(Text);
-}
-
-void TEnterprise_Methods::Hand(TDB_CreationStep& step) const {
-    step.FLanguage = LanguageLocationToText(FLanguage);
-    step.FDBType = FDBType;
-    step.FDBSubType = FDBSubtype;
-    step.FDB = FDB;
-    step.FDBController = FDBController;
-    if (FCollate) step.FCollate = FCollate;
-    step.FProgress = FProgress;
-    step.FLog = FLog;
 }
 
 void TEnterprise_Methods::CreateEmpty_Enterprise() {

@@ -8,17 +8,8 @@
 
 #include "DB_CreationStep.h"
 
-class TEnterprise_Methods {
+class TEnterprise_Methods : public TCreationRun {
 public:
-    TLanguageLocation FLanguage = TLanguageLocation::en_GB;
-    TDBType FDBType = TDBType::dbtNone;
-    TDBSubtype FDBSubtype = TDBSubtype::dbstNone;
-    TDBController* FDB = nullptr;
-    TDBController* FDBController = nullptr; // the steps use FDB when unset
-    TCollateFunc FCollate = nullptr;        // the steps' own default when unset
-    TProgressMonitor* FProgress = nullptr;  // may be absent
-    QStringList* FLog = nullptr;            // may be absent
-
     // One step of the build: the class it runs, the engines it runs on, how it runs
     // on a driver and the text of what it runs (log lines as comments, statements).
     struct TStep {
@@ -31,7 +22,6 @@ public:
     // The DDL of a whole build on the engine, in build order, with its log lines.
     static QString BuildScript(TDBType type);
 
-    void Logging(const QString& Text);
     // A database that already holds tables, views or generators is refused before
     // anything is made, and kept as it is. Otherwise every step runs in order; the
     // first failure ends the build, the half-built database is discarded
@@ -40,8 +30,6 @@ public:
     // Closes and removes an embedded file; any other database is left as it is. Says
     // which, as one line for the failure's message.
     QString DiscardFailedBuild();
-    // Copies the driver's fields into a step.
-    void Hand(TDB_CreationStep& step) const;
 
 private:
     void RefuseUnlessEmpty();

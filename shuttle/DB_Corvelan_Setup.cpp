@@ -1,6 +1,7 @@
 #include "DB_Corvelan_Setup.h"
 
 #include "Corvelan.UserPassword.h"
+#include "DB_Script.h"
 #include "ModelProfiles.h"
 
 #include <QCoreApplication>
@@ -10,13 +11,8 @@ namespace {
 const QString Invoicing = QStringLiteral("INVOICING");
 const QString AdminProfile = QStringLiteral("ADMINISTRADOR");
 
-using TParams = QList<QPair<QString, QVariant>>;
-
-void Exec(TDBController& db, const QStringList& sql, const TParams& params = {}) {
-    auto query = db.GetQuery(sql);
-    for (const auto& [name, value] : params)
-        query->SetParam(name, value);
-    query->ExecSQL();
+void Exec(TDBController& db, const QStringList& sql, const QVariantMap& params = {}) {
+    BoundQuery(db, sql, params)->ExecSQL();
 }
 
 } // namespace

@@ -9,6 +9,15 @@ QString ControllerCollate(const TDBController& db, bool IsTheLast) {
     return db.Collate(IsTheLast);
 }
 
+QString TableStepScript(const QString& Text, const QList<const TTableDef*>& Tables, TDBType Type) {
+    const TDBController dialect(Type, TDBSubtype::dbstNone);
+    const TCollateClause collate = [&](bool last) { return ControllerCollate(dialect, last); };
+    QString text = QStringLiteral("-- %1\n").arg(Text);
+    for (const TTableDef* table : Tables)
+        text += TableScript(*table, Type, collate) + QLatin1Char('\n');
+    return text;
+}
+
 TLanguageLocation TDB_CreationStep::Language() const {
     return LanguageLocationFromText(FLanguage).value_or(TLanguageLocation::en_GB);
 }
@@ -69,4 +78,19 @@ void TDB_CreationStep::RunTableSteps(int max, const QList<TTableStep>& steps) {
     SetMax(max);
     for (const TTableStep& step : steps)
         RunStep(step.Text, [&] { CreateTables(step.Tables); });
+}
+
+void TCreationRun::Logging(const QString& Text) {
+    if (FLog) FLog->append(Text);
+}
+
+void TCreationRun::Hand(TDB_CreationStep& Step, bool WithLog) const {
+    Step.FLanguage = LanguageLocationToText(FLanguage);
+    Step.FDBType = FDBType;
+    Step.FDBSubType = FDBSubtype;
+    Step.FDB = FDB;
+    Step.FDBController = FDBController;
+    if (FCollate) Step.FCollate = FCollate;
+    Step.FProgress = FProgress;
+    if (WithLog) Step.FLog = FLog;
 }

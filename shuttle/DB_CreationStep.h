@@ -22,6 +22,10 @@ struct TTableStep {
     QList<const TTableDef*> Tables;
 };
 
+// A table step as the database sees it: the text as a "-- " comment line, then each
+// table's script in the engine's dialect with the engine's collation clause.
+QString TableStepScript(const QString& Text, const QList<const TTableDef*>& Tables, TDBType Type);
+
 class TDB_CreationStep {
 public:
     QString FLanguage; // locale name of the run, such as "es_ES"
@@ -58,4 +62,21 @@ protected:
     void RegisterNames(const TTableDef& table);
     // SetMax, then every step in order with RunStep and CreateTables.
     void RunTableSteps(int max, const QList<TTableStep>& steps);
+};
+
+// The values an operation driver of the database program hands to each step it
+// builds; the program sets them, the driver owns none of them.
+struct TCreationRun {
+    TLanguageLocation FLanguage = TLanguageLocation::en_GB;
+    TDBType FDBType = TDBType::dbtNone;
+    TDBSubtype FDBSubtype = TDBSubtype::dbstNone;
+    TDBController* FDB = nullptr;
+    TDBController* FDBController = nullptr; // the steps use FDB when unset
+    TCollateFunc FCollate = nullptr;        // the steps' own default when unset
+    TProgressMonitor* FProgress = nullptr;  // may be absent
+    QStringList* FLog = nullptr;            // may be absent
+
+    void Logging(const QString& Text);
+    // Copies the values into a step; the log only WithLog.
+    void Hand(TDB_CreationStep& Step, bool WithLog = true) const;
 };

@@ -1,6 +1,7 @@
 #include "DB_DataLoadingStep.h"
 
 #include "Corvelan.Exceptions.h"
+#include "DB_Script.h"
 
 #include <exception>
 
@@ -8,11 +9,6 @@ namespace {
 
 QString ParamName(const QString& column) {
     return QStringLiteral("prm") + column;
-}
-
-void Bind(TQuery& query, const QVariantMap& values) {
-    for (auto value = values.cbegin(); value != values.cend(); ++value)
-        query.SetParam(value.key(), value.value());
 }
 
 } // namespace
@@ -45,8 +41,7 @@ TDB_DataLoadingStep::TDB_DataLoadingStep(TRowFailure OnFailure, bool OnControlle
     : FOnFailure(OnFailure), FOnController(OnController) {}
 
 bool TDB_DataLoadingStep::ExistsRow(const QStringList& SQL, const QVariantMap& Values) {
-    const std::unique_ptr<TQuery> query = RowsDB().GetQuery(SQL);
-    Bind(*query, Values);
+    const std::unique_ptr<TQuery> query = BoundQuery(RowsDB(), SQL, Values);
     query->Open();
     return !query->Eof() && query->AsInteger(QStringLiteral("HOW_MANY")) > 0;
 }
@@ -97,9 +92,7 @@ void TDB_DataLoadingStep::WriteRow(TWrite Kind, int Row, const QString& Text, co
 }
 
 void TDB_DataLoadingStep::Execute(const QStringList& SQL, const QVariantMap& Values) {
-    const std::unique_ptr<TQuery> query = RowsDB().GetQuery(SQL);
-    Bind(*query, Values);
-    query->ExecSQL();
+    BoundQuery(RowsDB(), SQL, Values)->ExecSQL();
 }
 
 void TDB_DataLoadingStep::Refused(TWrite Kind, const QString& RowText, const QStringList& SQL,

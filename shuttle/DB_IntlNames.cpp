@@ -1,20 +1,13 @@
 #include "DB_IntlNames.h"
 
+#include "DB_Script.h"
+
 namespace {
-
-using TParams = QList<QPair<QString, QString>>;
-
-std::unique_ptr<TQuery> BoundQuery(TDBController& db, const QStringList& sql, const TParams& params) {
-    auto query = db.GetQuery(sql);
-    for (const auto& [name, value] : params)
-        query->SetParam(name, value);
-    return query;
-}
 
 // Updates the row the lookup finds, or inserts it; the lookup's first column is null
 // when no row matched.
 void Upsert(TDBController& db, const QStringList& lookup, const QStringList& update,
-            const QStringList& insert, const TParams& params) {
+            const QStringList& insert, const QVariantMap& params) {
     auto found = BoundQuery(db, lookup, params);
     found->Open();
     const bool exists = !found->Eof() && !found->Value(0).isNull();

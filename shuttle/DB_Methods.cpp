@@ -12,23 +12,9 @@ const QString SequencersCreated = QStringLiteral("All Corvelan Sequencers Create
 
 } // namespace
 
-void TDB_Methods::Logging(const QString& Text) {
-    if (FLog) FLog->append(Text);
-}
-
 TDBController& TDB_Methods::DB() const {
     if (!FDB) throw Exception(QStringLiteral("The operation has no database connection."));
     return *FDB;
-}
-
-void TDB_Methods::Prepare(TDB_CreationStep& step) const {
-    step.FLanguage = LanguageLocationToText(FLanguage);
-    step.FDBType = FDBType;
-    step.FDBSubType = FDBSubtype;
-    step.FDB = FDB;
-    step.FDBController = FDBController;
-    if (FCollate) step.FCollate = FCollate;
-    step.FProgress = FProgress;
 }
 
 void TDB_Methods::CreateEmpty_Corvelan() {

@@ -1,10 +1,12 @@
 #include "DB_SchemaObjects.h"
 
+#include "DB_Script.h"
+
 namespace {
 
 qint64 Count(TDBController& db, const QString& sql, const QString& name = QString()) {
-    auto query = db.GetQuery({sql});
-    if (!name.isNull()) query->SetParam(QStringLiteral("prmNAME"), name);
+    const QVariantMap values = name.isNull() ? QVariantMap() : QVariantMap{{QStringLiteral("prmNAME"), name}};
+    auto query = BoundQuery(db, {sql}, values);
     query->Open();
     return query->Eof() ? 0 : query->Value(0).toLongLong();
 }

@@ -79,6 +79,13 @@ QString FirstLine(const QString& statement) {
 
 } // namespace
 
+std::unique_ptr<TQuery> BoundQuery(TDBController& db, const QStringList& sql, const QVariantMap& values) {
+    auto query = db.GetQuery(sql);
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        query->SetParam(value.key(), value.value());
+    return query;
+}
+
 QStringList SplitStatements(const QString& script) {
     return TStatementSplitter(script).Split();
 }

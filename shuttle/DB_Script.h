@@ -6,6 +6,12 @@
 #include "Corvelan.DBController.h"
 
 #include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+
+// A query on the statement with each value bound to its parameter (":prmNAME").
+std::unique_ptr<TQuery> BoundQuery(TDBController& db, const QStringList& sql, const QVariantMap& values);
 
 // Statements of a script, split at the ";" that stand at top level: outside quotes,
 // comments and BEGIN … END / CASE … END blocks, so trigger and procedure bodies stay

@@ -32,14 +32,7 @@ const char* const ManufacturingLog = "LogInsertManufacturingData.txt";
 // The enterprise build has a driver of its own, given the same values.
 void CreateEnterprise(TDB_Methods& d, const TShuttleRequest&) {
     TEnterprise_Methods enterprise;
-    enterprise.FLanguage = d.FLanguage;
-    enterprise.FDBType = d.FDBType;
-    enterprise.FDBSubtype = d.FDBSubtype;
-    enterprise.FDB = d.FDB;
-    enterprise.FDBController = d.FDBController;
-    enterprise.FCollate = d.FCollate;
-    enterprise.FProgress = d.FProgress;
-    enterprise.FLog = d.FLog;
+    static_cast<TCreationRun&>(enterprise) = d;
     enterprise.CreateEmpty_Enterprise();
 }
 

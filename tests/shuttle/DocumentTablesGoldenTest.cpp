@@ -1,5 +1,4 @@
 #include "Corvelan.Exceptions.h"
-#include "DB_TableEmitter.h"
 #include "DocumentFamilies.h"
 #include "GoldenText.h"
 #include "QtPrinters.h"
@@ -9,12 +8,9 @@
 namespace {
 
 QString FamilyScript(const TDocumentFamily& family, TDBType type) {
-    const TDBController dialect(type, TDBSubtype::dbstNone);
-    const TCollateClause collate = [&](bool last) { return ControllerCollate(dialect, last); };
     QString text;
     for (const TDocumentTable& table : family.Tables)
-        text += QStringLiteral("-- %1\n").arg(table.StepText()) + TableScript(table.Table, type, collate) +
-                QLatin1Char('\n');
+        text += TableStepScript(table.StepText(), {&table.Table}, type);
     return text;
 }
 

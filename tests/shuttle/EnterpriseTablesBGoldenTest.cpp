@@ -1,5 +1,4 @@
 #include "DB_Invoicing_TablesB.h"
-#include "DB_TableEmitter.h"
 #include "GoldenText.h"
 #include "InvoicingSteps.h"
 
@@ -8,14 +7,9 @@
 namespace {
 
 QString TablesScript(TDBType type) {
-    const TDBController dialect(type, TDBSubtype::dbstNone);
-    const TCollateClause collate = [&](bool last) { return ControllerCollate(dialect, last); };
     QString text;
-    for (const TInvoicingStep& step : StepsB()) {
-        text += QStringLiteral("-- %1\n").arg(step.Text);
-        for (const TTableDef* table : step.Tables)
-            text += TableScript(*table, type, collate) + QLatin1Char('\n');
-    }
+    for (const TInvoicingStep& step : StepsB())
+        text += TableStepScript(step.Text, step.Tables, type);
     return text;
 }
 

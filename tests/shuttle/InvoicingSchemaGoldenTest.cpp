@@ -1,4 +1,3 @@
-#include "DB_TableEmitter.h"
 #include "GoldenText.h"
 #include "InvoicingSteps.h"
 
@@ -7,14 +6,9 @@
 namespace {
 
 QString StepsScript(TDBType type) {
-    const TDBController dialect(type, TDBSubtype::dbstNone);
-    const TCollateClause collate = [&](bool last) { return ControllerCollate(dialect, last); };
     QString text;
-    for (const TInvoicingStep& step : StepsA()) {
-        text += QStringLiteral("-- %1\n").arg(step.Text);
-        for (const TTableDef* table : step.Tables)
-            text += TableScript(*table, type, collate) + QLatin1Char('\n');
-    }
+    for (const TInvoicingStep& step : StepsA())
+        text += TableStepScript(step.Text, step.Tables, type);
     return text;
 }
 

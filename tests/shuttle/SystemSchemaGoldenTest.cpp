@@ -1,6 +1,5 @@
 #include "DB_Corvelan.h"
 #include "DB_Corvelan_Sequencers.h"
-#include "DB_TableEmitter.h"
 #include "GoldenText.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +7,9 @@
 namespace {
 
 QString TablesScript(TDBType type) {
-    const TDBController dialect(type, TDBSubtype::dbstNone);
     QString text;
     for (const TTableDef& table : TDB_Corvelan::Tables())
-        text += QStringLiteral("-- %1\n").arg(table.Name) +
-                TableScript(table, type, [&](bool last) { return ControllerCollate(dialect, last); }) +
-                QLatin1Char('\n');
+        text += TableStepScript(table.Name, {&table}, type);
     return text;
 }
 
