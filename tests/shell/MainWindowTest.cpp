@@ -311,10 +311,14 @@ private slots:
 
     void TheIssueReportMailsThroughTheWorkingUsersOwnAccount() {
         TRun run;
-        run.Home.Connect(QStringLiteral("ENT_01"))
-            ->GetQuery({QStringLiteral("INSERT INTO CONFIG_USER (DTT_MODIFY, CD_USER, SMTP_CHECKED) "
-                                       "VALUES (CURRENT_TIMESTAMP, 'USER', 'Y')")})
-            ->ExecSQL();
+        {
+            const auto enterprise = run.Home.Connect(QStringLiteral("ENT_01"));
+            enterprise->GetQuery({QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('USER')")})->ExecSQL();
+            enterprise
+                ->GetQuery({QStringLiteral("INSERT INTO CONFIG_USER (DTT_MODIFY, CD_USER, SMTP_CHECKED) "
+                                           "VALUES (CURRENT_TIMESTAMP, 'USER', 'Y')")})
+                ->ExecSQL();
+        }
         TFormMainMenu& window = run.Start();
         LogIn(window, QStringLiteral("USER"), QStringLiteral("plumvate"));
         QTRY_VERIFY(!window.LoginController());
