@@ -13,8 +13,8 @@ QList<TColumnDef> GroupingColumns() {
             {"ID_LOAD_SHEET", DocumentKey()}, {"DTE_LOAD_SHEET_INCL", Timestamp()}};
 }
 
-// SWIFT is narrower than the quote's; IBAN keeps the quote's width, since the
-// customer's IBAN is copied into it.
+// SWIFT and IBAN keep the quote's widths: the customer's, copied into them, are
+// as wide.
 QList<TColumnDef> OrderHeader() {
     return TColumnEdits(SalesHeader(Code))
         .InsertAfter("CD_DOC_STATE", OriginIds({"BDG_SLS"}) + GroupingColumns())
@@ -23,7 +23,6 @@ QList<TColumnDef> OrderHeader() {
                                   {"IS_CLAIM", Flag(), NotNull},
                                   {"ID_CLAIM_ORIG", DocumentKey()},
                                   {"IS_URGENT", Flag(), NotNull}})
-        .Retype("SWIFT", Varchar(11))
         .Columns();
 }
 

@@ -54,7 +54,7 @@ TEST_F(DocumentTables, StoreTheirColumnsWhereAndAsStated) {
         {"LIN_INV_SLS", 21, "IMP_RAW NUMERIC(15,3)"},
         {"ORDERS_MNF", 17, "IS_CLAIM VARCHAR(1) NOT NULL"},
         {"ORDERS_MNF", 20, "CD_CUSTOMER VARCHAR(15) NOT NULL"},
-        {"ORDERS_MNF", 49, "SWIFT VARCHAR(11)"},
+        {"ORDERS_MNF", 49, "SWIFT VARCHAR(12)"},
         {"ORDERS_MNF", 50, "IBAN VARCHAR(40)"},
         {"ORDERS_MNF", 60, "DS_DISC_3 VARCHAR(50)"},
         {"ORD_MNF_COLORS", 3, "CD_COLOR VARCHAR(3) NOT NULL"},
@@ -137,8 +137,8 @@ TEST_F(DocumentTables, DeclareNoKeyAndTakeFreeRows) {
               QStringList{"2"});
 }
 
-// What the documents copy in fits: discount descriptions, an IBAN, item descriptions
-// and family codes; an invoice line's description is a long text.
+// What the documents copy in fits: discount descriptions, an IBAN and a SWIFT code,
+// item descriptions and family codes; an invoice line's description is a long text.
 TEST_F(DocumentTables, HoldTheDataCopiedIntoThem) {
     const QString discount = QString(50, QLatin1Char('D'));
     const QString iban = QStringLiteral("LC55HEMM000100010012001200023015"); // 32 characters
@@ -160,7 +160,11 @@ TEST_F(DocumentTables, HoldTheDataCopiedIntoThem) {
     EXPECT_EQ(Column(DB(), "SELECT CD_FAMILY FROM CMP_ORD_MNF WHERE ID_ORD_MNF = 'M1'"), QStringList{family});
     EXPECT_EQ(Column(DB(), "SELECT DESCRIPTION FROM LIN_INV_SLS WHERE ID_INV_SLS = 'I1'"),
               QStringList{longText});
-    EXPECT_THROW(Insert(DB(), "ORDERS_MNF", {{"ID_ORD_MNF", "M2"}, {"SWIFT", QString(12, QLatin1Char('S'))}}),
+    // The customer's SWIFT (12 characters, unchecked) is copied into the order's.
+    const QString swift = QString(12, QLatin1Char('S'));
+    Insert(DB(), "ORDERS_MNF", {{"ID_ORD_MNF", "M2"}, {"SWIFT", swift}});
+    EXPECT_EQ(Column(DB(), "SELECT SWIFT FROM ORDERS_MNF WHERE ID_ORD_MNF = 'M2'"), QStringList{swift});
+    EXPECT_THROW(Insert(DB(), "ORDERS_MNF", {{"ID_ORD_MNF", "M3"}, {"SWIFT", swift + QLatin1Char('S')}}),
                  Exception);
 }
 
