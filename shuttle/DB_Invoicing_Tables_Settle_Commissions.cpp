@@ -3,13 +3,17 @@
 namespace {
 
 // A copy of the agent's record, from HIS_CODE to CD_CURRENCY. The widths of the
-// name and the contact are crossed between the dialects.
+// name and the contact are crossed between the dialects; COUNTRY is as wide as the
+// agent's, which is copied into it.
 QList<TColumnDef> AgentColumns() {
     return QList<TColumnDef>{{"HIS_CODE", Varchar(20)},
                              {"DS_AGENT", Varchar(50).OnMSSQL("NVARCHAR(80)")},
                              {"DS_CONTACT", Varchar(80).OnMSSQL("NVARCHAR(50)")},
                              {"ID_FISCAL", Varchar(25)}} +
-           TColumnEdits(AddressColumns()).Drop({"PHONE_3", "WEB_ADDRESS"}).Columns() +
+           TColumnEdits(AddressColumns())
+               .Drop({"PHONE_3", "WEB_ADDRESS"})
+               .Retype("COUNTRY", Varchar(50))
+               .Columns() +
            QList<TColumnDef>{{"IS_GROUP", Flag(), NotNull},
                              {"PRC_COMMISSION", Amount()},
                              {"ACCOUNTING", Varchar(10)},
