@@ -3,6 +3,7 @@
 #include "ScriptCompiler.h"
 
 #include <QHash>
+#include <exception>
 #include <new>
 
 namespace Script {
@@ -20,6 +21,8 @@ public:
     bool Running = false; // a host function may not recompile or rerun the engine it is called from
     TScriptError Error;
     TScriptError RegistrationError;
+    TScriptEngine::TEvent OnCompile;
+    TScriptEngine::TEvent OnExecute;
 
     bool FailRegistration(const QString& message) {
         Error = TScriptError{TScriptError::TKind::Compile, message, 0, 0};
@@ -69,6 +72,31 @@ private:
     bool& FFlag;
 };
 
+// The text of what a host event threw.
+QString FailureText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Host event failed");
+    }
+}
+
+// Runs a host event; false with the failure's text when it throws. The engine counts
+// as running meanwhile, so the event cannot recompile or rerun it.
+bool RaiseEvent(const TScriptEngine::TEvent& event, TScriptEngine& engine, bool& running, QString& failure) {
+    if (!event) return true;
+    TRunning busy(running);
+    try {
+        event(engine);
+        return true;
+    } catch (...) {
+        failure = FailureText(std::current_exception());
+        return false;
+    }
+}
+
 // The configurator registers the same declarations for every final script it runs.
 THostRoutine ParseDeclarationCached(const QString& declaration) {
     thread_local QHash<QString, THostRoutine> parsed;
@@ -92,6 +120,14 @@ TScriptEngine::~TScriptEngine() = default;
 
 void TScriptEngine::SetLimits(const TScriptLimits& limits) {
     FState->Limits = limits;
+}
+
+void TScriptEngine::SetOnCompile(TEvent event) {
+    FState->OnCompile = std::move(event);
+}
+
+void TScriptEngine::SetOnExecute(TEvent event) {
+    FState->OnExecute = std::move(event);
 }
 
 bool TScriptEngine::AddVariable(const QString& name, const QString& typeName) {
@@ -146,11 +182,18 @@ bool TScriptEngine::Compile(const QString& source) {
     FState->Globals.resize(FState->Variables.size());
     FState->Error = TScriptError();
     FState->Compiled = false;
+    const bool blank = source.trimmed().isEmpty();
+    QString failure;
+    if (!blank && !RaiseEvent(FState->OnCompile, *this, FState->Running, failure)) {
+        FState->Error = TScriptError{TScriptError::TKind::Compile, failure, 0, 0};
+        return false;
+    }
+    FState->Error = TScriptError();
     if (FState->RegistrationError.IsError()) {
         FState->Error = FState->RegistrationError;
         return false;
     }
-    if (source.trimmed().isEmpty()) {
+    if (blank) {
         FState->Compiled = true;
         return true;
     }
@@ -177,6 +220,8 @@ bool TScriptEngine::Execute() {
     if (!FState->Program) return true;
     if (FState->Running) return FState->FailRun(QStringLiteral("The script is running"));
     FState->ResetScriptGlobals();
+    if (QString failure; !RaiseEvent(FState->OnExecute, *this, FState->Running, failure))
+        return FState->FailRun(failure);
     TRun run(FState->Limits, FState->Globals);
     TRunning running(FState->Running);
     try {

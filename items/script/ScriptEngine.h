@@ -3,6 +3,7 @@
 #include "ScriptValue.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace Script {
@@ -25,6 +26,14 @@ public:
     TScriptEngine& operator=(const TScriptEngine&) = delete;
 
     void SetLimits(const TScriptLimits& limits);
+
+    // Raised by Compile before a non-blank script is compiled, to register the host's
+    // variables and functions; an exception it throws fails the compilation with its text.
+    using TEvent = std::function<void(TScriptEngine& engine)>;
+    void SetOnCompile(TEvent event);
+    // Raised by Execute after a successful compilation, before the main block runs, to
+    // give the host's variables their values; an exception it throws fails the run.
+    void SetOnExecute(TEvent event);
 
     // Before Compile. Any name is accepted; one the language cannot spell is simply
     // unreachable. A failed registration (unknown type, bad declaration, a name taken

@@ -229,6 +229,74 @@ TEST(ScriptEngine, AHostFunctionCannotRecompileOrRerunItsOwnEngine) {
     EXPECT_FALSE(engine.LastError().IsError());
 }
 
+// The host registers in the compile event and gives values in the execute event, as a
+// configuration row does; what either event throws fails the script with its text.
+TEST(ScriptEngine, CompileAndExecuteEventsServeTheHost) {
+    const QString script = QStringLiteral("DIM_X := PARENT_DIM_X * ComponentCount;");
+    const auto registerAll = [](TScriptEngine& engine) {
+        engine.AddVariable(QStringLiteral("PARENT_DIM_X"), QStringLiteral("Extended"));
+        engine.AddVariable(QStringLiteral("DIM_X"), QStringLiteral("Currency"));
+        engine.AddFunction(QStringLiteral("function ComponentCount:Integer;"),
+                           [](const QList<TScriptValue>&) { return TScriptValue(3); });
+    };
+    const auto giveValues = [](TScriptEngine& engine) {
+        engine.SetValue(QStringLiteral("PARENT_DIM_X"), 1.5);
+        engine.SetValue(QStringLiteral("DIM_X"), -1);
+    };
+    const auto fail = [](TScriptEngine&) { throw std::runtime_error("TItemOrm: Wrong internal type"); };
+    struct TCase {
+        const char* Name;
+        TScriptEngine::TEvent OnCompile;
+        TScriptEngine::TEvent OnExecute;
+        bool Compiles;
+        bool Runs;
+        TScriptError::TKind ErrorKind;
+    };
+    const TCase cases[] = {
+        {"both events", registerAll, giveValues, true, true, TScriptError::TKind::None},
+        {"compile event throws", fail, giveValues, false, false, TScriptError::TKind::Compile},
+        {"execute event throws", registerAll, fail, true, false, TScriptError::TKind::Runtime},
+    };
+    for (const TCase& c : cases) {
+        TScriptEngine engine;
+        int executions = 0;
+        engine.SetOnCompile(c.OnCompile);
+        engine.SetOnExecute([&](TScriptEngine& e) {
+            ++executions;
+            c.OnExecute(e);
+        });
+        EXPECT_EQ(engine.Compile(script), c.Compiles) << c.Name;
+        EXPECT_EQ(c.Compiles && engine.Execute(), c.Runs) << c.Name;
+        EXPECT_EQ(engine.LastError().Kind, c.ErrorKind) << c.Name;
+        EXPECT_EQ(executions, c.Compiles ? 1 : 0) << c.Name;
+        if (c.Runs) {
+            EXPECT_EQ(engine.Value(QStringLiteral("DIM_X")).ToCurrency().Scaled, 45000) << c.Name;
+        } else {
+            EXPECT_EQ(engine.LastError().Message, QStringLiteral("TItemOrm: Wrong internal type")) << c.Name;
+        }
+    }
+}
+
+TEST(ScriptEngine, ABlankScriptRaisesNoEvent) {
+    TScriptEngine engine;
+    bool raised = false;
+    engine.SetOnCompile([&](TScriptEngine&) { raised = true; });
+    engine.SetOnExecute([&](TScriptEngine&) { raised = true; });
+    EXPECT_TRUE(engine.Compile(QStringLiteral(" \n ")));
+    EXPECT_TRUE(engine.Execute());
+    EXPECT_FALSE(raised);
+}
+
+TEST(ScriptEngine, AnEventCannotRecompileOrRerunItsOwnEngine) {
+    TScriptEngine engine;
+    bool reentered = true;
+    engine.SetOnCompile([&](TScriptEngine& e) { reentered = e.Compile(QStringLiteral("begin end.")); });
+    engine.SetOnExecute([&](TScriptEngine& e) { reentered = reentered || e.Execute(); });
+    ASSERT_TRUE(engine.Compile(QStringLiteral("begin end.")));
+    EXPECT_TRUE(engine.Execute());
+    EXPECT_FALSE(reentered);
+}
+
 // Every child-function declaration of a final script registers, and the script sees them.
 TEST(ScriptEngine, TheChildFunctionDeclarationsAllRegister) {
     const char* currency[] = {"QTY_QUANTITY", "DIM_X",   "DIM_Y",   "DIM_Z",   "ROT_X_1", "ROT_Y_1",
