@@ -68,6 +68,8 @@ private slots:
         FSetup->SetProgramFile(QDir(QFileInfo(Program).absolutePath()).filePath(QStringLiteral("Corvelan")));
         FSetup->SetDataDBShuttle(QFileInfo(Program).fileName());
         FSetup->SetDataFolder(FSystem->Folder());
+        // The request file goes beside the data folder: never into the shared temporary folder.
+        QVERIFY(QFileInfo(FSetup->GetShuttleFileName()).absolutePath() != QDir::tempPath());
         FSetup->SetMainDBController(FSystem->OpenController());
         auto user = std::make_unique<TUserOrm>(TDisplayFormats());
         user->New();

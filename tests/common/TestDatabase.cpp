@@ -9,7 +9,7 @@
 #include <QFile>
 
 TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
-    if (!FFolder.isValid())
+    if (!FFolder.isValid() || !QDir(FFolder.path()).mkdir(QStringLiteral("data")))
         throw Exception(QStringLiteral("Cannot create a temporary folder"));
     if (copyOf.isEmpty())
         CreateFirebirdDatabase(Path());
@@ -19,13 +19,21 @@ TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(n
     FController->OpenConnection();
 }
 
-TestDatabase::~TestDatabase() { FController.reset(); }
+TestDatabase::~TestDatabase() {
+    FController.reset();
+}
 
-QString TestDatabase::Path() const { return QDir(FFolder.path()).filePath(FName + QStringLiteral(".FDB")); }
+QString TestDatabase::Folder() const {
+    return QDir(FFolder.path()).filePath(QStringLiteral("data"));
+}
+
+QString TestDatabase::Path() const {
+    return QDir(Folder()).filePath(FName + QStringLiteral(".FDB"));
+}
 
 std::unique_ptr<TDBController> TestDatabase::NewController() const {
     auto controller = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
-    controller->SetDataFolder(FFolder.path());
+    controller->SetDataFolder(Folder());
     controller->SetDatabase(FName);
     controller->SetUserName(QStringLiteral("SYSDBA"));
     return controller;
@@ -34,6 +42,7 @@ std::unique_ptr<TDBController> TestDatabase::NewController() const {
 void PrepareTestEnvironment() {
     // Tests never read the user's own installation settings.
     static QTemporaryDir settingsFolder;
-    InstallationSettings::SetSettingsFileName(QDir(settingsFolder.path()).filePath(QStringLiteral("Installation.ini")));
+    InstallationSettings::SetSettingsFileName(
+        QDir(settingsFolder.path()).filePath(QStringLiteral("Installation.ini")));
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
 }

@@ -8,13 +8,15 @@
 
 // A fresh, empty embedded Firebird database (UTF8, page size 4096) in its own
 // temporary folder, removed with the object; or, given a database file, a copy of it
-// (a file copy takes milliseconds where building a schema takes seconds).
+// (a file copy takes milliseconds where building a schema takes seconds). The folder
+// of the database is a subfolder of the private one, so that what the programs put
+// beside a data folder (the request file, the configuration file) stays private too.
 class TestDatabase {
 public:
     explicit TestDatabase(const QString& name = QStringLiteral("TEST"), const QString& copyOf = {});
     ~TestDatabase();
 
-    QString Folder() const { return FFolder.path(); }
+    QString Folder() const;
     QString Name() const { return FName; }
     QString Path() const;
     // An open controller on the database.
