@@ -59,6 +59,8 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
     FControllers = &FMainController->Controllers();
     FSetup->SetDataDefLibrary(QStringLiteral("libCorvelanDBDD.so"));
     FSetup->SetDataDBShuttle(QStringLiteral("CorvelanDBShuttle"));
+    // The report-design commands tell the user in a box when no screen can take them.
+    FSetup->SetErrorNotifier([this](const QString& AMessage) { TMessage::Error(this, AMessage); });
     FControllers->SetOnClosedLastForm([this](const QString&) { LaunchGraphicMenu(); });
     FMenus = std::make_unique<TMainMenus>(
         *this, *FSetup, *FControllers,

@@ -3,8 +3,10 @@
 #include "ControllerLogin.h"
 #include "ControllerMain.h"
 #include "ControllerWizardBrenolit.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ORMUser.h"
+#include "Corvelan.Setup.h"
 #include "MainMenus.h"
 #include "ModelEnterprises.h"
 #include "ORMIssueReporting.h"
@@ -289,6 +291,20 @@ private slots:
                      .toInt(),
                  1);
         QVERIFY(run.Messages->Asked().empty());
+    }
+
+    void AReportDesignCommandWithoutAScreenToTakeItSaysSoInABox() {
+        TRun run;
+        TFormMainMenu& window = run.Start();
+        window.Setup().DoOnInvReportDesign();
+        window.Setup().SetOnInvDocumentDesign(
+            [](TSetup&) { throw Exception(QStringLiteral("no designer")); });
+        window.Setup().DoOnInvDocumentDesign();
+        QCOMPARE(run.Messages->Asked().size(), std::size_t(2));
+        QCOMPARE(run.Messages->Asked().front().Text,
+                 QStringLiteral("You should open the window for what design the reports."));
+        QCOMPARE(run.Messages->Asked().back().Text,
+                 QStringLiteral("You should select the window for what design the documents."));
     }
 
     void UserWorksInEnt01UnderTheProfileHeHasThere() {
