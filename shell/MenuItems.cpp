@@ -278,7 +278,7 @@ constexpr TMenuItemDef Administration[] = {
       A("MenuItemNews", 1, "News about Corvelan", "Novedades Corvelan", maNews),
     H("MenuItemMenuTools", 0, "Tools", "Herramientas"),
       H("MenuItemAdminDBQueryManager", 1, "DB Query Manager", nullptr),
-      H("MenuItemToolTipsManagement", 1, "Tool Tips Management", nullptr),
+      S("MenuItemToolTipsManagement", 1, "Tool Tips Management", nullptr, "TToolTipsManagementController"),
     H("MenuItemMenuViewAdmin", 0, "View", "Ver"),
       A("MenuItemMenuGraphicAdmin", 1, "Graphic Menu", "Menú Gráfico", maGraphicMenu),
       A("MenuItemSpanishAdmin", 1, "Castellano", "Spanish", maSpanishAdmin),

@@ -320,6 +320,13 @@ void TFormMainMenu::SetIntlViewTexts() {
 }
 
 void TFormMainMenu::GeneralExceptionManagement(const TFailureReport& AFailure) {
+    // A database program of another edition (checked again whenever the profiles are
+    // read) ends the program after its message, as at start.
+    if (AFailure.ClassName == QLatin1String("EShuttleVersionMismatch")) {
+        TMessage::Error(this, AFailure.Message);
+        EndProgram(EShuttleVersionMismatch::ExitCode);
+        return;
+    }
     // A failure while a report opens is only logged: it would open the report again.
     if (FReporting || !FControllers) {
         qCritical().noquote() << AFailure.ClassName << "in" << AFailure.Sender << ":" << AFailure.Message;

@@ -184,11 +184,22 @@ private slots:
         QCOMPARE(FClosed, 1);
     }
 
-    // The profiles screen is built; the users screen is not yet.
+    // The profiles screen is built; the users and tooltip screens are not yet.
     void administrationItemsOpenTheRegisteredAdministrationScreens() {
         Build({}, QStringLiteral("ADMINISTRATION"));
         QVERIFY(Item("MenuItemUsersProfiles")->isEnabled());
         QVERIFY(!Item("MenuItemUsersManagement")->isEnabled());
+        QVERIFY(!Item("MenuItemToolTipsManagement")->isEnabled());
+        QCOMPARE(Item("MenuItemToolTipsManagement")->text(), QStringLiteral("Tool Tips Management"));
+    }
+
+    // Runs after the test above: a registration lasts for the program.
+    void toolTipsItemOpensItsScreenOnceRegistered() {
+        RegisterStubScreen(QStringLiteral("TToolTipsManagementController"));
+        Build({}, QStringLiteral("ADMINISTRATION"));
+        QVERIFY(Item("MenuItemToolTipsManagement")->isEnabled());
+        ClickItem(Item("MenuItemToolTipsManagement"));
+        QCOMPARE(FManager->Count(), 1);
     }
 
     void webItemsOpenTheirAddresses_data() {

@@ -113,22 +113,27 @@ struct TRun {
 };
 
 // A program folder whose database program is a script: it answers the version check
-// with a mark and fails every other request.
+// with a mark (the first check with AFirstMark when one is given) and fails every
+// other request.
 struct TStandInProgram {
     QTemporaryDir Folder;
 
-    explicit TStandInProgram(const QString& AMark = QStringLiteral("BRENOLIT")) {
+    explicit TStandInProgram(const QString& AMark = QStringLiteral("BRENOLIT"),
+                             const QString& AFirstMark = QString()) {
         QFile script(QDir(Folder.path()).filePath(QStringLiteral("CorvelanDBShuttle")));
         script.open(QIODevice::WriteOnly);
         script.write(
-            QStringLiteral("#!/bin/sh\n"
-                           "if grep -q '^Operation=CHECK_VERSION' \"$1\"; then\n"
-                           "  printf '[CHECK]\\nVERSION=%1\\n' > \"$(dirname \"$1\")/CHECK_FILE.INI\"\n"
-                           "  rm -f \"$1\"; exit 0\n"
-                           "fi\n"
-                           "echo 'Error: the tables could not be created' >&2\n"
-                           "rm -f \"$1\"; exit 1\n")
-                .arg(AMark)
+            QStringLiteral(
+                "#!/bin/sh\n"
+                "mark=%1\n"
+                "if [ -n '%2' ] && [ ! -e \"$0.checked\" ]; then mark=%2; touch \"$0.checked\"; fi\n"
+                "if grep -q '^Operation=CHECK_VERSION' \"$1\"; then\n"
+                "  printf '[CHECK]\\nVERSION=%s\\n' \"$mark\" > \"$(dirname \"$1\")/CHECK_FILE.INI\"\n"
+                "  rm -f \"$1\"; exit 0\n"
+                "fi\n"
+                "echo 'Error: the tables could not be created' >&2\n"
+                "rm -f \"$1\"; exit 1\n")
+                .arg(AMark, AFirstMark)
                 .toUtf8());
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -411,6 +416,18 @@ private slots:
             QCOMPARE(end.Message(), QStringLiteral("DLLVersion = OTHERand must be BRENOLIT"));
         }
         QVERIFY(FolderEntries(home.Installation()).filter(QStringLiteral(".INI")).isEmpty());
+    }
+
+    // The profiles are read after the login through the version check again.
+    void AnotherVersionMarkAtTheLoginEndsTheProgramWithCode2() {
+        TRun run;
+        TStandInProgram program(QStringLiteral("OTHER"), QStringLiteral("BRENOLIT"));
+        TFormMainMenu& window = run.Start(program.Program());
+        LogIn(window, QStringLiteral("USER"), QStringLiteral("plumvate"));
+        QTRY_COMPARE(run.End->Codes, QList<int>{2});
+        QVERIFY(!IssueReport(window));
+        QVERIFY(!run.Messages->Asked().empty());
+        QCOMPARE(run.Messages->Asked().back().Text, QStringLiteral("DLLVersion = OTHERand must be BRENOLIT"));
     }
 
     void AnExecutableNamedAbcDoesNotStart() {
