@@ -452,11 +452,25 @@ void TReportingController::LoadWithData(const TReportOrm& ARecord) {
     FModel->AssignDataToReport(&Setup(), FReportDM);
 }
 
+void TReportingController::WithProgress(const std::function<void()>& AOutput) {
+    const TReportExportDialogTexts texts = IsSpanishLanguage(Setup().Language())
+                                               ? TReportExportDialogTexts::Spanish()
+                                               : TReportExportDialogTexts();
+    QWidget* parent = FView ? static_cast<QWidget*>(FView) : FViewSelectReport;
+    TReportProgressWindow progress(parent, texts);
+    FModel->Output().SetProgress([&progress](int ADone, int ATotal) { return progress.Step(ADone, ATotal); });
+    const auto detach = qScopeGuard([this] {
+        FModel->Output().SetProgress({});
+        FModel->Engine().SetProgress({});
+    });
+    AOutput();
+}
+
 void TReportingController::PreviewReport(int ARow) {
     TReportOrm* record = ItemCommandRecord(ARow);
     if (!record) return;
     LoadWithData(*record);
-    FModel->ShowReport(TPrintMethod::pmPDF, false, true, 1);
+    WithProgress([this] { FModel->ShowReport(TPrintMethod::pmPDF, false, true, 1); });
 }
 
 void TReportingController::ExportReport(int ARow) {
@@ -638,8 +652,10 @@ void TReportingController::PrintReport() {
                                     ? SelectionMethods[entry]
                                     : TPrintMethod::pmError;
     LoadWithData(*record);
-    FModel->ShowReport(method, view->CheckShowDialogOptions->isChecked(),
-                       view->CheckOpenAfterExport->isChecked(), view->SpinBoxNCopias->value());
+    WithProgress([this, method, view] {
+        FModel->ShowReport(method, view->CheckShowDialogOptions->isChecked(),
+                           view->CheckOpenAfterExport->isChecked(), view->SpinBoxNCopias->value());
+    });
 }
 
 void TReportingController::CancelSelection() {
@@ -669,7 +685,7 @@ void TReportingController::RunReport(const QString& AReportName, int ANumCopies)
     }
     const auto record = NamedReport(AReportName);
     LoadWithData(*record);
-    FModel->ShowReport(TPrintMethod::pmPDF, false, true, ANumCopies);
+    WithProgress([this, ANumCopies] { FModel->ShowReport(TPrintMethod::pmPDF, false, true, ANumCopies); });
 }
 
 std::unique_ptr<TReportOrm> TReportingController::GetReport(const QString& AReportName) {
@@ -686,9 +702,11 @@ void TReportingController::PrepareContinuosPDF(const QString& AReportName, int A
 
 void TReportingController::AddToContinuosPDF(const TDBCustomModel* ADM) {
     FModel->AssignDataToReport(&Setup(), ADM);
-    FModel->AddToContinuosPDF();
+    WithProgress([this] { FModel->AddToContinuosPDF(); });
 }
 
 QString TReportingController::FinishContinuosPDF() {
-    return FModel->FinishContinuosPDF();
+    QString path;
+    WithProgress([this, &path] { path = FModel->FinishContinuosPDF(); });
+    return path;
 }

@@ -110,6 +110,8 @@ private:
     void ShowText(const QString& AText);
     std::unique_ptr<TReportOrm> NamedReport(const QString& AReportName) const;
     void LoadWithData(const TReportOrm& ARecord);
+    // Runs an output of the store with its progress shown over the open window.
+    void WithProgress(const std::function<void()>& AOutput);
     void InsertFromFile(const QString& APath);
     // Stores a report under the name with `AInsert`: the user's own report of that name is
     // replaced once the user agrees; a name another user owns is refused. False when nothing

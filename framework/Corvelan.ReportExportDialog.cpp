@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -32,6 +33,8 @@ TReportExportDialogTexts TReportExportDialogTexts::Spanish() {
     texts.To = QStringLiteral("hasta");
     texts.Resolution = QStringLiteral("Resolución (ppp)");
     texts.Quality = QStringLiteral("Calidad JPEG");
+    texts.Progress = QStringLiteral("Preparando el informe...");
+    texts.Cancel = QStringLiteral("Cancelar");
     return texts;
 }
 
@@ -93,4 +96,23 @@ bool AskReportExportOptions(QWidget* parent, TReportExportFormat format, int pag
     if (dialog.exec() != QDialog::Accepted) return false;
     options = dialog.Options();
     return true;
+}
+
+TReportProgressWindow::TReportProgressWindow(QWidget* parent, const TReportExportDialogTexts& texts)
+    : FDialog(std::make_unique<QProgressDialog>(texts.Progress, texts.Cancel, 0, 0, parent)) {
+    FDialog->setObjectName(QStringLiteral("ReportProgress"));
+    FDialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    FDialog->setMinimumDuration(500);
+    // Kept open and its cancellation kept until the output ends.
+    FDialog->setAutoReset(false);
+    FDialog->setAutoClose(false);
+}
+
+TReportProgressWindow::~TReportProgressWindow() = default;
+
+bool TReportProgressWindow::Step(int done, int total) {
+    if (FDialog->wasCanceled()) return false;
+    FDialog->setMaximum(std::max(total, done));
+    FDialog->setValue(done);
+    return !FDialog->wasCanceled();
 }

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class QProgressDialog;
 class QRadioButton;
 class QSpinBox;
 
@@ -14,6 +17,8 @@ struct TReportExportDialogTexts {
     QString To = QStringLiteral("to");
     QString Resolution = QStringLiteral("Resolution (dpi)");
     QString Quality = QStringLiteral("JPEG quality");
+    QString Progress = QStringLiteral("Preparing the report...");
+    QString Cancel = QStringLiteral("Cancel");
 
     static TReportExportDialogTexts Spanish();
 };
@@ -38,3 +43,19 @@ private:
 // Shows the dialog modally; false when the user cancels. Fits TReportOutput::SetOptionsDialog.
 bool AskReportExportOptions(QWidget* parent, TReportExportFormat format, int pageCount,
                             TReportExportOptions& options);
+
+// The progress of one report output, in a window that appears when the work lasts more than
+// half a second and goes with the object. Its Cancel stops the output.
+class TReportProgressWindow {
+public:
+    TReportProgressWindow(QWidget* parent, const TReportExportDialogTexts& texts = {});
+    ~TReportProgressWindow();
+    TReportProgressWindow(const TReportProgressWindow&) = delete;
+    TReportProgressWindow& operator=(const TReportProgressWindow&) = delete;
+
+    // Fits TReportProgress: false once the user has cancelled.
+    bool Step(int done, int total);
+
+private:
+    std::unique_ptr<QProgressDialog> FDialog;
+};

@@ -38,6 +38,21 @@ QColor Argb(quint32 AColor) {
     return QColor::fromRgba(AColor);
 }
 
+bool HasBands(const TReportTemplate& ATemplate) {
+    bool any = false;
+    ForEachBand(ATemplate, [&any](const TReportBand&) { any = true; });
+    return any;
+}
+
+// The plain template of the caller's data: a list of one dataset, a document of two (the
+// header first).
+std::optional<TReportTemplate> StartingTemplate(const TReportDataRegistry& AData, const QString& AName) {
+    const QStringList names = AData.Names();
+    if (names.isEmpty()) return std::nullopt;
+    if (names.size() == 1) return DefaultListTemplate(*AData.Find(names[0]), AName);
+    return DefaultDocumentTemplate(*AData.Find(names[0]), *AData.Find(names[1]), AName);
+}
+
 QString BandCaption(const TReportDesignerTexts& ATexts, int AKind, const QString& ADetail = QString()) {
     const QString name = ATexts.BandNames.value(AKind);
     return ADetail.isEmpty() ? name : name + QStringLiteral(": ") + ADetail;
@@ -420,6 +435,8 @@ TReportDesignerTexts TReportDesignerTexts::Spanish() {
     texts.Close = QStringLiteral("Cerrar");
     texts.Variables = QStringLiteral("Variables");
     texts.Preview = QStringLiteral("Vista previa");
+    texts.PreviewPages = QStringLiteral("Ver páginas");
+    texts.PreviewTexts = TReportPreviewTexts::Spanish();
     texts.Saved = QStringLiteral("Informe guardado");
     texts.AskSave = QStringLiteral("El informe ha cambiado. ¿Desea guardarlo?");
     texts.BandNames = {QStringLiteral("Título del informe"),
@@ -439,6 +456,12 @@ TReportDesignerView::TReportDesignerView(TReportEngine& AEngine, const TReportDe
       FPreviewTimer(TClock::Current().CreateTimer()) {
     setObjectName(QStringLiteral("TReportDesignerView"));
     setWindowTitle(FTexts.Caption.arg(FTemplate.Name));
+    const auto start =
+        HasBands(FTemplate) ? std::nullopt : StartingTemplate(FEngine.Datasets(), FTemplate.Name);
+    if (start) {
+        FTemplate = *start;
+        FModified = true;
+    }
     SetCloseHandledByOwner(true);
     Canvas = new TReportDesignCanvas(FTemplate);
     FScroll = NamedChild<QScrollArea>(Body(), QStringLiteral("CanvasScroll"));
@@ -495,6 +518,7 @@ QWidget* TReportDesignerView::BuildToolBar() {
     BtnAddBand = button(QStringLiteral("BtnAddBand"), FTexts.AddBand);
     BtnRemoveBand = button(QStringLiteral("BtnRemoveBand"), FTexts.RemoveBand);
     layout->addStretch(1);
+    BtnPreviewPages = button(QStringLiteral("BtnPreviewPages"), FTexts.PreviewPages);
     BtnSave = button(QStringLiteral("BtnSave"), FTexts.Save);
     BtnClose = button(QStringLiteral("BtnClose"), FTexts.Close);
     const std::pair<QPushButton*, TDesignTool> tools[] = {{BtnSelect, TDesignTool::Select},
@@ -509,6 +533,8 @@ QWidget* TReportDesignerView::BuildToolBar() {
     connect(BtnRemoveBand, &QPushButton::clicked, this, [this] { RemoveBand(); });
     connect(BtnSave, &QPushButton::clicked, this,
             [this] { TExceptionGuard::Run(objectName(), [this] { Save(); }); });
+    connect(BtnPreviewPages, &QPushButton::clicked, this,
+            [this] { TExceptionGuard::Run(objectName(), [this] { ShowPreviewPages(); }); });
     connect(BtnClose, &QPushButton::clicked, this, [this] { close(); });
     return bar;
 }
@@ -733,17 +759,28 @@ void TReportDesignerView::Changed() {
     FPreviewTimer->Start();
 }
 
+std::shared_ptr<const TPreparedReport> TReportDesignerView::PrepareDesign() const {
+    TReportEngine preview;
+    preview.SetTemplate(FTemplate);
+    preview.AssignData(FEngine.Datasets());
+    preview.Variables() = FEngine.Variables();
+    preview.ClearPreparedPages();
+    preview.Prepare();
+    if (preview.PreparedPages().Pages.empty()) throw EReportError(QStringLiteral("The report has no page"));
+    return preview.SharedPreparedPages();
+}
+
+void TReportDesignerView::ShowPreviewPages() {
+    auto* window = new TReportPreview(PrepareDesign(), this, FTexts.PreviewTexts);
+    // The designer is modal: the pages must be too, to take the keys and the mouse.
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+}
+
 void TReportDesignerView::RefreshPreview() {
     try {
-        TReportEngine preview;
-        preview.SetTemplate(FTemplate);
-        preview.AssignData(FEngine.Datasets());
-        preview.Variables() = FEngine.Variables();
-        preview.ClearPreparedPages();
-        preview.Prepare();
-        const TPreparedReport& pages = preview.PreparedPages();
-        if (pages.Pages.empty()) throw EReportError(QStringLiteral("The report has no page"));
-        PreviewImage->setPixmap(QPixmap::fromImage(RenderReportPageImage(pages.Pages.front(), PreviewDpi)));
+        const auto pages = PrepareDesign();
+        PreviewImage->setPixmap(QPixmap::fromImage(RenderReportPageImage(pages->Pages.front(), PreviewDpi)));
         PreviewMessage->clear();
     } catch (const Exception& e) {
         PreviewMessage->setText(e.Message());

@@ -3,6 +3,7 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.LanguageLocation.h"
 #include "Corvelan.ReportEngine.h"
+#include "Corvelan.ReportPreview.h"
 
 #include <QTreeWidget>
 
@@ -129,18 +130,22 @@ struct TReportDesignerTexts {
     QString Close = QStringLiteral("Close");
     QString Variables = QStringLiteral("Variables");
     QString Preview = QStringLiteral("Preview");
+    QString PreviewPages = QStringLiteral("Preview pages");
     QString Saved = QStringLiteral("Report saved");
     QString AskSave = QStringLiteral("The report has changed. Do you want to save it?");
     QStringList BandNames{QStringLiteral("Report title"), QStringLiteral("Page header"),
                           QStringLiteral("Master data"),  QStringLiteral("Group"),
                           QStringLiteral("Page footer"),  QStringLiteral("Summary")};
+    TReportPreviewTexts PreviewTexts;
 
     static TReportDesignerTexts Spanish();
 };
 
 // The designer of a template: the page with its bands, the data list, the properties of the
-// selected object or band, and a live preview of the first page with the caller's data. It
-// edits a copy; Save puts the copy into the engine and tells the caller.
+// selected object or band, and a live preview of the first page with the caller's data; every
+// page opens in the preview window. A template without bands starts as the plain list (one
+// dataset handed over) or document (header and lines) of the caller's data. It edits a copy;
+// Save puts the copy into the engine and tells the caller.
 class TReportDesignerView : public TFormCustomView {
     Q_OBJECT
 
@@ -156,6 +161,8 @@ public:
     bool Save();
     // Runs the preview now instead of after the pause.
     void RefreshPreview();
+    // Every page of the design with the caller's data, in the preview window.
+    void ShowPreviewPages();
 
     TReportDesignCanvas* Canvas = nullptr;
     TReportDataTree* DataTree = nullptr;
@@ -168,6 +175,7 @@ public:
     QComboBox* ComboBand = nullptr;
     QPushButton* BtnAddBand = nullptr;
     QPushButton* BtnRemoveBand = nullptr;
+    QPushButton* BtnPreviewPages = nullptr;
     QPushButton* BtnSave = nullptr;
     QPushButton* BtnClose = nullptr;
     QLineEdit* EditText = nullptr;
@@ -200,6 +208,7 @@ private:
     void AddBand(int AKind);
     void RemoveBand();
     void Changed();
+    std::shared_ptr<const TPreparedReport> PrepareDesign() const;
 
     TReportEngine& FEngine;
     TReportDesignerTexts FTexts;

@@ -158,9 +158,12 @@ bool TStartUpModel::SynchronizeReports() {
             ActivateReportForThisUser(group, name, UserCode());
             continue;
         }
-        if (ModifyTime(local->Value(QStringLiteral("DTT_MODIFY"))) == remoteTime) continue;
+        const bool changed = ModifyTime(local->Value(QStringLiteral("DTT_MODIFY"))) != remoteTime;
         const bool hasTemplate = !local->IsNull(QStringLiteral("REPORT"));
         local.reset();
+        // Kept for the users who have it, a report not fetched yet is offered to this one too.
+        if (!hasTemplate) ActivateReportForThisUser(group, name, UserCode());
+        if (!changed) continue;
         Exec(DMStartUp::UpdateChangedReport(), values);
         if (hasTemplate) DownloadRemoteReport(group, name, remoteTime);
     }

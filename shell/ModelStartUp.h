@@ -18,6 +18,8 @@ class TSetup;
 //   count of its group plus 10, active for the user who starts the program);
 // - reports whose remote modification time differs take the remote description, version and
 //   time, and, when they hold a template, the remote template;
+// - remote reports kept here without a template (other users have them) become active for the
+//   user who starts as well;
 // - reports without template that the remote catalogue no longer has are removed, unless
 //   something refers to them or other users have them linked.
 // Other users' links are never touched. Everything runs in one transaction.

@@ -1,5 +1,6 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.ReportPreview.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
 #include "ViewReportDesigner.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -221,6 +223,53 @@ private slots:
         QCOMPARE(Saves, 1);
         QCOMPARE(Engine.Template().Data.at(0).Row.Objects.at(0).Text, QStringLiteral("Item [Lines.ITEM]"));
         QVERIFY(!Designer->Modified());
+    }
+
+    void everyPageOpensInThePreviewWindow() {
+        auto lines =
+            std::static_pointer_cast<TMemoryDataset>(Engine.Datasets().Find(QStringLiteral("Lines")));
+        for (int i = 0; i < 100; ++i)
+            lines->AppendRow({QStringLiteral("Row %1").arg(i), QStringLiteral("1")});
+        QTest::mouseClick(Designer->BtnPreviewPages, Qt::LeftButton);
+        QPointer<TReportPreview> preview = Designer->findChild<TReportPreview*>();
+        QVERIFY(preview);
+        QVERIFY(preview->isVisible());
+        QVERIFY(preview->PageCount() >= 3);
+        QTest::keyClick(preview.data(), Qt::Key_Escape);
+        QTRY_VERIFY(preview.isNull());
+    }
+
+    void aTemplateWithoutBandsStartsFromThePlainOneOfTheData() {
+        Engine.Clear();
+        Engine.SetReportName(QStringLiteral("New"));
+        {
+            TReportDesignerView list(Engine);
+            QVERIFY(list.Modified());
+            QCOMPARE(list.Template().Name, QStringLiteral("New"));
+            QCOMPARE(list.Template().Data.size(), size_t(1));
+            QCOMPARE(list.Template().Data[0].Dataset, QStringLiteral("Lines"));
+            QCOMPARE(list.PreviewMessage->text(), QString());
+        }
+        auto header = std::make_shared<TMemoryDataset>(QStringLiteral("Quote"));
+        header->AddField(QStringLiteral("NUMBER"));
+        header->AppendRow({QStringLiteral("Q-7")});
+        Engine.Datasets().Clear();
+        Engine.Datasets().Add(header);
+        Engine.Datasets().Add(Lines());
+        {
+            TReportDesignerView document(Engine);
+            QCOMPARE(document.Template().Data.at(0).Dataset, QStringLiteral("Lines"));
+            QVERIFY(document.Save());
+        }
+        QVERIFY(Engine.SaveTemplate().contains("[&quot;Quote&quot;.&quot;NUMBER&quot;]") ||
+                Engine.SaveTemplate().contains("[\"Quote\".\"NUMBER\"]"));
+
+        // Nothing handed over: the empty template stays empty.
+        Engine.Clear();
+        Engine.Datasets().Clear();
+        TReportDesignerView blank(Engine);
+        QVERIFY(!blank.Modified());
+        QVERIFY(blank.Template().Data.empty());
     }
 
     void closingWithChangesAsksToSave() {

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -109,6 +110,16 @@ template <class T> T* OpenWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* window = qobject_cast<T*>(widget); window && window->isVisible()) return window;
     return nullptr;
+}
+
+QProgressDialog* ProgressWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* progress = qobject_cast<QProgressDialog*>(widget)) return progress;
+    return nullptr;
+}
+
+QStringList OutputFiles(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("corvelan-report-*")}, QDir::Files);
 }
 
 QString StatusOf(TFormCustomView* view) {
@@ -462,6 +473,50 @@ private slots:
         other->CloseViewList();
         Flush();
         QCOMPARE(results, (std::vector<int>{1, 0}));
+    }
+
+    void outputsShowTheirProgressAndStopWhenCancelled() {
+        AddReport(*Data, Group, QStringLiteral("Quote"), 1, {QStringLiteral("MASTER")},
+                  CallerDataTemplate(QStringLiteral("Quote")));
+        TCallerModel caller(*Setup->DBController());
+        caller.InitializeReports();
+        caller.Main->Open();
+        const qsizetype filesBefore = OutputFiles(Folder.path()).size();
+        bool progress = false; // a progress window was there when the file was done
+        const auto watchProgress = [&progress](const QString&) { progress = ProgressWindow() != nullptr; };
+        {
+            auto manager = NewController(&caller);
+            manager->Run(QStringLiteral("Quotes"));
+            manager->Model().Output().SetFileOpener(watchProgress);
+            QTest::mouseClick(ReportTree::RowOf(manager->View()->TreeView, 0)->BtnVisualizeReport,
+                              Qt::LeftButton);
+            QVERIFY(progress);
+            QVERIFY(!ProgressWindow()); // gone with the output
+            manager->CloseView();
+            Flush();
+        }
+        auto windowless = NewController(&caller);
+        windowless->Model().Output().SetFileOpener(watchProgress);
+        progress = false;
+        windowless->RunReport(QStringLiteral("Quote"), 1);
+        QVERIFY(progress);
+        QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore + 2);
+
+        // Cancel in the progress window: nothing is written or opened.
+        auto selection = NewController(&caller);
+        selection->ShowReports(QStringLiteral("Quotes"));
+        selection->Model().Output().SetOptionsDialog([](TReportExportFormat, int, TReportExportOptions&) {
+            ProgressWindow()->cancel();
+            return true;
+        });
+        bool opened = false;
+        selection->Model().Output().SetFileOpener([&opened](const QString&) { opened = true; });
+        TReportSelectView* view = selection->ViewSelectReport();
+        view->CheckShowDialogOptions->setChecked(true);
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QVERIFY(!opened);
+        QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore + 2);
+        QVERIFY(!ProgressWindow());
     }
 
     void onlyOneReportWindowAtATime() {

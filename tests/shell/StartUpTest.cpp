@@ -153,6 +153,25 @@ TEST_F(StartUpTest, TheCleanUpKeepsTemplatesReferencesAndOtherUsersRows) {
     EXPECT_EQ(LinksOf(QStringLiteral("In a series")), QStringList{QStringLiteral("ANA")});
 }
 
+TEST_F(StartUpTest, AReportNotFetchedYetIsOfferedToEveryUserWhoStarts) {
+    const QString group = QStringLiteral("LISTS");
+    AddReport(Local, group, QStringLiteral("Catalogue"), 10, {QStringLiteral("ANA")}, QByteArray());
+    AddReport(Local, group, QStringLiteral("Designed"), 11, {QStringLiteral("ANA")},
+              NamedTemplate(QStringLiteral("Hers")));
+    for (const QString& name : {QStringLiteral("Catalogue"), QStringLiteral("Designed")}) {
+        SetLocalModified(name, Day(1));
+        AddRemoteReport(group, name, Day(1));
+    }
+
+    ASSERT_TRUE(Synchronise());
+
+    EXPECT_EQ(LinksOf(QStringLiteral("Catalogue")),
+              (QStringList{QStringLiteral("ANA"), QStringLiteral("MASTER")}));
+    EXPECT_EQ(LinksOf(QStringLiteral("Designed")), QStringList{QStringLiteral("ANA")});
+    EXPECT_EQ(LocalValue(QStringLiteral("Catalogue"), QStringLiteral("ORDER_POSITION")),
+              QStringLiteral("10"));
+}
+
 TEST_F(StartUpTest, EmptyGroupsGoUnlessTheParametersNameThemOrTheServerHasThem) {
     for (const char* group : {"BDG_SLS_DOCUMS", "OLD", "EMPTY", "REMOTE"})
         Local.Insert(QStringLiteral("REPORT_GROUPS"),
