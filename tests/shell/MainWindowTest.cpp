@@ -2,6 +2,7 @@
 #include "ControllerIssueReporting.h"
 #include "ControllerLogin.h"
 #include "ControllerMain.h"
+#include "ControllerMenuGraphicAdmin.h"
 #include "ControllerWizardBrenolit.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
@@ -70,6 +71,25 @@ struct THome {
         auto query = db->GetQuery({ASQL});
         query->Open();
         return query->Eof() ? QVariant() : query->Value(0);
+    }
+
+    QString ProfileOfUserInEnt01() const {
+        return Value(QStringLiteral("CORVELAN"),
+                     QStringLiteral("SELECT CD_PROFILE FROM USER_ENTERPRISES_PROFILES WHERE CD_USER = 'USER' "
+                                    "AND CD_ENTERPRISE = 'ENT_01'"))
+            .toString();
+    }
+
+    // USER's own row in ENT_01 and his configuration there.
+    void ConfigureUser(const QString& ASmtpChecked, const QVariant& ALanguage = {}) const {
+        const auto enterprise = Connect(QStringLiteral("ENT_01"));
+        enterprise->GetQuery({QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('USER')")})->ExecSQL();
+        auto row = enterprise->GetQuery(
+            {QStringLiteral("INSERT INTO CONFIG_USER (DTT_MODIFY, CD_USER, SMTP_CHECKED, ID_LANGUAGE)"),
+             QStringLiteral("VALUES (CURRENT_TIMESTAMP, 'USER', :prmSMTP_CHECKED, :prmID_LANGUAGE)")});
+        row->SetParam(QStringLiteral("prmSMTP_CHECKED"), ASmtpChecked);
+        row->SetParam(QStringLiteral("prmID_LANGUAGE"), ALanguage);
+        row->ExecSQL();
     }
 
     // An installed program: configuration file, system database, an empty ENT_01 and
@@ -209,13 +229,7 @@ private slots:
                                       "'|' || CLOSED || '|' || BLOCKED FROM ENTERPRISES"))
                 .toString(),
             QStringLiteral("INVOICING|ENT_01|(Change this name!)|N|N"));
-        QCOMPARE(run.Home
-                     .Value(QStringLiteral("CORVELAN"),
-                            QStringLiteral(
-                                "SELECT CD_PROFILE FROM USER_ENTERPRISES_PROFILES WHERE CD_USER = 'USER' "
-                                "AND CD_ENTERPRISE = 'ENT_01'"))
-                     .toString(),
-                 QStringLiteral("ADMINISTRADOR"));
+        QCOMPARE(run.Home.ProfileOfUserInEnt01(), QStringLiteral("ADMINISTRADOR"));
 
         LogIn(window, QStringLiteral("USER"), QStringLiteral("plumvate"));
         QTRY_VERIFY(!window.LoginController());
@@ -279,6 +293,38 @@ private slots:
             0);
     }
 
+    // No CREATE_CORVELAN for a system database already there; ENT_01 is still built and
+    // only the missing rows are added.
+    void AnExistingSystemDatabaseIsKeptAndTheEnterpriseIsStillBuilt() {
+        TRun run(TRun::Fresh);
+        QDir().mkpath(run.Home.DataFolder());
+        const QString system = run.Home.DataFile(QStringLiteral("CORVELAN.FDB"));
+        QVERIFY(QFile::copy(SystemTemplateFile(), system));
+        QFile::setPermissions(system, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            const auto db = run.Home.Connect(QStringLiteral("CORVELAN"));
+            TEnterprisesModel(*db, TDisplayFormats(), false)
+                .InsertIntoEnterprises(QStringLiteral("INVOICING"), QStringLiteral("ENT_01"),
+                                       QStringLiteral("(Change this name!)"));
+        }
+        TFormMainMenu& window = run.Start();
+        FinishFirstRunWizard(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window.LoginController(), 120000);
+        QCOMPARE(run.Messages->Asked().size(), std::size_t(1));
+        QCOMPARE(run.Messages->Asked().front().Text,
+                 QStringLiteral(
+                     "\"Creating CORVELAN\": Corvelan main database file already exists. Not created."));
+        QVERIFY(!QFile::exists(run.Home.DataFile(QStringLiteral("LogCreateCorvelan.txt"))));
+        QVERIFY(QFile::exists(run.Home.DataFile(QStringLiteral("LogCreateEnterprise.txt"))));
+        QVERIFY(QFile::exists(run.Home.DataFile(QStringLiteral("ENT_01.FDB"))));
+        QVERIFY(QFile::exists(run.Home.ConfigFile()));
+        QCOMPARE(
+            run.Home.Value(QStringLiteral("CORVELAN"), QStringLiteral("SELECT COUNT(*) FROM ENTERPRISES"))
+                .toInt(),
+            1);
+        QCOMPARE(run.Home.ProfileOfUserInEnt01(), QStringLiteral("ADMINISTRADOR"));
+    }
+
     void MasterTakesTheAdministrationRoadAndIsCounted() {
         TRun run;
         TFormMainMenu& window = run.Start();
@@ -332,14 +378,7 @@ private slots:
 
     void TheIssueReportMailsThroughTheWorkingUsersOwnAccount() {
         TRun run;
-        {
-            const auto enterprise = run.Home.Connect(QStringLiteral("ENT_01"));
-            enterprise->GetQuery({QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('USER')")})->ExecSQL();
-            enterprise
-                ->GetQuery({QStringLiteral("INSERT INTO CONFIG_USER (DTT_MODIFY, CD_USER, SMTP_CHECKED) "
-                                           "VALUES (CURRENT_TIMESTAMP, 'USER', 'Y')")})
-                ->ExecSQL();
-        }
+        run.Home.ConfigureUser(QStringLiteral("Y"));
         TFormMainMenu& window = run.Start();
         LogIn(window, QStringLiteral("USER"), QStringLiteral("plumvate"));
         QTRY_VERIFY(!window.LoginController());
@@ -364,6 +403,56 @@ private slots:
         QCOMPARE(report->IssueData()->FMESSAGE->AsString(),
                  QStringLiteral("The user must have a profile assigned"));
         QVERIFY(window.Setup().DBController() == nullptr);
+    }
+
+    void TheLanguageOfTheUsersConfigurationWinsOnTheWorkingRoad() {
+        TRun run;
+        run.Home.ConfigureUser(QStringLiteral("N"), QStringLiteral("es_ES"));
+        TFormMainMenu& window = run.Start();
+        LogIn(window, QStringLiteral("USER"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!window.LoginController());
+        QVERIFY2(window.windowTitle().endsWith(QStringLiteral("       (ENT_01)")),
+                 qPrintable(ReportedIssue(window)));
+        QCOMPARE(LanguageLocationToText(window.Setup().Language()), QStringLiteral("es_ES"));
+    }
+
+    // The manager's last-form callback is the main window's: a closed module brings
+    // the graphic menu back, a closed graphic menu does not.
+    void ClosingTheLastModuleWindowBringsTheGraphicMenuBack() {
+        TRun run;
+        TFormMainMenu& window = run.Start();
+        LogIn(window, QStringLiteral("MASTER"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!window.LoginController());
+        QCOMPARE(window.Controllers().Count(), 1);
+        QVERIFY(qobject_cast<TMenuGraphicAdminController*>(&window.Controllers().Controllers(0)));
+
+        window.Controllers().Controllers(0).CloseView();
+        QTRY_COMPARE(window.Controllers().Count(), 0);
+        QTest::qWait(50);
+        QCOMPARE(window.Controllers().Count(), 0);
+        QVERIFY(window.isVisible());
+
+        window.GeneralExceptionManagement(
+            {QStringLiteral("Exception"), QStringLiteral("Broken"), QStringLiteral("QPushButton BtnSave")});
+        TIssueReportingController* report = IssueReport(window);
+        QVERIFY(report);
+        QTest::keyClick(report->IssueView()->EditEMAIL, Qt::Key_Escape);
+        QTRY_VERIFY(!IssueReport(window));
+        QTRY_COMPARE(window.Controllers().Count(), 1);
+        QVERIFY(qobject_cast<TMenuGraphicAdminController*>(&window.Controllers().Controllers(0)));
+        QVERIFY(run.Messages->Asked().empty());
+    }
+
+    void AMissingSystemDatabaseEndsTheLoginUnasked() {
+        TRun run;
+        QVERIFY(QFile::remove(run.Home.DataFile(QStringLiteral("CORVELAN.FDB"))));
+        TFormMainMenu& window = run.Start();
+        QTRY_COMPARE(run.End->Codes, QList<int>{0});
+        QCOMPARE(run.Messages->Asked().size(), std::size_t(1));
+        QCOMPARE(run.Messages->Asked().front().Text,
+                 QStringLiteral("Database \"Corvelan\" not found.\rContact with program administrator."));
+        QVERIFY(!window.LoginController());
+        QVERIFY(!window.isVisible());
     }
 
     void CancellingTheLoginEndsWithoutTheCloseQuestion() {
