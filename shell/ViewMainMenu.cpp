@@ -214,6 +214,7 @@ void TFormMainMenu::ResultOfLogin(int AReturnValue) {
     switch (login->Option()) {
     case TMenuShowed::msAdmin:
         FSetup->SetApplication(QStringLiteral("ADMINISTRATION"));
+        AppConfig->LoadToolTips();
         ConfigureMenus();
         LaunchGraphicMenu();
         break;

@@ -5,6 +5,7 @@
 #include "ControllerWizardBrenolit.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ORMUser.h"
+#include "Corvelan.ToolTipsModel.h"
 #include "MainMenus.h"
 #include "ModelEnterprises.h"
 #include "ORMIssueReporting.h"
@@ -274,6 +275,11 @@ private slots:
 
     void MasterTakesTheAdministrationRoadAndIsCounted() {
         TRun run;
+        run.Home.Connect(QStringLiteral("CORVELAN"))
+            ->GetQuery({QStringLiteral("INSERT INTO TOOLTIPS (MODULE, NAME, TIP) "
+                                       "VALUES ('Profiles', 'BtnNew', 'A new profile')")})
+            ->ExecSQL();
+        TToolTipsModel::Clear();
         TFormMainMenu& window = run.Start();
         LogIn(window, QStringLiteral("MASTER"), QStringLiteral("plumvate"));
         QTRY_VERIFY(!window.LoginController());
@@ -283,6 +289,10 @@ private slots:
         QCOMPARE(window.width(), window.menuBar()->sizeHint().width() + 10);
         QVERIFY(window.menuBar()->actions().size() > 1);
         QVERIFY(window.Setup().DBController() == nullptr);
+        // The administration screens show their tooltips too.
+        TToolTipTexts tips;
+        TToolTipsModel::LoadToolTips(tips, QStringLiteral("Profiles"));
+        QCOMPARE(tips.value(QStringLiteral("BtnNew")), QStringLiteral("A new profile"));
         QCOMPARE(run.Home
                      .Value(QStringLiteral("CORVELAN"),
                             QStringLiteral("SELECT ACCESS_COUNTER FROM USERS WHERE CD_USER = 'MASTER'"))
