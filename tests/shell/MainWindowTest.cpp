@@ -3,6 +3,7 @@
 #include "ControllerLogin.h"
 #include "ControllerMain.h"
 #include "ControllerWizardBrenolit.h"
+#include "Corvelan.CustomView.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.ToolTipsModel.h"
@@ -293,6 +294,13 @@ private slots:
         TToolTipTexts tips;
         TToolTipsModel::LoadToolTips(tips, QStringLiteral("Profiles"));
         QCOMPARE(tips.value(QStringLiteral("BtnNew")), QStringLiteral("A new profile"));
+        // A form placed at the centre of the main form centres on this window.
+        TFormCustomView centred;
+        centred.resize(100, 50);
+        centred.SetPosition(TFormPosition::poMainFormCenter);
+        centred.UpdateFormPosition();
+        QVERIFY(qAbs(centred.x() - (window.x() + (window.width() - 100) / 2)) <= 1);
+        QVERIFY(qAbs(centred.y() - (window.y() + (window.height() - 50) / 2)) <= 1);
         QCOMPARE(run.Home
                      .Value(QStringLiteral("CORVELAN"),
                             QStringLiteral("SELECT ACCESS_COUNTER FROM USERS WHERE CD_USER = 'MASTER'"))
