@@ -19,7 +19,7 @@ TConfiguration::~TConfiguration() = default;
 
 void TConfiguration::InitializeDBController(const QString& prmDBName) {
     LoadUserProfile();
-    TToolTipsModel::LoadFromDB(SystemConnection(FSetup));
+    LoadToolTips();
     SystemConnection(FSetup).Disconnect();
     OpenEnterpriseConnection(prmDBName);
     LoadParameters();
@@ -77,6 +77,10 @@ void TConfiguration::AssignExternalConfigUser(std::unique_ptr<TConfigUserOrm> AC
 
 void TConfiguration::LoadUserProfile() {
     FProfile = TProfilesController(FSetup).GetProfile();
+}
+
+void TConfiguration::LoadToolTips() const {
+    TToolTipsModel::LoadFromDB(SystemConnection(FSetup));
 }
 
 void TConfiguration::CloseAndFreeDBController() {

@@ -46,6 +46,9 @@ public:
     void AssignExternalConfigUser(std::unique_ptr<TConfigUserOrm> AConfigUser);
     // The option tree of the setup's application and profile, from the system database.
     void LoadUserProfile();
+    // The tooltip texts of every module, read from the system database; both login
+    // roads call it while that database is still connected.
+    void LoadToolTips() const;
     void CloseAndFreeDBController();
 
     TOptionOrm* GetOption(const QString& AOptionName, bool& Found) const;

@@ -53,6 +53,8 @@ TOptionList CopyOfOptions(const TOptionList& AOptions) {
 TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
     setObjectName(QStringLiteral("FormMainMenu"));
     setWindowTitle(ProductTitle);
+    // Forms placed at the centre of the main form centre on this window.
+    TFormCustomView::SetMainForm(this);
     FMainController = std::make_unique<TMainController>(
         AProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : AProgramFile);
     FSetup = &FMainController->Setup();
@@ -216,6 +218,7 @@ void TFormMainMenu::ResultOfLogin(int AReturnValue) {
     switch (login->Option()) {
     case TMenuShowed::msAdmin:
         FSetup->SetApplication(QStringLiteral("ADMINISTRATION"));
+        AppConfig->LoadToolTips();
         ConfigureMenus();
         LaunchGraphicMenu();
         break;

@@ -4,10 +4,12 @@
 #include "ControllerMain.h"
 #include "ControllerMenuGraphicAdmin.h"
 #include "ControllerWizardBrenolit.h"
+#include "Corvelan.CustomView.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.ToolTipsModel.h"
 #include "MainMenus.h"
 #include "ModelEnterprises.h"
 #include "ORMIssueReporting.h"
@@ -327,6 +329,11 @@ private slots:
 
     void MasterTakesTheAdministrationRoadAndIsCounted() {
         TRun run;
+        run.Home.Connect(QStringLiteral("CORVELAN"))
+            ->GetQuery({QStringLiteral("INSERT INTO TOOLTIPS (MODULE, NAME, TIP) "
+                                       "VALUES ('Profiles', 'BtnNew', 'A new profile')")})
+            ->ExecSQL();
+        TToolTipsModel::Clear();
         TFormMainMenu& window = run.Start();
         LogIn(window, QStringLiteral("MASTER"), QStringLiteral("plumvate"));
         QTRY_VERIFY(!window.LoginController());
@@ -336,6 +343,17 @@ private slots:
         QCOMPARE(window.width(), window.menuBar()->sizeHint().width() + 10);
         QVERIFY(window.menuBar()->actions().size() > 1);
         QVERIFY(window.Setup().DBController() == nullptr);
+        // The administration screens show their tooltips too.
+        TToolTipTexts tips;
+        TToolTipsModel::LoadToolTips(tips, QStringLiteral("Profiles"));
+        QCOMPARE(tips.value(QStringLiteral("BtnNew")), QStringLiteral("A new profile"));
+        // A form placed at the centre of the main form centres on this window.
+        TFormCustomView centred;
+        centred.resize(100, 50);
+        centred.SetPosition(TFormPosition::poMainFormCenter);
+        centred.UpdateFormPosition();
+        QVERIFY(qAbs(centred.x() - (window.x() + (window.width() - 100) / 2)) <= 1);
+        QVERIFY(qAbs(centred.y() - (window.y() + (window.height() - 50) / 2)) <= 1);
         QCOMPARE(run.Home
                      .Value(QStringLiteral("CORVELAN"),
                             QStringLiteral("SELECT ACCESS_COUNTER FROM USERS WHERE CD_USER = 'MASTER'"))
