@@ -448,6 +448,10 @@ void TProfilesScreenController::OnClick_Cancel() {
     RefreshTreeViewOptions(FShowItem ? FShowItem->Options : NoOptions());
 }
 
+QString TProfilesScreenController::LinkedWindowGoneText() const {
+    return FIntlProfiles.TextTheLinkedWindowNoLongerExists;
+}
+
 void TProfilesScreenController::OnClick_Delete() {
     TProfilesView* view = ProfilesView();
     if (Model().TableIsEmpty() || !FShowItem) {

@@ -55,6 +55,7 @@ protected:
     void OnClick_Delete() override;
     void OnClick_Accept() override;
     void OnClick_Cancel() override;
+    QString LinkedWindowGoneText() const override;
 
 private:
     TProfilesModel& Model() const;

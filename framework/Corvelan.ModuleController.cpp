@@ -196,7 +196,11 @@ void TModuleController::ConfirmChoice() {
     TCustomOrm* chosen = SelectedRecord();
     if (!chosen) return;
     if (!HookMethod().Call(*this, chosen))
-        TMessage::Information(View(), TIntlCommon(Setup().Language()).TextTheLinkedWindowNoLongerExists);
+        TMessage::Information(View(), LinkedWindowGoneText());
+}
+
+QString TModuleController::LinkedWindowGoneText() const {
+    return TIntlCommon(Setup().Language()).TextTheLinkedWindowNoLongerExists;
 }
 
 bool TModuleController::eventFilter(QObject* watched, QEvent* event) {

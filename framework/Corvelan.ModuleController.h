@@ -115,8 +115,10 @@ protected:
     virtual void OnClick_Cancel() {}
 
     // Calls the hook with the chosen record; when the caller has gone, tells
-    // the user "The linked window no longer exists." instead.
+    // the user LinkedWindowGoneText() instead.
     void ConfirmChoice();
+    // The framework's "The linked window no longer exists."; a screen with its own text overrides it.
+    virtual QString LinkedWindowGoneText() const;
     void HookMethodChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -259,6 +259,28 @@ private slots:
         QCOMPARE(view->BtnUserProfileOptions->text(), QStringLiteral("Opciones de \"User\""));
     }
 
+    void aPickerWhoseCallerHasGoneSaysSoInTheProfilesOwnWords() {
+        TTestMessages messages;
+        auto caller = std::make_unique<QObject>();
+        QStringList chosen;
+        const TConfirmSearchEvent hook(caller.get(), [&](TCustomController&, TCustomOrm* ARecord) {
+            chosen << ARecord->Field(QStringLiteral("CD_PROFILE")).AsString();
+        });
+        FManager->Instantiate(TControllerClass::Named(QStringLiteral("TProfilesController")), hook, *FSetup,
+                              false);
+        TProfilesView* view = Controller().ProfilesView();
+        QVERIFY(!view->BtnConfirm->isHidden());
+        QTest::mouseClick(view->BtnConfirm, Qt::LeftButton);
+        QCOMPARE(chosen.size(), 1);
+        QVERIFY(messages->Asked().empty());
+
+        caller.reset();
+        QTest::mouseClick(view->BtnConfirm, Qt::LeftButton);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QCOMPARE(messages->Asked()[0].Text, QStringLiteral("The linked window no longer exists"));
+    }
+
 private:
     TProfilesView* Open() {
         FManager->Instantiate(TControllerClass::Named(QStringLiteral("TProfilesController")), *FSetup, false);
