@@ -6,9 +6,6 @@
 
 namespace {
 
-const QString MenuItemPrefix = QStringLiteral("MenuItem");
-const QString SubMenuPrefix = QStringLiteral("SubMenu");
-
 // A menu stands in its parent menu or menu bar through its action.
 void SetEnabledVisible(QObject* AComponent, bool AEnabled, bool AVisible) {
     if (auto* menu = qobject_cast<QMenu*>(AComponent)) {
@@ -28,14 +25,6 @@ void Apply(QObject* AComponent, TOptionRight ARight) {
     SetEnabledVisible(AComponent, ARight == TOptionRight::orEnabled, ARight != TOptionRight::orHidden);
 }
 
-// The option a menu entry's name gives; empty for names of no option.
-QString MenuOptionName(const QObject& AEntry) {
-    const QString name = AEntry.objectName();
-    if (name.startsWith(MenuItemPrefix)) return name.mid(MenuItemPrefix.size());
-    if (name.startsWith(SubMenuPrefix)) return name.mid(SubMenuPrefix.size());
-    return {};
-}
-
 bool IsMenuEntry(const QObject* AObject) {
     return qobject_cast<const QAction*>(AObject) || qobject_cast<const QMenu*>(AObject);
 }
@@ -43,14 +32,16 @@ bool IsMenuEntry(const QObject* AObject) {
 } // namespace
 
 void ApplyProfileToMenu(const TOptionList& AProfile, QWidget& AForm) {
-    for (QObject* entry : AForm.findChildren<QObject*>()) {
-        if (!IsMenuEntry(entry)) continue;
-        const QString optionName = MenuOptionName(*entry);
-        if (optionName.isEmpty()) continue;
-        bool found = false;
-        if (const TOptionOrm* option = GetOption(AProfile, optionName, found))
-            Apply(entry, OptionRight(*option));
-    }
+    for (QObject* entry : AForm.findChildren<QObject*>())
+        if (IsMenuEntry(entry)) ApplyProfileToMenuEntry(AProfile, *entry);
+}
+
+void ApplyProfileToMenuEntry(const TOptionList& AProfile, QObject& AEntry) {
+    const QString optionName = MenuOptionName(AEntry.objectName());
+    if (optionName.isEmpty()) return;
+    bool found = false;
+    if (const TOptionOrm* option = GetOption(AProfile, optionName, found))
+        Apply(&AEntry, OptionRight(*option));
 }
 
 void ApplyProfileToComponent(const TOptionList& AProfile, QObject* AComponent, const QString& AOptionName) {

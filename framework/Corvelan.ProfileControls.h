@@ -12,6 +12,8 @@ class QWidget;
 // hidden and disabled. An item whose option the profile lacks, and every other
 // item, keeps its state.
 void ApplyProfileToMenu(const TOptionList& AProfile, QWidget& AForm);
+// The same rule for one menu action or menu.
+void ApplyProfileToMenuEntry(const TOptionList& AProfile, QObject& AEntry);
 
 // A control (widget or action) follows the option the same way; a missing option
 // hides and disables it.

@@ -37,3 +37,9 @@ TMode GetOptionStatus(const TOptionList& AProfile, const QString& AOptionName, T
     }
     return TMode::fmHidden;
 }
+
+QString MenuOptionName(const QString& AEntryName) {
+    for (const QLatin1String prefix : {QLatin1String("MenuItem"), QLatin1String("SubMenu")})
+        if (AEntryName.startsWith(prefix)) return AEntryName.mid(prefix.size());
+    return {};
+}

@@ -19,6 +19,10 @@ TOptionRight OptionRight(const TOptionOrm& AOption);
 // The right of the option in the profile; a missing option hides.
 TOptionRight OptionRight(const TOptionList& AProfile, const QString& AOptionName);
 
+// The option a menu entry's rights are read from: its object name without the
+// leading "MenuItem" or "SubMenu"; empty for other names.
+QString MenuOptionName(const QString& AEntryName);
+
 // The mode a control governed by the option takes: ADefault when enabled,
 // fmReadOnly when read-only, fmHidden when hidden or not found.
 TMode GetOptionStatus(const TOptionList& AProfile, const QString& AOptionName, TMode ADefault);

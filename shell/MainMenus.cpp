@@ -1,7 +1,7 @@
 #include "MainMenus.h"
 
 #include "Corvelan.ControllersManager.h"
-#include "Corvelan.ProfileOptions.h"
+#include "Corvelan.ProfileControls.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.XPlatformTools.h"
 #include "ModelConfigUser.h"
@@ -107,16 +107,8 @@ void TMainMenus::ConfigureAdministration() {
 
 // An item without an option in the profile keeps its state.
 void TMainMenus::ApplyProfile() {
-    const TOptionList& options = FSetup.ProfileOptions();
-    for (const TBuiltItem& item : FBuilt) {
-        const QString option = MenuOptionName(item.Action->objectName());
-        if (option.isEmpty()) continue;
-        bool found = false;
-        const TOptionOrm* profileOption = GetOption(options, option, found);
-        if (!profileOption) continue;
-        const TOptionRight right = OptionRight(*profileOption);
-        SetShown(item.Action, right == TOptionRight::orEnabled, right != TOptionRight::orHidden);
-    }
+    for (const TBuiltItem& item : FBuilt)
+        ApplyProfileToMenuEntry(FSetup.ProfileOptions(), *item.Action);
 }
 
 void TMainMenus::DisableMissingScreens() {

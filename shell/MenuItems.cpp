@@ -1,5 +1,7 @@
 #include "MenuItems.h"
 
+#include "Corvelan.ProfileOptions.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -302,12 +304,6 @@ std::span<const TMenuItemDef> WorkingMenuItems() {
 
 std::span<const TMenuItemDef> AdministrationMenuItems() {
     return Administration;
-}
-
-QString MenuOptionName(const QString& AItemName) {
-    for (const QLatin1String prefix : {QLatin1String("MenuItem"), QLatin1String("SubMenu")})
-        if (AItemName.startsWith(prefix)) return AItemName.mid(prefix.size());
-    return {};
 }
 
 QString MenuItemCaption(const TMenuItemDef& AItem, bool ASpanish) {

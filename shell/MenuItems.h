@@ -40,9 +40,6 @@ struct TMenuItemDef {
 std::span<const TMenuItemDef> WorkingMenuItems();
 std::span<const TMenuItemDef> AdministrationMenuItems();
 
-// The option an item's rights are read from: its name without the leading
-// "MenuItem" or "SubMenu"; empty for other names.
-QString MenuOptionName(const QString& AItemName);
 // The caption in that language (Spanish true) as the item shows it.
 QString MenuItemCaption(const TMenuItemDef& AItem, bool ASpanish);
 bool IsHeader(std::span<const TMenuItemDef> AItems, std::size_t AIndex);
