@@ -466,8 +466,7 @@ void DownloadTemplate(const TReportsServer& ARemote, TDBController& ALocal, TRep
     auto remote = ARemote.GetQuery(DMReporting::Report());
     auto local = ALocal.GetQuery(DMReporting::Report());
     for (TQuery* query : {remote.get(), local.get()}) {
-        for (auto it = key.cbegin(); it != key.cend(); ++it)
-            query->SetParam(it.key(), it.value());
+        query->SetParams(key);
         query->Open();
     }
     if (remote->Eof())
@@ -481,8 +480,7 @@ void DownloadTemplate(const TReportsServer& ARemote, TDBController& ALocal, TRep
     if (AEngine.ReportName().trimmed().isEmpty())
         AEngine.SetReportName(local->AsString(QStringLiteral("DS_REPORT")));
     auto update = ALocal.GetQuery(DMReporting::UpdateTemplate());
-    for (auto it = key.cbegin(); it != key.cend(); ++it)
-        update->SetParam(it.key(), it.value());
+    update->SetParams(key);
     update->SetParam(QStringLiteral("prmREPORT"), AEngine.SaveTemplate());
     update->SetParam(QStringLiteral("prmDTT_MODIFY"), AModified);
     update->ExecSQL();
