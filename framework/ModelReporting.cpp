@@ -125,11 +125,15 @@ void TReportingModel::Exec(const QStringList& ASQL, const QVariantMap& AParams) 
     DMReporting::Exec(DBController(), ASQL, AParams);
 }
 
-// The link statements compare upper-cased values.
+// The statements by name compare upper-cased values.
+QVariantMap TReportingModel::NameParams(const QString& AName) const {
+    return {{PrmGroup, FReportGroup.toUpper()}, {PrmReport, AName.toUpper()}};
+}
+
 QVariantMap TReportingModel::LinkParams(const QString& AName, const QString& AUser) const {
-    return {{PrmGroup, FReportGroup.toUpper()},
-            {PrmReport, AName.toUpper()},
-            {PrmUser, AUser.trimmed().toUpper()}};
+    QVariantMap params = NameParams(AName);
+    params.insert(PrmUser, AUser.trimmed().toUpper());
+    return params;
 }
 
 void TReportingModel::Refresh() {
@@ -370,9 +374,7 @@ void TReportingModel::DesactivateReportForThisUser(const QString& AName, const Q
 }
 
 bool TReportingModel::CheckReportExistForOtherUser(const QString& AName) {
-    QVariantMap params = LinkParams(AName, QString());
-    params.remove(PrmUser);
-    return Count(DMReporting::ReportCountByName(), params) > 0;
+    return Count(DMReporting::ReportCountByName(), NameParams(AName)) > 0;
 }
 
 void TReportingModel::AssignReportToUserInDB(const QString& AName) {
@@ -393,10 +395,8 @@ void TReportingModel::DeleteReportUserInDB(const QString& AName) {
 
 void TReportingModel::DeleteReport(const QString& AName) {
     DeleteReportUserInDB(AName);
-    QVariantMap params = LinkParams(AName, QString());
-    params.remove(PrmUser);
     try {
-        Exec(DMReporting::DeleteReportByName(), params);
+        Exec(DMReporting::DeleteReportByName(), NameParams(AName));
     } catch (const Exception& e) {
         ShowMessage(e.Message());
     }
@@ -435,9 +435,7 @@ void TReportingModel::ReplaceReport(const QString& AName, const std::function<vo
     RefuseSharedReplacement(AName);
     TTransaction transaction(DBController());
     Exec(DMReporting::DeleteLink(), LinkParams(AName, FReportUser));
-    QVariantMap params = LinkParams(AName, QString());
-    params.remove(PrmUser);
-    Exec(DMReporting::DeleteReportByName(), params);
+    Exec(DMReporting::DeleteReportByName(), NameParams(AName));
     AInsertReplacement();
     transaction.Commit();
 }
