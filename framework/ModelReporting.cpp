@@ -205,9 +205,13 @@ int TReportingModel::GetNextReportNumber() {
     return (query->Eof() || query->IsNull(query->FieldName(0)) ? 0 : int(query->Value(0).toLongLong())) + 1;
 }
 
+int TReportingModel::NextPositionInGroup() const {
+    return int(Count(DMReporting::ReportCount(), {{PrmGroup, FReportGroup}})) + 10;
+}
+
 int TReportingModel::GetNextPosition() {
     try {
-        return int(Count(DMReporting::ReportCount(), {{PrmGroup, FReportGroup}})) + 10;
+        return NextPositionInGroup();
     } catch (const Exception& e) {
         ShowMessage(e.Message());
         return -1;
@@ -417,7 +421,7 @@ void TReportingModel::ImportAReport(const QString& AName, const QString& APath) 
     item.FCD_USER->SetAsString(LoggedUserCode());
     item.FREPORT->SetAsBytes(FEngine.SaveTemplate());
     TTransaction transaction(DBController());
-    item.FORDER_POSITION->SetAsInteger(Count(DMReporting::ReportCount(), {{PrmGroup, FReportGroup}}) + 10);
+    item.FORDER_POSITION->SetAsInteger(NextPositionInGroup());
     item.Post();
     InsertRow(item);
     InsertLink(item.FCD_REPORT->AsString(), FReportUser);
