@@ -14,10 +14,13 @@
 
 namespace {
 
+[[noreturn]] void CannotWrite(const QFileDevice& file) {
+    throw Exception(QStringLiteral("The file \"%1\" could not be written: %2")
+                        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+}
+
 void WriteBytes(QFileDevice& file, const QByteArray& bytes) {
-    if (file.write(bytes) != bytes.size())
-        throw Exception(QStringLiteral("The file \"%1\" could not be written: %2")
-                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    if (file.write(bytes) != bytes.size()) CannotWrite(file);
 }
 
 } // namespace
@@ -115,13 +118,9 @@ QString TAttachedFiles::Export(const QString& AFolder, qint64 AId) const {
     TStored stored;
     if (!Read(AId, stored)) return QString();
     QSaveFile file(QDir(AFolder).filePath(stored.Name));
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(QStringLiteral("The file \"%1\" could not be written: %2")
-                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    if (!file.open(QIODevice::WriteOnly)) CannotWrite(file);
     WriteBytes(file, stored.Bytes);
-    if (!file.commit())
-        throw Exception(QStringLiteral("The file \"%1\" could not be written: %2")
-                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    if (!file.commit()) CannotWrite(file);
     return file.fileName();
 }
 

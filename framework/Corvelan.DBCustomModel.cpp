@@ -91,8 +91,7 @@ void TDBCustomModel::ApplySearchQuery(TQuery& AQuery, const QString& AText) {
     if (!order.trimmed().isEmpty()) lines << QStringLiteral("ORDER BY ") + order;
     CheckStatementLength(lines);
     AQuery.SetSQL(lines);
-    for (auto it = patterns.cbegin(); it != patterns.cend(); ++it)
-        AQuery.SetParam(it.key(), it.value());
+    AQuery.SetParams(patterns);
 }
 
 void TDBCustomModel::CheckStatementLength(const QStringList& ALines) const {
@@ -270,8 +269,7 @@ std::unique_ptr<TQuery> TDBCustomModel::BoundWrite(const QStringList& ASQL, cons
                                                    const QVariantMap& AParams) const {
     auto query = FDBController.GetQuery(ASQL);
     BindRecord(*query, ARecord);
-    for (auto it = AParams.cbegin(); it != AParams.cend(); ++it)
-        query->SetParam(it.key(), it.value());
+    query->SetParams(AParams);
     return query;
 }
 

@@ -143,6 +143,11 @@ QString TQuery::SQLText() const { return FSQL.join(QLatin1Char('\n')); }
 
 void TQuery::SetParam(const QString& name, const QVariant& value) { FParams.insert(NormalParamName(name), value); }
 
+void TQuery::SetParams(const QVariantMap& values) {
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        SetParam(it.key(), it.value());
+}
+
 void TQuery::ClearParams() { FParams.clear(); }
 
 QStringList TQuery::ParamNames() const {

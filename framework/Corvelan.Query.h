@@ -25,6 +25,8 @@ public:
 
     // Names with or without the leading ':'; a null QVariant binds SQL NULL.
     void SetParam(const QString& name, const QVariant& value);
+    // Each entry of the map as SetParam would set it.
+    void SetParams(const QVariantMap& values);
     void ClearParams();
     QStringList ParamNames() const;
 

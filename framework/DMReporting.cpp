@@ -118,16 +118,14 @@ QStringList DeleteReportByName() {
 
 qint64 Count(const TDBController& ADB, const QStringList& ASQL, const QVariantMap& AParams) {
     auto query = ADB.GetQuery(ASQL);
-    for (auto it = AParams.cbegin(); it != AParams.cend(); ++it)
-        query->SetParam(it.key(), it.value());
+    query->SetParams(AParams);
     query->Open();
     return query->Eof() ? 0 : query->Value(0).toLongLong();
 }
 
 void Exec(const TDBController& ADB, const QStringList& ASQL, const QVariantMap& AParams) {
     auto query = ADB.GetQuery(ASQL);
-    for (auto it = AParams.cbegin(); it != AParams.cend(); ++it)
-        query->SetParam(it.key(), it.value());
+    query->SetParams(AParams);
     query->ExecSQL();
 }
 

@@ -125,11 +125,15 @@ void TReportingModel::Exec(const QStringList& ASQL, const QVariantMap& AParams) 
     DMReporting::Exec(DBController(), ASQL, AParams);
 }
 
-// The link statements compare upper-cased values.
+// The statements by name compare upper-cased values.
+QVariantMap TReportingModel::NameParams(const QString& AName) const {
+    return {{PrmGroup, FReportGroup.toUpper()}, {PrmReport, AName.toUpper()}};
+}
+
 QVariantMap TReportingModel::LinkParams(const QString& AName, const QString& AUser) const {
-    return {{PrmGroup, FReportGroup.toUpper()},
-            {PrmReport, AName.toUpper()},
-            {PrmUser, AUser.trimmed().toUpper()}};
+    QVariantMap params = NameParams(AName);
+    params.insert(PrmUser, AUser.trimmed().toUpper());
+    return params;
 }
 
 void TReportingModel::Refresh() {
@@ -201,9 +205,13 @@ int TReportingModel::GetNextReportNumber() {
     return (query->Eof() || query->IsNull(query->FieldName(0)) ? 0 : int(query->Value(0).toLongLong())) + 1;
 }
 
+int TReportingModel::NextPositionInGroup() const {
+    return int(Count(DMReporting::ReportCount(), {{PrmGroup, FReportGroup}})) + 10;
+}
+
 int TReportingModel::GetNextPosition() {
     try {
-        return int(Count(DMReporting::ReportCount(), {{PrmGroup, FReportGroup}})) + 10;
+        return NextPositionInGroup();
     } catch (const Exception& e) {
         ShowMessage(e.Message());
         return -1;
@@ -370,9 +378,7 @@ void TReportingModel::DesactivateReportForThisUser(const QString& AName, const Q
 }
 
 bool TReportingModel::CheckReportExistForOtherUser(const QString& AName) {
-    QVariantMap params = LinkParams(AName, QString());
-    params.remove(PrmUser);
-    return Count(DMReporting::ReportCountByName(), params) > 0;
+    return Count(DMReporting::ReportCountByName(), NameParams(AName)) > 0;
 }
 
 void TReportingModel::AssignReportToUserInDB(const QString& AName) {
@@ -393,10 +399,8 @@ void TReportingModel::DeleteReportUserInDB(const QString& AName) {
 
 void TReportingModel::DeleteReport(const QString& AName) {
     DeleteReportUserInDB(AName);
-    QVariantMap params = LinkParams(AName, QString());
-    params.remove(PrmUser);
     try {
-        Exec(DMReporting::DeleteReportByName(), params);
+        Exec(DMReporting::DeleteReportByName(), NameParams(AName));
     } catch (const Exception& e) {
         ShowMessage(e.Message());
     }
@@ -417,7 +421,7 @@ void TReportingModel::ImportAReport(const QString& AName, const QString& APath) 
     item.FCD_USER->SetAsString(LoggedUserCode());
     item.FREPORT->SetAsBytes(FEngine.SaveTemplate());
     TTransaction transaction(DBController());
-    item.FORDER_POSITION->SetAsInteger(Count(DMReporting::ReportCount(), {{PrmGroup, FReportGroup}}) + 10);
+    item.FORDER_POSITION->SetAsInteger(NextPositionInGroup());
     item.Post();
     InsertRow(item);
     InsertLink(item.FCD_REPORT->AsString(), FReportUser);
@@ -435,9 +439,7 @@ void TReportingModel::ReplaceReport(const QString& AName, const std::function<vo
     RefuseSharedReplacement(AName);
     TTransaction transaction(DBController());
     Exec(DMReporting::DeleteLink(), LinkParams(AName, FReportUser));
-    QVariantMap params = LinkParams(AName, QString());
-    params.remove(PrmUser);
-    Exec(DMReporting::DeleteReportByName(), params);
+    Exec(DMReporting::DeleteReportByName(), NameParams(AName));
     AInsertReplacement();
     transaction.Commit();
 }
@@ -466,8 +468,7 @@ void DownloadTemplate(const TReportsServer& ARemote, TDBController& ALocal, TRep
     auto remote = ARemote.GetQuery(DMReporting::Report());
     auto local = ALocal.GetQuery(DMReporting::Report());
     for (TQuery* query : {remote.get(), local.get()}) {
-        for (auto it = key.cbegin(); it != key.cend(); ++it)
-            query->SetParam(it.key(), it.value());
+        query->SetParams(key);
         query->Open();
     }
     if (remote->Eof())
@@ -481,8 +482,7 @@ void DownloadTemplate(const TReportsServer& ARemote, TDBController& ALocal, TRep
     if (AEngine.ReportName().trimmed().isEmpty())
         AEngine.SetReportName(local->AsString(QStringLiteral("DS_REPORT")));
     auto update = ALocal.GetQuery(DMReporting::UpdateTemplate());
-    for (auto it = key.cbegin(); it != key.cend(); ++it)
-        update->SetParam(it.key(), it.value());
+    update->SetParams(key);
     update->SetParam(QStringLiteral("prmREPORT"), AEngine.SaveTemplate());
     update->SetParam(QStringLiteral("prmDTT_MODIFY"), AModified);
     update->ExecSQL();

@@ -138,6 +138,9 @@ private:
     void InsertLink(const QString& AName, const QString& AUser);
     qint64 Count(const QStringList& ASQL, const QVariantMap& AParams) const;
     void Exec(const QStringList& ASQL, const QVariantMap& AParams) const;
+    // Ten past the number of reports in the group.
+    int NextPositionInGroup() const;
+    QVariantMap NameParams(const QString& AName) const;
     QVariantMap LinkParams(const QString& AName, const QString& AUser) const;
     QByteArray ReadTemplateRow(const TReportOrm& AReport, QString& ADescription) const;
     void RefuseSharedReplacement(const QString& AName);

@@ -1,14 +1,10 @@
 #include "ModelDatabase.h"
 
-#include "DB_Invoicing_Create.h"
-
-ModelDatabase::ModelDatabase() {
-    TDB_Invoicing_Create builder;
-    builder.FDBType = TDBType::dbtFirebird;
-    builder.FDB = &DB();
-    for (const char* routine : {"CreateTable_CONTROL", "CreateTable_INTL_TABLES", "CreateTable_INTL_FIELDS",
-                                "CreateTable_USERS", "CreateTable_SEARCHS", "CreateTable_ROUTES"})
-        builder.CreateTable(QLatin1String(routine));
+ModelDatabase::ModelDatabase()
+    : EnterpriseTables({QStringLiteral("CONTROL"), QStringLiteral("INTL_TABLES"),
+                        QStringLiteral("INTL_FIELDS"), QStringLiteral("USERS"), QStringLiteral("SEARCHS"),
+                        QStringLiteral("ROUTES")},
+                       QStringLiteral("TEST")) {
     AddUser(QStringLiteral("DEFAULT"));
     AddUser(QStringLiteral("ANA"));
     AddSearch(QStringLiteral("DEFAULT"), QStringLiteral("ROUTES"));
@@ -16,27 +12,6 @@ ModelDatabase::ModelDatabase() {
                    QStringLiteral("CD_ROUTE"), 1, QStringLiteral("VARCHAR"));
     AddSearchField(QStringLiteral("DEFAULT"), QStringLiteral("ROUTES"), QStringLiteral("DS_ROUTE"),
                    QStringLiteral("DS_ROUTE"), 2, QStringLiteral("VARCHAR"));
-}
-
-std::unique_ptr<TDBController> ModelDatabase::NewController() const {
-    auto controller = FDatabase.NewController();
-    controller->OpenConnection();
-    return controller;
-}
-
-void ModelDatabase::Exec(const QString& sql, const QVariantMap& params) {
-    auto query = DB().GetQuery({sql});
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        query->SetParam(it.key(), it.value());
-    query->ExecSQL();
-}
-
-qint64 ModelDatabase::Count(const QString& sql, const QVariantMap& params) {
-    auto query = DB().GetQuery({sql});
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        query->SetParam(it.key(), it.value());
-    query->Open();
-    return query->Value(0).toLongLong();
 }
 
 void ModelDatabase::AddUser(const QString& user) {

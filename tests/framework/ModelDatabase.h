@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvelan.DBCustomModel.h"
-#include "TestDatabase.h"
+#include "EnterpriseTables.h"
 
 #include <QVariantMap>
 
@@ -9,15 +9,9 @@
 // builder: CONTROL, INTL_TABLES, INTL_FIELDS, USERS, SEARCHS, SEARCH_FIELDS and
 // ROUTES (with its labels "Routes" / "Rutas"). The users DEFAULT and ANA exist, and
 // DEFAULT has the search "ROUTES" over CD_ROUTE and DS_ROUTE.
-class ModelDatabase {
+class ModelDatabase : public EnterpriseTables {
 public:
     ModelDatabase();
-
-    TDBController& DB() { return FDatabase.DB(); }
-    std::unique_ptr<TDBController> NewController() const;
-
-    void Exec(const QString& sql, const QVariantMap& params = {});
-    qint64 Count(const QString& sql, const QVariantMap& params = {});
 
     void AddUser(const QString& user);
     void AddSearch(const QString& user, const QString& search);
@@ -27,9 +21,6 @@ public:
     void AddRoute(const QString& code, const QString& name);
     // A CONTROL row; a null language leaves DB_LANGUAGE null.
     void AddControl(const QDateTime& updated, const QVariant& language);
-
-private:
-    TestDatabase FDatabase;
 };
 
 // The routes catalogue's model, as a module would write it.
