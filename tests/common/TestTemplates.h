@@ -31,14 +31,6 @@ QByteArray ProgramStamp(const QString& program = {});
 class TemplateCopy : public TestDatabase {
 public:
     TemplateCopy(const QString& templateFile, const QString& name);
-
-    // A second connection, open.
-    std::unique_ptr<TDBController> OpenController() const;
-
-    void Exec(const QString& sql, const QVariantMap& params = {});
-    // The first column of every row, as text (trimmed).
-    QStringList Column(const QString& sql, const QVariantMap& params = {});
-    qint64 Count(const QString& sql, const QVariantMap& params = {});
 };
 
 // The system database as CREATE_CORVELAN makes it in that language.

@@ -33,13 +33,16 @@ public:
     TDBController& DB() { return FDatabase.DB(); }
     QString Path() const { return FDatabase.Path(); }
     // A new, open connection to the database.
-    std::unique_ptr<TDBController> NewController() const;
+    std::unique_ptr<TDBController> NewController() const { return FDatabase.OpenController(); }
     // Settings on a new connection, with the user logged in.
     std::unique_ptr<TSetup> NewSetup(const QString& user = QStringLiteral("U1")) const;
 
-    void Exec(const QString& sql, const QVariantMap& params = {});
-    qint64 Count(const QString& sql, const QVariantMap& params = {});
-    QStringList Column(const QString& sql, const QVariantMap& params = {});
+    void Exec(const QString& sql, const QVariantMap& params = {}) { FDatabase.Exec(sql, params); }
+    qint64 Count(const QString& sql, const QVariantMap& params = {}) { return FDatabase.Count(sql, params); }
+    // The first column of every row, as trimmed text.
+    QStringList Column(const QString& sql, const QVariantMap& params = {}) {
+        return FDatabase.Column(sql, params);
+    }
 
     // A sales quote with its required columns.
     void AddQuote(const QString& id, const QString& series, int number, const QString& state = "READY");

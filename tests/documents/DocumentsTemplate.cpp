@@ -17,7 +17,7 @@
 #include "DB_Invoicing_Tables_Sls_DeliveryN.h"
 #include "DB_Invoicing_Tables_Sls_Invoices.h"
 #include "DB_Invoicing_Tables_Sls_Orders.h"
-#include "NumberingSupport.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QFile>

@@ -18,27 +18,6 @@ ModelDatabase::ModelDatabase() {
                    QStringLiteral("DS_ROUTE"), 2, QStringLiteral("VARCHAR"));
 }
 
-std::unique_ptr<TDBController> ModelDatabase::NewController() const {
-    auto controller = FDatabase.NewController();
-    controller->OpenConnection();
-    return controller;
-}
-
-void ModelDatabase::Exec(const QString& sql, const QVariantMap& params) {
-    auto query = DB().GetQuery({sql});
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        query->SetParam(it.key(), it.value());
-    query->ExecSQL();
-}
-
-qint64 ModelDatabase::Count(const QString& sql, const QVariantMap& params) {
-    auto query = DB().GetQuery({sql});
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        query->SetParam(it.key(), it.value());
-    query->Open();
-    return query->Value(0).toLongLong();
-}
-
 void ModelDatabase::AddUser(const QString& user) {
     Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES (:prmUSER)"),
          {{QStringLiteral("prmUSER"), user}});

@@ -14,10 +14,10 @@ public:
     ModelDatabase();
 
     TDBController& DB() { return FDatabase.DB(); }
-    std::unique_ptr<TDBController> NewController() const;
+    std::unique_ptr<TDBController> NewController() const { return FDatabase.OpenController(); }
 
-    void Exec(const QString& sql, const QVariantMap& params = {});
-    qint64 Count(const QString& sql, const QVariantMap& params = {});
+    void Exec(const QString& sql, const QVariantMap& params = {}) { FDatabase.Exec(sql, params); }
+    qint64 Count(const QString& sql, const QVariantMap& params = {}) { return FDatabase.Count(sql, params); }
 
     void AddUser(const QString& user);
     void AddSearch(const QString& user, const QString& search);
