@@ -3,6 +3,7 @@
 #include "Corvelan.Exceptions.h"
 #include "CreateENTERPRISEMethods.h"
 #include "DB_Methods.h"
+#include "DocumentsTemplate.h"
 #include "RecordingProgress.h"
 
 #include <QCoreApplication>
@@ -157,6 +158,11 @@ QString SystemTemplateFile(TLanguageLocation language) {
     return SharedTemplateFile(QStringLiteral("system-") + code,
                               "CREATE_CORVELAN " + code.toUtf8() + ' ' + StandardBuilderStamp(),
                               [language](TDBController& db, const QDir&) { BuildSystem(language, db); });
+}
+
+QString DocumentsTemplateFile() {
+    return SharedTemplateFile(QStringLiteral("documents"), "documents " + StandardBuilderStamp(),
+                              [](TDBController& db, const QDir&) { BuildDocumentsTemplate(db); });
 }
 
 const TEnterpriseBuild& EnterpriseTemplate() {

@@ -47,6 +47,10 @@ const TEnterpriseBuild& EnterpriseTemplate();
 // The same build without its basic rows: tables, generators, keys and views, no row.
 const TEnterpriseBuild& EnterpriseWithoutRowsTemplate();
 
+// The tables of users, series, states, types, workflows, rights and every document
+// family, with the documents tests' rows (see tests/documents/DocumentsDatabase.h).
+QString DocumentsTemplateFile();
+
 // Fresh copies of the standard templates, under the names the programs give them.
 class SystemCopy : public TemplateCopy {
 public:

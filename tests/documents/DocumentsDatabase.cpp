@@ -2,11 +2,11 @@
 
 #include "Corvelan.Exceptions.h"
 #include "DocumentTypes.h"
+#include "TestTemplates.h"
 
 #include <thread>
 
-DocumentsDatabase::DocumentsDatabase()
-    : FDatabase(QStringLiteral("ENT_01"), QStringLiteral(DOCUMENTS_TEMPLATE)) {}
+DocumentsDatabase::DocumentsDatabase() : FDatabase(QStringLiteral("ENT_01"), DocumentsTemplateFile()) {}
 
 std::unique_ptr<TSetup> DocumentsDatabase::NewSetup(const QString& user) const {
     auto setup = std::make_unique<TSetup>();

@@ -8,8 +8,8 @@
 #include <memory>
 
 // An enterprise database with the tables of the users, series, document states,
-// types, workflows and rights, and of every document family, copied from a
-// template built once per build (DocumentsTemplate.h). It holds:
+// types, workflows and rights, and of every document family, copied from the
+// shared template DocumentsTemplateFile(). It holds:
 //   users DEFAULT, U1, U2;
 //   states IN_COURSE, READY, ACCEPTED, CONVERTED, ANNULLED ("In course" …);
 //   type BDG_SLS: initial IN_COURSE, slot 2 READY → CONVERTED, slot 4 ACCEPTED →
