@@ -1,14 +1,9 @@
 #include "ModelDatabase.h"
 
-#include "DB_Invoicing_Create.h"
-
-ModelDatabase::ModelDatabase() {
-    TDB_Invoicing_Create builder;
-    builder.FDBType = TDBType::dbtFirebird;
-    builder.FDB = &DB();
-    for (const char* routine : {"CreateTable_CONTROL", "CreateTable_INTL_TABLES", "CreateTable_INTL_FIELDS",
-                                "CreateTable_USERS", "CreateTable_SEARCHS", "CreateTable_ROUTES"})
-        builder.CreateTable(QLatin1String(routine));
+ModelDatabase::ModelDatabase()
+    : FDatabase({QStringLiteral("CONTROL"), QStringLiteral("INTL_TABLES"), QStringLiteral("INTL_FIELDS"),
+                 QStringLiteral("USERS"), QStringLiteral("SEARCHS"), QStringLiteral("ROUTES")},
+                QStringLiteral("TEST")) {
     AddUser(QStringLiteral("DEFAULT"));
     AddUser(QStringLiteral("ANA"));
     AddSearch(QStringLiteral("DEFAULT"), QStringLiteral("ROUTES"));

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "Corvelan.DBCustomModel.h"
-#include "TestDatabase.h"
+#include "EnterpriseTables.h"
 
 #include <QVariantMap>
 
-// An enterprise database holding the tables the models read, made by the schema
-// builder: CONTROL, INTL_TABLES, INTL_FIELDS, USERS, SEARCHS, SEARCH_FIELDS and
-// ROUTES (with its labels "Routes" / "Rutas"). The users DEFAULT and ANA exist, and
-// DEFAULT has the search "ROUTES" over CD_ROUTE and DS_ROUTE.
+// An enterprise database holding the tables the models read, copied from the ones
+// EnterpriseTables makes once per program: CONTROL, INTL_TABLES, INTL_FIELDS, USERS,
+// SEARCHS, SEARCH_FIELDS and ROUTES (with its labels "Routes" / "Rutas"). The users DEFAULT and ANA exist,
+// and DEFAULT has the search "ROUTES" over CD_ROUTE and DS_ROUTE.
 class ModelDatabase {
 public:
     ModelDatabase();
 
     TDBController& DB() { return FDatabase.DB(); }
-    std::unique_ptr<TDBController> NewController() const { return FDatabase.OpenController(); }
+    std::unique_ptr<TDBController> NewController() const { return FDatabase.NewController(); }
 
     void Exec(const QString& sql, const QVariantMap& params = {}) { FDatabase.Exec(sql, params); }
     qint64 Count(const QString& sql, const QVariantMap& params = {}) { return FDatabase.Count(sql, params); }
@@ -29,7 +29,7 @@ public:
     void AddControl(const QDateTime& updated, const QVariant& language);
 
 private:
-    TestDatabase FDatabase;
+    EnterpriseTables FDatabase;
 };
 
 // The routes catalogue's model, as a module would write it.
