@@ -52,4 +52,10 @@ inline TOrmField& FieldOf(const TCustomOrm& record, const QString& name) {
     return record.Field(name);
 }
 
+// The lines not deleted, in list order.
+template <class TAction> void ForEachLiveLine(const THeaderOrm& header, TAction action) {
+    for (qsizetype i = 0; i < header.LineCount(); ++i)
+        if (header.LineAt(i).LineState != rsDeleted) action(header.LineAt(i));
+}
+
 } // namespace CalcsDocuments

@@ -107,15 +107,13 @@ struct TLiveLine {
 std::vector<TLiveLine> LiveLines(const THeaderOrm& header) {
     std::vector<TLiveLine> lines;
     lines.reserve(static_cast<size_t>(header.LineCount()));
-    for (qsizetype i = 0; i < header.LineCount(); ++i) {
-        TCustomOrm& line = header.LineAt(i);
-        if (line.LineState == rsDeleted) continue;
+    ForEachLiveLine(header, [&lines](TCustomOrm& line) {
         lines.push_back(
             {&line, &FieldOf(line, QStringLiteral("IMP_NET")), &FieldOf(line, QStringLiteral("PRC_TAX")),
              &FieldOf(line, QStringLiteral("PRC_SURCHARGE")), &FieldOf(line, QStringLiteral("QTY_QUANTITY")),
              &FieldOf(line, QStringLiteral("IMP_REAL_NET")),
              &FieldOf(line, QStringLiteral("PRI_REAL_UNIT"))});
-    }
+    });
     return lines;
 }
 

@@ -26,11 +26,6 @@ struct THeaderTotals {
     }
 };
 
-template <class TAction> void ForEachLiveLine(const THeaderOrm& header, TAction action) {
-    for (qsizetype i = 0; i < header.LineCount(); ++i)
-        if (header.LineAt(i).LineState != rsDeleted) action(header.LineAt(i));
-}
-
 } // namespace
 
 void CalcSettlementLine(TCustomOrm& line) {

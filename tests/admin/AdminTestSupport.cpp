@@ -3,15 +3,6 @@
 #include "Corvelan.Exceptions.h"
 #include "SchemaQueries.h"
 
-QString Message(const std::function<void()>& AAction) {
-    try {
-        AAction();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(nothing raised)");
-}
-
 void Connect(TSetup& ASetup, const TemplateCopy& AEnterprise, const QString& AUser) {
     ASetup.SetDBController(AEnterprise.OpenController());
     auto user = std::make_unique<TUserOrm>(TDisplayFormats());

@@ -4,14 +4,12 @@
 // enterprise templates.
 
 #include "Corvelan.Setup.h"
+#include "TestFailures.h"
 #include "TestTemplates.h"
 
 #include <QVariantMap>
 
 #include <functional>
-
-// The message of the exception the action raises, or "(nothing raised)".
-QString Message(const std::function<void()>& AAction);
 
 // A settings object connected to the enterprise database with the user logged in.
 void Connect(TSetup& ASetup, const TemplateCopy& AEnterprise, const QString& AUser);

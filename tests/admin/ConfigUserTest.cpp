@@ -59,7 +59,7 @@ TEST_F(ConfigUserTest, AFirstRowIsAddedOnceAndEverySaveAppendsARow) {
     EXPECT_EQ(defaults->FCD_USER->AsString(), QStringLiteral("ANA"));
     EXPECT_EQ(defaults->FSMTP_CHECKED->AsString(), QStringLiteral("N"));
     EXPECT_TRUE(defaults->FID_LANGUAGE->IsNull());
-    EXPECT_EQ(Message([&] { model->CheckConfigUserRowExist(); }),
+    EXPECT_EQ(MessageOf([&] { model->CheckConfigUserRowExist(); }),
               QStringLiteral("There isn't configuration of user information on Database"));
 
     model->CheckUserInDB(QStringLiteral("ANA"));

@@ -157,7 +157,7 @@ TEST_F(ConfigurationTest, AnEnterpriseWithoutParametersStopsTheStartThere) {
     AddEnterpriseBesideTheSystem(false);
     const TDisplayFormats before = FSetup.DisplayFormats();
     TConfiguration config(FSetup);
-    EXPECT_EQ(Message([&] { config.InitializeDBController(QStringLiteral("ENT_01")); }),
+    EXPECT_EQ(MessageOf([&] { config.InitializeDBController(QStringLiteral("ENT_01")); }),
               QStringLiteral("There isn't configuration information on Database"));
     EXPECT_FALSE(config.Profile().empty());
     EXPECT_EQ(config.Parameters(), nullptr);

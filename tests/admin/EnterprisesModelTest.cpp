@@ -111,7 +111,7 @@ TEST_F(EnterprisesModelTest, WritesLocateTheWholeKeyAndSayWhyTheyFail) {
         {[&] { Model().InsertIntoEnterprises(Invoicing, QStringLiteral("ENT_02"), QStringLiteral("Otra")); },
          QStringLiteral("violation")}};
     for (const auto& [action, message] : failures)
-        EXPECT_TRUE(Message(action).contains(message)) << message.toStdString();
+        EXPECT_TRUE(MessageOf(action).contains(message)) << message.toStdString();
     EXPECT_EQ(FSystem.Count(QStringLiteral("SELECT COUNT(*) FROM ENTERPRISES")), 3);
 }
 
@@ -130,7 +130,7 @@ TEST_F(EnterprisesModelTest, DeletingAnEnterpriseTakesItsProfilesOfThatApplicati
     FSystem.DB().ExecuteDirect(
         QStringLiteral("CREATE TRIGGER KEEP_ENTERPRISES FOR ENTERPRISES ACTIVE BEFORE DELETE "
                        "AS BEGIN EXCEPTION E_REFUSED; END"));
-    EXPECT_EQ(Message([&] { Model().Delete(*Enterprise(QStringLiteral("ENT_01"))); }),
+    EXPECT_EQ(MessageOf([&] { Model().Delete(*Enterprise(QStringLiteral("ENT_01"))); }),
               QStringLiteral("Delete Imposible!  There is a problem with this operation"));
     EXPECT_EQ(Assignments().size(), 2);
     FSystem.DB().ExecuteDirect(QStringLiteral("DROP TRIGGER KEEP_ENTERPRISES"));

@@ -84,7 +84,7 @@ TEST_F(FreeFieldsTest, SavingAddsARowInForceAndAnEmptyTableHasNoLabels) {
     QString label;
     controller.GetFreeFValueItems(exists, label, 6);
     EXPECT_FALSE(exists);
-    EXPECT_EQ(Message([&] { model.CheckFreeFieldsRowExist(); }),
+    EXPECT_EQ(MessageOf([&] { model.CheckFreeFieldsRowExist(); }),
               QStringLiteral("There isn't configuration information on Database"));
 
     AddLabels({{QStringLiteral("STT_CMM_FIELD_10"), QStringLiteral("Antes")}});

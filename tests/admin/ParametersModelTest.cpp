@@ -51,7 +51,7 @@ TEST_F(ParametersModelTest, WithoutARowTheKeyIsMinusOneAndTheStartCheckRaises) {
     const auto current = Model().GetCurrent();
     EXPECT_EQ(current->FCD_PARAMETERS->AsInteger(), -1);
     EXPECT_TRUE(current->Field(QStringLiteral("EMAIL")).IsNull());
-    EXPECT_EQ(Message([&] { Model().CheckParameterRowExist(); }),
+    EXPECT_EQ(MessageOf([&] { Model().CheckParameterRowExist(); }),
               QStringLiteral("There isn't configuration information on Database"));
 }
 
@@ -96,7 +96,7 @@ TEST_F(ParametersModelTest, ColumnsNarrowerOnSomeEngineAreCheckedWithAClearMessa
     parameters->Edit();
     parameters->Field(QStringLiteral("POSTAL_CODE")).SetAsString(QStringLiteral("42001-12345"));
     parameters->Post();
-    EXPECT_EQ(Message([&] { Model().Save(*parameters, QStringLiteral("ANA")); }),
+    EXPECT_EQ(MessageOf([&] { Model().Save(*parameters, QStringLiteral("ANA")); }),
               QStringLiteral("POSTAL_CODE may hold at most 10 characters; \"42001-12345\" has 11."));
     EXPECT_EQ(FEnterprise.Count(QStringLiteral("SELECT COUNT(*) FROM PARAMETERS")), 1);
     parameters->Edit();
@@ -188,7 +188,7 @@ TEST(AttachedFileNames, OnlyTheBaseNameOfAStoredNameIsUsed) {
         EXPECT_EQ(TAttachedFiles::BaseName(stored), name);
     for (const QString& refused : {QString(), QStringLiteral("."), QStringLiteral(".."),
                                    QStringLiteral("a/.."), QStringLiteral("x\\"), QStringLiteral("  ")})
-        EXPECT_TRUE(Message([&] {
+        EXPECT_TRUE(MessageOf([&] {
                         TAttachedFiles::BaseName(refused);
                     }).contains(QStringLiteral("is not a file name")))
             << refused.toStdString();
@@ -196,9 +196,9 @@ TEST(AttachedFileNames, OnlyTheBaseNameOfAStoredNameIsUsed) {
 
 TEST_F(ParametersModelTest, MissingFilesAreReportedWithTheirOwnTexts) {
     Model().ImportFile(File(QStringLiteral("doc.pdf"), "one"));
-    EXPECT_EQ(Message([&] { Model().DeleteFile(QStringLiteral("otro.pdf")); }),
+    EXPECT_EQ(MessageOf([&] { Model().DeleteFile(QStringLiteral("otro.pdf")); }),
               QStringLiteral("Ha sido imposible localizar el archivo a eliminar"));
-    EXPECT_EQ(Message([&] { Model().DeleteImage(qint64(77)); }),
+    EXPECT_EQ(MessageOf([&] { Model().DeleteImage(qint64(77)); }),
               QStringLiteral("Ha sido imposible localizar la imagen a eliminar"));
     QTemporaryDir out;
     EXPECT_TRUE(Model().ExportFile(out.path(), 77).isEmpty());
@@ -220,15 +220,16 @@ TEST_F(ParametersModelTest, ReplacingReadsTheNewFileFirstAndSwapsInOneStep) {
     const QString missing = QDir(FFiles.path()).filePath(QStringLiteral("gone/plan.txt"));
     for (const QString& path : {folder, missing}) {
         EXPECT_TRUE(
-            Message([&] { Model().ReplaceFile(path); }).contains(QStringLiteral("could not be read")));
-        EXPECT_TRUE(Message([&] { Model().ImportFile(path); }).contains(QStringLiteral("could not be read")));
+            MessageOf([&] { Model().ReplaceFile(path); }).contains(QStringLiteral("could not be read")));
+        EXPECT_TRUE(
+            MessageOf([&] { Model().ImportFile(path); }).contains(QStringLiteral("could not be read")));
         EXPECT_EQ(StoredFiles(), QStringList{"plan.txt=first"});
     }
     Model().ReplaceFile(File(QStringLiteral("new/plan.txt"), "second"));
     EXPECT_EQ(StoredFiles(), QStringList{"plan.txt=second"});
 
     const QString longName = File(QString(101, u'n') + QStringLiteral(".txt"), "x");
-    EXPECT_TRUE(Message([&] { Model().ImportFile(longName); }).contains(QStringLiteral("longer than 100")));
+    EXPECT_TRUE(MessageOf([&] { Model().ImportFile(longName); }).contains(QStringLiteral("longer than 100")));
     EXPECT_FALSE(FEnterprise.DB().InTransaction());
 }
 
@@ -244,7 +245,7 @@ TEST_F(ParametersModelTest, TheControllerServesTheStartOfWorkAndHasNoScreen) {
     controller.CheckParametersExist();
     EXPECT_EQ(DisplayFormatsOf(*controller.GetCurrentParameters()).DateFormat, QStringLiteral("dd/mm/yyyy"));
     EXPECT_EQ(FEnterprise.Column(QStringLiteral("SELECT CD_USER FROM USERS")), QStringList{"ANA"});
-    EXPECT_EQ(Message([&] { controller.Run(); }),
+    EXPECT_EQ(MessageOf([&] { controller.Run(); }),
               QStringLiteral("ParametersController has not view to be saw"));
 
     controller.Model().InitializeReports();

@@ -210,14 +210,14 @@ TEST_F(ProfilesModelTest, DeletingRemovesTheRowAndItsOptionsOrSaysWhy) {
     EXPECT_EQ(FSystem.Count(QStringLiteral("SELECT COUNT(*) FROM PROFILES WHERE CD_PROFILE = 'VENTAS'")), 0);
     EXPECT_EQ(OptionRows(QStringLiteral("VENTAS")), 0);
 
-    EXPECT_EQ(Message([&] { Model().Delete(*Profile(QStringLiteral("VENTAS"))); }),
+    EXPECT_EQ(MessageOf([&] { Model().Delete(*Profile(QStringLiteral("VENTAS"))); }),
               QStringLiteral("Record not found!"));
 
     FSystem.Exec(
         QStringLiteral("INSERT INTO ENTERPRISES VALUES ('ENT_01', 'INVOICING', 'Taller', 'N', 'N')"));
     FSystem.Exec(QStringLiteral("INSERT INTO USER_ENTERPRISES_PROFILES (CD_USER, CD_PROFILE, APPLICATION, "
                                 "CD_ENTERPRISE) VALUES ('USER', 'ADMINISTRADOR', 'INVOICING', 'ENT_01')"));
-    EXPECT_EQ(Message([&] { Model().Delete(*Profile(QStringLiteral("ADMINISTRADOR"))); }),
+    EXPECT_EQ(MessageOf([&] { Model().Delete(*Profile(QStringLiteral("ADMINISTRADOR"))); }),
               QStringLiteral("Delete Imposible! There is a problem with this operation"));
     EXPECT_EQ(OptionRows(QStringLiteral("ADMINISTRADOR")), 113);
     EXPECT_FALSE(FSystem.DB().InTransaction());

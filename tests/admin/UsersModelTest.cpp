@@ -71,7 +71,7 @@ TEST_F(UsersModelTest, ANewUserIsStoredWithThePasswordDigestOnly) {
     clear->FTHE_PASSWORD->SetAsString(QStringLiteral("secret"));
     clear->Post();
     EXPECT_EQ(
-        Message([&] { Model().Insert(*clear); }),
+        MessageOf([&] { Model().Insert(*clear); }),
         QStringLiteral("The password of the user \"LUIS\" must be stored as its digest, never as typed."));
     EXPECT_EQ(Users(), (QStringList{"ANA:N", "MASTER:Y", "USER:N"}));
 }
@@ -85,9 +85,9 @@ TEST_F(UsersModelTest, ACodeDifferingOnlyInLetterCaseIsRefused) {
                         "\"ANA\"; the login could not tell them apart. Choose another code.")},
         {QStringLiteral("ANA"), QStringLiteral("The user \"ANA\" exists already.")}};
     for (const auto& [code, message] : refused)
-        EXPECT_EQ(Message([&] { Model().Insert(*User(code)); }), message);
+        EXPECT_EQ(MessageOf([&] { Model().Insert(*User(code)); }), message);
     EXPECT_EQ(
-        Message([&] { Model().Update(*User(QStringLiteral("Master")), *User(QStringLiteral("USER"))); }),
+        MessageOf([&] { Model().Update(*User(QStringLiteral("Master")), *User(QStringLiteral("USER"))); }),
         QStringLiteral("The user code \"Master\" differs only in letter case from the user \"MASTER\"; the "
                        "login could not tell them apart. Choose another code."));
     // A user may change the case of his own code.
@@ -102,16 +102,16 @@ TEST_F(UsersModelTest, UpdatesFindTheUserByTheOldCode) {
     Model().Update(*changed, *User(QStringLiteral("ANA")));
     EXPECT_EQ(Users(), (QStringList{"ANABEL:Y", "MASTER:Y", "USER:N"}));
     EXPECT_EQ(
-        Message([&] { Model().Update(*User(QStringLiteral("NADIE")), *User(QStringLiteral("NADIE"))); }),
+        MessageOf([&] { Model().Update(*User(QStringLiteral("NADIE")), *User(QStringLiteral("NADIE"))); }),
         QStringLiteral("Record not found!"));
 }
 
 TEST_F(UsersModelTest, TheLastConfiguratorIsNeitherDeletedNorDemoted) {
-    EXPECT_EQ(Message([&] { Model().Delete(*User(QStringLiteral("MASTER"))); }),
+    EXPECT_EQ(MessageOf([&] { Model().Delete(*User(QStringLiteral("MASTER"))); }),
               QStringLiteral("\"MASTER\" is the last configurator and cannot be deleted: make another user a "
                              "configurator first."));
     EXPECT_EQ(
-        Message([&] { Model().Update(*User(QStringLiteral("MASTER")), *User(QStringLiteral("MASTER"))); }),
+        MessageOf([&] { Model().Update(*User(QStringLiteral("MASTER")), *User(QStringLiteral("MASTER"))); }),
         QStringLiteral("\"MASTER\" is the last configurator and cannot stop being one: make another user a "
                        "configurator first."));
     Model().Insert(*User(QStringLiteral("JEFA"), QStringLiteral("Y")));
@@ -126,14 +126,14 @@ TEST_F(UsersModelTest, AUserHoldingProfilesIsDeletedOnlyAfterThem) {
     Assign(QStringLiteral("USER"));
     EXPECT_EQ(Model().LoadUserEnterpriseProfiles(QStringLiteral("USER")).size(), 1u);
     EXPECT_TRUE(Model().LoadUserEnterpriseProfiles(QStringLiteral("MASTER")).empty());
-    EXPECT_EQ(Message([&] { Model().Delete(*User(QStringLiteral("USER"))); }),
+    EXPECT_EQ(MessageOf([&] { Model().Delete(*User(QStringLiteral("USER"))); }),
               QStringLiteral("Delete Imposible!  There is a problem with this operation"));
     EXPECT_EQ(Users(), (QStringList{"MASTER:Y", "USER:N"}));
 
     Model().DeleteAllProfiles(*User(QStringLiteral("USER")));
     Model().Delete(*User(QStringLiteral("USER")));
     EXPECT_EQ(Users(), QStringList{"MASTER:Y"});
-    EXPECT_EQ(Message([&] { Model().Delete(*User(QStringLiteral("USER"))); }),
+    EXPECT_EQ(MessageOf([&] { Model().Delete(*User(QStringLiteral("USER"))); }),
               QStringLiteral("Record not found!"));
 
     Assign(QStringLiteral("MASTER"));

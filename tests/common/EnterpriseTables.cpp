@@ -8,11 +8,6 @@
 
 namespace {
 
-void Bind(TQuery& query, const QVariantMap& params) {
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        query.SetParam(it.key(), it.value());
-}
-
 // A value any column of the Firebird type accepts.
 QVariant PlainValue(int fieldType) {
     switch (fieldType) {
@@ -65,34 +60,6 @@ QString TemplateFile(const QStringList& tables) {
 
 EnterpriseTables::EnterpriseTables(const QStringList& tables, const QString& name)
     : FDatabase(name, TemplateFile(tables)) {}
-
-std::unique_ptr<TDBController> EnterpriseTables::NewController() const {
-    auto controller = FDatabase.NewController();
-    controller->OpenConnection();
-    return controller;
-}
-
-void EnterpriseTables::Exec(const QString& sql, const QVariantMap& params) {
-    auto query = DB().GetQuery({sql});
-    Bind(*query, params);
-    query->ExecSQL();
-}
-
-qint64 EnterpriseTables::Count(const QString& sql, const QVariantMap& params) {
-    auto query = DB().GetQuery({sql});
-    Bind(*query, params);
-    query->Open();
-    return query->Value(0).toLongLong();
-}
-
-QStringList EnterpriseTables::Column(const QString& sql, const QVariantMap& params) {
-    auto query = DB().GetQuery({sql});
-    Bind(*query, params);
-    QStringList values;
-    for (query->Open(); !query->Eof(); query->Next())
-        values << query->Value(0).toString().trimmed();
-    return values;
-}
 
 void EnterpriseTables::Insert(const QString& table, const QVariantMap& values) {
     auto columns = DB().GetQuery(

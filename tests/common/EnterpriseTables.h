@@ -17,12 +17,14 @@ public:
     TDBController& DB() { return FDatabase.DB(); }
     QString Path() const { return FDatabase.Path(); }
     // A second, open connection.
-    std::unique_ptr<TDBController> NewController() const;
+    std::unique_ptr<TDBController> NewController() const { return FDatabase.OpenController(); }
 
-    void Exec(const QString& sql, const QVariantMap& params = {});
-    qint64 Count(const QString& sql, const QVariantMap& params = {});
+    void Exec(const QString& sql, const QVariantMap& params = {}) { FDatabase.Exec(sql, params); }
+    qint64 Count(const QString& sql, const QVariantMap& params = {}) { return FDatabase.Count(sql, params); }
     // The first column of every row, as trimmed text.
-    QStringList Column(const QString& sql, const QVariantMap& params = {});
+    QStringList Column(const QString& sql, const QVariantMap& params = {}) {
+        return FDatabase.Column(sql, params);
+    }
     // Inserts a row: the given values, and a plain value of its type for every other column
     // that may not be null.
     void Insert(const QString& table, const QVariantMap& values);

@@ -1,5 +1,5 @@
 // Builds the standard template databases named on the command line ("system",
-// "enterprise") before the tests that copy them start; a template that is up to date
+// "enterprise", "documents") before the tests that copy them start; a template that is up to date
 // is left as it is.
 
 #include "TestTemplates.h"
@@ -18,7 +18,8 @@ const QMap<QString, std::function<QString()>>& Templates() {
     static const QMap<QString, std::function<QString()>> templates{
         {QStringLiteral("system"), [] { return SystemTemplateFile(); }},
         {QStringLiteral("enterprise"), [] { return EnterpriseTemplate().File; }},
-        {QStringLiteral("enterprise-norows"), [] { return EnterpriseWithoutRowsTemplate().File; }}};
+        {QStringLiteral("enterprise-norows"), [] { return EnterpriseWithoutRowsTemplate().File; }},
+        {QStringLiteral("documents"), [] { return DocumentsTemplateFile(); }}};
     return templates;
 }
 

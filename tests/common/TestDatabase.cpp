@@ -39,6 +39,41 @@ std::unique_ptr<TDBController> TestDatabase::NewController() const {
     return controller;
 }
 
+std::unique_ptr<TDBController> TestDatabase::OpenController() const {
+    auto controller = NewController();
+    controller->OpenConnection();
+    return controller;
+}
+
+void TestDatabase::Exec(const QString& sql, const QVariantMap& params) {
+    ExecOn(DB(), sql, params);
+}
+
+qint64 TestDatabase::Count(const QString& sql, const QVariantMap& params) {
+    auto query = BoundQuery(DB(), sql, params);
+    query->Open();
+    return query->Value(0).toLongLong();
+}
+
+QStringList TestDatabase::Column(const QString& sql, const QVariantMap& params) {
+    auto query = BoundQuery(DB(), sql, params);
+    QStringList values;
+    for (query->Open(); !query->Eof(); query->Next())
+        values << query->Value(0).toString().trimmed();
+    return values;
+}
+
+std::unique_ptr<TQuery> BoundQuery(TDBController& db, const QString& sql, const QVariantMap& params) {
+    auto query = db.GetQuery({sql});
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        query->SetParam(it.key(), it.value());
+    return query;
+}
+
+void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params) {
+    BoundQuery(db, sql, params)->ExecSQL();
+}
+
 void PrepareTestEnvironment() {
     // Tests never read the user's own installation settings.
     static QTemporaryDir settingsFolder;

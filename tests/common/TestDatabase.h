@@ -2,7 +2,9 @@
 
 #include "Corvelan.DBController.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -23,12 +25,25 @@ public:
     TDBController& DB() { return *FController; }
     // A second, unopened controller on the same database.
     std::unique_ptr<TDBController> NewController() const;
+    // A second connection, open.
+    std::unique_ptr<TDBController> OpenController() const;
+
+    // Statements with named parameters on DB().
+    void Exec(const QString& sql, const QVariantMap& params = {});
+    qint64 Count(const QString& sql, const QVariantMap& params = {});
+    // The first column of every row, as trimmed text.
+    QStringList Column(const QString& sql, const QVariantMap& params = {});
 
 private:
     QTemporaryDir FFolder;
     QString FName;
     std::unique_ptr<TDBController> FController;
 };
+
+// A statement with its named parameters bound, on any connection.
+std::unique_ptr<TQuery> BoundQuery(TDBController& db, const QString& sql, const QVariantMap& params = {});
+// Runs a statement with named parameters on any connection.
+void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params = {});
 
 // Makes sure the embedded engine's root is set up; called once per test program.
 void PrepareTestEnvironment();

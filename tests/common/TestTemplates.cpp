@@ -3,6 +3,7 @@
 #include "Corvelan.Exceptions.h"
 #include "CreateENTERPRISEMethods.h"
 #include "DB_Methods.h"
+#include "DocumentsTemplate.h"
 #include "RecordingProgress.h"
 
 #include <QCoreApplication>
@@ -152,44 +153,16 @@ QByteArray ProgramStamp(const QString& program) {
 TemplateCopy::TemplateCopy(const QString& templateFile, const QString& name)
     : TestDatabase(name, templateFile) {}
 
-std::unique_ptr<TDBController> TemplateCopy::OpenController() const {
-    auto controller = NewController();
-    controller->OpenConnection();
-    return controller;
-}
-
-namespace {
-
-std::unique_ptr<TQuery> BoundQuery(TDBController& db, const QString& sql, const QVariantMap& params) {
-    auto query = db.GetQuery({sql});
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        query->SetParam(it.key(), it.value());
-    return query;
-}
-
-} // namespace
-
-void TemplateCopy::Exec(const QString& sql, const QVariantMap& params) {
-    BoundQuery(DB(), sql, params)->ExecSQL();
-}
-
-QStringList TemplateCopy::Column(const QString& sql, const QVariantMap& params) {
-    auto query = BoundQuery(DB(), sql, params);
-    QStringList values;
-    for (query->Open(); !query->Eof(); query->Next())
-        values << query->Value(0).toString().trimmed();
-    return values;
-}
-
-qint64 TemplateCopy::Count(const QString& sql, const QVariantMap& params) {
-    return Column(sql, params).value(0).toLongLong();
-}
-
 QString SystemTemplateFile(TLanguageLocation language) {
     const QString code = LanguageLocationToText(language);
     return SharedTemplateFile(QStringLiteral("system-") + code,
                               "CREATE_CORVELAN " + code.toUtf8() + ' ' + StandardBuilderStamp(),
                               [language](TDBController& db, const QDir&) { BuildSystem(language, db); });
+}
+
+QString DocumentsTemplateFile() {
+    return SharedTemplateFile(QStringLiteral("documents"), "documents " + StandardBuilderStamp(),
+                              [](TDBController& db, const QDir&) { BuildDocumentsTemplate(db); });
 }
 
 const TEnterpriseBuild& EnterpriseTemplate() {

@@ -31,14 +31,6 @@ QByteArray ProgramStamp(const QString& program = {});
 class TemplateCopy : public TestDatabase {
 public:
     TemplateCopy(const QString& templateFile, const QString& name);
-
-    // A second connection, open.
-    std::unique_ptr<TDBController> OpenController() const;
-
-    void Exec(const QString& sql, const QVariantMap& params = {});
-    // The first column of every row, as text (trimmed).
-    QStringList Column(const QString& sql, const QVariantMap& params = {});
-    qint64 Count(const QString& sql, const QVariantMap& params = {});
 };
 
 // The system database as CREATE_CORVELAN makes it in that language.
@@ -54,6 +46,10 @@ struct TEnterpriseBuild {
 const TEnterpriseBuild& EnterpriseTemplate();
 // The same build without its basic rows: tables, generators, keys and views, no row.
 const TEnterpriseBuild& EnterpriseWithoutRowsTemplate();
+
+// The tables of users, series, states, types, workflows, rights and every document
+// family, with the documents tests' rows (see tests/documents/DocumentsDatabase.h).
+QString DocumentsTemplateFile();
 
 // Fresh copies of the standard templates, under the names the programs give them.
 class SystemCopy : public TemplateCopy {

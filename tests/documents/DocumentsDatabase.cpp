@@ -2,28 +2,11 @@
 
 #include "Corvelan.Exceptions.h"
 #include "DocumentTypes.h"
+#include "TestTemplates.h"
 
 #include <thread>
 
-namespace {
-
-std::unique_ptr<TQuery> Bound(TDBController& db, const QString& sql, const QVariantMap& params) {
-    auto query = db.GetQuery({sql});
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        query->SetParam(it.key(), it.value());
-    return query;
-}
-
-} // namespace
-
-DocumentsDatabase::DocumentsDatabase()
-    : FDatabase(QStringLiteral("ENT_01"), QStringLiteral(DOCUMENTS_TEMPLATE)) {}
-
-std::unique_ptr<TDBController> DocumentsDatabase::NewController() const {
-    auto controller = FDatabase.NewController();
-    controller->OpenConnection();
-    return controller;
-}
+DocumentsDatabase::DocumentsDatabase() : FDatabase(QStringLiteral("ENT_01"), DocumentsTemplateFile()) {}
 
 std::unique_ptr<TSetup> DocumentsDatabase::NewSetup(const QString& user) const {
     auto setup = std::make_unique<TSetup>();
@@ -36,24 +19,6 @@ std::unique_ptr<TSetup> DocumentsDatabase::NewSetup(const QString& user) const {
     logged->Post();
     setup->SetUserLogged(std::move(logged));
     return setup;
-}
-
-void DocumentsDatabase::Exec(const QString& sql, const QVariantMap& params) {
-    ExecOn(DB(), sql, params);
-}
-
-qint64 DocumentsDatabase::Count(const QString& sql, const QVariantMap& params) {
-    auto query = Bound(DB(), sql, params);
-    query->Open();
-    return query->Value(0).toLongLong();
-}
-
-QStringList DocumentsDatabase::Column(const QString& sql, const QVariantMap& params) {
-    auto query = Bound(DB(), sql, params);
-    QStringList values;
-    for (query->Open(); !query->Eof(); query->Next())
-        values << query->Value(0).toString();
-    return values;
 }
 
 void DocumentsDatabase::AddQuote(const QString& id, const QString& series, int number, const QString& state) {

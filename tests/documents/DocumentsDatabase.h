@@ -8,8 +8,8 @@
 #include <memory>
 
 // An enterprise database with the tables of the users, series, document states,
-// types, workflows and rights, and of every document family, copied from a
-// template built once per build (DocumentsTemplate.h). It holds:
+// types, workflows and rights, and of every document family, copied from the
+// shared template DocumentsTemplateFile(). It holds:
 //   users DEFAULT, U1, U2;
 //   states IN_COURSE, READY, ACCEPTED, CONVERTED, ANNULLED ("In course" …);
 //   type BDG_SLS: initial IN_COURSE, slot 2 READY → CONVERTED, slot 4 ACCEPTED →
@@ -33,13 +33,16 @@ public:
     TDBController& DB() { return FDatabase.DB(); }
     QString Path() const { return FDatabase.Path(); }
     // A new, open connection to the database.
-    std::unique_ptr<TDBController> NewController() const;
+    std::unique_ptr<TDBController> NewController() const { return FDatabase.OpenController(); }
     // Settings on a new connection, with the user logged in.
     std::unique_ptr<TSetup> NewSetup(const QString& user = QStringLiteral("U1")) const;
 
-    void Exec(const QString& sql, const QVariantMap& params = {});
-    qint64 Count(const QString& sql, const QVariantMap& params = {});
-    QStringList Column(const QString& sql, const QVariantMap& params = {});
+    void Exec(const QString& sql, const QVariantMap& params = {}) { FDatabase.Exec(sql, params); }
+    qint64 Count(const QString& sql, const QVariantMap& params = {}) { return FDatabase.Count(sql, params); }
+    // The first column of every row, as trimmed text.
+    QStringList Column(const QString& sql, const QVariantMap& params = {}) {
+        return FDatabase.Column(sql, params);
+    }
 
     // A sales quote with its required columns.
     void AddQuote(const QString& id, const QString& series, int number, const QString& state = "READY");

@@ -3,13 +3,7 @@
 #include "ControllerSeries.h"
 #include "Corvelan.Exceptions.h"
 #include "DocumentTypes.h"
-
-void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params) {
-    auto query = db.GetQuery({sql});
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        query->SetParam(it.key(), it.value());
-    query->ExecSQL();
-}
+#include "TestDatabase.h"
 
 TTestQuoteOrm::TTestQuoteOrm(const QString& id, const QString& series, int number, bool totalsComputed)
     : TCustomOrm(TDisplayFormats()) {

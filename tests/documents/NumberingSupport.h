@@ -6,9 +6,6 @@
 
 #include <QVariantMap>
 
-// Runs a statement with named parameters on any connection.
-void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params = {});
-
 // The columns of a sales-quote header that saving reads, with a proposed number,
 // a state and (unless told otherwise) computed totals.
 class TTestQuoteOrm final : public TCustomOrm {

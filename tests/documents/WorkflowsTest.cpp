@@ -5,6 +5,7 @@
 #include "Corvelan.Clock.h"
 #include "DocumentsDatabase.h"
 #include "QtPrinters.h"
+#include "TestFailures.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -45,15 +46,6 @@ protected:
     TWorkflowsModel& Model = Quotes.Model();
 };
 
-template <class F> QString FailureOf(F&& call) {
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(no failure)");
-}
-
 TEST_F(WorkflowsTest, AStateChangeWritesTheStateAndOneHistoryRowOfTheStateLeft) {
     EXPECT_TRUE(Quotes.ChangeStateTo("READY", "Q", "ACCEPTED"));
     EXPECT_EQ(StateOf("Q"), "ACCEPTED");
@@ -83,7 +75,7 @@ TEST_F(WorkflowsTest, AFailedStateChangeWritesNothing) {
         EXPECT_THROW(Model.UpgradeState(type, "Q", source, target, user), Exception) << name;
         EXPECT_EQ(StateOf("Q"), "READY") << name;
     }
-    EXPECT_EQ(FailureOf([&] { Model.UpgradeState("BDG", "Q", "READY", "ACCEPTED", "U1"); }),
+    EXPECT_EQ(MessageOf([&] { Model.UpgradeState("BDG", "Q", "READY", "ACCEPTED", "U1"); }),
               "Error: Don't exists the document type");
     EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM BDG_SLS_STATES"), 0);
 }
@@ -126,9 +118,9 @@ TEST_F(WorkflowsTest, TheGatesOfTheConversions) {
     };
     for (qsizetype i = 0; i < cases.size(); ++i)
         EXPECT_EQ(cases[i].first, cases[i].second) << "case " << i;
-    EXPECT_EQ(FailureOf([&] { Model.GetReadyForState("BDG_SLS", 0); }),
+    EXPECT_EQ(MessageOf([&] { Model.GetReadyForState("BDG_SLS", 0); }),
               "Missing parameter in TWorkflowsModel.GetReadyForState function");
-    EXPECT_EQ(FailureOf([&] { Model.GetConvertedState("BDG_SLS", 6); }),
+    EXPECT_EQ(MessageOf([&] { Model.GetConvertedState("BDG_SLS", 6); }),
               "Missing parameter in TWorkflowsModel.GetConvertedState function");
 }
 
@@ -138,15 +130,15 @@ TEST_F(WorkflowsTest, InitialAndNextStates) {
     EXPECT_EQ(Quotes.NextStates(), (QStringList{"ACCEPTED", "IN_COURSE", "ANNULLED"}));
     Quotes.FeedNextStates("ANNULLED");
     EXPECT_TRUE(Quotes.NextStates().isEmpty());
-    EXPECT_EQ(FailureOf([&] { Quotes.FeedNextStates(" "); }),
+    EXPECT_EQ(MessageOf([&] { Quotes.FeedNextStates(" "); }),
               "You should consignate the CurrentState property before call FeedNextStates in "
               "DocWorkflowsController");
 
     TWorkflowsController untyped(*Setup);
     const QString noType =
         "You should consignate the Document property before call FeedNextStates in DocWorkflowsController";
-    EXPECT_EQ(FailureOf([&] { untyped.GetInitialState(); }), noType);
-    EXPECT_EQ(FailureOf([&] { untyped.FeedNextStates("READY"); }), noType);
+    EXPECT_EQ(MessageOf([&] { untyped.GetInitialState(); }), noType);
+    EXPECT_EQ(MessageOf([&] { untyped.FeedNextStates("READY"); }), noType);
     untyped.SetDocumentType("INV_SLS");
     EXPECT_EQ(untyped.GetInitialState(), ""); // no DOC_TYPES row
 }
@@ -178,7 +170,7 @@ TEST_F(WorkflowsTest, RightsOfTheUserThenOfDefaultThenNone) {
         service.SetDocumentType("BDG_SLS");
         EXPECT_EQ(service.IsAllowed(c.Action, c.State), c.Allowed) << c.User << " " << c.State;
     }
-    EXPECT_EQ(FailureOf([&] { Quotes.CheckAllowed(TWFAction::waEdit, "READY"); }),
+    EXPECT_EQ(MessageOf([&] { Quotes.CheckAllowed(TWFAction::waEdit, "READY"); }),
               "In the state Ready you are not allowed to modify the document.");
     EXPECT_NO_THROW(Quotes.CheckAllowed(TWFAction::waClone, "READY"));
 }

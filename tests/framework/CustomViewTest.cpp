@@ -4,6 +4,7 @@
 #include "Corvelan.FormControls.h"
 #include "Corvelan.ORMClasses.h"
 #include "TestDatabase.h"
+#include "TestFailures.h"
 #include "TestServices.h"
 
 #include <QCheckBox>
@@ -44,15 +45,6 @@ QWidget* NextTabStop(QWidget* w) {
         w = w->nextInFocusChain();
     while (!(w->focusPolicy() & Qt::TabFocus));
     return w;
-}
-
-QString FailureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
 }
 
 } // namespace
@@ -213,7 +205,7 @@ private slots:
 
         QLineEdit stranger;
         QCOMPARE(form.ModeList().ComponentIndex(&stranger), -1);
-        QVERIFY(!FailureOf([&] { form.ModeList().ChangeCurrentMode(&stranger, TMode::fmView); }).isEmpty());
+        QVERIFY(!MessageOf([&] { form.ModeList().ChangeCurrentMode(&stranger, TMode::fmView); }).isEmpty());
     }
 
     void blankMandatoryEditFailsAndTheMessageClearsAfterThreeSeconds() {
@@ -334,18 +326,18 @@ private slots:
         QSlider slider;
         QPlainTextEdit memo;
         QComboBox combo;
-        QCOMPARE(FailureOf([&] { TValidationFunctions::IsEmpty(&slider); }),
+        QCOMPARE(MessageOf([&] { TValidationFunctions::IsEmpty(&slider); }),
                  QStringLiteral("Validation of \"THIS COMPONENT\" IsEmpty, still not developed."));
-        QCOMPARE(FailureOf([&] { TValidationFunctions::MinLength(&memo, 2); }),
+        QCOMPARE(MessageOf([&] { TValidationFunctions::MinLength(&memo, 2); }),
                  QStringLiteral("Validation of QPlainTextEdit MinLength, still not developed."));
-        QCOMPARE(FailureOf([&] { TValidationFunctions::MaxLength(&combo, 2); }),
+        QCOMPARE(MessageOf([&] { TValidationFunctions::MaxLength(&combo, 2); }),
                  QStringLiteral("Validation of QComboBox MaxLength, still not developed."));
-        QCOMPARE(FailureOf([&] { TValidationFunctions::MaxLength(&slider, 2); }),
+        QCOMPARE(MessageOf([&] { TValidationFunctions::MaxLength(&slider, 2); }),
                  QStringLiteral("Validation of \"THIS COMPONENT\" MaxLength, still not developed."));
 
         TFormCustomView form;
         form.ModeListAdd(new QSlider(form.Body()), TMode::fmEdit, {TValidationType::vtNotEmpty});
-        QVERIFY(!FailureOf([&] { form.Validate(); }).isEmpty());
+        QVERIFY(!MessageOf([&] { form.Validate(); }).isEmpty());
         QCOMPARE(form.Erroneous(), nullptr);
     }
 

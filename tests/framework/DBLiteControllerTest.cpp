@@ -1,5 +1,6 @@
 #include "Corvelan.DBLiteController.h"
 #include "Corvelan.Exceptions.h"
+#include "TestFailures.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,15 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
 
 class ConfigFile : public ::testing::Test {
 protected:

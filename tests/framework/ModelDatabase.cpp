@@ -1,10 +1,9 @@
 #include "ModelDatabase.h"
 
 ModelDatabase::ModelDatabase()
-    : EnterpriseTables({QStringLiteral("CONTROL"), QStringLiteral("INTL_TABLES"),
-                        QStringLiteral("INTL_FIELDS"), QStringLiteral("USERS"), QStringLiteral("SEARCHS"),
-                        QStringLiteral("ROUTES")},
-                       QStringLiteral("TEST")) {
+    : FDatabase({QStringLiteral("CONTROL"), QStringLiteral("INTL_TABLES"), QStringLiteral("INTL_FIELDS"),
+                 QStringLiteral("USERS"), QStringLiteral("SEARCHS"), QStringLiteral("ROUTES")},
+                QStringLiteral("TEST")) {
     AddUser(QStringLiteral("DEFAULT"));
     AddUser(QStringLiteral("ANA"));
     AddSearch(QStringLiteral("DEFAULT"), QStringLiteral("ROUTES"));

@@ -61,9 +61,7 @@ private slots:
 
     void init() {
         FSetup = std::make_unique<TSetup>();
-        auto connection = FDatabase->NewController();
-        connection->OpenConnection();
-        FSetup->SetMainDBController(std::move(connection));
+        FSetup->SetMainDBController(FDatabase->OpenController());
         auto user = std::make_unique<TUserOrm>(TDisplayFormats());
         user->New();
         user->FCD_USER->SetAsString(QStringLiteral("ADMIN"));

@@ -53,12 +53,6 @@ std::unique_ptr<TUserOrm> User(const QString& code) {
     return user;
 }
 
-std::unique_ptr<TDBController> OpenController(const TestDatabase& database) {
-    auto controller = database.NewController();
-    controller->OpenConnection();
-    return controller;
-}
-
 struct TStoredLayout {
     QString User;
     QString View;
@@ -113,7 +107,7 @@ protected:
     void SetUp() override {
         for (TestDatabase* database : {FSystem.get(), FEnterprise.get()})
             database->DB().ExecuteDirect(QStringLiteral("DELETE FROM VIEW_LAYOUT"));
-        FSetup.SetMainDBController(OpenController(*FSystem));
+        FSetup.SetMainDBController(FSystem->OpenController());
         FSetup.SetUserLogged(User(QStringLiteral("ADMIN")));
     }
 
@@ -325,7 +319,7 @@ TEST_F(ViewLayouts, UnreadableTextsGiveEmptyFieldsAndMissingMembersTheirDefaults
 }
 
 TEST_F(ViewLayouts, GoToTheEnterpriseDatabaseOnceOneIsOpen) {
-    FSetup.SetDBController(OpenController(*FEnterprise));
+    FSetup.SetDBController(FEnterprise->OpenController());
     SaveLayout(QStringLiteral("enterprise"));
     EXPECT_EQ(StoredLayouts(FSystem->DB()).size(), 0);
     ASSERT_EQ(StoredLayouts(FEnterprise->DB()).size(), 1);

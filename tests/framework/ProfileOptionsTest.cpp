@@ -2,6 +2,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ProfileOptions.h"
 #include "ProfileFixture.h"
+#include "TestFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,6 @@ QDateTime At(int year, int month, int day, int hour = 0, int minute = 0) {
 
 QDateTime EndOf(int year, int month, int day) {
     return QDateTime(QDate(year, month, day), QTime(23, 59, 59, 999));
-}
-
-QString MessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("no failure");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
+#include "TestFailures.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,15 +18,6 @@
 namespace {
 
 using TLL = TLanguageLocation;
-
-template <typename Action> QString MessageOf(Action&& action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
 
 // A program folder and a user's data and cache folders of their own for each test.
 class SetupTest : public ::testing::Test {

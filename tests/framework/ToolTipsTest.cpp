@@ -84,9 +84,7 @@ private slots:
 
     void init() {
         FSetup = std::make_unique<TSetup>();
-        auto connection = FSystem->NewController();
-        connection->OpenConnection();
-        FSetup->SetMainDBController(std::move(connection));
+        FSetup->SetMainDBController(FSystem->OpenController());
     }
 
     void cleanup() { FSetup.reset(); }

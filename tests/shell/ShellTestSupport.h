@@ -1,12 +1,11 @@
 #pragma once
 
+#include "TestFailures.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-// The message of the Exception the action throws; empty when it throws none.
-QString MessageOf(const std::function<void()>& AAction);
 
 // The entries of a folder, hidden ones included.
 QStringList FolderEntries(const QString& AFolder);

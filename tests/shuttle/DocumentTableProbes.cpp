@@ -37,12 +37,9 @@ void RunFamilySteps(const std::vector<TDocumentFamily>& families, TDBController&
 }
 
 QStringList Column(TDBController& db, const QString& sql, const QVariantMap& params) {
-    auto query = db.GetQuery({sql});
-    for (auto it = params.begin(); it != params.end(); ++it)
-        query->SetParam(it.key(), it.value());
-    query->Open();
+    auto query = BoundQuery(db, sql, params);
     QStringList values;
-    for (; !query->Eof(); query->Next())
+    for (query->Open(); !query->Eof(); query->Next())
         values << query->Value(0).toString().trimmed();
     return values;
 }

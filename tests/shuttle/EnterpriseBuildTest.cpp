@@ -6,6 +6,7 @@
 #include "DB_Invoicing_Sequencers.h"
 #include "QtPrinters.h"
 #include "SchemaQueries.h"
+#include "TestFailures.h"
 #include "TestTemplates.h"
 
 #include <QFile>
@@ -131,16 +132,6 @@ TEnterprise_Methods Driver(TDBController& db, QStringList* log) {
     driver.FDB = &db;
     driver.FLog = log;
     return driver;
-}
-
-// The message of the failure a call raises; empty when it raises none.
-QString FailureOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
 }
 
 } // namespace
@@ -377,7 +368,7 @@ TEST(EnterpriseBuildFailure, ARunIntoABuiltDatabaseIsRefusedAndChangesNothing) {
     auto copy = std::make_unique<EnterpriseCopy>();
     QStringList log;
     TEnterprise_Methods driver = Driver(copy->DB(), &log);
-    const QString failure = FailureOf([&] { driver.CreateEmpty_Enterprise(); });
+    const QString failure = MessageOf([&] { driver.CreateEmpty_Enterprise(); });
     EXPECT_TRUE(failure.startsWith("The database already holds tables")) << failure.toStdString();
     EXPECT_TRUE(log.isEmpty());
     EXPECT_TRUE(QFile::exists(copy->Path()));
@@ -391,7 +382,7 @@ TEST(EnterpriseBuildFailure, AFailedBuildRemovesTheEmbeddedFile) {
     database.DB().ExecuteDirect("CREATE PROCEDURE CONTROL AS BEGIN END");
     QStringList log;
     TEnterprise_Methods driver = Driver(database.DB(), &log);
-    const QStringList failure = FailureOf([&] { driver.CreateEmpty_Enterprise(); }).split('\n');
+    const QStringList failure = MessageOf([&] { driver.CreateEmpty_Enterprise(); }).split('\n');
     EXPECT_EQ(log, QStringList{"Creating Table CONTROL"});
     EXPECT_TRUE(failure.first().startsWith("Creating Table CONTROL: ")) << failure.first().toStdString();
     EXPECT_EQ(failure.last(), "The half-built database file was removed: " + database.Path());

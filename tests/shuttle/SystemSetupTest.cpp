@@ -11,11 +11,13 @@
 #include "RecordingProgress.h"
 #include "SchemaQueries.h"
 #include "TestDatabase.h"
+#include "TestTemplates.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -131,16 +133,22 @@ TEST(ProfileOptionTree, CursorEdges) {
     EXPECT_EQ(tree->GetNext(QStringLiteral("en_GB")), QStringLiteral("EOF"));
 }
 
-// One system database built by the driver for each test that needs it.
+// One system database for each test: built by the driver, or copied from the standard
+// template where the test is about what comes after the build.
 class SystemSetup : public ::testing::Test {
 protected:
     void Create(TLanguageLocation language = TLanguageLocation::es_ES) {
-        TDB_Methods driver = Driver(FDatabase.DB(), language, &FLog, &FProgress);
+        TDB_Methods driver = Driver(DB(), language, &FLog, &FProgress);
         driver.CreateEmpty_Corvelan();
     }
-    TDBController& DB() { return FDatabase.DB(); }
+    // The system database as Create(en_GB) leaves it.
+    void CopyBuilt() { FDatabase = std::make_unique<SystemCopy>(TLanguageLocation::en_GB); }
+    TDBController& DB() {
+        if (!FDatabase) FDatabase = std::make_unique<TestDatabase>();
+        return FDatabase->DB();
+    }
 
-    TestDatabase FDatabase;
+    std::unique_ptr<TestDatabase> FDatabase;
     QStringList FLog;
     TRecordingProgress FProgress;
 };
@@ -173,7 +181,7 @@ TEST_F(SystemSetup, WritesTheLanguageAndTheInitialPasswordSetting) {
 
 // A rewrite that fails half way leaves the profile's rows as they were.
 TEST_F(SystemSetup, AProfileRewriteIsOneTransaction) {
-    Create(TLanguageLocation::en_GB);
+    CopyBuilt();
     const QStringList before = Pairs(DB(), QStringLiteral("ADMINISTRADOR"));
     ASSERT_EQ(before.size(), 113);
     DB().ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_REFUSED 'refused for the test'"));
@@ -192,7 +200,7 @@ TEST_F(SystemSetup, AProfileRewriteIsOneTransaction) {
 
 // One setup object can write several profiles, each from a full walk of the tree.
 TEST_F(SystemSetup, OneSetupObjectWritesSeveralProfiles) {
-    Create(TLanguageLocation::en_GB);
+    CopyBuilt();
     TDB_CorvelanSetup setup;
     setup.FDB = &DB();
     setup.FLanguage = QStringLiteral("en_GB");
@@ -208,7 +216,7 @@ TEST_F(SystemSetup, OneSetupObjectWritesSeveralProfiles) {
 }
 
 TEST_F(SystemSetup, TheUnusedStatementsWriteTheirRows) {
-    Create(TLanguageLocation::en_GB);
+    CopyBuilt();
     TDB_CorvelanSetup setup;
     setup.FDB = &DB();
     setup.InsertIntoEnterprises(QStringLiteral("INVOICING"), QStringLiteral("ENT_01"),

@@ -1,7 +1,6 @@
 #include "DocumentsTemplate.h"
 
 #include "Corvelan.Exceptions.h"
-#include "Corvelan.FirebirdEnvironment.h"
 #include "DB_Invoicing_Create.h"
 #include "DB_Invoicing_Tables_Batches.h"
 #include "DB_Invoicing_Tables_Events_Collection.h"
@@ -17,11 +16,7 @@
 #include "DB_Invoicing_Tables_Sls_DeliveryN.h"
 #include "DB_Invoicing_Tables_Sls_Invoices.h"
 #include "DB_Invoicing_Tables_Sls_Orders.h"
-#include "NumberingSupport.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "TestDatabase.h"
 
 #include <ibase.h>
 
@@ -141,8 +136,6 @@ void AddSeriesRows(TDBController& db) {
     AddSeries(db, {{"CD_SERIES", "G"}, {"DOCUMENT", "BATCHES"}});
 }
 
-} // namespace
-
 // Commits stop waiting for the disk (the header's forced-writes flag, which copies
 // keep): many small transactions are fast, and a test needs no crash safety.
 void WriteAsynchronously(const QString& path) {
@@ -160,25 +153,12 @@ void WriteAsynchronously(const QString& path) {
     isc_detach_database(status, &handle);
 }
 
-void BuildDocumentsTemplate(const QString& path) {
-    // Built beside the file under another name, so that no copy sees half of it.
-    const QFileInfo target(path);
-    const QString name = target.completeBaseName() + QStringLiteral("_PART");
-    const QString building = target.absoluteDir().filePath(name + QStringLiteral(".FDB"));
-    QFile::remove(building);
-    CreateFirebirdDatabase(building);
-    {
-        TDBController db(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
-        db.SetDataFolder(target.absolutePath());
-        db.SetDatabase(name);
-        db.SetUserName(QStringLiteral("SYSDBA"));
-        db.OpenConnection();
-        CreateTables(db);
-        AddWorkflowRows(db);
-        AddSeriesRows(db);
-        db.Disconnect();
-    }
-    WriteAsynchronously(building);
-    QFile::remove(path);
-    if (!QFile::rename(building, path)) throw Exception(QStringLiteral("Cannot write %1").arg(path));
+} // namespace
+
+void BuildDocumentsTemplate(TDBController& db) {
+    CreateTables(db);
+    AddWorkflowRows(db);
+    AddSeriesRows(db);
+    db.Disconnect();
+    WriteAsynchronously(db.DatabasePath());
 }
