@@ -62,7 +62,8 @@ TReportingController::TReportingController(TSetup& ASetup, const TDBCustomModel*
     FModel->Output().SetOptionsDialog(
         [this](TReportExportFormat AFormat, int APages, TReportExportOptions& AOptions) {
             QWidget* parent = FView ? static_cast<QWidget*>(FView) : FViewSelectReport;
-            return AskReportExportOptions(parent, AFormat, APages, AOptions);
+            return AskReportExportOptions(parent, AFormat, APages, AOptions,
+                                          TReportExportDialogTexts::ForLanguage(Setup().Language()));
         });
     FModel->DoInitialize();
 }
@@ -453,11 +454,8 @@ void TReportingController::LoadWithData(const TReportOrm& ARecord) {
 }
 
 void TReportingController::WithProgress(const std::function<void()>& AOutput) {
-    const TReportExportDialogTexts texts = IsSpanishLanguage(Setup().Language())
-                                               ? TReportExportDialogTexts::Spanish()
-                                               : TReportExportDialogTexts();
     QWidget* parent = FView ? static_cast<QWidget*>(FView) : FViewSelectReport;
-    TReportProgressWindow progress(parent, texts);
+    TReportProgressWindow progress(parent, TReportExportDialogTexts::ForLanguage(Setup().Language()));
     FModel->Output().SetProgress([&progress](int ADone, int ATotal) { return progress.Step(ADone, ATotal); });
     const auto detach = qScopeGuard([this] {
         FModel->Output().SetProgress({});

@@ -38,6 +38,10 @@ TReportExportDialogTexts TReportExportDialogTexts::Spanish() {
     return texts;
 }
 
+TReportExportDialogTexts TReportExportDialogTexts::ForLanguage(TLanguageLocation ALanguage) {
+    return IsSpanishLanguage(ALanguage) ? Spanish() : TReportExportDialogTexts();
+}
+
 TReportExportDialog::TReportExportDialog(TReportExportFormat format, int pageCount,
                                          const TReportExportOptions& options, QWidget* parent,
                                          const TReportExportDialogTexts& texts)
@@ -91,8 +95,8 @@ TReportExportOptions TReportExportDialog::Options() const {
 }
 
 bool AskReportExportOptions(QWidget* parent, TReportExportFormat format, int pageCount,
-                            TReportExportOptions& options) {
-    TReportExportDialog dialog(format, pageCount, options, parent);
+                            TReportExportOptions& options, const TReportExportDialogTexts& texts) {
+    TReportExportDialog dialog(format, pageCount, options, parent, texts);
     if (dialog.exec() != QDialog::Accepted) return false;
     options = dialog.Options();
     return true;

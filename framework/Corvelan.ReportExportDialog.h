@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.LanguageLocation.h"
 #include "Corvelan.ReportExport.h"
 
 #include <QDialog>
@@ -21,6 +22,8 @@ struct TReportExportDialogTexts {
     QString Cancel = QStringLiteral("Cancel");
 
     static TReportExportDialogTexts Spanish();
+    // Spanish for every Spanish locale code, English otherwise.
+    static TReportExportDialogTexts ForLanguage(TLanguageLocation ALanguage);
 };
 
 // The options of one export: the pages, and for pictures their resolution and quality.
@@ -42,7 +45,7 @@ private:
 
 // Shows the dialog modally; false when the user cancels. Fits TReportOutput::SetOptionsDialog.
 bool AskReportExportOptions(QWidget* parent, TReportExportFormat format, int pageCount,
-                            TReportExportOptions& options);
+                            TReportExportOptions& options, const TReportExportDialogTexts& texts = {});
 
 // The progress of one report output, in a window that appears when the work lasts more than
 // half a second and goes with the object. Its Cancel stops the output.

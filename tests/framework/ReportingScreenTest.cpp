@@ -4,6 +4,7 @@
 #include "Corvelan.FormControls.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ProfileRights.h"
+#include "Corvelan.ReportExportDialog.h"
 #include "Corvelan.Setup.h"
 #include "EnterpriseTables.h"
 #include "ReportStoreFixture.h"
@@ -27,6 +28,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
@@ -517,6 +519,34 @@ private slots:
         QVERIFY(!opened);
         QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore + 2);
         QVERIFY(!ProgressWindow());
+    }
+
+    void theExportOptionsSpeakTheUsersLanguage() {
+        AddReport(*Data, Group, QStringLiteral("Quote"), 1, {QStringLiteral("MASTER")},
+                  CallerDataTemplate(QStringLiteral("Quote")));
+        Setup->SetLanguage(TLanguageLocation::es_MX);
+        TCallerModel caller(*Setup->DBController());
+        caller.InitializeReports();
+        caller.Main->Open();
+        const qsizetype filesBefore = OutputFiles(Folder.path()).size();
+        auto selection = NewController(&caller);
+        selection->ShowReports(QStringLiteral("Quotes"));
+        bool opened = false;
+        selection->Model().Output().SetFileOpener([&opened](const QString&) { opened = true; });
+        QString caption;
+        QTimer::singleShot(0, [&caption] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!qobject_cast<TReportExportDialog*>(dialog)) return;
+            caption = dialog->windowTitle();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        TReportSelectView* view = selection->ViewSelectReport();
+        view->CheckShowDialogOptions->setChecked(true);
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QCOMPARE(caption, TReportExportDialogTexts::Spanish().Caption);
+        // Cancelled there: nothing is written or opened.
+        QVERIFY(!opened);
+        QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore);
     }
 
     void onlyOneReportWindowAtATime() {
