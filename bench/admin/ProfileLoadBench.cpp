@@ -7,7 +7,6 @@
 #include "ModelProfiles.h"
 #include "TestDatabase.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -94,11 +93,3 @@ void ProfilesControllerAtLogin(benchmark::State& state) {
 BENCHMARK(ProfilesControllerAtLogin)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -3,7 +3,6 @@
 #include "ProcessUsage.h"
 #include "TestDatabase.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,11 +26,3 @@ void OpenCloseCycles(benchmark::State& state) {
 BENCHMARK(OpenCloseCycles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "ProcessUsage.h"
 #include "TestDatabase.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -41,11 +40,3 @@ void BuildGeneralTablesTenTimes(benchmark::State& state) {
 BENCHMARK(BuildGeneralTablesTenTimes)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

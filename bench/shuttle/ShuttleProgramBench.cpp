@@ -4,7 +4,6 @@
 #include "Corvelan.ShuttleFiles.h"
 #include "TestDatabase.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -50,11 +49,3 @@ void CheckVersionRoundTrip(benchmark::State& state) {
 BENCHMARK(CheckVersionRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

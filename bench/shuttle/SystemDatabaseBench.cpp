@@ -4,7 +4,6 @@
 #include "DB_Corvelan_Sequencers.h"
 #include "TestDatabase.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -33,11 +32,3 @@ void CreateSystemDatabase(benchmark::State& state) {
 BENCHMARK(CreateSystemDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
