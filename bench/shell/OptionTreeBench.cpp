@@ -7,6 +7,7 @@
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ShuttleFiles.h"
+#include "EmbeddedRequest.h"
 #include "ModelProfiles.h"
 #include "ProfileOptionsTree.h"
 #include "ViewProfiles.h"
@@ -34,16 +35,10 @@ std::unique_ptr<TDBController> Connect(const QString& AFolder) {
 
 void BuildSystemDatabase(const QString& ARoot, const QString& AData) {
     CreateFirebirdDatabase(QDir(AData).filePath(QStringLiteral("CORVELAN.FDB")));
-    TShuttleRequestKeys keys;
-    keys.Operation = QStringLiteral("CREATE_CORVELAN");
-    keys.Database = QStringLiteral("CORVELAN");
-    keys.UserName = QStringLiteral("SYSDBA");
-    keys.DataFolder = AData;
-    keys.Language = QStringLiteral("en_GB");
-    keys.DBType = QStringLiteral("dbtFirebird");
-    keys.DBSubType = QStringLiteral("dbstFBEmbedded");
     const QString request = QDir(ARoot).filePath(QStringLiteral("Shuttle.INI"));
-    CreateShuttleFile(request, keys);
+    CreateShuttleFile(request,
+                      EmbeddedRequestKeys(QStringLiteral("CREATE_CORVELAN"), QStringLiteral("CORVELAN"),
+                                          AData, QStringLiteral("en_GB")));
     const TShuttleRunResult result = RunDBShuttle(Program, request, {50, 120000});
     if (!result.Ok) qFatal("%s", qPrintable(result.Error));
 }

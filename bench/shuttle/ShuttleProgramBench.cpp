@@ -2,6 +2,7 @@
 // creation from a request file, and the version check's round trip (write the
 // request, start the program, wait for it, read and delete the answer).
 #include "Corvelan.ShuttleFiles.h"
+#include "EmbeddedRequest.h"
 #include "TestDatabase.h"
 
 #include <QDir>
@@ -19,15 +20,8 @@ void CreateCorvelanRequest(benchmark::State& state) {
         state.PauseTiming();
         auto database = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
         const QString request = QDir(database->Folder()).filePath(QStringLiteral("Shuttle.INI"));
-        TShuttleRequestKeys keys;
-        keys.Operation = QStringLiteral("CREATE_CORVELAN");
-        keys.Database = database->Name();
-        keys.UserName = QStringLiteral("SYSDBA");
-        keys.DataFolder = database->Folder();
-        keys.Language = QStringLiteral("es_ES");
-        keys.DBType = QStringLiteral("dbtFirebird");
-        keys.DBSubType = QStringLiteral("dbstFBEmbedded");
-        CreateShuttleFile(request, keys);
+        CreateShuttleFile(request, EmbeddedRequestKeys(QStringLiteral("CREATE_CORVELAN"), database->Name(),
+                                                       database->Folder(), QStringLiteral("es_ES")));
         state.ResumeTiming();
         const TShuttleRunResult result = RunDBShuttle(Program, request, {50, 600000});
         if (!result.Ok) state.SkipWithError(result.Error.toStdString().c_str());

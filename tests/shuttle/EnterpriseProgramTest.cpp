@@ -5,6 +5,7 @@
 #include "Corvelan.ShuttleFiles.h"
 #include "DB_Invoicing_Create_Constraints.h"
 #include "DB_Invoicing_InsertBasicData.h"
+#include "EmbeddedRequest.h"
 #include "QtPrinters.h"
 #include "SchemaQueries.h"
 #include "TestTemplates.h"
@@ -28,15 +29,8 @@ QString RequestOf(const TestDatabase& database) {
 
 TShuttleRunResult CreateEnterprise(const TestDatabase& database,
                                    const QString& language = QStringLiteral("es_ES")) {
-    TShuttleRequestKeys keys;
-    keys.Operation = QStringLiteral("CREATE_ENTERPRISE");
-    keys.Database = database.Name();
-    keys.UserName = QStringLiteral("SYSDBA");
-    keys.DataFolder = database.Folder();
-    keys.Language = language;
-    keys.DBType = QStringLiteral("dbtFirebird");
-    keys.DBSubType = QStringLiteral("dbstFBEmbedded");
-    CreateShuttleFile(RequestOf(database), keys);
+    CreateShuttleFile(RequestOf(database), EmbeddedRequestKeys(QStringLiteral("CREATE_ENTERPRISE"),
+                                                               database.Name(), database.Folder(), language));
     return RunDBShuttle(QStringLiteral(SHUTTLE_PROGRAM), RequestOf(database), {50, 300000});
 }
 

@@ -4,6 +4,7 @@
 #include "Corvelan.IniFile.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "Corvelan.UserPassword.h"
+#include "EmbeddedRequest.h"
 #include "QtPrinters.h"
 #include "SchemaQueries.h"
 #include "TestDatabase.h"
@@ -32,15 +33,7 @@ QStringList LogLines(const QString& fileName) {
 // A request on the embedded database of a test folder.
 TShuttleRequestKeys ConnectionKeys(const TestDatabase& database, const QString& operation,
                                    const QString& language = QStringLiteral("es_ES")) {
-    TShuttleRequestKeys keys;
-    keys.Operation = operation;
-    keys.Database = database.Name();
-    keys.UserName = QStringLiteral("SYSDBA");
-    keys.DataFolder = database.Folder();
-    keys.Language = language;
-    keys.DBType = QStringLiteral("dbtFirebird");
-    keys.DBSubType = QStringLiteral("dbstFBEmbedded");
-    return keys;
+    return EmbeddedRequestKeys(operation, database.Name(), database.Folder(), language);
 }
 
 QString RequestIn(const QString& folder) {
