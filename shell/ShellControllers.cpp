@@ -8,6 +8,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "MainMenus.h"
+#include "MastersControllers.h"
 
 void RegisterShellControllers() {
     TControllerClass::Register<TMenuGraphicInvController>(QStringLiteral("TMenuGraphicInvController"));
@@ -17,6 +18,7 @@ void RegisterShellControllers() {
     TControllerClass::Register<TStartUpController>(QStringLiteral("TStartUpController"));
     RegisterIssueReportingController();
     RegisterAdminControllers();
+    RegisterMastersControllers();
 }
 
 void LaunchGraphicMenu(TControllersManager& AControllers, TSetup& ASetup, QWidget* AMainWindow) {

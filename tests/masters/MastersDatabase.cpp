@@ -2,11 +2,11 @@
 
 namespace {
 
-const QStringList Tables{QStringLiteral("CONTROL"),     QStringLiteral("INTL_TABLES"),
-                         QStringLiteral("INTL_FIELDS"), QStringLiteral("REPORT_GROUPS"),
-                         QStringLiteral("REPORTS"),     QStringLiteral("REPORTS_USERS"),
-                         QStringLiteral("TAXES"),       QStringLiteral("PRICE_SCHEMA"),
-                         QStringLiteral("CUSTOMERS"),   QStringLiteral("SUPPLIERS")};
+const QStringList Tables{
+    QStringLiteral("CONTROL"),       QStringLiteral("INTL_TABLES"), QStringLiteral("INTL_FIELDS"),
+    QStringLiteral("REPORT_GROUPS"), QStringLiteral("REPORTS"),     QStringLiteral("REPORTS_USERS"),
+    QStringLiteral("USERS"),         QStringLiteral("LAYOUTS"),     QStringLiteral("TAXES"),
+    QStringLiteral("PRICE_SCHEMA"),  QStringLiteral("CUSTOMERS"),   QStringLiteral("SUPPLIERS")};
 
 // The tables that only refer to a tax or a schema here: one column is enough.
 const QStringList TaxReferrers{QStringLiteral("ITEMS"),       QStringLiteral("LIN_DLN_SLS"),

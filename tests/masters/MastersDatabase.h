@@ -22,6 +22,9 @@ public:
         return FTables.Column(sql, params);
     }
 
+    void AddUser(const QString& code) {
+        FTables.Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), code}});
+    }
     void AddTax(const QString& code, const QString& description, const QString& percentage,
                 const QString& surcharge = QStringLiteral("0"));
     void AddSchema(const QString& code, const QString& priceType, const QVariant& pointValue = {},
