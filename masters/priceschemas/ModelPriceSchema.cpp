@@ -250,12 +250,17 @@ void TPriceSchemaModel::NewPriceSchemaBasedOn(TPriceSchemaOrm& ARecord, const QS
     transaction.Commit();
 }
 
-bool TPriceSchemaModel::GetRawPrice(TOrmField& ATarget, const QString& ASchema, const QString& AItem) const {
-    ATarget.Clear();
+std::unique_ptr<TQuery> TPriceSchemaModel::PriceQuery(const QString& ASchema, const QString& AItem) const {
     auto query = DBController().GetQuery(DMPriceSchema::RawPrice);
     query->SetParam(QStringLiteral("prmCD_SCHEMA"), ASchema);
     query->SetParam(QStringLiteral("prmCD_ITEM"), AItem);
     query->Open();
+    return query;
+}
+
+bool TPriceSchemaModel::GetRawPrice(TOrmField& ATarget, const QString& ASchema, const QString& AItem) const {
+    ATarget.Clear();
+    const auto query = PriceQuery(ASchema, AItem);
     if (query->Eof() || query->IsNull(QStringLiteral("PRICE_TYPE")) || query->IsNull(QStringLiteral("PRICE")))
         return false;
     const qint64 price = Scaled(query->Value(QStringLiteral("PRICE")), PriceScale);
@@ -291,10 +296,7 @@ bool TPriceSchemaModel::GetPrice(TOrmField& AUnit, TOrmField& APoints, TOrmField
     AUnit.Clear();
     APoints.Clear();
     ATaxIncluded.Clear();
-    auto query = DBController().GetQuery(DMPriceSchema::RawPrice);
-    query->SetParam(QStringLiteral("prmCD_SCHEMA"), ASchema);
-    query->SetParam(QStringLiteral("prmCD_ITEM"), AItem);
-    query->Open();
+    const auto query = PriceQuery(ASchema, AItem);
     if (query->Eof() || query->IsNull(QStringLiteral("PRICE_TYPE")) || query->IsNull(QStringLiteral("PRICE")))
         return false;
     const QString price =

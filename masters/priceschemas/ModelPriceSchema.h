@@ -86,6 +86,8 @@ protected:
 
 private:
     void InsertSchema(TCustomOrm& ARecord);
+    // The price row of the item in the schema with its type, point value and tax, opened.
+    std::unique_ptr<TQuery> PriceQuery(const QString& ASchema, const QString& AItem) const;
     void FillChoiceLists();
 
     TIntlPriceSchema FIntl{TLanguageLocation::en_GB};

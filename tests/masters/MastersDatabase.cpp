@@ -22,10 +22,20 @@ const QStringList SchemaReferrers{
 } // namespace
 
 MastersDatabase::MastersDatabase() : FTables(Tables) {
+    DB().Disconnect();
+    WriteAsynchronously(FTables.Path());
+    DB().OpenConnection();
     for (const QString& table : TaxReferrers)
         Exec(QStringLiteral("CREATE TABLE %1 (CD_ITEM VARCHAR(18), CD_TAX VARCHAR(1))").arg(table));
     for (const QString& table : SchemaReferrers)
         Exec(QStringLiteral("CREATE TABLE %1 (CD_SCHEMA VARCHAR(12))").arg(table));
+}
+
+void MastersDatabase::AddKeys() {
+    Exec(QStringLiteral("ALTER TABLE TAXES ADD CONSTRAINT PK_TAXES PRIMARY KEY (CD_TAX)"));
+    Exec(QStringLiteral("ALTER TABLE PRICE_SCHEMA ADD CONSTRAINT PK_PRICE_SCHEMA PRIMARY KEY (CD_SCHEMA)"));
+    Exec(QStringLiteral(
+        "ALTER TABLE PRICE_LIST ADD CONSTRAINT PK_PRICE_LIST PRIMARY KEY (CD_SCHEMA, CD_ITEM)"));
 }
 
 void MastersDatabase::AddTax(const QString& code, const QString& description, const QString& percentage,

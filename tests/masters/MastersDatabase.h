@@ -22,6 +22,8 @@ public:
         return FTables.Column(sql, params);
     }
 
+    // The primary keys of taxes, schemas and price lists, as the enterprise database has them.
+    void AddKeys();
     void AddUser(const QString& code) {
         FTables.Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), code}});
     }

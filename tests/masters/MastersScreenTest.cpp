@@ -280,6 +280,26 @@ private slots:
         view->close();
     }
 
+    void controllersServeLookupsWithoutAWindow() {
+        FDB->AddSchema(QStringLiteral("P"), QStringLiteral("P"), QStringLiteral("2"));
+        FDB->AddPrice(QStringLiteral("P"), QStringLiteral("I1"), QStringLiteral("3"));
+        const TTaxesController taxes(*FSetup);
+        QVERIFY(!taxes.View());
+        QCOMPARE(taxes.GetTaxRow(QDateTime::currentDateTime(), QStringLiteral("B"))->FPRC_TAX->AsFixed(),
+                 TFixed::Parse(u"10"));
+        const TPriceSchemaController schemas(*FSetup);
+        QCOMPARE(schemas.GetPriceSchema(QStringLiteral("P"))->FPRI_POINT_VALUE->AsFixed(),
+                 TFixed::Parse(u"2"));
+        QCOMPARE(schemas.Model().PriceTypeList().at(2).Text, QStringLiteral("Tax Incl."));
+        TPriceListOrm line{TDisplayFormats()};
+        line.New();
+        line.FCD_SCHEMA->SetAsString(QStringLiteral("P"));
+        QVERIFY(!schemas.GetCurrentRawPrice(*line.FPRICE, *line.FCD_SCHEMA, *line.FCD_ITEM));
+        line.FCD_ITEM->SetAsString(QStringLiteral("I1"));
+        QVERIFY(schemas.GetCurrentRawPrice(*line.FPRICE, *line.FCD_SCHEMA, *line.FCD_ITEM));
+        QCOMPARE(line.FPRICE->AsFixed(), TFixed::Parse(u"6"));
+    }
+
     void aClonedSchemaTakesItsPriceListWhenAccepted() {
         FDB->AddSchema(QStringLiteral("BASE"), QStringLiteral("N"));
         FDB->AddSchema(QStringLiteral("OTHER"), QStringLiteral("N"));
