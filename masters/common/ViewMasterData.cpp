@@ -67,6 +67,17 @@ QToolButton* ToolButton(QWidget* AParent, const QString& AName, QStyle::Standard
 
 } // namespace
 
+// TMasterRowLine
+
+TMasterRowLine TMasterRowLine::SortCaption(const QString& AName, const QString& AField,
+                                           const QString& AText) {
+    return {QStringLiteral("BtnOrderBy") + AName, AField, QString(), QStringLiteral("Effect") + AName, AText};
+}
+
+TMasterRowLine TMasterRowLine::ValueOf(const QString& AField, const QString& ASuffix) {
+    return {QStringLiteral("text") + AField, AField, ASuffix, QString(), QString()};
+}
+
 // TMasterRowWidget
 
 TMasterRowWidget::TMasterRowWidget(const TMasterRowStyle& AStyle, QWidget* AParent)

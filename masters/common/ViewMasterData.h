@@ -21,6 +21,10 @@ struct TMasterRowLine {
     QString Caption;
 
     bool IsCaption() const { return !Effect.isEmpty(); }
+    // A caption named "BtnOrderBy<AName>" with the effect "Effect<AName>".
+    static TMasterRowLine SortCaption(const QString& AName, const QString& AField, const QString& AText = {});
+    // A value named "text<AField>".
+    static TMasterRowLine ValueOf(const QString& AField, const QString& ASuffix = {});
 };
 
 // A block of a list row, its lines one over the other; width 0 takes what is left.

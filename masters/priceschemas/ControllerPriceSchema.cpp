@@ -82,22 +82,17 @@ void TPriceSchemaController::FollowTax(QComboBox* AChanged) {
 }
 
 TMasterRowStyle TPriceSchemaController::RowStyle() const {
-    const auto caption = [](const char* AName, const char* AField) {
-        const QString name = QString::fromLatin1(AName);
-        return TMasterRowLine{QStringLiteral("BtnOrderBy") + name, QString::fromLatin1(AField), QString(),
-                              QStringLiteral("Effect") + name, QString()};
-    };
-    const auto value = [](const char* AField) {
-        const QString field = QString::fromLatin1(AField);
-        return TMasterRowLine{QStringLiteral("text") + field, field, {}, {}, {}};
-    };
+    using L = TMasterRowLine;
     return {QStringLiteral("PriceSchemaStyle"),
             63,
             {294, 60},
             {{128,
-              {caption("Code", "CD_SCHEMA"), caption("Description", "DS_SCHEMA"),
-               caption("PriPointValue", "PRI_POINT_VALUE")}},
-             {0, {value("CD_SCHEMA"), value("DS_SCHEMA"), value("PRI_POINT_VALUE")}}}};
+              {L::SortCaption(QStringLiteral("Code"), QStringLiteral("CD_SCHEMA")),
+               L::SortCaption(QStringLiteral("Description"), QStringLiteral("DS_SCHEMA")),
+               L::SortCaption(QStringLiteral("PriPointValue"), QStringLiteral("PRI_POINT_VALUE"))}},
+             {0,
+              {L::ValueOf(QStringLiteral("CD_SCHEMA")), L::ValueOf(QStringLiteral("DS_SCHEMA")),
+               L::ValueOf(QStringLiteral("PRI_POINT_VALUE"))}}}};
 }
 
 void TPriceSchemaController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {

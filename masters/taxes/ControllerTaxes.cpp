@@ -23,24 +23,23 @@ TMasterDataView* TTaxesController::CreateMasterView() {
 }
 
 TMasterRowStyle TTaxesController::RowStyle() const {
-    const auto caption = [](const char* AName, const char* AField, const char* AText) {
-        const QString name = QString::fromLatin1(AName);
-        return TMasterRowLine{QStringLiteral("BtnOrderBy") + name, QString::fromLatin1(AField), QString(),
-                              QStringLiteral("Effect") + name, QString::fromUtf8(AText)};
-    };
-    const auto value = [](const char* AField, const char* ASuffix = "") {
-        const QString field = QString::fromLatin1(AField);
-        return TMasterRowLine{QStringLiteral("text") + field, field, QString::fromLatin1(ASuffix), {}, {}};
-    };
-    return {
-        QStringLiteral("TaxesStyle"),
-        42,
-        {400, 40},
-        {{77, {caption("Codigo", "CD_TAX", "Código"), caption("Descripcion", "DS_TAX", "Descripción")}},
-         {150, {value("CD_TAX"), value("DS_TAX")}},
-         {90,
-          {caption("Porcentaje", "PRC_TAX", "Porcentaje"), caption("Recargo", "PRC_SURCHARGE", "Recargo")}},
-         {0, {value("PRC_TAX", " % "), value("PRC_SURCHARGE", " % ")}}}};
+    using L = TMasterRowLine;
+    return {QStringLiteral("TaxesStyle"),
+            42,
+            {400, 40},
+            {{77,
+              {L::SortCaption(QStringLiteral("Codigo"), QStringLiteral("CD_TAX"), QStringLiteral("Código")),
+               L::SortCaption(QStringLiteral("Descripcion"), QStringLiteral("DS_TAX"),
+                              QStringLiteral("Descripción"))}},
+             {150, {L::ValueOf(QStringLiteral("CD_TAX")), L::ValueOf(QStringLiteral("DS_TAX"))}},
+             {90,
+              {L::SortCaption(QStringLiteral("Porcentaje"), QStringLiteral("PRC_TAX"),
+                              QStringLiteral("Porcentaje")),
+               L::SortCaption(QStringLiteral("Recargo"), QStringLiteral("PRC_SURCHARGE"),
+                              QStringLiteral("Recargo"))}},
+             {0,
+              {L::ValueOf(QStringLiteral("PRC_TAX"), QStringLiteral(" % ")),
+               L::ValueOf(QStringLiteral("PRC_SURCHARGE"), QStringLiteral(" % "))}}}};
 }
 
 void TTaxesController::RegisterEditors() {
