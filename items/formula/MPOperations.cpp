@@ -291,7 +291,10 @@ TccErrorKind OpPower(TMathParser& parser) {
     const auto& [a, b] = arguments.Items;
     if (!a.IsNumber() || !b.IsNumber()) return K::Error_Wrong_Power_Operand;
     const double value = Power(a.NumberAsDouble(), b.NumberAsDouble());
-    if (std::trunc(value + 0.5) == value) return GiveTruncated(parser, value, K::Error_Wrong_Power_Operand);
+    // a whole result beyond 64 bits stays the float it is
+    qint64 whole = 0;
+    if (std::trunc(value + 0.5) == value && DoubleToInt64(value, whole))
+        return Give(parser, TccEInteger{whole});
     return GiveFloat(parser, value, K::Error_Wrong_Power_Operand);
 }
 

@@ -257,7 +257,8 @@ bool TMathParser::AsBoolean() const {
 QString TMathParser::AsString() const {
     if (!FElementResult) return QString();
     const TccElement& result = *FElementResult;
-    if (result.IsNumber()) return FormatFloat(FDisplayFormat, result.NumberAsDouble());
+    if (const auto* number = result.Get<TccEInteger>()) return FormatInteger(FDisplayFormat, number->Value);
+    if (const auto* number = result.Get<TccEFloat>()) return FormatFloat(FDisplayFormat, number->Value);
     if (const auto* text = result.Get<TccEString>()) return text->Value;
     if (const auto* flag = result.Get<TccEBoolean>())
         return flag->Value ? QStringLiteral("True") : QStringLiteral("False");

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -172,6 +173,40 @@ TEST(MathParser, TypedAccessorsReadEveryKindOfResult) {
     }
 }
 
+// Integers are written with all their digits; floats with the shortest digits that read back
+// to the same double, rounded to a whole number by the default pattern.
+TEST(MathParser, AsStringWritesLargeNumbersExactly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"9223372036854775807", "9223372036854775807"},
+        {"9223372036854775806", "9223372036854775806"},
+        {"-9223372036854775807", "-9223372036854775807"},
+        {"-9223372036854775807 - 1", "-9223372036854775808"},
+        {"MAX + 1", "-9223372036854775808"},
+        {"4611686018427387903 + 4611686018427387904", "9223372036854775807"},
+        {"2^62", "4611686018427387904"},
+        {"1000000000000000001", "1000000000000000001"},
+        {"F53", "9007199254740992"},
+        {"F53 - 1", "9007199254740991"},
+        {"-F53", "-9007199254740992"},
+        {"3^33", "5559060566555523"},
+        {"F53 * 2 + 4", "18014398509481988"},
+        {"2^64", "18446744073709552000"},
+        {"10^20", "100000000000000000000"},
+        {"-(0 * 1.5)", ""},
+        {"STR(3^33)", "5.55906056655552E15"},
+        {"STR(2^64)", "1.84467440737096E19"},
+        {"STR(MAX)", "9223372036854775807"},
+    };
+    for (const auto& [formula, expected] : cases) {
+        TMathParser parser;
+        parser.SetVar(S("MAX"), std::numeric_limits<qint64>::max());
+        parser.SetVar(S("F53"), 9007199254740992.0);
+        parser.SetFormula(S(formula));
+        ASSERT_TRUE(parser.Evaluate()) << formula;
+        EXPECT_EQ(parser.AsString(), S(expected)) << formula;
+    }
+}
+
 TEST(MathParser, TextsThatAreNoNumbersRaiseOnConversion) {
     TMathParser parser;
     parser.SetFormula(S("\"abc\""));
@@ -261,6 +296,9 @@ TEST(MathParser, DisplayFormatPatterns) {
         {"#", -2.5, "-3"},
         {"#", -0.4, ""},
         {"#", 1e20, "100000000000000000000"},
+        {"0", -0.0, "0"},
+        {"0.0", -0.0, "0.0"},
+        {"#", 0.49999999999999994, ""},
         {"0", 0, "0"},
         {"0.00", 1.005, "1.01"},
         {"#.##", 0.25, ".25"},
@@ -272,4 +310,12 @@ TEST(MathParser, DisplayFormatPatterns) {
     };
     for (const auto& [pattern, value, expected] : cases)
         EXPECT_EQ(FormatFloat(S(pattern), value), S(expected)) << pattern << " " << value;
+    const std::tuple<const char*, qint64, const char*> integers[] = {
+        {"#", 0, ""},
+        {"#,##0", std::numeric_limits<qint64>::max(), "9,223,372,036,854,775,807"},
+        {"0.00", std::numeric_limits<qint64>::min(), "-9223372036854775808.00"},
+        {"000", 7, "007"},
+    };
+    for (const auto& [pattern, value, expected] : integers)
+        EXPECT_EQ(FormatInteger(S(pattern), value), S(expected)) << pattern << " " << value;
 }
