@@ -122,6 +122,51 @@ void TccElement::SetVarIndex(int index) {
                Data);
 }
 
+TccValue ToValue(const TccElement& element, std::vector<QString>& texts) {
+    TccValue value;
+    if (const auto* v = element.Get<TccEFloat>()) {
+        value = TccValue::OfFloat(v->Value);
+        value.VarIndex = v->VarIndex;
+    } else if (const auto* v = element.Get<TccEInteger>()) {
+        value = TccValue::OfInteger(v->Value);
+        value.VarIndex = v->VarIndex;
+    } else if (const auto* v = element.Get<TccEBoolean>()) {
+        value = TccValue::OfBoolean(v->Value);
+        value.VarIndex = v->VarIndex;
+    } else if (const auto* v = element.Get<TccEString>()) {
+        value = TccValue::OfText(static_cast<int>(texts.size()));
+        value.VarIndex = v->VarIndex;
+        texts.push_back(v->Value);
+    } else if (const auto* v = element.Get<TccEError>()) {
+        value.Kind = TccKind::Error;
+        value.Error = v->Value;
+    } else if (const auto* v = element.Get<TccECounter>()) {
+        value.Kind = TccKind::Counter;
+        value.Counter = v->Value;
+    }
+    return value;
+}
+
+TccElement ToElement(const TccValue& value, const std::vector<QString>& texts) {
+    switch (value.Kind) {
+    case TccKind::Float:
+        return TccEFloat{value.Float, value.VarIndex};
+    case TccKind::Integer:
+        return TccEInteger{value.Integer, value.VarIndex};
+    case TccKind::String:
+        return TccEString{texts[static_cast<size_t>(value.Text)], value.VarIndex};
+    case TccKind::Boolean:
+        return TccEBoolean{value.Boolean, value.VarIndex};
+    case TccKind::Error:
+        return TccEError{value.Error};
+    case TccKind::Counter:
+        break;
+    }
+    TccECounter counter;
+    counter.Value = value.Counter;
+    return counter;
+}
+
 int TccVariableList::Append(TccVariable variable) {
     const int index = Count();
     FIndex.insert(variable.ID, index);

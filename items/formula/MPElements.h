@@ -172,6 +172,59 @@ public:
     int TokenLength = 0;
 };
 
+// What a value on the evaluation stack is: one of the four value kinds, an error value or
+// the argument count of a call.
+enum class TccKind : quint8 { Float, Integer, String, Boolean, Error, Counter };
+
+// One entry of the evaluation stack. It is trivially copyable, so that a run moves no
+// texts around: a text stays in the run's text table and the value holds its row there.
+struct TccValue {
+    TccKind Kind = TccKind::Integer;
+    int VarIndex = -1; // the variable the value was read from, or -1
+    union {
+        double Float;
+        qint64 Integer = 0;
+        bool Boolean;
+        TccErrorKind Error;
+        int Counter;
+        int Text;
+    };
+
+    bool Is(TccKind kind) const { return Kind == kind; }
+    bool IsValue() const { return Kind <= TccKind::Boolean; }
+    bool IsNumber() const { return Kind <= TccKind::Integer; }
+    double NumberAsDouble() const { return Kind == TccKind::Float ? Float : static_cast<double>(Integer); }
+
+    static TccValue OfFloat(double value) {
+        TccValue result;
+        result.Kind = TccKind::Float;
+        result.Float = value;
+        return result;
+    }
+    static TccValue OfInteger(qint64 value) {
+        TccValue result;
+        result.Integer = value;
+        return result;
+    }
+    static TccValue OfBoolean(bool value) {
+        TccValue result;
+        result.Kind = TccKind::Boolean;
+        result.Boolean = value;
+        return result;
+    }
+    static TccValue OfText(int row) {
+        TccValue result;
+        result.Kind = TccKind::String;
+        result.Text = row;
+        return result;
+    }
+};
+
+// A value, an error value or a counter of a compiled formula as a stack value, its text
+// appended to `texts`; and a stack value back as an element, its text read from `texts`.
+TccValue ToValue(const TccElement& element, std::vector<QString>& texts);
+TccElement ToElement(const TccValue& value, const std::vector<QString>& texts);
+
 // A named variable; Value holds one of the four value kinds and keeps its kind for life.
 struct TccVariable {
     QString ID;

@@ -17,7 +17,7 @@ using K = TccErrorKind;
 
 // Arguments in formula order, taken from the stack last first.
 template <size_t N> struct TArguments {
-    std::array<TccElement, N> Items;
+    std::array<TccValue, N> Items;
     TccErrorKind Kind = K::Error_None; // what taking them set
     bool Complete = true;
 };
@@ -25,37 +25,30 @@ template <size_t N> struct TArguments {
 template <size_t N> TArguments<N> TakeArguments(TMathParser& parser) {
     TArguments<N> arguments;
     for (size_t i = N; i-- > 0;) {
-        if (auto element = parser.ExtractElement(arguments.Kind))
-            arguments.Items[i] = std::move(*element);
-        else
-            arguments.Complete = false;
+        if (!parser.ExtractElement(arguments.Items[i], arguments.Kind)) arguments.Complete = false;
     }
     return arguments;
 }
 
-TccErrorKind Give(TMathParser& parser, TccElement value) {
-    parser.InsertElement(K::Error_None, std::move(value));
+TccErrorKind Give(TMathParser& parser, const TccValue& value) {
+    parser.InsertElement(K::Error_None, value);
     return K::Error_None;
 }
 
 TccErrorKind GiveFloat(TMathParser& parser, double value, TccErrorKind wrong) {
     if (!std::isfinite(value)) return wrong;
-    return Give(parser, TccEFloat{value});
+    return Give(parser, TccValue::OfFloat(value));
 }
 
 // A float turned into an integer; out of range or not finite gives the operation's error.
 TccErrorKind GiveTruncated(TMathParser& parser, double value, TccErrorKind wrong) {
     qint64 whole = 0;
     if (!DoubleToInt64(value, whole)) return wrong;
-    return Give(parser, TccEInteger{whole});
+    return Give(parser, TccValue::OfInteger(whole));
 }
 
-qint64 IntegerOf(const TccElement& element) {
-    return element.Get<TccEInteger>()->Value;
-}
-
-const QString& TextOf(const TccElement& element) {
-    return element.Get<TccEString>()->Value;
+qint64 IntegerOf(const TccValue& value) {
+    return value.Integer;
 }
 
 // Integer arithmetic wraps in 64 bits, done on unsigned values.
@@ -73,11 +66,11 @@ qint64 WrapNegate(qint64 a) {
 }
 
 template <class IntOp, class FloatOp>
-TccErrorKind CombineNumbers(TMathParser& parser, const TccElement& a, const TccElement& b, TccErrorKind wrong,
+TccErrorKind CombineNumbers(TMathParser& parser, const TccValue& a, const TccValue& b, TccErrorKind wrong,
                             IntOp intOp, FloatOp floatOp) {
     if (!a.IsNumber() || !b.IsNumber()) return wrong;
-    if (a.Is<TccEInteger>() && b.Is<TccEInteger>())
-        return Give(parser, TccEInteger{intOp(IntegerOf(a), IntegerOf(b))});
+    if (a.Is(TccKind::Integer) && b.Is(TccKind::Integer))
+        return Give(parser, TccValue::OfInteger(intOp(IntegerOf(a), IntegerOf(b))));
     return GiveFloat(parser, floatOp(a.NumberAsDouble(), b.NumberAsDouble()), wrong);
 }
 
@@ -93,7 +86,7 @@ template <class Function>
 TccErrorKind FloatFunction(TMathParser& parser, TccErrorKind wrong, Function function) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
+    const TccValue& x = arguments.Items[0];
     if (!x.IsNumber()) return wrong;
     return GiveFloat(parser, function(x.NumberAsDouble()), wrong);
 }
@@ -125,24 +118,25 @@ double Power(double a, double b) {
 // Texts or booleans, or numbers, compared; unordered where the kinds do not match.
 enum class TCompare { Greater, Smaller, NotSame, Same, GreaterOrSame, SmallerOrSame };
 
-std::optional<std::partial_ordering> Order(const TccElement& a, const TccElement& b, TCompare how) {
-    if (a.Is<TccEInteger>() && b.Is<TccEInteger>()) return IntegerOf(a) <=> IntegerOf(b);
+std::optional<std::partial_ordering> Order(const TMathParser& parser, const TccValue& a, const TccValue& b,
+                                           TCompare how) {
+    if (a.Is(TccKind::Integer) && b.Is(TccKind::Integer)) return IntegerOf(a) <=> IntegerOf(b);
     if (a.IsNumber() && b.IsNumber()) return a.NumberAsDouble() <=> b.NumberAsDouble();
-    if (a.Is<TccEString>() && b.Is<TccEString>()) {
-        const int c = how == TCompare::Smaller ? TextOf(a).compare(TextOf(b))
-                                               : AsciiUpperCase(TextOf(a)).compare(AsciiUpperCase(TextOf(b)));
+    if (a.Is(TccKind::String) && b.Is(TccKind::String)) {
+        const int c = how == TCompare::Smaller
+                          ? parser.TextOf(a).compare(parser.TextOf(b))
+                          : AsciiUpperCase(parser.TextOf(a)).compare(AsciiUpperCase(parser.TextOf(b)));
         return c <=> 0;
     }
     const bool equality = how == TCompare::Same || how == TCompare::NotSame;
-    if (equality && a.Is<TccEBoolean>() && b.Is<TccEBoolean>())
-        return a.Get<TccEBoolean>()->Value <=> b.Get<TccEBoolean>()->Value;
+    if (equality && a.Is(TccKind::Boolean) && b.Is(TccKind::Boolean)) return a.Boolean <=> b.Boolean;
     return std::nullopt;
 }
 
 TccErrorKind Compare(TMathParser& parser, TCompare how) {
     auto arguments = TakeArguments<2>(parser);
     if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
-    const auto order = Order(arguments.Items[0], arguments.Items[1], how);
+    const auto order = Order(parser, arguments.Items[0], arguments.Items[1], how);
     if (!order) return K::Error_Wrong_Compare_Operand;
     const std::partial_ordering o = *order;
     bool result = false;
@@ -166,16 +160,15 @@ TccErrorKind Compare(TMathParser& parser, TCompare how) {
         result = o <= 0;
         break;
     }
-    return Give(parser, TccEBoolean{result});
+    return Give(parser, TccValue::OfBoolean(result));
 }
 
 template <class Logic> TccErrorKind BooleanOperation(TMathParser& parser, TccErrorKind wrong, Logic logic) {
     auto arguments = TakeArguments<2>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto* a = arguments.Items[0].Get<TccEBoolean>();
-    const auto* b = arguments.Items[1].Get<TccEBoolean>();
-    if (!a || !b) return wrong;
-    return Give(parser, TccEBoolean{logic(a->Value, b->Value)});
+    const auto& [a, b] = arguments.Items;
+    if (!a.Is(TccKind::Boolean) || !b.Is(TccKind::Boolean)) return wrong;
+    return Give(parser, TccValue::OfBoolean(logic(a.Boolean, b.Boolean)));
 }
 
 // The sum of the arguments of a call with a variable number of them.
@@ -188,47 +181,49 @@ struct TAggregate {
 
 TAggregate TakeAggregate(TMathParser& parser, TccErrorKind wrong, bool squares) {
     TAggregate aggregate;
-    const auto counter = parser.ExtractElement(aggregate.Kind);
-    if (!counter || !counter->Is<TccECounter>()) {
+    TccValue counter;
+    if (!parser.ExtractElement(counter, aggregate.Kind) || !counter.Is(TccKind::Counter)) {
         aggregate.Kind = K::Error_List_Error_During_Evaluation;
         return aggregate;
     }
-    aggregate.Count = counter->Get<TccECounter>()->Value;
+    aggregate.Count = counter.Counter;
     for (int i = 0; i < aggregate.Count; ++i) {
-        const auto argument = parser.ExtractElement(aggregate.Kind);
-        if (!argument || argument->Is<TccEError>()) continue; // the kind is already set
-        if (!argument->IsNumber()) {
+        TccValue argument;
+        if (!parser.ExtractElement(argument, aggregate.Kind) || argument.Is(TccKind::Error))
+            continue; // the kind is already set
+        if (!argument.IsNumber()) {
             if (wrong != K::Error_None) aggregate.Kind = wrong;
             continue;
         }
-        const double x = argument->NumberAsDouble();
+        const double x = argument.NumberAsDouble();
         aggregate.Sum += squares ? x * x : x;
-        aggregate.AllIntegers = aggregate.AllIntegers && argument->Is<TccEInteger>();
+        aggregate.AllIntegers = aggregate.AllIntegers && argument.Is(TccKind::Integer);
     }
     return aggregate;
 }
 
 // Takes one operand; an error value counts as an operand, except for the errors that
 // say the evaluation itself went wrong.
-std::optional<TccElement> TakeAnyOperand(TMathParser& parser, TccErrorKind& kind) {
-    auto element = parser.ExtractElement(kind);
+TccValue TakeAnyOperand(TMathParser& parser, TccErrorKind& kind) {
+    TccValue value;
+    parser.ExtractElement(value, kind);
     if (kind != K::Error_Memory && kind != K::Error_Major_Internal_Error &&
         kind != K::Error_List_Error_During_Evaluation)
         kind = K::Error_None;
-    return element;
+    return value;
 }
 
 template <class Predicate> TccErrorKind KindTest(TMathParser& parser, Predicate predicate) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    return Give(parser, TccEBoolean{predicate(arguments.Items[0])});
+    return Give(parser, TccValue::OfBoolean(predicate(arguments.Items[0])));
 }
 
 template <class Change> TccErrorKind TextFunction(TMathParser& parser, TccErrorKind wrong, Change change) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    if (!arguments.Items[0].Is<TccEString>()) return wrong;
-    return Give(parser, TccEString{change(TextOf(arguments.Items[0]))});
+    if (!arguments.Items[0].Is(TccKind::String)) return wrong;
+    return Give(parser, parser.MakeText(change(parser.TextOf(arguments.Items[0]))));
 }
 
 // Text, start and count of SUBSTR( and DELETESTR(, checked against the text's bounds.
@@ -236,47 +231,62 @@ template <class Cut> TccErrorKind TextRange(TMathParser& parser, TccErrorKind wr
     auto arguments = TakeArguments<3>(parser);
     if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
     const auto& [t, s, n] = arguments.Items;
-    if (!t.Is<TccEString>() || !s.Is<TccEInteger>() || !n.Is<TccEInteger>()) return wrong;
-    const qint64 length = TextOf(t).size();
+    if (!t.Is(TccKind::String) || !s.Is(TccKind::Integer) || !n.Is(TccKind::Integer)) return wrong;
+    const qint64 length = parser.TextOf(t).size();
     const qint64 start = IntegerOf(s);
     const qint64 count = IntegerOf(n);
     if (start < 1 || start > length || count < 0 || count > length + 1 - start) return wrong;
-    return Give(parser, TccEString{cut(TextOf(t), start - 1, count)});
+    return Give(parser, parser.MakeText(cut(parser.TextOf(t), start - 1, count)));
 }
 
-TccErrorKind Declare(TMathParser& parser, TccElement initial) {
+TccErrorKind Declare(TMathParser& parser, TccKind kind) {
     auto arguments = TakeArguments<1>(parser);
     if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
-    if (!arguments.Items[0].Is<TccEString>()) return K::Error_Invalid_Variable_Name;
-    const QString& name = TextOf(arguments.Items[0]);
+    if (!arguments.Items[0].Is(TccKind::String)) return K::Error_Invalid_Variable_Name;
+    const QString& name = parser.TextOf(arguments.Items[0]);
     if (IsBlank(name)) return K::Error_None;
     if (parser.Variables().IndexOf(AsciiUpperCase(name)) >= 0) return K::Error_Redeclared_Variable;
-    if (const auto* value = initial.Get<TccEFloat>()) parser.SetVar(name, value->Value);
-    if (const auto* value = initial.Get<TccEInteger>()) parser.SetVar(name, value->Value);
-    if (const auto* value = initial.Get<TccEBoolean>()) parser.SetVar(name, value->Value);
-    if (const auto* value = initial.Get<TccEString>()) parser.SetVar(name, value->Value);
+    if (kind == TccKind::Float) parser.SetVar(name, 0.0);
+    if (kind == TccKind::Integer) parser.SetVar(name, qint64(0));
+    if (kind == TccKind::Boolean) parser.SetVar(name, false);
+    if (kind == TccKind::String) parser.SetVar(name, QString());
     return K::Error_None;
 }
 
 // A float variable also takes an integer; every other kind only its own.
-bool AssignTo(TccElement& variable, const TccElement& value) {
-    if (variable.Is<TccEFloat>() && value.IsNumber()) {
-        variable = TccEFloat{value.NumberAsDouble()};
+bool AssignTo(const TMathParser& parser, TccElement& variable, const TccValue& value) {
+    if (auto* number = variable.Get<TccEFloat>(); number && value.IsNumber()) {
+        number->Value = value.NumberAsDouble();
         return true;
     }
-    if (variable.Data.index() != value.Data.index()) return false;
-    variable = value;
-    variable.SetVarIndex(-1);
-    return true;
+    if (auto* number = variable.Get<TccEInteger>(); number && value.Is(TccKind::Integer)) {
+        number->Value = value.Integer;
+        return true;
+    }
+    if (auto* flag = variable.Get<TccEBoolean>(); flag && value.Is(TccKind::Boolean)) {
+        flag->Value = value.Boolean;
+        return true;
+    }
+    if (auto* text = variable.Get<TccEString>(); text && value.Is(TccKind::String)) {
+        text->Value = parser.TextOf(value);
+        return true;
+    }
+    return false;
 }
 
-QString ElementText(const TccElement& element) {
-    if (const auto* number = element.Get<TccEFloat>()) return FloatToStrGeneral(number->Value);
-    if (const auto* number = element.Get<TccEInteger>()) return QString::number(number->Value);
-    if (const auto* flag = element.Get<TccEBoolean>())
-        return flag->Value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    if (const auto* text = element.Get<TccEString>()) return text->Value;
-    return element.Get<TccEError>()->GetError();
+QString ElementText(const TMathParser& parser, const TccValue& value) {
+    switch (value.Kind) {
+    case TccKind::Float:
+        return FloatToStrGeneral(value.Float);
+    case TccKind::Integer:
+        return QString::number(value.Integer);
+    case TccKind::Boolean:
+        return value.Boolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case TccKind::String:
+        return parser.TextOf(value);
+    default:
+        return TccEError::GetError(value.Error);
+    }
 }
 
 } // namespace
@@ -294,16 +304,17 @@ TccErrorKind OpPower(TMathParser& parser) {
     // a whole result beyond 64 bits stays the float it is
     qint64 whole = 0;
     if (std::trunc(value + 0.5) == value && DoubleToInt64(value, whole))
-        return Give(parser, TccEInteger{whole});
+        return Give(parser, TccValue::OfInteger(whole));
     return GiveFloat(parser, value, K::Error_Wrong_Power_Operand);
 }
 
 TccErrorKind OpSqr(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
+    const TccValue& x = arguments.Items[0];
     if (!x.IsNumber() || x.NumberAsDouble() < 0) return K::Error_Wrong_Power_Operand;
-    if (x.Is<TccEInteger>()) return Give(parser, TccEInteger{WrapMultiply(IntegerOf(x), IntegerOf(x))});
+    if (x.Is(TccKind::Integer))
+        return Give(parser, TccValue::OfInteger(WrapMultiply(IntegerOf(x), IntegerOf(x))));
     return GiveFloat(parser, x.NumberAsDouble() * x.NumberAsDouble(), K::Error_Wrong_Power_Operand);
 }
 
@@ -324,9 +335,9 @@ TccErrorKind OpAdd(TMathParser& parser) {
     auto arguments = TakeArguments<2>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
     const auto& [a, b] = arguments.Items;
-    if (a.Is<TccEString>() && b.Is<TccEString>()) {
-        if (TextOf(a).size() + TextOf(b).size() > MAX_STRING) return K::Error_String_Too_Long;
-        return Give(parser, TccEString{TextOf(a) + TextOf(b)});
+    if (a.Is(TccKind::String) && b.Is(TccKind::String)) {
+        if (parser.TextOf(a).size() + parser.TextOf(b).size() > MAX_STRING) return K::Error_String_Too_Long;
+        return Give(parser, parser.MakeText(parser.TextOf(a) + parser.TextOf(b)));
     }
     return CombineNumbers(parser, a, b, K::Error_Wrong_Add_Operand, WrapAdd, std::plus<double>());
 }
@@ -338,9 +349,9 @@ TccErrorKind OpSubstract(TMathParser& parser) {
 TccErrorKind OpNegate(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
-    if (x.Is<TccEInteger>()) return Give(parser, TccEInteger{WrapNegate(IntegerOf(x))});
-    if (x.Is<TccEFloat>()) return Give(parser, TccEFloat{-x.NumberAsDouble()});
+    const TccValue& x = arguments.Items[0];
+    if (x.Is(TccKind::Integer)) return Give(parser, TccValue::OfInteger(WrapNegate(IntegerOf(x))));
+    if (x.Is(TccKind::Float)) return Give(parser, TccValue::OfFloat(-x.NumberAsDouble()));
     return K::Error_Wrong_Negate_Operand;
 }
 
@@ -349,13 +360,13 @@ TccErrorKind OpNegate(TMathParser& parser) {
 TccErrorKind OpFac(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    if (!arguments.Items[0].Is<TccEInteger>()) return K::Error_Wrong_Faculty_Operand;
+    if (!arguments.Items[0].Is(TccKind::Integer)) return K::Error_Wrong_Faculty_Operand;
     const qint32 n = static_cast<qint32>(static_cast<quint32>(IntegerOf(arguments.Items[0])));
     if (n < 1) return K::Error_Wrong_Faculty_Operand;
     quint32 product = 1;
     for (quint32 i = 2; i <= static_cast<quint32>(n) && product != 0; ++i)
         product *= i;
-    return Give(parser, TccEInteger{static_cast<qint32>(product)});
+    return Give(parser, TccValue::OfInteger(static_cast<qint32>(product)));
 }
 
 TccErrorKind OpExp(TMathParser& parser) {
@@ -378,45 +389,45 @@ TccErrorKind OpRnd(TMathParser& parser) {
     const double b = generator->bounded(65534);
     const bool negative = generator->bounded(20) > 10;
     parser.MarkReEvaluate();
-    return Give(parser, TccEFloat{negative ? -a / (b + 1) : a / (b + 1)});
+    return Give(parser, TccValue::OfFloat(negative ? -a / (b + 1) : a / (b + 1)));
 }
 
 TccErrorKind OpDiv(TMathParser& parser) {
     auto arguments = TakeArguments<2>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
     const auto& [a, b] = arguments.Items;
-    if (!a.Is<TccEInteger>() || !b.Is<TccEInteger>()) return K::Error_Wrong_Divide_Operand;
+    if (!a.Is(TccKind::Integer) || !b.Is(TccKind::Integer)) return K::Error_Wrong_Divide_Operand;
     if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
     // the smallest integer divided by -1 wraps like every other overflow
-    if (IntegerOf(b) == -1) return Give(parser, TccEInteger{WrapNegate(IntegerOf(a))});
-    return Give(parser, TccEInteger{IntegerOf(a) / IntegerOf(b)});
+    if (IntegerOf(b) == -1) return Give(parser, TccValue::OfInteger(WrapNegate(IntegerOf(a))));
+    return Give(parser, TccValue::OfInteger(IntegerOf(a) / IntegerOf(b)));
 }
 
 TccErrorKind OpMod(TMathParser& parser) {
     auto arguments = TakeArguments<2>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
     const auto& [a, b] = arguments.Items;
-    if (!a.Is<TccEInteger>() || !b.Is<TccEInteger>()) return K::Error_Wrong_MOD_Operand;
+    if (!a.Is(TccKind::Integer) || !b.Is(TccKind::Integer)) return K::Error_Wrong_MOD_Operand;
     if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
-    if (IntegerOf(b) == -1) return Give(parser, TccEInteger{0});
-    return Give(parser, TccEInteger{IntegerOf(a) % IntegerOf(b)});
+    if (IntegerOf(b) == -1) return Give(parser, TccValue::OfInteger(0));
+    return Give(parser, TccValue::OfInteger(IntegerOf(a) % IntegerOf(b)));
 }
 
 TccErrorKind OpTrunc(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
-    if (x.Is<TccEInteger>()) return Give(parser, x);
-    if (!x.Is<TccEFloat>()) return K::Error_Wrong_TRUNC_Operand;
+    const TccValue& x = arguments.Items[0];
+    if (x.Is(TccKind::Integer)) return Give(parser, x);
+    if (!x.Is(TccKind::Float)) return K::Error_Wrong_TRUNC_Operand;
     return GiveTruncated(parser, x.NumberAsDouble(), K::Error_Wrong_TRUNC_Operand);
 }
 
 TccErrorKind OpRound(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
-    if (x.Is<TccEInteger>()) return Give(parser, x);
-    if (!x.Is<TccEFloat>()) return K::Error_Wrong_ROUND_Operand;
+    const TccValue& x = arguments.Items[0];
+    if (x.Is(TccKind::Integer)) return Give(parser, x);
+    if (!x.Is(TccKind::Float)) return K::Error_Wrong_ROUND_Operand;
     return GiveTruncated(parser, x.NumberAsDouble() + 0.5, K::Error_Wrong_ROUND_Operand);
 }
 
@@ -442,10 +453,10 @@ TccErrorKind OpTAN(TMathParser& parser) {
 TccErrorKind OpAbs(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
-    if (x.Is<TccEInteger>())
-        return Give(parser, TccEInteger{IntegerOf(x) < 0 ? WrapNegate(IntegerOf(x)) : IntegerOf(x)});
-    if (x.Is<TccEFloat>()) return Give(parser, TccEFloat{std::fabs(x.NumberAsDouble())});
+    const TccValue& x = arguments.Items[0];
+    if (x.Is(TccKind::Integer))
+        return Give(parser, TccValue::OfInteger(IntegerOf(x) < 0 ? WrapNegate(IntegerOf(x)) : IntegerOf(x)));
+    if (x.Is(TccKind::Float)) return Give(parser, TccValue::OfFloat(std::fabs(x.NumberAsDouble())));
     return K::Error_Wrong_Absolute_Parameter;
 }
 
@@ -491,7 +502,7 @@ TccErrorKind OpXRoot(TMathParser& parser) {
     const double x = radicand.NumberAsDouble();
     const bool wholeOdd = std::trunc(n) == n && std::fmod(n, 2) != 0;
     if (n == 0 || (x < 0 && !wholeOdd)) return K::Error_Wrong_XRoot_Operand;
-    if (x == 0) return Give(parser, TccEFloat{0});
+    if (x == 0) return Give(parser, TccValue::OfFloat(0));
     const double root = std::exp(std::log(std::fabs(x)) / n);
     return GiveFloat(parser, x < 0 ? -root : root, K::Error_Wrong_XRoot_Operand);
 }
@@ -512,7 +523,7 @@ TccErrorKind OpAVG(TMathParser& parser) {
 TccErrorKind OpNelem(TMathParser& parser) {
     const TAggregate count = TakeAggregate(parser, K::Error_None, false);
     if (count.Kind != K::Error_None) return count.Kind;
-    return Give(parser, TccEInteger{count.Count});
+    return Give(parser, TccValue::OfInteger(count.Count));
 }
 
 TccErrorKind OpBT(TMathParser& parser) {
@@ -554,9 +565,9 @@ TccErrorKind OpAND(TMathParser& parser) {
 TccErrorKind OpNOT(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto* flag = arguments.Items[0].Get<TccEBoolean>();
-    if (!flag) return K::Error_Wrong_NOT_Operand;
-    return Give(parser, TccEBoolean{!flag->Value});
+    const TccValue& x = arguments.Items[0];
+    if (!x.Is(TccKind::Boolean)) return K::Error_Wrong_NOT_Operand;
+    return Give(parser, TccValue::OfBoolean(!x.Boolean));
 }
 
 // The two choices may be error values; a chosen error value is simply not given.
@@ -564,17 +575,17 @@ TccErrorKind OpIFTE(TMathParser& parser) {
     TccErrorKind kind = K::Error_None;
     auto takeChoice = [&parser, &kind] {
         TccErrorKind own = K::Error_None;
-        auto element = parser.ExtractElement(own);
-        if (!element) kind = own;
-        return element;
+        TccValue value;
+        if (!parser.ExtractElement(value, own)) kind = own;
+        return value;
     };
-    const auto otherwise = takeChoice();
-    const auto then = takeChoice();
-    const auto condition = parser.ExtractElement(kind);
+    const TccValue otherwise = takeChoice();
+    const TccValue then = takeChoice();
+    TccValue condition;
+    parser.ExtractElement(condition, kind);
     if (kind != K::Error_None) return kind;
-    const auto* flag = condition->Get<TccEBoolean>();
-    if (!flag) return K::Error_Wrong_IFTE_Parameters;
-    parser.InsertElement(K::Error_None, flag->Value ? *then : *otherwise);
+    if (!condition.Is(TccKind::Boolean)) return K::Error_Wrong_IFTE_Parameters;
+    parser.InsertElement(K::Error_None, condition.Boolean ? then : otherwise);
     return K::Error_None;
 }
 
@@ -587,58 +598,60 @@ TccErrorKind OpLowerCase(TMathParser& parser) {
 }
 
 TccErrorKind OpIsStr(TMathParser& parser) {
-    return KindTest(parser, [](const TccElement& x) { return x.Is<TccEString>(); });
+    return KindTest(parser, [](const TccValue& x) { return x.Is(TccKind::String); });
 }
 
 TccErrorKind OpIsBoolean(TMathParser& parser) {
-    return KindTest(parser, [](const TccElement& x) { return x.Is<TccEBoolean>(); });
+    return KindTest(parser, [](const TccValue& x) { return x.Is(TccKind::Boolean); });
 }
 
 TccErrorKind OpIsNumber(TMathParser& parser) {
-    return KindTest(parser, [](const TccElement& x) { return x.IsNumber(); });
+    return KindTest(parser, [](const TccValue& x) { return x.IsNumber(); });
 }
 
 TccErrorKind OpIsFloat(TMathParser& parser) {
-    return KindTest(parser, [](const TccElement& x) { return x.Is<TccEFloat>(); });
+    return KindTest(parser, [](const TccValue& x) { return x.Is(TccKind::Float); });
 }
 
 TccErrorKind OpIsInteger(TMathParser& parser) {
-    return KindTest(parser, [](const TccElement& x) { return x.Is<TccEInteger>(); });
+    return KindTest(parser, [](const TccValue& x) { return x.Is(TccKind::Integer); });
 }
 
 TccErrorKind OpIsError(TMathParser& parser) {
     TccErrorKind kind = K::Error_None;
     const auto x = TakeAnyOperand(parser, kind);
     if (kind != K::Error_None) return kind;
-    return Give(parser, TccEBoolean{x->Is<TccEError>()});
+    return Give(parser, TccValue::OfBoolean(x.Is(TccKind::Error)));
 }
 
 TccErrorKind OpStrLen(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
-    if (!arguments.Items[0].Is<TccEString>()) return K::Error_Wrong_StrLen_Parameter;
-    return Give(parser, TccEInteger{TextOf(arguments.Items[0]).size()});
+    if (!arguments.Items[0].Is(TccKind::String)) return K::Error_Wrong_StrLen_Parameter;
+    return Give(parser, TccValue::OfInteger(parser.TextOf(arguments.Items[0]).size()));
 }
 
 TccErrorKind OpStrPos(TMathParser& parser) {
     auto arguments = TakeArguments<2>(parser);
     if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
     const auto& [sub, t] = arguments.Items;
-    if (!sub.Is<TccEString>() || !t.Is<TccEString>()) return K::Error_Wrong_STRPOS_Parameter;
-    if (TextOf(sub).isEmpty()) return Give(parser, TccEInteger{0});
-    return Give(parser, TccEInteger{AsciiUpperCase(TextOf(t)).indexOf(AsciiUpperCase(TextOf(sub))) + 1});
+    if (!sub.Is(TccKind::String) || !t.Is(TccKind::String)) return K::Error_Wrong_STRPOS_Parameter;
+    if (parser.TextOf(sub).isEmpty()) return Give(parser, TccValue::OfInteger(0));
+    return Give(parser,
+                TccValue::OfInteger(
+                    AsciiUpperCase(parser.TextOf(t)).indexOf(AsciiUpperCase(parser.TextOf(sub))) + 1));
 }
 
 TccErrorKind OpInsertStr(TMathParser& parser) {
     auto arguments = TakeArguments<3>(parser);
     if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
     const auto& [t, piece, p] = arguments.Items;
-    if (!t.Is<TccEString>() || !piece.Is<TccEString>() || !p.Is<TccEInteger>())
+    if (!t.Is(TccKind::String) || !piece.Is(TccKind::String) || !p.Is(TccKind::Integer))
         return K::Error_Wrong_INSERTSTR_Parameter;
-    if (TextOf(t).size() + TextOf(piece).size() > MAX_STRING) return K::Error_String_Too_Long;
+    if (parser.TextOf(t).size() + parser.TextOf(piece).size() > MAX_STRING) return K::Error_String_Too_Long;
     const qint64 at = IntegerOf(p);
-    if (at < 1 || at > TextOf(t).size() + 1) return K::Error_Wrong_INSERTSTR_Parameter;
-    return Give(parser, TccEString{QString(TextOf(t)).insert(at - 1, TextOf(piece))});
+    if (at < 1 || at > parser.TextOf(t).size() + 1) return K::Error_Wrong_INSERTSTR_Parameter;
+    return Give(parser, parser.MakeText(QString(parser.TextOf(t)).insert(at - 1, parser.TextOf(piece))));
 }
 
 TccErrorKind OpSubStr(TMathParser& parser) {
@@ -656,8 +669,8 @@ TccErrorKind OpDeleteStr(TMathParser& parser) {
 TccErrorKind OpParseStr(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    if (!arguments.Items[0].Is<TccEString>()) return K::Error_Wrong_Parse_Parameter;
-    const QString formula = TrimBlanks(TextOf(arguments.Items[0]));
+    if (!arguments.Items[0].Is(TccKind::String)) return K::Error_Wrong_Parse_Parameter;
+    const QString formula = TrimBlanks(parser.TextOf(arguments.Items[0]));
     if (formula.isEmpty()) return K::Error_Wrong_Parse_Parameter;
     auto nested = parser.CreateNestedParser(formula.size());
     if (!nested) return K::Error_Wrong_Parse_Parameter;
@@ -670,8 +683,8 @@ TccErrorKind OpMakeStr(TMathParser& parser) {
     TccErrorKind kind = K::Error_None;
     const auto x = TakeAnyOperand(parser, kind);
     if (kind != K::Error_None) return kind;
-    if (!x->IsValue() && !x->Is<TccEError>()) return K::Error_Wrong_Str_Parameter;
-    return Give(parser, TccEString{ElementText(*x)});
+    if (!x.IsValue() && !x.Is(TccKind::Error)) return K::Error_Wrong_Str_Parameter;
+    return Give(parser, parser.MakeText(ElementText(parser, x)));
 }
 
 TccErrorKind OpAssign(TMathParser& parser) {
@@ -679,10 +692,10 @@ TccErrorKind OpAssign(TMathParser& parser) {
     if (arguments.Kind != K::Error_None) return arguments.Kind;
     parser.MarkReEvaluate();
     const auto& [target, value] = arguments.Items;
-    const int index = target.VarIndex();
+    const int index = target.VarIndex;
     if (index >= 0 && index < parser.Variables().Count())
-        return AssignTo(parser.Variables().At(index).Value, value) ? K::Error_None
-                                                                   : K::Error_Assingment_Not_Valid;
+        return AssignTo(parser, parser.Variables().At(index).Value, value) ? K::Error_None
+                                                                           : K::Error_Assingment_Not_Valid;
     return target.IsValue() ? K::Error_None : K::Error_Assingment_Not_Valid;
 }
 
@@ -691,17 +704,17 @@ TccErrorKind OpEnd(TMathParser& parser) {
 }
 
 TccErrorKind OpDefFloat(TMathParser& parser) {
-    return Declare(parser, TccEFloat{0});
+    return Declare(parser, TccKind::Float);
 }
 
 TccErrorKind OpDefInteger(TMathParser& parser) {
-    return Declare(parser, TccEInteger{0});
+    return Declare(parser, TccKind::Integer);
 }
 
 TccErrorKind OpDefBoolean(TMathParser& parser) {
-    return Declare(parser, TccEBoolean{false});
+    return Declare(parser, TccKind::Boolean);
 }
 
 TccErrorKind OpDefString(TMathParser& parser) {
-    return Declare(parser, TccEString{});
+    return Declare(parser, TccKind::String);
 }

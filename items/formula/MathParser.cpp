@@ -132,6 +132,9 @@ void TMathParser::Reset() {
     FErrorKind = TccErrorKind::Error_None;
     FEvalStack.clear();
     FRPNList.clear();
+    FProgram.clear();
+    FTexts.clear();
+    FProgramTexts = 0;
 }
 
 void TMathParser::SetErrorResult() {
@@ -141,7 +144,24 @@ void TMathParser::SetErrorResult() {
 void TMathParser::BuildRPNList() {
     if (FErrorKind != TccErrorKind::Error_None || !FReBuildList) return;
     FErrorKind = ::BuildRPNList(FFormula, *FVariables, FRPNList);
+    BuildProgram();
     if (FErrorKind == TccErrorKind::Error_None) FReBuildList = false;
+}
+
+void TMathParser::BuildProgram() {
+    FProgram.clear();
+    FTexts.clear();
+    for (const TccElement& element : FRPNList) {
+        TStep step;
+        if (const auto* op = element.Get<TccEOperator>())
+            step.Operation = OpRow(op->Index).Operation;
+        else if (const auto* variable = element.Get<TccEVariable>())
+            step.Variable = variable->Index;
+        else
+            step.Value = ToValue(element, FTexts);
+        FProgram.push_back(step);
+    }
+    FProgramTexts = FTexts.size();
 }
 
 void TMathParser::EvaluateList() {
@@ -151,16 +171,17 @@ void TMathParser::EvaluateList() {
         return;
     }
     FEvalStack.clear();
+    FTexts.resize(FProgramTexts);
     FReEvaluate = false;
     if (FDepth == 0) FOwnParseBudget = ParseBudget;
-    for (size_t i = 0; i < FRPNList.size() && FErrorKind == TccErrorKind::Error_None; ++i) {
-        const TccElement& element = FRPNList[i];
-        if (const auto* op = element.Get<TccEOperator>())
-            FErrorKind = OpRow(op->Index).Operation(*this);
-        else if (const auto* variable = element.Get<TccEVariable>())
-            PushVariable(variable->Index);
+    for (const TStep& step : FProgram) {
+        if (step.Operation)
+            FErrorKind = step.Operation(*this);
+        else if (step.Variable >= 0)
+            PushVariable(step.Variable);
         else
-            FEvalStack.push_back(element);
+            FEvalStack.push_back(step.Value);
+        if (FErrorKind != TccErrorKind::Error_None) break;
     }
     if (FErrorKind != TccErrorKind::Error_None)
         FEvalStack.clear();
@@ -173,9 +194,9 @@ void TMathParser::PushVariable(int index) {
         FErrorKind = TccErrorKind::Error_Major_Internal_Error;
         return;
     }
-    TccElement value = FVariables->At(index).Value;
-    value.SetVarIndex(index);
-    FEvalStack.push_back(std::move(value));
+    TccValue value = ToValue(FVariables->At(index).Value, FTexts);
+    value.VarIndex = index;
+    FEvalStack.push_back(value);
 }
 
 void TMathParser::TakeResult() {
@@ -184,24 +205,18 @@ void TMathParser::TakeResult() {
         return;
     }
     const bool tooMany = FEvalStack.size() > 1;
-    FElementResult = std::move(FEvalStack.back());
+    FElementResult = ToElement(FEvalStack.back(), FTexts);
     FEvalStack.clear();
     if (tooMany) throw EmpExceptTooManyResults(QStringLiteral("Returned more than one result."));
 }
 
-std::optional<TccElement> TMathParser::ExtractElement(TccErrorKind& kind) {
-    if (FEvalStack.empty()) {
-        kind = TccErrorKind::Error_List_Error_During_Evaluation;
-        return std::nullopt;
-    }
-    TccElement element = std::move(FEvalStack.back());
-    FEvalStack.pop_back();
-    if (const auto* error = element.Get<TccEError>()) kind = error->Value;
-    return element;
+void TMathParser::InsertElement(TccErrorKind kind, const TccElement& element) {
+    if (kind == TccErrorKind::Error_None && element.IsValue()) FEvalStack.push_back(ToValue(element, FTexts));
 }
 
-void TMathParser::InsertElement(TccErrorKind kind, TccElement element) {
-    if (kind == TccErrorKind::Error_None && element.IsValue()) FEvalStack.push_back(std::move(element));
+TccValue TMathParser::MakeText(QString text) {
+    FTexts.push_back(std::move(text));
+    return TccValue::OfText(static_cast<int>(FTexts.size() - 1));
 }
 
 std::unique_ptr<TMathParser> TMathParser::CreateNestedParser(qsizetype formulaLength) {
