@@ -122,31 +122,6 @@ void TccElement::SetVarIndex(int index) {
                Data);
 }
 
-TccValue ToValue(const TccElement& element, std::vector<QString>& texts) {
-    TccValue value;
-    if (const auto* v = element.Get<TccEFloat>()) {
-        value = TccValue::OfFloat(v->Value);
-        value.VarIndex = v->VarIndex;
-    } else if (const auto* v = element.Get<TccEInteger>()) {
-        value = TccValue::OfInteger(v->Value);
-        value.VarIndex = v->VarIndex;
-    } else if (const auto* v = element.Get<TccEBoolean>()) {
-        value = TccValue::OfBoolean(v->Value);
-        value.VarIndex = v->VarIndex;
-    } else if (const auto* v = element.Get<TccEString>()) {
-        value = TccValue::OfText(static_cast<int>(texts.size()));
-        value.VarIndex = v->VarIndex;
-        texts.push_back(v->Value);
-    } else if (const auto* v = element.Get<TccEError>()) {
-        value.Kind = TccKind::Error;
-        value.Error = v->Value;
-    } else if (const auto* v = element.Get<TccECounter>()) {
-        value.Kind = TccKind::Counter;
-        value.Counter = v->Value;
-    }
-    return value;
-}
-
 TccElement ToElement(const TccValue& value, const std::vector<QString>& texts) {
     switch (value.Kind) {
     case TccKind::Float:
@@ -167,6 +142,25 @@ TccElement ToElement(const TccValue& value, const std::vector<QString>& texts) {
     return counter;
 }
 
+void Assign(TccElement& element, const TccValue& value, const std::vector<QString>& texts) {
+    if (auto* number = element.Get<TccEFloat>(); number && value.Is(TccKind::Float))
+        *number = {value.Float, value.VarIndex};
+    else if (auto* whole = element.Get<TccEInteger>(); whole && value.Is(TccKind::Integer))
+        *whole = {value.Integer, value.VarIndex};
+    else
+        element = ToElement(value, texts);
+}
+
+int TccVariableList::FindName(const QString& name) {
+    const bool lower = std::any_of(name.begin(), name.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+    const int index = IndexOf(lower ? AsciiUpperCase(name) : name);
+    if (index >= 0) {
+        FLastName = name;
+        FLastIndex = index;
+    }
+    return index;
+}
+
 int TccVariableList::Append(TccVariable variable) {
     const int index = Count();
     FIndex.insert(variable.ID, index);
@@ -175,6 +169,7 @@ int TccVariableList::Append(TccVariable variable) {
 }
 
 void TccVariableList::RemoveAt(int index) {
+    FLastIndex = -1;
     FItems.erase(FItems.begin() + index);
     FIndex.clear();
     for (int i = 0; i < Count(); ++i)
@@ -182,6 +177,7 @@ void TccVariableList::RemoveAt(int index) {
 }
 
 void TccVariableList::Clear() {
+    FLastIndex = -1;
     FItems.clear();
     FIndex.clear();
 }

@@ -221,9 +221,36 @@ struct TccValue {
 };
 
 // A value, an error value or a counter of a compiled formula as a stack value, its text
-// appended to `texts`; and a stack value back as an element, its text read from `texts`.
-TccValue ToValue(const TccElement& element, std::vector<QString>& texts);
+// appended to `texts`. Inline: variables are read through it at every run.
+inline TccValue ToValue(const TccElement& element, std::vector<QString>& texts) {
+    TccValue value;
+    if (const auto* v = element.Get<TccEFloat>()) {
+        value = TccValue::OfFloat(v->Value);
+        value.VarIndex = v->VarIndex;
+    } else if (const auto* v = element.Get<TccEInteger>()) {
+        value = TccValue::OfInteger(v->Value);
+        value.VarIndex = v->VarIndex;
+    } else if (const auto* v = element.Get<TccEBoolean>()) {
+        value = TccValue::OfBoolean(v->Value);
+        value.VarIndex = v->VarIndex;
+    } else if (const auto* v = element.Get<TccEString>()) {
+        value = TccValue::OfText(static_cast<int>(texts.size()));
+        value.VarIndex = v->VarIndex;
+        texts.push_back(v->Value);
+    } else if (const auto* v = element.Get<TccEError>()) {
+        value.Kind = TccKind::Error;
+        value.Error = v->Value;
+    } else if (const auto* v = element.Get<TccECounter>()) {
+        value.Kind = TccKind::Counter;
+        value.Counter = v->Value;
+    }
+    return value;
+}
+
+// A stack value as an element, its text read from `texts`; Assign writes it over an
+// element, in place where the kinds agree.
 TccElement ToElement(const TccValue& value, const std::vector<QString>& texts);
+void Assign(TccElement& element, const TccValue& value, const std::vector<QString>& texts);
 
 // A named variable; Value holds one of the four value kinds and keeps its kind for life.
 struct TccVariable {
@@ -235,6 +262,14 @@ struct TccVariable {
 class TccVariableList {
 public:
     int IndexOf(const QString& upperID) const { return FIndex.value(upperID, -1); }
+    // The same for a name in any case. The last name asked for is remembered, since a
+    // caller that re-runs a formula sets the same variable again and again.
+    int IndexOfName(const QString& name) {
+        if (FLastIndex >= 0 && name.size() == FLastName.size() &&
+            (name.constData() == FLastName.constData() || name == FLastName))
+            return FLastIndex;
+        return FindName(name);
+    }
     int Count() const { return static_cast<int>(FItems.size()); }
     TccVariable& At(int index) { return FItems[static_cast<size_t>(index)]; }
     const TccVariable& At(int index) const { return FItems[static_cast<size_t>(index)]; }
@@ -243,8 +278,12 @@ public:
     void Clear();
 
 private:
+    int FindName(const QString& name);
+
     std::vector<TccVariable> FItems;
     QHash<QString, int> FIndex;
+    QString FLastName;
+    int FLastIndex = -1;
 };
 
 // The text with its ASCII letters in upper (lower) case; other characters unchanged.

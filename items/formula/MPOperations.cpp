@@ -47,48 +47,104 @@ TccErrorKind GiveTruncated(TMathParser& parser, double value, TccErrorKind wrong
     return Give(parser, TccValue::OfInteger(whole));
 }
 
+// The result of an operation that works on its operands in place.
+TccErrorKind Set(TccValue& result, const TccValue& value) {
+    result = value;
+    return K::Error_None;
+}
+
+TccErrorKind SetFloat(TccValue& result, double value, TccErrorKind wrong) {
+    if (!std::isfinite(value)) return wrong;
+    return Set(result, TccValue::OfFloat(value));
+}
+
+TccErrorKind SetTruncated(TccValue& result, double value, TccErrorKind wrong) {
+    qint64 whole = 0;
+    if (!DoubleToInt64(value, whole)) return wrong;
+    return Set(result, TccValue::OfInteger(whole));
+}
+
+// How an operation meets an error value among its operands: it stops with the value's
+// kind, or it receives the value and refuses it with its own kind.
+enum class TErrorValues { Stop, Refused };
+
+// The operands of OnOne and OnTwo that are no two plain values, taken one by one as
+// ExtractElement says; kept out of line so that the usual case needs no stack frame.
+template <size_t N, class Operation>
+[[gnu::noinline]] TccErrorKind TakeAndRun(TMathParser& parser, Operation operation, TErrorValues errors) {
+    auto arguments = TakeArguments<N>(parser);
+    if (errors == TErrorValues::Stop ? arguments.Kind != K::Error_None : !arguments.Complete)
+        return arguments.Kind;
+    TccValue result;
+    TccErrorKind kind = K::Error_None;
+    if constexpr (N == 1)
+        kind = operation(arguments.Items[0], result);
+    else
+        kind = operation(arguments.Items[0], arguments.Items[1], result);
+    if (kind == K::Error_None) Give(parser, result);
+    return kind;
+}
+
+// Runs `operation(a, result)` on the top operand; a plain value is replaced in place.
+template <class Operation>
+TccErrorKind OnOne(TMathParser& parser, Operation operation, TErrorValues errors = TErrorValues::Stop) {
+    if (TccValue* x = parser.Top(1); x && x->IsValue()) return operation(TccValue(*x), *x);
+    return TakeAndRun<1>(parser, operation, errors);
+}
+
+// Runs `operation(a, b, result)` on the two top operands; two plain values are replaced
+// by the result in place.
+template <class Operation>
+TccErrorKind OnTwo(TMathParser& parser, Operation operation, TErrorValues errors = TErrorValues::Stop) {
+    if (TccValue* x = parser.Top(2); x && x[0].IsValue() && x[1].IsValue()) {
+        const TccValue a = x[0];
+        const TccValue b = x[1];
+        parser.Drop();
+        return operation(a, b, x[0]);
+    }
+    return TakeAndRun<2>(parser, operation, errors);
+}
+
 qint64 IntegerOf(const TccValue& value) {
     return value.Integer;
 }
 
-// Integer arithmetic wraps in 64 bits, done on unsigned values.
-qint64 WrapAdd(qint64 a, qint64 b) {
+// Integer arithmetic wraps in 64 bits, done on unsigned values. Function objects, so
+// that the operations built on them inline them.
+constexpr auto WrapAdd = [](qint64 a, qint64 b) {
     return static_cast<qint64>(static_cast<quint64>(a) + static_cast<quint64>(b));
-}
-qint64 WrapSubstract(qint64 a, qint64 b) {
+};
+constexpr auto WrapSubstract = [](qint64 a, qint64 b) {
     return static_cast<qint64>(static_cast<quint64>(a) - static_cast<quint64>(b));
-}
-qint64 WrapMultiply(qint64 a, qint64 b) {
+};
+constexpr auto WrapMultiply = [](qint64 a, qint64 b) {
     return static_cast<qint64>(static_cast<quint64>(a) * static_cast<quint64>(b));
-}
-qint64 WrapNegate(qint64 a) {
-    return static_cast<qint64>(0 - static_cast<quint64>(a));
-}
+};
+constexpr auto WrapNegate = [](qint64 a) { return static_cast<qint64>(0 - static_cast<quint64>(a)); };
 
 template <class IntOp, class FloatOp>
-TccErrorKind CombineNumbers(TMathParser& parser, const TccValue& a, const TccValue& b, TccErrorKind wrong,
+TccErrorKind CombineNumbers(const TccValue& a, const TccValue& b, TccValue& result, TccErrorKind wrong,
                             IntOp intOp, FloatOp floatOp) {
     if (!a.IsNumber() || !b.IsNumber()) return wrong;
     if (a.Is(TccKind::Integer) && b.Is(TccKind::Integer))
-        return Give(parser, TccValue::OfInteger(intOp(IntegerOf(a), IntegerOf(b))));
-    return GiveFloat(parser, floatOp(a.NumberAsDouble(), b.NumberAsDouble()), wrong);
+        return Set(result, TccValue::OfInteger(intOp(IntegerOf(a), IntegerOf(b))));
+    return SetFloat(result, floatOp(a.NumberAsDouble(), b.NumberAsDouble()), wrong);
 }
 
 template <class IntOp, class FloatOp>
 TccErrorKind NumberOperation(TMathParser& parser, TccErrorKind wrong, IntOp intOp, FloatOp floatOp) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    return CombineNumbers(parser, arguments.Items[0], arguments.Items[1], wrong, intOp, floatOp);
+    return OnTwo(parser, [=](const TccValue& a, const TccValue& b, TccValue& result) {
+        return CombineNumbers(a, b, result, wrong, intOp, floatOp);
+    });
 }
 
 // One number in, one float out; `function` gives NaN where x lies outside its domain.
 template <class Function>
 TccErrorKind FloatFunction(TMathParser& parser, TccErrorKind wrong, Function function) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccValue& x = arguments.Items[0];
-    if (!x.IsNumber()) return wrong;
-    return GiveFloat(parser, function(x.NumberAsDouble()), wrong);
+    return OnOne(parser, [=](const TccValue& x, TccValue& result) {
+        if (!x.IsNumber()) return wrong;
+        return SetFloat(result, function(x.NumberAsDouble()), wrong);
+    });
 }
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -133,42 +189,38 @@ std::optional<std::partial_ordering> Order(const TMathParser& parser, const TccV
     return std::nullopt;
 }
 
-TccErrorKind Compare(TMathParser& parser, TCompare how) {
-    auto arguments = TakeArguments<2>(parser);
-    if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
-    const auto order = Order(parser, arguments.Items[0], arguments.Items[1], how);
-    if (!order) return K::Error_Wrong_Compare_Operand;
-    const std::partial_ordering o = *order;
-    bool result = false;
+bool Holds(std::partial_ordering o, TCompare how) {
     switch (how) {
     case TCompare::Greater:
-        result = o > 0;
-        break;
+        return o > 0;
     case TCompare::Smaller:
-        result = o < 0;
-        break;
+        return o < 0;
     case TCompare::NotSame:
-        result = o != 0;
-        break;
+        return o != 0;
     case TCompare::Same:
-        result = o == 0;
-        break;
+        return o == 0;
     case TCompare::GreaterOrSame:
-        result = o >= 0;
-        break;
+        return o >= 0;
     case TCompare::SmallerOrSame:
-        result = o <= 0;
-        break;
+        return o <= 0;
     }
-    return Give(parser, TccValue::OfBoolean(result));
+    return false;
+}
+
+TccErrorKind Compare(TMathParser& parser, TCompare how) {
+    const auto compare = [&parser, how](const TccValue& a, const TccValue& b, TccValue& result) {
+        const auto order = Order(parser, a, b, how);
+        if (!order) return K::Error_Wrong_Compare_Operand;
+        return Set(result, TccValue::OfBoolean(Holds(*order, how)));
+    };
+    return OnTwo(parser, compare, TErrorValues::Refused);
 }
 
 template <class Logic> TccErrorKind BooleanOperation(TMathParser& parser, TccErrorKind wrong, Logic logic) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [a, b] = arguments.Items;
-    if (!a.Is(TccKind::Boolean) || !b.Is(TccKind::Boolean)) return wrong;
-    return Give(parser, TccValue::OfBoolean(logic(a.Boolean, b.Boolean)));
+    return OnTwo(parser, [=](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.Is(TccKind::Boolean) || !b.Is(TccKind::Boolean)) return wrong;
+        return Set(result, TccValue::OfBoolean(logic(a.Boolean, b.Boolean)));
+    });
 }
 
 // The sum of the arguments of a call with a variable number of them.
@@ -296,26 +348,24 @@ TccErrorKind OpDummy(TMathParser&) {
 }
 
 TccErrorKind OpPower(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [a, b] = arguments.Items;
-    if (!a.IsNumber() || !b.IsNumber()) return K::Error_Wrong_Power_Operand;
-    const double value = Power(a.NumberAsDouble(), b.NumberAsDouble());
-    // a whole result beyond 64 bits stays the float it is
-    qint64 whole = 0;
-    if (std::trunc(value + 0.5) == value && DoubleToInt64(value, whole))
-        return Give(parser, TccValue::OfInteger(whole));
-    return GiveFloat(parser, value, K::Error_Wrong_Power_Operand);
+    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.IsNumber() || !b.IsNumber()) return K::Error_Wrong_Power_Operand;
+        const double value = Power(a.NumberAsDouble(), b.NumberAsDouble());
+        // a whole result beyond 64 bits stays the float it is
+        qint64 whole = 0;
+        if (std::trunc(value + 0.5) == value && DoubleToInt64(value, whole))
+            return Set(result, TccValue::OfInteger(whole));
+        return SetFloat(result, value, K::Error_Wrong_Power_Operand);
+    });
 }
 
 TccErrorKind OpSqr(TMathParser& parser) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccValue& x = arguments.Items[0];
-    if (!x.IsNumber() || x.NumberAsDouble() < 0) return K::Error_Wrong_Power_Operand;
-    if (x.Is(TccKind::Integer))
-        return Give(parser, TccValue::OfInteger(WrapMultiply(IntegerOf(x), IntegerOf(x))));
-    return GiveFloat(parser, x.NumberAsDouble() * x.NumberAsDouble(), K::Error_Wrong_Power_Operand);
+    return OnOne(parser, [](const TccValue& x, TccValue& result) {
+        if (!x.IsNumber() || x.NumberAsDouble() < 0) return K::Error_Wrong_Power_Operand;
+        if (x.Is(TccKind::Integer))
+            return Set(result, TccValue::OfInteger(WrapMultiply(IntegerOf(x), IntegerOf(x))));
+        return SetFloat(result, x.NumberAsDouble() * x.NumberAsDouble(), K::Error_Wrong_Power_Operand);
+    });
 }
 
 TccErrorKind OpMultiply(TMathParser& parser) {
@@ -323,23 +373,20 @@ TccErrorKind OpMultiply(TMathParser& parser) {
 }
 
 TccErrorKind OpDivide(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [a, b] = arguments.Items;
-    if (!a.IsNumber() || !b.IsNumber()) return K::Error_Wrong_Divide_Operand;
-    if (b.NumberAsDouble() == 0) return K::Error_Division_By_Zero;
-    return GiveFloat(parser, a.NumberAsDouble() / b.NumberAsDouble(), K::Error_Wrong_Divide_Operand);
+    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.IsNumber() || !b.IsNumber()) return K::Error_Wrong_Divide_Operand;
+        if (b.NumberAsDouble() == 0) return K::Error_Division_By_Zero;
+        return SetFloat(result, a.NumberAsDouble() / b.NumberAsDouble(), K::Error_Wrong_Divide_Operand);
+    });
 }
 
 TccErrorKind OpAdd(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [a, b] = arguments.Items;
-    if (a.Is(TccKind::String) && b.Is(TccKind::String)) {
+    return OnTwo(parser, [&parser](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.Is(TccKind::String) || !b.Is(TccKind::String))
+            return CombineNumbers(a, b, result, K::Error_Wrong_Add_Operand, WrapAdd, std::plus<double>());
         if (parser.TextOf(a).size() + parser.TextOf(b).size() > MAX_STRING) return K::Error_String_Too_Long;
-        return Give(parser, parser.MakeText(parser.TextOf(a) + parser.TextOf(b)));
-    }
-    return CombineNumbers(parser, a, b, K::Error_Wrong_Add_Operand, WrapAdd, std::plus<double>());
+        return Set(result, parser.MakeText(parser.TextOf(a) + parser.TextOf(b)));
+    });
 }
 
 TccErrorKind OpSubstract(TMathParser& parser) {
@@ -347,12 +394,11 @@ TccErrorKind OpSubstract(TMathParser& parser) {
 }
 
 TccErrorKind OpNegate(TMathParser& parser) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccValue& x = arguments.Items[0];
-    if (x.Is(TccKind::Integer)) return Give(parser, TccValue::OfInteger(WrapNegate(IntegerOf(x))));
-    if (x.Is(TccKind::Float)) return Give(parser, TccValue::OfFloat(-x.NumberAsDouble()));
-    return K::Error_Wrong_Negate_Operand;
+    return OnOne(parser, [](const TccValue& x, TccValue& result) {
+        if (x.Is(TccKind::Integer)) return Set(result, TccValue::OfInteger(WrapNegate(IntegerOf(x))));
+        if (x.Is(TccKind::Float)) return Set(result, TccValue::OfFloat(-x.NumberAsDouble()));
+        return K::Error_Wrong_Negate_Operand;
+    });
 }
 
 // Formed in 32 bits like the original product; once the product wraps to 0 it stays 0,
@@ -393,42 +439,38 @@ TccErrorKind OpRnd(TMathParser& parser) {
 }
 
 TccErrorKind OpDiv(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [a, b] = arguments.Items;
-    if (!a.Is(TccKind::Integer) || !b.Is(TccKind::Integer)) return K::Error_Wrong_Divide_Operand;
-    if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
-    // the smallest integer divided by -1 wraps like every other overflow
-    if (IntegerOf(b) == -1) return Give(parser, TccValue::OfInteger(WrapNegate(IntegerOf(a))));
-    return Give(parser, TccValue::OfInteger(IntegerOf(a) / IntegerOf(b)));
+    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.Is(TccKind::Integer) || !b.Is(TccKind::Integer)) return K::Error_Wrong_Divide_Operand;
+        if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
+        // the smallest integer divided by -1 wraps like every other overflow
+        if (IntegerOf(b) == -1) return Set(result, TccValue::OfInteger(WrapNegate(IntegerOf(a))));
+        return Set(result, TccValue::OfInteger(IntegerOf(a) / IntegerOf(b)));
+    });
 }
 
 TccErrorKind OpMod(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [a, b] = arguments.Items;
-    if (!a.Is(TccKind::Integer) || !b.Is(TccKind::Integer)) return K::Error_Wrong_MOD_Operand;
-    if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
-    if (IntegerOf(b) == -1) return Give(parser, TccValue::OfInteger(0));
-    return Give(parser, TccValue::OfInteger(IntegerOf(a) % IntegerOf(b)));
+    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.Is(TccKind::Integer) || !b.Is(TccKind::Integer)) return K::Error_Wrong_MOD_Operand;
+        if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
+        if (IntegerOf(b) == -1) return Set(result, TccValue::OfInteger(0));
+        return Set(result, TccValue::OfInteger(IntegerOf(a) % IntegerOf(b)));
+    });
 }
 
 TccErrorKind OpTrunc(TMathParser& parser) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccValue& x = arguments.Items[0];
-    if (x.Is(TccKind::Integer)) return Give(parser, x);
-    if (!x.Is(TccKind::Float)) return K::Error_Wrong_TRUNC_Operand;
-    return GiveTruncated(parser, x.NumberAsDouble(), K::Error_Wrong_TRUNC_Operand);
+    return OnOne(parser, [](const TccValue& x, TccValue& result) {
+        if (x.Is(TccKind::Integer)) return Set(result, x);
+        if (!x.Is(TccKind::Float)) return K::Error_Wrong_TRUNC_Operand;
+        return SetTruncated(result, x.NumberAsDouble(), K::Error_Wrong_TRUNC_Operand);
+    });
 }
 
 TccErrorKind OpRound(TMathParser& parser) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccValue& x = arguments.Items[0];
-    if (x.Is(TccKind::Integer)) return Give(parser, x);
-    if (!x.Is(TccKind::Float)) return K::Error_Wrong_ROUND_Operand;
-    return GiveTruncated(parser, x.NumberAsDouble() + 0.5, K::Error_Wrong_ROUND_Operand);
+    return OnOne(parser, [](const TccValue& x, TccValue& result) {
+        if (x.Is(TccKind::Integer)) return Set(result, x);
+        if (!x.Is(TccKind::Float)) return K::Error_Wrong_ROUND_Operand;
+        return SetTruncated(result, x.NumberAsDouble() + 0.5, K::Error_Wrong_ROUND_Operand);
+    });
 }
 
 TccErrorKind OpFrac(TMathParser& parser) {
@@ -451,13 +493,13 @@ TccErrorKind OpTAN(TMathParser& parser) {
 }
 
 TccErrorKind OpAbs(TMathParser& parser) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccValue& x = arguments.Items[0];
-    if (x.Is(TccKind::Integer))
-        return Give(parser, TccValue::OfInteger(IntegerOf(x) < 0 ? WrapNegate(IntegerOf(x)) : IntegerOf(x)));
-    if (x.Is(TccKind::Float)) return Give(parser, TccValue::OfFloat(std::fabs(x.NumberAsDouble())));
-    return K::Error_Wrong_Absolute_Parameter;
+    return OnOne(parser, [](const TccValue& x, TccValue& result) {
+        if (x.Is(TccKind::Integer))
+            return Set(result,
+                       TccValue::OfInteger(IntegerOf(x) < 0 ? WrapNegate(IntegerOf(x)) : IntegerOf(x)));
+        if (x.Is(TccKind::Float)) return Set(result, TccValue::OfFloat(std::fabs(x.NumberAsDouble())));
+        return K::Error_Wrong_Absolute_Parameter;
+    });
 }
 
 TccErrorKind OpSum(TMathParser& parser) {

@@ -50,19 +50,19 @@ void TMathParser::SetFormula(const QString& formula) {
 }
 
 void TMathParser::SetVar(const QString& prmID, qint64 prmValue) {
-    SetVarValue(prmID, TccEInteger{prmValue});
+    SetVarValue<TccEInteger>(prmID, prmValue);
 }
 
 void TMathParser::SetVar(const QString& prmID, double prmValue) {
-    SetVarValue(prmID, TccEFloat{prmValue});
+    SetVarValue<TccEFloat>(prmID, prmValue);
 }
 
 void TMathParser::SetVar(const QString& prmID, bool prmValue) {
-    SetVarValue(prmID, TccEBoolean{prmValue});
+    SetVarValue<TccEBoolean>(prmID, prmValue);
 }
 
 void TMathParser::SetVar(const QString& prmID, const QString& prmValue) {
-    SetVarValue(prmID, TccEString{prmValue});
+    SetVarValue<TccEString>(prmID, prmValue);
 }
 
 bool TMathParser::AcceptsVariableName(const QString& prmID) {
@@ -79,18 +79,18 @@ void TMathParser::AskForCompilation() {
     FReEvaluate = true;
 }
 
-void TMathParser::SetVarValue(const QString& prmID, TccElement value) {
+template <class T, class V> void TMathParser::SetVarValue(const QString& prmID, const V& prmValue) {
     if (!AcceptsVariableName(prmID)) return;
-    const QString id = AsciiUpperCase(prmID);
-    const int index = FVariables->IndexOf(id);
+    const int index = FVariables->IndexOfName(prmID);
     if (index < 0) {
-        FVariables->Append({id, std::move(value)});
+        FVariables->Append({AsciiUpperCase(prmID), T{prmValue}});
         AskForCompilation();
         return;
     }
     TccVariable& variable = FVariables->At(index);
-    if (variable.Value.Data.index() != value.Data.index()) ThrowTypeMismatch(id, value);
-    variable.Value = std::move(value);
+    auto* current = variable.Value.Get<T>();
+    if (!current) ThrowTypeMismatch(variable.ID, T{prmValue});
+    current->Value = prmValue;
     FReEvaluate = true;
 }
 
@@ -162,6 +162,18 @@ void TMathParser::BuildProgram() {
         FProgram.push_back(step);
     }
     FProgramTexts = FTexts.size();
+    FEvalStack.reserve(FProgram.size());
+}
+
+// Floats, the usual variables, are read without the general conversion.
+inline TccErrorKind TMathParser::PushVariable(int index) {
+    if (index >= FVariables->Count()) return TccErrorKind::Error_Major_Internal_Error;
+    const TccElement& source = FVariables->At(index).Value;
+    const auto* number = source.Get<TccEFloat>();
+    TccValue value = number ? TccValue::OfFloat(number->Value) : ToValue(source, FTexts);
+    value.VarIndex = index;
+    FEvalStack.push_back(value);
+    return TccErrorKind::Error_None;
 }
 
 void TMathParser::EvaluateList() {
@@ -174,29 +186,21 @@ void TMathParser::EvaluateList() {
     FTexts.resize(FProgramTexts);
     FReEvaluate = false;
     if (FDepth == 0) FOwnParseBudget = ParseBudget;
+    TccErrorKind kind = TccErrorKind::Error_None;
     for (const TStep& step : FProgram) {
         if (step.Operation)
-            FErrorKind = step.Operation(*this);
+            kind = step.Operation(*this);
         else if (step.Variable >= 0)
-            PushVariable(step.Variable);
+            kind = PushVariable(step.Variable);
         else
             FEvalStack.push_back(step.Value);
-        if (FErrorKind != TccErrorKind::Error_None) break;
+        if (kind != TccErrorKind::Error_None) break;
     }
-    if (FErrorKind != TccErrorKind::Error_None)
+    FErrorKind = kind;
+    if (kind != TccErrorKind::Error_None)
         FEvalStack.clear();
     else
         TakeResult();
-}
-
-void TMathParser::PushVariable(int index) {
-    if (index < 0 || index >= FVariables->Count()) {
-        FErrorKind = TccErrorKind::Error_Major_Internal_Error;
-        return;
-    }
-    TccValue value = ToValue(FVariables->At(index).Value, FTexts);
-    value.VarIndex = index;
-    FEvalStack.push_back(value);
 }
 
 void TMathParser::TakeResult() {
@@ -205,7 +209,10 @@ void TMathParser::TakeResult() {
         return;
     }
     const bool tooMany = FEvalStack.size() > 1;
-    FElementResult = ToElement(FEvalStack.back(), FTexts);
+    if (FElementResult)
+        Assign(*FElementResult, FEvalStack.back(), FTexts);
+    else
+        FElementResult = ToElement(FEvalStack.back(), FTexts);
     FEvalStack.clear();
     if (tooMany) throw EmpExceptTooManyResults(QStringLiteral("Returned more than one result."));
 }

@@ -74,6 +74,12 @@ public:
         if (kind == TccErrorKind::Error_None && value.IsValue()) FEvalStack.push_back(value);
     }
     void InsertElement(TccErrorKind kind, const TccElement& element);
+    // The `count` values on top of the stack, the deepest first, or null when fewer are
+    // stacked; Drop removes values from the top. For operations that work in place.
+    TccValue* Top(size_t count) {
+        return FEvalStack.size() >= count ? FEvalStack.data() + (FEvalStack.size() - count) : nullptr;
+    }
+    void Drop() { FEvalStack.pop_back(); }
     // The text of a text value, and a new text value of this run.
     const QString& TextOf(const TccValue& value) const { return FTexts[static_cast<size_t>(value.Text)]; }
     TccValue MakeText(QString text);
@@ -90,11 +96,11 @@ private:
     // False while in error; a blank name puts the parser in error.
     bool AcceptsVariableName(const QString& prmID);
     void AskForCompilation();
-    void SetVarValue(const QString& prmID, TccElement value);
+    template <class T, class V> void SetVarValue(const QString& prmID, const V& prmValue);
     void BuildRPNList();
     void EvaluateList();
     void BuildProgram();
-    void PushVariable(int index);
+    TccErrorKind PushVariable(int index);
     void TakeResult();
     void SetErrorResult();
 
