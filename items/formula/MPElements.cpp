@@ -147,6 +147,8 @@ void Assign(TccElement& element, const TccValue& value, const std::vector<QStrin
         *number = {value.Float, value.VarIndex};
     else if (auto* whole = element.Get<TccEInteger>(); whole && value.Is(TccKind::Integer))
         *whole = {value.Integer, value.VarIndex};
+    else if (auto* flag = element.Get<TccEBoolean>(); flag && value.Is(TccKind::Boolean))
+        *flag = {value.Boolean, value.VarIndex};
     else
         element = ToElement(value, texts);
 }

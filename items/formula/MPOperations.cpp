@@ -174,10 +174,14 @@ double Power(double a, double b) {
 // Texts or booleans, or numbers, compared; unordered where the kinds do not match.
 enum class TCompare { Greater, Smaller, NotSame, Same, GreaterOrSame, SmallerOrSame };
 
+std::partial_ordering NumberOrder(const TccValue& a, const TccValue& b) {
+    if (a.Is(TccKind::Integer) && b.Is(TccKind::Integer)) return IntegerOf(a) <=> IntegerOf(b);
+    return a.NumberAsDouble() <=> b.NumberAsDouble();
+}
+
 std::optional<std::partial_ordering> Order(const TMathParser& parser, const TccValue& a, const TccValue& b,
                                            TCompare how) {
-    if (a.Is(TccKind::Integer) && b.Is(TccKind::Integer)) return IntegerOf(a) <=> IntegerOf(b);
-    if (a.IsNumber() && b.IsNumber()) return a.NumberAsDouble() <=> b.NumberAsDouble();
+    if (a.IsNumber() && b.IsNumber()) return NumberOrder(a, b);
     if (a.Is(TccKind::String) && b.Is(TccKind::String)) {
         const int c = how == TCompare::Smaller
                           ? parser.TextOf(a).compare(parser.TextOf(b))
@@ -207,11 +211,12 @@ bool Holds(std::partial_ordering o, TCompare how) {
     return false;
 }
 
-TccErrorKind Compare(TMathParser& parser, TCompare how) {
-    const auto compare = [&parser, how](const TccValue& a, const TccValue& b, TccValue& result) {
-        const auto order = Order(parser, a, b, how);
+// Two numbers, the usual operands, are ordered without the general Order.
+template <TCompare How> TccErrorKind Compare(TMathParser& parser) {
+    const auto compare = [&parser](const TccValue& a, const TccValue& b, TccValue& result) {
+        const auto order = a.IsNumber() && b.IsNumber() ? NumberOrder(a, b) : Order(parser, a, b, How);
         if (!order) return K::Error_Wrong_Compare_Operand;
-        return Set(result, TccValue::OfBoolean(Holds(*order, how)));
+        return Set(result, TccValue::OfBoolean(Holds(*order, How)));
     };
     return OnTwo(parser, compare, TErrorValues::Refused);
 }
@@ -569,27 +574,27 @@ TccErrorKind OpNelem(TMathParser& parser) {
 }
 
 TccErrorKind OpBT(TMathParser& parser) {
-    return Compare(parser, TCompare::Greater);
+    return Compare<TCompare::Greater>(parser);
 }
 
 TccErrorKind OpST(TMathParser& parser) {
-    return Compare(parser, TCompare::Smaller);
+    return Compare<TCompare::Smaller>(parser);
 }
 
 TccErrorKind OpNotSame(TMathParser& parser) {
-    return Compare(parser, TCompare::NotSame);
+    return Compare<TCompare::NotSame>(parser);
 }
 
 TccErrorKind OpSame(TMathParser& parser) {
-    return Compare(parser, TCompare::Same);
+    return Compare<TCompare::Same>(parser);
 }
 
 TccErrorKind OpBTSame(TMathParser& parser) {
-    return Compare(parser, TCompare::GreaterOrSame);
+    return Compare<TCompare::GreaterOrSame>(parser);
 }
 
 TccErrorKind OpSTSame(TMathParser& parser) {
-    return Compare(parser, TCompare::SmallerOrSame);
+    return Compare<TCompare::SmallerOrSame>(parser);
 }
 
 TccErrorKind OpOR(TMathParser& parser) {

@@ -3,7 +3,9 @@
 #include "MPCompiler.h"
 #include "MPConvert.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -144,8 +146,9 @@ void TMathParser::SetErrorResult() {
 void TMathParser::BuildRPNList() {
     if (FErrorKind != TccErrorKind::Error_None || !FReBuildList) return;
     FErrorKind = ::BuildRPNList(FFormula, *FVariables, FRPNList);
+    if (FErrorKind != TccErrorKind::Error_None) return;
     BuildProgram();
-    if (FErrorKind == TccErrorKind::Error_None) FReBuildList = false;
+    FReBuildList = false;
 }
 
 void TMathParser::BuildProgram() {
@@ -153,16 +156,66 @@ void TMathParser::BuildProgram() {
     FTexts.clear();
     for (const TccElement& element : FRPNList) {
         TStep step;
-        if (const auto* op = element.Get<TccEOperator>())
+        if (const auto* op = element.Get<TccEOperator>()) {
+            if (FoldLiterals(OpRow(op->Index))) continue;
             step.Operation = OpRow(op->Index).Operation;
-        else if (const auto* variable = element.Get<TccEVariable>())
+        } else if (const auto* variable = element.Get<TccEVariable>()) {
             step.Variable = variable->Index;
-        else
+        } else {
             step.Value = ToValue(element, FTexts);
+        }
         FProgram.push_back(step);
     }
     FProgramTexts = FTexts.size();
+    FEvalStack.clear();
     FEvalStack.reserve(FProgram.size());
+}
+
+namespace {
+
+// Operations that read or change more than their operands.
+bool DependsOnMoreThanOperands(OpFunc operation) {
+    const OpFunc impure[] = {OpRnd,      OpParseStr,   OpAssign,     OpEnd,
+                             OpDefFloat, OpDefInteger, OpDefBoolean, OpDefString};
+    return std::find(std::begin(impure), std::end(impure), operation) != std::end(impure);
+}
+
+} // namespace
+
+size_t TMathParser::OperandCount(const OpElement& row) const {
+    if (row.Flags & AFunctionOperator) {
+        if (row.Arguments >= 0) return static_cast<size_t>(row.Arguments);
+        // the counter that precedes the call, and as many arguments as it says
+        if (FProgram.empty() || FProgram.back().Operation || FProgram.back().Variable >= 0 ||
+            !FProgram.back().Value.Is(TccKind::Counter))
+            return 0;
+        return static_cast<size_t>(FProgram.back().Value.Counter) + 1;
+    }
+    if ((row.Flags & ABinaryOperator) == ABinaryOperator) return 2;
+    return (row.Flags & ABinaryOperator) ? 1 : 0;
+}
+
+// An operation on literals only is run once here and its result stands in the program
+// for it. One that fails is left to the run, which reports the failure as before.
+bool TMathParser::FoldLiterals(const OpElement& row) {
+    if (DependsOnMoreThanOperands(row.Operation)) return false;
+    const size_t count = OperandCount(row);
+    if (count == 0 || count > FProgram.size()) return false;
+    const auto first = FProgram.end() - static_cast<std::ptrdiff_t>(count);
+    const bool literals = std::all_of(first, FProgram.end(), [](const TStep& step) {
+        return !step.Operation && step.Variable < 0 &&
+               (step.Value.IsValue() || step.Value.Is(TccKind::Counter));
+    });
+    if (!literals) return false;
+    FEvalStack.clear();
+    for (auto step = first; step != FProgram.end(); ++step)
+        FEvalStack.push_back(step->Value);
+    if (row.Operation(*this) != TccErrorKind::Error_None || FEvalStack.size() != 1) return false;
+    TStep folded;
+    folded.Value = FEvalStack.back();
+    FProgram.erase(first, FProgram.end());
+    FProgram.push_back(folded);
+    return true;
 }
 
 // Floats, the usual variables, are read without the general conversion.

@@ -3,6 +3,8 @@
 #include "MPElements.h"
 #include "MPOperations.h"
 
+struct OpElement;
+
 #include <QString>
 #include <concepts>
 #include <memory>
@@ -100,6 +102,8 @@ private:
     void BuildRPNList();
     void EvaluateList();
     void BuildProgram();
+    size_t OperandCount(const OpElement& row) const;
+    bool FoldLiterals(const OpElement& row);
     TccErrorKind PushVariable(int index);
     void TakeResult();
     void SetErrorResult();
