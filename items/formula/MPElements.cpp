@@ -85,8 +85,6 @@ constexpr std::array<QStringView, TccErrorKindCount> ErrorTexts = {
     u"-76 Resultado Esperado: Float. Conseguido: String",
 };
 
-template <class... T> struct Overloaded : T... { using T::operator()...; };
-
 } // namespace
 
 QString TccEError::GetError(TccErrorKind kind) {
@@ -103,23 +101,6 @@ double TccElement::NumberAsDouble() const {
     if (const auto* f = Get<TccEFloat>()) return f->Value;
     if (const auto* i = Get<TccEInteger>()) return static_cast<double>(i->Value);
     return 0;
-}
-
-int TccElement::VarIndex() const {
-    return std::visit(Overloaded{[](const TccEFloat& v) { return v.VarIndex; },
-                                 [](const TccEInteger& v) { return v.VarIndex; },
-                                 [](const TccEString& v) { return v.VarIndex; },
-                                 [](const TccEBoolean& v) { return v.VarIndex; },
-                                 [](const auto&) { return -1; }},
-                      Data);
-}
-
-void TccElement::SetVarIndex(int index) {
-    std::visit(Overloaded{[index](TccEFloat& v) { v.VarIndex = index; },
-                          [index](TccEInteger& v) { v.VarIndex = index; },
-                          [index](TccEString& v) { v.VarIndex = index; },
-                          [index](TccEBoolean& v) { v.VarIndex = index; }, [](auto&) {}},
-               Data);
 }
 
 TccElement ToElement(const TccValue& value, const std::vector<QString>& texts) {

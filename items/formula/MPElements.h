@@ -163,9 +163,6 @@ public:
     bool IsNumber() const { return Is<TccEFloat>() || Is<TccEInteger>(); }
     // The number as a double; only for numbers.
     double NumberAsDouble() const;
-    // The variable a value was read from, or -1.
-    int VarIndex() const;
-    void SetVarIndex(int index);
 
     TData Data;
     int FormulaPos = 0;

@@ -35,33 +35,41 @@ TccErrorKind Give(TMathParser& parser, const TccValue& value) {
     return K::Error_None;
 }
 
-TccErrorKind GiveFloat(TMathParser& parser, double value, TccErrorKind wrong) {
-    if (!std::isfinite(value)) return wrong;
-    return Give(parser, TccValue::OfFloat(value));
+// Gives `result` when `kind` says that it was made.
+TccErrorKind GiveIfMade(TMathParser& parser, TccErrorKind kind, const TccValue& result) {
+    if (kind == K::Error_None) Give(parser, result);
+    return kind;
 }
 
-// A float turned into an integer; out of range or not finite gives the operation's error.
-TccErrorKind GiveTruncated(TMathParser& parser, double value, TccErrorKind wrong) {
-    qint64 whole = 0;
-    if (!DoubleToInt64(value, whole)) return wrong;
-    return Give(parser, TccValue::OfInteger(whole));
-}
-
-// The result of an operation that works on its operands in place.
+// The result of an operation, for those that work on their operands in place.
 TccErrorKind Set(TccValue& result, const TccValue& value) {
     result = value;
     return K::Error_None;
 }
 
+// A float that is not finite gives the operation's error.
 TccErrorKind SetFloat(TccValue& result, double value, TccErrorKind wrong) {
     if (!std::isfinite(value)) return wrong;
     return Set(result, TccValue::OfFloat(value));
 }
 
+// A float turned into an integer; out of range or not finite gives the operation's error.
 TccErrorKind SetTruncated(TccValue& result, double value, TccErrorKind wrong) {
     qint64 whole = 0;
     if (!DoubleToInt64(value, whole)) return wrong;
     return Set(result, TccValue::OfInteger(whole));
+}
+
+TccErrorKind GiveFloat(TMathParser& parser, double value, TccErrorKind wrong) {
+    TccValue result;
+    const TccErrorKind kind = SetFloat(result, value, wrong);
+    return GiveIfMade(parser, kind, result);
+}
+
+TccErrorKind GiveTruncated(TMathParser& parser, double value, TccErrorKind wrong) {
+    TccValue result;
+    const TccErrorKind kind = SetTruncated(result, value, wrong);
+    return GiveIfMade(parser, kind, result);
 }
 
 // How an operation meets an error value among its operands: it stops with the value's
@@ -81,8 +89,7 @@ template <size_t N, class Operation>
         kind = operation(arguments.Items[0], result);
     else
         kind = operation(arguments.Items[0], arguments.Items[1], result);
-    if (kind == K::Error_None) Give(parser, result);
-    return kind;
+    return GiveIfMade(parser, kind, result);
 }
 
 // Runs `operation(a, result)` on the top operand; a plain value is replaced in place.
@@ -541,17 +548,16 @@ TccErrorKind OpACOS(TMathParser& parser) {
 }
 
 TccErrorKind OpXRoot(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [degree, radicand] = arguments.Items;
-    if (!degree.IsNumber() || !radicand.IsNumber()) return K::Error_Wrong_XRoot_Operand;
-    const double n = degree.NumberAsDouble();
-    const double x = radicand.NumberAsDouble();
-    const bool wholeOdd = std::trunc(n) == n && std::fmod(n, 2) != 0;
-    if (n == 0 || (x < 0 && !wholeOdd)) return K::Error_Wrong_XRoot_Operand;
-    if (x == 0) return Give(parser, TccValue::OfFloat(0));
-    const double root = std::exp(std::log(std::fabs(x)) / n);
-    return GiveFloat(parser, x < 0 ? -root : root, K::Error_Wrong_XRoot_Operand);
+    return OnTwo(parser, [](const TccValue& degree, const TccValue& radicand, TccValue& result) {
+        if (!degree.IsNumber() || !radicand.IsNumber()) return K::Error_Wrong_XRoot_Operand;
+        const double n = degree.NumberAsDouble();
+        const double x = radicand.NumberAsDouble();
+        const bool wholeOdd = std::trunc(n) == n && std::fmod(n, 2) != 0;
+        if (n == 0 || (x < 0 && !wholeOdd)) return K::Error_Wrong_XRoot_Operand;
+        if (x == 0) return Set(result, TccValue::OfFloat(0));
+        const double root = std::exp(std::log(std::fabs(x)) / n);
+        return SetFloat(result, x < 0 ? -root : root, K::Error_Wrong_XRoot_Operand);
+    });
 }
 
 TccErrorKind OpSqrSum(TMathParser& parser) {

@@ -132,6 +132,65 @@ TEST(MathParser, SetVarReRunsWithoutRecompiling) {
     EXPECT_TRUE(parser.ReBuildList());
 }
 
+// Re-runs reuse the program, the last variable name and the result element; each run must
+// still see the variables as they are now and give a result of the kind it computed.
+TEST(MathParser, ReRunsFollowEveryChange) {
+    TMathParser parser;
+    parser.SetVar(S("A"), 1);
+    parser.SetVar(S("B"), 2);
+    parser.SetVar(S("F"), true);
+    EXPECT_EQ(Outcome(parser, S("IFTE(F, B, B * 1.5)")), S("int:2"));
+    parser.SetVar(S("b"), 5);
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_EQ(DescribeResult(parser), S("int:5"));
+    parser.SetVar(S("F"), false);
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_EQ(DescribeResult(parser), S("float:7.5"));
+    parser.RemoveVar(S("A")); // B moves to the first position
+    parser.SetVar(S("b"), 7);
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_EQ(DescribeResult(parser), S("float:10.5"));
+    EXPECT_EQ(parser.Variables().At(0).Value.Get<TccEInteger>()->Value, 7);
+    parser.RemoveAllVars();
+    parser.SetVar(S("b"), S("x"));
+    EXPECT_EQ(Outcome(parser, S("B + \"y\"")), S("text:xy"));
+}
+
+// Operations on literals only are worked out once, before the first run; the results, the
+// failures and the compiled list stay what running them gives.
+TEST(MathParser, LiteralPartsGiveTheSameResultsAtEveryRun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"X + 2 * 18", "float:37.5"},
+        {"X * SIN(0) + COS(0)", "float:1"},
+        {"IFTE(1 > 0, X, 0)", "float:1.5"},
+        {"N + SUM(1, 2, 3) + NELEM(\"a\", TRUE)", "int:12"},
+        {"T + STR(1.5) + UPPERCASE(\"b\")", "text:t1.5B"},
+        {"X + 2^64", "float:1.84467440737096E19"},
+        {"X + 1 / 0", "fail:-14 División por cero"},
+        {"X + \"a\" * 2", "fail:-22 Operando de multiplicación erróneo"},
+        {"X + -(-(3))", "float:4.5"},
+    };
+    for (const auto& [formula, expected] : cases) {
+        TMathParser parser;
+        parser.SetVar(S("X"), 0.5);
+        parser.SetVar(S("N"), 2);
+        parser.SetVar(S("T"), S("t"));
+        parser.SetFormula(S(formula));
+        const bool evaluated = parser.Evaluate();
+        const QString rpn = DescribeRPN(parser);
+        if (!evaluated) parser.Reset();
+        parser.SetVar(S("X"), 1.5);
+        parser.SetVar(S("N"), 4);
+        const QString outcome = parser.Evaluate() ? DescribeResult(parser) : S("fail:") + parser.AsError();
+        EXPECT_EQ(outcome, S(expected)) << formula;
+        EXPECT_EQ(DescribeRPN(parser), rpn) << formula;
+    }
+    TMathParser parser;
+    parser.SetFormula(S("RND * 0 + 1"));
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_TRUE(parser.ReEvaluate());
+}
+
 struct TAccessors {
     const char* Formula;
     bool Evaluated;
