@@ -192,29 +192,17 @@ struct TccValue {
     bool IsNumber() const { return Kind <= TccKind::Integer; }
     double NumberAsDouble() const { return Kind == TccKind::Float ? Float : static_cast<double>(Integer); }
 
-    static TccValue OfFloat(double value) {
-        TccValue result;
-        result.Kind = TccKind::Float;
-        result.Float = value;
-        return result;
-    }
-    static TccValue OfInteger(qint64 value) {
-        TccValue result;
-        result.Integer = value;
-        return result;
-    }
-    static TccValue OfBoolean(bool value) {
-        TccValue result;
-        result.Kind = TccKind::Boolean;
-        result.Boolean = value;
-        return result;
-    }
-    static TccValue OfText(int row) {
-        TccValue result;
-        result.Kind = TccKind::String;
-        result.Text = row;
-        return result;
-    }
+    TccValue() = default;
+    static TccValue OfFloat(double value) { return {TccKind::Float, value}; }
+    static TccValue OfInteger(qint64 value) { return {TccKind::Integer, value}; }
+    static TccValue OfBoolean(bool value) { return {TccKind::Boolean, value}; }
+    static TccValue OfText(int row) { return {TccKind::String, row}; }
+
+private:
+    TccValue(TccKind kind, double value) : Kind(kind), Float(value) {}
+    TccValue(TccKind kind, qint64 value) : Kind(kind), Integer(value) {}
+    TccValue(TccKind kind, bool value) : Kind(kind), Boolean(value) {}
+    TccValue(TccKind kind, int row) : Kind(kind), Text(row) {}
 };
 
 // A value, an error value or a counter of a compiled formula as a stack value, its text
