@@ -3,13 +3,13 @@
 #include "MPElements.h"
 #include "MPOperations.h"
 
-struct OpElement;
-
 #include <QString>
 #include <concepts>
 #include <memory>
 #include <optional>
 #include <vector>
+
+struct OpElement;
 
 // Evaluates one formula of the formula language against named, typed variables.
 // Usual order: SetVar for every variable, Formula, Evaluate, then the accessor of the
@@ -114,7 +114,8 @@ private:
     QString FDisplayFormat = QStringLiteral("#");
     TccErrorKind FErrorKind = TccErrorKind::Error_None;
     std::vector<TccElement> FRPNList;
-    // The compiled formula as the run reads it: one step per element of FRPNList.
+    // The compiled formula as the run reads it: a step per element of FRPNList, where an
+    // operation on literals only already stands as its result.
     struct TStep {
         OpFunc Operation = nullptr; // else Variable >= 0 is pushed, else Value
         int Variable = -1;
