@@ -300,6 +300,26 @@ private slots:
         QCOMPARE(line.FPRICE->AsFixed(), TFixed::Parse(u"6"));
     }
 
+    void aLanguageChangeTurnsTheLabelsButNotTheLists() {
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FDB->AddSchema(QStringLiteral("S"), QStringLiteral("P"), QStringLiteral("1.5"));
+        TPriceSchemaController& schemas = OpenSchemas();
+        TPriceSchemaView* view = schemas.PriceSchemaView();
+        QCOMPARE(view->LabelPriPointValue->text(), QStringLiteral("Valor del Punto"));
+        QCOMPARE(
+            schemas.RowWidget(0).findChild<QLabel*>(QStringLiteral("BtnOrderByPriPointValueCaption"))->text(),
+            QStringLiteral("Valor del Punto"));
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Price Schemas"));
+        QCOMPARE(view->LabelPriPointValue->text(), QStringLiteral("Point Price"));
+        QCOMPARE(
+            schemas.RowWidget(0).findChild<QLabel*>(QStringLiteral("BtnOrderByPriPointValueCaption"))->text(),
+            QStringLiteral("Point Price"));
+        QCOMPARE(view->ComboBoxPRICE_TYPE->itemText(2), QStringLiteral("IVA Incluido"));
+        view->close();
+    }
+
     void aClonedSchemaTakesItsPriceListWhenAccepted() {
         FDB->AddSchema(QStringLiteral("BASE"), QStringLiteral("N"));
         FDB->AddSchema(QStringLiteral("OTHER"), QStringLiteral("N"));
