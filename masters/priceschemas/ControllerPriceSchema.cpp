@@ -1,5 +1,6 @@
 #include "ControllerPriceSchema.h"
 
+#include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
@@ -62,13 +63,37 @@ void TPriceSchemaController::FillLists(TPriceSchemaView& AView) {
         AView.ComboBoxPRICE_TYPE->addItem(type.Text, type.Code);
     for (const TCodeText& target : Model().ApplyToList())
         AView.ComboBoxAPPLY_TO->addItem(target.Text, target.Code);
+    FillTaxLists(AView);
+    AView.ComboBoxPRICE_TYPE->setCurrentIndex(0);
+    AView.ComboBoxAPPLY_TO->setCurrentIndex(0);
+}
+
+// The three lists keep the tax they show when it is still there.
+void TPriceSchemaController::FillTaxLists(TPriceSchemaView& AView) {
+    const QString shown = AView.ComboBoxCD_TAX->currentData().toString();
+    for (QComboBox* list : {AView.ComboBoxCD_TAX, AView.ComboBoxDS_TAX, AView.ComboBoxPRC_TAX}) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+    }
     for (const TTaxChoice& tax : Model().Taxes()) {
         AView.ComboBoxCD_TAX->addItem(tax.Code, tax.Code);
         AView.ComboBoxDS_TAX->addItem(tax.Description, tax.Code);
         AView.ComboBoxPRC_TAX->addItem(tax.Percentage, tax.Code);
     }
-    AView.ComboBoxPRICE_TYPE->setCurrentIndex(0);
-    AView.ComboBoxAPPLY_TO->setCurrentIndex(0);
+    const int index = AView.ComboBoxCD_TAX->findData(shown);
+    for (QComboBox* list : {AView.ComboBoxCD_TAX, AView.ComboBoxDS_TAX, AView.ComboBoxPRC_TAX}) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(index);
+    }
+}
+
+void TPriceSchemaController::MessageListener(int ASenderID, int AMessageID) {
+    TMasterDataController::MessageListener(ASenderID, AMessageID);
+    if (AMessageID != TControllersManager::MsgRowChanged ||
+        ASenderID != static_cast<int>(TAppModule::amTaxes))
+        return;
+    Model().RefreshTaxes();
+    if (PriceSchemaView()) FillTaxLists(*PriceSchemaView());
 }
 
 void TPriceSchemaController::FollowTax(QComboBox* AChanged) {

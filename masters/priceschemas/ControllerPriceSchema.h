@@ -30,6 +30,8 @@ public:
     bool GetCurrentPrice(TOrmField& AUnit, TOrmField& APoints, TOrmField& ATaxIncluded,
                          const TOrmField& ASchema, const TOrmField& AItem) const;
     bool GetCurrentRawPrice(TOrmField& AUnit, const TOrmField& ASchema, const TOrmField& AItem) const;
+    // Also: the taxes screen saved or deleted a tax, so the tax lists are read again.
+    void MessageListener(int ASenderID, int AMessageID) override;
 
 protected:
     TMasterDataView* CreateMasterView() override;
@@ -49,6 +51,7 @@ protected:
 
 private:
     void FillLists(TPriceSchemaView& AView);
+    void FillTaxLists(TPriceSchemaView& AView);
     void FollowTax(QComboBox* AChanged);
     // The Delete key in a list empties its column while editing.
     bool ClearList(QComboBox* AList);

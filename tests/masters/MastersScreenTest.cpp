@@ -320,6 +320,16 @@ private slots:
         view->close();
     }
 
+    void aTaxSavedOnTheTaxesScreenAppearsInTheSchemaLists() {
+        TPriceSchemaView* schemas = OpenSchemas().PriceSchemaView();
+        QCOMPARE(schemas->ComboBoxDS_TAX->count(), 2);
+        FDB->AddTax(QStringLiteral("C"), QStringLiteral("Super"), QStringLiteral("4"));
+        FManager->BroadcastMessage(int(TAppModule::amTaxes), TControllersManager::MsgRowChanged);
+        QCOMPARE(schemas->ComboBoxDS_TAX->count(), 3);
+        QCOMPARE(schemas->ComboBoxDS_TAX->itemText(2), QStringLiteral("Super"));
+        schemas->close();
+    }
+
     void aClonedSchemaTakesItsPriceListWhenAccepted() {
         FDB->AddSchema(QStringLiteral("BASE"), QStringLiteral("N"));
         FDB->AddSchema(QStringLiteral("OTHER"), QStringLiteral("N"));
