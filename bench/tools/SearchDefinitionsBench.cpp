@@ -9,6 +9,7 @@
 #include "EnterpriseTables.h"
 #include "ModelToolsSearchs.h"
 #include "ProfileFixture.h"
+#include "ReportStoreFixture.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -108,13 +109,7 @@ void BM_OpenScreenWithSixteenTabs(benchmark::State& state) {
     setup.SetLanguage(TLanguageLocation::en_GB);
     setup.SetDBController(db->NewController());
     setup.DBController()->SetUserLogged(QStringLiteral("ANA"));
-    auto user = std::make_unique<TUserOrm>(TDisplayFormats());
-    user->New();
-    user->FCD_USER->SetAsString(QStringLiteral("ANA"));
-    user->FTHE_PASSWORD->SetAsString(QStringLiteral("x"));
-    user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
-    user->Post();
-    setup.SetUserLogged(std::move(user));
+    setup.SetUserLogged(ReportStoreFixture::User(QStringLiteral("ANA"), QStringLiteral("Ana")));
     TOptionList options;
     for (const TConfigSearchsTab& tab : ConfigSearchsTabs())
         options.push_back(ProfileFixture::Option(tab.Option, "Y", "Y"));

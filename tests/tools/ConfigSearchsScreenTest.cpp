@@ -8,6 +8,7 @@
 #include "EnterpriseTables.h"
 #include "ModelToolsSearchs.h"
 #include "ProfileFixture.h"
+#include "ReportStoreFixture.h"
 #include "TestServices.h"
 #include "ViewConfigSearchs.h"
 
@@ -259,14 +260,7 @@ private:
         setup->SetLanguage(TLanguageLocation::en_GB);
         setup->SetDBController(FDB->NewController());
         setup->DBController()->SetUserLogged(AUser);
-        auto user = std::make_unique<TUserOrm>(TDisplayFormats());
-        user->New();
-        user->FCD_USER->SetAsString(AUser);
-        user->FDS_USER->SetAsString(AUser);
-        user->FTHE_PASSWORD->SetAsString(QStringLiteral("x"));
-        user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
-        user->Post();
-        setup->SetUserLogged(std::move(user));
+        setup->SetUserLogged(ReportStoreFixture::User(AUser, AUser));
         setup->SetProfileOptions(std::move(AOptions));
         return setup;
     }
