@@ -70,7 +70,12 @@ void TConfigSearchsController::InitializeView() {
     for (QTabWidget* control : view->GroupControls)
         control->setCurrentIndex(control->count() - 1);
     ApplyProfile();
-    view->TabControl->setCurrentIndex(0);
+    // The data sheets first, unless the profile hides them all.
+    for (int group = 0; group < view->TabControl->count(); ++group)
+        if (view->TabControl->isTabVisible(group)) {
+            view->TabControl->setCurrentIndex(group);
+            break;
+        }
     RegisterControls();
     WireView();
     SetTreesCheckable(false);

@@ -177,6 +177,8 @@ private slots:
         QVERIFY(!view->TabControl->isTabVisible(0)); // no data-sheet tab left
         QVERIFY(view->TabControl->isTabVisible(1));
         QVERIFY(view->TabControl->isTabVisible(2));
+        QCOMPARE(view->TabControl->currentIndex(), 1);
+        QCOMPARE(view->ShownTab(), 11);
         QTabWidget* sales = view->GroupControls[1];
         QVERIFY(sales->isTabVisible(sales->indexOf(Page("OrdersSales"))));
         QVERIFY(!sales->isTabEnabled(sales->indexOf(Page("OrdersSales")))); // its module is not built
