@@ -1,9 +1,10 @@
 #include "Corvelan.WaitCursor.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 TWaitCursor::TWaitCursor() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 TWaitCursor::~TWaitCursor() {
