@@ -30,8 +30,7 @@ QString PatternOf(const QStringList& words) {
 // compare otherwise ("ß" as "SS", "æ"), which may then overlap anything.
 QChar Folded(QChar c) {
     const QChar base = c.unicode() < 128 ? c : QString(c).normalized(QString::NormalizationForm_D).at(0);
-    if (base.unicode() >= 128 || (c.unicode() >= 128 && !base.isLetter())) return {};
-    return base.toUpper();
+    return base.unicode() < 128 ? base.toUpper() : QChar();
 }
 
 bool MayBeTheSame(QChar a, QChar b) {
@@ -177,10 +176,7 @@ TSearchTerms TCombinations::SearchTerms(bool AOneToOneCharacters) const {
         groups << QList<int>(FTokens.size());
         std::iota(groups[0].begin(), groups[0].end(), 0);
     }
-    for (const QList<int>& group : std::as_const(groups)) {
-        const QStringList orders = OrdersOf(FTokens, group);
-        if (orders.size() > 1 || orders.first() != PatternOf({FTokens[group.first()]}))
-            terms.Alternatives << orders;
-    }
+    for (const QList<int>& group : std::as_const(groups))
+        if (group.size() > 1) terms.Alternatives << OrdersOf(FTokens, group);
     return terms;
 }

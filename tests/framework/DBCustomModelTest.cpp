@@ -11,6 +11,15 @@ namespace {
 const QString RoutesExpression = QStringLiteral("UPPER( TRIM(COALESCE(CD_ROUTE, '')) COLLATE UTF8 || '|' || "
                                                 "TRIM(COALESCE(DS_ROUTE, '')) COLLATE UTF8 || '|' )");
 
+// The codes of the model's list for a condition, in the list's order.
+QStringList OrderedCodes(TRoutesTestModel& model, QStringList lines, const QVariantMap& params) {
+    lines << QStringLiteral("ORDER BY ") + model.GetOrderByText();
+    auto query = model.DBController().GetQuery(lines);
+    query->SetParams(params);
+    query->Open();
+    return Codes(*query);
+}
+
 // The list's search as first written: one LIKE alternative per order of the words,
 // kept to check that the cheaper statement finds the same rows.
 QStringList PermutationSearch(TRoutesTestModel& model, const QString& text) {
@@ -31,11 +40,7 @@ QStringList PermutationSearch(TRoutesTestModel& model, const QString& text) {
         if (patterns.isEmpty()) lines << QStringLiteral("WHERE (1 = 1)");
         lines << model.FilterText();
     }
-    lines << QStringLiteral("ORDER BY ") + model.GetOrderByText();
-    auto query = model.DBController().GetQuery(lines);
-    query->SetParams(patterns);
-    query->Open();
-    return Codes(*query);
+    return OrderedCodes(model, lines, patterns);
 }
 
 class SearchTest : public ::testing::Test {
@@ -100,6 +105,7 @@ TEST_F(SearchTest, FindsTheRowsOfThePermutationSearch) {
         {"cafe nandu", "", {"C2"}},
         {"ß s", "", {"S1"}},
         {"a?a", "", {"A1", "H1", "R2"}},
+        {"a?a r", "", {"R2"}}, // the "r" of "O'Hara" lies inside "ara"
         {"p*road", "", {"R4"}},
         {"red oak", "AND CD_ROUTE <> 'R1'", {"OAK", "R3"}},
         {"",
@@ -132,11 +138,7 @@ QStringList RowsHoldingEveryWord(TRoutesTestModel& model, const QString& text) {
                      model.StringOfValues() + QStringLiteral(" LIKE UPPER(:") + name + u')';
         patterns.insert(name, u'%' + word + u'%');
     }
-    lines << QStringLiteral("ORDER BY ") + model.GetOrderByText();
-    auto query = model.DBController().GetQuery(lines);
-    query->SetParams(patterns);
-    query->Open();
-    return Codes(*query);
+    return OrderedCodes(model, lines, patterns);
 }
 
 TEST(DBCustomModel, RandomWordListsFindTheRowsOfThePermutationSearch) {
