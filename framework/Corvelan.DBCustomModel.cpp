@@ -73,6 +73,8 @@ void TDBCustomModel::ApplySearchQuery(TQuery& AQuery, const QString& AText) {
             QStringLiteral("It's necessary initialize StringOfValues before call ExecuteSearch method"));
     QStringList lines = FOriginalQuery;
     QVariantMap patterns;
+    // Firebird and InterBase compare the search text under the binary UTF8 collation;
+    // SQL Server under the database's own, which may ignore or expand characters.
     if (FCombinations.SetTextToSearch(AText) && FCombinations.Count() > 0)
         lines << SearchCondition(FCombinations.SearchTerms(IsInterbaseDialect(FDBController.DBType())),
                                  patterns);
