@@ -92,10 +92,17 @@ void TDBCustomModel::ApplySearchQuery(TQuery& AQuery, const QString& AText) {
 // WHERE and, in parentheses, the required patterns joined by AND, then each group
 // of alternatives as one parenthesised OR; every pattern a bound parameter.
 QStringList TDBCustomModel::SearchCondition(const TSearchTerms& ATerms, QVariantMap& AParams) const {
+    // Firebird sizes an untyped parameter from the other side of the comparison, so a text
+    // longer than a short search expression (one narrow column) failed with a truncation
+    // error instead of finding nothing: the pattern carries its own width there.
+    const bool typed = IsInterbaseDialect(FDBController.DBType());
     const auto like = [&](const QString& prefix, const QString& pattern) {
         const QString name = SearchParamName(AParams.size());
-        AParams.insert(name, u'%' + pattern + u'%');
-        return QStringLiteral("%1%2 LIKE UPPER(:%3)").arg(prefix, FStringOfValues, name);
+        const QString value = u'%' + pattern + u'%';
+        AParams.insert(name, value);
+        const QString parameter =
+            typed ? QStringLiteral("CAST(:%1 AS VARCHAR(%2))").arg(name).arg(value.size()) : u':' + name;
+        return QStringLiteral("%1%2 LIKE UPPER(%3)").arg(prefix, FStringOfValues, parameter);
     };
     QStringList lines{QStringLiteral("WHERE (")};
     for (const QString& pattern : ATerms.Required)

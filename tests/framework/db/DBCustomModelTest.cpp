@@ -63,17 +63,28 @@ protected:
 } // namespace
 
 TEST_F(SearchTest, EachWordIsRequiredAndOrdersRemainOnlyWhereWordsOverlap) {
-    const QString like = RoutesExpression + QStringLiteral(" LIKE UPPER(:prmSEARCH%1)");
+    const auto like = [](const char* number, int width) {
+        return RoutesExpression +
+               QStringLiteral(" LIKE UPPER(CAST(:prmSEARCH%1 AS VARCHAR(%2)))").arg(number).arg(width);
+    };
     EXPECT_EQ(Model->Search(QStringLiteral("red oak")), (QStringList{"OAK", "R1", "R3"}));
     EXPECT_EQ(Model->Main->SQL(),
-              (QStringList{"SELECT CD_ROUTE, DS_ROUTE FROM ROUTES", "WHERE (", like.arg("000"),
-                           "AND " + like.arg("001"), ")", "ORDER BY CD_ROUTE COLLATE UTF8 "}));
+              (QStringList{"SELECT CD_ROUTE, DS_ROUTE FROM ROUTES", "WHERE (", like("000", 7),
+                           "AND " + like("001", 7), ")", "ORDER BY CD_ROUTE COLLATE UTF8 "}));
 
     Model->Search(QStringLiteral("ab ba"));
     EXPECT_EQ(Model->Main->SQL(),
-              (QStringList{"SELECT CD_ROUTE, DS_ROUTE FROM ROUTES", "WHERE (", like.arg("000"),
-                           "AND " + like.arg("001"), "AND (", like.arg("002"), "OR " + like.arg("003"), ")",
-                           ")", "ORDER BY CD_ROUTE COLLATE UTF8 "}));
+              (QStringList{"SELECT CD_ROUTE, DS_ROUTE FROM ROUTES", "WHERE (", like("000", 6),
+                           "AND " + like("001", 6), "AND (", like("002", 9), "OR " + like("003", 9), ")", ")",
+                           "ORDER BY CD_ROUTE COLLATE UTF8 "}));
+}
+
+TEST_F(SearchTest, ATextLongerThanANarrowExpressionFindsNothing) {
+    // One three-character column as the whole search expression.
+    Model->SetStringOfValues(QStringLiteral("UPPER(CD_ROUTE)"));
+    EXPECT_EQ(Model->Search(QStringLiteral("r1")), QStringList{"R1"});
+    EXPECT_EQ(Model->Search(QStringLiteral("abcdefghijk")), QStringList{});
+    EXPECT_EQ(Model->Search(QStringLiteral("r1 longerword")), QStringList{});
 }
 
 TEST_F(SearchTest, FindsTheRowsOfThePermutationSearch) {
