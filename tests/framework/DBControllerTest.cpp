@@ -12,7 +12,8 @@
 
 TEST(DBController, OpensAndQueriesAnEmbeddedDatabase) {
     TestDatabase database;
-    auto query = database.DB().GetQuery({QStringLiteral("SELECT 1 AS ONE"), QStringLiteral("FROM RDB$DATABASE")});
+    auto query =
+        database.DB().GetQuery({QStringLiteral("SELECT 1 AS ONE"), QStringLiteral("FROM RDB$DATABASE")});
     query->Open();
     ASSERT_FALSE(query->Eof());
     EXPECT_EQ(query->AsInteger(QStringLiteral("ONE")), 1);
@@ -83,7 +84,8 @@ TEST(DBController, EngineSpecificTexts) {
 
 TEST(DBController, CurrentVersionIsTheNewestInstallation) {
     TestDatabase database;
-    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE INSTALLATION (CD_INSTALLATION INTEGER, VERSION_DB VARCHAR(10))"));
+    database.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE INSTALLATION (CD_INSTALLATION INTEGER, VERSION_DB VARCHAR(10))"));
     database.DB().ExecuteDirect(QStringLiteral("INSERT INTO INSTALLATION VALUES (1, '1.00')"));
     database.DB().ExecuteDirect(QStringLiteral("INSERT INTO INSTALLATION VALUES (2, '1.01')"));
     EXPECT_EQ(database.DB().GetCurrentDBVersion(), QStringLiteral("1.01"));
@@ -139,4 +141,45 @@ TEST(DBController, TwoProcessesHoldOneDatabase) {
     auto count = database.DB().GetQuery({QStringLiteral("SELECT COUNT(*) AS N FROM T")});
     count->Open();
     EXPECT_EQ(count->AsInteger(QStringLiteral("N")), 2);
+}
+
+// A commit the engine refuses (here a commit trigger) is rolled back: no transaction
+// stays open, nothing is stored, and the error carries the engine's code.
+TEST(DBController, ARefusedCommitRollsBackAndRaisesTheEnginesCode) {
+    TestDatabase database;
+    TDBController& db = database.DB();
+    db.ExecuteDirect(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    db.ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_NO_COMMIT 'commit refused'"));
+    db.ExecuteDirect(QStringLiteral("CREATE TRIGGER T_NO_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                                    "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'REFUSE') = '1') "
+                                    "THEN EXCEPTION E_NO_COMMIT; END"));
+    const auto openTransactions = [&db] {
+        auto query = db.GetQuery({QStringLiteral("SELECT COUNT(*) AS N FROM MON$TRANSACTIONS"),
+                                  QStringLiteral("WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION")});
+        query->Open();
+        return query->AsInteger(QStringLiteral("N"));
+    };
+    const qint64 idle = openTransactions(); // the counting query's own
+    {
+        TTransaction transaction(db);
+        db.GetQuery({QStringLiteral("INSERT INTO T (A) VALUES (1)")})->ExecSQL();
+        db.GetQuery({QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'REFUSE', '1') "
+                                    "FROM RDB$DATABASE")})
+            ->Open();
+        try {
+            transaction.Commit();
+            FAIL() << "the commit was not refused";
+        } catch (const EDatabaseError& e) {
+            EXPECT_FALSE(e.NativeCode().isEmpty());
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("commit refused"))) << e.what();
+        }
+        EXPECT_FALSE(db.InTransaction());
+    }
+    EXPECT_EQ(openTransactions(), idle);
+    auto count = db.GetQuery({QStringLiteral("SELECT COUNT(*) AS N FROM T")});
+    count->Open();
+    EXPECT_EQ(count->AsInteger(QStringLiteral("N")), 0);
+    TTransaction again(db);
+    db.GetQuery({QStringLiteral("INSERT INTO T (A) VALUES (2)")})->ExecSQL();
+    EXPECT_NO_THROW(again.Commit());
 }

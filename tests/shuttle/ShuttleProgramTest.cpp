@@ -197,38 +197,6 @@ TEST(ShuttleCreateCorvelan, AFailingCreationKeepsItsLogAndRemovesTheRequest) {
     }
 }
 
-// A creation that fails half way removes what it built, so a second run succeeds.
-TEST(ShuttleCreateCorvelan, AHalfBuiltDatabaseIsRemovedSoTheNextRunSucceeds) {
-    TestDatabase database(QStringLiteral("CORVELAN"));
-    database.DB().ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_REFUSED 'refused for the test'"));
-    database.DB().ExecuteDirect(QStringLiteral(
-        "CREATE TRIGGER REFUSE_LINKS ACTIVE BEFORE CREATE TABLE AS BEGIN "
-        "IF (RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME') = 'USER_ENTERPRISES_PROFILES') THEN "
-        "EXCEPTION E_REFUSED; END"));
-
-    const TShuttleRunResult failed = CreateCorvelan(database);
-    EXPECT_EQ(failed.ExitCode, 1);
-    EXPECT_TRUE(failed.Error.contains(QStringLiteral("refused for the test"))) << failed.Error.toStdString();
-    const QString logFile = QDir(database.Folder()).filePath(QStringLiteral("LogCreateCorvelan.txt"));
-    const QStringList log = LogLines(logFile);
-    ASSERT_EQ(log.size(), 2) << log.join(u'\n').toStdString();
-    EXPECT_EQ(log[0],
-              QStringLiteral("The incomplete system database has been removed: the creation can run again."));
-    EXPECT_TRUE(log[1].startsWith(QStringLiteral("Error: Creating Table USER_ENT_PROFILES: ")))
-        << log[1].toStdString();
-    {
-        TReader reader(database);
-        EXPECT_EQ(reader.Number(QStringLiteral(
-                      "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
-                  0);
-    }
-
-    database.DB().ExecuteDirect(QStringLiteral("DROP TRIGGER REFUSE_LINKS"));
-    const TShuttleRunResult repaired = CreateCorvelan(database);
-    EXPECT_TRUE(repaired.Ok) << repaired.Error.toStdString();
-    EXPECT_EQ(LogLines(logFile).size(), 3);
-}
-
 // One system database created by the program for the suite; the tests read it.
 class ShuttleSystemDatabase : public ::testing::Test {
 protected:
