@@ -51,9 +51,11 @@ TDBController::TDBController(TDBType dbType, TDBSubtype dbSubtype) : FDBType(dbT
 }
 
 TDBController::~TDBController() {
-    if (!HasConnection()) return;
+    if (!HasConnection())
+        return;
     if (FDBConnection.isOpen()) {
-        if (FInTransaction) FDBConnection.rollback();
+        if (FInTransaction)
+            FDBConnection.rollback();
         FDBConnection.close();
     }
     FDBConnection = QSqlDatabase();
@@ -65,10 +67,12 @@ QString TDBController::DatabasePath() const {
 }
 
 void TDBController::OpenConnection() {
-    if (IsConnected()) return;
+    if (IsConnected())
+        return;
     if (FDBType == TDBType::dbtInterbase)
         throw Exception(QStringLiteral("Corvelan.DBController: OpenConnection still not implemented"));
-    if (!HasConnection()) throw Exception(QStringLiteral("Corvelan.DBController: engine without connection"));
+    if (!HasConnection())
+        throw Exception(QStringLiteral("Corvelan.DBController: engine without connection"));
     if (FDBType == TDBType::dbtFirebird) {
         FDBConnection.setHostName(FDBSubtype == TDBSubtype::dbstFBServer ? FHostName : QString());
         if (FDBSubtype == TDBSubtype::dbstFBServer || FDBSubtype == TDBSubtype::dbstFBEmbedded)
@@ -82,16 +86,16 @@ void TDBController::OpenConnection() {
     }
     FDBConnection.setUserName(FUserName);
     FDBConnection.setPassword(FPassword);
-    if (!FDBConnection.open()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+    if (!FDBConnection.open())
+        throw Exception(ConnectionErrorText(FDBConnection.lastError()));
 }
 
-bool TDBController::IsConnected() const {
-    return HasConnection() && FDBConnection.isOpen();
-}
+bool TDBController::IsConnected() const { return HasConnection() && FDBConnection.isOpen(); }
 
 bool TDBController::Disconnect() {
     if (HasConnection() && FDBConnection.isOpen()) {
-        if (FInTransaction) FDBConnection.rollback();
+        if (FInTransaction)
+            FDBConnection.rollback();
         FInTransaction = false;
         FDBConnection.close();
     }
@@ -125,8 +129,10 @@ bool TDBController::AskServerForDatabase(const TDBController& on, const QString&
 }
 
 bool TDBController::DatabaseExists() const {
-    if (IsInterbaseDialect(FDBType)) return QFileInfo::exists(DatabasePath());
-    if (FDBType != TDBType::dbtMSSQL) return false;
+    if (IsInterbaseDialect(FDBType))
+        return QFileInfo::exists(DatabasePath());
+    if (FDBType != TDBType::dbtMSSQL)
+        return false;
     auto master = Clone(QStringLiteral("master"));
     try {
         master->OpenConnection();
@@ -140,7 +146,8 @@ bool TDBController::DatabaseExists(const QString& ADatabaseName) const {
     if (IsInterbaseDialect(FDBType)) {
         if (FDBSubtype == TDBSubtype::dbstFBEmbedded)
             return QFileInfo::exists(QDir(FDataFolder).filePath(ADatabaseName + DBFileExtension()));
-        if (FDBSubtype != TDBSubtype::dbstFBServer) return false;
+        if (FDBSubtype != TDBSubtype::dbstFBServer)
+            return false;
         TDBController probe(TDBType::dbtFirebird, TDBSubtype::dbstFBServer);
         probe.FHostName = FHostName;
         probe.FDataFolder = FDataFolder;
@@ -153,11 +160,13 @@ bool TDBController::DatabaseExists(const QString& ADatabaseName) const {
         } catch (const Exception& e) {
             // Only a missing file means "does not exist"; a refused login or an
             // unreachable server is an error the caller must see.
-            if (IsFirebirdFileMissingError(e.Message())) return false;
+            if (IsFirebirdFileMissingError(e.Message()))
+                return false;
             throw;
         }
     }
-    if (FDBType == TDBType::dbtMSSQL) return AskServerForDatabase(*this, ADatabaseName);
+    if (FDBType == TDBType::dbtMSSQL)
+        return AskServerForDatabase(*this, ADatabaseName);
     return false;
 }
 
@@ -167,7 +176,8 @@ bool IsFirebirdFileMissingError(const QString& errorText) {
 }
 
 QString TDBController::GetCurrentDBVersion() const {
-    if (!IsConnected()) return QStringLiteral("DB not connected");
+    if (!IsConnected())
+        return QStringLiteral("DB not connected");
     auto query = GetQuery({QStringLiteral("SELECT VERSION_DB FROM INSTALLATION"),
                            QStringLiteral("ORDER BY CD_INSTALLATION DESC")});
     query->Open();
@@ -203,12 +213,11 @@ QString TDBController::Collate(bool IsTheLast) const {
     return clause + (IsTheLast ? QStringLiteral("  ") : QStringLiteral(", "));
 }
 
-QString TDBController::GetPassword() const {
-    return TEncode().Encode(FPassword);
-}
+QString TDBController::GetPassword() const { return TEncode().Encode(FPassword); }
 
 void TDBController::SetPassword(const QString& encoded) {
-    if (encoded == FPassword) return;
+    if (encoded == FPassword)
+        return;
     FPassword = TEncode().Decode(encoded);
 }
 
@@ -224,12 +233,14 @@ void TDBController::ExecuteDirect(const QString& sql) {
 void TDBController::StartTransaction() {
     if (FInTransaction)
         throw Exception(QStringLiteral("A transaction is already active on this connection."));
-    if (!FDBConnection.transaction()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+    if (!FDBConnection.transaction())
+        throw Exception(ConnectionErrorText(FDBConnection.lastError()));
     FInTransaction = true;
 }
 
 void TDBController::Commit() {
-    if (!FInTransaction) return;
+    if (!FInTransaction)
+        return;
     // A refused commit leaves the transaction open in the engine: it is rolled back
     // before the refusal is raised.
     if (IsInterbaseDialect(FDBType)) {
@@ -241,21 +252,23 @@ void TDBController::Commit() {
             FInTransaction = false;
             return;
         }
-        const QSqlError error = commit.lastError();
-        Rollback();
-        throw EDatabaseError(ConnectionErrorText(error), error.nativeErrorCode());
+        RollbackAndRaise(commit.lastError());
     }
     if (FDBConnection.commit()) {
         FInTransaction = false;
         return;
     }
-    const QSqlError error = FDBConnection.lastError();
+    RollbackAndRaise(FDBConnection.lastError());
+}
+
+void TDBController::RollbackAndRaise(const QSqlError& error) {
     Rollback();
     throw EDatabaseError(ConnectionErrorText(error), error.nativeErrorCode());
 }
 
 void TDBController::Rollback() {
-    if (!FInTransaction) return;
+    if (!FInTransaction)
+        return;
     FInTransaction = false;
     FDBConnection.rollback();
 }
@@ -269,11 +282,13 @@ TTransaction::TTransaction(TDBController& db) : FDB(db) {
 }
 
 TTransaction::~TTransaction() {
-    if (!FDone) FDB.Rollback();
+    if (!FDone)
+        FDB.Rollback();
 }
 
 void TTransaction::Commit() {
-    if (FDone) return;
+    if (FDone)
+        return;
     FDone = true;
     FDB.Commit();
 }

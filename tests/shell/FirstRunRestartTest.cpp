@@ -72,14 +72,31 @@ struct TInstallation {
     }
 };
 
-void StartHelper(QProcess& helper, const TInstallation& installation) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), installation.Home.path());
-    environment.remove(QStringLiteral("XDG_DATA_HOME"));
-    helper.setProcessEnvironment(environment);
-    helper.start(QStringLiteral(FIRST_RUN_HELPER), QStringList());
-    ASSERT_TRUE(helper.waitForStarted());
-}
+// One start of the first-run steps. Each start gets a lock folder of its own for the
+// engine, as after a reboot: a process killed inside the engine may leave the shared
+// memory there locked, and that must never reach other runs or other programs.
+class THelperRun {
+public:
+    THelperRun(const TInstallation& installation, const QString& lockFolder) {
+        QDir().mkpath(lockFolder);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), installation.Home.path());
+        environment.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder);
+        environment.remove(QStringLiteral("XDG_DATA_HOME"));
+        Process.setProcessEnvironment(environment);
+        Process.start(QStringLiteral(FIRST_RUN_HELPER), QStringList());
+        Process.waitForStarted();
+    }
+    ~THelperRun() { KillAll(); }
+    // The run and the database program it started, at once.
+    void KillAll() {
+        if (Process.state() == QProcess::NotRunning) return;
+        ::kill(-pid_t(Process.processId()), SIGKILL);
+        Process.waitForFinished(BuildTimeoutMs);
+    }
+
+    QProcess Process;
+};
 
 // The database program the helper is running, if any.
 pid_t ChildOf(qint64 pid) {
@@ -103,30 +120,27 @@ TEST_P(FirstRunRestart, TheNextStartCompletesTheInstallation) {
     TInstallation installation;
     const QString trigger = installation.File(QLatin1String(moment.Trigger));
     {
-        QProcess first;
-        StartHelper(first, installation);
+        THelperRun first(installation, installation.Home.filePath(QStringLiteral("lock-first")));
         const QDeadlineTimer limit(BuildTimeoutMs);
-        while (!QFile::exists(trigger) && first.state() == QProcess::Running && !limit.hasExpired())
-            first.waitForFinished(5);
-        ASSERT_TRUE(QFile::exists(trigger))
-            << "the first run ended before the moment: " << first.readAllStandardError().toStdString();
+        while (!QFile::exists(trigger) && first.Process.state() == QProcess::Running && !limit.hasExpired())
+            first.Process.waitForFinished(5);
+        ASSERT_TRUE(QFile::exists(trigger)) << "the first run ended before the moment: "
+                                            << first.Process.readAllStandardError().toStdString();
         QThread::msleep(moment.DelayMs);
         if (moment.OnlyDatabaseProgram) {
-            const pid_t program = ChildOf(first.processId());
+            const pid_t program = ChildOf(first.Process.processId());
             ASSERT_NE(program, 0) << "no database program was running";
             ::kill(program, SIGKILL);
-            ASSERT_TRUE(first.waitForFinished(BuildTimeoutMs));
-            EXPECT_EQ(first.exitCode(), 1);
+            ASSERT_TRUE(first.Process.waitForFinished(BuildTimeoutMs));
+            EXPECT_EQ(first.Process.exitCode(), 1);
         } else {
-            ::kill(-pid_t(first.processId()), SIGKILL);
-            ASSERT_TRUE(first.waitForFinished(BuildTimeoutMs));
-            EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
+            first.KillAll();
+            EXPECT_EQ(first.Process.exitStatus(), QProcess::CrashExit);
         }
     }
-    QProcess next;
-    StartHelper(next, installation);
-    ASSERT_TRUE(next.waitForFinished(BuildTimeoutMs));
-    ASSERT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+    THelperRun next(installation, installation.Home.filePath(QStringLiteral("lock-next")));
+    ASSERT_TRUE(next.Process.waitForFinished(BuildTimeoutMs));
+    ASSERT_EQ(next.Process.exitCode(), 0) << next.Process.readAllStandardError().toStdString();
     installation.ExpectComplete();
 }
 

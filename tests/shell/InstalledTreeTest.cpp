@@ -16,9 +16,12 @@
 
 namespace {
 
+// The engine's shared memory goes into the home too: the desktop program is stopped
+// with a signal at the end.
 QProcessEnvironment CleanHome(const QString& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("FIREBIRD"));
+    environment.insert(QStringLiteral("FIREBIRD_LOCK"), QDir(home).filePath(QStringLiteral("lock")));
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -82,7 +85,8 @@ TEST_F(InstalledTree, TheDesktopProgramStartsTheFirstRun) {
     const bool ended = program.waitForFinished(8000);
     const QByteArray errors = program.readAllStandardError();
     if (!ended) {
-        program.kill();
+        program.terminate();
+        if (!program.waitForFinished(10000)) program.kill();
         program.waitForFinished();
     }
     EXPECT_FALSE(ended) << "exit code " << program.exitCode() << ": " << errors.toStdString();

@@ -10,6 +10,7 @@
 #include "TestDatabase.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -194,6 +195,31 @@ TEST(ShuttleCreateCorvelan, AFailingCreationKeepsItsLogAndRemovesTheRequest) {
         ASSERT_EQ(log.size(), 1) << c.Name;
         EXPECT_TRUE(log[0].startsWith(QStringLiteral("Error: "))) << log[0].toStdString();
         EXPECT_TRUE(log[0].contains(QLatin1String(c.Message))) << log[0].toStdString();
+    }
+}
+
+// The database of a request is a plain name in the data folder: anything that could
+// reach another folder is refused before any file is touched.
+TEST(ShuttleRequestDatabase, ANameThatIsNotPlainIsRefusedAndNoFileIsMade) {
+    QTemporaryDir root;
+    const QString data = QDir(root.path()).filePath(QStringLiteral("a/data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString outside = QDir(root.path()).filePath(QStringLiteral("outside"));
+    for (const QString& name :
+         {QStringLiteral("../x"), outside + QStringLiteral("/ESC"), QStringLiteral("a/b"), QString(),
+          QStringLiteral(".."), QStringLiteral("../../outside/ESC")}) {
+        const QString request = RequestIn(data);
+        CreateShuttleFile(request, EmbeddedRequestKeys(QStringLiteral("CREATE_ENTERPRISE"), name, data,
+                                                       QStringLiteral("en_GB")));
+        const TShuttleRunResult result = RunShuttle(request);
+        EXPECT_EQ(result.ExitCode, 1) << name.toStdString();
+        EXPECT_TRUE(result.Error.contains(QStringLiteral("is not a plain name")))
+            << result.Error.toStdString();
+        EXPECT_FALSE(QFile::exists(request));
+        QStringList made;
+        for (QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            made << it.next();
+        EXPECT_EQ(made, QStringList()) << name.toStdString();
     }
 }
 
