@@ -113,6 +113,10 @@ struct TKillMoment {
     bool OnlyDatabaseProgram; // else the first run and its database program together, as a power loss
 };
 
+void PrintTo(const TKillMoment& moment, std::ostream* out) {
+    *out << moment.Name;
+}
+
 class FirstRunRestart : public ::testing::TestWithParam<TKillMoment> {};
 
 TEST_P(FirstRunRestart, TheNextStartCompletesTheInstallation) {
