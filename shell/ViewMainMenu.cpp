@@ -15,6 +15,7 @@
 #include "FirstRunCreation.h"
 #include "MainMenus.h"
 #include "ModelEnterprises.h"
+#include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
 #include "ViewWizardBrenolit.h"
 #include "ViewWizardConnection.h"
@@ -262,6 +263,8 @@ void TFormMainMenu::ApplicationStartUp() {
     AppConfig->InstallOptionCheck(*FControllers);
     if (const auto language = LanguageLocationFromText(AppConfig->ConfigUser()->FID_LANGUAGE->AsString()))
         FSetup->SetLanguage(*language);
+    // Modules built since the last start get their default searches; a failure is reported.
+    CheckSearchDefinitionsAtStartUp(*FSetup->DBController(), FSetup->DisplayFormats());
     SynchronizeReports();
     ConfigureMenus();
     SetIntlViewTexts();
