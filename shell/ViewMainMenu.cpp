@@ -110,6 +110,10 @@ void TFormMainMenu::showEvent(QShowEvent* AEvent) {
 void TFormMainMenu::FormShow() {
     move(0, 0);
     FitStripToMenuBar();
+    if (TFirstRunCreation::IncompleteRunFound(*FSetup)) {
+        TMessage::Information(this, TFirstRunCreation::IncompleteRunMessage());
+        TFirstRunCreation::RemoveIncompleteRun(*FSetup);
+    }
     if (!QFileInfo::exists(FSetup->GetConfigFileName())) {
         StartFirstRun();
         return;
@@ -170,6 +174,9 @@ void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
     FreeLater(FWizardFirebird);
     TFirstRunCreation creation(*FSetup, request);
     creation.SetOnShowMessage([this](const QString& AText) { TMessage::Information(this, AText); });
+    creation.SetOnAskRebuild([this](const QString& AText) {
+        return TMessage::Confirmation(this, AText, TBtnMessage::mbNo) == TModalResult::mrYes;
+    });
     try {
         creation.Execute();
     } catch (const Exception& failure) {
