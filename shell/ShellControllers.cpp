@@ -1,4 +1,5 @@
 #include "ControllerAboutInvoicing.h"
+#include "ControllerConfigSearchs.h"
 #include "ControllerInformation.h"
 #include "ControllerIssueReporting.h"
 #include "ControllerMenuGraphicAdmin.h"
@@ -19,6 +20,7 @@ void RegisterShellControllers() {
     RegisterIssueReportingController();
     RegisterAdminControllers();
     RegisterMastersControllers();
+    RegisterToolsControllers();
 }
 
 void LaunchGraphicMenu(TControllersManager& AControllers, TSetup& ASetup, QWidget* AMainWindow) {
