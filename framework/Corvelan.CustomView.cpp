@@ -506,6 +506,14 @@ void TFormCustomView::SetMaxLengthToFields(const TBindDataSet& ADataSet) {
     }
 }
 
+void TFormCustomView::SetTabChain(std::initializer_list<QWidget*> AControls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : AControls) {
+        if (previous) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 // Placement
 
 void TFormCustomView::SetMainForm(QWidget* AForm) {

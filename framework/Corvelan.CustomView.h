@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -200,6 +201,8 @@ public:
     void SetCloseHandledByOwner(bool Value) { FCloseHandledByOwner = Value; }
     // The control focused when the form is shown.
     void SetActiveControl(QWidget* AControl) { FActiveControl = AControl; }
+    // Tab walks the controls in this order (the order they are seen in).
+    static void SetTabChain(std::initializer_list<QWidget*> AControls);
 
     // Shows the form application-modal until a modal result is set; answers it.
     int ShowModal();

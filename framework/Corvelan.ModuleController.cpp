@@ -111,6 +111,7 @@ void TModuleController::Run() {
     SetLinkMainGrid(view->GridMain);
     RegisterControls();
     RegisterStandardButtons();
+    view->SetVisualTabOrder();
     SetIntlViewTexts();
     view->ApplyCommonAspects();
     view->SetFormMode(TMode::fmView);
@@ -195,8 +196,7 @@ void TModuleController::ConfirmChoice() {
     if (!HookMethod().IsAssigned()) return;
     TCustomOrm* chosen = SelectedRecord();
     if (!chosen) return;
-    if (!HookMethod().Call(*this, chosen))
-        TMessage::Information(View(), LinkedWindowGoneText());
+    if (!HookMethod().Call(*this, chosen)) TMessage::Information(View(), LinkedWindowGoneText());
 }
 
 QString TModuleController::LinkedWindowGoneText() const {
