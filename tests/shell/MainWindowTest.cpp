@@ -224,6 +224,11 @@ void CheckMenuBarByKeyboard(TFormMainMenu& AWindow) {
     for (QAction* action : bar->actions())
         if (action->isVisible() && action->menu()) menus << action;
     QVERIFY(menus.size() > 2);
+    // Alt alone puts the keyboard on the first menu, Esc takes it off again.
+    QTest::keyClick(&AWindow, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(bar->activeAction(), menus.first());
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QVERIFY(!bar->activeAction());
     for (QAction* menu : menus) {
         QVERIFY2(bar->rect().contains(bar->actionGeometry(menu)), qPrintable(menu->text()));
         const QChar letter = MnemonicOf(menu->text());
@@ -234,7 +239,9 @@ void CheckMenuBarByKeyboard(TFormMainMenu& AWindow) {
     }
     QTest::keyClick(&AWindow, Qt::Key_F10);
     QTRY_VERIFY(menus.first()->menu()->isVisible());
-    menus.first()->menu()->hide();
+    QTest::keyClick(menus.first()->menu(), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!bar->activeAction());
 }
 
 TIssueReportingController* IssueReport(TFormMainMenu& AWindow) {
