@@ -4,7 +4,6 @@
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.Setup.h"
 #include "IntlInformation.h"
-#include "ShellWidgets.h"
 #include "ViewAboutInvoicing.h"
 
 #include <QLabel>
@@ -25,7 +24,7 @@ void TAboutInvoicingController::Run() {
     SetIntlViewTexts();
     view->ModeListAdd(view->BtnClose, TMode::fmView);
     connect(view->BtnClose, &QPushButton::clicked, view, &QWidget::close);
-    CloseWithEscAndEnter(*view, view->BtnClose);
+    view->CloseWithEscAndEnter(view->BtnClose);
     connect(view->ImageHelp, &QToolButton::clicked, this, [this] { Guard([this] { ShowHelp(); }); });
     connect(view->LabelWeb, &QPushButton::clicked, this,
             [this] { Guard([this] { ShowWebPage(Setup().GetRootHelpPath()); }); });

@@ -2,7 +2,6 @@
 
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
-#include "ShellWidgets.h"
 #include "ViewInformation.h"
 
 #include <QLabel>
@@ -23,7 +22,7 @@ void TInformationController::Run() {
     AttachView(view);
     view->ModeListAdd(view->BtnAccept, TMode::fmView);
     connect(view->BtnAccept, &QPushButton::clicked, view, &QWidget::close);
-    CloseWithEscAndEnter(*view, view->BtnAccept);
+    view->CloseWithEscAndEnter(view->BtnAccept);
     connect(view->ImageHelp, &QToolButton::clicked, this, [this] { Guard([this] { ShowHelp(); }); });
     view->ApplyCommonAspects();
     view->SetFormMode(TMode::fmView);

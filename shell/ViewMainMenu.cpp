@@ -18,6 +18,7 @@
 #include "IntlWizardBrenolit.h"
 #include "MainMenus.h"
 #include "ModelEnterprises.h"
+#include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
 #include "ShellAddresses.h"
 #include "ViewWizardBrenolit.h"
@@ -298,6 +299,8 @@ void TFormMainMenu::ApplicationStartUp() {
     AppConfig->InstallOptionCheck(*FControllers);
     if (const auto language = LanguageLocationFromText(AppConfig->ConfigUser()->FID_LANGUAGE->AsString()))
         FSetup->SetLanguage(*language);
+    // Modules built since the last start get their default searches; a failure is reported.
+    CheckSearchDefinitionsAtStartUp(*FSetup->DBController(), FSetup->DisplayFormats());
     SynchronizeReports();
     ConfigureMenus();
     SetIntlViewTexts();

@@ -193,6 +193,9 @@ public:
 
     // Keys.
     void BindKey(TFormKey AKey, QAbstractButton* AButton);
+    // A window that only shows something: Esc and Enter press its closing button,
+    // whichever control has the focus.
+    void CloseWithEscAndEnter(QAbstractButton* AClose);
     // A module screen: F2 to Esc act only on the edit page, Enter only on the search page.
     void SetPages(QStackedWidget* APages, QWidget* ASearchPage, QWidget* AEditPage);
 
