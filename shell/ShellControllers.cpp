@@ -10,6 +10,7 @@
 #include "Corvelan.Setup.h"
 #include "MainMenus.h"
 #include "MastersControllers.h"
+#include "MastersListQueries.h"
 
 void RegisterShellControllers() {
     TControllerClass::Register<TMenuGraphicInvController>(QStringLiteral("TMenuGraphicInvController"));
@@ -20,6 +21,7 @@ void RegisterShellControllers() {
     RegisterIssueReportingController();
     RegisterAdminControllers();
     RegisterMastersControllers();
+    RegisterMastersListQueries();
     RegisterToolsControllers();
 }
 

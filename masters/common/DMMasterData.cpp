@@ -12,6 +12,8 @@ QString ColumnText(TDBType ADBType, const QString& ACollate, const TSearchedColu
     case TSearchedColumn::Date:
         return msSQL ? QStringLiteral("CONVERT(VARCHAR(30), %1, 120)").arg(AColumn.Name)
                      : QStringLiteral("CAST(%1 AS VARCHAR(30))").arg(AColumn.Name);
+    case TSearchedColumn::Number:
+        return QStringLiteral("CAST(%1 AS VARCHAR(30))").arg(AColumn.Name);
     case TSearchedColumn::Text:
         break;
     }

@@ -1,5 +1,7 @@
 #include "MastersControllers.h"
 
+#include "ControllerDiscounts.h"
+#include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
 #include "ControllerTaxes.h"
 #include "Corvelan.ControllersManager.h"
@@ -7,4 +9,6 @@
 void RegisterMastersControllers() {
     TControllerClass::Register<TTaxesController>(QStringLiteral("TTaxesController"));
     TControllerClass::Register<TPriceSchemaController>(QStringLiteral("TPriceSchemaController"));
+    TControllerClass::Register<TDiscountsController>(QStringLiteral("TDiscountsController"));
+    TControllerClass::Register<TPaymentFormsController>(QStringLiteral("TPaymentFormsController"));
 }

@@ -51,6 +51,13 @@ bool TMasterDataModel::FitsKey(const QString& ACode) const {
     return !ACode.isEmpty() && ACode.size() <= NewRecord()->Field(FKeyField).Size();
 }
 
+TMasterFailureTexts StandardFailureTexts() {
+    return {QStringLiteral("Insert imposible!  There is a problem with this operation"),
+            QStringLiteral("Update Imposible!  There is a problem with this operation"),
+            QStringLiteral("Delete Imposible!  There is a problem with this operation"),
+            QStringLiteral("Record not found!")};
+}
+
 QString InvalidCodeMessage(const QString& ACode) {
     QString invalid;
     if (!TTools::ContainsInvalidCharacterForCode(ACode, invalid)) return QString();

@@ -27,6 +27,9 @@ struct TMasterFailureTexts {
     QString NotFound;
 };
 
+// The failure texts most master-data models give, in English whatever the language.
+TMasterFailureTexts StandardFailureTexts();
+
 // The base of the models of the master-data screens: a table keyed by one code
 // column, listed by a free-text search in the model's order, read row by row into
 // new records, looked up by code, validated and written one row at a time.

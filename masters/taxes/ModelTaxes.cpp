@@ -48,8 +48,5 @@ std::unique_ptr<TTaxOrm> TTaxesModel::GetTaxRow(const QDateTime&, const QString&
 }
 
 TMasterFailureTexts TTaxesModel::FailureTexts() const {
-    return {QStringLiteral("Insert imposible!  There is a problem with this operation"),
-            QStringLiteral("Update Imposible!  There is a problem with this operation"),
-            QStringLiteral("Delete Imposible!  There is a problem with this operation"),
-            QStringLiteral("Record not found!")};
+    return StandardFailureTexts();
 }

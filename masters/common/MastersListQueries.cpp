@@ -1,0 +1,7 @@
+#include "MastersListQueries.h"
+
+#include "ModelDiscounts.h"
+
+void RegisterMastersListQueries() {
+    RegisterDiscountsListQuery();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "EnterpriseTables.h"
+
+#include <QString>
+#include <QStringList>
+
+// An enterprise database with discounts and payment forms, their keys, the tables that
+// refer to them and the tables searches, reports and layouts need; no row.
+class TermsDatabase {
+public:
+    TermsDatabase();
+
+    TDBController& DB() { return FTables.DB(); }
+    void Exec(const QString& sql, const QVariantMap& params = {}) { FTables.Exec(sql, params); }
+    qint64 Count(const QString& sql, const QVariantMap& params = {}) { return FTables.Count(sql, params); }
+    QStringList Column(const QString& sql, const QVariantMap& params = {}) {
+        return FTables.Column(sql, params);
+    }
+    void Insert(const QString& table, const QVariantMap& values) { FTables.Insert(table, values); }
+
+    // The default search definitions of the registered list queries ("DISCOUNTS" among them).
+    void WriteDefaultSearchs();
+    void AddDiscount(const QString& code, const QString& name, const QString& percentage);
+    void AddPaymentForm(const QString& code, const QString& name, const QVariant& payments,
+                        const QVariant& firstPayment = {}, const QVariant& rate = {});
+
+private:
+    EnterpriseTables FTables;
+};
