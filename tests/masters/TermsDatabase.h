@@ -12,6 +12,8 @@ public:
     TermsDatabase();
 
     TDBController& DB() { return FTables.DB(); }
+    // A second, open connection.
+    std::unique_ptr<TDBController> NewController() const { return FTables.NewController(); }
     void Exec(const QString& sql, const QVariantMap& params = {}) { FTables.Exec(sql, params); }
     qint64 Count(const QString& sql, const QVariantMap& params = {}) { return FTables.Count(sql, params); }
     QStringList Column(const QString& sql, const QVariantMap& params = {}) {

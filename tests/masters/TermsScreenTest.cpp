@@ -1,0 +1,247 @@
+#include "ControllerDiscounts.h"
+#include "ControllerPaymentForms.h"
+#include "ControllerReporting.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomView.h"
+#include "Corvelan.Setup.h"
+#include "DB_Corvelan.h"
+#include "MastersControllers.h"
+#include "TermsDatabase.h"
+#include "TestDatabase.h"
+#include "TestServices.h"
+#include "ViewDiscounts.h"
+#include "ViewPaymentForms.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// The discounts and payment-forms screens, driven by keys and buttons.
+class TermsScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        RegisterMastersControllers();
+        FSystem = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
+        TDB_Corvelan tables;
+        tables.FDBType = TDBType::dbtFirebird;
+        tables.FDB = &FSystem->DB();
+        tables.Execute();
+        FSystem->DB().ExecuteDirect(QStringLiteral(
+            "INSERT INTO USERS (CD_USER, THE_PASSWORD, ACCESS_COUNTER, RESET_PWD_NT, CONFIGURATOR) "
+            "VALUES ('ADMIN', 'x', 0, 'N', 'N')"));
+    }
+
+    void init() {
+        FDB = std::make_unique<TermsDatabase>();
+        FDB->Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
+        FDB->WriteDefaultSearchs();
+        FDB->AddDiscount(QStringLiteral("A"), QStringLiteral("Family"), QStringLiteral("12.5"));
+        FDB->AddDiscount(QStringLiteral("B"), QStringLiteral("Staff"), QStringLiteral("100"));
+        FDB->AddPaymentForm(QStringLiteral("P1"), QStringLiteral("Contado"), 1);
+        FSetup = std::make_unique<TSetup>();
+        FSetup->SetMainDBController(FSystem->OpenController());
+        FSetup->SetDBController(FDB->NewController());
+        auto user = std::make_unique<TUserOrm>(TDisplayFormats());
+        user->New();
+        user->FCD_USER->SetAsString(QStringLiteral("ADMIN"));
+        FSetup->SetUserLogged(std::move(user));
+        FSetup->SetErrorNotifier([this](const QString& AText) { FErrors << AText; });
+        FManager = std::make_unique<TControllersManager>();
+        FErrors.clear();
+    }
+
+    void cleanup() {
+        FManager.reset();
+        FlushDeletes();
+        FSetup.reset();
+        FDB.reset();
+    }
+
+    void newDiscountStartsUntickedAndCodesAreChecked() {
+        TDiscountsController& discounts = OpenDiscounts();
+        TDiscountsView* view = discounts.DiscountsView();
+        QCOMPARE(discounts.ListCount(), 2);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Discounts"));
+        view->ShowEditPage();
+        QTest::keyClick(view->EditDS_DISCOUNT, Qt::Key_F4);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QVERIFY(!view->CheckBoxOVER_PREVIOUS->isChecked());
+        QVERIFY(!view->CheckBoxFINANCIAL->isChecked());
+        QTest::keyClicks(view->EditCD_DISCOUNT, QStringLiteral("A/B"));
+        view->EditDS_DISCOUNT->setText(QStringLiteral("Volume"));
+        QTest::keyClick(view->EditCD_DISCOUNT, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QStringLiteral("Mandatory field."));
+        view->EditPRC_DISCOUNT->setText(QStringLiteral("150"));
+        QTest::keyClick(view->EditCD_DISCOUNT, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QStringLiteral("Code contains invalid character: /"));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        view->EditCD_DISCOUNT->setText(QStringLiteral("V"));
+        QTest::keyClick(view->EditCD_DISCOUNT, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(
+            FDB->Column(QStringLiteral("SELECT PRC_DISCOUNT || OVER_PREVIOUS || FINANCIAL FROM DISCOUNTS "
+                                       "WHERE CD_DISCOUNT = 'V'")),
+            QStringList{"150.000NN"});
+        QCOMPARE(discounts.ListCount(), 3);
+        view->close();
+    }
+
+    void aDiscountTheDatabaseKeepsStaysOnTheList() {
+        FDB->Insert(QStringLiteral("CUSTOMERS"), {{QStringLiteral("CD_DISCOUNT_PP"), QStringLiteral("B")},
+                                                  {QStringLiteral("CD_DISCOUNT_FIX"), QVariant()}});
+        TDiscountsController& discounts = OpenDiscounts();
+        TDiscountsView* view = discounts.DiscountsView();
+        const TTestMessages messages;
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnLast, Qt::LeftButton);
+        messages->Answer(TModalResult::mrOk);
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Delete Imposible!  There is a problem with this operation"));
+        QCOMPARE(discounts.ListCount(), 2);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM DISCOUNTS")), 2);
+        view->close();
+    }
+
+    void theReportDesignCommandFollowsTheShownScreen() {
+        FSetup->DoOnInvReportDesign();
+        QCOMPARE(FErrors.size(), 1);
+        TDiscountsController& discounts = OpenDiscounts();
+        TDiscountsView* view = discounts.DiscountsView();
+        QVERIFY(view->BtnDsgReports->isHidden());
+        FSetup->DoOnInvReportDesign();
+        QCOMPARE(FErrors.size(), 1);
+        QVERIFY(discounts.ReportDesign());
+        QVERIFY(!view->Pages->isEnabled());
+        discounts.ReportDesign()->CloseView();
+        FlushDeletes();
+        QTRY_VERIFY(view->Pages->isEnabled());
+        view->close();
+        FlushDeletes();
+        FSetup->DoOnInvReportDesign();
+        QCOMPARE(FErrors.size(), 2);
+    }
+
+    void aLanguageChangeSearchesAgainAndTurnsTheCaptions() {
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        TDiscountsController& discounts = OpenDiscounts();
+        TDiscountsView* view = discounts.DiscountsView();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Descuentos"));
+        QCOMPARE(
+            discounts.RowWidget(0).findChild<QLabel*>(QStringLiteral("BtnOrderByPercentageCaption"))->text(),
+            QStringLiteral("Porcentaje"));
+        view->EditSearch->setText(QStringLiteral("fam"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(discounts.ListCount(), 1);
+        FDB->AddDiscount(QStringLiteral("F2"), QStringLiteral("Family two"), QStringLiteral("3"));
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Discounts"));
+        QCOMPARE(view->LabelPercentage->text(), QStringLiteral("Percenage"));
+        QCOMPARE(view->CheckBoxOVER_PREVIOUS->text(), QStringLiteral("Apply on previous Discount"));
+        QCOMPARE(discounts.ListCount(), 2);
+        QCOMPARE(
+            discounts.RowWidget(0).findChild<QLabel*>(QStringLiteral("BtnOrderByPercentageCaption"))->text(),
+            QStringLiteral("Percenage"));
+        view->close();
+    }
+
+    void getDiscountServesTheDocumentsWithoutAWindow() {
+        const TDiscountsController discounts(*FSetup);
+        QVERIFY(!discounts.View());
+        QCOMPARE(discounts.GetDiscount(QStringLiteral("B"))->FPRC_DISCOUNT->AsFixed(), TFixed::Parse(u"100"));
+        QVERIFY(discounts.GetDiscount(QStringLiteral("X"))->FCD_DISCOUNT->IsNull());
+    }
+
+    void paymentFormRulesReachTheStatusLine() {
+        TPaymentFormsController& forms = OpenPaymentForms();
+        TPaymentFormsView* view = forms.PaymentFormsView();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Payment Forms"));
+        view->ShowEditPage();
+        QTest::keyClick(view->EditDS_PAYMENT_FORM, Qt::Key_F4);
+        view->EditCD_PAYMENT_FORM->setText(QStringLiteral("P9"));
+        view->EditDS_PAYMENT_FORM->setText(QStringLiteral("Libre"));
+        view->EditQTY_PAYMENTS->setText(QStringLiteral("1"));
+        view->EditFREE_DUE_DATES->setText(QStringLiteral("15,x"));
+        QTest::keyClick(view->EditCD_PAYMENT_FORM, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QStringLiteral("x is not a valid Integer value"));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        view->EditFREE_DUE_DATES->setText(QStringLiteral("10,20"));
+        view->EditQTY_PAYMENTS->setText(QStringLiteral("4"));
+        view->EditRATE_OF_PAYMENTS->setText(QStringLiteral("30"));
+        QTest::keyClick(view->EditCD_PAYMENT_FORM, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(view->StatusText(), QStringLiteral("Se eliminaron los datos no compatibles."));
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT QTY_PAYMENTS || '|' || COALESCE(RATE_OF_PAYMENT, 'null') "
+                                            "FROM PAYMENT_FORMS WHERE CD_PAYMENT_FORM = 'P9'")),
+                 QStringList{"2|null"});
+
+        QTest::keyClick(view->EditDS_PAYMENT_FORM, Qt::Key_F4);
+        view->EditCD_PAYMENT_FORM->setText(QStringLiteral("P8"));
+        view->EditDS_PAYMENT_FORM->setText(QStringLiteral("Nada"));
+        view->EditFREE_DUE_DATES->setText(QStringLiteral("   "));
+        QTest::keyClick(view->EditCD_PAYMENT_FORM, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QStringLiteral("Debe haber al menos un efecto"));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        view->EditQTY_PAYMENTS->setText(QStringLiteral("2"));
+        QTest::keyClick(view->EditCD_PAYMENT_FORM, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT QTY_PAYMENTS || '|' || COALESCE(FREE_DUE_DATES, 'null') "
+                                            "FROM PAYMENT_FORMS WHERE CD_PAYMENT_FORM = 'P8'")),
+                 QStringList{"2|null"});
+        QCOMPARE(forms.ListCount(), 3);
+        view->close();
+    }
+
+    void aUsedPaymentFormNamesItsTable() {
+        FDB->Insert(QStringLiteral("SUPPLIERS"), {{QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("P1")}});
+        FDB->Insert(QStringLiteral("INVOICES_SLS"),
+                    {{QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("P1")}});
+        TPaymentFormsController& forms = OpenPaymentForms();
+        TPaymentFormsView* view = forms.PaymentFormsView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QVERIFY2(view->StatusText().contains(QStringLiteral("INVOICES_SLS")), qPrintable(view->StatusText()));
+        QCOMPARE(forms.ListCount(), 1);
+        view->close();
+    }
+
+private:
+    TCustomController& Open(const QString& AClass) {
+        const int index = FManager->Instantiate(TControllerClass::Named(AClass), *FSetup, true);
+        return FManager->Controllers(index);
+    }
+    TDiscountsController& OpenDiscounts() {
+        return static_cast<TDiscountsController&>(Open(QStringLiteral("TDiscountsController")));
+    }
+    TPaymentFormsController& OpenPaymentForms() {
+        return static_cast<TPaymentFormsController&>(Open(QStringLiteral("TPaymentFormsController")));
+    }
+
+    std::unique_ptr<TestDatabase> FSystem;
+    std::unique_ptr<TermsDatabase> FDB;
+    std::unique_ptr<TSetup> FSetup;
+    std::unique_ptr<TControllersManager> FManager;
+    QStringList FErrors;
+};
+
+QTEST_MAIN(TermsScreenTest)
+#include "TermsScreenTest.moc"
