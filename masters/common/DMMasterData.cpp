@@ -14,6 +14,12 @@ QString ColumnText(TDBType ADBType, const QString& ACollate, const TSearchedColu
                      : QStringLiteral("CAST(%1 AS VARCHAR(30))").arg(AColumn.Name);
     case TSearchedColumn::Number:
         return QStringLiteral("CAST(%1 AS VARCHAR(30))").arg(AColumn.Name);
+    case TSearchedColumn::DayMonthYear:
+        return msSQL ? QStringLiteral("CONVERT(VARCHAR(10), %1, 103)").arg(AColumn.Name)
+                     : QStringLiteral(
+                           "LPAD(EXTRACT(DAY FROM %1), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM %1), 2, "
+                           "'0') || '/' || EXTRACT(YEAR FROM %1)")
+                           .arg(AColumn.Name);
     case TSearchedColumn::Text:
         break;
     }

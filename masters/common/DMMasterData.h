@@ -7,7 +7,7 @@
 
 // One column of a master-data row's searched text.
 struct TSearchedColumn {
-    enum TKind { Text, Decimal2, Date, Number };
+    enum TKind { Text, Decimal2, Date, Number, DayMonthYear };
     QString Name;
     TKind Kind = Text;
 };
@@ -15,6 +15,6 @@ struct TSearchedColumn {
 // The searched text of a row for the engine: each column trimmed, null taken as
 // empty, followed by "|", the whole upper-cased; text columns carry the engine's
 // collation clause, decimals are rounded to two places, dates and whole numbers
-// written as text.
+// written as text (DayMonthYear as "dd/mm/yyyy").
 QString SearchedTextExpression(TDBType ADBType, const QString& ACollate,
                                const QList<TSearchedColumn>& AColumns);

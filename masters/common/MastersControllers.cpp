@@ -1,5 +1,6 @@
 #include "MastersControllers.h"
 
+#include "ControllerCurrencies.h"
 #include "ControllerDiscounts.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
@@ -11,4 +12,5 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TPriceSchemaController>(QStringLiteral("TPriceSchemaController"));
     TControllerClass::Register<TDiscountsController>(QStringLiteral("TDiscountsController"));
     TControllerClass::Register<TPaymentFormsController>(QStringLiteral("TPaymentFormsController"));
+    TControllerClass::Register<TCurrenciesController>(QStringLiteral("TCurrenciesController"));
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// An enterprise database with discounts and payment forms, their keys, the tables that
+// An enterprise database with discounts, payment forms and currencies, their keys, the tables that
 // refer to them and the tables searches, reports and layouts need; no row.
 class TermsDatabase {
 public:
@@ -26,6 +26,8 @@ public:
     void AddDiscount(const QString& code, const QString& name, const QString& percentage);
     void AddPaymentForm(const QString& code, const QString& name, const QVariant& payments,
                         const QVariant& firstPayment = {}, const QVariant& rate = {});
+    void AddCurrency(const QString& code, const QString& name, const QString& change,
+                     const QVariant& updated = {});
 
 private:
     EnterpriseTables FTables;

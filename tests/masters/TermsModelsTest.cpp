@@ -1,9 +1,12 @@
 #include "Corvelan.Exceptions.h"
+#include "ModelCurrencies.h"
 #include "ModelDiscounts.h"
 #include "ModelPaymentForms.h"
 #include "TermsDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <QDateTime>
 
 namespace {
 
@@ -245,6 +248,62 @@ TEST_F(PaymentFormsModelTest, DeleteNamesTheFirstReferenceOrIsRefusedByTheDataba
     auto third = FModel->LoadPaymentForm(QStringLiteral("P3"));
     EXPECT_EQ(Message([&] { FModel->Delete(*third); }), DeleteRefused);
     EXPECT_TRUE(FModel->Exists(QStringLiteral("P3")));
+}
+
+class CurrenciesModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FDB.AddCurrency(QStringLiteral("EUR"), QStringLiteral("Euro"), QStringLiteral("1"),
+                        QDateTime(QDate(2024, 1, 5), QTime(10, 30)));
+        FDB.AddCurrency(QStringLiteral("USD"), QStringLiteral("Dollar"), QStringLiteral("0.915"),
+                        QDateTime(QDate(2024, 11, 23), QTime()));
+        FDB.AddCurrency(QStringLiteral("GBP"), QStringLiteral("Pound"), QStringLiteral("1.2"));
+        FModel = std::make_unique<TCurrenciesModel>(FDB.DB(), TDisplayFormats(), true);
+    }
+
+    QStringList Listed() {
+        QStringList codes;
+        for (FModel->Refresh(); !FModel->Eof(); FModel->Next())
+            codes << FModel->GetCurrent()->FCD_CURRENCY->AsString();
+        return codes;
+    }
+
+    TermsDatabase FDB;
+    std::unique_ptr<TCurrenciesModel> FModel;
+};
+
+TEST_F(CurrenciesModelTest, SearchesTheUpdateDateAsDayMonthYearAndOrdersByTheChange) {
+    EXPECT_EQ(Listed(), (QStringList{"EUR", "GBP", "USD"}));
+    FModel->ExecuteSearch(QStringLiteral("05/01/2024"));
+    EXPECT_EQ(Listed(), QStringList{"EUR"});
+    FModel->ExecuteSearch(QStringLiteral("23/11"));
+    EXPECT_EQ(Listed(), QStringList{"USD"});
+    FModel->ExecuteSearch(QStringLiteral("0.92"));
+    EXPECT_EQ(Listed(), QStringList{"USD"});
+    FModel->ExecuteSearch(QStringLiteral("'; pound"));
+    EXPECT_TRUE(Listed().isEmpty());
+    FModel->OrderBy() = {TOrderField{QStringLiteral("DEC_CHANGE"), ftFMTBcd}};
+    FModel->ExecuteSearch(QString());
+    EXPECT_EQ(Listed(), (QStringList{"USD", "EUR", "GBP"}));
+}
+
+TEST_F(CurrenciesModelTest, DefaultsAndReferences) {
+    TCurrencyOrm currency{TDisplayFormats()};
+    currency.New();
+    FModel->SetDefaultValues(currency);
+    EXPECT_EQ(currency.FDEC_CHANGE->AsFixed(), TFixed::Parse(u"1"));
+    EXPECT_EQ(currency.FNM_DECIMALS->AsInteger(), 2);
+    EXPECT_EQ(currency.FFACTOR->AsInteger(), 1);
+    EXPECT_TRUE(currency.FDTE_UPDATE->IsNull());
+    EXPECT_TRUE(currency.FSHORT_CURRENCY->IsNull());
+
+    FDB.Insert(QStringLiteral("SUPPLIERS"), {{QStringLiteral("CD_CURRENCY"), QStringLiteral("USD")}});
+    FDB.Insert(QStringLiteral("PARAMETERS"), {{QStringLiteral("CD_CURRENCY"), QStringLiteral("USD")}});
+    EXPECT_TRUE(FModel->IsReferenced(QStringLiteral("USD")));
+    EXPECT_EQ(FModel->DBIntegrity()->LastTableName(), QStringLiteral("PARAMETERS"));
+    FDB.Insert(QStringLiteral("TRANSPORTS"), {{QStringLiteral("CD_CURRENCY"), QStringLiteral("GBP")}});
+    EXPECT_TRUE(FModel->IsReferenced(QStringLiteral("GBP")));
+    EXPECT_FALSE(FModel->IsReferenced(QStringLiteral("EUR")));
 }
 
 } // namespace

@@ -1,14 +1,17 @@
+#include "ControllerCurrencies.h"
 #include "ControllerDiscounts.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerReporting.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Setup.h"
 #include "DB_Corvelan.h"
 #include "MastersControllers.h"
 #include "TermsDatabase.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
+#include "ViewCurrencies.h"
 #include "ViewDiscounts.h"
 #include "ViewPaymentForms.h"
 
@@ -16,8 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -224,6 +227,54 @@ private slots:
         view->close();
     }
 
+    void aFailedCurrencySaveStaysInTheStatusLine() {
+        FDB->Exec(QStringLiteral("ALTER TABLE CURRENCIES ADD CONSTRAINT CK_FACTOR CHECK (FACTOR > 0)"));
+        QList<TFailureReport> reports;
+        TExceptionGuard::SetHandler([&reports](const TFailureReport& AReport) { reports << AReport; });
+        const auto restore = qScopeGuard([] { TExceptionGuard::SetHandler(nullptr); });
+        TCurrenciesController& currencies = OpenCurrencies();
+        TCurrenciesView* view = currencies.CurrenciesView();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Currencies"));
+        view->ShowEditPage();
+        QTest::keyClick(view->EditDS_CURRENCY, Qt::Key_F4);
+        QCOMPARE(view->EditDEC_CHANGE->text(), QStringLiteral("1"));
+        QCOMPARE(view->EditNM_DECIMALS->text(), QStringLiteral("2"));
+        QCOMPARE(view->EditFACTOR->text(), QStringLiteral("1"));
+        view->EditCD_CURRENCY->setText(QStringLiteral("JPY"));
+        view->EditDS_CURRENCY->setText(QStringLiteral("Yen"));
+        view->EditFACTOR->setText(QStringLiteral("0"));
+        QTest::keyClick(view->EditCD_CURRENCY, Qt::Key_F9);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Insert imposible!  There is a problem with this operation"));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(view->EditDS_CURRENCY->text(), QStringLiteral("Yen"));
+        QVERIFY(reports.isEmpty());
+        view->EditFACTOR->setText(QStringLiteral("100"));
+        QTest::keyClick(view->EditCD_CURRENCY, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM CURRENCIES WHERE FACTOR = 100")), 1);
+        QVERIFY(reports.isEmpty());
+        view->close();
+    }
+
+    void aCurrencyInUseNamesParametersAndDatesAreFound() {
+        FDB->AddCurrency(QStringLiteral("USD"), QStringLiteral("Dollar"), QStringLiteral("0.9"),
+                         QDateTime(QDate(2024, 3, 7), QTime(9, 0)));
+        FDB->AddCurrency(QStringLiteral("EUR"), QStringLiteral("Euro"), QStringLiteral("1"));
+        FDB->Insert(QStringLiteral("SUPPLIERS"), {{QStringLiteral("CD_CURRENCY"), QStringLiteral("USD")}});
+        FDB->Insert(QStringLiteral("PARAMETERS"), {{QStringLiteral("CD_CURRENCY"), QStringLiteral("USD")}});
+        TCurrenciesController& currencies = OpenCurrencies();
+        TCurrenciesView* view = currencies.CurrenciesView();
+        view->EditSearch->setText(QStringLiteral("07/03/2024"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(currencies.ListCount(), 1);
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QVERIFY2(view->StatusText().contains(QStringLiteral("PARAMETERS")), qPrintable(view->StatusText()));
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM CURRENCIES")), 2);
+        view->close();
+    }
+
 private:
     TCustomController& Open(const QString& AClass) {
         const int index = FManager->Instantiate(TControllerClass::Named(AClass), *FSetup, true);
@@ -231,6 +282,9 @@ private:
     }
     TDiscountsController& OpenDiscounts() {
         return static_cast<TDiscountsController&>(Open(QStringLiteral("TDiscountsController")));
+    }
+    TCurrenciesController& OpenCurrencies() {
+        return static_cast<TCurrenciesController&>(Open(QStringLiteral("TCurrenciesController")));
     }
     TPaymentFormsController& OpenPaymentForms() {
         return static_cast<TPaymentFormsController&>(Open(QStringLiteral("TPaymentFormsController")));
