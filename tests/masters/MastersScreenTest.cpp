@@ -4,9 +4,9 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.Setup.h"
-#include "DB_Corvelan.h"
 #include "MastersControllers.h"
 #include "MastersDatabase.h"
+#include "MastersScreens.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
 #include "ViewPriceSchema.h"
@@ -40,10 +40,6 @@ public:
     static inline QList<QPair<int, int>> Heard;
 };
 
-void FlushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class MastersScreenTest : public QObject {
@@ -55,14 +51,7 @@ private slots:
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterMastersControllers();
         TControllerClass::Register<TSpyController>(QStringLiteral("TSpyController"));
-        FSystem = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
-        TDB_Corvelan tables;
-        tables.FDBType = TDBType::dbtFirebird;
-        tables.FDB = &FSystem->DB();
-        tables.Execute();
-        FSystem->DB().ExecuteDirect(QStringLiteral(
-            "INSERT INTO USERS (CD_USER, THE_PASSWORD, ACCESS_COUNTER, RESET_PWD_NT, CONFIGURATOR) "
-            "VALUES ('ADMIN', 'x', 0, 'N', 'N')"));
+        FSystem = CreateSystemDatabase();
     }
 
     void init() {
@@ -72,13 +61,7 @@ private slots:
                     QStringLiteral("5.2"));
         FDB->AddTax(QStringLiteral("B"), QStringLiteral("Reducido"), QStringLiteral("10"),
                     QStringLiteral("1.4"));
-        FSetup = std::make_unique<TSetup>();
-        FSetup->SetMainDBController(FSystem->OpenController());
-        FSetup->SetDBController(FDB->NewController());
-        auto user = std::make_unique<TUserOrm>(TDisplayFormats());
-        user->New();
-        user->FCD_USER->SetAsString(QStringLiteral("ADMIN"));
-        FSetup->SetUserLogged(std::move(user));
+        FSetup = AdminSetup(*FSystem, FDB->NewController());
         FManager = std::make_unique<TControllersManager>();
         TSpyController::Heard.clear();
     }
@@ -395,10 +378,7 @@ private slots:
     }
 
 private:
-    TCustomController& Open(const QString& AClass) {
-        const int index = FManager->Instantiate(TControllerClass::Named(AClass), *FSetup, true);
-        return FManager->Controllers(index);
-    }
+    TCustomController& Open(const QString& AClass) { return OpenScreen(*FManager, *FSetup, AClass); }
     TTaxesController& OpenTaxes() {
         return static_cast<TTaxesController&>(Open(QStringLiteral("TTaxesController")));
     }

@@ -6,8 +6,8 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Setup.h"
-#include "DB_Corvelan.h"
 #include "MastersControllers.h"
+#include "MastersScreens.h"
 #include "TermsDatabase.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
@@ -25,14 +25,6 @@
 
 #include <memory>
 
-namespace {
-
-void FlushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
-
 // The discounts and payment-forms screens, driven by keys and buttons.
 class TermsScreenTest : public QObject {
     Q_OBJECT
@@ -42,14 +34,7 @@ private slots:
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterMastersControllers();
-        FSystem = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
-        TDB_Corvelan tables;
-        tables.FDBType = TDBType::dbtFirebird;
-        tables.FDB = &FSystem->DB();
-        tables.Execute();
-        FSystem->DB().ExecuteDirect(QStringLiteral(
-            "INSERT INTO USERS (CD_USER, THE_PASSWORD, ACCESS_COUNTER, RESET_PWD_NT, CONFIGURATOR) "
-            "VALUES ('ADMIN', 'x', 0, 'N', 'N')"));
+        FSystem = CreateSystemDatabase();
     }
 
     void init() {
@@ -59,13 +44,7 @@ private slots:
         FDB->AddDiscount(QStringLiteral("A"), QStringLiteral("Family"), QStringLiteral("12.5"));
         FDB->AddDiscount(QStringLiteral("B"), QStringLiteral("Staff"), QStringLiteral("100"));
         FDB->AddPaymentForm(QStringLiteral("P1"), QStringLiteral("Contado"), 1);
-        FSetup = std::make_unique<TSetup>();
-        FSetup->SetMainDBController(FSystem->OpenController());
-        FSetup->SetDBController(FDB->NewController());
-        auto user = std::make_unique<TUserOrm>(TDisplayFormats());
-        user->New();
-        user->FCD_USER->SetAsString(QStringLiteral("ADMIN"));
-        FSetup->SetUserLogged(std::move(user));
+        FSetup = AdminSetup(*FSystem, FDB->NewController());
         FSetup->SetErrorNotifier([this](const QString& AText) { FErrors << AText; });
         FManager = std::make_unique<TControllersManager>();
         FErrors.clear();
@@ -276,10 +255,7 @@ private slots:
     }
 
 private:
-    TCustomController& Open(const QString& AClass) {
-        const int index = FManager->Instantiate(TControllerClass::Named(AClass), *FSetup, true);
-        return FManager->Controllers(index);
-    }
+    TCustomController& Open(const QString& AClass) { return OpenScreen(*FManager, *FSetup, AClass); }
     TDiscountsController& OpenDiscounts() {
         return static_cast<TDiscountsController&>(Open(QStringLiteral("TDiscountsController")));
     }
