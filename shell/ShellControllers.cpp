@@ -8,6 +8,7 @@
 #include "ControllerStartUp.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
+#include "DocumentsControllers.h"
 #include "MainMenus.h"
 
 void RegisterShellControllers() {
@@ -18,6 +19,7 @@ void RegisterShellControllers() {
     TControllerClass::Register<TStartUpController>(QStringLiteral("TStartUpController"));
     RegisterIssueReportingController();
     RegisterAdminControllers();
+    RegisterDocumentsControllers();
     RegisterToolsControllers();
 }
 
