@@ -2,6 +2,9 @@
 
 #include "ControllerLargeProcessMonitor.h"
 #include "ControllerShowTargetDocument.h"
+#include "ControllerWorkflowEvtCol.h"
+#include "ControllerWorkflowSttCmm.h"
+#include "Corvelan.ProfileOptions.h"
 
 void RegisterDocumentsControllers() {
     TControllerClass::Register<TLargeProcessMonitorController>(
