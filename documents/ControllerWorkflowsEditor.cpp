@@ -369,7 +369,10 @@ void TWorkflowsEditorController::RefreshConstraints() {
     const QString user = view->ListBoxUsers->CurrentCode();
     if (state.isEmpty() || user.isEmpty()) return;
     const std::unique_ptr<TWFConstraintOrm> constraint = Model().GetCurrenWFConstraint(state, user);
-    FConstraintStored = !constraint->FCD_USER->AsString().isEmpty();
+    // Without a stored row every right reads empty; a stored one holds "Y" or "N".
+    FConstraintStored = !constraint->FALLOW_EDIT->AsString().isEmpty() ||
+                        !constraint->FALLOW_CLONE->AsString().isEmpty() ||
+                        !constraint->FALLOW_DELETE->AsString().isEmpty();
     const std::pair<const QString*, TOrmField*> items[] = {{&FTextAllowEdit, constraint->FALLOW_EDIT},
                                                            {&FTextAllowClone, constraint->FALLOW_CLONE},
                                                            {&FTextAllowDelete, constraint->FALLOW_DELETE}};

@@ -11,4 +11,11 @@ void RegisterDocumentsControllers() {
         QStringLiteral("TLargeProcessMonitorController"));
     TControllerClass::Register<TShowTargetDocumentController>(
         QStringLiteral("TShowTargetDocumentController"));
+    // The editors open from their menu items and need those items' options.
+    TControllerClass::Register<TWorkflowEvtColController>(
+        QStringLiteral("TWorkflowEvtColController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowEvtCol")));
+    TControllerClass::Register<TWorkflowSttCmmController>(
+        QStringLiteral("TWorkflowSttCmmController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowSttCmm")));
 }
