@@ -79,15 +79,14 @@ void TLargeProcessMonitorController::StepUp() {
         view->TextPercent->setText(percent);
         if (FShowing) view->repaint();
     }
-    QCoreApplication::processEvents();
+    // Until the modal window is up, what the user types or clicks waits: nobody closes
+    // the caller or starts a second loop in the middle of a step.
+    QCoreApplication::processEvents(FShowing ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 void TLargeProcessMonitorController::ShowWhenDue() {
     // Elapsed time, not the time of day, so a process crossing midnight shows too.
     if (FShowing || FStartTime.msecsTo(Now()) < ShowAfterMsec) return;
-    // Nothing the user typed or clicked before the window came up may reach the
-    // other windows mid-process; from now on the window keeps them out.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     View()->setWindowModality(Qt::ApplicationModal);
     View()->show();
     FShowing = true;

@@ -168,6 +168,35 @@ private slots:
         QCOMPARE(Texts(steps), QStringList({"1 - Ready", "2 - Converted"}));
     }
 
+    void deletingANextStateRenumbersTheRest() {
+        OpenModifying();
+        QListWidget* steps = FView->ListBoxWorkflow;
+        QTest::mouseClick(steps->viewport(), Qt::LeftButton, {},
+                          steps->visualItemRect(steps->item(1)).center());
+        QListWidget* next = FView->ListBoxWFNextStates;
+        QTest::mouseClick(next->viewport(), Qt::LeftButton, {}, next->visualItemRect(next->item(0)).center());
+        QTest::keyClick(next, Qt::Key_Delete);
+        QCOMPARE(FDb->Column("SELECT NEXT_STATE || ' ' || NM_STATE FROM WF_NEXT_STATES WHERE CD_DOC_TYPE = "
+                             "'EVT_COL'"),
+                 QStringList{"ANNULLED 1"});
+        QCOMPARE(Texts(next), QStringList{"1 - Annulled"});
+    }
+
+    void aTypeWithoutStepsTakesTheFirstDropAsStepOne() {
+        Open(QStringLiteral("TWorkflowSttCmmController"));
+        QCOMPARE(FView->ListBoxWorkflow->count(), 0);
+        QCOMPARE(FView->ListBoxWFNextStates->count(), 0);
+        QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
+        DropState(FView->ListBoxWorkflow, "IN_COURSE");
+        QCOMPARE(
+            FDb->Column("SELECT CD_DOC_STATE || ' ' || NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'STT_CMM'"),
+            QStringList{"IN_COURSE 1"});
+        // With no step selected a next state has nowhere to go.
+        FView->ListBoxWorkflow->clearSelection();
+        DropState(FView->ListBoxWFNextStates, "READY");
+        QCOMPARE(FDb->Count("SELECT COUNT(*) FROM WF_NEXT_STATES WHERE CD_DOC_TYPE = 'STT_CMM'"), 0);
+    }
+
     void anEmptyDescriptionOrInitialStateIsRefusedButTheListsAreSaved() {
         OpenModifying();
         DropState(FView->ListBoxWorkflow, "IN_COURSE");
