@@ -6,6 +6,7 @@
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
 #include "DocumentsDatabase.h"
+#include "TestServices.h"
 #include "ViewWorkflows.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -267,6 +269,15 @@ private slots:
         QCOMPARE(FDb->Count(
                      "SELECT COUNT(*) FROM WF_CONSTRAINTS WHERE CD_USER = 'U2' AND CD_DOC_TYPE = 'EVT_COL'"),
                  0);
+    }
+
+    void helpOpensTheWorkflowsPageFromTheKeyAndTheImage() {
+        TTestXPlatform desktop;
+        Open();
+        QTest::keyClick(FView, Qt::Key_F1);
+        QTest::mouseClick(FView->ImageHelpEdit, Qt::LeftButton);
+        QCOMPARE(desktop->Opened.size(), 2);
+        QVERIFY(desktop->Opened.first().endsWith(QStringLiteral("help_en/workflows.html")));
     }
 
     void textsInBothLanguages_data() {
