@@ -1,6 +1,7 @@
 #include "ControllerProfilesScreen.h"
 
 #include "ControllerProfiles.h"
+#include "ControllerUsers.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
@@ -491,4 +492,6 @@ void TProfilesScreenController::OnClick_Delete() {
 
 void RegisterAdminControllers() {
     TControllerClass::Register<TProfilesScreenController>(QStringLiteral("TProfilesController"));
+    TControllerClass::Register<TUsersController>(QStringLiteral("TUsersController"),
+                                                 QStringLiteral("MenuItemUsersManagement"));
 }
