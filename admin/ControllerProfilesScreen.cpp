@@ -1,5 +1,6 @@
 #include "ControllerProfilesScreen.h"
 
+#include "ControllerEnterprises.h"
 #include "ControllerProfiles.h"
 #include "ControllerUsers.h"
 #include "Corvelan.ControllersManager.h"
@@ -494,4 +495,6 @@ void RegisterAdminControllers() {
     TControllerClass::Register<TProfilesScreenController>(QStringLiteral("TProfilesController"));
     TControllerClass::Register<TUsersController>(QStringLiteral("TUsersController"),
                                                  QStringLiteral("MenuItemUsersManagement"));
+    TControllerClass::Register<TEnterprisesController>(QStringLiteral("TEnterprisesController"),
+                                                       QStringLiteral("MenuItemEnterprises"));
 }
