@@ -18,6 +18,46 @@ constexpr int RowHeight = 42;
 
 } // namespace
 
+// TAdminListModel
+
+void TAdminListModel::SetHeaders(const QStringList& AHeaders) {
+    if (AHeaders.size() != FHeaders.size()) {
+        beginResetModel();
+        FHeaders = AHeaders;
+        endResetModel();
+        return;
+    }
+    FHeaders = AHeaders;
+    if (!FHeaders.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(FHeaders.size()) - 1);
+}
+
+void TAdminListModel::Reset(int ARows, TCell ACell) {
+    beginResetModel();
+    FRows = ARows;
+    FCell = std::move(ACell);
+    endResetModel();
+}
+
+int TAdminListModel::rowCount(const QModelIndex& AParent) const {
+    return AParent.isValid() ? 0 : FRows;
+}
+
+int TAdminListModel::columnCount(const QModelIndex& AParent) const {
+    return AParent.isValid() ? 0 : static_cast<int>(FHeaders.size());
+}
+
+QVariant TAdminListModel::data(const QModelIndex& AIndex, int ARole) const {
+    if (ARole != Qt::DisplayRole || !AIndex.isValid() || !FCell) return {};
+    return FCell(AIndex.row(), AIndex.column());
+}
+
+QVariant TAdminListModel::headerData(int ASection, Qt::Orientation AOrientation, int ARole) const {
+    if (ARole != Qt::DisplayRole || AOrientation != Qt::Horizontal) return {};
+    return FHeaders.value(ASection);
+}
+
+// TAdminScreenController
+
 TAdminScreenController::~TAdminScreenController() = default;
 
 TAdminScreenView* TAdminScreenController::AdminView() const {

@@ -3,13 +3,38 @@
 #include "Corvelan.ModuleController.h"
 #include "ORMUserEnterpriseProfile.h"
 
+#include <QAbstractTableModel>
 #include <QPointer>
-#include <QStandardItemModel>
+#include <QStringList>
 
 #include <functional>
 
 class TAdminScreenView;
 class TListProfilesController;
+
+// The rows of a screen's list, read from the screen's records on demand.
+class TAdminListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // The text of a cell of the records' list.
+    using TCell = std::function<QString(int ARow, int AColumn)>;
+
+    void SetHeaders(const QStringList& AHeaders);
+    // The list now holds ARows records.
+    void Reset(int ARows, TCell ACell);
+
+    int rowCount(const QModelIndex& AParent = {}) const override;
+    int columnCount(const QModelIndex& AParent = {}) const override;
+    QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
+    QVariant headerData(int ASection, Qt::Orientation AOrientation,
+                        int ARole = Qt::DisplayRole) const override;
+
+private:
+    QStringList FHeaders;
+    int FRows = 0;
+    TCell FCell;
+};
 
 // The common part of the users and enterprises screens: the list of records with
 // its navigation buttons, the shown record's profile assignments, and the small
@@ -33,8 +58,8 @@ public:
     const TUserEnterpriseProfileList& Assignments() const { return FAssignments; }
 
 protected:
-    // The list's rows; the row's first item holds the record's index.
-    QStandardItemModel& Rows() { return FRows; }
+    // The list's rows: row i shows the screen's record i.
+    TAdminListModel& Rows() { return FRows; }
     int SelectedRow() const;
     void SelectRow(int ARow);
     // The selected row changed: show its record.
@@ -65,7 +90,7 @@ private:
     void ExcludeAssignment();
     void Navigate(int ARow);
 
-    QStandardItemModel FRows;
+    TAdminListModel FRows;
     TUserEnterpriseProfileList FAssignments;
     QPointer<TViewController> FChild;
 };

@@ -97,7 +97,7 @@ void TEnterprisesController::SetIntlViewTexts() {
     view->CheckBoxCLOSED->setText(FIntl.CheckBoxCLOSED);
     view->CheckBoxBLOCKED->setText(FIntl.CheckBoxBLOCKED);
     view->LabelTitleList->setText(FIntl.LabelAssignedUsers);
-    Rows().setHorizontalHeaderLabels(
+    Rows().SetHeaders(
         {FIntl.LabelCode, FIntl.LabelDescription, QStringLiteral("APPLICATION"), FIntl.CheckBoxCLOSED});
 }
 
@@ -114,16 +114,21 @@ void TEnterprisesController::Search(const QString& AText) {
 void TEnterprisesController::FillList() {
     FShowItem.reset();
     FListItems.clear();
-    Rows().removeRows(0, Rows().rowCount());
-    for (Model().Refresh(); !Model().Eof(); Model().Next()) {
-        std::unique_ptr<TEnterpriseOrm> enterprise = Model().GetCurrent();
-        Rows().appendRow(
-            {new QStandardItem(enterprise->FCD_ENTERPRISE->AsString()),
-             new QStandardItem(enterprise->FDS_ENTERPRISE->AsString()),
-             new QStandardItem(enterprise->FAPPLICATION->AsString()),
-             new QStandardItem(enterprise->FCLOSED->AsString() == Yes ? FIntl.TextYes : FIntl.TextNo)});
-        FListItems.push_back(std::move(enterprise));
-    }
+    for (Model().Refresh(); !Model().Eof(); Model().Next())
+        FListItems.push_back(Model().GetCurrent());
+    Rows().Reset(static_cast<int>(FListItems.size()), [this](int ARow, int AColumn) {
+        const TEnterpriseOrm& enterprise = *FListItems[static_cast<size_t>(ARow)];
+        switch (AColumn) {
+        case 0:
+            return enterprise.FCD_ENTERPRISE->AsString();
+        case 1:
+            return enterprise.FDS_ENTERPRISE->AsString();
+        case 2:
+            return enterprise.FAPPLICATION->AsString();
+        default:
+            return enterprise.FCLOSED->AsString() == Yes ? FIntl.TextYes : FIntl.TextNo;
+        }
+    });
     if (FListItems.empty()) {
         ShowRecord(nullptr);
         ShowAssignments({}, [](const TUserEnterpriseProfileOrm& AAssignment) {

@@ -87,7 +87,7 @@ void TUsersController::SetIntlViewTexts() {
     view->CheckBoxADMINISTRATOR->setText(texts.CheckBoxADMINISTRATOR);
     view->CheckBoxRESET_PWD_NT->setText(texts.CheckBoxRESET_PWD_NT);
     view->LabelTitleList->setText(texts.LabelTitleList);
-    Rows().setHorizontalHeaderLabels({texts.LabelCode, texts.LabelDescription});
+    Rows().SetHeaders({texts.LabelCode, texts.LabelDescription});
 }
 
 // The list
@@ -104,14 +104,14 @@ void TUsersController::Search(const QString& AText) {
 void TUsersController::FillList() {
     FShowItem = nullptr;
     FListItems.clear();
-    Rows().removeRows(0, Rows().rowCount());
     for (Model().Refresh(); !Model().Eof(); Model().Next()) {
-        std::unique_ptr<TUserOrm> user = Model().GetCurrent();
-        user->InViewIndex = Rows().rowCount();
-        Rows().appendRow(
-            {new QStandardItem(user->FCD_USER->AsString()), new QStandardItem(user->FDS_USER->AsString())});
-        FListItems.push_back(std::move(user));
+        FListItems.push_back(Model().GetCurrent());
+        FListItems.back()->InViewIndex = static_cast<int>(FListItems.size()) - 1;
     }
+    Rows().Reset(static_cast<int>(FListItems.size()), [this](int ARow, int AColumn) {
+        const TUserOrm& user = *FListItems[static_cast<size_t>(ARow)];
+        return (AColumn == 0 ? user.FCD_USER : user.FDS_USER)->AsString();
+    });
     if (FListItems.empty()) {
         ShowRecord(nullptr);
         ShowAssignments({}, EnterpriseWithApplication);
