@@ -2,6 +2,7 @@
 
 #include "ControllerListProfiles.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.DBListModel.h"
 #include "ViewAdminScreen.h"
 
 #include <QItemSelectionModel>
@@ -68,6 +69,20 @@ void TAdminScreenController::MessageListener(int ASenderID, int AMessageID) {
     TModuleController::MessageListener(ASenderID, AMessageID);
     if (AMessageID == TControllersManager::MsgLanguageChanged && FChild)
         FChild->MessageListener(ASenderID, AMessageID);
+}
+
+void TAdminScreenController::Search(const QString& AText) {
+    TAdminScreenView* view = AdminView();
+    view->setUpdatesEnabled(false);
+    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    ListModel().ExecuteSearch(AText);
+    FillList();
+}
+
+bool TAdminScreenController::ValidateView() {
+    if (AdminView()->Validate()) return true;
+    if (AdminView()->Erroneous()) AdminView()->Erroneous()->setFocus();
+    return false;
 }
 
 int TAdminScreenController::SelectedRow() const {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class TAdminScreenView;
+class TDBListModel;
 class TListProfilesController;
 
 // The rows of a screen's list, read from the screen's records on demand.
@@ -58,6 +59,13 @@ public:
     const TUserEnterpriseProfileList& Assignments() const { return FAssignments; }
 
 protected:
+    // Searches the list's model with the window's painting held, then lists its rows.
+    void Search(const QString& AText) final;
+    virtual TDBListModel& ListModel() const = 0;
+    // Reads the model's rows into the list and selects the first.
+    virtual void FillList() = 0;
+    // Validates the form; the first faulty control takes the focus.
+    bool ValidateView();
     // The list's rows: row i shows the screen's record i.
     TAdminListModel& Rows() { return FRows; }
     int SelectedRow() const;

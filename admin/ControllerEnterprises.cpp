@@ -62,8 +62,8 @@ void TEnterprisesController::RegisterControls() {
     WireAdminView();
     WireEnterprisesView();
     const bool wizard = TControllerClass::IsRegistered(WizardClassName());
-    const bool attach = !Setup().MainDBController()->DBFileExtension().isEmpty() ||
-                        TControllerClass::IsRegistered(AttachDialogClassName());
+    // Attaching a SQL Server database needs the attach dialog, which is not built yet.
+    const bool attach = !Setup().MainDBController()->DBFileExtension().isEmpty();
     view->ModeListAdd(view->BtnWizardNew, wizard ? TMode::fmView : TMode::fmDisabled);
     view->ModeListAdd(view->BtnAddExisting, attach ? TMode::fmView : TMode::fmDisabled);
     for (QWidget* control :
@@ -103,12 +103,8 @@ void TEnterprisesController::SetIntlViewTexts() {
 
 // The list
 
-void TEnterprisesController::Search(const QString& AText) {
-    TEnterprisesView* view = EnterprisesView();
-    view->setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
-    Model().ExecuteSearch(AText);
-    FillList();
+TDBListModel& TEnterprisesController::ListModel() const {
+    return *FModel;
 }
 
 void TEnterprisesController::FillList() {
@@ -199,10 +195,7 @@ void TEnterprisesController::OnClick_Modify() {
 bool TEnterprisesController::ValidateEdited() {
     TEnterprisesView* view = EnterprisesView();
     ReadEdits();
-    if (!view->Validate()) {
-        if (view->Erroneous()) view->Erroneous()->setFocus();
-        return false;
-    }
+    if (!ValidateView()) return false;
     TDBIntegrity& integrity = *Model().DBIntegrity();
     integrity.ClearCurrentValues();
     integrity.AddCurrentValue(FEditItem->FAPPLICATION);

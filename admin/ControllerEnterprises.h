@@ -24,9 +24,8 @@ class TEnterprisesController : public TAdminScreenController {
 
 public:
     enum TState { stBrowsing = 0, stModifying = 1 };
-    // The screens this one opens by name; while one is not registered its button is disabled.
+    // The wizard this screen opens by name; while it is not registered its button is disabled.
     static QString WizardClassName() { return QStringLiteral("TWizardCreateInvoicingController"); }
-    static QString AttachDialogClassName() { return QStringLiteral("TAskForDBNameAndTypeController"); }
 
     explicit TEnterprisesController(TSetup& ASetup);
     ~TEnterprisesController() override;
@@ -39,7 +38,8 @@ protected:
     TFormModuleView* CreateModuleView() override;
     void RegisterControls() override;
     void SetIntlViewTexts() override;
-    void Search(const QString& AText) override;
+    TDBListModel& ListModel() const override;
+    void FillList() override;
     TCustomOrm* SelectedRecord() override;
     void ShowSelected() override;
 
@@ -55,7 +55,6 @@ protected:
 
 private:
     void WireEnterprisesView();
-    void FillList();
     void SelectCode(const QString& ACode);
     void ShowRecord(const TEnterpriseOrm* AEnterprise);
     void ReadEdits();

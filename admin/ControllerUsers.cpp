@@ -92,13 +92,8 @@ void TUsersController::SetIntlViewTexts() {
 
 // The list
 
-void TUsersController::Search(const QString& AText) {
-    TUsersView* view = UsersView();
-    view->setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
-    Model().ExecuteSearch(AText);
-    FillList();
-    SelectRow(0);
+TDBListModel& TUsersController::ListModel() const {
+    return *FModel;
 }
 
 void TUsersController::FillList() {
@@ -116,6 +111,7 @@ void TUsersController::FillList() {
         ShowRecord(nullptr);
         ShowAssignments({}, EnterpriseWithApplication);
     }
+    SelectRow(0);
 }
 
 void TUsersController::ShowSelected() {
@@ -214,10 +210,7 @@ void TUsersController::OnClick_Delete() {
 bool TUsersController::ValidateEdited() {
     TUsersView* view = UsersView();
     ReadEdits();
-    if (!view->Validate()) {
-        if (view->Erroneous()) view->Erroneous()->setFocus();
-        return false;
-    }
+    if (!ValidateView()) return false;
     const QString code = FEditItem->FCD_USER->AsString();
     const QString former = FState == stModifying ? FShowItem->FCD_USER->AsString() : QString();
     if (Model().CodeTaken(code, former)) {

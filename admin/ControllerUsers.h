@@ -36,7 +36,8 @@ protected:
     TFormModuleView* CreateModuleView() override;
     void RegisterControls() override;
     void SetIntlViewTexts() override;
-    void Search(const QString& AText) override;
+    TDBListModel& ListModel() const override;
+    void FillList() override;
     TCustomOrm* SelectedRecord() override;
     void ShowSelected() override;
 
@@ -53,7 +54,6 @@ protected:
 
 private:
     void WireUsersView();
-    void FillList();
     void ShowRecord(const TUserOrm* AUser);
     void ReadEdits();
     void StartEditing(std::unique_ptr<TUserOrm> AItem, TState AState);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTreeWidget>
 
 TAdminScreenFixture::TAdminScreenFixture() : FSystem(std::make_unique<SystemCopy>()) {
     FSystem->Exec(QStringLiteral("DELETE FROM USER_ENTERPRISES_PROFILES"));
@@ -60,6 +61,13 @@ QStringList TAdminScreenFixture::Assignments(const QString& AUser) {
     return FSystem->Column(QStringLiteral("SELECT CD_ENTERPRISE || '/' || CD_PROFILE FROM "
                                           "USER_ENTERPRISES_PROFILES WHERE CD_USER = :prmU ORDER BY 1"),
                            {{QStringLiteral("prmU"), AUser}});
+}
+
+QStringList TreeRows(const QTreeWidget& ATree) {
+    QStringList rows;
+    for (int i = 0; i < ATree.topLevelItemCount(); ++i)
+        rows << ATree.topLevelItem(i)->text(0) + u'/' + ATree.topLevelItem(i)->text(1);
+    return rows;
 }
 
 void FlushDeletes() {

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QTreeWidget;
+
 class TAdminScreenFixture {
 public:
     TAdminScreenFixture();
@@ -28,6 +30,9 @@ private:
     std::unique_ptr<TSetup> FSetup;
     std::unique_ptr<TControllersManager> FManager;
 };
+
+// The rows of a two-column list as "first/second".
+QStringList TreeRows(const QTreeWidget& ATree);
 
 // Runs the deferred deletes (closed windows, freed dialogs).
 void FlushDeletes();

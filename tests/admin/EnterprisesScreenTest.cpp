@@ -24,13 +24,6 @@
 
 namespace {
 
-QStringList TreeRows(const QTreeWidget& ATree) {
-    QStringList rows;
-    for (int i = 0; i < ATree.topLevelItemCount(); ++i)
-        rows << ATree.topLevelItem(i)->text(0) + u'/' + ATree.topLevelItem(i)->text(1);
-    return rows;
-}
-
 // A wizard that only shows a window; the manager frees it when the window closes.
 class TStubWizard : public TViewController {
 public:

@@ -27,13 +27,6 @@ void TypeInto(QLineEdit* AEdit, const QString& AText) {
     QTest::keyClicks(AEdit, AText);
 }
 
-QStringList TreeRows(const QTreeWidget& ATree) {
-    QStringList rows;
-    for (int i = 0; i < ATree.topLevelItemCount(); ++i)
-        rows << ATree.topLevelItem(i)->text(0) + u'/' + ATree.topLevelItem(i)->text(1);
-    return rows;
-}
-
 void SelectTreeRow(QTreeWidget* ATree, int ARow) {
     ATree->setCurrentItem(ATree->topLevelItem(ARow));
 }
