@@ -15,6 +15,7 @@
 #include "FirstRunCreation.h"
 #include "MainMenus.h"
 #include "ModelEnterprises.h"
+#include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
 #include "ViewWizardBrenolit.h"
 #include "ViewWizardConnection.h"
@@ -109,6 +110,10 @@ void TFormMainMenu::showEvent(QShowEvent* AEvent) {
 void TFormMainMenu::FormShow() {
     move(0, 0);
     FitStripToMenuBar();
+    if (TFirstRunCreation::IncompleteRunFound(*FSetup)) {
+        TMessage::Information(this, TFirstRunCreation::IncompleteRunMessage());
+        TFirstRunCreation::RemoveIncompleteRun(*FSetup);
+    }
     if (!QFileInfo::exists(FSetup->GetConfigFileName())) {
         StartFirstRun();
         return;
@@ -169,6 +174,9 @@ void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
     FreeLater(FWizardFirebird);
     TFirstRunCreation creation(*FSetup, request);
     creation.SetOnShowMessage([this](const QString& AText) { TMessage::Information(this, AText); });
+    creation.SetOnAskRebuild([this](const QString& AText) {
+        return TMessage::Confirmation(this, AText, TBtnMessage::mbNo) == TModalResult::mrYes;
+    });
     try {
         creation.Execute();
     } catch (const Exception& failure) {
@@ -255,6 +263,8 @@ void TFormMainMenu::ApplicationStartUp() {
     AppConfig->InstallOptionCheck(*FControllers);
     if (const auto language = LanguageLocationFromText(AppConfig->ConfigUser()->FID_LANGUAGE->AsString()))
         FSetup->SetLanguage(*language);
+    // Modules built since the last start get their default searches; a failure is reported.
+    CheckSearchDefinitionsAtStartUp(*FSetup->DBController(), FSetup->DisplayFormats());
     SynchronizeReports();
     ConfigureMenus();
     SetIntlViewTexts();
