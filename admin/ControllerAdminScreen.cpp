@@ -76,7 +76,12 @@ void TAdminScreenController::Search(const QString& AText) {
     view->setUpdatesEnabled(false);
     const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
     ListModel().ExecuteSearch(AText);
-    FillList();
+    ReadList();
+}
+
+void TAdminScreenController::FillList() {
+    ListModel().Refresh();
+    ReadList();
 }
 
 bool TAdminScreenController::ValidateView() {

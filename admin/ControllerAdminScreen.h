@@ -62,8 +62,10 @@ protected:
     // Searches the list's model with the window's painting held, then lists its rows.
     void Search(const QString& AText) final;
     virtual TDBListModel& ListModel() const = 0;
-    // Reads the model's rows into the list and selects the first.
-    virtual void FillList() = 0;
+    // Reads the rows of the model's open list into the list and selects the first.
+    virtual void ReadList() = 0;
+    // Reads the list again, as the last search left it.
+    void FillList();
     // Validates the form; the first faulty control takes the focus.
     bool ValidateView();
     // The list's rows: row i shows the screen's record i.

@@ -42,6 +42,8 @@ TEnterprisesController::TEnterprisesController(TSetup& ASetup)
       FIntl(ASetup.Language()) {
     CreateModuleMng(TAppModule::amEnterprises, TAppGroup::agAdministration);
     FModel->SetApplicationType(ASetup.GetApplicationText());
+    // Sets the model's filter for the application type, which later searches keep.
+    FModel->Refresh();
 }
 
 TEnterprisesController::~TEnterprisesController() = default;
@@ -107,10 +109,10 @@ TDBListModel& TEnterprisesController::ListModel() const {
     return *FModel;
 }
 
-void TEnterprisesController::FillList() {
+void TEnterprisesController::ReadList() {
     FShowItem.reset();
     FListItems.clear();
-    for (Model().Refresh(); !Model().Eof(); Model().Next())
+    for (; !Model().Eof(); Model().Next())
         FListItems.push_back(Model().GetCurrent());
     Rows().Reset(static_cast<int>(FListItems.size()), [this](int ARow, int AColumn) {
         const TEnterpriseOrm& enterprise = *FListItems[static_cast<size_t>(ARow)];

@@ -39,7 +39,7 @@ protected:
     void RegisterControls() override;
     void SetIntlViewTexts() override;
     TDBListModel& ListModel() const override;
-    void FillList() override;
+    void ReadList() override;
     TCustomOrm* SelectedRecord() override;
     void ShowSelected() override;
 

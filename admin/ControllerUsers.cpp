@@ -96,10 +96,10 @@ TDBListModel& TUsersController::ListModel() const {
     return *FModel;
 }
 
-void TUsersController::FillList() {
+void TUsersController::ReadList() {
     FShowItem = nullptr;
     FListItems.clear();
-    for (Model().Refresh(); !Model().Eof(); Model().Next()) {
+    for (; !Model().Eof(); Model().Next()) {
         FListItems.push_back(Model().GetCurrent());
         FListItems.back()->InViewIndex = static_cast<int>(FListItems.size()) - 1;
     }

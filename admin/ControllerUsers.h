@@ -37,7 +37,7 @@ protected:
     void RegisterControls() override;
     void SetIntlViewTexts() override;
     TDBListModel& ListModel() const override;
-    void FillList() override;
+    void ReadList() override;
     TCustomOrm* SelectedRecord() override;
     void ShowSelected() override;
 

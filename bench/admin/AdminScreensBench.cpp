@@ -7,6 +7,7 @@
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
 #include "DB_Methods.h"
+#include "ModelUsers.h"
 #include "TestDatabase.h"
 #include "ViewListProfiles.h"
 #include "ViewUsers.h"
@@ -122,6 +123,21 @@ void BM_UsersFiveWordSearch(benchmark::State& state) {
     state.SetLabel("10,000 users; goal < 100 ms");
 }
 BENCHMARK(BM_UsersFiveWordSearch)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The model's part of the search: the query and reading its rows.
+void BM_UsersFiveWordSearchModel(benchmark::State& state) {
+    auto setup = ManyUsers().NewSetup();
+    TUsersModel model(*setup->MainDBController(), setup->DisplayFormats(), true);
+    int rows = 0;
+    for (auto _ : state) {
+        model.ExecuteSearch(QStringLiteral("user number 77 of workshop"));
+        rows = 0;
+        for (; !model.Eof(); model.Next())
+            benchmark::DoNotOptimize(model.GetCurrent()), ++rows;
+    }
+    state.SetLabel(std::to_string(rows) + " rows found");
+}
+BENCHMARK(BM_UsersFiveWordSearchModel)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_UserProfilePickerRefresh(benchmark::State& state) {
     auto setup = ManyOffers().NewSetup();
