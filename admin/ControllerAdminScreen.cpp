@@ -175,7 +175,14 @@ TResultModalEvent TAdminScreenController::ChildResult(std::function<void(int ARe
 void TAdminScreenController::RunChild(TViewController* AChild) {
     FChild = AChild;
     AdminView()->SetChildOpen(true);
+    // A window that fails to open leaves the screen as it was.
+    auto failed = qScopeGuard([this, AChild] {
+        FChild = nullptr;
+        AdminView()->SetChildOpen(false);
+        AChild->deleteLater();
+    });
     AChild->Run();
+    failed.dismiss();
 }
 
 void TAdminScreenController::OpenPicker(TListProfilesController* APicker) {
