@@ -112,6 +112,7 @@ void TModuleController::Run() {
     SetLinkMainGrid(view->GridMain);
     RegisterControls();
     RegisterStandardButtons();
+    view->SetVisualTabOrder();
     SetIntlViewTexts();
     view->ApplyCommonAspects();
     view->SetFormMode(TMode::fmView);
