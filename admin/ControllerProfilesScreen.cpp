@@ -1,6 +1,8 @@
 #include "ControllerProfilesScreen.h"
 
+#include "ControllerEnterprises.h"
 #include "ControllerProfiles.h"
+#include "ControllerUsers.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
@@ -509,4 +511,8 @@ void TProfilesScreenController::OnClick_Delete() {
 
 void RegisterAdminControllers() {
     TControllerClass::Register<TProfilesScreenController>(QStringLiteral("TProfilesController"));
+    TControllerClass::Register<TUsersController>(QStringLiteral("TUsersController"),
+                                                 QStringLiteral("MenuItemUsersManagement"));
+    TControllerClass::Register<TEnterprisesController>(QStringLiteral("TEnterprisesController"),
+                                                       QStringLiteral("MenuItemEnterprises"));
 }
