@@ -4,6 +4,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.DBListModel.h"
 #include "ViewAdminScreen.h"
+#include "ViewStyledRows.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -11,13 +12,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
-
-namespace {
-
-constexpr int IndexRole = Qt::UserRole;
-constexpr int RowHeight = 42;
-
-} // namespace
 
 // TAdminListModel
 
@@ -134,18 +128,21 @@ void TAdminScreenController::WireAdminView() {
     view->TreeViewProfiles->setEnabled(true);
 }
 
-void TAdminScreenController::ShowAssignments(
-    TUserEnterpriseProfileList AAssignments,
-    const std::function<QString(const TUserEnterpriseProfileOrm&)>& AFirstColumn) {
+void TAdminScreenController::ShowAssignments(TUserEnterpriseProfileList AAssignments,
+                                             const TAssignmentRowStyle& AStyle) {
     QTreeWidget* tree = AdminView()->TreeViewProfiles;
     tree->clear();
     FAssignments = std::move(AAssignments);
     for (size_t i = 0; i < FAssignments.size(); ++i) {
         const TUserEnterpriseProfileOrm& assignment = *FAssignments[i];
-        auto* row = new QTreeWidgetItem(tree, {AFirstColumn(assignment), assignment.FCD_PROFILE->AsString()});
-        row->setData(TAdminScreenView::ColFirst, IndexRole, static_cast<int>(i));
-        row->setSizeHint(TAdminScreenView::ColFirst, QSize(-1, RowHeight));
+        AddAssignmentRow(*tree, AStyle, assignment, AStyle.FirstText(assignment), static_cast<int>(i));
     }
+}
+
+void TAdminScreenController::SetRowWidgets(const std::function<TStyledRow*(int ARow)>& AMakeRow) {
+    QTableView* grid = AdminView()->GridMain;
+    for (int row = 0; row < FRows.rowCount(); ++row)
+        grid->setIndexWidget(FRows.index(row, 0), AMakeRow(row));
 }
 
 void TAdminScreenController::ExcludeAssignment() {
@@ -156,7 +153,7 @@ void TAdminScreenController::ExcludeAssignment() {
         AdminView()->ShowMessage(TextSelectAProfile());
         return;
     }
-    DeleteAssignment(*FAssignments[row->data(TAdminScreenView::ColFirst, IndexRole).toUInt()]);
+    DeleteAssignment(*FAssignments[static_cast<size_t>(AssignmentRowIndex(row))]);
     ShowSelected();
 }
 

@@ -12,6 +12,8 @@
 class TAdminScreenView;
 class TDBListModel;
 class TListProfilesController;
+class TStyledRow;
+struct TAssignmentRowStyle;
 
 // The rows of a screen's list, read from the screen's records on demand.
 class TAdminListModel : public QAbstractTableModel {
@@ -90,9 +92,11 @@ protected:
     virtual void IncludeAssignment() = 0;
     virtual void DeleteAssignment(const TUserEnterpriseProfileOrm& AAssignment) = 0;
     virtual QString TextSelectAProfile() const = 0;
-    // Lists the assignments; AFirstColumn gives the text of the first column.
-    void ShowAssignments(TUserEnterpriseProfileList AAssignments,
-                         const std::function<QString(const TUserEnterpriseProfileOrm&)>& AFirstColumn);
+    // Lists the assignments, each as a styled row of AStyle.
+    void ShowAssignments(TUserEnterpriseProfileList AAssignments, const TAssignmentRowStyle& AStyle);
+    // Gives each row of the list its styled row, made by AMakeRow; call it after
+    // every reset of the rows.
+    void SetRowWidgets(const std::function<TStyledRow*(int ARow)>& AMakeRow);
 
     void GoToEditPage();
 

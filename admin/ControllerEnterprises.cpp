@@ -12,10 +12,12 @@
 #include "EnterpriseDatabaseFile.h"
 #include "ModelEnterprises.h"
 #include "ViewEnterprises.h"
+#include "ViewStyledRows.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsColorizeEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +36,18 @@ QString Flag(const QCheckBox* ABox) {
     return ABox->isChecked() ? Yes : QStringLiteral("N");
 }
 
+const TAssignmentRowStyle AssignmentRow{QStringLiteral("DetailUserProfileStyle"),
+                                        QStringLiteral("textCD_USER"), UserOfAssignment};
+
+// The glow of a caption of an enterprise row, lit for the column the list is ordered by.
+void SetCaptionEffect(TStyledRow& ARow, const QString& ACaption, const QString& AEffect, bool AOrdered) {
+    auto* effect = new QGraphicsColorizeEffect;
+    effect->setObjectName(AEffect);
+    effect->setEnabled(false);
+    ARow.Element(ACaption)->setGraphicsEffect(effect);
+    effect->setEnabled(AOrdered);
+}
+
 } // namespace
 
 TEnterprisesController::TEnterprisesController(TSetup& ASetup)
@@ -47,6 +61,8 @@ TEnterprisesController::TEnterprisesController(TSetup& ASetup)
 }
 
 TEnterprisesController::~TEnterprisesController() = default;
+
+void TEnterprisesController::MessageListener(int, int) {}
 
 TEnterprisesView* TEnterprisesController::EnterprisesView() const {
     return static_cast<TEnterprisesView*>(View());
@@ -99,8 +115,7 @@ void TEnterprisesController::SetIntlViewTexts() {
     view->CheckBoxCLOSED->setText(FIntl.CheckBoxCLOSED);
     view->CheckBoxBLOCKED->setText(FIntl.CheckBoxBLOCKED);
     view->LabelTitleList->setText(FIntl.LabelAssignedUsers);
-    Rows().SetHeaders(
-        {FIntl.LabelCode, FIntl.LabelDescription, QStringLiteral("APPLICATION"), FIntl.CheckBoxCLOSED});
+    Rows().SetHeaders({FIntl.LabelCode});
 }
 
 // The list
@@ -114,24 +129,13 @@ void TEnterprisesController::ReadList() {
     FListItems.clear();
     for (; !Model().Eof(); Model().Next())
         FListItems.push_back(Model().GetCurrent());
-    Rows().Reset(static_cast<int>(FListItems.size()), [this](int ARow, int AColumn) {
-        const TEnterpriseOrm& enterprise = *FListItems[static_cast<size_t>(ARow)];
-        switch (AColumn) {
-        case 0:
-            return enterprise.FCD_ENTERPRISE->AsString();
-        case 1:
-            return enterprise.FDS_ENTERPRISE->AsString();
-        case 2:
-            return enterprise.FAPPLICATION->AsString();
-        default:
-            return enterprise.FCLOSED->AsString() == Yes ? FIntl.TextYes : FIntl.TextNo;
-        }
+    Rows().Reset(static_cast<int>(FListItems.size()), [this](int ARow, int) {
+        return FListItems[static_cast<size_t>(ARow)]->FCD_ENTERPRISE->AsString();
     });
+    SetRowWidgets([this](int ARow) { return NewEnterpriseRow(*FListItems[static_cast<size_t>(ARow)]); });
     if (FListItems.empty()) {
         ShowRecord(nullptr);
-        ShowAssignments({}, [](const TUserEnterpriseProfileOrm& AAssignment) {
-            return AAssignment.FCD_USER->AsString();
-        });
+        ShowAssignments({}, AssignmentRow);
     }
     SelectRow(0);
 }
@@ -149,9 +153,29 @@ void TEnterprisesController::ShowSelected() {
     if (FState != stBrowsing || row < 0 || row >= static_cast<int>(FListItems.size())) return;
     FShowItem = FListItems[static_cast<size_t>(row)]->Clone();
     ShowRecord(FShowItem.get());
-    ShowAssignments(
-        Model().LoadEnterprisesAssignedToUser(FShowItem->FCD_ENTERPRISE->AsString()),
-        [](const TUserEnterpriseProfileOrm& AAssignment) { return AAssignment.FCD_USER->AsString(); });
+    ShowAssignments(Model().LoadEnterprisesAssignedToUser(FShowItem->FCD_ENTERPRISE->AsString()),
+                    AssignmentRow);
+}
+
+TStyledRow* TEnterprisesController::NewEnterpriseRow(const TEnterpriseOrm& AEnterprise) const {
+    auto* row = new TStyledRow(QStringLiteral("EnterpriseStyle"),
+                               {{QStringLiteral("LabelCode"), QStringLiteral("textCD_ENTERPRISE"),
+                                 QStringLiteral("textAPPLICATION")},
+                                {QStringLiteral("LabelDescription"), QStringLiteral("textDS_ENTERPRISE"),
+                                 QStringLiteral("LabelClosed"), QStringLiteral("textCLOSED")}});
+    row->SetText(QStringLiteral("textCD_ENTERPRISE"), AEnterprise.FCD_ENTERPRISE->AsString());
+    row->SetText(QStringLiteral("textDS_ENTERPRISE"), AEnterprise.FDS_ENTERPRISE->AsString());
+    row->SetText(QStringLiteral("textAPPLICATION"), AEnterprise.FAPPLICATION->AsString());
+    row->SetText(QStringLiteral("textCLOSED"),
+                 AEnterprise.FCLOSED->AsString() == Yes ? FIntl.TextYes : FIntl.TextNo);
+    row->SetText(QStringLiteral("LabelCode"), FIntl.LabelCode);
+    row->SetText(QStringLiteral("LabelDescription"), FIntl.LabelDescription);
+    row->SetText(QStringLiteral("LabelClosed"), FIntl.CheckBoxCLOSED);
+    SetCaptionEffect(*row, QStringLiteral("LabelCode"), QStringLiteral("EffectCode"),
+                     FOrderFieldName == QStringLiteral("CD_ENTERPRISE"));
+    SetCaptionEffect(*row, QStringLiteral("LabelDescription"), QStringLiteral("EffectDescription"),
+                     FOrderFieldName == QStringLiteral("DS_ENTERPRISE"));
+    return row;
 }
 
 TCustomOrm* TEnterprisesController::SelectedRecord() {

@@ -9,6 +9,7 @@
 
 class TEnterprisesModel;
 class TEnterprisesView;
+class TStyledRow;
 
 // The enterprises screen: every enterprise of every application; changes the code,
 // description and flags of one, deletes one with its users' profiles and, when
@@ -30,6 +31,8 @@ public:
     explicit TEnterprisesController(TSetup& ASetup);
     ~TEnterprisesController() override;
 
+    // The texts are set once, when the window is made: no message changes them.
+    void MessageListener(int ASenderID, int AMessageID) override;
     TEnterprisesView* EnterprisesView() const;
     TState State() const { return FState; }
     TEnterprisesModel& Model() const { return *FModel; }
@@ -54,6 +57,7 @@ protected:
     QString TextSelectAProfile() const override;
 
 private:
+    TStyledRow* NewEnterpriseRow(const TEnterpriseOrm& AEnterprise) const;
     void WireEnterprisesView();
     void SelectCode(const QString& ACode);
     void ShowRecord(const TEnterpriseOrm* AEnterprise);
@@ -71,4 +75,6 @@ private:
     std::unique_ptr<TEnterpriseOrm> FShowItem;
     std::unique_ptr<TEnterpriseOrm> FEditItem;
     TState FState = stBrowsing;
+    // The column the list is ordered by.
+    const QString FOrderFieldName = QStringLiteral("CD_ENTERPRISE");
 };

@@ -6,6 +6,7 @@
 #include "ModelListEnterpriseProfiles.h"
 #include "ModelListUserProfiles.h"
 #include "ViewListProfiles.h"
+#include "ViewStyledRows.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -21,6 +22,27 @@ constexpr int IndexRole = Qt::UserRole;
 QString EnterpriseWithApplication(const TUserEnterpriseProfileOrm& AAssignment) {
     return AAssignment.FCD_ENTERPRISE->AsString() + QStringLiteral("    (") +
            AAssignment.FAPPLICATION->AsString() + u')';
+}
+
+QString UserOfAssignment(const TUserEnterpriseProfileOrm& AAssignment) {
+    return AAssignment.FCD_USER->AsString();
+}
+
+QTreeWidgetItem* AddAssignmentRow(QTreeWidget& ATree, const TAssignmentRowStyle& AStyle,
+                                  const TUserEnterpriseProfileOrm& AAssignment, const QString& ARowText,
+                                  int AIndex) {
+    auto* item = new QTreeWidgetItem(&ATree, {ARowText});
+    item->setData(0, IndexRole, AIndex);
+    item->setSizeHint(0, QSize(-1, RowHeight));
+    auto* row = new TStyledRow(AStyle.Style, {{AStyle.FirstElement}, {QStringLiteral("textCD_PROFILE")}});
+    row->SetText(AStyle.FirstElement, AStyle.FirstText(AAssignment));
+    row->SetText(QStringLiteral("textCD_PROFILE"), AAssignment.FCD_PROFILE->AsString());
+    ATree.setItemWidget(item, 0, row);
+    return item;
+}
+
+int AssignmentRowIndex(const QTreeWidgetItem* AItem) {
+    return AItem ? AItem->data(0, IndexRole).toInt() : -1;
 }
 
 // TListProfilesController
@@ -58,22 +80,19 @@ void TListProfilesController::RefreshList() {
     tree->clear();
     FListItems.clear();
     TAssignmentOffersModel& model = Model();
-    QList<QTreeWidgetItem*> rows;
+    const TAssignmentRowStyle style = RowStyle();
     for (model.Refresh(); !model.Eof(); model.Next()) {
         auto offer = model.GetCurrent();
-        auto* row = new QTreeWidgetItem({FirstColumnText(*offer), offer->FCD_PROFILE->AsString()});
-        row->setData(TListProfilesView::ColFirst, IndexRole, static_cast<int>(FListItems.size()));
-        row->setSizeHint(TListProfilesView::ColFirst, QSize(-1, RowHeight));
-        rows << row;
+        AddAssignmentRow(*tree, style, *offer, offer->FCD_ENTERPRISE->AsString(),
+                         static_cast<int>(FListItems.size()));
         FListItems.push_back(std::move(offer));
     }
-    tree->addTopLevelItems(rows);
 }
 
 int TListProfilesController::SelectedIndex() const {
     const QTreeWidgetItem* row = ListView()->TreeView->currentItem();
     if (!row || !row->isSelected()) return -1;
-    return row->data(TListProfilesView::ColFirst, IndexRole).toInt();
+    return AssignmentRowIndex(row);
 }
 
 void TListProfilesController::Include() {
@@ -115,8 +134,9 @@ void TListEnterpriseProfilesController::BindKeyValue() {
     FModel->SetCD_USER(FCD_USER);
 }
 
-QString TListEnterpriseProfilesController::FirstColumnText(const TUserEnterpriseProfileOrm& AOffer) const {
-    return EnterpriseWithApplication(AOffer);
+TAssignmentRowStyle TListEnterpriseProfilesController::RowStyle() const {
+    return {QStringLiteral("ListEnterpriseProfileStyle"), QStringLiteral("textCD_ENTERPRISE"),
+            EnterpriseWithApplication};
 }
 
 void TListEnterpriseProfilesController::SetIntlViewTexts() {
@@ -160,8 +180,8 @@ void TListUserProfilesController::BindKeyValue() {
     FModel->SetCD_ENTERPRISE(FCD_ENTERPRISE);
 }
 
-QString TListUserProfilesController::FirstColumnText(const TUserEnterpriseProfileOrm& AOffer) const {
-    return AOffer.FCD_USER->AsString();
+TAssignmentRowStyle TListUserProfilesController::RowStyle() const {
+    return {QStringLiteral("ListUsersProfileStyle"), QStringLiteral("textCD_USER"), UserOfAssignment};
 }
 
 void TListUserProfilesController::SetIntlViewTexts() {

@@ -11,6 +11,24 @@ class TAssignmentOffersModel;
 class TListEnterpriseProfilesModel;
 class TListUserProfilesModel;
 class TListProfilesView;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The look of a row of an assignment list: its style, and the element that shows
+// the enterprise or the user beside the profile's "textCD_PROFILE".
+struct TAssignmentRowStyle {
+    QString Style;
+    QString FirstElement;
+    QString (*FirstText)(const TUserEnterpriseProfileOrm&) = nullptr;
+};
+
+// Adds the styled row of AAssignment, the record at AIndex of the list's records,
+// with the row text ARowText.
+QTreeWidgetItem* AddAssignmentRow(QTreeWidget& ATree, const TAssignmentRowStyle& AStyle,
+                                  const TUserEnterpriseProfileOrm& AAssignment, const QString& ARowText,
+                                  int AIndex);
+// The index that AddAssignmentRow gave the row; -1 for none.
+int AssignmentRowIndex(const QTreeWidgetItem* AItem);
 
 // An assignment picker: lists the pairs its model offers for one key value and
 // hands the chosen one to its opener through the hook, then reads the offers
@@ -38,7 +56,7 @@ protected:
     virtual TAssignmentOffersModel& Model() const = 0;
     // Passes the opener's key value to the model.
     virtual void BindKeyValue() = 0;
-    virtual QString FirstColumnText(const TUserEnterpriseProfileOrm& AOffer) const = 0;
+    virtual TAssignmentRowStyle RowStyle() const = 0;
     virtual void SetIntlViewTexts() = 0;
     void ViewClosing() override;
 
@@ -71,7 +89,7 @@ protected:
     TListProfilesView* CreateListView() override;
     TAssignmentOffersModel& Model() const override;
     void BindKeyValue() override;
-    QString FirstColumnText(const TUserEnterpriseProfileOrm& AOffer) const override;
+    TAssignmentRowStyle RowStyle() const override;
     void SetIntlViewTexts() override;
 
 private:
@@ -95,7 +113,7 @@ protected:
     TListProfilesView* CreateListView() override;
     TAssignmentOffersModel& Model() const override;
     void BindKeyValue() override;
-    QString FirstColumnText(const TUserEnterpriseProfileOrm& AOffer) const override;
+    TAssignmentRowStyle RowStyle() const override;
     void SetIntlViewTexts() override;
 
 private:
@@ -104,3 +122,4 @@ private:
 
 // The enterprise of an assignment as the lists show it: "ENT_01    (INVOICING)".
 QString EnterpriseWithApplication(const TUserEnterpriseProfileOrm& AAssignment);
+QString UserOfAssignment(const TUserEnterpriseProfileOrm& AAssignment);

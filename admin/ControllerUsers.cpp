@@ -9,6 +9,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "ModelUsers.h"
+#include "ViewStyledRows.h"
 #include "ViewUsers.h"
 
 #include <QCheckBox>
@@ -27,6 +28,9 @@ const QString Yes = QStringLiteral("Y");
 bool IsConfigurator(const TUserOrm& AUser) {
     return AUser.FCONFIGURATOR->AsString() == Yes;
 }
+
+const TAssignmentRowStyle AssignmentRow{QStringLiteral("DetailEnterpriseProfileStyle"),
+                                        QStringLiteral("textCD_ENTERPRISE"), EnterpriseWithApplication};
 
 } // namespace
 
@@ -87,7 +91,7 @@ void TUsersController::SetIntlViewTexts() {
     view->CheckBoxADMINISTRATOR->setText(texts.CheckBoxADMINISTRATOR);
     view->CheckBoxRESET_PWD_NT->setText(texts.CheckBoxRESET_PWD_NT);
     view->LabelTitleList->setText(texts.LabelTitleList);
-    Rows().SetHeaders({texts.LabelCode, texts.LabelDescription});
+    Rows().SetHeaders({texts.LabelCode});
 }
 
 // The list
@@ -103,13 +107,20 @@ void TUsersController::ReadList() {
         FListItems.push_back(Model().GetCurrent());
         FListItems.back()->InViewIndex = static_cast<int>(FListItems.size()) - 1;
     }
-    Rows().Reset(static_cast<int>(FListItems.size()), [this](int ARow, int AColumn) {
+    Rows().Reset(static_cast<int>(FListItems.size()), [this](int ARow, int) {
+        return FListItems[static_cast<size_t>(ARow)]->FCD_USER->AsString();
+    });
+    SetRowWidgets([this](int ARow) {
         const TUserOrm& user = *FListItems[static_cast<size_t>(ARow)];
-        return (AColumn == 0 ? user.FCD_USER : user.FDS_USER)->AsString();
+        auto* row = new TStyledRow(QStringLiteral("UserStyle"),
+                                   {{QStringLiteral("textCD_USER")}, {QStringLiteral("textDS_USER")}});
+        row->SetText(QStringLiteral("textCD_USER"), user.FCD_USER->AsString());
+        row->SetText(QStringLiteral("textDS_USER"), user.FDS_USER->AsString());
+        return row;
     });
     if (FListItems.empty()) {
         ShowRecord(nullptr);
-        ShowAssignments({}, EnterpriseWithApplication);
+        ShowAssignments({}, AssignmentRow);
     }
     SelectRow(0);
 }
@@ -119,8 +130,7 @@ void TUsersController::ShowSelected() {
     if (FState != stBrowsing || row < 0 || row >= static_cast<int>(FListItems.size())) return;
     FShowItem = FListItems[static_cast<size_t>(row)].get();
     ShowRecord(FShowItem);
-    ShowAssignments(Model().LoadUserEnterpriseProfiles(FShowItem->FCD_USER->AsString()),
-                    EnterpriseWithApplication);
+    ShowAssignments(Model().LoadUserEnterpriseProfiles(FShowItem->FCD_USER->AsString()), AssignmentRow);
 }
 
 TCustomOrm* TUsersController::SelectedRecord() {

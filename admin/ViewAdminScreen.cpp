@@ -1,6 +1,7 @@
 #include "ViewAdminScreen.h"
 
 #include "Corvelan.FormControls.h"
+#include "ViewStyledRows.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -42,6 +43,8 @@ TAdminScreenView::TAdminScreenView(QWidget* AOwner) : TFormModuleView(AOwner) {
 void TAdminScreenView::BuildSearchExtras() {
     GridMain->verticalHeader()->setDefaultSectionSize(RowHeight);
     GridMain->setAlternatingRowColors(true);
+    GridMain->horizontalHeader()->hide();
+    TStyledRow::PrepareList(*GridMain);
     BtnGoEdition = NewButton(QStringLiteral("BtnGoEdition"), QStringLiteral(">"), SearchPage);
     ImageHelpSearch = NewImage(QStringLiteral("ImageHelpSearch"), QStyle::SP_MessageBoxQuestion, SearchPage);
     auto* row = new QHBoxLayout;
@@ -70,11 +73,11 @@ void TAdminScreenView::BuildEditFields() {
 
     LabelTitleList = NamedChild<QLabel>(parent, QStringLiteral("LabelTitleList"));
     TreeViewProfiles = NamedChild<QTreeWidget>(parent, QStringLiteral("TreeViewProfiles"));
-    TreeViewProfiles->setColumnCount(2);
+    TreeViewProfiles->setColumnCount(1);
     TreeViewProfiles->setHeaderHidden(true);
     TreeViewProfiles->setRootIsDecorated(false);
     TreeViewProfiles->setUniformRowHeights(true);
-    TreeViewProfiles->header()->setSectionResizeMode(ColFirst, QHeaderView::Stretch);
+    TStyledRow::PrepareList(*TreeViewProfiles);
     BtnIncludeProfile = NewImage(QStringLiteral("BtnIncludeProfile"), QStyle::SP_FileDialogNewFolder, parent);
     BtnExcludeProfile = NewImage(QStringLiteral("BtnExcludeProfile"), QStyle::SP_TrashIcon, parent);
     auto* assignmentButtons = new QVBoxLayout;

@@ -17,10 +17,6 @@ class TAdminScreenView : public TFormModuleView {
     Q_OBJECT
 
 public:
-    // Columns of the assignment list.
-    static constexpr int ColFirst = 0;
-    static constexpr int ColProfile = 1;
-
     explicit TAdminScreenView(QWidget* AOwner = nullptr);
 
     QPushButton* BtnGoEdition = nullptr;

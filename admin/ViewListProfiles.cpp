@@ -1,9 +1,9 @@
 #include "ViewListProfiles.h"
 
 #include "Corvelan.FormControls.h"
+#include "ViewStyledRows.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -33,11 +33,11 @@ TListProfilesView::TListProfilesView(const QString& AName, const QString& AInclu
     header->addWidget(ImageHelp);
 
     TreeView = NamedChild<QTreeWidget>(page, QStringLiteral("TreeView"));
-    TreeView->setColumnCount(2);
+    TreeView->setColumnCount(1);
     TreeView->setHeaderHidden(true);
     TreeView->setRootIsDecorated(false);
     TreeView->setUniformRowHeights(true);
-    TreeView->header()->setSectionResizeMode(ColFirst, QHeaderView::Stretch);
+    TStyledRow::PrepareList(*TreeView);
 
     BtnInclude = NamedChild<QPushButton>(page, AIncludeName);
     auto* bottom = new QHBoxLayout;

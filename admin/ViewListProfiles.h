@@ -7,16 +7,12 @@ class QToolButton;
 class QTreeWidget;
 
 // The window of an assignment picker: a header with the help image, the list of
-// offered pairs and the include button. A small tool window on top of the others;
+// offered pairs, each a styled row, and the include button. A small tool window on top of the others;
 // Enter includes the selected pair while the include button is enabled.
 class TListProfilesView : public TFormCustomView {
     Q_OBJECT
 
 public:
-    // Columns of the list: the enterprise (or user) and the profile.
-    static constexpr int ColFirst = 0;
-    static constexpr int ColProfile = 1;
-
     TListProfilesView(const QString& AName, const QString& AIncludeName, QWidget* AOwner = nullptr);
 
     QToolButton* ImageHelp = nullptr;

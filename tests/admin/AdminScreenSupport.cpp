@@ -1,9 +1,12 @@
 #include "AdminScreenSupport.h"
 
+#include "ViewStyledRows.h"
+
 #include "Corvelan.ORMUser.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTreeWidget>
 
 TAdminScreenFixture::TAdminScreenFixture() : FSystem(std::make_unique<SystemCopy>()) {
@@ -65,9 +68,22 @@ QStringList TAdminScreenFixture::Assignments(const QString& AUser) {
 
 QStringList TreeRows(const QTreeWidget& ATree) {
     QStringList rows;
-    for (int i = 0; i < ATree.topLevelItemCount(); ++i)
-        rows << ATree.topLevelItem(i)->text(0) + u'/' + ATree.topLevelItem(i)->text(1);
+    for (int i = 0; i < ATree.topLevelItemCount(); ++i) {
+        QStringList texts;
+        if (const TStyledRow* row = TStyledRow::Of(ATree, ATree.topLevelItem(i)))
+            for (const QLabel* element : row->findChildren<QLabel*>())
+                texts << element->text();
+        rows << texts.join(u'/');
+    }
     return rows;
+}
+
+QString StyledRowText(const QWidget* ARow) {
+    if (!ARow) return {};
+    QStringList elements;
+    for (const QLabel* element : ARow->findChildren<QLabel*>())
+        elements << element->objectName() + u'=' + element->text();
+    return ARow->objectName() + u' ' + elements.join(u'|');
 }
 
 void FlushDeletes() {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QTreeWidget;
+class QWidget;
 
 class TAdminScreenFixture {
 public:
@@ -31,8 +32,10 @@ private:
     std::unique_ptr<TControllersManager> FManager;
 };
 
-// The rows of a two-column list as "first/second".
+// The rows of a list of styled rows as the texts of their elements, "first/second".
 QStringList TreeRows(const QTreeWidget& ATree);
+// A styled row as "Style name=text|name=text", its elements in order.
+QString StyledRowText(const QWidget* ARow);
 
 // Runs the deferred deletes (closed windows, freed dialogs).
 void FlushDeletes();

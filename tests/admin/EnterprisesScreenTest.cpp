@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGraphicsEffect>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -60,6 +62,24 @@ private slots:
         QCOMPARE(Codes(view), (QStringList{"ENT_01", "ENT_02"}));
         QCOMPARE(view->EditCD_ENTERPRISE->text(), QStringLiteral("ENT_01"));
         QCOMPARE(TreeRows(*view->TreeViewProfiles), QStringList{"BEA/P1"});
+        QCOMPARE(
+            StyledRowText(view->TreeViewProfiles->itemWidget(view->TreeViewProfiles->topLevelItem(0), 0)),
+            QStringLiteral("DetailUserProfileStyle textCD_USER=BEA|textCD_PROFILE=P1"));
+        const QWidget* row = view->GridMain->indexWidget(view->GridMain->model()->index(0, 0));
+        QCOMPARE(StyledRowText(row),
+                 QStringLiteral("EnterpriseStyle LabelCode=Code|textCD_ENTERPRISE=ENT_01|"
+                                "textAPPLICATION=INVOICING|LabelDescription=Description|"
+                                "textDS_ENTERPRISE=") +
+                     F->System().Column(QStringLiteral(
+                         "SELECT DS_ENTERPRISE FROM ENTERPRISES WHERE CD_ENTERPRISE = 'ENT_01'"))[0] +
+                     QStringLiteral("|LabelClosed=Closed|textCLOSED=No"));
+        // The list is ordered by code: only its caption glows.
+        QVERIFY(row->findChild<QLabel*>("LabelCode")->graphicsEffect()->isEnabled());
+        QCOMPARE(row->findChild<QLabel*>("LabelCode")->graphicsEffect()->objectName(),
+                 QStringLiteral("EffectCode"));
+        QVERIFY(!row->findChild<QLabel*>("LabelDescription")->graphicsEffect()->isEnabled());
+        QCOMPARE(row->findChild<QLabel*>("LabelDescription")->graphicsEffect()->objectName(),
+                 QStringLiteral("EffectDescription"));
         QTest::mouseClick(view->BtnLast, Qt::LeftButton);
         QCOMPARE(view->TreeViewProfiles->topLevelItemCount(), 0);
     }
@@ -223,10 +243,18 @@ private slots:
         QCOMPARE(list->objectName(), QStringLiteral("ListUserProfilesView"));
         QCOMPARE(list->BtnInclude->objectName(), QStringLiteral("BtnIncluir"));
         QCOMPARE(TreeRows(*list->TreeView), (QStringList{"USER/P1", "USER/P2"}));
+        QTreeWidgetItem* first = list->TreeView->topLevelItem(0);
+        QCOMPARE(first->text(0), QStringLiteral("ENT_01"));
+        QCOMPARE(StyledRowText(list->TreeView->itemWidget(first, 0)),
+                 QStringLiteral("ListUsersProfileStyle textCD_USER=USER|textCD_PROFILE=P1"));
         F->Setup().SetLanguage(TLanguageLocation::es_ES);
         F->Manager().BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
         QCOMPARE(list->windowTitle(), QStringLiteral("Select an User with his Profile"));
         QCOMPARE(list->BtnInclude->text(), QStringLiteral("Incluir Perfil"));
+        // The screen keeps the texts it was made with.
+        QCOMPARE(view->windowTitle(), QStringLiteral("Enterprises"));
+        QCOMPARE(view->BtnModify->text(), QStringLiteral("Modify"));
+        QCOMPARE(view->LabelTitleList->text(), QStringLiteral("Users (with his profile) assigned"));
 
         list->TreeView->setCurrentItem(list->TreeView->topLevelItem(1));
         QTest::mouseClick(list->BtnInclude, Qt::LeftButton);

@@ -53,6 +53,16 @@ private slots:
         QCOMPARE(Column(view, 0), (QStringList{"BEA", "MASTER", "USER"}));
         QCOMPARE(view->EditCD_USER->text(), QStringLiteral("BEA"));
         QCOMPARE(TreeRows(*view->TreeViewProfiles), QStringList{"ENT_02    (INVOICING)/P2"});
+        const QAbstractItemModel* rows = view->GridMain->model();
+        QCOMPARE(
+            StyledRowText(view->GridMain->indexWidget(rows->index(1, 0))),
+            QStringLiteral("UserStyle textCD_USER=MASTER|textDS_USER=") +
+                F->System().Column(QStringLiteral("SELECT DS_USER FROM USERS WHERE CD_USER = 'MASTER'"))[0]);
+        QCOMPARE(view->GridMain->rowHeight(0), 42);
+        QCOMPARE(
+            StyledRowText(view->TreeViewProfiles->itemWidget(view->TreeViewProfiles->topLevelItem(0), 0)),
+            QStringLiteral("DetailEnterpriseProfileStyle textCD_ENTERPRISE=ENT_02    (INVOICING)|"
+                           "textCD_PROFILE=P2"));
         QVERIFY(!view->EditCD_USER->isEnabled());
         QVERIFY(view->TreeViewProfiles->isEnabled());
         QTest::mouseClick(view->BtnLast, Qt::LeftButton);
@@ -97,9 +107,27 @@ private slots:
         QCOMPARE(Users("ANA"), 0);
         QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
         QVERIFY(PasswordDialog());
-        // Closing the dialog otherwise counts as a cancel.
+    }
+
+    void closingThePasswordDialogOtherwiseDoesNothing() {
+        TUsersView* view = Open();
+        StartNew(view, QStringLiteral("ANA"));
+        QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
         PasswordDialog()->PasswordView()->close();
         FlushDeletes();
+        QVERIFY(!PasswordDialog());
+        QVERIFY(view->StatusText().isEmpty());
+        QVERIFY(view->Body()->isEnabled());
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(Users("ANA"), 0);
+
+        // The same for a changed password: nothing is kept, nothing is said.
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTest::keyClick(view, Qt::Key_F3);
+        QTest::mouseClick(view->BtnChangePassword, Qt::LeftButton);
+        PasswordDialog()->PasswordView()->close();
+        FlushDeletes();
+        QVERIFY(view->StatusText().isEmpty());
         QVERIFY(view->Body()->isEnabled());
         QCOMPARE(view->Mode(), TMode::fmEdit);
     }
@@ -242,6 +270,11 @@ private slots:
         QCOMPARE(list->windowTitle(), QStringLiteral("Select an Enterprise with his Profile"));
         QCOMPARE(TreeRows(*list->TreeView),
                  (QStringList{"ENT_01    (INVOICING)/P1", "ENT_01    (INVOICING)/P2"}));
+        QTreeWidgetItem* first = list->TreeView->topLevelItem(0);
+        QCOMPARE(first->text(0), QStringLiteral("ENT_01"));
+        QCOMPARE(StyledRowText(list->TreeView->itemWidget(first, 0)),
+                 QStringLiteral("ListEnterpriseProfileStyle textCD_ENTERPRISE=ENT_01    (INVOICING)|"
+                                "textCD_PROFILE=P1"));
         F->System().Exec(
             QStringLiteral("INSERT INTO ENTERPRISES (CD_ENTERPRISE, APPLICATION, DS_ENTERPRISE, "
                            "CLOSED, BLOCKED) VALUES ('ENT_03', 'INVOICING', 'Third', 'N', 'N')"));
