@@ -1,5 +1,6 @@
 #include "ControllerProfilesScreen.h"
 
+#include "ControllerParamsBehavior.h"
 #include "ControllerProfiles.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Encode.h"
@@ -491,4 +492,5 @@ void TProfilesScreenController::OnClick_Delete() {
 
 void RegisterAdminControllers() {
     TControllerClass::Register<TProfilesScreenController>(QStringLiteral("TProfilesController"));
+    TControllerClass::Register<TParamsBehaviorController>(QStringLiteral("TParamsBehaviorController"));
 }
