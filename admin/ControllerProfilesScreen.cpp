@@ -1,6 +1,7 @@
 #include "ControllerProfilesScreen.h"
 
 #include "ControllerParamsBehavior.h"
+#include "ControllerParamsEnterprise.h"
 #include "ControllerProfiles.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Encode.h"
@@ -493,4 +494,5 @@ void TProfilesScreenController::OnClick_Delete() {
 void RegisterAdminControllers() {
     TControllerClass::Register<TProfilesScreenController>(QStringLiteral("TProfilesController"));
     TControllerClass::Register<TParamsBehaviorController>(QStringLiteral("TParamsBehaviorController"));
+    TControllerClass::Register<TParamsEnterpriseController>(QStringLiteral("TParamsEnterpriseController"));
 }

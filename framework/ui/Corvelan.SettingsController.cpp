@@ -32,10 +32,10 @@ void TSettingsController::Run() {
     CreateToolTips();
     view->Mapper->setModel(FDataSet.get());
     view->Tabs->setCurrentIndex(0);
-    RegisterControls();
     view->ModeListAdd(view->BtnModify, TMode::fmView);
     view->ModeListAdd(view->BtnCancel, TMode::fmEdit);
     view->ModeListAdd(view->BtnAccept, TMode::fmEdit);
+    RegisterControls();
     SetIntlViewTexts();
     WireButtons();
     view->ApplyCommonAspects();
@@ -111,11 +111,34 @@ void TSettingsController::OnClick_Modify() {
     Show(FEditItem.get());
 }
 
+// Each value written makes the record write its values back, which shows them in
+// every control again: the controls are read first, then written.
+void TSettingsController::SubmitControls() {
+    QDataWidgetMapper* mapper = SettingsView()->Mapper;
+    QList<QPair<int, QVariant>> values;
+    for (int column = 0; column < FDataSet->columnCount(); ++column)
+        if (QWidget* control = mapper->mappedWidgetAt(column))
+            values.append({column, control->property(mapper->mappedPropertyName(control))});
+    for (const auto& [column, value] : values)
+        FDataSet->setData(FDataSet->index(0, column), value, Qt::EditRole);
+}
+
+void TSettingsController::SetEditedValue(const QString& AColumn, const QString& AValue) {
+    if (!FEditItem) return;
+    SubmitControls();
+    TOrmField& field = FEditItem->Field(AColumn);
+    if (AValue.isEmpty())
+        field.Clear();
+    else
+        field.SetAsString(AValue);
+    FEditItem->SendUpdates();
+}
+
 void TSettingsController::OnClick_Accept() {
     TFormSettingsView* view = SettingsView();
     if (!FEditItem) return;
-    view->Mapper->submit();
     if (!view->Validate()) return;
+    SubmitControls();
     FEditItem->Post();
     SaveEdited(*FEditItem);
     FEditItem.reset();

@@ -51,6 +51,11 @@ protected:
     void Bind(QWidget* AControl, const QString& AColumn, const QByteArray& AProperty = {});
     // Shows the row in force.
     void SyncView();
+    // The copy being edited, null in view mode.
+    TCustomOrm* Editing() const { return FEditItem.get(); }
+    // Sets a column of the copy (empty clears it) after taking what the controls
+    // hold, and shows the copy again. Nothing in view mode.
+    void SetEditedValue(const QString& AColumn, const QString& AValue);
 
     void OnClick_Modify();
     void OnClick_Accept();
@@ -58,6 +63,7 @@ protected:
 
 private:
     void WireButtons();
+    void SubmitControls();
     void Show(TCustomOrm* ARecord);
 
     std::unique_ptr<TBindDataSet> FDataSet;

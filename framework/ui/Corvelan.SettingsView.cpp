@@ -1,10 +1,14 @@
 #include "Corvelan.SettingsView.h"
 
 #include "Corvelan.FormControls.h"
+#include "Corvelan.RecordMime.h"
 
+#include <QComboBox>
 #include <QDataWidgetMapper>
+#include <QDragEnterEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -45,4 +49,93 @@ QString TFlagCheckBox::Flag() const {
 
 void TFlagCheckBox::SetFlag(const QString& AValue) {
     setChecked(AValue == QLatin1String("Y"));
+}
+
+TComboPair::TComboPair(QWidget* AParent, const QString& AName) : QWidget(AParent) {
+    setObjectName(AName);
+    Codes = NamedChild<QComboBox>(this, AName + QStringLiteral("Codes"));
+    Descriptions = NamedChild<QComboBox>(this, AName + QStringLiteral("Descriptions"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Codes, 1);
+    layout->addWidget(Descriptions, 3);
+    for (QComboBox* list : {Codes, Descriptions}) {
+        list->installEventFilter(this);
+        connect(list, &QComboBox::activated, this, &TComboPair::Choose);
+    }
+}
+
+void TComboPair::SetRows(const TRows& ARows) {
+    const QSignalBlocker codes(Codes);
+    const QSignalBlocker descriptions(Descriptions);
+    Codes->clear();
+    Descriptions->clear();
+    for (const auto& [code, description] : ARows) {
+        Codes->addItem(code);
+        Descriptions->addItem(description);
+    }
+    ShowCode();
+}
+
+void TComboPair::SetCode(const QString& AValue) {
+    FCode = AValue;
+    ShowCode();
+}
+
+void TComboPair::ShowCode() {
+    const int index =
+        FCode.isEmpty() ? -1 : Codes->findText(FCode, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const QSignalBlocker codes(Codes);
+    const QSignalBlocker descriptions(Descriptions);
+    Codes->setCurrentIndex(index);
+    Descriptions->setCurrentIndex(index);
+}
+
+void TComboPair::Choose(int AIndex) {
+    FCode = AIndex < 0 ? QString() : Codes->itemText(AIndex);
+    ShowCode();
+}
+
+bool TComboPair::eventFilter(QObject*, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete)
+        emit DeletePressed();
+    return false;
+}
+
+void TComboPair::SetDropClass(const QString& AClassName) {
+    FDropClass = AClassName;
+    setAcceptDrops(!AClassName.isEmpty());
+}
+
+bool TComboPair::AcceptsDrop(const QMimeData* AData, QString* AKey) const {
+    QString className;
+    QString key;
+    if (!Codes->isEnabled() || !RecordMime::Read(AData, className, key) || className != FDropClass)
+        return false;
+    if (AKey) *AKey = key;
+    return true;
+}
+
+void TComboPair::dragEnterEvent(QDragEnterEvent* AEvent) {
+    if (AcceptsDrop(AEvent->mimeData()))
+        AEvent->acceptProposedAction();
+    else
+        AEvent->ignore();
+}
+
+void TComboPair::dragMoveEvent(QDragMoveEvent* AEvent) {
+    if (AcceptsDrop(AEvent->mimeData()))
+        AEvent->acceptProposedAction();
+    else
+        AEvent->ignore();
+}
+
+void TComboPair::dropEvent(QDropEvent* AEvent) {
+    QString key;
+    if (!AcceptsDrop(AEvent->mimeData(), &key)) {
+        AEvent->ignore();
+        return;
+    }
+    AEvent->acceptProposedAction();
+    emit RecordDropped(key);
 }

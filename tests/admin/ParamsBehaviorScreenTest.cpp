@@ -1,12 +1,9 @@
 // The behaviour parameters screen on a copy of an enterprise database: the four
 // switches, saved as a new PARAMETERS row onto the newest one, and taken at once
 // by the running configuration.
-#include "AdminTestSupport.h"
 #include "ControllerParamsBehavior.h"
 #include "ControllerProfilesScreen.h"
-#include "Corvelan.ConfigInvoicing.h"
-#include "Corvelan.ControllersManager.h"
-#include "ModelParameters.h"
+#include "ParamsScreenFixture.h"
 #include "TestDatabase.h"
 #include "ViewParamsBehavior.h"
 
@@ -36,27 +33,13 @@ private slots:
         RegisterAdminControllers();
     }
 
-    void init() {
-        FEnterprise = std::make_unique<EnterpriseWithoutRowsCopy>();
-        FSetup = std::make_unique<TSetup>();
-        FSetup->SetLanguage(TLanguageLocation::en_GB);
-        Connect(*FSetup, *FEnterprise, QStringLiteral("ANA"));
-        AddEnterpriseUser(FEnterprise->DB(), QStringLiteral("ANA"), true);
-        FManager = std::make_unique<TControllersManager>();
-    }
-
-    void cleanup() {
-        FManager.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        AppConfig.reset();
-        FSetup.reset();
-        FEnterprise.reset();
-    }
+    void init() { F.Init(); }
+    void cleanup() { F.Cleanup(); }
 
     void opensOnTheNewestRowInViewMode() {
-        AddRow({{QStringLiteral("SHOW_CUSTOMER_LIST_AUTO"), QStringLiteral("N")}});
-        AddRow({{QStringLiteral("SHOW_CUSTOMER_LIST_AUTO"), QStringLiteral("Y")},
-                {QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")}});
+        F.AddRow({{QStringLiteral("SHOW_CUSTOMER_LIST_AUTO"), QStringLiteral("N")}});
+        F.AddRow({{QStringLiteral("SHOW_CUSTOMER_LIST_AUTO"), QStringLiteral("Y")},
+                  {QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")}});
         TParamsBehaviorView* view = Open();
         QCOMPARE(view->windowTitle(), QStringLiteral("Application Behavior"));
         QCOMPARE(view->Tabs->tabText(0), QStringLiteral("Comportamiento"));
@@ -72,9 +55,9 @@ private slots:
     // F3, a click on the box, F9: a new row with "Y" that the running
     // configuration reads without a new login; the other columns carried over.
     void acceptSavesANewRowAndTheRunningConfigurationTakesIt() {
-        AddRow({{QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")},
-                {QStringLiteral("CITY"), QStringLiteral("Soria")}});
-        AppConfig = std::make_unique<TConfiguration>(*FSetup);
+        F.AddRow({{QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")},
+                  {QStringLiteral("CITY"), QStringLiteral("Soria")}});
+        AppConfig = std::make_unique<TConfiguration>(*F.Setup);
         AppConfig->ReloadParameters();
         TParamsBehaviorView* view = Open();
         QTest::keyClick(view, Qt::Key_F3);
@@ -84,10 +67,10 @@ private slots:
         QTest::keyClick(view, Qt::Key_F9);
 
         QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(Count("SELECT COUNT(*) FROM PARAMETERS"), 2);
-        QCOMPARE(Newest("SHOW_ITEM_LIST_AUTO"), QStringLiteral("Y"));
-        QCOMPARE(Newest("CITY"), QStringLiteral("Soria"));
-        QCOMPARE(Newest("CD_USER"), QStringLiteral("ANA"));
+        QCOMPARE(F.Count("SELECT COUNT(*) FROM PARAMETERS"), 2);
+        QCOMPARE(F.Newest("SHOW_ITEM_LIST_AUTO"), QStringLiteral("Y"));
+        QCOMPARE(F.Newest("CITY"), QStringLiteral("Soria"));
+        QCOMPARE(F.Newest("CD_USER"), QStringLiteral("ANA"));
         QCOMPARE(AppConfig->Parameters()->Field(QStringLiteral("SHOW_ITEM_LIST_AUTO")).AsString(),
                  QStringLiteral("Y"));
         QVERIFY(view->CheckBoxSHOW_ITEM_LIST_AUTO->isChecked());
@@ -96,29 +79,29 @@ private slots:
         QTest::mouseClick(view->BtnModify, Qt::LeftButton);
         Tick(view->CheckBoxSHOW_ITEM_LIST_AUTO);
         QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
-        QCOMPARE(Newest("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N"));
+        QCOMPARE(F.Newest("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N"));
         QTest::mouseClick(view->BtnModify, Qt::LeftButton);
         QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
-        QCOMPARE(Count("SELECT COUNT(*) FROM PARAMETERS"), 4);
-        QCOMPARE(Newest("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N"));
+        QCOMPARE(F.Count("SELECT COUNT(*) FROM PARAMETERS"), 4);
+        QCOMPARE(F.Newest("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N"));
     }
 
     // Another screen saved after this one started editing: its change stays.
     void acceptKeepsWhatWasSavedMeanwhile() {
-        AddRow({{QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")},
-                {QStringLiteral("CITY"), QStringLiteral("Soria")}});
+        F.AddRow({{QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")},
+                  {QStringLiteral("CITY"), QStringLiteral("Soria")}});
         TParamsBehaviorView* view = Open();
         QTest::keyClick(view, Qt::Key_F3);
         Tick(view->CheckBoxSHOW_ITEM_LIST_AUTO);
-        AddRow({{QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")},
-                {QStringLiteral("CITY"), QStringLiteral("Ágreda")}});
+        F.AddRow({{QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")},
+                  {QStringLiteral("CITY"), QStringLiteral("Ágreda")}});
         QTest::keyClick(view, Qt::Key_F9);
-        QCOMPARE(Newest("SHOW_ITEM_LIST_AUTO"), QStringLiteral("Y"));
-        QCOMPARE(Newest("CITY"), QStringLiteral("Ágreda"));
+        QCOMPARE(F.Newest("SHOW_ITEM_LIST_AUTO"), QStringLiteral("Y"));
+        QCOMPARE(F.Newest("CITY"), QStringLiteral("Ágreda"));
     }
 
     void cancelDropsTheCopyAndTheFormStaysOpenWhileEditing() {
-        AddRow({{QStringLiteral("SHOW_SUPPLIER_LIST_AUTO"), QStringLiteral("N")}});
+        F.AddRow({{QStringLiteral("SHOW_SUPPLIER_LIST_AUTO"), QStringLiteral("N")}});
         TParamsBehaviorView* view = Open();
         QTest::keyClick(view, Qt::Key_F3);
         Tick(view->CheckBoxSHOW_SUPPLIER_LIST_AUTO);
@@ -129,7 +112,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_Escape);
         QCOMPARE(view->Mode(), TMode::fmView);
         QVERIFY(!view->CheckBoxSHOW_SUPPLIER_LIST_AUTO->isChecked());
-        QCOMPARE(Count("SELECT COUNT(*) FROM PARAMETERS"), 1);
+        QCOMPARE(F.Count("SELECT COUNT(*) FROM PARAMETERS"), 1);
         QVERIFY(view->close());
     }
 
@@ -141,9 +124,9 @@ private slots:
     }
 
     void aLanguageChangeSetsTheTextsAgain() {
-        AddRow();
+        F.AddRow();
         TParamsBehaviorView* view = Open();
-        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        F.Setup->SetLanguage(TLanguageLocation::es_ES);
         Controller().BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
         QCOMPARE(view->windowTitle(), QStringLiteral("Comportamientos"));
         QCOMPARE(view->CheckBoxSHOW_ITEM_LIST_AUTO->text(),
@@ -154,31 +137,14 @@ private slots:
     }
 
 private:
-    // A new row numbered by the database.
-    void AddRow(QVariantMap AValues = {}) {
-        AValues.insert(QStringLiteral("CD_PARAMETERS"), QVariant());
-        AddParameters(*FEnterprise, AValues);
-    }
     TParamsBehaviorView* Open() {
-        FManager->Instantiate(TControllerClass::Named(QStringLiteral("TParamsBehaviorController")), *FSetup,
-                              false);
-        return Controller().BehaviorView();
+        return F.Open<TParamsBehaviorController>("TParamsBehaviorController").BehaviorView();
     }
     TParamsBehaviorController& Controller() {
-        return static_cast<TParamsBehaviorController&>(FManager->Controllers(0));
-    }
-    qint64 Count(const char* ASQL) { return FEnterprise->Count(QString::fromUtf8(ASQL)); }
-    QString Newest(const char* AColumn) {
-        return FEnterprise
-            ->Column(QStringLiteral("SELECT %1 FROM PARAMETERS WHERE CD_PARAMETERS = "
-                                    "(SELECT MAX(CD_PARAMETERS) FROM PARAMETERS)")
-                         .arg(QString::fromLatin1(AColumn)))
-            .value(0);
+        return static_cast<TParamsBehaviorController&>(F.Manager->Controllers(0));
     }
 
-    std::unique_ptr<EnterpriseWithoutRowsCopy> FEnterprise;
-    std::unique_ptr<TSetup> FSetup;
-    std::unique_ptr<TControllersManager> FManager;
+    TParamsScreenFixture F;
 };
 
 QTEST_MAIN(ParamsBehaviorScreenTest)

@@ -1,0 +1,219 @@
+#include "ControllerParamsEnterprise.h"
+
+#include "AdminSetupAccess.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.ModuleMng.h"
+#include "Corvelan.Setup.h"
+#include "ModelParameters.h"
+#include "ViewParamsEnterprise.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+const QString Currency = QStringLiteral("CD_CURRENCY");
+const QString AddressTypePrefix = QStringLiteral("CD_ADDRESS_TYPE_");
+
+// The lists each sender module's change notice re-reads.
+QStringList ListsOfSender(TAppModule ASender) {
+    switch (ASender) {
+    case TAppModule::amCurrencies:
+        return {Currency};
+    case TAppModule::amBudgetsSls:
+    case TAppModule::amBudgetsPrs:
+        return {AddressTypePrefix + QStringLiteral("BDG")};
+    case TAppModule::amOrdersSls:
+    case TAppModule::amOrdersMnf:
+    case TAppModule::amOrdersPrs:
+        return {AddressTypePrefix + QStringLiteral("ORD")};
+    case TAppModule::amInvoicesSls:
+    case TAppModule::amInvoicesPrs:
+        return {AddressTypePrefix + QStringLiteral("INV")};
+    case TAppModule::amDeliveryNSls:
+    case TAppModule::amDeliveryNPrs:
+        return {AddressTypePrefix + QStringLiteral("DLN")};
+    default:
+        return {};
+    }
+}
+
+TComboPair::TRows RowsOf(TQuery& AList, const QString& ACode, const QString& ADescription) {
+    TComboPair::TRows rows;
+    for (; !AList.Eof(); AList.Next())
+        rows.append({AList.AsString(ACode), AList.AsString(ADescription)});
+    return rows;
+}
+
+} // namespace
+
+TParamsEnterpriseController::TParamsEnterpriseController(TSetup& ASetup)
+    : TSettingsController(ASetup),
+      FModel(std::make_unique<TParametersModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {
+    CreateModuleMng(TAppModule::amParamsEnterprise, TAppGroup::agInvoicing);
+}
+
+TParamsEnterpriseController::~TParamsEnterpriseController() = default;
+
+TParamsEnterpriseView* TParamsEnterpriseController::EnterpriseView() const {
+    return static_cast<TParamsEnterpriseView*>(View());
+}
+
+TFormSettingsView* TParamsEnterpriseController::CreateSettingsView() {
+    auto* view = new TParamsEnterpriseView;
+    view->SetPosition(TFormPosition::poScreenCenter);
+    FModel->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+    view->SetAfterChangeMode([this](TMode) { DisableUnregisteredPickers(); });
+    return view;
+}
+
+std::unique_ptr<TCustomOrm> TParamsEnterpriseController::NewRecord() const {
+    return std::make_unique<TParametersOrm>(FModel->DisplayFormats());
+}
+
+bool TParamsEnterpriseController::ReadNewest(TCustomOrm& ARecord) {
+    FModel->Refresh();
+    if (FModel->TableIsEmpty()) return false;
+    FModel->GetCurrent(static_cast<TParametersOrm&>(ARecord));
+    return true;
+}
+
+void TParamsEnterpriseController::SaveEdited(const TCustomOrm& AEdited) {
+    FModel->SaveOwnColumns(static_cast<const TParametersOrm&>(AEdited), OwnColumns(),
+                           LoggedUserCode(Setup()));
+}
+
+QStringList TParamsEnterpriseController::OwnColumns() const {
+    QStringList columns;
+    for (const TParamsEnterpriseView::TBoundControl& bound : EnterpriseView()->Bound)
+        columns << bound.Column;
+    return columns;
+}
+
+void TParamsEnterpriseController::RegisterControls() {
+    TParamsEnterpriseView* view = EnterpriseView();
+    DefineLookups();
+    for (QPushButton* picker :
+         {view->BtnListCurrencies, view->BtnListAddressTypeBDG, view->BtnListAddressTypeORD,
+          view->BtnListAddressTypeDLN, view->BtnListAddressTypeINV})
+        view->ModeListAdd(picker, TMode::fmEdit);
+    for (const TParamsEnterpriseView::TBoundControl& bound : view->Bound) {
+        // A pair's lists take the modes themselves.
+        if (auto* pair = qobject_cast<TComboPair*>(bound.Control)) {
+            view->ModeListAdd(pair->Codes, TMode::fmEdit);
+            view->ModeListAdd(pair->Descriptions, TMode::fmEdit);
+        } else if (bound.Mandatory) {
+            view->ModeListAdd(bound.Control, TMode::fmEdit, {TValidationType::vtNotEmpty});
+        } else {
+            view->ModeListAdd(bound.Control, TMode::fmEdit);
+        }
+        Bind(bound.Control, bound.Column, bound.Property);
+    }
+    for (const TLookup& lookup : FLookups) {
+        RefreshLookup(lookup);
+        WireLookup(lookup);
+    }
+}
+
+void TParamsEnterpriseController::DefineLookups() {
+    TParamsEnterpriseView* view = EnterpriseView();
+    TDataModuleParameters& dm = FModel->DataModule();
+    const QString addressTypeRecord = QStringLiteral("TAddressTypeOrm");
+    const QString addressTypePicker = QStringLiteral("TAddressTypesController");
+    const auto addressType = [&](const char* AKind, TQuery* AList, void (TParametersModel::*ARefresh)(),
+                                 QPushButton* APicker) {
+        return TLookup{AddressTypePrefix + QString::fromLatin1(AKind),
+                       AList,
+                       ARefresh,
+                       QStringLiteral("CD_ADDRESS_TYPE"),
+                       QStringLiteral("DS_ADDRESS_TYPE"),
+                       addressTypeRecord,
+                       addressTypePicker,
+                       APicker};
+    };
+    FLookups = {{Currency, dm.QCurrencies.get(), &TParametersModel::RefreshCurrencies, Currency,
+                 QStringLiteral("DS_CURRENCY"), QStringLiteral("TCurrencyOrm"),
+                 QStringLiteral("TCurrenciesController"), view->BtnListCurrencies},
+                addressType("BDG", dm.QAddressTypes_BDG.get(), &TParametersModel::RefreshAddressTypes_BDG,
+                            view->BtnListAddressTypeBDG),
+                addressType("ORD", dm.QAddressTypes_ORD.get(), &TParametersModel::RefreshAddressTypes_ORD,
+                            view->BtnListAddressTypeORD),
+                addressType("DLN", dm.QAddressTypes_DLN.get(), &TParametersModel::RefreshAddressTypes_DLN,
+                            view->BtnListAddressTypeDLN),
+                addressType("INV", dm.QAddressTypes_INV.get(), &TParametersModel::RefreshAddressTypes_INV,
+                            view->BtnListAddressTypeINV)};
+    for (const TParamsEnterpriseView::TBoundControl& bound : view->Bound)
+        if (bound.Column.endsWith(QLatin1String("_CD_REPORTGROUP")))
+            FLookups.push_back({bound.Column,
+                                dm.QReportGroups.get(),
+                                &TParametersModel::RefreshReportGroups,
+                                QStringLiteral("CD_REPORTGROUP"),
+                                QStringLiteral("DS_REPORTGROUP"),
+                                {},
+                                {},
+                                {}});
+}
+
+void TParamsEnterpriseController::WireLookup(const TLookup& ALookup) {
+    TComboPair* pair = EnterpriseView()->Pair(ALookup.Column);
+    const QString column = ALookup.Column;
+    connect(pair, &TComboPair::DeletePressed, this,
+            [this, column] { Guard([this, column] { SetEditedValue(column, QString()); }); });
+    if (ALookup.RecordClass.isEmpty()) return;
+    pair->SetDropClass(ALookup.RecordClass);
+    const TLookup* lookup = &ALookup;
+    connect(pair, &TComboPair::RecordDropped, this, [this, lookup](const QString& AKey) {
+        Guard([this, lookup, AKey] { TakeCode(*lookup, AKey); });
+    });
+    connect(ALookup.Picker, &QPushButton::clicked, this,
+            [this, lookup] { Guard([this, lookup] { OpenPicker(*lookup); }); });
+}
+
+void TParamsEnterpriseController::RefreshLookup(const TLookup& ALookup) {
+    ((*FModel).*ALookup.Refresh)();
+    EnterpriseView()
+        ->Pair(ALookup.Column)
+        ->SetRows(RowsOf(*ALookup.List, ALookup.CodeField, ALookup.DescriptionField));
+}
+
+void TParamsEnterpriseController::RefreshLookups(const QStringList& AColumns) {
+    for (const TLookup& lookup : FLookups)
+        if (AColumns.contains(lookup.Column)) RefreshLookup(lookup);
+}
+
+void TParamsEnterpriseController::OpenPicker(const TLookup& ALookup) {
+    if (!CallerManager() || !TControllerClass::IsRegistered(ALookup.PickerClass)) return;
+    const TLookup* lookup = &ALookup;
+    const TConfirmSearchEvent pick(this, [this, lookup](TCustomController&, TCustomOrm* ARecord) {
+        if (ARecord) TakeCode(*lookup, ARecord->Field(lookup->CodeField).AsString());
+    });
+    CallerManager()->Instantiate(TControllerClass::Named(ALookup.PickerClass), pick, Setup(),
+                                 TfwTools::IsShiftKeyPressed());
+}
+
+// A pick or a drop outside edit mode is ignored; a code missing from the list
+// (added meanwhile) shows after the list is read again.
+void TParamsEnterpriseController::TakeCode(const TLookup& ALookup, const QString& ACode) {
+    if (!Editing()) return;
+    RefreshLookup(ALookup);
+    SetEditedValue(ALookup.Column, ACode);
+}
+
+void TParamsEnterpriseController::DisableUnregisteredPickers() {
+    for (const TLookup& lookup : FLookups)
+        if (lookup.Picker && !TControllerClass::IsRegistered(lookup.PickerClass))
+            lookup.Picker->setEnabled(false);
+}
+
+void TParamsEnterpriseController::SetIntlViewTexts() {
+    TSettingsController::SetIntlViewTexts();
+    EnterpriseView()->setWindowTitle(TIntlCommon(Setup().Language()).CaptionEnterpriseData);
+}
+
+void TParamsEnterpriseController::MessageListener(int ASenderID, int AMessageID) {
+    TSettingsController::MessageListener(ASenderID, AMessageID);
+    if (AMessageID == TControllersManager::MsgRowChanged && EnterpriseView())
+        RefreshLookups(ListsOfSender(static_cast<TAppModule>(ASenderID)));
+}
