@@ -1,6 +1,8 @@
 #include "ControllerParamsEnterprise.h"
 
 #include "AdminSetupAccess.h"
+#include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
@@ -115,6 +117,7 @@ void TParamsEnterpriseController::RegisterControls() {
         RefreshLookup(lookup);
         WireLookup(lookup);
     }
+    SetUpAttachments();
 }
 
 void TParamsEnterpriseController::DefineLookups() {
@@ -207,9 +210,87 @@ void TParamsEnterpriseController::DisableUnregisteredPickers() {
             lookup.Picker->setEnabled(false);
 }
 
+// The filters come from the parameters read at login; without them, from the row in force.
+QString TParamsEnterpriseController::Filter(const QString& AColumn) const {
+    if (AppConfig && AppConfig->Parameters()) return AppConfig->Parameters()->Field(AColumn).AsString();
+    return FModel->GetCurrent()->Field(AColumn).AsString();
+}
+
+void TParamsEnterpriseController::SetUpAttachments() {
+    TParamsEnterpriseView* view = EnterpriseView();
+    TParametersModel* model = FModel.get();
+    TAttachmentStore files{
+        [model] {
+            QList<TAttachmentStore::TEntry> entries;
+            for (model->RefreshFiles(); !model->FilesEOF(); model->NextFile()) {
+                const auto file = model->GetCurrentFile();
+                entries.append({file->Field(QStringLiteral("ID_FILE_ENTERPRISE")).AsInteger(),
+                                file->Field(QStringLiteral("DS_FILE_ENTERPRISE")).AsString(),
+                                file->Field(QStringLiteral("DTE_INSERT")).AsDateTime().date()});
+            }
+            return entries;
+        },
+        [model](const QString& AName) { return model->FileExistsPreviously(AName); },
+        [model](const QString& APath) { model->ImportFile(APath); },
+        [model](const QString& APath) { model->ReplaceFile(APath); },
+        [model](qint64 AId) { model->DeleteFile(AId); },
+        [model](const QString& AFolder, qint64 AId) { return model->ExportFile(AFolder, AId); },
+        [model](const QString& AFolder, qint64 AId) { return model->ExportFileTemp(AFolder, AId); }};
+    TAttachmentStore images{
+        [model] {
+            QList<TAttachmentStore::TEntry> entries;
+            for (model->RefreshImages(); !model->ImagesEOF(); model->NextImage()) {
+                const auto image = model->GetCurrentImage();
+                entries.append({image->Field(QStringLiteral("ID_IMAGE_ENTERPRISE")).AsInteger(),
+                                image->Field(QStringLiteral("DS_IMAGE_ENTERPRISE")).AsString(),
+                                image->Field(QStringLiteral("DTE_INSERT")).AsDateTime().date()});
+            }
+            return entries;
+        },
+        [model](const QString& AName) { return model->ImageExistsPreviously(AName); },
+        [model](const QString& APath) { model->ImportImage(APath); },
+        [model](const QString& APath) { model->ReplaceImage(APath); },
+        [model](qint64 AId) { model->DeleteImage(AId); },
+        [model](const QString& AFolder, qint64 AId) { return model->ExportImage(AFolder, AId); },
+        [model](const QString& AFolder, qint64 AId) { return model->ExportImageTemp(AFolder, AId); }};
+    const auto status = [view](const QString& AText) { view->ShowMessage(AText); };
+    const QList<std::tuple<TAttachmentsPanel*, TAttachmentStore*, QString>> panels{
+        {view->PanelFiles, &files, QStringLiteral("FILTER_DOCUMENTS")},
+        {view->PanelImages, &images, QStringLiteral("FILTER_IMAGES")}};
+    for (const auto& [panel, store, filter] : panels) {
+        panel->SetStore(*store);
+        panel->SetFilter(Filter(filter));
+        panel->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
+        panel->SetShowStatus(status);
+        panel->Reload();
+    }
+}
+
 void TParamsEnterpriseController::SetIntlViewTexts() {
     TSettingsController::SetIntlViewTexts();
-    EnterpriseView()->setWindowTitle(TIntlCommon(Setup().Language()).CaptionEnterpriseData);
+    TParamsEnterpriseView* view = EnterpriseView();
+    const TIntlCommon texts(Setup().Language());
+    view->setWindowTitle(texts.CaptionEnterpriseData);
+    TAttachmentTexts files{texts.CaptionImportOfFiles,
+                           texts.DropTargetFiles,
+                           texts.TextTheFileExistsPreviously,
+                           texts.TextAFileImported,
+                           texts.TextImportCanceled,
+                           QStringLiteral("¿Desea eliminar el Documento seleccionado?"),
+                           texts.TextWasImposibleDeleteIt,
+                           texts.TextSelectAFileFromTheList,
+                           texts.TextSelectAFileFromTheList,
+                           texts.TextFileExportedToUserFolder,
+                           texts.TextFileImported,
+                           texts.TextFilesImported};
+    view->PanelFiles->SetTexts(files);
+    TAttachmentTexts images = files;
+    images.DropHint = QStringLiteral("Soltar aquí la Imagen a adjuntar");
+    images.AskDelete = texts.TextReallyDeleteTheFile;
+    images.SelectAFileToExport = QStringLiteral("Debe seleccionar una imagen de la lista");
+    images.AllDropped = QStringLiteral("%s imágene/s importada/s");
+    images.PartlyDropped = QStringLiteral("%s imágenes importadas, de un total de %s procesadas.");
+    view->PanelImages->SetTexts(images);
 }
 
 void TParamsEnterpriseController::MessageListener(int ASenderID, int AMessageID) {

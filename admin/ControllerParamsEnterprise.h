@@ -60,6 +60,8 @@ private:
     void OpenPicker(const TLookup& ALookup);
     void TakeCode(const TLookup& ALookup, const QString& ACode);
     void DisableUnregisteredPickers();
+    void SetUpAttachments();
+    QString Filter(const QString& AColumn) const;
     QStringList OwnColumns() const;
 
     std::unique_ptr<TParametersModel> FModel;

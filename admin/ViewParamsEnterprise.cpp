@@ -1,5 +1,6 @@
 #include "ViewParamsEnterprise.h"
 
+#include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.FormControls.h"
 
 #include <QFormLayout>
@@ -63,6 +64,10 @@ TParamsEnterpriseView::TParamsEnterpriseView(QWidget* AOwner) : TFormSettingsVie
     BuildEnterpriseData();
     BuildReportsAndFormats();
     BuildConfigurations();
+    PanelFiles = NamedChild<TAttachmentsPanel>(Tabs, QStringLiteral("PanelFiles"));
+    Tabs->addTab(PanelFiles, QStringLiteral("Documentation"));
+    PanelImages = NamedChild<TAttachmentsPanel>(Tabs, QStringLiteral("PanelImages"));
+    Tabs->addTab(PanelImages, QStringLiteral("Images"));
     resize(760, 620);
 }
 

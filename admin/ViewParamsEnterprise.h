@@ -6,6 +6,7 @@
 
 class QPushButton;
 class QSpinBox;
+class TAttachmentsPanel;
 
 // The enterprise data screen: the enterprise's own data on the tab "Enterprise
 // Data", the report group of each kind of document, the display formats, the file
@@ -36,6 +37,9 @@ public:
     QPushButton* BtnListAddressTypeDLN = nullptr;
     QPushButton* BtnListAddressTypeINV = nullptr;
     QSpinBox* SpinNCOPIES_DEFAULT = nullptr;
+    // The tabs "Documentation" and "Images": active in both modes, stored at once.
+    TAttachmentsPanel* PanelFiles = nullptr;
+    TAttachmentsPanel* PanelImages = nullptr;
 
 private:
     void BuildEnterpriseData();

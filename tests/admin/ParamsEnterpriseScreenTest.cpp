@@ -4,20 +4,27 @@
 #include "ControllerParamsBehavior.h"
 #include "ControllerParamsEnterprise.h"
 #include "ControllerProfilesScreen.h"
+#include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.FormControls.h"
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "ParamsScreenFixture.h"
 #include "SchemaQueries.h"
 #include "TestDatabase.h"
+#include "TestDialogs.h"
 #include "ViewParamsBehavior.h"
 #include "ViewParamsEnterprise.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -59,6 +66,11 @@ bool Dropped(TComboPair* APair, const QString& AClassName, const QString& AKey) 
     return drop.isAccepted();
 }
 
+QPushButton* EntryButton(TAttachmentsPanel* APanel, int ARow, const char* AName) {
+    return APanel->List->itemWidget(APanel->List->item(ARow))
+        ->findChild<QPushButton*>(QString::fromLatin1(AName));
+}
+
 } // namespace
 
 class ParamsEnterpriseScreenTest : public QObject {
@@ -66,6 +78,9 @@ class ParamsEnterpriseScreenTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // The document folder of the user lies below a temporary home.
+        QVERIFY(FHome.isValid());
+        qputenv("HOME", FHome.path().toUtf8());
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterAdminControllers();
@@ -92,6 +107,8 @@ private slots:
                   {QStringLiteral("POSTAL_CODE"), QStringLiteral("42001")},
                   {QStringLiteral("CD_CURRENCY"), QStringLiteral("EUR")},
                   {QStringLiteral("CD_ADDRESS_TYPE_INV"), QStringLiteral("FAC")},
+                  {QStringLiteral("FILTER_DOCUMENTS"), QStringLiteral("Word|*.doc|PDF|*.pdf")},
+                  {QStringLiteral("FILTER_IMAGES"), QStringLiteral("PNG|*.png|JPG|*.jpg")},
                   {QStringLiteral("NCOPIES_DEFAULT"), 2}});
     }
     void cleanup() { F.Cleanup(); }
@@ -245,7 +262,131 @@ private slots:
         QCOMPARE(view->BtnAccept->text(), QStringLiteral("Aceptar"));
     }
 
+    // In view mode, without Accept: stored at once; a name stored already is replaced only on Yes.
+    void importByDialogAsksBeforeReplacing() {
+        TTestMessages messages;
+        TScopedService<TInputDialogs, TAnsweringDialogs> dialogs;
+        TParamsEnterpriseView* view = Open();
+        TAttachmentsPanel* panel = view->PanelFiles;
+        const QString first = File(QStringLiteral("a.pdf"), "first");
+        dialogs->AnswerFile(first);
+        QTest::mouseClick(panel->BtnImport, Qt::LeftButton);
+        QCOMPARE(dialogs->Asked.value(0), QStringLiteral("Import of files"));
+        QCOMPARE(view->StatusText(), QStringLiteral("A file imported."));
+        QCOMPARE(panel->Count(), 1);
+        QCOMPARE(Stored("FILES_ENTERPRISE", "FILE"), QStringList{QStringLiteral("a.pdf=first")});
+
+        messages->Answer(TModalResult::mrNo);
+        dialogs->AnswerFile(File(QStringLiteral("again/a.pdf"), "second"));
+        QTest::mouseClick(panel->BtnImport, Qt::LeftButton);
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("The file \"a.pdf\" previously exists. Replace it?"));
+        QCOMPARE(view->StatusText(), QStringLiteral("Import canceled."));
+
+        // The new file cannot be read: the stored one stays.
+        messages->Answer(TModalResult::mrYes);
+        dialogs->AnswerFile(QDir(FFiles.path()).filePath(QStringLiteral("gone/a.pdf")));
+        QTest::mouseClick(panel->BtnImport, Qt::LeftButton);
+        QCOMPARE(Stored("FILES_ENTERPRISE", "FILE"), QStringList{QStringLiteral("a.pdf=first")});
+
+        messages->Answer(TModalResult::mrYes);
+        dialogs->AnswerFile(File(QStringLiteral("again/a.pdf"), "second"));
+        QTest::mouseClick(panel->BtnImport, Qt::LeftButton);
+        QCOMPARE(Stored("FILES_ENTERPRISE", "FILE"), QStringList{QStringLiteral("a.pdf=second")});
+        QCOMPARE(view->Mode(), TMode::fmView);
+    }
+
+    void dropsStoreTheMatchingFilesAndSumUp() {
+        TTestMessages messages;
+        TParamsEnterpriseView* view = Open();
+        emit view->PanelFiles->DropArea->FilesDropped(
+            {File(QStringLiteral("x.pdf"), "x"), File(QStringLiteral("y.PDF"), "y")});
+        QCOMPARE(view->StatusText(), QStringLiteral("2 file/s imported"));
+        emit view->PanelImages->DropArea->FilesDropped(
+            {File(QStringLiteral("p.png"), "p"), File(QStringLiteral("q.jpg"), "q")});
+        QCOMPARE(view->StatusText(), QStringLiteral("2 imágene/s importada/s"));
+        QCOMPARE(view->PanelImages->Count(), 2);
+
+        emit view->PanelFiles->DropArea->FilesDropped(
+            {File(QStringLiteral("c.doc"), "c"), File(QStringLiteral("z.exe"), "z")});
+        QCOMPARE(messages->Asked().back().Text, QStringLiteral("1 files imported of 2 processed"));
+        emit view->PanelImages->DropArea->FilesDropped({File(QStringLiteral("r.gif"), "r")});
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("0 imágenes importadas, de un total de 1 procesadas."));
+        QCOMPARE(
+            Stored("FILES_ENTERPRISE", "FILE"),
+            (QStringList{QStringLiteral("x.pdf=x"), QStringLiteral("y.PDF=y"), QStringLiteral("c.doc=c")}));
+    }
+
+    void deletingTheThirdOfFiveSelectsTheSecond() {
+        TTestMessages messages;
+        TParamsEnterpriseView* view = Open();
+        TAttachmentsPanel* panel = view->PanelFiles;
+        QStringList paths;
+        for (const char* name : {"1.pdf", "2.pdf", "3.pdf", "4.pdf", "5.pdf"})
+            paths << File(QString::fromLatin1(name), name);
+        emit panel->DropArea->FilesDropped(paths);
+        messages->Answer(TModalResult::mrNo);
+        QTest::mouseClick(EntryButton(panel, 2, "BtnDelete"), Qt::LeftButton);
+        QCOMPARE(panel->Count(), 5);
+        messages->Answer(TModalResult::mrYes);
+        QTest::mouseClick(EntryButton(panel, 2, "BtnDelete"), Qt::LeftButton);
+        QCOMPARE(messages->Asked().back().Text, QStringLiteral("¿Desea eliminar el Documento seleccionado?"));
+        QCOMPARE(panel->Count(), 4);
+        QCOMPARE(panel->List->currentRow(), 1);
+        QCOMPARE(Stored("FILES_ENTERPRISE", "FILE").join(u' '),
+                 QStringLiteral("1.pdf=1.pdf 2.pdf=2.pdf 4.pdf=4.pdf 5.pdf=5.pdf"));
+    }
+
+    void viewOpensAPrivateCopyAndExportOverwritesInTheDocumentFolder() {
+        TTestXPlatform opener;
+        TParamsEnterpriseView* view = Open();
+        TAttachmentsPanel* panel = view->PanelFiles;
+        emit panel->DropArea->FilesDropped({File(QStringLiteral("plan.pdf"), "new bytes")});
+
+        QTest::mouseClick(EntryButton(panel, 0, "BtnView"), Qt::LeftButton);
+        const QString viewed = opener->Opened.value(0);
+        QVERIFY(viewed.endsWith(QLatin1String(".pdf")));
+        QCOMPARE(QFileInfo(viewed).absolutePath(),
+                 QFileInfo(F.Setup->GetTemporalFolder()).absoluteFilePath());
+        QCOMPARE(QFile(viewed).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        QCOMPARE(Content(viewed), QByteArray("new bytes"));
+
+        const QString documents = F.Setup->GetDocumentFolder();
+        QDir().mkpath(documents);
+        const QString exported = QDir(documents).filePath(QStringLiteral("plan.pdf"));
+        QFile old(exported);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old bytes, longer than the new");
+        old.close();
+        QTest::mouseClick(EntryButton(panel, 0, "BtnExport"), Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("File exported to User document folder."));
+        QCOMPARE(Content(exported), QByteArray("new bytes"));
+        QCOMPARE(opener->Opened.value(1), documents);
+    }
+
 private:
+    QString File(const QString& ARelative, const QByteArray& ABytes) {
+        const QString path = QDir(FFiles.path()).filePath(ARelative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(ABytes);
+        return path;
+    }
+    static QByteArray Content(const QString& APath) {
+        QFile file(APath);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    QStringList Stored(const char* ATable, const char* AKind) {
+        return F.Enterprise->Column(
+            QStringLiteral("SELECT DS_%2_ENTERPRISE || '=' || CAST(BLOB_FILE AS VARCHAR(50)) "
+                           "FROM %1 ORDER BY ID_%2_ENTERPRISE")
+                .arg(QString::fromLatin1(ATable), QString::fromLatin1(AKind)));
+    }
+
     TParamsEnterpriseView* Open() {
         return F.Open<TParamsEnterpriseController>("TParamsEnterpriseController").EnterpriseView();
     }
@@ -257,6 +398,8 @@ private:
     }
     TComboPair* Pair(const char* AColumn) { return View()->Pair(QString::fromLatin1(AColumn)); }
 
+    QTemporaryDir FHome;
+    QTemporaryDir FFiles;
     TParamsScreenFixture F;
 };
 
