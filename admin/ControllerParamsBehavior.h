@@ -1,18 +1,17 @@
 #pragma once
 
-#include "Corvelan.SettingsController.h"
+#include "ControllerParamsSettings.h"
 #include "IntlParamsBehavior.h"
 
 #include <memory>
 
-class TParametersModel;
 class TParamsBehaviorView;
 
 // The behaviour parameters screen: four switches of the enterprise that the
 // document screens read. Accept saves only these switches onto the newest
 // PARAMETERS row and has the running configuration read the parameters again, so
 // the whole program takes them at once. Opened by the name "TParamsBehaviorController".
-class TParamsBehaviorController : public TSettingsController {
+class TParamsBehaviorController : public TParamsSettingsController {
     Q_OBJECT
 
 public:
@@ -20,19 +19,16 @@ public:
     ~TParamsBehaviorController() override;
 
     TParamsBehaviorView* BehaviorView() const;
-    // The columns this screen writes.
-    static const QStringList& OwnColumns();
+    // The four switches.
+    static const QStringList& BehaviorColumns();
 
 protected:
+    QStringList OwnColumns() const override { return BehaviorColumns(); }
     TFormSettingsView* CreateSettingsView() override;
-    std::unique_ptr<TCustomOrm> NewRecord() const override;
-    bool ReadNewest(TCustomOrm& ARecord) override;
-    void SaveEdited(const TCustomOrm& AEdited) override;
     void AfterSave() override;
     void RegisterControls() override;
     void SetIntlViewTexts() override;
 
 private:
-    std::unique_ptr<TParametersModel> FModel;
     TIntlParamsBehavior FIntlParamsBehavior;
 };

@@ -49,11 +49,46 @@ TComboPair::TRows RowsOf(TQuery& AList, const QString& ACode, const QString& ADe
     return rows;
 }
 
+// The enterprise's documents, or its pictures.
+TAttachmentStore StoreOf(TParametersModel& AModel, bool AImages) {
+    TParametersModel* model = &AModel;
+    const QString kind = AImages ? QStringLiteral("IMAGE") : QStringLiteral("FILE");
+    return {[model, AImages, kind] {
+                QList<TAttachmentStore::TEntry> entries;
+                AImages ? model->RefreshImages() : model->RefreshFiles();
+                while (!(AImages ? model->ImagesEOF() : model->FilesEOF())) {
+                    const std::unique_ptr<TCustomOrm> row =
+                        AImages ? std::unique_ptr<TCustomOrm>(model->GetCurrentImage())
+                                : std::unique_ptr<TCustomOrm>(model->GetCurrentFile());
+                    entries.append({row->Field(QStringLiteral("ID_%1_ENTERPRISE").arg(kind)).AsInteger(),
+                                    row->Field(QStringLiteral("DS_%1_ENTERPRISE").arg(kind)).AsString(),
+                                    row->Field(QStringLiteral("DTE_INSERT")).AsDateTime().date()});
+                    AImages ? model->NextImage() : model->NextFile();
+                }
+                return entries;
+            },
+            [model, AImages](const QString& AName) {
+                return AImages ? model->ImageExistsPreviously(AName) : model->FileExistsPreviously(AName);
+            },
+            [model, AImages](const QString& APath) {
+                AImages ? model->ImportImage(APath) : model->ImportFile(APath);
+            },
+            [model, AImages](const QString& APath) {
+                AImages ? model->ReplaceImage(APath) : model->ReplaceFile(APath);
+            },
+            [model, AImages](qint64 AId) { AImages ? model->DeleteImage(AId) : model->DeleteFile(AId); },
+            [model, AImages](const QString& AFolder, qint64 AId) {
+                return AImages ? model->ExportImage(AFolder, AId) : model->ExportFile(AFolder, AId);
+            },
+            [model, AImages](const QString& AFolder, qint64 AId) {
+                return AImages ? model->ExportImageTemp(AFolder, AId) : model->ExportFileTemp(AFolder, AId);
+            }};
+}
+
 } // namespace
 
 TParamsEnterpriseController::TParamsEnterpriseController(TSetup& ASetup)
-    : TSettingsController(ASetup),
-      FModel(std::make_unique<TParametersModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {
+    : TParamsSettingsController(ASetup, true) {
     CreateModuleMng(TAppModule::amParamsEnterprise, TAppGroup::agInvoicing);
 }
 
@@ -65,26 +100,8 @@ TParamsEnterpriseView* TParamsEnterpriseController::EnterpriseView() const {
 
 TFormSettingsView* TParamsEnterpriseController::CreateSettingsView() {
     auto* view = new TParamsEnterpriseView;
-    view->SetPosition(TFormPosition::poScreenCenter);
-    FModel->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     view->SetAfterChangeMode([this](TMode) { DisableUnregisteredPickers(); });
-    return view;
-}
-
-std::unique_ptr<TCustomOrm> TParamsEnterpriseController::NewRecord() const {
-    return std::make_unique<TParametersOrm>(FModel->DisplayFormats());
-}
-
-bool TParamsEnterpriseController::ReadNewest(TCustomOrm& ARecord) {
-    FModel->Refresh();
-    if (FModel->TableIsEmpty()) return false;
-    FModel->GetCurrent(static_cast<TParametersOrm&>(ARecord));
-    return true;
-}
-
-void TParamsEnterpriseController::SaveEdited(const TCustomOrm& AEdited) {
-    FModel->SaveOwnColumns(static_cast<const TParametersOrm&>(AEdited), OwnColumns(),
-                           LoggedUserCode(Setup()));
+    return Prepared(view);
 }
 
 QStringList TParamsEnterpriseController::OwnColumns() const {
@@ -122,7 +139,7 @@ void TParamsEnterpriseController::RegisterControls() {
 
 void TParamsEnterpriseController::DefineLookups() {
     TParamsEnterpriseView* view = EnterpriseView();
-    TDataModuleParameters& dm = FModel->DataModule();
+    TDataModuleParameters& dm = Model().DataModule();
     const QString addressTypeRecord = QStringLiteral("TAddressTypeOrm");
     const QString addressTypePicker = QStringLiteral("TAddressTypesController");
     const auto addressType = [&](const char* AKind, TQuery* AList, void (TParametersModel::*ARefresh)(),
@@ -175,7 +192,7 @@ void TParamsEnterpriseController::WireLookup(const TLookup& ALookup) {
 }
 
 void TParamsEnterpriseController::RefreshLookup(const TLookup& ALookup) {
-    ((*FModel).*ALookup.Refresh)();
+    (Model().*ALookup.Refresh)();
     EnterpriseView()
         ->Pair(ALookup.Column)
         ->SetRows(RowsOf(*ALookup.List, ALookup.CodeField, ALookup.DescriptionField));
@@ -213,46 +230,13 @@ void TParamsEnterpriseController::DisableUnregisteredPickers() {
 // The filters come from the parameters read at login; without them, from the row in force.
 QString TParamsEnterpriseController::Filter(const QString& AColumn) const {
     if (AppConfig && AppConfig->Parameters()) return AppConfig->Parameters()->Field(AColumn).AsString();
-    return FModel->GetCurrent()->Field(AColumn).AsString();
+    return Model().GetCurrent()->Field(AColumn).AsString();
 }
 
 void TParamsEnterpriseController::SetUpAttachments() {
     TParamsEnterpriseView* view = EnterpriseView();
-    TParametersModel* model = FModel.get();
-    TAttachmentStore files{
-        [model] {
-            QList<TAttachmentStore::TEntry> entries;
-            for (model->RefreshFiles(); !model->FilesEOF(); model->NextFile()) {
-                const auto file = model->GetCurrentFile();
-                entries.append({file->Field(QStringLiteral("ID_FILE_ENTERPRISE")).AsInteger(),
-                                file->Field(QStringLiteral("DS_FILE_ENTERPRISE")).AsString(),
-                                file->Field(QStringLiteral("DTE_INSERT")).AsDateTime().date()});
-            }
-            return entries;
-        },
-        [model](const QString& AName) { return model->FileExistsPreviously(AName); },
-        [model](const QString& APath) { model->ImportFile(APath); },
-        [model](const QString& APath) { model->ReplaceFile(APath); },
-        [model](qint64 AId) { model->DeleteFile(AId); },
-        [model](const QString& AFolder, qint64 AId) { return model->ExportFile(AFolder, AId); },
-        [model](const QString& AFolder, qint64 AId) { return model->ExportFileTemp(AFolder, AId); }};
-    TAttachmentStore images{
-        [model] {
-            QList<TAttachmentStore::TEntry> entries;
-            for (model->RefreshImages(); !model->ImagesEOF(); model->NextImage()) {
-                const auto image = model->GetCurrentImage();
-                entries.append({image->Field(QStringLiteral("ID_IMAGE_ENTERPRISE")).AsInteger(),
-                                image->Field(QStringLiteral("DS_IMAGE_ENTERPRISE")).AsString(),
-                                image->Field(QStringLiteral("DTE_INSERT")).AsDateTime().date()});
-            }
-            return entries;
-        },
-        [model](const QString& AName) { return model->ImageExistsPreviously(AName); },
-        [model](const QString& APath) { model->ImportImage(APath); },
-        [model](const QString& APath) { model->ReplaceImage(APath); },
-        [model](qint64 AId) { model->DeleteImage(AId); },
-        [model](const QString& AFolder, qint64 AId) { return model->ExportImage(AFolder, AId); },
-        [model](const QString& AFolder, qint64 AId) { return model->ExportImageTemp(AFolder, AId); }};
+    TAttachmentStore files = StoreOf(Model(), false);
+    TAttachmentStore images = StoreOf(Model(), true);
     const auto status = [view](const QString& AText) { view->ShowMessage(AText); };
     const QList<std::tuple<TAttachmentsPanel*, TAttachmentStore*, QString>> panels{
         {view->PanelFiles, &files, QStringLiteral("FILTER_DOCUMENTS")},

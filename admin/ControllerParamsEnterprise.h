@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.SettingsController.h"
+#include "ControllerParamsSettings.h"
 
 #include <QPointer>
 
@@ -20,7 +20,7 @@ class TQuery;
 // address-type lists take a pick from their screens (opened by class name), a
 // dropped record of their class, and Delete to clear the column while editing.
 // Opened by the name "TParamsEnterpriseController".
-class TParamsEnterpriseController : public TSettingsController {
+class TParamsEnterpriseController : public TParamsSettingsController {
     Q_OBJECT
 
 public:
@@ -30,13 +30,10 @@ public:
     // Message 1 from the currencies or a document module re-reads its list.
     void MessageListener(int ASenderID, int AMessageID) override;
     TParamsEnterpriseView* EnterpriseView() const;
-    TParametersModel& Model() const { return *FModel; }
 
 protected:
+    QStringList OwnColumns() const override;
     TFormSettingsView* CreateSettingsView() override;
-    std::unique_ptr<TCustomOrm> NewRecord() const override;
-    bool ReadNewest(TCustomOrm& ARecord) override;
-    void SaveEdited(const TCustomOrm& AEdited) override;
     void RegisterControls() override;
     void SetIntlViewTexts() override;
 
@@ -62,8 +59,6 @@ private:
     void DisableUnregisteredPickers();
     void SetUpAttachments();
     QString Filter(const QString& AColumn) const;
-    QStringList OwnColumns() const;
 
-    std::unique_ptr<TParametersModel> FModel;
     std::vector<TLookup> FLookups;
 };

@@ -27,12 +27,7 @@ protected:
     }
     // A file with these bytes under the given path below the temporary folder.
     QString File(const QString& ARelative, const QByteArray& ABytes) {
-        const QString path = QDir(FFiles.path()).filePath(ARelative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(ABytes);
-        return path;
+        return WriteTestFile(FFiles.path(), ARelative, ABytes);
     }
     QStringList StoredFiles() {
         return FEnterprise.Column(

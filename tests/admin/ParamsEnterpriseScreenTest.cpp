@@ -368,12 +368,7 @@ private slots:
 
 private:
     QString File(const QString& ARelative, const QByteArray& ABytes) {
-        const QString path = QDir(FFiles.path()).filePath(ARelative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(ABytes);
-        return path;
+        return WriteTestFile(FFiles.path(), ARelative, ABytes);
     }
     static QByteArray Content(const QString& APath) {
         QFile file(APath);
