@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -155,7 +156,24 @@ void TProfilesScreenController::SetIntlViewTexts() {
 void TProfilesScreenController::MessageListener(int ASenderID, int AMessageID) {
     TModuleController::MessageListener(ASenderID, AMessageID);
     if (AMessageID == TControllersManager::MsgLanguageChanged && ProfilesView() && FState == stIdle)
-        RefreshTreeView();
+        RebuildKeepingPosition();
+}
+
+// The list is read again with the new texts; the chosen profile and the scroll stay.
+void TProfilesScreenController::RebuildKeepingPosition() {
+    QTableView* grid = ProfilesView()->GridMain;
+    const int scrolled = grid->verticalScrollBar()->value();
+    const int row = SelectedRow();
+    const QString key =
+        row >= 0 && row < static_cast<int>(FListItems.size()) ? ProfileKey(*FListItems[row]) : QString();
+    RefreshTreeView();
+    for (std::size_t i = 0; i < FListItems.size(); ++i)
+        if (ProfileKey(*FListItems[i]) == key) SelectProfile(static_cast<int>(i));
+    grid->verticalScrollBar()->setValue(scrolled);
+}
+
+QString TProfilesScreenController::ProfileKey(const TProfileOrm& AProfile) {
+    return AProfile.FAPPLICATION->AsString() + u'\n' + AProfile.FCD_PROFILE->AsString();
 }
 
 // The profile tree

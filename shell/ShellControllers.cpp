@@ -1,4 +1,5 @@
 #include "ControllerAboutInvoicing.h"
+#include "ControllerConfigSearchs.h"
 #include "ControllerInformation.h"
 #include "ControllerIssueReporting.h"
 #include "ControllerMenuGraphicAdmin.h"
@@ -17,6 +18,7 @@ void RegisterShellControllers() {
     TControllerClass::Register<TStartUpController>(QStringLiteral("TStartUpController"));
     RegisterIssueReportingController();
     RegisterAdminControllers();
+    RegisterToolsControllers();
 }
 
 void LaunchGraphicMenu(TControllersManager& AControllers, TSetup& ASetup, QWidget* AMainWindow) {

@@ -92,11 +92,14 @@ TValue TArrayElement::Eval(TRun& run) const {
     const qint64 index = Index->Eval(run).I;
     if (Base->IsLValue()) {
         std::shared_ptr<TArrayData> keep;
+        // The position is checked before the array is touched: a never-sized array is null.
         const TArrayData* data = Base->Ref(run, keep)->A.get();
-        return (*data)[Position(run, index, data)];
+        const size_t position = Position(run, index, data);
+        return (*data)[position];
     }
     const TValue base = Base->Eval(run);
-    return (*base.A)[Position(run, index, base.A.get())];
+    const size_t position = Position(run, index, base.A.get());
+    return (*base.A)[position];
 }
 
 TValue* TArrayElement::Ref(TRun& run, std::shared_ptr<TArrayData>& keep) const {
