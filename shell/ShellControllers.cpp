@@ -9,6 +9,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "MainMenus.h"
+#include "MastersControllers.h"
 
 void RegisterShellControllers() {
     TControllerClass::Register<TMenuGraphicInvController>(QStringLiteral("TMenuGraphicInvController"));
@@ -18,6 +19,7 @@ void RegisterShellControllers() {
     TControllerClass::Register<TStartUpController>(QStringLiteral("TStartUpController"));
     RegisterIssueReportingController();
     RegisterAdminControllers();
+    RegisterMastersControllers();
     RegisterToolsControllers();
 }
 

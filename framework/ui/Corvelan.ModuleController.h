@@ -119,6 +119,8 @@ protected:
     void ConfirmChoice();
     // The framework's "The linked window no longer exists."; a screen with its own text overrides it.
     virtual QString LinkedWindowGoneText() const;
+    // The caller of the picker has gone: tells the user in a box.
+    virtual void LinkedWindowGone();
     void HookMethodChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
