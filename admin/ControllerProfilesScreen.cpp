@@ -1,6 +1,8 @@
 #include "ControllerProfilesScreen.h"
 
 #include "ControllerEnterprises.h"
+#include "ControllerParamsBehavior.h"
+#include "ControllerParamsEnterprise.h"
 #include "ControllerProfiles.h"
 #include "ControllerUsers.h"
 #include "Corvelan.ControllersManager.h"
@@ -515,4 +517,6 @@ void RegisterAdminControllers() {
                                                  QStringLiteral("MenuItemUsersManagement"));
     TControllerClass::Register<TEnterprisesController>(QStringLiteral("TEnterprisesController"),
                                                        QStringLiteral("MenuItemEnterprises"));
+    TControllerClass::Register<TParamsBehaviorController>(QStringLiteral("TParamsBehaviorController"));
+    TControllerClass::Register<TParamsEnterpriseController>(QStringLiteral("TParamsEnterpriseController"));
 }
