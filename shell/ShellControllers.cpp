@@ -8,6 +8,7 @@
 #include "ControllerStartUp.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
+#include "DocumentsControllers.h"
 #include "MainMenus.h"
 #include "MastersControllers.h"
 #include "MastersListQueries.h"
@@ -22,6 +23,7 @@ void RegisterShellControllers() {
     RegisterAdminControllers();
     RegisterMastersControllers();
     RegisterMastersListQueries();
+    RegisterDocumentsControllers();
     RegisterToolsControllers();
 }
 
