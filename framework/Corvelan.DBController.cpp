@@ -51,11 +51,9 @@ TDBController::TDBController(TDBType dbType, TDBSubtype dbSubtype) : FDBType(dbT
 }
 
 TDBController::~TDBController() {
-    if (!HasConnection())
-        return;
+    if (!HasConnection()) return;
     if (FDBConnection.isOpen()) {
-        if (FInTransaction)
-            FDBConnection.rollback();
+        if (FInTransaction) FDBConnection.rollback();
         FDBConnection.close();
     }
     FDBConnection = QSqlDatabase();
@@ -67,12 +65,10 @@ QString TDBController::DatabasePath() const {
 }
 
 void TDBController::OpenConnection() {
-    if (IsConnected())
-        return;
+    if (IsConnected()) return;
     if (FDBType == TDBType::dbtInterbase)
         throw Exception(QStringLiteral("Corvelan.DBController: OpenConnection still not implemented"));
-    if (!HasConnection())
-        throw Exception(QStringLiteral("Corvelan.DBController: engine without connection"));
+    if (!HasConnection()) throw Exception(QStringLiteral("Corvelan.DBController: engine without connection"));
     if (FDBType == TDBType::dbtFirebird) {
         FDBConnection.setHostName(FDBSubtype == TDBSubtype::dbstFBServer ? FHostName : QString());
         if (FDBSubtype == TDBSubtype::dbstFBServer || FDBSubtype == TDBSubtype::dbstFBEmbedded)
@@ -86,16 +82,16 @@ void TDBController::OpenConnection() {
     }
     FDBConnection.setUserName(FUserName);
     FDBConnection.setPassword(FPassword);
-    if (!FDBConnection.open())
-        throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+    if (!FDBConnection.open()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
 }
 
-bool TDBController::IsConnected() const { return HasConnection() && FDBConnection.isOpen(); }
+bool TDBController::IsConnected() const {
+    return HasConnection() && FDBConnection.isOpen();
+}
 
 bool TDBController::Disconnect() {
     if (HasConnection() && FDBConnection.isOpen()) {
-        if (FInTransaction)
-            FDBConnection.rollback();
+        if (FInTransaction) FDBConnection.rollback();
         FInTransaction = false;
         FDBConnection.close();
     }
@@ -129,10 +125,8 @@ bool TDBController::AskServerForDatabase(const TDBController& on, const QString&
 }
 
 bool TDBController::DatabaseExists() const {
-    if (IsInterbaseDialect(FDBType))
-        return QFileInfo::exists(DatabasePath());
-    if (FDBType != TDBType::dbtMSSQL)
-        return false;
+    if (IsInterbaseDialect(FDBType)) return QFileInfo::exists(DatabasePath());
+    if (FDBType != TDBType::dbtMSSQL) return false;
     auto master = Clone(QStringLiteral("master"));
     try {
         master->OpenConnection();
@@ -146,8 +140,7 @@ bool TDBController::DatabaseExists(const QString& ADatabaseName) const {
     if (IsInterbaseDialect(FDBType)) {
         if (FDBSubtype == TDBSubtype::dbstFBEmbedded)
             return QFileInfo::exists(QDir(FDataFolder).filePath(ADatabaseName + DBFileExtension()));
-        if (FDBSubtype != TDBSubtype::dbstFBServer)
-            return false;
+        if (FDBSubtype != TDBSubtype::dbstFBServer) return false;
         TDBController probe(TDBType::dbtFirebird, TDBSubtype::dbstFBServer);
         probe.FHostName = FHostName;
         probe.FDataFolder = FDataFolder;
@@ -160,13 +153,11 @@ bool TDBController::DatabaseExists(const QString& ADatabaseName) const {
         } catch (const Exception& e) {
             // Only a missing file means "does not exist"; a refused login or an
             // unreachable server is an error the caller must see.
-            if (IsFirebirdFileMissingError(e.Message()))
-                return false;
+            if (IsFirebirdFileMissingError(e.Message())) return false;
             throw;
         }
     }
-    if (FDBType == TDBType::dbtMSSQL)
-        return AskServerForDatabase(*this, ADatabaseName);
+    if (FDBType == TDBType::dbtMSSQL) return AskServerForDatabase(*this, ADatabaseName);
     return false;
 }
 
@@ -176,8 +167,7 @@ bool IsFirebirdFileMissingError(const QString& errorText) {
 }
 
 QString TDBController::GetCurrentDBVersion() const {
-    if (!IsConnected())
-        return QStringLiteral("DB not connected");
+    if (!IsConnected()) return QStringLiteral("DB not connected");
     auto query = GetQuery({QStringLiteral("SELECT VERSION_DB FROM INSTALLATION"),
                            QStringLiteral("ORDER BY CD_INSTALLATION DESC")});
     query->Open();
@@ -213,11 +203,12 @@ QString TDBController::Collate(bool IsTheLast) const {
     return clause + (IsTheLast ? QStringLiteral("  ") : QStringLiteral(", "));
 }
 
-QString TDBController::GetPassword() const { return TEncode().Encode(FPassword); }
+QString TDBController::GetPassword() const {
+    return TEncode().Encode(FPassword);
+}
 
 void TDBController::SetPassword(const QString& encoded) {
-    if (encoded == FPassword)
-        return;
+    if (encoded == FPassword) return;
     FPassword = TEncode().Decode(encoded);
 }
 
@@ -233,14 +224,12 @@ void TDBController::ExecuteDirect(const QString& sql) {
 void TDBController::StartTransaction() {
     if (FInTransaction)
         throw Exception(QStringLiteral("A transaction is already active on this connection."));
-    if (!FDBConnection.transaction())
-        throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+    if (!FDBConnection.transaction()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
     FInTransaction = true;
 }
 
 void TDBController::Commit() {
-    if (!FInTransaction)
-        return;
+    if (!FInTransaction) return;
     FInTransaction = false;
     if (!FDBConnection.commit()) {
         const QSqlError error = FDBConnection.lastError();
@@ -249,8 +238,7 @@ void TDBController::Commit() {
 }
 
 void TDBController::Rollback() {
-    if (!FInTransaction)
-        return;
+    if (!FInTransaction) return;
     FInTransaction = false;
     FDBConnection.rollback();
 }
@@ -264,13 +252,11 @@ TTransaction::TTransaction(TDBController& db) : FDB(db) {
 }
 
 TTransaction::~TTransaction() {
-    if (!FDone)
-        FDB.Rollback();
+    if (!FDone) FDB.Rollback();
 }
 
 void TTransaction::Commit() {
-    if (FDone)
-        return;
+    if (FDone) return;
     FDone = true;
     FDB.Commit();
 }

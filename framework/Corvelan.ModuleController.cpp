@@ -195,8 +195,7 @@ void TModuleController::ConfirmChoice() {
     if (!HookMethod().IsAssigned()) return;
     TCustomOrm* chosen = SelectedRecord();
     if (!chosen) return;
-    if (!HookMethod().Call(*this, chosen))
-        TMessage::Information(View(), LinkedWindowGoneText());
+    if (!HookMethod().Call(*this, chosen)) TMessage::Information(View(), LinkedWindowGoneText());
 }
 
 QString TModuleController::LinkedWindowGoneText() const {

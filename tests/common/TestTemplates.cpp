@@ -100,7 +100,8 @@ void BuildEnterprise(TDBController& db, const QDir& folder, bool withBasicRows) 
         driver.CreateEmpty_Enterprise();
     } else {
         for (const TEnterprise_Methods::TStep& step : TEnterprise_Methods::BuildOrder())
-            if (step.RunsOn(driver.FDBType) && step.StepClass != QLatin1String("TDB_Invoicing_InsertBasicData"))
+            if (step.RunsOn(driver.FDBType) &&
+                step.StepClass != QLatin1String("TDB_Invoicing_InsertBasicData"))
                 step.Run(driver);
     }
     WriteLines(folder.filePath(LogFile), log);
