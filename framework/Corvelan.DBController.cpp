@@ -7,7 +7,14 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <chrono>
+#include <condition_variable>
+#include <ibase.h>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -29,6 +36,59 @@ QString ServerClientLibrary() {
 QString ConnectionErrorText(const QSqlError& error) {
     const QString text = error.databaseText().trimmed();
     return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+// Asks the engine to cancel the running statement of an attachment once the time is up.
+class TCancelWatch {
+public:
+    TCancelWatch(isc_db_handle handle, int msec) : FHandle(handle), FThread([this, msec] { Watch(msec); }) {}
+    ~TCancelWatch() { Stop(); }
+    TCancelWatch(const TCancelWatch&) = delete;
+    TCancelWatch& operator=(const TCancelWatch&) = delete;
+
+    // True when the cancel was sent; a cancel that met no statement is withdrawn.
+    bool Stop() {
+        {
+            std::lock_guard lock(FMutex);
+            FDone = true;
+        }
+        FWake.notify_one();
+        if (FThread.joinable()) FThread.join();
+        if (FFired) Withdraw();
+        return FFired;
+    }
+
+private:
+    void Watch(int msec) {
+        std::unique_lock lock(FMutex);
+        if (FWake.wait_for(lock, std::chrono::milliseconds(msec), [this] { return FDone; })) return;
+        ISC_STATUS_ARRAY status;
+        fb_cancel_operation(status, &FHandle, fb_cancel_raise);
+        FFired = true;
+    }
+
+    // Disabling and enabling the cancel drops a pending one, which would otherwise end the
+    // attachment's next statement.
+    void Withdraw() {
+        ISC_STATUS_ARRAY status;
+        fb_cancel_operation(status, &FHandle, fb_cancel_disable);
+        fb_cancel_operation(status, &FHandle, fb_cancel_enable);
+    }
+
+    isc_db_handle FHandle;
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    bool FDone = false;
+    bool FFired = false;
+    std::thread FThread;
+};
+
+// The Firebird attachment of an open connection; 0 for other engines.
+isc_db_handle NativeAttachment(const QSqlDatabase& connection) {
+    if (!connection.isOpen() || connection.driverName() != QLatin1String("QIBASE")) return 0;
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(isc_db_handle)) return 0;
+    return *static_cast<const isc_db_handle*>(handle.constData());
 }
 
 } // namespace
@@ -214,11 +274,21 @@ void TDBController::SetPassword(const QString& encoded) {
 
 void TDBController::ExecuteDirect(const QString& sql) {
     QSqlQuery query(FDBConnection);
-    if (!query.exec(sql)) {
-        const QSqlError error = query.lastError();
-        const QString text = error.databaseText().trimmed();
-        throw Exception(text.isEmpty() ? error.text() : text);
+    if (!query.exec(sql)) ThrowDatabaseError(query.lastError(), QStringLiteral("execute"));
+}
+
+void TDBController::RunWithTimeout(int msec, const std::function<void()>& statements) {
+    const isc_db_handle attachment = NativeAttachment(FDBConnection);
+    if (!attachment || msec <= 0) return statements();
+    TCancelWatch watch(attachment, msec);
+    std::exception_ptr failure;
+    try {
+        statements();
+    } catch (...) {
+        failure = std::current_exception();
     }
+    if (watch.Stop() && failure) throw ELockWaitTimeout();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TDBController::StartTransaction() {

@@ -186,7 +186,10 @@ void TQuery::BindAndExec() {
 }
 
 void TQuery::FailWith(const QString& action) const {
-    const QSqlError error = FQuery.lastError();
+    ThrowDatabaseError(FQuery.lastError(), action);
+}
+
+void ThrowDatabaseError(const QSqlError& error, const QString& action) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty()) text = error.text().trimmed();
     if (text.isEmpty()) text = QStringLiteral("Could not %1 the statement.").arg(action);

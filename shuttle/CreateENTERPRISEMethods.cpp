@@ -1,5 +1,6 @@
 #include "CreateENTERPRISEMethods.h"
 
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "DB_Invoicing_Create.h"
 #include "DB_Invoicing_Create_Constraints.h"
@@ -134,8 +135,9 @@ void TEnterprise_Methods::CreateEmpty_Enterprise() {
     RefuseUnlessEmpty();
     try {
         RunSteps();
-    } catch (const std::exception& e) {
-        throw Exception(QString::fromUtf8(e.what()) + QLatin1Char('\n') + DiscardFailedBuild());
+    } catch (...) {
+        const QString failure = TExceptionGuard::Describe(std::current_exception(), QString()).Message;
+        throw Exception(failure + QLatin1Char('\n') + DiscardFailedBuild());
     }
 }
 

@@ -25,7 +25,7 @@ void TDB_Methods::CreateEmpty_Corvelan() {
                 .arg(DB().DataBase()));
     try {
         BuildSystemDatabase();
-    } catch (const Exception&) {
+    } catch (...) {
         RemoveIncompleteSystemDatabase();
         throw;
     }
