@@ -16,7 +16,7 @@
 namespace {
 
 // The longest first pause between two attempts of a save; it doubles up to 16 times that.
-constexpr int RetryPauseMsec = 4;
+constexpr int RetryPauseMsec = 10;
 
 // Another user holds the series row; the save waits and tries again.
 class ESeriesBusy : public Exception {

@@ -96,9 +96,10 @@ void ProgramsSaving(benchmark::State& state) {
         DocumentsDatabase db;
         db.AddNumberKey(DocumentTypes::BdgSls);
         for (int s = 1; s <= 8; ++s)
-            db.Exec(QStringLiteral("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, ACTIVE) "
-                                   "SELECT 'N%1', DOCUMENT, DS_SERIES, PRIORITY, ACTIVE FROM SERIES "
-                                   "WHERE CD_SERIES = 'A'")
+            db.Exec(QStringLiteral(
+                        "INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, ACTIVE, IS_MANUAL, "
+                        "COUNTER) SELECT 'N%1', DOCUMENT, DS_SERIES, PRIORITY, ACTIVE, IS_MANUAL, COUNTER "
+                        "FROM SERIES WHERE CD_SERIES = 'A'")
                         .arg(s));
         std::vector<std::unique_ptr<QProcess>> running;
         for (int p = 0; p < programs; ++p) {
