@@ -6,6 +6,7 @@
 #include "ControllerWizardBrenolit.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.DBLiteController.h"
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ORMUser.h"
@@ -38,6 +39,7 @@
 #include <csignal>
 #include <optional>
 #include <sqlcipher/sqlite3.h>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -209,6 +211,13 @@ struct TStandInProgram {
     }
     QString Program() const { return QDir(Folder.path()).filePath(QStringLiteral("Corvelan")); }
 };
+
+TIssueReportingController* IssueReportOf(TFormMainMenu& AWindow) {
+    for (int i = 0; i < AWindow.Controllers().Count(); ++i)
+        if (auto* report = qobject_cast<TIssueReportingController*>(&AWindow.Controllers().Controllers(i)))
+            return report;
+    return nullptr;
+}
 
 void Click(QAbstractButton* AButton) {
     QTest::mouseClick(AButton, Qt::LeftButton);
@@ -468,6 +477,22 @@ private slots:
         QCOMPARE(report->IssueData()->FMESSAGE->AsString(),
                  QStringLiteral("The user must have a profile assigned"));
         QVERIFY(window.Setup().DBController() == nullptr);
+    }
+
+    // A handler connected through the guard that throws ends in the issue report, not
+    // in the event loop.
+    void AThrowingButtonHandlerReachesTheIssueReport() {
+        TRun run;
+        TFormMainMenu& window = run.Start();
+        QTRY_VERIFY(window.LoginController());
+        QPushButton button(QStringLiteral("Fail"));
+        TExceptionGuard::Connect(&button, &QPushButton::clicked, &button, QStringLiteral("Test button"),
+                                 [] { throw std::runtime_error("the handler failed"); });
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        TIssueReportingController* report = nullptr;
+        QTRY_VERIFY((report = IssueReportOf(window)) != nullptr);
+        QCOMPARE(report->IssueData()->FMESSAGE->AsString(), QStringLiteral("the handler failed"));
     }
 
     void TheLanguageOfTheUsersConfigurationWinsOnTheWorkingRoad() {
