@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-class TQuery;
-
 // The data a report sees: datasets and variables that the caller hands over. Reports never
 // read a database themselves; a model copies what a template may show into these objects.
 
@@ -58,9 +56,6 @@ public:
     // Values in field order; missing trailing values are null.
     void AppendRow(const QVariantList& values);
     void ClearRows() { FRows.clear(); }
-
-    // Copies every remaining row of an open query; the fields are the query's columns.
-    static std::shared_ptr<TMemoryDataset> FromQuery(const QString& userName, TQuery& query);
 
 private:
     QString FUserName;

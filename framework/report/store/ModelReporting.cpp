@@ -2,6 +2,7 @@
 
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.ReportQueryData.h"
 #include "Corvelan.Setup.h"
 #include "DMReporting.h"
 
@@ -35,7 +36,7 @@ TReportDataRegistry ReportDataOf(const TDBCustomModel& AModel) {
         if (!link->DataSet || !link->DataSet->Active()) continue;
         TQuery& query = *link->DataSet;
         query.Open();
-        auto dataset = TMemoryDataset::FromQuery(link->UserName, query);
+        auto dataset = DatasetFromQuery(link->UserName, query);
         dataset->SetAliases(link->FieldAliases());
         query.Open();
         registry.Add(std::move(dataset));

@@ -1,6 +1,7 @@
 #include "Corvelan.ReportDefaults.h"
 #include "Corvelan.ReportEngine.h"
 #include "Corvelan.ReportExport.h"
+#include "Corvelan.ReportQueryData.h"
 #include "TestDatabase.h"
 
 #include <QDate>
@@ -13,7 +14,7 @@ std::shared_ptr<TMemoryDataset> QueryItems(TDBController& db) {
     auto query = db.GetQuery(
         {QStringLiteral("SELECT CD_ITEM, PRICE, DTE_CREATION, NOTE, PICTURE FROM ITEMS ORDER BY CD_ITEM")});
     query->Open();
-    return TMemoryDataset::FromQuery(QStringLiteral("Items"), *query);
+    return DatasetFromQuery(QStringLiteral("Items"), *query);
 }
 
 } // namespace
