@@ -73,7 +73,7 @@ TEST_F(SeriesTest, FixNumberRefusesNumbersBelowOneAndKindsItCannotNumber) {
         {"A", 0, "The number of the document must be greater than zero."},
         {"A", -1, "The number of the document must be greater than zero."},
         {"ZZ", 5, "The series ZZ was not found."},
-        {"G", 5, noKind},  // batches take no series number
+        {"G", 5, noKind}, // batches take no series number
     };
     for (const auto& [code, number, message] : cases) {
         try {
