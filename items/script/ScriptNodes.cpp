@@ -93,10 +93,13 @@ TValue TArrayElement::Eval(TRun& run) const {
     if (Base->IsLValue()) {
         std::shared_ptr<TArrayData> keep;
         const TArrayData* data = Base->Ref(run, keep)->A.get();
-        return (*data)[Position(run, index, data)];
+        // The position first: it refuses an empty array, whose data may be null.
+        const size_t position = Position(run, index, data);
+        return (*data)[position];
     }
     const TValue base = Base->Eval(run);
-    return (*base.A)[Position(run, index, base.A.get())];
+    const size_t position = Position(run, index, base.A.get());
+    return (*base.A)[position];
 }
 
 TValue* TArrayElement::Ref(TRun& run, std::shared_ptr<TArrayData>& keep) const {
