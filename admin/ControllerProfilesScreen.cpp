@@ -1,6 +1,10 @@
 #include "ControllerProfilesScreen.h"
 
+#include "ControllerEnterprises.h"
+#include "ControllerParamsBehavior.h"
+#include "ControllerParamsEnterprise.h"
 #include "ControllerProfiles.h"
+#include "ControllerUsers.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -150,7 +155,24 @@ void TProfilesScreenController::SetIntlViewTexts() {
 void TProfilesScreenController::MessageListener(int ASenderID, int AMessageID) {
     TModuleController::MessageListener(ASenderID, AMessageID);
     if (AMessageID == TControllersManager::MsgLanguageChanged && ProfilesView() && FState == stIdle)
-        RefreshTreeView();
+        RebuildKeepingPosition();
+}
+
+// The list is read again with the new texts; the chosen profile and the scroll stay.
+void TProfilesScreenController::RebuildKeepingPosition() {
+    QTableView* grid = ProfilesView()->GridMain;
+    const int scrolled = grid->verticalScrollBar()->value();
+    const int row = SelectedRow();
+    const QString key =
+        row >= 0 && row < static_cast<int>(FListItems.size()) ? ProfileKey(*FListItems[row]) : QString();
+    RefreshTreeView();
+    for (std::size_t i = 0; i < FListItems.size(); ++i)
+        if (ProfileKey(*FListItems[i]) == key) SelectProfile(static_cast<int>(i));
+    grid->verticalScrollBar()->setValue(scrolled);
+}
+
+QString TProfilesScreenController::ProfileKey(const TProfileOrm& AProfile) {
+    return AProfile.FAPPLICATION->AsString() + u'\n' + AProfile.FCD_PROFILE->AsString();
 }
 
 // The profile tree
@@ -488,4 +510,10 @@ void TProfilesScreenController::OnClick_Delete() {
 
 void RegisterAdminControllers() {
     TControllerClass::Register<TProfilesScreenController>(QStringLiteral("TProfilesController"));
+    TControllerClass::Register<TUsersController>(QStringLiteral("TUsersController"),
+                                                 QStringLiteral("MenuItemUsersManagement"));
+    TControllerClass::Register<TEnterprisesController>(QStringLiteral("TEnterprisesController"),
+                                                       QStringLiteral("MenuItemEnterprises"));
+    TControllerClass::Register<TParamsBehaviorController>(QStringLiteral("TParamsBehaviorController"));
+    TControllerClass::Register<TParamsEnterpriseController>(QStringLiteral("TParamsEnterpriseController"));
 }

@@ -63,6 +63,8 @@ private:
     void OnClick(QAbstractButton* AButton, void (TProfilesScreenController::*AHandler)());
 
     void RefreshTreeView();
+    void RebuildKeepingPosition();
+    static QString ProfileKey(const TProfileOrm& AProfile);
     void SelectProfile(int ARow);
     int SelectedRow() const;
     void SyncTreeView();

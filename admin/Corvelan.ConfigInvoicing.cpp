@@ -5,6 +5,8 @@
 #include "ControllerFreeFields.h"
 #include "ControllerParameters.h"
 #include "ControllerProfiles.h"
+#include "Corvelan.BuildMark.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ToolTipsModel.h"
@@ -32,6 +34,12 @@ void TConfiguration::OpenEnterpriseConnection(const QString& prmDBName) {
     std::unique_ptr<TDBController> enterprise = SystemConnection(FSetup).Clone(prmDBName);
     enterprise->SetUserLogged(LoggedUserCode(FSetup));
     enterprise->OpenConnection();
+    if (!IsBuildComplete(*enterprise))
+        throw Exception(
+            QStringLiteral("The enterprise database \"%1\" was not built completely and cannot be "
+                           "opened. Build it again (remove its file and let the first run of "
+                           "Corvelan create it) or restore it from a copy.")
+                .arg(prmDBName));
     FSetup.SetDBController(std::move(enterprise));
 }
 

@@ -13,7 +13,8 @@ void Execute(const TDBController& ADB, const QStringList& ASQL, const TUserEnter
 TUserEnterpriseProfileList Read(const TDBController& ADB, const QString& AColumn, const QString& AValue,
                                 const TDisplayFormats& AFormats) {
     auto query = ADB.GetQuery(RowsWhere(AColumn));
-    query->SetParam(QStringLiteral("prm") + AColumn, AValue);
+    const TUserEnterpriseProfileOrm shape(AFormats);
+    query->SetKeyParam(QStringLiteral("prm") + AColumn, AValue, shape.Field(AColumn).Size());
     TUserEnterpriseProfileList rows;
     for (query->Open(); !query->Eof(); query->Next()) {
         auto row = std::make_unique<TUserEnterpriseProfileOrm>(AFormats);

@@ -2,6 +2,7 @@
 
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.ORMUser.h"
 #include "DMConfigUser.h"
 #include "ModelParameters.h"
 
@@ -89,7 +90,7 @@ void TConfigUserModel::CheckConfigUserRowExist() const {
 void TConfigUserModel::UpdateIdLanguage(const QString& AUser, TLanguageLocation ALanguage) {
     auto update = DBController().GetQuery(DMConfigUser::UpdateIdLanguage);
     update->SetParam(QStringLiteral("prmID_LANGUAGE"), LanguageLocationToText(ALanguage));
-    update->SetParam(QStringLiteral("prmCD_USER"), AUser);
+    update->SetKeyParam(QStringLiteral("prmCD_USER"), AUser, TUserOrm::CD_USER_Size);
     update->ExecSQL();
 }
 

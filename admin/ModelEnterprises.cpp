@@ -1,6 +1,7 @@
 #include "ModelEnterprises.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.ORMUser.h"
 #include "DMEnterprises.h"
 #include "DMUserEnterpriseProfiles.h"
 
@@ -15,6 +16,14 @@ void ExecRefusedAs(TQuery& AQuery, const QString& AMessage) {
     } catch (const Exception&) {
         throw Exception(AMessage);
     }
+}
+
+// The key values of a lookup, each no longer than its column.
+void BindLookup(TQuery& AQuery, const QString& AApplication, const QString& AUser,
+                const QString& AEnterprise) {
+    AQuery.SetKeyParam(QStringLiteral("prmAPPLICATION"), AApplication, TEnterpriseOrm::APPLICATION_Size);
+    AQuery.SetKeyParam(QStringLiteral("prmCD_USER"), AUser, TUserOrm::CD_USER_Size);
+    AQuery.SetKeyParam(QStringLiteral("prmCD_ENTERPRISE"), AEnterprise, TEnterpriseOrm::CD_ENTERPRISE_Size);
 }
 
 void BindKey(TQuery& AQuery, const TEnterpriseOrm& AEnterprise) {
@@ -106,7 +115,7 @@ TEnterprisesModel::LoadEnterprisesAssignedToUser(const QString& AEnterprise) con
 
 bool TEnterprisesModel::EnterpriseExists(const QString& AEnterprise) const {
     auto query = DBController().GetQuery(DMEnterprises::Exists);
-    query->SetParam(QStringLiteral("prmCD_ENTERPRISE"), AEnterprise);
+    query->SetKeyParam(QStringLiteral("prmCD_ENTERPRISE"), AEnterprise, TEnterpriseOrm::CD_ENTERPRISE_Size);
     query->Open();
     return !query->Eof();
 }
@@ -136,18 +145,14 @@ bool TEnterprisesModel::MSSQL_DBExits(const QString& ADBName) const {
 QString TEnterprisesModel::GetProfileCodeForThis(const QString& AApplication, const QString& AUser,
                                                  const QString& AEnterprise) const {
     auto query = DBController().GetQuery(DMEnterprises::ProfileCodeForThis);
-    query->SetParam(QStringLiteral("prmCD_USER"), AUser);
-    query->SetParam(QStringLiteral("prmAPPLICATION"), AApplication);
-    query->SetParam(QStringLiteral("prmCD_ENTERPRISE"), AEnterprise);
+    BindLookup(*query, AApplication, AUser, AEnterprise);
     query->Open();
     return query->Eof() ? QString() : query->AsString(QStringLiteral("CD_PROFILE"));
 }
 
 QStringList TEnterprisesModel::GetListOfEntUsers(const QString& AEnterprise, const QString& AUser) const {
     auto query = DBController().GetQuery(DMEnterprises::EntUsers);
-    query->SetParam(QStringLiteral("prmAPPLICATION"), FApplicationType);
-    query->SetParam(QStringLiteral("prmCD_ENTERPRISE"), AEnterprise);
-    query->SetParam(QStringLiteral("prmCD_USER"), AUser);
+    BindLookup(*query, FApplicationType, AUser, AEnterprise);
     QStringList users;
     for (query->Open(); !query->Eof(); query->Next())
         users << query->AsString(QStringLiteral("CD_USER"));

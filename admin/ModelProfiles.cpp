@@ -2,8 +2,11 @@
 
 #include "Corvelan.Exceptions.h"
 #include "DMProfiles.h"
+#include "ORMUserEnterpriseProfile.h"
 
 #include <QHash>
+
+#include <utility>
 
 namespace {
 
@@ -145,9 +148,11 @@ bool TProfilesModel::ExistsOnUserEnterpriseProfiles(const TProfileOrm& AProfile)
 QString TProfilesModel::GetUserProfileName(const QString& AApplication, const QString& AUser,
                                            const QString& AEnterprise) const {
     auto query = DBController().GetQuery(DMProfiles::UserProfile);
-    query->SetParam(QStringLiteral("prmAPPLICATION"), AApplication);
-    query->SetParam(QStringLiteral("prmCD_USER"), AUser);
-    query->SetParam(QStringLiteral("prmCD_ENTERPRISE"), AEnterprise);
+    const TUserEnterpriseProfileOrm shape(DisplayFormats());
+    for (const auto& [column, value] :
+         {std::pair{QStringLiteral("APPLICATION"), AApplication}, std::pair{QStringLiteral("CD_USER"), AUser},
+          std::pair{QStringLiteral("CD_ENTERPRISE"), AEnterprise}})
+        query->SetKeyParam(QStringLiteral("prm") + column, value, shape.Field(column).Size());
     query->Open();
     return query->Eof() ? QString() : query->AsString(QStringLiteral("CD_PROFILE"));
 }

@@ -4,13 +4,13 @@ TEnterpriseOrm::TEnterpriseOrm(const TDisplayFormats& formats) : TCustomOrm(form
     Construct();
 }
 
-// The widths are four times those of the columns (bytes of UTF-8 at most).
+// Sizes in characters, as the columns count them.
 void TEnterpriseOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_ENTERPRISE"), ftWideString, 48, true},
-                    {QStringLiteral("APPLICATION"), ftWideString, 60, true},
-                    {QStringLiteral("DS_ENTERPRISE"), ftWideString, 320, true},
-                    {QStringLiteral("CLOSED"), ftWideString, 4, true},
-                    {QStringLiteral("BLOCKED"), ftWideString, 4, true}});
+    DeclareColumns({{QStringLiteral("CD_ENTERPRISE"), ftWideString, CD_ENTERPRISE_Size, true},
+                    {QStringLiteral("APPLICATION"), ftWideString, APPLICATION_Size, true},
+                    {QStringLiteral("DS_ENTERPRISE"), ftWideString, 80, true},
+                    {QStringLiteral("CLOSED"), ftWideString, 1, true},
+                    {QStringLiteral("BLOCKED"), ftWideString, 1, true}});
     FCD_ENTERPRISE = &Field(QStringLiteral("CD_ENTERPRISE"));
     FAPPLICATION = &Field(QStringLiteral("APPLICATION"));
     FDS_ENTERPRISE = &Field(QStringLiteral("DS_ENTERPRISE"));

@@ -11,6 +11,10 @@ public:
 
     std::unique_ptr<TEnterpriseOrm> Clone() const;
 
+    // Characters of the key columns.
+    static constexpr int CD_ENTERPRISE_Size = 12;
+    static constexpr int APPLICATION_Size = 15;
+
     TOrmField* FCD_ENTERPRISE = nullptr;
     TOrmField* FAPPLICATION = nullptr;
     TOrmField* FDS_ENTERPRISE = nullptr;

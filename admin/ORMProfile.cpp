@@ -5,9 +5,9 @@ TProfileOrm::TProfileOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
 }
 
 void TProfileOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_PROFILE"), ftWideString, 15, true},
-                    {QStringLiteral("DS_PROFILE"), ftWideString, 80, false},
-                    {QStringLiteral("APPLICATION"), ftWideString, 15, true},
+    DeclareColumns({{QStringLiteral("CD_PROFILE"), ftWideString, CD_PROFILE_Size, true},
+                    {QStringLiteral("DS_PROFILE"), ftWideString, DS_PROFILE_Size, false},
+                    {QStringLiteral("APPLICATION"), ftWideString, APPLICATION_Size, true},
                     {QStringLiteral("PROFILE_TYPE"), ftWideString, 12, true},
                     {QStringLiteral("ENABLED"), ftWideString, 1, true}});
     FCD_PROFILE = &Field(QStringLiteral("CD_PROFILE"));

@@ -13,6 +13,11 @@ public:
     // The same values and a deep copy of the option tree.
     std::unique_ptr<TProfileOrm> Clone() const;
 
+    // Characters of the columns that screens edit and lookups compare.
+    static constexpr int CD_PROFILE_Size = 15;
+    static constexpr int DS_PROFILE_Size = 80;
+    static constexpr int APPLICATION_Size = 15;
+
     TOrmField* FCD_PROFILE = nullptr;
     TOrmField* FDS_PROFILE = nullptr;
     TOrmField* FAPPLICATION = nullptr;

@@ -1,6 +1,7 @@
 #include "ViewProfiles.h"
 
 #include "Corvelan.FormControls.h"
+#include "ORMProfile.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -34,6 +35,33 @@ TProfilesView::TProfilesView(QWidget* AOwner) : TFormModuleView(AOwner) {
     BuildSearchExtras();
     BuildEditFields();
     resize(760, 560);
+}
+
+void TProfilesView::SetVisualTabOrder() {
+    SetTabChain({ImageHelpSearch, BtnGoEdition, EditSearch, GridMain, BtnConfirm});
+    SetTabChain({BtnGoSearch,
+                 BtnFirst,
+                 BtnPrior,
+                 BtnNext,
+                 BtnLast,
+                 ImageClone,
+                 ImageHelpEdit,
+                 EditCD_PROFILE,
+                 EditDS_PROFILE,
+                 CheckBoxENABLED,
+                 BtnAdminProfileOptions,
+                 BtnUserProfileOptions,
+                 BtnObserverProfileOptions,
+                 BtnCleanupProfileOptions,
+                 BtnExpandAll,
+                 BtnCollapseAll,
+                 TreeViewOptions,
+                 BtnNew,
+                 BtnModify,
+                 BtnDelete,
+                 BtnReport,
+                 BtnAccept,
+                 BtnCancel});
 }
 
 void TProfilesView::BuildSearchExtras() {
@@ -71,10 +99,10 @@ void TProfilesView::BuildEditFields() {
     auto* fields = new QFormLayout;
     LabelCode = NamedChild<QLabel>(parent, QStringLiteral("LabelCode"));
     EditCD_PROFILE = NamedChild<QLineEdit>(parent, QStringLiteral("EditCD_PROFILE"));
-    EditCD_PROFILE->setMaxLength(15);
+    EditCD_PROFILE->setMaxLength(TProfileOrm::CD_PROFILE_Size);
     LabelDescription = NamedChild<QLabel>(parent, QStringLiteral("LabelDescription"));
     EditDS_PROFILE = NamedChild<QLineEdit>(parent, QStringLiteral("EditDS_PROFILE"));
-    EditDS_PROFILE->setMaxLength(80);
+    EditDS_PROFILE->setMaxLength(TProfileOrm::DS_PROFILE_Size);
     CheckBoxENABLED = NamedChild<QCheckBox>(parent, QStringLiteral("CheckBoxENABLED"));
     fields->addRow(LabelCode, EditCD_PROFILE);
     fields->addRow(LabelDescription, EditDS_PROFILE);

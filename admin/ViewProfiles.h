@@ -22,6 +22,9 @@ public:
 
     explicit TProfilesView(QWidget* AOwner = nullptr);
 
+    // Each page top to bottom, left to right.
+    void SetVisualTabOrder() override;
+
     QPushButton* BtnGoEdition = nullptr;
     QToolButton* ImageHelpSearch = nullptr;
 

@@ -70,10 +70,10 @@ QStringList FirstFreeNumber(TDBType ADBType, const TDocumentType& AType) {
             : QStringLiteral("SELECT CAST(:prmNUMBER AS INTEGER) AS CANDIDATE FROM RDB$DATABASE");
     const QString& table = AType.HeaderTable;
     const QString& number = AType.NumberColumn;
-    return {QStringLiteral("SELECT MIN(C.CANDIDATE) AS FIRST_FREE"),
-            QStringLiteral("FROM (%1").arg(proposal),
+    return {QStringLiteral("SELECT MIN(C.CANDIDATE) AS FIRST_FREE"), QStringLiteral("FROM (%1").arg(proposal),
             QStringLiteral("      UNION ALL"),
-            QStringLiteral("      SELECT H.%1 + 1 FROM %2 H").arg(number, table),
+            // BIGINT: the number after the largest INTEGER is an exhausted series, not an overflow.
+            QStringLiteral("      SELECT CAST(H.%1 AS BIGINT) + 1 FROM %2 H").arg(number, table),
             QStringLiteral("      WHERE H.CD_SERIES = :prmCD_SERIES AND H.%1 >= :prmNUMBER) C").arg(number),
             QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM %1 U").arg(table),
             QStringLiteral("                  WHERE U.CD_SERIES = :prmCD_SERIES AND U.%1 = C.CANDIDATE)")

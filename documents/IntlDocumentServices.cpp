@@ -5,6 +5,9 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
         TextTotalsNotComputed =
             QStringLiteral("Los totales del documento no están calculados; no puede guardarse.");
         TextNumberNotPositive = QStringLiteral("El número del documento debe ser mayor que cero.");
+        TextSeriesExhausted = QStringLiteral(
+            "La serie %1 ha agotado sus números: ningún documento puede llevar un número mayor "
+            "que %2. Use otra serie o indique un número libre por debajo de ese límite.");
         TextStateNotSet = QStringLiteral(
             "El documento no tiene estado; configure el estado inicial de su tipo de documento.");
         TextNotNumberedBySeries = QStringLiteral("Los documentos del tipo %1 no se numeran por series.");
@@ -24,6 +27,9 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
     TextTotalsNotComputed =
         QStringLiteral("The totals of the document are not computed; it cannot be saved.");
     TextNumberNotPositive = QStringLiteral("The number of the document must be greater than zero.");
+    TextSeriesExhausted = QStringLiteral(
+        "The series %1 has used up its numbers: no document can take a number greater than %2. "
+        "Use another series or give a free number below that limit.");
     TextStateNotSet =
         QStringLiteral("The document has no state; configure the initial state of its document type.");
     TextNotNumberedBySeries = QStringLiteral("Documents of type %1 are not numbered by series.");

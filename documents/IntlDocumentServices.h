@@ -16,6 +16,7 @@ struct TIntlDocumentServices {
 
     QString TextTotalsNotComputed;
     QString TextNumberNotPositive;
+    QString TextSeriesExhausted; // %1 series, %2 the largest number
     QString TextStateNotSet;
     QString TextNotNumberedBySeries; // %1 the document type
     QString TextSeriesOfOtherType;   // %1 series, %2 its type, %3 the document's type

@@ -87,7 +87,13 @@ int TSeriesModel::GetNextNumber(const QString& ACode) const {
     query->Open();
     const qint64 counter = query->Eof() ? 0 : query->AsInteger(QStringLiteral("COUNTER"));
     // A number is never below 1, whatever the counter holds.
-    return static_cast<int>(std::max<qint64>(counter + 1, 1));
+    return NumberInRange(ACode, std::max<qint64>(counter + 1, 1));
+}
+
+int TSeriesModel::NumberInRange(const QString& ACode, qint64 ANumber) const {
+    if (ANumber < 1 || ANumber > MaxNumber)
+        throw Exception(TIntlDocumentServices(Language).TextSeriesExhausted.arg(ACode).arg(MaxNumber));
+    return static_cast<int>(ANumber);
 }
 
 bool TSeriesModel::IsManual(const QString& ACode) const {
@@ -139,7 +145,8 @@ int TSeriesModel::FirstFreeNumber(const TDocumentType& AType, const QString& ACo
     auto query = SeriesQuery(DMSeries::FirstFreeNumber(DBController().DBType(), AType), ACode);
     query->SetParam(ParamNumber, ANumber);
     query->Open();
-    return static_cast<int>(query->AsInteger(QStringLiteral("FIRST_FREE")));
+    // The number after the highest taken one is computed as BIGINT and may pass the column's range.
+    return NumberInRange(ACode, query->AsInteger(QStringLiteral("FIRST_FREE")));
 }
 
 bool TSeriesModel::AnySpecialDesign(const QString& ADocType) const {

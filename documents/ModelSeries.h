@@ -23,6 +23,9 @@ using TSeriesList = std::vector<TSeriesEntry>;
 // take the same number; the counter only moves forward.
 class TSeriesModel : public TDBCustomModel {
 public:
+    // The number columns are INTEGER: no document number lies above this.
+    static constexpr qint64 MaxNumber = 2147483647;
+
     TSeriesModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
 
     void DoInitialize() override;
@@ -42,7 +45,8 @@ public:
 
     QString GetDS_SERIES(const QString& ACode) const;
     QString GetJOURNAL_TYPE(const QString& ACode) const;
-    // COUNTER + 1; 1 for a series without row or counter. Writes nothing.
+    // COUNTER + 1; 1 for a series without row or counter. Writes nothing. A series whose
+    // counter reached MaxNumber raises that it is exhausted.
     int GetNextNumber(const QString& ACode) const;
     bool IsManual(const QString& ACode) const;
     // Empty when the series has none.
@@ -53,8 +57,9 @@ public:
 
     // Locks the series, takes the first free number at or above ANumber (one query)
     // and raises COUNTER to it when lower. AExpectedType, when given, must be the
-    // series' own kind. A number below 1 is refused. The lock is waited for at most
-    // LockWaitMsec (ELockWaitTimeout after it).
+    // series' own kind. A number below 1 or above MaxNumber is refused; when no free
+    // number is left up to MaxNumber the series is exhausted. The lock is waited for
+    // at most LockWaitMsec (ELockWaitTimeout after it).
     int FixNumber(const QString& ACode, int ANumber, const QString& AExpectedType = QString());
 
     bool AreThereSpecialDesignsForInvoicesSls() const;
@@ -90,6 +95,8 @@ private:
     std::unique_ptr<TQuery> SeriesQuery(const QStringList& ASQL, const QString& ACode) const;
     QString TextOfSeries(const QString& AColumn, const QString& ACode) const;
     int FirstFreeNumber(const TDocumentType& AType, const QString& ACode, int ANumber) const;
+    // The computed number as an int, or the exhausted series' refusal.
+    int NumberInRange(const QString& ACode, qint64 ANumber) const;
     bool AnySpecialDesign(const QString& ADocType) const;
 
     TDataModuleSeries FDataModule;

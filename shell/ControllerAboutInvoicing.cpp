@@ -24,6 +24,7 @@ void TAboutInvoicingController::Run() {
     SetIntlViewTexts();
     view->ModeListAdd(view->BtnClose, TMode::fmView);
     connect(view->BtnClose, &QPushButton::clicked, view, &QWidget::close);
+    view->CloseWithEscAndEnter(view->BtnClose);
     connect(view->ImageHelp, &QToolButton::clicked, this, [this] { Guard([this] { ShowHelp(); }); });
     connect(view->LabelWeb, &QPushButton::clicked, this,
             [this] { Guard([this] { ShowWebPage(Setup().GetRootHelpPath()); }); });

@@ -22,6 +22,7 @@ void TInformationController::Run() {
     AttachView(view);
     view->ModeListAdd(view->BtnAccept, TMode::fmView);
     connect(view->BtnAccept, &QPushButton::clicked, view, &QWidget::close);
+    view->CloseWithEscAndEnter(view->BtnAccept);
     connect(view->ImageHelp, &QToolButton::clicked, this, [this] { Guard([this] { ShowHelp(); }); });
     view->ApplyCommonAspects();
     view->SetFormMode(TMode::fmView);

@@ -3,6 +3,7 @@
 #include "ControllerMngPassword.h"
 #include "Corvelan.DBController.h"
 #include "Corvelan.ModuleMng.h"
+#include "Corvelan.ORMUser.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
 #include "IntlLogin.h"
@@ -41,6 +42,8 @@ void TLoginController::Run() {
             [this] { Guard([this] { ChangeLanguage(TLanguageLocation::es_ES); }); });
     for (QLineEdit* edit : {view->EditUser, view->EditPassword})
         connect(edit, &QLineEdit::returnPressed, view->BtnAccept, &QPushButton::click);
+    // A longer code could match no user.
+    view->EditUser->setMaxLength(TUserOrm::CD_USER_Size);
     view->ApplyCommonAspects();
     ShowInitialPasswordWarnings();
     view->SetActiveControl(view->EditUser);
@@ -124,6 +127,7 @@ void TLoginController::ResultOfPasswordChange(int AResult) {
         return;
     }
     FModel->UpdatePassword(TypedUser(), newPassword);
+    ShowInitialPasswordWarnings();
     TMessage::Information(LoginView(), FIntl->TextPasswordChanged);
     LoginView()->EditPassword->clear();
     LoginView()->LayoutRoot->setEnabled(true);

@@ -55,9 +55,15 @@ void TMenuGraphicInvController::InitializeView() {
             });
         }
     view->SetFormMode(TMode::fmView);
+    // A button without a screen (the warehouse movements) would do nothing.
     for (const TGraphicGroupDef& group : WorkingGraphicMenu())
-        for (const TGraphicButtonDef& def : group.Buttons)
-            DisableIfMissing(view->Button(QString::fromLatin1(def.Name)), def.Controller);
+        for (const TGraphicButtonDef& def : group.Buttons) {
+            QToolButton* button = view->Button(QString::fromLatin1(def.Name));
+            if (def.Controller)
+                DisableIfMissing(button, def.Controller);
+            else
+                button->setEnabled(false);
+        }
 }
 
 void TMenuGraphicInvController::ApplyProfile() {

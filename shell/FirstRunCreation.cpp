@@ -1,6 +1,7 @@
 #include "FirstRunCreation.h"
 
 #include "ConfigFileModule.h"
+#include "Corvelan.BuildMark.h"
 #include "Corvelan.DBController.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
@@ -10,10 +11,31 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
 const QString Application = QStringLiteral("INVOICING");
+
+QString JournalFileName(TSetup& ASetup) {
+    return ASetup.GetConfigFileName() + QStringLiteral(".firstrun");
+}
+
+QStringList ReadJournal(const QString& AFileName) {
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void WriteJournal(const QString& AFileName, const QStringList& AFiles) {
+    QDir().mkpath(QFileInfo(AFileName).absolutePath());
+    QSaveFile file(AFileName);
+    const QByteArray text = AFiles.isEmpty() ? QByteArray() : (AFiles.join(u'\n') + u'\n').toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw Exception(QStringLiteral("The first run cannot write its journal \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(AFileName), file.errorString()));
+}
 
 } // namespace
 
@@ -38,6 +60,20 @@ TPhysicalDBOperations TFirstRunCreation::PhysicalDB(const QString& AName) const 
 }
 
 void TFirstRunCreation::Execute() {
+    // The files of an earlier run that never completed stay listed until a run completes.
+    FCreated = ReadJournal(JournalFileName(FSetup));
+    Journal(QString());
+    try {
+        RunSteps();
+    } catch (...) {
+        RemoveIncompleteRun(FSetup);
+        throw;
+    }
+    // The run is complete only once its journal is gone.
+    QFile::remove(JournalFileName(FSetup));
+}
+
+void TFirstRunCreation::RunSteps() {
     const TDatabaseStep system{
         QStringLiteral("CORVELAN"),
         QStringLiteral("CREATE_CORVELAN"),
@@ -53,13 +89,40 @@ void TFirstRunCreation::Execute() {
         QStringLiteral("\"Creating CORVELAN\": ENT_01 database file already exists. Not created."),
         EnterpriseCode(),
         EnterpriseName()};
-    CreateConfigFile();
-    const bool buildSystem = CreateDatabaseFile(system);
     DeleteShuttleFile(FSetup.GetShuttleFileName());
+    const bool buildSystem = CreateDatabaseFile(system);
     if (FRequest.CreateCORVELAN && buildSystem) BuildStructure(system);
-    if (!FRequest.CreateENT_01) return;
-    if (CreateDatabaseFile(enterprise)) BuildStructure(enterprise);
-    RegisterFirstEnterprise();
+    if (FRequest.CreateENT_01) {
+        if (CreateDatabaseFile(enterprise)) BuildStructure(enterprise);
+        RegisterFirstEnterprise();
+    }
+    CreateConfigFile();
+}
+
+bool TFirstRunCreation::IncompleteRunFound(TSetup& ASetup) {
+    return QFileInfo::exists(JournalFileName(ASetup));
+}
+
+QString TFirstRunCreation::IncompleteRunMessage() {
+    return QStringLiteral(
+        "The first run of Corvelan did not complete the last time (the program was stopped or "
+        "the computer went off). The files it had created are removed and the first run "
+        "starts again.");
+}
+
+void TFirstRunCreation::RemoveIncompleteRun(TSetup& ASetup) {
+    const QString journal = JournalFileName(ASetup);
+    for (const QString& file : ReadJournal(journal))
+        QFile::remove(file);
+    DeleteShuttleFile(ASetup.GetShuttleFileName());
+    QFile::remove(ASetup.GetConfigFileName());
+    QFile::remove(journal);
+}
+
+void TFirstRunCreation::Journal(const QString& AFileName) {
+    // Written before the file exists: a run killed in between lists a file it never made.
+    if (!AFileName.isEmpty()) FCreated << AFileName;
+    WriteJournal(JournalFileName(FSetup), FCreated);
 }
 
 void TFirstRunCreation::CreateConfigFile() {
@@ -71,17 +134,57 @@ void TFirstRunCreation::CreateConfigFile() {
 
 bool TFirstRunCreation::CreateDatabaseFile(const TDatabaseStep& AStep) {
     TPhysicalDBOperations files = PhysicalDB(AStep.Name);
-    if (QFile::exists(files.GetFileName())) {
-        ShowMessage(AStep.ExistsMessage);
-        return false;
-    }
+    const QString fileName = files.GetFileName();
+    if (QFile::exists(fileName) && KeepExistingFile(AStep, fileName)) return false;
+    Journal(fileName);
     try {
         return files.CreatePhysicalDB();
     } catch (const Exception& failure) {
-        Undo(QString());
         throw Exception(
             QStringLiteral("The first run stopped: the database file \"%1\" could not be created.\n%2")
-                .arg(QDir::toNativeSeparators(files.GetFileName()), failure.Message()));
+                .arg(QDir::toNativeSeparators(fileName), failure.Message()));
+    }
+}
+
+bool TFirstRunCreation::KeepExistingFile(const TDatabaseStep& AStep, const QString& AFileName) {
+    if (IsCompleteDatabase(AStep.Name)) {
+        ShowMessage(AStep.ExistsMessage);
+        return true;
+    }
+    const QString file = QDir::toNativeSeparators(AFileName);
+    const bool rebuild =
+        FOnAskRebuild &&
+        FOnAskRebuild(
+            QStringLiteral("\"Creating CORVELAN\": the database file \"%1\" exists, but its build did "
+                           "not complete and it cannot be used.\nDo you want to build it again? The "
+                           "file is replaced.")
+                .arg(file));
+    if (!rebuild)
+        throw Exception(
+            QStringLiteral("The first run stopped: the database file \"%1\" was not built completely "
+                           "and cannot be used. Remove it, or start Corvelan again and let the first "
+                           "run build it anew.")
+                .arg(file));
+    if (!QFile::remove(AFileName))
+        throw Exception(
+            QStringLiteral("The first run stopped: the incomplete database file \"%1\" could not be "
+                           "removed.")
+                .arg(file));
+    return false;
+}
+
+bool TFirstRunCreation::IsCompleteDatabase(const QString& AName) const {
+    TDBController db(FRequest.DBType, FRequest.DBSubtype);
+    db.SetDatabase(AName);
+    db.SetUserName(FRequest.UserName);
+    db.SetDataFolder(FRequest.DataFolder);
+    db.SetPlainPassword(FRequest.Password);
+    try {
+        db.OpenConnection();
+        return IsBuildComplete(db);
+    } catch (const Exception&) {
+        // A file the engine cannot open (a create cut short) is no database at all.
+        return false;
     }
 }
 
@@ -103,17 +206,10 @@ void TFirstRunCreation::BuildStructure(const TDatabaseStep& AStep) {
     wait.KeepWindowsAlive = true;
     const TShuttleRunResult run = RunDBShuttle(FSetup.GetDataDBSuttle(), requestFile, wait);
     if (run.Ok) return;
-    DeleteShuttleFile(requestFile);
-    Undo(PhysicalDB(AStep.Name).GetFileName());
     throw Exception(QStringLiteral("The first run stopped: the database program could not build the database "
                                    "\"%1\".\n%2\nIts log: \"%3\"\nThe next start of Corvelan tries again.")
                         .arg(AStep.Name, run.Error,
                              QDir::toNativeSeparators(QDir(FRequest.DataFolder).filePath(AStep.LogFile))));
-}
-
-void TFirstRunCreation::Undo(const QString& ADatabaseFile) {
-    if (!ADatabaseFile.isEmpty()) QFile::remove(ADatabaseFile);
-    QFile::remove(FSetup.GetConfigFileName());
 }
 
 void TFirstRunCreation::RegisterFirstEnterprise() {

@@ -5,6 +5,7 @@
 #include "PhysicalDBOperations.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,26 +23,38 @@ struct TFirstRunRequest {
     bool CreateENT_01 = false;
 };
 
-// The creation road of the first run: the configuration file, the files of the system
-// database and of "ENT_01", their structure built by the database program, and the
-// first enterprise with the profile of the user USER in it. A database whose file
-// exists already is left as it is (with a message) and still registered.
+// The creation road of the first run: the files of the system database and of
+// "ENT_01", their structure built by the database program, the first enterprise with
+// the profile of the user USER in it, and the configuration file last.
 //
-// When the database program fails, the run stops with an Exception naming the log;
-// nothing is registered for the database that was not built, and what this run made
-// for it (its new file, the configuration file) is removed again, so that the next
-// start runs the first run once more.
+// The run keeps a journal beside the configuration file of every file it creates;
+// only its removal at the very end makes the run complete. A run that stops in any
+// way (a failure, a killed program, a power loss) leaves the journal, and the next
+// start removes exactly the files listed there and runs the first run again.
+//
+// A database whose file exists already and whose build completed is left as it is
+// (with a message) and still registered. One whose build did not complete is offered
+// for building again; refused, the run stops with a message that says what to do.
 class TFirstRunCreation {
 public:
     using TShowMessage = std::function<void(const QString& AText)>;
+    using TAskQuestion = std::function<bool(const QString& AText)>;
 
     TFirstRunCreation(TSetup& ASetup, TFirstRunRequest ARequest);
     void SetOnShowMessage(TShowMessage Value) { FOnShowMessage = std::move(Value); }
+    // Asked whether an incomplete database is to be built again; unset answers no.
+    void SetOnAskRebuild(TAskQuestion Value) { FOnAskRebuild = std::move(Value); }
 
     void Execute();
 
     static QString EnterpriseCode() { return QStringLiteral("ENT_01"); }
     static QString EnterpriseName() { return QStringLiteral("(Change this name!)"); }
+
+    // A first run that started and never completed.
+    static bool IncompleteRunFound(TSetup& ASetup);
+    static QString IncompleteRunMessage();
+    // Removes the files that run created, its configuration file and its journal.
+    static void RemoveIncompleteRun(TSetup& ASetup);
 
 private:
     struct TDatabaseStep {
@@ -53,17 +66,23 @@ private:
         QString EntName;
     };
 
+    void RunSteps();
     void CreateConfigFile();
     // True when the structure is to be built: the file was missing and is made now.
     bool CreateDatabaseFile(const TDatabaseStep& AStep);
+    // An existing file that is not a completed build is replaced when the user agrees.
+    bool KeepExistingFile(const TDatabaseStep& AStep, const QString& AFileName);
+    bool IsCompleteDatabase(const QString& AName) const;
     void BuildStructure(const TDatabaseStep& AStep);
-    void Undo(const QString& ADatabaseFile);
     void RegisterFirstEnterprise();
     // The creator of that database, set up with the request's engine and account.
     TPhysicalDBOperations PhysicalDB(const QString& AName) const;
     void ShowMessage(const QString& AText) const;
+    void Journal(const QString& AFileName);
 
     TSetup& FSetup;
     TFirstRunRequest FRequest;
     TShowMessage FOnShowMessage;
+    TAskQuestion FOnAskRebuild;
+    QStringList FCreated;
 };

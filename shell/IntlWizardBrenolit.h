@@ -18,6 +18,12 @@ public:
     QString TextDBTypeSelected;
     QString TextLanguageSelected;
     QString TextAdviseManufacturing;
+    // The progress window of the work that follows Finish: its title, what it does
+    // and its steps.
+    QString ProgressTitle;
+    QString ProgressDescription;
+    QString ProgressCheckEngine;
+    QString ProgressCreateDatabases;
     // The lines of the presentation page's explanation.
     QStringList MemoExplanation;
 };

@@ -59,6 +59,7 @@ void TMainMenus::BuildTree(QMenu* ARoot, std::span<const TMenuItemDef> AItems) {
             action = parent->addAction(caption);
         }
         action->setObjectName(name);
+        if (!def.Separator) FCaptions.insert(action, caption);
         if (!def.DesignedVisible) SetShown(action, false, false);
         FBuilt.push_back({&def, action, menu});
     }
@@ -86,6 +87,8 @@ void TMainMenus::ConfigureMenus() {
     else if (FSetup.APPLICATION() == TTypeOfApplication::taAdministration)
         ConfigureAdministration();
     WireItems();
+    AssignMnemonics();
+    emit MenuBarChanged();
 }
 
 void TMainMenus::ConfigureInvoicing() {
@@ -111,17 +114,20 @@ void TMainMenus::ApplyProfile() {
         ApplyProfileToMenuEntry(FSetup.ProfileOptions(), *item.Action);
 }
 
+// An item whose screen is not built yet, or that has no action at all, would do nothing.
 void TMainMenus::DisableMissingScreens() {
-    for (const TBuiltItem& item : FBuilt)
-        if (item.Def->Controller &&
-            !TControllerClass::IsRegistered(QString::fromLatin1(item.Def->Controller)))
-            item.Action->setEnabled(false);
+    for (const TBuiltItem& item : FBuilt) {
+        const bool missingScreen = item.Def->Controller &&
+                                   !TControllerClass::IsRegistered(QString::fromLatin1(item.Def->Controller));
+        const bool noAction = !item.Menu && !item.Def->Separator && item.Def->Action == TMenuAction::maNone;
+        if (missingScreen || noAction) item.Action->setEnabled(false);
+    }
 }
 
 void TMainMenus::ShowAsCorvelanItem(const QString& AHeader, const QString& AQuit) {
     QAction* header = Item(AHeader);
     SetShown(header, true, true);
-    header->setText(QStringLiteral("Corvelan"));
+    SetCaption(header, QStringLiteral("Corvelan"));
     QAction* quit = Item(AQuit);
     SetShown(quit, true, true);
     quit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -213,7 +219,33 @@ void TMainMenus::SetIntlViewTexts() {
     FControllers.BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
     const bool spanish = IsSpanishLanguage(FSetup.Language());
     for (const TBuiltItem& item : FBuilt)
-        if (item.Def->English && item.Def->Spanish) item.Action->setText(MenuItemCaption(*item.Def, spanish));
+        if (item.Def->English && item.Def->Spanish)
+            SetCaption(item.Action, MenuItemCaption(*item.Def, spanish));
+    AssignMnemonics();
+    emit MenuBarChanged();
+}
+
+void TMainMenus::SetCaption(QAction* AAction, const QString& ACaption) {
+    FCaptions.insert(AAction, ACaption);
+    AAction->setText(ACaption);
+}
+
+void TMainMenus::AssignMnemonics() {
+    std::vector<QWidget*> menus{FWindow.menuBar(), FMenuInvoicing, FMenuAdministration};
+    for (const TBuiltItem& item : FBuilt)
+        if (item.Menu) menus.push_back(item.Menu);
+    for (QWidget* menu : menus) {
+        QList<QAction*> shown;
+        QStringList captions;
+        for (QAction* action : menu->actions())
+            if (action->isVisible() && FCaptions.contains(action)) {
+                shown << action;
+                captions << FCaptions.value(action);
+            }
+        const QStringList marked = WithMnemonics(captions);
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            shown[i]->setText(marked[i]);
+    }
 }
 
 void TMainMenus::SaveIdLanguage(const QString& AUser, TLanguageLocation ALanguage) {

@@ -3,6 +3,7 @@
 #include "Corvelan.LanguageLocation.h"
 #include "MenuItems.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -61,6 +62,10 @@ public:
     // The item of that component name, or null.
     QAction* Item(const QString& AName) const;
 
+signals:
+    // The menu bar shows other items or other captions: its width may differ.
+    void MenuBarChanged();
+
 private:
     // One built entry: the action the menus show, with its header menu when it opens items.
     struct TBuiltItem {
@@ -78,6 +83,9 @@ private:
     void MoveIntoMenuBar(QMenu* ARoot);
     void WireItems();
     void OnItemTriggered();
+    void SetCaption(QAction* AAction, const QString& ACaption);
+    // Every shown item gets a mnemonic unique within its menu.
+    void AssignMnemonics();
     const TBuiltItem* Built(const QAction* AAction) const;
     void OpenScreen(const QString& AClassName);
     void ChangeLanguage(TLanguageLocation ALanguage, bool ASave);
@@ -89,6 +97,8 @@ private:
     QMenu* FMenuInvoicing = nullptr;
     QMenu* FMenuAdministration = nullptr;
     std::vector<TBuiltItem> FBuilt;
+    // Each item's caption without the mnemonic the menus gave it.
+    QHash<QAction*, QString> FCaptions;
 };
 
 // Opens the graphic menu of the application type through the manager without a

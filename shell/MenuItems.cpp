@@ -2,7 +2,11 @@
 
 #include "Corvelan.ProfileOptions.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <vector>
 
 namespace {
 
@@ -288,6 +292,95 @@ constexpr TMenuItemDef Administration[] = {
 };
 // clang-format on
 
+// Plain letters and digits only: they are on every keyboard.
+bool CanBeMnemonic(QChar AChar) {
+    return AChar.unicode() < 128 && AChar.isLetterOrNumber();
+}
+
+qsizetype MnemonicIndex(const QString& ACaption) {
+    for (qsizetype i = 0; i + 1 < ACaption.size(); ++i) {
+        if (ACaption[i] != u'&') continue;
+        if (ACaption[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return i + 1;
+    }
+    return -1;
+}
+
+// Gives each caption of a menu its own letter. Word starts are taken first, then any
+// free letter; when a caption's letters are all taken, others move to letters of
+// their own to make room (a matching between captions and letters).
+class TMnemonicChoice {
+public:
+    explicit TMnemonicChoice(const QStringList& ACaptions)
+        : FCaptions(ACaptions), FChosen(ACaptions.size(), -1), FFixed(ACaptions.size(), false) {
+        for (qsizetype i = 0; i < FCaptions.size(); ++i)
+            if (const qsizetype own = MnemonicIndex(FCaptions[i]); own >= 0) {
+                Take(i, own);
+                FFixed[i] = true;
+            }
+        for (qsizetype i = 0; i < FCaptions.size(); ++i)
+            if (!FFixed[i]) TakeFree(i, true);
+        for (qsizetype i = 0; i < FCaptions.size(); ++i) {
+            if (FChosen[i] >= 0 || TakeFree(i, false)) continue;
+            QSet<QChar> visited;
+            MakeRoom(i, visited);
+        }
+    }
+
+    QStringList Marked() const {
+        QStringList marked = FCaptions;
+        for (qsizetype i = 0; i < FCaptions.size(); ++i)
+            if (FChosen[i] >= 0 && !FFixed[i])
+                marked[i] = FCaptions[i].left(FChosen[i]) + u'&' + FCaptions[i].mid(FChosen[i]);
+        return marked;
+    }
+
+private:
+    static QChar Key(QChar AChar) { return AChar.toLower(); }
+
+    bool IsWordStart(qsizetype ACaption, qsizetype AIndex) const {
+        return AIndex == 0 || !FCaptions[ACaption][AIndex - 1].isLetterOrNumber();
+    }
+
+    void Take(qsizetype ACaption, qsizetype AIndex) {
+        FChosen[ACaption] = AIndex;
+        FOwner.insert(Key(FCaptions[ACaption][AIndex]), ACaption);
+    }
+
+    bool TakeFree(qsizetype ACaption, bool AWordStartsOnly) {
+        const QString& caption = FCaptions[ACaption];
+        for (qsizetype k = 0; k < caption.size(); ++k) {
+            if (!CanBeMnemonic(caption[k]) || FOwner.contains(Key(caption[k]))) continue;
+            if (AWordStartsOnly && !IsWordStart(ACaption, k)) continue;
+            Take(ACaption, k);
+            return true;
+        }
+        return false;
+    }
+
+    bool MakeRoom(qsizetype ACaption, QSet<QChar>& AVisited) {
+        const QString& caption = FCaptions[ACaption];
+        for (qsizetype k = 0; k < caption.size(); ++k) {
+            const QChar key = Key(caption[k]);
+            if (!CanBeMnemonic(caption[k]) || AVisited.contains(key)) continue;
+            AVisited.insert(key);
+            const qsizetype holder = FOwner.value(key, -1);
+            if (holder >= 0 && (FFixed[holder] || !MakeRoom(holder, AVisited))) continue;
+            Take(ACaption, k);
+            return true;
+        }
+        return false;
+    }
+
+    const QStringList& FCaptions;
+    std::vector<qsizetype> FChosen;
+    std::vector<bool> FFixed;
+    QHash<QChar, qsizetype> FOwner;
+};
+
 // "Ventas_SituacionFacturas" -> "Ventas Situacion Facturas ***".
 QString TextFromName(const QString& AOption) {
     static const QRegularExpression wordStart(QStringLiteral("(?<=[a-z])(?=[A-Z])"));
@@ -313,4 +406,14 @@ QString MenuItemCaption(const TMenuItemDef& AItem, bool ASpanish) {
 
 bool IsHeader(std::span<const TMenuItemDef> AItems, std::size_t AIndex) {
     return AIndex + 1 < AItems.size() && AItems[AIndex + 1].Level > AItems[AIndex].Level;
+}
+
+QChar MnemonicOf(const QString& ACaption) {
+    const qsizetype index = MnemonicIndex(ACaption);
+    return index < 0 ? QChar() : ACaption[index];
+}
+
+QStringList WithMnemonics(const QStringList& ACaptions) {
+    TMnemonicChoice choice(ACaptions);
+    return choice.Marked();
 }

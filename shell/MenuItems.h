@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -43,3 +44,10 @@ std::span<const TMenuItemDef> AdministrationMenuItems();
 // The caption in that language (Spanish true) as the item shows it.
 QString MenuItemCaption(const TMenuItemDef& AItem, bool ASpanish);
 bool IsHeader(std::span<const TMenuItemDef> AItems, std::size_t AIndex);
+
+// The captions of one menu, each with a mnemonic ('&' before a letter or digit) that
+// no other caption of the list has, compared without regard to case. A caption's own
+// mnemonic stays; the others prefer the first letter of a word. "&&" is a literal '&'.
+QStringList WithMnemonics(const QStringList& ACaptions);
+// The mnemonic character of a caption, null when it has none.
+QChar MnemonicOf(const QString& ACaption);

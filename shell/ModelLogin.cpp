@@ -27,7 +27,7 @@ QString TLoginModel::InitialPasswordDigest() {
 
 std::optional<TLoginModel::TUserRow> TLoginModel::ReadUser(const QString& User) const {
     auto query = FConnection.GetQuery(DMLogin::UserRow);
-    query->SetParam(PrmUser, User);
+    query->SetKeyParam(PrmUser, User, TUserOrm::CD_USER_Size);
     query->Open();
     if (query->Eof()) return std::nullopt;
     TUserRow row;
@@ -64,7 +64,7 @@ bool TLoginModel::PasswordShallBeChanged(const QString& User) {
 
 void TLoginModel::IncAccessCounter(const QString& User) {
     auto query = FConnection.GetQuery(DMLogin::IncAccessCounter);
-    query->SetParam(PrmUser, User);
+    query->SetKeyParam(PrmUser, User, TUserOrm::CD_USER_Size);
     query->ExecSQL();
 }
 
@@ -79,7 +79,7 @@ bool TLoginModel::UserIsConfigurator(const QString& User) const {
 
 void TLoginModel::UpdatePassword(const QString& User, const QString& Password) {
     auto query = FConnection.GetQuery(DMLogin::UpdatePassword);
-    query->SetParam(PrmUser, User);
+    query->SetKeyParam(PrmUser, User, TUserOrm::CD_USER_Size);
     query->SetParam(PrmPassword, Password);
     query->ExecSQL();
 }

@@ -20,3 +20,9 @@ QString SupportPortalAddress() {
     return InstallationSettings::Text(QStringLiteral("Web/SupportPortal"),
                                       QStringLiteral("https://support.corvelan.com/customer"));
 }
+
+QString NoBrowserMessage(TLanguageLocation ALanguage, const QString& AAddress) {
+    if (IsSpanishLanguage(ALanguage))
+        return QStringLiteral("No se pudo iniciar ningún navegador web para mostrar:\n%1").arg(AAddress);
+    return QStringLiteral("No web browser could be started to show:\n%1").arg(AAddress);
+}

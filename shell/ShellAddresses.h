@@ -12,3 +12,5 @@ QString ModuleHelpAddress(const TSetup& ASetup, TAppGroup AGroup, TAppModule AMo
 // The maker's contact page for the language and the support portal; settings of the installation.
 QString ContactPageAddress(TLanguageLocation ALanguage);
 QString SupportPortalAddress();
+// What the user is told when no web browser could be started for an address.
+QString NoBrowserMessage(TLanguageLocation ALanguage, const QString& AAddress);

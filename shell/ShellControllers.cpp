@@ -1,4 +1,5 @@
 #include "ControllerAboutInvoicing.h"
+#include "ControllerConfigSearchs.h"
 #include "ControllerInformation.h"
 #include "ControllerIssueReporting.h"
 #include "ControllerMenuGraphicAdmin.h"
@@ -7,7 +8,9 @@
 #include "ControllerStartUp.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
+#include "DocumentsControllers.h"
 #include "MainMenus.h"
+#include "MastersControllers.h"
 
 void RegisterShellControllers() {
     TControllerClass::Register<TMenuGraphicInvController>(QStringLiteral("TMenuGraphicInvController"));
@@ -17,6 +20,9 @@ void RegisterShellControllers() {
     TControllerClass::Register<TStartUpController>(QStringLiteral("TStartUpController"));
     RegisterIssueReportingController();
     RegisterAdminControllers();
+    RegisterMastersControllers();
+    RegisterDocumentsControllers();
+    RegisterToolsControllers();
 }
 
 void LaunchGraphicMenu(TControllersManager& AControllers, TSetup& ASetup, QWidget* AMainWindow) {

@@ -1,7 +1,6 @@
 #include "ViewAboutInvoicing.h"
 
 #include "Corvelan.FormControls.h"
-#include "ShellWidgets.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

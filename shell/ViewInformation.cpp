@@ -1,7 +1,6 @@
 #include "ViewInformation.h"
 
 #include "Corvelan.FormControls.h"
-#include "ShellWidgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

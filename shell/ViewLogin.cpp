@@ -65,6 +65,7 @@ TFormLoginView::TFormLoginView(QWidget* AOwner) : TFormCustomView(AOwner) {
     root->addWidget(LabelPoweredBy, 0, Qt::AlignRight);
     auto* body = new QVBoxLayout(Body());
     body->addWidget(LayoutRoot);
+    SetTabChain({EditUser, EditPassword, ImageHelp, BtnToEnglish, BtnToSpanish, BtnAccept, BtnCancel});
     resize(520, 300);
 }
 

@@ -8,14 +8,19 @@
 #include "ControllerWizardBrenolit.h"
 #include "ControllerWizardFirebird.h"
 #include "Corvelan.ConfigInvoicing.h"
+#include "Corvelan.ControllerShowProgress.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.ShuttleFiles.h"
+#include "Corvelan.XPlatformTools.h"
 #include "FirstRunCreation.h"
+#include "IntlWizardBrenolit.h"
 #include "MainMenus.h"
 #include "ModelEnterprises.h"
+#include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
+#include "ShellAddresses.h"
 #include "ViewWizardBrenolit.h"
 #include "ViewWizardConnection.h"
 
@@ -24,7 +29,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTimer>
 #include <QtDebug>
 
@@ -40,6 +47,16 @@ constexpr int StripHeight = 64;
 template <class T> void FreeLater(std::unique_ptr<T>& AController) {
     if (AController) AController.release()->deleteLater();
 }
+
+// The menu bar takes Alt alone as the key to its first menu, whatever the style says.
+class TAltKeyMenuStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint AHint, const QStyleOption* AOption, const QWidget* AWidget,
+                  QStyleHintReturn* AReturn) const override {
+        if (AHint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(AHint, AOption, AWidget, AReturn);
+    }
+};
 
 TOptionList CopyOfOptions(const TOptionList& AOptions) {
     TOptionList copy;
@@ -68,16 +85,22 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
         *this, *FSetup, *FControllers,
         TMainMenuHooks{[this] { close(); }, [this] { LaunchGraphicMenu(); },
                        [this](const QString& ALanguage) { SaveLanguageOnConfigFile(ALanguage); }});
+    connect(FMenus.get(), &TMainMenus::MenuBarChanged, this, &TFormMainMenu::FitStripToMenuBar);
+    ReachMenusByKeyboard();
     FMainController->LockDataFolder();
     CheckCorrectShuttleVersion();
     TExceptionGuard::SetHandler(
         [this](const TFailureReport& AFailure) { GeneralExceptionManagement(AFailure); });
     TIssueReportingController::SetMailAccountProvider(&TFormMainMenu::UserMailAccount);
+    TXPlatform::SetOnNoBrowser([this](const QString& AAddress) {
+        TMessage::Error(this, NoBrowserMessage(FSetup->Language(), AAddress));
+    });
 }
 
 TFormMainMenu::~TFormMainMenu() {
     TExceptionGuard::SetHandler({});
     TIssueReportingController::SetMailAccountProvider({});
+    TXPlatform::SetOnNoBrowser({});
     if (FLoginController) delete FLoginController.data();
     FWizardFirstTime.reset();
     FWizardFirebird.reset();
@@ -109,6 +132,10 @@ void TFormMainMenu::showEvent(QShowEvent* AEvent) {
 void TFormMainMenu::FormShow() {
     move(0, 0);
     FitStripToMenuBar();
+    if (TFirstRunCreation::IncompleteRunFound(*FSetup)) {
+        TMessage::Information(this, TFirstRunCreation::IncompleteRunMessage());
+        TFirstRunCreation::RemoveIncompleteRun(*FSetup);
+    }
     if (!QFileInfo::exists(FSetup->GetConfigFileName())) {
         StartFirstRun();
         return;
@@ -135,6 +162,9 @@ void TFormMainMenu::ResultOfWizardFirstTime(int AReturnValue) {
     FTempDBType = FWizardFirstTime->DBType();
     FTempDBSubtype = FWizardFirstTime->DBSubtype();
     FreeLater(FWizardFirstTime);
+    ShowFirstRunProgress();
+    // Also when a step fails on the way.
+    const auto closeProgress = qScopeGuard([this] { FFirstRunProgress.reset(); });
     FWizardFirebird = std::make_unique<TWizardFirebirdController>();
     FWizardFirebird->SetLanguage(FSetup->Language());
     FWizardFirebird->SetDBSubtype(FTempDBSubtype);
@@ -143,10 +173,24 @@ void TFormMainMenu::ResultOfWizardFirstTime(int AReturnValue) {
         TExceptionGuard::Run(objectName(), [this, AResult] { ResultOfDBConnection(AResult); });
     });
     FWizardFirebird->Execute();
-    if (FWizardFirebird->OKConnect())
+    if (FWizardFirebird->OKConnect()) {
         ResultOfDBConnection(1);
-    else
-        TMessage::Error(this, FWizardFirebird->ConnectErrorMessage());
+        return;
+    }
+    FFirstRunProgress.reset();
+    TMessage::Error(this, FWizardFirebird->ConnectErrorMessage());
+}
+
+// From Finish on the user sees what happens, before the engine is first asked.
+void TFormMainMenu::ShowFirstRunProgress() {
+    const TIntlWizardBrenolit texts(FSetup->Language());
+    FFirstRunProgress = std::make_unique<TShowProgressController>();
+    FFirstRunProgress->Run();
+    FFirstRunProgress->SetTitle(texts.ProgressTitle);
+    FFirstRunProgress->SetDescription(texts.ProgressDescription);
+    FFirstRunProgress->SetMax(2);
+    FFirstRunProgress->StepUp(texts.ProgressCheckEngine);
+    FFirstRunProgress->ShowNow();
 }
 
 void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
@@ -167,15 +211,22 @@ void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
     request.CreateCORVELAN = FWizardFirebird->CreateCORVELAN();
     request.CreateENT_01 = FWizardFirebird->CreateENT_01();
     FreeLater(FWizardFirebird);
+    if (FFirstRunProgress)
+        FFirstRunProgress->StepUp(TIntlWizardBrenolit(FSetup->Language()).ProgressCreateDatabases);
     TFirstRunCreation creation(*FSetup, request);
     creation.SetOnShowMessage([this](const QString& AText) { TMessage::Information(this, AText); });
+    creation.SetOnAskRebuild([this](const QString& AText) {
+        return TMessage::Confirmation(this, AText, TBtnMessage::mbNo) == TModalResult::mrYes;
+    });
     try {
         creation.Execute();
     } catch (const Exception& failure) {
+        FFirstRunProgress.reset();
         TMessage::Error(this, failure.Message());
         EndProgram(1);
         return;
     }
+    FFirstRunProgress.reset();
     if (!GetLogged()) Login();
 }
 
@@ -261,6 +312,8 @@ void TFormMainMenu::ApplicationStartUp() {
     AppConfig->InstallOptionCheck(*FControllers);
     if (const auto language = LanguageLocationFromText(AppConfig->ConfigUser()->FID_LANGUAGE->AsString()))
         FSetup->SetLanguage(*language);
+    // Modules built since the last start get their default searches; a failure is reported.
+    CheckSearchDefinitionsAtStartUp(*FSetup->DBController(), FSetup->DisplayFormats());
     SynchronizeReports();
     ConfigureMenus();
     SetIntlViewTexts();
@@ -316,12 +369,28 @@ bool TFormMainMenu::OpenRegistered(const QString& AClassName) {
 
 void TFormMainMenu::ConfigureMenus() {
     FMenus->ConfigureMenus();
-    FitStripToMenuBar();
 }
 
 // The strip is as wide as its menu bar, so that every menu shows.
 void TFormMainMenu::FitStripToMenuBar() {
-    resize(menuBar()->sizeHint().width() + 10, StripHeight);
+    const int width = menuBar()->sizeHint().width() + 10;
+    setMinimumWidth(width);
+    resize(width, StripHeight);
+}
+
+// Alt alone or F10 puts the keyboard on the first menu, Alt with a letter opens its menu.
+void TFormMainMenu::ReachMenusByKeyboard() {
+    auto* style = new TAltKeyMenuStyle;
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        for (QAction* action : menuBar()->actions())
+            if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+                menuBar()->setActiveAction(action);
+                return;
+            }
+    });
 }
 
 void TFormMainMenu::SetIntlViewTexts() {

@@ -15,6 +15,7 @@ class TMainMenus;
 class TControllersManager;
 class TMainController;
 class TSetup;
+class TShowProgressController;
 class TWizardBrenolitController;
 class TWizardFirebirdController;
 
@@ -57,6 +58,7 @@ private:
     void FormShow();
     void StartFirstRun();
     void ResultOfWizardFirstTime(int AReturnValue);
+    void ShowFirstRunProgress();
     void ResultOfDBConnection(int AReturnValue);
     void Login();
     void ResultOfLogin(int AReturnValue);
@@ -69,6 +71,7 @@ private:
     void LaunchCurrentDevelopmentModule();
     void ConfigureMenus();
     void FitStripToMenuBar();
+    void ReachMenusByKeyboard();
     void SetIntlViewTexts();
     // Closes the window without asking; the program ends with the code.
     void EndProgram(int AExitCode);
@@ -80,6 +83,7 @@ private:
     QPointer<TLoginController> FLoginController;
     std::unique_ptr<TWizardBrenolitController> FWizardFirstTime;
     std::unique_ptr<TWizardFirebirdController> FWizardFirebird;
+    std::unique_ptr<TShowProgressController> FFirstRunProgress;
     TDBType FTempDBType = TDBType::dbtNone;
     TDBSubtype FTempDBSubtype = TDBSubtype::dbstNone;
     bool FDoNotQueryForClose = false;

@@ -1,6 +1,6 @@
 #include "ViewMenuGraphic.h"
 
-#include "ShellWidgets.h"
+#include "Corvelan.FormControls.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

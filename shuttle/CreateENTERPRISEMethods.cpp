@@ -1,5 +1,6 @@
 #include "CreateENTERPRISEMethods.h"
 
+#include "Corvelan.BuildMark.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "DB_Invoicing_Create.h"
@@ -25,8 +26,6 @@
 #include "DB_Invoicing_Tables_Sls_Invoices.h"
 #include "DB_Invoicing_Tables_Sls_Orders.h"
 #include "DB_SchemaObjects.h"
-
-#include <QFile>
 
 namespace {
 
@@ -135,18 +134,20 @@ void TEnterprise_Methods::CreateEmpty_Enterprise() {
     RefuseUnlessEmpty();
     try {
         RunSteps();
+        MarkBuildComplete(*FDB);
     } catch (...) {
+        // The file is not the run's own: it stays, unmarked, and cannot be opened as an enterprise.
         const QString failure = TExceptionGuard::Describe(std::current_exception(), QString()).Message;
-        throw Exception(failure + QLatin1Char('\n') + DiscardFailedBuild());
+        throw Exception(failure + QLatin1Char('\n') + PartialBuildNote());
     }
 }
 
 void TEnterprise_Methods::RefuseUnlessEmpty() {
     if (!FDB) throw Exception(QStringLiteral("The enterprise build has no database connection."));
     if (!IsEmptyDatabase(*FDB, FDBType))
-        throw Exception(
-            QStringLiteral("The database already holds tables, views or generators: an enterprise "
-                           "database is built only into an empty database. Nothing was changed."));
+        throw Exception(QStringLiteral(
+            "The database already holds objects of its own (tables, views, generators, procedures, domains "
+            "or others): an enterprise database is built only into an empty database. Nothing was changed."));
 }
 
 void TEnterprise_Methods::RunSteps() {
@@ -154,14 +155,7 @@ void TEnterprise_Methods::RunSteps() {
         if (step.RunsOn(FDBType)) step.Run(*this);
 }
 
-QString TEnterprise_Methods::DiscardFailedBuild() {
-    if (!FDB || FDBType != TDBType::dbtFirebird || FDB->DBSubtype() != TDBSubtype::dbstFBEmbedded)
-        return QStringLiteral(
-            "The database holds a partial enterprise schema and cannot be used: drop it and "
-            "create it again before building.");
-    const QString path = FDB->DatabasePath();
-    FDB->Disconnect();
-    return QFile::remove(path)
-               ? QStringLiteral("The half-built database file was removed: %1").arg(path)
-               : QStringLiteral("The half-built database file could not be removed: %1").arg(path);
+QString TEnterprise_Methods::PartialBuildNote() {
+    return QStringLiteral("The database holds a partial enterprise schema and cannot be used: drop it and "
+                          "create it again before building.");
 }

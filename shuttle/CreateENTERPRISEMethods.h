@@ -22,14 +22,13 @@ public:
     // The DDL of a whole build on the engine, in build order, with its log lines.
     static QString BuildScript(TDBType type);
 
-    // A database that already holds tables, views or generators is refused before
-    // anything is made, and kept as it is. Otherwise every step runs in order; the
-    // first failure ends the build, the half-built database is discarded
-    // (DiscardFailedBuild) and the failure travels on with what was done about it.
+    // A database that already holds any object of its own is refused before anything
+    // is made, and kept as it is. Otherwise every step runs in order and the database is
+    // marked complete last. The first failure ends the build; the database is left as
+    // it is (the program did not create it and removes no file), unmarked, and the
+    // failure travels on with PartialBuildNote.
     void CreateEmpty_Enterprise();
-    // Closes and removes an embedded file; any other database is left as it is. Says
-    // which, as one line for the failure's message.
-    QString DiscardFailedBuild();
+    static QString PartialBuildNote();
 
 private:
     void RefuseUnlessEmpty();

@@ -1,5 +1,6 @@
 #include "DB_Methods.h"
 
+#include "Corvelan.BuildMark.h"
 #include "Corvelan.Exceptions.h"
 #include "DB_Corvelan.h"
 #include "DB_Corvelan_Sequencers.h"
@@ -49,6 +50,7 @@ void TDB_Methods::BuildSystemDatabase() {
     TDB_CorvelanSetup setup;
     Prepare(setup);
     setup.Execute();
+    MarkBuildComplete(DB());
     Logging(QStringLiteral("Setup of Corvelan Completed"));
 }
 

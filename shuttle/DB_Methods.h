@@ -13,9 +13,10 @@ public:
 
     // Builds the whole system database in an open database that holds nothing yet:
     // sequences (SQL Server), tables, generators (Firebird/InterBase), first rows and
-    // the administrator's rights, logging each step's line once it has succeeded. A
-    // database that is not empty is refused untouched; after a failure what the run
-    // created is removed again so that a second run can succeed, and the log says so.
+    // the administrator's rights, logging each step's line once it has succeeded, and
+    // marks the database complete last. A database holding any object of its own is
+    // refused untouched; after a failure what the run created is removed again so that
+    // a second run can succeed, and the log says so.
     void CreateEmpty_Corvelan();
 
     // Rewrite the option rights of one profile from a built-in profile type.

@@ -14,14 +14,29 @@ qint64 Count(TDBController& db, const QString& sql, const QString& name = QStrin
 } // namespace
 
 bool IsEmptyDatabase(TDBController& db, TDBType type) {
+    // Any object of the user's counts, whatever its kind: a file holding only procedures
+    // or domains is somebody's work too.
     if (IsInterbaseDialect(type))
-        return Count(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM RDB$RELATIONS "
-                                        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
-                                        "(SELECT COUNT(*) FROM RDB$GENERATORS "
-                                        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) FROM RDB$DATABASE")) == 0;
+        return Count(
+                   db,
+                   QStringLiteral(
+                       "SELECT (SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
+                       "(SELECT COUNT(*) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
+                       "(SELECT COUNT(*) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
+                       "(SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
+                       "(SELECT COUNT(*) FROM RDB$PACKAGES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
+                       "(SELECT COUNT(*) FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
+                       "(SELECT COUNT(*) FROM RDB$FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
+                       "(SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
+                       "(SELECT COUNT(*) FROM RDB$ROLES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
+                       "(SELECT COUNT(*) FROM RDB$COLLATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) + "
+                       "(SELECT COUNT(*) FROM RDB$FILTERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) "
+                       "FROM RDB$DATABASE")) == 0;
     if (type == TDBType::dbtMSSQL)
-        return Count(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM sys.tables) + (SELECT COUNT(*) FROM "
-                                        "sys.views) + (SELECT COUNT(*) FROM sys.sequences)")) == 0;
+        return Count(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM sys.objects WHERE is_ms_shipped = 0) + "
+                                        "(SELECT COUNT(*) FROM sys.types WHERE is_user_defined = 1) + "
+                                        "(SELECT COUNT(*) FROM sys.database_principals "
+                                        "WHERE type = 'R' AND is_fixed_role = 0 AND name <> 'public')")) == 0;
     return true;
 }
 

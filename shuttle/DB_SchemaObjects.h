@@ -7,7 +7,8 @@
 
 #include <QStringList>
 
-// True when the database holds no table, view, generator or sequence of its own.
+// True when the database holds no object of its own of any kind: no table, view,
+// generator, procedure, function, trigger, domain, exception, role, collation or filter.
 bool IsEmptyDatabase(TDBController& db, TDBType type);
 bool TableExists(TDBController& db, TDBType type, const QString& name);
 bool GeneratorExists(TDBController& db, TDBType type, const QString& name);

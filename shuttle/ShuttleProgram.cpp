@@ -161,14 +161,27 @@ void PerformOperation(const TOperation& operation, const TShuttleRequest& reques
     if (logList) SaveLog(LogFileName(operation, request, requestFile), log);
 }
 
+// The database is a name inside the data folder, never a path of its own.
+void RefuseUnlessPlainDatabaseName(const QString& name) {
+    const bool plain = !name.trimmed().isEmpty() && !name.contains(u'/') && !name.contains(u'\\') &&
+                       !name.contains(u':') && !name.contains(QLatin1String(".."));
+    if (!plain)
+        throw Exception(QStringLiteral("The database name \"%1\" in the request is not a plain name: it must "
+                                       "not be empty and must hold no folder separator and no \"..\". "
+                                       "Nothing was done.")
+                            .arg(name));
+}
+
 void Dispatch(const QString& requestFile, const TProgressFactory& progressFactory) {
     const TShuttleRequest request = ReadShuttleRequest(requestFile);
     if (request.Operation == QLatin1String("CHECK_VERSION")) {
         SaveCheckVersionFile(QFileInfo(requestFile).absolutePath());
         return;
     }
-    if (const TOperation* operation = FindOperation(request.Operation))
+    if (const TOperation* operation = FindOperation(request.Operation)) {
+        RefuseUnlessPlainDatabaseName(request.Database);
         PerformOperation(*operation, request, requestFile, progressFactory);
+    }
 }
 
 } // namespace

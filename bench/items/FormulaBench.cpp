@@ -1,11 +1,13 @@
-// Formula evaluation speed: a parser created per formula with 150 variables (how the
-// configurator uses it) and a re-run after one variable changed, each against muparser.
+// Formula evaluation speed against muparser on the same ten expressions: a parser created
+// per formula with 150 variables (how the configurator uses it), and a re-run after one
+// variable changed (one formula over many members or prices).
 #include "MathParser.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <muParser.h>
@@ -15,7 +17,28 @@
 namespace {
 
 constexpr int VariableCount = 150;
-const char* const Expression = "(WIDTH * 2 + HEIGHT) * QTY / 1000 + PRICE * 1.21 - DISCOUNTS";
+
+// The same computation in both languages.
+struct TExpression {
+    const char* Ours;
+    const char* MuParser;
+};
+
+constexpr std::array<TExpression, 10> Expressions = {{
+    {"(WIDTH * 2 + HEIGHT) * QTY / 1000 + PRICE * 1.21 - DISCOUNTS",
+     "(WIDTH * 2 + HEIGHT) * QTY / 1000 + PRICE * 1.21 - DISCOUNTS"},
+    {"WIDTH * HEIGHT / 1000000", "WIDTH * HEIGHT / 1000000"},
+    {"PRICE * QTY * (1 - DISCOUNTS / 100)", "PRICE * QTY * (1 - DISCOUNTS / 100)"},
+    {"SQRT(WIDTH ^ 2 + HEIGHT ^ 2)", "sqrt(WIDTH ^ 2 + HEIGHT ^ 2)"},
+    {"IFTE(WIDTH > 600, PRICE * 1.1, PRICE)", "WIDTH > 600 ? PRICE * 1.1 : PRICE"},
+    {"ABS(WIDTH - HEIGHT) / 2", "abs(WIDTH - HEIGHT) / 2"},
+    {"SUM(WIDTH, HEIGHT, QTY, PRICE, DISCOUNTS)", "sum(WIDTH, HEIGHT, QTY, PRICE, DISCOUNTS)"},
+    {"(WIDTH + 2 * 18) * (HEIGHT + 2 * 18) * QTY / 1000000 * PRICE",
+     "(WIDTH + 2 * 18) * (HEIGHT + 2 * 18) * QTY / 1000000 * PRICE"},
+    {"WIDTH * SIN(0.5) + HEIGHT * COS(0.5)", "WIDTH * sin(0.5) + HEIGHT * cos(0.5)"},
+    {"(WIDTH > 500) AND (HEIGHT < 2000)", "(WIDTH > 500) && (HEIGHT < 2000)"},
+}};
+
 const char* const CompileAndRun = "compile and run";
 const char* const ReRun = "re-run after SetVar";
 
@@ -35,23 +58,35 @@ QStringList QNames() {
     return names;
 }
 
-void PrepareMathParser(TMathParser& parser, const QStringList& names) {
-    for (int i = 0; i < names.size(); ++i)
-        parser.SetVar(names[i], 1.5 + i);
-    parser.SetFormula(QString::fromLatin1(Expression));
+std::vector<double> InitialValues() {
+    std::vector<double> values(Names.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = 1.5 + static_cast<double>(i);
+    return values;
 }
 
-void PrepareMuParser(mu::Parser& parser, std::vector<double>& values) {
+const TExpression& ExpressionOf(const benchmark::State& state) {
+    return Expressions[static_cast<size_t>(state.range(0))];
+}
+
+void PrepareMathParser(TMathParser& parser, const QStringList& names, const char* expression) {
+    for (int i = 0; i < names.size(); ++i)
+        parser.SetVar(names[i], 1.5 + i);
+    parser.SetFormula(QString::fromLatin1(expression));
+}
+
+void PrepareMuParser(mu::Parser& parser, std::vector<double>& values, const char* expression) {
     for (size_t i = 0; i < Names.size(); ++i)
         parser.DefineVar(Names[i], &values[i]);
-    parser.SetExpr(Expression);
+    parser.SetExpr(expression);
 }
 
 void MathParserCompileAndRun(benchmark::State& state) {
     const QStringList names = QNames();
+    const char* expression = ExpressionOf(state).Ours;
     for (auto _ : state) {
         TMathParser parser;
-        PrepareMathParser(parser, names);
+        PrepareMathParser(parser, names, expression);
         if (!parser.Evaluate()) state.SkipWithError("formula failed");
         benchmark::DoNotOptimize(parser.AsFloat());
     }
@@ -62,7 +97,7 @@ void MathParserReRun(benchmark::State& state) {
     const QStringList names = QNames();
     const QString width = names.front();
     TMathParser parser;
-    PrepareMathParser(parser, names);
+    PrepareMathParser(parser, names, ExpressionOf(state).Ours);
     double value = 0;
     for (auto _ : state) {
         parser.SetVar(width, value += 1);
@@ -73,22 +108,22 @@ void MathParserReRun(benchmark::State& state) {
 }
 
 void MuParserCompileAndRun(benchmark::State& state) {
-    std::vector<double> values(Names.size());
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = 1.5 + static_cast<double>(i);
+    std::vector<double> values = InitialValues();
+    const char* expression = ExpressionOf(state).MuParser;
     for (auto _ : state) {
         mu::Parser parser;
-        PrepareMuParser(parser, values);
+        PrepareMuParser(parser, values, expression);
         benchmark::DoNotOptimize(parser.Eval());
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 void MuParserReRun(benchmark::State& state) {
-    std::vector<double> values(Names.size(), 1.5);
+    std::vector<double> values = InitialValues();
     mu::Parser parser;
-    PrepareMuParser(parser, values);
+    PrepareMuParser(parser, values, ExpressionOf(state).MuParser);
     parser.Eval();
+    values[0] = 0;
     for (auto _ : state) {
         values[0] += 1;
         benchmark::DoNotOptimize(parser.Eval());
@@ -96,39 +131,66 @@ void MuParserReRun(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(MathParserCompileAndRun)->Name(std::string("MathParser/") + CompileAndRun);
-BENCHMARK(MathParserReRun)->Name(std::string("MathParser/") + ReRun);
-BENCHMARK(MuParserCompileAndRun)->Name(std::string("muparser/") + CompileAndRun);
-BENCHMARK(MuParserReRun)->Name(std::string("muparser/") + ReRun);
+constexpr int LastExpression = static_cast<int>(Expressions.size()) - 1;
 
-// Prints, after the table, each workload's rate against its goal and against muparser.
+BENCHMARK(MathParserCompileAndRun)
+    ->Name(std::string("MathParser/") + CompileAndRun)
+    ->DenseRange(0, LastExpression);
+BENCHMARK(MathParserReRun)->Name(std::string("MathParser/") + ReRun)->DenseRange(0, LastExpression);
+BENCHMARK(MuParserCompileAndRun)
+    ->Name(std::string("muparser/") + CompileAndRun)
+    ->DenseRange(0, LastExpression);
+BENCHMARK(MuParserReRun)->Name(std::string("muparser/") + ReRun)->DenseRange(0, LastExpression);
+
+// Prints, after the table, each workload's rate against its goal and against muparser:
+// per expression, and over the ten together (the time of one run of each).
 class TComparingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.real_accumulated_time > 0)
-                FRates[run.benchmark_name()] =
-                    static_cast<double>(run.iterations) / run.real_accumulated_time;
+            if (run.real_accumulated_time > 0 && !run.error_occurred)
+                FSeconds[run.benchmark_name()] =
+                    run.real_accumulated_time / static_cast<double>(run.iterations);
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        Summarize(CompileAndRun, 20'000);
-        Summarize(ReRun, 500'000);
+        Summarize(CompileAndRun, 20'000, 0);
+        Summarize(ReRun, 500'000, 4);
     }
 
 private:
-    void Summarize(const std::string& workload, double goal) {
-        const double ours = FRates[std::string("MathParser/") + workload];
-        const double theirs = FRates[std::string("muparser/") + workload];
-        if (ours <= 0 || theirs <= 0) return;
-        std::printf(
-            "%-20s TMathParser %12.0f/s (goal %.0f/s: %s), muparser %12.0f/s, muparser/TMathParser %.2f\n",
-            workload.c_str(), ours, goal, ours >= goal ? "met" : "NOT MET", theirs, theirs / ours);
+    // Seconds per run of one expression, or 0 when it did not run.
+    double SecondsOf(const char* engine, const std::string& workload, size_t expression) {
+        return FSeconds[std::string(engine) + "/" + workload + "/" + std::to_string(expression)];
     }
 
-    std::map<std::string, double> FRates;
+    void Summarize(const std::string& workload, double goal, double ratioGoal) {
+        double ours = 0;
+        double theirs = 0;
+        std::printf("%s:\n", workload.c_str());
+        for (size_t i = 0; i < Expressions.size(); ++i) {
+            const double a = SecondsOf("MathParser", workload, i);
+            const double b = SecondsOf("muparser", workload, i);
+            if (a <= 0 || b <= 0) continue;
+            ours += a;
+            theirs += b;
+            std::printf("  %-62s TMathParser %11.0f/s  muparser %11.0f/s  muparser/TMathParser %6.2f\n",
+                        Expressions[i].Ours, 1 / a, 1 / b, a / b);
+        }
+        if (ours <= 0 || theirs <= 0) return;
+        const double rate = static_cast<double>(Expressions.size()) / ours;
+        std::printf(
+            "  all ten: TMathParser %.0f/s (goal %.0f/s: %s), muparser %.0f/s, muparser/TMathParser %.2f",
+            rate, goal, rate >= goal ? "met" : "NOT MET", static_cast<double>(Expressions.size()) / theirs,
+            ours / theirs);
+        if (ratioGoal > 0)
+            std::printf(" (goal <= %.0f: %s)", ratioGoal, ours / theirs <= ratioGoal ? "met" : "NOT MET");
+        std::printf("\n");
+    }
+
+    std::map<std::string, double> FSeconds;
 };
 
 } // namespace

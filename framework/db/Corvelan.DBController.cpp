@@ -300,11 +300,29 @@ void TDBController::StartTransaction() {
 
 void TDBController::Commit() {
     if (!FInTransaction) return;
-    FInTransaction = false;
-    if (!FDBConnection.commit()) {
-        const QSqlError error = FDBConnection.lastError();
-        throw EDatabaseError(ConnectionErrorText(error), error.nativeErrorCode());
+    // A refused commit leaves the transaction open in the engine: it is rolled back
+    // before the refusal is raised.
+    if (IsInterbaseDialect(FDBType)) {
+        // Qt's Firebird driver forgets its transaction when a commit fails, and could not
+        // end it then; a COMMIT statement inside the transaction keeps it reachable.
+        QSqlQuery commit(FDBConnection);
+        if (commit.exec(QStringLiteral("COMMIT"))) {
+            FDBConnection.rollback(); // only drops the driver's handle of the ended transaction
+            FInTransaction = false;
+            return;
+        }
+        RollbackAndRaise(commit.lastError());
     }
+    if (FDBConnection.commit()) {
+        FInTransaction = false;
+        return;
+    }
+    RollbackAndRaise(FDBConnection.lastError());
+}
+
+void TDBController::RollbackAndRaise(const QSqlError& error) {
+    Rollback();
+    throw EDatabaseError(ConnectionErrorText(error), error.nativeErrorCode());
 }
 
 void TDBController::Rollback() {

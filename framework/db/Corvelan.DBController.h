@@ -4,6 +4,7 @@
 #include "Corvelan.Query.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -79,6 +80,7 @@ public:
 private:
     bool HasConnection() const { return FDBConnection.isValid(); }
     bool AskServerForDatabase(const TDBController& on, const QString& name) const;
+    [[noreturn]] void RollbackAndRaise(const QSqlError& error);
 
     TDBType FDBType;
     TDBSubtype FDBSubtype;

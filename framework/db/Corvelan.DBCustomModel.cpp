@@ -73,16 +73,11 @@ void TDBCustomModel::ApplySearchQuery(TQuery& AQuery, const QString& AText) {
             QStringLiteral("It's necessary initialize StringOfValues before call ExecuteSearch method"));
     QStringList lines = FOriginalQuery;
     QVariantMap patterns;
-    if (FCombinations.SetTextToSearch(AText) && FCombinations.Count() > 0) {
-        lines << QStringLiteral("WHERE (");
-        for (qsizetype i = 0; i < FCombinations.Count(); ++i) {
-            const QString name = SearchParamName(i);
-            lines << QStringLiteral("%1%2 LIKE UPPER(:%3)")
-                         .arg(i == 0 ? QString() : QStringLiteral("OR "), FStringOfValues, name);
-            patterns.insert(name, u'%' + FCombinations.Results()[i] + u'%');
-        }
-        lines << QStringLiteral(")");
-    }
+    // Firebird and InterBase compare the search text under the binary UTF8 collation;
+    // SQL Server under the database's own, which may ignore or expand characters.
+    if (FCombinations.SetTextToSearch(AText) && FCombinations.Count() > 0)
+        lines << SearchCondition(FCombinations.SearchTerms(IsInterbaseDialect(FDBController.DBType())),
+                                 patterns);
     if (!FFilterText.trimmed().isEmpty()) {
         if (patterns.isEmpty()) lines << QStringLiteral("WHERE (1 = 1)");
         lines << FFilterText;
@@ -92,6 +87,34 @@ void TDBCustomModel::ApplySearchQuery(TQuery& AQuery, const QString& AText) {
     CheckStatementLength(lines);
     AQuery.SetSQL(lines);
     AQuery.SetParams(patterns);
+}
+
+// WHERE and, in parentheses, the required patterns joined by AND, then each group
+// of alternatives as one parenthesised OR; every pattern a bound parameter.
+QStringList TDBCustomModel::SearchCondition(const TSearchTerms& ATerms, QVariantMap& AParams) const {
+    // Firebird sizes an untyped parameter from the other side of the comparison, so a text
+    // longer than a short search expression (one narrow column) failed with a truncation
+    // error instead of finding nothing: the pattern carries its own width there.
+    const bool typed = IsInterbaseDialect(FDBController.DBType());
+    const auto like = [&](const QString& prefix, const QString& pattern) {
+        const QString name = SearchParamName(AParams.size());
+        const QString value = u'%' + pattern + u'%';
+        AParams.insert(name, value);
+        const QString parameter =
+            typed ? QStringLiteral("CAST(:%1 AS VARCHAR(%2))").arg(name).arg(value.size()) : u':' + name;
+        return QStringLiteral("%1%2 LIKE UPPER(%3)").arg(prefix, FStringOfValues, parameter);
+    };
+    QStringList lines{QStringLiteral("WHERE (")};
+    for (const QString& pattern : ATerms.Required)
+        lines << like(AParams.isEmpty() ? QString() : QStringLiteral("AND "), pattern);
+    for (const QStringList& alternatives : ATerms.Alternatives) {
+        lines << QStringLiteral("AND (");
+        for (qsizetype i = 0; i < alternatives.size(); ++i)
+            lines << like(i == 0 ? QString() : QStringLiteral("OR "), alternatives[i]);
+        lines << QStringLiteral(")");
+    }
+    lines << QStringLiteral(")");
+    return lines;
 }
 
 void TDBCustomModel::CheckStatementLength(const QStringList& ALines) const {

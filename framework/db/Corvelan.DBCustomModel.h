@@ -101,9 +101,10 @@ public:
     TDBController& DBController() const { return FDBController; }
 
     // Rewrites the query for a search text: the original query, the search
-    // condition (one LIKE alternative per order of the words, each pattern a bound
-    // parameter), the filter and the ordering. The caller opens the query after.
-    // On any failure the query is left as it was.
+    // condition (the rows of one LIKE alternative per order of the words, written as
+    // TCombinations::SearchTerms, each pattern a bound parameter), the filter and the
+    // ordering. The caller opens the query after. On any failure the query is left
+    // as it was.
     void ApplySearchQuery(TQuery& AQuery, const QString& AText);
 
     const QString& SearchTableName() const { return FSearchTableName; }
@@ -165,6 +166,7 @@ private:
     QHash<QString, QString> LocalizedFieldNames(const QString& ATableName) const;
     std::unique_ptr<TQuery> BoundWrite(const QStringList& ASQL, const TCustomOrm& ARecord,
                                        const QVariantMap& AParams) const;
+    QStringList SearchCondition(const TSearchTerms& ATerms, QVariantMap& AParams) const;
     void CheckStatementLength(const QStringList& ALines) const;
 
     TDBController& FDBController;

@@ -32,9 +32,15 @@ QString QuotedLiteral(const QString& text) {
 
 } // namespace
 
+// The resource lives in a static library: without this reference the linker drops it.
+static void InitFirebirdResource() {
+    Q_INIT_RESOURCE(framework);
+}
+
 namespace FirebirdEnvironment {
 
 void BuildRoot(const QString& root) {
+    InitFirebirdResource();
     QDir dir(root);
     if (!dir.mkpath(QStringLiteral(".")))
         throw Exception(QStringLiteral("Cannot create the Firebird folder %1").arg(root));

@@ -144,6 +144,11 @@ void TQuery::SetParam(const QString& name, const QVariant& value) {
     FParams.insert(NormalParamName(name), value);
 }
 
+void TQuery::SetKeyParam(const QString& name, const QString& value, int width) {
+    SetParam(name, value);
+    FKeyWidths.insert(NormalParamName(name), width);
+}
+
 void TQuery::SetParams(const QVariantMap& values) {
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         SetParam(it.key(), it.value());
@@ -151,6 +156,7 @@ void TQuery::SetParams(const QVariantMap& values) {
 
 void TQuery::ClearParams() {
     FParams.clear();
+    FKeyWidths.clear();
 }
 
 QStringList TQuery::ParamNames() const {
@@ -177,12 +183,24 @@ void TQuery::CheckParamsSet() const {
             throw Exception(QStringLiteral("Parameter '%1' has no value.").arg(name));
 }
 
-void TQuery::BindAndExec() {
+bool TQuery::KeyValueTooLong() const {
+    for (auto it = FKeyWidths.cbegin(); it != FKeyWidths.cend(); ++it) {
+        // Columns count characters, not UTF-16 units.
+        const QVariant value = FParams.value(it.key());
+        if (!value.isNull() && value.toString().toUcs4().size() > it.value()) return true;
+    }
+    return false;
+}
+
+bool TQuery::BindAndExec() {
     CheckParamsSet();
+    FSkipped = KeyValueTooLong();
+    if (FSkipped) return false;
     Prepare();
     for (int i = 0; i < FPositional.size(); ++i)
         FQuery.bindValue(i, FParams.value(FPositional[i]));
     if (!FQuery.exec()) FailWith(QStringLiteral("execute"));
+    return true;
 }
 
 void TQuery::FailWith(const QString& action) const {
@@ -198,10 +216,10 @@ void ThrowDatabaseError(const QSqlError& error, const QString& action) {
 
 void TQuery::Open() {
     Close();
-    BindAndExec();
-    FRecord = FQuery.record();
+    const bool sent = BindAndExec();
+    FRecord = sent ? FQuery.record() : QSqlRecord();
     FActive = true;
-    FEof = !FetchNext();
+    FEof = !sent || !FetchNext();
 }
 
 void TQuery::ExecSQL() {
@@ -276,5 +294,5 @@ qint64 TQuery::AsInteger(const QString& name) const {
 }
 
 int TQuery::RowsAffected() const {
-    return FQuery.numRowsAffected();
+    return FSkipped ? 0 : FQuery.numRowsAffected();
 }

@@ -28,6 +28,10 @@ public:
     void SetParam(const QString& name, const QVariant& value);
     // Each entry of the map as SetParam would set it.
     void SetParams(const QVariantMap& values);
+    // A value compared with a key column of `width` characters. A longer value matches
+    // no row, so the statement is not sent: Open finds nothing and ExecSQL changes
+    // nothing (the engine would refuse the value with a truncation error).
+    void SetKeyParam(const QString& name, const QString& value, int width);
     void ClearParams();
     QStringList ParamNames() const;
 
@@ -51,13 +55,16 @@ public:
     QString AsString(const QString& name) const;
     qint64 AsInteger(const QString& name) const;
 
+    // 0 for a statement that was not sent (see SetKeyParam).
     int RowsAffected() const;
     QSqlQuery& Handle() { return FQuery; }
 
 private:
     void Prepare();
     void CheckParamsSet() const;
-    void BindAndExec();
+    // False when a key value cannot match, and the statement is not sent.
+    bool BindAndExec();
+    bool KeyValueTooLong() const;
     bool FetchNext();
     void FailWith(const QString& action) const;
     int RequireField(const QString& name) const;
@@ -66,11 +73,13 @@ private:
     QSqlQuery FQuery;
     QStringList FSQL;
     QMap<QString, QVariant> FParams; // upper-case names
+    QMap<QString, int> FKeyWidths;   // upper-case names of key parameters
     QStringList FPositional;         // parameter name of each '?' in order
     QString FPreparedText;
     QSqlRecord FRecord;
     bool FActive = false;
     bool FEof = true;
+    bool FSkipped = false;
 };
 
 // Rewrites ":name" placeholders to '?' (outside quotes and comments) and lists the

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // Opens files, folders and addresses with the desktop's program for them and
@@ -16,6 +17,11 @@ public:
 
     // True when the opener was started.
     virtual bool OpenURL(const QString& sCommand) = 0;
+    // Opens a web address; AOnFailure runs, now or once the opener has ended, when no
+    // browser could show it.
+    virtual void OpenWebAddress(const QString& AAddress, std::function<void()> AOnFailure) {
+        if (!OpenURL(AAddress)) AOnFailure();
+    }
     // Starts the program with one argument (none when empty) and returns at once;
     // true when it was started.
     virtual bool OpenExternalProgram(const QString& sCommand, const QString& aParameter) = 0;
@@ -32,7 +38,15 @@ public:
     static bool OpenExternalProgram(const QString& sCommand, const QString& aParameter) {
         return TXPlatformService::Current().OpenExternalProgram(sCommand, aParameter);
     }
-    // Both open the lower-cased address.
-    static void CallWebHelp(const QString& aHelpPath) { OpenURL(aHelpPath.toLower()); }
-    static void CallWebPage(const QString& aHelpPath) { OpenURL(aHelpPath.toLower()); }
+    // Both open the lower-cased address; when no browser can show it, the handler
+    // set by SetOnNoBrowser is told.
+    static void CallWebHelp(const QString& aHelpPath) { OpenWebAddress(aHelpPath.toLower()); }
+    static void CallWebPage(const QString& aHelpPath) { OpenWebAddress(aHelpPath.toLower()); }
+
+    using TNoBrowserHandler = std::function<void(const QString& AAddress)>;
+    // The program says so in its own window; an empty handler keeps quiet.
+    static void SetOnNoBrowser(TNoBrowserHandler AHandler);
+
+private:
+    static void OpenWebAddress(const QString& AAddress);
 };

@@ -1,5 +1,8 @@
 #include "Corvelan.Combinations.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 // Words are runs of characters coded 33 to 255; everything else separates them.
@@ -16,6 +19,72 @@ QStringList SplitWords(const QString& text) {
     }
     if (!word.isEmpty()) words.append(word);
     return words;
+}
+
+QString PatternOf(const QStringList& words) {
+    return u'%' + words.join(u'%') + u'%';
+}
+
+// A character of a word as a collation might compare it: its upper-case ASCII base
+// letter, so "é", "É" and "E" are alike; null for one an engine may expand or
+// compare otherwise ("ß" as "SS", "æ"), which may then overlap anything.
+QChar Folded(QChar c) {
+    const QChar base = c.unicode() < 128 ? c : QString(c).normalized(QString::NormalizationForm_D).at(0);
+    return base.unicode() < 128 ? base.toUpper() : QChar();
+}
+
+bool MayBeTheSame(QChar a, QChar b) {
+    if (a == u'_' || b == u'_') return true; // LIKE's one-character wildcard
+    const QChar fa = Folded(a);
+    const QChar fb = Folded(b);
+    return fa.isNull() || fb.isNull() || fa == fb;
+}
+
+// Whether an occurrence of `a` and one of `b` could share a character in some text:
+// `b` laid over `a` at every offset where they meet, character against character.
+bool CanOverlap(const QString& a, const QString& b) {
+    for (qsizetype offset = 1 - b.size(); offset < a.size(); ++offset) {
+        bool fits = true;
+        for (qsizetype i = std::max<qsizetype>(0, offset); fits && i < std::min(a.size(), offset + b.size());
+             ++i)
+            fits = MayBeTheSame(a[i], b[i - offset]);
+        if (fits) return true;
+    }
+    return false;
+}
+
+// The words joined, directly or through others, by possible overlaps; each group
+// holds indexes in increasing order.
+QList<QList<int>> OverlapGroups(const QStringList& words) {
+    QList<int> group(words.size());
+    std::iota(group.begin(), group.end(), 0);
+    for (int i = 0; i < words.size(); ++i)
+        for (int j = i + 1; j < words.size(); ++j)
+            if (group[i] != group[j] && CanOverlap(words[i], words[j]))
+                std::replace(group.begin(), group.end(), group[j], group[i]);
+    QList<QList<int>> groups;
+    for (int i = 0; i < words.size(); ++i) {
+        if (group[i] != i) continue;
+        QList<int> members;
+        for (int j = 0; j < words.size(); ++j)
+            if (group[j] == i) members << j;
+        groups << members;
+    }
+    return groups;
+}
+
+// One pattern per order of the group's words, lexicographic by index; orders of
+// repeated words giving the same pattern appear once.
+QStringList OrdersOf(const QStringList& words, QList<int> group) {
+    QStringList patterns;
+    do {
+        QStringList ordered;
+        for (const int index : group)
+            ordered << words[index];
+        patterns << PatternOf(ordered);
+    } while (std::next_permutation(group.begin(), group.end()));
+    patterns.removeDuplicates();
+    return patterns;
 }
 
 } // namespace
@@ -55,10 +124,10 @@ void TCombinations::Analyse(const QString& text) {
             FIndexDigits += QChar(u'0' + i);
         Permute(QString(), FIndexDigits);
         for (const QString& order : std::as_const(FPermutations)) {
-            QString pattern;
+            QStringList ordered;
             for (const QChar digit : order)
-                pattern += u'%' + FTokens[digit.digitValue()];
-            FResults.append(pattern + u'%');
+                ordered << FTokens[digit.digitValue()];
+            FResults.append(PatternOf(ordered));
         }
     }
     FNormalizedText.clear();
@@ -74,4 +143,40 @@ void TCombinations::Permute(const QString& prefix, const QString& rest) {
     }
     for (qsizetype i = 0; i < rest.size(); ++i)
         Permute(prefix + rest[i], QString(rest).remove(i, 1));
+}
+
+// A row matches the permutation patterns exactly when the text holds an occurrence
+// of every word with no two occurrences sharing a character: disjoint occurrences
+// taken from left to right give the order whose pattern matches, and a matching
+// pattern marks such occurrences. So each word is required on its own (a cheap
+// test that rejects most rows first), and an order is needed only among words whose
+// occurrences can overlap: occurrences of words in different groups never share a
+// character, so disjoint occurrences chosen within each group are disjoint overall.
+// With all words distinct and none overlapping another, no alternatives remain.
+// AOneToOneCharacters: the engine compares the text character by character (a
+// binary or case-only collation); otherwise all the words form one group.
+TSearchTerms TCombinations::SearchTerms(bool AOneToOneCharacters) const {
+    TSearchTerms terms;
+    if (FTooManyWords) return terms;
+    if (FTokens.isEmpty()) {
+        terms.Required = FResults;
+        return terms;
+    }
+    for (const QString& word : FTokens)
+        terms.Required << PatternOf({word});
+    terms.Required.removeDuplicates();
+    // Longer words are found in fewer rows, and the engine stops at the first term
+    // a row fails.
+    std::stable_sort(terms.Required.begin(), terms.Required.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QList<QList<int>> groups;
+    if (AOneToOneCharacters) {
+        groups = OverlapGroups(FTokens);
+    } else {
+        groups << QList<int>(FTokens.size());
+        std::iota(groups[0].begin(), groups[0].end(), 0);
+    }
+    for (const QList<int>& group : std::as_const(groups))
+        if (group.size() > 1) terms.Alternatives << OrdersOf(FTokens, group);
+    return terms;
 }

@@ -5,6 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+// The search condition of a text in a form the engine evaluates cheaply, finding
+// the same rows as the OR of all the permutation patterns: the row matches every
+// Required pattern and, for each group, one of its Alternatives.
+struct TSearchTerms {
+    QStringList Required;
+    QList<QStringList> Alternatives;
+};
+
 // Turns the text typed into a search box into LIKE patterns: several words match a
 // row holding all of them in any order (one pattern per order of the words); a
 // text with wildcards ("*" any run, "?" one character) is one pattern as it is.
@@ -21,6 +29,10 @@ public:
     const QString& NormalizedText() const { return FNormalizedText; }
     const QStringList& Tokens() const { return FTokens; }
     bool TooManyWords() const { return FTooManyWords; }
+    // The last text's condition as TSearchTerms: each distinct word required once,
+    // and the orders kept only among words whose occurrences could share characters
+    // when the engine compares character by character.
+    TSearchTerms SearchTerms(bool AOneToOneCharacters) const;
 
     void SetOnShowMessage(TShowMessageEvent handler) { FOnShowMessage = std::move(handler); }
 

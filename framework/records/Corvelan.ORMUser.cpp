@@ -11,7 +11,7 @@ void TUserOrm::Initialize() {
         RegisterField(field);
         return &field;
     };
-    FCD_USER = text("CD_USER", 12, true);
+    FCD_USER = text("CD_USER", CD_USER_Size, true);
     FDS_USER = text("DS_USER", 80, false);
     FTHE_PASSWORD = text("THE_PASSWORD", 40, true);
     FRESET_PWD_NT = text("RESET_PWD_NT", 1, false);

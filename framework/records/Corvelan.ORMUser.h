@@ -14,6 +14,8 @@ public:
     void Assign(const TUserOrm& AUser);
     void Clear() override;
     static QString GetOrmVersion() { return QStringLiteral("5.08"); }
+    // Characters of the user code column.
+    static constexpr int CD_USER_Size = 12;
 
     TOrmField* FCD_USER = nullptr;
     TOrmField* FDS_USER = nullptr;

@@ -113,6 +113,15 @@ void TShowProgressController::SetDescription(const QString& Value) {
     if (FView) FView->TextTaskDescription->setText(Value);
 }
 
+void TShowProgressController::ShowNow() {
+    if (!FView) return;
+    FTimer.stop();
+    FView->show();
+    FView->raise();
+    FShowing = true;
+    QCoreApplication::processEvents();
+}
+
 void TShowProgressController::SetHideTime(unsigned Seconds) {
     FHideTime = qMax(Seconds, 1u) * 1000;
     FTimer.setInterval(static_cast<int>(FHideTime));

@@ -48,6 +48,9 @@ public:
     // Read in milliseconds, written in seconds (0 counts as 1); writing starts the delay.
     unsigned HideTime() const { return FHideTime; }
     void SetHideTime(unsigned Seconds);
+    // Shows the window at once and paints it: for work the user waits for from its
+    // first moment, where no delay should pass without a sign.
+    void ShowNow();
 
     void BringToFront();
     void CloseView();

@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSequentialAnimationGroup>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -506,6 +507,14 @@ void TFormCustomView::SetMaxLengthToFields(const TBindDataSet& ADataSet) {
     }
 }
 
+void TFormCustomView::SetTabChain(std::initializer_list<QWidget*> AControls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : AControls) {
+        if (previous) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 // Placement
 
 void TFormCustomView::SetMainForm(QWidget* AForm) {
@@ -619,6 +628,13 @@ void TFormCustomView::BindKey(TFormKey AKey, QAbstractButton* AButton) {
             return;
         }
     FKeyBindings.push_back({AKey, AButton});
+}
+
+void TFormCustomView::CloseWithEscAndEnter(QAbstractButton* AClose) {
+    BindKey(TFormKey::fkCancel, AClose);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, AClose,
+                &QAbstractButton::click);
 }
 
 void TFormCustomView::SetPages(QStackedWidget* APages, QWidget* ASearchPage, QWidget* AEditPage) {

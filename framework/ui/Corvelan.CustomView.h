@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -193,6 +194,9 @@ public:
 
     // Keys.
     void BindKey(TFormKey AKey, QAbstractButton* AButton);
+    // A window that only shows something: Esc and Enter press its closing button,
+    // whichever control has the focus.
+    void CloseWithEscAndEnter(QAbstractButton* AClose);
     // A module screen: F2 to Esc act only on the edit page, Enter only on the search page.
     void SetPages(QStackedWidget* APages, QWidget* ASearchPage, QWidget* AEditPage);
 
@@ -201,6 +205,8 @@ public:
     void SetCloseHandledByOwner(bool Value) { FCloseHandledByOwner = Value; }
     // The control focused when the form is shown.
     void SetActiveControl(QWidget* AControl) { FActiveControl = AControl; }
+    // Tab walks the controls in this order (the order they are seen in).
+    static void SetTabChain(std::initializer_list<QWidget*> AControls);
 
     // Shows the form application-modal until a modal result is set; answers it.
     int ShowModal();

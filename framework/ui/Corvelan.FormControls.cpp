@@ -5,6 +5,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QStyle>
+#include <QToolButton>
 #include <QUrl>
 
 TLinkPropertyToField::TLinkPropertyToField(TBindDataSet* ADataSet, const QString& AFieldName,
@@ -48,4 +50,12 @@ void TDropTarget::dropEvent(QDropEvent* event) {
     if (paths.isEmpty()) return;
     event->acceptProposedAction();
     emit FilesDropped(paths);
+}
+
+QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName) {
+    auto* icon = NamedChild<QToolButton>(AParent, AName);
+    icon->setIcon(AParent->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    icon->setCursor(Qt::PointingHandCursor);
+    icon->setAutoRaise(true);
+    return icon;
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class QToolButton;
 class TBindDataSet;
 
 // A new child widget with the object name screens and tests find it by.
@@ -12,6 +13,9 @@ template <class T> T* NamedChild(QWidget* AParent, const QString& AName) {
     widget->setObjectName(AName);
     return widget;
 }
+
+// The question-mark icon that opens the window's help page (hand cursor, flat).
+QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName = QStringLiteral("ImageHelp"));
 
 // Shows one field of a screen's dataset in one property of a control (a
 // description label, a picture) while it is active.

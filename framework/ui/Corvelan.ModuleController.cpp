@@ -7,6 +7,7 @@
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ToolTipsController.h"
+#include "Corvelan.WaitCursor.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -111,15 +112,21 @@ void TModuleController::Run() {
     SetLinkMainGrid(view->GridMain);
     RegisterControls();
     RegisterStandardButtons();
+    view->SetVisualTabOrder();
     SetIntlViewTexts();
     view->ApplyCommonAspects();
     view->SetFormMode(TMode::fmView);
     HookMethodChanged();
     WireStandardParts();
-    SetOnSearchTimer([this] { Search(ModuleView()->EditSearch->text()); });
+    SetOnSearchTimer([this] { SearchTypedText(); });
     view->show();
     LoadViewLayout();
-    Search(view->EditSearch->text());
+    SearchTypedText();
+}
+
+void TModuleController::SearchTypedText() {
+    const TWaitCursor waiting;
+    Search(ModuleView()->EditSearch->text());
 }
 
 void TModuleController::ApplyViewLayout(TCustomViewLayout& ALayout) {
@@ -195,7 +202,11 @@ void TModuleController::ConfirmChoice() {
     if (!HookMethod().IsAssigned()) return;
     TCustomOrm* chosen = SelectedRecord();
     if (!chosen) return;
-    if (!HookMethod().Call(*this, chosen)) TMessage::Information(View(), LinkedWindowGoneText());
+    if (!HookMethod().Call(*this, chosen)) LinkedWindowGone();
+}
+
+void TModuleController::LinkedWindowGone() {
+    TMessage::Information(View(), LinkedWindowGoneText());
 }
 
 QString TModuleController::LinkedWindowGoneText() const {

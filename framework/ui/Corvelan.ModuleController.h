@@ -74,8 +74,8 @@ private:
 // Delete and Report active while browsing, Accept and Cancel while editing),
 // sets the texts, puts the form into view mode, shows it, applies the saved
 // layout (bounds and search text) and runs the first search. Keys typed into the list go into the search box
-// and the search runs 400 ms after the last one. Opened as a picker, the confirm button (and Enter on the
-// search page) hands the chosen record to the caller.
+// and the search runs 400 ms after the last one, under the wait cursor. Opened as a picker, the confirm
+// button (and Enter on the search page) hands the chosen record to the caller.
 //
 // A screen overrides CreateModuleView, RegisterControls, SetIntlViewTexts
 // (calling the base), Search, SelectedRecord, the OnClick_ handlers it uses,
@@ -119,10 +119,14 @@ protected:
     void ConfirmChoice();
     // The framework's "The linked window no longer exists."; a screen with its own text overrides it.
     virtual QString LinkedWindowGoneText() const;
+    // The caller of the picker has gone: tells the user in a box.
+    virtual void LinkedWindowGone();
     void HookMethodChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Searches the box's text under the wait cursor: on opening and when typing pauses.
+    void SearchTypedText();
     void RegisterStandardButtons();
     void WireStandardParts();
 };

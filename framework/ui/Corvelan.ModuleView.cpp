@@ -35,6 +35,8 @@ void TFormModuleView::BuildSearchPage() {
     GridMain->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridMain->setSelectionMode(QAbstractItemView::SingleSelection);
     GridMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move through the rows; Tab goes on to the next control.
+    GridMain->setTabKeyNavigation(false);
     GridMain->horizontalHeader()->setStretchLastSection(true);
     BtnConfirm = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnConfirm"));
     auto* buttons = new QHBoxLayout;

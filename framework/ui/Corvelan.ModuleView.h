@@ -34,6 +34,9 @@ public:
     // Each switch plays the tab-switch animation.
     void ShowSearchPage();
     void ShowEditPage();
+    // Registering the controls for the modes chains Tab in registration order; a
+    // screen whose controls are seen in another order sets that order here.
+    virtual void SetVisualTabOrder() {}
 
 private:
     void BuildSearchPage();

@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -58,11 +57,8 @@ void TShowProgressView::BuildRoot() {
     SetFontSize(TextTaskDescription, 18);
     TextTaskDescription->setStyleSheet(QStringLiteral("color: #404040;"));
     top->addWidget(TextTaskDescription, 1);
-    ImageHelp = NamedChild<QToolButton>(LayoutRoot, QStringLiteral("ImageHelp"));
-    ImageHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    ImageHelp = NewHelpIcon(LayoutRoot);
     ImageHelp->setFixedSize(24, 24);
-    ImageHelp->setAutoRaise(true);
-    ImageHelp->setCursor(Qt::PointingHandCursor);
     top->addWidget(ImageHelp, 0, Qt::AlignTop | Qt::AlignRight);
     root->addLayout(top);
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -22,22 +23,34 @@ size_t DigitsStart(const std::string& text) {
     return digits ? at : std::string::npos;
 }
 
-// 15 significant digits of |value| and the decimal exponent of the first one.
+// The significant digits of a magnitude and the decimal exponent of the first one.
 struct TDecimal {
     std::string Digits;
     int Exponent = 0;
 };
 
-TDecimal ToDecimal(double value) {
+// |value| through to_chars in scientific notation: with `precision` digits after the
+// first, or without it the shortest digits that read back to the same double.
+TDecimal ToDecimal(double value, std::optional<int> precision = std::nullopt) {
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                std::chars_format::scientific, SignificantDigits - 1);
+    const auto result = precision ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                                  std::chars_format::scientific, *precision)
+                                  : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                                  std::chars_format::scientific);
     const std::string text(buffer, result.ptr);
     const size_t e = text.find('e');
     TDecimal decimal;
     for (size_t i = 0; i < e; ++i)
         if (text[i] != '.') decimal.Digits += text[i];
     decimal.Exponent = std::stoi(text.substr(e + 1));
+    return decimal;
+}
+
+// Every digit of |value|, the smallest integer included.
+TDecimal ToDecimal(qint64 value) {
+    const quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+    TDecimal decimal{std::to_string(magnitude), 0};
+    decimal.Exponent = static_cast<int>(decimal.Digits.size()) - 1;
     return decimal;
 }
 
@@ -162,7 +175,7 @@ bool DoubleToInt64(double value, qint64& result) {
 QString FloatToStrGeneral(double value) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     if (value == 0) return QStringLiteral("0");
-    const TDecimal decimal = ToDecimal(value);
+    const TDecimal decimal = ToDecimal(value, SignificantDigits - 1);
     const QString digits = WithoutTrailingZeros(QString::fromStdString(decimal.Digits));
     const QString sign = value < 0 ? QStringLiteral("-") : QString();
     const int e = decimal.Exponent;
@@ -177,10 +190,10 @@ QString FloatToStrGeneral(double value) {
     return sign + integerPart + (fraction.isEmpty() ? QString() : u'.' + fraction);
 }
 
-QString FormatFloat(const QString& pattern, double value) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
-    const TPattern parsed = ParsePattern(pattern);
-    TDecimal decimal = value == 0 ? TDecimal{"0", 0} : ToDecimal(value);
+namespace {
+
+// The decimal digits of a number written after a parsed pattern.
+QString FormatDecimal(const TPattern& parsed, TDecimal decimal, bool negative) {
     RoundDigits(decimal, decimal.Exponent + 1 + parsed.FractionMaximum);
     const bool isZero = decimal.Digits.find_first_not_of('0') == std::string::npos;
     const QString digits = QString::fromStdString(decimal.Digits);
@@ -202,7 +215,18 @@ QString FormatFloat(const QString& pattern, double value) {
         fraction.chop(1);
 
     if (integerPart.isEmpty() && fraction.isEmpty()) return QString();
-    const QString sign = value < 0 && !isZero ? QStringLiteral("-") : QString();
+    const QString sign = negative && !isZero ? QStringLiteral("-") : QString();
     const QString point = fraction.isEmpty() ? QString() : QStringLiteral(".");
     return parsed.Prefix + sign + integerPart + point + fraction + parsed.Suffix;
+}
+
+} // namespace
+
+QString FormatFloat(const QString& pattern, double value) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    return FormatDecimal(ParsePattern(pattern), value == 0 ? TDecimal{"0", 0} : ToDecimal(value), value < 0);
+}
+
+QString FormatInteger(const QString& pattern, qint64 value) {
+    return FormatDecimal(ParsePattern(pattern), ToDecimal(value), value < 0);
 }

@@ -16,4 +16,8 @@ bool DoubleToInt64(double value, qint64& result);
 QString FloatToStrGeneral(double value);
 // The value written after a numeric pattern: "0" a required digit, "#" an optional one,
 // "." the decimal point, "," group separators; other characters are copied around the number.
+// A float starts from the shortest digits that read back to the same double, so the
+// pattern rounds the value itself and no digit limit applies.
 QString FormatFloat(const QString& pattern, double value);
+// The same for an integer, from all its digits.
+QString FormatInteger(const QString& pattern, qint64 value);

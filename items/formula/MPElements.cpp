@@ -85,8 +85,6 @@ constexpr std::array<QStringView, TccErrorKindCount> ErrorTexts = {
     u"-76 Resultado Esperado: Float. Conseguido: String",
 };
 
-template <class... T> struct Overloaded : T... { using T::operator()...; };
-
 } // namespace
 
 QString TccEError::GetError(TccErrorKind kind) {
@@ -105,21 +103,45 @@ double TccElement::NumberAsDouble() const {
     return 0;
 }
 
-int TccElement::VarIndex() const {
-    return std::visit(Overloaded{[](const TccEFloat& v) { return v.VarIndex; },
-                                 [](const TccEInteger& v) { return v.VarIndex; },
-                                 [](const TccEString& v) { return v.VarIndex; },
-                                 [](const TccEBoolean& v) { return v.VarIndex; },
-                                 [](const auto&) { return -1; }},
-                      Data);
+TccElement ToElement(const TccValue& value, const std::vector<QString>& texts) {
+    switch (value.Kind) {
+    case TccKind::Float:
+        return TccEFloat{value.Float, value.VarIndex};
+    case TccKind::Integer:
+        return TccEInteger{value.Integer, value.VarIndex};
+    case TccKind::String:
+        return TccEString{texts[static_cast<size_t>(value.Text)], value.VarIndex};
+    case TccKind::Boolean:
+        return TccEBoolean{value.Boolean, value.VarIndex};
+    case TccKind::Error:
+        return TccEError{value.Error};
+    case TccKind::Counter:
+        break;
+    }
+    TccECounter counter;
+    counter.Value = value.Counter;
+    return counter;
 }
 
-void TccElement::SetVarIndex(int index) {
-    std::visit(Overloaded{[index](TccEFloat& v) { v.VarIndex = index; },
-                          [index](TccEInteger& v) { v.VarIndex = index; },
-                          [index](TccEString& v) { v.VarIndex = index; },
-                          [index](TccEBoolean& v) { v.VarIndex = index; }, [](auto&) {}},
-               Data);
+void Assign(TccElement& element, const TccValue& value, const std::vector<QString>& texts) {
+    if (auto* number = element.Get<TccEFloat>(); number && value.Is(TccKind::Float))
+        *number = {value.Float, value.VarIndex};
+    else if (auto* whole = element.Get<TccEInteger>(); whole && value.Is(TccKind::Integer))
+        *whole = {value.Integer, value.VarIndex};
+    else if (auto* flag = element.Get<TccEBoolean>(); flag && value.Is(TccKind::Boolean))
+        *flag = {value.Boolean, value.VarIndex};
+    else
+        element = ToElement(value, texts);
+}
+
+int TccVariableList::FindName(const QString& name) {
+    const bool lower = std::any_of(name.begin(), name.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+    const int index = IndexOf(lower ? AsciiUpperCase(name) : name);
+    if (index >= 0) {
+        FLastName = name;
+        FLastIndex = index;
+    }
+    return index;
 }
 
 int TccVariableList::Append(TccVariable variable) {
@@ -130,6 +152,7 @@ int TccVariableList::Append(TccVariable variable) {
 }
 
 void TccVariableList::RemoveAt(int index) {
+    FLastIndex = -1;
     FItems.erase(FItems.begin() + index);
     FIndex.clear();
     for (int i = 0; i < Count(); ++i)
@@ -137,6 +160,7 @@ void TccVariableList::RemoveAt(int index) {
 }
 
 void TccVariableList::Clear() {
+    FLastIndex = -1;
     FItems.clear();
     FIndex.clear();
 }

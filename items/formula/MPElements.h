@@ -163,14 +163,79 @@ public:
     bool IsNumber() const { return Is<TccEFloat>() || Is<TccEInteger>(); }
     // The number as a double; only for numbers.
     double NumberAsDouble() const;
-    // The variable a value was read from, or -1.
-    int VarIndex() const;
-    void SetVarIndex(int index);
 
     TData Data;
     int FormulaPos = 0;
     int TokenLength = 0;
 };
+
+// What a value on the evaluation stack is: one of the four value kinds, an error value or
+// the argument count of a call.
+enum class TccKind : quint8 { Float, Integer, String, Boolean, Error, Counter };
+
+// One entry of the evaluation stack. It is trivially copyable, so that a run moves no
+// texts around: a text stays in the run's text table and the value holds its row there.
+struct TccValue {
+    TccKind Kind = TccKind::Integer;
+    int VarIndex = -1; // the variable the value was read from, or -1
+    union {
+        double Float;
+        qint64 Integer = 0;
+        bool Boolean;
+        TccErrorKind Error;
+        int Counter;
+        int Text;
+    };
+
+    bool Is(TccKind kind) const { return Kind == kind; }
+    bool IsValue() const { return Kind <= TccKind::Boolean; }
+    bool IsNumber() const { return Kind <= TccKind::Integer; }
+    double NumberAsDouble() const { return Kind == TccKind::Float ? Float : static_cast<double>(Integer); }
+
+    TccValue() = default;
+    static TccValue OfFloat(double value) { return {TccKind::Float, value}; }
+    static TccValue OfInteger(qint64 value) { return {TccKind::Integer, value}; }
+    static TccValue OfBoolean(bool value) { return {TccKind::Boolean, value}; }
+    static TccValue OfText(int row) { return {TccKind::String, row}; }
+
+private:
+    TccValue(TccKind kind, double value) : Kind(kind), Float(value) {}
+    TccValue(TccKind kind, qint64 value) : Kind(kind), Integer(value) {}
+    TccValue(TccKind kind, bool value) : Kind(kind), Boolean(value) {}
+    TccValue(TccKind kind, int row) : Kind(kind), Text(row) {}
+};
+
+// A value, an error value or a counter of a compiled formula as a stack value, its text
+// appended to `texts`. Inline: variables are read through it at every run.
+inline TccValue ToValue(const TccElement& element, std::vector<QString>& texts) {
+    TccValue value;
+    if (const auto* v = element.Get<TccEFloat>()) {
+        value = TccValue::OfFloat(v->Value);
+        value.VarIndex = v->VarIndex;
+    } else if (const auto* v = element.Get<TccEInteger>()) {
+        value = TccValue::OfInteger(v->Value);
+        value.VarIndex = v->VarIndex;
+    } else if (const auto* v = element.Get<TccEBoolean>()) {
+        value = TccValue::OfBoolean(v->Value);
+        value.VarIndex = v->VarIndex;
+    } else if (const auto* v = element.Get<TccEString>()) {
+        value = TccValue::OfText(static_cast<int>(texts.size()));
+        value.VarIndex = v->VarIndex;
+        texts.push_back(v->Value);
+    } else if (const auto* v = element.Get<TccEError>()) {
+        value.Kind = TccKind::Error;
+        value.Error = v->Value;
+    } else if (const auto* v = element.Get<TccECounter>()) {
+        value.Kind = TccKind::Counter;
+        value.Counter = v->Value;
+    }
+    return value;
+}
+
+// A stack value as an element, its text read from `texts`; Assign writes it over an
+// element, in place where the kinds agree.
+TccElement ToElement(const TccValue& value, const std::vector<QString>& texts);
+void Assign(TccElement& element, const TccValue& value, const std::vector<QString>& texts);
 
 // A named variable; Value holds one of the four value kinds and keeps its kind for life.
 struct TccVariable {
@@ -182,6 +247,14 @@ struct TccVariable {
 class TccVariableList {
 public:
     int IndexOf(const QString& upperID) const { return FIndex.value(upperID, -1); }
+    // The same for a name in any case. The last name asked for is remembered, since a
+    // caller that re-runs a formula sets the same variable again and again.
+    int IndexOfName(const QString& name) {
+        if (FLastIndex >= 0 && name.size() == FLastName.size() &&
+            (name.constData() == FLastName.constData() || name == FLastName))
+            return FLastIndex;
+        return FindName(name);
+    }
     int Count() const { return static_cast<int>(FItems.size()); }
     TccVariable& At(int index) { return FItems[static_cast<size_t>(index)]; }
     const TccVariable& At(int index) const { return FItems[static_cast<size_t>(index)]; }
@@ -190,8 +263,12 @@ public:
     void Clear();
 
 private:
+    int FindName(const QString& name);
+
     std::vector<TccVariable> FItems;
     QHash<QString, int> FIndex;
+    QString FLastName;
+    int FLastIndex = -1;
 };
 
 // The text with its ASCII letters in upper (lower) case; other characters unchanged.

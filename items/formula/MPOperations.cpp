@@ -17,7 +17,7 @@ using K = TccErrorKind;
 
 // Arguments in formula order, taken from the stack last first.
 template <size_t N> struct TArguments {
-    std::array<TccElement, N> Items;
+    std::array<TccValue, N> Items;
     TccErrorKind Kind = K::Error_None; // what taking them set
     bool Complete = true;
 };
@@ -25,77 +25,133 @@ template <size_t N> struct TArguments {
 template <size_t N> TArguments<N> TakeArguments(TMathParser& parser) {
     TArguments<N> arguments;
     for (size_t i = N; i-- > 0;) {
-        if (auto element = parser.ExtractElement(arguments.Kind))
-            arguments.Items[i] = std::move(*element);
-        else
-            arguments.Complete = false;
+        if (!parser.ExtractElement(arguments.Items[i], arguments.Kind)) arguments.Complete = false;
     }
     return arguments;
 }
 
-TccErrorKind Give(TMathParser& parser, TccElement value) {
-    parser.InsertElement(K::Error_None, std::move(value));
+TccErrorKind Give(TMathParser& parser, const TccValue& value) {
+    parser.InsertElement(K::Error_None, value);
     return K::Error_None;
 }
 
-TccErrorKind GiveFloat(TMathParser& parser, double value, TccErrorKind wrong) {
+// Gives `result` when `kind` says that it was made.
+TccErrorKind GiveIfMade(TMathParser& parser, TccErrorKind kind, const TccValue& result) {
+    if (kind == K::Error_None) Give(parser, result);
+    return kind;
+}
+
+// The result of an operation, for those that work on their operands in place.
+TccErrorKind Set(TccValue& result, const TccValue& value) {
+    result = value;
+    return K::Error_None;
+}
+
+// A float that is not finite gives the operation's error.
+TccErrorKind SetFloat(TccValue& result, double value, TccErrorKind wrong) {
     if (!std::isfinite(value)) return wrong;
-    return Give(parser, TccEFloat{value});
+    return Set(result, TccValue::OfFloat(value));
 }
 
 // A float turned into an integer; out of range or not finite gives the operation's error.
-TccErrorKind GiveTruncated(TMathParser& parser, double value, TccErrorKind wrong) {
+TccErrorKind SetTruncated(TccValue& result, double value, TccErrorKind wrong) {
     qint64 whole = 0;
     if (!DoubleToInt64(value, whole)) return wrong;
-    return Give(parser, TccEInteger{whole});
+    return Set(result, TccValue::OfInteger(whole));
 }
 
-qint64 IntegerOf(const TccElement& element) {
-    return element.Get<TccEInteger>()->Value;
+TccErrorKind GiveFloat(TMathParser& parser, double value, TccErrorKind wrong) {
+    TccValue result;
+    const TccErrorKind kind = SetFloat(result, value, wrong);
+    return GiveIfMade(parser, kind, result);
 }
 
-const QString& TextOf(const TccElement& element) {
-    return element.Get<TccEString>()->Value;
+TccErrorKind GiveTruncated(TMathParser& parser, double value, TccErrorKind wrong) {
+    TccValue result;
+    const TccErrorKind kind = SetTruncated(result, value, wrong);
+    return GiveIfMade(parser, kind, result);
 }
 
-// Integer arithmetic wraps in 64 bits, done on unsigned values.
-qint64 WrapAdd(qint64 a, qint64 b) {
+// How an operation meets an error value among its operands: it stops with the value's
+// kind, or it receives the value and refuses it with its own kind.
+enum class TErrorValues { Stop, Refused };
+
+// The operands of OnOne and OnTwo that are no two plain values, taken one by one as
+// ExtractElement says; kept out of line so that the usual case needs no stack frame.
+template <size_t N, class Operation>
+[[gnu::noinline]] TccErrorKind TakeAndRun(TMathParser& parser, Operation operation, TErrorValues errors) {
+    auto arguments = TakeArguments<N>(parser);
+    if (errors == TErrorValues::Stop ? arguments.Kind != K::Error_None : !arguments.Complete)
+        return arguments.Kind;
+    TccValue result;
+    TccErrorKind kind = K::Error_None;
+    if constexpr (N == 1)
+        kind = operation(arguments.Items[0], result);
+    else
+        kind = operation(arguments.Items[0], arguments.Items[1], result);
+    return GiveIfMade(parser, kind, result);
+}
+
+// Runs `operation(a, result)` on the top operand; a plain value is replaced in place.
+template <class Operation>
+TccErrorKind OnOne(TMathParser& parser, Operation operation, TErrorValues errors = TErrorValues::Stop) {
+    if (TccValue* x = parser.Top(1); x && x->IsValue()) return operation(TccValue(*x), *x);
+    return TakeAndRun<1>(parser, operation, errors);
+}
+
+// Runs `operation(a, b, result)` on the two top operands; two plain values are replaced
+// by the result in place.
+template <class Operation>
+TccErrorKind OnTwo(TMathParser& parser, Operation operation, TErrorValues errors = TErrorValues::Stop) {
+    if (TccValue* x = parser.Top(2); x && x[0].IsValue() && x[1].IsValue()) {
+        const TccValue a = x[0];
+        const TccValue b = x[1];
+        parser.Drop();
+        return operation(a, b, x[0]);
+    }
+    return TakeAndRun<2>(parser, operation, errors);
+}
+
+qint64 IntegerOf(const TccValue& value) {
+    return value.Integer;
+}
+
+// Integer arithmetic wraps in 64 bits, done on unsigned values. Function objects, so
+// that the operations built on them inline them.
+constexpr auto WrapAdd = [](qint64 a, qint64 b) {
     return static_cast<qint64>(static_cast<quint64>(a) + static_cast<quint64>(b));
-}
-qint64 WrapSubstract(qint64 a, qint64 b) {
+};
+constexpr auto WrapSubstract = [](qint64 a, qint64 b) {
     return static_cast<qint64>(static_cast<quint64>(a) - static_cast<quint64>(b));
-}
-qint64 WrapMultiply(qint64 a, qint64 b) {
+};
+constexpr auto WrapMultiply = [](qint64 a, qint64 b) {
     return static_cast<qint64>(static_cast<quint64>(a) * static_cast<quint64>(b));
-}
-qint64 WrapNegate(qint64 a) {
-    return static_cast<qint64>(0 - static_cast<quint64>(a));
-}
+};
+constexpr auto WrapNegate = [](qint64 a) { return static_cast<qint64>(0 - static_cast<quint64>(a)); };
 
 template <class IntOp, class FloatOp>
-TccErrorKind CombineNumbers(TMathParser& parser, const TccElement& a, const TccElement& b, TccErrorKind wrong,
+TccErrorKind CombineNumbers(const TccValue& a, const TccValue& b, TccValue& result, TccErrorKind wrong,
                             IntOp intOp, FloatOp floatOp) {
     if (!a.IsNumber() || !b.IsNumber()) return wrong;
-    if (a.Is<TccEInteger>() && b.Is<TccEInteger>())
-        return Give(parser, TccEInteger{intOp(IntegerOf(a), IntegerOf(b))});
-    return GiveFloat(parser, floatOp(a.NumberAsDouble(), b.NumberAsDouble()), wrong);
+    if (a.Is(TccKind::Integer) && b.Is(TccKind::Integer))
+        return Set(result, TccValue::OfInteger(intOp(IntegerOf(a), IntegerOf(b))));
+    return SetFloat(result, floatOp(a.NumberAsDouble(), b.NumberAsDouble()), wrong);
 }
 
 template <class IntOp, class FloatOp>
 TccErrorKind NumberOperation(TMathParser& parser, TccErrorKind wrong, IntOp intOp, FloatOp floatOp) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    return CombineNumbers(parser, arguments.Items[0], arguments.Items[1], wrong, intOp, floatOp);
+    return OnTwo(parser, [=](const TccValue& a, const TccValue& b, TccValue& result) {
+        return CombineNumbers(a, b, result, wrong, intOp, floatOp);
+    });
 }
 
 // One number in, one float out; `function` gives NaN where x lies outside its domain.
 template <class Function>
 TccErrorKind FloatFunction(TMathParser& parser, TccErrorKind wrong, Function function) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
-    if (!x.IsNumber()) return wrong;
-    return GiveFloat(parser, function(x.NumberAsDouble()), wrong);
+    return OnOne(parser, [=](const TccValue& x, TccValue& result) {
+        if (!x.IsNumber()) return wrong;
+        return SetFloat(result, function(x.NumberAsDouble()), wrong);
+    });
 }
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -125,57 +181,58 @@ double Power(double a, double b) {
 // Texts or booleans, or numbers, compared; unordered where the kinds do not match.
 enum class TCompare { Greater, Smaller, NotSame, Same, GreaterOrSame, SmallerOrSame };
 
-std::optional<std::partial_ordering> Order(const TccElement& a, const TccElement& b, TCompare how) {
-    if (a.Is<TccEInteger>() && b.Is<TccEInteger>()) return IntegerOf(a) <=> IntegerOf(b);
-    if (a.IsNumber() && b.IsNumber()) return a.NumberAsDouble() <=> b.NumberAsDouble();
-    if (a.Is<TccEString>() && b.Is<TccEString>()) {
-        const int c = how == TCompare::Smaller ? TextOf(a).compare(TextOf(b))
-                                               : AsciiUpperCase(TextOf(a)).compare(AsciiUpperCase(TextOf(b)));
+std::partial_ordering NumberOrder(const TccValue& a, const TccValue& b) {
+    if (a.Is(TccKind::Integer) && b.Is(TccKind::Integer)) return IntegerOf(a) <=> IntegerOf(b);
+    return a.NumberAsDouble() <=> b.NumberAsDouble();
+}
+
+std::optional<std::partial_ordering> Order(const TMathParser& parser, const TccValue& a, const TccValue& b,
+                                           TCompare how) {
+    if (a.IsNumber() && b.IsNumber()) return NumberOrder(a, b);
+    if (a.Is(TccKind::String) && b.Is(TccKind::String)) {
+        const int c = how == TCompare::Smaller
+                          ? parser.TextOf(a).compare(parser.TextOf(b))
+                          : AsciiUpperCase(parser.TextOf(a)).compare(AsciiUpperCase(parser.TextOf(b)));
         return c <=> 0;
     }
     const bool equality = how == TCompare::Same || how == TCompare::NotSame;
-    if (equality && a.Is<TccEBoolean>() && b.Is<TccEBoolean>())
-        return a.Get<TccEBoolean>()->Value <=> b.Get<TccEBoolean>()->Value;
+    if (equality && a.Is(TccKind::Boolean) && b.Is(TccKind::Boolean)) return a.Boolean <=> b.Boolean;
     return std::nullopt;
 }
 
-TccErrorKind Compare(TMathParser& parser, TCompare how) {
-    auto arguments = TakeArguments<2>(parser);
-    if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
-    const auto order = Order(arguments.Items[0], arguments.Items[1], how);
-    if (!order) return K::Error_Wrong_Compare_Operand;
-    const std::partial_ordering o = *order;
-    bool result = false;
+bool Holds(std::partial_ordering o, TCompare how) {
     switch (how) {
     case TCompare::Greater:
-        result = o > 0;
-        break;
+        return o > 0;
     case TCompare::Smaller:
-        result = o < 0;
-        break;
+        return o < 0;
     case TCompare::NotSame:
-        result = o != 0;
-        break;
+        return o != 0;
     case TCompare::Same:
-        result = o == 0;
-        break;
+        return o == 0;
     case TCompare::GreaterOrSame:
-        result = o >= 0;
-        break;
+        return o >= 0;
     case TCompare::SmallerOrSame:
-        result = o <= 0;
-        break;
+        return o <= 0;
     }
-    return Give(parser, TccEBoolean{result});
+    return false;
+}
+
+// Two numbers, the usual operands, are ordered without the general Order.
+template <TCompare How> TccErrorKind Compare(TMathParser& parser) {
+    const auto compare = [&parser](const TccValue& a, const TccValue& b, TccValue& result) {
+        const auto order = a.IsNumber() && b.IsNumber() ? NumberOrder(a, b) : Order(parser, a, b, How);
+        if (!order) return K::Error_Wrong_Compare_Operand;
+        return Set(result, TccValue::OfBoolean(Holds(*order, How)));
+    };
+    return OnTwo(parser, compare, TErrorValues::Refused);
 }
 
 template <class Logic> TccErrorKind BooleanOperation(TMathParser& parser, TccErrorKind wrong, Logic logic) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto* a = arguments.Items[0].Get<TccEBoolean>();
-    const auto* b = arguments.Items[1].Get<TccEBoolean>();
-    if (!a || !b) return wrong;
-    return Give(parser, TccEBoolean{logic(a->Value, b->Value)});
+    return OnTwo(parser, [=](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.Is(TccKind::Boolean) || !b.Is(TccKind::Boolean)) return wrong;
+        return Set(result, TccValue::OfBoolean(logic(a.Boolean, b.Boolean)));
+    });
 }
 
 // The sum of the arguments of a call with a variable number of them.
@@ -188,47 +245,49 @@ struct TAggregate {
 
 TAggregate TakeAggregate(TMathParser& parser, TccErrorKind wrong, bool squares) {
     TAggregate aggregate;
-    const auto counter = parser.ExtractElement(aggregate.Kind);
-    if (!counter || !counter->Is<TccECounter>()) {
+    TccValue counter;
+    if (!parser.ExtractElement(counter, aggregate.Kind) || !counter.Is(TccKind::Counter)) {
         aggregate.Kind = K::Error_List_Error_During_Evaluation;
         return aggregate;
     }
-    aggregate.Count = counter->Get<TccECounter>()->Value;
+    aggregate.Count = counter.Counter;
     for (int i = 0; i < aggregate.Count; ++i) {
-        const auto argument = parser.ExtractElement(aggregate.Kind);
-        if (!argument || argument->Is<TccEError>()) continue; // the kind is already set
-        if (!argument->IsNumber()) {
+        TccValue argument;
+        if (!parser.ExtractElement(argument, aggregate.Kind) || argument.Is(TccKind::Error))
+            continue; // the kind is already set
+        if (!argument.IsNumber()) {
             if (wrong != K::Error_None) aggregate.Kind = wrong;
             continue;
         }
-        const double x = argument->NumberAsDouble();
+        const double x = argument.NumberAsDouble();
         aggregate.Sum += squares ? x * x : x;
-        aggregate.AllIntegers = aggregate.AllIntegers && argument->Is<TccEInteger>();
+        aggregate.AllIntegers = aggregate.AllIntegers && argument.Is(TccKind::Integer);
     }
     return aggregate;
 }
 
 // Takes one operand; an error value counts as an operand, except for the errors that
 // say the evaluation itself went wrong.
-std::optional<TccElement> TakeAnyOperand(TMathParser& parser, TccErrorKind& kind) {
-    auto element = parser.ExtractElement(kind);
+TccValue TakeAnyOperand(TMathParser& parser, TccErrorKind& kind) {
+    TccValue value;
+    parser.ExtractElement(value, kind);
     if (kind != K::Error_Memory && kind != K::Error_Major_Internal_Error &&
         kind != K::Error_List_Error_During_Evaluation)
         kind = K::Error_None;
-    return element;
+    return value;
 }
 
 template <class Predicate> TccErrorKind KindTest(TMathParser& parser, Predicate predicate) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    return Give(parser, TccEBoolean{predicate(arguments.Items[0])});
+    return Give(parser, TccValue::OfBoolean(predicate(arguments.Items[0])));
 }
 
 template <class Change> TccErrorKind TextFunction(TMathParser& parser, TccErrorKind wrong, Change change) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    if (!arguments.Items[0].Is<TccEString>()) return wrong;
-    return Give(parser, TccEString{change(TextOf(arguments.Items[0]))});
+    if (!arguments.Items[0].Is(TccKind::String)) return wrong;
+    return Give(parser, parser.MakeText(change(parser.TextOf(arguments.Items[0]))));
 }
 
 // Text, start and count of SUBSTR( and DELETESTR(, checked against the text's bounds.
@@ -236,47 +295,62 @@ template <class Cut> TccErrorKind TextRange(TMathParser& parser, TccErrorKind wr
     auto arguments = TakeArguments<3>(parser);
     if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
     const auto& [t, s, n] = arguments.Items;
-    if (!t.Is<TccEString>() || !s.Is<TccEInteger>() || !n.Is<TccEInteger>()) return wrong;
-    const qint64 length = TextOf(t).size();
+    if (!t.Is(TccKind::String) || !s.Is(TccKind::Integer) || !n.Is(TccKind::Integer)) return wrong;
+    const qint64 length = parser.TextOf(t).size();
     const qint64 start = IntegerOf(s);
     const qint64 count = IntegerOf(n);
     if (start < 1 || start > length || count < 0 || count > length + 1 - start) return wrong;
-    return Give(parser, TccEString{cut(TextOf(t), start - 1, count)});
+    return Give(parser, parser.MakeText(cut(parser.TextOf(t), start - 1, count)));
 }
 
-TccErrorKind Declare(TMathParser& parser, TccElement initial) {
+TccErrorKind Declare(TMathParser& parser, TccKind kind) {
     auto arguments = TakeArguments<1>(parser);
     if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
-    if (!arguments.Items[0].Is<TccEString>()) return K::Error_Invalid_Variable_Name;
-    const QString& name = TextOf(arguments.Items[0]);
+    if (!arguments.Items[0].Is(TccKind::String)) return K::Error_Invalid_Variable_Name;
+    const QString& name = parser.TextOf(arguments.Items[0]);
     if (IsBlank(name)) return K::Error_None;
     if (parser.Variables().IndexOf(AsciiUpperCase(name)) >= 0) return K::Error_Redeclared_Variable;
-    if (const auto* value = initial.Get<TccEFloat>()) parser.SetVar(name, value->Value);
-    if (const auto* value = initial.Get<TccEInteger>()) parser.SetVar(name, value->Value);
-    if (const auto* value = initial.Get<TccEBoolean>()) parser.SetVar(name, value->Value);
-    if (const auto* value = initial.Get<TccEString>()) parser.SetVar(name, value->Value);
+    if (kind == TccKind::Float) parser.SetVar(name, 0.0);
+    if (kind == TccKind::Integer) parser.SetVar(name, qint64(0));
+    if (kind == TccKind::Boolean) parser.SetVar(name, false);
+    if (kind == TccKind::String) parser.SetVar(name, QString());
     return K::Error_None;
 }
 
 // A float variable also takes an integer; every other kind only its own.
-bool AssignTo(TccElement& variable, const TccElement& value) {
-    if (variable.Is<TccEFloat>() && value.IsNumber()) {
-        variable = TccEFloat{value.NumberAsDouble()};
+bool AssignTo(const TMathParser& parser, TccElement& variable, const TccValue& value) {
+    if (auto* number = variable.Get<TccEFloat>(); number && value.IsNumber()) {
+        number->Value = value.NumberAsDouble();
         return true;
     }
-    if (variable.Data.index() != value.Data.index()) return false;
-    variable = value;
-    variable.SetVarIndex(-1);
-    return true;
+    if (auto* number = variable.Get<TccEInteger>(); number && value.Is(TccKind::Integer)) {
+        number->Value = value.Integer;
+        return true;
+    }
+    if (auto* flag = variable.Get<TccEBoolean>(); flag && value.Is(TccKind::Boolean)) {
+        flag->Value = value.Boolean;
+        return true;
+    }
+    if (auto* text = variable.Get<TccEString>(); text && value.Is(TccKind::String)) {
+        text->Value = parser.TextOf(value);
+        return true;
+    }
+    return false;
 }
 
-QString ElementText(const TccElement& element) {
-    if (const auto* number = element.Get<TccEFloat>()) return FloatToStrGeneral(number->Value);
-    if (const auto* number = element.Get<TccEInteger>()) return QString::number(number->Value);
-    if (const auto* flag = element.Get<TccEBoolean>())
-        return flag->Value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    if (const auto* text = element.Get<TccEString>()) return text->Value;
-    return element.Get<TccEError>()->GetError();
+QString ElementText(const TMathParser& parser, const TccValue& value) {
+    switch (value.Kind) {
+    case TccKind::Float:
+        return FloatToStrGeneral(value.Float);
+    case TccKind::Integer:
+        return QString::number(value.Integer);
+    case TccKind::Boolean:
+        return value.Boolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case TccKind::String:
+        return parser.TextOf(value);
+    default:
+        return TccEError::GetError(value.Error);
+    }
 }
 
 } // namespace
@@ -286,22 +360,24 @@ TccErrorKind OpDummy(TMathParser&) {
 }
 
 TccErrorKind OpPower(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [a, b] = arguments.Items;
-    if (!a.IsNumber() || !b.IsNumber()) return K::Error_Wrong_Power_Operand;
-    const double value = Power(a.NumberAsDouble(), b.NumberAsDouble());
-    if (std::trunc(value + 0.5) == value) return GiveTruncated(parser, value, K::Error_Wrong_Power_Operand);
-    return GiveFloat(parser, value, K::Error_Wrong_Power_Operand);
+    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.IsNumber() || !b.IsNumber()) return K::Error_Wrong_Power_Operand;
+        const double value = Power(a.NumberAsDouble(), b.NumberAsDouble());
+        // a whole result beyond 64 bits stays the float it is
+        qint64 whole = 0;
+        if (std::trunc(value + 0.5) == value && DoubleToInt64(value, whole))
+            return Set(result, TccValue::OfInteger(whole));
+        return SetFloat(result, value, K::Error_Wrong_Power_Operand);
+    });
 }
 
 TccErrorKind OpSqr(TMathParser& parser) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
-    if (!x.IsNumber() || x.NumberAsDouble() < 0) return K::Error_Wrong_Power_Operand;
-    if (x.Is<TccEInteger>()) return Give(parser, TccEInteger{WrapMultiply(IntegerOf(x), IntegerOf(x))});
-    return GiveFloat(parser, x.NumberAsDouble() * x.NumberAsDouble(), K::Error_Wrong_Power_Operand);
+    return OnOne(parser, [](const TccValue& x, TccValue& result) {
+        if (!x.IsNumber() || x.NumberAsDouble() < 0) return K::Error_Wrong_Power_Operand;
+        if (x.Is(TccKind::Integer))
+            return Set(result, TccValue::OfInteger(WrapMultiply(IntegerOf(x), IntegerOf(x))));
+        return SetFloat(result, x.NumberAsDouble() * x.NumberAsDouble(), K::Error_Wrong_Power_Operand);
+    });
 }
 
 TccErrorKind OpMultiply(TMathParser& parser) {
@@ -309,23 +385,20 @@ TccErrorKind OpMultiply(TMathParser& parser) {
 }
 
 TccErrorKind OpDivide(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [a, b] = arguments.Items;
-    if (!a.IsNumber() || !b.IsNumber()) return K::Error_Wrong_Divide_Operand;
-    if (b.NumberAsDouble() == 0) return K::Error_Division_By_Zero;
-    return GiveFloat(parser, a.NumberAsDouble() / b.NumberAsDouble(), K::Error_Wrong_Divide_Operand);
+    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.IsNumber() || !b.IsNumber()) return K::Error_Wrong_Divide_Operand;
+        if (b.NumberAsDouble() == 0) return K::Error_Division_By_Zero;
+        return SetFloat(result, a.NumberAsDouble() / b.NumberAsDouble(), K::Error_Wrong_Divide_Operand);
+    });
 }
 
 TccErrorKind OpAdd(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [a, b] = arguments.Items;
-    if (a.Is<TccEString>() && b.Is<TccEString>()) {
-        if (TextOf(a).size() + TextOf(b).size() > MAX_STRING) return K::Error_String_Too_Long;
-        return Give(parser, TccEString{TextOf(a) + TextOf(b)});
-    }
-    return CombineNumbers(parser, a, b, K::Error_Wrong_Add_Operand, WrapAdd, std::plus<double>());
+    return OnTwo(parser, [&parser](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.Is(TccKind::String) || !b.Is(TccKind::String))
+            return CombineNumbers(a, b, result, K::Error_Wrong_Add_Operand, WrapAdd, std::plus<double>());
+        if (parser.TextOf(a).size() + parser.TextOf(b).size() > MAX_STRING) return K::Error_String_Too_Long;
+        return Set(result, parser.MakeText(parser.TextOf(a) + parser.TextOf(b)));
+    });
 }
 
 TccErrorKind OpSubstract(TMathParser& parser) {
@@ -333,12 +406,11 @@ TccErrorKind OpSubstract(TMathParser& parser) {
 }
 
 TccErrorKind OpNegate(TMathParser& parser) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
-    if (x.Is<TccEInteger>()) return Give(parser, TccEInteger{WrapNegate(IntegerOf(x))});
-    if (x.Is<TccEFloat>()) return Give(parser, TccEFloat{-x.NumberAsDouble()});
-    return K::Error_Wrong_Negate_Operand;
+    return OnOne(parser, [](const TccValue& x, TccValue& result) {
+        if (x.Is(TccKind::Integer)) return Set(result, TccValue::OfInteger(WrapNegate(IntegerOf(x))));
+        if (x.Is(TccKind::Float)) return Set(result, TccValue::OfFloat(-x.NumberAsDouble()));
+        return K::Error_Wrong_Negate_Operand;
+    });
 }
 
 // Formed in 32 bits like the original product; once the product wraps to 0 it stays 0,
@@ -346,13 +418,13 @@ TccErrorKind OpNegate(TMathParser& parser) {
 TccErrorKind OpFac(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    if (!arguments.Items[0].Is<TccEInteger>()) return K::Error_Wrong_Faculty_Operand;
+    if (!arguments.Items[0].Is(TccKind::Integer)) return K::Error_Wrong_Faculty_Operand;
     const qint32 n = static_cast<qint32>(static_cast<quint32>(IntegerOf(arguments.Items[0])));
     if (n < 1) return K::Error_Wrong_Faculty_Operand;
     quint32 product = 1;
     for (quint32 i = 2; i <= static_cast<quint32>(n) && product != 0; ++i)
         product *= i;
-    return Give(parser, TccEInteger{static_cast<qint32>(product)});
+    return Give(parser, TccValue::OfInteger(static_cast<qint32>(product)));
 }
 
 TccErrorKind OpExp(TMathParser& parser) {
@@ -375,46 +447,42 @@ TccErrorKind OpRnd(TMathParser& parser) {
     const double b = generator->bounded(65534);
     const bool negative = generator->bounded(20) > 10;
     parser.MarkReEvaluate();
-    return Give(parser, TccEFloat{negative ? -a / (b + 1) : a / (b + 1)});
+    return Give(parser, TccValue::OfFloat(negative ? -a / (b + 1) : a / (b + 1)));
 }
 
 TccErrorKind OpDiv(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [a, b] = arguments.Items;
-    if (!a.Is<TccEInteger>() || !b.Is<TccEInteger>()) return K::Error_Wrong_Divide_Operand;
-    if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
-    // the smallest integer divided by -1 wraps like every other overflow
-    if (IntegerOf(b) == -1) return Give(parser, TccEInteger{WrapNegate(IntegerOf(a))});
-    return Give(parser, TccEInteger{IntegerOf(a) / IntegerOf(b)});
+    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.Is(TccKind::Integer) || !b.Is(TccKind::Integer)) return K::Error_Wrong_Divide_Operand;
+        if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
+        // the smallest integer divided by -1 wraps like every other overflow
+        if (IntegerOf(b) == -1) return Set(result, TccValue::OfInteger(WrapNegate(IntegerOf(a))));
+        return Set(result, TccValue::OfInteger(IntegerOf(a) / IntegerOf(b)));
+    });
 }
 
 TccErrorKind OpMod(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [a, b] = arguments.Items;
-    if (!a.Is<TccEInteger>() || !b.Is<TccEInteger>()) return K::Error_Wrong_MOD_Operand;
-    if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
-    if (IntegerOf(b) == -1) return Give(parser, TccEInteger{0});
-    return Give(parser, TccEInteger{IntegerOf(a) % IntegerOf(b)});
+    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
+        if (!a.Is(TccKind::Integer) || !b.Is(TccKind::Integer)) return K::Error_Wrong_MOD_Operand;
+        if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
+        if (IntegerOf(b) == -1) return Set(result, TccValue::OfInteger(0));
+        return Set(result, TccValue::OfInteger(IntegerOf(a) % IntegerOf(b)));
+    });
 }
 
 TccErrorKind OpTrunc(TMathParser& parser) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
-    if (x.Is<TccEInteger>()) return Give(parser, x);
-    if (!x.Is<TccEFloat>()) return K::Error_Wrong_TRUNC_Operand;
-    return GiveTruncated(parser, x.NumberAsDouble(), K::Error_Wrong_TRUNC_Operand);
+    return OnOne(parser, [](const TccValue& x, TccValue& result) {
+        if (x.Is(TccKind::Integer)) return Set(result, x);
+        if (!x.Is(TccKind::Float)) return K::Error_Wrong_TRUNC_Operand;
+        return SetTruncated(result, x.NumberAsDouble(), K::Error_Wrong_TRUNC_Operand);
+    });
 }
 
 TccErrorKind OpRound(TMathParser& parser) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
-    if (x.Is<TccEInteger>()) return Give(parser, x);
-    if (!x.Is<TccEFloat>()) return K::Error_Wrong_ROUND_Operand;
-    return GiveTruncated(parser, x.NumberAsDouble() + 0.5, K::Error_Wrong_ROUND_Operand);
+    return OnOne(parser, [](const TccValue& x, TccValue& result) {
+        if (x.Is(TccKind::Integer)) return Set(result, x);
+        if (!x.Is(TccKind::Float)) return K::Error_Wrong_ROUND_Operand;
+        return SetTruncated(result, x.NumberAsDouble() + 0.5, K::Error_Wrong_ROUND_Operand);
+    });
 }
 
 TccErrorKind OpFrac(TMathParser& parser) {
@@ -437,13 +505,13 @@ TccErrorKind OpTAN(TMathParser& parser) {
 }
 
 TccErrorKind OpAbs(TMathParser& parser) {
-    auto arguments = TakeArguments<1>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const TccElement& x = arguments.Items[0];
-    if (x.Is<TccEInteger>())
-        return Give(parser, TccEInteger{IntegerOf(x) < 0 ? WrapNegate(IntegerOf(x)) : IntegerOf(x)});
-    if (x.Is<TccEFloat>()) return Give(parser, TccEFloat{std::fabs(x.NumberAsDouble())});
-    return K::Error_Wrong_Absolute_Parameter;
+    return OnOne(parser, [](const TccValue& x, TccValue& result) {
+        if (x.Is(TccKind::Integer))
+            return Set(result,
+                       TccValue::OfInteger(IntegerOf(x) < 0 ? WrapNegate(IntegerOf(x)) : IntegerOf(x)));
+        if (x.Is(TccKind::Float)) return Set(result, TccValue::OfFloat(std::fabs(x.NumberAsDouble())));
+        return K::Error_Wrong_Absolute_Parameter;
+    });
 }
 
 TccErrorKind OpSum(TMathParser& parser) {
@@ -480,17 +548,16 @@ TccErrorKind OpACOS(TMathParser& parser) {
 }
 
 TccErrorKind OpXRoot(TMathParser& parser) {
-    auto arguments = TakeArguments<2>(parser);
-    if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto& [degree, radicand] = arguments.Items;
-    if (!degree.IsNumber() || !radicand.IsNumber()) return K::Error_Wrong_XRoot_Operand;
-    const double n = degree.NumberAsDouble();
-    const double x = radicand.NumberAsDouble();
-    const bool wholeOdd = std::trunc(n) == n && std::fmod(n, 2) != 0;
-    if (n == 0 || (x < 0 && !wholeOdd)) return K::Error_Wrong_XRoot_Operand;
-    if (x == 0) return Give(parser, TccEFloat{0});
-    const double root = std::exp(std::log(std::fabs(x)) / n);
-    return GiveFloat(parser, x < 0 ? -root : root, K::Error_Wrong_XRoot_Operand);
+    return OnTwo(parser, [](const TccValue& degree, const TccValue& radicand, TccValue& result) {
+        if (!degree.IsNumber() || !radicand.IsNumber()) return K::Error_Wrong_XRoot_Operand;
+        const double n = degree.NumberAsDouble();
+        const double x = radicand.NumberAsDouble();
+        const bool wholeOdd = std::trunc(n) == n && std::fmod(n, 2) != 0;
+        if (n == 0 || (x < 0 && !wholeOdd)) return K::Error_Wrong_XRoot_Operand;
+        if (x == 0) return Set(result, TccValue::OfFloat(0));
+        const double root = std::exp(std::log(std::fabs(x)) / n);
+        return SetFloat(result, x < 0 ? -root : root, K::Error_Wrong_XRoot_Operand);
+    });
 }
 
 TccErrorKind OpSqrSum(TMathParser& parser) {
@@ -509,31 +576,31 @@ TccErrorKind OpAVG(TMathParser& parser) {
 TccErrorKind OpNelem(TMathParser& parser) {
     const TAggregate count = TakeAggregate(parser, K::Error_None, false);
     if (count.Kind != K::Error_None) return count.Kind;
-    return Give(parser, TccEInteger{count.Count});
+    return Give(parser, TccValue::OfInteger(count.Count));
 }
 
 TccErrorKind OpBT(TMathParser& parser) {
-    return Compare(parser, TCompare::Greater);
+    return Compare<TCompare::Greater>(parser);
 }
 
 TccErrorKind OpST(TMathParser& parser) {
-    return Compare(parser, TCompare::Smaller);
+    return Compare<TCompare::Smaller>(parser);
 }
 
 TccErrorKind OpNotSame(TMathParser& parser) {
-    return Compare(parser, TCompare::NotSame);
+    return Compare<TCompare::NotSame>(parser);
 }
 
 TccErrorKind OpSame(TMathParser& parser) {
-    return Compare(parser, TCompare::Same);
+    return Compare<TCompare::Same>(parser);
 }
 
 TccErrorKind OpBTSame(TMathParser& parser) {
-    return Compare(parser, TCompare::GreaterOrSame);
+    return Compare<TCompare::GreaterOrSame>(parser);
 }
 
 TccErrorKind OpSTSame(TMathParser& parser) {
-    return Compare(parser, TCompare::SmallerOrSame);
+    return Compare<TCompare::SmallerOrSame>(parser);
 }
 
 TccErrorKind OpOR(TMathParser& parser) {
@@ -551,9 +618,9 @@ TccErrorKind OpAND(TMathParser& parser) {
 TccErrorKind OpNOT(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    const auto* flag = arguments.Items[0].Get<TccEBoolean>();
-    if (!flag) return K::Error_Wrong_NOT_Operand;
-    return Give(parser, TccEBoolean{!flag->Value});
+    const TccValue& x = arguments.Items[0];
+    if (!x.Is(TccKind::Boolean)) return K::Error_Wrong_NOT_Operand;
+    return Give(parser, TccValue::OfBoolean(!x.Boolean));
 }
 
 // The two choices may be error values; a chosen error value is simply not given.
@@ -561,17 +628,17 @@ TccErrorKind OpIFTE(TMathParser& parser) {
     TccErrorKind kind = K::Error_None;
     auto takeChoice = [&parser, &kind] {
         TccErrorKind own = K::Error_None;
-        auto element = parser.ExtractElement(own);
-        if (!element) kind = own;
-        return element;
+        TccValue value;
+        if (!parser.ExtractElement(value, own)) kind = own;
+        return value;
     };
-    const auto otherwise = takeChoice();
-    const auto then = takeChoice();
-    const auto condition = parser.ExtractElement(kind);
+    const TccValue otherwise = takeChoice();
+    const TccValue then = takeChoice();
+    TccValue condition;
+    parser.ExtractElement(condition, kind);
     if (kind != K::Error_None) return kind;
-    const auto* flag = condition->Get<TccEBoolean>();
-    if (!flag) return K::Error_Wrong_IFTE_Parameters;
-    parser.InsertElement(K::Error_None, flag->Value ? *then : *otherwise);
+    if (!condition.Is(TccKind::Boolean)) return K::Error_Wrong_IFTE_Parameters;
+    parser.InsertElement(K::Error_None, condition.Boolean ? then : otherwise);
     return K::Error_None;
 }
 
@@ -584,58 +651,60 @@ TccErrorKind OpLowerCase(TMathParser& parser) {
 }
 
 TccErrorKind OpIsStr(TMathParser& parser) {
-    return KindTest(parser, [](const TccElement& x) { return x.Is<TccEString>(); });
+    return KindTest(parser, [](const TccValue& x) { return x.Is(TccKind::String); });
 }
 
 TccErrorKind OpIsBoolean(TMathParser& parser) {
-    return KindTest(parser, [](const TccElement& x) { return x.Is<TccEBoolean>(); });
+    return KindTest(parser, [](const TccValue& x) { return x.Is(TccKind::Boolean); });
 }
 
 TccErrorKind OpIsNumber(TMathParser& parser) {
-    return KindTest(parser, [](const TccElement& x) { return x.IsNumber(); });
+    return KindTest(parser, [](const TccValue& x) { return x.IsNumber(); });
 }
 
 TccErrorKind OpIsFloat(TMathParser& parser) {
-    return KindTest(parser, [](const TccElement& x) { return x.Is<TccEFloat>(); });
+    return KindTest(parser, [](const TccValue& x) { return x.Is(TccKind::Float); });
 }
 
 TccErrorKind OpIsInteger(TMathParser& parser) {
-    return KindTest(parser, [](const TccElement& x) { return x.Is<TccEInteger>(); });
+    return KindTest(parser, [](const TccValue& x) { return x.Is(TccKind::Integer); });
 }
 
 TccErrorKind OpIsError(TMathParser& parser) {
     TccErrorKind kind = K::Error_None;
     const auto x = TakeAnyOperand(parser, kind);
     if (kind != K::Error_None) return kind;
-    return Give(parser, TccEBoolean{x->Is<TccEError>()});
+    return Give(parser, TccValue::OfBoolean(x.Is(TccKind::Error)));
 }
 
 TccErrorKind OpStrLen(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
-    if (!arguments.Items[0].Is<TccEString>()) return K::Error_Wrong_StrLen_Parameter;
-    return Give(parser, TccEInteger{TextOf(arguments.Items[0]).size()});
+    if (!arguments.Items[0].Is(TccKind::String)) return K::Error_Wrong_StrLen_Parameter;
+    return Give(parser, TccValue::OfInteger(parser.TextOf(arguments.Items[0]).size()));
 }
 
 TccErrorKind OpStrPos(TMathParser& parser) {
     auto arguments = TakeArguments<2>(parser);
     if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
     const auto& [sub, t] = arguments.Items;
-    if (!sub.Is<TccEString>() || !t.Is<TccEString>()) return K::Error_Wrong_STRPOS_Parameter;
-    if (TextOf(sub).isEmpty()) return Give(parser, TccEInteger{0});
-    return Give(parser, TccEInteger{AsciiUpperCase(TextOf(t)).indexOf(AsciiUpperCase(TextOf(sub))) + 1});
+    if (!sub.Is(TccKind::String) || !t.Is(TccKind::String)) return K::Error_Wrong_STRPOS_Parameter;
+    if (parser.TextOf(sub).isEmpty()) return Give(parser, TccValue::OfInteger(0));
+    return Give(parser,
+                TccValue::OfInteger(
+                    AsciiUpperCase(parser.TextOf(t)).indexOf(AsciiUpperCase(parser.TextOf(sub))) + 1));
 }
 
 TccErrorKind OpInsertStr(TMathParser& parser) {
     auto arguments = TakeArguments<3>(parser);
     if (!arguments.Complete) return K::Error_List_Error_During_Evaluation;
     const auto& [t, piece, p] = arguments.Items;
-    if (!t.Is<TccEString>() || !piece.Is<TccEString>() || !p.Is<TccEInteger>())
+    if (!t.Is(TccKind::String) || !piece.Is(TccKind::String) || !p.Is(TccKind::Integer))
         return K::Error_Wrong_INSERTSTR_Parameter;
-    if (TextOf(t).size() + TextOf(piece).size() > MAX_STRING) return K::Error_String_Too_Long;
+    if (parser.TextOf(t).size() + parser.TextOf(piece).size() > MAX_STRING) return K::Error_String_Too_Long;
     const qint64 at = IntegerOf(p);
-    if (at < 1 || at > TextOf(t).size() + 1) return K::Error_Wrong_INSERTSTR_Parameter;
-    return Give(parser, TccEString{QString(TextOf(t)).insert(at - 1, TextOf(piece))});
+    if (at < 1 || at > parser.TextOf(t).size() + 1) return K::Error_Wrong_INSERTSTR_Parameter;
+    return Give(parser, parser.MakeText(QString(parser.TextOf(t)).insert(at - 1, parser.TextOf(piece))));
 }
 
 TccErrorKind OpSubStr(TMathParser& parser) {
@@ -653,8 +722,8 @@ TccErrorKind OpDeleteStr(TMathParser& parser) {
 TccErrorKind OpParseStr(TMathParser& parser) {
     auto arguments = TakeArguments<1>(parser);
     if (arguments.Kind != K::Error_None) return arguments.Kind;
-    if (!arguments.Items[0].Is<TccEString>()) return K::Error_Wrong_Parse_Parameter;
-    const QString formula = TrimBlanks(TextOf(arguments.Items[0]));
+    if (!arguments.Items[0].Is(TccKind::String)) return K::Error_Wrong_Parse_Parameter;
+    const QString formula = TrimBlanks(parser.TextOf(arguments.Items[0]));
     if (formula.isEmpty()) return K::Error_Wrong_Parse_Parameter;
     auto nested = parser.CreateNestedParser(formula.size());
     if (!nested) return K::Error_Wrong_Parse_Parameter;
@@ -667,8 +736,8 @@ TccErrorKind OpMakeStr(TMathParser& parser) {
     TccErrorKind kind = K::Error_None;
     const auto x = TakeAnyOperand(parser, kind);
     if (kind != K::Error_None) return kind;
-    if (!x->IsValue() && !x->Is<TccEError>()) return K::Error_Wrong_Str_Parameter;
-    return Give(parser, TccEString{ElementText(*x)});
+    if (!x.IsValue() && !x.Is(TccKind::Error)) return K::Error_Wrong_Str_Parameter;
+    return Give(parser, parser.MakeText(ElementText(parser, x)));
 }
 
 TccErrorKind OpAssign(TMathParser& parser) {
@@ -676,10 +745,10 @@ TccErrorKind OpAssign(TMathParser& parser) {
     if (arguments.Kind != K::Error_None) return arguments.Kind;
     parser.MarkReEvaluate();
     const auto& [target, value] = arguments.Items;
-    const int index = target.VarIndex();
+    const int index = target.VarIndex;
     if (index >= 0 && index < parser.Variables().Count())
-        return AssignTo(parser.Variables().At(index).Value, value) ? K::Error_None
-                                                                   : K::Error_Assingment_Not_Valid;
+        return AssignTo(parser, parser.Variables().At(index).Value, value) ? K::Error_None
+                                                                           : K::Error_Assingment_Not_Valid;
     return target.IsValue() ? K::Error_None : K::Error_Assingment_Not_Valid;
 }
 
@@ -688,17 +757,17 @@ TccErrorKind OpEnd(TMathParser& parser) {
 }
 
 TccErrorKind OpDefFloat(TMathParser& parser) {
-    return Declare(parser, TccEFloat{0});
+    return Declare(parser, TccKind::Float);
 }
 
 TccErrorKind OpDefInteger(TMathParser& parser) {
-    return Declare(parser, TccEInteger{0});
+    return Declare(parser, TccKind::Integer);
 }
 
 TccErrorKind OpDefBoolean(TMathParser& parser) {
-    return Declare(parser, TccEBoolean{false});
+    return Declare(parser, TccKind::Boolean);
 }
 
 TccErrorKind OpDefString(TMathParser& parser) {
-    return Declare(parser, TccEString{});
+    return Declare(parser, TccKind::String);
 }

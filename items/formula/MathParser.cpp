@@ -3,7 +3,9 @@
 #include "MPCompiler.h"
 #include "MPConvert.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -50,19 +52,19 @@ void TMathParser::SetFormula(const QString& formula) {
 }
 
 void TMathParser::SetVar(const QString& prmID, qint64 prmValue) {
-    SetVarValue(prmID, TccEInteger{prmValue});
+    SetVarValue<TccEInteger>(prmID, prmValue);
 }
 
 void TMathParser::SetVar(const QString& prmID, double prmValue) {
-    SetVarValue(prmID, TccEFloat{prmValue});
+    SetVarValue<TccEFloat>(prmID, prmValue);
 }
 
 void TMathParser::SetVar(const QString& prmID, bool prmValue) {
-    SetVarValue(prmID, TccEBoolean{prmValue});
+    SetVarValue<TccEBoolean>(prmID, prmValue);
 }
 
 void TMathParser::SetVar(const QString& prmID, const QString& prmValue) {
-    SetVarValue(prmID, TccEString{prmValue});
+    SetVarValue<TccEString>(prmID, prmValue);
 }
 
 bool TMathParser::AcceptsVariableName(const QString& prmID) {
@@ -79,18 +81,18 @@ void TMathParser::AskForCompilation() {
     FReEvaluate = true;
 }
 
-void TMathParser::SetVarValue(const QString& prmID, TccElement value) {
+template <class T, class V> void TMathParser::SetVarValue(const QString& prmID, const V& prmValue) {
     if (!AcceptsVariableName(prmID)) return;
-    const QString id = AsciiUpperCase(prmID);
-    const int index = FVariables->IndexOf(id);
+    const int index = FVariables->IndexOfName(prmID);
     if (index < 0) {
-        FVariables->Append({id, std::move(value)});
+        FVariables->Append({AsciiUpperCase(prmID), T{prmValue}});
         AskForCompilation();
         return;
     }
     TccVariable& variable = FVariables->At(index);
-    if (variable.Value.Data.index() != value.Data.index()) ThrowTypeMismatch(id, value);
-    variable.Value = std::move(value);
+    auto* current = variable.Value.Get<T>();
+    if (!current) ThrowTypeMismatch(variable.ID, T{prmValue});
+    current->Value = prmValue;
     FReEvaluate = true;
 }
 
@@ -132,6 +134,9 @@ void TMathParser::Reset() {
     FErrorKind = TccErrorKind::Error_None;
     FEvalStack.clear();
     FRPNList.clear();
+    FProgram.clear();
+    FTexts.clear();
+    FProgramTexts = 0;
 }
 
 void TMathParser::SetErrorResult() {
@@ -141,7 +146,87 @@ void TMathParser::SetErrorResult() {
 void TMathParser::BuildRPNList() {
     if (FErrorKind != TccErrorKind::Error_None || !FReBuildList) return;
     FErrorKind = ::BuildRPNList(FFormula, *FVariables, FRPNList);
-    if (FErrorKind == TccErrorKind::Error_None) FReBuildList = false;
+    if (FErrorKind != TccErrorKind::Error_None) return;
+    BuildProgram();
+    FReBuildList = false;
+}
+
+void TMathParser::BuildProgram() {
+    FProgram.clear();
+    FTexts.clear();
+    for (const TccElement& element : FRPNList) {
+        TStep step;
+        if (const auto* op = element.Get<TccEOperator>()) {
+            if (FoldLiterals(OpRow(op->Index))) continue;
+            step.Operation = OpRow(op->Index).Operation;
+        } else if (const auto* variable = element.Get<TccEVariable>()) {
+            step.Variable = variable->Index;
+        } else {
+            step.Value = ToValue(element, FTexts);
+        }
+        FProgram.push_back(step);
+    }
+    FProgramTexts = FTexts.size();
+    FEvalStack.clear();
+    FEvalStack.reserve(FProgram.size());
+}
+
+namespace {
+
+// Operations that read or change more than their operands.
+bool DependsOnMoreThanOperands(OpFunc operation) {
+    const OpFunc impure[] = {OpRnd,      OpParseStr,   OpAssign,     OpEnd,
+                             OpDefFloat, OpDefInteger, OpDefBoolean, OpDefString};
+    return std::find(std::begin(impure), std::end(impure), operation) != std::end(impure);
+}
+
+} // namespace
+
+size_t TMathParser::OperandCount(const OpElement& row) const {
+    if (row.Flags & AFunctionOperator) {
+        if (row.Arguments >= 0) return static_cast<size_t>(row.Arguments);
+        // the counter that precedes the call, and as many arguments as it says
+        if (FProgram.empty() || FProgram.back().Operation || FProgram.back().Variable >= 0 ||
+            !FProgram.back().Value.Is(TccKind::Counter))
+            return 0;
+        return static_cast<size_t>(FProgram.back().Value.Counter) + 1;
+    }
+    if ((row.Flags & ABinaryOperator) == ABinaryOperator) return 2;
+    return (row.Flags & ABinaryOperator) ? 1 : 0;
+}
+
+// An operation on literals only is run once here and its result stands in the program
+// for it. One that fails is left to the run, which reports the failure as before.
+bool TMathParser::FoldLiterals(const OpElement& row) {
+    if (DependsOnMoreThanOperands(row.Operation)) return false;
+    const size_t count = OperandCount(row);
+    if (count == 0 || count > FProgram.size()) return false;
+    const auto first = FProgram.end() - static_cast<std::ptrdiff_t>(count);
+    const bool literals = std::all_of(first, FProgram.end(), [](const TStep& step) {
+        return !step.Operation && step.Variable < 0 &&
+               (step.Value.IsValue() || step.Value.Is(TccKind::Counter));
+    });
+    if (!literals) return false;
+    FEvalStack.clear();
+    for (auto step = first; step != FProgram.end(); ++step)
+        FEvalStack.push_back(step->Value);
+    if (row.Operation(*this) != TccErrorKind::Error_None || FEvalStack.size() != 1) return false;
+    TStep folded;
+    folded.Value = FEvalStack.back();
+    FProgram.erase(first, FProgram.end());
+    FProgram.push_back(folded);
+    return true;
+}
+
+// Floats, the usual variables, are read without the general conversion.
+inline TccErrorKind TMathParser::PushVariable(int index) {
+    if (index >= FVariables->Count()) return TccErrorKind::Error_Major_Internal_Error;
+    const TccElement& source = FVariables->At(index).Value;
+    const auto* number = source.Get<TccEFloat>();
+    TccValue value = number ? TccValue::OfFloat(number->Value) : ToValue(source, FTexts);
+    value.VarIndex = index;
+    FEvalStack.push_back(value);
+    return TccErrorKind::Error_None;
 }
 
 void TMathParser::EvaluateList() {
@@ -151,31 +236,24 @@ void TMathParser::EvaluateList() {
         return;
     }
     FEvalStack.clear();
+    FTexts.resize(FProgramTexts);
     FReEvaluate = false;
     if (FDepth == 0) FOwnParseBudget = ParseBudget;
-    for (size_t i = 0; i < FRPNList.size() && FErrorKind == TccErrorKind::Error_None; ++i) {
-        const TccElement& element = FRPNList[i];
-        if (const auto* op = element.Get<TccEOperator>())
-            FErrorKind = OpRow(op->Index).Operation(*this);
-        else if (const auto* variable = element.Get<TccEVariable>())
-            PushVariable(variable->Index);
+    TccErrorKind kind = TccErrorKind::Error_None;
+    for (const TStep& step : FProgram) {
+        if (step.Operation)
+            kind = step.Operation(*this);
+        else if (step.Variable >= 0)
+            kind = PushVariable(step.Variable);
         else
-            FEvalStack.push_back(element);
+            FEvalStack.push_back(step.Value);
+        if (kind != TccErrorKind::Error_None) break;
     }
-    if (FErrorKind != TccErrorKind::Error_None)
+    FErrorKind = kind;
+    if (kind != TccErrorKind::Error_None)
         FEvalStack.clear();
     else
         TakeResult();
-}
-
-void TMathParser::PushVariable(int index) {
-    if (index < 0 || index >= FVariables->Count()) {
-        FErrorKind = TccErrorKind::Error_Major_Internal_Error;
-        return;
-    }
-    TccElement value = FVariables->At(index).Value;
-    value.SetVarIndex(index);
-    FEvalStack.push_back(std::move(value));
 }
 
 void TMathParser::TakeResult() {
@@ -184,24 +262,21 @@ void TMathParser::TakeResult() {
         return;
     }
     const bool tooMany = FEvalStack.size() > 1;
-    FElementResult = std::move(FEvalStack.back());
+    if (FElementResult)
+        Assign(*FElementResult, FEvalStack.back(), FTexts);
+    else
+        FElementResult = ToElement(FEvalStack.back(), FTexts);
     FEvalStack.clear();
     if (tooMany) throw EmpExceptTooManyResults(QStringLiteral("Returned more than one result."));
 }
 
-std::optional<TccElement> TMathParser::ExtractElement(TccErrorKind& kind) {
-    if (FEvalStack.empty()) {
-        kind = TccErrorKind::Error_List_Error_During_Evaluation;
-        return std::nullopt;
-    }
-    TccElement element = std::move(FEvalStack.back());
-    FEvalStack.pop_back();
-    if (const auto* error = element.Get<TccEError>()) kind = error->Value;
-    return element;
+void TMathParser::InsertElement(TccErrorKind kind, const TccElement& element) {
+    if (kind == TccErrorKind::Error_None && element.IsValue()) FEvalStack.push_back(ToValue(element, FTexts));
 }
 
-void TMathParser::InsertElement(TccErrorKind kind, TccElement element) {
-    if (kind == TccErrorKind::Error_None && element.IsValue()) FEvalStack.push_back(std::move(element));
+TccValue TMathParser::MakeText(QString text) {
+    FTexts.push_back(std::move(text));
+    return TccValue::OfText(static_cast<int>(FTexts.size() - 1));
 }
 
 std::unique_ptr<TMathParser> TMathParser::CreateNestedParser(qsizetype formulaLength) {
@@ -257,7 +332,8 @@ bool TMathParser::AsBoolean() const {
 QString TMathParser::AsString() const {
     if (!FElementResult) return QString();
     const TccElement& result = *FElementResult;
-    if (result.IsNumber()) return FormatFloat(FDisplayFormat, result.NumberAsDouble());
+    if (const auto* number = result.Get<TccEInteger>()) return FormatInteger(FDisplayFormat, number->Value);
+    if (const auto* number = result.Get<TccEFloat>()) return FormatFloat(FDisplayFormat, number->Value);
     if (const auto* text = result.Get<TccEString>()) return text->Value;
     if (const auto* flag = result.Get<TccEBoolean>())
         return flag->Value ? QStringLiteral("True") : QStringLiteral("False");

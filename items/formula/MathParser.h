@@ -1,12 +1,15 @@
 #pragma once
 
 #include "MPElements.h"
+#include "MPOperations.h"
 
 #include <QString>
 #include <concepts>
 #include <memory>
 #include <optional>
 #include <vector>
+
+struct OpElement;
 
 // Evaluates one formula of the formula language against named, typed variables.
 // Usual order: SetVar for every variable, Formula, Evaluate, then the accessor of the
@@ -56,9 +59,32 @@ public:
     bool ReEvaluate() const { return FReEvaluate; }
     bool ReBuildList() const { return FReBuildList; }
 
-    // Used by the operations while a formula runs.
-    std::optional<TccElement> ExtractElement(TccErrorKind& kind);
-    void InsertElement(TccErrorKind kind, TccElement element);
+    // Used by the operations while a formula runs. ExtractElement takes the top value:
+    // false on an empty stack, which sets Error_List_Error_During_Evaluation; an error
+    // value is taken and its kind set. InsertElement pushes only the four value kinds.
+    bool ExtractElement(TccValue& value, TccErrorKind& kind) {
+        if (FEvalStack.empty()) {
+            kind = TccErrorKind::Error_List_Error_During_Evaluation;
+            return false;
+        }
+        value = FEvalStack.back();
+        FEvalStack.pop_back();
+        if (value.Kind == TccKind::Error) kind = value.Error;
+        return true;
+    }
+    void InsertElement(TccErrorKind kind, const TccValue& value) {
+        if (kind == TccErrorKind::Error_None && value.IsValue()) FEvalStack.push_back(value);
+    }
+    void InsertElement(TccErrorKind kind, const TccElement& element);
+    // The `count` values on top of the stack, the deepest first, or null when fewer are
+    // stacked; Drop removes values from the top. For operations that work in place.
+    TccValue* Top(size_t count) {
+        return FEvalStack.size() >= count ? FEvalStack.data() + (FEvalStack.size() - count) : nullptr;
+    }
+    void Drop() { FEvalStack.pop_back(); }
+    // The text of a text value, and a new text value of this run.
+    const QString& TextOf(const TccValue& value) const { return FTexts[static_cast<size_t>(value.Text)]; }
+    TccValue MakeText(QString text);
     TccVariableList& Variables() { return *FVariables; }
     const TccVariableList& Variables() const { return *FVariables; }
     void MarkReEvaluate() { FReEvaluate = true; }
@@ -72,10 +98,13 @@ private:
     // False while in error; a blank name puts the parser in error.
     bool AcceptsVariableName(const QString& prmID);
     void AskForCompilation();
-    void SetVarValue(const QString& prmID, TccElement value);
+    template <class T, class V> void SetVarValue(const QString& prmID, const V& prmValue);
     void BuildRPNList();
     void EvaluateList();
-    void PushVariable(int index);
+    void BuildProgram();
+    size_t OperandCount(const OpElement& row) const;
+    bool FoldLiterals(const OpElement& row);
+    TccErrorKind PushVariable(int index);
     void TakeResult();
     void SetErrorResult();
 
@@ -85,7 +114,18 @@ private:
     QString FDisplayFormat = QStringLiteral("#");
     TccErrorKind FErrorKind = TccErrorKind::Error_None;
     std::vector<TccElement> FRPNList;
-    std::vector<TccElement> FEvalStack;
+    // The compiled formula as the run reads it: a step per element of FRPNList, where an
+    // operation on literals only already stands as its result.
+    struct TStep {
+        OpFunc Operation = nullptr; // else Variable >= 0 is pushed, else Value
+        int Variable = -1;
+        TccValue Value;
+    };
+    std::vector<TStep> FProgram;
+    // The texts of a run: those of the program's literals, then those the run makes.
+    std::vector<QString> FTexts;
+    size_t FProgramTexts = 0;
+    std::vector<TccValue> FEvalStack;
     bool FReEvaluate = true;
     bool FReBuildList = true;
     std::optional<TccElement> FElementResult;

@@ -92,8 +92,8 @@ TValue TArrayElement::Eval(TRun& run) const {
     const qint64 index = Index->Eval(run).I;
     if (Base->IsLValue()) {
         std::shared_ptr<TArrayData> keep;
+        // The position is checked before the array is touched: a never-sized array is null.
         const TArrayData* data = Base->Ref(run, keep)->A.get();
-        // The position first: it refuses an empty array, whose data may be null.
         const size_t position = Position(run, index, data);
         return (*data)[position];
     }

@@ -100,6 +100,21 @@ protected:
 
 } // namespace
 
+// An enterprise whose build stopped part way carries no mark: it is not opened.
+TEST_F(ConfigurationTest, AnEnterpriseWhoseBuildDidNotCompleteIsNotOpened) {
+    Enterprise()->ExecuteDirect(QStringLiteral("COMMENT ON DATABASE IS NULL"));
+    TConfiguration config(FSetup);
+    try {
+        config.InitializeDBController(QStringLiteral("ENT_01"));
+        FAIL() << "an incomplete enterprise was opened";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The enterprise database \"ENT_01\" was not built "
+                                                          "completely and cannot be opened. Build it again")))
+            << e.what();
+    }
+    EXPECT_EQ(FSetup.DBController(), nullptr);
+}
+
 TEST_F(ConfigurationTest, TheStartLeavesTheEnterpriseOpenWithUserFormatsAndProfile) {
     TToolTipsModel::Clear();
     TConfiguration config(FSetup);

@@ -43,6 +43,18 @@ void TypeInto(QLineEdit* AEdit, const QString& AText) {
     QTest::keyClicks(AEdit, AText);
 }
 
+QRect InWindow(const QWidget* AControl) {
+    return {AControl->mapTo(AControl->window(), QPoint(0, 0)), AControl->size()};
+}
+
+// Seen before: on an earlier row, or further left on the same row.
+bool SeenBefore(const QWidget* AFirst, const QWidget* ASecond) {
+    const QRect first = InWindow(AFirst);
+    const QRect second = InWindow(ASecond);
+    const bool sameRow = first.top() <= second.bottom() && second.top() <= first.bottom();
+    return sameRow ? first.left() < second.left() : first.top() < second.top();
+}
+
 } // namespace
 
 class ProfilesScreenTest : public QObject {
@@ -257,6 +269,71 @@ private slots:
         QCOMPARE(view->BtnAccept->text(), QStringLiteral("Acceptar"));
         QCOMPARE(view->BtnAdminProfileOptions->text(), QStringLiteral("Opciones de\"Admin\""));
         QCOMPARE(view->BtnUserProfileOptions->text(), QStringLiteral("Opciones de \"User\""));
+    }
+
+    // Re-labelling leaves the user where he was: the chosen profile, the page and
+    // what he is typing.
+    void languageChangeKeepsThePlaceAndTheEdit() {
+        TProfilesView* view = Open();
+        const int rows = view->GridMain->model()->rowCount();
+        QVERIFY(rows > 1);
+        const QString last = view->GridMain->model()->index(rows - 1, 0).data().toString();
+        QTest::mouseClick(view->BtnLast, Qt::LeftButton);
+        QCOMPARE(view->EditCD_PROFILE->text(), last);
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->GridMain->currentIndex().row(), rows - 1);
+        QCOMPARE(view->EditCD_PROFILE->text(), last);
+
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnModify, Qt::LeftButton);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        TypeInto(view->EditDS_PROFILE, QStringLiteral("Typed before the switch"));
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->BtnAccept->text(), QStringLiteral("Accept"));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QVERIFY(!view->IsSearchPageShown());
+        QCOMPARE(view->EditCD_PROFILE->text(), last);
+        QCOMPARE(view->EditDS_PROFILE->text(), QStringLiteral("Typed before the switch"));
+        QCOMPARE(view->GridMain->currentIndex().row(), rows - 1);
+    }
+
+    // Tab goes round every page as it is seen, and only to controls that show.
+    void tabWalksEachPageAsItIsSeen() {
+        TProfilesView* view = Open();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        const auto walk = [view](QWidget* AStart) {
+            AStart->setFocus();
+            QList<QWidget*> cycle{AStart};
+            for (int presses = 0; presses < 60; ++presses) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* focused = QApplication::focusWidget();
+                if (focused == AStart) break;
+                cycle << focused;
+            }
+            QVERIFY2(QApplication::focusWidget() == AStart, qPrintable([&cycle] {
+                         QStringList names;
+                         for (QWidget* control : cycle)
+                             names << control->objectName() + u':' +
+                                          QString::fromLatin1(control->metaObject()->className());
+                         return names.join(u' ');
+                     }()));
+            for (QWidget* control : cycle) {
+                QVERIFY2(control->isVisible() && control->isEnabled(), qPrintable(control->objectName()));
+                QVERIFY2(view->rect().contains(InWindow(control)), qPrintable(control->objectName()));
+            }
+            // One turn: from the first control seen to the last, with a single jump back.
+            int jumpsBack = 0;
+            for (qsizetype i = 0; i < cycle.size(); ++i)
+                if (!SeenBefore(cycle[i], cycle[(i + 1) % cycle.size()])) ++jumpsBack;
+            QVERIFY2(jumpsBack == 1, qPrintable(QStringLiteral("%1 jumps back").arg(jumpsBack)));
+        };
+        walk(view->EditSearch);
+        view->ShowEditPage();
+        walk(view->BtnGoSearch);
+        QTest::mouseClick(view->BtnNew, Qt::LeftButton);
+        walk(view->EditCD_PROFILE);
     }
 
     void aPickerWhoseCallerHasGoneSaysSoInTheProfilesOwnWords() {

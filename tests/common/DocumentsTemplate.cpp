@@ -1,5 +1,7 @@
 #include "DocumentsTemplate.h"
 
+#include "TestDatabase.h"
+
 #include "Corvelan.Exceptions.h"
 #include "DB_Invoicing_Create.h"
 #include "DB_Invoicing_Tables_Batches.h"
@@ -18,8 +20,6 @@
 #include "DB_Invoicing_Tables_Sls_Orders.h"
 #include "TestDatabase.h"
 
-#include <ibase.h>
-
 namespace {
 
 template <class TStep> void RunDocumentStep(TDBController& db) {
@@ -36,7 +36,7 @@ void CreateTables(TDBController& db) {
     for (const char* routine :
          {"CreateTable_CONTROL", "CreateTable_INTL_TABLES", "CreateTable_INTL_FIELDS", "CreateTable_USERS",
           "CreateTable_SERIES", "CreateTable_DOC_STATES", "CreateTable_DOC_TYPES", "CreateTable_WORKFLOWS",
-          "CreateTable_WF_CONSTRAINTS", "CreateTable_WF_NEXT_STATES"})
+          "CreateTable_WF_CONSTRAINTS", "CreateTable_WF_NEXT_STATES", "CreateTable_LAYOUTS"})
         builder.CreateTable(QLatin1String(routine));
     RunDocumentStep<TDB_Invoicing_BdgSls>(db);
     RunDocumentStep<TDB_Invoicing_OrdSls>(db);
@@ -134,23 +134,6 @@ void AddSeriesRows(TDBController& db) {
     AddSeries(db, {{"CD_SERIES", "M"}, {"DOCUMENT", "BDG_SLS"}, {"IS_MANUAL", "Y"}, {"COUNTER", 50}});
     AddSeries(db, {{"CD_SERIES", "S1"}, {"DOCUMENT", "STT_CMM"}});
     AddSeries(db, {{"CD_SERIES", "G"}, {"DOCUMENT", "BATCHES"}});
-}
-
-// Commits stop waiting for the disk (the header's forced-writes flag, which copies
-// keep): many small transactions are fast, and a test needs no crash safety.
-void WriteAsynchronously(const QString& path) {
-    const QByteArray user("SYSDBA");
-    QByteArray dpb;
-    dpb.append(char(isc_dpb_version1));
-    dpb.append(char(isc_dpb_user_name)).append(char(user.size())).append(user);
-    dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(0));
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle handle = 0;
-    const QByteArray file = path.toLocal8Bit();
-    if (isc_attach_database(status, 0, file.constData(), &handle, static_cast<short>(dpb.size()),
-                            dpb.constData()))
-        throw Exception(QStringLiteral("Cannot attach to %1").arg(path));
-    isc_detach_database(status, &handle);
 }
 
 } // namespace

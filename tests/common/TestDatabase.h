@@ -45,5 +45,10 @@ std::unique_ptr<TQuery> BoundQuery(TDBController& db, const QString& sql, const 
 // Runs a statement with named parameters on any connection.
 void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params = {});
 
+// Commits on the database file stop waiting for the disk (the header's forced-writes
+// flag, which copies keep): many small transactions are fast, and a test needs no crash
+// safety.
+void WriteAsynchronously(const QString& path);
+
 // Makes sure the embedded engine's root is set up; called once per test program.
 void PrepareTestEnvironment();

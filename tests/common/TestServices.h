@@ -76,10 +76,12 @@ class TRecordingXPlatform : public TXPlatformService {
 public:
     QStringList Opened;
     QStringList Started; // program and argument, joined by a blank
+    // A desktop without a browser: nothing opens.
+    bool BrowserMissing = false;
 
     bool OpenURL(const QString& sCommand) override {
         Opened << sCommand;
-        return true;
+        return !BrowserMissing;
     }
     bool OpenExternalProgram(const QString& sCommand, const QString& aParameter) override {
         Started << (sCommand + QLatin1Char(' ') + aParameter);

@@ -1,5 +1,6 @@
 #include "TestTemplates.h"
 
+#include "Corvelan.BuildMark.h"
 #include "Corvelan.Exceptions.h"
 #include "CreateENTERPRISEMethods.h"
 #include "DB_Methods.h"
@@ -103,6 +104,8 @@ void BuildEnterprise(TDBController& db, const QDir& folder, bool withBasicRows) 
             if (step.RunsOn(driver.FDBType) &&
                 step.StepClass != QLatin1String("TDB_Invoicing_InsertBasicData"))
                 step.Run(driver);
+        // A whole schema without its rows is still an enterprise the tests open.
+        MarkBuildComplete(db);
     }
     WriteLines(folder.filePath(LogFile), log);
     WriteLines(folder.filePath(ProgressFile), progress.Events);

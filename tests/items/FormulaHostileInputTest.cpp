@@ -57,6 +57,24 @@ void Exercise(const QString& formula) {
     }
 }
 
+// The outcome of one Evaluate as text; a run that raises gives the exception's message.
+QString EvaluateAndDescribe(TMathParser& parser) {
+    try {
+        const bool evaluated = parser.Evaluate();
+        return (evaluated ? QStringLiteral("ok ") : QStringLiteral("failed ")) + DescribeResult(parser) +
+               u' ' + parser.AsString();
+    } catch (const Exception& e) {
+        return QStringLiteral("raised ") + e.Message();
+    }
+}
+
+void SetSecondValues(TMathParser& parser) {
+    parser.SetVar(QStringLiteral("N"), qint64(-7));
+    parser.SetVar(QStringLiteral("F"), -0.5);
+    parser.SetVar(QStringLiteral("T"), QStringLiteral("other"));
+    parser.SetVar(QStringLiteral("B"), false);
+}
+
 } // namespace
 
 TEST(FormulaHostileInput, RandomTokenStringsEndCleanly) {
@@ -119,4 +137,67 @@ TEST(FormulaHostileInput, HugeVariableTexts) {
     parser.SetFormula(QStringLiteral("PARSE(LONG) + PARSE(LONG)"));
     ASSERT_TRUE(parser.Evaluate());
     EXPECT_EQ(parser.AsInteger(), 200'002);
+}
+
+// A random formula that mostly compiles: operands of every kind, with operators and
+// functions of one, two, three and any number of arguments around them.
+QString RandomFormula(std::mt19937& random, int depth) {
+    static const QStringList operands = {QStringLiteral("N"),      QStringLiteral("F"),
+                                         QStringLiteral("T"),      QStringLiteral("B"),
+                                         QStringLiteral("0"),      QStringLiteral("2"),
+                                         QStringLiteral("2.5"),    QStringLiteral("-1"),
+                                         QStringLiteral("1E20"),   QStringLiteral("PI"),
+                                         QStringLiteral("TRUE"),   QStringLiteral("ERROR"),
+                                         QStringLiteral("\"ab\""), QStringLiteral("\"\""),
+                                         QStringLiteral("\"12\""), QStringLiteral("9223372036854775807")};
+    static const QStringList infix = {QStringLiteral("+"),   QStringLiteral("-"),   QStringLiteral("*"),
+                                      QStringLiteral("/"),   QStringLiteral("^"),   QStringLiteral("DIV"),
+                                      QStringLiteral("MOD"), QStringLiteral("="),   QStringLiteral("<"),
+                                      QStringLiteral(">="),  QStringLiteral("AND"), QStringLiteral("XOR"),
+                                      QStringLiteral(":=")};
+    static const QStringList functions = {
+        QStringLiteral("SQR(1"),   QStringLiteral("ROUND(1"),  QStringLiteral("ABS(1"),
+        QStringLiteral("SIN(1"),   QStringLiteral("STR(1"),    QStringLiteral("ISERROR(1"),
+        QStringLiteral("PARSE(1"), QStringLiteral("XROOT(2"),  QStringLiteral("STRPOS(2"),
+        QStringLiteral("IFTE(3"),  QStringLiteral("SUBSTR(3"), QStringLiteral("SUM(0"),
+        QStringLiteral("AVG(0"),   QStringLiteral("NELEM(0")};
+    const auto any = [&random](const QStringList& list) {
+        return list[std::uniform_int_distribution<int>(0, static_cast<int>(list.size()) - 1)(random)];
+    };
+    const int shape = depth <= 0 ? 0 : std::uniform_int_distribution<int>(0, 4)(random);
+    if (shape <= 1) return any(operands);
+    if (shape == 2)
+        return u'(' + RandomFormula(random, depth - 1) + u' ' + any(infix) + u' ' +
+               RandomFormula(random, depth - 1) + u')';
+    if (shape == 3) return QStringLiteral("-") + RandomFormula(random, depth - 1);
+    const QString function = any(functions);
+    int count = function.back().digitValue();
+    if (count == 0) count = std::uniform_int_distribution<int>(1, 4)(random);
+    QStringList arguments;
+    for (int i = 0; i < count; ++i)
+        arguments << RandomFormula(random, depth - 1);
+    return function.chopped(1) + arguments.join(QStringLiteral(", ")) + u')';
+}
+
+// A re-run keeps its compiled program, its text table and its result element: after new
+// values it must give what a parser compiled afresh on those values gives.
+TEST(FormulaHostileInput, ReRunsAgreeWithFreshParsers) {
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> length(1, 5);
+    int compared = 0;
+    for (int i = 0; i < 100'000; ++i) {
+        const QString formula = RandomFormula(random, length(random));
+        TMathParser reRun;
+        PrepareVariables(reRun);
+        reRun.SetFormula(formula);
+        if (!EvaluateAndDescribe(reRun).startsWith(QStringLiteral("ok"))) continue;
+        SetSecondValues(reRun);
+        TMathParser fresh;
+        PrepareVariables(fresh);
+        SetSecondValues(fresh);
+        fresh.SetFormula(formula);
+        ASSERT_EQ(EvaluateAndDescribe(reRun), EvaluateAndDescribe(fresh)) << formula.toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 1000);
 }

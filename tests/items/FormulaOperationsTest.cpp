@@ -208,6 +208,30 @@ TEST(FormulaOperations, IntegerLimitsAreDefined) {
     });
 }
 
+// A whole power is an integer while it fits 64 bits and the float it is beyond them.
+TEST(FormulaOperations, PowersBeyondSixtyFourBitsAreFloats) {
+    const std::pair<const char*, double> floats[] = {
+        {"10^20", 1e20},
+        {"10.0^20", 1e20},
+        {"2^63", 9223372036854775808.0},
+        {"2^64", 18446744073709551616.0},
+        {"(-3)^41", -36472996377170786403.0},
+        {"1E20", 1e20},
+    };
+    for (const auto& [formula, expected] : floats) {
+        TMathParser parser;
+        parser.SetFormula(QString::fromUtf8(formula));
+        ASSERT_TRUE(parser.Evaluate()) << formula;
+        ASSERT_TRUE(parser.Result()->Is<TccEFloat>()) << formula;
+        EXPECT_EQ(parser.Result()->Get<TccEFloat>()->Value, expected) << formula;
+    }
+    ExpectOutcomes({
+        {"10^18", Int(1'000'000'000'000'000'000)},
+        {"2^62", Int(4611686018427387904)},
+        {"(-2)^62", Int(4611686018427387904)},
+    });
+}
+
 TEST(FormulaOperations, OperandsOfWrongKindsFail) {
     ExpectOutcomes({
         {"\"a\" + 1", Failure(K::Error_Wrong_Add_Operand)},
@@ -282,8 +306,9 @@ TEST(FormulaOperations, ValuesOutsideTheDomainFail) {
 // operation's own error kind.
 TEST(FormulaOperations, ResultsBeyondTheRangeFail) {
     ExpectOutcomes({
-        {"2^63", Failure(K::Error_Wrong_Power_Operand)},
         {"10^400", Failure(K::Error_Wrong_Power_Operand)},
+        {"2^1024", Failure(K::Error_Wrong_Power_Operand)},
+        {"EXP(710)", Failure(K::Error_Wrong_Power_Operand)},
         {"0^-1", Failure(K::Error_Wrong_Power_Operand)},
         {"(-8)^0.5", Failure(K::Error_Wrong_Power_Operand)},
         {"EXP(1000)", Failure(K::Error_Wrong_Power_Operand)},

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -131,6 +132,65 @@ TEST(MathParser, SetVarReRunsWithoutRecompiling) {
     EXPECT_TRUE(parser.ReBuildList());
 }
 
+// Re-runs reuse the program, the last variable name and the result element; each run must
+// still see the variables as they are now and give a result of the kind it computed.
+TEST(MathParser, ReRunsFollowEveryChange) {
+    TMathParser parser;
+    parser.SetVar(S("A"), 1);
+    parser.SetVar(S("B"), 2);
+    parser.SetVar(S("F"), true);
+    EXPECT_EQ(Outcome(parser, S("IFTE(F, B, B * 1.5)")), S("int:2"));
+    parser.SetVar(S("b"), 5);
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_EQ(DescribeResult(parser), S("int:5"));
+    parser.SetVar(S("F"), false);
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_EQ(DescribeResult(parser), S("float:7.5"));
+    parser.RemoveVar(S("A")); // B moves to the first position
+    parser.SetVar(S("b"), 7);
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_EQ(DescribeResult(parser), S("float:10.5"));
+    EXPECT_EQ(parser.Variables().At(0).Value.Get<TccEInteger>()->Value, 7);
+    parser.RemoveAllVars();
+    parser.SetVar(S("b"), S("x"));
+    EXPECT_EQ(Outcome(parser, S("B + \"y\"")), S("text:xy"));
+}
+
+// Operations on literals only are worked out once, before the first run; the results, the
+// failures and the compiled list stay what running them gives.
+TEST(MathParser, LiteralPartsGiveTheSameResultsAtEveryRun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"X + 2 * 18", "float:37.5"},
+        {"X * SIN(0) + COS(0)", "float:1"},
+        {"IFTE(1 > 0, X, 0)", "float:1.5"},
+        {"N + SUM(1, 2, 3) + NELEM(\"a\", TRUE)", "int:12"},
+        {"T + STR(1.5) + UPPERCASE(\"b\")", "text:t1.5B"},
+        {"X + 2^64", "float:1.84467440737096E19"},
+        {"X + 1 / 0", "fail:-14 División por cero"},
+        {"X + \"a\" * 2", "fail:-22 Operando de multiplicación erróneo"},
+        {"X + -(-(3))", "float:4.5"},
+    };
+    for (const auto& [formula, expected] : cases) {
+        TMathParser parser;
+        parser.SetVar(S("X"), 0.5);
+        parser.SetVar(S("N"), 2);
+        parser.SetVar(S("T"), S("t"));
+        parser.SetFormula(S(formula));
+        const bool evaluated = parser.Evaluate();
+        const QString rpn = DescribeRPN(parser);
+        if (!evaluated) parser.Reset();
+        parser.SetVar(S("X"), 1.5);
+        parser.SetVar(S("N"), 4);
+        const QString outcome = parser.Evaluate() ? DescribeResult(parser) : S("fail:") + parser.AsError();
+        EXPECT_EQ(outcome, S(expected)) << formula;
+        EXPECT_EQ(DescribeRPN(parser), rpn) << formula;
+    }
+    TMathParser parser;
+    parser.SetFormula(S("RND * 0 + 1"));
+    ASSERT_TRUE(parser.Evaluate());
+    EXPECT_TRUE(parser.ReEvaluate());
+}
+
 struct TAccessors {
     const char* Formula;
     bool Evaluated;
@@ -169,6 +229,40 @@ TEST(MathParser, TypedAccessorsReadEveryKindOfResult) {
         EXPECT_EQ(parser.AsString(), S(c.String));
         EXPECT_EQ(parser.AsError(), S(c.Error));
         EXPECT_EQ(parser.IsError(), c.IsError);
+    }
+}
+
+// Integers are written with all their digits; floats with the shortest digits that read back
+// to the same double, rounded to a whole number by the default pattern.
+TEST(MathParser, AsStringWritesLargeNumbersExactly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"9223372036854775807", "9223372036854775807"},
+        {"9223372036854775806", "9223372036854775806"},
+        {"-9223372036854775807", "-9223372036854775807"},
+        {"-9223372036854775807 - 1", "-9223372036854775808"},
+        {"MAX + 1", "-9223372036854775808"},
+        {"4611686018427387903 + 4611686018427387904", "9223372036854775807"},
+        {"2^62", "4611686018427387904"},
+        {"1000000000000000001", "1000000000000000001"},
+        {"F53", "9007199254740992"},
+        {"F53 - 1", "9007199254740991"},
+        {"-F53", "-9007199254740992"},
+        {"3^33", "5559060566555523"},
+        {"F53 * 2 + 4", "18014398509481988"},
+        {"2^64", "18446744073709552000"},
+        {"10^20", "100000000000000000000"},
+        {"-(0 * 1.5)", ""},
+        {"STR(3^33)", "5.55906056655552E15"},
+        {"STR(2^64)", "1.84467440737096E19"},
+        {"STR(MAX)", "9223372036854775807"},
+    };
+    for (const auto& [formula, expected] : cases) {
+        TMathParser parser;
+        parser.SetVar(S("MAX"), std::numeric_limits<qint64>::max());
+        parser.SetVar(S("F53"), 9007199254740992.0);
+        parser.SetFormula(S(formula));
+        ASSERT_TRUE(parser.Evaluate()) << formula;
+        EXPECT_EQ(parser.AsString(), S(expected)) << formula;
     }
 }
 
@@ -261,6 +355,9 @@ TEST(MathParser, DisplayFormatPatterns) {
         {"#", -2.5, "-3"},
         {"#", -0.4, ""},
         {"#", 1e20, "100000000000000000000"},
+        {"0", -0.0, "0"},
+        {"0.0", -0.0, "0.0"},
+        {"#", 0.49999999999999994, ""},
         {"0", 0, "0"},
         {"0.00", 1.005, "1.01"},
         {"#.##", 0.25, ".25"},
@@ -272,4 +369,12 @@ TEST(MathParser, DisplayFormatPatterns) {
     };
     for (const auto& [pattern, value, expected] : cases)
         EXPECT_EQ(FormatFloat(S(pattern), value), S(expected)) << pattern << " " << value;
+    const std::tuple<const char*, qint64, const char*> integers[] = {
+        {"#", 0, ""},
+        {"#,##0", std::numeric_limits<qint64>::max(), "9,223,372,036,854,775,807"},
+        {"0.00", std::numeric_limits<qint64>::min(), "-9223372036854775808.00"},
+        {"000", 7, "007"},
+    };
+    for (const auto& [pattern, value, expected] : integers)
+        EXPECT_EQ(FormatInteger(S(pattern), value), S(expected)) << pattern << " " << value;
 }

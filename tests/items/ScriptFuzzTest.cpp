@@ -392,6 +392,22 @@ TEST(ScriptFuzz, HostileShapesEndCleanly) {
     }
 }
 
+// Indexing an array never sized reaches no element: the index is checked first.
+TEST(ScriptFuzz, AnUnsizedArrayIsIndexCheckedBeforeItIsRead) {
+    const QStringList scripts = {
+        QStringLiteral("var a: array of Integer; begin PACKAGE := a[4]; end."),
+        QStringLiteral("var a: array of array of Integer; begin SetLength(a, 1); PACKAGE := a[0][4]; end."),
+    };
+    for (const QString& script : scripts) {
+        TScriptEngine engine;
+        engine.AddVariable(QStringLiteral("PACKAGE"), QStringLiteral("Integer"));
+        ASSERT_TRUE(engine.Compile(script)) << engine.LastError().Message.toStdString();
+        EXPECT_FALSE(engine.Execute());
+        EXPECT_EQ(engine.LastError().Message, QStringLiteral("Index out of range (4)"))
+            << script.toStdString();
+    }
+}
+
 TEST(ScriptFuzz, DeepRecursionWithDefaultLimits) {
     TScriptEngine engine;
     ASSERT_TRUE(engine.Compile(QStringLiteral(

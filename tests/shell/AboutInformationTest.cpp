@@ -136,6 +136,30 @@ private slots:
         QCOMPARE(FManager->Count(), 0);
     }
 
+    void escAndEnterCloseBothWindows_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("key");
+        for (const char* screen : {"TAboutInvoicingController", "TInformationController"}) {
+            QTest::addRow("%s Esc", screen) << screen << int(Qt::Key_Escape);
+            QTest::addRow("%s Enter", screen) << screen << int(Qt::Key_Return);
+            QTest::addRow("%s keypad Enter", screen) << screen << int(Qt::Key_Enter);
+        }
+    }
+
+    // Whichever control has the focus.
+    void escAndEnterCloseBothWindows() {
+        QFETCH(QString, screen);
+        QFETCH(int, key);
+        FManager->Instantiate(TControllerClass::Named(screen), *FSetup, false);
+        QWidget* view = static_cast<TViewController&>(FManager->Controllers(0)).View();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QWidget* help = view->findChild<QWidget*>(QStringLiteral("ImageHelp"));
+        help->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        FlushDeletes();
+        QCOMPARE(FManager->Count(), 0);
+    }
+
     void emblemTurnsRedUnderTheMouse() {
         FManager->Instantiate(TControllerClass::Named(QStringLiteral("TAboutInvoicingController")), *FSetup,
                               false);

@@ -99,9 +99,9 @@ private slots:
         QToolButton* suppliers = view->Button("BtnSuppliers");
         QVERIFY(suppliers->isVisible());
         QVERIFY(!suppliers->isEnabled());
-        // The warehouse movements have no screen of their own: shown as the option says, and inert.
+        // The warehouse movements have no screen of their own: shown as the option says, and greyed.
         QToolButton* entries = view->Button("BtnWHEntries");
-        QVERIFY(entries->isVisible() && entries->isEnabled());
+        QVERIFY(entries->isVisible() && !entries->isEnabled());
         QTest::mouseClick(entries, Qt::LeftButton);
         QCOMPARE(FManager->Count(), 1);
     }
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(view->pos(), QPoint(0, 66));
         QToolButton* enterprises = view->Button(QStringLiteral("BtnEnterprises"));
         QVERIFY(!enterprises->isVisible() && !enterprises->isEnabled());
-        QVERIFY(!view->Button(QStringLiteral("BtnUsers"))->isEnabled());
+        QVERIFY(view->Button(QStringLiteral("BtnUsers"))->isEnabled());
 
         QTest::mouseClick(view->Button(QStringLiteral("BtnProfiles")), Qt::LeftButton);
         QCOMPARE(FManager->Count(), 2);

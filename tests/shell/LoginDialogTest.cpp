@@ -1,4 +1,6 @@
 #include "ControllerLogin.h"
+#include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.UserPassword.h"
 #include "IntlLogin.h"
@@ -125,6 +127,59 @@ private slots:
         QVERIFY(login.Setup.UserLogged() == nullptr);
     }
 
+    // A code longer than the column is a wrong user, never an engine failure (which
+    // would open the issue report); the field itself takes no more than the column.
+    void LongUserNamesAreWrongUsers() {
+        TLogin login;
+        QStringList failures;
+        TExceptionGuard::SetHandler([&](const TFailureReport& AReport) { failures << AReport.Message; });
+        const auto noHandler = qScopeGuard([] { TExceptionGuard::SetHandler({}); });
+        const TIntlLogin texts(TLanguageLocation::en_GB);
+        login.Open();
+        for (const int length : {12, 13, 300})
+            for (const bool withPassword : {true, false}) {
+                const QString user(length, u'm');
+                login.Type(user, withPassword ? Initial : QString());
+                QCOMPARE(login.View->EditUser->text().size(), 12);
+                QTest::keyClick(login.View->EditPassword, Qt::Key_Return);
+                QCOMPARE(login.View->StatusText(),
+                         withPassword ? texts.TextUserOrPasswordAreWrong : texts.TextEmptyUserOrPassword);
+                QVERIFY(login.Results.isEmpty());
+            }
+        QCOMPARE(failures, QStringList());
+
+        // The same codes reach the model unshortened from elsewhere.
+        TLoginModel& model = login.Controller->Model();
+        for (const int length : {13, 300}) {
+            const QString user = QStringLiteral("MASTER") + QString(length - 6, u'x');
+            QVERIFY(!model.UserCorrect(user, Initial));
+            QVERIFY(!model.UserIsConfigurator(user));
+            QVERIFY(!model.GetUserLoggedData(user));
+            QVERIFY(!model.PasswordShallBeChanged(user));
+            model.UpdatePassword(user, UserPasswordDigest(QStringLiteral("pine")));
+        }
+        QVERIFY(model.GetMasterPasswordInitial());
+    }
+
+    void TabWalksTheLoginAsItIsSeen() {
+        TLogin login;
+        login.Open();
+        QVERIFY(QTest::qWaitForWindowActive(login.View));
+        login.View->EditUser->setFocus();
+        const QList<QWidget*> expected{login.View->EditUser,     login.View->EditPassword,
+                                       login.View->ImageHelp,    login.View->BtnToEnglish,
+                                       login.View->BtnToSpanish, login.View->BtnAccept,
+                                       login.View->BtnCancel,    login.View->EditUser};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QCOMPARE(focused, expected[i]);
+            QVERIFY(focused->isVisible());
+            QVERIFY(login.View->rect().contains(
+                QRect(focused->mapTo(login.View, QPoint(0, 0)), focused->size())));
+        }
+    }
+
     void TheSixthLoginWithTheInitialPasswordForcesTheChange() {
         TLogin login;
         TTestMessages messages;
@@ -164,6 +219,25 @@ private slots:
         QCOMPARE(login.Results, QList<int>(6, 1));
         QCOMPARE(login.Counter(QStringLiteral("MASTER")), 6);
         QVERIFY(!login.Controller->Model().GetMasterPasswordInitial());
+    }
+
+    // The warnings follow the stored digests: while the dialog that changed the
+    // password is still open, and in the next one.
+    void AChangedInitialPasswordIsNoLongerWarnedOf() {
+        TLogin login;
+        TTestMessages messages;
+        login.Database.Exec(QStringLiteral("UPDATE USERS SET RESET_PWD_NT = 'Y' WHERE CD_USER = 'MASTER'"));
+        login.LogIn(QStringLiteral("master"), Initial);
+        QVERIFY(login.View->LabelMasterPasswordWarn->isVisible());
+        TMngPasswordView* change = login.Controller->PasswordChange()->PasswordView();
+        QTest::keyClicks(change->EditPASSWORD_1, QStringLiteral("oak table"));
+        QTest::keyClicks(change->EditPASSWORD_2, QStringLiteral("oak table"));
+        QTest::mouseClick(change->BtnAccept, Qt::LeftButton);
+        QVERIFY(!login.View->LabelMasterPasswordWarn->isVisible());
+        QVERIFY(login.View->LabelUserPasswordWarn->isVisible());
+        login.Open();
+        QVERIFY(!login.View->LabelMasterPasswordWarn->isVisible());
+        QVERIFY(login.View->LabelUserPasswordWarn->isVisible());
     }
 
     void CancellingTheForcedChangeCancelsTheLogin() {

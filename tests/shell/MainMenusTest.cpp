@@ -4,12 +4,16 @@
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.XPlatformTools.h"
+#include "MenuItems.h"
 #include "ShellScreenSupport.h"
 #include "TestServices.h"
 
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +45,26 @@ void ClickItem(QAction* AItem, Qt::KeyboardModifiers AModifiers = Qt::NoModifier
     QTest::mousePress(menu, Qt::LeftButton, AModifiers, centre);
     QTest::mouseRelease(menu, Qt::LeftButton, AModifiers, centre);
     menu->hide();
+}
+
+// The caption as the user reads it: the mnemonic marks gone, "&&" read as '&'.
+QString Caption(QString AText) {
+    for (qsizetype i = 0; i < AText.size(); ++i)
+        if (AText[i] == u'&') AText.remove(i, 1);
+    return AText;
+}
+QString Caption(const QAction* AItem) {
+    return Caption(AItem->text());
+}
+
+// Every shown item of the menu and of the menus it opens, menu by menu.
+void CollectShownMenus(const QList<QAction*>& AActions, QList<QList<QAction*>>& AMenus) {
+    QList<QAction*> shown;
+    for (QAction* action : AActions)
+        if (action->isVisible() && !action->isSeparator()) shown << action;
+    AMenus << shown;
+    for (QAction* action : shown)
+        if (action->menu()) CollectShownMenus(action->menu()->actions(), AMenus);
 }
 
 QStringList ShownNames(const QList<QAction*>& AActions) {
@@ -98,7 +122,7 @@ private slots:
         Build({});
         QCOMPARE(ShownNames(FWindow->menuBar()->actions()), QStringList{"NoMenuItem"});
         QAction* header = Item("NoMenuItem");
-        QCOMPARE(header->text(), QStringLiteral("Corvelan"));
+        QCOMPARE(Caption(header), QStringLiteral("Corvelan"));
         QCOMPARE(ShownNames(header->menu()->actions()), QStringList{"MenuItemQuit"});
         QVERIFY(Item("MenuItemQuit")->isEnabled());
         QCOMPARE(Item("MenuItemQuit")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -147,7 +171,7 @@ private slots:
                          {"English", "Y", "Y"}}));
         FSetup->SetLanguage(TLanguageLocation::es_ES);
         FMenus->SetIntlViewTexts();
-        QCOMPARE(Item("MenuItemMenuSales")->text(), QStringLiteral("Ventas"));
+        QCOMPARE(Caption(Item("MenuItemMenuSales")), QStringLiteral("Ventas"));
         ClickItem(Item("MenuItemCustomers"));
         auto& screen = static_cast<TStubScreen&>(FManager->Controllers(0));
         screen.Messages.clear();
@@ -159,8 +183,8 @@ private slots:
         QCOMPARE(screen.Messages,
                  (std::vector<std::pair<int, int>>{{0, TControllersManager::MsgLanguageChanged}}));
         QCOMPARE(screen.View()->windowTitle(), QStringLiteral("en_GB"));
-        QCOMPARE(Item("MenuItemMenuSales")->text(), QStringLiteral("Sales"));
-        QCOMPARE(Item("MenuItemSpanish")->text(), QStringLiteral("Castellano"));
+        QCOMPARE(Caption(Item("MenuItemMenuSales")), QStringLiteral("Sales"));
+        QCOMPARE(Caption(Item("MenuItemSpanish")), QStringLiteral("Castellano"));
     }
 
     void administrationMenuShowsAsDesignedAndStoresNoLanguage() {
@@ -177,20 +201,20 @@ private slots:
         QCOMPARE(Item("MenuItemQuitAdmin")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
         ClickItem(Item("MenuItemSpanishAdmin"));
         QCOMPARE(FSetup->Language(), TLanguageLocation::es_ES);
-        QCOMPARE(Item("MenuItemMenuConfiguration")->text(), QStringLiteral("Configuración"));
+        QCOMPARE(Caption(Item("MenuItemMenuConfiguration")), QStringLiteral("Configuración"));
         QCOMPARE(FLanguagesSaved, 0);
         QCOMPARE(FDatabase->UserLanguage(), storedLanguage);
         ClickItem(Item("MenuItemQuitAdmin"));
         QCOMPARE(FClosed, 1);
     }
 
-    // The profiles screen is built; the users and tooltip screens are not yet.
+    // The profiles and users screens are built; the tooltip screen is not yet.
     void administrationItemsOpenTheRegisteredAdministrationScreens() {
         Build({}, QStringLiteral("ADMINISTRATION"));
         QVERIFY(Item("MenuItemUsersProfiles")->isEnabled());
-        QVERIFY(!Item("MenuItemUsersManagement")->isEnabled());
+        QVERIFY(Item("MenuItemUsersManagement")->isEnabled());
         QVERIFY(!Item("MenuItemToolTipsManagement")->isEnabled());
-        QCOMPARE(Item("MenuItemToolTipsManagement")->text(), QStringLiteral("Tool Tips Management"));
+        QCOMPARE(Caption(Item("MenuItemToolTipsManagement")), QStringLiteral("Tool Tips Management"));
     }
 
     // Runs after the test above: a registration lasts for the program.
@@ -250,15 +274,84 @@ private slots:
         QCOMPARE(desktop->Opened, QStringList{address});
     }
 
-    void itemsWithoutActionDoNothing() {
+    // An item that would do nothing is offered greyed, whatever the profile says.
+    void itemsWithoutActionAreDisabledAndDoNothing() {
         TTestXPlatform desktop;
         Build(ProfileOf({{"MenuTables", "Y", "Y"},
                          {"MenuInvConfiguration", "Y", "Y"},
-                         {"Tablas_PeriodosFacturacion", "Y", "Y"}}));
-        ClickItem(Item("MenuItemTablas_PeriodosFacturacion"));
+                         {"Tablas_PeriodosFacturacion", "Y", "Y"},
+                         {"MenuSales", "Y", "Y"},
+                         {"Ventas_SituacionFacturas", "Y", "Y"}}));
+        for (const char* name : {"MenuItemTablas_PeriodosFacturacion", "MenuItemVentas_SituacionFacturas"}) {
+            QVERIFY2(Item(name)->isVisible() && !Item(name)->isEnabled(), name);
+            ClickItem(Item(name));
+        }
+        QVERIFY(Item("MenuItemMenuInvConfiguration")->isEnabled());
         QCOMPARE(FManager->Count(), 0);
         QCOMPARE(FClosed + FGraphicMenus, 0);
         QVERIFY(desktop->Opened.isEmpty());
+
+        Build({}, QStringLiteral("ADMINISTRATION"));
+        QVERIFY(Item("MenuItemAdminDBQueryManager")->isVisible());
+        QVERIFY(!Item("MenuItemAdminDBQueryManager")->isEnabled());
+        QVERIFY(Item("MenuItemMenuTools")->isEnabled());
+    }
+
+    void helpWithoutABrowserSaysSo() {
+        TTestXPlatform desktop;
+        desktop->BrowserMissing = true;
+        QStringList told;
+        TXPlatform::SetOnNoBrowser([&told](const QString& AAddress) { told << AAddress; });
+        const auto quiet = qScopeGuard([] { TXPlatform::SetOnNoBrowser({}); });
+        Build({}, QStringLiteral("ADMINISTRATION"));
+        ClickItem(Item("MenuItemHelp"));
+        ClickItem(Item("MenuItemNews"));
+        QCOMPARE(told, desktop->Opened);
+        QCOMPARE(told.size(), 2);
+    }
+
+    void mnemonicsAreUniqueInEachMenu_data() {
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<QString>("language");
+        for (const char* application : {"INVOICING", "ADMINISTRATION"})
+            for (const char* language : {"en_GB", "es_ES"})
+                QTest::addRow("%s %s", application, language) << application << language;
+    }
+
+    // Every shown item can be reached with its own letter, and reads as before.
+    void mnemonicsAreUniqueInEachMenu() {
+        QFETCH(QString, application);
+        QFETCH(QString, language);
+        Build(FullProfile(), application);
+        FSetup->SetLanguage(*LanguageLocationFromText(language));
+        FMenus->SetIntlViewTexts();
+        const bool spanish = language == QLatin1String("es_ES");
+        QList<QList<QAction*>> menus;
+        CollectShownMenus(FWindow->menuBar()->actions(), menus);
+        QVERIFY(menus.size() > 5);
+        for (const QList<QAction*>& menu : menus) {
+            QSet<QChar> letters;
+            for (const QAction* item : menu) {
+                const QChar letter = MnemonicOf(item->text()).toLower();
+                QVERIFY2(!letter.isNull() && !letters.contains(letter), qPrintable(item->text()));
+                letters.insert(letter);
+                const TMenuItemDef* def = Definition(item->objectName());
+                if (def && def->English && def->Spanish)
+                    QCOMPARE(Caption(item), Caption(MenuItemCaption(*def, spanish)));
+            }
+        }
+    }
+
+    void mnemonicsPreferWordStartsAndKeepTheirOwn() {
+        QCOMPARE(
+            WithMnemonics({QStringLiteral("Corvelan"), QStringLiteral("Compras"), QStringLiteral("Ventas"),
+                           QStringLiteral("&Utilidades ***"), QStringLiteral("Ver"),
+                           QStringLiteral("Items && Configurations Tools"), QStringLiteral("Ú")}),
+            (QStringList{QStringLiteral("&Corvelan"), QStringLiteral("C&ompras"), QStringLiteral("&Ventas"),
+                         QStringLiteral("&Utilidades ***"), QStringLiteral("V&er"),
+                         QStringLiteral("&Items && Configurations Tools"), QStringLiteral("Ú")}));
+        QCOMPARE(MnemonicOf(QStringLiteral("Items && &Tools")), QChar(u'T'));
+        QVERIFY(MnemonicOf(QStringLiteral("Items && Tools")).isNull());
     }
 
     void graphicMenuItemAsksTheMainWindow() {
@@ -284,6 +377,8 @@ private slots:
 
 private:
     void Build(TOptionList AOptions, const QString& AApplication = QStringLiteral("INVOICING")) {
+        FMenus.reset();
+        FWindow.reset();
         FSetup = WorkingSetup(*FDatabase, std::move(AOptions));
         FSetup->SetApplication(AApplication);
         if (AApplication != QLatin1String("INVOICING")) FSetup->SetCD_ENTERPRISE(QString());
@@ -296,6 +391,13 @@ private:
         FClosed = FGraphicMenus = FLanguagesSaved = 0;
         FMenus->ConfigureMenus();
         FWindow->show();
+    }
+
+    static const TMenuItemDef* Definition(const QString& AName) {
+        for (const auto items : {WorkingMenuItems(), AdministrationMenuItems()})
+            for (const TMenuItemDef& def : items)
+                if (AName == QLatin1String(def.Name)) return &def;
+        return nullptr;
     }
 
     QAction* Item(const char* AName) const { return Item(QString::fromLatin1(AName)); }

@@ -12,7 +12,9 @@
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ToolTipsModel.h"
+#include "Corvelan.ViewShowProgress.h"
 #include "MainMenus.h"
+#include "MenuItems.h"
 #include "ModelEnterprises.h"
 #include "ORMIssueReporting.h"
 #include "ProgramEnd.h"
@@ -28,12 +30,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <csignal>
@@ -241,6 +245,61 @@ void LogIn(TFormMainMenu& AWindow, const QString& AUser, const QString& APasswor
     QTest::keyClick(login->EditPassword, Qt::Key_Return);
 }
 
+// What the first progress window showed when it appeared, and what existed then.
+struct TFirstProgress : QObject {
+    QString Caption;
+    QString Step;
+    bool DatabaseExisted = false;
+    bool RequestExisted = false;
+    int Shown = 0;
+    const THome& Home;
+
+    explicit TFirstProgress(const THome& AHome) : Home(AHome) { qApp->installEventFilter(this); }
+    ~TFirstProgress() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+        auto* view = qobject_cast<TShowProgressView*>(AWatched);
+        if (view && AEvent->type() == QEvent::Show && Shown++ == 0) {
+            Caption = view->windowTitle();
+            Step = view->TextCurrentSubtask->text();
+            DatabaseExisted = QFile::exists(Home.DataFile(QStringLiteral("CORVELAN.FDB")));
+            RequestExisted = QFile::exists(QDir(Home.Installation()).filePath(QStringLiteral("Shuttle.INI")));
+        }
+        return false;
+    }
+};
+
+// The menu bar shows each of its menus whole, and each opens with Alt and its letter.
+void CheckMenuBarByKeyboard(TFormMainMenu& AWindow) {
+    QMenuBar* bar = AWindow.menuBar();
+    QVERIFY(AWindow.width() >= bar->sizeHint().width());
+    const auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(!overflow || !overflow->isVisible());
+    AWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&AWindow));
+    QList<QAction*> menus;
+    for (QAction* action : bar->actions())
+        if (action->isVisible() && action->menu()) menus << action;
+    QVERIFY(menus.size() > 2);
+    // Alt alone puts the keyboard on the first menu, Esc takes it off again.
+    QTest::keyClick(&AWindow, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(bar->activeAction(), menus.first());
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QVERIFY(!bar->activeAction());
+    for (QAction* menu : menus) {
+        QVERIFY2(bar->rect().contains(bar->actionGeometry(menu)), qPrintable(menu->text()));
+        const QChar letter = MnemonicOf(menu->text());
+        QVERIFY2(!letter.isNull(), qPrintable(menu->text()));
+        QTest::keyClick(&AWindow, letter.toLower().toLatin1(), Qt::AltModifier);
+        QTRY_VERIFY2(menu->menu()->isVisible(), qPrintable(menu->text()));
+        menu->menu()->hide();
+    }
+    QTest::keyClick(&AWindow, Qt::Key_F10);
+    QTRY_VERIFY(menus.first()->menu()->isVisible());
+    QTest::keyClick(menus.first()->menu(), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!bar->activeAction());
+}
+
 TIssueReportingController* IssueReport(TFormMainMenu& AWindow) {
     for (int i = 0; i < AWindow.Controllers().Count(); ++i)
         if (auto* report = qobject_cast<TIssueReportingController*>(&AWindow.Controllers().Controllers(i)))
@@ -294,6 +353,24 @@ private slots:
         QVERIFY2(window.windowTitle().endsWith(QStringLiteral("       (ENT_01)")),
                  qPrintable(ReportedIssue(window)));
         QVERIFY(run.End->Codes.isEmpty());
+    }
+
+    // No moment passes without a sign: the progress window, with its caption and first
+    // step, is there before any database is asked for.
+    void TheFirstRunShowsItsProgressAtOnceAfterFinish() {
+        TRun run(TRun::Fresh);
+        TStandInProgram program;
+        TFirstProgress progress(run.Home);
+        TFormMainMenu& window = run.Start(program.Program());
+        FinishFirstRunWizard(window);
+        QTRY_COMPARE(run.End->Codes, QList<int>{1});
+        QVERIFY(progress.Shown > 0);
+        QCOMPARE(progress.Caption, QStringLiteral("Large Process Monitoring (First execution)"));
+        QCOMPARE(progress.Step, QStringLiteral("Checking the database engine"));
+        QVERIFY(!progress.DatabaseExisted);
+        QVERIFY(!progress.RequestExisted);
+        for (auto* view : qApp->topLevelWidgets())
+            if (qobject_cast<TShowProgressView*>(view)) QVERIFY(!view->isVisible());
     }
 
     void CancellingTheFirstRunWizardEndsWithoutAQuestionOfTheWindow() {
@@ -416,6 +493,41 @@ private slots:
                      .toInt(),
                  1);
         QVERIFY(run.Messages->Asked().empty());
+    }
+
+    // Both roads, both languages: every menu shows in the strip and opens from the keyboard.
+    void TheMenusAreWholeAndReachableByKeyboard() {
+        for (const char* user : {"MASTER", "USER"}) {
+            TRun run;
+            TFormMainMenu& window = run.Start();
+            LogIn(window, QString::fromLatin1(user), QStringLiteral("plumvate"));
+            QTRY_VERIFY(!window.LoginController());
+            const bool administration =
+                window.Setup().GetApplicationText() == QLatin1String("ADMINISTRATION");
+            for (const char* item : {"Spanish", "English"}) {
+                const QString name = QStringLiteral("MenuItem") + QLatin1String(item) +
+                                     (administration ? QStringLiteral("Admin") : QString());
+                auto* language = window.findChild<QAction*>(name);
+                QVERIFY2(language, qPrintable(name));
+                language->trigger();
+                CheckMenuBarByKeyboard(window);
+                if (QTest::currentTestFailed()) return;
+            }
+            QVERIFY2(run.Messages->Asked().empty(), qPrintable(ReportedIssue(window)));
+        }
+    }
+
+    void HelpWithoutABrowserSaysSo() {
+        TRun run;
+        TTestXPlatform desktop;
+        desktop->BrowserMissing = true;
+        TFormMainMenu& window = run.Start();
+        LogIn(window, QStringLiteral("MASTER"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!window.LoginController());
+        window.findChild<QAction*>(QStringLiteral("MenuItemNews"))->trigger();
+        QCOMPARE(run.Messages->Asked().size(), std::size_t(1));
+        QCOMPARE(run.Messages->Asked().front().Text,
+                 QStringLiteral("No web browser could be started to show:\n") + desktop->Opened.value(0));
     }
 
     void AReportDesignCommandWithoutAScreenToTakeItSaysSoInABox() {

@@ -1,6 +1,7 @@
 #include "ShellScreenSupport.h"
 
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.ProfileOptions.h"
 #include "Corvelan.Setup.h"
 #include "MainMenus.h"
 
@@ -31,22 +32,41 @@ void RegisterStubScreen(const QString& AClassName) {
     TControllerClass::Register<TStubScreen>(AClassName);
 }
 
+namespace {
+
+std::unique_ptr<TOptionOrm> OptionRow(const QString& ACode, const QString& AEnabled, const QString& AVisible,
+                                      int ADisposition) {
+    auto option = std::make_unique<TOptionOrm>(TDisplayFormats());
+    option->New();
+    option->FAPPLICATION->SetAsString(QStringLiteral("INVOICING"));
+    option->FCD_PROFILE->SetAsString(QStringLiteral("TEST"));
+    option->FCD_PARENT->SetAsString(QStringLiteral("B13599C21516"));
+    option->FCD_OPTION->SetAsString(ACode);
+    option->FDISPOSITION->SetAsString(QString::number(ADisposition));
+    option->FDS_OPTION->SetAsString(ACode);
+    option->FIS_ENABLED->SetAsString(AEnabled);
+    option->FIS_VISIBLE->SetAsString(AVisible);
+    option->Post();
+    return option;
+}
+
+} // namespace
+
 TOptionList ProfileOf(std::initializer_list<TOptionRow> ARows) {
     TOptionList options;
-    int disposition = 1;
-    for (const TOptionRow& row : ARows) {
-        auto option = std::make_unique<TOptionOrm>(TDisplayFormats());
-        option->New();
-        option->FAPPLICATION->SetAsString(QStringLiteral("INVOICING"));
-        option->FCD_PROFILE->SetAsString(QStringLiteral("TEST"));
-        option->FCD_PARENT->SetAsString(QStringLiteral("B13599C21516"));
-        option->FCD_OPTION->SetAsString(QString::fromLatin1(row.Code));
-        option->FDISPOSITION->SetAsString(QString::number(disposition++));
-        option->FDS_OPTION->SetAsString(QString::fromLatin1(row.Code));
-        option->FIS_ENABLED->SetAsString(QString::fromLatin1(row.Enabled));
-        option->FIS_VISIBLE->SetAsString(QString::fromLatin1(row.Visible));
-        option->Post();
-        options.push_back(std::move(option));
+    for (const TOptionRow& row : ARows)
+        options.push_back(OptionRow(QString::fromLatin1(row.Code), QString::fromLatin1(row.Enabled),
+                                    QString::fromLatin1(row.Visible), static_cast<int>(options.size()) + 1));
+    return options;
+}
+
+TOptionList FullProfile() {
+    TOptionList options;
+    for (const TMenuItemDef& item : WorkingMenuItems()) {
+        const QString option = MenuOptionName(QString::fromLatin1(item.Name));
+        if (!option.isEmpty())
+            options.push_back(OptionRow(option, QStringLiteral("Y"), QStringLiteral("Y"),
+                                        static_cast<int>(options.size()) + 1));
     }
     return options;
 }

@@ -38,6 +38,8 @@ struct TOptionRow {
     const char* Visible;
 };
 TOptionList ProfileOf(std::initializer_list<TOptionRow> ARows);
+// Every option of the working menu, enabled and visible.
+TOptionList FullProfile();
 
 // An enterprise database with the tables the screens of the shell use (USERS,
 // VIEW_LAYOUT, CONFIG_USER) and one user, USER, with a CONFIG_USER row.

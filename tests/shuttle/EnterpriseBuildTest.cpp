@@ -1,3 +1,4 @@
+#include "Corvelan.BuildMark.h"
 #include "Corvelan.Exceptions.h"
 #include "CreateENTERPRISEMethods.h"
 #include "DB_Invoicing_Create_Constraints.h"
@@ -5,6 +6,7 @@
 #include "DB_Invoicing_Create_Views.h"
 #include "DB_Invoicing_Sequencers.h"
 #include "QtPrinters.h"
+#include "RecordingProgress.h"
 #include "SchemaQueries.h"
 #include "TestFailures.h"
 #include "TestTemplates.h"
@@ -369,30 +371,27 @@ TEST(EnterpriseBuildFailure, ARunIntoABuiltDatabaseIsRefusedAndChangesNothing) {
     QStringList log;
     TEnterprise_Methods driver = Driver(copy->DB(), &log);
     const QString failure = MessageOf([&] { driver.CreateEmpty_Enterprise(); });
-    EXPECT_TRUE(failure.startsWith("The database already holds tables")) << failure.toStdString();
+    EXPECT_TRUE(failure.startsWith("The database already holds objects of its own")) << failure.toStdString();
     EXPECT_TRUE(log.isEmpty());
     EXPECT_TRUE(QFile::exists(copy->Path()));
     EXPECT_EQ(UserTableCount(copy->DB()), 154 + 55);
 }
 
-// A build that fails half way removes the embedded file; the failure says so.
-TEST(EnterpriseBuildFailure, AFailedBuildRemovesTheEmbeddedFile) {
+// A build that fails half way keeps the file it did not create, unmarked, and says
+// what is left; a complete build is marked.
+TEST(EnterpriseBuildFailure, AFailedBuildKeepsTheFileUnmarkedAndSaysSo) {
     TestDatabase database;
-    // A procedure takes the name of the first table, so that table is refused.
-    database.DB().ExecuteDirect("CREATE PROCEDURE CONTROL AS BEGIN END");
     QStringList log;
+    TFailingProgress progress(QStringLiteral("Creating Table FILES_SHIPMENTS"));
     TEnterprise_Methods driver = Driver(database.DB(), &log);
+    driver.FProgress = &progress;
     const QStringList failure = MessageOf([&] { driver.CreateEmpty_Enterprise(); }).split('\n');
-    EXPECT_EQ(log, QStringList{"Creating Table CONTROL"});
-    EXPECT_TRUE(failure.first().startsWith("Creating Table CONTROL: ")) << failure.first().toStdString();
-    EXPECT_EQ(failure.last(), "The half-built database file was removed: " + database.Path());
-    EXPECT_FALSE(QFile::exists(database.Path()));
-}
+    EXPECT_TRUE(failure.first().contains("stopped for the test")) << failure.first().toStdString();
+    EXPECT_EQ(failure.last(), TEnterprise_Methods::PartialBuildNote());
+    EXPECT_TRUE(QFile::exists(database.Path()));
+    EXPECT_GT(UserTableCount(database.DB()), 100);
+    EXPECT_FALSE(IsBuildComplete(database.DB()));
 
-TEST(EnterpriseBuildFailure, AServerDatabaseIsKeptAndTheFailureSaysItMustBeMadeAgain) {
-    TDBController server(TDBType::dbtFirebird, TDBSubtype::dbstFBServer);
-    TEnterprise_Methods driver = Driver(server, nullptr);
-    EXPECT_EQ(driver.DiscardFailedBuild(),
-              "The database holds a partial enterprise schema and cannot be used: "
-              "drop it and create it again before building.");
+    auto built = std::make_unique<EnterpriseCopy>();
+    EXPECT_TRUE(IsBuildComplete(built->DB()));
 }

@@ -81,31 +81,61 @@ TEST(EnterpriseProgram, BuildsTheWholeDatabaseAndRefusesASecondRun) {
 
     const TShuttleRunResult again = CreateEnterprise(database);
     EXPECT_EQ(again.ExitCode, 1);
-    EXPECT_TRUE(again.Error.contains("already holds tables")) << again.Error.toStdString();
+    EXPECT_TRUE(again.Error.contains("already holds objects of its own")) << again.Error.toStdString();
     EXPECT_FALSE(QFile::exists(RequestOf(database)));
     const QStringList second = LogOf(database);
     ASSERT_EQ(second.size(), 1);
-    EXPECT_TRUE(second[0].startsWith("Error: The database already holds tables")) << second[0].toStdString();
+    EXPECT_TRUE(second[0].startsWith("Error: The database already holds objects")) << second[0].toStdString();
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
               154 + 55);
 }
 
-// A build that fails half way ends with exit code 1, a log that ends with the failing
-// step and its failure, and no half-built file.
-TEST(EnterpriseProgram, AFailedBuildLeavesACompleteLogAndNoFile) {
-    TestDatabase database(QStringLiteral("ENT_01"));
-    database.DB().ExecuteDirect("CREATE PROCEDURE CONTROL AS BEGIN END");
-    database.DB().Disconnect();
-    const TShuttleRunResult result = CreateEnterprise(database);
-    EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_FALSE(QFile::exists(RequestOf(database)));
-    const QStringList log = LogOf(database);
-    ASSERT_EQ(log.size(), 2);
-    EXPECT_EQ(log[0], "Creating Table CONTROL");
-    EXPECT_TRUE(log[1].startsWith("Error: Creating Table CONTROL: ")) << log[1].toStdString();
-    EXPECT_TRUE(log[1].endsWith(" | The half-built database file was removed: " + database.Path()))
-        << log[1].toStdString();
-    EXPECT_FALSE(QFile::exists(database.Path()));
+// A database holding nothing but one procedure, or one domain, is somebody's work:
+// both builds refuse it with exit code 1 and leave it as it was.
+TEST(EnterpriseProgram, ADatabaseHoldingOnlyAProcedureOrADomainIsRefusedUntouched) {
+    const QList<std::pair<QString, QString>> objects{
+        {"procedure", "CREATE PROCEDURE KEEP_ME AS BEGIN END"},
+        {"domain", "CREATE DOMAIN KEEP_ME AS INTEGER"},
+    };
+    const QList<std::pair<QString, QString>> operations{
+        {"CREATE_ENTERPRISE", "LogCreateEnterprise.txt"},
+        {"CREATE_CORVELAN", "LogCreateCorvelan.txt"},
+    };
+    for (const auto& [kind, ddl] : objects)
+        for (const auto& [operation, logFile] : operations) {
+            const std::string name = (kind + " " + operation).toStdString();
+            TestDatabase database(QStringLiteral("MINE"));
+            database.DB().ExecuteDirect(ddl);
+            database.DB().Disconnect();
+            CreateShuttleFile(
+                RequestOf(database),
+                EmbeddedRequestKeys(operation, database.Name(), database.Folder(), QStringLiteral("es_ES")));
+            const TShuttleRunResult result =
+                RunDBShuttle(QStringLiteral(SHUTTLE_PROGRAM), RequestOf(database), {50, 120000});
+            EXPECT_EQ(result.ExitCode, 1) << name;
+            EXPECT_TRUE(result.Error.contains("not empty") || result.Error.contains("already holds objects"))
+                << name << result.Error.toStdString();
+            ASSERT_TRUE(QFile::exists(database.Path())) << name;
+            TDBController& db = database.DB();
+            db.OpenConnection();
+            EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
+                      0)
+                << name;
+            EXPECT_EQ(
+                Scalar(db, "SELECT (SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = "
+                           "'KEEP_ME') + (SELECT COUNT(*) FROM RDB$FIELDS WHERE RDB$FIELD_NAME = 'KEEP_ME') "
+                           "FROM RDB$DATABASE"),
+                1)
+                << name;
+            const QStringList log = [&] {
+                QFile file(QDir(database.Folder()).filePath(logFile));
+                return file.open(QIODevice::ReadOnly)
+                           ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                           : QStringList();
+            }();
+            ASSERT_EQ(log.size(), 1) << name;
+            EXPECT_TRUE(log[0].startsWith("Error: ")) << name;
+        }
 }
 
 // A new enterprise in the language of the request holds the rows a first login needs,

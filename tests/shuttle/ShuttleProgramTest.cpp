@@ -11,6 +11,7 @@
 #include "TestDatabase.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -223,36 +224,29 @@ TEST(ShuttleCreateCorvelan, AFailingCreationKeepsItsLogAndRemovesTheRequest) {
     }
 }
 
-// A creation that fails half way removes what it built, so a second run succeeds.
-TEST(ShuttleCreateCorvelan, AHalfBuiltDatabaseIsRemovedSoTheNextRunSucceeds) {
-    TestDatabase database(QStringLiteral("CORVELAN"));
-    database.DB().ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_REFUSED 'refused for the test'"));
-    database.DB().ExecuteDirect(QStringLiteral(
-        "CREATE TRIGGER REFUSE_LINKS ACTIVE BEFORE CREATE TABLE AS BEGIN "
-        "IF (RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME') = 'USER_ENTERPRISES_PROFILES') THEN "
-        "EXCEPTION E_REFUSED; END"));
-
-    const TShuttleRunResult failed = CreateCorvelan(database);
-    EXPECT_EQ(failed.ExitCode, 1);
-    EXPECT_TRUE(failed.Error.contains(QStringLiteral("refused for the test"))) << failed.Error.toStdString();
-    const QString logFile = QDir(database.Folder()).filePath(QStringLiteral("LogCreateCorvelan.txt"));
-    const QStringList log = LogLines(logFile);
-    ASSERT_EQ(log.size(), 2) << log.join(u'\n').toStdString();
-    EXPECT_EQ(log[0],
-              QStringLiteral("The incomplete system database has been removed: the creation can run again."));
-    EXPECT_TRUE(log[1].startsWith(QStringLiteral("Error: Creating Table USER_ENT_PROFILES: ")))
-        << log[1].toStdString();
-    {
-        TReader reader(database);
-        EXPECT_EQ(reader.Number(QStringLiteral(
-                      "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
-                  0);
+// The database of a request is a plain name in the data folder: anything that could
+// reach another folder is refused before any file is touched.
+TEST(ShuttleRequestDatabase, ANameThatIsNotPlainIsRefusedAndNoFileIsMade) {
+    QTemporaryDir root;
+    const QString data = QDir(root.path()).filePath(QStringLiteral("a/data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString outside = QDir(root.path()).filePath(QStringLiteral("outside"));
+    for (const QString& name :
+         {QStringLiteral("../x"), outside + QStringLiteral("/ESC"), QStringLiteral("a/b"), QString(),
+          QStringLiteral(".."), QStringLiteral("../../outside/ESC")}) {
+        const QString request = RequestIn(data);
+        CreateShuttleFile(request, EmbeddedRequestKeys(QStringLiteral("CREATE_ENTERPRISE"), name, data,
+                                                       QStringLiteral("en_GB")));
+        const TShuttleRunResult result = RunShuttle(request);
+        EXPECT_EQ(result.ExitCode, 1) << name.toStdString();
+        EXPECT_TRUE(result.Error.contains(QStringLiteral("is not a plain name")))
+            << result.Error.toStdString();
+        EXPECT_FALSE(QFile::exists(request));
+        QStringList made;
+        for (QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            made << it.next();
+        EXPECT_EQ(made, QStringList()) << name.toStdString();
     }
-
-    database.DB().ExecuteDirect(QStringLiteral("DROP TRIGGER REFUSE_LINKS"));
-    const TShuttleRunResult repaired = CreateCorvelan(database);
-    EXPECT_TRUE(repaired.Ok) << repaired.Error.toStdString();
-    EXPECT_EQ(LogLines(logFile).size(), 3);
 }
 
 // One system database created by the program for the suite; the tests read it.

@@ -1,6 +1,7 @@
 // The option tree of the built-in profiles, the first rows of the system database and
 // the profile rewrites, driven through the operation driver.
 
+#include "Corvelan.BuildMark.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.UserPassword.h"
@@ -233,6 +234,27 @@ TEST_F(SystemSetup, TheUnusedStatementsWriteTheirRows) {
     setup.CleanupProfileData();
     EXPECT_EQ(progress.Events, (QStringList{"max 2", "Deleting OPTIONS"}));
     EXPECT_EQ(Scalar(DB(), QStringLiteral("SELECT COUNT(*) FROM OPTIONS")), 0);
+}
+
+// A creation that fails half way removes what it built and leaves the database
+// unmarked, so a second run succeeds and marks it.
+TEST_F(SystemSetup, AHalfBuiltDatabaseIsEmptiedSoTheNextRunSucceeds) {
+    TFailingProgress failing(QStringLiteral("Creating Table USER_ENT_PROFILES"));
+    TDB_Methods driver = Driver(DB(), TLanguageLocation::es_ES, &FLog, &failing);
+    try {
+        driver.CreateEmpty_Corvelan();
+        FAIL() << "the creation was not stopped";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("stopped for the test"))) << e.what();
+    }
+    EXPECT_EQ(FLog,
+              QStringList{"The incomplete system database has been removed: the creation can run again."});
+    EXPECT_EQ(UserTableCount(DB()), 0);
+    EXPECT_FALSE(IsBuildComplete(DB()));
+    FLog.clear();
+    Create();
+    EXPECT_EQ(FLog.size(), 3);
+    EXPECT_TRUE(IsBuildComplete(DB()));
 }
 
 // Only an empty database receives the system database; anything else is left alone.

@@ -142,3 +142,44 @@ TEST(DBController, TwoProcessesHoldOneDatabase) {
     count->Open();
     EXPECT_EQ(count->AsInteger(QStringLiteral("N")), 2);
 }
+
+// A commit the engine refuses (here a commit trigger) is rolled back: no transaction
+// stays open, nothing is stored, and the error carries the engine's code.
+TEST(DBController, ARefusedCommitRollsBackAndRaisesTheEnginesCode) {
+    TestDatabase database;
+    TDBController& db = database.DB();
+    db.ExecuteDirect(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    db.ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_NO_COMMIT 'commit refused'"));
+    db.ExecuteDirect(QStringLiteral("CREATE TRIGGER T_NO_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                                    "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'REFUSE') = '1') "
+                                    "THEN EXCEPTION E_NO_COMMIT; END"));
+    const auto openTransactions = [&db] {
+        auto query = db.GetQuery({QStringLiteral("SELECT COUNT(*) AS N FROM MON$TRANSACTIONS"),
+                                  QStringLiteral("WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION")});
+        query->Open();
+        return query->AsInteger(QStringLiteral("N"));
+    };
+    const qint64 idle = openTransactions(); // the counting query's own
+    {
+        TTransaction transaction(db);
+        db.GetQuery({QStringLiteral("INSERT INTO T (A) VALUES (1)")})->ExecSQL();
+        db.GetQuery({QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'REFUSE', '1') "
+                                    "FROM RDB$DATABASE")})
+            ->Open();
+        try {
+            transaction.Commit();
+            FAIL() << "the commit was not refused";
+        } catch (const EDatabaseError& e) {
+            EXPECT_FALSE(e.NativeCode().isEmpty());
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("commit refused"))) << e.what();
+        }
+        EXPECT_FALSE(db.InTransaction());
+    }
+    EXPECT_EQ(openTransactions(), idle);
+    auto count = db.GetQuery({QStringLiteral("SELECT COUNT(*) AS N FROM T")});
+    count->Open();
+    EXPECT_EQ(count->AsInteger(QStringLiteral("N")), 0);
+    TTransaction again(db);
+    db.GetQuery({QStringLiteral("INSERT INTO T (A) VALUES (2)")})->ExecSQL();
+    EXPECT_NO_THROW(again.Commit());
+}

@@ -4,10 +4,44 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 const QString RoutesExpression = QStringLiteral("UPPER( TRIM(COALESCE(CD_ROUTE, '')) COLLATE UTF8 || '|' || "
                                                 "TRIM(COALESCE(DS_ROUTE, '')) COLLATE UTF8 || '|' )");
+
+// The codes of the model's list for a condition, in the list's order.
+QStringList OrderedCodes(TRoutesTestModel& model, QStringList lines, const QVariantMap& params) {
+    lines << QStringLiteral("ORDER BY ") + model.GetOrderByText();
+    auto query = model.DBController().GetQuery(lines);
+    query->SetParams(params);
+    query->Open();
+    return Codes(*query);
+}
+
+// The list's search as first written: one LIKE alternative per order of the words,
+// kept to check that the cheaper statement finds the same rows.
+QStringList PermutationSearch(TRoutesTestModel& model, const QString& text) {
+    TCombinations combinations;
+    QStringList lines = model.OriginalQuery();
+    QVariantMap patterns;
+    if (combinations.SetTextToSearch(text) && combinations.Count() > 0) {
+        lines << QStringLiteral("WHERE (");
+        for (qsizetype i = 0; i < combinations.Count(); ++i) {
+            const QString name = QStringLiteral("prmORDER%1").arg(i);
+            lines << QStringLiteral("%1%2 LIKE UPPER(:%3)")
+                         .arg(i == 0 ? QString() : QStringLiteral("OR "), model.StringOfValues(), name);
+            patterns.insert(name, u'%' + combinations.Results()[i] + u'%');
+        }
+        lines << QStringLiteral(")");
+    }
+    if (!model.FilterText().trimmed().isEmpty()) {
+        if (patterns.isEmpty()) lines << QStringLiteral("WHERE (1 = 1)");
+        lines << model.FilterText();
+    }
+    return OrderedCodes(model, lines, patterns);
+}
 
 class SearchTest : public ::testing::Test {
 protected:
@@ -28,17 +62,152 @@ protected:
 
 } // namespace
 
-TEST_F(SearchTest, TwoWordsAreSearchedInEitherOrderAsBoundPatterns) {
-    const QStringList found = Model->Search(QStringLiteral("red oak"));
-    const QStringList expected{QStringLiteral("SELECT CD_ROUTE, DS_ROUTE FROM ROUTES"),
-                               QStringLiteral("WHERE ("),
-                               RoutesExpression + QStringLiteral(" LIKE UPPER(:prmSEARCH000)"),
-                               QStringLiteral("OR ") + RoutesExpression +
-                                   QStringLiteral(" LIKE UPPER(:prmSEARCH001)"),
-                               QStringLiteral(")"),
-                               QStringLiteral("ORDER BY CD_ROUTE COLLATE UTF8 ")};
-    EXPECT_EQ(Model->Main->SQL(), expected);
-    EXPECT_EQ(found, (QStringList{"OAK", "R1", "R3"}));
+TEST_F(SearchTest, EachWordIsRequiredAndOrdersRemainOnlyWhereWordsOverlap) {
+    const auto like = [](const char* number, int width) {
+        return RoutesExpression +
+               QStringLiteral(" LIKE UPPER(CAST(:prmSEARCH%1 AS VARCHAR(%2)))").arg(number).arg(width);
+    };
+    EXPECT_EQ(Model->Search(QStringLiteral("red oak")), (QStringList{"OAK", "R1", "R3"}));
+    EXPECT_EQ(Model->Main->SQL(),
+              (QStringList{"SELECT CD_ROUTE, DS_ROUTE FROM ROUTES", "WHERE (", like("000", 7),
+                           "AND " + like("001", 7), ")", "ORDER BY CD_ROUTE COLLATE UTF8 "}));
+
+    Model->Search(QStringLiteral("ab ba"));
+    EXPECT_EQ(Model->Main->SQL(),
+              (QStringList{"SELECT CD_ROUTE, DS_ROUTE FROM ROUTES", "WHERE (", like("000", 6),
+                           "AND " + like("001", 6), "AND (", like("002", 9), "OR " + like("003", 9), ")", ")",
+                           "ORDER BY CD_ROUTE COLLATE UTF8 "}));
+}
+
+TEST_F(SearchTest, ATextLongerThanANarrowExpressionFindsNothing) {
+    // One three-character column as the whole search expression.
+    Model->SetStringOfValues(QStringLiteral("UPPER(CD_ROUTE)"));
+    EXPECT_EQ(Model->Search(QStringLiteral("r1")), QStringList{"R1"});
+    EXPECT_EQ(Model->Search(QStringLiteral("abcdefghijk")), QStringList{});
+    EXPECT_EQ(Model->Search(QStringLiteral("r1 longerword")), QStringList{});
+}
+
+TEST_F(SearchTest, FindsTheRowsOfThePermutationSearch) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"O1", "oak oaks"}, {"O2", "Oaks"}, {"O3", "oak-oak"},        {"A1", "aba"},
+        {"A2", "ab ba"},    {"A3", "abba"}, {"C1", "Café Ñandú"},     {"C2", "CAFE NANDU"},
+        {"H1", "O'Hara"},   {"E1", ""},     {"S1", "Straße strasse"},
+    };
+    for (const auto& [code, name] : rows)
+        Db.AddRoute(QLatin1String(code), QString::fromUtf8(name));
+    struct Case {
+        const char* text;
+        const char* filter;
+        QStringList found;
+        bool tooManyWords = false;
+    };
+    const Case cases[] = {
+        {"oak", "", {"O1", "O2", "O3", "OAK", "R1", "R3"}},
+        {"OAK oak", "", {"O1", "O3"}},
+        {"oak oaks", "", {"O1"}},
+        {"oaks oak", "", {"O1"}},
+        {"ab ba", "", {"A2", "A3"}},
+        {"aba", "", {"A1"}},
+        {"a b", "", {"A1", "A2", "A3", "OAK"}},
+        {"o'hara", "", {"H1", "R2"}},
+        {"o'hara street", "", {"R2"}},
+        {"CAFÉ ñandú", "", {"C1"}},
+        {"café", "", {"C1"}},
+        {"cafe nandu", "", {"C2"}},
+        {"ß s", "", {"S1"}},
+        {"a?a", "", {"A1", "H1", "R2"}},
+        {"a?a r", "", {"R2"}}, // the "r" of "O'Hara" lies inside "ara"
+        {"p*road", "", {"R4"}},
+        {"red oak", "AND CD_ROUTE <> 'R1'", {"OAK", "R3"}},
+        {"",
+         "AND CD_ROUTE <> 'R1'",
+         {"A1", "A2", "A3", "C1", "C2", "E1", "H1", "O1", "O2", "O3", "OAK", "R2", "R3", "R4", "S1"}},
+        {"a b c d e f", "AND CD_ROUTE STARTING 'A'", {"A1", "A2", "A3"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Messages.clear();
+        Model->SetFilterText(QLatin1String(c.filter));
+        const QString text = QString::fromUtf8(c.text);
+        const QStringList found = Model->Search(text);
+        EXPECT_EQ(found, PermutationSearch(*Model, text));
+        EXPECT_EQ(found, c.found);
+        EXPECT_EQ(Messages.size(), c.tooManyWords ? 1 : 0);
+    }
+}
+
+// Every word of the list held somewhere in the row, overlaps allowed: what the
+// search would find if the orders did not matter.
+QStringList RowsHoldingEveryWord(TRoutesTestModel& model, const QString& text) {
+    TCombinations combinations;
+    combinations.SetTextToSearch(text);
+    QStringList lines = model.OriginalQuery();
+    QVariantMap patterns;
+    for (const QString& word : combinations.Tokens()) {
+        const QString name = QStringLiteral("prmWORD%1").arg(patterns.size());
+        lines << (patterns.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) +
+                     model.StringOfValues() + QStringLiteral(" LIKE UPPER(:") + name + u')';
+        patterns.insert(name, u'%' + word + u'%');
+    }
+    return OrderedCodes(model, lines, patterns);
+}
+
+TEST(DBCustomModel, RandomWordListsFindTheRowsOfThePermutationSearch) {
+    ModelDatabase db;
+    db.Exec(QStringLiteral("CREATE TABLE PHRASES (ID INTEGER NOT NULL, TXT VARCHAR(60))"));
+    // Few, short words that contain, overlap and repeat one another, run together or apart.
+    const QStringList rowWords =
+        QString::fromUtf8("ab ba aba b oak oaks ko k red re ed é e ss ß").split(u' ');
+    const QStringList searchWords = rowWords + QString::fromUtf8("a?b OAK É d").split(u' ');
+    const QStringList separators{QString(), QStringLiteral(" "), QStringLiteral("-")};
+    std::mt19937 random(32);
+    const auto pick = [&random](const QStringList& from) { return from[random() % from.size()]; };
+    {
+        TTransaction transaction(db.DB());
+        auto insert =
+            db.DB().GetQuery({QStringLiteral("INSERT INTO PHRASES (ID, TXT) VALUES (:prmID, :prmTXT)")});
+        for (int id = 1; id <= 2000; ++id) {
+            QString text = pick(rowWords);
+            for (int n = random() % 6; n > 0; --n)
+                text += pick(separators) + pick(rowWords);
+            insert->SetParam(QStringLiteral("prmID"), id);
+            insert->SetParam(QStringLiteral("prmTXT"), text);
+            insert->ExecSQL();
+        }
+        transaction.Commit();
+    }
+    TRoutesTestModel model(db.DB(), false);
+    model.SetOriginalQuery({QStringLiteral("SELECT ID AS CD_ROUTE, TXT FROM PHRASES")});
+    model.OrderBy() = {TOrderField{QStringLiteral("CD_ROUTE"), ftInteger}};
+    model.SetStringOfValues(QStringLiteral("UPPER( TRIM(COALESCE(TXT, '')) COLLATE UTF8 || '|' )"));
+    int ordersMattered = 0;
+    for (int list = 0; list < 300; ++list) {
+        QStringList words;
+        for (int n = 1 + random() % 5; n > 0; --n)
+            words << pick(searchWords);
+        const QString text = words.join(u' ');
+        const QStringList found = model.Search(text);
+        ASSERT_EQ(found, PermutationSearch(model, text)) << text.toStdString();
+        if (found != RowsHoldingEveryWord(model, text)) ++ordersMattered;
+    }
+    // The lists must have met rows where holding every word was not enough.
+    EXPECT_GT(ordersMattered, 30);
+}
+
+TEST(DBCustomModel, SqlServerSearchKeepsEveryOrderBehindTheRequiredWords) {
+    TDBController mssql(TDBType::dbtMSSQL, TDBSubtype::dbstNone);
+    TRoutesTestModel model(mssql, false);
+    const QString expression = QStringLiteral("RTRIM(LTRIM(COALESCE(CD_ROUTE, ''))) + '|' + "
+                                              "RTRIM(LTRIM(COALESCE(DS_ROUTE, ''))) + '|'");
+    model.SetStringOfValues(expression);
+    model.SetFilterText(QStringLiteral("AND CD_ROUTE <> :prmEXCLUDED"));
+    model.ApplySearchQuery(*model.Main, QStringLiteral("red oak"));
+    const QString like = expression + QStringLiteral(" LIKE UPPER(:prmSEARCH%1)");
+    EXPECT_EQ(
+        model.Main->SQL(),
+        (QStringList{"SELECT CD_ROUTE, DS_ROUTE FROM ROUTES", "WHERE (", like.arg("000"),
+                     "AND " + like.arg("001"), "AND (", like.arg("002"), "OR " + like.arg("003"), ")", ")",
+                     "AND CD_ROUTE <> :prmEXCLUDED", "ORDER BY CD_ROUTE COLLATE Modern_Spanish_BIN"}));
 }
 
 TEST_F(SearchTest, QuotesAndWildcardsAreSearchedAsTyped) {
@@ -95,20 +264,22 @@ TEST_F(SearchTest, SearchWithoutExpressionOrTooLongFailsAndLeavesTheQuery) {
     }
     EXPECT_EQ(Model->Main->SQL(), before);
 
-    // 120 alternatives of a wide expression pass the engine's statement limit.
+    // Five words that can all overlap keep 120 orders of a wide expression, past the
+    // engine's statement limit; five that cannot are five terms.
     QStringList wide;
     for (int i = 0; i < 12; ++i)
         wide << QStringLiteral("TRIM(COALESCE(DS_ROUTE, '')) COLLATE UTF8 || '|'");
     Model->SetStringOfValues(QStringLiteral("UPPER( %1 )").arg(wide.join(QStringLiteral(" || "))));
     try {
-        Model->ApplySearchQuery(*Model->Main, QStringLiteral("a b c d e"));
+        Model->ApplySearchQuery(*Model->Main, QStringLiteral("ab ba aa bb aab"));
         FAIL() << "an oversized statement accepted";
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The search is too long for the database")))
             << e.what();
     }
     EXPECT_EQ(Model->Main->SQL(), before);
-    EXPECT_EQ(Model->Search(QStringLiteral("a b c d")), QStringList{}); // four words fit
+    EXPECT_EQ(Model->Search(QStringLiteral("ab ba aa bb")), QStringList{}); // four words fit
+    EXPECT_EQ(Model->Search(QStringLiteral("a b c d e")), QStringList{});
 }
 
 TEST(DBCustomModel, OrderingFollowsEngineAndFieldKind) {

@@ -137,3 +137,33 @@ TEST(Query, NullParameterReachesTheEngineAsNull) {
     ASSERT_FALSE(select->Eof());
     EXPECT_EQ(select->AsInteger(QStringLiteral("ID")), 1);
 }
+
+// A key value longer than its column matches nothing: the engine, which would refuse
+// it with a truncation error, never sees it. Columns count characters, not bytes.
+TEST(Query, AKeyValueLongerThanItsColumnFindsAndChangesNothing) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE U (CD VARCHAR(4) NOT NULL, N INTEGER)"));
+    database.DB().ExecuteDirect(QStringLiteral("INSERT INTO U (CD, N) VALUES ('ñañá', 1)"));
+    struct TCase {
+        QString Value;
+        bool Found;
+    };
+    for (const TCase& row : {TCase{QStringLiteral("ÑAÑÁ"), true}, TCase{QStringLiteral("ñañáx"), false},
+                             TCase{QString(300, u'x'), false}, TCase{QStringLiteral("ñañ"), false}}) {
+        SCOPED_TRACE(row.Value.toStdString());
+        auto select =
+            database.DB().GetQuery({QStringLiteral("SELECT N FROM U WHERE UPPER(CD) = UPPER(:prmCD)")});
+        select->SetKeyParam(QStringLiteral("prmCD"), row.Value, 4);
+        ASSERT_NO_THROW(select->Open());
+        EXPECT_EQ(select->Eof(), !row.Found);
+        auto update = database.DB().GetQuery(
+            {QStringLiteral("UPDATE U SET N = N + 1 WHERE UPPER(CD) = UPPER(:prmCD)")});
+        update->SetKeyParam(QStringLiteral("prmCD"), row.Value, 4);
+        ASSERT_NO_THROW(update->ExecSQL());
+        EXPECT_EQ(update->RowsAffected(), row.Found ? 1 : 0);
+    }
+    // Without the width the engine's refusal is what the caller gets.
+    auto plain = database.DB().GetQuery({QStringLiteral("SELECT N FROM U WHERE UPPER(CD) = UPPER(:prmCD)")});
+    plain->SetParam(QStringLiteral("prmCD"), QStringLiteral("ñañáx"));
+    EXPECT_THROW(plain->Open(), EDatabaseError);
+}

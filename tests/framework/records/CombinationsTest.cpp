@@ -60,3 +60,42 @@ TEST(Combinations, NormalizedTextKeepsTheWords) {
     EXPECT_EQ(combinations.NormalizedText(), QStringLiteral("red oak "));
     EXPECT_EQ(combinations.Tokens(), (QStringList{"red", "oak"}));
 }
+
+TEST(Combinations, SearchTermsKeepOrdersOnlyWhereWordsCanOverlap) {
+    struct Case {
+        QString text;
+        QStringList required;
+        QList<QStringList> alternatives;
+        bool oneToOne = true;
+    };
+    const Case cases[] = {
+        {"red oak", {"%red%", "%oak%"}, {}},
+        {"a b c d e", {"%a%", "%b%", "%c%", "%d%", "%e%"}, {}},
+        // Longer words first; the shorter one inside the longer keeps both orders.
+        {"oak oaks", {"%oaks%", "%oak%"}, {{"%oak%oaks%", "%oaks%oak%"}}},
+        {"oak oak", {"%oak%"}, {{"%oak%oak%"}}},
+        {"a b a", {"%a%", "%b%"}, {{"%a%a%"}}},
+        // An end of one word that begins another, either way round.
+        {"ab ba", {"%ab%", "%ba%"}, {{"%ab%ba%", "%ba%ab%"}}},
+        {"hill pine lane", {"%hill%", "%pine%", "%lane%"}, {{"%hill%lane%", "%lane%hill%"}}},
+        // Letter case, accents, the one-character wildcard and "ß" may all meet.
+        {"ROJO oj", {"%ROJO%", "%oj%"}, {{"%ROJO%oj%", "%oj%ROJO%"}}},
+        {"café E", {"%café%", "%E%"}, {{"%café%E%", "%E%café%"}}},
+        {"a?c bc", {"%a_c%", "%bc%"}, {{"%a_c%bc%", "%bc%a_c%"}}},
+        {"a?c xb", {"%a_c%", "%xb%"}, {}},
+        {"straße s", {"%straße%", "%s%"}, {{"%straße%s%", "%s%straße%"}}},
+        {"café x", {"%café%", "%x%"}, {}},
+        {"p*road", {"p%road"}, {}},
+        // Without one-to-one comparisons all the words keep their orders.
+        {"red oak", {"%red%", "%oak%"}, {{"%red%oak%", "%oak%red%"}}, false},
+        {"a b c d e f", {}, {}},
+    };
+    TCombinations combinations;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        combinations.SetTextToSearch(c.text);
+        const TSearchTerms terms = combinations.SearchTerms(c.oneToOne);
+        EXPECT_EQ(terms.Required, c.required);
+        EXPECT_EQ(terms.Alternatives, c.alternatives);
+    }
+}

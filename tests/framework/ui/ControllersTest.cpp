@@ -29,6 +29,7 @@ public:
     std::map<QString, int> Clicks;
     QLineEdit* Edit = nullptr;
     std::function<void()> OnReport;
+    std::function<void(const QString&)> OnSearch;
 
 protected:
     TFormModuleView* CreateModuleView() override {
@@ -37,6 +38,9 @@ protected:
         return view;
     }
     void RegisterControls() override { View()->ModeListAdd(Edit, TMode::fmEdit); }
+    void Search(const QString& AText) override {
+        if (OnSearch) OnSearch(AText);
+    }
     void OnClick_New() override { ++Clicks[QStringLiteral("New")]; }
     void OnClick_Modify() override { ++Clicks[QStringLiteral("Modify")]; }
     void OnClick_Delete() override { ++Clicks[QStringLiteral("Delete")]; }
@@ -359,6 +363,31 @@ private slots:
         clock->Advance(2000);
         QCOMPARE(codes.Model().Searches(), 2);
         QVERIFY(!codes.SearchTimerActive());
+    }
+
+    void aSearchRunsUnderTheWaitCursorPutBackOnEveryWayOut() {
+        TTestClock clock;
+        TCollectedFailures failures;
+        TSetup setup;
+        TControllersManager manager;
+        manager.Instantiate(Keys(), setup, false);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        auto& keys = ControllerAt<TKeysController>(manager, 0);
+        QList<Qt::CursorShape> shapes;
+        keys.OnSearch = [&](const QString& text) {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
+            if (text == u"fail") throw Exception(QStringLiteral("Search failed"));
+        };
+        QLineEdit* box = keys.ModuleView()->EditSearch;
+        for (const QString& text : {QStringLiteral("oak"), QStringLiteral("fail")}) {
+            box->clear();
+            QTest::keyClicks(box, text);
+            clock->Advance(400);
+            QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        }
+        QCOMPARE(shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
+        QCOMPARE(failures.Reports.size(), size_t(1));
     }
 
     void keysTypedIntoTheList_data() {

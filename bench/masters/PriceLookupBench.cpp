@@ -1,0 +1,67 @@
+// The price lookup of document lines: 200 lines priced with a model built for each line
+// (as the document models do) and with one model; and copying a price list of 50,000 rows.
+#include "MastersDatabase.h"
+#include "ModelPriceSchema.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Lines = 200;
+
+struct TPricedSchema {
+    TPricedSchema() {
+        Db.AddKeys();
+        Db.AddTax(QStringLiteral("A"), QStringLiteral("General"), QStringLiteral("21"));
+        Db.AddSchema(QStringLiteral("T"), QStringLiteral("T"), {}, QStringLiteral("A"));
+        Db.AddPrices(QStringLiteral("T"), Lines);
+        Target.New();
+    }
+
+    QString Item(int ALine) const { return QStringLiteral("I%1").arg(ALine + 1, 5, 10, QLatin1Char('0')); }
+
+    MastersDatabase Db;
+    TPriceListOrm Target{TDisplayFormats()};
+};
+
+void RawPriceOf200LinesWithAModelPerLine(benchmark::State& state) {
+    TPricedSchema schema;
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (int line = 0; line < Lines; ++line) {
+            TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
+            found += model.GetRawPrice(*schema.Target.FPRICE, QStringLiteral("T"), schema.Item(line));
+        }
+    }
+    state.counters["found"] = found;
+}
+BENCHMARK(RawPriceOf200LinesWithAModelPerLine)->Unit(benchmark::kMillisecond);
+
+void RawPriceOf200LinesWithOneModel(benchmark::State& state) {
+    TPricedSchema schema;
+    TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (int line = 0; line < Lines; ++line)
+            found += model.GetRawPrice(*schema.Target.FPRICE, QStringLiteral("T"), schema.Item(line));
+    }
+    state.counters["found"] = found;
+}
+BENCHMARK(RawPriceOf200LinesWithOneModel)->Unit(benchmark::kMillisecond);
+
+void ClonePriceListOf50000Rows(benchmark::State& state) {
+    MastersDatabase db;
+    db.AddKeys();
+    db.AddSchema(QStringLiteral("ORIGIN"), QStringLiteral("N"));
+    db.AddSchema(QStringLiteral("COPY"), QStringLiteral("N"));
+    db.AddPrices(QStringLiteral("ORIGIN"), 50000);
+    TPriceSchemaModel model(db.DB(), TDisplayFormats(), true);
+    for (auto _ : state)
+        model.ClonePriceList(QStringLiteral("ORIGIN"), QStringLiteral("COPY"));
+    state.counters["rows"] = static_cast<double>(db.PriceCount(QStringLiteral("COPY")));
+}
+BENCHMARK(ClonePriceListOf50000Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,490 @@
+#include "ControllerMasterData.h"
+
+#include "ControllerReporting.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.ModuleMng.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.TextFormat.h"
+#include "Corvelan.Utilities.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString Yes = QStringLiteral("Y");
+
+std::unique_ptr<TCustomOrm> CopyOf(const TMasterDataModel& AModel, const TCustomOrm& ASource) {
+    auto copy = AModel.NewRecord();
+    TCustomOrm::CustomClone(ASource, *copy);
+    return copy;
+}
+
+} // namespace
+
+// TMasterListModel
+
+int TMasterListModel::rowCount(const QModelIndex& AParent) const {
+    return AParent.isValid() ? 0 : static_cast<int>(FItems.size());
+}
+
+QVariant TMasterListModel::data(const QModelIndex& AIndex, int ARole) const {
+    if (ARole != Qt::DisplayRole || !AIndex.isValid() || AIndex.row() >= rowCount()) return {};
+    return FItems[AIndex.row()]->Field(FKeyField).AsString();
+}
+
+// TMasterDataController
+
+TMasterDataController::TMasterDataController(TSetup& ASetup, TAppModule AModule, TAppGroup AGroup)
+    : TModuleController(ASetup), FModule(AModule) {
+    CreateModuleMng(AModule, AGroup);
+}
+
+TMasterDataController::~TMasterDataController() {
+    for (auto* reports : {&FReportList, &FReportDesign})
+        if (*reports) (*reports)->CloseView();
+}
+
+TFormModuleView* TMasterDataController::CreateModuleView() {
+    TMasterDataView* view = CreateMasterView();
+    FRows = new TMasterListModel(FListItems, FModel->KeyField(), view);
+    view->GridMain->setModel(FRows);
+    const TMasterRowStyle style = RowStyle();
+    FDelegate = new TMasterRowDelegate(
+        style,
+        [this](TMasterRowWidget& ARow, int AIndex) {
+            if (AIndex < 0 || AIndex >= ListCount()) return;
+            FillRow(ARow, *FListItems[AIndex]);
+            ARow.SetSortedField(FModel->OrderBy().isEmpty() ? QString()
+                                                            : FModel->OrderBy().first().FieldName);
+        },
+        [this](const QString& AField) {
+            QTimer::singleShot(0, this, [this, AField] { Guard([this, AField] { OrderBy(AField); }); });
+        },
+        view);
+    view->GridMain->setItemDelegate(FDelegate);
+    view->GridMain->verticalHeader()->setDefaultSectionSize(style.RowHeight);
+    FModel->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+    WireView(*view);
+    return view;
+}
+
+void TMasterDataController::WireView(TMasterDataView& AView) {
+    const auto wire = [this](QAbstractButton* AButton, auto AHandler) {
+        connect(AButton, &QAbstractButton::clicked, this,
+                [this, AHandler] { Guard([this, AHandler] { AHandler(); }); });
+    };
+    wire(AView.BtnFirst, [this] { SelectRow(0); });
+    wire(AView.BtnLast, [this] { SelectRow(ListCount() - 1); });
+    wire(AView.BtnPrior, [this] { SelectRow(qMax(0, SelectedRow() - 1)); });
+    wire(AView.BtnNext, [this] { SelectRow(qMin(ListCount() - 1, SelectedRow() + 1)); });
+    wire(AView.ImageClone, [this] { OnClick_Clone(); });
+    wire(AView.ImageRefresh, [this] { OnClick_Refresh(); });
+    wire(AView.ImageRefreshRow, [this] { OnClick_Refresh(); });
+    wire(AView.BtnDsgReports, [this] { OnClick_ReportsDesign(); });
+    wire(AView.BtnQuickNew, [this] { OnClick_BtnQuickNew(); });
+    wire(AView.BtnGoSearch, [this] { MasterView()->ShowSearchPage(); });
+    wire(AView.BtnGoEdition, [this] { MasterView()->ShowEditPage(); });
+    wire(AView.ImageHelpSearch, [this] { ShowHelp(); });
+    wire(AView.ImageHelpEdit, [this] { ShowHelp(); });
+    connect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { Guard([this] { SyncTreeView(); }); });
+    connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
+        Guard([this] { HookMethod().IsAssigned() ? ConfirmChoice() : MasterView()->ShowEditPage(); });
+    });
+}
+
+void TMasterDataController::RegisterControls() {
+    TMasterDataView* view = MasterView();
+    const TMode design =
+        CallerManager() ? CallerManager()->OptionStatus(QStringLiteral("AllowReportDesign"), TMode::fmView)
+                        : TMode::fmView;
+    view->ModeListAdd(view->BtnDsgReports, design);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{view->BtnFirst, view->BtnPrior, view->BtnNext, view->BtnLast,
+                                         view->BtnGoSearch, view->ImageRefreshRow, view->ImageClone})
+        view->ModeListAdd(control, TMode::fmView);
+    RegisterEditors();
+    view->ModeListAdd(view->GridMain, TMode::fmView);
+    SetMaxLengthToFields();
+}
+
+// A text editor takes no more characters than its column holds.
+void TMasterDataController::SetMaxLengthToFields() {
+    const auto record = FModel->NewRecord();
+    for (const TEditorBinding& binding : FBindings) {
+        const TOrmField& field = record->Field(binding.Field);
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor); edit && field.Kind() == ftWideString)
+            edit->setMaxLength(field.Size());
+    }
+}
+
+void TMasterDataController::SetIntlViewTexts() {
+    TModuleController::SetIntlViewTexts();
+    MasterView()->setWindowTitle(Caption());
+    MasterView()->BtnDsgReports->setText(TIntlCommon(Setup().Language()).CaptionInvReportDesign);
+    SetLabelTexts();
+    MasterView()->GridMain->viewport()->update();
+}
+
+void TMasterDataController::MessageListener(int ASenderID, int AMessageID) {
+    TModuleController::MessageListener(ASenderID, AMessageID);
+    if (AMessageID != TControllersManager::MsgLanguageChanged || !MasterView()) return;
+    if (MasterView()->Mode() != TMode::fmView) return;
+    const QString code = ShownCode();
+    Search(MasterView()->EditSearch->text());
+    SelectCode(code);
+}
+
+// The list
+
+void TMasterDataController::Search(const QString& AText) {
+    TMasterDataView* view = MasterView();
+    view->setUpdatesEnabled(false);
+    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    if (!FModel->ExecuteSearch(AText)) return;
+    RefreshTreeView();
+    SelectRow(0);
+}
+
+void TMasterDataController::RefreshTreeView() {
+    FRows->BeginReset();
+    const auto endReset = qScopeGuard([this] { FRows->EndReset(); });
+    FShowItem = nullptr;
+    FListItems.clear();
+    for (FModel->Refresh(); !FModel->Eof(); FModel->Next()) {
+        FListItems.push_back(FModel->GetCurrentRecord());
+        FListItems.back()->InViewIndex = ListCount() - 1;
+    }
+}
+
+void TMasterDataController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
+    for (const TMasterRowBlock& block : ARow.Style().Blocks)
+        for (const TMasterRowLine& line : block.Lines)
+            if (!line.IsCaption()) ARow.SetValue(line.Name, ARecord.Field(line.Field).AsString());
+}
+
+TMasterRowWidget& TMasterDataController::RowWidget(int ARow) const {
+    QTableView* grid = MasterView()->GridMain;
+    return FDelegate->RowWidget(ARow, grid->visualRect(FRows->index(ARow)).size());
+}
+
+int TMasterDataController::SelectedRow() const {
+    const QModelIndex current = MasterView()->GridMain->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TMasterDataController::SelectRow(int ARow) {
+    if (ARow < 0 || ARow >= ListCount()) {
+        SyncTreeView();
+        return;
+    }
+    QTableView* grid = MasterView()->GridMain;
+    grid->setCurrentIndex(FRows->index(ARow));
+    grid->selectRow(ARow);
+    SyncTreeView();
+}
+
+void TMasterDataController::SelectCode(const QString& ACode) {
+    for (int row = 0; row < ListCount(); ++row)
+        if (FListItems[row]->Field(FModel->KeyField()).AsString() == ACode) {
+            SelectRow(row);
+            return;
+        }
+}
+
+// The shown record follows the selected row while nothing is edited.
+void TMasterDataController::SyncTreeView() {
+    if (MasterView()->Mode() != TMode::fmView) return;
+    const int row = SelectedRow();
+    FShowItem = row >= 0 && row < ListCount() ? FListItems[row].get() : nullptr;
+    ShowRecord(FShowItem);
+}
+
+QString TMasterDataController::ShownCode() const {
+    return FShowItem ? FShowItem->Field(FModel->KeyField()).AsString() : QString();
+}
+
+void TMasterDataController::OnClick_Refresh() {
+    const QString code = ShownCode();
+    Search(MasterView()->EditSearch->text());
+    SelectCode(code);
+}
+
+void TMasterDataController::OrderBy(const QString& AField) {
+    if (!MasterView() || MasterView()->Mode() != TMode::fmView) return;
+    FModel->OrderBy() = {TOrderField{AField, FModel->NewRecord()->Field(AField).Kind()}};
+    Search(MasterView()->EditSearch->text());
+    MasterView()->ShowMessage(FormatText(TIntlCommon(Setup().Language()).TextOrderBy, {OrderLabel(AField)}));
+}
+
+// Editors
+
+void TMasterDataController::ShowRecord(const TCustomOrm* ARecord) {
+    for (const TEditorBinding& binding : FBindings) {
+        const TOrmField* field = ARecord ? &ARecord->Field(binding.Field) : nullptr;
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor))
+            edit->setText(field ? field->EditText() : QString());
+        else if (auto* check = qobject_cast<QCheckBox*>(binding.Editor))
+            check->setChecked(field && field->AsString() == Yes);
+        else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
+            combo->setCurrentIndex(field && !field->IsNull() ? combo->findData(field->AsString()) : -1);
+    }
+}
+
+void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
+    for (const TEditorBinding& binding : FBindings) {
+        TOrmField& field = ARecord.Field(binding.Field);
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor)) {
+            const QString text = edit->text().trimmed();
+            if (text.isEmpty())
+                field.Clear();
+            else
+                field.SetEditText(text);
+        } else if (auto* check = qobject_cast<QCheckBox*>(binding.Editor)) {
+            field.SetAsString(check->isChecked() ? Yes : QStringLiteral("N"));
+        } else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor)) {
+            if (combo->currentIndex() < 0)
+                field.Clear();
+            else
+                field.SetAsString(combo->currentData().toString());
+        }
+    }
+}
+
+// Editing
+
+void TMasterDataController::StartEditing(std::unique_ptr<TCustomOrm> AItem, TEditState AState,
+                                         bool ACodeEditable) {
+    TMasterDataView* view = MasterView();
+    FEditItem = std::move(AItem);
+    FState = AState;
+    view->ModeList().ChangeCurrentMode(CodeEditor(), ACodeEditable ? TMode::fmEdit : TMode::fmFixed);
+    if (!ACodeEditable) view->DeactivateComponent(CodeEditor());
+    ShowRecord(FEditItem.get());
+    view->ShowEditPage();
+    view->SetFormMode(TMode::fmEdit);
+    (ACodeEditable ? CodeEditor() : DescriptionEditor())->setFocus();
+}
+
+void TMasterDataController::EndEditing() {
+    FEditItem.reset();
+    MasterView()->SetFormMode(TMode::fmView);
+}
+
+bool TMasterDataController::RefuseWhenEmpty() {
+    if (FShowItem && !FModel->TableIsEmpty()) return false;
+    MasterView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
+    return true;
+}
+
+void TMasterDataController::OnClick_New() {
+    auto item = FModel->NewRecord();
+    item->New();
+    item->DisableCalcs();
+    FModel->SetDefaultValues(*item);
+    item->EnableCalcs();
+    FOriginalCode.clear();
+    StartEditing(std::move(item), TEditState::esAppend, true);
+}
+
+void TMasterDataController::OnClick_BtnQuickNew() {
+    MasterView()->ShowEditPage();
+    OnClick_New();
+}
+
+// With nothing shown there is nothing to copy.
+void TMasterDataController::OnClick_Clone() {
+    if (RefuseWhenEmpty()) return;
+    auto item = CopyOf(*FModel, *FShowItem);
+    item->Edit();
+    item->Field(FModel->KeyField()).Clear();
+    FOriginalCode.clear();
+    Cloned(*FShowItem);
+    StartEditing(std::move(item), TEditState::esAppend, true);
+}
+
+void TMasterDataController::OnClick_Modify() {
+    if (RefuseWhenEmpty()) return;
+    const bool referenced = FModel->IsReferenced(ShownCode());
+    auto item = CopyOf(*FModel, *FShowItem);
+    item->Edit();
+    FOriginalCode = ShownCode();
+    StartEditing(std::move(item), TEditState::esEdit, !referenced);
+}
+
+bool TMasterDataController::ValidateEdited() {
+    TMasterDataView* view = MasterView();
+    const TIntlCommon texts(Setup().Language());
+    try {
+        ReadEdits(*FEditItem);
+    } catch (const Exception& failure) {
+        view->ShowMessage(failure.Message());
+        return false;
+    }
+    if (!view->Validate()) {
+        if (view->Erroneous()) view->Erroneous()->setFocus();
+        return false;
+    }
+    const QString code = FEditItem->Field(FModel->KeyField()).AsString();
+    const bool sameCode =
+        FState == TEditState::esEdit && code.compare(FOriginalCode, Qt::CaseInsensitive) == 0;
+    if (!sameCode && FModel->CodeExists(code, FState == TEditState::esEdit ? FOriginalCode : QString())) {
+        CodeEditor()->setFocus();
+        view->ShowMessage(FormatText(texts.TextPKProvidedExists, {OrderLabel(FModel->KeyField())}));
+        return false;
+    }
+    const bool valid = FModel->BusinessRulesValidate(*FEditItem);
+    ShowRecord(FEditItem.get());
+    return valid;
+}
+
+void TMasterDataController::Save(TCustomOrm& AEdited, TEditState AState) {
+    if (AState == TEditState::esEdit)
+        FModel->Update(AEdited, *FShowItem);
+    else
+        FModel->Insert(AEdited);
+}
+
+void TMasterDataController::OnClick_Accept() {
+    if (!FEditItem || !ValidateEdited()) return;
+    TMasterDataView* view = MasterView();
+    try {
+        FEditItem->Post();
+    } catch (const Exception&) {
+        // A required column emptied by a list's Delete key.
+        view->ShowMessage(view->GetTextMandatoryField());
+        return;
+    }
+    auto editAgain = qScopeGuard([this] { FEditItem->Edit(); });
+    const QString code = FEditItem->Field(FModel->KeyField()).AsString();
+    Save(*FEditItem, FState);
+    editAgain.dismiss();
+    BroadcastMessage(static_cast<int>(FModule), TControllersManager::MsgRowChanged);
+    const TEditState state = FState;
+    EndEditing();
+    const QString searchText = view->EditSearch->text();
+    Search(searchText);
+    SelectCode(code);
+    if (!searchText.trimmed().isEmpty() && state == TEditState::esAppend)
+        view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
+}
+
+void TMasterDataController::OnClick_Cancel() {
+    if (FEditItem) FEditItem->Cancel();
+    EndEditing();
+    FState = TEditState::esNone;
+    Cancelled();
+    ShowRecord(FShowItem);
+}
+
+void TMasterDataController::OnClick_Delete() {
+    if (RefuseWhenEmpty()) return;
+    TMasterDataView* view = MasterView();
+    const TIntlCommon texts(Setup().Language());
+    const QString code = ShownCode();
+    if (FModel->IsReferenced(code)) {
+        view->ShowMessage(
+            FormatText(texts.TextReferencedInTable, {code, FModel->DBIntegrity()->LastTableName()}));
+        return;
+    }
+    if (TMessage::MessageFormRef(texts.TextAskForDelete, TMessageType::mtConfirmation, mbAceptarCancelar,
+                                 TDefaultBtn::dbSecond, view) != TModalResult::mrOk)
+        return;
+    const int position = SelectedRow();
+    const int count = ListCount();
+    try {
+        FModel->Delete(*FShowItem);
+    } catch (const EcvModelRecordNotFound&) {
+        view->ShowMessage(texts.TextExceptionRecordNotFound);
+        return;
+    } catch (const EcvModelDeleteImpossible&) {
+        view->ShowMessage(texts.TextExceptionImpossibleDelete);
+        return;
+    } catch (const Exception& failure) {
+        view->ShowMessage(failure.Message());
+        return;
+    }
+    BroadcastMessage(static_cast<int>(FModule), TControllersManager::MsgRowChanged);
+    Search(view->EditSearch->text());
+    if (count == 1)
+        view->ShowSearchPage();
+    else
+        SelectRow(qMax(0, position - 1));
+}
+
+// Picker
+
+void TMasterDataController::Locate(const QString&, const QVariant& KeyValues, TLocateOptions) {
+    const QVariant first =
+        KeyValues.typeId() == QMetaType::QVariantList ? KeyValues.toList().value(0) : KeyValues;
+    LocateCode(first.toString());
+}
+
+bool TMasterDataController::LocateCode(const QString& ACode) {
+    if (ACode.isEmpty() || !MasterView()) return false;
+    TMasterDataView* view = MasterView();
+    const TIntlCommon texts(Setup().Language());
+    if (view->Mode() == TMode::fmEdit) {
+        view->ShowMessage(texts.TextMustNotBeInEditMode);
+        return false;
+    }
+    if (!view->EditSearch->text().isEmpty()) {
+        view->EditSearch->clear();
+        Search(QString());
+    }
+    for (int row = 0; row < ListCount(); ++row)
+        if (FListItems[row]->Field(FModel->KeyField()).AsString() == ACode) {
+            SelectRow(row);
+            return true;
+        }
+    view->ShowMessage(texts.TextRecordNotFound);
+    return false;
+}
+
+void TMasterDataController::LinkedWindowGone() {
+    SetHookMethod(TConfirmSearchEvent());
+    MasterView()->ShowMessage(LinkedWindowGoneText());
+}
+
+// Reports
+
+void TMasterDataController::OnClick_Report() {
+    OpenReports(FReportList, false);
+}
+
+void TMasterDataController::OnClick_ReportsDesign() {
+    OpenReports(FReportDesign, true);
+}
+
+void TMasterDataController::OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign) {
+    TMasterDataView* view = MasterView();
+    if (IsAReportWindowActive()) {
+        view->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
+        return;
+    }
+    AController = std::make_unique<TReportingController>(Setup(), FModel.get(), ModuleMng()->ModuleName());
+    const auto done = [this, &AController] {
+        FModel->CustomFinalizeReports();
+        MasterView()->Pages->setEnabled(true);
+        AController.release()->deleteLater();
+    };
+    AController->SetOnResult([done](QObject*, int) { done(); });
+    view->Pages->setEnabled(false);
+    FModel->InitializeReports();
+    const bool shown =
+        ADesign ? AController->Run(ReportCaption()) : AController->ShowReports(ReportCaption());
+    if (!shown) done();
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "Corvelan.ModuleController.h"
+#include "ModelMasterData.h"
+#include "ViewMasterData.h"
+
+#include <QAbstractListModel>
+
+#include <memory>
+#include <vector>
+
+class TReportingController;
+
+// What a master-data screen is doing with its record.
+enum class TEditState { esNone, esEdit, esAppend };
+
+// The rows of a master-data list for its grid: one per record, shown by its code.
+class TMasterListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    TMasterListModel(const std::vector<std::unique_ptr<TCustomOrm>>& AItems, QString AKeyField,
+                     QObject* AParent)
+        : QAbstractListModel(AParent), FItems(AItems), FKeyField(std::move(AKeyField)) {}
+
+    int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
+    void BeginReset() { beginResetModel(); }
+    void EndReset() { endResetModel(); }
+
+private:
+    const std::vector<std::unique_ptr<TCustomOrm>>& FItems;
+    QString FKeyField;
+};
+
+// An editor of the edit page and the column it shows: a line edit (the column's edit
+// text), a check box ("Y" ticked) or a combo box (the entry whose data is the value).
+struct TEditorBinding {
+    QWidget* Editor = nullptr;
+    QString Field;
+};
+
+// The common list-and-edit screen of the master data, worked out once: the list of
+// styled rows searched by typing and sorted by the row captions, the record shown on
+// the edit page, New, Clone, Modify, Accept, Cancel and Delete with the duplicate-key
+// and reference checks, navigation, picker mode with Locate, the report list and
+// designer, the saved layout, and messages 1 and 2. A screen gives its model, its row
+// style, its editors and texts, and the differences it has (hooks below).
+class TMasterDataController : public TModuleController {
+    Q_OBJECT
+
+public:
+    TMasterDataController(TSetup& ASetup, TAppModule AModule, TAppGroup AGroup);
+    ~TMasterDataController() override;
+
+    void Locate(const QString& KeyFields, const QVariant& KeyValues, TLocateOptions Options) override;
+    // Selects the row of the code: false, with a message, while editing or when no row has it.
+    bool LocateCode(const QString& ACode);
+    void MessageListener(int ASenderID, int AMessageID) override;
+
+    TMasterDataView* MasterView() const { return static_cast<TMasterDataView*>(View()); }
+    TMasterDataModel& MasterModel() const { return *FModel; }
+    TEditState State() const { return FState; }
+    TCustomOrm* ShowItem() const { return FShowItem; }
+    TCustomOrm* EditItem() const { return FEditItem.get(); }
+    int ListCount() const { return static_cast<int>(FListItems.size()); }
+    int SelectedRow() const;
+    // The list's row widget filled for a row, as the list draws it.
+    TMasterRowWidget& RowWidget(int ARow) const;
+    TReportingController* ReportList() const { return FReportList.get(); }
+    TReportingController* ReportDesign() const { return FReportDesign.get(); }
+
+protected:
+    void SetModel(std::unique_ptr<TMasterDataModel> AModel) { FModel = std::move(AModel); }
+
+    // The screen's form, its editors and texts.
+    virtual TMasterDataView* CreateMasterView() = 0;
+    virtual TMasterRowStyle RowStyle() const = 0;
+    // Registers the editors with ModeListAdd (the code editor first) and binds them.
+    virtual void RegisterEditors() = 0;
+    virtual QString Caption() const = 0;
+    // The report windows' caption; the screen's caption by default.
+    virtual QString ReportCaption() const { return Caption(); }
+    virtual void SetLabelTexts() = 0;
+    // The label of a sort column for "Order by %s".
+    virtual QString OrderLabel(const QString& AField) const = 0;
+    // Fills a row's texts; the base sets every value line from its field's plain text.
+    virtual void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const;
+    virtual QWidget* CodeEditor() const = 0;
+    // Focused when the code may not change.
+    virtual QWidget* DescriptionEditor() const = 0;
+
+    // Hooks of the screens that do more.
+    virtual void Cloned(const TCustomOrm& AOrigin) {}
+    // Saves the edited record: the model's Update or Insert.
+    virtual void Save(TCustomOrm& AEdited, TEditState AState);
+    virtual void Cancelled() {}
+
+    void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
+    // The record's values into the editors; none empties them.
+    void ShowRecord(const TCustomOrm* ARecord);
+    void ReadEdits(TCustomOrm& ARecord) const;
+
+    TFormModuleView* CreateModuleView() final;
+    void RegisterControls() final;
+    void SetIntlViewTexts() override;
+    void Search(const QString& AText) override;
+    TCustomOrm* SelectedRecord() override { return FShowItem; }
+    // Drops the callback, hides OK and says so in the message line.
+    void LinkedWindowGone() override;
+
+    void OnClick_New() override;
+    void OnClick_Modify() override;
+    void OnClick_Delete() override;
+    void OnClick_Report() override;
+    void OnClick_Accept() override;
+    void OnClick_Cancel() override;
+    void OnClick_Clone();
+    void OnClick_Refresh();
+    void OnClick_ReportsDesign();
+    void OnClick_BtnQuickNew();
+    void OrderBy(const QString& AField);
+
+private:
+    void WireView(TMasterDataView& AView);
+    void SetMaxLengthToFields();
+    void RefreshTreeView();
+    void SelectRow(int ARow);
+    void SelectCode(const QString& ACode);
+    void SyncTreeView();
+    void StartEditing(std::unique_ptr<TCustomOrm> AItem, TEditState AState, bool ACodeEditable);
+    void EndEditing();
+    bool ValidateEdited();
+    QString ShownCode() const;
+    bool RefuseWhenEmpty();
+    void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
+
+    std::unique_ptr<TMasterDataModel> FModel;
+    std::vector<std::unique_ptr<TCustomOrm>> FListItems;
+    TMasterListModel* FRows = nullptr;
+    TMasterRowDelegate* FDelegate = nullptr;
+    TCustomOrm* FShowItem = nullptr;
+    std::unique_ptr<TCustomOrm> FEditItem;
+    QString FOriginalCode;
+    TEditState FState = TEditState::esNone;
+    std::vector<TEditorBinding> FBindings;
+    std::unique_ptr<TReportingController> FReportList;
+    std::unique_ptr<TReportingController> FReportDesign;
+    TAppModule FModule;
+};

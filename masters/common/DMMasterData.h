@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Corvelan.DBTypes.h"
+
+#include <QList>
+#include <QString>
+
+// One column of a master-data row's searched text.
+struct TSearchedColumn {
+    enum TKind { Text, Decimal2, Date };
+    QString Name;
+    TKind Kind = Text;
+};
+
+// The searched text of a row for the engine: each column trimmed, null taken as
+// empty, followed by "|", the whole upper-cased; text columns carry the engine's
+// collation clause, decimals are rounded to two places and dates written as text.
+QString SearchedTextExpression(TDBType ADBType, const QString& ACollate,
+                               const QList<TSearchedColumn>& AColumns);

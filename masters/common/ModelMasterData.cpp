@@ -1,0 +1,98 @@
+#include "ModelMasterData.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.Tools.h"
+
+TMasterDataModel::TMasterDataModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                                   TMasterDataSQL ASQL, QString AKeyField)
+    : TDBCustomModel(ADBController, ADisplayFormats), FSQL(std::move(ASQL)), FKeyField(std::move(AKeyField)),
+      FMain(ADBController.GetQuery(FSQL.Main)) {
+    SetOriginalQuery(FSQL.Main);
+    SetDBIntegrity(std::make_unique<TDBIntegrity>(ADBController));
+}
+
+TMasterDataModel::~TMasterDataModel() = default;
+
+bool TMasterDataModel::ExecuteSearch(const QString& AText) {
+    FMain->Close();
+    ApplySearchQuery(*FMain, AText);
+    FMain->Open();
+    return true;
+}
+
+void TMasterDataModel::Refresh() {
+    FMain->Close();
+    FMain->Open();
+}
+
+bool TMasterDataModel::TableIsEmpty() const {
+    auto query = DBController().GetQuery({QStringLiteral("SELECT COUNT(1) FROM (") + FSQL.Main.join(u' ') +
+                                          QStringLiteral(") ROWS_OF_TABLE")});
+    query->Open();
+    return query->Value(0).toLongLong() == 0;
+}
+
+std::unique_ptr<TCustomOrm> TMasterDataModel::GetCurrentRecord() const {
+    auto record = NewRecord();
+    CopyRow(*FMain, *record);
+    return record;
+}
+
+std::unique_ptr<TCustomOrm> TMasterDataModel::FindRecord(const QString& ACode) const {
+    if (!FitsKey(ACode)) return nullptr;
+    auto query = DBController().GetQuery(FSQL.ByKey);
+    query->SetParam(QStringLiteral("prm") + FKeyField, ACode);
+    auto record = NewRecord();
+    if (!ReadRecord(*query, *record)) return nullptr;
+    return record;
+}
+
+bool TMasterDataModel::FitsKey(const QString& ACode) const {
+    return !ACode.isEmpty() && ACode.size() <= NewRecord()->Field(FKeyField).Size();
+}
+
+QString InvalidCodeMessage(const QString& ACode) {
+    QString invalid;
+    if (!TTools::ContainsInvalidCharacterForCode(ACode, invalid)) return QString();
+    return QStringLiteral("Code contains invalid character: ") + invalid;
+}
+
+bool TMasterDataModel::BusinessRulesValidate(TCustomOrm& ARecord) {
+    const QString message = InvalidCodeMessage(ARecord.Field(FKeyField).AsString());
+    if (message.isEmpty()) return true;
+    ShowMessage(message);
+    return false;
+}
+
+void TMasterDataModel::Insert(TCustomOrm& ARecord) {
+    Guarded([&] { InsertRecord(FSQL.Insert, ARecord); }, FailureTexts().Insert);
+}
+
+void TMasterDataModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
+    const QVariantMap old{{QStringLiteral("prmOLD_") + FKeyField, AOld.Field(FKeyField).SQLValue()}};
+    Guarded([&] { UpdateRecord(FSQL.Update, ANew, old); }, FailureTexts().Update);
+}
+
+void TMasterDataModel::Delete(TCustomOrm& ARecord) {
+    Guarded([&] { DeleteRecord(FSQL.Delete, ARecord); }, FailureTexts().Delete);
+}
+
+bool TMasterDataModel::IsReferenced(const QString& ACode) const {
+    TDBIntegrity& integrity = *DBIntegrity();
+    integrity.ClearOriginalValues();
+    integrity.AddOriginalValue(ACode);
+    return integrity.IsReferenced();
+}
+
+bool TMasterDataModel::CodeExists(const QString& ACode, const QString& AOriginalCode) const {
+    TDBIntegrity& integrity = *DBIntegrity();
+    integrity.ClearOriginalValues();
+    if (!AOriginalCode.isEmpty()) integrity.AddOriginalValue(AOriginalCode);
+    integrity.ClearCurrentValues();
+    std::unique_ptr<TCustomOrm> probe = NewRecord();
+    probe->Edit();
+    probe->Field(FKeyField).SetAsString(ACode);
+    integrity.AddCurrentValue(&probe->Field(FKeyField));
+    probe->Cancel();
+    return integrity.Exists();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Corvelan.DBCustomModel.h"
+#include "Corvelan.Exceptions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// The statements of one master-data table, as its DM unit gives them. A parameter
+// ":prmX" takes the value of the record's field X; Update finds the row by
+// ":prmOLD_<key>" and Delete by ":prm<key>".
+struct TMasterDataSQL {
+    QStringList Main;  // every stored column, no WHERE, no ORDER BY
+    QStringList ByKey; // Main with "WHERE <key> = :prm<key>"
+    QStringList Insert;
+    QStringList Update;
+    QStringList Delete;
+};
+
+// What a failed write of the model says.
+struct TMasterFailureTexts {
+    QString Insert;
+    QString Update;
+    QString Delete;
+    QString NotFound;
+};
+
+// The base of the models of the master-data screens: a table keyed by one code
+// column, listed by a free-text search in the model's order, read row by row into
+// new records, looked up by code, validated and written one row at a time.
+class TMasterDataModel : public TDBCustomModel {
+public:
+    TMasterDataModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                     TMasterDataSQL ASQL, QString AKeyField);
+    ~TMasterDataModel() override;
+
+    const QString& KeyField() const { return FKeyField; }
+    const TMasterDataSQL& SQL() const { return FSQL; }
+    TQuery& MainQuery() const { return *FMain; }
+
+    // The list: the search text over the searched-text expression, in the model's order.
+    bool ExecuteSearch(const QString& AText);
+    // Reopens the list with its current text, on its first row.
+    void Refresh();
+    bool Eof() const { return FMain->Eof(); }
+    void Next() { FMain->Next(); }
+    bool TableIsEmpty() const;
+    // A new record holding the list's current row, owned by the caller.
+    std::unique_ptr<TCustomOrm> GetCurrentRecord() const;
+    // The row of that code exactly, as a new record; null when no row has it.
+    std::unique_ptr<TCustomOrm> FindRecord(const QString& ACode) const;
+    bool Locate(const QString& ACode) const { return FindRecord(ACode) != nullptr; }
+    // A code no row can hold: empty or longer than the key column.
+    bool FitsKey(const QString& ACode) const;
+
+    // A new, empty record of the table's class.
+    virtual std::unique_ptr<TCustomOrm> NewRecord() const = 0;
+    virtual void SetDefaultValues(TCustomOrm& ARecord) {}
+    // The code's characters; a model adds its own rules.
+    virtual bool BusinessRulesValidate(TCustomOrm& ARecord);
+    virtual void Insert(TCustomOrm& ARecord);
+    // The row of AOld's code takes ANew's values.
+    virtual void Update(TCustomOrm& ANew, TCustomOrm& AOld);
+    virtual void Delete(TCustomOrm& ARecord);
+
+    // The reference checker asked whether a code is in use; the first table that
+    // uses it is then DBIntegrity()->LastTableName().
+    bool IsReferenced(const QString& ACode) const;
+    // Whether another row already holds the code: none when it equals AOriginalCode
+    // (letters compared regardless of case).
+    bool CodeExists(const QString& ACode, const QString& AOriginalCode) const;
+
+protected:
+    virtual TMasterFailureTexts FailureTexts() const = 0;
+    // Runs a write; any failure becomes a plain exception with the given text, a
+    // missing row one with the not-found text.
+    template <class F> void Guarded(F&& AWrite, const QString& AFailure) const {
+        try {
+            AWrite();
+        } catch (const EcvModelRecordNotFound&) {
+            throw Exception(FailureTexts().NotFound);
+        } catch (const std::exception&) {
+            throw Exception(AFailure);
+        }
+    }
+
+private:
+    TMasterDataSQL FSQL;
+    QString FKeyField;
+    std::unique_ptr<TQuery> FMain;
+};
+
+// "Code contains invalid character: " and the first character a code may not hold, or
+// empty when the code is valid.
+QString InvalidCodeMessage(const QString& ACode);

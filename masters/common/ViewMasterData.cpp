@@ -1,0 +1,244 @@
+#include "ViewMasterData.h"
+
+#include "Corvelan.FormControls.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double FontSize = 11.9;
+constexpr int LineHeight = 17;
+
+QFont RowFont(const QWidget& AWidget) {
+    QFont font = AWidget.font();
+    font.setPointSizeF(FontSize);
+    return font;
+}
+
+QWidget* CaptionLine(const TMasterRowLine& ALine, QWidget* AParent) {
+    auto* button = new QPushButton(AParent);
+    button->setObjectName(ALine.Name);
+    button->setFlat(true);
+    button->setFixedHeight(LineHeight);
+    button->setProperty("SortField", ALine.Field);
+    auto* caption = new QLabel(ALine.Caption, button);
+    caption->setObjectName(ALine.Name + QStringLiteral("Caption"));
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setStyleSheet(QStringLiteral("color: grey"));
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QHBoxLayout(button);
+    layout->setContentsMargins(0, 0, 2, 0);
+    layout->addWidget(caption);
+    auto* glow = new QGraphicsDropShadowEffect(caption);
+    glow->setObjectName(ALine.Effect);
+    glow->setColor(QColor(0, 255, 255, 178));
+    glow->setBlurRadius(8);
+    glow->setOffset(0, 0);
+    glow->setEnabled(false);
+    caption->setGraphicsEffect(glow);
+    return button;
+}
+
+QWidget* ValueLine(const TMasterRowLine& ALine, QWidget* AParent) {
+    auto* value = new QLabel(AParent);
+    value->setObjectName(ALine.Name);
+    value->setFixedHeight(LineHeight);
+    value->setProperty("Suffix", ALine.Suffix);
+    return value;
+}
+
+QToolButton* ToolButton(QWidget* AParent, const QString& AName, QStyle::StandardPixmap AIcon) {
+    auto* button = NamedChild<QToolButton>(AParent, AName);
+    button->setIcon(AParent->style()->standardIcon(AIcon));
+    return button;
+}
+
+} // namespace
+
+// TMasterRowLine
+
+TMasterRowLine TMasterRowLine::SortCaption(const QString& AName, const QString& AField,
+                                           const QString& AText) {
+    return {QStringLiteral("BtnOrderBy") + AName, AField, QString(), QStringLiteral("Effect") + AName, AText};
+}
+
+TMasterRowLine TMasterRowLine::ValueOf(const QString& AField, const QString& ASuffix) {
+    return {QStringLiteral("text") + AField, AField, ASuffix, QString(), QString()};
+}
+
+// TMasterRowWidget
+
+TMasterRowWidget::TMasterRowWidget(const TMasterRowStyle& AStyle, QWidget* AParent)
+    : QWidget(AParent), FStyle(AStyle) {
+    setObjectName(AStyle.Name);
+    setFont(RowFont(*this));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(3, 3, 3, 3);
+    row->setSpacing(4);
+    for (const TMasterRowBlock& block : AStyle.Blocks) {
+        auto* column = new QWidget(this);
+        if (block.Width > 0) column->setFixedWidth(block.Width);
+        auto* lines = new QVBoxLayout(column);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(0);
+        for (const TMasterRowLine& line : block.Lines)
+            lines->addWidget(line.IsCaption() ? CaptionLine(line, column) : ValueLine(line, column));
+        lines->addStretch(1);
+        row->addWidget(column, block.Width > 0 ? 0 : 1);
+    }
+    resize(AStyle.Size);
+}
+
+void TMasterRowWidget::SetValue(const QString& AName, const QString& AText) {
+    if (auto* label = findChild<QLabel*>(AName)) label->setText(AText + label->property("Suffix").toString());
+}
+
+void TMasterRowWidget::SetCaption(const QString& AName, const QString& AText) {
+    if (auto* label = findChild<QLabel*>(AName + QStringLiteral("Caption"))) label->setText(AText);
+}
+
+void TMasterRowWidget::SetSortedField(const QString& AField) {
+    for (const TMasterRowBlock& block : FStyle.Blocks)
+        for (const TMasterRowLine& line : block.Lines)
+            if (line.IsCaption())
+                if (auto* glow = findChild<QGraphicsEffect*>(line.Effect))
+                    glow->setEnabled(line.Field == AField);
+}
+
+QString TMasterRowWidget::SortFieldAt(const QPoint& APoint) const {
+    for (QWidget* child = childAt(APoint); child; child = child->parentWidget()) {
+        const QVariant field = child->property("SortField");
+        if (field.isValid()) return field.toString();
+        if (child == this) break;
+    }
+    return QString();
+}
+
+// TMasterRowDelegate
+
+TMasterRowDelegate::TMasterRowDelegate(const TMasterRowStyle& AStyle, TFillRow AFill, TSort AOnSort,
+                                       QObject* AParent)
+    : QStyledItemDelegate(AParent), FRow(std::make_unique<TMasterRowWidget>(AStyle)), FFill(std::move(AFill)),
+      FOnSort(std::move(AOnSort)) {
+    FRow->setAttribute(Qt::WA_DontShowOnScreen);
+    FRow->show();
+}
+
+TMasterRowDelegate::~TMasterRowDelegate() = default;
+
+TMasterRowWidget& TMasterRowDelegate::RowWidget(int AIndex, const QSize& ASize) const {
+    FFill(*FRow, AIndex);
+    if (FRow->size() != ASize) FRow->resize(ASize);
+    FRow->layout()->activate();
+    return *FRow;
+}
+
+void TMasterRowDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AOption,
+                               const QModelIndex& AIndex) const {
+    if (AOption.state & QStyle::State_Selected) APainter->fillRect(AOption.rect, AOption.palette.highlight());
+    TMasterRowWidget& row = RowWidget(AIndex.row(), AOption.rect.size());
+    APainter->save();
+    APainter->translate(AOption.rect.topLeft());
+    row.render(APainter, QPoint(), QRegion(), QWidget::DrawChildren);
+    APainter->restore();
+}
+
+QSize TMasterRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return {FRow->Style().Size.width(), FRow->Style().RowHeight};
+}
+
+bool TMasterRowDelegate::editorEvent(QEvent* AEvent, QAbstractItemModel* AModel,
+                                     const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) {
+    if (AEvent->type() != QEvent::MouseButtonRelease)
+        return QStyledItemDelegate::editorEvent(AEvent, AModel, AOption, AIndex);
+    const auto* mouse = static_cast<QMouseEvent*>(AEvent);
+    const QPoint inRow = mouse->position().toPoint() - AOption.rect.topLeft();
+    const QString field = RowWidget(AIndex.row(), AOption.rect.size()).SortFieldAt(inRow);
+    if (field.isEmpty()) return QStyledItemDelegate::editorEvent(AEvent, AModel, AOption, AIndex);
+    FOnSort(field);
+    return true;
+}
+
+// TMasterDataView
+
+TMasterDataView::TMasterDataView(QWidget* AOwner) : TFormModuleView(AOwner) {
+    EditSearch->setObjectName(QStringLiteral("EditSearchText"));
+    EditSearch->setClearButtonEnabled(true);
+    GridMain->setObjectName(QStringLiteral("TreeView"));
+    GridMain->horizontalHeader()->hide();
+    GridMain->verticalHeader()->hide();
+    GridMain->setShowGrid(false);
+    BtnConfirm->setObjectName(QStringLiteral("BtnOK"));
+    BuildSearchButtons();
+    BuildNavigation();
+    FEditors = new QFormLayout(EditFields);
+}
+
+void TMasterDataView::BuildSearchButtons() {
+    auto* buttons = static_cast<QBoxLayout*>(SearchPage->layout()->itemAt(2)->layout());
+    ImageRefresh = ToolButton(SearchPage, QStringLiteral("ImageRefresh"), QStyle::SP_BrowserReload);
+    BtnReport->setParent(SearchPage);
+    BtnDsgReports = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnDsgReports"));
+    ImageHelpSearch = ToolButton(SearchPage, QStringLiteral("ImageHelpSearch"), QStyle::SP_DialogHelpButton);
+    BtnGoEdition = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnGoEdition"));
+    BtnQuickNew = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnQuickNew"));
+    BtnGoEdition->setText(QStringLiteral(">"));
+    BtnQuickNew->setText(QStringLiteral("+"));
+    int at = 0;
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{ImageRefresh, BtnReport, BtnDsgReports, ImageHelpSearch})
+        buttons->insertWidget(at++, button);
+    buttons->addWidget(BtnQuickNew);
+    buttons->addWidget(BtnGoEdition);
+    BtnReport->show();
+}
+
+void TMasterDataView::BuildNavigation() {
+    BtnFirst = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnFirst"));
+    BtnPrior = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnPrior"));
+    BtnNext = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnNext"));
+    BtnLast = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnLast"));
+    BtnGoSearch = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnGoSearch"));
+    ImageClone = ToolButton(EditPage, QStringLiteral("ImageClone"), QStyle::SP_FileDialogNewFolder);
+    ImageRefreshRow = ToolButton(EditPage, QStringLiteral("ImageRefreshRow"), QStyle::SP_BrowserReload);
+    ImageHelpEdit = ToolButton(EditPage, QStringLiteral("ImageHelpEdit"), QStyle::SP_DialogHelpButton);
+    BtnFirst->setText(QStringLiteral("|<"));
+    BtnPrior->setText(QStringLiteral("<"));
+    BtnNext->setText(QStringLiteral(">"));
+    BtnLast->setText(QStringLiteral(">|"));
+    BtnGoSearch->setText(QStringLiteral("<<"));
+    auto* navigation = new QHBoxLayout;
+    navigation->addWidget(BtnGoSearch);
+    for (QWidget* button : std::initializer_list<QWidget*>{BtnFirst, BtnPrior, BtnNext, BtnLast})
+        navigation->addWidget(button);
+    navigation->addStretch(1);
+    for (QWidget* button : std::initializer_list<QWidget*>{ImageClone, ImageRefreshRow, ImageHelpEdit})
+        navigation->addWidget(button);
+    static_cast<QBoxLayout*>(EditPage->layout())->insertLayout(0, navigation);
+}
+
+QLabel* TMasterDataView::AddEditor(const QString& ALabelName, QWidget* AEditor, const QString& AEditorName) {
+    auto* label = NamedChild<QLabel>(EditFields, ALabelName);
+    AEditor->setObjectName(AEditorName);
+    AEditor->setParent(EditFields);
+    FEditors->addRow(label, AEditor);
+    return label;
+}
+
+void TMasterDataView::AddEditor(QWidget* AEditor, const QString& AEditorName) {
+    AEditor->setObjectName(AEditorName);
+    AEditor->setParent(EditFields);
+    FEditors->addRow(QString(), AEditor);
+}
