@@ -86,8 +86,7 @@ TFormModuleView* TProfilesScreenController::CreateModuleView() {
 
 void TProfilesScreenController::OnClick(QAbstractButton* AButton,
                                         void (TProfilesScreenController::*AHandler)()) {
-    connect(AButton, &QAbstractButton::clicked, this,
-            [this, AHandler] { Guard([this, AHandler] { (this->*AHandler)(); }); });
+    GuardedConnect(AButton, &QAbstractButton::clicked, [this, AHandler] { (this->*AHandler)(); });
 }
 
 void TProfilesScreenController::WireView(TProfilesView& AView) {
@@ -100,20 +99,18 @@ void TProfilesScreenController::WireView(TProfilesView& AView) {
     connect(AView.BtnGoSearch, &QPushButton::clicked, &AView, &TFormModuleView::ShowSearchPage);
     connect(AView.BtnExpandAll, &QPushButton::clicked, AView.TreeViewOptions, &QTreeView::expandAll);
     connect(AView.BtnCollapseAll, &QPushButton::clicked, AView.TreeViewOptions, &QTreeView::collapseAll);
-    connect(AView.BtnFirst, &QPushButton::clicked, this, [this] { Navigate(0); });
-    connect(AView.BtnLast, &QPushButton::clicked, this, [this] { Navigate(FRows.rowCount() - 1); });
-    connect(AView.BtnPrior, &QPushButton::clicked, this, [this] { Navigate(SelectedRow() - 1); });
-    connect(AView.BtnNext, &QPushButton::clicked, this, [this] { Navigate(SelectedRow() + 1); });
+    GuardedConnect(AView.BtnFirst, &QPushButton::clicked, [this] { Navigate(0); });
+    GuardedConnect(AView.BtnLast, &QPushButton::clicked, [this] { Navigate(FRows.rowCount() - 1); });
+    GuardedConnect(AView.BtnPrior, &QPushButton::clicked, [this] { Navigate(SelectedRow() - 1); });
+    GuardedConnect(AView.BtnNext, &QPushButton::clicked, [this] { Navigate(SelectedRow() + 1); });
     for (QToolButton* help : {AView.ImageHelpSearch, AView.ImageHelpEdit})
-        connect(help, &QToolButton::clicked, this, [this] { Guard([this] { ShowHelp(); }); });
-    connect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { Guard([this] { SyncTreeView(); }); });
-    connect(AView.GridMain, &QTableView::doubleClicked, this,
-            [this] { Guard([this] { HookMethod().IsAssigned() ? ConfirmChoice() : GoToEditPage(); }); });
-    connect(AView.TreeViewOptions, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem* AItem, int AColumn) {
-                Guard([=, this] { OnOptionChanged(AItem, AColumn); });
-            });
+        GuardedConnect(help, &QToolButton::clicked, [this] { ShowHelp(); });
+    GuardedConnect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                   [this] { SyncTreeView(); });
+    GuardedConnect(AView.GridMain, &QTableView::doubleClicked,
+                   [this] { HookMethod().IsAssigned() ? ConfirmChoice() : GoToEditPage(); });
+    GuardedConnect(AView.TreeViewOptions, &QTreeWidget::itemChanged,
+                   [this](QTreeWidgetItem* AItem, int AColumn) { OnOptionChanged(AItem, AColumn); });
 }
 
 void TProfilesScreenController::RegisterControls() {

@@ -7,8 +7,16 @@
 #include "ORMWorkflows.h"
 
 #include <QDeadlineTimer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
+
+// The longest first pause between two attempts of a save; it doubles up to 16 times that.
+constexpr int RetryPauseMsec = 10;
 
 // Another user holds the series row; the save waits and tries again.
 class ESeriesBusy : public Exception {
@@ -23,6 +31,14 @@ void WriteNumber(TCustomOrm& AHeader, TOrmField& ANumber, int AValue) {
     if (!editing) AHeader.Edit();
     ANumber.SetAsInteger(AValue);
     if (!editing) AHeader.Post();
+}
+
+// The saves that met at the series lock try again after a short pause that grows
+// with each attempt and differs between them, so that they do not meet again.
+void PauseBeforeRetry(int AAttempt) {
+    const int ceiling = RetryPauseMsec << std::min(AAttempt, 4);
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(QRandomGenerator::global()->bounded(1, ceiling + 1)));
 }
 
 } // namespace
@@ -49,6 +65,8 @@ int TSeriesController::FixNumber(const QString& ACode, int ANumber) {
     if (IsBlank(ACode)) throw Exception(TIntlDocumentServices::TextSeriesNotConfigured());
     try {
         return FModel->FixNumber(ACode, ANumber);
+    } catch (const ELockWaitTimeout&) {
+        throw Exception(FTexts.TextSeriesBusy.arg(ACode));
     } catch (const EDatabaseError& e) {
         if (e.IsLockConflict()) throw Exception(FTexts.TextSeriesBusy.arg(ACode));
         throw;
@@ -108,15 +126,19 @@ int TSeriesController::SaveDocument(const QString& ADocType, TCustomOrm& AHeader
     const int proposed = static_cast<int>(number.AsInteger());
     const bool singleAttempt = FSetup.DBController()->InTransaction();
     const QDeadlineTimer busyLimit(SeriesBusyTimeoutMsec);
+    const auto busy = [this, &AHeader] {
+        return Exception(FTexts.TextSeriesBusy.arg(AHeader.Field(QStringLiteral("CD_SERIES")).AsString()));
+    };
     int clashes = 0;
-    for (;;) {
+    for (int attempt = 0;; ++attempt) {
         try {
             return StoreOnce(type, AHeader, ANumbering, proposed, AStore);
         } catch (const ESeriesBusy&) {
             WriteNumber(AHeader, number, proposed);
-            if (singleAttempt || busyLimit.hasExpired())
-                throw Exception(
-                    FTexts.TextSeriesBusy.arg(AHeader.Field(QStringLiteral("CD_SERIES")).AsString()));
+            if (singleAttempt || busyLimit.hasExpired()) throw busy();
+        } catch (const ELockWaitTimeout&) {
+            WriteNumber(AHeader, number, proposed);
+            throw busy();
         } catch (const EDatabaseError& e) {
             WriteNumber(AHeader, number, proposed);
             const bool retry = !singleAttempt && ANumbering == TNumbering::nmFix &&
@@ -126,6 +148,7 @@ int TSeriesController::SaveDocument(const QString& ADocType, TCustomOrm& AHeader
             WriteNumber(AHeader, number, proposed);
             throw;
         }
+        PauseBeforeRetry(attempt);
     }
 }
 

@@ -13,6 +13,7 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
         TextNotNumberedBySeries = QStringLiteral("Los documentos del tipo %1 no se numeran por series.");
         TextSeriesOfOtherType = QStringLiteral("La serie %1 numera documentos del tipo %2, no del tipo %3.");
         TextSeriesBusy = QStringLiteral("Otro usuario está numerando en la serie %1. Inténtelo de nuevo.");
+        TextSeriesNotFound = QStringLiteral("No se encuentra la serie %1.");
         TextStateChangeUnset =
             QStringLiteral("Un cambio de estado necesita el estado actual del documento y el nuevo estado.");
         TextChangedByAnotherUser = QStringLiteral(
@@ -34,6 +35,7 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
     TextNotNumberedBySeries = QStringLiteral("Documents of type %1 are not numbered by series.");
     TextSeriesOfOtherType = QStringLiteral("The series %1 numbers documents of type %2, not of type %3.");
     TextSeriesBusy = QStringLiteral("Another user is numbering in the series %1. Try again.");
+    TextSeriesNotFound = QStringLiteral("The series %1 was not found.");
     TextStateChangeUnset =
         QStringLiteral("A state change needs the current state of the document and a new state.");
     TextChangedByAnotherUser =

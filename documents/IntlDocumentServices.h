@@ -21,6 +21,7 @@ struct TIntlDocumentServices {
     QString TextNotNumberedBySeries; // %1 the document type
     QString TextSeriesOfOtherType;   // %1 series, %2 its type, %3 the document's type
     QString TextSeriesBusy;          // %1 series
+    QString TextSeriesNotFound;      // %1 series
     QString TextStateChangeUnset;
     QString TextChangedByAnotherUser;
     QString TextStateNotAllowed; // %1 the state's description, %2 the action

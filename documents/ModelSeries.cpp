@@ -124,8 +124,9 @@ int TSeriesModel::FixNumber(const QString& ACode, int ANumber, const QString& AE
     QString document;
     {
         auto lock = SeriesQuery(DMSeries::LockSeries(DBController().DBType()), ACode);
-        lock->Open();
-        if (!lock->Eof()) document = lock->AsString(QStringLiteral("DOCUMENT"));
+        DBController().RunWithTimeout(LockWaitMsec, [&lock] { lock->Open(); });
+        if (lock->Eof()) throw Exception(texts.TextSeriesNotFound.arg(ACode));
+        document = lock->AsString(QStringLiteral("DOCUMENT"));
     }
     const TDocumentType& type = NumberedType(document);
     if (!AExpectedType.isEmpty() && type.Code != AExpectedType)

@@ -33,6 +33,9 @@ public:
     void FinalizeReports() { CustomFinalizeReports(); }
     TDataModuleSeries& DataModule() { return FDataModule; }
 
+    // How long numbering waits for a series row another connection holds.
+    int LockWaitMsec = 10000;
+
     // Moves QSeries to the first row whose column holds the value (compared as text).
     bool Locate(const QString& AKeyField, const QVariant& AKeyValue);
     // A copy of QSeries' current row; the caller owns it.
@@ -55,7 +58,8 @@ public:
     // Locks the series, takes the first free number at or above ANumber (one query)
     // and raises COUNTER to it when lower. AExpectedType, when given, must be the
     // series' own kind. A number below 1 or above MaxNumber is refused; when no free
-    // number is left up to MaxNumber the series is exhausted.
+    // number is left up to MaxNumber the series is exhausted. The lock is waited for
+    // at most LockWaitMsec (ELockWaitTimeout after it).
     int FixNumber(const QString& ACode, int ANumber, const QString& AExpectedType = QString());
 
     bool AreThereSpecialDesignsForInvoicesSls() const;

@@ -5,7 +5,9 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Setup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QScopeGuard>
 
 namespace {
@@ -53,7 +55,25 @@ QString DefaultUserFor(const QString& dbType) {
     return QString();
 }
 
+QString UnreadableText(const QString& fileName) {
+    const QString path = QDir::toNativeSeparators(fileName);
+    if (QLocale::system().language() == QLocale::Spanish)
+        return QStringLiteral("No se puede leer el archivo de configuración \"%1\": está dañado o no lo ha "
+                              "escrito este programa. No se ha cambiado nada.\nRestaure el archivo desde una "
+                              "copia de seguridad, o muévalo a otra carpeta para que el próximo inicio de "
+                              "Corvelan vuelva a hacer la primera configuración.")
+            .arg(path);
+    return QStringLiteral(
+               "The configuration file \"%1\" cannot be read: it is damaged or was not written by "
+               "this program. Nothing has been changed.\nRestore the file from a backup, or move it "
+               "to another folder so that the next start of Corvelan runs the first set-up again.")
+        .arg(path);
+}
+
 } // namespace
+
+EConfigFileUnreadable::EConfigFileUnreadable(const QString& AConfigFileName)
+    : Exception(UnreadableText(AConfigFileName)) {}
 
 TConfigFileModule::TConfigFileModule(const QString& AConfigFileName) : FConfigFileName(AConfigFileName) {}
 
@@ -100,10 +120,15 @@ void TConfigFileModule::SaveToConfigFile(const QString& Language, const QString&
 }
 
 TConfigFileValues TConfigFileModule::ReadValues() {
-    LoadDBFromDisk();
     auto close = qScopeGuard([this] { CloseDB(); });
-    auto query = FDBLite->CreateQuery(SelectConnectionSQL);
-    query->Open();
+    std::unique_ptr<TLiteQuery> query;
+    try {
+        LoadDBFromDisk();
+        query = FDBLite->CreateQuery(SelectConnectionSQL);
+        query->Open();
+    } catch (const Exception&) {
+        throw EConfigFileUnreadable(FConfigFileName);
+    }
     const auto read = [&](const char* column, const QString& fallback) {
         if (query->Eof()) return fallback;
         const QVariant value = query->Value(QLatin1String(column));

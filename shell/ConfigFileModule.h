@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvelan.Exceptions.h"
+
 #include <QString>
 
 #include <memory>
@@ -18,6 +20,14 @@ struct TConfigFileValues {
     QString UserName;
     QString Password;
     QString DataFolder;
+};
+
+// The configuration file exists but cannot be read (damaged, not encrypted with our
+// key, not a database at all). The message names the file, says that nothing was
+// changed and what to do, in the language of the system.
+class EConfigFileUnreadable : public Exception {
+public:
+    explicit EConfigFileUnreadable(const QString& AConfigFileName);
 };
 
 // The configuration file <executable>.CFG: one encrypted row with the connection to
@@ -39,6 +49,7 @@ public:
     void SaveToConfigFile(const QString& Language, const QString& DBType, const QString& DBSubType,
                           const QString& Username, const QString& Password, const QString& DataFolder);
     // The stored values, trimmed, with the defaults in place of NULL (or of a missing row).
+    // EConfigFileUnreadable when the file cannot be read; the file is left as it is.
     TConfigFileValues ReadValues();
     void LoadValuesFromConfigFile(TSetup& Setup);
     void SaveLanguageToConfigFile(const QString& Language);

@@ -231,7 +231,13 @@ void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
 }
 
 void TFormMainMenu::Login() {
-    FMainController->ConfigureConnection();
+    try {
+        FMainController->ConfigureConnection();
+    } catch (const EConfigFileUnreadable& unreadable) {
+        TMessage::Error(this, unreadable.Message());
+        EndProgram(1);
+        return;
+    }
     AppConfig = std::make_unique<TConfiguration>(*FSetup);
     if (!FSetup->MainDBController()->DatabaseExists()) {
         TMessage::Error(

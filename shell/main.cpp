@@ -3,6 +3,7 @@
 #include "Corvelan.OwnMessages.h"
 #include "MainMenus.h"
 #include "ProgramEnd.h"
+#include "TerminationSignals.h"
 #include "ViewMainMenu.h"
 
 #include <QTextStream>
@@ -25,6 +26,11 @@ int main(int argc, char* argv[]) {
     TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvelan"));
     QApplication::setApplicationDisplayName(QStringLiteral("Corvelan Brenolit Ver 0.91"));
+    // SIGTERM at logout, or SIGINT, ends the program as its last window would, but
+    // without questions: as main unwinds, the windows go, open transactions are rolled
+    // back, the connections close and the data folder's lock is released. A signal that
+    // comes during the start is handled once the event loop runs.
+    const TTerminationSignals termination([](int ASignal) { QCoreApplication::exit(128 + ASignal); });
     std::unique_ptr<TFormMainMenu> window;
     try {
         FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());

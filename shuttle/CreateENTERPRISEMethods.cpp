@@ -1,6 +1,7 @@
 #include "CreateENTERPRISEMethods.h"
 
 #include "Corvelan.BuildMark.h"
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "DB_Invoicing_Create.h"
 #include "DB_Invoicing_Create_Constraints.h"
@@ -134,9 +135,10 @@ void TEnterprise_Methods::CreateEmpty_Enterprise() {
     try {
         RunSteps();
         MarkBuildComplete(*FDB);
-    } catch (const std::exception& e) {
+    } catch (...) {
         // The file is not the run's own: it stays, unmarked, and cannot be opened as an enterprise.
-        throw Exception(QString::fromUtf8(e.what()) + QLatin1Char('\n') + PartialBuildNote());
+        const QString failure = TExceptionGuard::Describe(std::current_exception(), QString()).Message;
+        throw Exception(failure + QLatin1Char('\n') + PartialBuildNote());
     }
 }
 

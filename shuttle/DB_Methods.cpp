@@ -26,7 +26,7 @@ void TDB_Methods::CreateEmpty_Corvelan() {
                 .arg(DB().DataBase()));
     try {
         BuildSystemDatabase();
-    } catch (const Exception&) {
+    } catch (...) {
         RemoveIncompleteSystemDatabase();
         throw;
     }

@@ -1,6 +1,7 @@
 #include "ShuttleProgram.h"
 
 #include "Corvelan.DBTypes.h"
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.ShuttleFiles.h"
@@ -56,6 +57,12 @@ const TOperation* FindOperation(const QString& name) {
     for (const TOperation& operation : Operations)
         if (name == QLatin1String(operation.Name)) return &operation;
     return nullptr;
+}
+
+// Any failure, the project's own or not, as one text.
+QString FailureText(std::exception_ptr failure) {
+    const TFailureReport report = TExceptionGuard::Describe(failure, QString());
+    return report.Message.isEmpty() ? report.ClassName : report.Message;
 }
 
 void WriteError(const QString& message) {
@@ -138,11 +145,12 @@ void PerformOperation(const TOperation& operation, const TShuttleRequest& reques
             throw Exception(QStringLiteral("operation not available: %1").arg(QLatin1String(operation.Name)));
         if (progressFactory) progress = progressFactory(QString::fromLatin1(operation.Title));
         RunDriver(operation, request, requestFile, progress.get(), logList);
-    } catch (const Exception& e) {
+    } catch (...) {
         if (!logList) throw;
         // One line per entry: a message of several lines is joined.
-        log << QStringLiteral("Error: ") +
-                   e.Message().split(u'\n', Qt::SkipEmptyParts).join(QStringLiteral(" | "));
+        log << QStringLiteral("Error: ") + FailureText(std::current_exception())
+                                               .split(u'\n', Qt::SkipEmptyParts)
+                                               .join(QStringLiteral(" | "));
         try {
             SaveLog(LogFileName(operation, request, requestFile), log);
         } catch (const Exception& saving) {
@@ -186,11 +194,8 @@ int RunShuttleRequest(const QString& RequestFileName, const TProgressFactory& Pr
     int exitCode = 0;
     try {
         Dispatch(RequestFileName, ProgressFactory);
-    } catch (const Exception& e) {
-        WriteError(e.Message());
-        exitCode = 1;
-    } catch (const std::exception& e) {
-        WriteError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        WriteError(FailureText(std::current_exception()));
         exitCode = 1;
     }
     if (!RequestFileName.isEmpty()) QFile::remove(RequestFileName);

@@ -1,11 +1,18 @@
 // The numbering of documents: the first free number when 10,000 consecutive numbers
-// are taken (one query, against the step-by-step count of each number), and two
-// connections saving 1,000 quotes each in one series (throughput, duplicates).
+// are taken (one query, against the step-by-step count of each number), two
+// connections saving 1,000 quotes each in one series, and 1 to 8 programs saving at
+// once into one series or into eight (throughput, duplicates, failures).
 #include "ControllerSeries.h"
 #include "DocumentTypes.h"
 #include "DocumentsDatabase.h"
 
+#include <QDateTime>
+#include <QProcess>
 #include <benchmark/benchmark.h>
+
+#include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,5 +81,58 @@ void TwoConnectionsSaving1000Each(benchmark::State& state) {
     state.counters["failures"] = static_cast<double>(failures);
 }
 BENCHMARK(TwoConnectionsSaving1000Each)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// `programs` numbering helpers save `SavesEach` quotes each at the same time, all
+// into series A or each into one of eight series. The rate counts the saving only,
+// from the first program's start to the last one's end (without the programs' start-up).
+void ProgramsSaving(benchmark::State& state) {
+    constexpr int savesEach = 250;
+    const int programs = static_cast<int>(state.range(0));
+    const bool eightSeries = state.range(1) == 8;
+    double rate = 0;
+    qint64 duplicates = 0;
+    int failures = 0;
+    for (auto _ : state) {
+        DocumentsDatabase db;
+        db.AddNumberKey(DocumentTypes::BdgSls);
+        for (int s = 1; s <= 8; ++s)
+            db.Exec(QStringLiteral(
+                        "INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, ACTIVE, IS_MANUAL, "
+                        "COUNTER) SELECT 'N%1', DOCUMENT, DS_SERIES, PRIORITY, ACTIVE, IS_MANUAL, COUNTER "
+                        "FROM SERIES WHERE CD_SERIES = 'A'")
+                        .arg(s));
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (int p = 0; p < programs; ++p) {
+            const QString series = eightSeries ? QStringLiteral("N%1").arg(p % 8 + 1) : QStringLiteral("A");
+            running.push_back(std::make_unique<QProcess>());
+            running.back()->start(QStringLiteral(NUMBERING_HELPER), {db.Path(), QStringLiteral("P%1-").arg(p),
+                                                                     QString::number(savesEach), series});
+        }
+        qint64 first = std::numeric_limits<qint64>::max();
+        qint64 last = 0;
+        for (const auto& program : running) {
+            program->waitForFinished(600000);
+            if (program->exitCode() != 0) ++failures;
+            const QStringList times = QString::fromLatin1(program->readAllStandardOutput()).split(u' ');
+            if (times.size() != 2) continue;
+            first = std::min(first, times[0].toLongLong());
+            last = std::max(last, times[1].trimmed().toLongLong());
+        }
+        const qint64 stored = db.Count(QStringLiteral("SELECT COUNT(*) FROM BUDGETS_SLS"));
+        duplicates = stored - db.Count(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT CD_SERIES, "
+                                                      "NM_BDG_SLS FROM BUDGETS_SLS)"));
+        failures += programs * savesEach - static_cast<int>(stored);
+        rate = last > first ? 1000.0 * static_cast<double>(stored) / static_cast<double>(last - first) : 0;
+    }
+    state.counters["saves_per_s"] = rate;
+    state.counters["duplicates"] = static_cast<double>(duplicates);
+    state.counters["failures"] = failures;
+}
+BENCHMARK(ProgramsSaving)
+    ->ArgNames({"programs", "series"})
+    ->ArgsProduct({{1, 2, 4, 8}, {1, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace

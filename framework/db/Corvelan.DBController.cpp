@@ -7,7 +7,14 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <chrono>
+#include <condition_variable>
+#include <ibase.h>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -31,6 +38,59 @@ QString ConnectionErrorText(const QSqlError& error) {
     return text.isEmpty() ? error.text().trimmed() : text;
 }
 
+// Asks the engine to cancel the running statement of an attachment once the time is up.
+class TCancelWatch {
+public:
+    TCancelWatch(isc_db_handle handle, int msec) : FHandle(handle), FThread([this, msec] { Watch(msec); }) {}
+    ~TCancelWatch() { Stop(); }
+    TCancelWatch(const TCancelWatch&) = delete;
+    TCancelWatch& operator=(const TCancelWatch&) = delete;
+
+    // True when the cancel was sent; a cancel that met no statement is withdrawn.
+    bool Stop() {
+        {
+            std::lock_guard lock(FMutex);
+            FDone = true;
+        }
+        FWake.notify_one();
+        if (FThread.joinable()) FThread.join();
+        if (FFired) Withdraw();
+        return FFired;
+    }
+
+private:
+    void Watch(int msec) {
+        std::unique_lock lock(FMutex);
+        if (FWake.wait_for(lock, std::chrono::milliseconds(msec), [this] { return FDone; })) return;
+        ISC_STATUS_ARRAY status;
+        fb_cancel_operation(status, &FHandle, fb_cancel_raise);
+        FFired = true;
+    }
+
+    // Disabling and enabling the cancel drops a pending one, which would otherwise end the
+    // attachment's next statement.
+    void Withdraw() {
+        ISC_STATUS_ARRAY status;
+        fb_cancel_operation(status, &FHandle, fb_cancel_disable);
+        fb_cancel_operation(status, &FHandle, fb_cancel_enable);
+    }
+
+    isc_db_handle FHandle;
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    bool FDone = false;
+    bool FFired = false;
+    std::thread FThread;
+};
+
+// The Firebird attachment of an open connection; 0 for other engines.
+isc_db_handle NativeAttachment(const QSqlDatabase& connection) {
+    if (!connection.isOpen() || connection.driverName() != QLatin1String("QIBASE")) return 0;
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(isc_db_handle)) return 0;
+    return *static_cast<const isc_db_handle*>(handle.constData());
+}
+
 } // namespace
 
 TDBController::TDBController(TDBType dbType, TDBSubtype dbSubtype) : FDBType(dbType), FDBSubtype(dbSubtype) {
@@ -51,11 +111,9 @@ TDBController::TDBController(TDBType dbType, TDBSubtype dbSubtype) : FDBType(dbT
 }
 
 TDBController::~TDBController() {
-    if (!HasConnection())
-        return;
+    if (!HasConnection()) return;
     if (FDBConnection.isOpen()) {
-        if (FInTransaction)
-            FDBConnection.rollback();
+        if (FInTransaction) FDBConnection.rollback();
         FDBConnection.close();
     }
     FDBConnection = QSqlDatabase();
@@ -67,12 +125,10 @@ QString TDBController::DatabasePath() const {
 }
 
 void TDBController::OpenConnection() {
-    if (IsConnected())
-        return;
+    if (IsConnected()) return;
     if (FDBType == TDBType::dbtInterbase)
         throw Exception(QStringLiteral("Corvelan.DBController: OpenConnection still not implemented"));
-    if (!HasConnection())
-        throw Exception(QStringLiteral("Corvelan.DBController: engine without connection"));
+    if (!HasConnection()) throw Exception(QStringLiteral("Corvelan.DBController: engine without connection"));
     if (FDBType == TDBType::dbtFirebird) {
         FDBConnection.setHostName(FDBSubtype == TDBSubtype::dbstFBServer ? FHostName : QString());
         if (FDBSubtype == TDBSubtype::dbstFBServer || FDBSubtype == TDBSubtype::dbstFBEmbedded)
@@ -86,16 +142,16 @@ void TDBController::OpenConnection() {
     }
     FDBConnection.setUserName(FUserName);
     FDBConnection.setPassword(FPassword);
-    if (!FDBConnection.open())
-        throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+    if (!FDBConnection.open()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
 }
 
-bool TDBController::IsConnected() const { return HasConnection() && FDBConnection.isOpen(); }
+bool TDBController::IsConnected() const {
+    return HasConnection() && FDBConnection.isOpen();
+}
 
 bool TDBController::Disconnect() {
     if (HasConnection() && FDBConnection.isOpen()) {
-        if (FInTransaction)
-            FDBConnection.rollback();
+        if (FInTransaction) FDBConnection.rollback();
         FInTransaction = false;
         FDBConnection.close();
     }
@@ -129,10 +185,8 @@ bool TDBController::AskServerForDatabase(const TDBController& on, const QString&
 }
 
 bool TDBController::DatabaseExists() const {
-    if (IsInterbaseDialect(FDBType))
-        return QFileInfo::exists(DatabasePath());
-    if (FDBType != TDBType::dbtMSSQL)
-        return false;
+    if (IsInterbaseDialect(FDBType)) return QFileInfo::exists(DatabasePath());
+    if (FDBType != TDBType::dbtMSSQL) return false;
     auto master = Clone(QStringLiteral("master"));
     try {
         master->OpenConnection();
@@ -146,8 +200,7 @@ bool TDBController::DatabaseExists(const QString& ADatabaseName) const {
     if (IsInterbaseDialect(FDBType)) {
         if (FDBSubtype == TDBSubtype::dbstFBEmbedded)
             return QFileInfo::exists(QDir(FDataFolder).filePath(ADatabaseName + DBFileExtension()));
-        if (FDBSubtype != TDBSubtype::dbstFBServer)
-            return false;
+        if (FDBSubtype != TDBSubtype::dbstFBServer) return false;
         TDBController probe(TDBType::dbtFirebird, TDBSubtype::dbstFBServer);
         probe.FHostName = FHostName;
         probe.FDataFolder = FDataFolder;
@@ -160,13 +213,11 @@ bool TDBController::DatabaseExists(const QString& ADatabaseName) const {
         } catch (const Exception& e) {
             // Only a missing file means "does not exist"; a refused login or an
             // unreachable server is an error the caller must see.
-            if (IsFirebirdFileMissingError(e.Message()))
-                return false;
+            if (IsFirebirdFileMissingError(e.Message())) return false;
             throw;
         }
     }
-    if (FDBType == TDBType::dbtMSSQL)
-        return AskServerForDatabase(*this, ADatabaseName);
+    if (FDBType == TDBType::dbtMSSQL) return AskServerForDatabase(*this, ADatabaseName);
     return false;
 }
 
@@ -176,8 +227,7 @@ bool IsFirebirdFileMissingError(const QString& errorText) {
 }
 
 QString TDBController::GetCurrentDBVersion() const {
-    if (!IsConnected())
-        return QStringLiteral("DB not connected");
+    if (!IsConnected()) return QStringLiteral("DB not connected");
     auto query = GetQuery({QStringLiteral("SELECT VERSION_DB FROM INSTALLATION"),
                            QStringLiteral("ORDER BY CD_INSTALLATION DESC")});
     query->Open();
@@ -213,34 +263,43 @@ QString TDBController::Collate(bool IsTheLast) const {
     return clause + (IsTheLast ? QStringLiteral("  ") : QStringLiteral(", "));
 }
 
-QString TDBController::GetPassword() const { return TEncode().Encode(FPassword); }
+QString TDBController::GetPassword() const {
+    return TEncode().Encode(FPassword);
+}
 
 void TDBController::SetPassword(const QString& encoded) {
-    if (encoded == FPassword)
-        return;
+    if (encoded == FPassword) return;
     FPassword = TEncode().Decode(encoded);
 }
 
 void TDBController::ExecuteDirect(const QString& sql) {
     QSqlQuery query(FDBConnection);
-    if (!query.exec(sql)) {
-        const QSqlError error = query.lastError();
-        const QString text = error.databaseText().trimmed();
-        throw Exception(text.isEmpty() ? error.text() : text);
+    if (!query.exec(sql)) ThrowDatabaseError(query.lastError(), QStringLiteral("execute"));
+}
+
+void TDBController::RunWithTimeout(int msec, const std::function<void()>& statements) {
+    const isc_db_handle attachment = NativeAttachment(FDBConnection);
+    if (!attachment || msec <= 0) return statements();
+    TCancelWatch watch(attachment, msec);
+    std::exception_ptr failure;
+    try {
+        statements();
+    } catch (...) {
+        failure = std::current_exception();
     }
+    if (watch.Stop() && failure) throw ELockWaitTimeout();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TDBController::StartTransaction() {
     if (FInTransaction)
         throw Exception(QStringLiteral("A transaction is already active on this connection."));
-    if (!FDBConnection.transaction())
-        throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+    if (!FDBConnection.transaction()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
     FInTransaction = true;
 }
 
 void TDBController::Commit() {
-    if (!FInTransaction)
-        return;
+    if (!FInTransaction) return;
     // A refused commit leaves the transaction open in the engine: it is rolled back
     // before the refusal is raised.
     if (IsInterbaseDialect(FDBType)) {
@@ -267,8 +326,7 @@ void TDBController::RollbackAndRaise(const QSqlError& error) {
 }
 
 void TDBController::Rollback() {
-    if (!FInTransaction)
-        return;
+    if (!FInTransaction) return;
     FInTransaction = false;
     FDBConnection.rollback();
 }
@@ -282,13 +340,11 @@ TTransaction::TTransaction(TDBController& db) : FDB(db) {
 }
 
 TTransaction::~TTransaction() {
-    if (!FDone)
-        FDB.Rollback();
+    if (!FDone) FDB.Rollback();
 }
 
 void TTransaction::Commit() {
-    if (FDone)
-        return;
+    if (FDone) return;
     FDone = true;
     FDB.Commit();
 }

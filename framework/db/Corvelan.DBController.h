@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class TDBController;
@@ -43,6 +44,11 @@ public:
 
     // Runs one statement as it stands (no parameters); for DDL and trigger bodies.
     void ExecuteDirect(const QString& sql);
+
+    // Runs `statements`; on Firebird the engine cancels the statement still running
+    // after `msec` (a lock wait), and ELockWaitTimeout is raised. The transaction is
+    // then only fit for a rollback.
+    void RunWithTimeout(int msec, const std::function<void()>& statements);
 
     void StartTransaction();
     void Commit();

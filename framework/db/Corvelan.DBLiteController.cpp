@@ -22,8 +22,7 @@ QString SqliteError(sqlite3* db) {
 }
 
 void Check(sqlite3* db, int rc) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw Exception(SqliteError(db));
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw Exception(SqliteError(db));
 }
 
 // Applies the key and the connection settings; the first read proves the key.
@@ -52,7 +51,9 @@ void SyncFile(const QString& path) {
 
 TLiteQuery::TLiteQuery(sqlite3* db, const QStringList& sql) : FDB(db), FSQL(sql) {}
 
-TLiteQuery::~TLiteQuery() { Close(); }
+TLiteQuery::~TLiteQuery() {
+    Close();
+}
 
 void TLiteQuery::SetSQL(const QStringList& lines) {
     Close();
@@ -69,19 +70,20 @@ void TLiteQuery::SetParam(const QString& name, const QVariant& value) {
     FParams.append({key, value});
 }
 
-void TLiteQuery::Fail() const { throw Exception(SqliteError(FDB)); }
+void TLiteQuery::Fail() const {
+    throw Exception(SqliteError(FDB));
+}
 
 void TLiteQuery::Run() {
     Close();
-    if (!FDB)
-        throw Exception(QStringLiteral("Database must to be connected."));
+    if (!FDB) throw Exception(QStringLiteral("Database must to be connected."));
     const QByteArray sql = SQLText().toUtf8();
-    if (sqlite3_prepare_v2(FDB, sql.constData(), static_cast<int>(sql.size()), &FStatement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(FDB, sql.constData(), static_cast<int>(sql.size()), &FStatement, nullptr) !=
+        SQLITE_OK)
         Fail();
     for (const auto& [name, value] : FParams) {
         const int index = sqlite3_bind_parameter_index(FStatement, name.toUtf8().constData());
-        if (index == 0)
-            continue;
+        if (index == 0) continue;
         int rc = SQLITE_OK;
         if (value.isNull()) {
             rc = sqlite3_bind_null(FStatement, index);
@@ -97,16 +99,16 @@ void TLiteQuery::Run() {
             rc = sqlite3_bind_text(FStatement, index, text.constData(), static_cast<int>(text.size()),
                                    SQLITE_TRANSIENT);
         }
-        if (rc != SQLITE_OK)
-            Fail();
+        if (rc != SQLITE_OK) Fail();
     }
     const int rc = sqlite3_step(FStatement);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Fail();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail();
     FEof = rc != SQLITE_ROW;
 }
 
-void TLiteQuery::Open() { Run(); }
+void TLiteQuery::Open() {
+    Run();
+}
 
 void TLiteQuery::ExecSQL() {
     Run();
@@ -114,22 +116,21 @@ void TLiteQuery::ExecSQL() {
 }
 
 void TLiteQuery::Close() {
-    if (FStatement)
-        sqlite3_finalize(FStatement);
+    if (FStatement) sqlite3_finalize(FStatement);
     FStatement = nullptr;
     FEof = true;
 }
 
 void TLiteQuery::Next() {
-    if (!FStatement || FEof)
-        return;
+    if (!FStatement || FEof) return;
     const int rc = sqlite3_step(FStatement);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Fail();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail();
     FEof = rc != SQLITE_ROW;
 }
 
-int TLiteQuery::FieldCount() const { return FStatement ? sqlite3_column_count(FStatement) : 0; }
+int TLiteQuery::FieldCount() const {
+    return FStatement ? sqlite3_column_count(FStatement) : 0;
+}
 
 QString TLiteQuery::FieldName(int index) const {
     return FStatement ? QString::fromUtf8(sqlite3_column_name(FStatement, index)) : QString();
@@ -137,14 +138,12 @@ QString TLiteQuery::FieldName(int index) const {
 
 int TLiteQuery::FieldIndex(const QString& name) const {
     for (int i = 0; i < FieldCount(); ++i)
-        if (FieldName(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+        if (FieldName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
 QVariant TLiteQuery::Value(int index) const {
-    if (!FStatement || FEof)
-        throw Exception(QStringLiteral("The query has no current row."));
+    if (!FStatement || FEof) throw Exception(QStringLiteral("The query has no current row."));
     switch (sqlite3_column_type(FStatement, index)) {
     case SQLITE_NULL:
         return QVariant();
@@ -163,8 +162,7 @@ QVariant TLiteQuery::Value(int index) const {
 
 QVariant TLiteQuery::Value(const QString& name) const {
     const int index = FieldIndex(name);
-    if (index < 0)
-        throw Exception(QStringLiteral("Field '%1' not found").arg(name));
+    if (index < 0) throw Exception(QStringLiteral("Field '%1' not found").arg(name));
     return Value(index);
 }
 
@@ -174,19 +172,21 @@ QString TDBLiteController::DefaultKey() {
 
 TDBLiteController::TDBLiteController() : FPassword(DefaultKey()) {}
 
-TDBLiteController::~TDBLiteController() { Disconnect(); }
+TDBLiteController::~TDBLiteController() {
+    Disconnect();
+}
 
 void TDBLiteController::SetDatabase(const QString& value) {
-    if (value != FDatabase)
-        FDatabase = value;
+    if (value != FDatabase) FDatabase = value;
 }
 
 void TDBLiteController::SetPassword(const QString& value) {
-    if (value != FPassword)
-        FPassword = value;
+    if (value != FPassword) FPassword = value;
 }
 
-bool TDBLiteController::DatabaseExists() const { return QFileInfo::exists(FDatabase); }
+bool TDBLiteController::DatabaseExists() const {
+    return QFileInfo::exists(FDatabase);
+}
 
 void TDBLiteController::CreateEmptyDBFile() {
     if (QFileInfo::exists(FDatabase))
@@ -194,15 +194,18 @@ void TDBLiteController::CreateEmptyDBFile() {
     const QFileInfo target(FDatabase);
     // Built under a private temporary name, then linked into place in one step so a
     // half-written file never carries the real name.
-    QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+    QTemporaryFile temporary(
+        target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
     temporary.setAutoRemove(true);
     if (!temporary.open())
-        throw Exception(QStringLiteral("Cannot create the file %1: %2").arg(FDatabase, temporary.errorString()));
+        throw Exception(
+            QStringLiteral("Cannot create the file %1: %2").arg(FDatabase, temporary.errorString()));
     temporary.close();
     const QString temporaryName = temporary.fileName();
 
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(temporaryName).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(temporaryName).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     try {
         Check(db, rc);
         Configure(db, FPassword);
@@ -229,8 +232,7 @@ void TDBLiteController::OpenConnection() {
     if (FDBConnection)
         throw Exception(QStringLiteral("You should disconect the database to try a new connection"));
     int flags = SQLITE_OPEN_READWRITE;
-    if (FDatabase == QLatin1String(":memory:"))
-        flags |= SQLITE_OPEN_CREATE;
+    if (FDatabase == QLatin1String(":memory:")) flags |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(QFile::encodeName(FDatabase).constData(), &FDBConnection, flags, nullptr);
     // On failure the connection object stays held: the caller disconnects first.
     Check(FDBConnection, rc);
@@ -239,17 +241,17 @@ void TDBLiteController::OpenConnection() {
 }
 
 void TDBLiteController::Disconnect() {
-    if (FDBConnection)
-        sqlite3_close_v2(FDBConnection);
+    if (FDBConnection) sqlite3_close_v2(FDBConnection);
     FDBConnection = nullptr;
     FOpen = false;
 }
 
-bool TDBLiteController::IsConnected() const { return FDBConnection && FOpen; }
+bool TDBLiteController::IsConnected() const {
+    return FDBConnection && FOpen;
+}
 
 void TDBLiteController::RequireConnection() const {
-    if (!IsConnected())
-        throw Exception(QStringLiteral("Database must to be connected."));
+    if (!IsConnected()) throw Exception(QStringLiteral("Database must to be connected."));
 }
 
 std::unique_ptr<TLiteQuery> TDBLiteController::CreateQuery(const QStringList& lines) const {
@@ -275,15 +277,16 @@ std::unique_ptr<TDBLiteController> TDBLiteController::Clone(const QString& prmDB
 
 QString TDBLiteController::GetCurrentDBVersion() const {
     RequireConnection();
-    auto query = CreateQuery({QStringLiteral("SELECT VERSION_DB FROM INSTALLATION ORDER BY CD_INSTALLATION DESC")});
+    auto query =
+        CreateQuery({QStringLiteral("SELECT VERSION_DB FROM INSTALLATION ORDER BY CD_INSTALLATION DESC")});
     query->Open();
     return query->Eof() ? QString() : query->AsString(QStringLiteral("VERSION_DB"));
 }
 
 void TDBLiteController::GetModelInfo() {
     RequireConnection();
-    auto catalogue =
-        CreateQuery({QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'CONTROL'")});
+    auto catalogue = CreateQuery(
+        {QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'CONTROL'")});
     catalogue->Open();
     if (catalogue->Eof()) {
         FDataModel = QStringLiteral("NO CONTROL TABLE");

@@ -26,23 +26,28 @@ constexpr std::array<std::pair<TDBSubtype, const char*>, 9> SubtypeNames{
 
 template <typename Table, typename Enum> QString NameOf(const Table& table, Enum value) {
     for (const auto& [v, name] : table)
-        if (v == value)
-            return QString::fromLatin1(name);
+        if (v == value) return QString::fromLatin1(name);
     return QString();
 }
 
-template <typename Table, typename Enum> Enum ValueOf(const Table& table, const QString& text, Enum fallback) {
+template <typename Table, typename Enum>
+Enum ValueOf(const Table& table, const QString& text, Enum fallback) {
     for (const auto& [v, name] : table)
-        if (text == QLatin1String(name))
-            return v;
+        if (text == QLatin1String(name)) return v;
     return fallback;
 }
 
 } // namespace
 
-QString DBTypeToText(TDBType type) { return NameOf(TypeNames, type); }
-QString DBSubtypeToText(TDBSubtype subtype) { return NameOf(SubtypeNames, subtype); }
-TDBType DBTypeFromText(const QString& text, TDBType fallback) { return ValueOf(TypeNames, text, fallback); }
+QString DBTypeToText(TDBType type) {
+    return NameOf(TypeNames, type);
+}
+QString DBSubtypeToText(TDBSubtype subtype) {
+    return NameOf(SubtypeNames, subtype);
+}
+TDBType DBTypeFromText(const QString& text, TDBType fallback) {
+    return ValueOf(TypeNames, text, fallback);
+}
 TDBSubtype DBSubtypeFromText(const QString& text, TDBSubtype fallback) {
     return ValueOf(SubtypeNames, text, fallback);
 }

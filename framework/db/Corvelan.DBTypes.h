@@ -3,7 +3,15 @@
 #include <QString>
 
 // The engine. Interbase and Firebird share one SQL dialect; MSSQL is the other.
-enum class TDBType { dbtNone = 0, dbtInterbase = 1, dbtFirebird = 2, dbtMSSQL = 3, dbtSQLITE = 4, dbtORACLE = 5, dbtMYSQL = 6 };
+enum class TDBType {
+    dbtNone = 0,
+    dbtInterbase = 1,
+    dbtFirebird = 2,
+    dbtMSSQL = 3,
+    dbtSQLITE = 4,
+    dbtORACLE = 5,
+    dbtMYSQL = 6
+};
 
 // The variant of the engine.
 enum class TDBSubtype {
@@ -24,4 +32,6 @@ QString DBSubtypeToText(TDBSubtype subtype);
 TDBType DBTypeFromText(const QString& text, TDBType fallback = TDBType::dbtNone);
 TDBSubtype DBSubtypeFromText(const QString& text, TDBSubtype fallback = TDBSubtype::dbstNone);
 
-inline bool IsInterbaseDialect(TDBType type) { return type == TDBType::dbtInterbase || type == TDBType::dbtFirebird; }
+inline bool IsInterbaseDialect(TDBType type) {
+    return type == TDBType::dbtInterbase || type == TDBType::dbtFirebird;
+}

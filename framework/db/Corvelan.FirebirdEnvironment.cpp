@@ -66,8 +66,7 @@ void BuildRoot(const QString& root) {
 QString Prepare(const QString& programFolder) {
     QStringList candidates;
     const QString fromEnvironment = qEnvironmentVariable("FIREBIRD");
-    if (!fromEnvironment.isEmpty())
-        candidates << fromEnvironment;
+    if (!fromEnvironment.isEmpty()) candidates << fromEnvironment;
     candidates << QDir(programFolder).filePath(QStringLiteral("firebird"))
                << QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../firebird")));
     QString root;
@@ -90,7 +89,9 @@ QString Prepare(const QString& programFolder) {
 
 namespace {
 
-bool Failed(const ISC_STATUS* status) { return status[0] == 1 && status[1] != 0; }
+bool Failed(const ISC_STATUS* status) {
+    return status[0] == 1 && status[1] != 0;
+}
 
 // The engine's text of a failure, or the fallback when it has none.
 [[noreturn]] void ThrowStatus(const ISC_STATUS* status, const QString& fallback) {
@@ -98,8 +99,7 @@ bool Failed(const ISC_STATUS* status) { return status[0] == 1 && status[1] != 0;
     char buffer[1024];
     const ISC_STATUS* cursor = status;
     while (fb_interpret(buffer, sizeof buffer, &cursor) > 0) {
-        if (!message.isEmpty())
-            message += QStringLiteral(" - ");
+        if (!message.isEmpty()) message += QStringLiteral(" - ");
         message += QString::fromLocal8Bit(buffer);
     }
     throw Exception(message.isEmpty() ? fallback : message);
@@ -108,7 +108,8 @@ bool Failed(const ISC_STATUS* status) { return status[0] == 1 && status[1] != 0;
 // Runs CREATE DATABASE and leaves the new database attached to `db`.
 void CreateAttached(isc_db_handle& db, const QString& path, const QString& user, const QString& plainPassword,
                     int pageSize) {
-    QString statement = QStringLiteral("CREATE DATABASE %1 USER %2").arg(QuotedLiteral(path), QuotedLiteral(user));
+    QString statement =
+        QStringLiteral("CREATE DATABASE %1 USER %2").arg(QuotedLiteral(path), QuotedLiteral(user));
     if (!plainPassword.isEmpty())
         statement += QStringLiteral(" PASSWORD %1").arg(QuotedLiteral(plainPassword));
     statement += QStringLiteral(" PAGE_SIZE %1 DEFAULT CHARACTER SET UTF8").arg(pageSize);
@@ -117,13 +118,13 @@ void CreateAttached(isc_db_handle& db, const QString& path, const QString& user,
     ISC_STATUS_ARRAY status{};
     isc_tr_handle transaction = 0;
     isc_dsql_execute_immediate(status, &db, &transaction, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
-    if (Failed(status))
-        ThrowStatus(status, QStringLiteral("CREATE DATABASE failed for %1").arg(path));
+    if (Failed(status)) ThrowStatus(status, QStringLiteral("CREATE DATABASE failed for %1").arg(path));
 }
 
 } // namespace
 
-void CreateFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword, int pageSize) {
+void CreateFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword,
+                            int pageSize) {
     isc_db_handle db = 0;
     CreateAttached(db, path, user, plainPassword, pageSize);
     ISC_STATUS_ARRAY status{};
@@ -138,8 +139,7 @@ void CreateAndDropFirebirdDatabase(const QString& path, const QString& user, con
     isc_drop_database(status, &db);
     if (Failed(status)) {
         ISC_STATUS_ARRAY detachStatus{};
-        if (db)
-            isc_detach_database(detachStatus, &db);
+        if (db) isc_detach_database(detachStatus, &db);
         ThrowStatus(status, QStringLiteral("DROP DATABASE failed for %1").arg(path));
     }
 }

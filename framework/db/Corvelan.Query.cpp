@@ -3,9 +3,9 @@
 #include "Corvelan.Exceptions.h"
 
 #include <QMetaType>
-#include <algorithm>
 #include <QSqlError>
 #include <QSqlField>
+#include <algorithm>
 
 namespace {
 
@@ -13,8 +13,12 @@ QString NormalParamName(const QString& name) {
     return (name.startsWith(QLatin1Char(':')) ? name.mid(1) : name).toUpper();
 }
 
-bool IsNameStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
-bool IsNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+bool IsNameStart(QChar c) {
+    return c.isLetter() || c == QLatin1Char('_');
+}
+bool IsNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
 
 bool IncrementDigits(QString& digits) {
     for (qsizetype i = digits.length() - 1; i >= 0; --i) {
@@ -59,8 +63,7 @@ QString ToPositionalPlaceholders(const QString& sql, QStringList* names,
             if (writeNull && writeNull(name)) {
                 out += QLatin1String("NULL");
             } else {
-                if (names)
-                    names->append(name);
+                if (names) names->append(name);
                 out += QLatin1Char('?');
             }
             i = j - 1;
@@ -83,27 +86,22 @@ QString RoundDecimalText(const QString& text, int scale) {
     if (e >= 0) {
         bool ok = false;
         exponent = s.mid(e + 1).toInt(&ok);
-        if (!ok)
-            return text;
+        if (!ok) return text;
         s.truncate(e);
     }
     const qsizetype dot = s.indexOf(QLatin1Char('.'));
     QString digits = dot < 0 ? s : s.left(dot) + s.mid(dot + 1);
-    if (digits.isEmpty())
-        return text;
+    if (digits.isEmpty()) return text;
     for (const QChar c : digits)
-        if (!c.isDigit())
-            return text;
+        if (!c.isDigit()) return text;
     qsizetype intLength = (dot < 0 ? s.length() : dot) + exponent;
     if (intLength < 0) {
         digits.prepend(QString(-intLength, QLatin1Char('0')));
         intLength = 0;
     }
-    if (intLength > digits.length())
-        digits.append(QString(intLength - digits.length(), QLatin1Char('0')));
+    if (intLength > digits.length()) digits.append(QString(intLength - digits.length(), QLatin1Char('0')));
     const qsizetype keep = intLength + scale;
-    if (digits.length() < keep)
-        digits.append(QString(keep - digits.length(), QLatin1Char('0')));
+    if (digits.length() < keep) digits.append(QString(keep - digits.length(), QLatin1Char('0')));
     const bool roundUp = digits.length() > keep && digits[keep] >= QLatin1Char('5');
     digits.truncate(keep);
     if (roundUp && IncrementDigits(digits)) {
@@ -113,14 +111,13 @@ QString RoundDecimalText(const QString& text, int scale) {
     QString integer = digits.left(intLength);
     while (integer.length() > 1 && integer.startsWith(QLatin1Char('0')))
         integer.remove(0, 1);
-    if (integer.isEmpty())
-        integer = QStringLiteral("0");
+    if (integer.isEmpty()) integer = QStringLiteral("0");
     const QString fraction = digits.mid(intLength);
-    const bool isZero = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == QLatin1Char('0'); });
+    const bool isZero =
+        std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == QLatin1Char('0'); });
     QString result = (negative && !isZero) ? QStringLiteral("-") : QString();
     result += integer;
-    if (scale > 0)
-        result += QLatin1Char('.') + fraction;
+    if (scale > 0) result += QLatin1Char('.') + fraction;
     return result;
 }
 
@@ -139,9 +136,13 @@ void TQuery::AddSQL(const QString& line) {
     FSQL.append(line);
 }
 
-QString TQuery::SQLText() const { return FSQL.join(QLatin1Char('\n')); }
+QString TQuery::SQLText() const {
+    return FSQL.join(QLatin1Char('\n'));
+}
 
-void TQuery::SetParam(const QString& name, const QVariant& value) { FParams.insert(NormalParamName(name), value); }
+void TQuery::SetParam(const QString& name, const QVariant& value) {
+    FParams.insert(NormalParamName(name), value);
+}
 
 void TQuery::SetKeyParam(const QString& name, const QString& value, int width) {
     SetParam(name, value);
@@ -171,10 +172,9 @@ void TQuery::Prepare() {
     // literal NULL: the driver cannot pass NULL through a parameter the engine
     // describes as NOT NULL and would store 0 or '' instead.
     FPositional.clear();
-    FPreparedText = ToPositionalPlaceholders(SQLText(), &FPositional,
-                                             [this](const QString& name) { return FParams.value(name).isNull(); });
-    if (!FQuery.prepare(FPreparedText))
-        FailWith(QStringLiteral("prepare"));
+    FPreparedText = ToPositionalPlaceholders(
+        SQLText(), &FPositional, [this](const QString& name) { return FParams.value(name).isNull(); });
+    if (!FQuery.prepare(FPreparedText)) FailWith(QStringLiteral("prepare"));
 }
 
 void TQuery::CheckParamsSet() const {
@@ -187,8 +187,7 @@ bool TQuery::KeyValueTooLong() const {
     for (auto it = FKeyWidths.cbegin(); it != FKeyWidths.cend(); ++it) {
         // Columns count characters, not UTF-16 units.
         const QVariant value = FParams.value(it.key());
-        if (!value.isNull() && value.toString().toUcs4().size() > it.value())
-            return true;
+        if (!value.isNull() && value.toString().toUcs4().size() > it.value()) return true;
     }
     return false;
 }
@@ -196,23 +195,22 @@ bool TQuery::KeyValueTooLong() const {
 bool TQuery::BindAndExec() {
     CheckParamsSet();
     FSkipped = KeyValueTooLong();
-    if (FSkipped)
-        return false;
+    if (FSkipped) return false;
     Prepare();
     for (int i = 0; i < FPositional.size(); ++i)
         FQuery.bindValue(i, FParams.value(FPositional[i]));
-    if (!FQuery.exec())
-        FailWith(QStringLiteral("execute"));
+    if (!FQuery.exec()) FailWith(QStringLiteral("execute"));
     return true;
 }
 
 void TQuery::FailWith(const QString& action) const {
-    const QSqlError error = FQuery.lastError();
+    ThrowDatabaseError(FQuery.lastError(), action);
+}
+
+void ThrowDatabaseError(const QSqlError& error, const QString& action) {
     QString text = error.databaseText().trimmed();
-    if (text.isEmpty())
-        text = error.text().trimmed();
-    if (text.isEmpty())
-        text = QStringLiteral("Could not %1 the statement.").arg(action);
+    if (text.isEmpty()) text = error.text().trimmed();
+    if (text.isEmpty()) text = QStringLiteral("Could not %1 the statement.").arg(action);
     throw EDatabaseError(text, error.nativeErrorCode());
 }
 
@@ -230,36 +228,37 @@ void TQuery::ExecSQL() {
 }
 
 void TQuery::Close() {
-    if (FActive || FQuery.isActive())
-        FQuery.finish();
+    if (FActive || FQuery.isActive()) FQuery.finish();
     FActive = false;
     FEof = true;
 }
 
 void TQuery::Next() {
-    if (FActive && !FEof)
-        FEof = !FetchNext();
+    if (FActive && !FEof) FEof = !FetchNext();
 }
 
 bool TQuery::FetchNext() {
-    if (FQuery.next())
-        return true;
+    if (FQuery.next()) return true;
     // A refused fetch (a row lock held by another transaction) is no end of data.
-    if (FQuery.lastError().isValid())
-        FailWith(QStringLiteral("fetch"));
+    if (FQuery.lastError().isValid()) FailWith(QStringLiteral("fetch"));
     return false;
 }
 
-int TQuery::FieldCount() const { return FRecord.count(); }
+int TQuery::FieldCount() const {
+    return FRecord.count();
+}
 
-QString TQuery::FieldName(int index) const { return FRecord.fieldName(index); }
+QString TQuery::FieldName(int index) const {
+    return FRecord.fieldName(index);
+}
 
-int TQuery::FieldIndex(const QString& name) const { return FRecord.indexOf(name); }
+int TQuery::FieldIndex(const QString& name) const {
+    return FRecord.indexOf(name);
+}
 
 int TQuery::RequireField(const QString& name) const {
     const int index = FRecord.indexOf(name);
-    if (index < 0)
-        throw Exception(QStringLiteral("Field '%1' not found").arg(name));
+    if (index < 0) throw Exception(QStringLiteral("Field '%1' not found").arg(name));
     return index;
 }
 
@@ -269,23 +268,31 @@ int TQuery::FieldScale(int index) const {
 }
 
 QVariant TQuery::Value(int index) const {
-    if (!FActive || FEof)
-        throw Exception(QStringLiteral("The query has no current row."));
+    if (!FActive || FEof) throw Exception(QStringLiteral("The query has no current row."));
     const QVariant value = FQuery.value(index);
     // The driver passes scaled NUMERIC values through a double: round the text back
     // to the column's scale (exact for the 15-digit columns the schema uses).
     const int scale = FieldScale(index);
-    if (scale > 0 && !value.isNull())
-        return RoundDecimalText(value.toString(), scale);
+    if (scale > 0 && !value.isNull()) return RoundDecimalText(value.toString(), scale);
     return value;
 }
 
-QVariant TQuery::Value(const QString& name) const { return Value(RequireField(name)); }
+QVariant TQuery::Value(const QString& name) const {
+    return Value(RequireField(name));
+}
 
-bool TQuery::IsNull(const QString& name) const { return Value(name).isNull(); }
+bool TQuery::IsNull(const QString& name) const {
+    return Value(name).isNull();
+}
 
-QString TQuery::AsString(const QString& name) const { return Value(name).toString(); }
+QString TQuery::AsString(const QString& name) const {
+    return Value(name).toString();
+}
 
-qint64 TQuery::AsInteger(const QString& name) const { return Value(name).toLongLong(); }
+qint64 TQuery::AsInteger(const QString& name) const {
+    return Value(name).toLongLong();
+}
 
-int TQuery::RowsAffected() const { return FSkipped ? 0 : FQuery.numRowsAffected(); }
+int TQuery::RowsAffected() const {
+    return FSkipped ? 0 : FQuery.numRowsAffected();
+}

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -91,3 +92,7 @@ QString ToPositionalPlaceholders(const QString& sql, QStringList* names,
 // places, half away from zero. Used to recover exact NUMERIC values from the
 // driver's text.
 QString RoundDecimalText(const QString& text, int scale);
+
+// Raises the driver's failure as EDatabaseError, with the engine's text and code;
+// `action` ("execute", "prepare") names the step when the driver gives no text.
+[[noreturn]] void ThrowDatabaseError(const QSqlError& error, const QString& action);

@@ -25,15 +25,15 @@ constexpr int DecimalFormLimit = 64;
 
 } // namespace
 
-TEncode::TEncode() : FKey(QStringLiteral("2468")), FTurning(true), FMoveNumber(5), FSequence(QStringLiteral("123")) {}
+TEncode::TEncode()
+    : FKey(QStringLiteral("2468")), FTurning(true), FMoveNumber(5), FSequence(QStringLiteral("123")) {}
 
 void TEncode::ApplySettings(bool decoding) {
     const EncoderSettings settings = CurrentSettings();
     FKey = settings.key;
     SetMoveNumber(decoding ? -settings.shift : settings.shift);
     FSequence = settings.order;
-    if (decoding)
-        std::reverse(FSequence.begin(), FSequence.end());
+    if (decoding) std::reverse(FSequence.begin(), FSequence.end());
     FTurning = true;
     SetDecimalOut(true);
 }
@@ -79,18 +79,17 @@ QString TEncode::GettextBC() {
 
 void TEncode::SetDecimalOut(bool Dec_Out) {
     FDecimalOut = Dec_Out;
-    if (FDecimalOut && FText.length() > DecimalFormLimit)
-        FText = FText.left(DecimalFormLimit - 1);
+    if (FDecimalOut && FText.length() > DecimalFormLimit) FText = FText.left(DecimalFormLimit - 1);
 }
 
-void TEncode::SetMoveNumber(int MoveN) { FMoveNumber = std::clamp(MoveN, -100, 100); }
+void TEncode::SetMoveNumber(int MoveN) {
+    FMoveNumber = std::clamp(MoveN, -100, 100);
+}
 
 QString TEncode::En_Decode() {
-    if (FText.isEmpty())
-        return QString();
+    if (FText.isEmpty()) return QString();
     const bool readDecimalForm = FDecimalOut && FText.startsWith(QLatin1Char('#'));
-    if (readDecimalForm)
-        Make_Charakters();
+    if (readDecimalForm) Make_Charakters();
     LengthText = FText.length();
     LengthKey = FKey.length();
     for (const QChar step : FSequence) {
@@ -101,8 +100,7 @@ QString TEncode::En_Decode() {
         else if (step == QLatin1Char('3') && FMoveNumber != 0)
             MoveConversion();
     }
-    if (FDecimalOut && !readDecimalForm)
-        Make_numbers();
+    if (FDecimalOut && !readDecimalForm) Make_numbers();
     return FText;
 }
 
@@ -117,15 +115,15 @@ void TEncode::XorConversion() {
     }
 }
 
-void TEncode::TurnConversion() { std::reverse(FText.begin(), FText.end()); }
+void TEncode::TurnConversion() {
+    std::reverse(FText.begin(), FText.end());
+}
 
 void TEncode::MoveConversion() {
     for (QChar& c : FText) {
         int n = c.unicode() + FMoveNumber;
-        if (n > 255)
-            n -= 255;
-        if (n < 0)
-            n += 255;
+        if (n > 255) n -= 255;
+        if (n < 0) n += 255;
         c = QChar(static_cast<char16_t>(n));
     }
 }
@@ -142,12 +140,10 @@ void TEncode::Make_Charakters() {
     QString out;
     QString run;
     auto flush = [&] {
-        if (run.isEmpty())
-            return;
+        if (run.isEmpty()) return;
         bool ok = false;
         const int code = run.toInt(&ok);
-        if (!ok)
-            throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(run));
+        if (!ok) throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(run));
         run.clear();
         out += QChar(static_cast<char16_t>(code));
     };
@@ -161,6 +157,10 @@ void TEncode::Make_Charakters() {
     FText = out;
 }
 
-QString EncodePassword(const QString& plain) { return TEncode().Encode(plain); }
+QString EncodePassword(const QString& plain) {
+    return TEncode().Encode(plain);
+}
 
-QString DecodePassword(const QString& encoded) { return TEncode().Decode(encoded); }
+QString DecodePassword(const QString& encoded) {
+    return TEncode().Decode(encoded);
+}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 // What the application-wide handler is told of a failure nobody handled.
 struct TFailureReport {
@@ -19,8 +21,8 @@ using TFailureHandler = std::function<void(const TFailureReport& Report)>;
 // application-wide handler (the issue report window in the desktop program),
 // except ESilentAbort, which ends the body without any report.
 //
-//   connect(button, &QPushButton::clicked, this,
-//           [this] { TExceptionGuard::Run(QStringLiteral("Customers"), [this] { OnClick_Delete(); }); });
+//   TExceptionGuard::Connect(button, &QPushButton::clicked, this, QStringLiteral("Customers"),
+//                            [this] { OnClick_Delete(); });
 class TExceptionGuard {
 public:
     TExceptionGuard() = delete;
@@ -39,8 +41,28 @@ public:
         }
     }
 
+    // connect() of a signal to a handler whose body runs through Run(); the handler takes
+    // as many of the signal's arguments as it declares, as with connect().
+    template <class Sender, class Signal, class Body>
+    static QMetaObject::Connection Connect(const Sender* sender, Signal signal, const QObject* context,
+                                           const QString& name, Body body) {
+        return QObject::connect(sender, signal, context, TGuardedSlot<Body>{name, std::move(body)});
+    }
+
     // Hands a caught failure to the handler; never throws.
     static void Report(std::exception_ptr failure, const QString& sender) noexcept;
     // The report of a failure, or an empty class name for a silent abort.
     static TFailureReport Describe(std::exception_ptr failure, const QString& sender);
+
+private:
+    template <class Body> struct TGuardedSlot {
+        QString Name;
+        Body Fn;
+        // Callable only with arguments the body takes, so that connect() passes the right ones.
+        template <class... Args>
+        auto operator()(Args&&... args)
+            -> decltype(std::declval<Body&>()(std::forward<Args>(args)...), void()) {
+            Run(Name, [&] { Fn(std::forward<Args>(args)...); });
+        }
+    };
 };

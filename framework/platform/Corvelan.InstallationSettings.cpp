@@ -14,20 +14,23 @@ QString& OverrideFileName() {
 namespace InstallationSettings {
 
 QString SettingsFileName() {
-    if (!OverrideFileName().isEmpty())
-        return OverrideFileName();
+    if (!OverrideFileName().isEmpty()) return OverrideFileName();
     const QString configRoot = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(configRoot).filePath(QStringLiteral("Corvelan/Installation.ini"));
 }
 
-void SetSettingsFileName(const QString& fileName) { OverrideFileName() = fileName; }
+void SetSettingsFileName(const QString& fileName) {
+    OverrideFileName() = fileName;
+}
 
 QVariant Value(const QString& name, const QVariant& defaultValue) {
     QSettings settings(SettingsFileName(), QSettings::IniFormat);
     return settings.value(name, defaultValue);
 }
 
-QString Text(const QString& name, const QString& defaultValue) { return Value(name, defaultValue).toString(); }
+QString Text(const QString& name, const QString& defaultValue) {
+    return Value(name, defaultValue).toString();
+}
 
 int Integer(const QString& name, int defaultValue) {
     bool ok = false;

@@ -5,13 +5,14 @@
 #include "Corvelan.IniFile.h"
 #include "Corvelan.InstallationSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTimer>
 
 const std::array<const char*, 14> AuxiliaryFlagKeys{
     "CURRENCIES",       "ACTIVITIES",   "ADDRESS_TYPES", "SUPPLIER_TYPES", "CUSTOMER_TYPES", "PAYMENT_FORMS",
@@ -86,31 +87,77 @@ TShuttleRunResult Failed(const QString& error, int exitCode = -1) {
     return TShuttleRunResult{false, exitCode, error};
 }
 
-// Up to `msec` or until the program ends; with KeepWindowsAlive the caller's windows
-// are repainted meanwhile.
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Close:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Drops the user's input while it is installed, as a disabled window does.
+class TInputBlocker : public QObject {
+public:
+    TInputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TInputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
+    TInputBlocker(const TInputBlocker&) = delete;
+    TInputBlocker& operator=(const TInputBlocker&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return IsUserInput(event->type()); }
+};
+
+constexpr int RepaintSliceMs = 100;
+
+// Up to `msec` or until the program ends. With KeepWindowsAlive the window system
+// still repaints the caller's windows, but none of the caller's timers runs and the
+// user's input is dropped: nothing of the caller runs in the middle of its operation.
 void WaitAWhile(QProcess& process, int msec, const TShuttleWait& wait) {
-    if (!wait.KeepWindowsAlive) {
+    if (!wait.KeepWindowsAlive || !QCoreApplication::instance()) {
         process.waitForFinished(msec);
         return;
     }
-    QEventLoop loop;
-    QTimer::singleShot(msec, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const TInputBlocker blocker;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (qint64 left = msec; left > 0 && process.state() != QProcess::NotRunning;
+         left = msec - elapsed.elapsed()) {
+        process.waitForFinished(static_cast<int>(qMin<qint64>(RepaintSliceMs, left)));
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    }
 }
 
-// Waits while the request file exists and the program runs; false on time-out.
-bool WaitForRequest(QProcess& process, const QString& requestFileName, const TShuttleWait& wait) {
-    const int timeout =
-        wait.TimeoutMs > 0 ? wait.TimeoutMs : SettingMs("Shuttle/RequestTimeoutSeconds", 7200);
+// Why the wait for the request ended early, if it did.
+enum class TWaitEnd { weDone, weTimedOut, weCancelled };
+
+// Waits while the request file exists and the program runs.
+TWaitEnd WaitForRequest(QProcess& process, const QString& requestFileName, const TShuttleWait& wait) {
+    const int timeout = wait.TimeoutMs > 0
+                            ? wait.TimeoutMs
+                            : SettingMs("Shuttle/RequestTimeoutSeconds", DefaultRequestTimeoutS);
     QElapsedTimer elapsed;
     elapsed.start();
     while (QFileInfo::exists(requestFileName) && process.state() != QProcess::NotRunning) {
+        if (wait.Cancelled && wait.Cancelled()) return TWaitEnd::weCancelled;
         const qint64 left = timeout - elapsed.elapsed();
-        if (left <= 0) return false;
+        if (left <= 0) return TWaitEnd::weTimedOut;
         WaitAWhile(process, static_cast<int>(qMin<qint64>(wait.PollMs, left)), wait);
     }
-    return true;
+    return TWaitEnd::weDone;
 }
 
 } // namespace
@@ -195,11 +242,13 @@ TShuttleRunResult RunDBShuttle(const QString& Program, const QString& RequestFil
     if (!process.waitForStarted())
         return Failed(QStringLiteral("The database program \"%1\" could not be started: %2")
                           .arg(QDir::toNativeSeparators(Program), process.errorString()));
-    if (!WaitForRequest(process, RequestFileName, Wait)) {
+    if (const TWaitEnd end = WaitForRequest(process, RequestFileName, Wait); end != TWaitEnd::weDone) {
         process.kill();
         process.waitForFinished();
-        return Failed(
-            QStringLiteral("The database program did not finish its request in time and was stopped."));
+        return Failed(end == TWaitEnd::weCancelled
+                          ? QStringLiteral("The database program was stopped on request.")
+                          : QStringLiteral("The database program did not finish its request in time and was "
+                                           "stopped."));
     }
     if (process.state() != QProcess::NotRunning && !process.waitForFinished(ExitGraceMs)) {
         process.kill();

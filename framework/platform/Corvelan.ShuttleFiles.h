@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 // The database program's edition mark; the desktop program expects the same.
 inline constexpr char ShuttleEditionMark[] = "BRENOLIT";
@@ -82,12 +83,18 @@ void SaveCheckVersionFile(const QString& Folder);
 // The answer's mark ("NOT FOUND" when missing); the answer file is deleted.
 QString ReadCheckVersionFile(const QString& RequestFileName);
 
+// The installation's time-out of a request (setting Shuttle/RequestTimeoutSeconds).
+inline constexpr int DefaultRequestTimeoutS = 600;
+
 // How long the caller waits: between checks of the request file, and in all.
 struct TShuttleWait {
     int PollMs = 3000;
     int TimeoutMs = 0; // 0: the installation's setting
-    // Keeps the caller's windows painted meanwhile (user input waits).
+    // Keeps the caller's windows painted meanwhile; the user's input is dropped and
+    // none of the caller's timers runs until the wait ends.
     bool KeepWindowsAlive = false;
+    // Asked at every check; true stops the program and fails the run.
+    std::function<bool()> Cancelled = {};
 };
 inline constexpr int VersionCheckPollMs = 1000;
 

@@ -45,6 +45,14 @@ private:
     QString FNativeCode;
 };
 
+// A statement waited for a lock held by another connection longer than its time-out
+// and was cancelled.
+class ELockWaitTimeout : public Exception {
+public:
+    ELockWaitTimeout()
+        : Exception(QStringLiteral("The wait for a lock held by another connection timed out.")) {}
+};
+
 // Ends a handler without any report to the user.
 class ESilentAbort : public Exception {
 public:

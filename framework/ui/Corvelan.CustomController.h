@@ -129,6 +129,11 @@ protected:
     template <class F> bool Guard(F&& body) const {
         return TExceptionGuard::Run(FClassName, std::forward<F>(body));
     }
+    // connect() of a signal to a handler that runs through Guard().
+    template <class Sender, class Signal, class Body>
+    QMetaObject::Connection GuardedConnect(const Sender* sender, Signal signal, Body body) {
+        return TExceptionGuard::Connect(sender, signal, this, FClassName, std::move(body));
+    }
 
 private:
     TSetup& FSetup;

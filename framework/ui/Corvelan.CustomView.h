@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Modes.h"
 #include "Corvelan.Validations.h"
 
@@ -218,6 +219,13 @@ signals:
     void Closing();
 
 protected:
+    // connect() of a signal to a handler that runs through the exception guard, under
+    // this window's name.
+    template <class Sender, class Signal, class Body>
+    QMetaObject::Connection OnSignal(const Sender* sender, Signal signal, Body body) {
+        return TExceptionGuard::Connect(sender, signal, this, objectName(), std::move(body));
+    }
+
     virtual void DoBeforeChangeMode(TMode Value);
     virtual void DoAfterChangeMode(TMode Value);
     void ChangeMode(TMode Value);

@@ -1,12 +1,14 @@
-// Saves quotes in series A of the database named on the command line, as a second
-// program does while the test's other program numbers the same series.
-//   numbering_helper <database file> <identifier prefix> <count>
+// Saves quotes in a series (A unless named) of the database named on the command line,
+// as a second program does while another program numbers the same series. Prints the
+// start and end of the saving, in milliseconds since the epoch.
+//   numbering_helper <database file> <identifier prefix> <count> [series]
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.Setup.h"
 #include "NumberingSupport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -23,8 +25,12 @@ int main(int argc, char* argv[]) {
         db->OpenConnection();
         TSetup setup;
         setup.SetDBController(std::move(db));
+        const QString series = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("A");
+        const qint64 start = QDateTime::currentMSecsSinceEpoch();
         const QStringList failures =
-            SaveQuotes(setup, QString::fromLocal8Bit(argv[2]), QString(argv[3]).toInt());
+            SaveQuotes(setup, QString::fromLocal8Bit(argv[2]), QString(argv[3]).toInt(), series);
+        std::printf("%lld %lld\n", static_cast<long long>(start),
+                    static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         for (const QString& failure : failures)
             std::fprintf(stderr, "%s\n", qPrintable(failure));
         return failures.isEmpty() ? 0 : 1;

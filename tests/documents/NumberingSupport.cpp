@@ -38,11 +38,11 @@ void InsertQuoteRow(TDBController& db, const TCustomOrm& header) {
             {"prmSTATE", header.Field("CD_DOC_STATE").AsString()}});
 }
 
-QStringList SaveQuotes(TSetup& setup, const QString& idPrefix, int count) {
+QStringList SaveQuotes(TSetup& setup, const QString& idPrefix, int count, const QString& seriesCode) {
     TSeriesController series(setup);
     QStringList failures;
     for (int i = 0; i < count; ++i) {
-        TTestQuoteOrm quote(idPrefix + QString::number(i), QStringLiteral("A"), series.GetNextNumber("A"));
+        TTestQuoteOrm quote(idPrefix + QString::number(i), seriesCode, series.GetNextNumber(seriesCode));
         try {
             series.SaveDocument(
                 DocumentTypes::BdgSls, quote, TNumbering::nmFix,

@@ -25,6 +25,7 @@ protected:
 // What a quote's model writes: the header row (ID, series, number, state).
 void InsertQuoteRow(TDBController& db, const TCustomOrm& header);
 
-// Saves `count` quotes in series A through the numbering service, each proposing the
-// series' next number as a screen does. Returns the failures' texts.
-QStringList SaveQuotes(TSetup& setup, const QString& idPrefix, int count);
+// Saves `count` quotes in a series (A unless told) through the numbering service, each
+// proposing the series' next number as a screen does. Returns the failures' texts.
+QStringList SaveQuotes(TSetup& setup, const QString& idPrefix, int count,
+                       const QString& series = QStringLiteral("A"));

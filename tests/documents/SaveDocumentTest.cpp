@@ -135,6 +135,28 @@ TEST_F(SaveDocumentTest, ClashesAreRetriedOnlyAFewTimes) {
     EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM BUDGETS_SLS"), 0);
 }
 
+// A series row another connection keeps locked is waited for only so long; the engine
+// cancels the wait, the user is told, and the connection works on as before.
+TEST_F(SaveDocumentTest, TheWaitForASeriesLockedElsewhereEndsAfterItsTimeOut) {
+    auto other = Db.NewController();
+    other->StartTransaction();
+    ExecOn(*other, "UPDATE SERIES SET DS_SERIES = DS_SERIES WHERE CD_SERIES = 'A'");
+    Series.Model().LockWaitMsec = 300;
+    TTestQuoteOrm quote("NEW", "A", 42);
+    try {
+        Save(quote);
+        ADD_FAILURE() << "saved while the series was locked";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Another user is numbering in the series A. Try again."));
+    }
+    EXPECT_EQ(quote.FNM_BDG_SLS->AsInteger(), 42);
+    other->Rollback();
+
+    EXPECT_EQ(Save(quote), 42);
+    EXPECT_EQ(Numbers("A"), QStringList{"42"});
+    EXPECT_EQ(Counter("A"), 42);
+}
+
 TEST_F(SaveDocumentTest, AStoredDocumentKeepsItsNumber) {
     TTestQuoteOrm quote("Q", "M", 7);
     EXPECT_EQ(Save(quote, TNumbering::nmKeep), 7);

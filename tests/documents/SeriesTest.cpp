@@ -72,8 +72,8 @@ TEST_F(SeriesTest, FixNumberRefusesNumbersBelowOneAndKindsItCannotNumber) {
     const QList<std::tuple<QString, int, QString>> cases{
         {"A", 0, "The number of the document must be greater than zero."},
         {"A", -1, "The number of the document must be greater than zero."},
-        {"ZZ", 5, noKind}, // no series
-        {"G", 5, noKind},  // batches take no series number
+        {"ZZ", 5, "The series ZZ was not found."},
+        {"G", 5, noKind}, // batches take no series number
     };
     for (const auto& [code, number, message] : cases) {
         try {

@@ -184,7 +184,10 @@ TEST_F(ConfigFileModuleTest, AFileWithoutTheTableFailsAndIsReleased) {
     lite.SetDatabase(ConfigFile());
     lite.CreateEmptyDBFile();
     TConfigFileModule module(ConfigFile());
-    EXPECT_TRUE(MessageOf([&] { module.ReadValues(); }).contains(QStringLiteral("CONNECTION")));
+    const QString unreadable = MessageOf([&] { module.ReadValues(); });
+    EXPECT_TRUE(unreadable.startsWith(QStringLiteral("The configuration file \"%1\" cannot be read")
+                                          .arg(QDir::toNativeSeparators(ConfigFile()))))
+        << unreadable.toStdString();
     EXPECT_FALSE(MessageOf([&] { module.SaveLanguageToConfigFile(QStringLiteral("es_ES")); }).isEmpty());
     // Closed after the failures: another connection gets the exclusive lock at once.
     lite.OpenConnection();

@@ -5,6 +5,8 @@
 #include "ControllerMenuGraphicAdmin.h"
 #include "ControllerWizardBrenolit.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.DBLiteController.h"
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ORMUser.h"
@@ -25,6 +27,7 @@
 #include "ViewMainMenu.h"
 #include "ViewWizardBrenolit.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -32,10 +35,15 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
+#include <csignal>
+#include <optional>
+#include <sqlcipher/sqlite3.h>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -119,6 +127,47 @@ struct THome {
     }
 };
 
+QByteArray FileBytes(const QString& AName) {
+    QFile file(AName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& AName, const QByteArray& ABytes) {
+    QFile file(AName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(ABytes);
+}
+
+QByteArray RandomBytes(int ASize) {
+    QRandomGenerator random(67);
+    QByteArray bytes(ASize, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+const QString ConnectionScript = QStringLiteral("CREATE TABLE CONNECTION (ID_LINE INTEGER, LANGLOCATION "
+                                                "TEXT); INSERT INTO CONNECTION VALUES (0, 'en_GB');");
+
+// An SQLite file without encryption holding the script's tables.
+void WritePlainDatabase(const QString& AName, const QString& AScript) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(AName).constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, AScript.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    QVERIFY(FileBytes(AName).startsWith("SQLite format 3"));
+}
+
+// An SQLite file under a key (without one: the program's own key) holding the script's tables.
+void WriteDatabase(const QString& AName, const std::optional<QString>& AKey, const QString& AScript) {
+    TDBLiteController lite;
+    lite.SetDatabase(AName);
+    if (AKey) lite.SetPassword(*AKey);
+    lite.CreateEmptyDBFile();
+    lite.OpenConnection();
+    lite.ExecuteScript(AScript);
+}
+
 // A program started in a home of its own: its boxes answered, its end recorded.
 struct TRun {
     enum TState { Fresh, Installed };
@@ -166,6 +215,13 @@ struct TStandInProgram {
     }
     QString Program() const { return QDir(Folder.path()).filePath(QStringLiteral("Corvelan")); }
 };
+
+TIssueReportingController* IssueReportOf(TFormMainMenu& AWindow) {
+    for (int i = 0; i < AWindow.Controllers().Count(); ++i)
+        if (auto* report = qobject_cast<TIssueReportingController*>(&AWindow.Controllers().Controllers(i)))
+            return report;
+    return nullptr;
+}
 
 void Click(QAbstractButton* AButton) {
     QTest::mouseClick(AButton, Qt::LeftButton);
@@ -535,6 +591,22 @@ private slots:
         QVERIFY(window.Setup().DBController() == nullptr);
     }
 
+    // A handler connected through the guard that throws ends in the issue report, not
+    // in the event loop.
+    void AThrowingButtonHandlerReachesTheIssueReport() {
+        TRun run;
+        TFormMainMenu& window = run.Start();
+        QTRY_VERIFY(window.LoginController());
+        QPushButton button(QStringLiteral("Fail"));
+        TExceptionGuard::Connect(&button, &QPushButton::clicked, &button, QStringLiteral("Test button"),
+                                 [] { throw std::runtime_error("the handler failed"); });
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        TIssueReportingController* report = nullptr;
+        QTRY_VERIFY((report = IssueReportOf(window)) != nullptr);
+        QCOMPARE(report->IssueData()->FMESSAGE->AsString(), QStringLiteral("the handler failed"));
+    }
+
     void TheLanguageOfTheUsersConfigurationWinsOnTheWorkingRoad() {
         TRun run;
         run.Home.ConfigureUser(QStringLiteral("N"), QStringLiteral("es_ES"));
@@ -583,6 +655,56 @@ private slots:
                  QStringLiteral("Database \"Corvelan\" not found.\rContact with program administrator."));
         QVERIFY(!window.LoginController());
         QVERIFY(!window.isVisible());
+    }
+
+    // A configuration file the program cannot read ends the start with a message that
+    // names the file; the file stays byte for byte as it was.
+    void ADamagedConfigurationFileEndsTheStartAndStaysAsItWas() {
+        TRun run;
+        const QByteArray good = FileBytes(run.Home.ConfigFile());
+        const QString file = run.Home.ConfigFile();
+        const QList<QPair<QString, std::function<void()>>> cases{
+            {"zero bytes", [&] { WriteBytes(file, {}); }},
+            {"truncated", [&] { WriteBytes(file, good.left(good.size() / 3)); }},
+            {"random bytes", [&] { WriteBytes(file, RandomBytes(8192)); }},
+            {"plain SQLite", [&] { WritePlainDatabase(file, ConnectionScript); }},
+            {"wrong key", [&] { WriteDatabase(file, QStringLiteral("notTheKey"), ConnectionScript); }},
+            {"no CONNECTION table",
+             [&] { WriteDatabase(file, {}, QStringLiteral("CREATE TABLE OTHER (A INTEGER);")); }},
+        };
+        qsizetype ended = 0;
+        for (const auto& [name, damage] : cases) {
+            run.Window.reset();
+            QFile::remove(file);
+            damage();
+            const QByteArray before = QCryptographicHash::hash(FileBytes(file), QCryptographicHash::Sha256);
+            run.Start();
+            ++ended;
+            QTRY_COMPARE(run.End->Codes.size(), ended);
+            QCOMPARE(run.End->Codes.last(), 1);
+            const QString shown = run.Messages->Asked().back().Text;
+            QVERIFY2(shown.contains(QDir::toNativeSeparators(file)) && shown.contains("cannot be read") &&
+                         shown.contains("Nothing has been changed"),
+                     qPrintable(name + ": " + shown));
+            QCOMPARE(QCryptographicHash::hash(FileBytes(file), QCryptographicHash::Sha256), before);
+        }
+    }
+
+    // The desktop's SIGTERM at logout ends the program in order: a normal exit, the
+    // data folder's lock released.
+    void SigtermAtTheLoginEndsTheProgramInOrder() {
+        THome home;
+        home.Install();
+        const QString lock = QDir(home.Installation()).filePath(QStringLiteral("Corvelan.lock"));
+        QProcess program;
+        program.start(BuiltProgram, {});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 60000);
+        QTest::qWait(500);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 128 + SIGTERM);
+        QVERIFY(!QFile::exists(lock));
     }
 
     void CancellingTheLoginEndsWithoutTheCloseQuestion() {

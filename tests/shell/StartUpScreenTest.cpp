@@ -1,5 +1,4 @@
 #include "ControllerStartUp.h"
-#include "MainMenus.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.InstallationSettings.h"

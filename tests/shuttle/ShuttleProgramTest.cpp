@@ -1,6 +1,7 @@
 // The database program as the desktop program meets it: a request file in a folder,
 // the real executable started on it, and what it leaves behind.
 
+#include "ShuttleProgram.h"
 #include "Corvelan.IniFile.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "Corvelan.UserPassword.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -145,6 +147,30 @@ TEST(ShuttleDispatch, OperationsNotAvailableFailWithAClearLine) {
         } else {
             EXPECT_EQ(LogLines(QDir(database.Folder()).filePath(log)), QStringList{"Error: " + line});
         }
+    }
+}
+
+// A failure that is not the program's own (a library's exception, or no exception
+// class at all) ends like any other: exit 1, "Error: …" in the log, no request left.
+TEST(ShuttleDispatch, AFailureOfAnyKindIsLoggedAndTheRequestRemoved) {
+    const QList<QPair<std::function<void()>, QString>> cases{
+        {[] { throw std::runtime_error("the window system went away"); },
+         "Error: the window system went away"},
+        {[] { throw 42; }, "Error: Unknown failure"},
+    };
+    for (const auto& [raise, line] : cases) {
+        TestDatabase database;
+        const QString request = RequestIn(database.Folder());
+        CreateShuttleFile(request, ConnectionKeys(database, QStringLiteral("INSERT_INV_PROFILE_USER")));
+        const int exitCode = RunShuttleRequest(request, [&raise](const QString&) {
+            raise();
+            return std::unique_ptr<TProgressMonitor>();
+        });
+        EXPECT_EQ(exitCode, 1) << line.toStdString();
+        EXPECT_FALSE(QFile::exists(request));
+        EXPECT_EQ(
+            LogLines(QDir(database.Folder()).filePath(QStringLiteral("LogInsertManufacturingData.txt"))),
+            QStringList{line});
     }
 }
 

@@ -125,21 +125,20 @@ void TReportingController::WireManager() {
          std::initializer_list<QWidget*>{view->BtnTop, view->BtnUp, view->BtnDown, view->BtnBottom})
         view->ModeListAdd(button, TMode::fmDisabled);
     view->BindKey(TFormKey::fkNew, view->BtnNew);
-    const auto guarded = [this](auto body) { return [this, body] { Guard(body); }; };
-    connect(view->BtnNew, &QPushButton::clicked, this, guarded([this] { NewReport(); }));
-    connect(view->BtnImportReport, &QPushButton::clicked, this, guarded([this] { ImportReport(); }));
-    connect(view->DropNewReport, &TDropTarget::FilesDropped, this,
-            [this](const QStringList& APaths) { Guard([this, APaths] { DropFiles(APaths); }); });
-    connect(view->ImageHelpSearch, &QToolButton::clicked, this,
-            guarded([this] { ShowHelp(TAppGroup::agReporting, TAppModule::amReporting); }));
-    connect(view, &TFormCustomView::HelpRequested, this,
-            guarded([this] { ShowHelp(TAppGroup::agInvoicing, TAppModule::amReporting); }));
-    connect(view->TextHelpCreateNewReports, &QPushButton::clicked, this,
-            guarded([this] { ShowHelp(TAppGroup::agReporting, TAppModule::amHowToCreateNewReports); }));
-    connect(view->TextBuyANewReport, &QPushButton::clicked, this,
-            guarded([this] { ShowHelp(TAppGroup::agNotSet, TAppModule::amBuyACustomReport); }));
-    connect(view->TreeView, &QTreeWidget::currentItemChanged, this, [this] { FollowSelection(); });
-    connect(view, &TFormCustomView::Closing, this, [this, view] { WindowClosed(view); });
+    GuardedConnect(view->BtnNew, &QPushButton::clicked, [this] { NewReport(); });
+    GuardedConnect(view->BtnImportReport, &QPushButton::clicked, [this] { ImportReport(); });
+    GuardedConnect(view->DropNewReport, &TDropTarget::FilesDropped,
+                   [this](const QStringList& APaths) { DropFiles(APaths); });
+    GuardedConnect(view->ImageHelpSearch, &QToolButton::clicked,
+                   [this] { ShowHelp(TAppGroup::agReporting, TAppModule::amReporting); });
+    GuardedConnect(view, &TFormCustomView::HelpRequested,
+                   [this] { ShowHelp(TAppGroup::agInvoicing, TAppModule::amReporting); });
+    GuardedConnect(view->TextHelpCreateNewReports, &QPushButton::clicked,
+                   [this] { ShowHelp(TAppGroup::agReporting, TAppModule::amHowToCreateNewReports); });
+    GuardedConnect(view->TextBuyANewReport, &QPushButton::clicked,
+                   [this] { ShowHelp(TAppGroup::agNotSet, TAppModule::amBuyACustomReport); });
+    GuardedConnect(view->TreeView, &QTreeWidget::currentItemChanged, [this] { FollowSelection(); });
+    GuardedConnect(view, &TFormCustomView::Closing, [this, view] { WindowClosed(view); });
 }
 
 bool TReportingController::ShowReports(const QString& ASpecificCaption) {
@@ -167,12 +166,12 @@ void TReportingController::WireSelection() {
     TReportSelectView* view = FViewSelectReport;
     for (QWidget* control : std::initializer_list<QWidget*>{view->BtnCancel, view->BtnPrint, view->TreeView})
         view->ModeListAdd(control, TMode::fmView);
-    connect(view->BtnPrint, &QPushButton::clicked, this, [this] { Guard([this] { PrintReport(); }); });
-    connect(view->BtnCancel, &QPushButton::clicked, this, [this] { Guard([this] { CancelSelection(); }); });
-    connect(view->ImageSelectHelp, &QToolButton::clicked, this,
-            [this] { Guard([this] { ShowHelp(TAppGroup::agReporting, TAppModule::amReportDesign); }); });
-    connect(view->TreeView, &QTreeWidget::currentItemChanged, this, [this] { FollowSelection(); });
-    connect(view, &TFormCustomView::Closing, this, [this, view] { WindowClosed(view); });
+    GuardedConnect(view->BtnPrint, &QPushButton::clicked, [this] { PrintReport(); });
+    GuardedConnect(view->BtnCancel, &QPushButton::clicked, [this] { CancelSelection(); });
+    GuardedConnect(view->ImageSelectHelp, &QToolButton::clicked,
+                   [this] { ShowHelp(TAppGroup::agReporting, TAppModule::amReportDesign); });
+    GuardedConnect(view->TreeView, &QTreeWidget::currentItemChanged, [this] { FollowSelection(); });
+    GuardedConnect(view, &TFormCustomView::Closing, [this, view] { WindowClosed(view); });
 }
 
 void TReportingController::WindowClosed(QObject* AWindow) {
@@ -305,8 +304,7 @@ void TReportingController::WireRowButtons(TReportItemView& ARow, int AIndex) {
         {ARow.BtnShareReport, &TReportingController::ShareReport},
         {ARow.BtnDownloadReport, &TReportingController::DownloadReport}};
     for (const auto& [button, command] : commands)
-        connect(button, &QPushButton::clicked, this,
-                [this, command, AIndex] { Guard([this, command, AIndex] { (this->*command)(AIndex); }); });
+        GuardedConnect(button, &QPushButton::clicked, [this, command, AIndex] { (this->*command)(AIndex); });
 }
 
 void TReportingController::FollowSelection() {
@@ -545,9 +543,8 @@ void TReportingController::OpenShareWindow(const TReportOrm& ARecord) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(FModel->ReportIsActiveForThisUser(name, user) ? Qt::Checked : Qt::Unchecked);
     }
-    connect(FViewSelectUsers->BtnShare, &QPushButton::clicked, this,
-            [this, name] { Guard([this, name] { ApplySharing(name); }); });
-    connect(FViewSelectUsers->BtnCancel, &QPushButton::clicked, this, [this] { CloseShareWindow(); });
+    GuardedConnect(FViewSelectUsers->BtnShare, &QPushButton::clicked, [this, name] { ApplySharing(name); });
+    GuardedConnect(FViewSelectUsers->BtnCancel, &QPushButton::clicked, [this] { CloseShareWindow(); });
     FViewSelectUsers->SetFormMode(TMode::fmView);
     if (FView) FView->LayoutRoot->setEnabled(false);
     FViewSelectUsers->show();

@@ -527,15 +527,13 @@ QWidget* TReportDesignerView::BuildToolBar() {
                                                           {BtnAddLine, TDesignTool::Line},
                                                           {BtnAddBox, TDesignTool::Box}};
     for (const auto& [toolButton, tool] : tools)
-        connect(toolButton, &QPushButton::clicked, this, [this, tool] { Canvas->SetTool(tool); });
-    connect(BtnDeleteObject, &QPushButton::clicked, this, [this] { Canvas->DeleteSelected(); });
-    connect(BtnAddBand, &QPushButton::clicked, this, [this] { AddBand(ComboBand->currentIndex()); });
-    connect(BtnRemoveBand, &QPushButton::clicked, this, [this] { RemoveBand(); });
-    connect(BtnSave, &QPushButton::clicked, this,
-            [this] { TExceptionGuard::Run(objectName(), [this] { Save(); }); });
-    connect(BtnPreviewPages, &QPushButton::clicked, this,
-            [this] { TExceptionGuard::Run(objectName(), [this] { ShowPreviewPages(); }); });
-    connect(BtnClose, &QPushButton::clicked, this, [this] { close(); });
+        OnSignal(toolButton, &QPushButton::clicked, [this, tool] { Canvas->SetTool(tool); });
+    OnSignal(BtnDeleteObject, &QPushButton::clicked, [this] { Canvas->DeleteSelected(); });
+    OnSignal(BtnAddBand, &QPushButton::clicked, [this] { AddBand(ComboBand->currentIndex()); });
+    OnSignal(BtnRemoveBand, &QPushButton::clicked, [this] { RemoveBand(); });
+    OnSignal(BtnSave, &QPushButton::clicked, [this] { Save(); });
+    OnSignal(BtnPreviewPages, &QPushButton::clicked, [this] { ShowPreviewPages(); });
+    OnSignal(BtnClose, &QPushButton::clicked, [this] { close(); });
     return bar;
 }
 
@@ -611,17 +609,17 @@ void TReportDesignerView::WireProperties() {
     const auto apply = [this] {
         if (!FShowing) ApplyProperties();
     };
-    connect(EditText, &QLineEdit::textEdited, this, apply);
-    connect(EditFormat, &QLineEdit::textEdited, this, apply);
-    connect(ComboFont, &QComboBox::currentTextChanged, this, apply);
-    connect(ComboAlign, &QComboBox::currentIndexChanged, this, apply);
-    connect(ComboDataset, &QComboBox::currentTextChanged, this, apply);
+    OnSignal(EditText, &QLineEdit::textEdited, apply);
+    OnSignal(EditFormat, &QLineEdit::textEdited, apply);
+    OnSignal(ComboFont, &QComboBox::currentTextChanged, apply);
+    OnSignal(ComboAlign, &QComboBox::currentIndexChanged, apply);
+    OnSignal(ComboDataset, &QComboBox::currentTextChanged, apply);
     for (QCheckBox* check : {CheckBold, CheckItalic, CheckUnderline})
-        connect(check, &QCheckBox::toggled, this, apply);
+        OnSignal(check, &QCheckBox::toggled, apply);
     for (QDoubleSpinBox* spin : {SpinFontSize, SpinLeft, SpinTop, SpinWidth, SpinHeight, SpinBandHeight})
-        connect(spin, &QDoubleSpinBox::valueChanged, this, apply);
-    connect(Canvas, &TReportDesignCanvas::SelectionChanged, this, [this] { ShowProperties(); });
-    connect(Canvas, &TReportDesignCanvas::TemplateChanged, this, [this] {
+        OnSignal(spin, &QDoubleSpinBox::valueChanged, apply);
+    OnSignal(Canvas, &TReportDesignCanvas::SelectionChanged, [this] { ShowProperties(); });
+    OnSignal(Canvas, &TReportDesignCanvas::TemplateChanged, [this] {
         ShowProperties();
         Changed();
     });

@@ -12,7 +12,8 @@
 
 TEST(DBController, OpensAndQueriesAnEmbeddedDatabase) {
     TestDatabase database;
-    auto query = database.DB().GetQuery({QStringLiteral("SELECT 1 AS ONE"), QStringLiteral("FROM RDB$DATABASE")});
+    auto query =
+        database.DB().GetQuery({QStringLiteral("SELECT 1 AS ONE"), QStringLiteral("FROM RDB$DATABASE")});
     query->Open();
     ASSERT_FALSE(query->Eof());
     EXPECT_EQ(query->AsInteger(QStringLiteral("ONE")), 1);
@@ -83,7 +84,8 @@ TEST(DBController, EngineSpecificTexts) {
 
 TEST(DBController, CurrentVersionIsTheNewestInstallation) {
     TestDatabase database;
-    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE INSTALLATION (CD_INSTALLATION INTEGER, VERSION_DB VARCHAR(10))"));
+    database.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE INSTALLATION (CD_INSTALLATION INTEGER, VERSION_DB VARCHAR(10))"));
     database.DB().ExecuteDirect(QStringLiteral("INSERT INTO INSTALLATION VALUES (1, '1.00')"));
     database.DB().ExecuteDirect(QStringLiteral("INSERT INTO INSTALLATION VALUES (2, '1.01')"));
     EXPECT_EQ(database.DB().GetCurrentDBVersion(), QStringLiteral("1.01"));

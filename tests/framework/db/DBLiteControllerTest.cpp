@@ -23,7 +23,8 @@ TEST_F(ConfigFile, NewControllerDefaults) {
     EXPECT_EQ(controller.DataModel(), QStringLiteral("NOT CHECKED"));
     EXPECT_EQ(controller.DBVersion(), QStringLiteral("UNKNOW"));
     EXPECT_EQ(controller.DBFileExtension(), QStringLiteral(".SQLite"));
-    EXPECT_EQ(MessageOf([&] { controller.GetCurrentDBVersion(); }), QStringLiteral("Database must to be connected."));
+    EXPECT_EQ(MessageOf([&] { controller.GetCurrentDBVersion(); }),
+              QStringLiteral("Database must to be connected."));
 }
 
 TEST_F(ConfigFile, CreatedEncryptedPrivateAndOnlyOnce) {
@@ -39,7 +40,8 @@ TEST_F(ConfigFile, CreatedEncryptedPrivateAndOnlyOnce) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_NE(file.read(16), QByteArray("SQLite format 3\0", 16));
     EXPECT_FALSE(file.readAll().contains("CONNECTION"));
-    EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+    EXPECT_EQ(file.permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
@@ -47,7 +49,8 @@ TEST_F(ConfigFile, CreatedEncryptedPrivateAndOnlyOnce) {
               QStringLiteral("The file exists previously. Imposible create a new empty DB"));
 
     controller.OpenConnection();
-    auto query = controller.CreateQuery({QStringLiteral("SELECT SERVER FROM CONNECTION WHERE ID_LINE = :prmID")});
+    auto query =
+        controller.CreateQuery({QStringLiteral("SELECT SERVER FROM CONNECTION WHERE ID_LINE = :prmID")});
     query->SetParam(QStringLiteral("prmID"), 0);
     query->Open();
     ASSERT_FALSE(query->Eof());

@@ -11,8 +11,7 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
-    if (argc < 2)
-        return 2;
+    if (argc < 2) return 2;
     const QFileInfo file(QString::fromLocal8Bit(argv[1]));
     try {
         TDBController db(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);

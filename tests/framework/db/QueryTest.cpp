@@ -23,23 +23,29 @@ TEST(RoundDecimalText, RecoversExactValues) {
         {"abc", 2, "abc"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RoundDecimalText(QString::fromLatin1(c.text), c.scale), QString::fromLatin1(c.expected)) << c.text;
+        EXPECT_EQ(RoundDecimalText(QString::fromLatin1(c.text), c.scale), QString::fromLatin1(c.expected))
+            << c.text;
 }
 
 TEST(Placeholders, NamedBecomePositionalOutsideQuotesAndComments) {
     QStringList names;
     const QString sql = ToPositionalPlaceholders(
-        QStringLiteral("SELECT ':prmNo' FROM T -- :prmNo\nWHERE A = :prmA /* :x */ AND B = :prmB OR A = :prmA"),
+        QStringLiteral(
+            "SELECT ':prmNo' FROM T -- :prmNo\nWHERE A = :prmA /* :x */ AND B = :prmB OR A = :prmA"),
         &names);
-    EXPECT_EQ(sql, QStringLiteral("SELECT ':prmNo' FROM T -- :prmNo\nWHERE A = ? /* :x */ AND B = ? OR A = ?"));
+    EXPECT_EQ(sql,
+              QStringLiteral("SELECT ':prmNo' FROM T -- :prmNo\nWHERE A = ? /* :x */ AND B = ? OR A = ?"));
     EXPECT_EQ(names, (QStringList{"PRMA", "PRMB", "PRMA"}));
 }
 
 TEST(Query, NumericValuesTravelExactly) {
     TestDatabase database;
-    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE N (ID INTEGER, P NUMERIC(15,7), A NUMERIC(15,3))"));
-    auto insert = database.DB().GetQuery({QStringLiteral("INSERT INTO N (ID, P, A) VALUES (:prmID, :prmP, :prmA)")});
-    const QStringList prices = {"1234567.1234567", "8.6816843", "-4.9440277", "0.0000001", "99999999.9999999"};
+    database.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE N (ID INTEGER, P NUMERIC(15,7), A NUMERIC(15,3))"));
+    auto insert =
+        database.DB().GetQuery({QStringLiteral("INSERT INTO N (ID, P, A) VALUES (:prmID, :prmP, :prmA)")});
+    const QStringList prices = {"1234567.1234567", "8.6816843", "-4.9440277", "0.0000001",
+                                "99999999.9999999"};
     const QStringList amounts = {"0.125", "1.005", "677803204211.940", "-999999999999.999", "0.000"};
     for (int i = 0; i < prices.size(); ++i) {
         insert->SetParam(QStringLiteral("prmID"), i);
@@ -97,7 +103,8 @@ TEST(Query, RefusalsCarryTheEnginesCode) {
     }
     EXPECT_TRUE(EDatabaseError(QStringLiteral("deadlock"), QStringLiteral("-913")).IsLockConflict());
     EXPECT_TRUE(EDatabaseError(QStringLiteral("victim"), QStringLiteral("1205;3621")).IsLockConflict());
-    EXPECT_TRUE(EDatabaseError(QStringLiteral("duplicate"), QStringLiteral("3621; 2627")).IsUniqueKeyViolation());
+    EXPECT_TRUE(
+        EDatabaseError(QStringLiteral("duplicate"), QStringLiteral("3621; 2627")).IsUniqueKeyViolation());
     EXPECT_FALSE(EDatabaseError(QStringLiteral("other"), QStringLiteral("-8030")).IsUniqueKeyViolation());
 }
 
@@ -114,15 +121,18 @@ TEST(Query, TextSurvivesUtf8AndQuotes) {
 
 TEST(Query, NullParameterReachesTheEngineAsNull) {
     TestDatabase database;
-    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE R (ID INTEGER NOT NULL, N NUMERIC(15,3), T VARCHAR(5))"));
-    auto insert = database.DB().GetQuery({QStringLiteral("INSERT INTO R (ID, N, T) VALUES (:prmID, :prmN, :prmT)")});
+    database.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE R (ID INTEGER NOT NULL, N NUMERIC(15,3), T VARCHAR(5))"));
+    auto insert =
+        database.DB().GetQuery({QStringLiteral("INSERT INTO R (ID, N, T) VALUES (:prmID, :prmN, :prmT)")});
     insert->SetParam(QStringLiteral("prmID"), QVariant());
     insert->SetParam(QStringLiteral("prmN"), QVariant());
     insert->SetParam(QStringLiteral("prmT"), QVariant());
     EXPECT_THROW(insert->ExecSQL(), Exception); // NOT NULL column: refused, not stored as 0
     insert->SetParam(QStringLiteral("prmID"), 1);
     insert->ExecSQL();
-    auto select = database.DB().GetQuery({QStringLiteral("SELECT ID, N, T FROM R WHERE N IS NULL AND T IS NULL")});
+    auto select =
+        database.DB().GetQuery({QStringLiteral("SELECT ID, N, T FROM R WHERE N IS NULL AND T IS NULL")});
     select->Open();
     ASSERT_FALSE(select->Eof());
     EXPECT_EQ(select->AsInteger(QStringLiteral("ID")), 1);

@@ -51,6 +51,22 @@ TEST_F(ExceptionGuardTest, AFailingHandlerDoesNotEscape) {
         TExceptionGuard::Run(QStringLiteral("Items"), [] { throw Exception(QStringLiteral("x")); }));
 }
 
+// A guarded handler gets the signal's arguments it declares; its failure is reported
+// under the name given and never leaves the emitting object.
+TEST_F(ExceptionGuardTest, ConnectedHandlersTakeTheArgumentsTheyDeclareAndReportTheirFailures) {
+    QObject sender;
+    QString received;
+    TExceptionGuard::Connect(&sender, &QObject::objectNameChanged, &sender, QStringLiteral("Named"),
+                             [&received](const QString& name) { received = name; });
+    TExceptionGuard::Connect(&sender, &QObject::objectNameChanged, &sender, QStringLiteral("Renamer"),
+                             [] { throw Exception(QStringLiteral("refused")); });
+    EXPECT_NO_THROW(sender.setObjectName(QStringLiteral("Quotes")));
+    EXPECT_EQ(received, QStringLiteral("Quotes"));
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Message, QStringLiteral("refused"));
+    EXPECT_EQ(Reports[0].Sender, QStringLiteral("Renamer"));
+}
+
 TEST(XPlatformTest, TheSystemServiceStartsProgramsWithoutAShell) {
     EXPECT_TRUE(TXPlatform::OpenExternalProgram(QStringLiteral("/bin/true"), QStringLiteral("a b; c")));
     EXPECT_FALSE(

@@ -4,10 +4,13 @@
 #include "Corvelan.ShuttleFiles.h"
 #include "Corvelan.UserPassword.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,6 +219,33 @@ TEST_F(ShuttleRun, TellsHowTheProgramEnded) {
     EXPECT_FALSE(missing.Ok);
     EXPECT_TRUE(missing.Error.contains(QStringLiteral("could not be started")))
         << missing.Error.toStdString();
+}
+
+// While the caller waits with its windows alive, none of its timers runs: the timer
+// fires after the wait, when the caller's operation is over.
+TEST_F(ShuttleRun, KeepingWindowsAliveRunsNoneOfTheCallersTimers) {
+    bool fired = false;
+    QTimer::singleShot(10, [&fired] { fired = true; });
+    TShuttleWait wait{50, 10000};
+    wait.KeepWindowsAlive = true;
+    const TShuttleRunResult result = RunDBShuttle(Program("sleep 1; rm \"$1\""), Request(), wait);
+    EXPECT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_FALSE(fired);
+    QElapsedTimer after;
+    after.start();
+    while (!fired && after.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(ShuttleRun, ACancelledWaitStopsTheProgram) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    TShuttleWait wait{50, 30000};
+    wait.Cancelled = [&elapsed] { return elapsed.elapsed() > 200; };
+    const TShuttleRunResult result = RunDBShuttle(Program("exec sleep 30"), Request(), wait);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(result.Error.contains(QStringLiteral("stopped on request"))) << result.Error.toStdString();
 }
 
 TEST(UserPassword, DigestIsSha1OfTheTrimmedPassword) {
