@@ -15,5 +15,6 @@ struct TSearchedColumn {
 // The searched text of a row for the engine: each column trimmed, null taken as
 // empty, followed by "|", the whole upper-cased; text columns carry the engine's
 // collation clause, decimals are rounded to two places and dates written as text.
+// Without AUpperCase the stored text is compared as it is.
 QString SearchedTextExpression(TDBType ADBType, const QString& ACollate,
-                               const QList<TSearchedColumn>& AColumns);
+                               const QList<TSearchedColumn>& AColumns, bool AUpperCase = true);
