@@ -1,5 +1,7 @@
 #include "CatalogueMembers.h"
 
+#include "Corvelan.IntlCommon.h"
+
 namespace {
 
 const QString Agents = QStringLiteral("AGENTS");
@@ -111,6 +113,13 @@ QList<TCatalogueMember> MakeMembers() {
          true,
          {QStringLiteral("CUST_ADDRESSES")},
          QStringLiteral("ADDRESS_TYPES")}};
+    const QString* captions[] = {&TIntlCommon::CaptionCategories,    &TIntlCommon::CaptionContractTypes,
+                                 &TIntlCommon::CaptionActivities,    &TIntlCommon::CaptionMeasureUnits,
+                                 &TIntlCommon::CaptionRoutes,        &TIntlCommon::CaptionZones,
+                                 &TIntlCommon::CaptionCustomerTypes, &TIntlCommon::CaptionSupplierTypes,
+                                 &TIntlCommon::CaptionAddressTypes};
+    for (TCatalogueMember& member : members)
+        member.Caption = captions[int(member.Id)];
     TCatalogueMember& categories = members[int(C::Categories)];
     categories.SearchIgnoresCase = true;
     categories.CommonTexts = true;

@@ -41,6 +41,8 @@ struct TCatalogueMember {
     bool CommonTexts = false;
     const char* SpanishCodeLabel = "Código";
     QSize DesignSize{454, 469};
+    // The window caption, one of the common texts.
+    const QString* Caption = nullptr;
     // Whether the edit buttons follow the profile options "New_<Name>", ... .
     bool ButtonsByProfile = false;
 };

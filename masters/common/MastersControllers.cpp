@@ -1,5 +1,6 @@
 #include "MastersControllers.h"
 
+#include "ControllerCatalogue.h"
 #include "ControllerPriceSchema.h"
 #include "ControllerTaxes.h"
 #include "Corvelan.ControllersManager.h"
@@ -7,4 +8,5 @@
 void RegisterMastersControllers() {
     TControllerClass::Register<TTaxesController>(QStringLiteral("TTaxesController"));
     TControllerClass::Register<TPriceSchemaController>(QStringLiteral("TPriceSchemaController"));
+    RegisterCatalogueControllers();
 }
