@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 TCatalogueController::TCatalogueController(TSetup& ASetup, const TCatalogueMember& AMember)
     : TMasterDataController(ASetup, AMember.Module, TAppGroup::agInvoicing), FMember(AMember),
@@ -38,6 +40,30 @@ void TCatalogueController::RegisterEditors() {
 QString TCatalogueController::Caption() const {
     const TIntlCommon texts(Setup().Language());
     return *FMember.Caption;
+}
+
+// Runs once the standard buttons are registered and before the form first takes
+// its mode, so the profile's modes are in force from the opening.
+void TCatalogueController::SetIntlViewTexts() {
+    ApplyProfileModes();
+    TMasterDataController::SetIntlViewTexts();
+}
+
+void TCatalogueController::ApplyProfileModes() {
+    if (FProfileModesApplied || !FMember.ButtonsByProfile) return;
+    FProfileModesApplied = true;
+    TCatalogueView* view = CatalogueView();
+    const auto status = [this](const QString& AAction) {
+        const QString option = AAction + u'_' + FMember.Name;
+        return CallerManager() ? CallerManager()->OptionStatus(option, TMode::fmView) : TMode::fmView;
+    };
+    const QList<QPair<QObject*, QString>> controls{{view->BtnNew, QStringLiteral("New")},
+                                                   {view->BtnModify, QStringLiteral("Modify")},
+                                                   {view->BtnDelete, QStringLiteral("Delete")},
+                                                   {view->BtnReport, QStringLiteral("Reports")},
+                                                   {view->ImageClone, QStringLiteral("New")}};
+    for (const auto& [control, action] : controls)
+        view->ModeList().ChangeCurrentMode(control, status(action));
 }
 
 void TCatalogueController::SetLabelTexts() {

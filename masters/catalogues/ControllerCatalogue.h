@@ -22,6 +22,7 @@ protected:
     TMasterRowStyle RowStyle() const override;
     void RegisterEditors() override;
     QString Caption() const override;
+    void SetIntlViewTexts() override;
     void SetLabelTexts() override;
     QString OrderLabel(const QString& AField) const override;
     QWidget* CodeEditor() const override;
@@ -30,8 +31,12 @@ protected:
     void Save(TCustomOrm& AEdited, TEditState AState) override;
 
 private:
+    // The edit buttons of a member that takes them from the profile options.
+    void ApplyProfileModes();
+
     const TCatalogueMember& FMember;
     TIntlCatalogue FTexts;
+    bool FProfileModesApplied = false;
 };
 
 // The screen of one member with its model and form; the member's controller class

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -255,6 +256,30 @@ private slots:
         QCOMPARE(view->StatusText(), QStringLiteral("Code contains invalid character: #"));
         QCOMPARE(view->Mode(), TMode::fmEdit);
         QCOMPARE(FDB->Tables().Count(QStringLiteral("SELECT COUNT(*) FROM ACTIVITIES")), 0);
+        view->close();
+    }
+
+    void activitiesTakeTheirEditButtonsFromTheProfile() {
+        for (const TMode mode : {TMode::fmHidden, TMode::fmReadOnly}) {
+            FManager->SetOptionStatus([mode](const QString& AOption, TMode ADefault) {
+                return AOption == QLatin1String("New_Activities") ? mode : ADefault;
+            });
+            TCatalogueView* view = Open(CatalogueMember(TCatalogue::Activities)).CatalogueView();
+            view->ShowEditPage();
+            for (QWidget* control : std::initializer_list<QWidget*>{view->BtnNew, view->ImageClone}) {
+                QCOMPARE(control->isHidden(), mode == TMode::fmHidden);
+                QVERIFY(!control->isEnabled());
+            }
+            QVERIFY(view->BtnModify->isEnabled());
+            QTest::keyClick(view->EditDescription, Qt::Key_F4);
+            QCOMPARE(view->Mode(), TMode::fmView);
+            view->close();
+            FlushDeletes();
+        }
+        // The other catalogues do not ask the profile.
+        TCatalogueView* view = Open(CatalogueMember(TCatalogue::Routes)).CatalogueView();
+        view->ShowEditPage();
+        QVERIFY(view->BtnNew->isEnabled());
         view->close();
     }
 
