@@ -87,8 +87,7 @@ void TMngPasswordController::CloseWithResult(int AResult) {
 }
 
 void TMngPasswordController::ViewClosing() {
-    // Closing the window by other means counts as Cancel.
-    if (FModalResult == 0) FModalResult = 2;
+    // Closed by other means, the result stays 0.
     if (FOnResult) FOnResult(this, FModalResult);
 }
 

@@ -1,6 +1,10 @@
 #include "ControllerProfilesScreen.h"
 
+#include "ControllerEnterprises.h"
+#include "ControllerParamsBehavior.h"
+#include "ControllerParamsEnterprise.h"
 #include "ControllerProfiles.h"
+#include "ControllerUsers.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
@@ -509,4 +513,10 @@ void TProfilesScreenController::OnClick_Delete() {
 
 void RegisterAdminControllers() {
     TControllerClass::Register<TProfilesScreenController>(QStringLiteral("TProfilesController"));
+    TControllerClass::Register<TUsersController>(QStringLiteral("TUsersController"),
+                                                 QStringLiteral("MenuItemUsersManagement"));
+    TControllerClass::Register<TEnterprisesController>(QStringLiteral("TEnterprisesController"),
+                                                       QStringLiteral("MenuItemEnterprises"));
+    TControllerClass::Register<TParamsBehaviorController>(QStringLiteral("TParamsBehaviorController"));
+    TControllerClass::Register<TParamsEnterpriseController>(QStringLiteral("TParamsEnterpriseController"));
 }

@@ -124,6 +124,14 @@ void TParametersModel::Save(const TParametersOrm& AParameters, const QString& AU
     Refresh();
 }
 
+void TParametersModel::SaveOwnColumns(const TParametersOrm& AParameters, const QStringList& AOwnColumns,
+                                      const QString& AUser) {
+    CheckNarrowColumns(AParameters);
+    TParametersOrm newest(DisplayFormats());
+    FDM.QParameters.AppendOnNewest(newest, AParameters, AOwnColumns, AUser);
+    Refresh();
+}
+
 void TParametersModel::CheckParameterRowExist() const {
     if (FDM.QParameters.RowCount() == 0)
         throw Exception(QStringLiteral("There isn't configuration information on Database"));

@@ -31,6 +31,10 @@ public:
     // Stores the record as a new row stamped with the moment and the user; a null
     // value stays null. The new row is in force at once.
     void Save(const TParametersOrm& AParameters, const QString& AUser);
+    // A new row with AOwnColumns from the record and the rest from the row in force
+    // at this moment (see TSettingsHistory::AppendOnNewest).
+    void SaveOwnColumns(const TParametersOrm& AParameters, const QStringList& AOwnColumns,
+                        const QString& AUser);
     // Fails with "There isn't configuration information on Database" when PARAMETERS has no row.
     void CheckParameterRowExist() const;
     // Adds the user to the enterprise's USERS unless some code equals his, ignoring case.

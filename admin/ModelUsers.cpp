@@ -53,13 +53,21 @@ void TUsersModel::RequireDigest(const TUserOrm& AUser) {
                 .arg(AUser.FCD_USER->AsString()));
 }
 
-void TUsersModel::RefuseTakenCode(const QString& ACode, const QString& AOldCode) const {
+QString TUsersModel::SameCodeIgnoringCase(const QString& ACode, const QString& AOldCode) const {
     auto query = DBController().GetQuery(DMUsers::SameCodeIgnoringCase);
     query->SetParam(QStringLiteral("prmCD_USER"), ACode);
     query->SetParam(QStringLiteral("prmOLD_CD_USER"), AOldCode);
     query->Open();
-    if (query->Eof()) return;
-    const QString other = query->AsString(QStringLiteral("CD_USER"));
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("CD_USER"));
+}
+
+bool TUsersModel::CodeTaken(const QString& ACode, const QString& AOldCode) const {
+    return !SameCodeIgnoringCase(ACode, AOldCode).isEmpty();
+}
+
+void TUsersModel::RefuseTakenCode(const QString& ACode, const QString& AOldCode) const {
+    const QString other = SameCodeIgnoringCase(ACode, AOldCode);
+    if (other.isEmpty()) return;
     if (other == ACode) throw Exception(QStringLiteral("The user \"%1\" exists already.").arg(ACode));
     throw Exception(QStringLiteral("The user code \"%1\" differs only in letter case from the user \"%2\"; "
                                    "the login could not tell them apart. Choose another code.")

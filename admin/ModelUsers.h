@@ -28,6 +28,9 @@ public:
     // edit or insert state.
     void SetDefaultValues(TUserOrm& AUser) const;
 
+    // Whether a user other than the one of AOldCode has the code, letter case aside.
+    bool CodeTaken(const QString& ACode, const QString& AOldCode) const;
+
     // THE_PASSWORD must hold the digest of the password. A code equal to another
     // user's but for letter case is refused: the login would not tell them apart.
     void Insert(const TUserOrm& AUser);
@@ -46,6 +49,8 @@ public:
     void DeleteAllProfiles(const TUserOrm& AUser);
 
 private:
+    // The other user's code; empty when none.
+    QString SameCodeIgnoringCase(const QString& ACode, const QString& AOldCode) const;
     void RefuseTakenCode(const QString& ACode, const QString& AOldCode) const;
     void RefuseLosingLastConfigurator(const QString& ACode, const QString& AAction) const;
     static void RequireDigest(const TUserOrm& AUser);

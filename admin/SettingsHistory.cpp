@@ -47,6 +47,19 @@ void TSettingsHistory::Append(const TCustomOrm& ARecord, const QString& AUser,
     insert->ExecSQL();
 }
 
+void TSettingsHistory::AppendOnNewest(TCustomOrm& AScratch, const TCustomOrm& ARecord,
+                                      const QStringList& AOwnColumns, const QString& AUser) {
+    Refresh(AUser);
+    if (!ReadCurrent(AScratch)) {
+        Append(ARecord, AUser);
+        return;
+    }
+    QVariantMap own;
+    for (const QString& column : AOwnColumns)
+        own.insert(QStringLiteral("prm") + column, ARecord.Field(column).SQLValue());
+    Append(AScratch, AUser, own);
+}
+
 qint64 TSettingsHistory::RowCount() const {
     auto query = FDB.GetQuery({QStringLiteral("SELECT COUNT(*) FROM %1").arg(FDefinition.Table)});
     query->Open();

@@ -32,6 +32,12 @@ public:
     // Adds the record's values as a new row; AOverrides replaces bound values by
     // parameter name ("prmSMTP_PASSWORD"). The row in force is not read again.
     void Append(const TCustomOrm& ARecord, const QString& AUser, const QVariantMap& AOverrides = {});
+    // Adds a row that takes AOwnColumns from the record and every other column from
+    // the row in force now, read again into AScratch (a record of the same table):
+    // a screen that saves its own columns keeps what another saved meanwhile.
+    // Without a row in force the record is added as it is.
+    void AppendOnNewest(TCustomOrm& AScratch, const TCustomOrm& ARecord, const QStringList& AOwnColumns,
+                        const QString& AUser);
     qint64 RowCount() const;
 
     const TDefinition& Definition() const { return FDefinition; }

@@ -8,6 +8,7 @@
 #include "ControllerStartUp.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
+#include "DocumentsControllers.h"
 #include "MainMenus.h"
 #include "MastersControllers.h"
 
@@ -20,6 +21,7 @@ void RegisterShellControllers() {
     RegisterIssueReportingController();
     RegisterAdminControllers();
     RegisterMastersControllers();
+    RegisterDocumentsControllers();
     RegisterToolsControllers();
 }
 

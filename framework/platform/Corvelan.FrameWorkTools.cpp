@@ -169,6 +169,15 @@ bool TfwTools::ccMatchesMask(const QString& aFileName, const QString& aFilter) {
     return false;
 }
 
+QString TfwTools::QtFileFilter(const QString& aFilter) {
+    const QStringList parts = aFilter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i + 1].trimmed().isEmpty())
+            filters << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), parts[i + 1].trimmed());
+    return filters.join(QStringLiteral(";;"));
+}
+
 QString TfwTools::FillStr(const QString& StrData, QChar Character, int Long) {
     if (StrData.trimmed().size() < Long)
         return QString(qMax(0, Long - int(StrData.size())), Character) + StrData;

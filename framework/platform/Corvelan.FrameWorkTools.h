@@ -37,6 +37,9 @@ public:
     static QString ProperPathDelim(const QString& FilePath);
     // Masks separated by "|", with "*" and "?" and case ignored; an empty mask ends the search.
     static bool ccMatchesMask(const QString& aFileName, const QString& aFilter);
+    // A filter of description and mask pairs separated by "|" ("Word|*.doc|PDF|*.pdf")
+    // in Qt's form ("Word (*.doc);;PDF (*.pdf)"); a pair without a mask is dropped.
+    static QString QtFileFilter(const QString& aFilter);
 
     static QString FillStr(const QString& StrData, QChar Character, int Long);
     static QString Spaces(int Length);

@@ -16,3 +16,6 @@ void Connect(TSetup& ASetup, const TemplateCopy& AEnterprise, const QString& AUs
 
 // A PARAMETERS row with every required column filled and these values.
 void AddParameters(TemplateCopy& AEnterprise, const QVariantMap& AValues = {});
+
+// A file with these bytes under the given path below the folder (folders made as needed).
+QString WriteTestFile(const QString& AFolder, const QString& ARelative, const QByteArray& ABytes);

@@ -121,6 +121,15 @@ private slots:
         QTRY_VERIFY(dialog.View.isNull());
     }
 
+    void ClosingTheWindowOtherwiseReportsResultZero() {
+        TDialog dialog;
+        dialog.Type("secret", "secret");
+        dialog.View->close();
+        QCOMPARE(dialog.Results, QList<int>{0});
+        QCOMPARE(dialog.Controller->ModalResult(), 0);
+        QTRY_VERIFY(dialog.View.isNull());
+    }
+
     void OpensWithTheSpanishCaptionAndTheTextsOfTheLanguage() {
         TDialog dialog({}, TLanguageLocation::en_US);
         QCOMPARE(dialog.View->windowTitle(), QStringLiteral("Gestión de Passwords"));

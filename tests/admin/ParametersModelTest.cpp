@@ -27,12 +27,7 @@ protected:
     }
     // A file with these bytes under the given path below the temporary folder.
     QString File(const QString& ARelative, const QByteArray& ABytes) {
-        const QString path = QDir(FFiles.path()).filePath(ARelative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(ABytes);
-        return path;
+        return WriteTestFile(FFiles.path(), ARelative, ABytes);
     }
     QStringList StoredFiles() {
         return FEnterprise.Column(
@@ -90,6 +85,34 @@ TEST_F(ParametersModelTest, EverySaveAddsARowAndTheLastIsInForce) {
 }
 
 // The narrower width of the engines holds on every engine: nothing is stored past it.
+TEST_F(ParametersModelTest, SavingOwnColumnsKeepsWhatAnotherScreenSavedMeanwhile) {
+    AddParameters(FEnterprise, {{QStringLiteral("CITY"), QStringLiteral("Soria")},
+                                {QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")},
+                                {QStringLiteral("NCOPIES_DEFAULT"), 2}});
+    // Two screens start editing from the same row.
+    auto enterprise = Model().GetCurrent();
+    auto behaviour = Model().GetCurrent();
+    behaviour->Edit();
+    behaviour->Field(QStringLiteral("SHOW_ITEM_LIST_AUTO")).SetAsString(QStringLiteral("Y"));
+    behaviour->Post();
+    Model().SaveOwnColumns(*behaviour, {QStringLiteral("SHOW_ITEM_LIST_AUTO")}, QStringLiteral("ANA"));
+
+    enterprise->Edit();
+    enterprise->Field(QStringLiteral("CITY")).Clear();
+    enterprise->Field(QStringLiteral("NCOPIES_DEFAULT")).SetAsInteger(3);
+    enterprise->Post();
+    Model().SaveOwnColumns(*enterprise, {QStringLiteral("CITY"), QStringLiteral("NCOPIES_DEFAULT")},
+                           QStringLiteral("LUIS"));
+
+    EXPECT_EQ(FEnterprise.Count(QStringLiteral("SELECT COUNT(*) FROM PARAMETERS")), 3);
+    const auto current = Model().GetCurrent();
+    EXPECT_EQ(current->Field(QStringLiteral("SHOW_ITEM_LIST_AUTO")).AsString(), QStringLiteral("Y"));
+    EXPECT_TRUE(current->Field(QStringLiteral("CITY")).IsNull());
+    EXPECT_EQ(current->Field(QStringLiteral("NCOPIES_DEFAULT")).AsInteger(), 3);
+    EXPECT_EQ(current->Field(QStringLiteral("EMAIL")).AsString(), QStringLiteral("taller@example.com"));
+    EXPECT_EQ(current->FCD_USER->AsString(), QStringLiteral("LUIS"));
+}
+
 TEST_F(ParametersModelTest, ColumnsNarrowerOnSomeEngineAreCheckedWithAClearMessage) {
     AddParameters(FEnterprise, {{QStringLiteral("CD_PARAMETERS"), QVariant()}});
     auto parameters = Model().GetCurrent();

@@ -36,7 +36,7 @@ void CreateTables(TDBController& db) {
     for (const char* routine :
          {"CreateTable_CONTROL", "CreateTable_INTL_TABLES", "CreateTable_INTL_FIELDS", "CreateTable_USERS",
           "CreateTable_SERIES", "CreateTable_DOC_STATES", "CreateTable_DOC_TYPES", "CreateTable_WORKFLOWS",
-          "CreateTable_WF_CONSTRAINTS", "CreateTable_WF_NEXT_STATES"})
+          "CreateTable_WF_CONSTRAINTS", "CreateTable_WF_NEXT_STATES", "CreateTable_LAYOUTS"})
         builder.CreateTable(QLatin1String(routine));
     RunDocumentStep<TDB_Invoicing_BdgSls>(db);
     RunDocumentStep<TDB_Invoicing_OrdSls>(db);

@@ -47,8 +47,9 @@ const TEnterpriseBuild& EnterpriseTemplate();
 // The same build without its basic rows: tables, generators, keys and views, no row.
 const TEnterpriseBuild& EnterpriseWithoutRowsTemplate();
 
-// The tables of users, series, states, types, workflows, rights and every document
-// family, with the documents tests' rows (see tests/documents/DocumentsDatabase.h).
+// The tables of users, series, states, types, workflows, rights, every document family
+// and the screens' layouts, with the documents tests' rows (see
+// tests/documents/DocumentsDatabase.h).
 QString DocumentsTemplateFile();
 
 // Fresh copies of the standard templates, under the names the programs give them.

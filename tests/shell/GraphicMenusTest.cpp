@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(view->pos(), QPoint(0, 66));
         QToolButton* enterprises = view->Button(QStringLiteral("BtnEnterprises"));
         QVERIFY(!enterprises->isVisible() && !enterprises->isEnabled());
-        QVERIFY(!view->Button(QStringLiteral("BtnUsers"))->isEnabled());
+        QVERIFY(view->Button(QStringLiteral("BtnUsers"))->isEnabled());
 
         QTest::mouseClick(view->Button(QStringLiteral("BtnProfiles")), Qt::LeftButton);
         QCOMPARE(FManager->Count(), 2);

@@ -208,11 +208,11 @@ private slots:
         QCOMPARE(FClosed, 1);
     }
 
-    // The profiles screen is built; the users and tooltip screens are not yet.
+    // The profiles and users screens are built; the tooltip screen is not yet.
     void administrationItemsOpenTheRegisteredAdministrationScreens() {
         Build({}, QStringLiteral("ADMINISTRATION"));
         QVERIFY(Item("MenuItemUsersProfiles")->isEnabled());
-        QVERIFY(!Item("MenuItemUsersManagement")->isEnabled());
+        QVERIFY(Item("MenuItemUsersManagement")->isEnabled());
         QVERIFY(!Item("MenuItemToolTipsManagement")->isEnabled());
         QCOMPARE(Caption(Item("MenuItemToolTipsManagement")), QStringLiteral("Tool Tips Management"));
     }

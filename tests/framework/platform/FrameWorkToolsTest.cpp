@@ -232,3 +232,14 @@ TEST(FrameWorkTools, MatchesFileMasksOfAFilter) {
     for (const auto& [name, filter, matches] : cases)
         EXPECT_EQ(TfwTools::ccMatchesMask(name, filter), matches) << name << " " << filter;
 }
+
+TEST(FrameWorkTools, FileFiltersInQtForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Word|*.doc|PDF|*.pdf", "Word (*.doc);;PDF (*.pdf)"},
+        {"PNG|*.png|BMP|", "PNG (*.png)"},
+        {"Odd", ""},
+        {"", ""},
+    };
+    for (const auto& [filter, qt] : cases)
+        EXPECT_EQ(TfwTools::QtFileFilter(QString::fromUtf8(filter)), QString::fromUtf8(qt)) << filter;
+}

@@ -1,0 +1,111 @@
+// The enterprise parameters screens' heavy paths: storing and viewing a 50 MB
+// attachment (time and growth of the peak memory), listing 500 attachments in the
+// attachment panel, and reading the row in force among 10,000 history rows.
+// Prints its timings.
+
+#include "AdminTestSupport.h"
+#include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.DBController.h"
+#include "ModelParameters.h"
+#include "TestDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double Milliseconds(const std::function<void()>& AWork) {
+    QElapsedTimer clock;
+    clock.start();
+    AWork();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The process's peak resident memory in MB.
+double PeakMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+QString WriteFile(const QString& AFolder, const QString& AName, qint64 ASize) {
+    const QString path = QDir(AFolder).filePath(AName);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    const QByteArray block(1 << 20, 'x');
+    for (qint64 written = 0; written < ASize; written += block.size())
+        file.write(block.constData(), qMin<qint64>(block.size(), ASize - written));
+    return path;
+}
+
+TAttachmentStore FilesOf(TParametersModel& AModel) {
+    TAttachmentStore store;
+    store.List = [&AModel] {
+        QList<TAttachmentStore::TEntry> entries;
+        for (AModel.RefreshFiles(); !AModel.FilesEOF(); AModel.NextFile()) {
+            const auto file = AModel.GetCurrentFile();
+            entries.append({file->Field(QStringLiteral("ID_FILE_ENTERPRISE")).AsInteger(),
+                            file->Field(QStringLiteral("DS_FILE_ENTERPRISE")).AsString(),
+                            file->Field(QStringLiteral("DTE_INSERT")).AsDateTime().date()});
+        }
+        return entries;
+    };
+    return store;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrepareTestEnvironment();
+    QTemporaryDir files;
+    EnterpriseWithoutRowsCopy enterprise;
+    AddParameters(enterprise);
+    TParametersModel model(enterprise.DB(), TDisplayFormats(), true);
+
+    constexpr qint64 Size = 50LL << 20;
+    const QString big = WriteFile(files.path(), QStringLiteral("big.pdf"), Size);
+    const double before = PeakMegabytes();
+    const double import = Milliseconds([&] { model.ImportFile(big); });
+    const qint64 id =
+        enterprise.Count(QStringLiteral("SELECT MAX(ID_FILE_ENTERPRISE) FROM FILES_ENTERPRISE"));
+    const double view = Milliseconds([&] { model.ExportFileTemp(files.path(), id); });
+    const double growth = PeakMegabytes() - before;
+    std::printf("%-44s %9.1f ms (goal < 2000)\n", "import of a 50 MB file", import);
+    std::printf("%-44s %9.1f ms (goal < 2000)\n", "view of a 50 MB file", view);
+    std::printf("%-44s %9.1f MB (goal < 150, 3x the file)\n", "growth of the peak memory", growth);
+
+    model.DeleteFile(id);
+    {
+        TTransaction transaction(enterprise.DB());
+        for (int file = 0; file < 500; ++file)
+            model.ImportFile(WriteFile(files.path(), QStringLiteral("f%1.pdf").arg(file), 2048));
+        transaction.Commit();
+    }
+    TAttachmentsPanel panel;
+    panel.SetStore(FilesOf(model));
+    const double list = Milliseconds([&] { panel.Reload(); });
+    std::printf("%-44s %9.1f ms (goal < 200)\n", "list of 500 attached files", list);
+
+    {
+        TTransaction transaction(enterprise.DB());
+        for (int row = 0; row < 10000; ++row)
+            AddParameters(enterprise, {{QStringLiteral("CD_PARAMETERS"), QVariant()}});
+        transaction.Commit();
+    }
+    const double newest = Milliseconds([&] {
+        model.Refresh();
+        model.GetCurrent();
+    });
+    std::printf("%-44s %9.1f ms (goal < 20)\n", "row in force among 10,000 rows", newest);
+    return 0;
+}

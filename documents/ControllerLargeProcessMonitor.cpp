@@ -1,0 +1,115 @@
+#include "ControllerLargeProcessMonitor.h"
+
+#include "Corvelan.Clock.h"
+#include "Corvelan.ControllerShowProgress.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.ModuleMng.h"
+#include "Corvelan.Setup.h"
+#include "ViewLargeProcessMonitor.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QString ClassName = QStringLiteral("TLargeProcessMonitorController");
+
+QDateTime Now() {
+    return TClock::Current().Now();
+}
+
+// Rounded half to even, but never "100 %" while steps remain (999 of 1000 shows 99 %).
+QString PercentText(int APosition, int AMax) {
+    if (APosition < AMax && APosition * 200LL >= AMax * 199LL) return QStringLiteral("99 %");
+    return TShowProgressController::PercentText(APosition, AMax);
+}
+
+} // namespace
+
+TLargeProcessMonitorController::TLargeProcessMonitorController(TSetup& ASetup) : TViewController(ASetup) {}
+
+TLargeProcessMonitorView* TLargeProcessMonitorController::MonitorView() const {
+    return static_cast<TLargeProcessMonitorView*>(View());
+}
+
+void TLargeProcessMonitorController::Run() {
+    auto* view = new TLargeProcessMonitorView;
+    AttachView(view);
+    view->ModeListAdd(view->BtnCancel, TMode::fmEdit);
+    connect(view->BtnCancel, &QPushButton::clicked, this, [this] { Guard([this] { OnClick_Cancel(); }); });
+    connect(view->ImageHelp, &QToolButton::clicked, this, [this] { Guard([this] { ShowHelp(); }); });
+    view->ApplyCommonAspects();
+    view->SetFormMode(TMode::fmEdit);
+    view->setWindowTitle(QStringLiteral("Large Process Monitoring"));
+    view->ProgressBar->setRange(0, qMax(FMax, 1));
+    view->TextPercent->setText(PercentText(0, FMax));
+    FStartTime = Now();
+}
+
+void TLargeProcessMonitorController::CloseView() {
+    if (!View()) return;
+    View()->SetFormMode(TMode::fmView);
+    TViewController::CloseView();
+}
+
+void TLargeProcessMonitorController::SetTitle(const QString& ATitle) {
+    if (ATitle == FTitle) return;
+    FTitle = ATitle;
+    if (View()) View()->setWindowTitle(QStringLiteral("Large Process Monitoring (") + ATitle + u')');
+}
+
+void TLargeProcessMonitorController::StepUp(const QString& AMessage) {
+    if (MonitorView()) MonitorView()->Text->setText(AMessage);
+    StepUp();
+}
+
+void TLargeProcessMonitorController::StepUp() {
+    TLargeProcessMonitorView* view = MonitorView();
+    if (!view) return;
+    ShowWhenDue();
+    FPosition = qMin(FPosition + 1, qMax(FMax, 0));
+    if (view->ProgressBar->maximum() != qMax(FMax, 1)) view->ProgressBar->setRange(0, qMax(FMax, 1));
+    view->ProgressBar->setValue(FPosition);
+    const QString percent = PercentText(FPosition, FMax);
+    // Repainting costs far more than a step: only a new percentage is worth one.
+    if (percent != view->TextPercent->text()) {
+        view->TextPercent->setText(percent);
+        if (FShowing) view->repaint();
+    }
+    // Until the modal window is up, what the user types or clicks waits: nobody closes
+    // the caller or starts a second loop in the middle of a step.
+    QCoreApplication::processEvents(FShowing ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
+
+void TLargeProcessMonitorController::ShowWhenDue() {
+    // Elapsed time, not the time of day, so a process crossing midnight shows too.
+    if (FShowing || FStartTime.msecsTo(Now()) < ShowAfterMsec) return;
+    View()->setWindowModality(Qt::ApplicationModal);
+    View()->show();
+    FShowing = true;
+}
+
+void TLargeProcessMonitorController::OnClick_Cancel() {
+    if (FOnCancel) FOnCancel(*this);
+}
+
+QString TLargeProcessMonitorController::HelpAddress() const {
+    return TModuleMng::AssemblesHelpURL(Setup().Language(), TAppGroup::agAdministration,
+                                        TAppModule::amLargeProcessMonitor);
+}
+
+TLargeProcessMonitorScope::TLargeProcessMonitorScope(TControllersManager& AManager, TSetup& ASetup,
+                                                     const QString& ATitle, int AMax) {
+    FOwnsWindow = AManager.Search(ClassName) < 0;
+    const int index = AManager.Instantiate(TControllerClass::Named(ClassName), ASetup, false);
+    FMonitor = static_cast<TLargeProcessMonitorController*>(&AManager.Controllers(index));
+    FMonitor->SetTitle(ATitle);
+    FMonitor->FMax = AMax;
+}
+
+TLargeProcessMonitorScope::~TLargeProcessMonitorScope() {
+    if (FOwnsWindow && FMonitor) FMonitor->CloseView();
+}

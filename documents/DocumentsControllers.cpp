@@ -1,0 +1,21 @@
+#include "DocumentsControllers.h"
+
+#include "ControllerLargeProcessMonitor.h"
+#include "ControllerShowTargetDocument.h"
+#include "ControllerWorkflowEvtCol.h"
+#include "ControllerWorkflowSttCmm.h"
+#include "Corvelan.ProfileOptions.h"
+
+void RegisterDocumentsControllers() {
+    TControllerClass::Register<TLargeProcessMonitorController>(
+        QStringLiteral("TLargeProcessMonitorController"));
+    TControllerClass::Register<TShowTargetDocumentController>(
+        QStringLiteral("TShowTargetDocumentController"));
+    // The editors open from their menu items and need those items' options.
+    TControllerClass::Register<TWorkflowEvtColController>(
+        QStringLiteral("TWorkflowEvtColController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowEvtCol")));
+    TControllerClass::Register<TWorkflowSttCmmController>(
+        QStringLiteral("TWorkflowSttCmmController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowSttCmm")));
+}

@@ -1,0 +1,5 @@
+#include "ViewWorkflowEvtCol.h"
+
+TWorkflowEvtColView::TWorkflowEvtColView(QWidget* AOwner) : TWorkflowsView(AOwner) {
+    setObjectName(QStringLiteral("WorkflowEvtColView"));
+}

@@ -1,0 +1,5 @@
+#include "ViewWorkflowSttCmm.h"
+
+TWorkflowSttCmmView::TWorkflowSttCmmView(QWidget* AOwner) : TWorkflowsView(AOwner) {
+    setObjectName(QStringLiteral("WorkflowSttCmmView"));
+}
