@@ -29,7 +29,7 @@ QString ColumnText(TDBType ADBType, const QString& ACollate, const TSearchedColu
 } // namespace
 
 QString SearchedTextExpression(TDBType ADBType, const QString& ACollate,
-                               const QList<TSearchedColumn>& AColumns) {
+                               const QList<TSearchedColumn>& AColumns, bool AUpperCase) {
     const bool msSQL = ADBType == TDBType::dbtMSSQL;
     const QString trimmed =
         msSQL ? QStringLiteral("RTRIM(LTRIM(COALESCE(%1, '')))") : QStringLiteral("TRIM(COALESCE(%1, ''))");
@@ -37,6 +37,6 @@ QString SearchedTextExpression(TDBType ADBType, const QString& ACollate,
     QStringList parts;
     for (const TSearchedColumn& column : AColumns)
         parts << trimmed.arg(ColumnText(ADBType, ACollate, column));
-    return QStringLiteral("UPPER(") + parts.join(join) +
-           (msSQL ? QStringLiteral(" + '|')") : QStringLiteral(" || '|')"));
+    const QString joined = parts.join(join) + (msSQL ? QStringLiteral(" + '|'") : QStringLiteral(" || '|'"));
+    return AUpperCase ? QStringLiteral("UPPER(") + joined + u')' : joined;
 }

@@ -15,6 +15,7 @@ struct TSearchedColumn {
 // The searched text of a row for the engine: each column trimmed, null taken as
 // empty, followed by "|", the whole upper-cased; text columns carry the engine's
 // collation clause, decimals are rounded to two places, dates and whole numbers
-// written as text (DayMonthYear as "dd/mm/yyyy").
+// written as text (DayMonthYear as "dd/mm/yyyy"). Without AUpperCase the stored text is
+// compared as it is.
 QString SearchedTextExpression(TDBType ADBType, const QString& ACollate,
-                               const QList<TSearchedColumn>& AColumns);
+                               const QList<TSearchedColumn>& AColumns, bool AUpperCase = true);

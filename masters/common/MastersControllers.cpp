@@ -1,5 +1,6 @@
 #include "MastersControllers.h"
 
+#include "ControllerCatalogue.h"
 #include "ControllerCurrencies.h"
 #include "ControllerDiscounts.h"
 #include "ControllerPaymentForms.h"
@@ -13,4 +14,5 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TDiscountsController>(QStringLiteral("TDiscountsController"));
     TControllerClass::Register<TPaymentFormsController>(QStringLiteral("TPaymentFormsController"));
     TControllerClass::Register<TCurrenciesController>(QStringLiteral("TCurrenciesController"));
+    RegisterCatalogueControllers();
 }
