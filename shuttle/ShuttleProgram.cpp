@@ -163,6 +163,13 @@ void PerformOperation(const TOperation& operation, const TShuttleRequest& reques
 
 // The database is a name inside the data folder, never a path of its own.
 void RefuseUnlessPlainDatabaseName(const QString& name) {
+    // Checked first, so a huge value is neither echoed nor handed to the engine.
+    constexpr int MaxLength = 64;
+    if (name.size() > MaxLength)
+        throw Exception(QStringLiteral("The value of Database in the request is too long: %1 characters, "
+                                       "at most %2. Nothing was done.")
+                            .arg(name.size())
+                            .arg(MaxLength));
     const bool plain = !name.trimmed().isEmpty() && !name.contains(u'/') && !name.contains(u'\\') &&
                        !name.contains(u':') && !name.contains(QLatin1String(".."));
     if (!plain)

@@ -249,6 +249,23 @@ TEST(ShuttleRequestDatabase, ANameThatIsNotPlainIsRefusedAndNoFileIsMade) {
     }
 }
 
+TEST(ShuttleRequestDatabase, AHugeNameIsRefusedNamingTheKey) {
+    QTemporaryDir root;
+    const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString request = RequestIn(data);
+    CreateShuttleFile(request,
+                      EmbeddedRequestKeys(QStringLiteral("CREATE_ENTERPRISE"), QString(1024 * 1024, u'E'),
+                                          data, QStringLiteral("en_GB")));
+    const TShuttleRunResult result = RunShuttle(request);
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_TRUE(result.Error.contains(QStringLiteral("The value of Database in the request is too long")))
+        << result.Error.left(300).toStdString();
+    EXPECT_LT(result.Error.size(), 1000);
+    EXPECT_FALSE(QFile::exists(request));
+    EXPECT_EQ(QDir(data).entryList(QDir::Files), QStringList());
+}
+
 // One system database created by the program for the suite; the tests read it.
 class ShuttleSystemDatabase : public ::testing::Test {
 protected:
