@@ -32,8 +32,9 @@ public:
     const TReportFormatSettings& Formats() const override { return Settings; }
 };
 
+// A test's number must be readable: value() fails loudly where * read an empty optional.
 TReportDecimal Dec(const char* text) {
-    return *TReportDecimal::FromText(QString::fromLatin1(text));
+    return TReportDecimal::FromText(QString::fromLatin1(text)).value();
 }
 
 QString Evaluate(const QString& expression, TFixedContext& context) {
@@ -70,7 +71,9 @@ TEST(ReportDecimal, ParsesComputesAndRoundsExactly) {
     for (const char* bad : {"", "abc", "1.2.3", "12a", "1e999"})
         EXPECT_FALSE(TReportDecimal::FromText(QString::fromLatin1(bad))) << bad;
     EXPECT_THROW(Dec("1") / Dec("0"), EReportError);
-    EXPECT_THROW(Dec("1e27") * Dec("1e27"), EReportError);
+    // 1e27 has more digits than a report number holds; 1e26 is the largest power of ten.
+    EXPECT_FALSE(TReportDecimal::FromText(QStringLiteral("1e27")));
+    EXPECT_THROW(Dec("1e26") * Dec("1e26"), EReportError);
 }
 
 TEST(ReportNumberFormat, FollowsTheMask) {
