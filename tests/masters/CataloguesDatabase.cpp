@@ -17,12 +17,12 @@ QStringList CatalogueTables() {
 
 } // namespace
 
-CataloguesDatabase::CataloguesDatabase() : FTables(CatalogueTables()) {
+CataloguesDatabase::CataloguesDatabase() : EnterpriseTables(CatalogueTables()) {
     // The tables whose key the schema builder leaves out get it here.
     for (const TCatalogueMember& member : CatalogueMembers())
-        if (FTables.Count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE "
-                                         "RDB$RELATION_NAME = :t AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
-                          {{QStringLiteral("t"), member.Table}}) == 0)
+        if (Count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE "
+                                 "RDB$RELATION_NAME = :t AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+                  {{QStringLiteral("t"), member.Table}}) == 0)
             Exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT PK_%1 PRIMARY KEY (%2)")
                      .arg(member.Table, member.KeyField));
     // A sales invoice header as far as its route goes.
@@ -43,11 +43,10 @@ void CataloguesDatabase::Refer(const TCatalogueMember& member, const QString& ta
         Exec(QStringLiteral("INSERT INTO INVOICES_SLS (CD_INVOICE, CD_ROUTE) VALUES (1, :c)"),
              {{QStringLiteral("c"), code}});
     else
-        FTables.Insert(table, {{member.KeyField, code}});
+        Insert(table, {{member.KeyField, code}});
 }
 
 qint64 CataloguesDatabase::Count(const TCatalogueMember& member, const QString& code) {
-    return FTables.Count(
-        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :c").arg(member.Table, member.KeyField),
-        {{QStringLiteral("c"), code}});
+    return Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :c").arg(member.Table, member.KeyField),
+                 {{QStringLiteral("c"), code}});
 }

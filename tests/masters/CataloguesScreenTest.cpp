@@ -56,10 +56,10 @@ private slots:
 
     void init() {
         FDB = std::make_unique<CataloguesDatabase>();
-        FDB->Tables().Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
+        FDB->Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
         FSetup = std::make_unique<TSetup>();
         FSetup->SetMainDBController(FSystem->OpenController());
-        FSetup->SetDBController(FDB->Tables().NewController());
+        FSetup->SetDBController(FDB->NewController());
         auto user = std::make_unique<TUserOrm>(TDisplayFormats());
         user->New();
         user->FCD_USER->SetAsString(QStringLiteral("ADMIN"));
@@ -116,8 +116,8 @@ private slots:
         QTest::keyClick(view->EditDescription, Qt::Key_F3);
         Retype(view->EditDescription, QStringLiteral("CHANGED"));
         QTest::keyClick(view->EditDescription, Qt::Key_F9);
-        QCOMPARE(FDB->Tables().Column(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'N1'")
-                                          .arg(member.DescriptionField, member.Table, member.KeyField)),
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'N1'")
+                                 .arg(member.DescriptionField, member.Table, member.KeyField)),
                  QStringList{"CHANGED"});
 
         // A used code is not deleted; a free one is, after the confirmation.
@@ -186,7 +186,7 @@ private slots:
         Retype(view->EditCode, QStringLiteral("AB"));
         QTest::keyClick(view->EditCode, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(FDB->Tables().Column(QStringLiteral("SELECT CD_ZONE FROM ZONES")), QStringList{"AB"});
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT CD_ZONE FROM ZONES")), QStringList{"AB"});
         view->close();
     }
 
@@ -232,7 +232,7 @@ private slots:
         Retype(view->EditDescription, QStringLiteral("NORTH WEST"));
         QTest::keyClick(view->EditDescription, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(FDB->Tables().Column(QStringLiteral("SELECT DS_ROUTE FROM ROUTES WHERE CD_ROUTE = 'R1'")),
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT DS_ROUTE FROM ROUTES WHERE CD_ROUTE = 'R1'")),
                  QStringList{"NORTH WEST"});
 
         // The header passes the reference check but the database keeps the row.
@@ -255,7 +255,7 @@ private slots:
         QTest::keyClick(view->EditDescription, Qt::Key_F9);
         QCOMPARE(view->StatusText(), QStringLiteral("Code contains invalid character: #"));
         QCOMPARE(view->Mode(), TMode::fmEdit);
-        QCOMPARE(FDB->Tables().Count(QStringLiteral("SELECT COUNT(*) FROM ACTIVITIES")), 0);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM ACTIVITIES")), 0);
         view->close();
     }
 

@@ -21,9 +21,9 @@ const QStringList SchemaReferrers{
 
 } // namespace
 
-MastersDatabase::MastersDatabase() : FTables(Tables) {
+MastersDatabase::MastersDatabase() : EnterpriseTables(Tables) {
     DB().Disconnect();
-    WriteAsynchronously(FTables.Path());
+    WriteAsynchronously(Path());
     DB().OpenConnection();
     for (const QString& table : TaxReferrers)
         Exec(QStringLiteral("CREATE TABLE %1 (CD_ITEM VARCHAR(18), CD_TAX VARCHAR(1))").arg(table));

@@ -8,24 +8,14 @@
 // An enterprise database with the tables of taxes, price schemas and price lists, the
 // items, customers and suppliers, the tables that refer to a tax or a schema, and the
 // tables reports and layouts need; no row.
-class MastersDatabase {
+class MastersDatabase : public EnterpriseTables {
 public:
     MastersDatabase();
-
-    TDBController& DB() { return FTables.DB(); }
-    QString Path() const { return FTables.Path(); }
-    std::unique_ptr<TDBController> NewController() const { return FTables.NewController(); }
-
-    void Exec(const QString& sql, const QVariantMap& params = {}) { FTables.Exec(sql, params); }
-    qint64 Count(const QString& sql, const QVariantMap& params = {}) { return FTables.Count(sql, params); }
-    QStringList Column(const QString& sql, const QVariantMap& params = {}) {
-        return FTables.Column(sql, params);
-    }
 
     // The primary keys of taxes, schemas and price lists, as the enterprise database has them.
     void AddKeys();
     void AddUser(const QString& code) {
-        FTables.Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), code}});
+        Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), code}});
     }
     void AddTax(const QString& code, const QString& description, const QString& percentage,
                 const QString& surcharge = QStringLiteral("0"));
@@ -36,7 +26,4 @@ public:
     // Items "I0001".."In" priced 1, 2, ... n in the schema, written in one statement.
     void AddPrices(const QString& schema, int count);
     qint64 PriceCount(const QString& schema);
-
-private:
-    EnterpriseTables FTables;
 };

@@ -22,9 +22,9 @@ const QStringList PaymentFormReferrers{
 
 } // namespace
 
-TermsDatabase::TermsDatabase() : FTables(Tables) {
+TermsDatabase::TermsDatabase() : EnterpriseTables(Tables) {
     DB().Disconnect();
-    WriteAsynchronously(FTables.Path());
+    WriteAsynchronously(Path());
     DB().OpenConnection();
     for (const QString& table : PaymentFormReferrers)
         Exec(QStringLiteral("CREATE TABLE %1 (CD_PAYMENT_FORM VARCHAR(3), CD_CURRENCY VARCHAR(3))")
