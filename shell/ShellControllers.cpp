@@ -9,6 +9,8 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
+#include "ItemsControllers.h"
+#include "ItemsListQueries.h"
 #include "MainMenus.h"
 #include "MastersControllers.h"
 #include "MastersListQueries.h"
@@ -23,6 +25,8 @@ void RegisterShellControllers() {
     RegisterAdminControllers();
     RegisterMastersControllers();
     RegisterMastersListQueries();
+    RegisterItemsControllers();
+    RegisterItemsListQueries();
     RegisterDocumentsControllers();
     RegisterToolsControllers();
 }

@@ -1,0 +1,5 @@
+#include "ItemsControllers.h"
+
+#include "Corvelan.ControllersManager.h"
+
+void RegisterItemsControllers() {}

@@ -1,0 +1,3 @@
+#include "ItemsListQueries.h"
+
+void RegisterItemsListQueries() {}
