@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -227,7 +228,11 @@ void TMasterDataController::OrderBy(const QString& AField) {
     if (!MasterView() || MasterView()->Mode() != TMode::fmView) return;
     FModel->OrderBy() = {TOrderField{AField, FModel->NewRecord()->Field(AField).Kind()}};
     Search(MasterView()->EditSearch->text());
-    MasterView()->ShowMessage(FormatText(TIntlCommon(Setup().Language()).TextOrderBy, {OrderLabel(AField)}));
+    MasterView()->ShowMessage(OrderMessage(AField));
+}
+
+QString TMasterDataController::OrderMessage(const QString& AField) const {
+    return FormatText(TIntlCommon(Setup().Language()).TextOrderBy, {OrderLabel(AField)});
 }
 
 // Editors
@@ -241,6 +246,8 @@ void TMasterDataController::ShowRecord(const TCustomOrm* ARecord) {
             check->setChecked(field && field->AsString() == Yes);
         else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
             combo->setCurrentIndex(field && !field->IsNull() ? combo->findData(field->AsString()) : -1);
+        else if (const QMetaProperty user = binding.Editor->metaObject()->userProperty(); user.isValid())
+            user.write(binding.Editor, field ? field->AsString() : QString());
     }
 }
 
@@ -260,6 +267,12 @@ void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
                 field.Clear();
             else
                 field.SetAsString(combo->currentData().toString());
+        } else if (const QMetaProperty user = binding.Editor->metaObject()->userProperty(); user.isValid()) {
+            const QString value = user.read(binding.Editor).toString();
+            if (value.isEmpty())
+                field.Clear();
+            else
+                field.SetAsString(value);
         }
     }
 }
@@ -396,11 +409,10 @@ void TMasterDataController::OnClick_Delete() {
     const TIntlCommon texts(Setup().Language());
     const QString code = ShownCode();
     if (FModel->IsReferenced(code)) {
-        view->ShowMessage(
-            FormatText(texts.TextReferencedInTable, {code, FModel->DBIntegrity()->LastTableName()}));
+        view->ShowMessage(ReferencedMessage(code, FModel->DBIntegrity()->LastTableName()));
         return;
     }
-    if (TMessage::MessageFormRef(texts.TextAskForDelete, TMessageType::mtConfirmation, mbAceptarCancelar,
+    if (TMessage::MessageFormRef(DeleteQuestion(), TMessageType::mtConfirmation, mbAceptarCancelar,
                                  TDefaultBtn::dbSecond, view) != TModalResult::mrOk)
         return;
     const int position = SelectedRow();
@@ -423,6 +435,14 @@ void TMasterDataController::OnClick_Delete() {
         view->ShowSearchPage();
     else
         SelectRow(qMax(0, position - 1));
+}
+
+QString TMasterDataController::ReferencedMessage(const QString& ACode, const QString& ATable) const {
+    return FormatText(TIntlCommon(Setup().Language()).TextReferencedInTable, {ACode, ATable});
+}
+
+QString TMasterDataController::DeleteQuestion() const {
+    return TIntlCommon(Setup().Language()).TextAskForDelete;
 }
 
 // Picker
