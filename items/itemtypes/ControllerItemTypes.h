@@ -40,6 +40,7 @@ protected:
     void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
     QString ReferencedMessage(const QString& ACode, const QString& ATable) const override;
     QString DeleteQuestion() const override;
+    QString DragClass() const override { return QStringLiteral("TItemTypeOrm"); }
     QWidget* CodeEditor() const override;
     QWidget* DescriptionEditor() const override;
 

@@ -9,24 +9,30 @@
 namespace DMItemTypes {
 
 // The 22 fields of the record; the four descriptions from the joined catalogues.
-inline const QStringList QItemTypes{
+inline const QStringList Columns{
     QStringLiteral("SELECT ITP.CD_ITEM_TYPE, ITP.DS_ITEM_TYPE, ITP.CD_MEASURE_UNIT, MEU.DS_MEASURE_UNIT,"),
     QStringLiteral("ITP.CD_MNF_STATION, MST.DS_MNF_STATION, ITP.CD_PACKAGE_TYPE, PKG.DS_PACKAGE_TYPE,"),
     QStringLiteral(
         "ITP.CD_WARNING, WRN.DS_WARNING, ITP.COLOR_REQUIRED, ITP.COLOR_IN_CODE, ITP.AUXILIARY_PART,"),
     QStringLiteral(
         "ITP.CSG_OBJECT, ITP.USE_MEASURES, ITP.USE_SERIAL_NUMBERS, ITP.USE_LOTS, ITP.UPDATE_STOCK,"),
-    QStringLiteral("ITP.HAS_CADUCITY, ITP.IS_DIVISIBLE, ITP.IS_LABOUR, ITP.NOT_PAYABLE"),
-    QStringLiteral("FROM ITEM_TYPES ITP"),
+    QStringLiteral("ITP.HAS_CADUCITY, ITP.IS_DIVISIBLE, ITP.IS_LABOUR, ITP.NOT_PAYABLE")};
+
+inline const QStringList CatalogueJoins{
     QStringLiteral("LEFT JOIN MEASURE_UNITS MEU ON MEU.CD_MEASURE_UNIT = ITP.CD_MEASURE_UNIT"),
     QStringLiteral("LEFT JOIN MNF_STATIONS MST ON MST.CD_MNF_STATION = ITP.CD_MNF_STATION"),
     QStringLiteral("LEFT JOIN PACKAGE_TYPES PKG ON PKG.CD_PACKAGE_TYPE = ITP.CD_PACKAGE_TYPE"),
     QStringLiteral("LEFT JOIN WARNINGS WRN ON WRN.CD_WARNING = ITP.CD_WARNING")};
 
-// The type of one item, read in one statement.
+inline const QStringList QItemTypes =
+    Columns + QStringList{QStringLiteral("FROM ITEM_TYPES ITP")} + CatalogueJoins;
+
+// The type of one item, read in one statement from the item's row.
 inline const QStringList QItemTypeOfItem =
-    QItemTypes + QStringList{QStringLiteral("JOIN ITEMS ITM ON ITM.CD_ITEM_TYPE = ITP.CD_ITEM_TYPE"),
-                             QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};
+    Columns +
+    QStringList{QStringLiteral("FROM ITEMS ITM"),
+                QStringLiteral("JOIN ITEM_TYPES ITP ON ITP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE")} +
+    CatalogueJoins + QStringList{QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};
 
 inline const QStringList QMeasureUnits{
     QStringLiteral("SELECT CD_MEASURE_UNIT, DS_MEASURE_UNIT FROM MEASURE_UNITS")};

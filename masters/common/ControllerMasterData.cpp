@@ -6,6 +6,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "Corvelan.Utilities.h"
@@ -46,6 +47,20 @@ QVariant TMasterListModel::data(const QModelIndex& AIndex, int ARole) const {
     return FItems[AIndex.row()]->Field(FKeyField).AsString();
 }
 
+Qt::ItemFlags TMasterListModel::flags(const QModelIndex& AIndex) const {
+    const Qt::ItemFlags flags = QAbstractListModel::flags(AIndex);
+    return FDragClass.isEmpty() || !AIndex.isValid() ? flags : flags | Qt::ItemIsDragEnabled;
+}
+
+QStringList TMasterListModel::mimeTypes() const {
+    return {RecordMime::MimeType()};
+}
+
+QMimeData* TMasterListModel::mimeData(const QModelIndexList& AIndexes) const {
+    if (FDragClass.isEmpty() || AIndexes.isEmpty()) return nullptr;
+    return RecordMime::Create(FDragClass, data(AIndexes.first()).toString());
+}
+
 // TMasterDataController
 
 TMasterDataController::TMasterDataController(TSetup& ASetup, TAppModule AModule, TAppGroup AGroup)
@@ -76,6 +91,11 @@ TFormModuleView* TMasterDataController::CreateModuleView() {
         },
         view);
     view->GridMain->setItemDelegate(FDelegate);
+    if (const QString dragClass = DragClass(); !dragClass.isEmpty()) {
+        FRows->SetDragClass(dragClass);
+        view->GridMain->setDragEnabled(true);
+        view->GridMain->setDragDropMode(QAbstractItemView::DragOnly);
+    }
     view->GridMain->verticalHeader()->setDefaultSectionSize(style.RowHeight);
     FModel->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);

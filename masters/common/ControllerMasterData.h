@@ -25,12 +25,18 @@ public:
 
     int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
     QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
+    // Rows dragged out carry the record class and the row's code; none by default.
+    void SetDragClass(const QString& AClassName) { FDragClass = AClassName; }
+    Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& AIndexes) const override;
     void BeginReset() { beginResetModel(); }
     void EndReset() { endResetModel(); }
 
 private:
     const std::vector<std::unique_ptr<TCustomOrm>>& FItems;
     QString FKeyField;
+    QString FDragClass;
 };
 
 // An editor of the edit page and the column it shows: a line edit (the column's edit
@@ -101,6 +107,8 @@ protected:
     // Why a code in use is not deleted, naming the first table that uses it.
     virtual QString ReferencedMessage(const QString& ACode, const QString& ATable) const;
     virtual QString DeleteQuestion() const;
+    // The record class a row dragged out of the list carries; empty: rows are not dragged.
+    virtual QString DragClass() const { return {}; }
 
     void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
     // The record's values into the editors; none empties them.

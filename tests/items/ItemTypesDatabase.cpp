@@ -10,7 +10,13 @@ ItemTypesDatabase::ItemTypesDatabase()
     DB().Disconnect();
     WriteAsynchronously(Path());
     DB().OpenConnection();
-    Exec(QStringLiteral("ALTER TABLE ITEM_TYPES ADD CONSTRAINT PK_ITEM_TYPE PRIMARY KEY (CD_ITEM_TYPE)"));
+    // The keys the enterprise database has and the schema builder leaves out.
+    for (const auto& [table, key] :
+         {std::pair{"ITEM_TYPES", "CD_ITEM_TYPE"}, std::pair{"ITEMS", "CD_ITEM"},
+          std::pair{"MEASURE_UNITS", "CD_MEASURE_UNIT"}, std::pair{"PACKAGE_TYPES", "CD_PACKAGE_TYPE"},
+          std::pair{"WARNINGS", "CD_WARNING"}})
+        Exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT PK_%1 PRIMARY KEY (%2)")
+                 .arg(QLatin1String(table), QLatin1String(key)));
 }
 
 void ItemTypesDatabase::AddType(const QString& code, const QString& description, const QVariantMap& columns) {

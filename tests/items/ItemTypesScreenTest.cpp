@@ -271,6 +271,34 @@ private slots:
         picker.MasterView()->close();
     }
 
+    void asAPickerItHandsTheTypeOverAndItsRowsDragAsRecords() {
+        FView->close();
+        FlushDeletes();
+        auto caller = std::make_unique<QObject>();
+        QStringList chosen;
+        const TConfirmSearchEvent hook(caller.get(), [&chosen](TCustomController&, TCustomOrm* ARecord) {
+            if (auto* type = dynamic_cast<TItemTypeOrm*>(ARecord)) chosen << type->FCD_ITEM_TYPE->AsString();
+        });
+        const int index = FManager->Instantiate(
+            TControllerClass::Named(QStringLiteral("TItemTypesController")), hook,
+            QStringLiteral("CD_ITEM_TYPE"), QVariantList{QStringLiteral("PNL")}, {}, *FSetup, false);
+        FScreen = &dynamic_cast<TItemTypesController&>(FManager->Controllers(index));
+        FView = FScreen->ItemTypesView();
+        QCOMPARE(FScreen->ShowItem()->Field(QStringLiteral("CD_ITEM_TYPE")).AsString(),
+                 QStringLiteral("PNL"));
+        QTest::keyClick(FView->GridMain, Qt::Key_Return);
+        QCOMPARE(chosen, QStringList{"PNL"});
+
+        QAbstractItemModel* rows = FView->GridMain->model();
+        QVERIFY(rows->flags(rows->index(0, 0)) & Qt::ItemIsDragEnabled);
+        std::unique_ptr<QMimeData> dragged(rows->mimeData({rows->index(1, 0)}));
+        QString className;
+        QString key;
+        QVERIFY(RecordMime::Read(dragged.get(), className, key));
+        QCOMPARE(className, QStringLiteral("TItemTypeOrm"));
+        QCOMPARE(key, QStringLiteral("ODD"));
+    }
+
     void aCatalogueChangeNoticeReadsItsListAgain() {
         FDB->AddPackageType(QStringLiteral("P9"), QStringLiteral("Crate"));
         FDB->AddWarning(QStringLiteral("W2"), QStringLiteral("Fragile"));
