@@ -1,19 +1,11 @@
 #include "Corvelan.Exceptions.h"
 #include "ItemTypesDatabase.h"
 #include "ModelItemTypes.h"
+#include "TestFailures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Message(const std::function<void()>& AAction) {
-    try {
-        AAction();
-    } catch (const Exception& failure) {
-        return failure.Message();
-    }
-    return QString();
-}
 
 class ItemTypesModelTest : public ::testing::Test {
 protected:
@@ -136,7 +128,7 @@ TEST_F(ItemTypesModelTest, InsertWritesTheStoredColumnsAndAClashGivesTheInsertTe
     EXPECT_EQ(FDB.TypeColumn(QStringLiteral("NEW"), QStringLiteral("CD_WARNING")), QStringLiteral("W1"));
     EXPECT_EQ(FDB.TypeColumn(QStringLiteral("NEW"), QStringLiteral("UPDATE_STOCK")), QStringLiteral("Y"));
     EXPECT_EQ(Listed(QStringLiteral("NEW"))->FDS_WARNING->AsString(), QStringLiteral("Sharp edges"));
-    EXPECT_EQ(Message([&] { FModel->Insert(*record); }),
+    EXPECT_EQ(MessageOf([&] { FModel->Insert(*record); }),
               QStringLiteral("Insert imposible!  There is a problem with this operation"));
 }
 
@@ -148,8 +140,8 @@ TEST_F(ItemTypesModelTest, UpdateChangesTheRowOfTheOldCodeOnlyWhileTheSearchList
     changed->FCSG_OBJECT->SetAsString(QStringLiteral("01"));
     changed->Post();
     FModel->ExecuteSearch(QStringLiteral("Boards"));
-    EXPECT_EQ(Message([&] { FModel->Update(*changed, *old); }), QStringLiteral("Record not found!"));
-    EXPECT_EQ(Message([&] { FModel->Delete(*old); }), QStringLiteral("Record not found!"));
+    EXPECT_EQ(MessageOf([&] { FModel->Update(*changed, *old); }), QStringLiteral("Record not found!"));
+    EXPECT_EQ(MessageOf([&] { FModel->Delete(*old); }), QStringLiteral("Record not found!"));
     EXPECT_EQ(FDB.TypeCount(), 3);
 
     FModel->ExecuteSearch(QString());

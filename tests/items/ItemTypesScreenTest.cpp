@@ -8,6 +8,7 @@
 #include "ItemTypesDatabase.h"
 #include "ItemsControllers.h"
 #include "MastersScreens.h"
+#include "RecordDrops.h"
 #include "TestServices.h"
 #include "ViewItemTypes.h"
 
@@ -33,17 +34,6 @@ void Retype(QLineEdit* AEdit, const QString& AText) {
     AEdit->setFocus();
     QTest::keyClick(AEdit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(AEdit, AText);
-}
-
-// Answers whether the pair took a drop of a record of that class.
-bool Dropped(TComboPair* APair, const QString& AClassName, const QString& AKey) {
-    std::unique_ptr<QMimeData> data(RecordMime::Create(AClassName, AKey));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(APair, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(APair, &drop);
-    return drop.isAccepted();
 }
 
 // A click where the user clicks a check box or a radio choice: on its indicator.
@@ -171,16 +161,16 @@ private slots:
     void aStationDropSetsTheStationAndIsRefusedByTheMeasureUnit() {
         QVERIFY(Select(QStringLiteral("BRD")));
         QCOMPARE(FView->MnfStation.Pair->Descriptions->currentText(), QStringLiteral("Saw"));
-        QVERIFY(!Dropped(FView->MnfStation.Pair, QStringLiteral("TMnfStationOrm"), QStringLiteral("S2")));
+        QVERIFY(!DropRecord(FView->MnfStation.Pair, QStringLiteral("TMnfStationOrm"), QStringLiteral("S2")));
         Modify();
-        QVERIFY(!Dropped(FView->MeasureUnit.Pair, QStringLiteral("TMnfStationOrm"), QStringLiteral("S2")));
-        QVERIFY(Dropped(FView->MnfStation.Pair, QStringLiteral("TMnfStationOrm"), QStringLiteral("S2")));
+        QVERIFY(!DropRecord(FView->MeasureUnit.Pair, QStringLiteral("TMnfStationOrm"), QStringLiteral("S2")));
+        QVERIFY(DropRecord(FView->MnfStation.Pair, QStringLiteral("TMnfStationOrm"), QStringLiteral("S2")));
         QCOMPARE(FView->MnfStation.Pair->Code(), QStringLiteral("S2"));
         QCOMPARE(FView->MnfStation.Pair->Descriptions->currentText(), QStringLiteral("Drill"));
         QCOMPARE(FView->MeasureUnit.Pair->Code(), QStringLiteral("KG"));
         // A station added meanwhile is listed when it is dropped.
         FDB->AddStation(QStringLiteral("S3"), QStringLiteral("Press"));
-        QVERIFY(Dropped(FView->MnfStation.Pair, QStringLiteral("TMnfStationOrm"), QStringLiteral("S3")));
+        QVERIFY(DropRecord(FView->MnfStation.Pair, QStringLiteral("TMnfStationOrm"), QStringLiteral("S3")));
         QCOMPARE(FView->MnfStation.Pair->Descriptions->currentText(), QStringLiteral("Press"));
         Accept();
         QCOMPARE(FDB->TypeColumn(QStringLiteral("BRD"), QStringLiteral("CD_MNF_STATION")),
