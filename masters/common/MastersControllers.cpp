@@ -5,6 +5,7 @@
 #include "ControllerDiscounts.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
+#include "ControllerSynonyms.h"
 #include "ControllerTaxes.h"
 #include "Corvelan.ControllersManager.h"
 
@@ -14,5 +15,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TDiscountsController>(QStringLiteral("TDiscountsController"));
     TControllerClass::Register<TPaymentFormsController>(QStringLiteral("TPaymentFormsController"));
     TControllerClass::Register<TCurrenciesController>(QStringLiteral("TCurrenciesController"));
+    TControllerClass::Register<TSynonymsController>(QStringLiteral("TSynonymsController"));
     RegisterCatalogueControllers();
 }
