@@ -3,6 +3,7 @@
 #include "ControllerCatalogue.h"
 #include "ControllerCurrencies.h"
 #include "ControllerDiscounts.h"
+#include "ControllerPackageTypes.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
 #include "ControllerSynonyms.h"
@@ -16,5 +17,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TPaymentFormsController>(QStringLiteral("TPaymentFormsController"));
     TControllerClass::Register<TCurrenciesController>(QStringLiteral("TCurrenciesController"));
     TControllerClass::Register<TSynonymsController>(QStringLiteral("TSynonymsController"));
+    TControllerClass::Register<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
     RegisterCatalogueControllers();
 }
