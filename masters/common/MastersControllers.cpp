@@ -8,6 +8,7 @@
 #include "ControllerPriceSchema.h"
 #include "ControllerSynonyms.h"
 #include "ControllerTaxes.h"
+#include "ControllerWarnings.h"
 #include "Corvelan.ControllersManager.h"
 
 void RegisterMastersControllers() {
@@ -18,5 +19,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TCurrenciesController>(QStringLiteral("TCurrenciesController"));
     TControllerClass::Register<TSynonymsController>(QStringLiteral("TSynonymsController"));
     TControllerClass::Register<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
+    TControllerClass::Register<TWarningsController>(QStringLiteral("TWarningsController"));
     RegisterCatalogueControllers();
 }

@@ -1,0 +1,103 @@
+#include "ViewWarnings.h"
+
+#include "NamedColors.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QString SoundMask = QStringLiteral("*.mp3");
+
+QIcon Swatch(quint32 AArgb) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(QColor::fromRgba(AArgb));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+// TColorComboBox
+
+TColorComboBox::TColorComboBox(QWidget* AParent) : QComboBox(AParent) {
+    for (const TNamedColor& color : NamedColors())
+        addItem(Swatch(color.Argb), QString::fromLatin1(color.Name),
+                QString::number(StoredColor(color.Argb)));
+    setCurrentIndex(-1);
+}
+
+void TColorComboBox::AddColor(qint32 AStored) {
+    const QString data = QString::number(AStored);
+    if (findData(data) >= 0) return;
+    const auto argb = static_cast<quint32>(AStored);
+    addItem(Swatch(argb), u'#' + QString::number(argb, 16).rightJustified(8, u'0').toUpper(), data);
+}
+
+void TColorComboBox::keyPressEvent(QKeyEvent* AEvent) {
+    if (AEvent->key() == Qt::Key_Delete) {
+        emit DeletePressed();
+        return;
+    }
+    QComboBox::keyPressEvent(AEvent);
+}
+
+// TSoundDropArea
+
+TSoundDropArea::TSoundDropArea(QWidget* AParent) : QLabel(AParent) {
+    setAcceptDrops(true);
+    setAlignment(Qt::AlignCenter);
+    setFrameShape(QFrame::StyledPanel);
+    setMinimumHeight(40);
+}
+
+void TSoundDropArea::dragEnterEvent(QDragEnterEvent* AEvent) {
+    AEvent->acceptProposedAction();
+}
+
+void TSoundDropArea::dragMoveEvent(QDragMoveEvent* AEvent) {
+    AEvent->acceptProposedAction();
+}
+
+void TSoundDropArea::dropEvent(QDropEvent* AEvent) {
+    FLastMatched.clear();
+    for (const QUrl& url : AEvent->mimeData()->urls()) {
+        const QString name = QFileInfo(url.toLocalFile()).fileName();
+        if (QDir::match(SoundMask, name)) FLastMatched << name;
+    }
+    AEvent->acceptProposedAction();
+}
+
+// TWarningsView
+
+TWarningsView::TWarningsView(QWidget* AOwner) : TMasterDataView(AOwner) {
+    setObjectName(QStringLiteral("WarningsView"));
+    LabelCode = AddEditor(QStringLiteral("LabelCode"), EditCD_WARNING = new QLineEdit,
+                          QStringLiteral("EditCD_WARNING"));
+    LabelDescription = AddEditor(QStringLiteral("LabelDescription"), EditDS_WARNING = new QLineEdit,
+                                 QStringLiteral("EditDS_WARNING"));
+    LabelColorPattern =
+        AddEditor(QStringLiteral("LabelColorPattern"), ComboBoxCOLOR_PATTERN = new TColorComboBox,
+                  QStringLiteral("ComboBoxCOLOR_PATTERN"));
+    auto* sound = new QWidget;
+    auto* row = new QHBoxLayout(sound);
+    row->setContentsMargins(0, 0, 0, 0);
+    BtnImportSound = new QToolButton;
+    BtnImportSound->setObjectName(QStringLiteral("BtnImportSound"));
+    BtnImportSound->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    BtnDeleteSound = new QPushButton;
+    BtnDeleteSound->setObjectName(QStringLiteral("BtnDeleteSound"));
+    BtnPlayMedia = new QPushButton;
+    BtnPlayMedia->setObjectName(QStringLiteral("BtnPlayMedia"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{BtnImportSound, BtnDeleteSound, BtnPlayMedia})
+        row->addWidget(widget);
+    AddEditor(sound, QStringLiteral("SoundButtons"));
+    AddEditor(DropTargetSound = new TSoundDropArea, QStringLiteral("DropTargetSound"));
+}
