@@ -22,6 +22,11 @@ MnfCatalogsDatabase::MnfCatalogsDatabase() : EnterpriseTables(Tables) {
                                  "RDB$RELATION_NAME = :t AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
                   {{QStringLiteral("t"), table}}) == 0)
             Exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT PK_%1 PRIMARY KEY (%2)").arg(table, key));
+    // Item types name their package type and warning as the schema has it.
+    for (const auto& [table, key] : keys.mid(1, 2))
+        Exec(QStringLiteral("ALTER TABLE ITEM_TYPES ADD CONSTRAINT FK_ITEM_TYPES_%1 FOREIGN KEY (%2) "
+                            "REFERENCES %1 (%2)")
+                 .arg(table, key));
 }
 
 void MnfCatalogsDatabase::AddSynonym(const QString& field, const QString& synonym, const QVariant& two) {

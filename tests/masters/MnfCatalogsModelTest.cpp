@@ -2,7 +2,13 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
 #include "MnfCatalogsDatabase.h"
+#include "ModelPackageTypes.h"
 #include "ModelSynonyms.h"
+#include "ModelWarnings.h"
+#include "NamedColors.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -180,4 +186,173 @@ TEST_F(SynonymsModelTest, SearchFindsASecondSynonymWhateverItsCase) {
     for (FModel->Refresh(); !FModel->Eof(); FModel->Next())
         found << FModel->GetCurrentRecord()->Field(QStringLiteral("FIELD_NAME")).AsString();
     EXPECT_EQ(found, QStringList{"DIM_Y"});
+}
+
+namespace {
+
+// Runs a model call that must fail and gives the failure's text.
+template <class F> QString FailureOf(F&& ACall) {
+    try {
+        ACall();
+    } catch (const Exception& failure) {
+        return failure.Message();
+    }
+    return QStringLiteral("no failure");
+}
+
+class PackageTypesModelTest : public ::testing::Test {
+protected:
+    PackageTypesModelTest() : FModel(FDB.DB(), TDisplayFormats(), false) {}
+    void Open() {
+        FModel.DoInitialize();
+        FModel.SetShowMessage([this](const QString& text) { FShown << text; });
+    }
+    std::unique_ptr<TCustomOrm> Record(const QString& code, const QVariant& weight, const QVariant& volume) {
+        auto record = FModel.NewRecord();
+        record->New();
+        FModel.SetDefaultValues(*record);
+        record->Field(QStringLiteral("CD_PACKAGE_TYPE")).SetAsString(code);
+        record->Field(QStringLiteral("DEC_UNITS_PACKAGE")).SetAsString(QStringLiteral("6"));
+        if (weight.isValid()) record->Field(QStringLiteral("DEC_EMPTY_WEIGHT")).SetAsString(weight.toString());
+        if (volume.isValid()) record->Field(QStringLiteral("DEC_VOLUME")).SetAsString(volume.toString());
+        return record;
+    }
+    QStringList Found(const QString& text) {
+        FModel.ExecuteSearch(text);
+        QStringList codes;
+        for (FModel.Refresh(); !FModel.Eof(); FModel.Next())
+            codes << FModel.GetCurrentRecord()->Field(QStringLiteral("CD_PACKAGE_TYPE")).AsString();
+        return codes;
+    }
+
+    MnfCatalogsDatabase FDB;
+    TPackageTypesModel FModel;
+    QStringList FShown;
+};
+
+} // namespace
+
+TEST_F(PackageTypesModelTest, TareAndVolumeAreNeededSilentlyAfterTheCode) {
+    Open();
+    auto fresh = FModel.NewRecord();
+    fresh->New();
+    FModel.SetDefaultValues(*fresh);
+    EXPECT_EQ(fresh->Field(QStringLiteral("DS_PACKAGE_TYPE")).AsString(), QString());
+    EXPECT_TRUE(fresh->Field(QStringLiteral("DEC_VOLUME")).IsNull());
+    EXPECT_TRUE(fresh->Field(QStringLiteral("NOTES")).IsNull());
+
+    EXPECT_FALSE(FModel.BusinessRulesValidate(*Record(QStringLiteral("B1"), {}, QStringLiteral("1"))));
+    EXPECT_FALSE(FModel.BusinessRulesValidate(*Record(QStringLiteral("B1"), QStringLiteral("1"), {})));
+    EXPECT_TRUE(FShown.isEmpty());
+    EXPECT_FALSE(FModel.BusinessRulesValidate(*Record(QStringLiteral("B/1"), {}, {})));
+    EXPECT_EQ(FShown, QStringList{"Code contains invalid character: /"});
+    EXPECT_TRUE(FModel.BusinessRulesValidate(*Record(QStringLiteral("B1"), QStringLiteral("0.5"), QStringLiteral("2"))));
+}
+
+TEST_F(PackageTypesModelTest, WritesFailWithThePlainTexts) {
+    FDB.AddPackageType(QStringLiteral("BOX"), QStringLiteral("CARDBOARD"));
+    Open();
+    auto record = Record(QStringLiteral("BOX"), QStringLiteral("1"), QStringLiteral("2"));
+    record->Post();
+    EXPECT_EQ(FailureOf([&] { FModel.Insert(*record); }),
+              QStringLiteral("Insert imposible!  There is a problem with this operation"));
+    auto gone = Record(QStringLiteral("NO"), QStringLiteral("1"), QStringLiteral("2"));
+    gone->Post();
+    EXPECT_EQ(FailureOf([&] { FModel.Update(*gone, *gone); }), QStringLiteral("Record not found!"));
+    EXPECT_EQ(FailureOf([&] { FModel.Delete(*gone); }), QStringLiteral("Record not found!"));
+
+    FDB.AddItemType(QStringLiteral("010"), QStringLiteral("BOX"), {});
+    EXPECT_TRUE(FModel.IsReferenced(QStringLiteral("BOX")));
+    EXPECT_EQ(FModel.DBIntegrity()->LastTableName(), QStringLiteral("ITEM_TYPES"));
+    EXPECT_EQ(FailureOf([&] { FModel.Delete(*record); }),
+              QStringLiteral("Delete Imposible!  There is a problem with this operation"));
+}
+
+TEST_F(PackageTypesModelTest, SearchCoversCodeNameUnitsAndTareButNotTheNotes) {
+    FDB.AddPackageType(QStringLiteral("PAL"), QStringLiteral("Euro pallet"), QStringLiteral("12.5"));
+    FDB.AddPackageType(QStringLiteral("BOX"), QVariant(), QStringLiteral("3"));
+    Open();
+    EXPECT_EQ(Found(QStringLiteral("12.5")), QStringList{"PAL"});
+    EXPECT_EQ(Found(QStringLiteral("euro")), QStringList{"PAL"});
+    EXPECT_EQ(Found(QStringLiteral("box")), QStringList{"BOX"});
+    EXPECT_TRUE(Found(QStringLiteral("STACKED")).isEmpty());
+    EXPECT_EQ(Found(QString()), (QStringList{"BOX", "PAL"}));
+}
+
+namespace {
+
+class WarningsModelTest : public ::testing::Test {
+protected:
+    void Open() {
+        FModel = std::make_unique<TWarningsModel>(FDB.DB(), TDisplayFormats(), true);
+        FModel->SetShowMessage([this](const QString& text) { FShown << text; });
+    }
+    std::unique_ptr<TCustomOrm> Shown(const QString& code) { return FModel->FindRecord(code); }
+    QString WriteFile(const QString& name, const QByteArray& bytes) {
+        const QString path = FFolder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    MnfCatalogsDatabase FDB;
+    QTemporaryDir FFolder;
+    std::unique_ptr<TWarningsModel> FModel;
+    QStringList FShown;
+};
+
+} // namespace
+
+TEST_F(WarningsModelTest, SoundIsStoredAsReadAndClearedAgain) {
+    FDB.AddWarning(QStringLiteral("FRAGILE"), QStringLiteral("Handle with care"), StoredColor(0xFF008000u));
+    Open();
+    const QByteArray sound = QByteArray("ID3\x00\x01\xff\xfe", 7) + QByteArray(70000, '\x7f');
+    ASSERT_TRUE(FModel->ImportSound(*Shown(QStringLiteral("FRAGILE")), WriteFile("beep.mp3", sound)));
+    EXPECT_EQ(FDB.Sound(QStringLiteral("FRAGILE")).toByteArray(), sound);
+
+    // A Modify of a record read before the import leaves the sound alone.
+    auto stale = Shown(QStringLiteral("FRAGILE"));
+    stale->Edit();
+    stale->Field(QStringLiteral("WARN_SOUND")).Clear();
+    stale->Field(QStringLiteral("DS_WARNING")).SetAsString(QStringLiteral("Glass"));
+    stale->Post();
+    FModel->Update(*stale, *stale);
+    EXPECT_EQ(FDB.Sound(QStringLiteral("FRAGILE")).toByteArray(), sound);
+
+    ASSERT_TRUE(FModel->DeleteSound(*Shown(QStringLiteral("FRAGILE"))));
+    EXPECT_FALSE(FDB.Sound(QStringLiteral("FRAGILE")).isValid());
+    EXPECT_TRUE(FShown.isEmpty());
+}
+
+TEST_F(WarningsModelTest, SoundOfAGoneWarningOrUnreadableFileWritesNothing) {
+    FDB.AddWarning(QStringLiteral("HEAVY"), QStringLiteral("Two people"));
+    Open();
+    auto shown = Shown(QStringLiteral("HEAVY"));
+    ASSERT_TRUE(FModel->ImportSound(*shown, WriteFile("a.mp3", "first")));
+    EXPECT_THROW(FModel->ImportSound(*shown, FFolder.filePath(QStringLiteral("missing.mp3"))), Exception);
+    EXPECT_EQ(FDB.Sound(QStringLiteral("HEAVY")).toByteArray(), QByteArray("first"));
+
+    FDB.Exec(QStringLiteral("DELETE FROM WARNINGS"));
+    EXPECT_FALSE(FModel->ImportSound(*shown, WriteFile("b.mp3", "second")));
+    EXPECT_FALSE(FModel->DeleteSound(*shown));
+    EXPECT_EQ(FShown, (QStringList{"Not found!", "Not found!"}));
+}
+
+TEST_F(WarningsModelTest, ColoursAreSignedArgbAndNewWarningsStartAtZero) {
+    EXPECT_EQ(StoredColor(0xFF008000u), -16744448);
+    EXPECT_EQ(QString::fromLatin1(NamedColors().first().Name), QStringLiteral("Null"));
+    FDB.AddWarning(QStringLiteral("A"), QStringLiteral("Green"), -16744448);
+    FDB.AddWarning(QStringLiteral("B"), QStringLiteral("Odd"), 0x12345678);
+    Open();
+    auto fresh = FModel->NewRecord();
+    fresh->New();
+    FModel->SetDefaultValues(*fresh);
+    EXPECT_EQ(fresh->Field(QStringLiteral("COLOR_PATTERN")).AsInteger(), 0);
+    auto colors = FModel->StoredColors();
+    std::sort(colors.begin(), colors.end());
+    EXPECT_EQ(colors, (QList<qint32>{-16744448, 0x12345678}));
+    FDB.AddItemType(QStringLiteral("010"), {}, QStringLiteral("A"));
+    EXPECT_TRUE(FModel->IsReferenced(QStringLiteral("A")));
+    EXPECT_FALSE(FModel->IsReferenced(QStringLiteral("B")));
 }
