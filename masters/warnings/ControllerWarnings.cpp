@@ -1,11 +1,14 @@
 #include "ControllerWarnings.h"
 
+#include "Corvelan.FormControls.h"
 #include "Corvelan.InputDialogs.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
 #include "ViewWarnings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +42,8 @@ TMasterDataView* TWarningsController::CreateMasterView() {
     wire(view->BtnDeleteSound, &QPushButton::clicked, &TWarningsController::OnClick_DeleteSound);
     wire(view->ComboBoxCOLOR_PATTERN, &QComboBox::activated, &TWarningsController::ColorChosen);
     wire(view->ComboBoxCOLOR_PATTERN, &TColorComboBox::DeletePressed, &TWarningsController::ColorDeleted);
+    connect(view->DropTargetSound, &TDropTarget::FilesDropped, this,
+            [this](const QStringList& APaths) { Guard([this, &APaths] { SoundFilesDropped(APaths); }); });
     return view;
 }
 
@@ -84,7 +89,7 @@ void TWarningsController::SetLabelTexts() {
     view->LabelCode->setText(texts.LabelCode);
     view->LabelDescription->setText(texts.LabelDescription);
     view->LabelColorPattern->setText(texts.LabelColorPattern);
-    view->DropTargetSound->setText(texts.DropTargetSound);
+    view->TextDropTargetSound->setText(texts.DropTargetSound);
     view->BtnDeleteSound->setText(texts.BtnDeleteSound);
     view->BtnPlayMedia->setText(texts.BtnPlayMedia);
 }
@@ -141,4 +146,13 @@ void TWarningsController::OnClick_DeleteSound() {
                                  TDefaultBtn::dbSecond, view) != TModalResult::mrYes)
         return;
     if (Model().DeleteSound(*ShowItem())) OnClick_Refresh();
+}
+
+void TWarningsController::SoundFilesDropped(const QStringList& APaths) {
+    FDroppedSounds.clear();
+    if (WarningsView()->Mode() != TMode::fmView) return;
+    for (const QString& path : APaths) {
+        const QString name = QFileInfo(path).fileName();
+        if (QDir::match(QStringLiteral("*.mp3"), name)) FDroppedSounds << name;
+    }
 }

@@ -19,6 +19,8 @@ public:
 
     void OnClick_ImportSound();
     void OnClick_DeleteSound();
+    // The names of the last dropped files that are MP3 sounds; a drop stores nothing.
+    const QStringList& DroppedSounds() const { return FDroppedSounds; }
 
 protected:
     TMasterDataView* CreateMasterView() override;
@@ -35,6 +37,8 @@ protected:
 private:
     void ColorChosen();
     void ColorDeleted();
+    void SoundFilesDropped(const QStringList& APaths);
 
     TIntlWarnings FIntlWarnings;
+    QStringList FDroppedSounds;
 };

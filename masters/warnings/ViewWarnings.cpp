@@ -1,21 +1,16 @@
 #include "ViewWarnings.h"
 
+#include "Corvelan.FormControls.h"
 #include "NamedColors.h"
 
-#include <QDir>
-#include <QDropEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
-
-const QString SoundMask = QStringLiteral("*.mp3");
 
 QIcon Swatch(quint32 AArgb) {
     QPixmap pixmap(16, 16);
@@ -49,32 +44,6 @@ void TColorComboBox::keyPressEvent(QKeyEvent* AEvent) {
     QComboBox::keyPressEvent(AEvent);
 }
 
-// TSoundDropArea
-
-TSoundDropArea::TSoundDropArea(QWidget* AParent) : QLabel(AParent) {
-    setAcceptDrops(true);
-    setAlignment(Qt::AlignCenter);
-    setFrameShape(QFrame::StyledPanel);
-    setMinimumHeight(40);
-}
-
-void TSoundDropArea::dragEnterEvent(QDragEnterEvent* AEvent) {
-    AEvent->acceptProposedAction();
-}
-
-void TSoundDropArea::dragMoveEvent(QDragMoveEvent* AEvent) {
-    AEvent->acceptProposedAction();
-}
-
-void TSoundDropArea::dropEvent(QDropEvent* AEvent) {
-    FLastMatched.clear();
-    for (const QUrl& url : AEvent->mimeData()->urls()) {
-        const QString name = QFileInfo(url.toLocalFile()).fileName();
-        if (QDir::match(SoundMask, name)) FLastMatched << name;
-    }
-    AEvent->acceptProposedAction();
-}
-
 // TWarningsView
 
 TWarningsView::TWarningsView(QWidget* AOwner) : TMasterDataView(AOwner) {
@@ -99,5 +68,11 @@ TWarningsView::TWarningsView(QWidget* AOwner) : TMasterDataView(AOwner) {
     for (QWidget* widget : std::initializer_list<QWidget*>{BtnImportSound, BtnDeleteSound, BtnPlayMedia})
         row->addWidget(widget);
     AddEditor(sound, QStringLiteral("SoundButtons"));
-    AddEditor(DropTargetSound = new TSoundDropArea, QStringLiteral("DropTargetSound"));
+    DropTargetSound = new TDropTarget;
+    DropTargetSound->setMinimumHeight(40);
+    TextDropTargetSound = new QLabel(DropTargetSound);
+    TextDropTargetSound->setObjectName(QStringLiteral("TextDropTargetSound"));
+    TextDropTargetSound->setAlignment(Qt::AlignCenter);
+    (new QHBoxLayout(DropTargetSound))->addWidget(TextDropTargetSound);
+    AddEditor(DropTargetSound, QStringLiteral("DropTargetSound"));
 }

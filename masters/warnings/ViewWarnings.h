@@ -6,6 +6,7 @@
 #include <QLabel>
 
 class QLineEdit;
+class TDropTarget;
 class QPushButton;
 class QToolButton;
 
@@ -26,24 +27,6 @@ protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
 };
 
-// Takes files dropped on it and tests their names against its mask; it keeps nothing.
-class TSoundDropArea : public QLabel {
-    Q_OBJECT
-
-public:
-    explicit TSoundDropArea(QWidget* AParent = nullptr);
-    // The names of the last drop that matched "*.mp3".
-    const QStringList& LastMatched() const { return FLastMatched; }
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* AEvent) override;
-    void dragMoveEvent(QDragMoveEvent* AEvent) override;
-    void dropEvent(QDropEvent* AEvent) override;
-
-private:
-    QStringList FLastMatched;
-};
-
 // The warnings screen: code, description, colour, and the sound commands.
 class TWarningsView : public TMasterDataView {
     Q_OBJECT
@@ -59,6 +42,7 @@ public:
     TColorComboBox* ComboBoxCOLOR_PATTERN = nullptr;
     QToolButton* BtnImportSound = nullptr;
     QPushButton* BtnDeleteSound = nullptr;
-    TSoundDropArea* DropTargetSound = nullptr;
+    TDropTarget* DropTargetSound = nullptr;
+    QLabel* TextDropTargetSound = nullptr; // the drop area's text
     QPushButton* BtnPlayMedia = nullptr;
 };

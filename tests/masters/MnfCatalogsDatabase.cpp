@@ -2,21 +2,20 @@
 
 namespace {
 
-const QStringList Tables{QStringLiteral("CONTROL"),       QStringLiteral("INTL_TABLES"),
-                         QStringLiteral("INTL_FIELDS"),   QStringLiteral("REPORT_GROUPS"),
-                         QStringLiteral("REPORTS"),       QStringLiteral("REPORTS_USERS"),
-                         QStringLiteral("USERS"),         QStringLiteral("LAYOUTS"),
-                         QStringLiteral("SYNONYMS"),      QStringLiteral("PACKAGE_TYPES"),
-                         QStringLiteral("WARNINGS"),      QStringLiteral("ITEM_TYPES")};
+const QStringList Tables{
+    QStringLiteral("CONTROL"),       QStringLiteral("INTL_TABLES"), QStringLiteral("INTL_FIELDS"),
+    QStringLiteral("REPORT_GROUPS"), QStringLiteral("REPORTS"),     QStringLiteral("REPORTS_USERS"),
+    QStringLiteral("USERS"),         QStringLiteral("LAYOUTS"),     QStringLiteral("SYNONYMS"),
+    QStringLiteral("PACKAGE_TYPES"), QStringLiteral("WARNINGS"),    QStringLiteral("ITEM_TYPES")};
 
 } // namespace
 
 MnfCatalogsDatabase::MnfCatalogsDatabase() : EnterpriseTables(Tables) {
-    const QList<std::pair<QString, QString>> keys{{QStringLiteral("SYNONYMS"), QStringLiteral("FIELD_NAME")},
-                                                  {QStringLiteral("PACKAGE_TYPES"),
-                                                   QStringLiteral("CD_PACKAGE_TYPE")},
-                                                  {QStringLiteral("WARNINGS"), QStringLiteral("CD_WARNING")},
-                                                  {QStringLiteral("ITEM_TYPES"), QStringLiteral("CD_ITEM_TYPE")}};
+    const QList<std::pair<QString, QString>> keys{
+        {QStringLiteral("SYNONYMS"), QStringLiteral("FIELD_NAME")},
+        {QStringLiteral("PACKAGE_TYPES"), QStringLiteral("CD_PACKAGE_TYPE")},
+        {QStringLiteral("WARNINGS"), QStringLiteral("CD_WARNING")},
+        {QStringLiteral("ITEM_TYPES"), QStringLiteral("CD_ITEM_TYPE")}};
     for (const auto& [table, key] : keys)
         if (Count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE "
                                  "RDB$RELATION_NAME = :t AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),

@@ -12,7 +12,8 @@ public:
     MnfCatalogsDatabase();
 
     void AddSynonym(const QString& field, const QString& synonym, const QVariant& two = {});
-    void AddPackageType(const QString& code, const QVariant& name, const QString& units = QStringLiteral("1"));
+    void AddPackageType(const QString& code, const QVariant& name,
+                        const QString& units = QStringLiteral("1"));
     void AddWarning(const QString& code, const QString& description, int color = 0);
     // An item type naming the package type and the warning (either may be null).
     void AddItemType(const QString& code, const QVariant& packageType, const QVariant& warning);

@@ -22,7 +22,8 @@ protected:
         FModel = std::make_unique<TSynonymsModel>(FDB.DB(), TDisplayFormats(), true);
         FModel->SetShowMessage([this](const QString& text) { FShown << text; });
     }
-    std::unique_ptr<TCustomOrm> Record(const QString& field, const QString& synonym, const QString& two = {}) {
+    std::unique_ptr<TCustomOrm> Record(const QString& field, const QString& synonym,
+                                       const QString& two = {}) {
         auto record = FModel->NewRecord();
         record->New();
         record->Field(QStringLiteral("FIELD_NAME")).SetAsString(field);
@@ -39,12 +40,12 @@ protected:
 } // namespace
 
 TEST(ConfigMemberFieldsTest, FormulaFieldsAreTheConfigurationRowsInOrderWithTheTwoSums) {
-    const QStringList expected{
-        "QTY_QUANTITY", "CD_COMPONENT", "DIM_X",   "DIM_Y",      "DIM_Z",       "ROT_X_1",    "ROT_Y_1",
-        "ROT_Z_1",      "POS_X_1",      "POS_Y_1", "POS_Z_1",    "ROT_X_2",     "ROT_Y_2",    "ROT_Z_2",
-        "POS_X_2",      "POS_Y_2",      "POS_Z_2", "ROT_X_3",    "ROT_Y_3",     "ROT_Z_3",    "POS_X_3",
-        "POS_Y_3",      "POS_Z_3",      "CD_COLOR", "PROGRAM_ID", "PRICE",      "COST",       "EXPLANATION",
-        "SUM_PRICES",   "SUM_COSTS"};
+    const QStringList expected{"QTY_QUANTITY", "CD_COMPONENT", "DIM_X",       "DIM_Y",      "DIM_Z",
+                               "ROT_X_1",      "ROT_Y_1",      "ROT_Z_1",     "POS_X_1",    "POS_Y_1",
+                               "POS_Z_1",      "ROT_X_2",      "ROT_Y_2",     "ROT_Z_2",    "POS_X_2",
+                               "POS_Y_2",      "POS_Z_2",      "ROT_X_3",     "ROT_Y_3",    "ROT_Z_3",
+                               "POS_X_3",      "POS_Y_3",      "POS_Z_3",     "CD_COLOR",   "PROGRAM_ID",
+                               "PRICE",        "COST",         "EXPLANATION", "SUM_PRICES", "SUM_COSTS"};
     EXPECT_EQ(ConfigMemberFormulaFieldNames(), expected);
     // Derived from a record's field order: other columns are skipped, the prefix is exact.
     EXPECT_EQ(FormulaFieldNames({"CD_PARENT", "FORMULA_DIM_X", "formula_DIM_Y", "DIM_X", "FORMULA_NEW"}),
@@ -143,8 +144,10 @@ TEST_F(SynonymsModelTest, RulesRefuseNamesThatWouldRewriteOtherFormulas) {
 TEST_F(SynonymsModelTest, RuleTextsFollowTheLanguage) {
     Open();
     FModel->SetLanguage(TLanguageLocation::es_ES);
-    EXPECT_EQ(FModel->RuleText(TSynonymRule::srSynonymRepeated), QStringLiteral("El Sinónimo no debe ser Repetido."));
-    EXPECT_EQ(FModel->RuleText(TSynonymRule::srSynonymEmpty), QStringLiteral("El sínónimo no puede quedar vacio."));
+    EXPECT_EQ(FModel->RuleText(TSynonymRule::srSynonymRepeated),
+              QStringLiteral("El Sinónimo no debe ser Repetido."));
+    EXPECT_EQ(FModel->RuleText(TSynonymRule::srSynonymEmpty),
+              QStringLiteral("El sínónimo no puede quedar vacio."));
 }
 
 TEST_F(SynonymsModelTest, WritesRefillTheListsAndTheDictionary) {
@@ -213,7 +216,8 @@ protected:
         FModel.SetDefaultValues(*record);
         record->Field(QStringLiteral("CD_PACKAGE_TYPE")).SetAsString(code);
         record->Field(QStringLiteral("DEC_UNITS_PACKAGE")).SetAsString(QStringLiteral("6"));
-        if (weight.isValid()) record->Field(QStringLiteral("DEC_EMPTY_WEIGHT")).SetAsString(weight.toString());
+        if (weight.isValid())
+            record->Field(QStringLiteral("DEC_EMPTY_WEIGHT")).SetAsString(weight.toString());
         if (volume.isValid()) record->Field(QStringLiteral("DEC_VOLUME")).SetAsString(volume.toString());
         return record;
     }
@@ -246,7 +250,8 @@ TEST_F(PackageTypesModelTest, TareAndVolumeAreNeededSilentlyAfterTheCode) {
     EXPECT_TRUE(FShown.isEmpty());
     EXPECT_FALSE(FModel.BusinessRulesValidate(*Record(QStringLiteral("B/1"), {}, {})));
     EXPECT_EQ(FShown, QStringList{"Code contains invalid character: /"});
-    EXPECT_TRUE(FModel.BusinessRulesValidate(*Record(QStringLiteral("B1"), QStringLiteral("0.5"), QStringLiteral("2"))));
+    EXPECT_TRUE(FModel.BusinessRulesValidate(
+        *Record(QStringLiteral("B1"), QStringLiteral("0.5"), QStringLiteral("2"))));
 }
 
 TEST_F(PackageTypesModelTest, WritesFailWithThePlainTexts) {
