@@ -11,6 +11,9 @@ const QStringList Tables{
 } // namespace
 
 MnfCatalogsDatabase::MnfCatalogsDatabase() : EnterpriseTables(Tables) {
+    DB().Disconnect();
+    WriteAsynchronously(Path());
+    DB().OpenConnection();
     const QList<std::pair<QString, QString>> keys{
         {QStringLiteral("SYNONYMS"), QStringLiteral("FIELD_NAME")},
         {QStringLiteral("PACKAGE_TYPES"), QStringLiteral("CD_PACKAGE_TYPE")},
