@@ -312,6 +312,30 @@ private slots:
         view->close();
     }
 
+    void aControllerNeverRunIsTheSynonymsLookup() {
+        FDB->AddSynonym(QStringLiteral("EXPLANATION"), QStringLiteral("NOTA"));
+        auto synonyms =
+            std::make_shared<const TSynonymDictionary>(TSynonymsController(*FSetup).GetSynonyms());
+        QCOMPARE(synonyms->value(QStringLiteral("EXPLANATION")).SynonymName, QStringLiteral("NOTA"));
+    }
+
+    void spanishScreensTakeTheirTexts() {
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        auto& synonyms = Open<TSynonymsController>(QStringLiteral("TSynonymsController"));
+        QCOMPARE(synonyms.SynonymsView()->windowTitle(), QStringLiteral("Sinónimos"));
+        QCOMPARE(synonyms.SynonymsView()->LabelNotAssignedFields->text(),
+                 QStringLiteral("Campos no assignados"));
+        auto& packages = Open<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
+        QCOMPARE(packages.PackageTypesView()->LabelEmptyWeight->text(), QStringLiteral("Tara"));
+        auto& warnings = Open<TWarningsController>(QStringLiteral("TWarningsController"));
+        QCOMPARE(warnings.WarningsView()->windowTitle(), QStringLiteral("Avisos"));
+        QCOMPARE(warnings.WarningsView()->TextDropTargetSound->text(), QStringLiteral("Archivo de Sonido"));
+        QCOMPARE(warnings.WarningsView()->BtnDeleteSound->text(), QStringLiteral("Eliminar Sonido"));
+        for (QWidget* view :
+             std::initializer_list<QWidget*>{synonyms.View(), packages.View(), warnings.View()})
+            view->close();
+    }
+
 private:
     template <class TController> TController& Open(const QString& AClass) {
         auto& screen = static_cast<TController&>(OpenScreen(*FManager, *FSetup, AClass));
