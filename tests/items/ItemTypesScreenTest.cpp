@@ -1,5 +1,6 @@
 #include "ControllerCatalogue.h"
 #include "ControllerItemTypes.h"
+#include "ControllerPackageTypes.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.RecordMime.h"
@@ -60,6 +61,7 @@ private slots:
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterItemsControllers();
         TControllerClass::Register<TMeasureUnitsController>(QStringLiteral("TMeasureUnitsController"));
+        TControllerClass::Register<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
         FSystem = CreateSystemDatabase();
     }
 
@@ -244,7 +246,8 @@ private slots:
         QVERIFY(Select(QStringLiteral("PNL")));
         Modify();
         QVERIFY(FView->MeasureUnit.BtnList->isEnabled());
-        for (const TCatalogueRow* row : {&FView->MnfStation, &FView->PackageType, &FView->Warning})
+        QVERIFY(FView->PackageType.BtnList->isEnabled());
+        for (const TCatalogueRow* row : {&FView->MnfStation, &FView->Warning})
             QVERIFY(!row->BtnList->isEnabled());
         QTest::mouseClick(FView->MeasureUnit.BtnList, Qt::LeftButton);
         const int index = FManager->Search(QStringLiteral("TMeasureUnitsController"));
@@ -255,10 +258,22 @@ private slots:
         QTest::keyClick(picker.MasterView()->GridMain, Qt::Key_Return);
         QCOMPARE(FView->MeasureUnit.Pair->Code(), QStringLiteral("M"));
         QCOMPARE(FView->MeasureUnit.Pair->Descriptions->currentText(), QStringLiteral("Metres"));
+        picker.MasterView()->close();
+
+        // A package type created in its picker is listed when it comes back.
+        FDB->AddPackageType(QStringLiteral("P9"), QStringLiteral("Crate"));
+        QTest::mouseClick(FView->PackageType.BtnList, Qt::LeftButton);
+        auto& packages = dynamic_cast<TMasterDataController&>(
+            FManager->Controllers(FManager->Search(QStringLiteral("TPackageTypesController"))));
+        QVERIFY(packages.LocateCode(QStringLiteral("P9")));
+        QTest::mouseClick(packages.MasterView()->BtnConfirm, Qt::LeftButton);
+        QCOMPARE(FView->PackageType.Pair->Descriptions->currentText(), QStringLiteral("Crate"));
+        packages.MasterView()->close();
         Accept();
         QCOMPARE(FDB->TypeColumn(QStringLiteral("PNL"), QStringLiteral("CD_MEASURE_UNIT")),
                  QStringLiteral("M"));
-        picker.MasterView()->close();
+        QCOMPARE(FDB->TypeColumn(QStringLiteral("PNL"), QStringLiteral("CD_PACKAGE_TYPE")),
+                 QStringLiteral("P9"));
     }
 
     void asAPickerItHandsTheTypeOverAndItsRowsDragAsRecords() {
