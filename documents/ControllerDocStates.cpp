@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -56,6 +57,7 @@ void TDocStatesController::SetLabelTexts() {
     Model().Language = Setup().Language();
     DocStatesView()->LabelCode->setText(texts.LabelCode);
     DocStatesView()->LabelName->setText(texts.LabelName);
+    DocStatesView()->BtnConfirm->setText(QStringLiteral("OK"));
 }
 
 QString TDocStatesController::OrderLabel(const QString& AField) const {

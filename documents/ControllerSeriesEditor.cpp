@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -73,6 +74,7 @@ void TSeriesEditorController::SetLabelTexts() {
     view->LabelPriority->setText(FIntlSeries.LabelPriority);
     view->CheckBoxIS_MANUAL->setText(FIntlSeries.CheckBoxIsManual);
     view->CheckBoxACTIVE->setText(FIntlSeries.CheckBoxActive);
+    view->BtnConfirm->setText(QStringLiteral("OK"));
 }
 
 QString TSeriesEditorController::OrderLabel(const QString& AField) const {
