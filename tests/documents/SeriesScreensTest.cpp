@@ -227,6 +227,25 @@ private slots:
         }
     }
 
+    // The database refuses to delete a series in use (a receivable's foreign key in the
+    // enterprise; a trigger here): the plain English text, and the series stays listed.
+    void aRefusedDeleteSaysSoAndKeepsTheList() {
+        FDb->Exec("CREATE EXCEPTION E_SERIES_IN_USE 'in use'");
+        FDb->Exec("CREATE TRIGGER T_SERIES_IN_USE FOR SERIES BEFORE DELETE AS BEGIN "
+                  "IF (OLD.CD_SERIES = 'R') THEN EXCEPTION E_SERIES_IN_USE; END");
+        TSeriesEditorController& screen = Open(QStringLiteral("TSeriesEvtColController"));
+        TSeriesEditorView* view = screen.SeriesView();
+        view->ShowEditPage();
+        const TTestMessages messages;
+        messages->Answer(TModalResult::mrOk);
+        QTest::keyClick(view->EditDS_SERIES, Qt::Key_F2);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Delete Imposible!  There is a problem with this operation"));
+        QCOMPARE(screen.ListCount(), 1);
+        QCOMPARE(Code(screen), QStringLiteral("R"));
+        QCOMPARE(FDb->Count("SELECT COUNT(*) FROM SERIES WHERE CD_SERIES = 'R'"), 1);
+    }
+
     void orderingAndSearching() {
         AddSeries(QStringLiteral("A"), QStringLiteral("EVT_COL"), QStringLiteral("Zeta"));
         TSeriesEditorController& screen = Open(QStringLiteral("TSeriesEvtColController"));
