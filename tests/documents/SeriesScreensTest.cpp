@@ -91,7 +91,22 @@ private slots:
         QCOMPARE(row.findChild<QLabel*>(QStringLiteral("textACTIVE"))->text(), QStringLiteral("Yes"));
         QCOMPARE(row.findChild<QLabel*>(QStringLiteral("BtnOrderByDescriptionCaption"))->text(),
                  QStringLiteral("Name"));
+        QCOMPARE(view->BtnConfirm->text(), QStringLiteral("OK"));
+
+        FSetup->SetLanguage(TLanguageLocation::es_AR);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Eventos de Cobro"));
+        QCOMPARE(view->LabelLastValueAssigned->text(), QStringLiteral("Último valor Asignado"));
+        QCOMPARE(view->LabelPriority->text(), QStringLiteral("Prioridad"));
+        QCOMPARE(view->CheckBoxIS_MANUAL->text(), QStringLiteral("Es Manual"));
+        QCOMPARE(view->CheckBoxACTIVE->text(), QStringLiteral("Activa"));
+        QCOMPARE(view->BtnConfirm->text(), QStringLiteral("OK"));
+        QCOMPARE(receivables.RowWidget(0).findChild<QLabel*>(QStringLiteral("textACTIVE"))->text(),
+                 QStringLiteral("Si"));
+        QCOMPARE(receivables.RowWidget(0).findChild<QLabel*>(QStringLiteral("LabelActive"))->text(),
+                 QStringLiteral("Activo"));
         view->close();
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
 
         TSeriesEditorController& settlements = Open(QStringLiteral("TSeriesSttCmmController"));
         QCOMPARE(settlements.SeriesView()->windowTitle(), QStringLiteral("Settlement Commissions"));
@@ -194,6 +209,8 @@ private slots:
         QCOMPARE(settlements.ListCount(), 0);
         QVERIFY(settlements.SeriesView()->IsSearchPageShown());
         QCOMPARE(FDb->Count("SELECT COUNT(*) FROM SERIES WHERE DOCUMENT = 'STT_CMM'"), 0);
+        QVERIFY(settlements.Model().TableIsEmpty());
+        QVERIFY(!TSeriesEvtColModel(*FSetup->DBController(), FSetup->DisplayFormats(), false).TableIsEmpty());
         settlements.SeriesView()->ShowEditPage();
         QTest::keyClick(settlements.SeriesView()->EditDS_SERIES, Qt::Key_F3);
         QCOMPARE(settlements.SeriesView()->StatusText(), QStringLiteral("The table is emtpy."));
