@@ -5,12 +5,14 @@
 
 #include <QString>
 
-// The statements of a series screen: the seven columns of SERIES it keeps, for the
-// rows of one document kind.
+// The statements of a series screen: the seven columns of SERIES every series screen
+// keeps, and those a kind adds (its tax regime, its target series), for the rows of one
+// document kind. The other columns are neither read nor written.
 namespace DMSeriesEditor {
 
-// AKind is one of the program's own kind codes ("EVT_COL"); it is written into the text.
-TMasterDataSQL Statements(const QString& AKind);
+// AKind is one of the program's own kind codes ("EVT_COL"), written into the text; the
+// extra columns are the program's own names.
+TMasterDataSQL Statements(const QString& AKind, const QStringList& AExtraColumns = {});
 // "AND DOCUMENT = '<kind>'", the condition every list of the screen carries.
 QString KindCondition(const QString& AKind);
 // The number of series of the kind (:prmDOCUMENT).

@@ -26,7 +26,8 @@ const TSeriesEditorKind& SeriesSttCmmKind() {
 
 TSeriesEditorModel::TSeriesEditorModel(const TSeriesEditorKind& AKind, TDBController& ADBController,
                                        const TDisplayFormats& ADisplayFormats, bool AInitialize)
-    : TMasterDataModel(ADBController, ADisplayFormats, DMSeriesEditor::Statements(AKind.Kind),
+    : TMasterDataModel(ADBController, ADisplayFormats,
+                       DMSeriesEditor::Statements(AKind.Kind, AKind.ExtraColumns),
                        QStringLiteral("CD_SERIES")),
       FKind(AKind) {
     OrderBy() << TOrderField{QStringLiteral("CD_SERIES"), ftWideString};

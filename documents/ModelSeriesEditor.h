@@ -17,6 +17,8 @@ struct TSeriesEditorKind {
     // The columns (table, column) that name a series of the kind: a series named there
     // is in use and keeps its code.
     QList<QPair<QString, QString>> References;
+    // Columns of SERIES the kind keeps besides the seven of every series screen.
+    QStringList ExtraColumns = {};
 };
 
 const TSeriesEditorKind& SeriesEvtColKind();
