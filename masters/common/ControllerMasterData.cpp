@@ -185,7 +185,9 @@ void TMasterDataController::RefreshTreeView() {
     const auto endReset = qScopeGuard([this] { FRows->EndReset(); });
     FShowItem = nullptr;
     FListItems.clear();
-    for (FModel->Refresh(); !FModel->Eof(); FModel->Next()) {
+    // The search has just opened the list on its first row: running it again would
+    // double the time of every search.
+    for (; !FModel->Eof(); FModel->Next()) {
         FListItems.push_back(FModel->GetCurrentRecord());
         FListItems.back()->InViewIndex = ListCount() - 1;
     }
