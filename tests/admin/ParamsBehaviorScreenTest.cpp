@@ -7,7 +7,9 @@
 #include "TestDatabase.h"
 #include "ViewParamsBehavior.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -114,6 +116,29 @@ private slots:
         QVERIFY(!view->CheckBoxSHOW_SUPPLIER_LIST_AUTO->isChecked());
         QCOMPARE(F.Count("SELECT COUNT(*) FROM PARAMETERS"), 1);
         QVERIFY(view->close());
+    }
+
+    // The program ends (the manager goes) while the screen edits: the copy is
+    // dropped without a question, nothing is stored and the form goes.
+    void freedWhileEditingDropsTheCopySilently() {
+        F.AddRow({{QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")}});
+        QPointer<TParamsBehaviorView> view = Open();
+        QTest::keyClick(view, Qt::Key_F3);
+        Tick(view->CheckBoxSHOW_ITEM_LIST_AUTO);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+
+        F.Manager.reset();
+        QVERIFY(view);
+        {
+            QVERIFY(!view->isVisible());
+            QCOMPARE(view->Mode(), TMode::fmView);
+            QVERIFY(view->StatusText().isEmpty());
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!view);
+        QCOMPARE(F.Count("SELECT COUNT(*) FROM PARAMETERS"), 1);
+        QCOMPARE(F.Newest("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N"));
     }
 
     void anEmptyTableShowsNothingAndModifyTellsSo() {
