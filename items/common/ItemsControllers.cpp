@@ -1,5 +1,10 @@
 #include "ItemsControllers.h"
 
+#include "ControllerPropertyGroups.h"
+#include "ControllerPropertyTypes.h"
 #include "Corvelan.ControllersManager.h"
 
-void RegisterItemsControllers() {}
+void RegisterItemsControllers() {
+    TControllerClass::Register<TPropertyTypesController>(QStringLiteral("TPropertyTypesController"));
+    TControllerClass::Register<TPropertyGroupsController>(QStringLiteral("TPropertyGroupsController"));
+}

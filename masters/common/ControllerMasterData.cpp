@@ -242,6 +242,7 @@ void TMasterDataController::ShowRecord(const TCustomOrm* ARecord) {
         else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
             combo->setCurrentIndex(field && !field->IsNull() ? combo->findData(field->AsString()) : -1);
     }
+    RecordShown(ARecord);
 }
 
 void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
@@ -356,6 +357,25 @@ void TMasterDataController::Save(TCustomOrm& AEdited, TEditState AState) {
         FModel->Update(AEdited, *FShowItem);
     else
         FModel->Insert(AEdited);
+}
+
+void TMasterDataController::SaveShowingRefusal(TCustomOrm& AEdited, TEditState AState) {
+    const TIntlCommon texts(Setup().Language());
+    QString refusal;
+    try {
+        TMasterDataController::Save(AEdited, AState);
+        return;
+    } catch (const EcvModelInsertImpossible&) {
+        refusal = texts.TextExceptionImpossibleInsert;
+    } catch (const EcvModelUpdateImpossible&) {
+        refusal = texts.TextExceptionImpossibleUpdate;
+    } catch (const EcvModelRecordNotFound&) {
+        refusal = texts.TextExceptionRecordNotFound;
+    } catch (const Exception& failure) {
+        refusal = failure.Message();
+    }
+    MasterView()->ShowMessage(refusal);
+    throw ESilentAbort();
 }
 
 void TMasterDataController::OnClick_Accept() {
