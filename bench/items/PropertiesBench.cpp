@@ -25,8 +25,8 @@ struct TPropertiesScreens {
             QStringLiteral(
                 "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
                 "INSERT INTO PROPERTY_TYPES (CD_PROPERTY_TYPE, DS_PROPERTY_TYPE, DATA_TYPE, ALLOW_NULL, "
-                "MAX_LENGTH, WITH_SIGN) VALUES ('T' || LPAD(I, 5, '0'), 'Property type ' || I, "
-                "SUBSTRING('BINV' FROM MOD(I, 4) + 1 FOR 1), 'Y', 18, 'N'); I = I + 1; END END")
+                "MAX_LENGTH, WITH_SIGN) VALUES ('T' || LPAD(:I, 5, '0'), 'Property type ' || :I, "
+                "SUBSTRING('BINV' FROM MOD(:I, 4) + 1 FOR 1), 'Y', 18, 'N'); I = I + 1; END END")
                 .arg(Types));
         for (const QString& group : {QStringLiteral("G1"), QStringLiteral("G2")}) {
             db.AddGroup(group);

@@ -134,7 +134,8 @@ void TPropertyGroupsController::RebuildMembers(const QString& AGroup) {
     FMemberRows->BeginReset();
     const auto endReset = qScopeGuard([this] { FMemberRows->EndReset(); });
     FMembers.clear();
-    if (AGroup.isEmpty() || !Model().Locate(AGroup)) return;
+    if (AGroup.isEmpty()) return;
+    Model().MoveToGroup(AGroup);
     for (Model().RefreshProperties(); !Model().PropertiesEof(); Model().NextProperty()) {
         FMembers.push_back(Model().GetCurrentProperty());
         FMembers.back()->InViewIndex = MemberCount() - 1;

@@ -27,6 +27,8 @@ public:
     std::unique_ptr<TPropertyGroupOrm> GetCurrent() const;
     // Makes the group of that code the one whose members are read; false when none has it.
     bool Locate(const QString& ACode);
+    // The same for a group known to exist (a row of the list), without asking the database.
+    void MoveToGroup(const QString& ACode) { FLocatedGroup = ACode; }
     const QString& LocatedGroup() const { return FLocatedGroup; }
 
     // The members of the located group, by number.

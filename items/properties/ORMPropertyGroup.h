@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Corvelan.ORMClasses.h"
+#include "ORMPropertyType.h"
 
 #include <memory>
 #include <vector>
 
 // A row of PROPERTIES: a member of a property group, numbered within its group, with
 // the attributes of its property type as the members' query joins them in.
-class TPropertyOrm : public TCustomOrm {
+class TPropertyOrm : public TCustomOrm, public TPropertyTypeAttributes {
 public:
     explicit TPropertyOrm(const TDisplayFormats& formats);
 
@@ -16,16 +17,6 @@ public:
     TOrmField* FCD_PROPERTY_GROUP = nullptr;
     TOrmField* FNM_PROPERTY = nullptr;
     TOrmField* FCD_PROPERTY_TYPE = nullptr;
-    TOrmField* FDS_PROPERTY_TYPE = nullptr;
-    TOrmField* FDATA_TYPE = nullptr;
-    TOrmField* FALLOW_NULL = nullptr;
-    TOrmField* FMAX_LENGTH = nullptr;
-    TOrmField* FWITH_SIGN = nullptr;
-    TOrmField* FVALUE_RANGE = nullptr;
-    TOrmField* FVALUE_MAX = nullptr;
-    TOrmField* FVALUE_MIN = nullptr;
-    TOrmField* FDECIMAL_POSITIONS = nullptr;
-    TOrmField* FDEFAULT_VALUE = nullptr;
 
 protected:
     void Initialize() override;

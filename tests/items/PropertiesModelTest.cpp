@@ -294,6 +294,24 @@ TEST_F(PropertyGroupsModelTest, MembersAreNumberedAfterTheHighest) {
     EXPECT_TRUE(FModel->GetGroupPropertiesOf(QStringLiteral("NONE")).isEmpty());
 }
 
+// A second user adding the same type meanwhile: the first waits for the group's row
+// instead of storing the type a second time.
+TEST_F(PropertyGroupsModelTest, TwoUsersAddingOneTypeStoreItOnce) {
+    const auto otherConnection = FDB.NewController();
+    TPropertyGroupsModel other(*otherConnection, TDisplayFormats(), false);
+    {
+        TTransaction pending(*otherConnection);
+        ASSERT_TRUE(other.InsertProperty(Member(QStringLiteral("G"), QStringLiteral("C"))));
+        EXPECT_THROW(
+            FModel->DBController().RunWithTimeout(
+                300, [this] { FModel->InsertProperty(Member(QStringLiteral("G"), QStringLiteral("C"))); }),
+            ELockWaitTimeout);
+        pending.Commit();
+    }
+    EXPECT_FALSE(FModel->InsertProperty(Member(QStringLiteral("G"), QStringLiteral("C"))));
+    EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM PROPERTIES WHERE CD_PROPERTY_TYPE = 'C'")), 1);
+}
+
 TEST_F(PropertyGroupsModelTest, MembersChangeNoItemValue) {
     FDB.AddMember(QStringLiteral("G"), 1, QStringLiteral("A"));
     FDB.AddFamily(QStringLiteral("F"), QStringLiteral("G"));
