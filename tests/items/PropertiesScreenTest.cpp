@@ -1,11 +1,13 @@
 #include "ControllerPropertyGroups.h"
 #include "ControllerPropertyTypes.h"
+#include "ControllerReporting.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Setup.h"
 #include "ItemsControllers.h"
 #include "MastersScreens.h"
+#include "MenuItems.h"
 #include "PropertiesDatabase.h"
 #include "TestServices.h"
 #include "ViewPropertyGroups.h"
@@ -88,6 +90,21 @@ private slots:
         FlushDeletes();
         FSetup.reset();
         FDB.reset();
+    }
+
+    // The main menu's two entries name registered screens, opened by class as the menu does.
+    void theMenuEntriesOpenBothScreens() {
+        QStringList opened;
+        for (const TMenuItemDef& item : WorkingMenuItems()) {
+            const QString name = QString::fromLatin1(item.Name);
+            if (name != u"MenuItemPropertyTypes" && name != u"MenuItemPropertyGroups") continue;
+            const QString screen = QString::fromLatin1(item.Controller);
+            QVERIFY(TControllerClass::IsRegistered(screen));
+            auto& controller = static_cast<TMasterDataController&>(OpenScreen(*FManager, *FSetup, screen));
+            opened << controller.MasterView()->windowTitle();
+            controller.MasterView()->close();
+        }
+        QCOMPARE(opened, (QStringList{"Types of properties", "Property Groups"}));
     }
 
     // Property types
@@ -472,6 +489,27 @@ private slots:
         QTest::keyClick(groups.MasterView()->GridMain, Qt::Key_Return);
         QCOMPARE(groups.MasterView()->StatusText(), QStringLiteral("The linked window no longer exists."));
         groups.MasterView()->close();
+    }
+
+    void theGroupsReportsOfferGroupsAndMembers() {
+        AddTwoGroups();
+        TPropertyGroupsController& groups = OpenGroups();
+        TPropertyGroupsView* view = groups.PropertyGroupsView();
+        view->ShowEditPage();
+        QTest::keyClick(view->EditDS_PROPERTY_GROUP, Qt::Key_F8);
+        QVERIFY(groups.ReportList());
+        QStringList rows;
+        for (const auto& link : groups.Model().ReportDataSets()) {
+            int count = 0;
+            for (link->DataSet->Open(); !link->DataSet->Eof(); link->DataSet->Next())
+                ++count;
+            rows << QString::number(count);
+        }
+        QCOMPARE(rows, (QStringList{"2", "2"})); // both groups, and the shown group's two members
+        groups.ReportList()->CloseViewList();
+        FlushDeletes();
+        QTRY_VERIFY(view->Pages->isEnabled());
+        view->close();
     }
 
 private:
