@@ -4,6 +4,7 @@
 #include "Corvelan.ListQueries.h"
 #include "DMCustomers.h"
 
+#include <QHash>
 #include <QUuid>
 
 namespace {
@@ -72,6 +73,28 @@ std::unique_ptr<TCustomOrm> TCustomersModel::NewRecord() const {
 
 std::unique_ptr<TCustomOrm> TCustomersModel::NewFileRecord() const {
     return std::make_unique<TFileCustomerOrm>(DisplayFormats());
+}
+
+TQuery* TCustomersModel::AssignDataSets(const QString& ABindSourceName) {
+    static const QHash<QString, TPartyLookup> lookups{
+        {QStringLiteral("BSPaymentForms"), TPartyLookup::PaymentForms},
+        {QStringLiteral("BSRoutes"), TPartyLookup::Routes},
+        {QStringLiteral("BSCurrencies"), TPartyLookup::Currencies},
+        {QStringLiteral("BSTransports"), TPartyLookup::Transports},
+        {QStringLiteral("BSTaxes"), TPartyLookup::Taxes},
+        {QStringLiteral("BSDiscountsPP"), TPartyLookup::DiscountsPP},
+        {QStringLiteral("BSDiscountsFix"), TPartyLookup::DiscountsFix},
+        {QStringLiteral("BSPriceSchemas"), TPartyLookup::PriceSchemas},
+        {QStringLiteral("BSAddressTypes"), TPartyLookup::AddressTypes},
+        {QStringLiteral("BSZones"), TPartyLookup::Zones},
+        {QStringLiteral("BSCustomerTypes"), TPartyLookup::PartyTypes},
+        {QStringLiteral("BSAgents"), TPartyLookup::Agents},
+        {QStringLiteral("BSGroups"), TPartyLookup::Groups},
+        {QStringLiteral("BSActivities"), TPartyLookup::Activities}};
+    if (ABindSourceName == u"BSCustomers") return &List();
+    if (ABindSourceName == u"BSCustAddress") return FAddresses.get();
+    const auto found = lookups.constFind(ABindSourceName);
+    return found == lookups.cend() ? nullptr : &Lookup(*found);
 }
 
 void TCustomersModel::InitializeDetailReports() {

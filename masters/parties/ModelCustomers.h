@@ -31,6 +31,10 @@ public:
     // Whether a customer has that mail address, letter case aside.
     bool EmailExists(const QString& AEmail) const;
 
+    // The dataset a bind source of the customer screen shows, by the source's name; null
+    // for any other name and for the fixed lists (BillingPeriods, GroupingRules).
+    TQuery* AssignDataSets(const QString& ABindSourceName);
+
     void RefreshCustomerTypes() { RefreshLookup(TPartyLookup::PartyTypes); }
     void RefreshGroups() { RefreshLookup(TPartyLookup::Groups); }
     const QList<TPartyChoice>& BillingPeriods() const { return FBillingPeriods; }

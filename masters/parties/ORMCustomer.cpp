@@ -85,6 +85,7 @@ TCustomerOrm::TCustomerOrm(const TDisplayFormats& formats) : TCustomOrm(formats)
 
 void TCustomerOrm::Initialize() {
     DeclareColumns(OrmColumns(CustomerColumns()));
+    HideSecrets(*this, CustomerColumns());
     const auto f = [this](const char* name) { return &Field(QLatin1String(name)); };
     FCD_CUSTOMER = f("CD_CUSTOMER");
     FHIS_CODE = f("HIS_CODE");

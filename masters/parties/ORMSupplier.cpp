@@ -47,6 +47,7 @@ TSupplierOrm::TSupplierOrm(const TDisplayFormats& formats) : TCustomOrm(formats)
 
 void TSupplierOrm::Initialize() {
     DeclareColumns(OrmColumns(SupplierColumns()));
+    HideSecrets(*this, SupplierColumns());
     const auto f = [this](const char* name) { return &Field(QLatin1String(name)); };
     FCD_SUPPLIER = f("CD_SUPPLIER");
     FHIS_CODE = f("HIS_CODE");

@@ -76,6 +76,11 @@ QList<TOrmColumn> OrmColumns(const TPartyColumns& AColumns) {
     return columns;
 }
 
+void HideSecrets(const TCustomOrm& ARecord, const TPartyColumns& AColumns) {
+    for (const TPartyColumn& column : AColumns)
+        if (column.Secret) ARecord.Field(column.Name).SetVisible(false);
+}
+
 QStringList SelectList(const TPartyColumns& AColumns, const QString& AAlias, const QString& ATable,
                        const QStringList& AJoins) {
     QStringList items;

@@ -46,6 +46,8 @@ TPartyColumns FreeFields();
 TPartyColumns ShowFlagsAndRemark();
 
 QList<TOrmColumn> OrmColumns(const TPartyColumns& AColumns);
+// Makes the record's secret columns invisible to anything built from its fields.
+void HideSecrets(const TCustomOrm& ARecord, const TPartyColumns& AColumns);
 
 // The list of a party: every column that is not secret, stored ones under the alias.
 QStringList SelectList(const TPartyColumns& AColumns, const QString& AAlias, const QString& ATable,

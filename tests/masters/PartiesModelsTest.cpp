@@ -125,6 +125,10 @@ TEST(PartyRecordsTest, DeclareTheirColumnsEmptyAndCloneIndependently) {
     EXPECT_EQ(supplier.DataSet().FieldCount(), 93);
     EXPECT_NE(supplier.FindField(QStringLiteral("DS_DISCOUNT_PP")), nullptr);
     EXPECT_EQ(TCustAddressOrm(TDisplayFormats()).DataSet().FieldCount(), 18);
+    EXPECT_FALSE(customer.FTHE_PASSWORD->Visible());
+    EXPECT_FALSE(customer.FNEW_PASSWORD->Visible());
+    EXPECT_FALSE(supplier.FVERIFICATION_KEY->Visible());
+    EXPECT_TRUE(supplier.FDS_SUPPLIER->Visible());
 
     // The country of a customer is narrower than that of an extra address.
     EXPECT_EQ(customer.Field(QStringLiteral("COUNTRY")).Size(), 30);
@@ -311,6 +315,9 @@ TEST_F(CustomersModelTest, SecretsStayOutOfListsSearchesAndReports) {
             for (const QString& column : SecretColumns)
                 EXPECT_LT(link->DataSet->FieldIndex(column), 0) << link->UserName.toStdString();
     EXPECT_GE(FModel->ReportDataSets().back()->DataSet->FieldIndex(QStringLiteral("DS_DICOUNT_PP")), 0);
+    EXPECT_EQ(FModel->AssignDataSets(QStringLiteral("BSCustomers")), &FModel->List());
+    EXPECT_EQ(FModel->AssignDataSets(QStringLiteral("BSGroups")), &FModel->Lookup(TPartyLookup::Groups));
+    EXPECT_EQ(FModel->AssignDataSets(QStringLiteral("BSBillingPeriod")), nullptr);
 }
 
 TEST_F(CustomersModelTest, LookupListsLeaveOutPurchaseSchemasAndGroups) {
