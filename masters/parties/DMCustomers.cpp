@@ -15,31 +15,20 @@ QStringList Joins() {
 }
 
 QList<TPartyLookupSQL> Lookups() {
-    return {
-        {TPartyLookup::Taxes, QStringLiteral("TAXES"), DMParties::Taxes()},
-        {TPartyLookup::PaymentForms, QStringLiteral("PAYMENT_FORMS"), DMParties::PaymentForms()},
-        {TPartyLookup::Activities, QStringLiteral("ACTIVITIES"), DMParties::Activities()},
-        // Purchase-only schemas are left out.
-        {TPartyLookup::PriceSchemas, QStringLiteral("PRICE_SCHEMA"),
-         DMParties::PriceSchemas(QStringLiteral("P"))},
-        {TPartyLookup::Zones, QStringLiteral("ZONES"), DMParties::Zones()},
+    // Purchase-only schemas and agent groups are left out; groups have their own list.
+    QList<TPartyLookupSQL> lookups = DMParties::CommonLookups(
+        QStringLiteral("P"),
         {TPartyLookup::PartyTypes,
          QStringLiteral("CUSTOMER_TYPES"),
          {QStringLiteral("SELECT CD_CUSTOMER_TYPE, DS_CUSTOMER_TYPE FROM CUSTOMER_TYPES")}},
-        {TPartyLookup::Agents, QStringLiteral("AGENTS"), DMParties::Agents(QStringLiteral("N"))},
-        {TPartyLookup::Groups, QStringLiteral("GROUPS"), DMParties::Agents(QStringLiteral("Y"))},
-        {TPartyLookup::Routes, QStringLiteral("ROUTES"), DMParties::Routes()},
-        {TPartyLookup::Currencies, QStringLiteral("CURRENCIES"), DMParties::Currencies()},
-        {TPartyLookup::Warehouses, QStringLiteral("WAREHOUSES"), DMParties::Warehouses()},
-        {TPartyLookup::Transports,
-         QStringLiteral("TRANSPORTS"),
-         {QStringLiteral("SELECT CD_TRANSPORT, DS_TRANSPORT FROM TRANSPORTS")}},
-        {TPartyLookup::AddressTypes,
-         QStringLiteral("ADDRESS_TYPES"),
-         {QStringLiteral("SELECT CD_ADDRESS_TYPE, DS_ADDRESS_TYPE FROM ADDRESS_TYPES")}},
-        {TPartyLookup::DiscountsFix, QStringLiteral("DISCOUNT_FIX"), DMParties::Discounts()},
-        {TPartyLookup::DiscountsPP, QStringLiteral("DISCOUNT_PP"), DMParties::Discounts()},
-    };
+        DMParties::Agents(QStringLiteral("N")),
+        {QStringLiteral("SELECT CD_TRANSPORT, DS_TRANSPORT FROM TRANSPORTS")});
+    lookups.insert(7,
+                   {TPartyLookup::Groups, QStringLiteral("GROUPS"), DMParties::Agents(QStringLiteral("Y"))});
+    lookups.insert(12, {TPartyLookup::AddressTypes,
+                        QStringLiteral("ADDRESS_TYPES"),
+                        {QStringLiteral("SELECT CD_ADDRESS_TYPE, DS_ADDRESS_TYPE FROM ADDRESS_TYPES")}});
+    return lookups;
 }
 
 TPartyDefinition BuildDefinition() {
@@ -88,9 +77,7 @@ const TPartyDefinition& Definition() {
 }
 
 QStringList QCustomers() {
-    const TPartyDefinition& definition = Definition();
-    return PartyColumns::SelectList(*definition.Columns, definition.Alias, definition.Table,
-                                    definition.Joins);
+    return DMParties::ListQuery(Definition());
 }
 
 QStringList QCustAddresses() {

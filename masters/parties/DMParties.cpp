@@ -2,6 +2,11 @@
 
 namespace DMParties {
 
+QStringList ListQuery(const TPartyDefinition& ADefinition) {
+    return PartyColumns::SelectList(*ADefinition.Columns, ADefinition.Alias, ADefinition.Table,
+                                    ADefinition.Joins);
+}
+
 QStringList Taxes() {
     return {QStringLiteral(
                 "SELECT CD_TAX, DS_TAX, PRC_TAX, PRC_SURCHARGE, DTE_INI_EFFECT, DTE_END_EFFECT, SPECIAL"),
@@ -73,6 +78,23 @@ QStringList Agents(const QString& AIsGroup) {
 QStringList Discounts() {
     return {QStringLiteral(
         "SELECT CD_DISCOUNT, DS_DISCOUNT, PRC_DISCOUNT, OVER_PREVIOUS, FINANCIAL FROM DISCOUNTS")};
+}
+
+QList<TPartyLookupSQL> CommonLookups(const QString& AExcludedApplyTo, const TPartyLookupSQL& APartyTypes,
+                                     const QStringList& AAgents, const QStringList& ATransports) {
+    return {{TPartyLookup::Taxes, QStringLiteral("TAXES"), Taxes()},
+            {TPartyLookup::PaymentForms, QStringLiteral("PAYMENT_FORMS"), PaymentForms()},
+            {TPartyLookup::Activities, QStringLiteral("ACTIVITIES"), Activities()},
+            {TPartyLookup::PriceSchemas, QStringLiteral("PRICE_SCHEMA"), PriceSchemas(AExcludedApplyTo)},
+            {TPartyLookup::Zones, QStringLiteral("ZONES"), Zones()},
+            APartyTypes,
+            {TPartyLookup::Agents, QStringLiteral("AGENTS"), AAgents},
+            {TPartyLookup::Routes, QStringLiteral("ROUTES"), Routes()},
+            {TPartyLookup::Currencies, QStringLiteral("CURRENCIES"), Currencies()},
+            {TPartyLookup::Warehouses, QStringLiteral("WAREHOUSES"), Warehouses()},
+            {TPartyLookup::Transports, QStringLiteral("TRANSPORTS"), ATransports},
+            {TPartyLookup::DiscountsFix, QStringLiteral("DISCOUNT_FIX"), Discounts()},
+            {TPartyLookup::DiscountsPP, QStringLiteral("DISCOUNT_PP"), Discounts()}};
 }
 
 QStringList CommonJoins(const QString& AAlias, const QString& ATypeTable, const QString& ATypeAlias,

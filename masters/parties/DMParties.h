@@ -68,6 +68,9 @@ struct TPartyDefinition {
 // The statements both parties share.
 namespace DMParties {
 
+// The list of a party: its columns but the secret ones, with its joins; no condition.
+QStringList ListQuery(const TPartyDefinition& ADefinition);
+
 QStringList Taxes();
 QStringList PaymentForms();
 QStringList Activities();
@@ -80,6 +83,10 @@ QStringList Warehouses();
 // Agents with their descriptions; AIsGroup "Y", "N", or empty for every agent.
 QStringList Agents(const QString& AIsGroup);
 QStringList Discounts();
+// The lookup lists in the order of the report datasets: schemas but those applying
+// only to AExcludedApplyTo, the party's own types, its agents and carriers.
+QList<TPartyLookupSQL> CommonLookups(const QString& AExcludedApplyTo, const TPartyLookupSQL& APartyTypes,
+                                     const QStringList& AAgents, const QStringList& ATransports);
 // The left joins of a party's list under its alias, in the order of the Parts.
 QStringList CommonJoins(const QString& AAlias, const QString& ATypeTable, const QString& ATypeAlias,
                         const QString& ATypeKey);

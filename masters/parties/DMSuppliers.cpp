@@ -18,26 +18,13 @@ QStringList Transports() {
 }
 
 QList<TPartyLookupSQL> Lookups() {
-    return {
-        {TPartyLookup::Taxes, QStringLiteral("TAXES"), DMParties::Taxes()},
-        {TPartyLookup::PaymentForms, QStringLiteral("PAYMENT_FORMS"), DMParties::PaymentForms()},
-        {TPartyLookup::Activities, QStringLiteral("ACTIVITIES"), DMParties::Activities()},
-        // Sales-only schemas are left out.
-        {TPartyLookup::PriceSchemas, QStringLiteral("PRICE_SCHEMA"),
-         DMParties::PriceSchemas(QStringLiteral("S"))},
-        {TPartyLookup::Zones, QStringLiteral("ZONES"), DMParties::Zones()},
+    // Sales-only schemas are left out; agent groups are in.
+    return DMParties::CommonLookups(
+        QStringLiteral("S"),
         {TPartyLookup::PartyTypes,
          QStringLiteral("SUPPLIER_TYPES"),
          {QStringLiteral("SELECT CD_SUPPLIER_TYPE, DS_SUPPLIER_TYPE FROM SUPPLIER_TYPES")}},
-        // Groups included.
-        {TPartyLookup::Agents, QStringLiteral("AGENTS"), DMParties::Agents(QString())},
-        {TPartyLookup::Routes, QStringLiteral("ROUTES"), DMParties::Routes()},
-        {TPartyLookup::Currencies, QStringLiteral("CURRENCIES"), DMParties::Currencies()},
-        {TPartyLookup::Warehouses, QStringLiteral("WAREHOUSES"), DMParties::Warehouses()},
-        {TPartyLookup::Transports, QStringLiteral("TRANSPORTS"), Transports()},
-        {TPartyLookup::DiscountsFix, QStringLiteral("DISCOUNT_FIX"), DMParties::Discounts()},
-        {TPartyLookup::DiscountsPP, QStringLiteral("DISCOUNT_PP"), DMParties::Discounts()},
-    };
+        DMParties::Agents(QString()), Transports());
 }
 
 TPartyDefinition BuildDefinition() {
@@ -72,9 +59,7 @@ const TPartyDefinition& Definition() {
 }
 
 QStringList QSuppliers() {
-    const TPartyDefinition& definition = Definition();
-    return PartyColumns::SelectList(*definition.Columns, definition.Alias, definition.Table,
-                                    definition.Joins);
+    return DMParties::ListQuery(Definition());
 }
 
 } // namespace DMSuppliers

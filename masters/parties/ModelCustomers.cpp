@@ -186,34 +186,31 @@ bool TCustomersModel::AddressExists(const TCustAddressOrm& AAddress) const {
 }
 
 void TCustomersModel::InsertCustAddress(TCustAddressOrm& AAddress) {
-    try {
-        auto query = DBController().GetQuery(DMCustomers::InsertCustAddress());
-        BindRecord(*query, AAddress);
-        query->ExecSQL();
-    } catch (const Exception& e) {
-        throw EcvModelInsertImpossible(QStringLiteral("Insert impossible!"), e.Message());
-    }
+    WriteAddress<EcvModelInsertImpossible>(DMCustomers::InsertCustAddress(), AAddress,
+                                           QStringLiteral("Insert impossible!"));
 }
 
 void TCustomersModel::UpdateCustAddress(TCustAddressOrm& AAddress) {
     if (!AddressExists(AAddress)) throw EcvModelRecordNotFound();
-    try {
-        auto query = DBController().GetQuery(DMCustomers::UpdateCustAddress());
-        BindRecord(*query, AAddress);
-        query->ExecSQL();
-    } catch (const Exception& e) {
-        throw EcvModelUpdateImpossible(QStringLiteral("Update Impossible!"), e.Message());
-    }
+    WriteAddress<EcvModelUpdateImpossible>(DMCustomers::UpdateCustAddress(), AAddress,
+                                           QStringLiteral("Update Impossible!"));
 }
 
 void TCustomersModel::DeleteCustAddress(TCustAddressOrm& AAddress) {
     if (!AddressExists(AAddress)) throw EcvModelRecordNotFound();
+    WriteAddress<EcvModelDeleteImpossible>(DMCustomers::DeleteCustAddress(), AAddress,
+                                           QStringLiteral("Delete Impossible!"));
+}
+
+template <class EFailure>
+void TCustomersModel::WriteAddress(const QStringList& ASQL, const TCustAddressOrm& AAddress,
+                                   const QString& AFailure) const {
     try {
-        auto query = DBController().GetQuery(DMCustomers::DeleteCustAddress());
+        auto query = DBController().GetQuery(ASQL);
         BindRecord(*query, AAddress);
         query->ExecSQL();
     } catch (const Exception& e) {
-        throw EcvModelDeleteImpossible(QStringLiteral("Delete Impossible!"), e.Message());
+        throw EFailure(AFailure, e.Message());
     }
 }
 

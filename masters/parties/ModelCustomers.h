@@ -64,6 +64,10 @@ protected:
 
 private:
     bool AddressExists(const TCustAddressOrm& AAddress) const;
+    // Runs one write of an address; any refusal raises EFailure with the text.
+    template <class EFailure>
+    void WriteAddress(const QStringList& ASQL, const TCustAddressOrm& AAddress,
+                      const QString& AFailure) const;
 
     std::unique_ptr<TQuery> FAddresses;
     int FAddressRow = 0;

@@ -130,11 +130,7 @@ TFileCustomerOrm::TFileCustomerOrm(const TDisplayFormats& formats) : TCustomOrm(
 }
 
 void TFileCustomerOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("ID_FILE_CUSTOMER"), ftInteger, 0, true},
-                    {QStringLiteral("CD_CUSTOMER"), ftWideString, 15, true},
-                    {QStringLiteral("DS_FILE_CUSTOMER"), ftWideString, 100, true},
-                    {QStringLiteral("DTE_INSERT"), ftDateTime, 0, true},
-                    {QStringLiteral("BLOB_FILE"), ftBlob, 0, false}});
+    DeclareColumns(FileOrmColumns(QStringLiteral("CUSTOMER")));
     FID_FILE_CUSTOMER = &Field(QStringLiteral("ID_FILE_CUSTOMER"));
     FCD_CUSTOMER = &Field(QStringLiteral("CD_CUSTOMER"));
     FDS_FILE_CUSTOMER = &Field(QStringLiteral("DS_FILE_CUSTOMER"));

@@ -75,11 +75,7 @@ TFileSupplierOrm::TFileSupplierOrm(const TDisplayFormats& formats) : TCustomOrm(
 }
 
 void TFileSupplierOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("ID_FILE_SUPPLIER"), ftInteger, 0, true},
-                    {QStringLiteral("CD_SUPPLIER"), ftWideString, 15, true},
-                    {QStringLiteral("DS_FILE_SUPPLIER"), ftWideString, 100, true},
-                    {QStringLiteral("DTE_INSERT"), ftDateTime, 0, true},
-                    {QStringLiteral("BLOB_FILE"), ftBlob, 0, false}});
+    DeclareColumns(FileOrmColumns(QStringLiteral("SUPPLIER")));
     FID_FILE_SUPPLIER = &Field(QStringLiteral("ID_FILE_SUPPLIER"));
     FCD_SUPPLIER = &Field(QStringLiteral("CD_SUPPLIER"));
     FDS_FILE_SUPPLIER = &Field(QStringLiteral("DS_FILE_SUPPLIER"));

@@ -76,6 +76,14 @@ QList<TOrmColumn> OrmColumns(const TPartyColumns& AColumns) {
     return columns;
 }
 
+QList<TOrmColumn> FileOrmColumns(const QString& AEntity) {
+    return {{QStringLiteral("ID_FILE_") + AEntity, ftInteger, 0, true},
+            {QStringLiteral("CD_") + AEntity, ftWideString, 15, true},
+            {QStringLiteral("DS_FILE_") + AEntity, ftWideString, 100, true},
+            {QStringLiteral("DTE_INSERT"), ftDateTime, 0, true},
+            {QStringLiteral("BLOB_FILE"), ftBlob, 0, false}};
+}
+
 void HideSecrets(const TCustomOrm& ARecord, const TPartyColumns& AColumns) {
     for (const TPartyColumn& column : AColumns)
         if (column.Secret) ARecord.Field(column.Name).SetVisible(false);

@@ -46,6 +46,9 @@ TPartyColumns FreeFields();
 TPartyColumns ShowFlagsAndRemark();
 
 QList<TOrmColumn> OrmColumns(const TPartyColumns& AColumns);
+// The columns of an attached file of a party: ID_FILE_<entity>, CD_<entity>,
+// DS_FILE_<entity>, DTE_INSERT and BLOB_FILE.
+QList<TOrmColumn> FileOrmColumns(const QString& AEntity);
 // Makes the record's secret columns invisible to anything built from its fields.
 void HideSecrets(const TCustomOrm& ARecord, const TPartyColumns& AColumns);
 

@@ -6,6 +6,7 @@
 #include "ModelCustomers.h"
 #include "ModelSuppliers.h"
 #include "PartiesDatabase.h"
+#include "TestFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString Message(const std::function<void()>& AAction) {
-    try {
-        AAction();
-    } catch (const Exception& failure) {
-        return failure.Message();
-    }
-    return QString();
-}
 
 template <class E> QString Raised(const std::function<void()>& AAction) {
     try {
@@ -197,7 +189,7 @@ TEST_F(CustomersModelTest, FindsByCodeRestrictsAndLoadsFromTheStoredText) {
     EXPECT_EQ(Listed(), QStringList{"ABC"});
     EXPECT_EQ(FModel->LoadCustomer(QStringLiteral("C2"))->FCD_CUSTOMER->AsString(), QStringLiteral("C2"));
     EXPECT_EQ(FModel->LoadCustomer(QStringLiteral("ABC"))->FCD_CUSTOMER->AsString(), QStringLiteral("ABC"));
-    EXPECT_EQ(Message([&] { FModel->LoadCustomer(QStringLiteral("c2")); }),
+    EXPECT_EQ(MessageOf([&] { FModel->LoadCustomer(QStringLiteral("c2")); }),
               QStringLiteral("Customer not found: c2"));
 }
 
@@ -332,7 +324,7 @@ TEST_F(CustomersModelTest, LookupListsLeaveOutPurchaseSchemasAndGroups) {
     TSuppliersModel suppliers(FDB.DB(), TDisplayFormats(), true);
     EXPECT_EQ(suppliers.LookupCodes(TPartyLookup::PriceSchemas), (QStringList{"BUYING", "BOTH"}));
     EXPECT_EQ(suppliers.LookupCodes(TPartyLookup::Agents), (QStringList{"AG1", "GR1"}));
-    EXPECT_FALSE(Message([&] { suppliers.Lookup(TPartyLookup::Groups); }).isEmpty());
+    EXPECT_FALSE(MessageOf([&] { suppliers.Lookup(TPartyLookup::Groups); }).isEmpty());
 }
 
 TEST_F(CustomersModelTest, AttachedFilesImportExportAndDelete) {
@@ -359,10 +351,10 @@ TEST_F(CustomersModelTest, AttachedFilesImportExportAndDelete) {
     FModel->ReplaceFile(QStringLiteral("ABC"), work.filePath(QStringLiteral("y/offer.pdf")));
     EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT CAST(BLOB_FILE AS VARCHAR(20)) FROM FILES_CUSTOMER")),
               QStringLiteral("Second"));
-    EXPECT_FALSE(Message([&] {
+    EXPECT_FALSE(MessageOf([&] {
                      FModel->ImportFile(QStringLiteral("ABC"), work.filePath(QStringLiteral("no.pdf")));
                  }).isEmpty());
-    EXPECT_FALSE(Message([&] { FModel->ImportFile(QStringLiteral("ABC"), offer); }).isEmpty());
+    EXPECT_FALSE(MessageOf([&] { FModel->ImportFile(QStringLiteral("ABC"), offer); }).isEmpty());
     EXPECT_EQ(Files(QStringLiteral("ABC")), 1);
 
     FDB.AddCustomerFile(QStringLiteral("ABC"), QStringLiteral("../../x.pdf"));
@@ -381,9 +373,9 @@ TEST_F(CustomersModelTest, AttachedFilesImportExportAndDelete) {
     EXPECT_EQ(FShown, QStringLiteral("Document not found!"));
 
     const QString missing = QStringLiteral("It was impossible find the file to delete");
-    EXPECT_EQ(Message([&] { FModel->DeleteFile(QStringLiteral("ABC"), QStringLiteral("unknown.pdf")); }),
+    EXPECT_EQ(MessageOf([&] { FModel->DeleteFile(QStringLiteral("ABC"), QStringLiteral("unknown.pdf")); }),
               missing);
-    EXPECT_EQ(Message([&] { FModel->DeleteFile(foreign); }), missing);
+    EXPECT_EQ(MessageOf([&] { FModel->DeleteFile(foreign); }), missing);
     FModel->DeleteFile(QStringLiteral("ABC"), QStringLiteral("offer.pdf"));
     EXPECT_EQ(Files(QStringLiteral("ABC")), 1);
     EXPECT_EQ(Files(QStringLiteral("C2")), 1);
@@ -426,8 +418,9 @@ TEST_F(CustomersModelTest, NewCodesMailsLanguagesAndTexts) {
     EXPECT_EQ(FModel->GroupingRules().value(4).Text, QStringLiteral("Groyp by His Document in Order"));
     TCustomersModel mexican(FDB.DB(), TDisplayFormats(), TLanguageLocation::es_MX, true);
     EXPECT_EQ(mexican.BillingPeriods().value(2).Text, QStringLiteral("Quincenal"));
-    EXPECT_EQ(Message([&] { TCustomersModel(FDB.DB(), TDisplayFormats(), TLanguageLocation::n___n, false); }),
-              QStringLiteral("CustomersModel needs a Language to run correctly"));
+    EXPECT_EQ(
+        MessageOf([&] { TCustomersModel(FDB.DB(), TDisplayFormats(), TLanguageLocation::n___n, false); }),
+        QStringLiteral("CustomersModel needs a Language to run correctly"));
     EXPECT_EQ(TIntlCustomers(TLanguageLocation::es_ES).LabelDescription, QStringLiteral("Descripción"));
     EXPECT_EQ(TIntlCustomers(TLanguageLocation::de_DE).LabelCode, QStringLiteral("Code"));
     EXPECT_EQ(TIntlSuppliers(TLanguageLocation::es_AR).LabelCode, QStringLiteral("Código"));
@@ -476,7 +469,7 @@ TEST_F(SuppliersModelTest, RulesDefaultsAndSpanishFixedLists) {
     for (const auto& field : fresh->Fields())
         set += field->IsNull() ? 0 : 1;
     EXPECT_EQ(set, 10);
-    EXPECT_FALSE(Message([&] { fresh->Post(); }).isEmpty());
+    EXPECT_FALSE(MessageOf([&] { fresh->Post(); }).isEmpty());
 }
 
 TEST_F(SuppliersModelTest, WritesWithItsOwnTextsAndKeepsKeysDigested) {
