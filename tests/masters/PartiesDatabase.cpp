@@ -50,6 +50,23 @@ PartiesDatabase::PartiesDatabase() : EnterpriseTables(Tables) {
     WriteAsynchronously(Path());
     DB().OpenConnection();
     Exec(QStringLiteral("ALTER TABLE CUSTOMERS ADD CONSTRAINT PK_CUSTOMERS PRIMARY KEY (CD_CUSTOMER)"));
+    // The keys the list joins on, as the enterprise database has them.
+    for (const auto& [table, key] : {std::pair{"PAYMENT_FORMS", "CD_PAYMENT_FORM"},
+                                     {"PRICE_SCHEMA", "CD_SCHEMA"},
+                                     {"ACTIVITIES", "CD_ACTIVITY"},
+                                     {"ZONES", "CD_ZONE"},
+                                     {"CUSTOMER_TYPES", "CD_CUSTOMER_TYPE"},
+                                     {"SUPPLIER_TYPES", "CD_SUPPLIER_TYPE"},
+                                     {"AGENTS", "CD_AGENT"},
+                                     {"ROUTES", "CD_ROUTE"},
+                                     {"CURRENCIES", "CD_CURRENCY"},
+                                     {"TRANSPORTS", "CD_TRANSPORT"},
+                                     {"DISCOUNTS", "CD_DISCOUNT"}})
+        if (Count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = :t "
+                                 "AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+                  {{QStringLiteral("t"), QLatin1String(table)}}) == 0)
+            Exec(QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY (%2)")
+                     .arg(QLatin1String(table), QLatin1String(key)));
     Exec(QStringLiteral("ALTER TABLE SUPPLIERS ADD CONSTRAINT PK_SUPPLIERS PRIMARY KEY (CD_SUPPLIER)"));
     for (const QString& table : CustomerReferrers)
         Exec(QStringLiteral("CREATE TABLE %1 (CD_CUSTOMER VARCHAR(15) REFERENCES CUSTOMERS (CD_CUSTOMER))")
