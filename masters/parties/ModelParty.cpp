@@ -193,31 +193,22 @@ bool TPartyModel::BusinessRulesValidate(TCustomOrm& ARecord) {
     return false;
 }
 
-QVariantMap TPartyModel::SecretParams(const TCustomOrm& ARecord, const QString& AStoredCode) const {
+bool TPartyModel::IsStoredSecret(const TOrmField& AField, const QString& AValue) const {
+    auto query = DBController().GetQuery({QStringLiteral("SELECT 1 FROM %1").arg(FDefinition.Table),
+                                          QStringLiteral("WHERE %1 = :prmVALUE").arg(AField.FieldName())});
+    query->SetKeyParam(QStringLiteral("prmVALUE"), AValue, AField.Size());
+    query->Open();
+    return !query->Eof();
+}
+
+QVariantMap TPartyModel::SecretParams(const TCustomOrm& ARecord) const {
     QVariantMap params;
-    if (FSecrets.isEmpty()) return params;
-    QVariantMap stored;
-    if (!AStoredCode.isEmpty()) {
-        auto query = DBController().GetQuery(
-            {QStringLiteral("SELECT %1 FROM %2").arg(FSecrets.join(QStringLiteral(", ")), FDefinition.Table),
-             QStringLiteral("WHERE %1 = :prmKEY").arg(FDefinition.KeyField)});
-        query->SetParam(QStringLiteral("prmKEY"), AStoredCode);
-        query->Open();
-        if (!query->Eof())
-            for (const QString& name : FSecrets)
-                stored.insert(name, query->Value(name));
-    }
     for (const QString& name : FSecrets) {
         const TOrmField& field = ARecord.Field(name);
         const QString value = field.AsString();
         QVariant written;
-        if (field.IsNull() || value.isEmpty())
-            written = QVariant();
-        else if (stored.contains(name) && !stored.value(name).isNull() &&
-                 stored.value(name).toString() == value)
-            written = value; // carried unchanged: never digested twice
-        else
-            written = UserPasswordDigest(value);
+        // A value the table already holds was read from it (a clone included): kept as it is.
+        if (!value.isEmpty()) written = IsStoredSecret(field, value) ? value : UserPasswordDigest(value);
         params.insert(QStringLiteral("prm") + name, written);
     }
     return params;
@@ -241,7 +232,7 @@ bool TPartyModel::ExistsCode(const QString& ACode) const {
 
 void TPartyModel::Insert(TCustomOrm& ARecord) {
     const QStringList sql = PartyColumns::InsertStatement(*FDefinition.Columns, FDefinition.Table);
-    const QVariantMap secrets = SecretParams(ARecord, QString());
+    const QVariantMap secrets = SecretParams(ARecord);
     if (FDefinition.Texts.Insert.isEmpty()) {
         ExecWrite(sql, ARecord, secrets);
         return;
@@ -256,7 +247,7 @@ void TPartyModel::Insert(TCustomOrm& ARecord) {
 void TPartyModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
     const QString oldCode = AOld.Field(FDefinition.KeyField).AsString();
     if (!ExistsCode(oldCode)) throw EcvModelRecordNotFound(FDefinition.Texts.NotFound);
-    QVariantMap params = SecretParams(ANew, oldCode);
+    QVariantMap params = SecretParams(ANew);
     params.insert(QStringLiteral("prmOLD_") + FDefinition.KeyField, oldCode);
     try {
         ExecWrite(

@@ -118,8 +118,9 @@ private:
     void OpenList();
     void SkipTo(int ARow);
     void ReadSecrets(TCustomOrm& ARecord) const;
-    // The secret columns' values to write: unchanged ones as stored, others digested.
-    QVariantMap SecretParams(const TCustomOrm& ARecord, const QString& AStoredCode) const;
+    // The secret columns' values to write: a value some row holds as it is, others digested.
+    QVariantMap SecretParams(const TCustomOrm& ARecord) const;
+    bool IsStoredSecret(const TOrmField& AField, const QString& AValue) const;
     void ExecWrite(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams) const;
     bool ExistsCode(const QString& ACode) const;
     bool FileOfLoadedParty(qint64 AId) const;

@@ -280,6 +280,14 @@ TEST_F(CustomersModelTest, InsertsAndUpdatesWithDefaultsAndDigestedPasswords) {
               UserPasswordDigest(QStringLiteral("other")));
     EXPECT_EQ(Raised<EcvModelRecordNotFound>([&] { FModel->Update(*edited, *stored); }),
               QStringLiteral("Record not found!"));
+    // A copy of a customer inserted as a new one keeps the digest it carries.
+    auto copy = stored->Clone();
+    copy->Edit();
+    copy->FCD_CUSTOMER->SetAsString(QStringLiteral("NEW3"));
+    copy->Post();
+    FModel->Insert(*copy);
+    EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT THE_PASSWORD FROM CUSTOMERS WHERE CD_CUSTOMER = 'NEW3'")),
+              digest);
     // A customer insert passes the database's own refusal on.
     EXPECT_EQ(Raised<EcvModelInsertImpossible>([&] { FModel->Insert(*edited); }).left(7),
               QStringLiteral("other: "));
