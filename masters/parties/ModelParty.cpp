@@ -4,6 +4,8 @@
 #include "Corvelan.UserPassword.h"
 #include "ModelMasterData.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -193,22 +195,32 @@ bool TPartyModel::BusinessRulesValidate(TCustomOrm& ARecord) {
     return false;
 }
 
-bool TPartyModel::IsStoredSecret(const TOrmField& AField, const QString& AValue) const {
-    auto query = DBController().GetQuery({QStringLiteral("SELECT 1 FROM %1").arg(FDefinition.Table),
-                                          QStringLiteral("WHERE %1 = :prmVALUE").arg(AField.FieldName())});
+bool TPartyModel::IsStoredSecret(const TOrmField& AField, const QString& AValue,
+                                 const QString& AOwnCode) const {
+    // Only a digest is recognised in another row: a plain value there is an old row's
+    // password, never a reason to store a new one in the clear.
+    static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{40}$"));
+    const bool anyRow = digest.match(AValue).hasMatch();
+    if (!anyRow && AOwnCode.isEmpty()) return false;
+    auto query = DBController().GetQuery(
+        {QStringLiteral("SELECT 1 FROM %1").arg(FDefinition.Table),
+         QStringLiteral("WHERE %1 = :prmVALUE").arg(AField.FieldName()),
+         anyRow ? QString() : QStringLiteral("AND %1 = :prmKEY").arg(FDefinition.KeyField)});
     query->SetKeyParam(QStringLiteral("prmVALUE"), AValue, AField.Size());
+    if (!anyRow) query->SetParam(QStringLiteral("prmKEY"), AOwnCode);
     query->Open();
     return !query->Eof();
 }
 
-QVariantMap TPartyModel::SecretParams(const TCustomOrm& ARecord) const {
+QVariantMap TPartyModel::SecretParams(const TCustomOrm& ARecord, const QString& AOwnCode) const {
     QVariantMap params;
     for (const QString& name : FSecrets) {
         const TOrmField& field = ARecord.Field(name);
         const QString value = field.AsString();
         QVariant written;
-        // A value the table already holds was read from it (a clone included): kept as it is.
-        if (!value.isEmpty()) written = IsStoredSecret(field, value) ? value : UserPasswordDigest(value);
+        // A value read from the table (its own row, or a digest of a copied party) is kept as it is.
+        if (!value.isEmpty())
+            written = IsStoredSecret(field, value, AOwnCode) ? value : UserPasswordDigest(value);
         params.insert(QStringLiteral("prm") + name, written);
     }
     return params;
@@ -232,7 +244,7 @@ bool TPartyModel::ExistsCode(const QString& ACode) const {
 
 void TPartyModel::Insert(TCustomOrm& ARecord) {
     const QStringList sql = PartyColumns::InsertStatement(*FDefinition.Columns, FDefinition.Table);
-    const QVariantMap secrets = SecretParams(ARecord);
+    const QVariantMap secrets = SecretParams(ARecord, QString());
     if (FDefinition.Texts.Insert.isEmpty()) {
         ExecWrite(sql, ARecord, secrets);
         return;
@@ -247,7 +259,7 @@ void TPartyModel::Insert(TCustomOrm& ARecord) {
 void TPartyModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
     const QString oldCode = AOld.Field(FDefinition.KeyField).AsString();
     if (!ExistsCode(oldCode)) throw EcvModelRecordNotFound(FDefinition.Texts.NotFound);
-    QVariantMap params = SecretParams(ANew);
+    QVariantMap params = SecretParams(ANew, oldCode);
     params.insert(QStringLiteral("prmOLD_") + FDefinition.KeyField, oldCode);
     try {
         ExecWrite(

@@ -118,9 +118,10 @@ private:
     void OpenList();
     void SkipTo(int ARow);
     void ReadSecrets(TCustomOrm& ARecord) const;
-    // The secret columns' values to write: a value some row holds as it is, others digested.
-    QVariantMap SecretParams(const TCustomOrm& ARecord) const;
-    bool IsStoredSecret(const TOrmField& AField, const QString& AValue) const;
+    // The secret columns' values to write: a value read from the table as it is, others
+    // digested. AOwnCode is the row the record was read from (empty for a new party).
+    QVariantMap SecretParams(const TCustomOrm& ARecord, const QString& AOwnCode) const;
+    bool IsStoredSecret(const TOrmField& AField, const QString& AValue, const QString& AOwnCode) const;
     void ExecWrite(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams) const;
     bool ExistsCode(const QString& ACode) const;
     bool FileOfLoadedParty(qint64 AId) const;

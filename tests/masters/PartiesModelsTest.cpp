@@ -288,6 +288,19 @@ TEST_F(CustomersModelTest, InsertsAndUpdatesWithDefaultsAndDigestedPasswords) {
     FModel->Insert(*copy);
     EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT THE_PASSWORD FROM CUSTOMERS WHERE CD_CUSTOMER = 'NEW3'")),
               digest);
+    // An old row's password in the clear is kept on its own row and never copied in the clear.
+    FDB.Exec(QStringLiteral("UPDATE CUSTOMERS SET THE_PASSWORD = 'plain' WHERE CD_CUSTOMER = 'C2'"));
+    auto old = FModel->GetCurrent(QStringLiteral("C2"));
+    FModel->Update(*old, *old);
+    EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT THE_PASSWORD FROM CUSTOMERS WHERE CD_CUSTOMER = 'C2'")),
+              QStringLiteral("plain"));
+    auto plainCopy = old->Clone();
+    plainCopy->Edit();
+    plainCopy->FCD_CUSTOMER->SetAsString(QStringLiteral("NEW4"));
+    plainCopy->Post();
+    FModel->Insert(*plainCopy);
+    EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT THE_PASSWORD FROM CUSTOMERS WHERE CD_CUSTOMER = 'NEW4'")),
+              UserPasswordDigest(QStringLiteral("plain")));
     // A customer insert passes the database's own refusal on.
     EXPECT_EQ(Raised<EcvModelInsertImpossible>([&] { FModel->Insert(*edited); }).left(7),
               QStringLiteral("other: "));
