@@ -79,38 +79,20 @@ const TPartyColumns& CustAddressColumns() {
     return columns;
 }
 
-TCustomerOrm::TCustomerOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
+TCustomerOrm::TCustomerOrm(const TDisplayFormats& formats) : TPartyOrm(formats) {
     Construct();
 }
 
 void TCustomerOrm::Initialize() {
-    DeclareColumns(OrmColumns(CustomerColumns()));
-    HideSecrets(*this, CustomerColumns());
-    const auto f = [this](const char* name) { return &Field(QLatin1String(name)); };
-    FCD_CUSTOMER = f("CD_CUSTOMER");
-    FHIS_CODE = f("HIS_CODE");
-    FID_FISCAL = f("ID_FISCAL");
-    FACCOUNT_BLOCKED = f("ACCOUNT_BLOCKED");
-    FDS_CUSTOMER = f("DS_CUSTOMER");
-    FEMAIL = f("EMAIL");
-    FCD_PAYMENT_FORM = f("CD_PAYMENT_FORM");
-    FCD_SCHEMA = f("CD_SCHEMA");
-    FCD_AGENT = f("CD_AGENT");
-    FCD_GROUP = f("CD_GROUP");
-    FTHE_PASSWORD = f("THE_PASSWORD");
-    FNEW_PASSWORD = f("NEW_PASSWORD");
-    FBILLING_DAY_1 = f("BILLING_DAY_1");
-    FBILLING_DAY_2 = f("BILLING_DAY_2");
-    FMONTH_WO_PAYMENT_1 = f("MONTH_WO_PAYMENT_1");
-    FMONTH_WO_PAYMENT_2 = f("MONTH_WO_PAYMENT_2");
-    FPAYDAY_1 = f("PAYDAY_1");
-    FPAYDAY_2 = f("PAYDAY_2");
-    FPAYDAY_3 = f("PAYDAY_3");
-    FPAYDAY_4 = f("PAYDAY_4");
-    FCD_TAX = f("CD_TAX");
-    FAPPLY_SURCHARGE = f("APPLY_SURCHARGE");
-    FVAT_REGIME = f("VAT_REGIME");
-    FIMG_PHOTO = f("IMG_PHOTO");
+    DeclarePartyColumns(CustomerColumns());
+    FCD_CUSTOMER = F("CD_CUSTOMER");
+    FACCOUNT_BLOCKED = F("ACCOUNT_BLOCKED");
+    FDS_CUSTOMER = F("DS_CUSTOMER");
+    FCD_GROUP = F("CD_GROUP");
+    FNEW_PASSWORD = F("NEW_PASSWORD");
+    FBILLING_DAY_1 = F("BILLING_DAY_1");
+    FBILLING_DAY_2 = F("BILLING_DAY_2");
+    FAPPLY_SURCHARGE = F("APPLY_SURCHARGE");
 }
 
 TCustAddressOrm::TCustAddressOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {

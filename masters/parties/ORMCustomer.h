@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
-#include "PartyColumns.h"
+#include "ORMParty.h"
 
 #include <memory>
 
@@ -12,36 +11,20 @@ const TPartyColumns& CustomerColumns();
 const TPartyColumns& CustAddressColumns();
 
 // One customer (table CUSTOMERS) with the descriptions of the codes it refers to.
-class TCustomerOrm : public TCustomOrm {
+class TCustomerOrm : public TPartyOrm {
 public:
     explicit TCustomerOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TCustomerOrm> Clone() const { return CloneOrm(*this); }
 
     TOrmField* FCD_CUSTOMER = nullptr;
-    TOrmField* FHIS_CODE = nullptr;
-    TOrmField* FID_FISCAL = nullptr;
     TOrmField* FACCOUNT_BLOCKED = nullptr;
     TOrmField* FDS_CUSTOMER = nullptr;
-    TOrmField* FEMAIL = nullptr;
-    TOrmField* FCD_PAYMENT_FORM = nullptr;
-    TOrmField* FCD_SCHEMA = nullptr;
-    TOrmField* FCD_AGENT = nullptr;
     TOrmField* FCD_GROUP = nullptr;
-    TOrmField* FTHE_PASSWORD = nullptr;
     TOrmField* FNEW_PASSWORD = nullptr;
     TOrmField* FBILLING_DAY_1 = nullptr;
     TOrmField* FBILLING_DAY_2 = nullptr;
-    TOrmField* FMONTH_WO_PAYMENT_1 = nullptr;
-    TOrmField* FMONTH_WO_PAYMENT_2 = nullptr;
-    TOrmField* FPAYDAY_1 = nullptr;
-    TOrmField* FPAYDAY_2 = nullptr;
-    TOrmField* FPAYDAY_3 = nullptr;
-    TOrmField* FPAYDAY_4 = nullptr;
-    TOrmField* FCD_TAX = nullptr;
     TOrmField* FAPPLY_SURCHARGE = nullptr;
-    TOrmField* FVAT_REGIME = nullptr;
-    TOrmField* FIMG_PHOTO = nullptr;
 
 protected:
     void Initialize() override;

@@ -41,33 +41,16 @@ const TPartyColumns& SupplierColumns() {
     return columns;
 }
 
-TSupplierOrm::TSupplierOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
+TSupplierOrm::TSupplierOrm(const TDisplayFormats& formats) : TPartyOrm(formats) {
     Construct();
 }
 
 void TSupplierOrm::Initialize() {
-    DeclareColumns(OrmColumns(SupplierColumns()));
-    HideSecrets(*this, SupplierColumns());
-    const auto f = [this](const char* name) { return &Field(QLatin1String(name)); };
-    FCD_SUPPLIER = f("CD_SUPPLIER");
-    FHIS_CODE = f("HIS_CODE");
-    FID_FISCAL = f("ID_FISCAL");
-    FDS_SUPPLIER = f("DS_SUPPLIER");
-    FCD_PAYMENT_FORM = f("CD_PAYMENT_FORM");
-    FCD_SCHEMA = f("CD_SCHEMA");
-    FCD_AGENT = f("CD_AGENT");
-    FTHE_PASSWORD = f("THE_PASSWORD");
-    FVERIFICATION_KEY = f("VERIFICATION_KEY");
-    FMONTH_WO_PAYMENT_1 = f("MONTH_WO_PAYMENT_1");
-    FMONTH_WO_PAYMENT_2 = f("MONTH_WO_PAYMENT_2");
-    FPAYDAY_1 = f("PAYDAY_1");
-    FPAYDAY_2 = f("PAYDAY_2");
-    FPAYDAY_3 = f("PAYDAY_3");
-    FPAYDAY_4 = f("PAYDAY_4");
-    FCD_TAX = f("CD_TAX");
-    FVAT_REGIME = f("VAT_REGIME");
-    FNOTES = f("NOTES");
-    FIMG_PHOTO = f("IMG_PHOTO");
+    DeclarePartyColumns(SupplierColumns());
+    FCD_SUPPLIER = F("CD_SUPPLIER");
+    FDS_SUPPLIER = F("DS_SUPPLIER");
+    FVERIFICATION_KEY = F("VERIFICATION_KEY");
+    FNOTES = F("NOTES");
 }
 
 TFileSupplierOrm::TFileSupplierOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
