@@ -1,5 +1,6 @@
 #include "ControllerProfilesScreen.h"
 
+#include "ControllerConfigUserScreen.h"
 #include "ControllerEnterprises.h"
 #include "ControllerParamsBehavior.h"
 #include "ControllerParamsEnterprise.h"
@@ -516,4 +517,5 @@ void RegisterAdminControllers() {
                                                        QStringLiteral("MenuItemEnterprises"));
     TControllerClass::Register<TParamsBehaviorController>(QStringLiteral("TParamsBehaviorController"));
     TControllerClass::Register<TParamsEnterpriseController>(QStringLiteral("TParamsEnterpriseController"));
+    TControllerClass::Register<TConfigUserScreenController>(QStringLiteral("TConfigUserController"));
 }

@@ -48,15 +48,17 @@ void TSettingsHistory::Append(const TCustomOrm& ARecord, const QString& AUser,
 }
 
 void TSettingsHistory::AppendOnNewest(TCustomOrm& AScratch, const TCustomOrm& ARecord,
-                                      const QStringList& AOwnColumns, const QString& AUser) {
+                                      const QStringList& AOwnColumns, const QString& AUser,
+                                      const QVariantMap& AOverrides) {
     Refresh(AUser);
     if (!ReadCurrent(AScratch)) {
-        Append(ARecord, AUser);
+        Append(ARecord, AUser, AOverrides);
         return;
     }
     QVariantMap own;
     for (const QString& column : AOwnColumns)
         own.insert(QStringLiteral("prm") + column, ARecord.Field(column).SQLValue());
+    own.insert(AOverrides);
     Append(AScratch, AUser, own);
 }
 

@@ -100,7 +100,7 @@ void TSettingsController::SyncView() {
 void TSettingsController::OnClick_Modify() {
     auto edited = NewRecord();
     if (!ReadNewest(*edited)) {
-        SettingsView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
+        SettingsView()->ShowMessage(TextTableIsEmpty());
         return;
     }
     SyncView();
@@ -109,6 +109,11 @@ void TSettingsController::OnClick_Modify() {
     FEditItem = std::move(edited);
     SettingsView()->SetFormMode(TMode::fmEdit);
     Show(FEditItem.get());
+    EditStarted();
+}
+
+QString TSettingsController::TextTableIsEmpty() const {
+    return TIntlCommon(Setup().Language()).TextTheTableIsEmpty;
 }
 
 // Each value written makes the record write its values back, which shows them in
@@ -137,7 +142,7 @@ void TSettingsController::SetEditedValue(const QString& AColumn, const QString& 
 void TSettingsController::OnClick_Accept() {
     TFormSettingsView* view = SettingsView();
     if (!FEditItem) return;
-    if (!view->Validate()) return;
+    if (!view->Validate() || !AcceptAllowed()) return;
     SubmitControls();
     FEditItem->Post();
     SaveEdited(*FEditItem);
