@@ -2,6 +2,7 @@
 
 #include "ControllerConfigUserScreen.h"
 #include "ControllerEnterprises.h"
+#include "ControllerFreeFieldsScreens.h"
 #include "ControllerParamsBehavior.h"
 #include "ControllerParamsEnterprise.h"
 #include "ControllerProfiles.h"
@@ -518,4 +519,7 @@ void RegisterAdminControllers() {
     TControllerClass::Register<TParamsBehaviorController>(QStringLiteral("TParamsBehaviorController"));
     TControllerClass::Register<TParamsEnterpriseController>(QStringLiteral("TParamsEnterpriseController"));
     TControllerClass::Register<TConfigUserScreenController>(QStringLiteral("TConfigUserController"));
+    TControllerClass::Register<TFreeFieldsSheetController>(QStringLiteral("TFreeFieldsSheetController"));
+    TControllerClass::Register<TFreeFieldsDocSlsController>(QStringLiteral("TFreeFieldsDocSlsController"));
+    TControllerClass::Register<TFreeFieldsDocPrsController>(QStringLiteral("TFreeFieldsDocPrsController"));
 }
