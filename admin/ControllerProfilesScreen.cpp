@@ -6,6 +6,7 @@
 #include "ControllerParamsBehavior.h"
 #include "ControllerParamsEnterprise.h"
 #include "ControllerProfiles.h"
+#include "ControllerToolTipsManagement.h"
 #include "ControllerUsers.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Encode.h"
@@ -522,4 +523,6 @@ void RegisterAdminControllers() {
     TControllerClass::Register<TFreeFieldsSheetController>(QStringLiteral("TFreeFieldsSheetController"));
     TControllerClass::Register<TFreeFieldsDocSlsController>(QStringLiteral("TFreeFieldsDocSlsController"));
     TControllerClass::Register<TFreeFieldsDocPrsController>(QStringLiteral("TFreeFieldsDocPrsController"));
+    TControllerClass::Register<TToolTipsManagementController>(
+        QStringLiteral("TToolTipsManagementController"));
 }
