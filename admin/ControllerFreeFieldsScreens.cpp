@@ -89,7 +89,7 @@ void TFreeFieldsScreenController::SetIntlViewTexts() {
         const TFreeFieldsTabDef& tab = screen.Tabs[index];
         view->Tabs->setTabText(int(index), FTexts->Text(tab.Text));
         for (const TFreeFieldsGroupDef& group : tab.Groups) {
-            view->Group(QString::fromLatin1(group.Name))->setTitle(FTexts->Text(group.Text));
+            view->Group(group.Name)->setTitle(FTexts->Text(group.Text));
             for (int number = group.First; number <= group.Last; ++number)
                 view->Label(group.Column(number))->setText(FTexts->FieldCaption(number));
         }

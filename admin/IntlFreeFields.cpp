@@ -3,9 +3,8 @@
 #include "Corvelan.IntlCommon.h"
 
 QString TFreeFieldsGroupDef::Column(int ANumber) const {
-    return QString::fromLatin1(Prefix) + (TwoDigits
-                                              ? QStringLiteral("%1").arg(ANumber, 2, 10, QLatin1Char('0'))
-                                              : QString::number(ANumber));
+    return Prefix + (TwoDigits ? QStringLiteral("%1").arg(ANumber, 2, 10, QLatin1Char('0'))
+                               : QString::number(ANumber));
 }
 
 QStringList TFreeFieldsGroupDef::Columns() const {
@@ -38,16 +37,23 @@ TFreeFieldsTabDef EntityTab(const char* ATab, const char* AOption, TFreeFieldsTe
              {ANotPrintables, APrefix, 6, 10, true, {"Not printables", "No Imprimibles"}}}};
 }
 
-// A document kind's tab: header fields 01..05 printable, 06..10 not, and the line fields.
-TFreeFieldsTabDef DocumentTab(const char* ATab, const char* AOption, TFreeFieldsText AText,
-                              const char* (&AGroups)[3], const char* AHeader, const char* ALines,
-                              TFreeFieldsText ALinesText) {
+// A document kind's tab: header fields 01..05 printable, 06..10 not, and the line
+// fields, in the groups GroupBox<Kind>Printables, ...NotPrintables and ...Lines
+// (APrintables spells the two header groups).
+TFreeFieldsTabDef DocumentTab(const char* ATab, const char* AOption, TFreeFieldsText AText, const char* AKind,
+                              const char* ADocument, TFreeFieldsText ALinesText,
+                              const char* APrintables = "Printables") {
+    const QString group = QStringLiteral("GroupBox") + QString::fromLatin1(AKind);
+    const QString printables = QString::fromLatin1(APrintables);
+    const QString document = QString::fromLatin1(ADocument);
+    const QString header = document + QStringLiteral("_FIELD_");
+    const QString lines = QStringLiteral("LIN_") + document + QStringLiteral("_FIELD_");
     return {ATab,
             AOption,
             AText,
-            {{AGroups[0], AHeader, 1, 5, true, Printables},
-             {AGroups[1], AHeader, 6, 10, true, DocNotPrintables},
-             {AGroups[2], ALines, 1, 5, false, ALinesText}}};
+            {{group + printables, header, 1, 5, true, Printables},
+             {group + QStringLiteral("Not") + printables, header, 6, 10, true, DocNotPrintables},
+             {group + QStringLiteral("Lines"), lines, 1, 5, false, ALinesText}}};
 }
 
 } // namespace
@@ -75,58 +81,33 @@ const TFreeFieldsScreenDef& Sheet() {
 }
 
 const TFreeFieldsScreenDef& DocSls() {
-    static const char* budgets[3] = {"GroupBoxBudgetsPrintables", "GroupBoxBudgetsNotPrintables",
-                                     "GroupBoxBudgetsLines"};
-    static const char* orders[3] = {"GroupBoxOrdersPrintables", "GroupBoxOrdersNotPrintables",
-                                    "GroupBoxOrdersLines"};
-    static const char* deliveries[3] = {"GroupBoxDeliveryNPrintables", "GroupBoxDeliveryNNotPrintables",
-                                        "GroupBoxDeliveryNLines"};
-    static const char* invoices[3] = {"GroupBoxInvoicesPrintables", "GroupBoxInvoicesNotPrintables",
-                                      "GroupBoxInvoicesLines"};
-    static const char* commissions[3] = {"GroupBoxCommissionsPrintables", "GroupBoxCommissionsNotPrintables",
-                                         "GroupBoxCommissionsLines"};
-    static const char* manufacturing[3] = {"GroupBoxOrdersMnfPrintables", "GroupBoxOrdersMnfNotPrintables",
-                                           "GroupBoxOrdersMnfLines"};
     constexpr TFreeFieldsText lines{"Lines", "Líneas"};
     static const TFreeFieldsScreenDef screen{
         TAppModule::amFreeFieldsDocSls,
         &TIntlCommon::CaptionFreeFieldsDocSls,
-        {DocumentTab("TabBudgets", "BudgetsSls", {"Budgets", "Presupuestos"}, budgets, "BDG_SLS_FIELD_",
-                     "LIN_BDG_SLS_FIELD_", lines),
-         DocumentTab("TabOrders", "OrdersSls", {"Orders", "Pedidos"}, orders, "ORD_SLS_FIELD_",
-                     "LIN_ORD_SLS_FIELD_", lines),
-         DocumentTab("TabDeliveryNotes", "DeliveryNSls", {"Delivery Notes", "Albaranes"}, deliveries,
-                     "DLN_SLS_FIELD_", "LIN_DLN_SLS_FIELD_", lines),
-         DocumentTab("TabInvoices", "InvoicesSls", {"Invoices", "Facturas"}, invoices, "INV_SLS_FIELD_",
-                     "LIN_INV_SLS_FIELD_", lines),
-         DocumentTab("TabCommissions", "SettleCommissions", {"Commissions", "Liq. Comisiones"}, commissions,
-                     "STT_CMM_FIELD_", "LIN_STT_CMM_FIELD_", lines),
-         DocumentTab("TabOrdersMnf", "OrdersMnf", {"Orders Manufacturing.", "Pedidos Mnf."}, manufacturing,
-                     "ORD_MNF_FIELD_", "LIN_ORD_MNF_FIELD_", lines)}};
+        {DocumentTab("TabBudgets", "BudgetsSls", {"Budgets", "Presupuestos"}, "Budgets", "BDG_SLS", lines),
+         DocumentTab("TabOrders", "OrdersSls", {"Orders", "Pedidos"}, "Orders", "ORD_SLS", lines),
+         DocumentTab("TabDeliveryNotes", "DeliveryNSls", {"Delivery Notes", "Albaranes"}, "DeliveryN",
+                     "DLN_SLS", lines),
+         DocumentTab("TabInvoices", "InvoicesSls", {"Invoices", "Facturas"}, "Invoices", "INV_SLS", lines),
+         DocumentTab("TabCommissions", "SettleCommissions", {"Commissions", "Liq. Comisiones"}, "Commissions",
+                     "STT_CMM", lines),
+         DocumentTab("TabOrdersMnf", "OrdersMnf", {"Orders Manufacturing.", "Pedidos Mnf."}, "OrdersMnf",
+                     "ORD_MNF", lines)}};
     return screen;
 }
 
 const TFreeFieldsScreenDef& DocPrs() {
-    static const char* budgets[3] = {"GroupBoxBudgetsPritables", "GroupBoxBudgetsNotPritables",
-                                     "GroupBoxBudgetsLines"};
-    static const char* orders[3] = {"GroupBoxOrdersPrintables", "GroupBoxOrdersNotPrintables",
-                                    "GroupBoxOrdersLines"};
-    static const char* deliveries[3] = {"GroupBoxDeliveryNPrintables", "GroupBoxDeliveryNNotPrintables",
-                                        "GroupBoxDeliveryNLines"};
-    static const char* invoices[3] = {"GroupBoxInvoicesPrintables", "GroupBoxInvoicesNotPrintables",
-                                      "GroupBoxInvoicesLines"};
     constexpr TFreeFieldsText lines{"Línes", "Líneas"};
     static const TFreeFieldsScreenDef screen{
         TAppModule::amFreeFieldsDocPrs,
         &TIntlCommon::CaptionFreeFieldsDocPrs,
-        {DocumentTab("TabBudgets", "BudgetsPrs", {"Budgets", "Presupuestos"}, budgets, "BDG_PRS_FIELD_",
-                     "LIN_BDG_PRS_FIELD_", lines),
-         DocumentTab("TabOrders", "OrdersPrs", {"Orders", "Pedidos"}, orders, "ORD_PRS_FIELD_",
-                     "LIN_ORD_PRS_FIELD_", lines),
-         DocumentTab("TabDeliveryNotes", "DeliveryNPrs", {"Delivery Notes", "Albaranes"}, deliveries,
-                     "DLN_PRS_FIELD_", "LIN_DLN_PRS_FIELD_", lines),
-         DocumentTab("TabInvoices", "InvoicesPrs", {"Invoices", "Facturas"}, invoices, "INV_PRS_FIELD_",
-                     "LIN_INV_PRS_FIELD_", lines)}};
+        {DocumentTab("TabBudgets", "BudgetsPrs", {"Budgets", "Presupuestos"}, "Budgets", "BDG_PRS", lines,
+                     "Pritables"),
+         DocumentTab("TabOrders", "OrdersPrs", {"Orders", "Pedidos"}, "Orders", "ORD_PRS", lines),
+         DocumentTab("TabDeliveryNotes", "DeliveryNPrs", {"Delivery Notes", "Albaranes"}, "DeliveryN",
+                     "DLN_PRS", lines),
+         DocumentTab("TabInvoices", "InvoicesPrs", {"Invoices", "Facturas"}, "Invoices", "INV_PRS", lines)}};
     return screen;
 }
 

@@ -17,8 +17,8 @@ struct TFreeFieldsText {
 // A group of label boxes: the columns <Prefix><N> for N = First..Last, N written
 // with two digits for the fields of entities and document headers.
 struct TFreeFieldsGroupDef {
-    const char* Name;
-    const char* Prefix;
+    QString Name;
+    QString Prefix;
     int First;
     int Last;
     bool TwoDigits;

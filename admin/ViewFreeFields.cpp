@@ -24,8 +24,7 @@ TFreeFieldsView::TFreeFieldsView(const TFreeFieldsScreenDef& AScreen, QWidget* A
 }
 
 QGroupBox* TFreeFieldsView::AddGroup(QWidget* ATab, const TFreeFieldsGroupDef& AGroup) {
-    const QString name = QString::fromLatin1(AGroup.Name);
-    auto* group = NamedChild<QGroupBox>(ATab, name);
+    auto* group = NamedChild<QGroupBox>(ATab, AGroup.Name);
     auto* form = new QFormLayout(group);
     for (const QString& column : AGroup.Columns()) {
         auto* label = NamedChild<QLabel>(group, QStringLiteral("Label") + column);
@@ -34,7 +33,7 @@ QGroupBox* TFreeFieldsView::AddGroup(QWidget* ATab, const TFreeFieldsGroupDef& A
         FLabels.insert(column, label);
         FEdits.insert(column, edit);
     }
-    FGroups.insert(name, group);
+    FGroups.insert(AGroup.Name, group);
     return group;
 }
 

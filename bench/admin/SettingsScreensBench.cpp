@@ -41,12 +41,10 @@ int main(int argc, char** argv) {
     setup.SetLanguage(TLanguageLocation::en_GB);
     Connect(setup, enterprise, QStringLiteral("ANA"));
     AddEnterpriseUser(enterprise.DB(), QStringLiteral("ANA"), true);
-    TOptionList profile;
-    for (const char* option : {"Agents", "Workers", "Customers", "Suppliers", "Items", "BudgetsSls",
-                               "OrdersSls", "DeliveryNSls", "InvoicesSls", "SettleCommissions", "OrdersMnf",
-                               "BudgetsPrs", "OrdersPrs", "DeliveryNPrs", "InvoicesPrs"})
-        profile.push_back(Option(QString::fromLatin1(option), QString(), 1));
-    setup.SetProfileOptions(std::move(profile));
+    setup.SetProfileOptions(
+        FlatProfile({"Agents", "Workers", "Customers", "Suppliers", "Items", "BudgetsSls", "OrdersSls",
+                     "DeliveryNSls", "InvoicesSls", "SettleCommissions", "OrdersMnf", "BudgetsPrs",
+                     "OrdersPrs", "DeliveryNPrs", "InvoicesPrs"}));
     {
         TTransaction transaction(enterprise.DB());
         for (int row = 0; row < 1000; ++row)

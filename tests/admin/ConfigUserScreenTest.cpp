@@ -27,19 +27,8 @@ namespace {
 const QStringList AllOptions{"BudgetsPrs",   "BudgetsSls",   "OrdersPrs",   "OrdersSls",  "OrdersMnf",
                              "DeliveryNPrs", "DeliveryNSls", "InvoicesPrs", "InvoicesSls"};
 
-// Every option of the nine kinds in full, but for the flags given ("" leaves it out).
 TOptionList Profile(const QMap<QString, QString>& AFlags = {}) {
-    TOptionList profile;
-    for (const QString& option : AllOptions) {
-        const QString flags = AFlags.value(option, QStringLiteral("YY"));
-        if (!flags.isEmpty()) profile.push_back(Option(option, QString(), 1, flags));
-    }
-    return profile;
-}
-
-void Type(QLineEdit* AEdit, const QString& AText) {
-    AEdit->selectAll();
-    QTest::keyClicks(AEdit, AText);
+    return FlatProfile(AllOptions, AFlags);
 }
 
 } // namespace
@@ -78,16 +67,16 @@ private slots:
         QTest::keyClick(view, Qt::Key_F3);
         QCOMPARE(view->Mode(), TMode::fmEdit);
         QCOMPARE(view->Tabs->currentWidget(), view->TabItemReports);
-        Type(view->SeriesBox("INV_SLS").Edit, QStringLiteral("B"));
-        Type(view->EditSMTP_PASSWORD, QStringLiteral("clave"));
-        Type(view->EditPASSWORD_REP, QStringLiteral("clave"));
+        TypeInto(view->SeriesBox("INV_SLS").Edit, QStringLiteral("B"));
+        TypeInto(view->EditSMTP_PASSWORD, QStringLiteral("clave"));
+        TypeInto(view->EditPASSWORD_REP, QStringLiteral("clave"));
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(Rows(), 2);
 
         QTest::mouseClick(view->BtnModify, Qt::LeftButton);
         QCOMPARE(view->EditPASSWORD_REP->text(), QStringLiteral("clave"));
-        Type(view->ReportRow("ORD_SLS").Copies, QStringLiteral("2"));
+        TypeInto(view->ReportRow("ORD_SLS").Copies, QStringLiteral("2"));
         QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
         QCOMPARE(Rows(), 3);
         QCOMPARE(Newest("CD_SERIES_INV_SLS"), QStringLiteral("B"));
@@ -107,7 +96,7 @@ private slots:
         AddRow({{"ID_LANGUAGE", "en_GB"}});
         TConfigUserView* view = Open();
         QTest::keyClick(view, Qt::Key_F3);
-        Type(view->EditMAIL_FROM, QStringLiteral("ana@example.com"));
+        TypeInto(view->EditMAIL_FROM, QStringLiteral("ana@example.com"));
         TConfigUserModel language(F.Enterprise->DB(), TDisplayFormats(), false);
         language.UpdateIdLanguage(QStringLiteral("ANA"), TLanguageLocation::es_ES);
         QTest::keyClick(view, Qt::Key_F9);
@@ -164,7 +153,7 @@ private slots:
         QCOMPARE(combo->Code(), QStringLiteral("PED2"));
 
         QTest::keyClick(view, Qt::Key_F3);
-        Type(view->ReportRow(QStringLiteral("INV_SLS")).Copies, QStringLiteral("4"));
+        TypeInto(view->ReportRow(QStringLiteral("INV_SLS")).Copies, QStringLiteral("4"));
         QTest::keyClick(combo, Qt::Key_Delete);
         QCOMPARE(combo->Code(), QString());
         QCOMPARE(combo->currentIndex(), -1);
@@ -231,8 +220,8 @@ private slots:
         AddRow();
         TConfigUserView* view = Open();
         QTest::keyClick(view, Qt::Key_F3);
-        Type(view->EditSMTP_PASSWORD, QStringLiteral("y"));
-        Type(view->EditPASSWORD_REP, QStringLiteral("x"));
+        TypeInto(view->EditSMTP_PASSWORD, QStringLiteral("y"));
+        TypeInto(view->EditPASSWORD_REP, QStringLiteral("x"));
         TTestMessages messages;
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(messages->Asked().size(), std::size_t(1));
@@ -265,7 +254,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_Escape);
         QCOMPARE(view->Mode(), TMode::fmView);
         QTest::keyClick(view, Qt::Key_F3);
-        Type(view->EditMAIL_FROM, QStringLiteral("otra@example.com"));
+        TypeInto(view->EditMAIL_FROM, QStringLiteral("otra@example.com"));
         QTest::keyClick(view, Qt::Key_F3);
         QCOMPARE(view->EditMAIL_FROM->text(), QStringLiteral("otra@example.com"));
         QVERIFY(!view->close());
@@ -308,10 +297,10 @@ private:
     }
 
     void FillMailAccount(TConfigUserView* AView, int APort) {
-        Type(AView->EditSMTP_ADDRESS, QStringLiteral("127.0.0.1"));
-        Type(AView->EditSMTP_PORT, QString::number(APort));
-        Type(AView->EditMAIL_FROM, QStringLiteral("ana@example.com"));
-        Type(AView->EditMAIL_CC, QStringLiteral("copia@example.com"));
+        TypeInto(AView->EditSMTP_ADDRESS, QStringLiteral("127.0.0.1"));
+        TypeInto(AView->EditSMTP_PORT, QString::number(APort));
+        TypeInto(AView->EditMAIL_FROM, QStringLiteral("ana@example.com"));
+        TypeInto(AView->EditMAIL_CC, QStringLiteral("copia@example.com"));
     }
 
     int Rows() { return int(F.Count("SELECT COUNT(*) FROM CONFIG_USER")); }

@@ -22,19 +22,8 @@ const QStringList Options{"Agents",     "Workers",    "Customers",    "Suppliers
                           "BudgetsSls", "OrdersSls",  "DeliveryNSls", "InvoicesSls",  "SettleCommissions",
                           "OrdersMnf",  "BudgetsPrs", "OrdersPrs",    "DeliveryNPrs", "InvoicesPrs"};
 
-// Every option in full, but for the flags given ("" leaves it out).
 TOptionList Profile(const QMap<QString, QString>& AFlags = {}) {
-    TOptionList profile;
-    for (const QString& option : Options) {
-        const QString flags = AFlags.value(option, QStringLiteral("YY"));
-        if (!flags.isEmpty()) profile.push_back(Option(option, QString(), 1, flags));
-    }
-    return profile;
-}
-
-void Type(QLineEdit* AEdit, const QString& AText) {
-    AEdit->selectAll();
-    QTest::keyClicks(AEdit, AText);
+    return FlatProfile(Options, AFlags);
 }
 
 } // namespace
@@ -79,7 +68,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_F3);
         QCOMPARE(view->focusWidget(), view->Edit(QStringLiteral("AGENT_FIELD_01")));
         QLineEdit* edit = view->Edit(QStringLiteral("AGENT_FIELD_01"));
-        Type(edit, QString(41, u'x'));
+        TypeInto(edit, QString(41, u'x'));
         QCOMPARE(edit->text(), QString(40, u'x'));
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(Newest("AGENT_FIELD_01"), QString(40, u'x'));
@@ -151,10 +140,10 @@ private slots:
         TFreeFieldsView* sheets = Open("TFreeFieldsSheetController");
         TFreeFieldsView* sales = Open("TFreeFieldsDocSlsController");
         QTest::keyClick(sheets, Qt::Key_F3);
-        Type(sheets->Edit(QStringLiteral("AGENT_FIELD_01")), QStringLiteral("Ruta"));
+        TypeInto(sheets->Edit(QStringLiteral("AGENT_FIELD_01")), QStringLiteral("Ruta"));
 
         QTest::keyClick(sales, Qt::Key_F3);
-        Type(sales->Edit(QStringLiteral("BDG_SLS_FIELD_01")), QStringLiteral("Proyecto"));
+        TypeInto(sales->Edit(QStringLiteral("BDG_SLS_FIELD_01")), QStringLiteral("Proyecto"));
         QTest::keyClick(sales, Qt::Key_F9);
         QTest::keyClick(sheets, Qt::Key_F9);
 
@@ -172,7 +161,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_Escape);
         QCOMPARE(view->Mode(), TMode::fmView);
         QTest::keyClick(view, Qt::Key_F3);
-        Type(view->Edit(QStringLiteral("WORKER_FIELD_02")), QStringLiteral("Horario"));
+        TypeInto(view->Edit(QStringLiteral("WORKER_FIELD_02")), QStringLiteral("Horario"));
         QTest::keyClick(view, Qt::Key_F3);
         QCOMPARE(view->Edit(QStringLiteral("WORKER_FIELD_02"))->text(), QStringLiteral("Horario"));
         QVERIFY(!view->close());
