@@ -38,7 +38,8 @@ bool TSettingsHistory::ReadCurrent(TCustomOrm& ARecord) const {
 
 void TSettingsHistory::Append(const TCustomOrm& ARecord, const QString& AUser,
                               const QVariantMap& AOverrides) {
-    auto insert = FDB.GetQuery(InsertSQL());
+    if (!FInsert) FInsert = FDB.GetQuery(InsertSQL());
+    TQuery* insert = FInsert.get();
     TDBCustomModel::BindRecord(*insert, ARecord);
     insert->SetParam(QStringLiteral("prmDTT_MODIFY"), QDateTime::currentDateTime());
     insert->SetParam(QStringLiteral("prmCD_USER"), AUser);

@@ -48,5 +48,6 @@ private:
     const TDBController& FDB;
     TDefinition FDefinition;
     std::unique_ptr<TQuery> FCurrent;
+    std::unique_ptr<TQuery> FInsert; // prepared once: a row of 200 labels is slow to prepare
     bool FEmpty = true;
 };
