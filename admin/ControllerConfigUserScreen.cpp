@@ -3,6 +3,7 @@
 #include "AdminSetupAccess.h"
 #include "ControllerConfigUser.h"
 #include "ControllerSendMail.h"
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
@@ -100,6 +101,11 @@ void TConfigUserScreenController::SaveEdited(const TCustomOrm& AEdited) {
         saved.Field(kind + QStringLiteral("_CD_REPORTGROUP")).SetAsString(kind + QStringLiteral("_DOCUMS"));
     saved.Post();
     FModel.SaveOwnColumns(saved, OwnColumns(), LoggedUserCode(Setup()));
+}
+
+// The mail of an issue report goes out with the new settings without a new login.
+void TConfigUserScreenController::AfterSave() {
+    if (AppConfig) AppConfig->ReloadConfigUser();
 }
 
 void TConfigUserScreenController::EditStarted() {

@@ -10,7 +10,8 @@ class TConfigUserView;
 // settings, saved as a new CONFIG_USER row. Accept writes only the screen's own
 // columns onto the user's newest row, so the language switched meanwhile from the
 // main menu (and the settings this screen does not show) stay. The test mail is
-// sent with the values being edited. Opened by the name "TConfigUserController".
+// sent with the values being edited; the running configuration takes what is
+// saved at once. Opened by the name "TConfigUserController".
 class TConfigUserScreenController : public TSettingsController {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ protected:
     std::unique_ptr<TCustomOrm> NewRecord() const override;
     bool ReadNewest(TCustomOrm& ARecord) override;
     void SaveEdited(const TCustomOrm& AEdited) override;
+    void AfterSave() override;
     void EditStarted() override;
     bool AcceptAllowed() override;
     QString TextTableIsEmpty() const override;

@@ -16,9 +16,10 @@ TSettingsController::TSettingsController(TSetup& ASetup)
     : TViewController(ASetup), FDataSet(std::make_unique<TBindDataSet>()) {}
 
 TSettingsController::~TSettingsController() {
-    // The records unbind from the dataset before it goes.
+    // The records and a form still open let go of the dataset before it goes.
     FEditItem.reset();
     FShowItem.reset();
+    if (SettingsView()) SettingsView()->Mapper->setModel(nullptr);
 }
 
 TFormSettingsView* TSettingsController::SettingsView() const {

@@ -92,8 +92,11 @@ private slots:
         QCOMPARE(view->SeriesBox("INV_SLS").Edit->text(), QStringLiteral("B"));
     }
 
+    // The running configuration takes the saved row at once.
     void aLanguageSwitchedWhileEditingSurvivesTheAccept() {
         AddRow({{"ID_LANGUAGE", "en_GB"}});
+        AppConfig = std::make_unique<TConfiguration>(*F.Setup);
+        AppConfig->ReloadConfigUser();
         TConfigUserView* view = Open();
         QTest::keyClick(view, Qt::Key_F3);
         TypeInto(view->EditMAIL_FROM, QStringLiteral("ana@example.com"));
@@ -102,6 +105,8 @@ private slots:
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(Newest("ID_LANGUAGE"), QStringLiteral("es_ES"));
         QCOMPARE(Newest("MAIL_FROM"), QStringLiteral("ana@example.com"));
+        QCOMPARE(AppConfig->ConfigUser()->Field(QStringLiteral("MAIL_FROM")).AsString(),
+                 QStringLiteral("ana@example.com"));
     }
 
     void modifyOnAnEmptyTableTellsSo() {
