@@ -3,9 +3,11 @@
 #include "ModelCustomers.h"
 #include "ModelDiscounts.h"
 #include "ModelSuppliers.h"
+#include "ModelWorkers.h"
 
 void RegisterMastersListQueries() {
     RegisterDiscountsListQuery();
     RegisterCustomersListQuery();
     RegisterSuppliersListQuery();
+    RegisterWorkersListQuery();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Corvelan.AttachedFiles.h"
+#include "ModelMasterData.h"
+
+#include <QStringList>
+
+// The SQL texts of the workers model. The list names its columns with the aliases the
+// search definition "WORKERS" uses: OPE for the worker, CAT and TCO for the category
+// and contract type. The password and the photo stay out of the list, and so out of the
+// grid, the search and the report; no write touches them, so a row keeps them as stored.
+namespace DMWorkers {
+
+// The columns of WORKERS the list reads and the writes store, in the record's order.
+QStringList StoredColumns();
+QStringList QWorkers();
+TMasterDataSQL Statements();
+
+inline const QStringList QCategories{QStringLiteral("SELECT CD_CATEGORY, DS_CATEGORY FROM CATEGORIES")};
+inline const QStringList QContractTypes{
+    QStringLiteral("SELECT CD_CONTRACT_TYPE, DS_CONTRACT_TYPE FROM CONTRACT_TYPES")};
+inline const QStringList QFilesWorker{
+    QStringLiteral("SELECT ID_FILE_WORKER, CD_WORKER, DS_FILE_WORKER, DTE_INSERT, BLOB_FILE"),
+    QStringLiteral("FROM FILES_WORKER WHERE CD_WORKER = :prmCD_WORKER")};
+inline const QStringList DeleteFilesOfWorker{
+    QStringLiteral("DELETE FROM FILES_WORKER WHERE CD_WORKER = :prmCD_WORKER")};
+
+inline const TAttachmentTable Files{QStringLiteral("FILES_WORKER"),   QStringLiteral("ID_FILE_WORKER"),
+                                    QStringLiteral("DS_FILE_WORKER"), QStringLiteral("DTE_INSERT"),
+                                    QStringLiteral("BLOB_FILE"),      100,
+                                    QStringLiteral("CD_WORKER")};
+
+} // namespace DMWorkers

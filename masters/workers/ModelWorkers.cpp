@@ -1,0 +1,148 @@
+#include "ModelWorkers.h"
+
+#include "Corvelan.ListQueries.h"
+#include "DMWorkers.h"
+
+namespace {
+
+const QString FileNotFound = QStringLiteral("It was impossible find the file to delete");
+const QString DocumentNotFound = QStringLiteral("Document not found!");
+
+} // namespace
+
+TWorkersModel::TWorkersModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                             bool AInitialize)
+    : TMasterDataModel(ADBController, ADisplayFormats, DMWorkers::Statements(), QStringLiteral("CD_WORKER")),
+      FCategories(ADBController.GetQuery(DMWorkers::QCategories)),
+      FContractTypes(ADBController.GetQuery(DMWorkers::QContractTypes)),
+      FFiles(ADBController.GetQuery(DMWorkers::QFilesWorker)) {
+    SetQualifiedNames(true);
+    OrderBy() << TOrderField{QStringLiteral("CD_WORKER"), ftWideString};
+    if (AInitialize) DoInitialize();
+}
+
+TWorkersModel::~TWorkersModel() = default;
+
+void TWorkersModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+    DBIntegrity()->AddRefOrigin(QStringLiteral("WORKERS"), {QStringLiteral("CD_WORKER")});
+    SetSearchTableName(QStringLiteral("WORKERS"));
+    FFiles->SetParam(QStringLiteral("prmCD_WORKER"), QString());
+    FFiles->Open();
+    FCategories->Open();
+    FContractTypes->Open();
+    Refresh();
+}
+
+void TWorkersModel::InitializeReports() {
+    ConfigureReporting(QStringLiteral("CATEGORIES"), *FCategories);
+    ConfigureReporting(QStringLiteral("CONTRACT_TYPES"), *FContractTypes);
+    ConfigureReporting(QStringLiteral("WORKERS"), MainQuery());
+}
+
+std::unique_ptr<TCustomOrm> TWorkersModel::NewRecord() const {
+    return std::make_unique<TWorkerOrm>(DisplayFormats());
+}
+
+void TWorkersModel::SetDefaultValues(TCustomOrm& ARecord) {
+    ARecord.Field(QStringLiteral("ACTIVE")).SetAsString(QStringLiteral("Y"));
+    ARecord.Field(QStringLiteral("WHATSAPP")).SetAsString(QStringLiteral("N"));
+}
+
+std::unique_ptr<TWorkerOrm> TWorkersModel::GetCurrent() const {
+    auto record = std::make_unique<TWorkerOrm>(DisplayFormats());
+    CopyRow(MainQuery(), *record);
+    return record;
+}
+
+void TWorkersModel::Delete(TCustomOrm& ARecord) {
+    Guarded(
+        [&] {
+            TTransaction transaction(DBController());
+            auto files = DBController().GetQuery(DMWorkers::DeleteFilesOfWorker);
+            files->SetParam(QStringLiteral("prmCD_WORKER"), ARecord.Field(KeyField()).AsString());
+            files->ExecSQL();
+            DeleteRecord(SQL().Delete, ARecord);
+            transaction.Commit();
+        },
+        FailureTexts().Delete);
+}
+
+void TWorkersModel::Reopen(TQuery& AQuery) {
+    AQuery.Close();
+    AQuery.Open();
+}
+
+TAttachedFiles TWorkersModel::FilesOf(const QString& ACode) const {
+    TAttachedFiles files(DBController(), DMWorkers::Files);
+    files.SetOwner(ACode);
+    return files;
+}
+
+void TWorkersModel::RefreshFiles(const QString& ACode) {
+    FFiles->Close();
+    FFiles->SetParam(QStringLiteral("prmCD_WORKER"), ACode);
+    FFiles->Open();
+    FFilesOwner = ACode;
+}
+
+std::unique_ptr<TFileWorkerOrm> TWorkersModel::GetCurrentFile() const {
+    auto file = std::make_unique<TFileWorkerOrm>(DisplayFormats());
+    if (FFiles->Active() && !FFiles->Eof()) CopyRow(*FFiles, *file);
+    return file;
+}
+
+bool TWorkersModel::FileExistsPreviously(const QString& ACode, const QString& AName) const {
+    return FilesOf(ACode).Exists(AName);
+}
+
+void TWorkersModel::ImportFile(const QString& ACode, const QString& APath) {
+    FilesOf(ACode).Import(APath);
+}
+
+void TWorkersModel::ReplaceFile(const QString& ACode, const QString& APath) {
+    FilesOf(ACode).Replace(APath);
+}
+
+bool TWorkersModel::FileOfLoadedWorker(qint64 AId) const {
+    if (FFilesOwner.isEmpty()) return false;
+    auto query = DBController().GetQuery({QStringLiteral(
+        "SELECT 1 FROM FILES_WORKER WHERE ID_FILE_WORKER = :prmID AND CD_WORKER = :prmCD_WORKER")});
+    query->SetParam(QStringLiteral("prmID"), AId);
+    query->SetParam(QStringLiteral("prmCD_WORKER"), FFilesOwner);
+    query->Open();
+    return !query->Eof();
+}
+
+void TWorkersModel::DeleteFile(qint64 AId) {
+    if (!FileOfLoadedWorker(AId) || !FilesOf(FFilesOwner).Delete(AId)) throw Exception(FileNotFound);
+}
+
+void TWorkersModel::DeleteFile(const QString& ACode, const QString& AName) {
+    RefreshFiles(ACode);
+    DeleteFile(FilesOf(ACode).IdOfName(AName));
+}
+
+QString TWorkersModel::ExportFile(const QString& AFolder, qint64 AId) {
+    if (!FileOfLoadedWorker(AId)) {
+        ShowMessage(DocumentNotFound);
+        return QString();
+    }
+    return FilesOf(FFilesOwner).Export(AFolder, AId);
+}
+
+QString TWorkersModel::ExportFileTemp(const QString& AFolder, qint64 AId) {
+    if (!FileOfLoadedWorker(AId)) {
+        ShowMessage(DocumentNotFound);
+        return QString();
+    }
+    return FilesOf(FFilesOwner).ExportTemp(AFolder, AId);
+}
+
+void RegisterWorkersListQuery() {
+    QList<TListQueryField> fields;
+    for (const TOrmColumn& column : WorkerColumns())
+        if (column.Name != u"HIS_PASSWORD" && column.Name != u"IMG_PHOTO")
+            fields << TListQueryField{column.Name, column.Kind};
+    RegisterListQuery({QStringLiteral("WORKERS"), {}, DMWorkers::QWorkers(), fields});
+}
