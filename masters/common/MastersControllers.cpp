@@ -9,6 +9,7 @@
 #include "ControllerSynonyms.h"
 #include "ControllerTaxes.h"
 #include "ControllerWarnings.h"
+#include "ControllerWorkers.h"
 #include "Corvelan.ControllersManager.h"
 
 void RegisterMastersControllers() {
@@ -20,5 +21,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TSynonymsController>(QStringLiteral("TSynonymsController"));
     TControllerClass::Register<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
     TControllerClass::Register<TWarningsController>(QStringLiteral("TWarningsController"));
+    TControllerClass::Register<TWorkersController>(QStringLiteral("TWorkersController"));
     RegisterCatalogueControllers();
 }
