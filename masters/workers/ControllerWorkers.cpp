@@ -227,8 +227,8 @@ void TWorkersController::Save(TCustomOrm& AEdited, TEditState AState) {
     }
     auto old = Model().NewRecord();
     old->Edit();
+    // Only the key is read from it; the other required columns stay empty.
     old->Field(CodeField).SetAsString(FOldCode);
-    old->Post();
     Model().Update(AEdited, *old);
 }
 

@@ -48,7 +48,7 @@ QList<TOrmColumn> WorkerColumns() {
            QList<TOrmColumn>{{QStringLiteral("HIS_PASSWORD"), ftWideString, 32, false},
                              {QStringLiteral("OBSERVATIONS"), ftWideMemo, 0, false},
                              {QStringLiteral("IMG_PHOTO"), ftBlob, 0, false},
-                             {QStringLiteral("DTE_CLOTHING_DELIVERY"), ftTimeStamp, 0, false}};
+                             {QStringLiteral("DTE_CLOTHING_DELIVERY"), ftDate, 0, false}};
 }
 
 TWorkerOrm::TWorkerOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
