@@ -1,5 +1,8 @@
 #include "ItemsControllers.h"
 
+#include "ControllerItemTypes.h"
 #include "Corvelan.ControllersManager.h"
 
-void RegisterItemsControllers() {}
+void RegisterItemsControllers() {
+    TControllerClass::Register<TItemTypesController>(QStringLiteral("TItemTypesController"));
+}

@@ -9,6 +9,7 @@
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "ParamsScreenFixture.h"
+#include "RecordDrops.h"
 #include "SchemaQueries.h"
 #include "TestDatabase.h"
 #include "TestDialogs.h"
@@ -54,17 +55,6 @@ public:
     void BringToFront() override {}
     void CloseView() override {}
 };
-
-// Answers whether the pair took a drop of that record class.
-bool Dropped(TComboPair* APair, const QString& AClassName, const QString& AKey) {
-    std::unique_ptr<QMimeData> data(RecordMime::Create(AClassName, AKey));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(APair, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(APair, &drop);
-    return drop.isAccepted();
-}
 
 QPushButton* EntryButton(TAttachmentsPanel* APanel, int ARow, const char* AName) {
     return APanel->List->itemWidget(APanel->List->item(ARow))
@@ -183,18 +173,19 @@ private slots:
 
     void dropsAreTakenOnlyForTheFittingClassWhileEditing() {
         TParamsEnterpriseView* view = Open();
-        QVERIFY(!Dropped(Pair("CD_CURRENCY"), QStringLiteral("TCurrencyOrm"), QStringLiteral("USD")));
+        QVERIFY(!DropRecord(Pair("CD_CURRENCY"), QStringLiteral("TCurrencyOrm"), QStringLiteral("USD")));
         QTest::keyClick(view, Qt::Key_F3);
-        QVERIFY(!Dropped(Pair("CD_CURRENCY"), QStringLiteral("TAddressTypeOrm"), QStringLiteral("FAC")));
-        QVERIFY(!Dropped(Pair("CD_ADDRESS_TYPE_BDG"), QStringLiteral("TCurrencyOrm"), QStringLiteral("USD")));
+        QVERIFY(!DropRecord(Pair("CD_CURRENCY"), QStringLiteral("TAddressTypeOrm"), QStringLiteral("FAC")));
+        QVERIFY(
+            !DropRecord(Pair("CD_ADDRESS_TYPE_BDG"), QStringLiteral("TCurrencyOrm"), QStringLiteral("USD")));
         QCOMPARE(Pair("CD_CURRENCY")->Code(), QStringLiteral("EUR"));
 
         // A type added meanwhile shows once the drop re-reads the list.
         InsertRow(F.Enterprise->DB(), QStringLiteral("ADDRESS_TYPES"),
                   {{QStringLiteral("CD_ADDRESS_TYPE"), QStringLiteral("ENV")},
                    {QStringLiteral("DS_ADDRESS_TYPE"), QStringLiteral("Shipping")}});
-        QVERIFY(
-            Dropped(Pair("CD_ADDRESS_TYPE_BDG"), QStringLiteral("TAddressTypeOrm"), QStringLiteral("ENV")));
+        QVERIFY(DropRecord(Pair("CD_ADDRESS_TYPE_BDG"), QStringLiteral("TAddressTypeOrm"),
+                           QStringLiteral("ENV")));
         QCOMPARE(Pair("CD_ADDRESS_TYPE_BDG")->Descriptions->currentText(), QStringLiteral("Shipping"));
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(F.Newest("CD_ADDRESS_TYPE_BDG"), QStringLiteral("ENV"));
