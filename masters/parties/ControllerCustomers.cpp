@@ -284,8 +284,6 @@ void TCustomersController::RegisterEditors() {
         view->ModeListAdd(it.value(), TMode::fmEdit);
         Bind(it.value(), it.key());
     }
-    for (QWidget* control : Lookups().EditControls())
-        view->ModeListAdd(control, TMode::fmEdit);
     for (QRadioButton* radio : view->RadiosVAT)
         view->ModeListAdd(radio, TMode::fmEdit);
     view->ModeListAdd(view->BtnNewAddress, TMode::fmEdit);

@@ -110,8 +110,8 @@ void TPartyController::RegisterControls() {
         view->ModeListAdd(control, TMode::fmView);
     RegisterEditors();
     if (FLookups) {
+        FLookups->RegisterModes(*view);
         FLookups->RefreshAll();
-        FLookups->DisableUnregisteredPickers();
     }
     view->ModeListAdd(view->GridMain, TMode::fmView);
     SetMaxLengths();

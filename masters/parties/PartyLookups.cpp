@@ -1,6 +1,7 @@
 #include "PartyLookups.h"
 
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.FrameWorkTools.h"
@@ -76,13 +77,16 @@ TPartyLookups::TLookup* TPartyLookups::Find(const QString& AName) const {
     return nullptr;
 }
 
-QList<QWidget*> TPartyLookups::EditControls() const {
-    QList<QWidget*> controls;
+void TPartyLookups::RegisterModes(TFormCustomView& AView) const {
     for (const auto& lookup : FItems) {
-        controls << lookup->Pair->Codes << lookup->Pair->Descriptions << lookup->Button;
-        if (lookup->Percent) controls << lookup->Percent;
+        for (QWidget* list :
+             {static_cast<QWidget*>(lookup->Pair->Codes), static_cast<QWidget*>(lookup->Pair->Descriptions)})
+            AView.ModeListAdd(list, TMode::fmEdit);
+        if (lookup->Percent) AView.ModeListAdd(lookup->Percent, TMode::fmEdit);
+        AView.ModeListAdd(lookup->Button, TControllerClass::IsRegistered(lookup->Def.PickerClass)
+                                              ? TMode::fmEdit
+                                              : TMode::fmDisabled);
     }
-    return controls;
 }
 
 void TPartyLookups::RefreshRows(const TLookup& ALookup) {
@@ -124,11 +128,6 @@ void TPartyLookups::ShowPercent(const TLookup& ALookup) {
     if (!ALookup.Percent) return;
     const QSignalBlocker blocker(ALookup.Percent);
     ALookup.Percent->setCurrentIndex(ALookup.Pair->Codes->currentIndex());
-}
-
-void TPartyLookups::DisableUnregisteredPickers() {
-    for (const auto& lookup : FItems)
-        if (!TControllerClass::IsRegistered(lookup->Def.PickerClass)) lookup->Button->setEnabled(false);
 }
 
 void TPartyLookups::OpenPicker(const TLookup& ALookup) {

@@ -17,6 +17,7 @@ class QPushButton;
 class TComboPair;
 class TCustomController;
 class TCustomOrm;
+class TFormCustomView;
 class TPartyModel;
 
 // A code column of a party chosen from one of its model's lookup lists.
@@ -69,8 +70,9 @@ public:
                  QLabel** ALabel = nullptr);
     const std::vector<std::unique_ptr<TLookup>>& Items() const { return FItems; }
     TLookup* Find(const QString& AName) const;
-    // Every widget that is active while editing.
-    QList<QWidget*> EditControls() const;
+    // Registers the lists as active while editing, and each list button too unless its
+    // class is not registered (then it stays disabled).
+    void RegisterModes(TFormCustomView& AView) const;
 
     void RefreshRows(const TLookup& ALookup);
     void RefreshAll();
@@ -78,7 +80,6 @@ public:
     void RefreshKind(TPartyLookup AKind);
     // The lists show the record's values.
     void ShowColumns();
-    void DisableUnregisteredPickers();
 
     void OpenPicker(const TLookup& ALookup);
     // A pick (APicked set) or a dropped card's code.
