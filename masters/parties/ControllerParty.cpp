@@ -329,24 +329,24 @@ void TPartyController::ReadEdits(TCustomOrm& AParty) const {
     for (const TPartyBinding& binding : FBindings) {
         TOrmField& field = AParty.Field(binding.Field);
         QString text;
-        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor)) {
-            if (edit->isReadOnly()) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor); edit && !edit->isReadOnly()) {
             text = edit->text().trimmed();
-            if (text.isEmpty())
-                field.Clear();
-            else
-                field.SetEditText(text);
-            continue;
+            text.isEmpty() ? field.Clear() : field.SetEditText(text);
+        } else if (auto* check = qobject_cast<TFlagCheckBox*>(binding.Editor)) {
+            field.SetAsString(check->Flag());
         }
-        if (auto* check = qobject_cast<TFlagCheckBox*>(binding.Editor))
-            text = check->Flag();
-        else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
-            text = combo->currentIndex() < 0 ? QString() : combo->currentData().toString();
-        if (text.isEmpty())
-            field.Clear();
-        else
-            field.SetAsString(text);
     }
+}
+
+void TPartyController::Bind(QWidget* AEditor, const QString& AField) {
+    FBindings.push_back({AEditor, AField});
+    auto* combo = qobject_cast<QComboBox*>(AEditor);
+    if (!combo) return;
+    connect(combo, &QComboBox::activated, this, [this, combo, AField] {
+        if (!Editing()) return;
+        TOrmField& field = FEditItem->Field(AField);
+        combo->currentIndex() < 0 ? field.Clear() : field.SetAsString(combo->currentData().toString());
+    });
 }
 
 TPartyLookups::THost TPartyController::LookupHost() {

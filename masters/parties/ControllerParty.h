@@ -94,7 +94,9 @@ protected:
     // The tab holding the code, fiscal id and name.
     virtual QWidget* GeneralTab() const = 0;
 
-    void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
+    // A list writes its choice into the edited record at once, so a stored value that is
+    // not among its items stays as it is.
+    void Bind(QWidget* AEditor, const QString& AField);
     void SetLookups(std::unique_ptr<TPartyLookups> ALookups) { FLookups = std::move(ALookups); }
     TPartyLookups::THost LookupHost();
     // Why a code may not go into a lookup's column; empty accepts.

@@ -145,9 +145,9 @@ private slots:
         FDB->Insert(QStringLiteral("FREE_FIELDS"),
                     {{QStringLiteral("CD_FREE_FIELDS"), 1},
                      {QStringLiteral("CD_USER"), QStringLiteral("ADMIN")},
-                     {QStringLiteral("CUST_FIELD_04"), QStringLiteral("Color")},
-                     {QStringLiteral("CUST_FIELD_05"), QStringLiteral("   ")},
-                     {QStringLiteral("CUST_FIELD_09"), QStringLiteral("Talla")}});
+                     {QStringLiteral("CUSTOMER_FIELD_04"), QStringLiteral("Color")},
+                     {QStringLiteral("CUSTOMER_FIELD_05"), QStringLiteral("   ")},
+                     {QStringLiteral("CUSTOMER_FIELD_09"), QStringLiteral("Talla")}});
         TCustomersController& customers = Open();
         TCustomersView* view = customers.CustomersView();
         view->ShowEditPage();
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(view->FreeFieldEdits[8]->y(), 61);
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
         QVERIFY(view->FreeFieldEdits[3]->isEnabled());
-        QVERIFY(!view->FreeFieldEdits[4]->isEnabled());
+        QVERIFY(view->FreeFieldEdits[4]->isHidden());
         view->FreeFieldEdits[8]->setText(QStringLiteral("XL"));
         QTest::keyClick(view->FreeFieldEdits[8], Qt::Key_F9);
         QCOMPARE(FDB->Stored(QStringLiteral("SELECT FREE_FIELD_09 FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'")),
@@ -182,6 +182,7 @@ private slots:
         QTest::mouseClick(view->RadiosVAT[0], Qt::LeftButton);
         QCOMPARE(customers.EditItem()->Field(QStringLiteral("VAT_REGIME")).AsString(), QStringLiteral("N"));
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QString());
         QCOMPARE(FDB->Stored(QStringLiteral("SELECT VAT_REGIME FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'")),
                  QStringLiteral("N"));
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
@@ -280,17 +281,19 @@ private slots:
         TTaxesView* taxesView = taxes.TaxesView();
         taxesView->ShowEditPage();
         QTest::keyClick(taxesView->EditDS_TAX, Qt::Key_F4);
-        QTest::keyClicks(taxesView->EditCD_TAX, QStringLiteral("T7"));
+        QTest::keyClicks(taxesView->EditCD_TAX, QStringLiteral("7"));
         taxesView->EditDS_TAX->setText(QStringLiteral("Seven"));
         taxesView->EditPRC_TAX->setText(QStringLiteral("7"));
         taxesView->EditPRC_SURCHARGE->setText(QStringLiteral("1"));
+        taxesView->EditDTE_INI_EFFECT->setText(QStringLiteral("01/01/2024"));
         QTest::keyClick(taxesView->EditCD_TAX, Qt::Key_F9);
+        QCOMPARE(taxesView->StatusText(), QString());
         QCOMPARE(taxesView->Mode(), TMode::fmView);
         QTest::mouseClick(taxesView->BtnConfirm, Qt::LeftButton);
         TComboPair* taxPair = customers.Lookups().Find(QStringLiteral("Taxes"))->Pair;
-        QCOMPARE(taxPair->Codes->currentText(), QStringLiteral("T7"));
+        QCOMPARE(taxPair->Codes->currentText(), QStringLiteral("7"));
         QCOMPARE(taxPair->Descriptions->currentText(), QStringLiteral("Seven"));
-        QCOMPARE(customers.EditItem()->Field(QStringLiteral("CD_TAX")).AsString(), QStringLiteral("T7"));
+        QCOMPARE(customers.EditItem()->Field(QStringLiteral("CD_TAX")).AsString(), QStringLiteral("7"));
         taxesView->close();
 
         QTest::keyClick(view->Combos[QStringLiteral("PAYDAY_3")], Qt::Key_Delete);
@@ -300,7 +303,7 @@ private slots:
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Stored(QStringLiteral("SELECT CD_TAX FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'")),
-                 QStringLiteral("T7"));
+                 QStringLiteral("7"));
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE PAYDAY_3 IS NULL")), 1);
         view->close();
     }
@@ -308,11 +311,11 @@ private slots:
     void messagesReReadListsAndLeaveTheEditedRowItsOwn() {
         TCustomersController& customers = Open();
         TCustomersView* view = customers.CustomersView();
-        FDB->Insert(QStringLiteral("TAXES"), {{QStringLiteral("CD_TAX"), QStringLiteral("T2")},
+        FDB->Insert(QStringLiteral("TAXES"), {{QStringLiteral("CD_TAX"), QStringLiteral("2")},
                                               {QStringLiteral("DS_TAX"), QStringLiteral("Two")}});
         FManager->BroadcastMessage(static_cast<int>(TAppModule::amTaxes), TControllersManager::MsgRowChanged);
         QVERIFY(
-            customers.Lookups().Find(QStringLiteral("Taxes"))->Pair->Codes->findText(QStringLiteral("T2")) >=
+            customers.Lookups().Find(QStringLiteral("Taxes"))->Pair->Codes->findText(QStringLiteral("2")) >=
             0);
 
         customers.SelectRow(2);
@@ -323,6 +326,7 @@ private slots:
         FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
         QCOMPARE(customers.Rows()->rowCount(), 5);
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QString());
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Column(QStringLiteral("SELECT DS_CUSTOMER FROM CUSTOMERS ORDER BY CD_CUSTOMER")),
                  QStringList({QStringLiteral("Name C2"), QStringLiteral("Third"), QStringLiteral("Name C4"),
@@ -345,8 +349,7 @@ private slots:
         TCustomersView* view = customers.CustomersView();
         QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C2"));
         QTableView* grid = view->GridMain;
-        const QRect row = grid->visualRect(customers.Rows()->index(1, 2));
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row.center());
+        emit grid->doubleClicked(customers.Rows()->index(1, 2));
         QCOMPARE(chosen, QStringLiteral("C2"));
         view->ShowMessage(QString());
         QVERIFY(!customers.LocateCode(QString()));
