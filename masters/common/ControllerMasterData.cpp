@@ -185,7 +185,9 @@ void TMasterDataController::RefreshTreeView() {
     const auto endReset = qScopeGuard([this] { FRows->EndReset(); });
     FShowItem = nullptr;
     FListItems.clear();
-    for (FModel->Refresh(); !FModel->Eof(); FModel->Next()) {
+    // The search has just opened the list on its first row: running it again would
+    // double the time of every search.
+    for (; !FModel->Eof(); FModel->Next()) {
         FListItems.push_back(FModel->GetCurrentRecord());
         FListItems.back()->InViewIndex = ListCount() - 1;
     }
@@ -269,6 +271,7 @@ void TMasterDataController::ShowRecord(const TCustomOrm* ARecord) {
         else if (const QMetaProperty user = binding.Editor->metaObject()->userProperty(); user.isValid())
             user.write(binding.Editor, field ? field->AsString() : QString());
     }
+    RecordShown(ARecord);
 }
 
 void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
@@ -389,6 +392,25 @@ void TMasterDataController::Save(TCustomOrm& AEdited, TEditState AState) {
         FModel->Update(AEdited, *FShowItem);
     else
         FModel->Insert(AEdited);
+}
+
+void TMasterDataController::SaveShowingRefusal(TCustomOrm& AEdited, TEditState AState) {
+    const TIntlCommon texts(Setup().Language());
+    QString refusal;
+    try {
+        TMasterDataController::Save(AEdited, AState);
+        return;
+    } catch (const EcvModelInsertImpossible&) {
+        refusal = texts.TextExceptionImpossibleInsert;
+    } catch (const EcvModelUpdateImpossible&) {
+        refusal = texts.TextExceptionImpossibleUpdate;
+    } catch (const EcvModelRecordNotFound&) {
+        refusal = texts.TextExceptionRecordNotFound;
+    } catch (const Exception& failure) {
+        refusal = failure.Message();
+    }
+    MasterView()->ShowMessage(refusal);
+    throw ESilentAbort();
 }
 
 void TMasterDataController::OnClick_Accept() {

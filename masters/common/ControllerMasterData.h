@@ -109,6 +109,11 @@ protected:
     virtual QString DeleteQuestion() const;
     // The record class a row dragged out of the list carries; empty: rows are not dragged.
     virtual QString DragClass() const { return {}; }
+    // The base Save, with a refusal of the model (insert, update, lost row or a plain failure)
+    // shown in the message line and the edit kept open (silent abort).
+    void SaveShowingRefusal(TCustomOrm& AEdited, TEditState AState);
+    // After the editors took a record's values (the shown one, an edited one or none).
+    virtual void RecordShown(const TCustomOrm* ARecord) {}
 
     void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
     // The record's values into the editors; none empties them.

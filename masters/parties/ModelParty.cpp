@@ -96,6 +96,7 @@ bool TPartyModel::TableIsEmpty() const {
 }
 
 int TPartyModel::Count() {
+    if (!FList->Active()) return -1;
     const int row = FRow;
     Refresh();
     int count = 0;

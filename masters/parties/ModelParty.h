@@ -47,6 +47,7 @@ public:
     void Last();
     bool Eof() const { return FList->Eof(); }
     bool TableIsEmpty() const;
+    // The rows of the list as it stands; -1 while it is not open.
     int Count();
     // Moves to the row whose code is exactly ACode (letter case counts).
     bool Situate(const QString& ACode);

@@ -439,6 +439,7 @@ TEST_F(CustomersModelTest, NewCodesMailsLanguagesAndTexts) {
     EXPECT_EQ(FModel->GroupingRules().value(4).Text, QStringLiteral("Groyp by His Document in Order"));
     TCustomersModel mexican(FDB.DB(), TDisplayFormats(), TLanguageLocation::es_MX, true);
     EXPECT_EQ(mexican.BillingPeriods().value(2).Text, QStringLiteral("Quincenal"));
+    EXPECT_EQ(TCustomersModel(FDB.DB(), TDisplayFormats(), TLanguageLocation::en_US, false).Count(), -1);
     EXPECT_EQ(
         MessageOf([&] { TCustomersModel(FDB.DB(), TDisplayFormats(), TLanguageLocation::n___n, false); }),
         QStringLiteral("CustomersModel needs a Language to run correctly"));
