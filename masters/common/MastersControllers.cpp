@@ -2,6 +2,7 @@
 
 #include "ControllerCatalogue.h"
 #include "ControllerCurrencies.h"
+#include "ControllerCustomers.h"
 #include "ControllerDiscounts.h"
 #include "ControllerPackageTypes.h"
 #include "ControllerPaymentForms.h"
@@ -22,5 +23,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
     TControllerClass::Register<TWarningsController>(QStringLiteral("TWarningsController"));
     TControllerClass::Register<TWorkersController>(QStringLiteral("TWorkersController"));
+    TControllerClass::Register<TCustomersController>(QStringLiteral("TCustomersController"));
     RegisterCatalogueControllers();
 }
