@@ -1,9 +1,11 @@
 #include "ControllerWorkers.h"
 
+#include "ControllerFreeFields.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.FreeFieldsLayout.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.SettingsView.h"
@@ -265,15 +267,26 @@ void TWorkersController::SetDocumentTexts() {
 
 // Free fields
 
-void TWorkersController::ReadFreeFieldSettings() {}
+void TWorkersController::ReadFreeFieldSettings() {
+    const TFreeFieldsController freeFields(Setup());
+    for (int number = 1; number <= 10; ++number) {
+        bool exists = false;
+        QString label;
+        freeFields.GetFreeFValueWorkers(exists, label, number);
+        FFreeFields[number - 1] = {exists, label};
+    }
+}
 
+// A hidden field keeps and stores the value its row holds.
 void TWorkersController::RegisterFreeFields() {
     TWorkersView* view = WorkersView();
-    for (int i = 0; i < 10; ++i) {
-        view->ModeListAdd(view->FreeFieldEdits[i], TMode::fmFixed);
-        view->FreeFieldLabels[i]->hide();
-        view->FreeFieldEdits[i]->hide();
-    }
+    QList<TFreeFieldSlot> fields;
+    for (int i = 0; i < 10; ++i)
+        fields << TFreeFieldSlot{view->FreeFieldLabels[i], view->FreeFieldEdits[i], FFreeFields[i].first,
+                                 FFreeFields[i].second};
+    PlaceFreeFields(fields, [view](QWidget* ABox, TMode AMode) { view->ModeListAdd(ABox, AMode); });
+    for (int i = 0; i < 10; ++i)
+        Bind(view->FreeFieldEdits[i], QStringLiteral("FREE_FIELD_%1").arg(i + 1, 2, 10, QLatin1Char('0')));
 }
 
 // Texts

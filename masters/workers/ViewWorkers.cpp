@@ -109,7 +109,7 @@ TWorkerCatalogueRow TWorkersView::AddCatalogue(const QString& AName, const QStri
 void TWorkersView::BuildFreeFields() {
     for (int i = 0; i < 10; ++i) {
         const QString number = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        FreeFieldLabels[i] = NamedChild<QLabel>(TabFreeFields, QStringLiteral("LabelFREE_FIELD_") + number);
+        FreeFieldLabels[i] = NamedChild<QLabel>(TabFreeFields, QStringLiteral("LabelFreeField") + number);
         FreeFieldEdits[i] = NamedChild<QLineEdit>(TabFreeFields, QStringLiteral("EditFREE_FIELD_") + number);
         FreeFieldLabels[i]->setGeometry(16, 8 + 36 * i, 400, 15);
         FreeFieldEdits[i]->setGeometry(16, 23 + 36 * i, 400, 21);

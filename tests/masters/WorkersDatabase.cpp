@@ -9,7 +9,8 @@ const QStringList Tables{
     QStringLiteral("CONTROL"),       QStringLiteral("INTL_TABLES"),    QStringLiteral("INTL_FIELDS"),
     QStringLiteral("REPORT_GROUPS"), QStringLiteral("REPORTS"),        QStringLiteral("REPORTS_USERS"),
     QStringLiteral("USERS"),         QStringLiteral("LAYOUTS"),        QStringLiteral("SEARCHS"),
-    QStringLiteral("CATEGORIES"),    QStringLiteral("CONTRACT_TYPES"), QStringLiteral("WORKERS")};
+    QStringLiteral("CATEGORIES"),    QStringLiteral("CONTRACT_TYPES"), QStringLiteral("WORKERS"),
+    QStringLiteral("FREE_FIELDS")};
 
 } // namespace
 

@@ -22,8 +22,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QToolButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -257,6 +257,36 @@ private slots:
         QCOMPARE(panel->Count(), 0);
         QVERIFY(screen.LocateCode(QStringLiteral("W2")));
         QCOMPARE(panel->Count(), 1);
+        view->close();
+    }
+
+    void onlyTheFreeFieldsInUseShowPackedFromTheTop() {
+        FDB->Insert(QStringLiteral("FREE_FIELDS"),
+                    {{QStringLiteral("CD_FREE_FIELDS"), 1},
+                     {QStringLiteral("CD_USER"), QStringLiteral("ADMIN")},
+                     {QStringLiteral("WORKER_FIELD_01"), QStringLiteral("   ")},
+                     {QStringLiteral("WORKER_FIELD_03"), QStringLiteral("Locker")},
+                     {QStringLiteral("WORKER_FIELD_07"), QStringLiteral("Boots")}});
+        FDB->AddWorker(QStringLiteral("W1"), {{QStringLiteral("FREE_FIELD_01"), QStringLiteral("kept")}});
+        auto& screen = Open();
+        TWorkersView* view = screen.WorkersView();
+        view->ShowEditPage();
+        view->TabControlData->setCurrentWidget(view->TabFreeFields);
+        QList<QLabel*> shown;
+        for (QLabel* label : view->FreeFieldLabels)
+            if (!label->isHidden()) shown << label;
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0]->text(), QStringLiteral("Locker"));
+        QCOMPARE(shown[1]->text(), QStringLiteral("Boots"));
+        QCOMPARE(shown[1]->y() - shown[0]->y(), 36);
+        QCOMPARE(view->FreeFieldEdits[6]->y(), shown[1]->y() + 15);
+        QVERIFY(!view->FreeFieldEdits[2]->isEnabled());
+        QTest::keyClick(view->EditDS_WORKER, Qt::Key_F3);
+        QVERIFY(view->FreeFieldEdits[2]->isEnabled());
+        Retype(view->FreeFieldEdits[6], QStringLiteral("44"));
+        QTest::keyClick(view->FreeFieldEdits[6], Qt::Key_F9);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT FREE_FIELD_01 || '|' || FREE_FIELD_07 FROM WORKERS")),
+                 QStringLiteral("kept|44"));
         view->close();
     }
 
