@@ -6,15 +6,18 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "Corvelan.Utilities.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -45,6 +48,20 @@ QVariant TMasterListModel::data(const QModelIndex& AIndex, int ARole) const {
     return FItems[AIndex.row()]->Field(FKeyField).AsString();
 }
 
+Qt::ItemFlags TMasterListModel::flags(const QModelIndex& AIndex) const {
+    const Qt::ItemFlags flags = QAbstractListModel::flags(AIndex);
+    return FDragClass.isEmpty() || !AIndex.isValid() ? flags : flags | Qt::ItemIsDragEnabled;
+}
+
+QStringList TMasterListModel::mimeTypes() const {
+    return {RecordMime::MimeType()};
+}
+
+QMimeData* TMasterListModel::mimeData(const QModelIndexList& AIndexes) const {
+    if (FDragClass.isEmpty() || AIndexes.isEmpty()) return nullptr;
+    return RecordMime::Create(FDragClass, data(AIndexes.first()).toString());
+}
+
 // TMasterDataController
 
 TMasterDataController::TMasterDataController(TSetup& ASetup, TAppModule AModule, TAppGroup AGroup)
@@ -53,6 +70,8 @@ TMasterDataController::TMasterDataController(TSetup& ASetup, TAppModule AModule,
 }
 
 TMasterDataController::~TMasterDataController() {
+    // Whichever screen took the design command last, it goes with this one.
+    if (FTookDesignCommand) Setup().SetOnInvReportDesign({});
     for (auto* reports : {&FReportList, &FReportDesign})
         if (*reports) (*reports)->CloseView();
 }
@@ -76,6 +95,12 @@ TFormModuleView* TMasterDataController::CreateModuleView() {
         view);
     view->GridMain->setItemDelegate(FDelegate);
     view->GridMain->verticalHeader()->setDefaultSectionSize(style.RowHeight);
+    FRows->SetDragClass(RecordClassName());
+    if (!RecordClassName().isEmpty()) {
+        view->GridMain->setDragEnabled(true);
+        view->GridMain->setDragDropMode(QAbstractItemView::DragOnly);
+    }
+    if (TakesReportDesignCommand()) view->installEventFilter(this);
     FModel->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
     return view;
@@ -104,6 +129,14 @@ void TMasterDataController::WireView(TMasterDataView& AView) {
     connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
         Guard([this] { HookMethod().IsAssigned() ? ConfirmChoice() : MasterView()->ShowEditPage(); });
     });
+}
+
+bool TMasterDataController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AWatched == View() && AEvent->type() == QEvent::Show && TakesReportDesignCommand()) {
+        Setup().SetOnInvReportDesign([this](TSetup&) { OnClick_ReportsDesign(); });
+        FTookDesignCommand = true;
+    }
+    return TModuleController::eventFilter(AWatched, AEvent);
 }
 
 void TMasterDataController::RegisterControls() {
@@ -173,7 +206,7 @@ void TMasterDataController::RefreshTreeView() {
 void TMasterDataController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
     for (const TMasterRowBlock& block : ARow.Style().Blocks)
         for (const TMasterRowLine& line : block.Lines)
-            if (!line.IsCaption()) ARow.SetValue(line.Name, ARecord.Field(line.Field).AsString());
+            if (line.IsValue()) ARow.SetValue(line.Name, ARecord.Field(line.Field).AsString());
 }
 
 TMasterRowWidget& TMasterDataController::RowWidget(int ARow) const {
@@ -197,12 +230,14 @@ void TMasterDataController::SelectRow(int ARow) {
     SyncTreeView();
 }
 
-void TMasterDataController::SelectCode(const QString& ACode) {
+int TMasterDataController::RowOfCode(const QString& ACode) const {
     for (int row = 0; row < ListCount(); ++row)
-        if (FListItems[row]->Field(FModel->KeyField()).AsString() == ACode) {
-            SelectRow(row);
-            return;
-        }
+        if (FListItems[row]->Field(FModel->KeyField()).AsString() == ACode) return row;
+    return -1;
+}
+
+void TMasterDataController::SelectCode(const QString& ACode) {
+    if (const int row = RowOfCode(ACode); row >= 0) SelectRow(row);
 }
 
 // The shown record follows the selected row while nothing is edited.
@@ -237,11 +272,14 @@ void TMasterDataController::ShowRecord(const TCustomOrm* ARecord) {
         const TOrmField* field = ARecord ? &ARecord->Field(binding.Field) : nullptr;
         if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor))
             edit->setText(field ? field->EditText() : QString());
-        else if (auto* check = qobject_cast<QCheckBox*>(binding.Editor))
+        else if (auto* check = qobject_cast<QCheckBox*>(binding.Editor)) {
             check->setChecked(field && field->AsString() == Yes);
-        else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
+            if (check->property(NullUntilClicked).isValid())
+                check->setProperty(NullUntilClicked, !field || field->IsNull());
+        } else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
             combo->setCurrentIndex(field && !field->IsNull() ? combo->findData(field->AsString()) : -1);
     }
+    RecordShown(ARecord);
 }
 
 void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
@@ -254,7 +292,10 @@ void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
             else
                 field.SetEditText(text);
         } else if (auto* check = qobject_cast<QCheckBox*>(binding.Editor)) {
-            field.SetAsString(check->isChecked() ? Yes : QStringLiteral("N"));
+            if (check->property(NullUntilClicked).toBool())
+                field.Clear();
+            else
+                field.SetAsString(check->isChecked() ? Yes : QStringLiteral("N"));
         } else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor)) {
             if (combo->currentIndex() < 0)
                 field.Clear();
@@ -262,6 +303,12 @@ void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
                 field.SetAsString(combo->currentData().toString());
         }
     }
+}
+
+void TMasterDataController::BindNullable(QCheckBox* ABox, const QString& AField) {
+    ABox->setProperty(NullUntilClicked, true);
+    connect(ABox, &QCheckBox::clicked, ABox, [ABox] { ABox->setProperty(NullUntilClicked, false); });
+    Bind(ABox, AField);
 }
 
 // Editing
@@ -338,6 +385,7 @@ bool TMasterDataController::ValidateEdited() {
         if (view->Erroneous()) view->Erroneous()->setFocus();
         return false;
     }
+    if (!RequiredFieldsFilled()) return false;
     const QString code = FEditItem->Field(FModel->KeyField()).AsString();
     const bool sameCode =
         FState == TEditState::esEdit && code.compare(FOriginalCode, Qt::CaseInsensitive) == 0;
@@ -351,11 +399,67 @@ bool TMasterDataController::ValidateEdited() {
     return valid;
 }
 
+bool TMasterDataController::RequiredFieldsFilled() {
+    for (const TEditorBinding& binding : FBindings) {
+        const TOrmField& field = FEditItem->Field(binding.Field);
+        if (!field.Required() || !field.IsNull()) continue;
+        binding.Editor->setFocus();
+        MasterView()->ShowMessage(MasterView()->GetTextMandatoryField());
+        return false;
+    }
+    return true;
+}
+
 void TMasterDataController::Save(TCustomOrm& AEdited, TEditState AState) {
     if (AState == TEditState::esEdit)
         FModel->Update(AEdited, *FShowItem);
     else
         FModel->Insert(AEdited);
+}
+
+bool TMasterDataController::StoreEdited() {
+    if (!ShowsSaveFailures()) {
+        Save(*FEditItem, FState);
+        return true;
+    }
+    const TIntlCommon texts(Setup().Language());
+    QString message;
+    try {
+        Save(*FEditItem, FState);
+        return true;
+    } catch (const ESilentAbort&) {
+        throw;
+    } catch (const EcvModelInsertImpossible&) {
+        message = texts.TextExceptionImpossibleInsert;
+    } catch (const EcvModelUpdateImpossible&) {
+        message = texts.TextExceptionImpossibleUpdate;
+    } catch (const EcvModelRecordNotFound&) {
+        message = texts.TextExceptionRecordNotFound;
+    } catch (const Exception& failure) {
+        message = failure.Message();
+    }
+    MasterView()->ShowMessage(message);
+    return false;
+}
+
+QString TMasterDataController::RefreshFailureText(const QString& AFailure) const {
+    return FormatText(
+        IsSpanishLanguage(Setup().Language())
+            ? QStringLiteral("Los cambios se guardaron, pero la lista no pudo leerse de nuevo: %s")
+            : QStringLiteral("The changes were saved, but the list could not be read again: %s"),
+        {AFailure});
+}
+
+void TMasterDataController::RefreshAfterChange(const std::function<void()>& ARefresh) {
+    try {
+        ARefresh();
+    } catch (const ESilentAbort&) {
+        throw;
+    } catch (const Exception& failure) {
+        MasterView()->ShowMessage(RefreshFailureText(failure.Message()));
+    } catch (const std::exception& failure) {
+        MasterView()->ShowMessage(RefreshFailureText(QString::fromLocal8Bit(failure.what())));
+    }
 }
 
 void TMasterDataController::OnClick_Accept() {
@@ -370,16 +474,18 @@ void TMasterDataController::OnClick_Accept() {
     }
     auto editAgain = qScopeGuard([this] { FEditItem->Edit(); });
     const QString code = FEditItem->Field(FModel->KeyField()).AsString();
-    Save(*FEditItem, FState);
+    if (!StoreEdited()) return;
     editAgain.dismiss();
     BroadcastMessage(static_cast<int>(FModule), TControllersManager::MsgRowChanged);
     const TEditState state = FState;
     EndEditing();
     const QString searchText = view->EditSearch->text();
-    Search(searchText);
-    SelectCode(code);
-    if (!searchText.trimmed().isEmpty() && state == TEditState::esAppend)
-        view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
+    RefreshAfterChange([&] {
+        Search(searchText);
+        SelectCode(code);
+        if (ListCount() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)
+            view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
+    });
 }
 
 void TMasterDataController::OnClick_Cancel() {
@@ -403,10 +509,21 @@ void TMasterDataController::OnClick_Delete() {
     if (TMessage::MessageFormRef(texts.TextAskForDelete, TMessageType::mtConfirmation, mbAceptarCancelar,
                                  TDefaultBtn::dbSecond, view) != TModalResult::mrOk)
         return;
-    const int position = SelectedRow();
+    DeleteConfirmed(code);
+}
+
+// The list may have been rebuilt while the question was open: the row is found again by
+// the code it showed, and nothing happens when it has gone.
+void TMasterDataController::DeleteConfirmed(const QString& ACode) {
+    TMasterDataView* view = MasterView();
+    const int position = RowOfCode(ACode);
+    if (position < 0 || view->Mode() != TMode::fmView) return;
+    const TIntlCommon texts(Setup().Language());
     const int count = ListCount();
     try {
-        FModel->Delete(*FShowItem);
+        FModel->Delete(*FListItems[position]);
+    } catch (const ESilentAbort&) {
+        throw;
     } catch (const EcvModelRecordNotFound&) {
         view->ShowMessage(texts.TextExceptionRecordNotFound);
         return;
@@ -418,11 +535,13 @@ void TMasterDataController::OnClick_Delete() {
         return;
     }
     BroadcastMessage(static_cast<int>(FModule), TControllersManager::MsgRowChanged);
-    Search(view->EditSearch->text());
-    if (count == 1)
-        view->ShowSearchPage();
-    else
-        SelectRow(qMax(0, position - 1));
+    RefreshAfterChange([&] {
+        Search(view->EditSearch->text());
+        if (count == 1)
+            view->ShowSearchPage();
+        else
+            SelectRow(qMax(0, position - 1));
+    });
 }
 
 // Picker
@@ -445,11 +564,10 @@ bool TMasterDataController::LocateCode(const QString& ACode) {
         view->EditSearch->clear();
         Search(QString());
     }
-    for (int row = 0; row < ListCount(); ++row)
-        if (FListItems[row]->Field(FModel->KeyField()).AsString() == ACode) {
-            SelectRow(row);
-            return true;
-        }
+    if (const int row = RowOfCode(ACode); row >= 0) {
+        SelectRow(row);
+        return true;
+    }
     view->ShowMessage(texts.TextRecordNotFound);
     return false;
 }

@@ -6,9 +6,11 @@
 
 #include <QAbstractListModel>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class TReportingController;
 
 // What a master-data screen is doing with its record.
@@ -25,12 +27,18 @@ public:
 
     int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
     QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
+    // Rows dragged out carry this record class and their code; none: rows are not dragged.
+    void SetDragClass(const QString& AClassName) { FDragClass = AClassName; }
+    Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& AIndexes) const override;
     void BeginReset() { beginResetModel(); }
     void EndReset() { endResetModel(); }
 
 private:
     const std::vector<std::unique_ptr<TCustomOrm>>& FItems;
     QString FKeyField;
+    QString FDragClass;
 };
 
 // An editor of the edit page and the column it shows: a line edit (the column's edit
@@ -39,6 +47,9 @@ struct TEditorBinding {
     QWidget* Editor = nullptr;
     QString Field;
 };
+
+// Where a check box bound with BindNullable keeps whether it still shows a null value.
+inline constexpr char NullUntilClicked[] = "NullUntilClicked";
 
 // The common list-and-edit screen of the master data, worked out once: the list of
 // styled rows searched by typing and sorted by the row captions, the record shown on
@@ -69,6 +80,8 @@ public:
     TMasterRowWidget& RowWidget(int ARow) const;
     TReportingController* ReportList() const { return FReportList.get(); }
     TReportingController* ReportDesign() const { return FReportDesign.get(); }
+    // The row of that code in the list; -1 when none.
+    int RowOfCode(const QString& ACode) const;
 
 protected:
     void SetModel(std::unique_ptr<TMasterDataModel> AModel) { FModel = std::move(AModel); }
@@ -95,8 +108,24 @@ protected:
     // Saves the edited record: the model's Update or Insert.
     virtual void Save(TCustomOrm& AEdited, TEditState AState);
     virtual void Cancelled() {}
+    // After the editors show a record (none: emptied), for what the screen shows itself.
+    virtual void RecordShown(const TCustomOrm* ARecord) {}
+    // Save failures are shown on the message line and the edit stays open: the model's
+    // own exception classes as the common texts, any other as its text. Otherwise they
+    // reach the issue report.
+    virtual bool ShowsSaveFailures() const { return false; }
+    // What the message line says when the list cannot be read again after a stored
+    // change (the change itself stays stored).
+    virtual QString RefreshFailureText(const QString& AFailure) const;
+    // While the form is shown, the application's report-design command designs its list.
+    virtual bool TakesReportDesignCommand() const { return false; }
+    // The record class that rows dragged out of the list carry; none: no drag.
+    virtual QString RecordClassName() const { return {}; }
 
     void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
+    // A check box whose column stays null until the user clicks it (shown unticked);
+    // each click then writes "Y" or "N".
+    void BindNullable(QCheckBox* ABox, const QString& AField);
     // The record's values into the editors; none empties them.
     void ShowRecord(const TCustomOrm* ARecord);
     void ReadEdits(TCustomOrm& ARecord) const;
@@ -120,6 +149,7 @@ protected:
     void OnClick_ReportsDesign();
     void OnClick_BtnQuickNew();
     void OrderBy(const QString& AField);
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     void WireView(TMasterDataView& AView);
@@ -131,6 +161,13 @@ private:
     void StartEditing(std::unique_ptr<TCustomOrm> AItem, TEditState AState, bool ACodeEditable);
     void EndEditing();
     bool ValidateEdited();
+    // A required bound column left null: its editor takes the focus, "Mandatory field.".
+    bool RequiredFieldsFilled();
+    // Saves the edited record; false when a shown failure keeps the edit open.
+    bool StoreEdited();
+    // Rebuilds the list after a stored change; a failure is told as the list's.
+    void RefreshAfterChange(const std::function<void()>& ARefresh);
+    void DeleteConfirmed(const QString& ACode);
     QString ShownCode() const;
     bool RefuseWhenEmpty();
     void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
@@ -147,4 +184,5 @@ private:
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;
     TAppModule FModule;
+    bool FTookDesignCommand = false;
 };

@@ -1,8 +1,10 @@
 #include "MastersControllers.h"
 
 #include "ControllerCatalogue.h"
+#include "ControllerCatalogues.h"
 #include "ControllerCurrencies.h"
 #include "ControllerDiscounts.h"
+#include "ControllerMnfStations.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
 #include "ControllerTaxes.h"
@@ -15,4 +17,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TPaymentFormsController>(QStringLiteral("TPaymentFormsController"));
     TControllerClass::Register<TCurrenciesController>(QStringLiteral("TCurrenciesController"));
     RegisterCatalogueControllers();
+    TControllerClass::Register<TCataloguesController>(QStringLiteral("TCataloguesController"));
+    TControllerClass::Register<TMnfStationsController>(QStringLiteral("TMnfStationsController"));
 }
