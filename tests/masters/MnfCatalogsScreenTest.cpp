@@ -11,6 +11,7 @@
 #include "MastersScreens.h"
 #include "MnfCatalogsDatabase.h"
 #include "ORMParameters.h"
+#include "TestDialogs.h"
 #include "TestServices.h"
 
 #include <QCheckBox>
@@ -69,6 +70,35 @@ QString WritePicture(const QTemporaryDir& ADir, const QString& AName, const char
 void PressOk(TOwnMessagesView& ABox) {
     for (QPushButton* button : ABox.Buttons())
         if (TOwnMessagesView::ResultOf(button) == TModalResult::mrOk) button->click();
+}
+
+quint32 Crc32(const QByteArray& ABytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : ABytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray Chunk(const char* AType, const QByteArray& AData) {
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    out << quint32(AData.size());
+    const QByteArray typed = QByteArray(AType) + AData;
+    out.writeRawData(typed.constData(), int(typed.size()));
+    out << Crc32(typed);
+    return chunk;
+}
+
+// The header of a PNG of 100,000 by 100,000 pixels: a few bytes that would decode to 40 GB.
+QByteArray HugePngHeader() {
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << quint32(100000) << quint32(100000) << quint8(8) << quint8(2) << quint8(0) << quint8(0)
+        << quint8(0);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", "x") + Chunk("IEND", {});
 }
 
 const QByteArray PngMagic("\x89PNG\r\n\x1a\n", 8);
@@ -371,6 +401,64 @@ private slots:
         const QByteArray stored = FDB->Photo(QStringLiteral("pla"));
         QVERIFY(stored.startsWith(PngMagic));
         QCOMPARE(QImage::fromData(stored).size(), QSize(32, 24));
+        view->close();
+    }
+
+    void aPictureChosenOnThePhotoReplacesItAndAHugeOneIsRefused() {
+        QTemporaryDir dir;
+        const QString picture = WritePicture(dir, QStringLiteral("sawing.png"), "PNG");
+        const QString huge = WriteFile(dir, QStringLiteral("huge.png"), HugePngHeader());
+        FDB->AddStation(QStringLiteral("CUT"), QStringLiteral("CUTTING"));
+        TMnfStationsController& screen = Stations();
+        TMnfStationsView* view = screen.StationsView();
+        view->ShowEditPage();
+        QVERIFY(!view->ImageControlIMG_PHOTO->isEnabled());
+        QTest::keyClick(view->GridMain, Qt::Key_F3);
+        const TTestDialogs dialogs;
+        dialogs->AnswerFile(picture);
+        QTest::mouseClick(view->ImageControlIMG_PHOTO, Qt::LeftButton);
+        QCOMPARE(dialogs->Asked, QStringList{"Image file"});
+        QCOMPARE(view->StatusText(), QStringLiteral("File Imported"));
+        QCOMPARE(view->EditCD_MNF_STATION->text(), QStringLiteral("CUT"));
+        QCOMPARE(view->EditDS_MNF_STATION->text(), QStringLiteral("CUTTING"));
+        DropFiles(view->DropTargetImage, {huge});
+        QCOMPARE(view->StatusText(), QStringLiteral("The picture is too large: huge.png"));
+        QTest::keyClick(view->EditDS_MNF_STATION, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(QImage::fromData(FDB->Photo(QStringLiteral("CUT"))).size(), QSize(32, 24));
+        QVERIFY(view->ShowsPhoto());
+        view->close();
+    }
+
+    void messageTwoTurnsTheStationTexts() {
+        FDB->AddStation(QStringLiteral("CUT"), QStringLiteral("CUTTING"));
+        TMnfStationsController& screen = Stations();
+        TMnfStationsView* view = screen.StationsView();
+        QCOMPARE(view->CheckBoxACTIVE->text(), QStringLiteral("Currently Active"));
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, 2);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Puestos de Fabricación"));
+        QCOMPARE(view->LabelCode->text(), QStringLiteral("Código"));
+        QCOMPARE(view->CheckBoxACTIVE->text(), QStringLiteral("Actualmente Activo"));
+        QCOMPARE(view->DropTargetImageText->text(), QStringLiteral("Archivo de Imagen"));
+        QCOMPARE(screen.RowWidget(0).findChild<QLabel*>(QStringLiteral("BtnOrderByCodeCaption"))->text(),
+                 QStringLiteral("Código"));
+        view->close();
+    }
+
+    void onlyOneReportWindowAtATime() {
+        TCataloguesController& catalogues = Catalogues();
+        TCataloguesView* view = catalogues.CataloguesView();
+        view->ShowEditPage();
+        QTest::keyClick(view->GridMain, Qt::Key_F8);
+        QVERIFY(catalogues.ReportList());
+        TMnfStationsView* stations = Stations().StationsView();
+        stations->ShowEditPage();
+        QTest::keyClick(stations->GridMain, Qt::Key_F8);
+        QCOMPARE(stations->StatusText(), QStringLiteral("Only one Reporting Form is allowed at a time"));
+        catalogues.ReportList()->CloseViewList();
+        FlushDeletes();
+        stations->close();
         view->close();
     }
 
