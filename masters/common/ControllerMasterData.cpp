@@ -385,7 +385,6 @@ bool TMasterDataController::ValidateEdited() {
         if (view->Erroneous()) view->Erroneous()->setFocus();
         return false;
     }
-    if (!RequiredFieldsFilled()) return false;
     const QString code = FEditItem->Field(FModel->KeyField()).AsString();
     const bool sameCode =
         FState == TEditState::esEdit && code.compare(FOriginalCode, Qt::CaseInsensitive) == 0;
@@ -463,7 +462,7 @@ void TMasterDataController::RefreshAfterChange(const std::function<void()>& ARef
 }
 
 void TMasterDataController::OnClick_Accept() {
-    if (!FEditItem || !ValidateEdited()) return;
+    if (!FEditItem || !ValidateEdited() || !RequiredFieldsFilled()) return;
     TMasterDataView* view = MasterView();
     try {
         FEditItem->Post();
