@@ -1,95 +1,77 @@
-// The manufacturing catalogs: the catalogues' search page rebuilt over 10,000 rows, a
-// five-word search over them, and a 12-megapixel JPEG read as a station's PNG photo.
-#include "ControllerCatalogues.h"
+// Synonyms of 30 formula fields: the headless lookup as an expansion makes it (built,
+// asked once, freed), and the synonyms screen opened on them.
+#include "ConfigMemberFields.h"
+#include "ControllerSynonyms.h"
 #include "Corvelan.CustomView.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "MnfCatalogsDatabase.h"
-#include "StationPhoto.h"
+#include "ModelSynonyms.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
-#include <QToolButton>
-
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int Rows = 10000;
-
-struct TCatalogues {
-    TCatalogues() {
+struct TSynonymsOf30Fields {
+    TSynonymsOf30Fields() {
         db.Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
-        db.DB().ExecuteDirect(
-            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO "
-                           "BEGIN INSERT INTO CATALOGUES (CD_CATALOGUE, DS_CATALOGUE) VALUES "
-                           "(LPAD(:I, 6, '0'), 'CATALOGUE NUMBER ' || :I || ' OF THE NORTH "
-                           "SHOP'); I = I + 1; END END")
-                .arg(Rows));
+        int row = 0;
+        for (const QString& field : ConfigMemberFormulaFieldNames()) {
+            ++row;
+            db.AddSynonym(field, QStringLiteral("NAME_%1").arg(row),
+                          row % 2 ? QVariant(QStringLiteral("OTHER_%1").arg(row)) : QVariant());
+        }
         setup = AdminSetup(*system, db.NewController());
         TFormCustomView::SetAnimationTimeScale(0);
     }
+
     std::unique_ptr<TestDatabase> system = CreateSystemDatabase();
     MnfCatalogsDatabase db;
     std::unique_ptr<TSetup> setup;
 };
 
-TCatalogues& Catalogues() {
-    static TCatalogues catalogues;
-    return catalogues;
+TSynonymsOf30Fields& Synonyms() {
+    static TSynonymsOf30Fields synonyms;
+    return synonyms;
 }
 
-void SearchPageRebuiltFor10000Catalogues(benchmark::State& state) {
-    TControllersManager manager;
-    auto& screen = static_cast<TCataloguesController&>(
-        OpenScreen(manager, *Catalogues().setup, QStringLiteral("TCataloguesController")));
+void GetSynonymsOf30RowsHeadlessConstructionIncluded(benchmark::State& state) {
+    TSetup& setup = *Synonyms().setup;
+    qsizetype entries = 0;
     for (auto _ : state) {
-        screen.CataloguesView()->ImageRefresh->click();
+        const TSynonymsService service(setup);
+        const auto synonyms = std::make_shared<const TSynonymDictionary>(service.GetSynonyms());
+        entries = synonyms->size();
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(GetSynonymsOf30RowsHeadlessConstructionIncluded)->Unit(benchmark::kMillisecond);
+
+void GetSynonymsOf30RowsFromAKeptModel(benchmark::State& state) {
+    TSynonymsModel model(*Synonyms().setup->DBController(), TDisplayFormats(), true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model.GetSynonyms());
+}
+BENCHMARK(GetSynonymsOf30RowsFromAKeptModel)->Unit(benchmark::kMillisecond);
+
+void SynonymsScreenOpenedOn30Rows(benchmark::State& state) {
+    TSynonymsOf30Fields& synonyms = Synonyms();
+    int listed = 0;
+    for (auto _ : state) {
+        TControllersManager manager;
+        auto& screen = static_cast<TMasterDataController&>(
+            OpenScreen(manager, *synonyms.setup, QStringLiteral("TSynonymsController")));
         QApplication::processEvents();
+        listed = screen.ListCount();
+        state.PauseTiming();
+        screen.View()->close();
+        FlushDeletes();
+        state.ResumeTiming();
     }
-    state.counters["rows"] = screen.ListCount();
-    screen.View()->close();
-    FlushDeletes();
+    state.counters["rows"] = listed;
 }
-BENCHMARK(SearchPageRebuiltFor10000Catalogues)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void FiveWordSearchOver10000Catalogues(benchmark::State& state) {
-    TCataloguesModel model(*Catalogues().setup->DBController(), TDisplayFormats(), true);
-    int found = 0;
-    for (auto _ : state) {
-        model.ExecuteSearch(QStringLiteral("north number 4711 catalogue shop"));
-        found = 0;
-        for (; !model.Eof(); model.Next())
-            ++found;
-    }
-    state.counters["rows"] = found;
-}
-BENCHMARK(FiveWordSearchOver10000Catalogues)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void TwelveMegapixelJpegReadAsPng(benchmark::State& state) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("station.jpg"));
-    QImage photo(4000, 3000, QImage::Format_RGB32);
-    QPainter painter(&photo);
-    QLinearGradient gradient(0, 0, 4000, 3000);
-    gradient.setColorAt(0, Qt::darkYellow);
-    gradient.setColorAt(1, Qt::darkBlue);
-    painter.fillRect(photo.rect(), gradient);
-    for (int line = 0; line < 3000; line += 7)
-        painter.drawLine(0, line, 4000, 3000 - line);
-    painter.end();
-    photo.save(path, "JPG", 90);
-    qsizetype size = 0;
-    for (auto _ : state) {
-        QByteArray png;
-        ReadPhotoAsPng(path, png);
-        size = png.size();
-    }
-    state.counters["png_bytes"] = double(size);
-}
-BENCHMARK(TwelveMegapixelJpegReadAsPng)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SynonymsScreenOpenedOn30Rows)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -1,12 +1,3 @@
 #include "Corvelan.WaitCursor.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
-TWaitCursor::TWaitCursor() {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-TWaitCursor::~TWaitCursor() {
-    QGuiApplication::restoreOverrideCursor();
-}
+TWaitCursor::TWaitCursor() : FCursor(TSmartCursor::HourGlass()) {}

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -94,12 +95,12 @@ TFormModuleView* TMasterDataController::CreateModuleView() {
         },
         view);
     view->GridMain->setItemDelegate(FDelegate);
-    view->GridMain->verticalHeader()->setDefaultSectionSize(style.RowHeight);
-    FRows->SetDragClass(RecordClassName());
-    if (!RecordClassName().isEmpty()) {
+    if (const QString dragClass = DragClass(); !dragClass.isEmpty()) {
+        FRows->SetDragClass(dragClass);
         view->GridMain->setDragEnabled(true);
         view->GridMain->setDragDropMode(QAbstractItemView::DragOnly);
     }
+    view->GridMain->verticalHeader()->setDefaultSectionSize(style.RowHeight);
     if (TakesReportDesignCommand()) view->installEventFilter(this);
     FModel->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
@@ -197,7 +198,9 @@ void TMasterDataController::RefreshTreeView() {
     const auto endReset = qScopeGuard([this] { FRows->EndReset(); });
     FShowItem = nullptr;
     FListItems.clear();
-    for (FModel->Refresh(); !FModel->Eof(); FModel->Next()) {
+    // The search has just opened the list on its first row: running it again would
+    // double the time of every search.
+    for (; !FModel->Eof(); FModel->Next()) {
         FListItems.push_back(FModel->GetCurrentRecord());
         FListItems.back()->InViewIndex = ListCount() - 1;
     }
@@ -262,7 +265,11 @@ void TMasterDataController::OrderBy(const QString& AField) {
     if (!MasterView() || MasterView()->Mode() != TMode::fmView) return;
     FModel->OrderBy() = {TOrderField{AField, FModel->NewRecord()->Field(AField).Kind()}};
     Search(MasterView()->EditSearch->text());
-    MasterView()->ShowMessage(FormatText(TIntlCommon(Setup().Language()).TextOrderBy, {OrderLabel(AField)}));
+    MasterView()->ShowMessage(OrderMessage(AField));
+}
+
+QString TMasterDataController::OrderMessage(const QString& AField) const {
+    return FormatText(TIntlCommon(Setup().Language()).TextOrderBy, {OrderLabel(AField)});
 }
 
 // Editors
@@ -278,6 +285,8 @@ void TMasterDataController::ShowRecord(const TCustomOrm* ARecord) {
                 check->setProperty(NullUntilClicked, !field || field->IsNull());
         } else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
             combo->setCurrentIndex(field && !field->IsNull() ? combo->findData(field->AsString()) : -1);
+        else if (const QMetaProperty user = binding.Editor->metaObject()->userProperty(); user.isValid())
+            user.write(binding.Editor, field ? field->AsString() : QString());
     }
     RecordShown(ARecord);
 }
@@ -301,6 +310,12 @@ void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
                 field.Clear();
             else
                 field.SetAsString(combo->currentData().toString());
+        } else if (const QMetaProperty user = binding.Editor->metaObject()->userProperty(); user.isValid()) {
+            const QString value = user.read(binding.Editor).toString();
+            if (value.isEmpty())
+                field.Clear();
+            else
+                field.SetAsString(value);
         }
     }
 }
@@ -416,29 +431,37 @@ void TMasterDataController::Save(TCustomOrm& AEdited, TEditState AState) {
         FModel->Insert(AEdited);
 }
 
+bool TMasterDataController::StoreShowingRefusal(const std::function<void()>& AStore) {
+    const TIntlCommon texts(Setup().Language());
+    QString refusal;
+    try {
+        AStore();
+        return true;
+    } catch (const ESilentAbort&) {
+        throw;
+    } catch (const EcvModelInsertImpossible&) {
+        refusal = texts.TextExceptionImpossibleInsert;
+    } catch (const EcvModelUpdateImpossible&) {
+        refusal = texts.TextExceptionImpossibleUpdate;
+    } catch (const EcvModelRecordNotFound&) {
+        refusal = texts.TextExceptionRecordNotFound;
+    } catch (const Exception& failure) {
+        refusal = failure.Message();
+    }
+    MasterView()->ShowMessage(refusal);
+    return false;
+}
+
+void TMasterDataController::SaveShowingRefusal(TCustomOrm& AEdited, TEditState AState) {
+    if (!StoreShowingRefusal([&] { TMasterDataController::Save(AEdited, AState); })) throw ESilentAbort();
+}
+
 bool TMasterDataController::StoreEdited() {
     if (!ShowsSaveFailures()) {
         Save(*FEditItem, FState);
         return true;
     }
-    const TIntlCommon texts(Setup().Language());
-    QString message;
-    try {
-        Save(*FEditItem, FState);
-        return true;
-    } catch (const ESilentAbort&) {
-        throw;
-    } catch (const EcvModelInsertImpossible&) {
-        message = texts.TextExceptionImpossibleInsert;
-    } catch (const EcvModelUpdateImpossible&) {
-        message = texts.TextExceptionImpossibleUpdate;
-    } catch (const EcvModelRecordNotFound&) {
-        message = texts.TextExceptionRecordNotFound;
-    } catch (const Exception& failure) {
-        message = failure.Message();
-    }
-    MasterView()->ShowMessage(message);
-    return false;
+    return StoreShowingRefusal([this] { Save(*FEditItem, FState); });
 }
 
 QString TMasterDataController::RefreshFailureText(const QString& AFailure) const {
@@ -498,14 +521,12 @@ void TMasterDataController::OnClick_Cancel() {
 void TMasterDataController::OnClick_Delete() {
     if (RefuseWhenEmpty()) return;
     TMasterDataView* view = MasterView();
-    const TIntlCommon texts(Setup().Language());
     const QString code = ShownCode();
     if (FModel->IsReferenced(code)) {
-        view->ShowMessage(
-            FormatText(texts.TextReferencedInTable, {code, FModel->DBIntegrity()->LastTableName()}));
+        view->ShowMessage(ReferencedMessage(code, FModel->DBIntegrity()->LastTableName()));
         return;
     }
-    if (TMessage::MessageFormRef(texts.TextAskForDelete, TMessageType::mtConfirmation, mbAceptarCancelar,
+    if (TMessage::MessageFormRef(DeleteQuestion(), TMessageType::mtConfirmation, mbAceptarCancelar,
                                  TDefaultBtn::dbSecond, view) != TModalResult::mrOk)
         return;
     DeleteConfirmed(code);
@@ -541,6 +562,14 @@ void TMasterDataController::DeleteConfirmed(const QString& ACode) {
         else
             SelectRow(qMax(0, position - 1));
     });
+}
+
+QString TMasterDataController::ReferencedMessage(const QString& ACode, const QString& ATable) const {
+    return FormatText(TIntlCommon(Setup().Language()).TextReferencedInTable, {ACode, ATable});
+}
+
+QString TMasterDataController::DeleteQuestion() const {
+    return TIntlCommon(Setup().Language()).TextAskForDelete;
 }
 
 // Picker

@@ -27,7 +27,7 @@ public:
 
     int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
     QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
-    // Rows dragged out carry this record class and their code; none: rows are not dragged.
+    // Rows dragged out carry the record class and the row's code; none by default.
     void SetDragClass(const QString& AClassName) { FDragClass = AClassName; }
     Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
     QStringList mimeTypes() const override;
@@ -42,7 +42,8 @@ private:
 };
 
 // An editor of the edit page and the column it shows: a line edit (the column's edit
-// text), a check box ("Y" ticked) or a combo box (the entry whose data is the value).
+// text), a check box ("Y" ticked), a combo box (the entry whose data is the value) or
+// any other widget through its user property, as text (empty is null).
 struct TEditorBinding {
     QWidget* Editor = nullptr;
     QString Field;
@@ -97,6 +98,8 @@ protected:
     virtual void SetLabelTexts() = 0;
     // The label of a sort column for "Order by %s".
     virtual QString OrderLabel(const QString& AField) const = 0;
+    // The message line after ordering by a field: "Order by" and its label by default.
+    virtual QString OrderMessage(const QString& AField) const;
     // Fills a row's texts; the base sets every value line from its field's plain text.
     virtual void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const;
     virtual QWidget* CodeEditor() const = 0;
@@ -108,19 +111,24 @@ protected:
     // Saves the edited record: the model's Update or Insert.
     virtual void Save(TCustomOrm& AEdited, TEditState AState);
     virtual void Cancelled() {}
-    // After the editors show a record (none: emptied), for what the screen shows itself.
+    // Why a code in use is not deleted, naming the first table that uses it.
+    virtual QString ReferencedMessage(const QString& ACode, const QString& ATable) const;
+    virtual QString DeleteQuestion() const;
+    // The record class a row dragged out of the list carries; empty: rows are not dragged.
+    virtual QString DragClass() const { return {}; }
+    // The base Save, with a refusal of the model (insert, update, lost row or a plain failure)
+    // shown in the message line and the edit kept open (silent abort).
+    void SaveShowingRefusal(TCustomOrm& AEdited, TEditState AState);
+    // After the editors took a record's values (the shown one, an edited one or none).
     virtual void RecordShown(const TCustomOrm* ARecord) {}
-    // Save failures are shown on the message line and the edit stays open: the model's
-    // own exception classes as the common texts, any other as its text. Otherwise they
-    // reach the issue report.
+    // Save failures are shown on the message line and the edit stays open, as
+    // SaveShowingRefusal shows them. Otherwise they reach the issue report.
     virtual bool ShowsSaveFailures() const { return false; }
     // What the message line says when the list cannot be read again after a stored
     // change (the change itself stays stored).
     virtual QString RefreshFailureText(const QString& AFailure) const;
     // While the form is shown, the application's report-design command designs its list.
     virtual bool TakesReportDesignCommand() const { return false; }
-    // The record class that rows dragged out of the list carry; none: no drag.
-    virtual QString RecordClassName() const { return {}; }
 
     void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
     // A check box whose column stays null until the user clicks it (shown unticked);
@@ -165,6 +173,8 @@ private:
     bool RequiredFieldsFilled();
     // Saves the edited record; false when a shown failure keeps the edit open.
     bool StoreEdited();
+    // Runs a store; a refusal is shown in the message line and gives false.
+    bool StoreShowingRefusal(const std::function<void()>& AStore);
     // Rebuilds the list after a stored change; a failure is told as the list's.
     void RefreshAfterChange(const std::function<void()>& ARefresh);
     void DeleteConfirmed(const QString& ACode);

@@ -5,9 +5,12 @@
 #include "ControllerCurrencies.h"
 #include "ControllerDiscounts.h"
 #include "ControllerMnfStations.h"
+#include "ControllerPackageTypes.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
+#include "ControllerSynonyms.h"
 #include "ControllerTaxes.h"
+#include "ControllerWarnings.h"
 #include "Corvelan.ControllersManager.h"
 
 void RegisterMastersControllers() {
@@ -16,6 +19,9 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TDiscountsController>(QStringLiteral("TDiscountsController"));
     TControllerClass::Register<TPaymentFormsController>(QStringLiteral("TPaymentFormsController"));
     TControllerClass::Register<TCurrenciesController>(QStringLiteral("TCurrenciesController"));
+    TControllerClass::Register<TSynonymsController>(QStringLiteral("TSynonymsController"));
+    TControllerClass::Register<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
+    TControllerClass::Register<TWarningsController>(QStringLiteral("TWarningsController"));
     RegisterCatalogueControllers();
     TControllerClass::Register<TCataloguesController>(QStringLiteral("TCataloguesController"));
     TControllerClass::Register<TMnfStationsController>(QStringLiteral("TMnfStationsController"));

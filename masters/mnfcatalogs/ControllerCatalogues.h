@@ -26,7 +26,7 @@ protected:
     QWidget* CodeEditor() const override;
     QWidget* DescriptionEditor() const override;
     bool ShowsSaveFailures() const override { return true; }
-    QString RecordClassName() const override { return QStringLiteral("TCatalogueOrm"); }
+    QString DragClass() const override { return QStringLiteral("TCatalogueOrm"); }
 
 private:
     TIntlCatalogues FIntlCatalogues;

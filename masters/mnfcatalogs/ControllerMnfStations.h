@@ -35,7 +35,7 @@ protected:
     QWidget* DescriptionEditor() const override;
     void RecordShown(const TCustomOrm* ARecord) override;
     bool ShowsSaveFailures() const override { return true; }
-    QString RecordClassName() const override { return QStringLiteral("TMnfStationOrm"); }
+    QString DragClass() const override { return QStringLiteral("TMnfStationOrm"); }
 
 private:
     // The masks of FILTER_IMAGES in force; none takes no file.

@@ -2,19 +2,21 @@
 
 #include "EnterpriseTables.h"
 
-// An enterprise database with the catalogues and the manufacturing stations keyed by
-// their codes, the tables that refer to them (items by a foreign key to their
-// catalogue), and the tables reports and layouts need; no row.
+#include <QByteArray>
+#include <QString>
+
+// An enterprise database with synonyms, package types, warnings and the item types that
+// name them, their keys, and the tables reports and layouts need; no row.
 class MnfCatalogsDatabase : public EnterpriseTables {
 public:
     MnfCatalogsDatabase();
 
-    void AddCatalogue(const QString& code, const QString& description);
-    void AddStation(const QString& code, const QString& name, const QString& active = QStringLiteral("Y"));
-    // An item of the catalogue.
-    void AddItem(const QString& code, const QString& catalogue);
-    QStringList Catalogues() {
-        return Column(QStringLiteral("SELECT CD_CATALOGUE FROM CATALOGUES ORDER BY 1"));
-    }
-    QByteArray Photo(const QString& station);
+    void AddSynonym(const QString& field, const QString& synonym, const QVariant& two = {});
+    void AddPackageType(const QString& code, const QVariant& name,
+                        const QString& units = QStringLiteral("1"));
+    void AddWarning(const QString& code, const QString& description, int color = 0);
+    // An item type naming the package type and the warning (either may be null).
+    void AddItemType(const QString& code, const QVariant& packageType, const QVariant& warning);
+    // The stored sound, null as an invalid QVariant.
+    QVariant Sound(const QString& warning);
 };

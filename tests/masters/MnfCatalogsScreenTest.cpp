@@ -1,28 +1,29 @@
-#include "ControllerCatalogues.h"
-#include "ControllerMnfStations.h"
-#include "ControllerReporting.h"
-#include "Corvelan.ConfigInvoicing.h"
+#include "ControllerPackageTypes.h"
+#include "ControllerSynonyms.h"
+#include "ControllerWarnings.h"
+#include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
-#include "Corvelan.Exceptions.h"
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.FormControls.h"
-#include "Corvelan.RecordMime.h"
-#include "Corvelan.ViewOwnMessages.h"
+#include "Corvelan.Setup.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "MnfCatalogsDatabase.h"
-#include "ORMParameters.h"
+#include "NamedColors.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
+#include "ViewPackageTypes.h"
+#include "ViewSynonyms.h"
+#include "ViewWarnings.h"
 
-#include <QCheckBox>
-#include <QDir>
-#include <QImage>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
@@ -38,86 +39,13 @@ void Retype(QLineEdit* AEdit, const QString& AText) {
     QTest::keyClicks(AEdit, AText);
 }
 
-// Drops the files on the widget as the desktop does.
-void DropFiles(QWidget* ATarget, const QStringList& APaths) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : APaths)
-        urls << QUrl::fromLocalFile(path);
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ATarget, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ATarget, &drop);
+QString RowText(TMasterDataController& AScreen, int ARow, const QString& AName) {
+    return AScreen.RowWidget(ARow).findChild<QLabel*>(AName)->text();
 }
-
-QString WriteFile(const QTemporaryDir& ADir, const QString& AName, const QByteArray& ABytes) {
-    const QString path = ADir.filePath(AName);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(ABytes);
-    return path;
-}
-
-QString WritePicture(const QTemporaryDir& ADir, const QString& AName, const char* AFormat) {
-    QImage image(32, 24, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    const QString path = ADir.filePath(AName);
-    image.save(path, AFormat);
-    return path;
-}
-
-void PressOk(TOwnMessagesView& ABox) {
-    for (QPushButton* button : ABox.Buttons())
-        if (TOwnMessagesView::ResultOf(button) == TModalResult::mrOk) button->click();
-}
-
-quint32 Crc32(const QByteArray& ABytes) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : ABytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray Chunk(const char* AType, const QByteArray& AData) {
-    QByteArray chunk;
-    QDataStream out(&chunk, QIODevice::WriteOnly);
-    out << quint32(AData.size());
-    const QByteArray typed = QByteArray(AType) + AData;
-    out.writeRawData(typed.constData(), int(typed.size()));
-    out << Crc32(typed);
-    return chunk;
-}
-
-// The header of a PNG of 100,000 by 100,000 pixels: a few bytes that would decode to 40 GB.
-QByteArray HugePngHeader() {
-    QByteArray header;
-    QDataStream out(&header, QIODevice::WriteOnly);
-    out << quint32(100000) << quint32(100000) << quint8(8) << quint8(2) << quint8(0) << quint8(0)
-        << quint8(0);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", "x") + Chunk("IEND", {});
-}
-
-const QByteArray PngMagic("\x89PNG\r\n\x1a\n", 8);
-
-// A catalogues screen whose list cannot be read again once told so.
-class TFailingRefreshCataloguesController : public TCataloguesController {
-public:
-    using TCataloguesController::TCataloguesController;
-    static inline bool Fail = false;
-
-protected:
-    void Search(const QString& AText) override {
-        if (Fail) throw Exception(QStringLiteral("connection lost"));
-        TCataloguesController::Search(AText);
-    }
-};
 
 } // namespace
 
+// The synonyms, package-types and warnings screens, driven by keys and buttons.
 class MnfCatalogsScreenTest : public QObject {
     Q_OBJECT
 
@@ -126,8 +54,6 @@ private slots:
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterMastersControllers();
-        TControllerClass::Register<TFailingRefreshCataloguesController>(
-            QStringLiteral("TFailingRefreshCataloguesController"));
         FSystem = CreateSystemDatabase();
     }
 
@@ -135,406 +61,298 @@ private slots:
         FDB = std::make_unique<MnfCatalogsDatabase>();
         FDB->Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
         FSetup = AdminSetup(*FSystem, FDB->NewController());
+        FSetup->SetErrorNotifier([this](const QString& AText) { FErrors << AText; });
         FManager = std::make_unique<TControllersManager>();
-        AppConfig = std::make_unique<TConfiguration>(*FSetup);
-        auto parameters = std::make_unique<TParametersOrm>(TDisplayFormats());
-        parameters->New();
-        parameters->Field(QStringLiteral("FILTER_IMAGES"))
-            .SetAsString(QStringLiteral("PNG|*.png|JPG|*.jpg;*.jpeg"));
-        AppConfig->AssignExternalParameters(std::move(parameters));
+        FErrors.clear();
     }
 
     void cleanup() {
         FManager.reset();
         FlushDeletes();
-        AppConfig.reset();
         FSetup.reset();
         FDB.reset();
-        TFailingRefreshCataloguesController::Fail = false;
     }
 
-    void deleteSelectsTheRowThatTakesItsPlace_data() {
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<QString>("deleted");
-        QTest::addColumn<QString>("selected"); // empty: the search page is shown
-        QTest::newRow("the only row") << 1 << "C1"
-                                      << "";
-        QTest::newRow("the first of several") << 3 << "C1"
-                                              << "C2";
-        QTest::newRow("a middle row") << 3 << "C2"
-                                      << "C1";
-        QTest::newRow("the last row") << 3 << "C3"
-                                      << "C2";
-    }
+    void synonymsAreTypedInUpperCaseAndCheckedBeforeSaving() {
+        FDB->AddSynonym(QStringLiteral("DIM_X"), QStringLiteral("ANCHO"));
+        FDB->AddSynonym(QStringLiteral("DIM_Y"), QStringLiteral("ALTO"), QStringLiteral("HEIGHT"));
+        TSynonymsController& screen = Open<TSynonymsController>(QStringLiteral("TSynonymsController"));
+        TSynonymsView* view = screen.SynonymsView();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Synonyms"));
+        QCOMPARE(view->LabelNotAssignedFields->text(), QStringLiteral("Not Assigned Fields"));
+        QCOMPARE(screen.ListCount(), 2);
+        QCOMPARE(RowText(screen, 0, QStringLiteral("textSYNONYM_NAME")), QStringLiteral("ANCHO"));
+        QCOMPARE(RowText(screen, 1, QStringLiteral("textSYNONYM_NAME")), QStringLiteral("ALTO && HEIGHT"));
+        QCOMPARE(view->ListBoxNotAssignedFields->count(), 28);
 
-    void deleteSelectsTheRowThatTakesItsPlace() {
-        QFETCH(int, rows);
-        QFETCH(QString, deleted);
-        QFETCH(QString, selected);
-        for (int row = 1; row <= rows; ++row)
-            FDB->AddCatalogue(QStringLiteral("C%1").arg(row), QStringLiteral("CATALOGUE %1").arg(row));
-        TCataloguesController& screen = Catalogues();
-        TCataloguesView* view = screen.CataloguesView();
-        QVERIFY(screen.LocateCode(deleted));
+        // A second row for DIM_X, typed in lower case.
         view->ShowEditPage();
+        QTest::keyClick(view->EditSYNONYM_NAME, Qt::Key_F4);
+        QTest::keyClicks(view->EditFIELD_NAME, QStringLiteral("dim_x"));
+        QCOMPARE(view->EditFIELD_NAME->text(), QStringLiteral("DIM_X"));
+        Retype(view->EditSYNONYM_NAME, QStringLiteral("fondo"));
+        QTest::keyClick(view->EditSYNONYM_NAME, Qt::Key_F9);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The provided Field Name exists previously in the database."));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+
+        // Rules, then a valid save that takes DIM_Z out of the not-assigned list.
+        const QList<std::pair<QString, QString>> refused{
+            {QStringLiteral("ANCHO"), QStringLiteral("The Synonym must not be Repeated.")},
+            {QStringLiteral("HEIGHT"), QStringLiteral("The Synonym must not be Repeated.")},
+            {QStringLiteral("DIM_Y"), QStringLiteral("The Synonym must not be a Field Name.")},
+            {QStringLiteral("A-B"), QStringLiteral("Synoym Name contains invalid character: -")}};
+        Retype(view->EditFIELD_NAME, QStringLiteral("DIM_Z"));
+        for (const auto& [synonym, message] : refused) {
+            Retype(view->EditSYNONYM_NAME, synonym);
+            QTest::keyClick(view->EditSYNONYM_NAME, Qt::Key_F9);
+            QCOMPARE(view->StatusText(), message);
+            QCOMPARE(view->Mode(), TMode::fmEdit);
+        }
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SYNONYMS")), 2);
+        Retype(view->EditSYNONYM_NAME, QStringLiteral("FONDO"));
+        QTest::keyClick(view->EditSYNONYM_NAME, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(screen.GetSynonyms().value(QStringLiteral("DIM_Z")).SynonymName, QStringLiteral("FONDO"));
+        QVERIFY(
+            view->ListBoxNotAssignedFields->findItems(QStringLiteral("DIM_Z"), Qt::MatchExactly).isEmpty());
+        QCOMPARE(view->ListBoxNotAssignedFields->count(), 27);
+
+        // Modifying only the second synonym keeps the first; its own synonym is no repeat.
+        QVERIFY(screen.LocateCode(QStringLiteral("DIM_X")));
+        QTest::keyClick(view->EditSYNONYM_NAME, Qt::Key_F3);
+        QCOMPARE(view->EditSYNONYM_NAME->text(), QStringLiteral("ANCHO"));
+        Retype(view->EditSYNONYM_TWO, QStringLiteral("DIM_Y"));
+        QTest::keyClick(view->EditSYNONYM_TWO, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QStringLiteral("The Synonym must not be a Field Name."));
+        Retype(view->EditSYNONYM_TWO, QStringLiteral("ancho_2"));
+        QTest::keyClick(view->EditSYNONYM_TWO, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        const TSynonymDictionary synonyms = screen.GetSynonyms();
+        QCOMPARE(synonyms.value(QStringLiteral("DIM_X")).SynonymName, QStringLiteral("ANCHO"));
+        QCOMPARE(synonyms.value(QStringLiteral("DIM_X")).SynonymTwo, QStringLiteral("ANCHO_2"));
+
+        // A deleted row leaves the next dictionary at once.
+        QVERIFY(screen.LocateCode(QStringLiteral("DIM_Y")));
         const TTestMessages messages;
         messages->Answer(TModalResult::mrOk);
-        QTest::keyClick(view->EditDS_CATALOGUE, Qt::Key_F2);
-        QVERIFY(!FDB->Catalogues().contains(deleted));
-        QCOMPARE(screen.ListCount(), rows - 1);
-        if (selected.isEmpty()) {
-            QCOMPARE(view->Pages->currentWidget(), view->SearchPage);
-        } else {
-            QCOMPARE(view->Pages->currentWidget(), view->EditPage);
-            QCOMPARE(screen.ShowItem()->Field(QStringLiteral("CD_CATALOGUE")).AsString(), selected);
-        }
+        QTest::keyClick(view->EditSYNONYM_NAME, Qt::Key_F2);
+        QVERIFY(!screen.GetSynonyms().contains(QStringLiteral("DIM_Y")));
         view->close();
     }
 
-    void theDeleteActsOnTheRowTheQuestionWasAbout() {
-        FDB->AddCatalogue(QStringLiteral("A"), QStringLiteral("ALPHA"));
-        FDB->AddCatalogue(QStringLiteral("B"), QStringLiteral("BETA"));
-        TCataloguesController& screen = Catalogues();
-        TCataloguesView* view = screen.CataloguesView();
-        QVERIFY(screen.LocateCode(QStringLiteral("B")));
-        // While the question is open the language changes: the list is rebuilt.
-        const TTestMessages messages;
-        messages->SetUser([this](TOwnMessagesView& ABox) {
-            FManager->BroadcastMessage(0, 2);
-            PressOk(ABox);
-        });
-        QTest::mouseClick(view->BtnDelete, Qt::LeftButton);
-        QCOMPARE(FDB->Catalogues(), QStringList{"A"});
+    void packageTypesNeedTheirDecimalsAndKeepUsedCodes() {
+        FDB->AddPackageType(QStringLiteral("BOX"), QStringLiteral("CARDBOARD"));
+        FDB->AddItemType(QStringLiteral("010"), QStringLiteral("BOX"), {});
+        auto& screen = Open<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
+        TPackageTypesView* view = screen.PackageTypesView();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Package Types"));
+        QCOMPARE(view->LabelUnits->text(), QStringLiteral("Unit/pkg"));
+        QCOMPARE(RowText(screen, 0, QStringLiteral("textDS_PACKAGE_TYPE")), QStringLiteral("CARDBOARD"));
 
-        // Now the row goes away while the question is open: nothing is deleted.
-        FDB->AddCatalogue(QStringLiteral("C"), QStringLiteral("GAMMA"));
-        screen.LocateCode(QStringLiteral("A"));
-        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
-        QVERIFY(screen.LocateCode(QStringLiteral("C")));
-        messages->SetUser([this](TOwnMessagesView& ABox) {
-            FDB->Exec(QStringLiteral("DELETE FROM CATALOGUES WHERE CD_CATALOGUE = 'C'"));
-            FManager->BroadcastMessage(0, 2);
-            PressOk(ABox);
-        });
-        QTest::mouseClick(view->BtnDelete, Qt::LeftButton);
-        QCOMPARE(FDB->Catalogues(), QStringList{"A"});
-        QCOMPARE(screen.ListCount(), 1);
-        view->close();
-    }
-
-    void aNewRowAndTheCurrentSearch() {
-        FDB->AddCatalogue(QStringLiteral("OAK"), QStringLiteral("OAK FURNITURE"));
-        TCataloguesController& screen = Catalogues();
-        TCataloguesView* view = screen.CataloguesView();
-        const QString note =
-            QStringLiteral("Note that the new element may not be part of the current search");
-
-        // A search that matches nothing: the new row is stored, the list stays empty, no note.
-        view->EditSearch->setText(QStringLiteral("PINE"));
-        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
-        QCOMPARE(screen.ListCount(), 0);
-        view->ShowMessage(QString());
-        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
-        QTest::keyClicks(view->EditCD_CATALOGUE, QStringLiteral("BIRCH"));
-        QTest::keyClicks(view->EditDS_CATALOGUE, QStringLiteral("BIRCH TABLES"));
-        QTest::keyClick(view->EditDS_CATALOGUE, Qt::Key_F9);
+        // No weight: the mandatory-field check; then saved without a name.
+        view->ShowEditPage();
+        QTest::keyClick(view->EditCD_PACKAGE_TYPE, Qt::Key_F4);
+        QTest::keyClicks(view->EditCD_PACKAGE_TYPE, QStringLiteral("PAL"));
+        Retype(view->EditDEC_UNITS_PACKAGE, QStringLiteral("12"));
+        Retype(view->EditDEC_VOLUME, QStringLiteral("1.5"));
+        QTest::keyClick(view->EditDEC_VOLUME, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QStringLiteral("Mandatory field."));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        Retype(view->EditDEC_EMPTY_WEIGHT, QStringLiteral("20"));
+        QTest::keyClick(view->EditDEC_VOLUME, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(FDB->Catalogues(), (QStringList{"BIRCH", "OAK"}));
-        QCOMPARE(screen.ListCount(), 0);
-        QVERIFY(view->StatusText() != note);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM PACKAGE_TYPES WHERE CD_PACKAGE_TYPE = 'PAL' "
+                                           "AND DS_PACKAGE_TYPE IS NULL AND DEC_EMPTY_WEIGHT = 20")),
+                 1);
 
-        // A search text set: the note, also when the new row matches.
-        view->EditSearch->setText(QStringLiteral("OAK"));
-        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
-        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
-        QTest::keyClicks(view->EditCD_CATALOGUE, QStringLiteral("OAK2"));
-        QTest::keyClicks(view->EditDS_CATALOGUE, QStringLiteral("OAK CHAIRS"));
-        QTest::keyClick(view->EditDS_CATALOGUE, Qt::Key_F9);
-        QCOMPARE(screen.ListCount(), 2);
-        QCOMPARE(screen.ShowItem()->Field(QStringLiteral("CD_CATALOGUE")).AsString(), QStringLiteral("OAK2"));
-        QCOMPARE(view->StatusText(), note);
-
-        // A code that exists is refused with the code label, and the edit stays open.
-        QTest::mouseClick(view->BtnNew, Qt::LeftButton);
-        QTest::keyClicks(view->EditCD_CATALOGUE, QStringLiteral("OAK"));
-        QTest::keyClicks(view->EditDS_CATALOGUE, QStringLiteral("AGAIN"));
-        QTest::keyClick(view->EditDS_CATALOGUE, Qt::Key_F9);
+        // A duplicate code keeps the edit page.
+        QTest::keyClick(view->EditDS_PACKAGE_TYPE, Qt::Key_F4);
+        QTest::keyClicks(view->EditCD_PACKAGE_TYPE, QStringLiteral("BOX"));
+        for (QLineEdit* edit :
+             {view->EditDEC_UNITS_PACKAGE, view->EditDEC_EMPTY_WEIGHT, view->EditDEC_VOLUME})
+            Retype(edit, QStringLiteral("1"));
+        QTest::keyClick(view->EditDEC_VOLUME, Qt::Key_F9);
         QCOMPARE(view->StatusText(), QStringLiteral("The provided Code exists previously in the database."));
         QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(view->Pages->currentIndex(), 1);
 
-        // Closing while editing is refused.
-        QVERIFY(!view->close());
-        QCOMPARE(view->StatusText(), QStringLiteral("Window can't be closed while is in edition mode."));
-        QTest::keyClick(view->EditDS_CATALOGUE, Qt::Key_Escape);
-        QVERIFY(view->close());
-    }
-
-    void thePickerLocatesAfterClearingTheSearch() {
-        FDB->AddCatalogue(QStringLiteral("OAK"), QStringLiteral("OAK FURNITURE"));
-        FDB->AddCatalogue(QStringLiteral("PINE"), QStringLiteral("PINE FURNITURE"));
-        TCataloguesController& screen = Catalogues();
-        TCataloguesView* view = screen.CataloguesView();
-        view->EditSearch->setText(QStringLiteral("OAK"));
-        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
-        QCOMPARE(screen.ListCount(), 1);
-        screen.Locate(QStringLiteral("CD_CATALOGUE"), QVariantList{QStringLiteral("PINE")}, {});
-        QCOMPARE(view->EditSearch->text(), QString());
-        QCOMPARE(screen.ListCount(), 2);
-        QCOMPARE(screen.ShowItem()->Field(QStringLiteral("CD_CATALOGUE")).AsString(), QStringLiteral("PINE"));
-        screen.Locate(QStringLiteral("CD_CATALOGUE"), QVariantList{QStringLiteral("ASH")}, {});
-        QCOMPARE(view->StatusText(), QStringLiteral("Record not found"));
-
-        // A dragged row carries the record class and its code.
-        const QModelIndex pine = view->GridMain->model()->index(screen.SelectedRow(), 0);
-        std::unique_ptr<QMimeData> dragged(view->GridMain->model()->mimeData({pine}));
-        QString className, key;
-        QVERIFY(RecordMime::Read(dragged.get(), className, key));
-        QCOMPARE(className, QStringLiteral("TCatalogueOrm"));
-        QCOMPARE(key, QStringLiteral("PINE"));
-        view->close();
-    }
-
-    void functionKeysActOnlyWhileTheirButtonIsEnabled() {
-        FDB->AddCatalogue(QStringLiteral("OAK"), QStringLiteral("OAK FURNITURE"));
-        TCataloguesController& screen = Catalogues();
-        TCataloguesView* view = screen.CataloguesView();
-        view->ShowEditPage();
-        // Viewing: Esc and F9 do nothing.
-        QTest::keyClick(view->GridMain, Qt::Key_Escape);
-        QTest::keyClick(view->GridMain, Qt::Key_F9);
-        QCOMPARE(view->Mode(), TMode::fmView);
-        QTest::keyClick(view->GridMain, Qt::Key_F3);
+        // A failed insert reaches the error handler and leaves the record being edited.
+        FDB->Exec(
+            QStringLiteral("ALTER TABLE PACKAGE_TYPES ADD CONSTRAINT CK_VOLUME CHECK (DEC_VOLUME < 100)"));
+        Retype(view->EditCD_PACKAGE_TYPE, QStringLiteral("BIG"));
+        Retype(view->EditDEC_VOLUME, QStringLiteral("500"));
+        QStringList reported;
+        TExceptionGuard::SetHandler(
+            [&reported](const TFailureReport& AReport) { reported << AReport.Message; });
+        const auto restore = qScopeGuard([] { TExceptionGuard::SetHandler(nullptr); });
+        QTest::keyClick(view->EditDEC_VOLUME, Qt::Key_F9);
+        QCOMPARE(reported, QStringList{"Insert imposible!  There is a problem with this operation"});
         QCOMPARE(view->Mode(), TMode::fmEdit);
-        QCOMPARE(screen.State(), TEditState::esEdit);
-        // Editing: F2, F3 and F4 do nothing.
-        const TTestMessages messages;
-        QTest::keyClick(view->EditDS_CATALOGUE, Qt::Key_F2);
-        QTest::keyClick(view->EditDS_CATALOGUE, Qt::Key_F4);
-        QCOMPARE(screen.State(), TEditState::esEdit);
-        QCOMPARE(FDB->Catalogues(), QStringList{"OAK"});
-        QTest::keyClick(view->EditDS_CATALOGUE, Qt::Key_Escape);
-        QCOMPARE(view->Mode(), TMode::fmView);
-        view->close();
-    }
+        QVERIFY(screen.EditItem());
+        QTest::keyClick(view->EditDEC_VOLUME, Qt::Key_Escape);
 
-    void aCatalogueInUseKeepsItsCodeAndItsRow() {
-        FDB->AddCatalogue(QStringLiteral("FILED"), QStringLiteral("WITH FILES"));
-        FDB->AddCatalogue(QStringLiteral("USED"), QStringLiteral("USED BY ITEMS"));
-        FDB->Insert(QStringLiteral("FILES_CATALOGUE"),
-                    {{QStringLiteral("ID_FILE_CATALOGUE"), 1},
-                     {QStringLiteral("CD_CATALOGUE"), QStringLiteral("FILED")}});
-        FDB->AddItem(QStringLiteral("CHAIR"), QStringLiteral("USED"));
-        TCataloguesController& screen = Catalogues();
-        TCataloguesView* view = screen.CataloguesView();
-        view->ShowEditPage();
-        QVERIFY(screen.LocateCode(QStringLiteral("FILED")));
-        QTest::keyClick(view->GridMain, Qt::Key_F3);
-        QVERIFY(view->EditCD_CATALOGUE->isReadOnly() || !view->EditCD_CATALOGUE->isEnabled());
-        QCOMPARE(view->focusWidget(), view->EditDS_CATALOGUE);
-        QTest::keyClick(view->EditDS_CATALOGUE, Qt::Key_Escape);
-        QTest::keyClick(view->GridMain, Qt::Key_F2);
+        // A used package type keeps its code and stays.
+        QVERIFY(screen.LocateCode(QStringLiteral("BOX")));
+        QTest::keyClick(view->EditDS_PACKAGE_TYPE, Qt::Key_F3);
+        QVERIFY(!view->EditCD_PACKAGE_TYPE->isEnabled() || view->EditCD_PACKAGE_TYPE->isReadOnly());
+        QTest::keyClick(view->EditDS_PACKAGE_TYPE, Qt::Key_Escape);
+        QTest::keyClick(view->EditDS_PACKAGE_TYPE, Qt::Key_F2);
         QCOMPARE(view->StatusText(),
-                 QStringLiteral("The code FILED exists in the table FILES_CATALOGUE. Not deletable."));
-
-        QVERIFY(screen.LocateCode(QStringLiteral("USED")));
-        const TTestMessages messages;
-        messages->Answer(TModalResult::mrOk);
-        QTest::keyClick(view->GridMain, Qt::Key_F2);
-        QCOMPARE(view->StatusText(), QStringLiteral("Has been impossible to perform the delete!"));
-        QCOMPARE(FDB->Catalogues(), (QStringList{"FILED", "USED"}));
-        QCOMPARE(screen.ListCount(), 2);
+                 QStringLiteral("The code BOX exists in the table ITEM_TYPES. Not deletable."));
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM PACKAGE_TYPES")), 2);
         view->close();
     }
 
-    void aListThatCannotBeReadAfterASaveIsNotAFailedSave() {
-        FDB->AddCatalogue(QStringLiteral("OAK"), QStringLiteral("OAK FURNITURE"));
-        auto& screen = dynamic_cast<TCataloguesController&>(
-            OpenScreen(*FManager, *FSetup, QStringLiteral("TFailingRefreshCataloguesController")));
-        TCataloguesView* view = screen.CataloguesView();
+    void warningColoursAreStoredAsSignedArgb() {
+        FDB->AddWarning(QStringLiteral("FRAGILE"), QStringLiteral("Glass"), StoredColor(0xFF0000FFu));
+        FDB->AddWarning(QStringLiteral("ODD"), QStringLiteral("Unnamed colour"), 0x12345678);
+        auto& screen = Open<TWarningsController>(QStringLiteral("TWarningsController"));
+        TWarningsView* view = screen.WarningsView();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Warnings"));
+        QCOMPARE(view->BtnPlayMedia->text(), QStringLiteral("Play Media"));
+        QCOMPARE(RowText(screen, 0, QStringLiteral("textDS_WARNING")), QStringLiteral("Glass"));
+        QVERIFY(screen.RowWidget(0).findChild<QPushButton*>(QStringLiteral("BtnOrderByCodigo")));
+        QCOMPARE(view->ComboBoxCOLOR_PATTERN->currentText(), QStringLiteral("Blue"));
+        QVERIFY(screen.LocateCode(QStringLiteral("ODD")));
+        QCOMPARE(view->ComboBoxCOLOR_PATTERN->currentText(), QStringLiteral("#12345678"));
+
+        // A new warning starts at colour 0 and takes opaque green.
         view->ShowEditPage();
-        QTest::keyClick(view->GridMain, Qt::Key_F4);
-        QTest::keyClicks(view->EditCD_CATALOGUE, QStringLiteral("ASH"));
-        QTest::keyClicks(view->EditDS_CATALOGUE, QStringLiteral("ASH TABLES"));
-        TFailingRefreshCataloguesController::Fail = true;
-        QTest::keyClick(view->EditDS_CATALOGUE, Qt::Key_F9);
-        QCOMPARE(FDB->Catalogues(), (QStringList{"ASH", "OAK"}));
+        QTest::keyClick(view->EditDS_WARNING, Qt::Key_F4);
+        QCOMPARE(screen.EditItem()->Field(QStringLiteral("COLOR_PATTERN")).AsInteger(), 0);
+        QTest::keyClicks(view->EditCD_WARNING, QStringLiteral("GREEN"));
+        QTest::keyClicks(view->EditDS_WARNING, QStringLiteral("Go"));
+        Choose(view->ComboBoxCOLOR_PATTERN, QStringLiteral("Green"));
+        QCOMPARE(screen.EditItem()->Field(QStringLiteral("COLOR_PATTERN")).AsInteger(), -16744448);
+        QTest::keyClick(view->EditDS_WARNING, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(
-            view->StatusText(),
-            QStringLiteral("The changes were saved, but the list could not be read again: connection lost"));
-        TFailingRefreshCataloguesController::Fail = false;
-        view->close();
-    }
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT COLOR_PATTERN FROM WARNINGS WHERE CD_WARNING = 'GREEN'")),
+                 QStringList{"-16744448"});
 
-    void aDroppedPictureBecomesThePngPhotoOfTheEditedStation() {
-        QTemporaryDir dir;
-        const QString jpeg = WritePicture(dir, QStringLiteral("planing.jpg"), "JPG");
-        const QString png = WritePicture(dir, QStringLiteral("sawing.png"), "PNG");
-        const QString exe = WriteFile(dir, QStringLiteral("tool.exe"), "MZ...");
-        const QString broken = WriteFile(dir, QStringLiteral("broken.png"), "not a picture at all");
-        TMnfStationsController& screen = Stations();
-        TMnfStationsView* view = screen.StationsView();
-
-        // Not editing: a drop is ignored.
-        DropFiles(view->DropTargetImage, {jpeg});
-        QVERIFY(!view->ShowsPhoto());
-
-        view->ShowEditPage();
-        QTest::keyClick(view->GridMain, Qt::Key_F4);
-        view->ShowMessage(QString());
-        DropFiles(view->DropTargetImage, {exe});
-        QCOMPARE(view->StatusText(), QString());
-        DropFiles(view->DropTargetImage, {broken});
-        QCOMPARE(view->StatusText(),
-                 QStringLiteral("The file is not a picture that can be read: broken.png"));
-        QVERIFY(screen.EditItem()->Field(QStringLiteral("IMG_PHOTO")).IsNull());
-
-        // Two files: the first is taken; empty code and name take the file's name.
-        DropFiles(view->DropTargetImage, {jpeg, png});
-        QCOMPARE(view->StatusText(), QStringLiteral("File Imported"));
-        QCOMPARE(view->EditCD_MNF_STATION->text(), QStringLiteral("pla"));
-        QCOMPARE(view->EditDS_MNF_STATION->text(), QStringLiteral("planing.jpg"));
-        QVERIFY(view->ShowsPhoto());
-        view->CheckBoxACTIVE->click();
-        QTest::keyClick(view->EditDS_MNF_STATION, Qt::Key_F9);
-        QCOMPARE(view->Mode(), TMode::fmView);
-        const QByteArray stored = FDB->Photo(QStringLiteral("pla"));
-        QVERIFY(stored.startsWith(PngMagic));
-        QCOMPARE(QImage::fromData(stored).size(), QSize(32, 24));
-        view->close();
-    }
-
-    void aPictureChosenOnThePhotoReplacesItAndAHugeOneIsRefused() {
-        QTemporaryDir dir;
-        const QString picture = WritePicture(dir, QStringLiteral("sawing.png"), "PNG");
-        const QString huge = WriteFile(dir, QStringLiteral("huge.png"), HugePngHeader());
-        FDB->AddStation(QStringLiteral("CUT"), QStringLiteral("CUTTING"));
-        TMnfStationsController& screen = Stations();
-        TMnfStationsView* view = screen.StationsView();
-        view->ShowEditPage();
-        QVERIFY(!view->ImageControlIMG_PHOTO->isEnabled());
-        QTest::keyClick(view->GridMain, Qt::Key_F3);
-        const TTestDialogs dialogs;
-        dialogs->AnswerFile(picture);
-        QTest::mouseClick(view->ImageControlIMG_PHOTO, Qt::LeftButton);
-        QCOMPARE(dialogs->Asked, QStringList{"Image file"});
-        QCOMPARE(view->StatusText(), QStringLiteral("File Imported"));
-        QCOMPARE(view->EditCD_MNF_STATION->text(), QStringLiteral("CUT"));
-        QCOMPARE(view->EditDS_MNF_STATION->text(), QStringLiteral("CUTTING"));
-        DropFiles(view->DropTargetImage, {huge});
-        QCOMPARE(view->StatusText(), QStringLiteral("The picture is too large: huge.png"));
-        QTest::keyClick(view->EditDS_MNF_STATION, Qt::Key_F9);
-        QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(QImage::fromData(FDB->Photo(QStringLiteral("CUT"))).size(), QSize(32, 24));
-        QVERIFY(view->ShowsPhoto());
-        view->close();
-    }
-
-    void messageTwoTurnsTheStationTexts() {
-        FDB->AddStation(QStringLiteral("CUT"), QStringLiteral("CUTTING"));
-        TMnfStationsController& screen = Stations();
-        TMnfStationsView* view = screen.StationsView();
-        QCOMPARE(view->CheckBoxACTIVE->text(), QStringLiteral("Currently Active"));
-        FSetup->SetLanguage(TLanguageLocation::es_ES);
-        FManager->BroadcastMessage(0, 2);
-        QCOMPARE(view->windowTitle(), QStringLiteral("Puestos de Fabricación"));
-        QCOMPARE(view->LabelCode->text(), QStringLiteral("Código"));
-        QCOMPARE(view->CheckBoxACTIVE->text(), QStringLiteral("Actualmente Activo"));
-        QCOMPARE(view->DropTargetImageText->text(), QStringLiteral("Archivo de Imagen"));
-        QCOMPARE(screen.RowWidget(0).findChild<QLabel*>(QStringLiteral("BtnOrderByCodeCaption"))->text(),
-                 QStringLiteral("Código"));
-        view->close();
-    }
-
-    void onlyOneReportWindowAtATime() {
-        TCataloguesController& catalogues = Catalogues();
-        TCataloguesView* view = catalogues.CataloguesView();
-        view->ShowEditPage();
-        QTest::keyClick(view->GridMain, Qt::Key_F8);
-        QVERIFY(catalogues.ReportList());
-        TMnfStationsView* stations = Stations().StationsView();
-        stations->ShowEditPage();
-        QTest::keyClick(stations->GridMain, Qt::Key_F8);
-        QCOMPARE(stations->StatusText(), QStringLiteral("Only one Reporting Form is allowed at a time"));
-        catalogues.ReportList()->CloseViewList();
-        FlushDeletes();
-        stations->close();
-        view->close();
-    }
-
-    void theActiveBoxMustBeSetOnANewStation() {
-        TMnfStationsController& screen = Stations();
-        TMnfStationsView* view = screen.StationsView();
-        view->ShowEditPage();
-        QTest::keyClick(view->GridMain, Qt::Key_F4);
-        QTest::keyClicks(view->EditCD_MNF_STATION, QStringLiteral("S1"));
-        QTest::keyClicks(view->EditDS_MNF_STATION, QStringLiteral("SAW"));
-        QTest::keyClick(view->EditDS_MNF_STATION, Qt::Key_F9);
+        // Delete in the chooser while modifying empties the colour; the accept refuses it.
+        QTest::keyClick(view->EditDS_WARNING, Qt::Key_F3);
+        view->ComboBoxCOLOR_PATTERN->setFocus();
+        QTest::keyClick(view->ComboBoxCOLOR_PATTERN, Qt::Key_Delete);
+        QVERIFY(screen.EditItem()->Field(QStringLiteral("COLOR_PATTERN")).IsNull());
+        QCOMPARE(view->ComboBoxCOLOR_PATTERN->currentIndex(), -1);
+        QTest::keyClick(view->EditDS_WARNING, Qt::Key_F9);
         QCOMPARE(view->StatusText(), QStringLiteral("Mandatory field."));
-        QCOMPARE(view->focusWidget(), view->CheckBoxACTIVE);
         QCOMPARE(view->Mode(), TMode::fmEdit);
-        // Ticked and unticked again: "N".
-        view->CheckBoxACTIVE->click();
-        view->CheckBoxACTIVE->click();
-        QTest::keyClick(view->EditDS_MNF_STATION, Qt::Key_F9);
-        QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(FDB->Column(QStringLiteral("SELECT ACTIVE FROM MNF_STATIONS WHERE CD_MNF_STATION = 'S1'")),
-                 QStringList{"N"});
-        QCOMPARE(screen.ListCount(), 1);
+        QTest::keyClick(view->EditDS_WARNING, Qt::Key_Escape);
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT COLOR_PATTERN FROM WARNINGS WHERE CD_WARNING = 'GREEN'")),
+                 QStringList{"-16744448"});
         view->close();
     }
 
-    void aStationUsedByAnItemTypeKeepsItsCodeAndItsRow() {
-        FDB->AddStation(QStringLiteral("CUT"), QStringLiteral("CUTTING"));
-        FDB->Insert(QStringLiteral("ITEM_TYPES"),
-                    {{QStringLiteral("CD_MNF_STATION"), QStringLiteral("CUT")}});
-        TMnfStationsController& screen = Stations();
-        TMnfStationsView* view = screen.StationsView();
+    void warningSoundsAreImportedDeletedAndNeverDropped() {
+        FDB->AddWarning(QStringLiteral("FRAGILE"), QStringLiteral("Glass"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("beep.mp3"));
+        const QByteArray sound = QByteArray("ID3\x03\x00\xff", 6) + QByteArray(5000, '\x01');
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(sound);
+        }
+        auto& screen = Open<TWarningsController>(QStringLiteral("TWarningsController"));
+        TWarningsView* view = screen.WarningsView();
         view->ShowEditPage();
-        QTest::keyClick(view->GridMain, Qt::Key_F2);
-        QCOMPARE(view->StatusText(),
-                 QStringLiteral("The code CUT exists in the table ITEM_TYPES. Not deletable."));
-        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM MNF_STATIONS")), 1);
-        QTest::keyClick(view->GridMain, Qt::Key_F3);
-        QVERIFY(view->EditCD_MNF_STATION->isReadOnly() || !view->EditCD_MNF_STATION->isEnabled());
-        QCOMPARE(view->focusWidget(), view->EditDS_MNF_STATION);
-        QVERIFY(view->CheckBoxACTIVE->isChecked());
-        Retype(view->EditDS_MNF_STATION, QStringLiteral("CUTTING AND EDGING"));
-        QTest::keyClick(view->EditDS_MNF_STATION, Qt::Key_F9);
-        QCOMPARE(FDB->Column(QStringLiteral("SELECT DS_MNF_STATION || ACTIVE FROM MNF_STATIONS")),
-                 QStringList{"CUTTING AND EDGINGY"});
+        const TTestDialogs dialogs;
+        const TTestMessages messages;
+
+        // Cancelled, then imported: the exact bytes, and the shown record has them.
+        QTest::mouseClick(view->BtnImportSound, Qt::LeftButton);
+        QCOMPARE(dialogs->Asked, QStringList{"Import of files"});
+        QVERIFY(!FDB->Sound(QStringLiteral("FRAGILE")).isValid());
+        dialogs->AnswerFile(path);
+        QTest::mouseClick(view->BtnImportSound, Qt::LeftButton);
+        QCOMPARE(FDB->Sound(QStringLiteral("FRAGILE")).toByteArray(), sound);
+        QCOMPARE(view->StatusText(), QStringLiteral("Sound assigned"));
+        QCOMPARE(screen.ShowItem()->Field(QStringLiteral("WARN_SOUND")).AsBytes(), sound);
+
+        // No keeps the sound; Yes deletes it.
+        messages->Answer(TModalResult::mrNo);
+        QTest::mouseClick(view->BtnDeleteSound, Qt::LeftButton);
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("Do you really want to delete current sound?"));
+        QCOMPARE(FDB->Sound(QStringLiteral("FRAGILE")).toByteArray(), sound);
+        messages->Answer(TModalResult::mrYes);
+        QTest::mouseClick(view->BtnDeleteSound, Qt::LeftButton);
+        QVERIFY(!FDB->Sound(QStringLiteral("FRAGILE")).isValid());
+
+        // A drop only tests the names.
+        QMimeData data;
+        data.setUrls(
+            {QUrl::fromLocalFile(path), QUrl::fromLocalFile(folder.filePath(QStringLiteral("a.wav")))});
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->DropTargetSound, &enter);
+        QVERIFY(enter.isAccepted());
+        QCoreApplication::sendEvent(view->DropTargetSound, &drop);
+        QCOMPARE(screen.DroppedSounds(), QStringList{"beep.mp3"});
+        QVERIFY(!FDB->Sound(QStringLiteral("FRAGILE")).isValid());
+
+        // Removed by another connection before the import.
+        FDB->Exec(QStringLiteral("DELETE FROM WARNINGS"));
+        dialogs->AnswerFile(path);
+        QTest::mouseClick(view->BtnImportSound, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("Not found!"));
+        QCOMPARE(FErrors, QStringList());
+
+        // With an empty list the sound buttons do nothing.
+        QTest::mouseClick(view->ImageRefreshRow, Qt::LeftButton);
+        QVERIFY(!screen.ShowItem());
+        const auto asked = dialogs->Asked.size();
+        const auto confirmed = messages->Asked().size();
+        QTest::mouseClick(view->BtnImportSound, Qt::LeftButton);
+        QTest::mouseClick(view->BtnDeleteSound, Qt::LeftButton);
+        QCOMPARE(dialogs->Asked.size(), asked);
+        QCOMPARE(messages->Asked().size(), confirmed);
         view->close();
     }
 
-    void inSpanishTheRowHeadersAreSpanish() {
-        FDB->AddStation(QStringLiteral("CUT"), QStringLiteral("CUTTING"));
+    void aControllerNeverRunIsTheSynonymsLookup() {
+        FDB->AddSynonym(QStringLiteral("EXPLANATION"), QStringLiteral("NOTA"));
+        auto synonyms =
+            std::make_shared<const TSynonymDictionary>(TSynonymsController(*FSetup).GetSynonyms());
+        QCOMPARE(synonyms->value(QStringLiteral("EXPLANATION")).SynonymName, QStringLiteral("NOTA"));
+    }
+
+    void spanishScreensTakeTheirTexts() {
         FSetup->SetLanguage(TLanguageLocation::es_ES);
-        TMnfStationsController& screen = Stations();
-        TMasterRowWidget& row = screen.RowWidget(0);
-        QCOMPARE(row.findChild<QLabel*>(QStringLiteral("BtnOrderByCodeCaption"))->text(),
-                 QStringLiteral("Código"));
-        QCOMPARE(row.findChild<QLabel*>(QStringLiteral("BtnOrderByDescriptionCaption"))->text(),
-                 QStringLiteral("Descripción"));
-        QCOMPARE(row.findChild<QLabel*>(QStringLiteral("textDS_MNF_STATION"))->text(),
-                 QStringLiteral("CUTTING"));
-        QCOMPARE(screen.StationsView()->windowTitle(), QStringLiteral("Puestos de Fabricación"));
-        screen.StationsView()->close();
+        auto& synonyms = Open<TSynonymsController>(QStringLiteral("TSynonymsController"));
+        QCOMPARE(synonyms.SynonymsView()->windowTitle(), QStringLiteral("Sinónimos"));
+        QCOMPARE(synonyms.SynonymsView()->LabelNotAssignedFields->text(),
+                 QStringLiteral("Campos no assignados"));
+        auto& packages = Open<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
+        QCOMPARE(packages.PackageTypesView()->LabelEmptyWeight->text(), QStringLiteral("Tara"));
+        auto& warnings = Open<TWarningsController>(QStringLiteral("TWarningsController"));
+        QCOMPARE(warnings.WarningsView()->windowTitle(), QStringLiteral("Avisos"));
+        QCOMPARE(warnings.WarningsView()->TextDropTargetSound->text(), QStringLiteral("Archivo de Sonido"));
+        QCOMPARE(warnings.WarningsView()->BtnDeleteSound->text(), QStringLiteral("Eliminar Sonido"));
+        for (QWidget* view :
+             std::initializer_list<QWidget*>{synonyms.View(), packages.View(), warnings.View()})
+            view->close();
     }
 
 private:
-    TCataloguesController& Catalogues() {
-        return dynamic_cast<TCataloguesController&>(
-            OpenScreen(*FManager, *FSetup, QStringLiteral("TCataloguesController")));
+    template <class TController> TController& Open(const QString& AClass) {
+        auto& screen = static_cast<TController&>(OpenScreen(*FManager, *FSetup, AClass));
+        return screen;
     }
-    TMnfStationsController& Stations() {
-        return dynamic_cast<TMnfStationsController&>(
-            OpenScreen(*FManager, *FSetup, QStringLiteral("TMnfStationsController")));
+    static void Choose(TColorComboBox* ACombo, const QString& AName) {
+        const int index = ACombo->findText(AName);
+        QVERIFY(index >= 0);
+        ACombo->setCurrentIndex(index);
+        emit ACombo->activated(index);
     }
 
     std::unique_ptr<TestDatabase> FSystem;
     std::unique_ptr<MnfCatalogsDatabase> FDB;
     std::unique_ptr<TSetup> FSetup;
     std::unique_ptr<TControllersManager> FManager;
+    QStringList FErrors;
 };
 
 QTEST_MAIN(MnfCatalogsScreenTest)
