@@ -89,6 +89,18 @@ void NextStepOn10000(benchmark::State& state) {
 }
 BENCHMARK(NextStepOn10000)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+void ModelSearchOn10000(benchmark::State& state) {
+    TWorkersModel model(*Screen().setup->DBController(), TDisplayFormats(), true);
+    int found = 0;
+    for (auto _ : state) {
+        model.ExecuteSearch(Words);
+        for (found = 0; !model.Eof(); model.Next())
+            ++found;
+    }
+    state.counters["rows"] = found;
+}
+BENCHMARK(ModelSearchOn10000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
 
 int main(int argc, char** argv) {
