@@ -3,9 +3,12 @@
 #include "ControllerCatalogue.h"
 #include "ControllerCurrencies.h"
 #include "ControllerDiscounts.h"
+#include "ControllerPackageTypes.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
+#include "ControllerSynonyms.h"
 #include "ControllerTaxes.h"
+#include "ControllerWarnings.h"
 #include "Corvelan.ControllersManager.h"
 
 void RegisterMastersControllers() {
@@ -14,5 +17,8 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TDiscountsController>(QStringLiteral("TDiscountsController"));
     TControllerClass::Register<TPaymentFormsController>(QStringLiteral("TPaymentFormsController"));
     TControllerClass::Register<TCurrenciesController>(QStringLiteral("TCurrenciesController"));
+    TControllerClass::Register<TSynonymsController>(QStringLiteral("TSynonymsController"));
+    TControllerClass::Register<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
+    TControllerClass::Register<TWarningsController>(QStringLiteral("TWarningsController"));
     RegisterCatalogueControllers();
 }
