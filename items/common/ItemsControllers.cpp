@@ -1,5 +1,6 @@
 #include "ItemsControllers.h"
 
+#include "ControllerFamilies.h"
 #include "ControllerPropertyGroups.h"
 #include "ControllerPropertyTypes.h"
 #include "Corvelan.ControllersManager.h"
@@ -7,4 +8,5 @@
 void RegisterItemsControllers() {
     TControllerClass::Register<TPropertyTypesController>(QStringLiteral("TPropertyTypesController"));
     TControllerClass::Register<TPropertyGroupsController>(QStringLiteral("TPropertyGroupsController"));
+    TControllerClass::Register<TFamiliesController>(QStringLiteral("TFamiliesController"));
 }
