@@ -1,6 +1,7 @@
 #include "ItemsControllers.h"
 
 #include "ControllerFamilies.h"
+#include "ControllerParamsMnf.h"
 #include "ControllerPropertyGroups.h"
 #include "ControllerPropertyTypes.h"
 #include "Corvelan.ControllersManager.h"
@@ -9,4 +10,5 @@ void RegisterItemsControllers() {
     TControllerClass::Register<TPropertyTypesController>(QStringLiteral("TPropertyTypesController"));
     TControllerClass::Register<TPropertyGroupsController>(QStringLiteral("TPropertyGroupsController"));
     TControllerClass::Register<TFamiliesController>(QStringLiteral("TFamiliesController"));
+    TControllerClass::Register<TParamsMnfController>(QStringLiteral("TParamsMnfController"));
 }
