@@ -12,6 +12,7 @@
 #include "ViewParamsEnterprise.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -118,6 +119,11 @@ void TParamsEnterpriseController::RegisterControls() {
          {view->BtnListCurrencies, view->BtnListAddressTypeBDG, view->BtnListAddressTypeORD,
           view->BtnListAddressTypeDLN, view->BtnListAddressTypeINV})
         view->ModeListAdd(picker, TMode::fmEdit);
+    // The attachment tabs stay active in both modes.
+    for (TAttachmentsPanel* panel : {view->PanelFiles, view->PanelImages}) {
+        view->ModeListAdd(panel->BtnImport, TMode::fmFixed);
+        view->ModeListAdd(panel->List, TMode::fmFixed);
+    }
     for (const TParamsEnterpriseView::TBoundControl& bound : view->Bound) {
         // A pair's lists take the modes themselves.
         if (auto* pair = qobject_cast<TComboPair*>(bound.Control)) {

@@ -133,7 +133,7 @@ void TParamsEnterpriseView::BuildEnterpriseData() {
 }
 
 void TParamsEnterpriseView::BuildReportsAndFormats() {
-    QFormLayout* page = AddPage(QStringLiteral("TabReportsFormats"));
+    QFormLayout* page = AddPage(QStringLiteral("TabReportsFormats"), true);
     Tabs->setTabText(Tabs->count() - 1, QStringLiteral("Reports / Data Format"));
     Group(page, QStringLiteral("Report Groups (Documents)"));
     for (const TPairRow& row : ReportGroupRows)

@@ -1,6 +1,8 @@
 #include "DocumentsControllers.h"
 
+#include "ControllerDocStates.h"
 #include "ControllerLargeProcessMonitor.h"
+#include "ControllerSeriesEditor.h"
 #include "ControllerShowTargetDocument.h"
 #include "ControllerWorkflowEvtCol.h"
 #include "ControllerWorkflowSttCmm.h"
@@ -18,4 +20,7 @@ void RegisterDocumentsControllers() {
     TControllerClass::Register<TWorkflowSttCmmController>(
         QStringLiteral("TWorkflowSttCmmController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowSttCmm")));
+    TControllerClass::Register<TSeriesEvtColController>(QStringLiteral("TSeriesEvtColController"));
+    TControllerClass::Register<TSeriesSttCmmController>(QStringLiteral("TSeriesSttCmmController"));
+    TControllerClass::Register<TDocStatesController>(QStringLiteral("TDocStatesController"));
 }

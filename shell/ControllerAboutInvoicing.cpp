@@ -25,11 +25,10 @@ void TAboutInvoicingController::Run() {
     view->ModeListAdd(view->BtnClose, TMode::fmView);
     connect(view->BtnClose, &QPushButton::clicked, view, &QWidget::close);
     view->CloseWithEscAndEnter(view->BtnClose);
-    connect(view->ImageHelp, &QToolButton::clicked, this, [this] { Guard([this] { ShowHelp(); }); });
-    connect(view->LabelWeb, &QPushButton::clicked, this,
-            [this] { Guard([this] { ShowWebPage(Setup().GetRootHelpPath()); }); });
-    connect(view->LabelSupport, &QPushButton::clicked, this, [this] {
-        Guard([this] { ShowWebPage(Setup().GetRootHelpPath() + TModuleMng::WebPage(TWebPage::webSupport)); });
+    GuardedConnect(view->ImageHelp, &QToolButton::clicked, [this] { ShowHelp(); });
+    GuardedConnect(view->LabelWeb, &QPushButton::clicked, [this] { ShowWebPage(Setup().GetRootHelpPath()); });
+    GuardedConnect(view->LabelSupport, &QPushButton::clicked, [this] {
+        ShowWebPage(Setup().GetRootHelpPath() + TModuleMng::WebPage(TWebPage::webSupport));
     });
     view->ApplyCommonAspects();
     view->SetFormMode(TMode::fmView);

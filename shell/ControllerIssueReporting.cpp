@@ -62,12 +62,10 @@ void TIssueReportingController::InitializeView() {
     view->ModeListAdd(view->EditDESCRIPTION, TMode::fmView, {TValidationType::vtNotEmpty});
     view->BindKey(TFormKey::fkAccept, view->BtnNotify);
     view->BindKey(TFormKey::fkCancel, view->BtnContinue);
-    connect(view->BtnNotify, &QPushButton::clicked, this, [this] { Guard([this] { OnClick_Notify(); }); });
-    connect(view->BtnContinue, &QPushButton::clicked, this,
-            [this] { Guard([this] { OnClick_Continue(); }); });
-    connect(view->BtnConfigEmail, &QPushButton::clicked, this,
-            [this] { Guard([this] { OnClick_ConfigEmail(); }); });
-    connect(view->ImageHelpEdit, &QPushButton::clicked, this, [this] { Guard([this] { ShowHelp(); }); });
+    GuardedConnect(view->BtnNotify, &QPushButton::clicked, [this] { OnClick_Notify(); });
+    GuardedConnect(view->BtnContinue, &QPushButton::clicked, [this] { OnClick_Continue(); });
+    GuardedConnect(view->BtnConfigEmail, &QPushButton::clicked, [this] { OnClick_ConfigEmail(); });
+    GuardedConnect(view->ImageHelpEdit, &QPushButton::clicked, [this] { ShowHelp(); });
 }
 
 void TIssueReportingController::SetIssueData(std::unique_ptr<TIssueReportingOrm> AIssue) {

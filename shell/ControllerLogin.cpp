@@ -33,13 +33,13 @@ void TLoginController::Run() {
     AttachView(view);
     SetIntlViewTexts();
     view->BindKey(TFormKey::fkCancel, view->BtnCancel);
-    connect(view->BtnAccept, &QPushButton::clicked, this, [this] { Guard([this] { ClickAccept(); }); });
-    connect(view->BtnCancel, &QPushButton::clicked, this, [this] { Guard([this] { ClickCancel(); }); });
-    connect(view->ImageHelp, &QPushButton::clicked, this, [this] { Guard([this] { ShowHelp(); }); });
-    connect(view->BtnToEnglish, &QPushButton::clicked, this,
-            [this] { Guard([this] { ChangeLanguage(TLanguageLocation::en_GB); }); });
-    connect(view->BtnToSpanish, &QPushButton::clicked, this,
-            [this] { Guard([this] { ChangeLanguage(TLanguageLocation::es_ES); }); });
+    GuardedConnect(view->BtnAccept, &QPushButton::clicked, [this] { ClickAccept(); });
+    GuardedConnect(view->BtnCancel, &QPushButton::clicked, [this] { ClickCancel(); });
+    GuardedConnect(view->ImageHelp, &QPushButton::clicked, [this] { ShowHelp(); });
+    GuardedConnect(view->BtnToEnglish, &QPushButton::clicked,
+                   [this] { ChangeLanguage(TLanguageLocation::en_GB); });
+    GuardedConnect(view->BtnToSpanish, &QPushButton::clicked,
+                   [this] { ChangeLanguage(TLanguageLocation::es_ES); });
     for (QLineEdit* edit : {view->EditUser, view->EditPassword})
         connect(edit, &QLineEdit::returnPressed, view->BtnAccept, &QPushButton::click);
     // A longer code could match no user.

@@ -61,8 +61,7 @@ void TMenuGraphicController::OpenScreen(const QString& AClassName) {
 }
 
 void TMenuGraphicController::OnClick(QAbstractButton* AButton, std::function<void()> AHandler) {
-    connect(AButton, &QAbstractButton::clicked, this,
-            [this, handler = std::move(AHandler)] { Guard(handler); });
+    GuardedConnect(AButton, &QAbstractButton::clicked, [handler = std::move(AHandler)] { handler(); });
 }
 
 void TMenuGraphicController::DisableIfMissing(QAbstractButton* AButton, const char* AController) {

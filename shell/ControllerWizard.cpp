@@ -17,14 +17,16 @@ TWizardController::~TWizardController() {
 void TWizardController::AttachView(TFormWizardFrame* AView) {
     FFrame = AView;
     // The Help button has no action.
-    connect(FFrame->BtnBack, &QPushButton::clicked, this, &TWizardController::Back);
-    connect(FFrame->BtnNext, &QPushButton::clicked, this, [this] { Next(); });
-    connect(FFrame->BtnFinish, &QPushButton::clicked, this, [this] { Finish(); });
-    connect(FFrame->BtnCancel, &QPushButton::clicked, this, &TWizardController::Cancel);
+    OnSignal(FFrame->BtnBack, &QPushButton::clicked, [this] { Back(); });
+    OnSignal(FFrame->BtnNext, &QPushButton::clicked, [this] { Next(); });
+    OnSignal(FFrame->BtnFinish, &QPushButton::clicked, [this] { Finish(); });
+    OnSignal(FFrame->BtnCancel, &QPushButton::clicked, [this] { Cancel(); });
 }
 
 void TWizardController::AttachCloseHandler() {
-    connect(FFrame, &TFormWizardFrame::Closing, this, &TWizardController::ViewClosed, Qt::UniqueConnection);
+    if (FCloseHandlerAttached) return;
+    FCloseHandlerAttached = true;
+    OnSignal(FFrame.data(), &TFormWizardFrame::Closing, [this] { ViewClosed(); });
 }
 
 void TWizardController::EnterStep(int AStep) {

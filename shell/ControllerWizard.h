@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.CustomController.h"
+#include "Corvelan.ExceptionGuard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -37,6 +38,13 @@ protected:
     virtual void Finish() = 0;
     virtual QString CancelQuestion() const = 0;
     void CloseWithResult(int AResult);
+    // connect() of a signal to a handler that runs through the exception guard,
+    // under this wizard's class name.
+    template <class Sender, class Signal, class Body>
+    QMetaObject::Connection OnSignal(const Sender* ASender, Signal ASignal, Body ABody) {
+        return TExceptionGuard::Connect(ASender, ASignal, this,
+                                        QString::fromLatin1(metaObject()->className()), std::move(ABody));
+    }
 
 private:
     void Back();
@@ -47,4 +55,5 @@ private:
     TResultModalEvent FOnResult;
     int FModalResult = 0;
     int FStep = 0;
+    bool FCloseHandlerAttached = false;
 };

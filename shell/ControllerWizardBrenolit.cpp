@@ -10,10 +10,8 @@
 TWizardBrenolitController::TWizardBrenolitController()
     : FView(new TFormWizardBrenolit), FIntl(std::make_unique<TIntlWizardBrenolit>(TLanguageLocation::en_GB)) {
     AttachView(FView);
-    connect(FView->BtnEnglish, &QPushButton::clicked, this,
-            [this] { ChooseLanguage(TLanguageLocation::en_GB); });
-    connect(FView->BtnSpanish, &QPushButton::clicked, this,
-            [this] { ChooseLanguage(TLanguageLocation::es_ES); });
+    OnSignal(FView->BtnEnglish, &QPushButton::clicked, [this] { ChooseLanguage(TLanguageLocation::en_GB); });
+    OnSignal(FView->BtnSpanish, &QPushButton::clicked, [this] { ChooseLanguage(TLanguageLocation::es_ES); });
     EnterStep(wsLanguage);
     ApplyTexts();
 }

@@ -12,7 +12,7 @@ TWizardConnectionController::TWizardConnectionController(TFormWizardConnection* 
                                                          std::unique_ptr<TIntlWizardFirebird> AIntl)
     : FView(AView), FIntl(std::move(AIntl)) {
     AttachView(FView);
-    connect(FView->BtnConnectionTest, &QPushButton::clicked, this, [this] { ConnectionTest(); });
+    OnSignal(FView->BtnConnectionTest, &QPushButton::clicked, [this] { ConnectionTest(); });
     EnterStep(wsConnection);
     ApplyTexts();
 }

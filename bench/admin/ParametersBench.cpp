@@ -72,6 +72,13 @@ int main(int argc, char** argv) {
     AddParameters(enterprise);
     TParametersModel model(enterprise.DB(), TDisplayFormats(), true);
 
+    // The storing time depends on these: each page is written synchronously with
+    // forced writes, and a small cache writes some of them many times.
+    const QStringList database = enterprise.Column(QStringLiteral(
+        "SELECT MON$PAGE_SIZE || ' bytes a page, ' || MON$PAGE_BUFFERS || ' pages cached, forced "
+        "writes ' || MON$FORCED_WRITES FROM MON$DATABASE"));
+    std::printf("database: %s\n", qPrintable(database.value(0)));
+
     constexpr qint64 Size = 50LL << 20;
     const QString big = WriteFile(files.path(), QStringLiteral("big.pdf"), Size);
     const double before = PeakMegabytes();

@@ -82,6 +82,10 @@ void TwoConnectionsSaving1000Each(benchmark::State& state) {
 }
 BENCHMARK(TwoConnectionsSaving1000Each)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+qint64 NextTransaction(DocumentsDatabase& ADb) {
+    return ADb.Count(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE"));
+}
+
 // `programs` numbering helpers save `SavesEach` quotes each at the same time, all
 // into series A or each into one of eight series. The rate counts the saving only,
 // from the first program's start to the last one's end (without the programs' start-up).
@@ -92,6 +96,7 @@ void ProgramsSaving(benchmark::State& state) {
     double rate = 0;
     qint64 duplicates = 0;
     int failures = 0;
+    double transactionsPerSave = 0;
     for (auto _ : state) {
         DocumentsDatabase db;
         db.AddNumberKey(DocumentTypes::BdgSls);
@@ -101,6 +106,7 @@ void ProgramsSaving(benchmark::State& state) {
                         "COUNTER) SELECT 'N%1', DOCUMENT, DS_SERIES, PRIORITY, ACTIVE, IS_MANUAL, COUNTER "
                         "FROM SERIES WHERE CD_SERIES = 'A'")
                         .arg(s));
+        const qint64 transactionsBefore = NextTransaction(db);
         std::vector<std::unique_ptr<QProcess>> running;
         for (int p = 0; p < programs; ++p) {
             const QString series = eightSeries ? QStringLiteral("N%1").arg(p % 8 + 1) : QStringLiteral("A");
@@ -122,11 +128,16 @@ void ProgramsSaving(benchmark::State& state) {
         duplicates = stored - db.Count(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT CD_SERIES, "
                                                       "NM_BDG_SLS FROM BUDGETS_SLS)"));
         failures += programs * savesEach - static_cast<int>(stored);
+        transactionsPerSave = stored > 0 ? static_cast<double>(NextTransaction(db) - transactionsBefore) /
+                                               static_cast<double>(stored)
+                                         : 0;
         rate = last > first ? 1000.0 * static_cast<double>(stored) / static_cast<double>(last - first) : 0;
     }
     state.counters["saves_per_s"] = rate;
     state.counters["duplicates"] = static_cast<double>(duplicates);
     state.counters["failures"] = failures;
+    // Every transaction takes the database's header page in turn, in every program.
+    state.counters["transactions_per_save"] = transactionsPerSave;
 }
 BENCHMARK(ProgramsSaving)
     ->ArgNames({"programs", "series"})

@@ -34,6 +34,8 @@ public:
     void SetKeyParam(const QString& name, const QString& value, int width);
     void ClearParams();
     QStringList ParamNames() const;
+    // The values set, by upper-case name: another query over the same text takes them.
+    const QMap<QString, QVariant>& Params() const { return FParams; }
 
     void Open();
     void ExecSQL();

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -87,57 +86,24 @@ TShuttleRunResult Failed(const QString& error, int exitCode = -1) {
     return TShuttleRunResult{false, exitCode, error};
 }
 
-bool IsUserInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-    case QEvent::Close:
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Drops the user's input while it is installed, as a disabled window does.
-class TInputBlocker : public QObject {
-public:
-    TInputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
-    ~TInputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
-    TInputBlocker(const TInputBlocker&) = delete;
-    TInputBlocker& operator=(const TInputBlocker&) = delete;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override { return IsUserInput(event->type()); }
-};
-
 constexpr int RepaintSliceMs = 100;
 
-// Up to `msec` or until the program ends. With KeepWindowsAlive the window system
-// still repaints the caller's windows, but none of the caller's timers runs and the
-// user's input is dropped: nothing of the caller runs in the middle of its operation.
+// Up to `msec` or until the program ends. No event loop runs meanwhile: with
+// KeepWindowsAlive only the program's own repaints and layouts are delivered, so
+// none of the caller's timers, queued slots or input handlers runs in the middle
+// of its operation; they run when the caller is back in its event loop.
 void WaitAWhile(QProcess& process, int msec, const TShuttleWait& wait) {
     if (!wait.KeepWindowsAlive || !QCoreApplication::instance()) {
         process.waitForFinished(msec);
         return;
     }
-    const TInputBlocker blocker;
     QElapsedTimer elapsed;
     elapsed.start();
     for (qint64 left = msec; left > 0 && process.state() != QProcess::NotRunning;
          left = msec - elapsed.elapsed()) {
         process.waitForFinished(static_cast<int>(qMin<qint64>(RepaintSliceMs, left)));
-        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+        for (const QEvent::Type type : {QEvent::LayoutRequest, QEvent::UpdateLater, QEvent::UpdateRequest})
+            QCoreApplication::sendPostedEvents(nullptr, type);
     }
 }
 

@@ -90,8 +90,8 @@ inline constexpr int DefaultRequestTimeoutS = 600;
 struct TShuttleWait {
     int PollMs = 3000;
     int TimeoutMs = 0; // 0: the installation's setting
-    // Keeps the caller's windows painted meanwhile; the user's input is dropped and
-    // none of the caller's timers runs until the wait ends.
+    // Keeps the caller's windows painted meanwhile; none of the caller's timers,
+    // queued slots or input handlers runs until the wait ends.
     bool KeepWindowsAlive = false;
     // Asked at every check; true stops the program and fails the run.
     std::function<bool()> Cancelled = {};

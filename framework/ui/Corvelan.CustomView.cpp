@@ -274,8 +274,7 @@ int TComponentModeList::Add(std::unique_ptr<TComponentMode> Obj) {
 
 int TComponentModeList::Add(std::unique_ptr<TComponentMode> Obj, TValidations prmValidations) {
     Obj->SetValidations(prmValidations);
-    FItems.push_back(std::move(Obj));
-    return Count() - 1;
+    return Add(std::move(Obj));
 }
 
 void TComponentModeList::CheckIndex(int Index) const {

@@ -15,7 +15,12 @@
 TSettingsController::TSettingsController(TSetup& ASetup)
     : TViewController(ASetup), FDataSet(std::make_unique<TBindDataSet>()) {}
 
+// Freed while editing (the program ends, the manager goes): the copy is dropped
+// without a question and nothing is stored; the form leaves edit mode so that
+// nothing refuses to close it.
 TSettingsController::~TSettingsController() {
+    if (FEditItem) FEditItem->Cancel();
+    if (View()) SettingsView()->SetFormMode(TMode::fmView);
     // The records unbind from the dataset before it goes.
     FEditItem.reset();
     FShowItem.reset();

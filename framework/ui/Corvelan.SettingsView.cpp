@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,10 +38,20 @@ TFormSettingsView::TFormSettingsView(QWidget* AOwner) : TFormCustomView(AOwner) 
     resize(640, 420);
 }
 
-QFormLayout* TFormSettingsView::AddPage(const QString& AName) {
-    auto* page = NamedChild<QWidget>(Tabs, AName);
-    Tabs->addTab(page, QString());
-    return new QFormLayout(page);
+QFormLayout* TFormSettingsView::AddPage(const QString& AName, bool AScrolled) {
+    if (!AScrolled) {
+        auto* page = NamedChild<QWidget>(Tabs, AName);
+        Tabs->addTab(page, QString());
+        return new QFormLayout(page);
+    }
+    auto* scroll = NamedChild<QScrollArea>(Tabs, AName + QStringLiteral("Scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = NamedChild<QWidget>(scroll, AName);
+    auto* layout = new QFormLayout(page);
+    scroll->setWidget(page);
+    Tabs->addTab(scroll, QString());
+    return layout;
 }
 
 QString TFlagCheckBox::Flag() const {

@@ -31,8 +31,9 @@ public:
     QPushButton* BtnCancel = nullptr;
     QDataWidgetMapper* Mapper = nullptr;
 
-    // A new tab page named AName whose controls stand in a form layout.
-    QFormLayout* AddPage(const QString& AName);
+    // A new tab page named AName whose controls stand in a form layout; a long
+    // page scrolls inside its tab.
+    QFormLayout* AddPage(const QString& AName, bool AScrolled = false);
 };
 
 // A check box for a one-character flag column: checked for "Y"; unchecking

@@ -1,12 +1,14 @@
 #include "ItemsControllers.h"
 
 #include "ControllerFamilies.h"
+#include "ControllerItemTypes.h"
 #include "ControllerParamsMnf.h"
 #include "ControllerPropertyGroups.h"
 #include "ControllerPropertyTypes.h"
 #include "Corvelan.ControllersManager.h"
 
 void RegisterItemsControllers() {
+    TControllerClass::Register<TItemTypesController>(QStringLiteral("TItemTypesController"));
     TControllerClass::Register<TPropertyTypesController>(QStringLiteral("TPropertyTypesController"));
     TControllerClass::Register<TPropertyGroupsController>(QStringLiteral("TPropertyGroupsController"));
     TControllerClass::Register<TFamiliesController>(QStringLiteral("TFamiliesController"));

@@ -6,6 +6,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "Corvelan.Utilities.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -43,6 +45,20 @@ int TMasterListModel::rowCount(const QModelIndex& AParent) const {
 QVariant TMasterListModel::data(const QModelIndex& AIndex, int ARole) const {
     if (ARole != Qt::DisplayRole || !AIndex.isValid() || AIndex.row() >= rowCount()) return {};
     return FItems[AIndex.row()]->Field(FKeyField).AsString();
+}
+
+Qt::ItemFlags TMasterListModel::flags(const QModelIndex& AIndex) const {
+    const Qt::ItemFlags flags = QAbstractListModel::flags(AIndex);
+    return FDragClass.isEmpty() || !AIndex.isValid() ? flags : flags | Qt::ItemIsDragEnabled;
+}
+
+QStringList TMasterListModel::mimeTypes() const {
+    return {RecordMime::MimeType()};
+}
+
+QMimeData* TMasterListModel::mimeData(const QModelIndexList& AIndexes) const {
+    if (FDragClass.isEmpty() || AIndexes.isEmpty()) return nullptr;
+    return RecordMime::Create(FDragClass, data(AIndexes.first()).toString());
 }
 
 // TMasterDataController
@@ -75,6 +91,11 @@ TFormModuleView* TMasterDataController::CreateModuleView() {
         },
         view);
     view->GridMain->setItemDelegate(FDelegate);
+    if (const QString dragClass = DragClass(); !dragClass.isEmpty()) {
+        FRows->SetDragClass(dragClass);
+        view->GridMain->setDragEnabled(true);
+        view->GridMain->setDragDropMode(QAbstractItemView::DragOnly);
+    }
     view->GridMain->verticalHeader()->setDefaultSectionSize(style.RowHeight);
     FModel->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
@@ -164,7 +185,9 @@ void TMasterDataController::RefreshTreeView() {
     const auto endReset = qScopeGuard([this] { FRows->EndReset(); });
     FShowItem = nullptr;
     FListItems.clear();
-    for (FModel->Refresh(); !FModel->Eof(); FModel->Next()) {
+    // The search has just opened the list on its first row: running it again would
+    // double the time of every search.
+    for (; !FModel->Eof(); FModel->Next()) {
         FListItems.push_back(FModel->GetCurrentRecord());
         FListItems.back()->InViewIndex = ListCount() - 1;
     }
@@ -227,7 +250,11 @@ void TMasterDataController::OrderBy(const QString& AField) {
     if (!MasterView() || MasterView()->Mode() != TMode::fmView) return;
     FModel->OrderBy() = {TOrderField{AField, FModel->NewRecord()->Field(AField).Kind()}};
     Search(MasterView()->EditSearch->text());
-    MasterView()->ShowMessage(FormatText(TIntlCommon(Setup().Language()).TextOrderBy, {OrderLabel(AField)}));
+    MasterView()->ShowMessage(OrderMessage(AField));
+}
+
+QString TMasterDataController::OrderMessage(const QString& AField) const {
+    return FormatText(TIntlCommon(Setup().Language()).TextOrderBy, {OrderLabel(AField)});
 }
 
 // Editors
@@ -241,6 +268,8 @@ void TMasterDataController::ShowRecord(const TCustomOrm* ARecord) {
             check->setChecked(field && field->AsString() == Yes);
         else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
             combo->setCurrentIndex(field && !field->IsNull() ? combo->findData(field->AsString()) : -1);
+        else if (const QMetaProperty user = binding.Editor->metaObject()->userProperty(); user.isValid())
+            user.write(binding.Editor, field ? field->AsString() : QString());
     }
     RecordShown(ARecord);
 }
@@ -261,6 +290,12 @@ void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
                 field.Clear();
             else
                 field.SetAsString(combo->currentData().toString());
+        } else if (const QMetaProperty user = binding.Editor->metaObject()->userProperty(); user.isValid()) {
+            const QString value = user.read(binding.Editor).toString();
+            if (value.isEmpty())
+                field.Clear();
+            else
+                field.SetAsString(value);
         }
     }
 }
@@ -416,11 +451,10 @@ void TMasterDataController::OnClick_Delete() {
     const TIntlCommon texts(Setup().Language());
     const QString code = ShownCode();
     if (FModel->IsReferenced(code)) {
-        view->ShowMessage(
-            FormatText(texts.TextReferencedInTable, {code, FModel->DBIntegrity()->LastTableName()}));
+        view->ShowMessage(ReferencedMessage(code, FModel->DBIntegrity()->LastTableName()));
         return;
     }
-    if (TMessage::MessageFormRef(texts.TextAskForDelete, TMessageType::mtConfirmation, mbAceptarCancelar,
+    if (TMessage::MessageFormRef(DeleteQuestion(), TMessageType::mtConfirmation, mbAceptarCancelar,
                                  TDefaultBtn::dbSecond, view) != TModalResult::mrOk)
         return;
     const int position = SelectedRow();
@@ -443,6 +477,14 @@ void TMasterDataController::OnClick_Delete() {
         view->ShowSearchPage();
     else
         SelectRow(qMax(0, position - 1));
+}
+
+QString TMasterDataController::ReferencedMessage(const QString& ACode, const QString& ATable) const {
+    return FormatText(TIntlCommon(Setup().Language()).TextReferencedInTable, {ACode, ATable});
+}
+
+QString TMasterDataController::DeleteQuestion() const {
+    return TIntlCommon(Setup().Language()).TextAskForDelete;
 }
 
 // Picker

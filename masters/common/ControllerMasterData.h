@@ -25,16 +25,23 @@ public:
 
     int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
     QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
+    // Rows dragged out carry the record class and the row's code; none by default.
+    void SetDragClass(const QString& AClassName) { FDragClass = AClassName; }
+    Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& AIndexes) const override;
     void BeginReset() { beginResetModel(); }
     void EndReset() { endResetModel(); }
 
 private:
     const std::vector<std::unique_ptr<TCustomOrm>>& FItems;
     QString FKeyField;
+    QString FDragClass;
 };
 
 // An editor of the edit page and the column it shows: a line edit (the column's edit
-// text), a check box ("Y" ticked) or a combo box (the entry whose data is the value).
+// text), a check box ("Y" ticked), a combo box (the entry whose data is the value) or
+// any other widget through its user property, as text (empty is null).
 struct TEditorBinding {
     QWidget* Editor = nullptr;
     QString Field;
@@ -84,6 +91,8 @@ protected:
     virtual void SetLabelTexts() = 0;
     // The label of a sort column for "Order by %s".
     virtual QString OrderLabel(const QString& AField) const = 0;
+    // The message line after ordering by a field: "Order by" and its label by default.
+    virtual QString OrderMessage(const QString& AField) const;
     // Fills a row's texts; the base sets every value line from its field's plain text.
     virtual void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const;
     virtual QWidget* CodeEditor() const = 0;
@@ -95,6 +104,11 @@ protected:
     // Saves the edited record: the model's Update or Insert.
     virtual void Save(TCustomOrm& AEdited, TEditState AState);
     virtual void Cancelled() {}
+    // Why a code in use is not deleted, naming the first table that uses it.
+    virtual QString ReferencedMessage(const QString& ACode, const QString& ATable) const;
+    virtual QString DeleteQuestion() const;
+    // The record class a row dragged out of the list carries; empty: rows are not dragged.
+    virtual QString DragClass() const { return {}; }
     // The base Save, with a refusal of the model (insert, update, lost row or a plain failure)
     // shown in the message line and the edit kept open (silent abort).
     void SaveShowingRefusal(TCustomOrm& AEdited, TEditState AState);

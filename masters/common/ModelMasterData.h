@@ -49,7 +49,8 @@ public:
     void Refresh();
     bool Eof() const { return FMain->Eof(); }
     void Next() { FMain->Next(); }
-    bool TableIsEmpty() const;
+    // Whether the table holds no row; a model listing part of a table counts that part.
+    virtual bool TableIsEmpty() const;
     // A new record holding the list's current row, owned by the caller.
     std::unique_ptr<TCustomOrm> GetCurrentRecord() const;
     // The row of that code exactly, as a new record; null when no row has it.

@@ -7,11 +7,17 @@
 #include "TestDatabase.h"
 #include "ViewParamsBehavior.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -116,6 +122,59 @@ private slots:
         QVERIFY(view->close());
     }
 
+    // The program ends (the manager goes) while the screen edits: the copy is
+    // dropped without a question, nothing is stored and the form goes.
+    void freedWhileEditingDropsTheCopySilently() {
+        F.AddRow({{QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")}});
+        QPointer<TParamsBehaviorView> view = Open();
+        QTest::keyClick(view, Qt::Key_F3);
+        Tick(view->CheckBoxSHOW_ITEM_LIST_AUTO);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+
+        F.Manager.reset();
+        QVERIFY(view);
+        {
+            QVERIFY(!view->isVisible());
+            QCOMPARE(view->Mode(), TMode::fmView);
+            QVERIFY(view->StatusText().isEmpty());
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!view);
+        QCOMPARE(F.Count("SELECT COUNT(*) FROM PARAMETERS"), 1);
+        QCOMPARE(F.Newest("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N"));
+    }
+
+    // The desktop's SIGTERM while another program shows the screen in edit mode:
+    // it ends at once through its orderly end, its connection is gone and the edit
+    // left nothing in the table.
+    void sigtermWhileEditingEndsAtOnceAndStoresNothing() {
+        F.AddRow({{QStringLiteral("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N")}});
+        const qint64 ours = OtherAttachments();
+        QProcess host;
+        const auto stopHost = qScopeGuard([&host] {
+            host.kill();
+            host.waitForFinished();
+        });
+        host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        host.start(QStringLiteral(EDITING_SCREEN_HOST), {F.Enterprise->Folder(), F.Enterprise->Name()});
+        QVERIFY(host.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += host.readAllStandardOutput()).contains("editing"), 60000);
+        QCOMPARE(OtherAttachments(), ours + 1);
+
+        QElapsedTimer ending;
+        ending.start();
+        host.terminate();
+        QVERIFY(host.waitForFinished(10000));
+        QVERIFY2(ending.elapsed() < 2000, qPrintable(QString::number(ending.elapsed())));
+        QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(host.exitCode(), 128 + SIGTERM);
+        QCOMPARE(OtherAttachments(), ours);
+        QCOMPARE(F.Count("SELECT COUNT(*) FROM PARAMETERS"), 1);
+        QCOMPARE(F.Newest("SHOW_ITEM_LIST_AUTO"), QStringLiteral("N"));
+    }
+
     void anEmptyTableShowsNothingAndModifyTellsSo() {
         TParamsBehaviorView* view = Open();
         QTest::keyClick(view, Qt::Key_F3);
@@ -137,6 +196,11 @@ private slots:
     }
 
 private:
+    // The connections to the database but the one asking.
+    qint64 OtherAttachments() {
+        return F.Count("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                       "AND MON$SYSTEM_FLAG = 0");
+    }
     TParamsBehaviorView* Open() {
         return F.Open<TParamsBehaviorController>("TParamsBehaviorController").BehaviorView();
     }

@@ -9,6 +9,7 @@
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "ParamsScreenFixture.h"
+#include "RecordDrops.h"
 #include "SchemaQueries.h"
 #include "TestDatabase.h"
 #include "TestDialogs.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -54,17 +56,6 @@ public:
     void BringToFront() override {}
     void CloseView() override {}
 };
-
-// Answers whether the pair took a drop of that record class.
-bool Dropped(TComboPair* APair, const QString& AClassName, const QString& AKey) {
-    std::unique_ptr<QMimeData> data(RecordMime::Create(AClassName, AKey));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(APair, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(APair, &drop);
-    return drop.isAccepted();
-}
 
 QPushButton* EntryButton(TAttachmentsPanel* APanel, int ARow, const char* AName) {
     return APanel->List->itemWidget(APanel->List->item(ARow))
@@ -130,6 +121,67 @@ private slots:
         QVERIFY(!Pair("CD_CURRENCY")->Codes->isEnabled());
     }
 
+    // Tab walks each page's controls in the order of their columns, a pair's
+    // code list before its description list; the long page scrolls to each.
+    void tabWalksEachPageInTheOrderOfItsColumns() {
+        TParamsEnterpriseView* view = Open();
+        QTest::keyClick(view, Qt::Key_F3);
+        Activate(view);
+        const QStringList enterpriseData{"EditDS_ENTERPRISE",
+                                         "EditID_FISCAL",
+                                         "EditPHONE_1",
+                                         "EditPHONE_2",
+                                         "EditPHONE_3",
+                                         "EditEMAIL",
+                                         "EditWEB_ADDRESS",
+                                         "EditADDR_LINE_1",
+                                         "EditADDR_LINE_2",
+                                         "EditCITY",
+                                         "EditPROVINCE",
+                                         "EditCOUNTRY",
+                                         "EditPOSTAL_CODE",
+                                         "EditNAME_RECEIVER",
+                                         "EditID_FISCAL_RECEIVER",
+                                         "EditDTE_CLOSING",
+                                         "PairCD_CURRENCYCodes",
+                                         "PairCD_CURRENCYDescriptions",
+                                         "CheckBoxSURCHARGE",
+                                         "CheckBoxUSE_INVOICING_TO_ORIGIN",
+                                         "EditPREFIX_CUSTOMER_ACCOUNT"};
+        QCOMPARE(Walk(enterpriseData.size()), enterpriseData);
+
+        QStringList reports;
+        for (const char* kind : {"BDG_PRS", "BDG_SLS", "ORD_PRS", "ORD_SLS", "ORD_MNF", "DLN_PRS", "DLN_SLS",
+                                 "INV_PRS", "INV_SLS", "STT_CMM"})
+            for (const char* list : {"Codes", "Descriptions"})
+                reports << QStringLiteral("Pair%1_CD_REPORTGROUP%2")
+                               .arg(QString::fromLatin1(kind), QString::fromLatin1(list));
+        reports << "EditFILTER_DOCUMENTS"
+                << "EditFILTER_IMAGES"
+                << "SpinNCOPIES_DEFAULT";
+        for (const char* format : {"INTEGER", "DECIMAL", "CODE", "PERCENTAGE", "PRICE", "IMPORT", "QUANTITY",
+                                   "DATE", "TIME", "DATE_TIME", "DIMENSIONS", "POSITIONS", "ROTATIONS"})
+            reports << QStringLiteral("EditFORMAT_") + QString::fromLatin1(format);
+        view->Tabs->setCurrentIndex(1);
+        auto* scroll = qobject_cast<QScrollArea*>(view->Tabs->currentWidget());
+        QVERIFY(scroll);
+        QCOMPARE(scroll->widget()->objectName(), QStringLiteral("TabReportsFormats"));
+        QCOMPARE(Walk(reports.size()), reports);
+        // The last format, reached by keyboard, was scrolled into sight.
+        QWidget* last = View()->Control(QStringLiteral("FORMAT_ROTATIONS"));
+        const QPoint inViewport = last->mapTo(scroll->viewport(), QPoint(0, 0));
+        QVERIFY(scroll->viewport()->rect().contains(inViewport));
+
+        view->Tabs->setCurrentIndex(2);
+        const QStringList configurations{
+            "CheckBoxDEPLOY_CONFIG_ON_ITEM_INSERT", "PairCD_ADDRESS_TYPE_BDGCodes",
+            "PairCD_ADDRESS_TYPE_BDGDescriptions",  "PairCD_ADDRESS_TYPE_ORDCodes",
+            "PairCD_ADDRESS_TYPE_ORDDescriptions",  "PairCD_ADDRESS_TYPE_DLNCodes",
+            "PairCD_ADDRESS_TYPE_DLNDescriptions",  "PairCD_ADDRESS_TYPE_INVCodes",
+            "PairCD_ADDRESS_TYPE_INVDescriptions"};
+        QCOMPARE(Walk(configurations.size()), configurations);
+    }
+
     void acceptChecksTheMandatoryFieldsAndSavesOwnColumns() {
         TParamsEnterpriseView* view = Open();
         QTest::keyClick(view, Qt::Key_F3);
@@ -183,18 +235,19 @@ private slots:
 
     void dropsAreTakenOnlyForTheFittingClassWhileEditing() {
         TParamsEnterpriseView* view = Open();
-        QVERIFY(!Dropped(Pair("CD_CURRENCY"), QStringLiteral("TCurrencyOrm"), QStringLiteral("USD")));
+        QVERIFY(!DropRecord(Pair("CD_CURRENCY"), QStringLiteral("TCurrencyOrm"), QStringLiteral("USD")));
         QTest::keyClick(view, Qt::Key_F3);
-        QVERIFY(!Dropped(Pair("CD_CURRENCY"), QStringLiteral("TAddressTypeOrm"), QStringLiteral("FAC")));
-        QVERIFY(!Dropped(Pair("CD_ADDRESS_TYPE_BDG"), QStringLiteral("TCurrencyOrm"), QStringLiteral("USD")));
+        QVERIFY(!DropRecord(Pair("CD_CURRENCY"), QStringLiteral("TAddressTypeOrm"), QStringLiteral("FAC")));
+        QVERIFY(
+            !DropRecord(Pair("CD_ADDRESS_TYPE_BDG"), QStringLiteral("TCurrencyOrm"), QStringLiteral("USD")));
         QCOMPARE(Pair("CD_CURRENCY")->Code(), QStringLiteral("EUR"));
 
         // A type added meanwhile shows once the drop re-reads the list.
         InsertRow(F.Enterprise->DB(), QStringLiteral("ADDRESS_TYPES"),
                   {{QStringLiteral("CD_ADDRESS_TYPE"), QStringLiteral("ENV")},
                    {QStringLiteral("DS_ADDRESS_TYPE"), QStringLiteral("Shipping")}});
-        QVERIFY(
-            Dropped(Pair("CD_ADDRESS_TYPE_BDG"), QStringLiteral("TAddressTypeOrm"), QStringLiteral("ENV")));
+        QVERIFY(DropRecord(Pair("CD_ADDRESS_TYPE_BDG"), QStringLiteral("TAddressTypeOrm"),
+                           QStringLiteral("ENV")));
         QCOMPARE(Pair("CD_ADDRESS_TYPE_BDG")->Descriptions->currentText(), QStringLiteral("Shipping"));
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(F.Newest("CD_ADDRESS_TYPE_BDG"), QStringLiteral("ENV"));
@@ -380,6 +433,39 @@ private:
             QStringLiteral("SELECT DS_%2_ENTERPRISE || '=' || CAST(BLOB_FILE AS VARCHAR(50)) "
                            "FROM %1 ORDER BY ID_%2_ENTERPRISE")
                 .arg(QString::fromLatin1(ATable), QString::fromLatin1(AKind)));
+    }
+
+    static void Activate(QWidget* AWindow) {
+        AWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(AWindow));
+    }
+    // The names of the controls that the focus reaches on the current page: its
+    // first focusable control, then one Tab after another.
+    QStringList Walk(qsizetype ACount) {
+        QWidget* page = View()->Tabs->currentWidget();
+        if (auto* scroll = qobject_cast<QScrollArea*>(page)) page = scroll->widget();
+        QWidget* first = nullptr;
+        for (QWidget* control : page->findChildren<QWidget*>())
+            if (!control->objectName().isEmpty() && control->focusPolicy() & Qt::TabFocus &&
+                control->isEnabled() && !IsInner(control)) {
+                first = control;
+                break;
+            }
+        QStringList names;
+        if (!first) return names;
+        first->setFocus(Qt::TabFocusReason);
+        for (qsizetype i = 0; i < ACount; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            if (!focused) break;
+            if (IsInner(focused)) focused = focused->parentWidget();
+            names << focused->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return names;
+    }
+    // The editor inside a spin box.
+    static bool IsInner(QWidget* AControl) {
+        return qobject_cast<QAbstractSpinBox*>(AControl->parentWidget()) != nullptr;
     }
 
     TParamsEnterpriseView* Open() {

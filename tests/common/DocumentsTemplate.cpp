@@ -6,12 +6,14 @@
 #include "DB_Invoicing_Create.h"
 #include "DB_Invoicing_Tables_Batches.h"
 #include "DB_Invoicing_Tables_Events_Collection.h"
+#include "DB_Invoicing_Tables_Events_Payment.h"
 #include "DB_Invoicing_Tables_Load_Sheets.h"
 #include "DB_Invoicing_Tables_Mnf_Orders.h"
 #include "DB_Invoicing_Tables_Prs_Budgets.h"
 #include "DB_Invoicing_Tables_Prs_DeliveryN.h"
 #include "DB_Invoicing_Tables_Prs_Invoices.h"
 #include "DB_Invoicing_Tables_Prs_Orders.h"
+#include "DB_Invoicing_Tables_Remittances.h"
 #include "DB_Invoicing_Tables_Settle_Commissions.h"
 #include "DB_Invoicing_Tables_Shipments.h"
 #include "DB_Invoicing_Tables_Sls_Budgets.h"
@@ -36,7 +38,8 @@ void CreateTables(TDBController& db) {
     for (const char* routine :
          {"CreateTable_CONTROL", "CreateTable_INTL_TABLES", "CreateTable_INTL_FIELDS", "CreateTable_USERS",
           "CreateTable_SERIES", "CreateTable_DOC_STATES", "CreateTable_DOC_TYPES", "CreateTable_WORKFLOWS",
-          "CreateTable_WF_CONSTRAINTS", "CreateTable_WF_NEXT_STATES", "CreateTable_LAYOUTS"})
+          "CreateTable_WF_CONSTRAINTS", "CreateTable_WF_NEXT_STATES", "CreateTable_LAYOUTS",
+          "CreateTable_CONFIG_USER"})
         builder.CreateTable(QLatin1String(routine));
     RunDocumentStep<TDB_Invoicing_BdgSls>(db);
     RunDocumentStep<TDB_Invoicing_OrdSls>(db);
@@ -48,10 +51,12 @@ void CreateTables(TDBController& db) {
     RunDocumentStep<TDB_Invoicing_DlnPrs>(db);
     RunDocumentStep<TDB_Invoicing_InvPrs>(db);
     RunDocumentStep<TDB_Invoicing_EvtCol>(db);
+    RunDocumentStep<TDB_Invoicing_EvtPay>(db);
     RunDocumentStep<TDB_Invoicing_SttCmm>(db);
     RunDocumentStep<TDB_Invoicing_Batches>(db);
     RunDocumentStep<TDB_Invoicing_Load_Sheets>(db);
     RunDocumentStep<TDB_Invoicing_Shipments>(db);
+    RunDocumentStep<TDB_Invoicing_Remitt>(db);
 }
 
 void AddWorkflowRows(TDBController& db) {

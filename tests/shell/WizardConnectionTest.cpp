@@ -1,5 +1,7 @@
 #include "ControllerWizardFirebird.h"
 #include "ControllerWizardMSSQL.h"
+#include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "PhysicalDBOperations.h"
 #include "ShellTestSupport.h"
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -121,6 +124,25 @@ private slots:
         QVERIFY(run.Keep->CreateCORVELAN());
         QCOMPARE(run.Keep->DataFolder(), folder.path());
         QTRY_VERIFY(run.View.isNull());
+    }
+
+    // A failure in the opener's result handler reaches the issue report under
+    // the wizard's name instead of unwinding through Qt.
+    void AFailingResultHandlerReachesTheIssueReport() {
+        QList<TFailureReport> failures;
+        TExceptionGuard::SetHandler([&](const TFailureReport& AReport) { failures << AReport; });
+        const auto noHandler = qScopeGuard([] { TExceptionGuard::SetHandler({}); });
+        QTemporaryDir folder;
+        TFirebirdRun run;
+        run.Controller->SetOnResult([](QObject*, int) { throw Exception(QStringLiteral("No room left")); });
+        StartEmbedded(run, folder.path());
+        StartEmbeddedTest(run, folder.path());
+        run.Click(run.View->BtnNext);
+        run.Click(run.View->BtnFinish);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures[0].Message, QStringLiteral("No room left"));
+        QCOMPARE(failures[0].Sender, QStringLiteral("TWizardFirebirdController"));
+        QCOMPARE(run.Controller->ModalResult(), 1);
     }
 
     void AnExistingSystemDatabaseIsNotAnnounced() {

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 QString Text(const QString& fileName) {
@@ -223,19 +226,32 @@ TEST_F(ShuttleRun, TellsHowTheProgramEnded) {
 
 // While the caller waits with its windows alive, none of its timers runs: the timer
 // fires after the wait, when the caller's operation is over.
-TEST_F(ShuttleRun, KeepingWindowsAliveRunsNoneOfTheCallersTimers) {
+TEST_F(ShuttleRun, KeepingWindowsAliveRunsNoneOfTheCallersTimersNorQueuedSlots) {
     bool fired = false;
     QTimer::singleShot(10, [&fired] { fired = true; });
+    bool queued = false;
+    QObject caller;
+    QMetaObject::invokeMethod(
+        &caller, [&queued] { queued = true; }, Qt::QueuedConnection);
+    // One is queued while the wait goes on, as a finished worker would.
+    std::thread worker([&caller, &queued] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QMetaObject::invokeMethod(
+            &caller, [&queued] { queued = true; }, Qt::QueuedConnection);
+    });
     TShuttleWait wait{50, 10000};
     wait.KeepWindowsAlive = true;
     const TShuttleRunResult result = RunDBShuttle(Program("sleep 1; rm \"$1\""), Request(), wait);
+    worker.join();
     EXPECT_TRUE(result.Ok) << result.Error.toStdString();
     EXPECT_FALSE(fired);
+    EXPECT_FALSE(queued);
     QElapsedTimer after;
     after.start();
-    while (!fired && after.elapsed() < 5000)
+    while (!(fired && queued) && after.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_TRUE(fired);
+    EXPECT_TRUE(queued);
 }
 
 TEST_F(ShuttleRun, ACancelledWaitStopsTheProgram) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Corvelan.AppModules.h"
+#include "Corvelan.IntlCommon.h"
+#include "ModelMasterData.h"
+#include "ORMSeries.h"
+
+#include <QList>
+#include <QPair>
+
+// What sets the series screen of one document kind apart.
+struct TSeriesEditorKind {
+    QString Kind; // SERIES.DOCUMENT of its rows
+    TAppModule Module;
+    const QString* Caption; // a text of TIntlCommon, read once its language is set
+    bool QuickNew;
+    // The columns (table, column) that name a series of the kind: a series named there
+    // is in use and keeps its code.
+    QList<QPair<QString, QString>> References;
+    // Columns of SERIES the kind keeps besides the seven of every series screen.
+    QStringList ExtraColumns = {};
+};
+
+const TSeriesEditorKind& SeriesEvtColKind();
+const TSeriesEditorKind& SeriesSttCmmKind();
+
+// The series of one kind (rows of SERIES by DOCUMENT): the list searched over the
+// seven columns the screen keeps, ordered by code; writes of those seven columns only,
+// failing with the plain English texts of the master data. A code is unique across
+// every kind.
+class TSeriesEditorModel : public TMasterDataModel {
+public:
+    TSeriesEditorModel(const TSeriesEditorKind& AKind, TDBController& ADBController,
+                       const TDisplayFormats& ADisplayFormats, bool AInitialize);
+
+    const TSeriesEditorKind& Kind() const { return FKind; }
+
+    void DoInitialize() override;
+    // The list's query under the table name SERIES.
+    void InitializeReports() override;
+    void FinalizeReports() { CustomFinalizeReports(); }
+
+    std::unique_ptr<TCustomOrm> NewRecord() const override;
+    // The current row as a new record, owned by the caller.
+    std::unique_ptr<TSeriesOrm> GetCurrent() const;
+    // Not manual, active, of the screen's kind.
+    void SetDefaultValues(TCustomOrm& ARecord) override;
+    // Whether the kind has no series.
+    bool TableIsEmpty() const override;
+
+protected:
+    TMasterFailureTexts FailureTexts() const override { return StandardFailureTexts(); }
+
+private:
+    const TSeriesEditorKind& FKind;
+};
+
+class TSeriesEvtColModel final : public TSeriesEditorModel {
+public:
+    TSeriesEvtColModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+        : TSeriesEditorModel(SeriesEvtColKind(), ADBController, ADisplayFormats, AInitialize) {}
+};
+
+class TSeriesSttCmmModel final : public TSeriesEditorModel {
+public:
+    TSeriesSttCmmModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+        : TSeriesEditorModel(SeriesSttCmmKind(), ADBController, ADisplayFormats, AInitialize) {}
+};

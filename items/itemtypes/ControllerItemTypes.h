@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ControllerMasterData.h"
+#include "IntlItemTypes.h"
+#include "ModelItemTypes.h"
+
+#include <vector>
+
+class TItemTypesView;
+struct TCatalogueRow;
+
+// The item types screen: the list of types and the edit page with the flags, the
+// drawable kind and the four catalogues (measure unit, station, package type, warning).
+// Each catalogue takes a pick from its screen (opened by class name; its button stays
+// disabled while no such screen is registered), a dropped record of its class, and
+// Delete to clear it while editing. Opened by the name "TItemTypesController".
+class TItemTypesController : public TMasterDataController {
+    Q_OBJECT
+
+public:
+    explicit TItemTypesController(TSetup& ASetup);
+    ~TItemTypesController() override;
+
+    TItemTypesModel& Model() const { return static_cast<TItemTypesModel&>(MasterModel()); }
+    TItemTypesView* ItemTypesView() const;
+    // Message 1 from a catalogue's screen reads its list again.
+    void MessageListener(int ASenderID, int AMessageID) override;
+
+    // The picked or dropped code of a catalogue, by its column; only while editing.
+    void SetCatalogueCode(const QString& AColumn, const QString& ACode);
+
+protected:
+    TMasterDataView* CreateMasterView() override;
+    TMasterRowStyle RowStyle() const override;
+    void RegisterEditors() override;
+    QString Caption() const override;
+    void SetLabelTexts() override;
+    QString OrderLabel(const QString& AField) const override;
+    QString OrderMessage(const QString& AField) const override;
+    void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
+    QString ReferencedMessage(const QString& ACode, const QString& ATable) const override;
+    QString DeleteQuestion() const override;
+    QString DragClass() const override { return QStringLiteral("TItemTypeOrm"); }
+    QWidget* CodeEditor() const override;
+    QWidget* DescriptionEditor() const override;
+
+private:
+    // A code column of another table, shown as a pair of lists.
+    struct TCatalogue {
+        QString Column;
+        QString DescriptionField;
+        TQuery* List;
+        void (TItemTypesModel::*Refresh)();
+        QString RecordClass;
+        QString PickerClass;
+        TAppModule Module;
+        TCatalogueRow* Row;
+    };
+
+    void DefineCatalogues();
+    void WireCatalogue(const TCatalogue& ACatalogue);
+    void RefreshCatalogue(const TCatalogue& ACatalogue);
+    void OpenPicker(const TCatalogue& ACatalogue);
+    void DisableUnregisteredPickers();
+    bool Editing() const;
+
+    TIntlItemTypes FIntlItemTypes;
+    std::vector<TCatalogue> FCatalogues;
+};
