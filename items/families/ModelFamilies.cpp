@@ -149,18 +149,20 @@ TFamiliesModel::TFamilies TFamiliesModel::LoadTree() const {
 
 // Moves and ancestors
 
-QString TFamiliesModel::ParentOf(const QString& ACode, bool ALock) const {
-    auto query = DBController().GetQuery(DMFamilies::QParent(DBController().DBType(), ALock));
-    query->SetKeyParam(FamilyParam, ACode, FamilyWidth);
-    query->Open();
-    if (query->Eof() || query->IsNull(QStringLiteral("CD_FAMILY_PARENT"))) return QString();
-    return query->AsString(QStringLiteral("CD_FAMILY_PARENT")).trimmed();
+QString TFamiliesModel::ParentOf(TQuery& AQuery, const QString& ACode) const {
+    AQuery.Close();
+    AQuery.SetKeyParam(FamilyParam, ACode, FamilyWidth);
+    AQuery.Open();
+    if (AQuery.Eof() || AQuery.IsNull(QStringLiteral("CD_FAMILY_PARENT"))) return QString();
+    return AQuery.AsString(QStringLiteral("CD_FAMILY_PARENT")).trimmed();
 }
 
+// One statement, prepared once, read for every step of the walk.
 QStringList TFamiliesModel::Ancestors(const QString& ACode, bool ALock) const {
+    auto query = DBController().GetQuery(DMFamilies::QParent(DBController().DBType(), ALock));
     QStringList ancestors;
     QSet<QString> seen{ACode};
-    for (QString parent = ParentOf(ACode, ALock); !parent.isEmpty(); parent = ParentOf(parent, ALock)) {
+    for (QString parent = ParentOf(*query, ACode); !parent.isEmpty(); parent = ParentOf(*query, parent)) {
         ancestors << parent;
         if (seen.contains(parent)) break;
         seen.insert(parent);
@@ -169,7 +171,8 @@ QStringList TFamiliesModel::Ancestors(const QString& ACode, bool ALock) const {
 }
 
 QString TFamiliesModel::GetParent(const QString& ACode) const {
-    return ParentOf(ACode, false);
+    auto query = DBController().GetQuery(DMFamilies::QParent(DBController().DBType(), false));
+    return ParentOf(*query, ACode);
 }
 
 QStringList TFamiliesModel::GetInheritance(const QString& ACode) const {

@@ -67,7 +67,7 @@ protected:
     TMasterFailureTexts FailureTexts() const override;
 
 private:
-    QString ParentOf(const QString& ACode, bool ALock) const;
+    QString ParentOf(TQuery& AQuery, const QString& ACode) const;
     QStringList Ancestors(const QString& ACode, bool ALock) const;
 
     std::unique_ptr<TQuery> FPropertyGroups;
