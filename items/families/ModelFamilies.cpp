@@ -157,8 +157,9 @@ QString TFamiliesModel::ParentOf(TQuery& AQuery, const QString& ACode) const {
     return AQuery.AsString(QStringLiteral("CD_FAMILY_PARENT")).trimmed();
 }
 
-// One statement, prepared once, read for every step of the walk.
+// The walk is one transaction: one commit instead of one per step.
 QStringList TFamiliesModel::Ancestors(const QString& ACode, bool ALock) const {
+    TTransaction walk(DBController());
     auto query = DBController().GetQuery(DMFamilies::QParent(DBController().DBType(), ALock));
     QStringList ancestors;
     QSet<QString> seen{ACode};
@@ -167,6 +168,7 @@ QStringList TFamiliesModel::Ancestors(const QString& ACode, bool ALock) const {
         if (seen.contains(parent)) break;
         seen.insert(parent);
     }
+    walk.Commit();
     return ancestors;
 }
 

@@ -5,16 +5,18 @@
 #include "FamiliesDatabase.h"
 #include "ItemsControllers.h"
 #include "MastersScreens.h"
+#include "MenuItems.h"
 #include "ORMPropertyGroup.h"
 #include "TestServices.h"
 #include "ViewFamilies.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -43,6 +45,32 @@ private slots:
         FlushDeletes();
         FSetup.reset();
         FDB.reset();
+    }
+
+    // The main menu's entries name registered screens.
+    void theMenuEntriesNameRegisteredScreens() {
+        QStringList named;
+        for (const TMenuItemDef& item : WorkingMenuItems()) {
+            const QString name = QString::fromLatin1(item.Name);
+            if (name != u"MenuItemFamilies" && name != u"MenuItemParamsMnf") continue;
+            QVERIFY(TControllerClass::IsRegistered(QString::fromLatin1(item.Controller)));
+            named << name;
+        }
+        QCOMPARE(named.size(), 2);
+    }
+
+    void theLanguageSwitchRelabelsTheScreenAndKeepsTheShownFamily() {
+        Chain({"R", "M"});
+        TFamiliesController& families = Open();
+        TFamiliesView* view = families.FamiliesView();
+        QVERIFY(families.LocateCode(QStringLiteral("M")));
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Familias"));
+        QCOMPARE(view->LabelPropertyGroup->text(), QStringLiteral("Grupo de Propiedades"));
+        QCOMPARE(view->BtnNew->text(), QStringLiteral("Nuevo"));
+        QCOMPARE(families.ShowItem()->FCD_FAMILY->AsString(), QStringLiteral("M"));
+        view->close();
     }
 
     void withoutFamiliesModifyAndDeleteSayTheTableIsEmpty() {
