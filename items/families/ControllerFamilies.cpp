@@ -1,5 +1,6 @@
 #include "ControllerFamilies.h"
 
+#include "ControllerMasterData.h"
 #include "ControllerReporting.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.FrameWorkTools.h"
@@ -564,21 +565,6 @@ void TFamiliesController::OnClick_Report() {
 }
 
 void TFamiliesController::OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign) {
-    TFamiliesView* view = FamiliesView();
-    if (IsAReportWindowActive()) {
-        view->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
-        return;
-    }
-    AController = std::make_unique<TReportingController>(Setup(), &Model(), ModuleMng()->ModuleName());
-    const auto done = [this, &AController] {
-        Model().CustomFinalizeReports();
-        FamiliesView()->Pages->setEnabled(true);
-        AController.release()->deleteLater();
-    };
-    AController->SetOnResult([done](QObject*, int) { done(); });
-    view->Pages->setEnabled(false);
-    Model().InitializeReports();
-    const bool shown =
-        ADesign ? AController->Run(FIntl.ReportCaption) : AController->ShowReports(FIntl.ReportCaption);
-    if (!shown) done();
+    OpenModuleReports(Setup(), Model(), ModuleMng()->ModuleName(), *FamiliesView(), AController, ADesign,
+                      FIntl.ReportCaption);
 }

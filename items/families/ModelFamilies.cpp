@@ -241,32 +241,17 @@ void TFamiliesModel::RefreshPropertyGroups() {
 // Writes
 
 void TFamiliesModel::Insert(TCustomOrm& ARecord) {
-    try {
-        InsertRecord(SQL().Insert, ARecord);
-    } catch (const std::exception& failure) {
-        throw EcvModelInsertImpossible(FailureTexts().Insert, QString::fromUtf8(failure.what()));
-    }
+    GuardedAs<EcvModelInsertImpossible>([&] { InsertRecord(SQL().Insert, ARecord); }, FailureTexts().Insert);
 }
 
 void TFamiliesModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
     const QVariantMap old{{QStringLiteral("prmOLD_CD_FAMILY"), AOld.Field(KeyField()).SQLValue()}};
-    try {
-        UpdateRecord(SQL().Update, ANew, old);
-    } catch (const EcvModelRecordNotFound&) {
-        throw EcvModelRecordNotFound(FailureTexts().NotFound);
-    } catch (const std::exception& failure) {
-        throw EcvModelUpdateImpossible(FailureTexts().Update, QString::fromUtf8(failure.what()));
-    }
+    GuardedAs<EcvModelUpdateImpossible>([&] { UpdateRecord(SQL().Update, ANew, old); },
+                                        FailureTexts().Update);
 }
 
 void TFamiliesModel::Delete(TCustomOrm& ARecord) {
-    try {
-        DeleteRecord(SQL().Delete, ARecord);
-    } catch (const EcvModelRecordNotFound&) {
-        throw EcvModelRecordNotFound(FailureTexts().NotFound);
-    } catch (const std::exception& failure) {
-        throw EcvModelDeleteImpossible(FailureTexts().Delete, QString::fromUtf8(failure.what()));
-    }
+    GuardedAs<EcvModelDeleteImpossible>([&] { DeleteRecord(SQL().Delete, ARecord); }, FailureTexts().Delete);
 }
 
 QString FamiliesSearchExpression(TDBType ADBType) {
