@@ -7,6 +7,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "Corvelan.Utilities.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,6 +195,7 @@ void TFamiliesController::AddTreeItems(std::vector<std::unique_ptr<TFamilyOrm>>&
         item->setText(0,
                       CodeAndDescription(*family, QStringLiteral("CD_FAMILY"), QStringLiteral("DS_FAMILY")));
         item->setData(0, Qt::UserRole, static_cast<int>(FListItems.size()));
+        item->setData(0, TFamiliesTree::CodeRole, family->FCD_FAMILY->AsString());
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
         item->setSizeHint(0, QSize(0, ItemHeight));
@@ -333,9 +336,40 @@ void TFamiliesController::ReadEdits(TFamilyOrm& ARecord) const {
     set(*ARecord.FCD_PROPERTY_GROUP, view->ComboBoxCD_PROPERTY_GROUP->currentData().toString());
 }
 
+// A property group dragged from another screen is taken while editing.
+bool TFamiliesController::GroupDropped(QEvent* AEvent) {
+    const bool editing = FamiliesView()->Mode() == TMode::fmEdit && FEditItem;
+    QString recordClass;
+    QString key;
+    if (AEvent->type() == QEvent::DragEnter || AEvent->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(AEvent);
+        if (editing && RecordMime::Read(drag->mimeData(), recordClass, key) &&
+            recordClass == QLatin1String("TPropertyGroupOrm")) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    auto* drop = static_cast<QDropEvent*>(AEvent);
+    if (editing && RecordMime::Read(drop->mimeData(), recordClass, key) &&
+        recordClass == QLatin1String("TPropertyGroupOrm")) {
+        Guard([this, key] { PropertyGroupCodeChosen(key); });
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+    }
+    return true;
+}
+
 // The Delete key in a property group box clears the edited family's group.
 bool TFamiliesController::eventFilter(QObject* AWatched, QEvent* AEvent) {
     TFamiliesView* view = FamiliesView();
+    const bool groupBox =
+        view && (AWatched == view->ComboBoxCD_PROPERTY_GROUP || AWatched == view->ComboBoxDS_PROPERTY_GROUP);
+    const QEvent::Type type = AEvent->type();
+    if (groupBox && (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop))
+        return GroupDropped(AEvent);
     if (view && AEvent->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete &&
         (AWatched == view->ComboBoxCD_PROPERTY_GROUP || AWatched == view->ComboBoxDS_PROPERTY_GROUP)) {
@@ -361,10 +395,13 @@ void TFamiliesController::OnClick_ListPropertyGroups() {
 void TFamiliesController::PropertyGroupChosen(TCustomOrm* AGroup) {
     TFamiliesView* view = FamiliesView();
     if (!AGroup || !view || view->Mode() != TMode::fmEdit || !FEditItem) return;
-    const QString code = AGroup->Field(GroupField).AsString();
+    PropertyGroupCodeChosen(AGroup->Field(GroupField).AsString());
+}
+
+void TFamiliesController::PropertyGroupCodeChosen(const QString& ACode) {
     FillPropertyGroups();
-    SetPropertyGroup(code);
-    FEditItem->FCD_PROPERTY_GROUP->SetAsString(code);
+    SetPropertyGroup(ACode);
+    FEditItem->FCD_PROPERTY_GROUP->SetAsString(ACode);
 }
 
 // Editing

@@ -81,6 +81,8 @@ private:
     void OnClick_Refresh();
     void OnClick_QuickNew();
     void OnClick_ListPropertyGroups();
+    void PropertyGroupCodeChosen(const QString& ACode);
+    bool GroupDropped(QEvent* AEvent);
     void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
     void ContextMenu(const QPoint& APos);
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;

@@ -1,5 +1,7 @@
 #include "ViewFamilies.h"
 
+#include "Corvelan.RecordMime.h"
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -14,8 +16,8 @@
 
 namespace {
 
-QTreeWidget* Tree(QWidget* AParent, const QString& AName) {
-    auto* tree = new QTreeWidget(AParent);
+template <class TTree = QTreeWidget> TTree* Tree(QWidget* AParent, const QString& AName) {
+    auto* tree = new TTree(AParent);
     tree->setObjectName(AName);
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
@@ -25,10 +27,19 @@ QTreeWidget* Tree(QWidget* AParent, const QString& AName) {
 
 } // namespace
 
+QStringList TFamiliesTree::mimeTypes() const {
+    return {RecordMime::MimeType()};
+}
+
+QMimeData* TFamiliesTree::mimeData(const QList<QTreeWidgetItem*>& AItems) const {
+    if (AItems.isEmpty()) return nullptr;
+    return RecordMime::Create(QStringLiteral("TFamilyOrm"), AItems.first()->data(0, CodeRole).toString());
+}
+
 TFamiliesView::TFamiliesView(QWidget* AOwner) : TMasterDataView(AOwner) {
     GridMain->setObjectName(QStringLiteral("GridMain"));
     GridMain->hide();
-    TreeView = Tree(SearchPage, QStringLiteral("TreeView"));
+    TreeView = Tree<TFamiliesTree>(SearchPage, QStringLiteral("TreeView"));
     TreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TreeView->setDragEnabled(true);
     TreeView->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -52,6 +63,8 @@ TFamiliesView::TFamiliesView(QWidget* AOwner) : TMasterDataView(AOwner) {
     ComboBoxCD_PROPERTY_GROUP->setObjectName(QStringLiteral("ComboBoxCD_PROPERTY_GROUP"));
     ComboBoxDS_PROPERTY_GROUP = new QComboBox(group);
     ComboBoxDS_PROPERTY_GROUP->setObjectName(QStringLiteral("ComboBoxDS_PROPERTY_GROUP"));
+    for (QComboBox* combo : {ComboBoxCD_PROPERTY_GROUP, ComboBoxDS_PROPERTY_GROUP})
+        combo->setAcceptDrops(true);
     BtnListPropertyGroups = new QPushButton(QStringLiteral("..."), group);
     BtnListPropertyGroups->setObjectName(QStringLiteral("BtnListPropertyGroups"));
     groupRow->addWidget(ComboBoxCD_PROPERTY_GROUP);

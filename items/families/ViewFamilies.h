@@ -2,13 +2,26 @@
 
 #include "ViewMasterData.h"
 
+#include <QTreeWidget>
+
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTreeWidget;
+// The family tree: a dragged item carries its family's class name and code.
+class TFamiliesTree : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    using QTreeWidget::QTreeWidget;
+    static constexpr int CodeRole = Qt::UserRole + 1;
+
+protected:
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& AItems) const override;
+};
 
 // The families screen: the family tree with check boxes on the search page, and on
 // the edit page the family's code, description and property group with the tree of
@@ -19,7 +32,7 @@ class TFamiliesView : public TMasterDataView {
 public:
     explicit TFamiliesView(QWidget* AOwner = nullptr);
 
-    QTreeWidget* TreeView = nullptr;
+    TFamiliesTree* TreeView = nullptr;
     QMenu* PopupMenuItems = nullptr;
     QAction* MenuItemInsertAsChilds = nullptr;
     QAction* MenuItemSetItemToRoot = nullptr;

@@ -1,6 +1,7 @@
 #include "ControllerFamilies.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "FamiliesDatabase.h"
 #include "ItemsControllers.h"
@@ -11,9 +12,11 @@
 #include "ViewFamilies.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -241,6 +244,18 @@ private slots:
         QCOMPARE(view->ComboBoxDS_PROPERTY_GROUP->currentText(), QStringLiteral("First"));
         QTest::keyClick(view->ComboBoxCD_PROPERTY_GROUP, Qt::Key_Delete);
         QCOMPARE(view->ComboBoxCD_PROPERTY_GROUP->currentIndex(), -1);
+
+        // A group dragged from the groups screen onto a box is taken as the picker's answer.
+        std::unique_ptr<QMimeData> dragged(
+            RecordMime::Create(QStringLiteral("TPropertyGroupOrm"), QStringLiteral("G1")));
+        const QPoint at = view->ComboBoxDS_PROPERTY_GROUP->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->ComboBoxDS_PROPERTY_GROUP, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->ComboBoxDS_PROPERTY_GROUP, &drop);
+        QCOMPARE(view->ComboBoxCD_PROPERTY_GROUP->currentText(), QStringLiteral("G1"));
+        QCOMPARE(families.EditItem()->FCD_PROPERTY_GROUP->AsString(), QStringLiteral("G1"));
         QTest::keyClick(view->EditDS_FAMILY, Qt::Key_Escape);
         view->close();
     }
