@@ -1,9 +1,12 @@
 #include "ControllerProfilesScreen.h"
 
+#include "ControllerConfigUserScreen.h"
 #include "ControllerEnterprises.h"
+#include "ControllerFreeFieldsScreens.h"
 #include "ControllerParamsBehavior.h"
 #include "ControllerParamsEnterprise.h"
 #include "ControllerProfiles.h"
+#include "ControllerToolTipsManagement.h"
 #include "ControllerUsers.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Encode.h"
@@ -516,4 +519,10 @@ void RegisterAdminControllers() {
                                                        QStringLiteral("MenuItemEnterprises"));
     TControllerClass::Register<TParamsBehaviorController>(QStringLiteral("TParamsBehaviorController"));
     TControllerClass::Register<TParamsEnterpriseController>(QStringLiteral("TParamsEnterpriseController"));
+    TControllerClass::Register<TConfigUserScreenController>(QStringLiteral("TConfigUserController"));
+    TControllerClass::Register<TFreeFieldsSheetController>(QStringLiteral("TFreeFieldsSheetController"));
+    TControllerClass::Register<TFreeFieldsDocSlsController>(QStringLiteral("TFreeFieldsDocSlsController"));
+    TControllerClass::Register<TFreeFieldsDocPrsController>(QStringLiteral("TFreeFieldsDocPrsController"));
+    TControllerClass::Register<TToolTipsManagementController>(
+        QStringLiteral("TToolTipsManagementController"));
 }

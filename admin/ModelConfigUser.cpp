@@ -68,12 +68,26 @@ std::unique_ptr<TConfigUserOrm> TConfigUserModel::GetCurrent() const {
     return configUser;
 }
 
-void TConfigUserModel::Save(const TConfigUserOrm& AConfigUser, const QString& AUser) {
+QVariantMap TConfigUserModel::PasswordOverride(const TConfigUserOrm& AConfigUser) const {
     QVariantMap overrides;
     if (!AConfigUser.FSMTP_PASSWORD->IsNull())
         overrides.insert(QStringLiteral("prmSMTP_PASSWORD"),
                          ProtectedPassword(AConfigUser.FSMTP_PASSWORD->AsString()));
-    FConfigUser.Append(AConfigUser, AUser, overrides);
+    return overrides;
+}
+
+void TConfigUserModel::Save(const TConfigUserOrm& AConfigUser, const QString& AUser) {
+    FConfigUser.Append(AConfigUser, AUser, PasswordOverride(AConfigUser));
+    FConfigUser.Refresh(FUserName);
+}
+
+void TConfigUserModel::SaveOwnColumns(const TConfigUserOrm& AConfigUser, const QStringList& AOwnColumns,
+                                      const QString& AUser) {
+    // The newest row holds the password protected; the own columns bring it clear.
+    const QVariantMap overrides =
+        AOwnColumns.contains(QStringLiteral("SMTP_PASSWORD")) ? PasswordOverride(AConfigUser) : QVariantMap();
+    TConfigUserOrm newest(DisplayFormats());
+    FConfigUser.AppendOnNewest(newest, AConfigUser, AOwnColumns, AUser, overrides);
     FConfigUser.Refresh(FUserName);
 }
 

@@ -35,6 +35,10 @@ public:
     // A new row with the record's values, stamped with the moment and the user, the
     // password protected; it is then the row in force of the model's user.
     void Save(const TConfigUserOrm& AConfigUser, const QString& AUser);
+    // As Save, but only AOwnColumns come from the record; the others from the user's
+    // newest row now, so what another screen saved meanwhile stays.
+    void SaveOwnColumns(const TConfigUserOrm& AConfigUser, const QStringList& AOwnColumns,
+                        const QString& AUser);
     // A first row for a user who has none (his code compared ignoring case on
     // Firebird and InterBase): only DTT_MODIFY, CD_USER and SMTP_CHECKED "N".
     void CheckUserInDB(const QString& AUser);
@@ -52,6 +56,8 @@ public:
     static QString ClearPassword(const QString& AStored);
 
 private:
+    QVariantMap PasswordOverride(const TConfigUserOrm& AConfigUser) const;
+
     QString FUserName;
     TSettingsHistory FConfigUser;
     QHash<QString, std::shared_ptr<TQuery>> FReports;

@@ -33,6 +33,13 @@ void TFreeFieldsModel::Save(const TFreeFieldsOrm& AFreeFields, const QString& AU
     FFreeFields.Refresh();
 }
 
+void TFreeFieldsModel::SaveOwnColumns(const TFreeFieldsOrm& AFreeFields, const QStringList& AOwnColumns,
+                                      const QString& AUser) {
+    TFreeFieldsOrm newest(DisplayFormats());
+    FFreeFields.AppendOnNewest(newest, AFreeFields, AOwnColumns, AUser);
+    FFreeFields.Refresh();
+}
+
 void TFreeFieldsModel::CheckFreeFieldsRowExist() const {
     if (FFreeFields.RowCount() == 0)
         throw Exception(QStringLiteral("There isn't configuration information on Database"));

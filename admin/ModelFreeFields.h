@@ -26,6 +26,12 @@ public:
     // A new row with the record's labels, stamped with the moment and the user; it is
     // in force at once.
     void Save(const TFreeFieldsOrm& AFreeFields, const QString& AUser);
+    // As Save, but only AOwnColumns come from the record; the other labels from the
+    // newest row now, so what another screen saved meanwhile stays.
+    void SaveOwnColumns(const TFreeFieldsOrm& AFreeFields, const QStringList& AOwnColumns,
+                        const QString& AUser);
+    // Reads the labels in force again.
+    void Refresh() { FFreeFields.Refresh(); }
     // Fails with "There isn't configuration information on Database" when FREE_FIELDS has no row.
     void CheckFreeFieldsRowExist() const;
     // Adds the user to the enterprise's USERS unless that very code is there.

@@ -14,6 +14,8 @@ public:
     explicit TConfigUserOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TConfigUserOrm> Clone() const;
+    // A fresh record takes every value of another of the table.
+    using TCustomOrm::TakeValuesOf;
     // The 63 columns in order.
     static const QList<TOrmColumn>& Columns();
     // The ten document kinds in the order of the print settings.

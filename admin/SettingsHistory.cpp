@@ -38,7 +38,8 @@ bool TSettingsHistory::ReadCurrent(TCustomOrm& ARecord) const {
 
 void TSettingsHistory::Append(const TCustomOrm& ARecord, const QString& AUser,
                               const QVariantMap& AOverrides) {
-    auto insert = FDB.GetQuery(InsertSQL());
+    if (!FInsert) FInsert = FDB.GetQuery(InsertSQL());
+    TQuery* insert = FInsert.get();
     TDBCustomModel::BindRecord(*insert, ARecord);
     insert->SetParam(QStringLiteral("prmDTT_MODIFY"), QDateTime::currentDateTime());
     insert->SetParam(QStringLiteral("prmCD_USER"), AUser);
@@ -48,15 +49,17 @@ void TSettingsHistory::Append(const TCustomOrm& ARecord, const QString& AUser,
 }
 
 void TSettingsHistory::AppendOnNewest(TCustomOrm& AScratch, const TCustomOrm& ARecord,
-                                      const QStringList& AOwnColumns, const QString& AUser) {
+                                      const QStringList& AOwnColumns, const QString& AUser,
+                                      const QVariantMap& AOverrides) {
     Refresh(AUser);
     if (!ReadCurrent(AScratch)) {
-        Append(ARecord, AUser);
+        Append(ARecord, AUser, AOverrides);
         return;
     }
     QVariantMap own;
     for (const QString& column : AOwnColumns)
         own.insert(QStringLiteral("prm") + column, ARecord.Field(column).SQLValue());
+    own.insert(AOverrides);
     Append(AScratch, AUser, own);
 }
 

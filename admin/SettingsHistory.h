@@ -35,9 +35,9 @@ public:
     // Adds a row that takes AOwnColumns from the record and every other column from
     // the row in force now, read again into AScratch (a record of the same table):
     // a screen that saves its own columns keeps what another saved meanwhile.
-    // Without a row in force the record is added as it is.
+    // Without a row in force the record is added as it is. AOverrides as in Append.
     void AppendOnNewest(TCustomOrm& AScratch, const TCustomOrm& ARecord, const QStringList& AOwnColumns,
-                        const QString& AUser);
+                        const QString& AUser, const QVariantMap& AOverrides = {});
     qint64 RowCount() const;
 
     const TDefinition& Definition() const { return FDefinition; }
@@ -48,5 +48,6 @@ private:
     const TDBController& FDB;
     TDefinition FDefinition;
     std::unique_ptr<TQuery> FCurrent;
+    std::unique_ptr<TQuery> FInsert; // prepared once: a row of 200 labels is slow to prepare
     bool FEmpty = true;
 };

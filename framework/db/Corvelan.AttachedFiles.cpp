@@ -61,13 +61,16 @@ QString TAttachedFiles::CheckedName(const QString& APath) const {
 }
 
 void TAttachedFiles::Insert(const QString& AName, const QByteArray& ABytes) {
-    auto query =
-        FDB.GetQuery({QStringLiteral("INSERT INTO %1 (%2, %3, %4)")
-                          .arg(FTable.Table, FTable.NameColumn, FTable.DateColumn, FTable.BlobColumn),
-                      QStringLiteral("VALUES (:prmNAME, :prmDATE, :prmBYTES)")});
+    const bool owned = !FTable.OwnerColumn.isEmpty();
+    auto query = FDB.GetQuery({QStringLiteral("INSERT INTO %1 (%2, %3, %4%5)")
+                                   .arg(FTable.Table, FTable.NameColumn, FTable.DateColumn, FTable.BlobColumn,
+                                        owned ? QStringLiteral(", ") + FTable.OwnerColumn : QString()),
+                               QStringLiteral("VALUES (:prmNAME, :prmDATE, :prmBYTES%1)")
+                                   .arg(owned ? QStringLiteral(", :prmOWNER") : QString())});
     query->SetParam(QStringLiteral("prmNAME"), AName);
     query->SetParam(QStringLiteral("prmDATE"), QDateTime(QDate::currentDate(), QTime(0, 0)));
     query->SetParam(QStringLiteral("prmBYTES"), ABytes);
+    if (owned) query->SetParam(QStringLiteral("prmOWNER"), FOwner);
     query->ExecSQL();
 }
 
@@ -94,10 +97,14 @@ bool TAttachedFiles::Delete(qint64 AId) {
 }
 
 qint64 TAttachedFiles::IdOfName(const QString& AName) const {
-    auto query = FDB.GetQuery({QStringLiteral("SELECT %1 FROM %2").arg(FTable.IdColumn, FTable.Table),
-                               QStringLiteral("WHERE %1 = :prmNAME").arg(FTable.NameColumn),
-                               QStringLiteral("ORDER BY %1").arg(FTable.IdColumn)});
+    const bool owned = !FTable.OwnerColumn.isEmpty();
+    auto query =
+        FDB.GetQuery({QStringLiteral("SELECT %1 FROM %2").arg(FTable.IdColumn, FTable.Table),
+                      QStringLiteral("WHERE %1 = :prmNAME").arg(FTable.NameColumn),
+                      owned ? QStringLiteral("AND %1 = :prmOWNER").arg(FTable.OwnerColumn) : QString(),
+                      QStringLiteral("ORDER BY %1").arg(FTable.IdColumn)});
     query->SetParam(QStringLiteral("prmNAME"), AName);
+    if (owned) query->SetParam(QStringLiteral("prmOWNER"), FOwner);
     query->Open();
     return query->Eof() ? 0 : query->Value(0).toLongLong();
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 // The columns of a table of attached files: a number the database gives, the file
 // name without folder, the day of insertion and the bytes.
@@ -14,6 +15,8 @@ struct TAttachmentTable {
     QString DateColumn = QStringLiteral("DTE_INSERT");
     QString BlobColumn = QStringLiteral("BLOB_FILE");
     int NameWidth = 100;
+    // The column naming the row's owner (CD_CUSTOMER); empty when the files have none.
+    QString OwnerColumn = QString();
 };
 
 // The stored files of one table. A name read from data becomes a path
@@ -21,6 +24,9 @@ struct TAttachmentTable {
 class TAttachedFiles {
 public:
     TAttachedFiles(TDBController& ADB, TAttachmentTable ATable);
+
+    // The owner whose files are stored and looked up by name from now on.
+    void SetOwner(const QVariant& AOwner) { FOwner = AOwner; }
 
     // The file's bytes; a file that cannot be read fails with a clear message.
     static QByteArray ReadFile(const QString& APath);
@@ -56,4 +62,5 @@ private:
 
     TDBController& FDB;
     TAttachmentTable FTable;
+    QVariant FOwner;
 };

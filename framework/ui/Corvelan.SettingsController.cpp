@@ -21,9 +21,10 @@ TSettingsController::TSettingsController(TSetup& ASetup)
 TSettingsController::~TSettingsController() {
     if (FEditItem) FEditItem->Cancel();
     if (View()) SettingsView()->SetFormMode(TMode::fmView);
-    // The records unbind from the dataset before it goes.
+    // The records and a form still open let go of the dataset before it goes.
     FEditItem.reset();
     FShowItem.reset();
+    if (SettingsView()) SettingsView()->Mapper->setModel(nullptr);
 }
 
 TFormSettingsView* TSettingsController::SettingsView() const {
@@ -105,7 +106,7 @@ void TSettingsController::SyncView() {
 void TSettingsController::OnClick_Modify() {
     auto edited = NewRecord();
     if (!ReadNewest(*edited)) {
-        SettingsView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
+        SettingsView()->ShowMessage(TextTableIsEmpty());
         return;
     }
     SyncView();
@@ -114,6 +115,11 @@ void TSettingsController::OnClick_Modify() {
     FEditItem = std::move(edited);
     SettingsView()->SetFormMode(TMode::fmEdit);
     Show(FEditItem.get());
+    EditStarted();
+}
+
+QString TSettingsController::TextTableIsEmpty() const {
+    return TIntlCommon(Setup().Language()).TextTheTableIsEmpty;
 }
 
 // Each value written makes the record write its values back, which shows them in
@@ -142,7 +148,7 @@ void TSettingsController::SetEditedValue(const QString& AColumn, const QString& 
 void TSettingsController::OnClick_Accept() {
     TFormSettingsView* view = SettingsView();
     if (!FEditItem) return;
-    if (!view->Validate()) return;
+    if (!view->Validate() || !AcceptAllowed()) return;
     SubmitControls();
     FEditItem->Post();
     SaveEdited(*FEditItem);

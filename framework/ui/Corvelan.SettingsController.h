@@ -42,6 +42,12 @@ protected:
     virtual bool ReadNewest(TCustomOrm& ARecord) = 0;
     virtual void SaveEdited(const TCustomOrm& AEdited) = 0;
     virtual void AfterSave() {}
+    // Called once Modify has put the copy on the form.
+    virtual void EditStarted() {}
+    // A last check of Accept after the form's validation; false keeps editing.
+    virtual bool AcceptAllowed() { return true; }
+    // Shown by Modify when the table holds no row.
+    virtual QString TextTableIsEmpty() const;
     virtual void RegisterControls() {}
     // The buttons and the form's messages in the user's language.
     virtual void SetIntlViewTexts();
@@ -56,6 +62,8 @@ protected:
     // Sets a column of the copy (empty clears it) after taking what the controls
     // hold, and shows the copy again. Nothing in view mode.
     void SetEditedValue(const QString& AColumn, const QString& AValue);
+    // Takes what the controls hold into the copy being edited.
+    void SubmitControls();
 
     void OnClick_Modify();
     void OnClick_Accept();
@@ -63,7 +71,6 @@ protected:
 
 private:
     void WireButtons();
-    void SubmitControls();
     void Show(TCustomOrm* ARecord);
 
     std::unique_ptr<TBindDataSet> FDataSet;

@@ -1,7 +1,11 @@
 #include "MastersListQueries.h"
 
+#include "ModelCustomers.h"
 #include "ModelDiscounts.h"
+#include "ModelSuppliers.h"
 
 void RegisterMastersListQueries() {
     RegisterDiscountsListQuery();
+    RegisterCustomersListQuery();
+    RegisterSuppliersListQuery();
 }

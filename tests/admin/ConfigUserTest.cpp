@@ -3,6 +3,7 @@
 
 #include "AdminTestSupport.h"
 #include "ControllerConfigUser.h"
+#include "ControllerSendMail.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "QtPrinters.h"
@@ -146,6 +147,52 @@ TEST_F(ConfigUserTest, TheControllerHandsTheLoggedUsersRowAndTheReportLists) {
     EXPECT_EQ(listed, (QStringList{"Primero", "Segundo"}));
     EXPECT_TRUE(controller.Model().Reports(QStringLiteral("INV_PRS")).Eof());
     EXPECT_THROW(controller.Model().Reports(QStringLiteral("STT_CMM")), Exception);
+}
+
+// The test mail lists the settings being tried and goes from the sender to himself.
+TEST_F(ConfigUserTest, TheTestMailListsTheSettingsAndGoesToTheSender) {
+    auto model = Model(QStringLiteral("ANA"));
+    auto current = model->GetCurrent();
+    TConfigUserOrm& row = *current;
+    row.Edit();
+    row.Field(QStringLiteral("SMTP_ADDRESS")).SetAsString(QStringLiteral("smtp.example.com"));
+    row.Field(QStringLiteral("SMTP_USERNAME")).SetAsString(QStringLiteral("ana"));
+    row.Field(QStringLiteral("SMTP_PASSWORD")).SetAsString(QStringLiteral("clave"));
+    row.Field(QStringLiteral("SMTP_PORT")).SetAsInteger(587);
+    row.Field(QStringLiteral("MAIL_FROM")).SetAsString(QStringLiteral("ana@example.com"));
+    row.Field(QStringLiteral("MAIL_CC")).SetAsString(QStringLiteral("copia@example.com"));
+    row.Post();
+
+    const QString body = ConfigUserTestMail::Body(row);
+    ASSERT_TRUE(body.endsWith(QStringLiteral("\r\n")));
+    const QStringList lines = body.chopped(2).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 30);
+    EXPECT_EQ(lines[0], QStringLiteral("ESTE ES UN MENSAJE ENVIADO POR CORVELAN").leftJustified(91));
+    EXPECT_EQ(lines[1], QString(91, u' '));
+    EXPECT_EQ(lines[3].trimmed(),
+              QStringLiteral("Validación de configuración del servidor POP en www.corvelan.com"));
+    EXPECT_EQ(lines[5], QStringLiteral(" Servidor  <smtp.example.com>") + QString(42, u' '));
+    EXPECT_EQ(lines[7], QStringLiteral(" Puerto    <587>") + QString(42, u' '));
+    EXPECT_EQ(lines[8], QStringLiteral(" TLS/SSL   <>") + QString(42, u' '));
+    EXPECT_FALSE(body.contains(QStringLiteral("clave")));
+    EXPECT_EQ(lines[20].trimmed(), QStringLiteral("¡ATENCIÓN!"));
+    for (int empty : {22, 23, 25, 26})
+        EXPECT_TRUE(lines[empty].isEmpty()) << empty;
+    for (int notice : {24, 27, 28, 29})
+        EXPECT_EQ(lines[notice].size(), 130) << notice;
+    EXPECT_TRUE(lines[29].startsWith(QStringLiteral("Si usted no es el destinatario")));
+
+    TSendMailController mail;
+    ConfigUserTestMail::Prepare(mail, row);
+    EXPECT_EQ(mail.SendTo, QStringLiteral("ana@example.com"));
+    EXPECT_EQ(mail.From, QStringLiteral("ana@example.com"));
+    EXPECT_EQ(mail.CC, QStringLiteral("copia@example.com"));
+    EXPECT_EQ(mail.Subject, QStringLiteral("Email de prueba de la configuración POP en Corvelan."));
+    EXPECT_EQ(mail.SMTP_Host, QStringLiteral("smtp.example.com"));
+    EXPECT_EQ(mail.SMTP_Port, 587);
+    EXPECT_EQ(mail.SMTP_User, QStringLiteral("ana"));
+    EXPECT_EQ(mail.SMTP_Pass, QStringLiteral("clave"));
+    EXPECT_EQ(mail.TLS, utNoTLSSupport);
 }
 
 } // namespace

@@ -35,3 +35,12 @@ QStringList Outline(const TOptionList& AOptions) {
     AppendOutline(AOptions, QString(), lines);
     return lines;
 }
+
+TOptionList FlatProfile(const QStringList& AOptions, const QMap<QString, QString>& AFlags) {
+    TOptionList profile;
+    for (const QString& option : AOptions) {
+        const QString flags = AFlags.value(option, QStringLiteral("YY"));
+        if (!flags.isEmpty()) profile.push_back(Option(option, QString(), 1, flags));
+    }
+    return profile;
+}

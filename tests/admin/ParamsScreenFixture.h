@@ -10,8 +10,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QTest>
 
 #include <memory>
+
+// Replaces what the box holds by typing.
+inline void TypeInto(QLineEdit* AEdit, const QString& AText) {
+    AEdit->selectAll();
+    QTest::keyClicks(AEdit, AText);
+}
 
 struct TParamsScreenFixture {
     std::unique_ptr<EnterpriseWithoutRowsCopy> Enterprise;

@@ -208,12 +208,11 @@ private slots:
         QCOMPARE(FClosed, 1);
     }
 
-    // The profiles and users screens are built; the tooltip screen is not yet.
     void administrationItemsOpenTheRegisteredAdministrationScreens() {
         Build({}, QStringLiteral("ADMINISTRATION"));
         QVERIFY(Item("MenuItemUsersProfiles")->isEnabled());
         QVERIFY(Item("MenuItemUsersManagement")->isEnabled());
-        QVERIFY(!Item("MenuItemToolTipsManagement")->isEnabled());
+        QVERIFY(Item("MenuItemToolTipsManagement")->isEnabled());
         QCOMPARE(Caption(Item("MenuItemToolTipsManagement")), QStringLiteral("Tool Tips Management"));
     }
 
@@ -295,6 +294,18 @@ private slots:
         QVERIFY(Item("MenuItemAdminDBQueryManager")->isVisible());
         QVERIFY(!Item("MenuItemAdminDBQueryManager")->isEnabled());
         QVERIFY(Item("MenuItemMenuTools")->isEnabled());
+    }
+
+    void configurationItemsHaveTheirScreens() {
+        Build(ProfileOf({{"MenuTables", "Y", "Y"},
+                         {"MenuInvConfiguration", "Y", "Y"},
+                         {"ConfigUser", "Y", "Y"},
+                         {"FreeFieldsSheets", "Y", "Y"},
+                         {"FreeFieldsDocSls", "Y", "Y"},
+                         {"FreeFieldsDocPrs", "Y", "Y"}}));
+        for (const char* name : {"MenuItemConfigUser", "MenuItemFreeFieldsSheets", "MenuItemFreeFieldsDocSls",
+                                 "MenuItemFreeFieldsDocPrs"})
+            QVERIFY2(Item(name)->isVisible() && Item(name)->isEnabled(), name);
     }
 
     void helpWithoutABrowserSaysSo() {
