@@ -153,6 +153,7 @@ bool TDBController::Disconnect() {
     if (HasConnection() && FDBConnection.isOpen()) {
         if (FInTransaction) FDBConnection.rollback();
         FInTransaction = false;
+        SetConnectionTransaction(FDBConnection, false);
         FDBConnection.close();
     }
     return !IsConnected();
@@ -296,6 +297,7 @@ void TDBController::StartTransaction() {
         throw Exception(QStringLiteral("A transaction is already active on this connection."));
     if (!FDBConnection.transaction()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
     FInTransaction = true;
+    SetConnectionTransaction(FDBConnection, true);
 }
 
 void TDBController::Commit() {
@@ -309,12 +311,14 @@ void TDBController::Commit() {
         if (commit.exec(QStringLiteral("COMMIT"))) {
             FDBConnection.rollback(); // only drops the driver's handle of the ended transaction
             FInTransaction = false;
+            SetConnectionTransaction(FDBConnection, false);
             return;
         }
         RollbackAndRaise(commit.lastError());
     }
     if (FDBConnection.commit()) {
         FInTransaction = false;
+        SetConnectionTransaction(FDBConnection, false);
         return;
     }
     RollbackAndRaise(FDBConnection.lastError());
@@ -328,6 +332,7 @@ void TDBController::RollbackAndRaise(const QSqlError& error) {
 void TDBController::Rollback() {
     if (!FInTransaction) return;
     FInTransaction = false;
+    SetConnectionTransaction(FDBConnection, false);
     FDBConnection.rollback();
 }
 
