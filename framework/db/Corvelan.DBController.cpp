@@ -1,5 +1,6 @@
 #include "Corvelan.DBController.h"
 
+#include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"

@@ -1,5 +1,6 @@
 #include "Corvelan.Query.h"
 
+#include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.Exceptions.h"
 
 #include <QMetaType>
@@ -178,12 +179,13 @@ void TQuery::Prepare() {
     // kept only within one explicit transaction (outside one, each run gets its own and
     // so sees the latest commits).
     const qint64 transaction = ConnectionTransaction(FDB);
-    if (transaction != 0 && transaction == FPreparedTransaction && text == FPreparedText) return;
-    FPreparedTransaction = 0;
+    // FPreparedText holds the transaction the statement was prepared in, then its text.
+    const QString key = QString::number(transaction) + QLatin1Char('\n') + text;
+    if (transaction != 0 && key == FPreparedText) return;
+    FPreparedText.clear();
     FPositional = positional;
-    FPreparedText = text;
-    if (!FQuery.prepare(FPreparedText)) FailWith(QStringLiteral("prepare"));
-    FPreparedTransaction = transaction;
+    if (!FQuery.prepare(text)) FailWith(QStringLiteral("prepare"));
+    FPreparedText = key;
 }
 
 namespace {

@@ -78,17 +78,11 @@ private:
     QMap<QString, int> FKeyWidths;   // upper-case names of key parameters
     QStringList FPositional;         // parameter name of each '?' in order
     QString FPreparedText;
-    qint64 FPreparedTransaction = 0; // the explicit transaction FQuery is prepared in
     QSqlRecord FRecord;
     bool FActive = false;
     bool FEof = true;
     bool FSkipped = false;
 };
-
-// The explicit transaction running on a connection, as a number that changes with each
-// one (0: none); TDBController keeps it, and TQuery keeps a statement prepared within one.
-qint64 ConnectionTransaction(const QSqlDatabase& db);
-void SetConnectionTransaction(const QSqlDatabase& db, bool active);
 
 // Rewrites ":name" placeholders to '?' (outside quotes and comments) and lists the
 // names in order of appearance. A name for which `writeNull` answers true becomes
