@@ -1,5 +1,6 @@
 #include "Corvelan.DBController.h"
 
+#include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
@@ -153,6 +154,7 @@ bool TDBController::Disconnect() {
     if (HasConnection() && FDBConnection.isOpen()) {
         if (FInTransaction) FDBConnection.rollback();
         FInTransaction = false;
+        SetConnectionTransaction(FDBConnection, false);
         FDBConnection.close();
     }
     return !IsConnected();
@@ -296,6 +298,7 @@ void TDBController::StartTransaction() {
         throw Exception(QStringLiteral("A transaction is already active on this connection."));
     if (!FDBConnection.transaction()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
     FInTransaction = true;
+    SetConnectionTransaction(FDBConnection, true);
 }
 
 void TDBController::Commit() {
@@ -309,12 +312,14 @@ void TDBController::Commit() {
         if (commit.exec(QStringLiteral("COMMIT"))) {
             FDBConnection.rollback(); // only drops the driver's handle of the ended transaction
             FInTransaction = false;
+            SetConnectionTransaction(FDBConnection, false);
             return;
         }
         RollbackAndRaise(commit.lastError());
     }
     if (FDBConnection.commit()) {
         FInTransaction = false;
+        SetConnectionTransaction(FDBConnection, false);
         return;
     }
     RollbackAndRaise(FDBConnection.lastError());
@@ -328,6 +333,7 @@ void TDBController::RollbackAndRaise(const QSqlError& error) {
 void TDBController::Rollback() {
     if (!FInTransaction) return;
     FInTransaction = false;
+    SetConnectionTransaction(FDBConnection, false);
     FDBConnection.rollback();
 }
 

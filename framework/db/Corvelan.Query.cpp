@@ -1,11 +1,14 @@
 #include "Corvelan.Query.h"
 
+#include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.Exceptions.h"
 
 #include <QMetaType>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -167,14 +170,37 @@ QStringList TQuery::ParamNames() const {
 }
 
 void TQuery::Prepare() {
-    // Qt ties a prepared statement to the transaction it was prepared in, so a
-    // statement is prepared again for each run. A null value is written as the
-    // literal NULL: the driver cannot pass NULL through a parameter the engine
-    // describes as NOT NULL and would store 0 or '' instead.
-    FPositional.clear();
-    FPreparedText = ToPositionalPlaceholders(
-        SQLText(), &FPositional, [this](const QString& name) { return FParams.value(name).isNull(); });
-    if (!FQuery.prepare(FPreparedText)) FailWith(QStringLiteral("prepare"));
+    // A null value is written as the literal NULL: the driver cannot pass NULL through a
+    // parameter the engine describes as NOT NULL and would store 0 or '' instead.
+    QStringList positional;
+    const QString text = ToPositionalPlaceholders(
+        SQLText(), &positional, [this](const QString& name) { return FParams.value(name).isNull(); });
+    // The driver runs a statement in the transaction it was prepared in: a statement is
+    // kept only within one explicit transaction (outside one, each run gets its own and
+    // so sees the latest commits).
+    const qint64 transaction = ConnectionTransaction(FDB);
+    // FPreparedText holds the transaction the statement was prepared in, then its text.
+    const QString key = QString::number(transaction) + QLatin1Char('\n') + text;
+    if (transaction != 0 && key == FPreparedText) return;
+    FPreparedText.clear();
+    FPositional = positional;
+    if (!FQuery.prepare(text)) FailWith(QStringLiteral("prepare"));
+    FPreparedText = key;
+}
+
+namespace {
+const char* const TransactionProperty = "corvelanTransaction";
+}
+
+qint64 ConnectionTransaction(const QSqlDatabase& db) {
+    const QSqlDriver* driver = db.driver();
+    return driver ? driver->property(TransactionProperty).toLongLong() : 0;
+}
+
+void SetConnectionTransaction(const QSqlDatabase& db, bool active) {
+    static std::atomic<qint64> serial{0};
+    if (QSqlDriver* driver = db.driver())
+        driver->setProperty(TransactionProperty, active ? ++serial : qint64(0));
 }
 
 void TQuery::CheckParamsSet() const {

@@ -167,3 +167,40 @@ TEST(Query, AKeyValueLongerThanItsColumnFindsAndChangesNothing) {
     plain->SetParam(QStringLiteral("prmCD"), QStringLiteral("ñañáx"));
     EXPECT_THROW(plain->Open(), EDatabaseError);
 }
+
+// A statement stays prepared within one explicit transaction; a new transaction, or
+// none, prepares it again, so each run sees what it should and never a stale handle.
+TEST(Query, KeepsItsStatementOnlyWithinOneTransaction) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE R (ID INTEGER, V VARCHAR(10))"));
+    database.Exec(QStringLiteral("INSERT INTO R VALUES (1, 'a')"));
+    auto other = database.OpenController();
+    auto select = database.DB().GetQuery({QStringLiteral("SELECT COUNT(*) FROM R WHERE V = :prmV")});
+    auto count = [&](const QVariant& v) {
+        select->SetParam(QStringLiteral("prmV"), v);
+        select->Open();
+        const qint64 n = select->Value(0).toLongLong();
+        select->Close();
+        return n;
+    };
+    EXPECT_EQ(count(QStringLiteral("a")), 1);
+    ExecOn(*other, QStringLiteral("INSERT INTO R VALUES (2, 'a')"));
+    EXPECT_EQ(count(QStringLiteral("a")), 2); // outside a transaction: the latest commits
+    for (int round = 0; round < 2; ++round) {
+        TTransaction transaction(database.DB());
+        EXPECT_EQ(count(QStringLiteral("a")), 2 + round);
+        EXPECT_EQ(count(QVariant()), 0); // a null parameter changes the text
+        EXPECT_EQ(count(QStringLiteral("a")), 2 + round);
+        EXPECT_EQ(count(QStringLiteral("b")), 0);
+        ExecOn(database.DB(), QStringLiteral("INSERT INTO R VALUES (3, 'a')"));
+        EXPECT_EQ(count(QStringLiteral("a")), 3 + round); // own changes seen
+        EXPECT_THROW(
+            {
+                select->SetParam(QStringLiteral("prmV"), QStringLiteral("much too long value"));
+                select->Open();
+            },
+            EDatabaseError);
+        transaction.Commit();
+    }
+    EXPECT_EQ(count(QStringLiteral("a")), 4);
+}
