@@ -66,18 +66,18 @@ TPartyScreenDef CustomersScreen() {
     order("CD_AGENT", "Agente", "Ordenado por Agente", "Código de Agente");
     order("CD_ZONE", "Zona", "Ordenado por Zona", "Código de Zona");
     order("CD_ROUTE", "Ruta", "Ordenado por Ruta", "Código de Ruta");
-    def.CardFields = {QStringLiteral("CD_CUSTOMER"),
-                      QStringLiteral("DS_CUSTOMER"),
-                      QStringLiteral("ID_FISCAL"),
-                      QStringLiteral("PHONE_1"),
-                      QStringLiteral("EMAIL"),
-                      QStringLiteral("ADDR_LINE_1"),
-                      QStringLiteral("POSTAL_CODE|CITY"),
-                      QStringLiteral("CD_AGENT"),
-                      QStringLiteral("CD_PAYMENT_FORM|DS_PAYMENT_FORM"),
-                      QStringLiteral("CD_SCHEMA|DS_SCHEMA"),
-                      QStringLiteral("CD_ZONE|DS_ZONE"),
-                      QStringLiteral("CD_ROUTE|DS_ROUTE")};
+    def.CardFields = {QStringLiteral("{CD_CUSTOMER}"),
+                      QStringLiteral("{DS_CUSTOMER}"),
+                      QStringLiteral("{ID_FISCAL}"),
+                      QStringLiteral("{PHONE_1}"),
+                      QStringLiteral("{EMAIL}"),
+                      QStringLiteral("{ADDR_LINE_1}"),
+                      QStringLiteral("{POSTAL_CODE} - {CITY} ({PROVINCE})"),
+                      QStringLiteral("{CD_AGENT}"),
+                      QStringLiteral("{CD_PAYMENT_FORM} - {DS_PAYMENT_FORM}"),
+                      QStringLiteral("{CD_SCHEMA} - {DS_SCHEMA}"),
+                      QStringLiteral("{CD_ZONE} - {DS_ZONE}"),
+                      QStringLiteral("{CD_ROUTE} - {DS_ROUTE}")};
     def.CardOrderFields = {QStringLiteral("CD_CUSTOMER"),     QStringLiteral("DS_CUSTOMER"),
                            QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("CD_SCHEMA"),
                            QStringLiteral("CD_AGENT"),        QStringLiteral("CD_ZONE"),
@@ -395,7 +395,7 @@ void TCustomersController::RefreshAddresses(const QString& ACode) {
     if (ACode.isEmpty()) return;
     static const QStringList Columns{QStringLiteral("CD_ADDRESS_TYPE"),
                                      QStringLiteral("DS_ADDRESS_TYPE"),
-                                     QStringLiteral("DS_CONTACT"),
+                                     QStringLiteral("CONTACT_PERSON"),
                                      QStringLiteral("ADDR_LINE_1"),
                                      QStringLiteral("CITY"),
                                      QStringLiteral("PHONE_1")};

@@ -23,6 +23,7 @@
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableView>
@@ -220,12 +221,16 @@ void TPartyController::FillCard() {
     card->setObjectName(QStringLiteral("Card"));
     auto* layout = new QHBoxLayout(card);
     layout->setContentsMargins(2, 0, 2, 0);
-    for (const QString& spec : FDef.CardFields) {
-        QStringList texts;
-        for (const QString& field : spec.split(QLatin1Char('|')))
-            texts << FShowItem->Field(field).AsString();
-        auto* label = new QLabel(texts.join(QStringLiteral(" - ")), card);
-        label->setObjectName(QStringLiteral("Card") + spec.section(QLatin1Char('|'), 0, 0));
+    static const QRegularExpression Placeholder(QStringLiteral("\\{([A-Z0-9_]+)\\}"));
+    for (const QString& pattern : FDef.CardFields) {
+        QString text = pattern;
+        QString first;
+        for (const QRegularExpressionMatch& match : Placeholder.globalMatch(pattern)) {
+            if (first.isEmpty()) first = match.captured(1);
+            text.replace(match.captured(0), FShowItem->Field(match.captured(1)).AsString());
+        }
+        auto* label = new QLabel(text, card);
+        label->setObjectName(QStringLiteral("Card") + first);
         layout->addWidget(label);
     }
     const QString ordered =

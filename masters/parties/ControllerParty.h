@@ -32,7 +32,7 @@ struct TPartyScreenDef {
     QString RecordClass; // TCustomerOrm, the class its card drags as
     QList<TPartyGridColumn> Columns;
     QList<TPartyOrderRadio> Orders;
-    // The card's value labels ("Card<FIELD>"); a field may be "A|B" joined by " - ".
+    // The card's lines, "{FIELD}" standing for a value; each is named "Card" and its first field.
     QStringList CardFields;
     // The card's order highlights, by the column they stand for.
     QStringList CardOrderFields;

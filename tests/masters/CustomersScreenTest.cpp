@@ -1,9 +1,11 @@
 #include "ControllerCustomers.h"
 #include "ControllerPriceSchema.h"
 #include "ControllerTaxes.h"
+#include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "DB_Invoicing_Create.h"
@@ -18,10 +20,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -138,6 +142,36 @@ private slots:
         QTest::keyClick(view->BtnDelete, Qt::Key_F2);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'")), 0);
         QCOMPARE(customers.Rows()->rowCount(), 5);
+        view->close();
+    }
+
+    void theCardDragsTheShownCustomerAndTheTabsFollowIt() {
+        FDB->Exec(
+            QStringLiteral("UPDATE CUSTOMERS SET POSTAL_CODE = '28001', CITY = 'Madrid', PROVINCE = 'Centro' "
+                           "WHERE CD_CUSTOMER = 'C1'"));
+        FDB->AddCustAddress(QStringLiteral("C1"));
+        FDB->AddCustomerFile(QStringLiteral("C1"), QStringLiteral("plan.pdf"));
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        QCOMPARE(view->CardList->findChild<QLabel*>(QStringLiteral("CardPOSTAL_CODE"))->text(),
+                 QStringLiteral("28001 - Madrid (Centro)"));
+        std::unique_ptr<QMimeData> dragged(
+            view->CardList->model()->mimeData({view->CardList->model()->index(0, 0)}));
+        QString className;
+        QString key;
+        QVERIFY(RecordMime::Read(dragged.get(), className, key));
+        QCOMPARE(className, QStringLiteral("TCustomerOrm"));
+        QCOMPARE(key, QStringLiteral("C1"));
+        QCOMPARE(view->GridAddresses->rowCount(), 1);
+        QCOMPARE(view->PanelFiles->Count(), 1);
+        customers.SelectRow(1);
+        QCOMPARE(view->GridAddresses->rowCount(), 0);
+        QCOMPARE(view->PanelFiles->Count(), 0);
+        QCOMPARE(view->TextShownCode->text(), QStringLiteral("C2"));
+
+        const TTestMessages messages;
+        QTest::mouseClick(view->BtnListAddressType, Qt::LeftButton);
+        QCOMPARE(messages->Asked().back().Text, QStringLiteral("Still not implemented"));
         view->close();
     }
 
