@@ -69,8 +69,8 @@ void TPartyController::WireView(TPartyView& AView) {
     };
     wire(AView.BtnFirst, [this] { SelectRow(0); });
     wire(AView.BtnLast, [this] { SelectRow(FRows->rowCount() - 1); });
-    wire(AView.BtnPrior, [this] { SelectRow(qMax(0, FModelRow - 1)); });
-    wire(AView.BtnNext, [this] { SelectRow(qMin(FRows->rowCount() - 1, FModelRow + 1)); });
+    wire(AView.BtnPrior, [this] { SelectRow(qMax(0, FSelectedRow - 1)); });
+    wire(AView.BtnNext, [this] { SelectRow(qMin(FRows->rowCount() - 1, FSelectedRow + 1)); });
     wire(AView.ImageClone, [this] { OnClick_Clone(); });
     wire(AView.ImageRefresh, [this] { OnClick_Refresh(); });
     wire(AView.ImageRefreshRow, [this] { OnClick_Refresh(); });
@@ -91,7 +91,7 @@ void TPartyController::WireView(TPartyView& AView) {
     connect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& ACurrent) {
                 Guard([this, ACurrent] {
-                    if (ACurrent.row() != FModelRow) SelectRow(ACurrent.row());
+                    if (ACurrent.row() != FSelectedRow) SelectRow(ACurrent.row());
                 });
             });
     connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
@@ -163,6 +163,8 @@ void TPartyController::Search(const QString& AText) {
     TPartyModel& model = PartyModel();
     model.ExecuteSearch(AText);
     TQuery& list = model.List();
+    // The first row is shown at once, without reading the list again.
+    FFirstRow = list.Eof() ? nullptr : CurrentParty();
     QList<int> columns;
     for (const TPartyGridColumn& column : FDef.Columns)
         columns << list.FieldIndex(column.Field);
@@ -175,6 +177,7 @@ void TPartyController::Search(const QString& AText) {
         rows << row;
     }
     FModelRow = -1;
+    FSelectedRow = -1;
     FRows->SetRows(std::move(rows));
     SelectRow(0);
 }
@@ -191,7 +194,14 @@ void TPartyController::MoveModelTo(int ARow) {
 
 void TPartyController::SelectRow(int ARow) {
     if (ARow < 0 || ARow >= FRows->rowCount()) return;
-    MoveModelTo(ARow);
+    if (ARow == 0 && FFirstRow) {
+        FShowItem = std::move(FFirstRow);
+    } else {
+        FFirstRow.reset();
+        MoveModelTo(ARow);
+        FShowItem = CurrentParty();
+    }
+    FSelectedRow = ARow;
     QTableView* grid = PartyView()->GridMain;
     if (grid->currentIndex().row() != ARow) {
         const QSignalBlocker blocker(grid->selectionModel());
@@ -202,11 +212,10 @@ void TPartyController::SelectRow(int ARow) {
 }
 
 void TPartyController::SyncListGrid() {
-    if (PartyModel().TableIsEmpty() || FModelRow < 0) return;
+    if (!FShowItem) return;
     TPartyView* view = PartyView();
     view->setUpdatesEnabled(false);
     const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
-    FShowItem = CurrentParty();
     FillCard();
     if (!Editing()) ShowRecord(FShowItem.get());
     Shown(FShowItem.get());
@@ -399,7 +408,7 @@ void TPartyController::EndEditing() {
 }
 
 bool TPartyController::RefuseWhenEmpty() {
-    if (FShowItem && !PartyModel().TableIsEmpty()) return false;
+    if (FShowItem && FRows->rowCount() > 0) return false;
     PartyView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
     return true;
 }

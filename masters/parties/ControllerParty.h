@@ -155,6 +155,9 @@ private:
     std::vector<TPartyBinding> FBindings;
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;
+    // The list's row the model stands on (-1: to be read again) and the row shown.
     int FModelRow = -1;
+    int FSelectedRow = -1;
+    std::unique_ptr<TCustomOrm> FFirstRow;
     bool FSearchPending = false;
 };

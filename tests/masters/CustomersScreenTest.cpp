@@ -99,6 +99,25 @@ private slots:
         view->close();
     }
 
+    void aSearchMatchingNothingKeepsTheCardAndRefusesModify() {
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        customers.SelectRow(3);
+        QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QCOMPARE(view->TextShownCode->text(), QStringLiteral("C5"));
+        QTest::mouseClick(view->BtnPrior, Qt::LeftButton);
+        QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C4"));
+        view->EditSearch->setText(QStringLiteral("nothing like this"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(customers.Rows()->rowCount(), 0);
+        QCOMPARE(view->TextShownCode->text(), QStringLiteral("C4"));
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->StatusText(), QStringLiteral("The table is emtpy."));
+        QCOMPARE(view->Mode(), TMode::fmView);
+        view->close();
+    }
+
     void newCloneModifyAndDeleteWithTheirChecks() {
         TCustomersController& customers = Open();
         TCustomersView* view = customers.CustomersView();
