@@ -58,6 +58,7 @@ TFormModuleView* TPartyController::CreateModuleView() {
     for (const TPartyOrderRadio& order : FDef.Orders)
         view->PopupOrderBy->AddRadio(order.Field, order.Caption);
     PartyModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+    view->CardList->installEventFilter(this);
     WireView(*view);
     return view;
 }
@@ -97,6 +98,12 @@ void TPartyController::WireView(TPartyView& AView) {
     connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
         Guard([this] { HookMethod().IsAssigned() ? ConfirmChoice() : PartyView()->ShowEditPage(); });
     });
+}
+
+bool TPartyController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (PartyView() && AWatched == PartyView()->CardList)
+        return TModuleController::eventFilter(PartyView()->GridMain, AEvent);
+    return TModuleController::eventFilter(AWatched, AEvent);
 }
 
 void TPartyController::RegisterControls() {

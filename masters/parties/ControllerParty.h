@@ -116,6 +116,9 @@ protected:
     void ApplyViewLayout(TCustomViewLayout& ALayout) override;
     void SaveViewLayout(TCustomViewLayout& ALayout) override;
 
+    // Keys typed on the card go into the search box, as on the list.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
     void OnClick_New() override;
     void OnClick_Modify() override;
     void OnClick_Delete() override;

@@ -107,7 +107,8 @@ private slots:
         QCOMPARE(view->TextShownCode->text(), QStringLiteral("C5"));
         QTest::mouseClick(view->BtnPrior, Qt::LeftButton);
         QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C4"));
-        view->EditSearch->setText(QStringLiteral("nothing like this"));
+        QTest::keyClicks(view->CardList, QStringLiteral("nothing"));
+        QCOMPARE(view->EditSearch->text(), QStringLiteral("nothing"));
         QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
         QCOMPARE(customers.Rows()->rowCount(), 0);
         QCOMPARE(view->TextShownCode->text(), QStringLiteral("C4"));
