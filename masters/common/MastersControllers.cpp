@@ -1,9 +1,11 @@
 #include "MastersControllers.h"
 
 #include "ControllerCatalogue.h"
+#include "ControllerCatalogues.h"
 #include "ControllerCurrencies.h"
 #include "ControllerCustomers.h"
 #include "ControllerDiscounts.h"
+#include "ControllerMnfStations.h"
 #include "ControllerPackageTypes.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
@@ -23,4 +25,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TWarningsController>(QStringLiteral("TWarningsController"));
     TControllerClass::Register<TCustomersController>(QStringLiteral("TCustomersController"));
     RegisterCatalogueControllers();
+    TControllerClass::Register<TCataloguesController>(QStringLiteral("TCataloguesController"));
+    TControllerClass::Register<TMnfStationsController>(QStringLiteral("TMnfStationsController"));
 }
