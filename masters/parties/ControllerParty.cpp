@@ -147,9 +147,9 @@ void TPartyController::MessageListener(int ASenderID, int AMessageID) {
     TModuleController::MessageListener(ASenderID, AMessageID);
     if (!PartyView()) return;
     if (AMessageID == TControllersManager::MsgRowChanged && FLookups) {
+        // The lists keep the codes they show; what is being typed stays.
         for (const auto& [module, kind] : FDef.LookupModules)
             if (static_cast<int>(module) == ASenderID) FLookups->RefreshKind(kind);
-        ShowRecord(Displayed());
     } else if (AMessageID == TControllersManager::MsgLanguageChanged) {
         // While editing the list is left alone; it is searched once the edit ends.
         FSearchPending = true;

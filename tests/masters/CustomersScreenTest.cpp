@@ -376,6 +376,8 @@ private slots:
         view->ShowEditPage();
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
         view->Edits[QStringLiteral("DS_CUSTOMER")]->setText(QStringLiteral("Third"));
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amTaxes), TControllersManager::MsgRowChanged);
+        QCOMPARE(view->Edits[QStringLiteral("DS_CUSTOMER")]->text(), QStringLiteral("Third"));
         FDB->Exec(QStringLiteral("DELETE FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'"));
         FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
         QCOMPARE(customers.Rows()->rowCount(), 5);
