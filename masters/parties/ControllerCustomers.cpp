@@ -316,7 +316,7 @@ void TCustomersController::FillBillingLists() {
     fill(view->Combos[QStringLiteral("GROUPING_RULE")], FModel->GroupingRules());
 }
 
-// The file list of the shown customer; adding and removing files come later.
+// The files of the shown customer, each change stored at once.
 void TCustomersController::SetUpDocuments() {
     TCustomersView* view = CustomersView();
     TCustomersModel* model = FModel.get();
@@ -332,10 +332,20 @@ void TCustomersController::SetUpDocuments() {
         }
         return entries;
     };
+    store.Exists = [this, model](const QString& AName) {
+        return model->FileExistsPreviously(ShownCode(), AName);
+    };
+    store.Import = [this, model](const QString& APath) { model->ImportFile(ShownCode(), APath); };
+    store.Replace = [this, model](const QString& APath) { model->ReplaceFile(ShownCode(), APath); };
+    store.Delete = [model](qint64 AId) { model->DeleteFile(AId); };
+    store.Export = [model](const QString& AFolder, qint64 AId) { return model->ExportFile(AFolder, AId); };
+    store.ExportTemp = [model](const QString& AFolder, qint64 AId) {
+        return model->ExportFileTemp(AFolder, AId);
+    };
     view->PanelFiles->SetStore(store);
+    view->PanelFiles->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
     view->PanelFiles->SetShowStatus([view](const QString& AText) { view->ShowMessage(AText); });
     view->ModeListAdd(view->PanelFiles, TMode::fmFixed);
-    view->PanelFiles->BtnImport->setEnabled(false);
 }
 
 QString TCustomersController::Caption() const {

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,6 +185,14 @@ private slots:
         QCOMPARE(key, QStringLiteral("C1"));
         QCOMPARE(view->GridAddresses->rowCount(), 1);
         QCOMPARE(view->PanelFiles->Count(), 1);
+        {
+            const TTestMessages answers;
+            answers->Answer(TModalResult::mrYes);
+            QTest::mouseClick(view->PanelFiles->List->findChild<QPushButton*>(QStringLiteral("BtnDelete")),
+                              Qt::LeftButton);
+        }
+        QCOMPARE(view->PanelFiles->Count(), 0);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM FILES_CUSTOMER")), 0);
         customers.SelectRow(1);
         QCOMPARE(view->GridAddresses->rowCount(), 0);
         QCOMPARE(view->PanelFiles->Count(), 0);
