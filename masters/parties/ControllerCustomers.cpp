@@ -66,18 +66,18 @@ TPartyScreenDef CustomersScreen() {
     order("CD_AGENT", "Agente", "Ordenado por Agente", "Código de Agente");
     order("CD_ZONE", "Zona", "Ordenado por Zona", "Código de Zona");
     order("CD_ROUTE", "Ruta", "Ordenado por Ruta", "Código de Ruta");
-    def.CardFields = {QStringLiteral("CD_CUSTOMER"),
-                      QStringLiteral("DS_CUSTOMER"),
-                      QStringLiteral("ID_FISCAL"),
-                      QStringLiteral("PHONE_1"),
-                      QStringLiteral("EMAIL"),
-                      QStringLiteral("ADDR_LINE_1"),
-                      QStringLiteral("POSTAL_CODE|CITY"),
-                      QStringLiteral("CD_AGENT"),
-                      QStringLiteral("CD_PAYMENT_FORM|DS_PAYMENT_FORM"),
-                      QStringLiteral("CD_SCHEMA|DS_SCHEMA"),
-                      QStringLiteral("CD_ZONE|DS_ZONE"),
-                      QStringLiteral("CD_ROUTE|DS_ROUTE")};
+    def.CardFields = {QStringLiteral("{CD_CUSTOMER}"),
+                      QStringLiteral("{DS_CUSTOMER}"),
+                      QStringLiteral("{ID_FISCAL}"),
+                      QStringLiteral("{PHONE_1}"),
+                      QStringLiteral("{EMAIL}"),
+                      QStringLiteral("{ADDR_LINE_1}"),
+                      QStringLiteral("{POSTAL_CODE} - {CITY} ({PROVINCE})"),
+                      QStringLiteral("{CD_AGENT}"),
+                      QStringLiteral("{CD_PAYMENT_FORM} - {DS_PAYMENT_FORM}"),
+                      QStringLiteral("{CD_SCHEMA} - {DS_SCHEMA}"),
+                      QStringLiteral("{CD_ZONE} - {DS_ZONE}"),
+                      QStringLiteral("{CD_ROUTE} - {DS_ROUTE}")};
     def.CardOrderFields = {QStringLiteral("CD_CUSTOMER"),     QStringLiteral("DS_CUSTOMER"),
                            QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("CD_SCHEMA"),
                            QStringLiteral("CD_AGENT"),        QStringLiteral("CD_ZONE"),
@@ -316,7 +316,7 @@ void TCustomersController::FillBillingLists() {
     fill(view->Combos[QStringLiteral("GROUPING_RULE")], FModel->GroupingRules());
 }
 
-// The file list of the shown customer; adding and removing files come later.
+// The files of the shown customer, each change stored at once.
 void TCustomersController::SetUpDocuments() {
     TCustomersView* view = CustomersView();
     TCustomersModel* model = FModel.get();
@@ -332,10 +332,20 @@ void TCustomersController::SetUpDocuments() {
         }
         return entries;
     };
+    store.Exists = [this, model](const QString& AName) {
+        return model->FileExistsPreviously(ShownCode(), AName);
+    };
+    store.Import = [this, model](const QString& APath) { model->ImportFile(ShownCode(), APath); };
+    store.Replace = [this, model](const QString& APath) { model->ReplaceFile(ShownCode(), APath); };
+    store.Delete = [model](qint64 AId) { model->DeleteFile(AId); };
+    store.Export = [model](const QString& AFolder, qint64 AId) { return model->ExportFile(AFolder, AId); };
+    store.ExportTemp = [model](const QString& AFolder, qint64 AId) {
+        return model->ExportFileTemp(AFolder, AId);
+    };
     view->PanelFiles->SetStore(store);
+    view->PanelFiles->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
     view->PanelFiles->SetShowStatus([view](const QString& AText) { view->ShowMessage(AText); });
     view->ModeListAdd(view->PanelFiles, TMode::fmFixed);
-    view->PanelFiles->BtnImport->setEnabled(false);
 }
 
 QString TCustomersController::Caption() const {
@@ -395,7 +405,7 @@ void TCustomersController::RefreshAddresses(const QString& ACode) {
     if (ACode.isEmpty()) return;
     static const QStringList Columns{QStringLiteral("CD_ADDRESS_TYPE"),
                                      QStringLiteral("DS_ADDRESS_TYPE"),
-                                     QStringLiteral("DS_CONTACT"),
+                                     QStringLiteral("CONTACT_PERSON"),
                                      QStringLiteral("ADDR_LINE_1"),
                                      QStringLiteral("CITY"),
                                      QStringLiteral("PHONE_1")};

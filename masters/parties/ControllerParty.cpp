@@ -23,6 +23,7 @@
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableView>
@@ -57,6 +58,7 @@ TFormModuleView* TPartyController::CreateModuleView() {
     for (const TPartyOrderRadio& order : FDef.Orders)
         view->PopupOrderBy->AddRadio(order.Field, order.Caption);
     PartyModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+    view->CardList->installEventFilter(this);
     WireView(*view);
     return view;
 }
@@ -68,8 +70,8 @@ void TPartyController::WireView(TPartyView& AView) {
     };
     wire(AView.BtnFirst, [this] { SelectRow(0); });
     wire(AView.BtnLast, [this] { SelectRow(FRows->rowCount() - 1); });
-    wire(AView.BtnPrior, [this] { SelectRow(qMax(0, FModelRow - 1)); });
-    wire(AView.BtnNext, [this] { SelectRow(qMin(FRows->rowCount() - 1, FModelRow + 1)); });
+    wire(AView.BtnPrior, [this] { SelectRow(qMax(0, FSelectedRow - 1)); });
+    wire(AView.BtnNext, [this] { SelectRow(qMin(FRows->rowCount() - 1, FSelectedRow + 1)); });
     wire(AView.ImageClone, [this] { OnClick_Clone(); });
     wire(AView.ImageRefresh, [this] { OnClick_Refresh(); });
     wire(AView.ImageRefreshRow, [this] { OnClick_Refresh(); });
@@ -90,12 +92,18 @@ void TPartyController::WireView(TPartyView& AView) {
     connect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& ACurrent) {
                 Guard([this, ACurrent] {
-                    if (ACurrent.row() != FModelRow) SelectRow(ACurrent.row());
+                    if (ACurrent.row() != FSelectedRow) SelectRow(ACurrent.row());
                 });
             });
     connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
         Guard([this] { HookMethod().IsAssigned() ? ConfirmChoice() : PartyView()->ShowEditPage(); });
     });
+}
+
+bool TPartyController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (PartyView() && AWatched == PartyView()->CardList)
+        return TModuleController::eventFilter(PartyView()->GridMain, AEvent);
+    return TModuleController::eventFilter(AWatched, AEvent);
 }
 
 void TPartyController::RegisterControls() {
@@ -139,9 +147,9 @@ void TPartyController::MessageListener(int ASenderID, int AMessageID) {
     TModuleController::MessageListener(ASenderID, AMessageID);
     if (!PartyView()) return;
     if (AMessageID == TControllersManager::MsgRowChanged && FLookups) {
+        // The lists keep the codes they show; what is being typed stays.
         for (const auto& [module, kind] : FDef.LookupModules)
             if (static_cast<int>(module) == ASenderID) FLookups->RefreshKind(kind);
-        ShowRecord(Displayed());
     } else if (AMessageID == TControllersManager::MsgLanguageChanged) {
         // While editing the list is left alone; it is searched once the edit ends.
         FSearchPending = true;
@@ -162,6 +170,8 @@ void TPartyController::Search(const QString& AText) {
     TPartyModel& model = PartyModel();
     model.ExecuteSearch(AText);
     TQuery& list = model.List();
+    // The first row is shown at once, without reading the list again.
+    FFirstRow = list.Eof() ? nullptr : CurrentParty();
     QList<int> columns;
     for (const TPartyGridColumn& column : FDef.Columns)
         columns << list.FieldIndex(column.Field);
@@ -174,6 +184,7 @@ void TPartyController::Search(const QString& AText) {
         rows << row;
     }
     FModelRow = -1;
+    FSelectedRow = -1;
     FRows->SetRows(std::move(rows));
     SelectRow(0);
 }
@@ -190,7 +201,14 @@ void TPartyController::MoveModelTo(int ARow) {
 
 void TPartyController::SelectRow(int ARow) {
     if (ARow < 0 || ARow >= FRows->rowCount()) return;
-    MoveModelTo(ARow);
+    if (ARow == 0 && FFirstRow) {
+        FShowItem = std::move(FFirstRow);
+    } else {
+        FFirstRow.reset();
+        MoveModelTo(ARow);
+        FShowItem = CurrentParty();
+    }
+    FSelectedRow = ARow;
     QTableView* grid = PartyView()->GridMain;
     if (grid->currentIndex().row() != ARow) {
         const QSignalBlocker blocker(grid->selectionModel());
@@ -201,11 +219,10 @@ void TPartyController::SelectRow(int ARow) {
 }
 
 void TPartyController::SyncListGrid() {
-    if (PartyModel().TableIsEmpty() || FModelRow < 0) return;
+    if (!FShowItem) return;
     TPartyView* view = PartyView();
     view->setUpdatesEnabled(false);
     const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
-    FShowItem = CurrentParty();
     FillCard();
     if (!Editing()) ShowRecord(FShowItem.get());
     Shown(FShowItem.get());
@@ -220,12 +237,16 @@ void TPartyController::FillCard() {
     card->setObjectName(QStringLiteral("Card"));
     auto* layout = new QHBoxLayout(card);
     layout->setContentsMargins(2, 0, 2, 0);
-    for (const QString& spec : FDef.CardFields) {
-        QStringList texts;
-        for (const QString& field : spec.split(QLatin1Char('|')))
-            texts << FShowItem->Field(field).AsString();
-        auto* label = new QLabel(texts.join(QStringLiteral(" - ")), card);
-        label->setObjectName(QStringLiteral("Card") + spec.section(QLatin1Char('|'), 0, 0));
+    static const QRegularExpression Placeholder(QStringLiteral("\\{([A-Z0-9_]+)\\}"));
+    for (const QString& pattern : FDef.CardFields) {
+        QString text = pattern;
+        QString first;
+        for (const QRegularExpressionMatch& match : Placeholder.globalMatch(pattern)) {
+            if (first.isEmpty()) first = match.captured(1);
+            text.replace(match.captured(0), FShowItem->Field(match.captured(1)).AsString());
+        }
+        auto* label = new QLabel(text, card);
+        label->setObjectName(QStringLiteral("Card") + first);
         layout->addWidget(label);
     }
     const QString ordered =
@@ -394,7 +415,7 @@ void TPartyController::EndEditing() {
 }
 
 bool TPartyController::RefuseWhenEmpty() {
-    if (FShowItem && !PartyModel().TableIsEmpty()) return false;
+    if (FShowItem && FRows->rowCount() > 0) return false;
     PartyView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
     return true;
 }

@@ -32,7 +32,7 @@ struct TPartyScreenDef {
     QString RecordClass; // TCustomerOrm, the class its card drags as
     QList<TPartyGridColumn> Columns;
     QList<TPartyOrderRadio> Orders;
-    // The card's value labels ("Card<FIELD>"); a field may be "A|B" joined by " - ".
+    // The card's lines, "{FIELD}" standing for a value; each is named "Card" and its first field.
     QStringList CardFields;
     // The card's order highlights, by the column they stand for.
     QStringList CardOrderFields;
@@ -116,6 +116,9 @@ protected:
     void ApplyViewLayout(TCustomViewLayout& ALayout) override;
     void SaveViewLayout(TCustomViewLayout& ALayout) override;
 
+    // Keys typed on the card go into the search box, as on the list.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
     void OnClick_New() override;
     void OnClick_Modify() override;
     void OnClick_Delete() override;
@@ -155,6 +158,9 @@ private:
     std::vector<TPartyBinding> FBindings;
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;
+    // The list's row the model stands on (-1: to be read again) and the row shown.
     int FModelRow = -1;
+    int FSelectedRow = -1;
+    std::unique_ptr<TCustomOrm> FFirstRow;
     bool FSearchPending = false;
 };

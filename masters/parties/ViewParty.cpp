@@ -17,17 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QToolButton* IconButton(QWidget* AParent, const QString& AName, QStyle::StandardPixmap AIcon) {
-    auto* button = NamedChild<QToolButton>(AParent, AName);
-    button->setIcon(QApplication::style()->standardIcon(AIcon));
-    button->setAutoRaise(true);
-    return button;
-}
-
-} // namespace
-
 // TPartyListModel
 
 TPartyListModel::TPartyListModel(QList<TPartyGridColumn> AColumns, QObject* AParent)
@@ -118,17 +107,15 @@ void TPartyOrderPopup::hideEvent(QHideEvent* AEvent) {
 
 // TPartyView
 
-TPartyView::TPartyView(QWidget* AOwner, const QString& ACardClass) : TFormModuleView(AOwner) {
+TPartyView::TPartyView(QWidget* AOwner, const QString& ACardClass) : TMasterDataView(AOwner) {
     BuildSearchPage(ACardClass);
     BuildEditPage();
 }
 
 void TPartyView::BuildSearchPage(const QString& ACardClass) {
-    EditSearch->setObjectName(QStringLiteral("EditSearchText"));
-    EditSearch->setClearButtonEnabled(true);
     GridMain->setObjectName(QStringLiteral("ListGrid"));
-    GridMain->verticalHeader()->hide();
-    BtnConfirm->setObjectName(QStringLiteral("BtnOK"));
+    GridMain->horizontalHeader()->show();
+    GridMain->setShowGrid(true);
     BtnOrderBy = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnOrderBy"));
     BtnOrderBy->setText(QStringLiteral("Ordenado por..."));
     LabelOrderBy = NamedChild<QLabel>(SearchPage, QStringLiteral("LabelOrderBy"));
@@ -143,55 +130,20 @@ void TPartyView::BuildSearchPage(const QString& ACardClass) {
     auto* layout = static_cast<QVBoxLayout*>(SearchPage->layout());
     layout->insertLayout(1, order);
     layout->insertWidget(2, CardList);
-
-    auto* buttons = static_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout());
-    ImageRefresh = IconButton(SearchPage, QStringLiteral("ImageRefresh"), QStyle::SP_BrowserReload);
-    BtnReport->setParent(SearchPage);
-    BtnDsgReports = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnDsgReports"));
-    ImageHelpSearch = IconButton(SearchPage, QStringLiteral("ImageHelpSearch"), QStyle::SP_DialogHelpButton);
-    BtnGoEdition = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnGoEdition"));
-    BtnQuickNew = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnQuickNew"));
-    BtnGoEdition->setText(QStringLiteral(">"));
-    BtnQuickNew->setText(QStringLiteral("+"));
-    int at = 0;
-    for (QWidget* button :
-         std::initializer_list<QWidget*>{ImageRefresh, BtnReport, BtnDsgReports, ImageHelpSearch})
-        buttons->insertWidget(at++, button);
-    buttons->addWidget(BtnQuickNew);
-    buttons->addWidget(BtnGoEdition);
-    BtnReport->show();
 }
 
+// The texts go after the navigation buttons.
 void TPartyView::BuildEditPage() {
-    BtnFirst = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnFirst"));
-    BtnPrior = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnPrior"));
-    BtnNext = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnNext"));
-    BtnLast = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnLast"));
-    BtnGoSearch = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnGoSearch"));
-    ImageClone = IconButton(EditPage, QStringLiteral("ImageClone"), QStyle::SP_FileDialogNewFolder);
-    ImageRefreshRow = IconButton(EditPage, QStringLiteral("ImageRefreshRow"), QStyle::SP_BrowserReload);
-    ImageHelpEdit = IconButton(EditPage, QStringLiteral("ImageHelpEdit"), QStyle::SP_DialogHelpButton);
     TextShownCode = NamedChild<QLabel>(EditPage, QStringLiteral("TextShownCode"));
     TextShownIdFiscal = NamedChild<QLabel>(EditPage, QStringLiteral("TextShownIdFiscal"));
     TextShownName = NamedChild<QLabel>(EditPage, QStringLiteral("TextShownName"));
-    BtnFirst->setText(QStringLiteral("|<"));
-    BtnPrior->setText(QStringLiteral("<"));
-    BtnNext->setText(QStringLiteral(">"));
-    BtnLast->setText(QStringLiteral(">|"));
-    BtnGoSearch->setText(QStringLiteral("<<"));
-    auto* navigation = new QHBoxLayout;
-    navigation->addWidget(BtnGoSearch);
-    for (QWidget* widget : std::initializer_list<QWidget*>{BtnFirst, BtnPrior, BtnNext, BtnLast,
-                                                           TextShownCode, TextShownIdFiscal, TextShownName})
-        navigation->addWidget(widget);
-    navigation->addStretch(1);
-    for (QWidget* button : std::initializer_list<QWidget*>{ImageClone, ImageRefreshRow, ImageHelpEdit})
-        navigation->addWidget(button);
-    static_cast<QBoxLayout*>(EditPage->layout())->insertLayout(0, navigation);
+    auto* navigation = static_cast<QBoxLayout*>(EditPage->layout()->itemAt(0)->layout());
+    int at = navigation->indexOf(BtnLast);
+    for (QLabel* text : {TextShownCode, TextShownIdFiscal, TextShownName})
+        navigation->insertWidget(++at, text);
     TabData = NamedChild<QTabWidget>(EditFields, QStringLiteral("TabData"));
-    auto* fields = new QVBoxLayout(EditFields);
-    fields->setContentsMargins(0, 0, 0, 0);
-    fields->addWidget(TabData);
+    EditorsLayout()->setContentsMargins(0, 0, 0, 0);
+    EditorsLayout()->addRow(TabData);
 }
 
 QFormLayout* TPartyView::AddFormTab(const QString& AName, QWidget** APage) {

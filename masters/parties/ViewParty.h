@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ModuleView.h"
+#include "ViewMasterData.h"
 
 #include <QAbstractTableModel>
 #include <QFormLayout>
@@ -83,34 +83,20 @@ protected:
     void hideEvent(QHideEvent* AEvent) override;
 };
 
-// The common form of the party screens: the search page with the list, the order
-// button and pop-over, the card and the report, design, refresh, help, quick-new and
-// go-to-edit buttons; the edit page with the navigation, the texts repeating the
-// shown party and the data tabs a screen fills.
-class TPartyView : public TFormModuleView {
+// The common form of the party screens: the master-data form with a list of columns,
+// the order button and pop-over and the card on the search page, and on the edit page
+// the texts repeating the shown party and the data tabs a screen fills.
+class TPartyView : public TMasterDataView {
     Q_OBJECT
 
 public:
     TPartyView(QWidget* AOwner, const QString& ACardClass);
 
-    QToolButton* ImageRefresh = nullptr;
-    QPushButton* BtnDsgReports = nullptr;
-    QToolButton* ImageHelpSearch = nullptr;
-    QPushButton* BtnGoEdition = nullptr;
-    QPushButton* BtnQuickNew = nullptr;
     QPushButton* BtnOrderBy = nullptr;
     QLabel* LabelOrderBy = nullptr;
     TPartyOrderPopup* PopupOrderBy = nullptr;
     TPartyCardList* CardList = nullptr;
 
-    QPushButton* BtnFirst = nullptr;
-    QPushButton* BtnPrior = nullptr;
-    QPushButton* BtnNext = nullptr;
-    QPushButton* BtnLast = nullptr;
-    QPushButton* BtnGoSearch = nullptr;
-    QToolButton* ImageClone = nullptr;
-    QToolButton* ImageRefreshRow = nullptr;
-    QToolButton* ImageHelpEdit = nullptr;
     QLabel* TextShownCode = nullptr;
     QLabel* TextShownIdFiscal = nullptr;
     QLabel* TextShownName = nullptr;

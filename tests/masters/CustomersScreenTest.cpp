@@ -1,9 +1,11 @@
 #include "ControllerCustomers.h"
 #include "ControllerPriceSchema.h"
 #include "ControllerTaxes.h"
+#include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "DB_Invoicing_Create.h"
@@ -18,10 +20,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -95,6 +100,26 @@ private slots:
         view->close();
     }
 
+    void aSearchMatchingNothingKeepsTheCardAndRefusesModify() {
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        customers.SelectRow(3);
+        QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QCOMPARE(view->TextShownCode->text(), QStringLiteral("C5"));
+        QTest::mouseClick(view->BtnPrior, Qt::LeftButton);
+        QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C4"));
+        QTest::keyClicks(view->CardList, QStringLiteral("nothing"));
+        QCOMPARE(view->EditSearch->text(), QStringLiteral("nothing"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(customers.Rows()->rowCount(), 0);
+        QCOMPARE(view->TextShownCode->text(), QStringLiteral("C4"));
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->StatusText(), QStringLiteral("The table is emtpy."));
+        QCOMPARE(view->Mode(), TMode::fmView);
+        view->close();
+    }
+
     void newCloneModifyAndDeleteWithTheirChecks() {
         TCustomersController& customers = Open();
         TCustomersView* view = customers.CustomersView();
@@ -138,6 +163,44 @@ private slots:
         QTest::keyClick(view->BtnDelete, Qt::Key_F2);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'")), 0);
         QCOMPARE(customers.Rows()->rowCount(), 5);
+        view->close();
+    }
+
+    void theCardDragsTheShownCustomerAndTheTabsFollowIt() {
+        FDB->Exec(
+            QStringLiteral("UPDATE CUSTOMERS SET POSTAL_CODE = '28001', CITY = 'Madrid', PROVINCE = 'Centro' "
+                           "WHERE CD_CUSTOMER = 'C1'"));
+        FDB->AddCustAddress(QStringLiteral("C1"));
+        FDB->AddCustomerFile(QStringLiteral("C1"), QStringLiteral("plan.pdf"));
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        QCOMPARE(view->CardList->findChild<QLabel*>(QStringLiteral("CardPOSTAL_CODE"))->text(),
+                 QStringLiteral("28001 - Madrid (Centro)"));
+        std::unique_ptr<QMimeData> dragged(
+            view->CardList->model()->mimeData({view->CardList->model()->index(0, 0)}));
+        QString className;
+        QString key;
+        QVERIFY(RecordMime::Read(dragged.get(), className, key));
+        QCOMPARE(className, QStringLiteral("TCustomerOrm"));
+        QCOMPARE(key, QStringLiteral("C1"));
+        QCOMPARE(view->GridAddresses->rowCount(), 1);
+        QCOMPARE(view->PanelFiles->Count(), 1);
+        {
+            const TTestMessages answers;
+            answers->Answer(TModalResult::mrYes);
+            QTest::mouseClick(view->PanelFiles->List->findChild<QPushButton*>(QStringLiteral("BtnDelete")),
+                              Qt::LeftButton);
+        }
+        QCOMPARE(view->PanelFiles->Count(), 0);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM FILES_CUSTOMER")), 0);
+        customers.SelectRow(1);
+        QCOMPARE(view->GridAddresses->rowCount(), 0);
+        QCOMPARE(view->PanelFiles->Count(), 0);
+        QCOMPARE(view->TextShownCode->text(), QStringLiteral("C2"));
+
+        const TTestMessages messages;
+        QTest::mouseClick(view->BtnListAddressType, Qt::LeftButton);
+        QCOMPARE(messages->Asked().back().Text, QStringLiteral("Still not implemented"));
         view->close();
     }
 
@@ -322,6 +385,8 @@ private slots:
         view->ShowEditPage();
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
         view->Edits[QStringLiteral("DS_CUSTOMER")]->setText(QStringLiteral("Third"));
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amTaxes), TControllersManager::MsgRowChanged);
+        QCOMPARE(view->Edits[QStringLiteral("DS_CUSTOMER")]->text(), QStringLiteral("Third"));
         FDB->Exec(QStringLiteral("DELETE FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'"));
         FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
         QCOMPARE(customers.Rows()->rowCount(), 5);
