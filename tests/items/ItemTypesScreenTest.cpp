@@ -236,7 +236,8 @@ private slots:
         // A free type is deleted after the question.
         QVERIFY(Select(QStringLiteral("PNL")));
         const TTestMessages messages;
-        // No, the default, keeps the row; Yes deletes it.
+        // No keeps the row; Yes deletes it.
+        messages->Answer(TModalResult::mrNo);
         QTest::keyClick(FView->EditDS_ITEM_TYPE, Qt::Key_F2);
         QCOMPARE(FDB->TypeCount(), 3);
         messages->Answer(TModalResult::mrYes);
