@@ -231,6 +231,10 @@ QString TItemTypesController::DeleteQuestion() const {
     return TIntlCommon(Setup().Language()).TextDoYouReallyWantDeleteCurrent;
 }
 
+QString TItemTypesController::DeleteFailureText() const {
+    return TIntlCommon(Setup().Language()).TextWasImposibleDeleteIt;
+}
+
 QWidget* TItemTypesController::CodeEditor() const {
     return ItemTypesView()->EditCD_ITEM_TYPE;
 }

@@ -40,6 +40,9 @@ protected:
     void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
     QString ReferencedMessage(const QString& ACode, const QString& ATable) const override;
     QString DeleteQuestion() const override;
+    TMsgButtons DeleteQuestionButtons() const override { return mbSiNo; }
+    QString DeleteFailureText() const override;
+    bool CloneReportsEmptyTable() const override { return false; }
     QString DragClass() const override { return QStringLiteral("TItemTypeOrm"); }
     QWidget* CodeEditor() const override;
     QWidget* DescriptionEditor() const override;

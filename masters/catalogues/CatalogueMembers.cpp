@@ -118,8 +118,13 @@ QList<TCatalogueMember> MakeMembers() {
                                  &TIntlCommon::CaptionRoutes,        &TIntlCommon::CaptionZones,
                                  &TIntlCommon::CaptionCustomerTypes, &TIntlCommon::CaptionSupplierTypes,
                                  &TIntlCommon::CaptionAddressTypes};
-    for (TCatalogueMember& member : members)
+    const char* recordClasses[] = {"TCategoryOrm",     "TContractTypeOrm", "TActivityOrm",
+                                   "TMeasureUnitOrm",  "TRouteOrm",        "TZoneOrm",
+                                   "TCustomerTypeOrm", "TSupplierTypeOrm", "TAddressTypeOrm"};
+    for (TCatalogueMember& member : members) {
         member.Caption = captions[int(member.Id)];
+        member.RecordClass = QString::fromLatin1(recordClasses[int(member.Id)]);
+    }
     TCatalogueMember& categories = members[int(C::Categories)];
     categories.SearchIgnoresCase = true;
     categories.CommonTexts = true;

@@ -43,6 +43,8 @@ struct TCatalogueMember {
     QSize DesignSize{454, 469};
     // The window caption, one of the common texts.
     const QString* Caption = nullptr;
+    // The record class a row dragged out of the list carries ("TRouteOrm").
+    QString RecordClass{};
     // Whether the edit buttons follow the profile options "New_<Name>", ... .
     bool ButtonsByProfile = false;
     // While shown, the application's report-design command designs its list.

@@ -29,6 +29,7 @@ protected:
     QWidget* DescriptionEditor() const override;
     // A refused store says so on the message line and leaves the row in edit.
     bool ShowsSaveFailures() const override { return true; }
+    QString DragClass() const override { return FMember.RecordClass; }
     bool TakesReportDesignCommand() const override { return FMember.TakesReportDesignCommand; }
 
 private:

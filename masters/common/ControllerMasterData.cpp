@@ -370,6 +370,7 @@ void TMasterDataController::OnClick_BtnQuickNew() {
 
 // With nothing shown there is nothing to copy.
 void TMasterDataController::OnClick_Clone() {
+    if (!CloneReportsEmptyTable() && (!FShowItem || FModel->TableIsEmpty())) return;
     if (RefuseWhenEmpty()) return;
     auto item = CopyOf(*FModel, *FShowItem);
     item->Edit();
@@ -527,9 +528,9 @@ void TMasterDataController::OnClick_Delete() {
         view->ShowMessage(ReferencedMessage(code, FModel->DBIntegrity()->LastTableName()));
         return;
     }
-    if (TMessage::MessageFormRef(DeleteQuestion(), TMessageType::mtConfirmation, mbAceptarCancelar,
-                                 TDefaultBtn::dbSecond, view) != TModalResult::mrOk)
-        return;
+    const int answer = TMessage::MessageFormRef(DeleteQuestion(), TMessageType::mtConfirmation,
+                                                DeleteQuestionButtons(), TDefaultBtn::dbSecond, view);
+    if (answer != TModalResult::mrOk && answer != TModalResult::mrYes) return;
     DeleteConfirmed(code);
 }
 
@@ -541,20 +542,29 @@ void TMasterDataController::DeleteConfirmed(const QString& ACode) {
     if (position < 0 || view->Mode() != TMode::fmView) return;
     const TIntlCommon texts(Setup().Language());
     const int count = ListCount();
-    try {
-        FModel->Delete(*FListItems[position]);
-    } catch (const ESilentAbort&) {
-        throw;
-    } catch (const EcvModelRecordNotFound&) {
-        view->ShowMessage(texts.TextExceptionRecordNotFound);
-        return;
-    } catch (const EcvModelDeleteImpossible&) {
-        view->ShowMessage(texts.TextExceptionImpossibleDelete);
-        return;
-    } catch (const Exception& failure) {
-        view->ShowMessage(failure.Message());
-        return;
-    }
+    if (const QString raised = DeleteFailureText(); !raised.isEmpty()) {
+        try {
+            FModel->Delete(*FListItems[position]);
+        } catch (const ESilentAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            throw EDatabaseError(raised, QString());
+        }
+    } else
+        try {
+            FModel->Delete(*FListItems[position]);
+        } catch (const ESilentAbort&) {
+            throw;
+        } catch (const EcvModelRecordNotFound&) {
+            view->ShowMessage(texts.TextExceptionRecordNotFound);
+            return;
+        } catch (const EcvModelDeleteImpossible&) {
+            view->ShowMessage(texts.TextExceptionImpossibleDelete);
+            return;
+        } catch (const Exception& failure) {
+            view->ShowMessage(failure.Message());
+            return;
+        }
     BroadcastMessage(static_cast<int>(FModule), TControllersManager::MsgRowChanged);
     RefreshAfterChange([&] {
         Search(view->EditSearch->text());
@@ -567,6 +577,10 @@ void TMasterDataController::DeleteConfirmed(const QString& ACode) {
 
 QString TMasterDataController::ReferencedMessage(const QString& ACode, const QString& ATable) const {
     return FormatText(TIntlCommon(Setup().Language()).TextReferencedInTable, {ACode, ATable});
+}
+
+TMsgButtons TMasterDataController::DeleteQuestionButtons() const {
+    return mbAceptarCancelar;
 }
 
 QString TMasterDataController::DeleteQuestion() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.ModuleController.h"
+#include "Corvelan.OwnMessages.h"
 #include "ModelMasterData.h"
 #include "ViewMasterData.h"
 
@@ -121,6 +122,13 @@ protected:
     // Why a code in use is not deleted, naming the first table that uses it.
     virtual QString ReferencedMessage(const QString& ACode, const QString& ATable) const;
     virtual QString DeleteQuestion() const;
+    // The buttons of the delete question, the second the default; OK and Cancel by default.
+    virtual TMsgButtons DeleteQuestionButtons() const;
+    // Non-empty: a failed delete is raised again as a database failure with this text (it
+    // reaches the application-wide handler); empty: the failure is shown in the message line.
+    virtual QString DeleteFailureText() const { return {}; }
+    // Whether Clone with nothing shown says the table is empty; otherwise it does nothing.
+    virtual bool CloneReportsEmptyTable() const { return true; }
     // The record class a row dragged out of the list carries; empty: rows are not dragged.
     virtual QString DragClass() const { return {}; }
     // The base Save, with a refusal of the model (insert, update, lost row or a plain failure)

@@ -32,10 +32,19 @@ QString SearchedTextExpression(TDBType ADBType, const QString& ACollate,
                                const QList<TSearchedColumn>& AColumns, bool AUpperCase,
                                bool ATrailingSeparator) {
     const bool msSQL = ADBType == TDBType::dbtMSSQL;
-    const QString trimmed =
-        msSQL ? QStringLiteral("RTRIM(LTRIM(COALESCE(%1, '')))") : QStringLiteral("TRIM(COALESCE(%1, ''))");
     const QString join = msSQL ? QStringLiteral(" + '|' + ") : QStringLiteral(" || '|' || ");
     QStringList parts;
+    if (ADBType == TDBType::dbtInterbase) {
+        // InterBase has neither TRIM nor the UTF8 collation: each value is upper-cased on its own.
+        const QString value =
+            AUpperCase ? QStringLiteral("UPPER(COALESCE(%1, ''))") : QStringLiteral("COALESCE(%1, '')");
+        for (const TSearchedColumn& column : AColumns)
+            parts << value.arg(ColumnText(ADBType, QString(), column));
+        QString joined = parts.join(join);
+        return ATrailingSeparator ? joined + QStringLiteral(" || '|'") : joined;
+    }
+    const QString trimmed =
+        msSQL ? QStringLiteral("RTRIM(LTRIM(COALESCE(%1, '')))") : QStringLiteral("TRIM(COALESCE(%1, ''))");
     for (const TSearchedColumn& column : AColumns)
         parts << trimmed.arg(ColumnText(ADBType, ACollate, column));
     QString joined = parts.join(join);

@@ -30,6 +30,7 @@ protected:
     QString Caption() const override;
     void SetLabelTexts() override;
     QString OrderLabel(const QString& AField) const override;
+    QString DragClass() const override { return QStringLiteral("TDiscountOrm"); }
     void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
     QWidget* CodeEditor() const override;
     QWidget* DescriptionEditor() const override;

@@ -41,6 +41,7 @@ protected:
     QString ReportCaption() const override;
     void SetLabelTexts() override;
     QString OrderLabel(const QString& AField) const override;
+    QString DragClass() const override { return QStringLiteral("TPriceSchemaOrm"); }
     void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
     QWidget* CodeEditor() const override;
     QWidget* DescriptionEditor() const override;

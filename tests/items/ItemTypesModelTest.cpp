@@ -184,7 +184,13 @@ TEST(ItemTypesSearchExpressionTest, EachEngineHasItsOwnAndSqlServerMatchesTheGol
     const QString firebird = TItemTypesModel::SearchExpression(TDBType::dbtFirebird);
     EXPECT_TRUE(firebird.contains(QStringLiteral("TRIM(COALESCE(ITP.CD_MEASURE_UNIT COLLATE UTF8 , ''))")));
     EXPECT_EQ(firebird.count(QStringLiteral(" || '|'")), 22);
-    EXPECT_FALSE(TItemTypesModel::SearchExpression(TDBType::dbtInterbase).isEmpty());
+    const QString interbase = TItemTypesModel::SearchExpression(TDBType::dbtInterbase);
+    EXPECT_TRUE(interbase.startsWith(QStringLiteral(
+        "UPPER(COALESCE(ITP.CD_ITEM_TYPE, '')) || '|' || UPPER(COALESCE(DS_ITEM_TYPE, '')) || '|' || ")))
+        << interbase.toStdString();
+    EXPECT_FALSE(interbase.contains(QStringLiteral("TRIM")));
+    EXPECT_FALSE(interbase.contains(QStringLiteral("COLLATE")));
+    EXPECT_EQ(interbase.count(QStringLiteral("UPPER(COALESCE(")), 22);
     EXPECT_TRUE(TItemTypesModel::SearchExpression(TDBType::dbtSQLITE).isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "ControllerPackageTypes.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGraphicsEffect>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -233,13 +236,48 @@ private slots:
         // A free type is deleted after the question.
         QVERIFY(Select(QStringLiteral("PNL")));
         const TTestMessages messages;
-        messages->Answer(TModalResult::mrOk);
+        // No keeps the row; Yes deletes it.
+        messages->Answer(TModalResult::mrNo);
         QTest::keyClick(FView->EditDS_ITEM_TYPE, Qt::Key_F2);
-        QCOMPARE(messages->Asked().size(), std::size_t(1));
-        QCOMPARE(messages->Asked().front().Text,
-                 QStringLiteral("Do really want delete current selected element?"));
+        QCOMPARE(FDB->TypeCount(), 3);
+        messages->Answer(TModalResult::mrYes);
+        QTest::keyClick(FView->EditDS_ITEM_TYPE, Qt::Key_F2);
+        QCOMPARE(messages->Asked().size(), std::size_t(2));
+        const auto& asked = messages->Asked().front();
+        QCOMPARE(asked.Text, QStringLiteral("Do really want delete current selected element?"));
+        QCOMPARE(asked.Buttons, (QStringList{QStringLiteral("btnYes"), QStringLiteral("btnNo")}));
+        QCOMPARE(asked.Focused, QStringLiteral("btnNo"));
         QCOMPARE(FDB->TypeCount(), 2);
         QCOMPARE(FScreen->ListCount(), 2);
+    }
+
+    // A failed delete reaches the application-wide handler with the screen's own text.
+    void aFailedDeleteReachesTheApplicationHandler() {
+        std::vector<TFailureReport> reports;
+        TExceptionGuard::SetHandler([&](const TFailureReport& AReport) { reports.push_back(AReport); });
+        const auto restore = qScopeGuard([] { TExceptionGuard::SetHandler(nullptr); });
+        QVERIFY(Select(QStringLiteral("PNL")));
+        FDB->Exec(QStringLiteral("DELETE FROM ITEM_TYPES WHERE CD_ITEM_TYPE = 'PNL'"));
+        const TTestMessages messages;
+        messages->Answer(TModalResult::mrYes);
+        QTest::keyClick(FView->EditDS_ITEM_TYPE, Qt::Key_F2);
+        QCOMPARE(reports.size(), std::size_t(1));
+        QCOMPARE(reports.front().Message, QStringLiteral("Was impossible delete it."));
+        QCOMPARE(FView->Mode(), TMode::fmView);
+    }
+
+    // Clone with nothing listed does nothing, while Modify says the table is empty.
+    void cloneOnAnEmptyListDoesNothing() {
+        FView->EditSearch->setText(QStringLiteral("NOTHINGMATCHES"));
+        QTest::mouseClick(FView->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(FScreen->ListCount(), 0);
+        FView->ShowEditPage();
+        FView->ShowMessage(QString());
+        QTest::mouseClick(FView->ImageClone, Qt::LeftButton);
+        QCOMPARE(FView->Mode(), TMode::fmView);
+        QCOMPARE(FView->StatusText(), QString());
+        QTest::keyClick(FView->EditDS_ITEM_TYPE, Qt::Key_F3);
+        QCOMPARE(FView->StatusText(), QStringLiteral("The table is emtpy."));
     }
 
     void thePickersOpenByNameAndOnlyWhenRegistered() {
@@ -302,6 +340,37 @@ private slots:
         QVERIFY(RecordMime::Read(dragged.get(), className, key));
         QCOMPARE(className, QStringLiteral("TItemTypeOrm"));
         QCOMPARE(key, QStringLiteral("ODD"));
+    }
+
+    // A row dragged out of the package types screen and dropped on the package type pair.
+    void aPackageTypeRowDroppedOnThePairSetsIt() {
+        FDB->AddPackageType(QStringLiteral("P1"), QStringLiteral("Box"));
+        FDB->AddPackageType(QStringLiteral("P9"), QStringLiteral("Crate"));
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amPackageTypes),
+                                   TControllersManager::MsgRowChanged);
+        auto& packages = OpenScreen(*FManager, *FSetup, QStringLiteral("TPackageTypesController"));
+        auto* packagesView = dynamic_cast<TMasterDataController&>(packages).MasterView();
+        QAbstractItemModel* rows = packagesView->GridMain->model();
+        QCOMPARE(rows->rowCount(), 2);
+        QVERIFY(rows->flags(rows->index(1, 0)) & Qt::ItemIsDragEnabled);
+        std::unique_ptr<QMimeData> dragged(rows->mimeData({rows->index(1, 0)}));
+
+        QVERIFY(Select(QStringLiteral("PNL")));
+        Modify();
+        QWidget* pair = FView->PackageType.Pair;
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pair, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pair, &drop);
+        QCOMPARE(FView->PackageType.Pair->Code(), QStringLiteral("P9"));
+        QCOMPARE(FView->PackageType.Pair->Descriptions->currentText(), QStringLiteral("Crate"));
+        // The same row is refused by the measure-unit pair.
+        QVERIFY(
+            !DropRecord(FView->MeasureUnit.Pair, QStringLiteral("TPackageTypeOrm"), QStringLiteral("P9")));
+        Accept();
+        QCOMPARE(FDB->TypeColumn(QStringLiteral("PNL"), QStringLiteral("CD_PACKAGE_TYPE")),
+                 QStringLiteral("P9"));
     }
 
     void aCatalogueChangeNoticeReadsItsListAgain() {

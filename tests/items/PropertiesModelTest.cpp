@@ -137,7 +137,12 @@ TEST_F(PropertyTypesModelTest, SearchExpressionOfEveryEngine) {
                        "|| '|' || TRIM(COALESCE(CAST(MAX_LENGTH AS VARCHAR(30)), '')) || '|' || "
                        "TRIM(COALESCE(ALLOW_NULL COLLATE UTF8 , '')) || '|')");
     EXPECT_EQ(TPropertyTypesModel::SearchExpression(TDBType::dbtFirebird), firebird);
-    EXPECT_EQ(TPropertyTypesModel::SearchExpression(TDBType::dbtInterbase), firebird);
+    EXPECT_EQ(
+        TPropertyTypesModel::SearchExpression(TDBType::dbtInterbase),
+        QStringLiteral("UPPER(COALESCE(CD_PROPERTY_TYPE, '')) || '|' || UPPER(COALESCE(DS_PROPERTY_TYPE, "
+                       "'')) || '|' || UPPER(COALESCE(DATA_TYPE, '')) || '|' || "
+                       "UPPER(COALESCE(CAST(MAX_LENGTH AS VARCHAR(30)), '')) || '|' || "
+                       "UPPER(COALESCE(ALLOW_NULL, '')) || '|'"));
     EXPECT_EQ(TPropertyTypesModel::SearchExpression(TDBType::dbtMSSQL),
               QStringLiteral(
                   "UPPER(RTRIM(LTRIM(COALESCE(CD_PROPERTY_TYPE COLLATE Modern_Spanish_BIN, ''))) + '|' + "

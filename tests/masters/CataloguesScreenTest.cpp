@@ -4,6 +4,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "DB_Corvelan.h"
 #include "MastersControllers.h"
@@ -13,6 +14,7 @@
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -80,6 +82,33 @@ private slots:
         QTest::addColumn<TCatalogue>("id");
         for (const TCatalogueMember& member : CatalogueMembers())
             QTest::newRow(member.Name.toUtf8().constData()) << member.Id;
+    }
+
+    // Rows are dragged out as records of the catalogue's own class, with their code.
+    void everyCatalogueDragsItsRowsAsItsRecords_data() {
+        QTest::addColumn<TCatalogue>("id");
+        QTest::addColumn<QString>("recordClass");
+        const QStringList classes{"TCategoryOrm",     "TContractTypeOrm", "TActivityOrm",
+                                  "TMeasureUnitOrm",  "TRouteOrm",        "TZoneOrm",
+                                  "TCustomerTypeOrm", "TSupplierTypeOrm", "TAddressTypeOrm"};
+        for (const TCatalogueMember& member : CatalogueMembers())
+            QTest::newRow(member.Name.toUtf8().constData()) << member.Id << classes[int(member.Id)];
+    }
+
+    void everyCatalogueDragsItsRowsAsItsRecords() {
+        QFETCH(TCatalogue, id);
+        QFETCH(QString, recordClass);
+        const TCatalogueMember& member = CatalogueMember(id);
+        FDB->Add(member, QStringLiteral("A1"), QStringLiteral("FIRST"));
+        FDB->Add(member, QStringLiteral("B2"), QStringLiteral("SECOND"));
+        QAbstractItemModel* rows = Open(member).CatalogueView()->GridMain->model();
+        QVERIFY(rows->flags(rows->index(1, 0)) & Qt::ItemIsDragEnabled);
+        std::unique_ptr<QMimeData> dragged(rows->mimeData({rows->index(1, 0)}));
+        QString className;
+        QString key;
+        QVERIFY(RecordMime::Read(dragged.get(), className, key));
+        QCOMPARE(className, recordClass);
+        QCOMPARE(key, QStringLiteral("B2"));
     }
 
     void everyCatalogueIsUsableEndToEnd() {

@@ -35,6 +35,24 @@ TEST(CataloguesStationsModel, SearchExpressionsOnSqlServerAsGoldenText) {
                              "RTRIM(LTRIM(COALESCE(DS_MNF_STATION COLLATE Modern_Spanish_BIN, '')))"));
 }
 
+// InterBase has no TRIM and no UTF8 collation: each value upper-cased on its own.
+TEST(CataloguesStationsModel, TheInterBaseSearchedTextUsesNeitherTrimNorCollation) {
+    const QString collate = TDBCustomModel::CollateFor(TDBType::dbtInterbase);
+    const QList<TSearchedColumn> columns{{QStringLiteral("CD_CATALOGUE")},
+                                         {QStringLiteral("PRC_TAX"), TSearchedColumn::Decimal2}};
+    EXPECT_EQ(
+        SearchedTextExpression(TDBType::dbtInterbase, collate, columns),
+        QStringLiteral("UPPER(COALESCE(CD_CATALOGUE, '')) || '|' || "
+                       "UPPER(COALESCE(CAST(CAST(PRC_TAX AS NUMERIC(18,2)) AS VARCHAR(30)), '')) || '|'"));
+    EXPECT_EQ(SearchedTextExpression(TDBType::dbtInterbase, collate, columns, false, false),
+              QStringLiteral("COALESCE(CD_CATALOGUE, '') || '|' || "
+                             "COALESCE(CAST(CAST(PRC_TAX AS NUMERIC(18,2)) AS VARCHAR(30)), '')"));
+    // Firebird keeps its trimmed, collated form.
+    EXPECT_EQ(SearchedTextExpression(TDBType::dbtFirebird, TDBCustomModel::CollateFor(TDBType::dbtFirebird),
+                                     {{QStringLiteral("CD_CATALOGUE")}}),
+              QStringLiteral("UPPER(TRIM(COALESCE(CD_CATALOGUE COLLATE UTF8 , '')) || '|')"));
+}
+
 TEST(CataloguesStationsModel, CataloguesAreSearchedInAnyWordOrderAndWrittenThroughTheCurrentResult) {
     CataloguesStationsDatabase db;
     db.AddCatalogue(QStringLiteral("K2"), QStringLiteral("KITCHEN CHAIRS"));

@@ -3,6 +3,7 @@
 #include "ControllerTaxes.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "MastersControllers.h"
 #include "MastersDatabase.h"
@@ -17,6 +18,7 @@
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -145,6 +147,10 @@ private slots:
         QTest::keyClick(view->BtnDelete, Qt::Key_F2);
         QCOMPARE(taxes.ListCount(), 1);
         QCOMPARE(taxes.ShowItem()->Field(QStringLiteral("CD_TAX")).AsString(), QStringLiteral("A"));
+        // The taxes screen asks with OK and Cancel, Cancel the default.
+        QCOMPARE(messages->Asked().front().Buttons,
+                 (QStringList{QStringLiteral("btnOK"), QStringLiteral("btnCancel")}));
+        QCOMPARE(messages->Asked().front().Focused, QStringLiteral("btnCancel"));
         QVERIFY(TSpyController::Heard.contains(qMakePair(int(TAppModule::amTaxes), 1)));
         messages->Answer(TModalResult::mrCancel);
         QTest::keyClick(view->BtnDelete, Qt::Key_F2);
@@ -154,6 +160,16 @@ private slots:
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM TAXES")), 0);
         QVERIFY(view->IsSearchPageShown());
         view->close();
+    }
+
+    void taxRowsAreDraggedOutAsTaxRecords() {
+        QAbstractItemModel* rows = OpenTaxes().TaxesView()->GridMain->model();
+        std::unique_ptr<QMimeData> dragged(rows->mimeData({rows->index(1, 0)}));
+        QString className;
+        QString key;
+        QVERIFY(RecordMime::Read(dragged.get(), className, key));
+        QCOMPARE(className, QStringLiteral("TTaxOrm"));
+        QCOMPARE(key, QStringLiteral("B"));
     }
 
     void insertingUnderASearchNotesItMayNotBeListed() {
