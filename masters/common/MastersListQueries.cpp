@@ -1,5 +1,6 @@
 #include "MastersListQueries.h"
 
+#include "ModelAgents.h"
 #include "ModelCustomers.h"
 #include "ModelDiscounts.h"
 #include "ModelSuppliers.h"
@@ -8,4 +9,5 @@ void RegisterMastersListQueries() {
     RegisterDiscountsListQuery();
     RegisterCustomersListQuery();
     RegisterSuppliersListQuery();
+    RegisterAgentsListQuery();
 }
