@@ -2,6 +2,7 @@
 
 #include "ControllerCatalogue.h"
 #include "ControllerCurrencies.h"
+#include "ControllerCustomers.h"
 #include "ControllerDiscounts.h"
 #include "ControllerPackageTypes.h"
 #include "ControllerPaymentForms.h"
@@ -20,5 +21,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TSynonymsController>(QStringLiteral("TSynonymsController"));
     TControllerClass::Register<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
     TControllerClass::Register<TWarningsController>(QStringLiteral("TWarningsController"));
+    TControllerClass::Register<TCustomersController>(QStringLiteral("TCustomersController"));
     RegisterCatalogueControllers();
 }

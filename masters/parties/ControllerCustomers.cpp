@@ -1,0 +1,471 @@
+#include "ControllerCustomers.h"
+
+#include "ControllerFreeFields.h"
+#include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FreeFieldsLayout.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.SettingsView.h"
+#include "Corvelan.Setup.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString Yes = QStringLiteral("Y");
+// VAT_REGIME of each radio, in the order of the view's radios.
+const QStringList VATRegimes{QStringLiteral("N"), QStringLiteral("I"), QStringLiteral("Y"),
+                             QStringLiteral("E"), QString()};
+const QStringList BillingFields{QStringLiteral("BILLING_PERIOD"),     QStringLiteral("GROUPING_RULE"),
+                                QStringLiteral("BILLING_DAY_1"),      QStringLiteral("BILLING_DAY_2"),
+                                QStringLiteral("MONTH_WO_PAYMENT_1"), QStringLiteral("MONTH_WO_PAYMENT_2"),
+                                QStringLiteral("PAYDAY_1"),           QStringLiteral("PAYDAY_2"),
+                                QStringLiteral("PAYDAY_3"),           QStringLiteral("PAYDAY_4")};
+
+TPartyScreenDef CustomersScreen() {
+    TPartyScreenDef def;
+    def.Module = TAppModule::amCustomers;
+    def.Group = TAppGroup::agInvoicing;
+    def.KeyField = QStringLiteral("CD_CUSTOMER");
+    def.NameField = QStringLiteral("DS_CUSTOMER");
+    def.RecordClass = QStringLiteral("TCustomerOrm");
+    def.Columns = {{QStringLiteral("CD_CUSTOMER"), 100},
+                   {QStringLiteral("ID_FISCAL"), 100},
+                   {QStringLiteral("DS_CUSTOMER"), 230},
+                   {QStringLiteral("CITY"), 100},
+                   {QStringLiteral("PROVINCE"), 100},
+                   {QStringLiteral("COUNTRY"), 100},
+                   {QStringLiteral("PHONE_1"), 80},
+                   {QStringLiteral("EMAIL"), 150},
+                   {QStringLiteral("DS_ACTIVITY"), 120},
+                   {QStringLiteral("DS_ZONE"), 120},
+                   {QStringLiteral("DS_CUSTOMER_TYPE"), 120},
+                   {QStringLiteral("DS_ROUTE"), 120},
+                   {QStringLiteral("ACTIVE"), 24}};
+    const auto order = [&def](const char* AField, const char* ACaption, const char* AMessage,
+                              const char* ALabel) {
+        def.Orders << TPartyOrderRadio{QLatin1String(AField), QString::fromUtf8(ACaption),
+                                       QString::fromUtf8(AMessage), QString::fromUtf8(ALabel)};
+    };
+    order("CD_CUSTOMER", "Código del Cliente", "Ordenado por Código de Cliente", "Código de Cliente");
+    order("DS_CUSTOMER", "Nombre del Cliente", "Ordenado por Nombre del Cliente", "Nombre del Cliente");
+    order("CD_CUSTOMER_TYPE", "Tipo de Cliente", "Ordenado por Tipo de Cliente", "Tipo de Cliente");
+    order("CD_PAYMENT_FORM", "Forma de Pago", "Ordenado por Forma de Pago", "Forma de Pago");
+    order("CD_SCHEMA", "Esquema de Precios", "Ordenado por Esquema de Precios", "Esquema de Precios");
+    order("CD_AGENT", "Agente", "Ordenado por Agente", "Código de Agente");
+    order("CD_ZONE", "Zona", "Ordenado por Zona", "Código de Zona");
+    order("CD_ROUTE", "Ruta", "Ordenado por Ruta", "Código de Ruta");
+    def.CardFields = {QStringLiteral("CD_CUSTOMER"),
+                      QStringLiteral("DS_CUSTOMER"),
+                      QStringLiteral("ID_FISCAL"),
+                      QStringLiteral("PHONE_1"),
+                      QStringLiteral("EMAIL"),
+                      QStringLiteral("ADDR_LINE_1"),
+                      QStringLiteral("POSTAL_CODE|CITY"),
+                      QStringLiteral("CD_AGENT"),
+                      QStringLiteral("CD_PAYMENT_FORM|DS_PAYMENT_FORM"),
+                      QStringLiteral("CD_SCHEMA|DS_SCHEMA"),
+                      QStringLiteral("CD_ZONE|DS_ZONE"),
+                      QStringLiteral("CD_ROUTE|DS_ROUTE")};
+    def.CardOrderFields = {QStringLiteral("CD_CUSTOMER"),     QStringLiteral("DS_CUSTOMER"),
+                           QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("CD_SCHEMA"),
+                           QStringLiteral("CD_AGENT"),        QStringLiteral("CD_ZONE"),
+                           QStringLiteral("CD_ROUTE")};
+    def.LookupModules = {{TAppModule::amActivities, TPartyLookup::Activities},
+                         {TAppModule::amCurrencies, TPartyLookup::Currencies},
+                         {TAppModule::amAgents, TPartyLookup::Agents},
+                         {TAppModule::amAgents, TPartyLookup::Groups},
+                         {TAppModule::amPayment_Forms, TPartyLookup::PaymentForms},
+                         {TAppModule::amTaxes, TPartyLookup::Taxes},
+                         {TAppModule::amCustomer_Types, TPartyLookup::PartyTypes},
+                         {TAppModule::amZones, TPartyLookup::Zones},
+                         {TAppModule::amRoutes, TPartyLookup::Routes},
+                         {TAppModule::amTransports, TPartyLookup::Transports}};
+    return def;
+}
+
+// The thirteen lookups: General first, then the two discounts of the Economic tab.
+QList<TPartyLookupDef> CustomerLookups() {
+    const auto def = [](const char* AName, const char* AColumn, TPartyLookup AKind, const char* ACode,
+                        const char* ADescription, const char* APicker, const char* ARecord) {
+        return TPartyLookupDef{QLatin1String(AName), QLatin1String(AColumn),      AKind,
+                               QLatin1String(ACode), QLatin1String(ADescription), QLatin1String(APicker),
+                               QLatin1String(ACode), QLatin1String(ARecord)};
+    };
+    QList<TPartyLookupDef> lookups{
+        def("PriceSchema", "CD_SCHEMA", TPartyLookup::PriceSchemas, "CD_SCHEMA", "DS_SCHEMA",
+            "TPriceSchemaController", "TPriceSchemaOrm"),
+        def("Activities", "CD_ACTIVITY", TPartyLookup::Activities, "CD_ACTIVITY", "DS_ACTIVITY",
+            "TActivitiesController", "TActivityOrm"),
+        def("Zones", "CD_ZONE", TPartyLookup::Zones, "CD_ZONE", "DS_ZONE", "TZonesController", "TZoneOrm"),
+        def("CustomerTypes", "CD_CUSTOMER_TYPE", TPartyLookup::PartyTypes, "CD_CUSTOMER_TYPE",
+            "DS_CUSTOMER_TYPE", "TCustomerTypesController", "TCustomerTypeOrm"),
+        def("Agents", "CD_AGENT", TPartyLookup::Agents, "CD_AGENT", "DS_AGENT", "TAgentsController",
+            "TAgentOrm"),
+        def("Groups", "CD_GROUP", TPartyLookup::Groups, "CD_AGENT", "DS_AGENT", "TAgentsController",
+            "TAgentOrm"),
+        def("Routes", "CD_ROUTE", TPartyLookup::Routes, "CD_ROUTE", "DS_ROUTE", "TRoutesController",
+            "TRouteOrm"),
+        def("Currencies", "CD_CURRENCY", TPartyLookup::Currencies, "CD_CURRENCY", "DS_CURRENCY",
+            "TCurrenciesController", "TCurrencyOrm"),
+        def("Transports", "CD_TRANSPORT", TPartyLookup::Transports, "CD_TRANSPORT", "DS_TRANSPORT",
+            "TTransportsController", "TTransportOrm"),
+        def("Taxes", "CD_TAX", TPartyLookup::Taxes, "CD_TAX", "DS_TAX", "TTaxesController", "TTaxOrm"),
+        def("PaymentForms", "CD_PAYMENT_FORM", TPartyLookup::PaymentForms, "CD_PAYMENT_FORM",
+            "DS_PAYMENT_FORM", "TPaymentFormsController", "TPaymentFormOrm"),
+        def("DiscountsFix", "CD_DISCOUNT_FIX", TPartyLookup::DiscountsFix, "CD_DISCOUNT", "DS_DISCOUNT",
+            "TDiscountsController", "TDiscountOrm"),
+        def("DiscountsPP", "CD_DISCOUNT_PP", TPartyLookup::DiscountsPP, "CD_DISCOUNT", "DS_DISCOUNT",
+            "TDiscountsController", "TDiscountOrm")};
+    for (TPartyLookupDef& lookup : lookups)
+        if (lookup.Kind == TPartyLookup::DiscountsFix || lookup.Kind == TPartyLookup::DiscountsPP)
+            lookup.PercentField = QStringLiteral("PRC_DISCOUNT");
+    return lookups;
+}
+
+struct TLabelText {
+    const char* Name;
+    const char* English;
+    const char* Spanish;
+};
+
+const TLabelText LabelTexts[] = {
+    {"LabelID_FISCAL", "Fiscal Id", "Id. Fiscal"},
+    {"LabelHIS_CODE", "His Code", "Su Código"},
+    {"LabelDS_CUSTOMER", "Name", "Nombre"},
+    {"LabelDS_CONTACT", "Contact", "Contacto"},
+    {"LabelADDR_LINE_1", "Address", "Dirección"},
+    {"LabelADDR_LINE_2", "Address", "Dirección"},
+    {"LabelCITY", "City", "Población"},
+    {"LabelPROVINCE", "Province", "Provincia"},
+    {"LabelPOSTAL_CODE", "Postal Code", "Cód. Postal"},
+    {"LabelCOUNTRY", "Country", "País"},
+    {"LabelDTE_ENTRY", "Date", "Fecha"},
+    {"LabelDTE_UPDATE", "Date (since)", "Fecha (desde)"},
+    {"LabelPHONE_1", "Phones", "Teléfonos"},
+    {"LabelPHONE_2", "Phones", "Teléfonos"},
+    {"LabelPHONE_3", "Fax", "Fax"},
+    {"LabelWEB_ADDRESS", "Web Page", "Página Web"},
+    {"LabelEMAIL", "email", "email"},
+    {"LabelACCOUNTING", "Accounting", "Cuenta Contab."},
+    {"LabelPriceSchema", "Price Schema", "Esquema de Precios"},
+    {"LabelActivities", "Activity", "Actividad"},
+    {"LabelZones", "Zone", "Zona"},
+    {"LabelCustomerTypes", "Customer Type", "Tipo de Cliente"},
+    {"LabelAgents", "Agent", "Agente"},
+    {"LabelGroups", "Group", "Group"},
+    {"LabelRoutes", "Route", "Ruta"},
+    {"LabelCurrencies", "Currency", "Divisa"},
+    {"LabelTransports", "Transport", "Transporte"},
+    {"LabelTaxes", "Taxes", "Impuestos"},
+    {"LabelPaymentForms", "Payment Form", "Forma de Pago"},
+    {"LabelDS_BANK", "Name", "Nombre"},
+    {"LabelSWIFT", "Swift", "Swift"},
+    {"LabelIBAN", "IBAN", "IBAN"},
+    {"LabelDiscountsPP", "% Disc.", "% Dto."},
+    {"LabelDiscountsFix", "Import Disc.", "Imp. Dto."},
+    {"LabelAPPLY_SURCHARGE", "Surcharge", "Recargo Equivalencia"},
+    {"ExpanderBank", "Bank Data", "Datos Bancarios"},
+    {"ExpanderDiscounts", "Discounts", "Descuentos"},
+    {"RadioVATNational", "National", "Nacional"},
+    {"RadioVATIntraUE", "Intra. UE", "Intra. UE"},
+    {"RadioVATIntraUEVAT", "Intra. UE(VAT)", "Intra. UE(IVA)"},
+    {"RadioVATExport", "Export", "Exportación"},
+    {"RadioVATNotInformed", "Not Informed", "No Informado"},
+    {"LabelACTIVE", "Active", "Active"},
+    {"LabelFREIGHT_TYPE", "Freight Type", "Freight Type"},
+    {"LabelACCOUNT_BLOCKED", "Account Blocked", "Account Blocked"},
+    {"LabelVERIFIED_DATA", "Verified Data", "Verified Data"},
+    {"LabelBILLING_PERIOD", "Billing Period", "Billing Period"},
+    {"LabelGROUPING_RULE", "Grouping Rule", "Grouping Rule"},
+    {"LabelMINIMUM_ORDER", "Minimum Order", "Minimum Order"},
+    {"LabelBILLING_DAY_1", "Billing Day 1", "Billing Day 1"},
+    {"LabelBILLING_DAY_2", "Billing Day 2", "Billing Day 2"},
+    {"LabelMONTH_WO_PAYMENT_1", "Month W/O Payment 1", "Month W/O Payment 1"},
+    {"LabelMONTH_WO_PAYMENT_2", "Month W/O Payment 2", "Month W/O Payment 2"},
+    {"LabelPAYDAY_1", "Pay Day 1", "Pay Day 1"},
+    {"LabelPAYDAY_2", "Pay Day 2", "Pay Day 2"},
+    {"LabelPAYDAY_3", "Pay Day 3", "Pay Day 3"},
+    {"LabelPAYDAY_4", "Pay Day 4", "Pay Day 4"},
+    {"LabelBILL_TO_HEADER", "Bill to Header", "Bill to Header"},
+    {"LabelCD_CUSTOMER_HEADER", "Header Code", "Header Code"},
+};
+
+const TLabelText TabTexts[] = {
+    {"TabGeneral", "General", "General"},
+    {"TabAddresses", "Addresses", "Direcciones"},
+    {"TabDocuments", "Documents", "Documentos"},
+};
+
+// The grid's headers, by the labels of the same data.
+const char* const GridLabels[] = {"LabelCD_CUSTOMER", "LabelID_FISCAL", "LabelDS_CUSTOMER",   "LabelCITY",
+                                  "LabelPROVINCE",    "LabelCOUNTRY",   "LabelPHONE_1",       "LabelEMAIL",
+                                  "LabelActivities",  "LabelZones",     "LabelCustomerTypes", "LabelRoutes"};
+
+} // namespace
+
+TCustomersController::TCustomersController(TSetup& ASetup)
+    : TPartyController(ASetup, CustomersScreen()), FIntlCustomers(ASetup.Language()) {
+    FModel = std::make_unique<TCustomersModel>(*ASetup.DBController(), ASetup.DisplayFormats(),
+                                               ASetup.Language(), true);
+    const TFreeFieldsController freeFields(ASetup);
+    for (int number = 1; number <= 10; ++number) {
+        bool exists = false;
+        QString label;
+        freeFields.GetFreeFValueCustomers(exists, label, number);
+        FFreeFields[number - 1] = {exists, label};
+    }
+}
+
+TCustomersController::~TCustomersController() = default;
+
+std::unique_ptr<TCustomerOrm> TCustomersController::GetCustomer(const QString& ACode) {
+    try {
+        return FModel->LoadCustomer(ACode);
+    } catch (const Exception&) {
+        return std::make_unique<TCustomerOrm>(Setup().DisplayFormats());
+    }
+}
+
+TPartyView* TCustomersController::CreatePartyView() {
+    auto* view = new TCustomersView;
+    for (const QString& field : BillingFields)
+        view->Combos[field]->installEventFilter(this);
+    for (int index = 0; index < view->RadiosVAT.size(); ++index)
+        connect(view->RadiosVAT[index], &QRadioButton::clicked, this,
+                [this, index] { Guard([this, index] { OnRadioVATRegimeClick(index); }); });
+    connect(view->BtnListAddressType, &QPushButton::clicked, this, [view] {
+        TMessage::MessageFormRef(QStringLiteral("Still not implemented"), TMessageType::mtInformation,
+                                 TMsgButtons{TBtnMessage::mbOK}, TDefaultBtn::dbFirst, view);
+    });
+    return view;
+}
+
+void TCustomersController::DefineLookups() {
+    TCustomersView* view = CustomersView();
+    auto lookups = std::make_unique<TPartyLookups>(*this, *FModel, LookupHost());
+    for (const TPartyLookupDef& def : CustomerLookups()) {
+        const bool discount = !def.PercentField.isEmpty();
+        lookups->Add(def, discount ? static_cast<QWidget*>(view->GroupDiscounts) : view->TabGeneral,
+                     discount ? view->DiscountsLayout : view->GeneralLookups);
+    }
+    SetLookups(std::move(lookups));
+}
+
+void TCustomersController::RegisterEditors() {
+    TCustomersView* view = CustomersView();
+    DefineLookups();
+    FillBillingLists();
+    QLineEdit* code = view->Edits[QStringLiteral("CD_CUSTOMER")];
+    view->ModeListAdd(code, TMode::fmEdit, TValidations{TValidationType::vtNotEmpty});
+    Bind(code, QStringLiteral("CD_CUSTOMER"));
+    for (auto it = view->Edits.cbegin(); it != view->Edits.cend(); ++it) {
+        if (it.key() == QLatin1String("CD_CUSTOMER") || it.key().startsWith(QLatin1String("FREE_FIELD")))
+            continue;
+        view->ModeListAdd(it.value(), it.value()->isReadOnly() ? TMode::fmReadOnly : TMode::fmEdit);
+        Bind(it.value(), it.key());
+    }
+    for (auto it = view->Checks.cbegin(); it != view->Checks.cend(); ++it) {
+        if (it.key() != QLatin1String("VERIFIED_DATA")) view->ModeListAdd(it.value(), TMode::fmEdit);
+        Bind(it.value(), it.key());
+    }
+    for (auto it = view->Combos.cbegin(); it != view->Combos.cend(); ++it) {
+        view->ModeListAdd(it.value(), TMode::fmEdit);
+        Bind(it.value(), it.key());
+    }
+    for (QRadioButton* radio : view->RadiosVAT)
+        view->ModeListAdd(radio, TMode::fmEdit);
+    view->ModeListAdd(view->BtnNewAddress, TMode::fmEdit);
+    view->ModeListAdd(view->GridAddresses, TMode::fmEdit);
+    view->ModeListAdd(view->ImageRefreshAddresses, TMode::fmView);
+    RegisterFreeFields();
+    SetUpDocuments();
+}
+
+void TCustomersController::RegisterFreeFields() {
+    TCustomersView* view = CustomersView();
+    QList<TFreeFieldSlot> freeSlots;
+    for (int number = 0; number < 10; ++number)
+        freeSlots << TFreeFieldSlot{view->FreeFieldLabels[number], view->FreeFieldEdits[number],
+                                    FFreeFields[number].first, FFreeFields[number].second};
+    PlaceFreeFields(freeSlots, [view](QWidget* ABox, TMode AMode) { view->ModeListAdd(ABox, AMode); });
+    for (int number = 0; number < 10; ++number)
+        Bind(view->FreeFieldEdits[number],
+             QStringLiteral("FREE_FIELD_%1").arg(number + 1, 2, 10, QLatin1Char('0')));
+}
+
+void TCustomersController::FillBillingLists() {
+    TCustomersView* view = CustomersView();
+    const auto fill = [](QComboBox* ACombo, const QList<TPartyChoice>& AChoices) {
+        ACombo->clear();
+        for (const TPartyChoice& choice : AChoices)
+            ACombo->addItem(choice.Text, choice.Code);
+    };
+    fill(view->Combos[QStringLiteral("BILLING_PERIOD")], FModel->BillingPeriods());
+    fill(view->Combos[QStringLiteral("GROUPING_RULE")], FModel->GroupingRules());
+}
+
+// The file list of the shown customer; adding and removing files come later.
+void TCustomersController::SetUpDocuments() {
+    TCustomersView* view = CustomersView();
+    TCustomersModel* model = FModel.get();
+    TAttachmentStore store;
+    store.List = [this, model] {
+        QList<TAttachmentStore::TEntry> entries;
+        const QString code = ShownCode();
+        if (code.isEmpty()) return entries;
+        for (model->RefreshFiles(code); !model->FilesEof(); model->NextFile()) {
+            const auto file = model->GetCurrentFile();
+            entries.append({file->FID_FILE_CUSTOMER->AsInteger(), file->FDS_FILE_CUSTOMER->AsString(),
+                            file->FDTE_INSERT->AsDateTime().date()});
+        }
+        return entries;
+    };
+    view->PanelFiles->SetStore(store);
+    view->PanelFiles->SetShowStatus([view](const QString& AText) { view->ShowMessage(AText); });
+    view->ModeListAdd(view->PanelFiles, TMode::fmFixed);
+    view->PanelFiles->BtnImport->setEnabled(false);
+}
+
+QString TCustomersController::Caption() const {
+    return TIntlCommon(Setup().Language()).CaptionCustomers;
+}
+
+void TCustomersController::SetLabelTexts() {
+    TCustomersView* view = CustomersView();
+    const bool spanish = IsSpanishLanguage(Setup().Language());
+    for (const TLabelText& text : LabelTexts) {
+        const QString caption = QString::fromUtf8(spanish ? text.Spanish : text.English);
+        QWidget* widget = view->findChild<QWidget*>(QLatin1String(text.Name));
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(caption);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(caption);
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            group->setTitle(caption);
+    }
+    for (const TLabelText& text : TabTexts)
+        if (QWidget* tab = view->findChild<QWidget*>(QLatin1String(text.Name)))
+            view->TabData->setTabText(view->TabData->indexOf(tab),
+                                      QString::fromUtf8(spanish ? text.Spanish : text.English));
+    view->Label(QStringLiteral("CD_CUSTOMER"))->setText(FIntlCustomers.LabelCode);
+}
+
+QStringList TCustomersController::GridHeaders() const {
+    QStringList headers;
+    for (const char* name : GridLabels) {
+        const QLabel* label = CustomersView()->findChild<QLabel*>(QLatin1String(name));
+        headers << (label ? label->text() : QString());
+    }
+    return headers << QString();
+}
+
+std::unique_ptr<TCustomOrm> TCustomersController::NewParty() const {
+    return std::make_unique<TCustomerOrm>(Setup().DisplayFormats());
+}
+
+void TCustomersController::SetDefaults(TCustomOrm& AParty) const {
+    FModel->SetDefaultValues(static_cast<TCustomerOrm&>(AParty));
+}
+
+std::unique_ptr<TCustomOrm> TCustomersController::CurrentParty() const {
+    return FModel->GetCurrent();
+}
+
+void TCustomersController::Shown(const TCustomOrm* AParty) {
+    RefreshAddresses(AParty ? AParty->Field(QStringLiteral("CD_CUSTOMER")).AsString() : QString());
+    CustomersView()->PanelFiles->Reload();
+}
+
+void TCustomersController::RefreshAddresses(const QString& ACode) {
+    QTableWidget* grid = CustomersView()->GridAddresses;
+    grid->clearContents();
+    grid->setRowCount(0);
+    if (ACode.isEmpty()) return;
+    static const QStringList Columns{QStringLiteral("CD_ADDRESS_TYPE"),
+                                     QStringLiteral("DS_ADDRESS_TYPE"),
+                                     QStringLiteral("DS_CONTACT"),
+                                     QStringLiteral("ADDR_LINE_1"),
+                                     QStringLiteral("CITY"),
+                                     QStringLiteral("PHONE_1")};
+    grid->setColumnCount(static_cast<int>(Columns.size()));
+    grid->setHorizontalHeaderLabels(Columns);
+    for (FModel->RefreshCustAddresses(ACode); !FModel->AddressesEOF(); FModel->NextCustAddress()) {
+        const auto address = FModel->GetCurrentCustAddress();
+        const int row = grid->rowCount();
+        grid->insertRow(row);
+        for (int column = 0; column < Columns.size(); ++column)
+            grid->setItem(row, column, new QTableWidgetItem(address->Field(Columns[column]).AsString()));
+    }
+}
+
+void TCustomersController::ShowExtras(const TCustomOrm* AParty) {
+    const QString regime = AParty ? AParty->Field(QStringLiteral("VAT_REGIME")).AsString() : QString();
+    const QList<QRadioButton*>& radios = CustomersView()->RadiosVAT;
+    const qsizetype index = VATRegimes.indexOf(regime);
+    radios[index < 0 ? radios.size() - 1 : index]->setChecked(true);
+}
+
+// A click changes the edited customer only while editing and only for the radio now checked.
+void TCustomersController::OnRadioVATRegimeClick(int AIndex) {
+    if (!Editing() || !CustomersView()->RadiosVAT[AIndex]->isChecked()) return;
+    TOrmField& field = EditItem()->Field(QStringLiteral("VAT_REGIME"));
+    const QString& regime = VATRegimes[AIndex];
+    regime.isEmpty() ? field.Clear() : field.SetAsString(regime);
+}
+
+QWidget* TCustomersController::CodeEditor() const {
+    return CustomersView()->Edits[QStringLiteral("CD_CUSTOMER")];
+}
+
+QWidget* TCustomersController::NameEditor() const {
+    return CustomersView()->Edits[QStringLiteral("DS_CUSTOMER")];
+}
+
+QWidget* TCustomersController::GeneralTab() const {
+    return CustomersView()->TabGeneral;
+}
+
+QString TCustomersController::LookupRefusal(const TPartyLookupDef& ADef, const QString& ACode,
+                                            const TCustomOrm* APicked) {
+    if (ADef.Kind == TPartyLookup::PriceSchemas && APicked) {
+        FModel->RefreshPriceSchemas();
+        if (APicked->Field(QStringLiteral("APPLY_TO")).AsString() == QLatin1String("P"))
+            return QString::fromUtf8("Sólo se adminten Esquemas que no sean de Compras.");
+    }
+    if (ADef.Kind != TPartyLookup::Agents && ADef.Kind != TPartyLookup::Groups) return {};
+    // A dropped card tells only its code: the group list says whether it is a group.
+    const bool isGroup = APicked ? APicked->Field(QStringLiteral("IS_GROUP")).AsString() == Yes
+                                 : FModel->LookupCodes(TPartyLookup::Groups).contains(ACode);
+    if (ADef.Kind == TPartyLookup::Agents && isGroup)
+        return QStringLiteral("No puede asignar Agente con la indicación de \"Es Grupo\" Activada");
+    if (ADef.Kind == TPartyLookup::Groups && !isGroup)
+        return QStringLiteral("Debe asignar un Agente con la indicación de \"Es Grupo\" Activada");
+    return {};
+}
+
+// Delete on a billing list clears its column while editing.
+bool TCustomersController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete &&
+        CustomersView())
+        for (const QString& field : BillingFields)
+            if (CustomersView()->Combos.value(field) == AWatched) {
+                if (Editing()) {
+                    EditItem()->Field(field).Clear();
+                    CustomersView()->Combos[field]->setCurrentIndex(-1);
+                }
+                return true;
+            }
+    return TPartyController::eventFilter(AWatched, AEvent);
+}

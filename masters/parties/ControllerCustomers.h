@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ControllerParty.h"
+#include "IntlCustomers.h"
+#include "ModelCustomers.h"
+#include "ViewCustomers.h"
+
+#include <array>
+#include <memory>
+
+// The customer screen: the party frame over TCustomersModel with its thirteen lookups,
+// the VAT-regime radios, the billing lists, the free fields configured for customers,
+// the extra addresses (read only) and the attached files. Constructed without a
+// window it answers GetCustomer. Opened by the name "TCustomersController".
+class TCustomersController : public TPartyController {
+    Q_OBJECT
+
+public:
+    explicit TCustomersController(TSetup& ASetup);
+    ~TCustomersController() override;
+
+    // The customer of exactly that code, owned by the caller; a record with a null code
+    // when no customer has it.
+    std::unique_ptr<TCustomerOrm> GetCustomer(const QString& ACode);
+
+    TCustomersView* CustomersView() const { return static_cast<TCustomersView*>(View()); }
+    TCustomersModel& Model() const { return *FModel; }
+    // Per free field 1 to 10: shown, and its label.
+    bool FreeFieldEnabled(int ANumber) const { return FFreeFields[ANumber - 1].first; }
+
+protected:
+    TPartyModel& PartyModel() const override { return *FModel; }
+    TPartyView* CreatePartyView() override;
+    void RegisterEditors() override;
+    QString Caption() const override;
+    void SetLabelTexts() override;
+    QStringList GridHeaders() const override;
+    std::unique_ptr<TCustomOrm> NewParty() const override;
+    void SetDefaults(TCustomOrm& AParty) const override;
+    std::unique_ptr<TCustomOrm> CurrentParty() const override;
+    void Shown(const TCustomOrm* AParty) override;
+    void ShowExtras(const TCustomOrm* AParty) override;
+    QWidget* CodeEditor() const override;
+    QWidget* NameEditor() const override;
+    QWidget* GeneralTab() const override;
+    QString LookupRefusal(const TPartyLookupDef& ADef, const QString& ACode,
+                          const TCustomOrm* APicked) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    void DefineLookups();
+    void RegisterFreeFields();
+    void FillBillingLists();
+    void SetUpDocuments();
+    void OnRadioVATRegimeClick(int AIndex);
+    void RefreshAddresses(const QString& ACode);
+
+    std::unique_ptr<TCustomersModel> FModel;
+    TIntlCustomers FIntlCustomers;
+    std::array<QPair<bool, QString>, 10> FFreeFields;
+};

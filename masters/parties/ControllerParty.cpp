@@ -1,0 +1,602 @@
+#include "ControllerParty.h"
+
+#include "ControllerReporting.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.ModuleMng.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.SettingsView.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.TextFormat.h"
+#include "Corvelan.Utilities.h"
+#include "ModelParty.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaProperty>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+std::unique_ptr<TCustomOrm> CopyOf(const TCustomOrm& ASource, std::unique_ptr<TCustomOrm> ATarget) {
+    TCustomOrm::CustomClone(ASource, *ATarget);
+    return ATarget;
+}
+
+} // namespace
+
+TPartyController::TPartyController(TSetup& ASetup, const TPartyScreenDef& ADef)
+    : TModuleController(ASetup), FDef(ADef) {
+    CreateModuleMng(ADef.Module, ADef.Group);
+}
+
+TPartyController::~TPartyController() {
+    for (auto* reports : {&FReportList, &FReportDesign})
+        if (*reports) (*reports)->CloseView();
+}
+
+TFormModuleView* TPartyController::CreateModuleView() {
+    TPartyView* view = CreatePartyView();
+    FRows = new TPartyListModel(FDef.Columns, view);
+    view->GridMain->setModel(FRows);
+    view->GridMain->verticalHeader()->setDefaultSectionSize(19);
+    for (int column = 0; column < FDef.Columns.size(); ++column)
+        view->GridMain->setColumnWidth(column, FDef.Columns[column].Width);
+    for (const TPartyOrderRadio& order : FDef.Orders)
+        view->PopupOrderBy->AddRadio(order.Field, order.Caption);
+    PartyModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+    WireView(*view);
+    return view;
+}
+
+void TPartyController::WireView(TPartyView& AView) {
+    const auto wire = [this](QAbstractButton* AButton, auto AHandler) {
+        connect(AButton, &QAbstractButton::clicked, this,
+                [this, AHandler] { Guard([this, AHandler] { AHandler(); }); });
+    };
+    wire(AView.BtnFirst, [this] { SelectRow(0); });
+    wire(AView.BtnLast, [this] { SelectRow(FRows->rowCount() - 1); });
+    wire(AView.BtnPrior, [this] { SelectRow(qMax(0, FModelRow - 1)); });
+    wire(AView.BtnNext, [this] { SelectRow(qMin(FRows->rowCount() - 1, FModelRow + 1)); });
+    wire(AView.ImageClone, [this] { OnClick_Clone(); });
+    wire(AView.ImageRefresh, [this] { OnClick_Refresh(); });
+    wire(AView.ImageRefreshRow, [this] { OnClick_Refresh(); });
+    wire(AView.BtnDsgReports, [this] { OnClick_ReportsDesign(); });
+    wire(AView.BtnQuickNew, [this] {
+        PartyView()->ShowEditPage();
+        OnClick_New();
+    });
+    wire(AView.BtnGoSearch, [this] { PartyView()->ShowSearchPage(); });
+    wire(AView.BtnGoEdition, [this] {
+        PartyView()->ShowEditPage();
+        PartyView()->CardList->setFocus();
+    });
+    wire(AView.ImageHelpSearch, [this] { ShowHelp(); });
+    wire(AView.ImageHelpEdit, [this] { ShowHelp(); });
+    connect(AView.PopupOrderBy, &TPartyOrderPopup::Hidden, this,
+            [this] { Guard([this] { OnHidden_OrderBy(); }); });
+    connect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& ACurrent) {
+                Guard([this, ACurrent] {
+                    if (ACurrent.row() != FModelRow) SelectRow(ACurrent.row());
+                });
+            });
+    connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
+        Guard([this] { HookMethod().IsAssigned() ? ConfirmChoice() : PartyView()->ShowEditPage(); });
+    });
+}
+
+void TPartyController::RegisterControls() {
+    TPartyView* view = PartyView();
+    const TMode design =
+        CallerManager() ? CallerManager()->OptionStatus(QStringLiteral("AllowReportDesign"), TMode::fmView)
+                        : TMode::fmView;
+    view->ModeListAdd(view->BtnDsgReports, design);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             view->BtnFirst, view->BtnPrior, view->BtnNext, view->BtnLast, view->BtnGoSearch,
+             view->BtnGoEdition, view->ImageRefreshRow, view->ImageClone})
+        view->ModeListAdd(control, TMode::fmView);
+    RegisterEditors();
+    if (FLookups) {
+        FLookups->RegisterModes(*view);
+        FLookups->RefreshAll();
+    }
+    view->ModeListAdd(view->GridMain, TMode::fmView);
+    SetMaxLengths();
+}
+
+void TPartyController::SetMaxLengths() {
+    const auto record = NewParty();
+    for (const TPartyBinding& binding : FBindings) {
+        const TOrmField& field = record->Field(binding.Field);
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor); edit && field.Kind() == ftWideString)
+            edit->setMaxLength(field.Size());
+    }
+}
+
+void TPartyController::SetIntlViewTexts() {
+    TModuleController::SetIntlViewTexts();
+    TPartyView* view = PartyView();
+    view->setWindowTitle(Caption());
+    view->BtnDsgReports->setText(TIntlCommon(Setup().Language()).CaptionInvReportDesign);
+    FRows->SetHeaders(GridHeaders());
+    SetLabelTexts();
+}
+
+void TPartyController::MessageListener(int ASenderID, int AMessageID) {
+    TModuleController::MessageListener(ASenderID, AMessageID);
+    if (!PartyView()) return;
+    if (AMessageID == TControllersManager::MsgRowChanged && FLookups) {
+        for (const auto& [module, kind] : FDef.LookupModules)
+            if (static_cast<int>(module) == ASenderID) FLookups->RefreshKind(kind);
+        ShowRecord(Displayed());
+    } else if (AMessageID == TControllersManager::MsgLanguageChanged) {
+        // While editing the list is left alone; it is searched once the edit ends.
+        FSearchPending = true;
+        if (!Editing()) RunPendingSearch();
+    }
+}
+
+bool TPartyController::Editing() const {
+    return PartyView() && PartyView()->Mode() == TMode::fmEdit && FEditItem;
+}
+
+// The list
+
+void TPartyController::Search(const QString& AText) {
+    TPartyView* view = PartyView();
+    view->setUpdatesEnabled(false);
+    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    TPartyModel& model = PartyModel();
+    model.ExecuteSearch(AText);
+    TQuery& list = model.List();
+    QList<int> columns;
+    for (const TPartyGridColumn& column : FDef.Columns)
+        columns << list.FieldIndex(column.Field);
+    QList<QStringList> rows;
+    for (; !list.Eof(); list.Next()) {
+        QStringList row;
+        row.reserve(columns.size());
+        for (int column : columns)
+            row << list.Value(column).toString();
+        rows << row;
+    }
+    FModelRow = -1;
+    FRows->SetRows(std::move(rows));
+    SelectRow(0);
+}
+
+void TPartyController::MoveModelTo(int ARow) {
+    TPartyModel& model = PartyModel();
+    if (ARow < FModelRow || FModelRow < 0) {
+        model.Refresh();
+        FModelRow = 0;
+    }
+    for (; FModelRow < ARow && !model.Eof(); ++FModelRow)
+        model.Next();
+}
+
+void TPartyController::SelectRow(int ARow) {
+    if (ARow < 0 || ARow >= FRows->rowCount()) return;
+    MoveModelTo(ARow);
+    QTableView* grid = PartyView()->GridMain;
+    if (grid->currentIndex().row() != ARow) {
+        const QSignalBlocker blocker(grid->selectionModel());
+        grid->setCurrentIndex(FRows->index(ARow, 0));
+        grid->selectRow(ARow);
+    }
+    SyncListGrid();
+}
+
+void TPartyController::SyncListGrid() {
+    if (PartyModel().TableIsEmpty() || FModelRow < 0) return;
+    TPartyView* view = PartyView();
+    view->setUpdatesEnabled(false);
+    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    FShowItem = CurrentParty();
+    FillCard();
+    if (!Editing()) ShowRecord(FShowItem.get());
+    Shown(FShowItem.get());
+}
+
+void TPartyController::FillCard() {
+    TPartyView* view = PartyView();
+    view->CardList->clear();
+    view->CardList->SetCode(ShownCode());
+    auto* item = new QListWidgetItem(view->CardList);
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("Card"));
+    auto* layout = new QHBoxLayout(card);
+    layout->setContentsMargins(2, 0, 2, 0);
+    for (const QString& spec : FDef.CardFields) {
+        QStringList texts;
+        for (const QString& field : spec.split(QLatin1Char('|')))
+            texts << FShowItem->Field(field).AsString();
+        auto* label = new QLabel(texts.join(QStringLiteral(" - ")), card);
+        label->setObjectName(QStringLiteral("Card") + spec.section(QLatin1Char('|'), 0, 0));
+        layout->addWidget(label);
+    }
+    const QString ordered =
+        PartyModel().OrderBy().isEmpty() ? QString() : PartyModel().OrderBy().first().FieldName;
+    for (const QString& field : FDef.CardOrderFields) {
+        auto* highlight = new QToolButton(card);
+        highlight->setObjectName(QStringLiteral("CardOrder") + field);
+        highlight->setCheckable(true);
+        highlight->setAutoRaise(true);
+        highlight->setChecked(field == ordered);
+        layout->addWidget(highlight);
+    }
+    item->setSizeHint(QSize(0, 43));
+    view->CardList->setItemWidget(item, card);
+    view->CardList->setCurrentItem(item);
+    view->TextShownCode->setText(ShownCode());
+    view->TextShownIdFiscal->setText(FShowItem->Field(QStringLiteral("ID_FISCAL")).AsString());
+    view->TextShownName->setText(FShowItem->Field(FDef.NameField).AsString());
+}
+
+void TPartyController::SelectCode(const QString& ACode) {
+    if (const int row = FRows->RowOf(ACode); row >= 0) SelectRow(row);
+}
+
+QString TPartyController::ShownCode() const {
+    return FShowItem ? FShowItem->Field(FDef.KeyField).AsString() : QString();
+}
+
+void TPartyController::OnClick_Refresh() {
+    const QString code = ShownCode();
+    Search(PartyView()->EditSearch->text());
+    SelectCode(code);
+}
+
+void TPartyController::RunPendingSearch() {
+    if (!FSearchPending) return;
+    FSearchPending = false;
+    OnClick_Refresh();
+}
+
+// Order
+
+QString TPartyController::CheckedOrder() const {
+    for (QRadioButton* radio : PartyView()->PopupOrderBy->Radios)
+        if (radio->isChecked()) return radio->property("field").toString();
+    return {};
+}
+
+void TPartyController::OnHidden_OrderBy() {
+    TPartyView* view = PartyView();
+    PartyModel().OrderBy().clear();
+    const QString field = CheckedOrder();
+    for (const TPartyOrderRadio& order : FDef.Orders)
+        if (order.Field == field) {
+            PartyModel().OrderBy() << TOrderField{field, NewParty()->Field(field).Kind()};
+            view->ShowMessage(order.Message);
+            view->LabelOrderBy->setText(order.Label);
+        }
+    Search(view->EditSearch->text());
+    view->CardList->setFocus();
+}
+
+void TPartyController::ApplyViewLayout(TCustomViewLayout& ALayout) {
+    if (ALayout.Width == 0 || ALayout.Height == 0) return;
+    TModuleController::ApplyViewLayout(ALayout);
+    for (QRadioButton* radio : PartyView()->PopupOrderBy->Radios) {
+        radio->setAutoExclusive(false);
+        radio->setChecked(radio->property("field").toString() == ALayout.OrderBy);
+        radio->setAutoExclusive(true);
+    }
+    OnHidden_OrderBy();
+}
+
+void TPartyController::SaveViewLayout(TCustomViewLayout& ALayout) {
+    TModuleController::SaveViewLayout(ALayout);
+    ALayout.OrderBy = CheckedOrder();
+}
+
+// Editors
+
+TCustomOrm* TPartyController::Displayed() const {
+    return FEditItem ? FEditItem.get() : FShowItem.get();
+}
+
+void TPartyController::ShowRecord(const TCustomOrm* AParty) {
+    for (const TPartyBinding& binding : FBindings) {
+        const TOrmField* field = AParty ? &AParty->Field(binding.Field) : nullptr;
+        const QString text = field ? field->AsString() : QString();
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor))
+            edit->setText(field ? field->EditText() : QString());
+        else if (auto* check = qobject_cast<TFlagCheckBox*>(binding.Editor))
+            check->SetFlag(text);
+        else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
+            combo->setCurrentIndex(text.isEmpty() ? -1 : combo->findData(text));
+    }
+    if (FLookups) FLookups->ShowColumns();
+    ShowExtras(AParty);
+}
+
+void TPartyController::ReadEdits(TCustomOrm& AParty) const {
+    for (const TPartyBinding& binding : FBindings) {
+        TOrmField& field = AParty.Field(binding.Field);
+        QString text;
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor); edit && !edit->isReadOnly()) {
+            text = edit->text().trimmed();
+            text.isEmpty() ? field.Clear() : field.SetEditText(text);
+        } else if (auto* check = qobject_cast<TFlagCheckBox*>(binding.Editor)) {
+            field.SetAsString(check->Flag());
+        }
+    }
+}
+
+void TPartyController::Bind(QWidget* AEditor, const QString& AField) {
+    FBindings.push_back({AEditor, AField});
+    auto* combo = qobject_cast<QComboBox*>(AEditor);
+    if (!combo) return;
+    connect(combo, &QComboBox::activated, this, [this, combo, AField] {
+        if (!Editing()) return;
+        TOrmField& field = FEditItem->Field(AField);
+        combo->currentIndex() < 0 ? field.Clear() : field.SetAsString(combo->currentData().toString());
+    });
+}
+
+TPartyLookups::THost TPartyController::LookupHost() {
+    TPartyLookups::THost host;
+    host.Editing = [this] { return Editing(); };
+    host.SetColumn = [this](const QString& AColumn, const QString& ACode) {
+        if (!Editing()) return;
+        TOrmField& field = FEditItem->Field(AColumn);
+        ACode.isEmpty() ? field.Clear() : field.SetAsString(ACode);
+    };
+    host.Column = [this](const QString& AColumn) {
+        const TCustomOrm* record = Displayed();
+        return record ? record->Field(AColumn).AsString() : QString();
+    };
+    host.Refusal = [this](const TPartyLookupDef& ADef, const QString& ACode, const TCustomOrm* APicked) {
+        return LookupRefusal(ADef, ACode, APicked);
+    };
+    host.Status = [this](const QString& AText) { PartyView()->ShowMessage(AText); };
+    return host;
+}
+
+QString TPartyController::LookupRefusal(const TPartyLookupDef&, const QString&, const TCustomOrm*) {
+    return {};
+}
+
+// Editing
+
+void TPartyController::StartEditing(std::unique_ptr<TCustomOrm> AItem, TPartyEditState AState,
+                                    bool ACodeEditable) {
+    TPartyView* view = PartyView();
+    FEditItem = std::move(AItem);
+    FState = AState;
+    view->ModeList().ChangeCurrentMode(CodeEditor(), ACodeEditable ? TMode::fmEdit : TMode::fmFixed);
+    if (!ACodeEditable) view->DeactivateComponent(CodeEditor());
+    view->ShowEditPage();
+    view->SetFormMode(TMode::fmEdit);
+    ShowRecord(FEditItem.get());
+    (ACodeEditable ? CodeEditor() : NameEditor())->setFocus();
+}
+
+void TPartyController::EndEditing() {
+    FEditItem.reset();
+    FStoredItem.reset();
+    PartyView()->SetFormMode(TMode::fmView);
+}
+
+bool TPartyController::RefuseWhenEmpty() {
+    if (FShowItem && !PartyModel().TableIsEmpty()) return false;
+    PartyView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
+    return true;
+}
+
+void TPartyController::OnClick_New() {
+    auto item = NewParty();
+    item->New();
+    item->DisableCalcs();
+    SetDefaults(*item);
+    item->EnableCalcs();
+    StartEditing(std::move(item), TPartyEditState::esAppend, true);
+}
+
+void TPartyController::OnClick_Clone() {
+    if (RefuseWhenEmpty()) return;
+    auto item = CopyOf(*FShowItem, NewParty());
+    item->Edit();
+    item->Field(FDef.KeyField).Clear();
+    StartEditing(std::move(item), TPartyEditState::esAppend, true);
+}
+
+void TPartyController::OnClick_Modify() {
+    if (RefuseWhenEmpty()) return;
+    TDBIntegrity& integrity = *PartyModel().DBIntegrity();
+    integrity.ClearOriginalValues();
+    integrity.AddOriginalValue(ShownCode());
+    const bool referenced = integrity.IsReferenced();
+    FStoredItem = CopyOf(*FShowItem, NewParty());
+    auto item = CopyOf(*FShowItem, NewParty());
+    item->Edit();
+    StartEditing(std::move(item), TPartyEditState::esEdit, !referenced);
+}
+
+bool TPartyController::ValidateEdited() {
+    TPartyView* view = PartyView();
+    try {
+        ReadEdits(*FEditItem);
+    } catch (const Exception& failure) {
+        view->ShowMessage(failure.Message());
+        return false;
+    }
+    if (!view->Validate()) {
+        QWidget* failing = view->Erroneous();
+        if (failing && GeneralTab()->isAncestorOf(failing)) view->TabData->setCurrentWidget(GeneralTab());
+        if (failing) failing->setFocus();
+        return false;
+    }
+    TDBIntegrity& integrity = *PartyModel().DBIntegrity();
+    integrity.ClearOriginalValues();
+    if (FState == TPartyEditState::esEdit)
+        integrity.AddOriginalValue(FStoredItem->Field(FDef.KeyField).AsString());
+    integrity.ClearCurrentValues();
+    integrity.AddCurrentValue(&FEditItem->Field(FDef.KeyField));
+    if (integrity.Exists()) {
+        CodeEditor()->setFocus();
+        view->ShowMessage(FormatText(TIntlCommon(Setup().Language()).TextPKProvidedExists,
+                                     {view->Label(FDef.KeyField)->text()}));
+        return false;
+    }
+    const bool valid = PartyModel().BusinessRulesValidate(*FEditItem);
+    ShowRecord(FEditItem.get());
+    return valid;
+}
+
+void TPartyController::OnClick_Accept() {
+    if (!FEditItem || !ValidateEdited()) return;
+    TPartyView* view = PartyView();
+    const TIntlCommon texts(Setup().Language());
+    const QString code = FEditItem->Field(FDef.KeyField).AsString();
+    // A failed save stays in edit mode with the edited record.
+    const auto fail = [this, view](const QString& AText) {
+        if (FEditItem->State() == dsBrowse) FEditItem->Edit();
+        view->ShowMessage(AText);
+    };
+    try {
+        FEditItem->Post();
+        if (FState == TPartyEditState::esEdit)
+            PartyModel().Update(*FEditItem, *FStoredItem);
+        else
+            PartyModel().Insert(*FEditItem);
+    } catch (const EcvModelInsertImpossible&) {
+        fail(texts.TextExceptionImpossibleInsert);
+        return;
+    } catch (const EcvModelUpdateImpossible&) {
+        fail(texts.TextExceptionImpossibleUpdate);
+        return;
+    } catch (const EcvModelRecordNotFound&) {
+        fail(texts.TextExceptionRecordNotFound);
+        return;
+    } catch (const Exception& failure) {
+        fail(failure.Message());
+        return;
+    }
+    BroadcastMessage(static_cast<int>(FDef.Module), TControllersManager::MsgRowChanged);
+    const TPartyEditState state = FState;
+    EndEditing();
+    FSearchPending = false;
+    const QString searchText = view->EditSearch->text();
+    Search(searchText);
+    SelectCode(code);
+    if (!searchText.trimmed().isEmpty() && state == TPartyEditState::esAppend)
+        view->ShowMessage(texts.TextNoteNewItemOutOfSearch);
+}
+
+void TPartyController::OnClick_Cancel() {
+    if (FEditItem) FEditItem->Cancel();
+    EndEditing();
+    FState = TPartyEditState::esNone;
+    ShowRecord(FShowItem.get());
+    RunPendingSearch();
+}
+
+void TPartyController::OnClick_Delete() {
+    if (RefuseWhenEmpty()) return;
+    TPartyView* view = PartyView();
+    const TIntlCommon texts(Setup().Language());
+    const QString code = ShownCode();
+    TDBIntegrity& integrity = *PartyModel().DBIntegrity();
+    integrity.ClearOriginalValues();
+    integrity.AddOriginalValue(code);
+    if (integrity.IsReferenced()) {
+        view->ShowMessage(FormatText(texts.TextReferencedInTable, {code, integrity.LastTableName()}));
+        return;
+    }
+    if (TMessage::MessageFormRef(texts.TextAskForDelete, TMessageType::mtConfirmation, mbSiNo,
+                                 TDefaultBtn::dbSecond, view) != TModalResult::mrYes)
+        return;
+    try {
+        PartyModel().Delete(*FShowItem);
+    } catch (const EcvModelRecordNotFound&) {
+        view->ShowMessage(texts.TextExceptionRecordNotFound);
+        return;
+    } catch (const EcvModelDeleteImpossible&) {
+        view->ShowMessage(texts.TextExceptionImpossibleDelete);
+        return;
+    } catch (const Exception& failure) {
+        view->ShowMessage(failure.Message());
+        return;
+    }
+    BroadcastMessage(static_cast<int>(FDef.Module), TControllersManager::MsgRowChanged);
+    Search(view->EditSearch->text());
+    view->ShowSearchPage();
+}
+
+// Picker
+
+void TPartyController::Locate(const QString&, const QVariant& KeyValues, TLocateOptions) {
+    const QVariant first =
+        KeyValues.typeId() == QMetaType::QVariantList ? KeyValues.toList().value(0) : KeyValues;
+    LocateCode(first.toString());
+}
+
+bool TPartyController::LocateCode(const QString& ACode) {
+    if (ACode.isEmpty() || !PartyView()) return false;
+    TPartyView* view = PartyView();
+    const TIntlCommon texts(Setup().Language());
+    if (view->Mode() == TMode::fmEdit) {
+        view->ShowMessage(texts.TextMustNotBeInEditMode);
+        return false;
+    }
+    if (!view->EditSearch->text().isEmpty()) {
+        view->EditSearch->clear();
+        Search(QString());
+    }
+    if (const int row = FRows->RowOf(ACode); row >= 0) {
+        SelectRow(row);
+        return true;
+    }
+    view->ShowMessage(texts.TextRecordNotFound);
+    return false;
+}
+
+void TPartyController::LinkedWindowGone() {
+    SetHookMethod(TConfirmSearchEvent());
+    PartyView()->ShowMessage(LinkedWindowGoneText());
+}
+
+// Reports
+
+void TPartyController::OnClick_Report() {
+    OpenReports(FReportList, false);
+}
+
+void TPartyController::OnClick_ReportsDesign() {
+    OpenReports(FReportDesign, true);
+}
+
+void TPartyController::OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign) {
+    TPartyView* view = PartyView();
+    if (IsAReportWindowActive()) {
+        view->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
+        return;
+    }
+    AController = std::make_unique<TReportingController>(Setup(), &PartyModel(), ModuleMng()->ModuleName());
+    const auto done = [this, &AController] {
+        PartyModel().FinalizeReports();
+        PartyView()->Pages->setEnabled(true);
+        AController.release()->deleteLater();
+    };
+    AController->SetOnResult([done](QObject*, int) { done(); });
+    view->Pages->setEnabled(false);
+    PartyModel().InitializeReports();
+    const bool shown = ADesign ? AController->Run(Caption()) : AController->ShowReports(Caption());
+    if (!shown) done();
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "Corvelan.AppModules.h"
+#include "Corvelan.ModuleController.h"
+#include "PartyLookups.h"
+#include "ViewParty.h"
+
+#include <memory>
+#include <vector>
+
+class TCustomOrm;
+class TPartyModel;
+class TReportingController;
+
+// What a party screen is doing with its record.
+enum class TPartyEditState { esNone, esEdit, esAppend };
+
+// One radio of the order pop-over: the column it orders by and its texts.
+struct TPartyOrderRadio {
+    QString Field;
+    QString Caption;
+    QString Message;
+    QString Label;
+};
+
+// Where the two party screens differ in their frame.
+struct TPartyScreenDef {
+    TAppModule Module = TAppModule::amCustomers;
+    TAppGroup Group = TAppGroup::agNotSet;
+    QString KeyField;    // CD_CUSTOMER
+    QString NameField;   // DS_CUSTOMER
+    QString RecordClass; // TCustomerOrm, the class its card drags as
+    QList<TPartyGridColumn> Columns;
+    QList<TPartyOrderRadio> Orders;
+    // The card's value labels ("Card<FIELD>"); a field may be "A|B" joined by " - ".
+    QStringList CardFields;
+    // The card's order highlights, by the column they stand for.
+    QStringList CardOrderFields;
+    // The model lists that message 1 of a module re-reads.
+    QList<QPair<TAppModule, TPartyLookup>> LookupModules;
+};
+
+// An editor of the edit page and the column it shows.
+struct TPartyBinding {
+    QWidget* Editor = nullptr;
+    QString Field;
+};
+
+// The common frame of the customer and supplier screens over a party model: the
+// list, the card that drags the party, the order pop-over, the edit tabs with New,
+// Clone, Modify, Accept, Cancel and Delete with the duplicate and reference checks,
+// navigation, picker mode, reports, the saved layout and messages 1 and 2; the
+// lookups through TPartyLookups. Modify keeps the stored row's record, so Accept
+// writes that row whatever the list shows meanwhile.
+class TPartyController : public TModuleController {
+    Q_OBJECT
+
+public:
+    TPartyController(TSetup& ASetup, const TPartyScreenDef& ADef);
+    ~TPartyController() override;
+
+    void Locate(const QString& KeyFields, const QVariant& KeyValues, TLocateOptions Options) override;
+    bool LocateCode(const QString& ACode);
+    void MessageListener(int ASenderID, int AMessageID) override;
+
+    TPartyView* PartyView() const { return static_cast<TPartyView*>(View()); }
+    TPartyEditState State() const { return FState; }
+    TCustomOrm* ShowItem() const { return FShowItem.get(); }
+    TCustomOrm* EditItem() const { return FEditItem.get(); }
+    TPartyListModel* Rows() const { return FRows; }
+    TPartyLookups& Lookups() const { return *FLookups; }
+    bool Editing() const;
+    // The checked order radio's column; empty when none.
+    QString CheckedOrder() const;
+    void SelectRow(int ARow);
+
+protected:
+    virtual TPartyModel& PartyModel() const = 0;
+    virtual TPartyView* CreatePartyView() = 0;
+    // Registers and binds the edit tabs' editors (the code editor first) and the lookups.
+    virtual void RegisterEditors() = 0;
+    virtual QString Caption() const = 0;
+    virtual void SetLabelTexts() = 0;
+    virtual QStringList GridHeaders() const = 0;
+    virtual std::unique_ptr<TCustomOrm> NewParty() const = 0;
+    virtual void SetDefaults(TCustomOrm& AParty) const = 0;
+    virtual std::unique_ptr<TCustomOrm> CurrentParty() const = 0;
+    // The shown record changed (null: none); the screen refreshes its detail tabs.
+    virtual void Shown(const TCustomOrm* AParty) {}
+    // The record's own values that the binding does not show (radio groups).
+    virtual void ShowExtras(const TCustomOrm* AParty) {}
+    virtual QWidget* CodeEditor() const = 0;
+    virtual QWidget* NameEditor() const = 0;
+    // The tab holding the code, fiscal id and name.
+    virtual QWidget* GeneralTab() const = 0;
+
+    // A list writes its choice into the edited record at once, so a stored value that is
+    // not among its items stays as it is.
+    void Bind(QWidget* AEditor, const QString& AField);
+    void SetLookups(std::unique_ptr<TPartyLookups> ALookups) { FLookups = std::move(ALookups); }
+    TPartyLookups::THost LookupHost();
+    // Why a code may not go into a lookup's column; empty accepts.
+    virtual QString LookupRefusal(const TPartyLookupDef& ADef, const QString& ACode,
+                                  const TCustomOrm* APicked);
+    // The record the editors show: the edited one while editing, else the shown one.
+    TCustomOrm* Displayed() const;
+    void ShowRecord(const TCustomOrm* AParty);
+    QString ShownCode() const;
+
+    TFormModuleView* CreateModuleView() final;
+    void RegisterControls() final;
+    void SetIntlViewTexts() override;
+    void Search(const QString& AText) override;
+    TCustomOrm* SelectedRecord() override { return FShowItem.get(); }
+    void LinkedWindowGone() override;
+    void ApplyViewLayout(TCustomViewLayout& ALayout) override;
+    void SaveViewLayout(TCustomViewLayout& ALayout) override;
+
+    void OnClick_New() override;
+    void OnClick_Modify() override;
+    void OnClick_Delete() override;
+    void OnClick_Report() override;
+    void OnClick_Accept() override;
+    void OnClick_Cancel() override;
+    void OnClick_Clone();
+    void OnClick_Refresh();
+    void OnClick_ReportsDesign();
+    void OnHidden_OrderBy();
+
+    const TPartyScreenDef& Def() const { return FDef; }
+
+private:
+    void WireView(TPartyView& AView);
+    void SetMaxLengths();
+    void SyncListGrid();
+    void MoveModelTo(int ARow);
+    void FillCard();
+    void SelectCode(const QString& ACode);
+    void StartEditing(std::unique_ptr<TCustomOrm> AItem, TPartyEditState AState, bool ACodeEditable);
+    void EndEditing();
+    bool RefuseWhenEmpty();
+    bool ValidateEdited();
+    void ReadEdits(TCustomOrm& AParty) const;
+    void RunPendingSearch();
+    void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
+
+    TPartyScreenDef FDef;
+    TPartyListModel* FRows = nullptr;
+    std::unique_ptr<TPartyLookups> FLookups;
+    std::unique_ptr<TCustomOrm> FShowItem;
+    std::unique_ptr<TCustomOrm> FEditItem;
+    // The stored row's record while modifying: Accept updates that row.
+    std::unique_ptr<TCustomOrm> FStoredItem;
+    TPartyEditState FState = TPartyEditState::esNone;
+    std::vector<TPartyBinding> FBindings;
+    std::unique_ptr<TReportingController> FReportList;
+    std::unique_ptr<TReportingController> FReportDesign;
+    int FModelRow = -1;
+    bool FSearchPending = false;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "DMParties.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class TComboPair;
+class TCustomController;
+class TCustomOrm;
+class TFormCustomView;
+class TPartyModel;
+
+// A code column of a party chosen from one of its model's lookup lists.
+struct TPartyLookupDef {
+    QString Name;   // names the pair "Pair<Name>" and the list button "BtnList<Name>"
+    QString Column; // the party's column
+    TPartyLookup Kind;
+    QString CodeField; // in the list and in a picked record
+    QString DescriptionField;
+    QString PickerClass;       // the catalog's screen, opened by class name
+    QString KeyField;          // the key the picker locates
+    QString RecordClass;       // cards of this class dropped on the pair are taken
+    QString PercentField = {}; // a third list of that column (discounts)
+};
+
+// The lookups of a party screen: each a pair of lists (codes, descriptions) over its
+// model list, a list button that opens the catalog's screen as a picker by class name
+// (Shift forces a new window; disabled while the class is not registered), cards of the
+// catalog's record class dropped on the lists, and Delete to clear the column. Picks
+// and drops act only while the screen edits; the screen's refusal check comes first,
+// then the list is read again (a row made in the picker a moment ago shows) and the
+// column takes the code.
+class TPartyLookups : public QObject {
+    Q_OBJECT
+
+public:
+    struct THost {
+        std::function<bool()> Editing;
+        std::function<void(const QString& AColumn, const QString& ACode)> SetColumn;
+        std::function<QString(const QString& AColumn)> Column;
+        // Why that code may not go into the lookup's column; empty accepts it. APicked is
+        // the record handed by a picker, null for a dropped card.
+        std::function<QString(const TPartyLookupDef&, const QString& ACode, const TCustomOrm* APicked)>
+            Refusal;
+        std::function<void(const QString&)> Status;
+    };
+
+    struct TLookup {
+        TPartyLookupDef Def;
+        TComboPair* Pair = nullptr;
+        QComboBox* Percent = nullptr;
+        QPushButton* Button = nullptr;
+    };
+
+    TPartyLookups(TCustomController& AController, TPartyModel& AModel, THost AHost);
+    ~TPartyLookups() override;
+
+    // Adds the lookup's row (label, lists, button) to the layout.
+    TLookup& Add(const TPartyLookupDef& ADef, QWidget* AParent, QFormLayout* ALayout,
+                 QLabel** ALabel = nullptr);
+    const std::vector<std::unique_ptr<TLookup>>& Items() const { return FItems; }
+    TLookup* Find(const QString& AName) const;
+    // Registers the lists as active while editing, and each list button too unless its
+    // class is not registered (then it stays disabled).
+    void RegisterModes(TFormCustomView& AView) const;
+
+    void RefreshRows(const TLookup& ALookup);
+    void RefreshAll();
+    // The lookups over that list read it again.
+    void RefreshKind(TPartyLookup AKind);
+    // The lists show the record's values.
+    void ShowColumns();
+
+    void OpenPicker(const TLookup& ALookup);
+    // A pick (APicked set) or a dropped card's code.
+    void Take(const TLookup& ALookup, const QString& ACode, const TCustomOrm* APicked);
+    void Clear(const TLookup& ALookup);
+
+private:
+    void Wire(TLookup& ALookup);
+    void ShowPercent(const TLookup& ALookup);
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+    TCustomController& FController;
+    TPartyModel& FModel;
+    THost FHost;
+    std::vector<std::unique_ptr<TLookup>> FItems;
+};

@@ -1,0 +1,217 @@
+#include "ViewParty.h"
+
+#include "Corvelan.FormControls.h"
+#include "Corvelan.RecordMime.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* IconButton(QWidget* AParent, const QString& AName, QStyle::StandardPixmap AIcon) {
+    auto* button = NamedChild<QToolButton>(AParent, AName);
+    button->setIcon(QApplication::style()->standardIcon(AIcon));
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+// TPartyListModel
+
+TPartyListModel::TPartyListModel(QList<TPartyGridColumn> AColumns, QObject* AParent)
+    : QAbstractTableModel(AParent), FColumns(std::move(AColumns)) {}
+
+int TPartyListModel::rowCount(const QModelIndex& AParent) const {
+    return AParent.isValid() ? 0 : static_cast<int>(FRows.size());
+}
+
+int TPartyListModel::columnCount(const QModelIndex& AParent) const {
+    return AParent.isValid() ? 0 : static_cast<int>(FColumns.size());
+}
+
+QVariant TPartyListModel::data(const QModelIndex& AIndex, int ARole) const {
+    if (!AIndex.isValid() || AIndex.row() >= rowCount() || ARole != Qt::DisplayRole) return {};
+    return FRows[AIndex.row()].value(AIndex.column());
+}
+
+QVariant TPartyListModel::headerData(int ASection, Qt::Orientation AOrientation, int ARole) const {
+    if (AOrientation != Qt::Horizontal || ARole != Qt::DisplayRole) return {};
+    return FHeaders.value(ASection);
+}
+
+void TPartyListModel::SetRows(QList<QStringList> ARows) {
+    beginResetModel();
+    FRows = std::move(ARows);
+    endResetModel();
+}
+
+void TPartyListModel::SetHeaders(const QStringList& AHeaders) {
+    FHeaders = AHeaders;
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+int TPartyListModel::RowOf(const QString& ACode) const {
+    for (int row = 0; row < rowCount(); ++row)
+        if (FRows[row].value(0) == ACode) return row;
+    return -1;
+}
+
+QString TPartyListModel::CodeAt(int ARow) const {
+    return ARow >= 0 && ARow < rowCount() ? FRows[ARow].value(0) : QString();
+}
+
+// TPartyCardList
+
+TPartyCardList::TPartyCardList(QWidget* AParent, QString AClassName)
+    : QListWidget(AParent), FClassName(std::move(AClassName)) {
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+}
+
+QStringList TPartyCardList::mimeTypes() const {
+    return {RecordMime::MimeType()};
+}
+
+QMimeData* TPartyCardList::mimeData(const QList<QListWidgetItem*>& AItems) const {
+    if (AItems.isEmpty() || FCode.isEmpty()) return nullptr;
+    return RecordMime::Create(FClassName, FCode);
+}
+
+// TPartyOrderPopup
+
+TPartyOrderPopup::TPartyOrderPopup(QWidget* AParent) : QFrame(AParent, Qt::Popup) {
+    setObjectName(QStringLiteral("PopupOrderBy"));
+    setFrameShape(QFrame::StyledPanel);
+    setFixedHeight(225);
+    BtnRollupOrderBy = NamedChild<QPushButton>(this, QStringLiteral("BtnRollupOrderBy"));
+    BtnRollupOrderBy->setText(QStringLiteral("^"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BtnRollupOrderBy, 0, Qt::AlignRight);
+    connect(BtnRollupOrderBy, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+QRadioButton* TPartyOrderPopup::AddRadio(const QString& AField, const QString& ACaption) {
+    auto* radio = NamedChild<QRadioButton>(this, QStringLiteral("RadioOrder") + AField);
+    radio->setText(ACaption);
+    radio->setProperty("field", AField);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(static_cast<int>(Radios.size()), radio);
+    Radios << radio;
+    return radio;
+}
+
+void TPartyOrderPopup::hideEvent(QHideEvent* AEvent) {
+    QFrame::hideEvent(AEvent);
+    emit Hidden();
+}
+
+// TPartyView
+
+TPartyView::TPartyView(QWidget* AOwner, const QString& ACardClass) : TFormModuleView(AOwner) {
+    BuildSearchPage(ACardClass);
+    BuildEditPage();
+}
+
+void TPartyView::BuildSearchPage(const QString& ACardClass) {
+    EditSearch->setObjectName(QStringLiteral("EditSearchText"));
+    EditSearch->setClearButtonEnabled(true);
+    GridMain->setObjectName(QStringLiteral("ListGrid"));
+    GridMain->verticalHeader()->hide();
+    BtnConfirm->setObjectName(QStringLiteral("BtnOK"));
+    BtnOrderBy = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnOrderBy"));
+    BtnOrderBy->setText(QStringLiteral("Ordenado por..."));
+    LabelOrderBy = NamedChild<QLabel>(SearchPage, QStringLiteral("LabelOrderBy"));
+    PopupOrderBy = new TPartyOrderPopup(this);
+    connect(BtnOrderBy, &QPushButton::clicked, this, &TPartyView::OpenOrderPopup);
+    CardList = new TPartyCardList(SearchPage, ACardClass);
+    CardList->setObjectName(QStringLiteral("CardList"));
+    CardList->setFixedHeight(60);
+    auto* order = new QHBoxLayout;
+    order->addWidget(BtnOrderBy);
+    order->addWidget(LabelOrderBy, 1);
+    auto* layout = static_cast<QVBoxLayout*>(SearchPage->layout());
+    layout->insertLayout(1, order);
+    layout->insertWidget(2, CardList);
+
+    auto* buttons = static_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout());
+    ImageRefresh = IconButton(SearchPage, QStringLiteral("ImageRefresh"), QStyle::SP_BrowserReload);
+    BtnReport->setParent(SearchPage);
+    BtnDsgReports = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnDsgReports"));
+    ImageHelpSearch = IconButton(SearchPage, QStringLiteral("ImageHelpSearch"), QStyle::SP_DialogHelpButton);
+    BtnGoEdition = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnGoEdition"));
+    BtnQuickNew = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnQuickNew"));
+    BtnGoEdition->setText(QStringLiteral(">"));
+    BtnQuickNew->setText(QStringLiteral("+"));
+    int at = 0;
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{ImageRefresh, BtnReport, BtnDsgReports, ImageHelpSearch})
+        buttons->insertWidget(at++, button);
+    buttons->addWidget(BtnQuickNew);
+    buttons->addWidget(BtnGoEdition);
+    BtnReport->show();
+}
+
+void TPartyView::BuildEditPage() {
+    BtnFirst = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnFirst"));
+    BtnPrior = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnPrior"));
+    BtnNext = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnNext"));
+    BtnLast = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnLast"));
+    BtnGoSearch = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnGoSearch"));
+    ImageClone = IconButton(EditPage, QStringLiteral("ImageClone"), QStyle::SP_FileDialogNewFolder);
+    ImageRefreshRow = IconButton(EditPage, QStringLiteral("ImageRefreshRow"), QStyle::SP_BrowserReload);
+    ImageHelpEdit = IconButton(EditPage, QStringLiteral("ImageHelpEdit"), QStyle::SP_DialogHelpButton);
+    TextShownCode = NamedChild<QLabel>(EditPage, QStringLiteral("TextShownCode"));
+    TextShownIdFiscal = NamedChild<QLabel>(EditPage, QStringLiteral("TextShownIdFiscal"));
+    TextShownName = NamedChild<QLabel>(EditPage, QStringLiteral("TextShownName"));
+    BtnFirst->setText(QStringLiteral("|<"));
+    BtnPrior->setText(QStringLiteral("<"));
+    BtnNext->setText(QStringLiteral(">"));
+    BtnLast->setText(QStringLiteral(">|"));
+    BtnGoSearch->setText(QStringLiteral("<<"));
+    auto* navigation = new QHBoxLayout;
+    navigation->addWidget(BtnGoSearch);
+    for (QWidget* widget : std::initializer_list<QWidget*>{BtnFirst, BtnPrior, BtnNext, BtnLast,
+                                                           TextShownCode, TextShownIdFiscal, TextShownName})
+        navigation->addWidget(widget);
+    navigation->addStretch(1);
+    for (QWidget* button : std::initializer_list<QWidget*>{ImageClone, ImageRefreshRow, ImageHelpEdit})
+        navigation->addWidget(button);
+    static_cast<QBoxLayout*>(EditPage->layout())->insertLayout(0, navigation);
+    TabData = NamedChild<QTabWidget>(EditFields, QStringLiteral("TabData"));
+    auto* fields = new QVBoxLayout(EditFields);
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->addWidget(TabData);
+}
+
+QFormLayout* TPartyView::AddFormTab(const QString& AName, QWidget** APage) {
+    auto* page = NamedChild<QWidget>(TabData, AName);
+    TabData->addTab(page, AName.mid(3));
+    if (APage) *APage = page;
+    return new QFormLayout(page);
+}
+
+void TPartyView::AddRow(QFormLayout* ALayout, const QString& AField, QWidget* AControl) {
+    auto* label = NamedChild<QLabel>(ALayout->parentWidget(), QStringLiteral("Label") + AField);
+    label->setText(AField);
+    ALayout->addRow(label, AControl);
+}
+
+QLabel* TPartyView::Label(const QString& AField) const {
+    return findChild<QLabel*>(QStringLiteral("Label") + AField);
+}
+
+void TPartyView::OpenOrderPopup() {
+    PopupOrderBy->move(BtnOrderBy->mapToGlobal(QPoint(0, BtnOrderBy->height())));
+    PopupOrderBy->show();
+}

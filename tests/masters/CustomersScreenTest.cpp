@@ -1,0 +1,412 @@
+#include "ControllerCustomers.h"
+#include "ControllerPriceSchema.h"
+#include "ControllerTaxes.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomView.h"
+#include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.SettingsView.h"
+#include "Corvelan.Setup.h"
+#include "DB_Invoicing_Create.h"
+#include "MastersControllers.h"
+#include "MastersScreens.h"
+#include "PartiesDatabase.h"
+#include "RecordDrops.h"
+#include "TestServices.h"
+#include "ViewPriceSchema.h"
+#include "ViewTaxes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Stands for the agents screen of a later issue: it remembers where it was asked to go.
+class TFakeAgentsController : public TCustomController {
+public:
+    explicit TFakeAgentsController(TSetup& ASetup) : TCustomController(ASetup) {}
+    void BringToFront() override {}
+    void CloseView() override {}
+    void Locate(const QString&, const QVariant& KeyValues, TLocateOptions) override {
+        Located = KeyValues.toList().value(0).toString();
+    }
+    static inline QString Located;
+};
+
+} // namespace
+
+// The customer screen and its lookups, driven by keys, buttons and drops.
+class CustomersScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        RegisterMastersControllers();
+        FSystem = CreateSystemDatabase();
+    }
+
+    void init() {
+        FDB = std::make_unique<PartiesDatabase>();
+        TDB_Invoicing_Create builder;
+        builder.FDBType = TDBType::dbtFirebird;
+        builder.FDB = &FDB->DB();
+        builder.CreateTable(QStringLiteral("CreateTable_FREE_FIELDS"));
+        FDB->Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
+        for (const char* code : {"C1", "C2", "C3", "C4", "C5"})
+            FDB->AddCustomer(QLatin1String(code),
+                             {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Name ") + code}});
+        FSetup = AdminSetup(*FSystem, FDB->NewController());
+        FSetup->SetLanguage(TLanguageLocation::en_US);
+        FManager = std::make_unique<TControllersManager>();
+    }
+
+    void cleanup() {
+        FManager.reset();
+        FlushDeletes();
+        FSetup.reset();
+        FDB.reset();
+    }
+
+    void newWithAnEmptyCodeIsRefusedOnTheGeneralTab() {
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        QCOMPARE(customers.Rows()->rowCount(), 5);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Customers"));
+        view->ShowEditPage();
+        view->TabData->setCurrentWidget(view->TabEconomic);
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        view->Edits[QStringLiteral("DS_CUSTOMER")]->setText(QStringLiteral("Nobody"));
+        QTest::keyClick(view->Edits[QStringLiteral("DS_CUSTOMER")], Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QStringLiteral("Mandatory field."));
+        QCOMPARE(view->TabData->currentWidget(), view->TabGeneral);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS")), 5);
+        view->close();
+    }
+
+    void newCloneModifyAndDeleteWithTheirChecks() {
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        QTest::keyClicks(view->Edits[QStringLiteral("CD_CUSTOMER")], QStringLiteral("C9"));
+        view->Edits[QStringLiteral("DS_CUSTOMER")]->setText(QStringLiteral("Nine"));
+        QTest::keyClick(view->Edits[QStringLiteral("CD_CUSTOMER")], Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT DS_CUSTOMER FROM CUSTOMERS WHERE CD_CUSTOMER = 'C9'")),
+                 QStringLiteral("Nine"));
+        QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C9"));
+
+        // A clone must get a code of its own.
+        QTest::mouseClick(view->ImageClone, Qt::LeftButton);
+        QVERIFY(view->Edits[QStringLiteral("CD_CUSTOMER")]->text().isEmpty());
+        QCOMPARE(view->Edits[QStringLiteral("DS_CUSTOMER")]->text(), QStringLiteral("Nine"));
+        view->Edits[QStringLiteral("CD_CUSTOMER")]->setText(QStringLiteral("C1"));
+        QTest::keyClick(view->Edits[QStringLiteral("CD_CUSTOMER")], Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QStringLiteral("The provided Code exists previously in the database."));
+        QTest::keyClick(view->Edits[QStringLiteral("CD_CUSTOMER")], Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+
+        // Modify with the code unchanged is no duplicate of itself; a referenced code stays fixed.
+        FDB->AddSalesQuote(QStringLiteral("C9"));
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QVERIFY(!view->Edits[QStringLiteral("CD_CUSTOMER")]->isEnabled() ||
+                view->Edits[QStringLiteral("CD_CUSTOMER")]->isReadOnly());
+        view->Edits[QStringLiteral("DS_CUSTOMER")]->setText(QStringLiteral("Nine bis"));
+        QTest::keyClick(view->Edits[QStringLiteral("DS_CUSTOMER")], Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT DS_CUSTOMER FROM CUSTOMERS WHERE CD_CUSTOMER = 'C9'")),
+                 QStringLiteral("Nine bis"));
+
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The code C9 exists in the table BUDGETS_SLS. Not deletable."));
+        customers.SelectRow(0);
+        const TTestMessages messages;
+        messages->Answer(TModalResult::mrYes);
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'")), 0);
+        QCOMPARE(customers.Rows()->rowCount(), 5);
+        view->close();
+    }
+
+    void onlyTheConfiguredFreeFieldsShowInTheFirstPositions() {
+        FDB->Insert(QStringLiteral("FREE_FIELDS"),
+                    {{QStringLiteral("CD_FREE_FIELDS"), 1},
+                     {QStringLiteral("CD_USER"), QStringLiteral("ADMIN")},
+                     {QStringLiteral("CUSTOMER_FIELD_04"), QStringLiteral("Color")},
+                     {QStringLiteral("CUSTOMER_FIELD_05"), QStringLiteral("   ")},
+                     {QStringLiteral("CUSTOMER_FIELD_09"), QStringLiteral("Talla")}});
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->ShowEditPage();
+        view->TabData->setCurrentWidget(view->TabFreeFields);
+        QList<QLabel*> shown;
+        for (QLabel* label : view->FreeFieldLabels)
+            if (!label->isHidden()) shown << label;
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0]->text(), QStringLiteral("Color"));
+        QCOMPARE(shown[1]->text(), QStringLiteral("Talla"));
+        QCOMPARE(shown[0]->y(), 10);
+        QCOMPARE(shown[1]->y(), 46);
+        QCOMPARE(view->FreeFieldEdits[8]->y(), 61);
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QVERIFY(view->FreeFieldEdits[3]->isEnabled());
+        QVERIFY(view->FreeFieldEdits[4]->isHidden());
+        view->FreeFieldEdits[8]->setText(QStringLiteral("XL"));
+        QTest::keyClick(view->FreeFieldEdits[8], Qt::Key_F9);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT FREE_FIELD_09 FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'")),
+                 QStringLiteral("XL"));
+        view->close();
+    }
+
+    void theVatRegimeRadiosWriteOnlyWhileEditing() {
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->ShowEditPage();
+        view->TabData->setCurrentWidget(view->TabEconomic);
+        QTest::mouseClick(view->RadiosVAT[0], Qt::LeftButton);
+        QVERIFY(!view->RadiosVAT[0]->isChecked());
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QTest::mouseClick(view->RadiosVAT[0], Qt::LeftButton);
+        QCOMPARE(customers.EditItem()->Field(QStringLiteral("VAT_REGIME")).AsString(), QStringLiteral("N"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QString());
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT VAT_REGIME FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'")),
+                 QStringLiteral("N"));
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QTest::mouseClick(view->RadiosVAT[4], Qt::LeftButton);
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1' AND "
+                                           "VAT_REGIME IS NULL")),
+                 1);
+        view->close();
+    }
+
+    void theZoneOrderIsShownAndRestoredOnReopening() {
+        FDB->Exec(
+            QStringLiteral("UPDATE CUSTOMERS SET CD_ZONE = CASE CD_CUSTOMER WHEN 'C1' THEN 'Z9' WHEN 'C2' "
+                           "THEN 'Z1' ELSE 'Z5' END"));
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->OpenOrderPopup();
+        view->findChild<QRadioButton*>(QStringLiteral("RadioOrderCD_ZONE"))->setChecked(true);
+        QTest::mouseClick(view->PopupOrderBy->BtnRollupOrderBy, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("Ordenado por Zona"));
+        QCOMPARE(view->LabelOrderBy->text(), QString::fromUtf8("Código de Zona"));
+        QCOMPARE(customers.Rows()->CodeAt(0), QStringLiteral("C2"));
+        QCOMPARE(customers.Rows()->CodeAt(4), QStringLiteral("C1"));
+        view->close();
+        FlushDeletes();
+
+        TCustomersController& again = Open();
+        QCOMPARE(again.CheckedOrder(), QStringLiteral("CD_ZONE"));
+        QCOMPARE(again.CustomersView()->LabelOrderBy->text(), QString::fromUtf8("Código de Zona"));
+        QCOMPARE(again.Rows()->CodeAt(0), QStringLiteral("C2"));
+        again.CustomersView()->close();
+    }
+
+    void agentAndSchemaRefusalsLeaveTheColumnAsItWas() {
+        FDB->AddAgent(QStringLiteral("A1"), false);
+        FDB->AddAgent(QStringLiteral("G1"), true);
+        FDB->AddSchema(QStringLiteral("PUR"), QStringLiteral("P"));
+        FDB->AddSchema(QStringLiteral("SAL"), QStringLiteral("S"));
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        TComboPair* groups = customers.Lookups().Find(QStringLiteral("Groups"))->Pair;
+        QVERIFY(DropRecord(groups, QStringLiteral("TAgentOrm"), QStringLiteral("A1")));
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Debe asignar un Agente con la indicación de \"Es Grupo\" Activada"));
+        QVERIFY(customers.EditItem()->Field(QStringLiteral("CD_GROUP")).IsNull());
+        QVERIFY(DropRecord(groups, QStringLiteral("TAgentOrm"), QStringLiteral("G1")));
+        QCOMPARE(customers.EditItem()->Field(QStringLiteral("CD_GROUP")).AsString(), QStringLiteral("G1"));
+        TComboPair* agents = customers.Lookups().Find(QStringLiteral("Agents"))->Pair;
+        QVERIFY(DropRecord(agents, QStringLiteral("TAgentOrm"), QStringLiteral("G1")));
+        QVERIFY(customers.EditItem()->Field(QStringLiteral("CD_AGENT")).IsNull());
+
+        // The schema picker: a purchase-only schema is refused, a sales one is taken.
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("BtnListPriceSchema")),
+                          Qt::LeftButton);
+        auto& schemas =
+            static_cast<TPriceSchemaController&>(Controller(QStringLiteral("TPriceSchemaController")));
+        QVERIFY(schemas.LocateCode(QStringLiteral("PUR")));
+        QTest::mouseClick(schemas.MasterView()->BtnConfirm, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QString::fromUtf8("Sólo se adminten Esquemas que no sean de Compras."));
+        QVERIFY(customers.EditItem()->Field(QStringLiteral("CD_SCHEMA")).IsNull());
+        QVERIFY(schemas.LocateCode(QStringLiteral("SAL")));
+        QTest::mouseClick(schemas.MasterView()->BtnConfirm, Qt::LeftButton);
+        QCOMPARE(customers.EditItem()->Field(QStringLiteral("CD_SCHEMA")).AsString(), QStringLiteral("SAL"));
+        QCOMPARE(customers.Lookups().Find(QStringLiteral("PriceSchema"))->Pair->Codes->currentText(),
+                 QStringLiteral("SAL"));
+        schemas.MasterView()->close();
+        view->close();
+    }
+
+    void picksDropsAndDeleteActOnTheirOwnColumnsOnlyWhileEditing() {
+        FDB->Insert(QStringLiteral("DISCOUNTS"), {{QStringLiteral("CD_DISCOUNT"), QStringLiteral("D5")},
+                                                  {QStringLiteral("DS_DISCOUNT"), QStringLiteral("Five")},
+                                                  {QStringLiteral("PRC_DISCOUNT"), 5}});
+        FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET PAYDAY_3 = 3, PAYDAY_1 = 1, PAYDAY_2 = 2"));
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->ShowEditPage();
+        TPartyLookups::TLookup* discountPP = customers.Lookups().Find(QStringLiteral("DiscountsPP"));
+        QTest::keyClick(view->Combos[QStringLiteral("PAYDAY_3")], Qt::Key_Delete);
+        QVERIFY(!DropRecord(discountPP->Pair, QStringLiteral("TDiscountOrm"), QStringLiteral("D5")));
+
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QVERIFY(DropRecord(discountPP->Percent, QStringLiteral("TDiscountOrm"), QStringLiteral("D5")));
+        QCOMPARE(customers.EditItem()->Field(QStringLiteral("CD_DISCOUNT_PP")).AsString(),
+                 QStringLiteral("D5"));
+        QVERIFY(customers.EditItem()->Field(QStringLiteral("CD_DISCOUNT_FIX")).IsNull());
+        QVERIFY(!DropRecord(customers.Lookups().Find(QStringLiteral("Zones"))->Pair,
+                            QStringLiteral("TTaxOrm"), QStringLiteral("T1")));
+
+        // A tax made in the picker and confirmed at once is in the tax lists.
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("BtnListTaxes")), Qt::LeftButton);
+        auto& taxes = static_cast<TTaxesController&>(Controller(QStringLiteral("TTaxesController")));
+        TTaxesView* taxesView = taxes.TaxesView();
+        taxesView->ShowEditPage();
+        QTest::keyClick(taxesView->EditDS_TAX, Qt::Key_F4);
+        QTest::keyClicks(taxesView->EditCD_TAX, QStringLiteral("7"));
+        taxesView->EditDS_TAX->setText(QStringLiteral("Seven"));
+        taxesView->EditPRC_TAX->setText(QStringLiteral("7"));
+        taxesView->EditPRC_SURCHARGE->setText(QStringLiteral("1"));
+        taxesView->EditDTE_INI_EFFECT->setText(QStringLiteral("01/01/2024"));
+        QTest::keyClick(taxesView->EditCD_TAX, Qt::Key_F9);
+        QCOMPARE(taxesView->StatusText(), QString());
+        QCOMPARE(taxesView->Mode(), TMode::fmView);
+        QTest::mouseClick(taxesView->BtnConfirm, Qt::LeftButton);
+        TComboPair* taxPair = customers.Lookups().Find(QStringLiteral("Taxes"))->Pair;
+        QCOMPARE(taxPair->Codes->currentText(), QStringLiteral("7"));
+        QCOMPARE(taxPair->Descriptions->currentText(), QStringLiteral("Seven"));
+        QCOMPARE(customers.EditItem()->Field(QStringLiteral("CD_TAX")).AsString(), QStringLiteral("7"));
+        taxesView->close();
+
+        QTest::keyClick(view->Combos[QStringLiteral("PAYDAY_3")], Qt::Key_Delete);
+        QVERIFY(customers.EditItem()->Field(QStringLiteral("PAYDAY_3")).IsNull());
+        QTest::keyClick(discountPP->Pair->Codes, Qt::Key_Delete);
+        QVERIFY(customers.EditItem()->Field(QStringLiteral("CD_DISCOUNT_PP")).IsNull());
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT CD_TAX FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'")),
+                 QStringLiteral("7"));
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE PAYDAY_3 IS NULL")), 1);
+        view->close();
+    }
+
+    void messagesReReadListsAndLeaveTheEditedRowItsOwn() {
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        FDB->Insert(QStringLiteral("TAXES"), {{QStringLiteral("CD_TAX"), QStringLiteral("2")},
+                                              {QStringLiteral("DS_TAX"), QStringLiteral("Two")}});
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amTaxes), TControllersManager::MsgRowChanged);
+        QVERIFY(
+            customers.Lookups().Find(QStringLiteral("Taxes"))->Pair->Codes->findText(QStringLiteral("2")) >=
+            0);
+
+        customers.SelectRow(2);
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        view->Edits[QStringLiteral("DS_CUSTOMER")]->setText(QStringLiteral("Third"));
+        FDB->Exec(QStringLiteral("DELETE FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'"));
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(customers.Rows()->rowCount(), 5);
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QString());
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT DS_CUSTOMER FROM CUSTOMERS ORDER BY CD_CUSTOMER")),
+                 QStringList({QStringLiteral("Name C2"), QStringLiteral("Third"), QStringLiteral("Name C4"),
+                              QStringLiteral("Name C5")}));
+        QCOMPARE(customers.Rows()->rowCount(), 4);
+        view->close();
+    }
+
+    void aPickerHandsTheChosenCustomerToItsCaller() {
+        auto caller = std::make_unique<QObject>();
+        QString chosen;
+        const TConfirmSearchEvent hook(caller.get(), [&chosen](TCustomController&, TCustomOrm* ARecord) {
+            chosen = ARecord->Field(QStringLiteral("CD_CUSTOMER")).AsString();
+        });
+        const int index =
+            FManager->Instantiate(TControllerClass::Named(QStringLiteral("TCustomersController")), hook,
+                                  QStringLiteral("CD_CUSTOMER"), QVariantList{QStringLiteral("C2")},
+                                  TLocateOptions(), *FSetup, true);
+        auto& customers = static_cast<TCustomersController&>(FManager->Controllers(index));
+        TCustomersView* view = customers.CustomersView();
+        QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C2"));
+        QTableView* grid = view->GridMain;
+        emit grid->doubleClicked(customers.Rows()->index(1, 2));
+        QCOMPARE(chosen, QStringLiteral("C2"));
+        view->ShowMessage(QString());
+        QVERIFY(!customers.LocateCode(QString()));
+        QVERIFY(view->StatusText().isEmpty());
+        caller.reset();
+        QTest::mouseClick(view->BtnConfirm, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("The linked window no longer exists."));
+        view->close();
+    }
+
+    void getCustomerWorksWithoutAWindow() {
+        TCustomersController customers(*FSetup);
+        QCOMPARE(customers.GetCustomer(QStringLiteral("C3"))->Field(QStringLiteral("DS_CUSTOMER")).AsString(),
+                 QStringLiteral("Name C3"));
+        QVERIFY(customers.GetCustomer(QStringLiteral("NOPE"))->Field(QStringLiteral("CD_CUSTOMER")).IsNull());
+    }
+
+    // Registers a class for the rest of the program: kept last.
+    void theAgentButtonWaitsForTheAgentsScreen() {
+        FDB->AddAgent(QStringLiteral("A1"), false);
+        FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET CD_AGENT = 'A1'"));
+        TCustomersController& customers = Open();
+        auto* button = customers.CustomersView()->findChild<QPushButton*>(QStringLiteral("BtnListAgents"));
+        customers.CustomersView()->ShowEditPage();
+        QTest::keyClick(customers.CustomersView()->BtnModify, Qt::Key_F3);
+        QVERIFY(!button->isEnabled());
+        QTest::keyClick(customers.CustomersView()->BtnCancel, Qt::Key_Escape);
+        customers.CustomersView()->close();
+        FlushDeletes();
+
+        TControllerClass::Register<TFakeAgentsController>(QStringLiteral("TAgentsController"));
+        TCustomersController& again = Open();
+        auto* enabled = again.CustomersView()->findChild<QPushButton*>(QStringLiteral("BtnListAgents"));
+        again.CustomersView()->ShowEditPage();
+        QTest::keyClick(again.CustomersView()->BtnModify, Qt::Key_F3);
+        QVERIFY(enabled->isEnabled());
+        QTest::mouseClick(enabled, Qt::LeftButton);
+        QCOMPARE(TFakeAgentsController::Located, QStringLiteral("A1"));
+        QTest::keyClick(again.CustomersView()->BtnCancel, Qt::Key_Escape);
+        again.CustomersView()->close();
+    }
+
+private:
+    TCustomersController& Open() {
+        return static_cast<TCustomersController&>(
+            OpenScreen(*FManager, *FSetup, QStringLiteral("TCustomersController")));
+    }
+
+    TCustomController& Controller(const QString& AClass) {
+        return FManager->Controllers(FManager->Search(AClass));
+    }
+
+    std::unique_ptr<TestDatabase> FSystem;
+    std::unique_ptr<PartiesDatabase> FDB;
+    std::unique_ptr<TSetup> FSetup;
+    std::unique_ptr<TControllersManager> FManager;
+};
+
+QTEST_MAIN(CustomersScreenTest)
+#include "CustomersScreenTest.moc"
