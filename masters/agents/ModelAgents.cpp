@@ -4,6 +4,8 @@
 #include "Corvelan.ListQueries.h"
 #include "DMAgents.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -135,6 +137,22 @@ TAgentCustFixList TAgentsModel::LoadAgentCustFix(const QString& AAgent) const {
     return rows;
 }
 
+std::unique_ptr<TAgentCustFixOrm> TAgentsModel::NewAgentCustFix(const QString& AAgent,
+                                                                const QString& ACustomer) const {
+    auto query = DBController().GetQuery({QStringLiteral("SELECT CD_CUSTOMER, DS_CUSTOMER FROM CUSTOMERS"),
+                                          QStringLiteral("WHERE CD_CUSTOMER = :prmCD_CUSTOMER")});
+    query->SetKeyParam(QStringLiteral("prmCD_CUSTOMER"), ACustomer, 15);
+    query->Open();
+    if (query->Eof()) return nullptr;
+    auto row = std::make_unique<TAgentCustFixOrm>(DisplayFormats());
+    row->New();
+    row->FCD_AGENT->SetAsString(AAgent);
+    row->FCD_CUSTOMER->SetAsString(query->Value(0).toString());
+    row->FDS_CUSTOMER->SetAsString(query->Value(1).toString());
+    row->LineState = rsNew;
+    return row;
+}
+
 void TAgentsModel::WriteAgentCustFix(const QStringList& ASQL, const TAgentCustFixOrm& ARow,
                                      const QString& AAgent, bool AMustFindRow) const {
     auto query = DBController().GetQuery(ASQL);
@@ -171,6 +189,24 @@ void PrepareCloneAgentCustFix(TAgentCustFixList& ASpecials) {
 bool ContainsCustomer(const TAgentCustFixList& ASpecials, const QString& ACustomer) {
     return std::any_of(ASpecials.cbegin(), ASpecials.cend(),
                        [&](const auto& row) { return row->FCD_CUSTOMER->AsString() == ACustomer; });
+}
+
+bool ReadTypedPercentage(const QString& AText, const QLocale& ALocale, TFixed& AValue) {
+    const QString separator = ALocale.decimalPoint();
+    QString cleaned;
+    for (const QChar c : AText)
+        if (c.isDigit() && c.unicode() < 128)
+            cleaned += c;
+        else if (separator == c)
+            cleaned += u'.';
+    if (cleaned.isEmpty()) {
+        AValue = TFixed();
+        return true;
+    }
+    static const QRegularExpression number(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!number.match(cleaned).hasMatch()) return false;
+    AValue = TFixed::Parse(cleaned);
+    return true;
 }
 
 void RegisterAgentsListQuery() {

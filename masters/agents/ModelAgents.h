@@ -3,6 +3,8 @@
 #include "ModelParty.h"
 #include "ORMAgent.h"
 
+#include <QLocale>
+
 #include <memory>
 #include <vector>
 
@@ -40,6 +42,9 @@ public:
     void RefreshCategories() { RefreshLookup(TPartyLookup::Categories); }
     void RefreshContractTypes() { RefreshLookup(TPartyLookup::ContractTypes); }
 
+    // A new special percentage of the agent for that customer, with the customer's name
+    // and no percentage; null when no customer has that code.
+    std::unique_ptr<TAgentCustFixOrm> NewAgentCustFix(const QString& AAgent, const QString& ACustomer) const;
     // The stored special percentages of the agent by customer code, each unchanged.
     TAgentCustFixList LoadAgentCustFix(const QString& AAgent) const;
     // Each writes one row under the code AAgent; an empty percentage is stored as 0. An
@@ -67,6 +72,11 @@ private:
 void PrepareCloneAgentCustFix(TAgentCustFixList& ASpecials);
 // Whether the list already holds that customer, marked deleted or not.
 bool ContainsCustomer(const TAgentCustFixList& ASpecials, const QString& ACustomer);
+
+// A percentage as the user typed it in the locale's number format: only the digits and
+// the decimal separator count (a minus or a thousands separator is dropped), and
+// nothing left is 0. False, AValue untouched, when what is left is no number.
+bool ReadTypedPercentage(const QString& AText, const QLocale& ALocale, TFixed& AValue);
 
 // Hands the list query of the search "AGENTS" to the program's registry.
 void RegisterAgentsListQuery();

@@ -1,5 +1,6 @@
 #include "MastersControllers.h"
 
+#include "ControllerAgents.h"
 #include "ControllerCatalogue.h"
 #include "ControllerCurrencies.h"
 #include "ControllerCustomers.h"
@@ -22,5 +23,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
     TControllerClass::Register<TWarningsController>(QStringLiteral("TWarningsController"));
     TControllerClass::Register<TCustomersController>(QStringLiteral("TCustomersController"));
+    TControllerClass::Register<TAgentsController>(QStringLiteral("TAgentsController"));
     RegisterCatalogueControllers();
 }

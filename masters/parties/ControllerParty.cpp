@@ -414,6 +414,14 @@ void TPartyController::OnClick_Clone() {
     item->Edit();
     item->Field(FDef.KeyField).Clear();
     StartEditing(std::move(item), TPartyEditState::esAppend, true);
+    Cloned(*FShowItem);
+}
+
+void TPartyController::Save(TCustomOrm& AEdited, TCustomOrm* AStored) {
+    if (AStored)
+        PartyModel().Update(AEdited, *AStored);
+    else
+        PartyModel().Insert(AEdited);
 }
 
 void TPartyController::OnClick_Modify() {
@@ -471,10 +479,7 @@ void TPartyController::OnClick_Accept() {
     };
     try {
         FEditItem->Post();
-        if (FState == TPartyEditState::esEdit)
-            PartyModel().Update(*FEditItem, *FStoredItem);
-        else
-            PartyModel().Insert(*FEditItem);
+        Save(*FEditItem, FState == TPartyEditState::esEdit ? FStoredItem.get() : nullptr);
     } catch (const EcvModelInsertImpossible&) {
         fail(texts.TextExceptionImpossibleInsert);
         return;

@@ -89,6 +89,10 @@ protected:
     virtual void Shown(const TCustomOrm* AParty) {}
     // The record's own values that the binding does not show (radio groups).
     virtual void ShowExtras(const TCustomOrm* AParty) {}
+    // Writes the edited record: an update of the stored row when modifying, else an insert.
+    virtual void Save(TCustomOrm& AEdited, TCustomOrm* AStored);
+    // The edit of a clone of AOrigin has started.
+    virtual void Cloned(const TCustomOrm& AOrigin) {}
     virtual QWidget* CodeEditor() const = 0;
     virtual QWidget* NameEditor() const = 0;
     // The tab holding the code, fiscal id and name.
