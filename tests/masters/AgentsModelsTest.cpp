@@ -1,79 +1,12 @@
+#include "AgentsDatabase.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ListQueries.h"
 #include "Corvelan.UserPassword.h"
-#include "EnterpriseTables.h"
-#include "MastersListQueries.h"
 #include "ModelAgents.h"
-#include "ModelToolsSearchs.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QStringList Tables{
-    QStringLiteral("CONTROL"),       QStringLiteral("INTL_TABLES"),    QStringLiteral("INTL_FIELDS"),
-    QStringLiteral("REPORT_GROUPS"), QStringLiteral("REPORTS"),        QStringLiteral("REPORTS_USERS"),
-    QStringLiteral("USERS"),         QStringLiteral("LAYOUTS"),        QStringLiteral("SEARCHS"),
-    QStringLiteral("CATEGORIES"),    QStringLiteral("CONTRACT_TYPES"), QStringLiteral("PAYMENT_FORMS"),
-    QStringLiteral("CURRENCIES"),    QStringLiteral("AGENTS"),         QStringLiteral("CUSTOMERS"),
-    QStringLiteral("SUPPLIERS")};
-
-// Agents with the keys the enterprise database has, a sales invoice table that refers
-// to them, and customers C1 to C4.
-class AgentsDatabase : public EnterpriseTables {
-public:
-    AgentsDatabase() : EnterpriseTables(Tables) {
-        DB().Disconnect();
-        WriteAsynchronously(Path());
-        DB().OpenConnection();
-        Exec(QStringLiteral("ALTER TABLE AGENTS ADD PRIMARY KEY (CD_AGENT)"));
-        Exec(QStringLiteral("ALTER TABLE AGENTS_CUST_FIX ADD PRIMARY KEY (CD_AGENT, CD_CUSTOMER)"));
-        Exec(QStringLiteral("ALTER TABLE AGENTS_CUST_FIX ADD FOREIGN KEY (CD_AGENT) REFERENCES AGENTS"));
-        Exec(QStringLiteral("ALTER TABLE FILES_AGENT ADD FOREIGN KEY (CD_AGENT) REFERENCES AGENTS"));
-        Exec(QStringLiteral("CREATE GENERATOR SQ_FILES_AGENT"));
-        DB().ExecuteDirect(QStringLiteral(
-            "CREATE TRIGGER TR_FILES_AGENT FOR FILES_AGENT ACTIVE BEFORE INSERT POSITION 0 AS BEGIN "
-            "IF (NEW.ID_FILE_AGENT IS NULL) THEN NEW.ID_FILE_AGENT = GEN_ID(SQ_FILES_AGENT, 1); END"));
-        Exec(QStringLiteral("CREATE TABLE INVOICES_SLS (CD_AGENT VARCHAR(10) REFERENCES AGENTS (CD_AGENT))"));
-        for (const char* code : {"C1", "C2", "C3", "C4"})
-            Insert(QStringLiteral("CUSTOMERS"),
-                   {{QStringLiteral("CD_CUSTOMER"), QLatin1String(code)},
-                    {QStringLiteral("DS_CUSTOMER"), QStringLiteral("Name ") + QLatin1String(code)}});
-        RegisterMastersListQueries();
-        Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), TToolsSearchsModel::DefaultUser}});
-        TToolsSearchsModel(DB(), TDisplayFormats(), true).CheckEmptySearchInformation();
-    }
-
-    void AddAgent(const QString& code, const QString& active = QStringLiteral("Y")) {
-        Insert(QStringLiteral("AGENTS"), {{QStringLiteral("CD_AGENT"), code},
-                                          {QStringLiteral("DS_AGENT"), QStringLiteral("Agent ") + code},
-                                          {QStringLiteral("ACTIVE"), active},
-                                          {QStringLiteral("IS_GROUP"), QStringLiteral("N")}});
-    }
-    void AddSpecial(const QString& agent, const QString& customer, const QString& percentage) {
-        Exec(QStringLiteral(
-                 "INSERT INTO AGENTS_CUST_FIX (CD_AGENT, CD_CUSTOMER, PRC_COMMISSION) VALUES (:a, :c, :p)"),
-             {{QStringLiteral("a"), agent},
-              {QStringLiteral("c"), customer},
-              {QStringLiteral("p"), percentage}});
-    }
-    void AddFile(const QString& agent, const QString& name) {
-        Insert(QStringLiteral("FILES_AGENT"), {{QStringLiteral("CD_AGENT"), agent},
-                                               {QStringLiteral("ID_FILE_AGENT"), QVariant()},
-                                               {QStringLiteral("DS_FILE_AGENT"), name},
-                                               {QStringLiteral("BLOB_FILE"), name.toUtf8()}});
-    }
-    // "customer=percentage" of every special row of the agent, by customer.
-    QStringList Specials(const QString& agent) {
-        return Column(QStringLiteral("SELECT CD_CUSTOMER || '=' || CAST(PRC_COMMISSION AS VARCHAR(20)) FROM "
-                                     "AGENTS_CUST_FIX WHERE CD_AGENT = :a ORDER BY CD_CUSTOMER"),
-                      {{QStringLiteral("a"), agent}});
-    }
-    qint64 Agents(const QString& agent) {
-        return Count(QStringLiteral("SELECT COUNT(*) FROM AGENTS WHERE CD_AGENT = :a"),
-                     {{QStringLiteral("a"), agent}});
-    }
-};
 
 QString RaisedText(const std::function<void()>& AAction) {
     try {
@@ -311,6 +244,38 @@ TEST_F(AgentsModelTest, DeleteRemovesSpecialsAndFilesOrNothingWhenUsed) {
     EXPECT_EQ(files("USED"), 2);
 
     EXPECT_EQ(RaisedText([&] { model->Delete(*free); }), QStringLiteral("Record not found!"));
+}
+
+TEST(AgentsTypedPercentage, KeepsDigitsAndTheDecimalSeparatorOfTheLocale) {
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    struct TCase {
+        const char* Text;
+        const QLocale* Locale;
+        const char* Stored; // null: refused
+    };
+    const TCase cases[] = {
+        {"7,5", &spanish, "7.5"},   {"-3", &spanish, "3"},     {"1.234,50", &spanish, "1234.5"},
+        {"abc", &spanish, "0"},     {"", &spanish, "0"},       {"1,2,3", &spanish, nullptr},
+        {"1,2,3", &english, "123"}, {"2.25", &english, "2.25"}};
+    for (const TCase& c : cases) {
+        TFixed value = TFixed::FromInteger(99);
+        const bool read = ReadTypedPercentage(QString::fromUtf8(c.Text), *c.Locale, value);
+        EXPECT_EQ(read, c.Stored != nullptr) << c.Text;
+        const TFixed expected =
+            c.Stored ? TFixed::Parse(QString::fromLatin1(c.Stored)) : TFixed::FromInteger(99);
+        EXPECT_EQ(value, expected) << c.Text;
+    }
+}
+
+TEST_F(AgentsModelTest, ANewSpecialNamesItsCustomer) {
+    auto model = Model();
+    auto row = model->NewAgentCustFix(QStringLiteral("A1"), QStringLiteral("C3"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->FDS_CUSTOMER->AsString(), QStringLiteral("Name C3"));
+    EXPECT_EQ(row->LineState, rsNew);
+    EXPECT_TRUE(row->FPRC_COMMISSION->IsNull());
+    EXPECT_EQ(model->NewAgentCustFix(QStringLiteral("A1"), QStringLiteral("NOPE")), nullptr);
 }
 
 } // namespace
