@@ -7,7 +7,6 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.FrameWorkTools.h"
-#include "Corvelan.FreeFieldsLayout.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
@@ -84,13 +83,7 @@ QList<TPartyLookupDef> AgentLookups() {
                 "TCurrencyOrm")};
 }
 
-struct TLabelText {
-    const char* Name;
-    const char* English;
-    const char* Spanish;
-};
-
-const TLabelText LabelTexts[] = {
+const TPartyText LabelTexts[] = {
     {"LabelCD_AGENT", "Code", "Código"},
     {"LabelDS_AGENT", "Name", "Nombre"},
     {"LabelDS_CONTACT", "Contact", "Contacto"},
@@ -122,7 +115,7 @@ const TLabelText LabelTexts[] = {
     {"ExpanderBankData", "Bank Data", "Datos Bancarios"},
 };
 
-const TLabelText TabTexts[] = {
+const TPartyText TabTexts[] = {
     {"TabGeneral", "General", "General"},
     {"TabFreeFields", "Free Fields", "Campos Libres"},
     {"TabSpecialCommissions", "Special Commissions", "Comisiones Especiales"},
@@ -197,21 +190,9 @@ void TAgentsController::RegisterEditors() {
         Bind(it.value(), it.key());
     }
     view->ModeListAdd(view->MemoOBSERVATIONS, TMode::fmEdit);
-    RegisterFreeFields();
+    PlaceAndBindFreeFields(view->FreeFieldLabels, view->FreeFieldEdits, FFreeFields);
     SetUpSpecialCommissions();
     SetUpDocuments();
-}
-
-void TAgentsController::RegisterFreeFields() {
-    TAgentsView* view = AgentsView();
-    QList<TFreeFieldSlot> freeSlots;
-    for (int number = 0; number < 10; ++number)
-        freeSlots << TFreeFieldSlot{view->FreeFieldLabels[number], view->FreeFieldEdits[number],
-                                    FFreeFields[number].first, FFreeFields[number].second};
-    PlaceFreeFields(freeSlots, [view](QWidget* ABox, TMode AMode) { view->ModeListAdd(ABox, AMode); });
-    for (int number = 0; number < 10; ++number)
-        Bind(view->FreeFieldEdits[number],
-             QStringLiteral("FREE_FIELD_%1").arg(number + 1, 2, 10, QLatin1Char('0')));
 }
 
 void TAgentsController::SetUpSpecialCommissions() {
@@ -275,21 +256,7 @@ QString TAgentsController::Caption() const {
 void TAgentsController::SetLabelTexts() {
     TAgentsView* view = AgentsView();
     FIntlAgents.ChangeLanguage(Setup().Language());
-    const bool spanish = IsSpanishLanguage(Setup().Language());
-    for (const TLabelText& text : LabelTexts) {
-        const QString caption = QString::fromUtf8(spanish ? text.Spanish : text.English);
-        QWidget* widget = view->findChild<QWidget*>(QLatin1String(text.Name));
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            label->setText(caption);
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(caption);
-        else if (auto* group = qobject_cast<QGroupBox*>(widget))
-            group->setTitle(caption);
-    }
-    for (const TLabelText& text : TabTexts)
-        if (QWidget* tab = view->findChild<QWidget*>(QLatin1String(text.Name)))
-            view->TabData->setTabText(view->TabData->indexOf(tab),
-                                      QString::fromUtf8(spanish ? text.Spanish : text.English));
+    ApplyTexts(LabelTexts, TabTexts);
     view->HeaderCustomer->setText(FIntlAgents.HeaderCustomer);
     view->HeaderPrcCommission->setText(FIntlAgents.HeaderPrcCommission);
     view->DropTargetAgentCustFix->setText(FIntlAgents.DropTargetAgentCustFix);
@@ -303,13 +270,7 @@ void TAgentsController::SetLabelTexts() {
 }
 
 QStringList TAgentsController::GridHeaders() const {
-    QStringList headers;
-    for (const char* name : GridLabels) {
-        const QWidget* widget = AgentsView()->findChild<QWidget*>(QLatin1String(name));
-        const auto* label = qobject_cast<const QLabel*>(widget);
-        headers << (label ? label->text() : QString());
-    }
-    return headers << QString();
+    return HeadersOfLabels(GridLabels);
 }
 
 std::unique_ptr<TCustomOrm> TAgentsController::NewParty() const {

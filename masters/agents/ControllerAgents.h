@@ -64,7 +64,6 @@ protected:
 
 private:
     void DefineLookups();
-    void RegisterFreeFields();
     void SetUpSpecialCommissions();
     void SetUpDocuments();
     void LoadAgentCustFix(const QString& AAgent);
@@ -75,7 +74,7 @@ private:
 
     std::unique_ptr<TAgentsModel> FModel;
     TIntlAgents FIntlAgents;
-    std::array<QPair<bool, QString>, 10> FFreeFields;
+    std::array<TPartyFreeField, 10> FFreeFields;
     TAgentCustFixList FAgentCustFix;
     // Rows added since the list was loaded: marked for deletion they are never written.
     QSet<const TAgentCustFixOrm*> FUnstored;
