@@ -2,9 +2,11 @@
 
 #include "ControllerAgents.h"
 #include "ControllerCatalogue.h"
+#include "ControllerCatalogues.h"
 #include "ControllerCurrencies.h"
 #include "ControllerCustomers.h"
 #include "ControllerDiscounts.h"
+#include "ControllerMnfStations.h"
 #include "ControllerPackageTypes.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
@@ -25,4 +27,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TCustomersController>(QStringLiteral("TCustomersController"));
     TControllerClass::Register<TAgentsController>(QStringLiteral("TAgentsController"));
     RegisterCatalogueControllers();
+    TControllerClass::Register<TCataloguesController>(QStringLiteral("TCataloguesController"));
+    TControllerClass::Register<TMnfStationsController>(QStringLiteral("TMnfStationsController"));
 }
