@@ -1,5 +1,6 @@
 #include "MastersControllers.h"
 
+#include "ControllerAgents.h"
 #include "ControllerCatalogue.h"
 #include "ControllerCatalogues.h"
 #include "ControllerCurrencies.h"
@@ -26,6 +27,7 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TWarningsController>(QStringLiteral("TWarningsController"));
     TControllerClass::Register<TWorkersController>(QStringLiteral("TWorkersController"));
     TControllerClass::Register<TCustomersController>(QStringLiteral("TCustomersController"));
+    TControllerClass::Register<TAgentsController>(QStringLiteral("TAgentsController"));
     RegisterCatalogueControllers();
     TControllerClass::Register<TCataloguesController>(QStringLiteral("TCataloguesController"));
     TControllerClass::Register<TMnfStationsController>(QStringLiteral("TMnfStationsController"));

@@ -1,5 +1,6 @@
 #include "MastersListQueries.h"
 
+#include "ModelAgents.h"
 #include "ModelCustomers.h"
 #include "ModelDiscounts.h"
 #include "ModelSuppliers.h"
@@ -10,4 +11,5 @@ void RegisterMastersListQueries() {
     RegisterCustomersListQuery();
     RegisterSuppliersListQuery();
     RegisterWorkersListQuery();
+    RegisterAgentsListQuery();
 }

@@ -4,6 +4,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomViewLayout.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FreeFieldsLayout.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
@@ -14,6 +15,7 @@
 #include "ModelParty.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -26,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -435,6 +438,14 @@ void TPartyController::OnClick_Clone() {
     item->Edit();
     item->Field(FDef.KeyField).Clear();
     StartEditing(std::move(item), TPartyEditState::esAppend, true);
+    Cloned(*FShowItem);
+}
+
+void TPartyController::Save(TCustomOrm& AEdited, TCustomOrm* AStored) {
+    if (AStored)
+        PartyModel().Update(AEdited, *AStored);
+    else
+        PartyModel().Insert(AEdited);
 }
 
 void TPartyController::OnClick_Modify() {
@@ -492,10 +503,7 @@ void TPartyController::OnClick_Accept() {
     };
     try {
         FEditItem->Post();
-        if (FState == TPartyEditState::esEdit)
-            PartyModel().Update(*FEditItem, *FStoredItem);
-        else
-            PartyModel().Insert(*FEditItem);
+        Save(*FEditItem, FState == TPartyEditState::esEdit ? FStoredItem.get() : nullptr);
     } catch (const EcvModelInsertImpossible&) {
         fail(texts.TextExceptionImpossibleInsert);
         return;
@@ -620,4 +628,44 @@ void TPartyController::OpenReports(std::unique_ptr<TReportingController>& AContr
     PartyModel().InitializeReports();
     const bool shown = ADesign ? AController->Run(Caption()) : AController->ShowReports(Caption());
     if (!shown) done();
+}
+
+void TPartyController::ApplyTexts(std::span<const TPartyText> ATexts, std::span<const TPartyText> ATabs) {
+    TPartyView* view = PartyView();
+    const bool spanish = IsSpanishLanguage(Setup().Language());
+    for (const TPartyText& text : ATexts) {
+        const QString caption = QString::fromUtf8(spanish ? text.Spanish : text.English);
+        QWidget* widget = view->findChild<QWidget*>(QLatin1String(text.Name));
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(caption);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(caption);
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            group->setTitle(caption);
+    }
+    for (const TPartyText& text : ATabs)
+        if (QWidget* tab = view->findChild<QWidget*>(QLatin1String(text.Name)))
+            view->TabData->setTabText(view->TabData->indexOf(tab),
+                                      QString::fromUtf8(spanish ? text.Spanish : text.English));
+}
+
+QStringList TPartyController::HeadersOfLabels(std::span<const char* const> ALabels) const {
+    QStringList headers;
+    for (const char* name : ALabels) {
+        const auto* label = PartyView()->findChild<QLabel*>(QLatin1String(name));
+        headers << (label ? label->text() : QString());
+    }
+    return headers << QString();
+}
+
+void TPartyController::PlaceAndBindFreeFields(const QList<QLabel*>& ALabels, const QList<QLineEdit*>& AEdits,
+                                              const std::array<TPartyFreeField, 10>& AFields) {
+    TPartyView* view = PartyView();
+    QList<TFreeFieldSlot> freeSlots;
+    for (int number = 0; number < 10; ++number)
+        freeSlots << TFreeFieldSlot{ALabels[number], AEdits[number], AFields[number].first,
+                                    AFields[number].second};
+    ::PlaceFreeFields(freeSlots, [view](QWidget* ABox, TMode AMode) { view->ModeListAdd(ABox, AMode); });
+    for (int number = 0; number < 10; ++number)
+        Bind(AEdits[number], QStringLiteral("FREE_FIELD_%1").arg(number + 1, 2, 10, QLatin1Char('0')));
 }

@@ -5,9 +5,13 @@
 #include "PartyLookups.h"
 #include "ViewParty.h"
 
+#include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
+class QLabel;
+class QLineEdit;
 class TCustomOrm;
 class TPartyModel;
 class TReportingController;
@@ -39,6 +43,16 @@ struct TPartyScreenDef {
     // The model lists that message 1 of a module re-reads.
     QList<QPair<TAppModule, TPartyLookup>> LookupModules;
 };
+
+// A text of a party screen by object name: a label's or button's text, a group's or a tab's title.
+struct TPartyText {
+    const char* Name;
+    const char* English;
+    const char* Spanish;
+};
+
+// A free field of a party's screen: in use, and its label.
+using TPartyFreeField = QPair<bool, QString>;
 
 // An editor of the edit page and the column it shows.
 struct TPartyBinding {
@@ -89,6 +103,10 @@ protected:
     virtual void Shown(const TCustomOrm* AParty) {}
     // The record's own values that the binding does not show (radio groups).
     virtual void ShowExtras(const TCustomOrm* AParty) {}
+    // Writes the edited record: an update of the stored row when modifying, else an insert.
+    virtual void Save(TCustomOrm& AEdited, TCustomOrm* AStored);
+    // The edit of a clone of AOrigin has started.
+    virtual void Cloned(const TCustomOrm& AOrigin) {}
     virtual QWidget* CodeEditor() const = 0;
     virtual QWidget* NameEditor() const = 0;
     // The tab holding the code, fiscal id and name.
@@ -97,6 +115,13 @@ protected:
     // A list writes its choice into the edited record at once, so a stored value that is
     // not among its items stays as it is.
     void Bind(QWidget* AEditor, const QString& AField);
+    // Sets the named widgets' texts and the named tabs' titles in the user's language.
+    void ApplyTexts(std::span<const TPartyText> ATexts, std::span<const TPartyText> ATabs);
+    // The texts of the named labels, then an empty header for the last column.
+    QStringList HeadersOfLabels(std::span<const char* const> ALabels) const;
+    // Stacks the free fields in use (label N over edit N) and binds FREE_FIELD_01 to 10.
+    void PlaceAndBindFreeFields(const QList<QLabel*>& ALabels, const QList<QLineEdit*>& AEdits,
+                                const std::array<TPartyFreeField, 10>& AFields);
     void SetLookups(std::unique_ptr<TPartyLookups> ALookups) { FLookups = std::move(ALookups); }
     TPartyLookups::THost LookupHost();
     // Why a code may not go into a lookup's column; empty accepts.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.AttachedFiles.h"
+#include "Corvelan.UserPassword.h"
 #include "PartyColumns.h"
 
 #include <QList>
@@ -23,7 +24,9 @@ enum class TPartyLookup {
     Transports,
     AddressTypes,
     DiscountsFix,
-    DiscountsPP
+    DiscountsPP,
+    Categories,
+    ContractTypes
 };
 
 // A lookup list: its statement and the name report templates know it by.
@@ -63,6 +66,9 @@ struct TPartyDefinition {
     // Groups of integer columns kept ascending, without repeats and without gaps.
     QList<QStringList> PackedColumns;
     TPartyTexts Texts;
+    // How a new secret value is stored, and how a stored one is known in any row.
+    QString (*SecretDigest)(const QString&) = &UserPasswordDigest;
+    bool (*IsSecretDigest)(const QString&) = &IsUserPasswordDigest;
 };
 
 // The statements both parties share.

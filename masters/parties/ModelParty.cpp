@@ -4,8 +4,6 @@
 #include "Corvelan.UserPassword.h"
 #include "ModelMasterData.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace {
@@ -200,8 +198,7 @@ bool TPartyModel::IsStoredSecret(const TOrmField& AField, const QString& AValue,
                                  const QString& AOwnCode) const {
     // Only a digest is recognised in another row: a plain value there is an old row's
     // password, never a reason to store a new one in the clear.
-    static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{40}$"));
-    const bool anyRow = digest.match(AValue).hasMatch();
+    const bool anyRow = FDefinition.IsSecretDigest(AValue);
     if (!anyRow && AOwnCode.isEmpty()) return false;
     auto query = DBController().GetQuery(
         {QStringLiteral("SELECT 1 FROM %1").arg(FDefinition.Table),
@@ -221,7 +218,7 @@ QVariantMap TPartyModel::SecretParams(const TCustomOrm& ARecord, const QString& 
         QVariant written;
         // A value read from the table (its own row, or a digest of a copied party) is kept as it is.
         if (!value.isEmpty())
-            written = IsStoredSecret(field, value, AOwnCode) ? value : UserPasswordDigest(value);
+            written = IsStoredSecret(field, value, AOwnCode) ? value : FDefinition.SecretDigest(value);
         params.insert(QStringLiteral("prm") + name, written);
     }
     return params;

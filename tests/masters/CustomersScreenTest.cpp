@@ -1,3 +1,4 @@
+#include "ControllerAgents.h"
 #include "ControllerCustomers.h"
 #include "ControllerPriceSchema.h"
 #include "ControllerTaxes.h"
@@ -31,22 +32,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// Stands for the agents screen of a later issue: it remembers where it was asked to go.
-class TFakeAgentsController : public TCustomController {
-public:
-    explicit TFakeAgentsController(TSetup& ASetup) : TCustomController(ASetup) {}
-    void BringToFront() override {}
-    void CloseView() override {}
-    void Locate(const QString&, const QVariant& KeyValues, TLocateOptions) override {
-        Located = KeyValues.toList().value(0).toString();
-    }
-    static inline QString Located;
-};
-
-} // namespace
 
 // The customer screen and its lookups, driven by keys, buttons and drops.
 class CustomersScreenTest : public QObject {
@@ -432,29 +417,25 @@ private slots:
         QVERIFY(customers.GetCustomer(QStringLiteral("NOPE"))->Field(QStringLiteral("CD_CUSTOMER")).IsNull());
     }
 
-    // Registers a class for the rest of the program: kept last.
-    void theAgentButtonWaitsForTheAgentsScreen() {
+    void theAgentButtonPicksFromTheAgentsScreen() {
         FDB->AddAgent(QStringLiteral("A1"), false);
+        FDB->AddAgent(QStringLiteral("A2"), false);
         FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET CD_AGENT = 'A1'"));
         TCustomersController& customers = Open();
-        auto* button = customers.CustomersView()->findChild<QPushButton*>(QStringLiteral("BtnListAgents"));
-        customers.CustomersView()->ShowEditPage();
-        QTest::keyClick(customers.CustomersView()->BtnModify, Qt::Key_F3);
-        QVERIFY(!button->isEnabled());
-        QTest::keyClick(customers.CustomersView()->BtnCancel, Qt::Key_Escape);
-        customers.CustomersView()->close();
-        FlushDeletes();
-
-        TControllerClass::Register<TFakeAgentsController>(QStringLiteral("TAgentsController"));
-        TCustomersController& again = Open();
-        auto* enabled = again.CustomersView()->findChild<QPushButton*>(QStringLiteral("BtnListAgents"));
-        again.CustomersView()->ShowEditPage();
-        QTest::keyClick(again.CustomersView()->BtnModify, Qt::Key_F3);
-        QVERIFY(enabled->isEnabled());
-        QTest::mouseClick(enabled, Qt::LeftButton);
-        QCOMPARE(TFakeAgentsController::Located, QStringLiteral("A1"));
-        QTest::keyClick(again.CustomersView()->BtnCancel, Qt::Key_Escape);
-        again.CustomersView()->close();
+        TCustomersView* view = customers.CustomersView();
+        auto* button = view->findChild<QPushButton*>(QStringLiteral("BtnListAgents"));
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto& agents = static_cast<TAgentsController&>(Controller(QStringLiteral("TAgentsController")));
+        QCOMPARE(agents.ShowItem()->Field(QStringLiteral("CD_AGENT")).AsString(), QStringLiteral("A1"));
+        QVERIFY(agents.LocateCode(QStringLiteral("A2")));
+        QTest::mouseClick(agents.AgentsView()->BtnConfirm, Qt::LeftButton);
+        QCOMPARE(customers.EditItem()->Field(QStringLiteral("CD_AGENT")).AsString(), QStringLiteral("A2"));
+        agents.AgentsView()->close();
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
     }
 
 private:

@@ -1,0 +1,218 @@
+#include "ModelAgents.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.ListQueries.h"
+#include "DMAgents.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// The agents screen shows a model's failure by its text alone.
+template <class AWrite> void AsPlainFailure(AWrite AWriteCall) {
+    try {
+        AWriteCall();
+    } catch (const EcvModelException& e) {
+        throw Exception(e.Message());
+    }
+}
+
+} // namespace
+
+TAgentsModel::TAgentsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                           bool AInitialize)
+    : TPartyModel(ADBController, ADisplayFormats, DMAgents::Definition()),
+      FCustFixReport(ADBController.GetQuery(DMAgents::QAgentsCustFix())) {
+    if (AInitialize) DoInitialize();
+}
+
+TAgentsModel::~TAgentsModel() = default;
+
+std::unique_ptr<TCustomOrm> TAgentsModel::NewRecord() const {
+    return std::make_unique<TAgentOrm>(DisplayFormats());
+}
+
+std::unique_ptr<TCustomOrm> TAgentsModel::NewFileRecord() const {
+    return std::make_unique<TFileAgentOrm>(DisplayFormats());
+}
+
+void TAgentsModel::InitializeDetailReports() {
+    FCustFixReport->Close();
+    FCustFixReport->SetParam(QStringLiteral("prmCD_AGENT"), QString());
+    FCustFixReport->Open();
+    ConfigureReporting(QStringLiteral("AGENTS_CUST_FIX"), *FCustFixReport);
+}
+
+void TAgentsModel::LocateAgent(const QString& ACode) {
+    const QString current = TableIsEmpty() || Eof() ? QString() : GetCurrent()->FCD_AGENT->AsString();
+    if (Situate(ACode)) return;
+    if (current.isEmpty() || !Situate(current)) First();
+}
+
+void TAgentsModel::SetDefaultValues(TAgentOrm& AAgent) const {
+    AAgent.FACTIVE->SetAsString(QStringLiteral("Y"));
+    AAgent.FIS_GROUP->SetAsString(QStringLiteral("N"));
+    AAgent.Field(QStringLiteral("NCOPIES_STT_COMMISSION")).SetAsInteger(1);
+    // The one-character column keeps the first letter.
+    AAgent.Field(QStringLiteral("REPORT_BY_STT_COMMISSION")).SetAsString(QStringLiteral("printer"));
+}
+
+void TAgentsModel::Insert(TAgentOrm& AAgent) {
+    AsPlainFailure([&] { TPartyModel::Insert(AAgent); });
+}
+
+void TAgentsModel::Update(TAgentOrm& AAgent, TAgentOrm& AOld) {
+    AsPlainFailure([&] { TPartyModel::Update(AAgent, AOld); });
+}
+
+void TAgentsModel::Delete(TAgentOrm& AAgent) {
+    AsPlainFailure([&] { TPartyModel::Delete(AAgent); });
+}
+
+void TAgentsModel::Store(TAgentOrm& AAgent, TAgentOrm* AOld, const TAgentCustFixList& ASpecials) {
+    TTransaction transaction(DBController());
+    if (AOld)
+        Update(AAgent, *AOld);
+    else
+        Insert(AAgent);
+    const QString code = AAgent.FCD_AGENT->AsString();
+    for (const auto& row : ASpecials)
+        StoreAgentCustFix(*row, code);
+    transaction.Commit();
+}
+
+void TAgentsModel::StoreAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const {
+    switch (ARow.LineState) {
+    case rsModified:
+        UpdateAgentCustFix(ARow, AAgent);
+        break;
+    case rsNew:
+        InsertAgentCustFix(ARow, AAgent);
+        break;
+    case rsDeleted:
+        DeleteAgentCustFix(ARow, AAgent);
+        break;
+    default:
+        break;
+    }
+}
+
+QString TAgentsModel::GetDS_AGENT(const QString& ACode) const {
+    auto query = DBController().GetQuery(
+        {QStringLiteral("SELECT DS_AGENT FROM AGENTS"), QStringLiteral("WHERE CD_AGENT = :prmCD_AGENT")});
+    query->SetKeyParam(QStringLiteral("prmCD_AGENT"), ACode, 10);
+    query->Open();
+    return query->Eof() ? QString() : query->Value(0).toString();
+}
+
+void TAgentsModel::GetFirstAndLast(std::unique_ptr<TAgentOrm>& AFirst,
+                                   std::unique_ptr<TAgentOrm>& ALast) const {
+    const auto edge = [&](const char* AOrder) {
+        auto agent = std::make_unique<TAgentOrm>(DisplayFormats());
+        auto query = DBController().GetQuery(
+            DMAgents::QAgents() +
+            QStringList{QStringLiteral("WHERE AGE.ACTIVE = 'Y'"),
+                        QStringLiteral("ORDER BY AGE.CD_AGENT %1").arg(QLatin1String(AOrder))});
+        query->Open();
+        if (!query->Eof()) CopyRow(*query, *agent);
+        return agent;
+    };
+    AFirst = edge("ASC");
+    ALast = edge("DESC");
+}
+
+TAgentCustFixList TAgentsModel::LoadAgentCustFix(const QString& AAgent) const {
+    auto query = DBController().GetQuery(DMAgents::QAgentsCustFix());
+    query->SetParam(QStringLiteral("prmCD_AGENT"), AAgent);
+    query->Open();
+    TAgentCustFixList rows;
+    for (; !query->Eof(); query->Next()) {
+        auto row = std::make_unique<TAgentCustFixOrm>(DisplayFormats());
+        CopyRow(*query, *row);
+        row->LineState = rsUnchanged;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::unique_ptr<TAgentCustFixOrm> TAgentsModel::NewAgentCustFix(const QString& AAgent,
+                                                                const QString& ACustomer) const {
+    auto query = DBController().GetQuery({QStringLiteral("SELECT CD_CUSTOMER, DS_CUSTOMER FROM CUSTOMERS"),
+                                          QStringLiteral("WHERE CD_CUSTOMER = :prmCD_CUSTOMER")});
+    query->SetKeyParam(QStringLiteral("prmCD_CUSTOMER"), ACustomer, 15);
+    query->Open();
+    if (query->Eof()) return nullptr;
+    auto row = std::make_unique<TAgentCustFixOrm>(DisplayFormats());
+    row->New();
+    row->FCD_AGENT->SetAsString(AAgent);
+    row->FCD_CUSTOMER->SetAsString(query->Value(0).toString());
+    row->FDS_CUSTOMER->SetAsString(query->Value(1).toString());
+    row->LineState = rsNew;
+    return row;
+}
+
+void TAgentsModel::WriteAgentCustFix(const QStringList& ASQL, const TAgentCustFixOrm& ARow,
+                                     const QString& AAgent, bool AMustFindRow) const {
+    auto query = DBController().GetQuery(ASQL);
+    query->SetParam(QStringLiteral("prmCD_AGENT"), AAgent);
+    query->SetParam(QStringLiteral("prmCD_CUSTOMER"), ARow.FCD_CUSTOMER->AsString());
+    if (ASQL.join(u' ').contains(QStringLiteral(":prmPRC_COMMISSION")))
+        query->SetParam(QStringLiteral("prmPRC_COMMISSION"), ARow.FPRC_COMMISSION->IsNull()
+                                                                 ? QVariant(QStringLiteral("0"))
+                                                                 : ARow.FPRC_COMMISSION->SQLValue());
+    query->ExecSQL();
+    if (AMustFindRow && query->RowsAffected() == 0)
+        throw Exception(QStringLiteral("The special commission of customer %1 for agent %2 no longer exists")
+                            .arg(ARow.FCD_CUSTOMER->AsString(), AAgent));
+}
+
+void TAgentsModel::InsertAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const {
+    WriteAgentCustFix(DMAgents::InsertAgentCustFix(), ARow, AAgent, false);
+}
+
+void TAgentsModel::UpdateAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const {
+    WriteAgentCustFix(DMAgents::UpdateAgentCustFix(), ARow, AAgent, true);
+}
+
+void TAgentsModel::DeleteAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const {
+    WriteAgentCustFix(DMAgents::DeleteAgentCustFix(), ARow, AAgent, true);
+}
+
+void PrepareCloneAgentCustFix(TAgentCustFixList& ASpecials) {
+    std::erase_if(ASpecials, [](const auto& row) { return row->LineState == rsDeleted; });
+    for (auto& row : ASpecials)
+        row->LineState = rsNew;
+}
+
+bool ContainsCustomer(const TAgentCustFixList& ASpecials, const QString& ACustomer) {
+    return std::any_of(ASpecials.cbegin(), ASpecials.cend(),
+                       [&](const auto& row) { return row->FCD_CUSTOMER->AsString() == ACustomer; });
+}
+
+bool ReadTypedPercentage(const QString& AText, const QLocale& ALocale, TFixed& AValue) {
+    const QString separator = ALocale.decimalPoint();
+    QString cleaned;
+    for (const QChar c : AText)
+        if (c.isDigit() && c.unicode() < 128)
+            cleaned += c;
+        else if (separator == c)
+            cleaned += u'.';
+    if (cleaned.isEmpty()) {
+        AValue = TFixed();
+        return true;
+    }
+    static const QRegularExpression number(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!number.match(cleaned).hasMatch()) return false;
+    AValue = TFixed::Parse(cleaned);
+    return true;
+}
+
+void RegisterAgentsListQuery() {
+    // The secret column is neither listed nor searched.
+    QList<TListQueryField> fields = ListQueryFieldsOf(TAgentOrm(TDisplayFormats()));
+    const QStringList secrets = PartyColumns::SecretNames(AgentColumns());
+    fields.removeIf([&](const TListQueryField& field) { return secrets.contains(field.Name); });
+    RegisterListQuery({QStringLiteral("AGENTS"), {}, DMAgents::QAgents(), fields});
+}
