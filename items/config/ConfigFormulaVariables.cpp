@@ -1,0 +1,44 @@
+#include "ConfigFormulaVariables.h"
+
+#include "Corvelan.ORMClasses.h"
+#include "MathParser.h"
+
+void TFormulaVariables::Set(const QString& AName, TValue AValue) {
+    const QString name = AsciiUpperCase(AName);
+    const auto found = FIndex.constFind(name);
+    if (found != FIndex.constEnd()) {
+        FVariables[size_t(*found)].Value = std::move(AValue);
+        return;
+    }
+    FIndex.insert(name, int(FVariables.size()));
+    FVariables.push_back({name, std::move(AValue)});
+}
+
+void TFormulaVariables::SetFieldsOf(const TCustomOrm& ARecord) {
+    for (const TOrmField* field : ARecord.Fields()) {
+        const TFieldKind kind = field->Kind();
+        if (IsTextKind(kind))
+            Set(field->FieldName(), field->AsString());
+        else if (IsIntegerKind(kind))
+            Set(field->FieldName(), field->AsInteger());
+        else if (kind == ftCurrency)
+            Set(field->FieldName(), field->AsFixed().ToDouble());
+        else if (kind == ftFloat || kind == ftFMTBcd)
+            Set(field->FieldName(), field->AsFloat());
+    }
+}
+
+size_t TFormulaVariables::Signature() const {
+    size_t seed = FVariables.size();
+    for (const TVariable& variable : FVariables)
+        seed = qHashMulti(seed, variable.Name, variable.Value.index());
+    return seed;
+}
+
+void TFormulaVariables::LoadInto(TMathParser& AParser) const {
+    for (const TVariable& variable : FVariables) Assign(AParser, variable);
+}
+
+void TFormulaVariables::Assign(TMathParser& AParser, const TVariable& AVariable) {
+    std::visit([&](const auto& value) { AParser.SetVar(AVariable.Name, value); }, AVariable.Value);
+}
