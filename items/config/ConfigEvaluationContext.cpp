@@ -12,7 +12,7 @@ struct TConfigEvaluationContext::TCachedParser {
     size_t Signature = 0;
     size_t Count = 0;
     std::vector<int> Used;  // indexes into the variable list
-    bool ReadsAll = false;  // PARSESTR may read any variable
+    bool ReadsAll = false; // PARSE( may read any variable
 };
 
 TConfigEvaluationContext::TConfigEvaluationContext() = default;
@@ -38,7 +38,7 @@ const TMathParser* TConfigEvaluationContext::Evaluate(const QString& AFormula, i
         cached->Parser.SetFormula(AFormula);
         cached->Signature = signature;
         cached->Count = variables.size();
-        cached->ReadsAll = AFormula.contains(QLatin1String("PARSESTR"), Qt::CaseInsensitive);
+        cached->ReadsAll = AFormula.contains(QLatin1String("PARSE"), Qt::CaseInsensitive);
     } else if (cached->ReadsAll) {
         AVariables.LoadInto(cached->Parser);
     } else {
