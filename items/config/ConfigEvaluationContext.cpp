@@ -11,7 +11,7 @@ struct TConfigEvaluationContext::TCachedParser {
     TMathParser Parser;
     size_t Signature = 0;
     size_t Count = 0;
-    std::vector<int> Used;  // indexes into the variable list
+    std::vector<int> Used; // indexes into the variable list
     bool ReadsAll = false; // PARSE( may read any variable
 };
 
@@ -42,9 +42,11 @@ const TMathParser* TConfigEvaluationContext::Evaluate(const QString& AFormula, i
     } else if (cached->ReadsAll) {
         AVariables.LoadInto(cached->Parser);
     } else {
-        for (const int index : cached->Used) TFormulaVariables::Assign(cached->Parser, variables[size_t(index)]);
+        for (const int index : cached->Used)
+            TFormulaVariables::Assign(cached->Parser, variables[size_t(index)]);
         // A formula without variables still runs again, as a fresh parser would.
-        if (cached->Used.empty() && !variables.empty()) TFormulaVariables::Assign(cached->Parser, variables.front());
+        if (cached->Used.empty() && !variables.empty())
+            TFormulaVariables::Assign(cached->Parser, variables.front());
     }
     if (!cached->Parser.Evaluate()) {
         FParsers.remove(key);

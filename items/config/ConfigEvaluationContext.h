@@ -23,7 +23,8 @@ public:
 
     // Evaluates the formula on the variables with the kept parser; none when the
     // parser reports a failure (the parser is then dropped).
-    const TMathParser* Evaluate(const QString& AFormula, int APrecursorKind, const TFormulaVariables& AVariables);
+    const TMathParser* Evaluate(const QString& AFormula, int APrecursorKind,
+                                const TFormulaVariables& AVariables);
     // The engine kept for the key, or a new one stored under it.
     TConfigMemberScript& Script(const QString& AKey, bool& ACreated);
 

@@ -4,6 +4,7 @@
 #include "MathParser.h"
 
 void TFormulaVariables::Set(const QString& AName, TValue AValue) {
+    FSigned = false;
     const QString name = AsciiUpperCase(AName);
     const auto found = FIndex.constFind(name);
     if (found != FIndex.constEnd()) {
@@ -15,6 +16,8 @@ void TFormulaVariables::Set(const QString& AName, TValue AValue) {
 }
 
 void TFormulaVariables::SetFieldsOf(const TCustomOrm& ARecord) {
+    FVariables.reserve(FVariables.size() + size_t(ARecord.Fields().size()));
+    FIndex.reserve(FIndex.size() + ARecord.Fields().size());
     for (const TOrmField* field : ARecord.Fields()) {
         const TFieldKind kind = field->Kind();
         if (IsTextKind(kind))
@@ -29,14 +32,17 @@ void TFormulaVariables::SetFieldsOf(const TCustomOrm& ARecord) {
 }
 
 size_t TFormulaVariables::Signature() const {
-    size_t seed = FVariables.size();
+    if (FSigned) return FSignature;
+    FSignature = FVariables.size();
     for (const TVariable& variable : FVariables)
-        seed = qHashMulti(seed, variable.Name, variable.Value.index());
-    return seed;
+        FSignature = qHashMulti(FSignature, variable.Name, variable.Value.index());
+    FSigned = true;
+    return FSignature;
 }
 
 void TFormulaVariables::LoadInto(TMathParser& AParser) const {
-    for (const TVariable& variable : FVariables) Assign(AParser, variable);
+    for (const TVariable& variable : FVariables)
+        Assign(AParser, variable);
 }
 
 void TFormulaVariables::Assign(TMathParser& AParser, const TVariable& AVariable) {

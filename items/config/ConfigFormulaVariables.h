@@ -36,4 +36,6 @@ public:
 private:
     std::vector<TVariable> FVariables;
     QHash<QString, int> FIndex;
+    mutable size_t FSignature = 0;
+    mutable bool FSigned = false;
 };

@@ -19,12 +19,14 @@ std::vector<TScriptOutput> BuildOutputs() {
     QStringList measures{QStringLiteral("DIM_X"), QStringLiteral("DIM_Y"), QStringLiteral("DIM_Z")};
     for (const QChar n : {u'1', u'2', u'3'})
         for (const QString& part : {QStringLiteral("ROT"), QStringLiteral("POS")})
-            for (const QChar axis : {u'X', u'Y', u'Z'}) measures << part + u'_' + axis + u'_' + n;
-    for (const QString& name : measures) outputs.push_back({name, TKind::Currency});
+            for (const QChar axis : {u'X', u'Y', u'Z'})
+                measures << part + u'_' + axis + u'_' + n;
+    for (const QString& name : measures)
+        outputs.push_back({name, TKind::Currency});
     outputs.push_back({QStringLiteral("CD_COLOR"), TKind::String});
     outputs.push_back({QStringLiteral("PACKAGE"), TKind::Integer});
-    for (const char* name : {"PROGRAM_ID", "MNF_PATH", "CD_MNF_STATION", "DS_MNF_STATION", "CD_DESTINATION",
-                             "DS_DESTINATION"})
+    for (const char* name :
+         {"PROGRAM_ID", "MNF_PATH", "CD_MNF_STATION", "DS_MNF_STATION", "CD_DESTINATION", "DS_DESTINATION"})
         outputs.push_back({QString::fromLatin1(name), TKind::String});
     outputs.push_back({QStringLiteral("PRICE"), TKind::Currency});
     outputs.push_back({QStringLiteral("COST"), TKind::Currency});
@@ -34,51 +36,75 @@ std::vector<TScriptOutput> BuildOutputs() {
 
 QString TypeName(TKind kind) {
     switch (kind) {
-    case TKind::Currency: return QStringLiteral("Currency");
-    case TKind::Integer: return QStringLiteral("Integer");
-    case TKind::String: return QStringLiteral("String");
+    case TKind::Currency:
+        return QStringLiteral("Currency");
+    case TKind::Integer:
+        return QStringLiteral("Integer");
+    case TKind::String:
+        return QStringLiteral("String");
     }
     return {};
 }
 
 // The child functions' declarations, verbatim (the padding is part of them).
-const char* const ChildFunctions[] = {
-    "function GetQTY_QUANTITY  (Index :Integer):Currency;", "function GetCD_COMPONENT  (Index :Integer):String;",
-    "function GetDIM_X         (Index :Integer):Currency;", "function GetDIM_Y         (Index :Integer):Currency;",
-    "function GetDIM_Z         (Index :Integer):Currency;", "function GetROT_X_1       (Index :Integer):Currency;",
-    "function GetROT_Y_1       (Index :Integer):Currency;", "function GetROT_Z_1       (Index :Integer):Currency;",
-    "function GetPOS_X_1       (Index :Integer):Currency;", "function GetPOS_Y_1       (Index :Integer):Currency;",
-    "function GetPOS_Z_1       (Index :Integer):Currency;", "function GetROT_X_2       (Index :Integer):Currency;",
-    "function GetROT_Y_2       (Index :Integer):Currency;", "function GetROT_Z_2       (Index :Integer):Currency;",
-    "function GetPOS_X_2       (Index :Integer):Currency;", "function GetPOS_Y_2       (Index :Integer):Currency;",
-    "function GetPOS_Z_2       (Index :Integer):Currency;", "function GetROT_X_3       (Index :Integer):Currency;",
-    "function GetROT_Y_3       (Index :Integer):Currency;", "function GetROT_Z_3       (Index :Integer):Currency;",
-    "function GetPOS_X_3       (Index :Integer):Currency;", "function GetPOS_Y_3       (Index :Integer):Currency;",
-    "function GetPOS_Z_3       (Index :Integer):Currency;", "function GetCD_COLOR      (Index :Integer):String;",
-    "function GetPACKAGE       (Index :Integer):Integer;",  "function GetPROGRAM_ID    (Index :Integer):String;",
-    "function GetMNF_PATH      (Index :Integer):String;",   "function GetCD_MNF_STATION(Index :Integer):String;",
-    "function GetDS_MNF_STATION(Index :Integer):String;",   "function GetCD_DESTINATION(Index :Integer):String;",
-    "function GetDS_DESTINATION(index :Integer):String;",   "function GetPRICE         (Index :Integer):Currency;",
-    "function GetCOST          (Index :Integer):Currency;", "function GetEXPLANATION   (Index :Integer):String;"};
+const char* const ChildFunctions[] = {"function GetQTY_QUANTITY  (Index :Integer):Currency;",
+                                      "function GetCD_COMPONENT  (Index :Integer):String;",
+                                      "function GetDIM_X         (Index :Integer):Currency;",
+                                      "function GetDIM_Y         (Index :Integer):Currency;",
+                                      "function GetDIM_Z         (Index :Integer):Currency;",
+                                      "function GetROT_X_1       (Index :Integer):Currency;",
+                                      "function GetROT_Y_1       (Index :Integer):Currency;",
+                                      "function GetROT_Z_1       (Index :Integer):Currency;",
+                                      "function GetPOS_X_1       (Index :Integer):Currency;",
+                                      "function GetPOS_Y_1       (Index :Integer):Currency;",
+                                      "function GetPOS_Z_1       (Index :Integer):Currency;",
+                                      "function GetROT_X_2       (Index :Integer):Currency;",
+                                      "function GetROT_Y_2       (Index :Integer):Currency;",
+                                      "function GetROT_Z_2       (Index :Integer):Currency;",
+                                      "function GetPOS_X_2       (Index :Integer):Currency;",
+                                      "function GetPOS_Y_2       (Index :Integer):Currency;",
+                                      "function GetPOS_Z_2       (Index :Integer):Currency;",
+                                      "function GetROT_X_3       (Index :Integer):Currency;",
+                                      "function GetROT_Y_3       (Index :Integer):Currency;",
+                                      "function GetROT_Z_3       (Index :Integer):Currency;",
+                                      "function GetPOS_X_3       (Index :Integer):Currency;",
+                                      "function GetPOS_Y_3       (Index :Integer):Currency;",
+                                      "function GetPOS_Z_3       (Index :Integer):Currency;",
+                                      "function GetCD_COLOR      (Index :Integer):String;",
+                                      "function GetPACKAGE       (Index :Integer):Integer;",
+                                      "function GetPROGRAM_ID    (Index :Integer):String;",
+                                      "function GetMNF_PATH      (Index :Integer):String;",
+                                      "function GetCD_MNF_STATION(Index :Integer):String;",
+                                      "function GetDS_MNF_STATION(Index :Integer):String;",
+                                      "function GetCD_DESTINATION(Index :Integer):String;",
+                                      "function GetDS_DESTINATION(index :Integer):String;",
+                                      "function GetPRICE         (Index :Integer):Currency;",
+                                      "function GetCOST          (Index :Integer):Currency;",
+                                      "function GetEXPLANATION   (Index :Integer):String;"};
 
 // The script type of a precursor field; empty for the kinds scripts do not see.
 QString InputType(TFieldKind kind) {
     switch (kind) {
     case ftString:
     case ftWideString:
-    case ftWideMemo: return QStringLiteral("String");
+    case ftWideMemo:
+        return QStringLiteral("String");
     case ftSmallint:
     case ftInteger:
-    case ftAutoInc: return QStringLiteral("Integer");
-    case ftLargeint: return QStringLiteral("Int64");
+    case ftAutoInc:
+        return QStringLiteral("Integer");
+    case ftLargeint:
+        return QStringLiteral("Int64");
     case ftFloat:
     case ftCurrency:
-    case ftFMTBcd: return QStringLiteral("Extended");
+    case ftFMTBcd:
+        return QStringLiteral("Extended");
     case ftBlob:
     case ftDate:
     case ftTime:
     case ftDateTime:
-    case ftTimeStamp: return {};
+    case ftTimeStamp:
+        return {};
     }
     return {};
 }
@@ -115,16 +141,24 @@ QString TConfigMemberScript::Key(const QString& AText, bool AFinal, const TCusto
         // Independent of the map's order: the same fields give the same key.
         for (const TOrmField* field : APrecursor->Fields())
             fields += qHashMulti(0, field->FieldName(), int(field->Kind()));
-        precursor = ReadableTypeName(typeid(*APrecursor)) + u'/' + QString::number(APrecursor->Fields().size());
+        precursor = QString::fromLatin1(typeid(*APrecursor).name()) + u'/' +
+                    QString::number(APrecursor->Fields().size());
     }
-    return (AFinal ? QStringLiteral("F/") : QStringLiteral("I/")) + precursor + u'/' + QString::number(fields) +
-           u'\n' + AText;
+    return (AFinal ? QStringLiteral("F/") : QStringLiteral("I/")) + precursor + u'/' +
+           QString::number(fields) + u'\n' + AText;
 }
 
 bool TConfigMemberScript::Compile(const QString& AText, bool AFinal, const TCustomOrm* APrecursor) {
-    FEngine.SetOnCompile([this, AFinal, APrecursor](TScriptEngine& engine) { OnCompile(engine, AFinal, APrecursor); });
+    FInputs.clear();
+    FEngine.SetOnCompile(
+        [this, AFinal, APrecursor](TScriptEngine& engine) { OnCompile(engine, AFinal, APrecursor); });
     FEngine.SetOnExecute([this](TScriptEngine& engine) { OnExecute(engine); });
     FCompiled = FEngine.Compile(AText);
+    for (TInput& input : FInputs)
+        input.Slot = FEngine.HostSlot(input.Variable);
+    FOutputSlots.clear();
+    for (const TScriptOutput& output : ConfigScriptOutputs())
+        FOutputSlots.push_back(FEngine.HostSlot(output.Name));
     return FCompiled;
 }
 
@@ -138,18 +172,22 @@ void TConfigMemberScript::OnCompile(TScriptEngine& AEngine, bool AFinal, const T
     if (APrecursor) {
         const auto* precursor = dynamic_cast<const TConfigPrecursor*>(APrecursor);
         if (!precursor)
-            throw EcvCompilingWrongInternalType(ReadableTypeName(typeid(*APrecursor)) +
-                                                QStringLiteral(": Wrong internal type in OnScriptCompile method"));
+            throw EcvCompilingWrongInternalType(
+                ReadableTypeName(typeid(*APrecursor)) +
+                QStringLiteral(": Wrong internal type in OnScriptCompile method"));
         if (precursor->PrecursorKind() == TPrecursorKind::Item)
             for (const auto& [name, type] : ItemInputs)
                 AEngine.AddVariable(QString::fromLatin1(name), QString::fromLatin1(type));
         for (const TOrmField* field : APrecursor->Fields()) {
             const QString type = InputType(field->Kind());
-            if (!type.isEmpty() && !AEngine.HasVariable(Parent + field->FieldName()))
-                AEngine.AddVariable(Parent + field->FieldName(), type);
+            if (type.isEmpty()) continue;
+            const QString variable = Parent + field->FieldName();
+            if (!AEngine.HasVariable(variable)) AEngine.AddVariable(variable, type);
+            FInputs.push_back({field->FieldName(), variable});
         }
     }
-    for (const TScriptOutput& output : ConfigScriptOutputs()) AEngine.AddVariable(output.Name, TypeName(output.Kind));
+    for (const TScriptOutput& output : ConfigScriptOutputs())
+        AEngine.AddVariable(output.Name, TypeName(output.Kind));
 }
 
 void TConfigMemberScript::OnExecute(TScriptEngine& AEngine) const {
@@ -161,22 +199,24 @@ void TConfigMemberScript::OnExecute(TScriptEngine& AEngine) const {
         AEngine.SetValue(QStringLiteral("PARENT_PACKAGE"), -1);
     }
     if (precursor)
-        for (const TOrmField* field : precursor->Fields())
-            if (!InputType(field->Kind()).isEmpty()) AEngine.SetValue(Parent + field->FieldName(), InputValue(*field));
-    for (const TScriptOutput& output : ConfigScriptOutputs()) {
-        if (output.Kind == TKind::Currency)
-            AEngine.SetValue(output.Name, TScriptCurrency::FromScaled(NotSetCurrency));
-        else if (output.Kind == TKind::Integer)
-            AEngine.SetValue(output.Name, -1);
+        for (const TInput& input : FInputs)
+            if (const TOrmField* field = precursor->FindField(input.Field))
+                AEngine.SetValueAt(input.Slot, InputValue(*field));
+    const auto& outputs = ConfigScriptOutputs();
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (outputs[i].Kind == TKind::Currency)
+            AEngine.SetValueAt(FOutputSlots[i], TScriptCurrency::FromScaled(NotSetCurrency));
+        else if (outputs[i].Kind == TKind::Integer)
+            AEngine.SetValueAt(FOutputSlots[i], -1);
         else
-            AEngine.SetValue(output.Name, QString());
+            AEngine.SetValueAt(FOutputSlots[i], QString());
     }
 }
 
 void TConfigMemberScript::RegisterChildFunctions(TScriptEngine& AEngine) {
-    AEngine.AddFunction(QStringLiteral("function ComponentCount:Integer;"), [this](const QList<TScriptValue>&) {
-        return TScriptValue(qint64(FMember->Configuration().size()));
-    });
+    AEngine.AddFunction(
+        QStringLiteral("function ComponentCount:Integer;"),
+        [this](const QList<TScriptValue>&) { return TScriptValue(qint64(FMember->Configuration().size())); });
     for (const char* declaration : ChildFunctions) {
         const QString text = QString::fromLatin1(declaration);
         const QString field = text.mid(12, text.indexOf(u'(') - 12).trimmed(); // after "function Get"

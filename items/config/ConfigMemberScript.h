@@ -41,7 +41,15 @@ private:
     void OnExecute(TScriptEngine& AEngine) const;
     void RegisterChildFunctions(TScriptEngine& AEngine);
 
+    struct TInput {
+        QString Field;
+        QString Variable;
+        int Slot = -1;
+    };
+
     TScriptEngine FEngine;
+    std::vector<TInput> FInputs;   // the PARENT_ variables, by the field they read
+    std::vector<int> FOutputSlots; // in the order of the outputs
     TConfigMemberOrm* FMember = nullptr;
     bool FCompiled = false;
 };

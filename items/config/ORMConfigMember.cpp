@@ -17,13 +17,15 @@ const QString Cost = QStringLiteral("COST");
 
 QList<TOrmColumn> Text(std::initializer_list<QString> names, int size, TFieldKind kind = ftWideString) {
     QList<TOrmColumn> columns;
-    for (const QString& name : names) columns << TOrmColumn{name, kind, size, false};
+    for (const QString& name : names)
+        columns << TOrmColumn{name, kind, size, false};
     return columns;
 }
 
 QList<TOrmColumn> Measures(const QStringList& names) {
     QList<TOrmColumn> columns;
-    for (const QString& name : names) columns << TOrmColumn{name, ftFMTBcd, 8, false};
+    for (const QString& name : names)
+        columns << TOrmColumn{name, ftFMTBcd, 8, false};
     return columns;
 }
 
@@ -53,7 +55,8 @@ QList<TOrmColumn> MemberColumns() {
     QStringList placements;
     for (const QChar n : {u'1', u'2', u'3'})
         for (const QString& part : {QStringLiteral("ROT"), QStringLiteral("POS")})
-            for (const QChar axis : {u'X', u'Y', u'Z'}) placements << part + u'_' + axis + u'_' + n;
+            for (const QChar axis : {u'X', u'Y', u'Z'})
+                placements << part + u'_' + axis + u'_' + n;
     columns << Measures({QStringLiteral("QTY_QUANTITY")}) << Text({QStringLiteral("CD_COMPONENT")}, 18)
             << Text({QStringLiteral("DS_COMPONENT")}, 100)
             << Measures({QStringLiteral("DIM_X"), QStringLiteral("DIM_Y"), QStringLiteral("DIM_Z")})
@@ -80,9 +83,8 @@ void StoreResult(TOrmField& AField, const TMathParser& Parser) {
 QString ReplaceWord(const QString& AText, const QString& name, const QString& key) {
     static const QRegularExpression::PatternOptions options =
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
-    const QRegularExpression word(QStringLiteral("\\b") + QRegularExpression::escape(name) +
-                                      QStringLiteral("\\b"),
-                                  options);
+    const QRegularExpression word(
+        QStringLiteral("\\b") + QRegularExpression::escape(name) + QStringLiteral("\\b"), options);
     QString result;
     qsizetype start = 0;
     bool quoted = false;
@@ -122,7 +124,8 @@ void TConfigMemberOrm::Initialize() {
 std::unique_ptr<TConfigMemberOrm> TConfigMemberOrm::Clone() const {
     auto clone = CloneOrm(*this);
     clone->FSynonyms = FSynonyms;
-    for (const auto& child : FConfiguration) clone->FConfiguration.push_back(child->Clone());
+    for (const auto& child : FConfiguration)
+        clone->FConfiguration.push_back(child->Clone());
     return clone;
 }
 
@@ -192,8 +195,8 @@ void TConfigMemberOrm::StoreFormulaResult(TPass& APass, TCalcPair& Pair, const Q
     StoreResult(*Pair.Result, *parser);
 }
 
-TFormulaVariables TConfigMemberOrm::FormulaVariables(const TCustomOrm* APrecursor, bool Economic, TFixed APRICE,
-                                                     TFixed ACOST) {
+TFormulaVariables TConfigMemberOrm::FormulaVariables(const TCustomOrm* APrecursor, bool Economic,
+                                                     TFixed APRICE, TFixed ACOST) {
     TFormulaVariables variables;
     if (!APrecursor || PrecursorKindOf(*APrecursor) == TPrecursorKind::Item) {
         variables.Set(QStringLiteral("QTY_QUANTITY"), 1.0);
@@ -247,7 +250,8 @@ bool TConfigMemberOrm::NoCalc(const QString& AFieldName) const {
 
 TOrmField& TConfigMemberOrm::SumOfChildren(const QString& AChildField, const QString& ASumField) {
     TFixed sum;
-    for (const auto& child : FConfiguration) sum = sum + child->Field(AChildField).AsFixed();
+    for (const auto& child : FConfiguration)
+        sum = sum + child->Field(AChildField).AsFixed();
     TOrmField& result = Field(ASumField);
     result.SetAsFixed(sum);
     return result;

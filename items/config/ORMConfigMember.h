@@ -69,7 +69,8 @@ public:
     static void InsertVariablesFrom(TMathParser& Parser, const TCustomOrm& AOrm);
     // The variables of one evaluation: the defaults (no precursor or an item), the
     // precursor's fields, and for the economic pass PRICE, COST and the sums.
-    TFormulaVariables FormulaVariables(const TCustomOrm* APrecursor, bool Economic, TFixed APRICE, TFixed ACOST);
+    TFormulaVariables FormulaVariables(const TCustomOrm* APrecursor, bool Economic, TFixed APRICE,
+                                       TFixed ACOST);
     // The formula with every synonym replaced by its field name; quoted texts stay.
     QString ApplySynonyms(const QString& AFormula) const;
 

@@ -7,21 +7,18 @@ namespace {
 
 using namespace ConfigTest;
 
-const char* const Numbers[] = {"DIM_X/2",
-                               "DIM_X + DIM_Z",
-                               "QTY_QUANTITY*3",
-                               "IFTE(DIM_X > 500, 1, 2)",
-                               "PACKAGE",
-                               "ancho*2",
-                               "PARSE(\"DIM_X+1\")",
-                               "",
-                               "7",
-                               "ROT_X_1 + POS_Y_2"};
+const char* const Numbers[] = {"DIM_X/2", "DIM_X + DIM_Z",    "QTY_QUANTITY*3",     "IFTE(DIM_X > 500, 1, 2)",
+                               "PACKAGE", "ancho*2",          "PARSE(\"DIM_X+1\")", "",
+                               "7",       "ROT_X_1 + POS_Y_2"};
 const char* const Texts[] = {"\"PATA\"", "CD_COLOR", "IFTE(ALTO > 700, \"PATA ALTO\", \"PATA\")",
                              "CD_COMPONENT + \"-\""};
 const char* const Prices[] = {"SUM_PRICES + PRICE", "COST*2 + SUM_COSTS", "", "PRICE/QTY_QUANTITY"};
-const char* const Initials[] = {"", "", "DIM_Y := PARENT_DIM_X + 1;", "raise Exception.Create('x');",
-                                "PACKAGE := 3; EXPLANATION := PARENT_CD_COMPONENT + 'e';", "DIM_X := 5 +;"};
+const char* const Initials[] = {"",
+                                "",
+                                "DIM_Y := PARENT_DIM_X + 1;",
+                                "raise Exception.Create('x');",
+                                "PACKAGE := 3; EXPLANATION := PARENT_CD_COMPONENT + 'e';",
+                                "DIM_X := 5 +;"};
 const char* const Finals[] = {"", "", "PRICE := 0; if ComponentCount > 0 then PRICE := GetPRICE(0) + 1;",
                               "DIM_X := GetDIM_X(1);", "CD_COLOR := GetCD_COMPONENT(0);"};
 
@@ -81,13 +78,17 @@ void Expand(TConfigMemberOrm& member, const TCustomOrm& precursor, TConfigEvalua
             member.TagString += e.Message();
         }
     };
-    attempt("component", [&] { member.EvaluateField(&precursor, member.Field(S("FORMULA_CD_COMPONENT")), context); });
-    attempt("evaluate", [&] { log << (member.Evaluate(&precursor, context) ? S("script ran") : S("script failed")); });
-    for (const auto& child : member.Configuration()) Expand(*child, member, context, log);
+    attempt("component",
+            [&] { member.EvaluateField(&precursor, member.Field(S("FORMULA_CD_COMPONENT")), context); });
+    attempt("evaluate",
+            [&] { log << (member.Evaluate(&precursor, context) ? S("script ran") : S("script failed")); });
+    for (const auto& child : member.Configuration())
+        Expand(*child, member, context, log);
     attempt("economic", [&] {
         member.EvaluateEconomic(&precursor, TFixed::Parse(u"5.25"), TFixed::FromInteger(2), context);
     });
-    attempt("final", [&] { member.EvaluateScriptFinal(&precursor, member.Field(S("SCRIPT_FINAL")), context); });
+    attempt("final",
+            [&] { member.EvaluateScriptFinal(&precursor, member.Field(S("SCRIPT_FINAL")), context); });
 }
 
 void Dump(const TConfigMemberOrm& member, QStringList& out) {
@@ -96,9 +97,11 @@ void Dump(const TConfigMemberOrm& member, QStringList& out) {
         const TOrmField& field = member.DataSet().Field(i);
         fields << field.FieldName() + u'=' + (field.IsNull() ? S("<null>") : field.AsString());
     }
-    for (const TCalcPair& pair : member.CalcPairs()) fields << (pair.NoCalc ? S("1") : S("0"));
+    for (const TCalcPair& pair : member.CalcPairs())
+        fields << (pair.NoCalc ? S("1") : S("0"));
     out << fields.join(u'|') << S("tag=") + member.TagString;
-    for (const auto& child : member.Configuration()) Dump(*child, out);
+    for (const auto& child : member.Configuration())
+        Dump(*child, out);
 }
 
 // 200 members in trees under five items, expanded with or without one shared context.
@@ -118,8 +121,10 @@ QStringList ExpandFixture(TConfigEvaluationContext* context) {
             all[size_t((i - 20) / 2)]->Configuration().push_back(std::move(member));
     }
     QStringList log;
-    for (size_t r = 0; r < roots.size(); ++r) Expand(*roots[r], *items[r % items.size()], context, log);
-    for (const auto& root : roots) Dump(*root, log);
+    for (size_t r = 0; r < roots.size(); ++r)
+        Expand(*roots[r], *items[r % items.size()], context, log);
+    for (const auto& root : roots)
+        Dump(*root, log);
     return log;
 }
 
@@ -128,7 +133,8 @@ TEST(ConfigContext, GivesTheResultsOfFreshParsersAndEngines) {
     TConfigEvaluationContext context;
     const QStringList cached = ExpandFixture(&context);
     ASSERT_EQ(fresh.size(), cached.size());
-    for (qsizetype i = 0; i < fresh.size(); ++i) ASSERT_EQ(fresh[i], cached[i]) << "line " << i;
+    for (qsizetype i = 0; i < fresh.size(); ++i)
+        ASSERT_EQ(fresh[i], cached[i]) << "line " << i;
     // Compiled once, reused: far fewer parsers and engines than evaluations.
     EXPECT_GT(context.ParserCount(), 0);
     EXPECT_LT(context.ParserCount(), 150);

@@ -176,7 +176,8 @@ TEST(ConfigMember, SynonymsAreWholeWordsOutsideQuotedTexts) {
         {"\"unclosed ALTO", "\"unclosed ALTO"},
         {"Alto+\"\"+alto", "DIM_Z+\"\"+DIM_Z"},
     };
-    for (const auto& [formula, expected] : cases) EXPECT_EQ(member->ApplySynonyms(S(formula)), S(expected));
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(member->ApplySynonyms(S(formula)), S(expected));
 
     const auto item = Item(600, 2);
     auto legs = Member({{"CD_COMPONENT", "IFTE(ALTO > 700, \"PATA ALTO\", \"PATA\")"}, {"DIM_X", "ancho*2"}});

@@ -36,8 +36,8 @@ TEST(ConfigScript, InitialScriptReadsTheItemAndOverridesFormulas) {
     const TInitialCase cases[] = {
         {"if PARENT_CD_COMPONENT = '' then DIM_X := PARENT_QTY_QUANTITY;", "DIM_X", "2", true},
         {"PROGRAM_ID := PARENT_CD_ITEM + PARENT_IS_ACTIVE;", "PROGRAM_ID", "MESAY", true},
-        {"if PARENT_BIG = 5000000000 then EXPLANATION := IntToStr(PARENT_BIG);", "EXPLANATION",
-         "5000000000", true},
+        {"if PARENT_BIG = 5000000000 then EXPLANATION := IntToStr(PARENT_BIG);", "EXPLANATION", "5000000000",
+         true},
         {"DIM_Z := PARENT_PRICE;", "DIM_Z", "12.3456", true},
         {"EXPLANATION := IntToStr(PARENT_PACKAGE) + ' ' + PARENT_EXPLANATION;", "EXPLANATION", "-1 ", true},
         {"DIM_X := -1;", "DIM_X", "300", false},
@@ -87,8 +87,9 @@ TEST(ConfigScript, ASetValueStaysThroughLaterEvaluations) {
 
 TEST(ConfigScript, FinalScriptReadsTheChildren) {
     const auto item = Item(600, 2);
-    auto member = Scripted("", "PRICE := GetPRICE(0) + GetPRICE(1); EXPLANATION := IntToStr(ComponentCount) + "
-                               "GetCD_COMPONENT(1) + GetDS_DESTINATION(0);");
+    auto member =
+        Scripted("", "PRICE := GetPRICE(0) + GetPRICE(1); EXPLANATION := IntToStr(ComponentCount) + "
+                     "GetCD_COMPONENT(1) + GetDS_DESTINATION(0);");
     for (const char* price : {"10", "2.5"}) {
         auto child = Member({});
         child->Edit();
@@ -129,8 +130,8 @@ TEST(ConfigScript, PreconditionsOfThePrecursor) {
     // A precursor that is no precursor fails as a compile error.
     const TOtherRecord other;
     auto member = Scripted("", "DIM_X := 1;");
-    EXPECT_EQ(FinalScriptFailure(*member, &other).contains(
-                  S("ConfigTest::TOtherRecord: Wrong internal type in OnScriptCompile method")),
+    EXPECT_EQ(FinalScriptFailure(*member, &other)
+                  .contains(S("ConfigTest::TOtherRecord: Wrong internal type in OnScriptCompile method")),
               true);
     // A property whose name the language cannot spell is simply out of reach.
     const auto item = Item(600, 2);
@@ -147,7 +148,8 @@ TEST(ConfigScript, PreconditionsOfThePrecursor) {
 
 TEST(ConfigScript, OutputsAreTheThirtyFourInTheirOrder) {
     QStringList names;
-    for (const TScriptOutput& output : ConfigScriptOutputs()) names << output.Name;
+    for (const TScriptOutput& output : ConfigScriptOutputs())
+        names << output.Name;
     EXPECT_EQ(names.size(), 34);
     EXPECT_EQ(names.first(), S("QTY_QUANTITY"));
     EXPECT_EQ(names.mid(23, 3), QStringList({S("CD_COLOR"), S("PACKAGE"), S("PROGRAM_ID")}));

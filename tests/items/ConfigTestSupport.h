@@ -54,7 +54,8 @@ inline std::unique_ptr<TTestItem> Item(double dimX, double quantity) {
     return item;
 }
 
-inline std::unique_ptr<TConfigMemberOrm> Member(std::initializer_list<std::pair<const char*, const char*>> formulas) {
+inline std::unique_ptr<TConfigMemberOrm>
+Member(std::initializer_list<std::pair<const char*, const char*>> formulas) {
     auto member = std::make_unique<TConfigMemberOrm>(TDisplayFormats());
     member->New();
     member->Field(S("CD_PARENT")).SetAsString(S("MESA"));

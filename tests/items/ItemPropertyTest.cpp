@@ -31,7 +31,8 @@ TEST(ItemProperty, CloneKeepsNullsAndValues) {
 TEST(ItemProperty, KeyFieldsAreRequiredAndColumnsInTableOrder) {
     TItemPropertyOrm property{TDisplayFormats()};
     QStringList names;
-    for (int i = 0; i < property.DataSet().FieldCount(); ++i) names << property.DataSet().Field(i).FieldName();
+    for (int i = 0; i < property.DataSet().FieldCount(); ++i)
+        names << property.DataSet().Field(i).FieldName();
     EXPECT_EQ(names.join(u' '),
               QStringLiteral("CD_ITEM CD_PROPERTY_TYPE DS_PROPERTY_TYPE DATA_TYPE ALLOW_NULL MAX_LENGTH "
                              "WITH_SIGN VALUE_RANGE VALUE_MIN VALUE_MAX DECIMAL_POSITIONS DEFAULT_VALUE "
