@@ -1,5 +1,6 @@
 #include "ConfigMemberScript.h"
 
+#include "ConfigMemberFields.h"
 #include "ConfigPrecursor.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "ORMConfigMember.h"
@@ -16,11 +17,8 @@ constexpr qint64 NotSetCurrency = -1 * TScriptCurrency::Scale;
 std::vector<TScriptOutput> BuildOutputs() {
     std::vector<TScriptOutput> outputs{{QStringLiteral("QTY_QUANTITY"), TKind::Currency},
                                        {QStringLiteral("CD_COMPONENT"), TKind::String}};
-    QStringList measures{QStringLiteral("DIM_X"), QStringLiteral("DIM_Y"), QStringLiteral("DIM_Z")};
-    for (const QChar n : {u'1', u'2', u'3'})
-        for (const QString& part : {QStringLiteral("ROT"), QStringLiteral("POS")})
-            for (const QChar axis : {u'X', u'Y', u'Z'})
-                measures << part + u'_' + axis + u'_' + n;
+    // DIM_X to POS_Z_3, as the formula list names them.
+    const QStringList measures = ConfigMemberFormulaFieldNames().mid(2, 21);
     for (const QString& name : measures)
         outputs.push_back({name, TKind::Currency});
     outputs.push_back({QStringLiteral("CD_COLOR"), TKind::String});

@@ -52,11 +52,8 @@ QList<TOrmColumn> MemberColumns() {
             << PlacementFlags(u'2') << Text({QStringLiteral("USE_DRAWING_3")}, 1) << Formulas(17, 22)
             << PlacementFlags(u'3') << Formulas(23, 27)
             << Text({QStringLiteral("SCRIPT_INITIAL"), QStringLiteral("SCRIPT_FINAL")}, 0, ftWideMemo);
-    QStringList placements;
-    for (const QChar n : {u'1', u'2', u'3'})
-        for (const QString& part : {QStringLiteral("ROT"), QStringLiteral("POS")})
-            for (const QChar axis : {u'X', u'Y', u'Z'})
-                placements << part + u'_' + axis + u'_' + n;
+    // The three placements' rotations and positions, as the formula list names them.
+    const QStringList placements = ConfigMemberFormulaFieldNames().mid(5, 18);
     columns << Measures({QStringLiteral("QTY_QUANTITY")}) << Text({QStringLiteral("CD_COMPONENT")}, 18)
             << Text({QStringLiteral("DS_COMPONENT")}, 100)
             << Measures({QStringLiteral("DIM_X"), QStringLiteral("DIM_Y"), QStringLiteral("DIM_Z")})
