@@ -95,9 +95,21 @@ std::unique_ptr<TConfigMemberOrm> Member(bool scripted) {
     return member; // left in edit, as the expansion holds it
 }
 
-void RunFormulas(benchmark::State& state, TConfigEvaluationContext* context) {
+// Thirty synonyms, as a workshop's SYNONYMS table may hold.
+std::shared_ptr<const TSynonymDictionary> Synonyms() {
+    auto dictionary = std::make_shared<TSynonymDictionary>();
+    const QStringList& fields = ConfigMemberFormulaFieldNames();
+    for (int i = 0; i < 30; ++i)
+        dictionary->insert(fields.at(i % fields.size()) +
+                               (i < fields.size() ? QString() : QStringLiteral("_B")),
+                           {QStringLiteral("SYN_%1").arg(i), QStringLiteral("OTHER_%1").arg(i)});
+    return dictionary;
+}
+
+void RunFormulas(benchmark::State& state, TConfigEvaluationContext* context, bool synonyms = false) {
     const auto item = Item();
     const auto member = Member(false);
+    if (synonyms) member->SetSynonyms(Synonyms());
     for (auto _ : state) {
         member->Evaluate(item.get(), context);
         member->EvaluateEconomic(item.get(), TFixed::FromInteger(10), TFixed::FromInteger(6), context);
@@ -124,6 +136,15 @@ void BM_MemberFormulasCached(benchmark::State& state) {
     RunFormulas(state, &context);
 }
 
+void BM_MemberFormulasSynonymsFresh(benchmark::State& state) {
+    RunFormulas(state, nullptr, true);
+}
+
+void BM_MemberFormulasSynonymsCached(benchmark::State& state) {
+    TConfigEvaluationContext context;
+    RunFormulas(state, &context, true);
+}
+
 void BM_MemberScriptsFresh(benchmark::State& state) {
     RunScripts(state, nullptr);
 }
@@ -137,6 +158,8 @@ void BM_MemberScriptsCached(benchmark::State& state) {
 
 BENCHMARK(BM_MemberFormulasFresh)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemberFormulasCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemberFormulasSynonymsFresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemberFormulasSynonymsCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemberScriptsFresh)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemberScriptsCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

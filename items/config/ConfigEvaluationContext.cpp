@@ -61,6 +61,17 @@ const TMathParser* TConfigEvaluationContext::Evaluate(const QString& AFormula, i
     return &cached->Parser;
 }
 
+QString
+TConfigEvaluationContext::SynonymsApplied(const QString& AFormula,
+                                          const std::shared_ptr<const TSynonymDictionary>& ADictionary,
+                                          const std::function<QString()>& ARewrite) {
+    if (!FRewritten.contains(ADictionary.get())) FDictionaries.push_back(ADictionary);
+    QHash<QString, QString>& rewritten = FRewritten[ADictionary.get()];
+    const auto found = rewritten.constFind(AFormula);
+    if (found != rewritten.constEnd()) return *found;
+    return *rewritten.insert(AFormula, ARewrite());
+}
+
 TConfigMemberScript& TConfigEvaluationContext::Script(const QString& AKey, bool& ACreated) {
     std::shared_ptr<TConfigMemberScript>& script = FScripts[AKey];
     ACreated = !script;

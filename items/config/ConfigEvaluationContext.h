@@ -1,11 +1,14 @@
 #pragma once
 
 #include "ConfigFormulaVariables.h"
+#include "ConfigMemberFields.h"
 
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TMathParser;
 class TConfigMemberScript;
@@ -25,6 +28,11 @@ public:
     // parser reports a failure (the parser is then dropped).
     const TMathParser* Evaluate(const QString& AFormula, int APrecursorKind,
                                 const TFormulaVariables& AVariables);
+    // The formula with the dictionary's synonyms applied, rewritten once per formula
+    // and dictionary (the dictionary is kept alive with the context).
+    QString SynonymsApplied(const QString& AFormula,
+                            const std::shared_ptr<const TSynonymDictionary>& ADictionary,
+                            const std::function<QString()>& ARewrite);
     // The engine kept for the key, or a new one stored under it.
     TConfigMemberScript& Script(const QString& AKey, bool& ACreated);
 
@@ -36,6 +44,8 @@ private:
 
     QHash<QString, std::shared_ptr<TCachedParser>> FParsers;
     QHash<QString, std::shared_ptr<TConfigMemberScript>> FScripts;
+    QHash<const TSynonymDictionary*, QHash<QString, QString>> FRewritten;
+    std::vector<std::shared_ptr<const TSynonymDictionary>> FDictionaries;
 };
 
 // A fresh parser holding the variables and the formula, ready to evaluate.

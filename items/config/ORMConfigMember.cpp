@@ -78,6 +78,7 @@ void StoreResult(TOrmField& AField, const TMathParser& Parser) {
 
 // Replaces every whole-word `name` by `key` outside double-quoted texts.
 QString ReplaceWord(const QString& AText, const QString& name, const QString& key) {
+    if (!AText.contains(name, Qt::CaseInsensitive)) return AText; // no match possible
     static const QRegularExpression::PatternOptions options =
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
     const QRegularExpression word(
@@ -172,7 +173,11 @@ TOrmField* TConfigMemberOrm::EvaluatePair(TPass& APass, TCalcPair& Pair) {
 }
 
 void TConfigMemberOrm::StoreFormulaResult(TPass& APass, TCalcPair& Pair, const QString& AFormula) {
-    const QString text = FSynonyms && !FSynonyms->isEmpty() ? ApplySynonyms(AFormula) : AFormula;
+    QString text = AFormula;
+    if (FSynonyms && !FSynonyms->isEmpty())
+        text = APass.Context ? APass.Context->SynonymsApplied(AFormula, FSynonyms,
+                                                              [&] { return ApplySynonyms(AFormula); })
+                             : ApplySynonyms(AFormula);
     const auto wrongExpression = [&] {
         return EcvEvaluatingWrongExpression(
             QStringLiteral("Wrong expression at: %1  => %2").arg(Pair.Result->FieldName(), AFormula));
