@@ -1,6 +1,8 @@
 #include "ItemsControllers.h"
 
+#include "ControllerFamilies.h"
 #include "ControllerItemTypes.h"
+#include "ControllerParamsMnf.h"
 #include "ControllerPropertyGroups.h"
 #include "ControllerPropertyTypes.h"
 #include "Corvelan.ControllersManager.h"
@@ -9,4 +11,6 @@ void RegisterItemsControllers() {
     TControllerClass::Register<TItemTypesController>(QStringLiteral("TItemTypesController"));
     TControllerClass::Register<TPropertyTypesController>(QStringLiteral("TPropertyTypesController"));
     TControllerClass::Register<TPropertyGroupsController>(QStringLiteral("TPropertyGroupsController"));
+    TControllerClass::Register<TFamiliesController>(QStringLiteral("TFamiliesController"));
+    TControllerClass::Register<TParamsMnfController>(QStringLiteral("TParamsMnfController"));
 }

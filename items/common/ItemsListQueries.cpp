@@ -1,3 +1,7 @@
 #include "ItemsListQueries.h"
 
-void RegisterItemsListQueries() {}
+#include "ModelFamilies.h"
+
+void RegisterItemsListQueries() {
+    RegisterFamiliesListQuery();
+}

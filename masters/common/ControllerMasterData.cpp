@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -616,21 +617,27 @@ void TMasterDataController::OnClick_ReportsDesign() {
 }
 
 void TMasterDataController::OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign) {
-    TMasterDataView* view = MasterView();
+    OpenModuleReports(Setup(), *FModel, ModuleMng()->ModuleName(), *MasterView(), AController, ADesign,
+                      ReportCaption());
+}
+
+void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
+                       TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
+                       bool ADesign, const QString& ACaption) {
     if (IsAReportWindowActive()) {
-        view->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
+        AView.ShowMessage(TIntlCommon(ASetup.Language()).TextOnlyAReportFormAllowed);
         return;
     }
-    AController = std::make_unique<TReportingController>(Setup(), FModel.get(), ModuleMng()->ModuleName());
-    const auto done = [this, &AController] {
-        FModel->CustomFinalizeReports();
-        MasterView()->Pages->setEnabled(true);
+    AController = std::make_unique<TReportingController>(ASetup, &AModel, AModuleName);
+    QPointer<TFormModuleView> view(&AView);
+    const auto done = [&AModel, view, &AController] {
+        AModel.CustomFinalizeReports();
+        if (view) view->Pages->setEnabled(true);
         AController.release()->deleteLater();
     };
     AController->SetOnResult([done](QObject*, int) { done(); });
-    view->Pages->setEnabled(false);
-    FModel->InitializeReports();
-    const bool shown =
-        ADesign ? AController->Run(ReportCaption()) : AController->ShowReports(ReportCaption());
+    AView.Pages->setEnabled(false);
+    AModel.InitializeReports();
+    const bool shown = ADesign ? AController->Run(ACaption) : AController->ShowReports(ACaption);
     if (!shown) done();
 }

@@ -13,6 +13,13 @@
 class QCheckBox;
 class TReportingController;
 
+// Opens a screen's report list (or, ADesign, its designer) over its model, the screen's
+// pages disabled until the window reports back; refused with a message while another
+// report window is open. AController holds the window until then.
+void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
+                       TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
+                       bool ADesign, const QString& ACaption);
+
 // What a master-data screen is doing with its record.
 enum class TEditState { esNone, esEdit, esAppend };
 

@@ -90,6 +90,18 @@ protected:
         }
     }
 
+    // Runs a write; a missing row raises EcvModelRecordNotFound with the not-found text
+    // and any other failure TFailure with AFailure, the engine's text as its reason.
+    template <class TFailure, class F> void GuardedAs(F&& AWrite, const QString& AFailure) const {
+        try {
+            AWrite();
+        } catch (const EcvModelRecordNotFound&) {
+            throw EcvModelRecordNotFound(FailureTexts().NotFound);
+        } catch (const std::exception& failure) {
+            throw TFailure(AFailure, QString::fromUtf8(failure.what()));
+        }
+    }
+
 private:
     TMasterDataSQL FSQL;
     QString FKeyField;
