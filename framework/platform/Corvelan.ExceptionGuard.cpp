@@ -16,18 +16,18 @@ TFailureHandler& Handler() {
     return handler;
 }
 
+void WriteToLog(const TFailureReport& report) {
+    qCritical().noquote() << report.ClassName << "in" << report.Sender << ":" << report.Message;
+}
+
+} // namespace
+
 QString ReadableTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     return QString::fromLatin1(status == 0 && name ? name.get() : type.name());
 }
-
-void WriteToLog(const TFailureReport& report) {
-    qCritical().noquote() << report.ClassName << "in" << report.Sender << ":" << report.Message;
-}
-
-} // namespace
 
 void TExceptionGuard::SetHandler(TFailureHandler handler) {
     Handler() = std::move(handler);

@@ -5,7 +5,11 @@
 
 #include <exception>
 #include <functional>
+#include <typeinfo>
 #include <utility>
+
+// A class's name as written in the source, e.g. "TConfigMemberOrm".
+QString ReadableTypeName(const std::type_info& type);
 
 // What the application-wide handler is told of a failure nobody handled.
 struct TFailureReport {

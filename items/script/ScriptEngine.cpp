@@ -246,6 +246,19 @@ bool TScriptEngine::SetValue(const QString& name, const TScriptValue& value) {
     return true;
 }
 
+int TScriptEngine::HostSlot(const QString& name) const {
+    return FState->VariableSlots.value(name.toUpper(), -1);
+}
+
+bool TScriptEngine::SetValueAt(int slot, const TScriptValue& value) {
+    if (slot < 0 || size_t(slot) >= FState->Variables.size() || size_t(slot) >= FState->Globals.size())
+        return false;
+    TValue converted;
+    if (!FromHost(FState->Variables[size_t(slot)].Type, value, converted)) return false;
+    FState->Globals[size_t(slot)] = std::move(converted);
+    return true;
+}
+
 TScriptValue TScriptEngine::Value(const QString& name) const {
     const auto [slot, type] = FState->Find(name);
     if (slot < 0) return TScriptValue();

@@ -52,6 +52,10 @@ public:
     // value of the wrong kind.
     bool SetValue(const QString& name, const TScriptValue& value);
     TScriptValue Value(const QString& name) const;
+    // The same by slot, for a host that sets many variables before every run: the
+    // slot of a registered host variable (-1 for none) stays valid for the engine's life.
+    int HostSlot(const QString& name) const;
+    bool SetValueAt(int slot, const TScriptValue& value);
 
     const TScriptError& LastError() const;
 

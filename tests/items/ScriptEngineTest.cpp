@@ -330,3 +330,27 @@ TEST(ScriptEngine, TheChildFunctionDeclarationsAllRegister) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScriptEngine, HostSlotsSetTheSameValuesAsNames) {
+    TScriptEngine engine;
+    engine.AddVariable(QStringLiteral("PARENT_DIM_X"), QStringLiteral("Extended"));
+    engine.AddVariable(QStringLiteral("DIM_X"), QStringLiteral("Currency"));
+    ASSERT_TRUE(engine.Compile(QStringLiteral("var own: Integer; DIM_X := PARENT_DIM_X / 2;")));
+    const int slot = engine.HostSlot(QStringLiteral("parent_dim_x"));
+    EXPECT_GE(slot, 0);
+    EXPECT_EQ(engine.HostSlot(QStringLiteral("OWN")), -1); // the script's own globals have none
+    EXPECT_EQ(engine.HostSlot(QStringLiteral("NOTHING")), -1);
+    EXPECT_FALSE(engine.SetValueAt(-1, 1.0));
+    EXPECT_FALSE(engine.SetValueAt(99, 1.0));
+    EXPECT_FALSE(engine.SetValueAt(slot, QStringLiteral("not a number")));
+    for (const double value : {600.0, 33.5}) {
+        ASSERT_TRUE(engine.SetValueAt(slot, value));
+        ASSERT_TRUE(engine.Execute());
+        EXPECT_EQ(engine.Value(QStringLiteral("DIM_X")).ToCurrency(),
+                  TScriptCurrency::FromScaled(qint64(value * 5000)));
+    }
+}
+
+} // namespace
