@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.ORMClasses.h"
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // A record that owns line records: the header of a document, of a commission
@@ -14,6 +17,15 @@ public:
 
     virtual qsizetype LineCount() const = 0;
     virtual TCustomOrm& LineAt(qsizetype index) const = 0;
+    // A new, empty line at the end (for loading stored lines).
+    virtual TCustomOrm& AppendNewLine() {
+        throw Exception(QStringLiteral("This record holds no loadable lines"));
+    }
+    // Drops the lines for which the predicate holds.
+    virtual void RemoveLinesIf(const std::function<bool(const TCustomOrm&)>& /*predicate*/) {}
+    void ClearLines() {
+        RemoveLinesIf([](const TCustomOrm&) { return true; });
+    }
 };
 
 // The header of lines of one record class, kept in document order.
@@ -26,4 +38,14 @@ public:
     qsizetype LineCount() const override { return static_cast<qsizetype>(Lines.size()); }
     TLine& LineAt(qsizetype index) const override { return *Lines.at(static_cast<size_t>(index)); }
     TLine& AddLine(std::unique_ptr<TLine> line) { return *Lines.emplace_back(std::move(line)); }
+
+    TCustomOrm& AppendNewLine() override {
+        if constexpr (std::is_constructible_v<TLine, const TDisplayFormats&>)
+            return AddLine(std::make_unique<TLine>(this->DisplayFormats()));
+        else
+            return THeaderOrm::AppendNewLine();
+    }
+    void RemoveLinesIf(const std::function<bool(const TCustomOrm&)>& predicate) override {
+        std::erase_if(Lines, [&predicate](const std::unique_ptr<TLine>& line) { return predicate(*line); });
+    }
 };

@@ -1,0 +1,304 @@
+// The sales quote through the shared document store: records, load, save by line
+// state inside the numbering transaction, delete, and the numbering of a quote.
+#include "ControllerSeries.h"
+#include "Corvelan.Exceptions.h"
+#include "DocumentsDatabase.h"
+#include "ModelBudgetsSls.h"
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TDisplayFormats Formats;
+
+void SetText(TCustomOrm& record, const char* name, const QString& value) {
+    const bool editing = record.State() != dsBrowse;
+    if (!editing) record.Edit();
+    if (value.isNull())
+        record.Field(QLatin1String(name)).Clear();
+    else
+        record.Field(QLatin1String(name)).SetAsString(value);
+    if (!editing) record.Post();
+}
+
+QString Text(const TCustomOrm& record, const char* name) {
+    const TOrmField& field = record.Field(QLatin1String(name));
+    return field.IsNull() ? QStringLiteral("null") : field.AsString();
+}
+
+std::unique_ptr<TBudgetSlsOrm> NewQuote(const QString& id, const QString& series) {
+    auto quote = std::make_unique<TBudgetSlsOrm>(Formats);
+    quote->New();
+    for (const auto& [name, value] : QList<std::pair<const char*, QString>>{{"ID_BDG_SLS", id},
+                                                                            {"CD_SERIES", series},
+                                                                            {"NM_BDG_SLS", "1"},
+                                                                            {"CD_DOC_STATE", "IN_COURSE"},
+                                                                            {"CD_CUSTOMER", "C1"},
+                                                                            {"ACCOUNT_BLOCKED", "N"},
+                                                                            {"SURCHARGE", "N"},
+                                                                            {"IS_EXPORT", "N"},
+                                                                            {"PRICE_TYPE", "N"},
+                                                                            {"WITHHOLDING_PAYED", "N"},
+                                                                            {"VAT_REGIME", "N"}})
+        quote->Field(QLatin1String(name)).SetAsString(value);
+    quote->Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    quote->Post();
+    return quote;
+}
+
+TLinBdgSlsOrm& AddLine(TBudgetSlsOrm& quote, const QString& description, const QString& quantity,
+                       const QString& price) {
+    auto line = std::make_unique<TLinBdgSlsOrm>(Formats);
+    line->New();
+    line->Field(QStringLiteral("DESCRIPTION")).SetAsString(description);
+    line->Field(QStringLiteral("QTY_QUANTITY")).SetAsString(quantity);
+    if (!price.isNull()) line->Field(QStringLiteral("PRI_UNIT")).SetAsString(price);
+    line->Field(QStringLiteral("APPLY_SURCHARGE")).SetAsString(QStringLiteral("N"));
+    line->Field(QStringLiteral("CD_TAX")).SetAsString(QStringLiteral("G"));
+    line->Field(QStringLiteral("PRC_TAX")).SetAsString(QStringLiteral("21"));
+    line->Post();
+    line->LineState = rsNew;
+    return quote.AddLine(std::move(line));
+}
+
+// The totals of every line and of the quote, as the editor computes them.
+void Calculate(TBudgetSlsOrm& quote) {
+    const TDocumentKind& kind = BdgSlsKind();
+    for (auto& line : quote.Lines) {
+        line->Edit();
+        kind.CalcLine(*line, quote);
+        line->Post();
+    }
+    quote.Edit();
+    kind.CalcDoc(quote);
+    quote.Post();
+}
+
+class BudgetsSlsModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { Db.AddNumberKey(DocumentTypes::BdgSls); }
+
+    // Opens the connection the model and the numbering use (after any change of the tables).
+    void Open() {
+        Setup = Db.NewSetup();
+        Series = std::make_unique<TSeriesController>(*Setup);
+        Model = std::make_unique<TBudgetsSlsModel>(*Setup->DBController(), Formats, true);
+    }
+    // A row of STATEMENT_LOG for each insert, update and delete of a quote line.
+    void LogLineWrites() {
+        Db.DB().ExecuteDirect("CREATE TABLE STATEMENT_LOG (KIND VARCHAR(1))");
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+            Db.DB().ExecuteDirect(QStringLiteral("CREATE TRIGGER LOG_%1 FOR LIN_BDG_SLS AFTER %1 AS BEGIN "
+                                                 "INSERT INTO STATEMENT_LOG VALUES ('%2'); END")
+                                      .arg(QLatin1String(event), QLatin1String(event).left(1)));
+    }
+    std::unique_ptr<TBudgetSlsOrm> SavedQuote(const QString& id, int lines) {
+        auto quote = NewQuote(id, "A");
+        for (int i = 1; i <= lines; ++i)
+            AddLine(*quote, QStringLiteral("Line %1").arg(i), QString::number(i), QStringLiteral("10"));
+        Calculate(*quote);
+        TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote);
+        Model->SaveDocument(*Series, *quote, TNumbering::nmFix, true);
+        return quote;
+    }
+    QStringList Lines(const QString& id) {
+        return Db.Column("SELECT LN_BDG_SLS || ':' || DESCRIPTION FROM LIN_BDG_SLS WHERE ID_BDG_SLS = :prmID "
+                         "ORDER BY LN_BDG_SLS",
+                         {{"prmID", id}});
+    }
+    qint64 Counter(const QString& series) {
+        return Db.Count("SELECT COUNTER FROM SERIES WHERE CD_SERIES = :prmS", {{"prmS", series}});
+    }
+
+    DocumentsDatabase Db;
+    std::unique_ptr<TSetup> Setup;
+    std::unique_ptr<TSeriesController> Series;
+    std::unique_ptr<TBudgetsSlsModel> Model;
+};
+
+TEST(BudgetSlsRecordsTest, CloneIsDeepAndKeepsNullsAndLineStates) {
+    auto source = NewQuote("Q1", "A");
+    AddLine(*source, "Table", "2", "150.5");
+    AddLine(*source, "Chair", "4", QString());
+    for (auto& line : source->Lines)
+        line->LineState = rsUnchanged;
+    auto clone = source->Clone();
+    source.reset();
+
+    ASSERT_EQ(clone->LineCount(), 2);
+    EXPECT_EQ(Text(*clone, "ID_BDG_SLS"), "Q1");
+    EXPECT_EQ(Text(*clone, "HIS_DOCUMENT"), "null");
+    EXPECT_EQ(Text(clone->LineAt(0), "DESCRIPTION"), "Table");
+    EXPECT_EQ(clone->LineAt(0).Field("PRI_UNIT").AsFixed(), TFixed::Parse(u"150.5"));
+    EXPECT_EQ(Text(clone->LineAt(1), "PRI_UNIT"), "null");
+    for (qsizetype i = 0; i < 2; ++i)
+        EXPECT_EQ(clone->LineAt(i).LineState, rsUnchanged);
+    // The clone's lines are its own.
+    clone->LineAt(0).Edit();
+    clone->LineAt(0).Field("DESCRIPTION").SetAsString("Desk");
+    clone->LineAt(0).Post();
+    EXPECT_EQ(Text(clone->LineAt(0), "DESCRIPTION"), "Desk");
+}
+
+TEST_F(BudgetsSlsModelTest, ANewQuoteIsStoredWithItsLinesNumberedAndLoadsBackUnchanged) {
+    Open();
+    auto quote = SavedQuote("Q1", 3);
+    EXPECT_EQ(Text(*quote, "NM_BDG_SLS"), "42");
+    EXPECT_EQ(Counter("A"), 42);
+    EXPECT_EQ(Lines("Q1"), (QStringList{"1:Line 1", "2:Line 2", "3:Line 3"}));
+    for (auto& line : quote->Lines)
+        EXPECT_EQ(line->LineState, rsUnchanged);
+
+    TBudgetSlsOrm loaded(Formats);
+    ASSERT_TRUE(Model->LoadDocument("Q1", loaded));
+    ASSERT_EQ(loaded.LineCount(), 3);
+    EXPECT_EQ(Text(loaded, "NM_BDG_SLS"), "42");
+    EXPECT_EQ(loaded.Field("IMP_TOTAL").AsFixed(), quote->Field("IMP_TOTAL").AsFixed());
+    EXPECT_EQ(loaded.LineAt(2).Field("IMP_NET").AsFixed(), TFixed::Parse(u"30"));
+    EXPECT_EQ(Text(loaded.LineAt(2), "DESCRIPTION"), "Line 3");
+    EXPECT_EQ(loaded.LineAt(1).LineState, rsUnchanged);
+}
+
+TEST_F(BudgetsSlsModelTest, AFailedLineInsertLeavesNothingStoredAndTheCounterUnchanged) {
+    Db.DB().ExecuteDirect("CREATE EXCEPTION E_INJECTED 'injected failure'");
+    Db.DB().ExecuteDirect("CREATE TRIGGER FAIL_THIRD FOR LIN_BDG_SLS BEFORE INSERT AS BEGIN "
+                          "IF (NEW.LN_BDG_SLS = 3) THEN EXCEPTION E_INJECTED; END");
+    Open();
+    auto quote = NewQuote("Q1", "A");
+    for (int i = 1; i <= 3; ++i)
+        AddLine(*quote, QStringLiteral("Line %1").arg(i), "1", "10");
+    Calculate(*quote);
+    TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote);
+    EXPECT_THROW(Model->SaveDocument(*Series, *quote, TNumbering::nmFix, true), std::exception);
+
+    EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM BUDGETS_SLS"), 0);
+    EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM LIN_BDG_SLS"), 0);
+    EXPECT_EQ(Counter("A"), 41);
+    EXPECT_EQ(Text(*quote, "NM_BDG_SLS"), "42");
+    for (auto& line : quote->Lines) {
+        EXPECT_EQ(line->LineState, rsNew);
+        EXPECT_EQ(Text(*line, "LN_BDG_SLS"), "null");
+    }
+}
+
+TEST_F(BudgetsSlsModelTest, AModifySavesOnlyTheChangedLines) {
+    LogLineWrites();
+    Open();
+    SavedQuote("Q1", 3);
+    Db.Exec("DELETE FROM STATEMENT_LOG");
+
+    TBudgetSlsOrm quote(Formats);
+    ASSERT_TRUE(Model->LoadDocument("Q1", quote));
+    SetText(quote.LineAt(0), "DESCRIPTION", "Changed");
+    quote.LineAt(0).LineState = rsModified;
+    quote.LineAt(1).LineState = rsDeleted;
+    AddLine(quote, "Added", "1", "5");
+    Calculate(quote);
+    Model->SaveDocument(*Series, quote, TNumbering::nmKeep, false);
+
+    EXPECT_EQ(Db.Column("SELECT KIND FROM STATEMENT_LOG ORDER BY KIND"), (QStringList{"D", "I", "U"}));
+    EXPECT_EQ(Lines("Q1"), (QStringList{"1:Changed", "3:Line 3", "4:Added"}));
+    ASSERT_EQ(quote.LineCount(), 3);
+    EXPECT_EQ(Text(quote.LineAt(2), "LN_BDG_SLS"), "4");
+    EXPECT_EQ(quote.LineAt(2).LineState, rsUnchanged);
+}
+
+TEST_F(BudgetsSlsModelTest, TwoConnectionsAddingALineToOneQuoteTakeDistinctNumbers) {
+    Open();
+    SavedQuote("Q1", 2);
+    auto otherSetup = Db.NewSetup(QStringLiteral("U2"));
+    TSeriesController otherSeries(*otherSetup);
+    TBudgetsSlsModel otherModel(*otherSetup->DBController(), Formats, true);
+
+    // Both load the quote before either saves.
+    TBudgetSlsOrm mine(Formats), theirs(Formats);
+    ASSERT_TRUE(Model->LoadDocument("Q1", mine));
+    ASSERT_TRUE(otherModel.LoadDocument("Q1", theirs));
+    AddLine(mine, "Mine", "1", "1");
+    AddLine(theirs, "Theirs", "1", "1");
+    Calculate(mine);
+    Calculate(theirs);
+    Model->SaveDocument(*Series, mine, TNumbering::nmKeep, false);
+    otherModel.SaveDocument(otherSeries, theirs, TNumbering::nmKeep, false);
+
+    EXPECT_EQ(Lines("Q1"), (QStringList{"1:Line 1", "2:Line 2", "3:Mine", "4:Theirs"}));
+}
+
+TEST_F(BudgetsSlsModelTest, ALineCopiedByAnOrderCannotBeDeletedAndTheSaveIsRolledBack) {
+    Open();
+    SavedQuote("Q1", 2);
+    Db.Exec("INSERT INTO LIN_ORD_SLS (ID_ORD_SLS, LN_ORD_SLS, ID_BDG_SLS, LN_BDG_SLS, APPLY_SURCHARGE) "
+            "VALUES ('O1', 1, 'Q1', 2, 'N')");
+
+    TBudgetSlsOrm quote(Formats);
+    ASSERT_TRUE(Model->LoadDocument("Q1", quote));
+    SetText(quote.LineAt(0), "DESCRIPTION", "Changed");
+    quote.LineAt(0).LineState = rsModified;
+    quote.LineAt(1).LineState = rsDeleted;
+    Calculate(quote);
+    SetText(quote, "REMARK", "edited");
+    try {
+        Model->SaveDocument(*Series, quote, TNumbering::nmKeep, false);
+        ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Value with reference in the table LIN_ORD_SLS. Can't be deleted");
+    }
+    EXPECT_EQ(Lines("Q1"), (QStringList{"1:Line 1", "2:Line 2"}));
+    EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM BUDGETS_SLS WHERE REMARK IS NULL"), 1);
+    EXPECT_EQ(quote.LineAt(1).LineState, rsDeleted);
+}
+
+TEST_F(BudgetsSlsModelTest, LocateLinesOfAnUnknownQuoteClearsTheLines) {
+    Open();
+    SavedQuote("Q1", 2);
+    TBudgetSlsOrm quote(Formats);
+    ASSERT_TRUE(Model->LoadDocument("Q1", quote));
+    try {
+        Model->LocateLines("NOPE", quote);
+        ADD_FAILURE() << "found";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Document not found!");
+    }
+    EXPECT_EQ(quote.LineCount(), 0);
+    TBudgetSlsOrm missing(Formats);
+    EXPECT_FALSE(Model->LoadDocument("NOPE", missing));
+}
+
+TEST_F(BudgetsSlsModelTest, DeletingAQuoteRemovesItsLinesStatesAndFilesTogether) {
+    Open();
+    SavedQuote("Q1", 2);
+    SavedQuote("Q2", 1);
+    Db.Exec("INSERT INTO BDG_SLS_STATES (ID_BDG_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) "
+            "VALUES ('Q1', CURRENT_TIMESTAMP, 'IN_COURSE', 'U1')");
+    Db.Exec("INSERT INTO FILES_BDG_SLS (ID_FILE_BDG_SLS, ID_BDG_SLS, DS_FILE_BDG_SLS, DTE_INSERT) "
+            "VALUES (1, 'Q1', 'plan.pdf', CURRENT_TIMESTAMP)");
+    Model->DeleteDocument("Q1");
+    for (const char* table : {"BUDGETS_SLS", "LIN_BDG_SLS", "BDG_SLS_STATES", "FILES_BDG_SLS"})
+        EXPECT_EQ(Db.Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_BDG_SLS = 'Q1'").arg(table)), 0)
+            << table;
+    EXPECT_EQ(Lines("Q2"), QStringList{"1:Line 1"});
+    EXPECT_THROW(Model->DeleteDocument("Q1"), Exception);
+}
+
+TEST_F(BudgetsSlsModelTest, FixDocumentNumberTakesAFreeTypedNumberOfAManualSeries) {
+    Open();
+    auto quote = NewQuote("Q1", "M");
+    AddLine(*quote, "Line", "1", "1");
+    Calculate(*quote);
+    SetText(*quote, "NM_BDG_SLS", "7");
+    EXPECT_EQ(Model->FixDocumentNumber(*Series, *quote, true, false), QString());
+    EXPECT_EQ(Db.Column("SELECT NM_BDG_SLS FROM BUDGETS_SLS WHERE ID_BDG_SLS = 'Q1'"), QStringList{"7"});
+    EXPECT_EQ(Counter("M"), 50);
+
+    // A second quote proposing a taken number of series A is stored with the next free one.
+    auto taken = SavedQuote("Q2", 1);
+    auto next = NewQuote("Q3", "A");
+    AddLine(*next, "Line", "1", "1");
+    Calculate(*next);
+    SetText(*next, "NM_BDG_SLS", "42");
+    EXPECT_FALSE(Model->FixDocumentNumber(*Series, *next, true, false).isEmpty());
+    EXPECT_EQ(Text(*next, "NM_BDG_SLS"), "43");
+}
+
+} // namespace
