@@ -5,6 +5,8 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Query.h"
 
+#include <QDateTime>
+
 namespace {
 
 QString Param(const QString& AColumn) {
@@ -48,6 +50,35 @@ bool TDocumentStore::Exists(const QString& AId) const {
     query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
     query->Open();
     return !query->Eof();
+}
+
+bool TDocumentStore::ExistsIn(const QString& ATable, const QString& AId) const {
+    auto query = FDB.GetQuery({QStringLiteral("SELECT FIRST 1 %1 FROM %2").arg(FKind.IdColumn(), ATable),
+                               Condition({FKind.IdColumn()})});
+    query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    query->Open();
+    return !query->Eof();
+}
+
+QString TDocumentStore::DefaultSeries() const {
+    auto query = FDB.GetQuery({QStringLiteral("SELECT CD_SERIES FROM SERIES WHERE DOCUMENT = :prmDOCUMENT"),
+                               QStringLiteral("ORDER BY CD_SERIES")});
+    query->SetParam(QStringLiteral("prmDOCUMENT"), FKind.Code());
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("CD_SERIES"));
+}
+
+void TDocumentStore::CloneFiles(const QString& AOrigin, const QString& ADestiny) {
+    const QString name = QStringLiteral("DS_FILE_") + FKind.Code();
+    auto query = FDB.GetQuery({QStringLiteral("INSERT INTO %1 (%2, %3, DTE_INSERT, BLOB_FILE)")
+                                   .arg(FKind.FilesTable, FKind.IdColumn(), name),
+                               QStringLiteral("SELECT :prmDESTINY, %1, :prmDTE_INSERT, BLOB_FILE FROM %2")
+                                   .arg(name, FKind.FilesTable),
+                               QStringLiteral("WHERE %1 = :prmORIGIN").arg(FKind.IdColumn())});
+    query->SetParam(QStringLiteral("prmDESTINY"), ADestiny);
+    query->SetParam(QStringLiteral("prmORIGIN"), AOrigin);
+    query->SetParam(QStringLiteral("prmDTE_INSERT"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    query->ExecSQL();
 }
 
 bool TDocumentStore::Load(const QString& AId, THeaderOrm& AHeader) {
@@ -193,6 +224,6 @@ void TDocumentStore::Delete(const QString& AId) {
         {QStringLiteral("DELETE FROM %1").arg(FKind.HeaderTable()), Condition({FKind.IdColumn()})});
     query->SetParam(QStringLiteral("prm") + FKind.IdColumn(), AId);
     query->ExecSQL();
-    if (query->RowsAffected() == 0) throw Exception(QStringLiteral("Document not found!"));
+    if (query->RowsAffected() == 0) throw Exception(QStringLiteral("Record not found!"));
     transaction.Commit();
 }

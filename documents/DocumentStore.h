@@ -38,6 +38,13 @@ public:
     // The document with its lines, states and files, in one transaction.
     void Delete(const QString& AId);
     bool Exists(const QString& AId) const;
+    // Whether a row of the table (a later document's lines) names the document.
+    bool ExistsIn(const QString& ATable, const QString& AId) const;
+    // The first series of the kind by code, active or not; empty when there is none.
+    QString DefaultSeries() const;
+    // Copies the files of one document to another (names and contents, today's date);
+    // the database numbers the new rows.
+    void CloneFiles(const QString& AOrigin, const QString& ADestiny);
 
 private:
     void InsertRow(const QString& ATable, const QList<TOrmColumn>& AColumns, const TCustomOrm& ARecord);

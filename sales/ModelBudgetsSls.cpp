@@ -1,10 +1,18 @@
 #include "ModelBudgetsSls.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ListQueries.h"
 #include "Corvelan.TextFormat.h"
 #include "DMBudgetsSls.h"
+#include "ModelPriceSchema.h"
+#include "ModelTaxes.h"
+#include "ModelWorkflows.h"
+#include "ORMCustomer.h"
+#include "ORMTax.h"
+
+#include <QDateTime>
 
 TBudgetsSlsModel::TBudgetsSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                                    bool AInitialize)
@@ -39,8 +47,8 @@ void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {
     FList->Open();
 }
 
-bool TBudgetsSlsModel::LoadDocument(const QString& AId, TBudgetSlsOrm& AQuote) {
-    return FStore.Load(AId, AQuote);
+void TBudgetsSlsModel::LoadDocument(const QString& AId, TBudgetSlsOrm& AQuote) {
+    if (!FStore.Load(AId, AQuote)) throw Exception(QStringLiteral("Original document not found! ") + AId);
 }
 
 void TBudgetsSlsModel::LocateLines(const QString& AId, TBudgetSlsOrm& AQuote) {
@@ -66,7 +74,188 @@ void TBudgetsSlsModel::DeleteDocument(const QString& AId) {
     if (DBIntegrity()->IsReferenced())
         throw Exception(FormatText(TIntlCommon(Language).TextReferencedValueCanBeDeleted,
                                    {DBIntegrity()->LastTableName()}));
-    FStore.Delete(AId);
+    try {
+        FStore.Delete(AId);
+    } catch (const EDatabaseError&) {
+        throw Exception(QStringLiteral("Delete Imposible!  There is a problem with this operation"));
+    }
+}
+
+namespace {
+
+// Runs AWrite with the record in edit or insert state.
+template <class TWrite> void Editing(TCustomOrm& ARecord, TWrite AWrite) {
+    const bool editing = ARecord.State() == dsEdit || ARecord.State() == dsInsert;
+    if (!editing) ARecord.Edit();
+    AWrite();
+    if (!editing) ARecord.Post();
+}
+
+void SetText(TCustomOrm& ARecord, const QString& AColumn, const QString& AValue) {
+    ARecord.Field(AColumn).SetAsString(AValue);
+}
+
+} // namespace
+
+void TBudgetsSlsModel::SetDefaultValues(TBudgetSlsOrm& AQuote) {
+    const QString series = GetDefaultValueForCD_SERIE();
+    TSeriesModel seriesModel(DBController(), DisplayFormats(), true);
+    TWorkflowsModel workflows(DBController(), DisplayFormats(), false);
+    workflows.SetCD_DOC_TYPE(BdgSlsKind().Code());
+    workflows.DoInitialize();
+    const QString regime = series.isEmpty() ? QString() : seriesModel.GetVATRegime(series);
+    Editing(AQuote, [&] {
+        SetText(AQuote, QStringLiteral("ID_BDG_SLS"), TfwTools::GetNewDocID());
+        SetText(AQuote, QStringLiteral("CD_SERIES"), series);
+        AQuote.Field(QStringLiteral("NM_BDG_SLS"))
+            .SetAsInteger(series.isEmpty() ? 1 : seriesModel.GetNextNumber(series));
+        AQuote.Field(QStringLiteral("DTE_BDG_SLS"))
+            .SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        SetText(AQuote, QStringLiteral("CD_DOC_STATE"),
+                workflows.GetStateValue(QStringLiteral("INITIAL_STATE")));
+        SetText(AQuote, QStringLiteral("VAT_REGIME"), regime.isEmpty() ? QStringLiteral("N") : regime);
+        for (const char* column : {"SURCHARGE", "IS_EXPORT", "WITHHOLDING_PAYED"})
+            SetText(AQuote, QLatin1String(column), QStringLiteral("N"));
+    });
+}
+
+void TBudgetsSlsModel::SetDefaultLineValues(TLinBdgSlsOrm& ALine, const QString& AIdDocument) {
+    Editing(ALine, [&] {
+        SetText(ALine, QStringLiteral("ID_BDG_SLS"), AIdDocument);
+        ALine.Field(QStringLiteral("LN_BDG_SLS")).SetAsInteger(-1);
+        SetText(ALine, QStringLiteral("APPLY_SURCHARGE"), QStringLiteral("N"));
+    });
+}
+
+void TBudgetsSlsModel::SetDataToCustomer(TBudgetSlsOrm& AQuote, const TCustomerOrm& ACustomer) {
+    static const QList<std::pair<const char*, const char*>> copied{{"ID_FISCAL", "ID_FISCAL"},
+                                                                   {"CD_CUSTOMER", "CD_CUSTOMER"},
+                                                                   {"HIS_CODE", "HIS_CODE"},
+                                                                   {"ACCOUNT_BLOCKED", "ACCOUNT_BLOCKED"},
+                                                                   {"DS_CUSTOMER", "DS_CUSTOMER"},
+                                                                   {"DS_CONTACT", "DS_CONTACT"},
+                                                                   {"ADDR_LINE_1", "ADDR_LINE_1"},
+                                                                   {"ADDR_LINE_2", "ADDR_LINE_2"},
+                                                                   {"CITY", "CITY"},
+                                                                   {"PROVINCE", "PROVINCE"},
+                                                                   {"STATE", "STATE"},
+                                                                   {"COUNTRY", "COUNTRY"},
+                                                                   {"POSTAL_CODE", "POSTAL_CODE"},
+                                                                   {"PHONE_1", "PHONE_1"},
+                                                                   {"PHONE_2", "PHONE_2"},
+                                                                   {"PHONE_3", "PHONE_3"},
+                                                                   {"WEB_ADDRESS", "WEB_ADDRESS"},
+                                                                   {"EMAIL", "EMAIL"},
+                                                                   {"CD_SCHEMA", "CD_SCHEMA"},
+                                                                   {"PRICE_TYPE", "PRICE_TYPE"},
+                                                                   {"CD_ACTIVITY", "CD_ACTIVITY"},
+                                                                   {"CD_ZONE", "CD_ZONE"},
+                                                                   {"CD_CUSTOMER_TYPE", "CD_CUSTOMER_TYPE"},
+                                                                   {"CD_AGENT", "CD_AGENT"},
+                                                                   {"CD_ROUTE", "CD_ROUTE"},
+                                                                   {"CD_CURRENCY", "CD_CURRENCY"},
+                                                                   {"CD_TRANSPORT", "CD_TRANSPORT"},
+                                                                   {"CD_PAYMENT_FORM", "CD_PAYMENT_FORM"},
+                                                                   {"DS_PAYMENT_FORM", "DS_PAYMENT_FORM"},
+                                                                   {"APPLY_SURCHARGE", "SURCHARGE"},
+                                                                   {"DS_BANK", "DS_BANK"},
+                                                                   {"SWIFT", "SWIFT"},
+                                                                   {"IBAN", "IBAN"}};
+    Editing(AQuote, [&] {
+        for (const auto& [from, to] : copied) {
+            const TOrmField* source = ACustomer.FindField(QLatin1String(from));
+            TOrmField* target = AQuote.FindField(QLatin1String(to));
+            if (!source || !target) continue;
+            if (source->IsNull())
+                target->Clear();
+            else
+                target->SetAsString(source->AsString());
+        }
+        TOrmField& points = AQuote.Field(QStringLiteral("PRI_POINT_VALUE"));
+        const TOrmField& customerPoints = ACustomer.Field(QStringLiteral("PRI_POINT_VALUE"));
+        if (customerPoints.IsNull())
+            points.Clear();
+        else
+            points.SetAsFixed(customerPoints.AsFixed()); // four decimals
+        const TOrmField& regime = ACustomer.Field(QStringLiteral("VAT_REGIME"));
+        SetText(AQuote, QStringLiteral("VAT_REGIME"),
+                regime.IsNull() ? QStringLiteral("N") : regime.AsString());
+    });
+}
+
+void TBudgetsSlsModel::SetDataToLine(const TBudgetSlsOrm& AQuote, const TItemForLine& AItem,
+                                     TLinBdgSlsOrm& ALine) {
+    Editing(ALine, [&] {
+        SetText(ALine, QStringLiteral("CD_ITEM"), AItem.Code);
+        SetText(ALine, QStringLiteral("DESCRIPTION"), AItem.Description);
+        TOrmField& quantity = ALine.Field(QStringLiteral("QTY_QUANTITY"));
+        if (quantity.IsNull()) quantity.SetAsInteger(1);
+        TOrmField& taxCode = ALine.Field(QStringLiteral("CD_TAX"));
+        TOrmField& taxRate = ALine.Field(QStringLiteral("PRC_TAX"));
+        TOrmField& surcharge = ALine.Field(QStringLiteral("PRC_SURCHARGE"));
+        if (AQuote.Field(QStringLiteral("VAT_REGIME")).AsString() != QStringLiteral("N")) {
+            taxCode.Clear();
+            taxRate.Clear();
+            surcharge.Clear();
+        } else {
+            TTaxesModel taxes(DBController(), DisplayFormats(), false);
+            const auto row =
+                taxes.GetTaxRow(AQuote.Field(QStringLiteral("DTE_BDG_SLS")).AsDateTime(), AItem.TaxCode);
+            if (row->FCD_TAX->IsNull()) {
+                // A code without its tax row leaves the line without tax.
+                taxCode.Clear();
+                taxRate.Clear();
+                surcharge.Clear();
+            } else {
+                taxCode.SetAsString(row->FCD_TAX->AsString());
+                taxRate.SetAsFixed(row->FPRC_TAX->AsFixed());
+            }
+            const QString headerSurcharge = AQuote.Field(QStringLiteral("SURCHARGE")).AsString();
+            SetText(ALine, QStringLiteral("APPLY_SURCHARGE"), headerSurcharge);
+            if (headerSurcharge == QStringLiteral("Y") && !row->FCD_TAX->IsNull())
+                surcharge.SetAsFixed(row->FPRC_SURCHARGE->AsFixed());
+        }
+        TPriceSchemaModel schemas(DBController(), DisplayFormats(), false);
+        schemas.GetRawPrice(ALine.Field(QStringLiteral("PRI_UNIT")),
+                            AQuote.Field(QStringLiteral("CD_SCHEMA")).AsString(), AItem.Code);
+    });
+}
+
+std::optional<TItemForLine> TBudgetsSlsModel::ReadItemForLine(const QString& ACode) const {
+    auto query = DBController().GetQuery(
+        {QStringLiteral("SELECT CD_ITEM, DS_ITEM, CD_TAX FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")});
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, 18);
+    query->Open();
+    if (query->Eof()) return std::nullopt;
+    return TItemForLine{query->AsString(QStringLiteral("CD_ITEM")),
+                        query->AsString(QStringLiteral("DS_ITEM")),
+                        query->AsString(QStringLiteral("CD_TAX"))};
+}
+
+bool TBudgetsSlsModel::BusinessRulesValidate(const TBudgetSlsOrm& AQuote) {
+    auto query = DBController().GetQuery(
+        {QStringLiteral("SELECT 1 FROM CUSTOMERS WHERE CD_CUSTOMER = :prmCD_CUSTOMER")});
+    query->SetKeyParam(QStringLiteral("prmCD_CUSTOMER"),
+                       AQuote.Field(QStringLiteral("CD_CUSTOMER")).AsString(), 15);
+    query->Open();
+    if (query->Eof()) {
+        ShowMessage(QStringLiteral("El código de cliente no existe en la base de datos"));
+        return false;
+    }
+    if (AQuote.Field(QStringLiteral("PRICE_TYPE")).AsString().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Debe indicar un esquema de precios"));
+        return false;
+    }
+    return true;
+}
+
+bool TBudgetsSlsModel::LineBusinessRulesValidate(const TLinBdgSlsOrm& ALine) {
+    const QString code = ALine.Field(QStringLiteral("CD_ITEM")).AsString();
+    if (code.isEmpty() || !ReadItemForLine(code)) {
+        ShowMessage(QStringLiteral("El código de Artículo no existe en la base de datos"));
+        return false;
+    }
+    return true;
 }
 
 void TBudgetsSlsModel::SetNewSerialNumber(TSeriesController& ASeries, TBudgetSlsOrm& AQuote) {

@@ -6,6 +6,17 @@
 #include "ORMBudgetSls.h"
 
 #include <memory>
+#include <optional>
+
+class TCustomerOrm;
+
+// What a line takes from an item: read from ITEMS by ReadItemForLine, or handed over
+// by the items screens from their own record.
+struct TItemForLine {
+    QString Code;        // CD_ITEM
+    QString Description; // DS_ITEM
+    QString TaxCode;     // CD_TAX
+};
 
 // The sales quotes: the header list, and one quote's load, save and delete through
 // the shared document store.
@@ -20,8 +31,9 @@ public:
     TQuery& List() const { return *FList; }
     void ExecuteSearch(const QString& AText);
 
-    // The quote and its lines; false when no quote has that identifier.
-    bool LoadDocument(const QString& AId, TBudgetSlsOrm& AQuote);
+    // The quote and its lines; "Original document not found! <id>" when no quote has
+    // that identifier.
+    void LoadDocument(const QString& AId, TBudgetSlsOrm& AQuote);
     // The stored lines of the quote; when it is not stored the lines are cleared and
     // "Document not found!" raised.
     void LocateLines(const QString& AId, TBudgetSlsOrm& AQuote);
@@ -30,6 +42,37 @@ public:
     // The quote with its lines, states and files; refused while a later document
     // copied one of its lines.
     void DeleteDocument(const QString& AId);
+
+    // The first quote series by code, active or not; empty when there is none.
+    QString GetDefaultValueForCD_SERIE() const { return FStore.DefaultSeries(); }
+    // A new quote: identifier, default series and its proposed number, today, the
+    // type's initial state, the series' tax regime ("N" without one), no surcharge,
+    // not export, withholding not paid. The quote is in insert or edit state.
+    void SetDefaultValues(TBudgetSlsOrm& AQuote);
+    static void SetDefaultLineValues(TLinBdgSlsOrm& ALine, const QString& AIdDocument);
+    // The customer's data into the header (in edit or insert state).
+    static void SetDataToCustomer(TBudgetSlsOrm& AQuote, const TCustomerOrm& ACustomer);
+    // The item into the line (in edit or insert state): code, description, quantity 1
+    // when empty, the tax of regime "N" (cleared otherwise) and the schema's price.
+    void SetDataToLine(const TBudgetSlsOrm& AQuote, const TItemForLine& AItem, TLinBdgSlsOrm& ALine);
+    std::optional<TItemForLine> ReadItemForLine(const QString& ACode) const;
+    // The header may be stored: a known customer and a price type.
+    bool BusinessRulesValidate(const TBudgetSlsOrm& AQuote);
+    // The line may be accepted: a known item.
+    bool LineBusinessRulesValidate(const TLinBdgSlsOrm& ALine);
+    void CloneFiles(const QString& AOrigin, const QString& ADestiny) { FStore.CloneFiles(AOrigin, ADestiny); }
+    bool ExistsPrevORD_SLS(const QString& AId) const {
+        return FStore.ExistsIn(QStringLiteral("LIN_ORD_SLS"), AId);
+    }
+    bool ExistsPrevORD_MNF(const QString& AId) const {
+        return FStore.ExistsIn(QStringLiteral("LIN_ORD_MNF"), AId);
+    }
+    bool ExistsPrevDLN_SLS(const QString& AId) const {
+        return FStore.ExistsIn(QStringLiteral("LIN_DLN_SLS"), AId);
+    }
+    bool ExistsPrevINV_SLS(const QString& AId) const {
+        return FStore.ExistsIn(QStringLiteral("LIN_INV_SLS"), AId);
+    }
 
     // The proposed number of the quote's series into NM_BDG_SLS (not reserved).
     static void SetNewSerialNumber(TSeriesController& ASeries, TBudgetSlsOrm& AQuote);

@@ -151,7 +151,7 @@ TEST_F(BudgetsSlsModelTest, ANewQuoteIsStoredWithItsLinesNumberedAndLoadsBackUnc
         EXPECT_EQ(line->LineState, rsUnchanged);
 
     TBudgetSlsOrm loaded(Formats);
-    ASSERT_TRUE(Model->LoadDocument("Q1", loaded));
+    Model->LoadDocument("Q1", loaded);
     ASSERT_EQ(loaded.LineCount(), 3);
     EXPECT_EQ(Text(loaded, "NM_BDG_SLS"), "42");
     EXPECT_EQ(loaded.Field("IMP_TOTAL").AsFixed(), quote->Field("IMP_TOTAL").AsFixed());
@@ -189,7 +189,7 @@ TEST_F(BudgetsSlsModelTest, AModifySavesOnlyTheChangedLines) {
     Db.Exec("DELETE FROM STATEMENT_LOG");
 
     TBudgetSlsOrm quote(Formats);
-    ASSERT_TRUE(Model->LoadDocument("Q1", quote));
+    Model->LoadDocument("Q1", quote);
     SetText(quote.LineAt(0), "DESCRIPTION", "Changed");
     quote.LineAt(0).LineState = rsModified;
     quote.LineAt(1).LineState = rsDeleted;
@@ -213,8 +213,8 @@ TEST_F(BudgetsSlsModelTest, TwoConnectionsAddingALineToOneQuoteTakeDistinctNumbe
 
     // Both load the quote before either saves.
     TBudgetSlsOrm mine(Formats), theirs(Formats);
-    ASSERT_TRUE(Model->LoadDocument("Q1", mine));
-    ASSERT_TRUE(otherModel.LoadDocument("Q1", theirs));
+    Model->LoadDocument("Q1", mine);
+    otherModel.LoadDocument("Q1", theirs);
     AddLine(mine, "Mine", "1", "1");
     AddLine(theirs, "Theirs", "1", "1");
     Calculate(mine);
@@ -232,7 +232,7 @@ TEST_F(BudgetsSlsModelTest, ALineCopiedByAnOrderCannotBeDeletedAndTheSaveIsRolle
             "VALUES ('O1', 1, 'Q1', 2, 'N')");
 
     TBudgetSlsOrm quote(Formats);
-    ASSERT_TRUE(Model->LoadDocument("Q1", quote));
+    Model->LoadDocument("Q1", quote);
     SetText(quote.LineAt(0), "DESCRIPTION", "Changed");
     quote.LineAt(0).LineState = rsModified;
     quote.LineAt(1).LineState = rsDeleted;
@@ -253,7 +253,7 @@ TEST_F(BudgetsSlsModelTest, LocateLinesOfAnUnknownQuoteClearsTheLines) {
     Open();
     SavedQuote("Q1", 2);
     TBudgetSlsOrm quote(Formats);
-    ASSERT_TRUE(Model->LoadDocument("Q1", quote));
+    Model->LoadDocument("Q1", quote);
     try {
         Model->LocateLines("NOPE", quote);
         ADD_FAILURE() << "found";
@@ -262,7 +262,12 @@ TEST_F(BudgetsSlsModelTest, LocateLinesOfAnUnknownQuoteClearsTheLines) {
     }
     EXPECT_EQ(quote.LineCount(), 0);
     TBudgetSlsOrm missing(Formats);
-    EXPECT_FALSE(Model->LoadDocument("NOPE", missing));
+    try {
+        Model->LoadDocument("NOPE", missing);
+        ADD_FAILURE() << "loaded";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Original document not found! NOPE");
+    }
 }
 
 TEST_F(BudgetsSlsModelTest, DeletingAQuoteRemovesItsLinesStatesAndFilesTogether) {
@@ -278,7 +283,12 @@ TEST_F(BudgetsSlsModelTest, DeletingAQuoteRemovesItsLinesStatesAndFilesTogether)
         EXPECT_EQ(Db.Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_BDG_SLS = 'Q1'").arg(table)), 0)
             << table;
     EXPECT_EQ(Lines("Q2"), QStringList{"1:Line 1"});
-    EXPECT_THROW(Model->DeleteDocument("Q1"), Exception);
+    try {
+        Model->DeleteDocument("Q1");
+        ADD_FAILURE() << "deleted twice";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Record not found!");
+    }
 }
 
 TEST_F(BudgetsSlsModelTest, FixDocumentNumberTakesAFreeTypedNumberOfAManualSeries) {
@@ -299,6 +309,155 @@ TEST_F(BudgetsSlsModelTest, FixDocumentNumberTakesAFreeTypedNumberOfAManualSerie
     SetText(*next, "NM_BDG_SLS", "42");
     EXPECT_FALSE(Model->FixDocumentNumber(*Series, *next, true, false).isEmpty());
     EXPECT_EQ(Text(*next, "NM_BDG_SLS"), "43");
+}
+
+} // namespace
+
+namespace {
+
+// The tax, price and item tables a line is filled from, with tax G (21 %, surcharge
+// 5.2), a code X in no row, an item with a price in schema S1 and one without.
+class BudgetsSlsLineDataTest : public BudgetsSlsModelTest {
+protected:
+    void SetUp() override {
+        for (const char* ddl :
+             {"CREATE TABLE TAXES (CD_TAX VARCHAR(1) NOT NULL, DS_TAX VARCHAR(50), PRC_TAX NUMERIC(15,3) NOT "
+              "NULL, "
+              "PRC_SURCHARGE NUMERIC(15,3) NOT NULL, DTE_INI_EFFECT TIMESTAMP NOT NULL, DTE_END_EFFECT "
+              "TIMESTAMP, "
+              "SPECIAL VARCHAR(1) NOT NULL)",
+              "CREATE TABLE PRICE_SCHEMA (CD_SCHEMA VARCHAR(12) NOT NULL, DS_SCHEMA VARCHAR(80), ACTIVE "
+              "VARCHAR(1) "
+              "NOT NULL, IS_DEFAULT VARCHAR(1) NOT NULL, APPLY_TO VARCHAR(1) NOT NULL, PRICE_TYPE VARCHAR(1) "
+              "NOT "
+              "NULL, CD_TAX VARCHAR(1), PRI_POINT_VALUE NUMERIC(15,7))",
+              "CREATE TABLE PRICE_LIST (CD_SCHEMA VARCHAR(12) NOT NULL, CD_ITEM VARCHAR(18) NOT NULL, PRICE "
+              "NUMERIC(15,7))",
+              "CREATE TABLE ITEMS (CD_ITEM VARCHAR(18) NOT NULL, DS_ITEM VARCHAR(100) NOT NULL, CD_TAX "
+              "VARCHAR(1) "
+              "NOT NULL)",
+              "CREATE TABLE CUSTOMERS (CD_CUSTOMER VARCHAR(15) NOT NULL)"})
+            Db.DB().ExecuteDirect(QLatin1String(ddl));
+        Db.Exec("INSERT INTO TAXES VALUES ('G', 'General', 21, 5.2, '2020-01-01', NULL, 'N')");
+        Db.Exec("INSERT INTO PRICE_SCHEMA VALUES ('S1', 'Retail', 'Y', 'Y', 'B', 'N', NULL, NULL)");
+        Db.Exec("INSERT INTO PRICE_LIST VALUES ('S1', 'TABLE', 150.5)");
+        Db.Exec("INSERT INTO ITEMS VALUES ('TABLE', 'Oak table', 'G')");
+        Db.Exec("INSERT INTO ITEMS VALUES ('CHAIR', 'Chair', 'X')");
+        Db.Exec("INSERT INTO CUSTOMERS VALUES ('C1')");
+        Open();
+    }
+};
+
+TEST_F(BudgetsSlsLineDataTest, AnItemFillsTheLineByTheHeadersRegimeSurchargeAndSchema) {
+    struct Case {
+        const char* Name;
+        QString Regime;
+        QString Surcharge;
+        QString Item;
+        QString TypedQuantity;
+        QString Expected; // CD_TAX PRC_TAX PRC_SURCHARGE APPLY_SURCHARGE QTY_QUANTITY PRI_UNIT
+    };
+    const QList<Case> cases{
+        {"exempt", "E", "N", "TABLE", QString(), "null null null N 1 150.5"},
+        {"no regime", QString(), "N", "TABLE", QString(), "null null null N 1 150.5"},
+        {"normal with surcharge", "N", "Y", "TABLE", QString(), "G 21 5.2 Y 1 150.5"},
+        {"normal without surcharge", "N", "N", "TABLE", "3", "G 21 9 N 3 150.5"},
+        {"no price in the schema", "N", "N", "CHAIR", "2", "null null null N 2 null"},
+    };
+    const auto show = [](const TCustomOrm& line) {
+        QStringList values;
+        for (const char* name :
+             {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE", "APPLY_SURCHARGE", "QTY_QUANTITY", "PRI_UNIT"}) {
+            const TOrmField& field = line.Field(QLatin1String(name));
+            values << (field.IsNull() ? QStringLiteral("null") : field.AsString());
+        }
+        return values.join(' ');
+    };
+    for (const Case& c : cases) {
+        auto quote = NewQuote("Q1", "A");
+        SetText(*quote, "VAT_REGIME", c.Regime);
+        SetText(*quote, "SURCHARGE", c.Surcharge);
+        SetText(*quote, "CD_SCHEMA", "S1");
+        TLinBdgSlsOrm line(Formats);
+        line.New();
+        TBudgetsSlsModel::SetDefaultLineValues(line, "Q1");
+        // A surcharge already on the line stays unless the header applies one.
+        line.Field("PRC_SURCHARGE").SetAsString("9");
+        line.Field("PRI_UNIT").SetAsString("1");
+        if (!c.TypedQuantity.isNull()) line.Field("QTY_QUANTITY").SetAsString(c.TypedQuantity);
+        const auto item = Model->ReadItemForLine(c.Item);
+        ASSERT_TRUE(item.has_value()) << c.Name;
+        Model->SetDataToLine(*quote, *item, line);
+        line.Post();
+        EXPECT_EQ(show(line), c.Expected) << c.Name;
+        EXPECT_EQ(Text(line, "CD_ITEM"), c.Item) << c.Name;
+        EXPECT_EQ(Text(line, "LN_BDG_SLS"), "-1") << c.Name;
+    }
+    EXPECT_FALSE(Model->ReadItemForLine("NONE").has_value());
+}
+
+TEST_F(BudgetsSlsLineDataTest, TheRuleChecksNameTheUnknownCustomerPriceTypeAndItem) {
+    QStringList shown;
+    Model->SetShowMessage([&shown](const QString& text) { shown << text; });
+    auto quote = NewQuote("Q1", "A");
+    EXPECT_TRUE(Model->BusinessRulesValidate(*quote));
+    SetText(*quote, "PRICE_TYPE", " ");
+    EXPECT_FALSE(Model->BusinessRulesValidate(*quote));
+    SetText(*quote, "CD_CUSTOMER", "C9");
+    EXPECT_FALSE(Model->BusinessRulesValidate(*quote));
+    TLinBdgSlsOrm line(Formats);
+    line.New();
+    TBudgetsSlsModel::SetDefaultLineValues(line, "Q1");
+    line.Post();
+    EXPECT_FALSE(Model->LineBusinessRulesValidate(line));
+    SetText(line, "CD_ITEM", "TABLE");
+    EXPECT_TRUE(Model->LineBusinessRulesValidate(line));
+    EXPECT_EQ(shown, (QStringList{"Debe indicar un esquema de precios",
+                                  "El código de cliente no existe en la base de datos",
+                                  "El código de Artículo no existe en la base de datos"}));
+}
+
+TEST_F(BudgetsSlsModelTest, ANewQuoteTakesTheDefaultsOfItsSeriesAndType) {
+    Open();
+    EXPECT_EQ(Model->GetDefaultValueForCD_SERIE(), "A");
+    TBudgetSlsOrm quote(Formats);
+    quote.New();
+    Model->SetDefaultValues(quote);
+    EXPECT_EQ(Text(quote, "ID_BDG_SLS").size(), 32);
+    EXPECT_EQ(Text(quote, "CD_SERIES"), "A");
+    EXPECT_EQ(Text(quote, "NM_BDG_SLS"), "42");
+    EXPECT_EQ(quote.Field("DTE_BDG_SLS").AsDateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    EXPECT_EQ(Text(quote, "CD_DOC_STATE"), "IN_COURSE");
+    EXPECT_EQ(Text(quote, "VAT_REGIME"), "N");
+    for (const char* flag : {"SURCHARGE", "IS_EXPORT", "WITHHOLDING_PAYED"})
+        EXPECT_EQ(Text(quote, flag), "N") << flag;
+}
+
+TEST_F(BudgetsSlsModelTest, LaterDocumentsAndClonedFilesAreFoundByTheQuote) {
+    Open();
+    SavedQuote("Q1", 1);
+    const auto exists = [this] {
+        return QList<bool>{Model->ExistsPrevORD_SLS("Q1"), Model->ExistsPrevORD_MNF("Q1"),
+                           Model->ExistsPrevDLN_SLS("Q1"), Model->ExistsPrevINV_SLS("Q1")};
+    };
+    EXPECT_EQ(exists(), (QList<bool>{false, false, false, false}));
+    Db.Exec("INSERT INTO LIN_DLN_SLS (ID_DLN_SLS, LN_DLN_SLS, ID_BDG_SLS, LN_BDG_SLS, APPLY_SURCHARGE) "
+            "VALUES ('D1', 1, 'Q1', 1, 'N')");
+    EXPECT_EQ(exists(), (QList<bool>{false, false, true, false}));
+
+    Db.Exec("INSERT INTO FILES_BDG_SLS (ID_FILE_BDG_SLS, ID_BDG_SLS, DS_FILE_BDG_SLS, DTE_INSERT) "
+            "VALUES (1, 'Q1', 'plan.pdf', '2025-01-01')");
+    Db.DB().ExecuteDirect("CREATE SEQUENCE SQ_TEST_FILES START WITH 10");
+    Db.DB().ExecuteDirect(
+        "CREATE TRIGGER NUMBER_FILES FOR FILES_BDG_SLS BEFORE INSERT AS BEGIN "
+        "IF (NEW.ID_FILE_BDG_SLS IS NULL) THEN NEW.ID_FILE_BDG_SLS = NEXT VALUE FOR SQ_TEST_FILES; END");
+    Open();
+    Model->CloneFiles("Q1", "Q2");
+    EXPECT_EQ(Db.Column("SELECT DS_FILE_BDG_SLS FROM FILES_BDG_SLS WHERE ID_BDG_SLS = 'Q2'"),
+              QStringList{"plan.pdf"});
+    EXPECT_EQ(
+        Db.Count("SELECT COUNT(*) FROM FILES_BDG_SLS WHERE ID_BDG_SLS = 'Q2' AND DTE_INSERT = CURRENT_DATE"),
+        1);
 }
 
 } // namespace
