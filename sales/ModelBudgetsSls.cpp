@@ -43,7 +43,14 @@ void TBudgetsSlsModel::InitializeReports() {
 }
 
 void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {
-    ApplySearchQuery(*FList, AText);
+    FList->Close();
+    if (AText.trimmed().isEmpty()) {
+        FList->SetSQL(OriginalQuery() + QStringList{QStringLiteral("ORDER BY ") + GetOrderByText()});
+    } else {
+        // The user's search definition is read when the first search needs it.
+        if (StringOfValues().isEmpty()) SetSearchTableName(BdgSlsKind().HeaderTable());
+        ApplySearchQuery(*FList, AText);
+    }
     FList->Open();
 }
 

@@ -2,9 +2,11 @@
 // state inside the numbering transaction, delete, and the numbering of a quote.
 #include "ControllerSeries.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.ListQueries.h"
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsSls.h"
 #include "QtPrinters.h"
+#include "SalesListQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -458,6 +460,29 @@ TEST_F(BudgetsSlsModelTest, LaterDocumentsAndClonedFilesAreFoundByTheQuote) {
     EXPECT_EQ(
         Db.Count("SELECT COUNT(*) FROM FILES_BDG_SLS WHERE ID_BDG_SLS = 'Q2' AND DTE_INSERT = CURRENT_DATE"),
         1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BudgetsSlsModelTest, TheQuoteListIsRegisteredAndSearchable) {
+    ListQueries().Clear();
+    RegisterSalesListQueries();
+    const TListQuery* list = ListQueries().Find("BUDGETS_SLS");
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->FindField("DS_DOC_STATE"), nullptr);
+    EXPECT_EQ(list->FindField("THE_PASSWORD"), nullptr);
+
+    Open();
+    SavedQuote("Q1", 1);
+    SavedQuote("Q2", 1);
+    Model->ExecuteSearch(QString());
+    QStringList numbers;
+    for (; !Model->List().Eof(); Model->List().Next())
+        numbers << Model->List().AsString("NM_BDG_SLS") + ' ' +
+                       Model->List().AsString("DS_DOC_STATE").trimmed();
+    EXPECT_EQ(numbers, (QStringList{"42 In course", "43 In course"}));
 }
 
 } // namespace
