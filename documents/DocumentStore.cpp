@@ -188,11 +188,7 @@ int TDocumentStore::Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbe
     QList<QVariant> numbers; // the line numbers as they were, for a failed save
     for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
         numbers << AHeader.LineAt(i).Field(FKind.LineNumberColumn).AsVariant();
-    int stored = 0;
-    try {
-        stored = ASeries.SaveDocument(FKind.Code(), AHeader, ANumbering,
-                                      [this, &AHeader, AIsNew](TCustomOrm&) { Store(AHeader, AIsNew); });
-    } catch (...) {
+    const auto restoreNumbers = [&] {
         for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
             TCustomOrm& line = AHeader.LineAt(i);
             const bool editing = line.State() == dsEdit || line.State() == dsInsert;
@@ -200,7 +196,22 @@ int TDocumentStore::Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbe
             line.Field(FKind.LineNumberColumn).SetAsVariant(numbers.at(i));
             if (!editing) line.Post();
         }
-        throw;
+    };
+    const bool singleAttempt = FDB.InTransaction();
+    int stored = 0;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            stored = ASeries.SaveDocument(FKind.Code(), AHeader, ANumbering,
+                                          [this, &AHeader, AIsNew](TCustomOrm&) { Store(AHeader, AIsNew); });
+            break;
+        } catch (const EDatabaseError& e) {
+            restoreNumbers();
+            // Another user saved the same document meanwhile: the save runs again on what is stored now.
+            if (singleAttempt || !e.IsLockConflict() || attempt >= MaxConcurrentSaves) throw;
+        } catch (...) {
+            restoreNumbers();
+            throw;
+        }
     }
     AHeader.RemoveLinesIf([](const TCustomOrm& line) { return line.LineState == rsDeleted; });
     for (qsizetype i = 0; i < AHeader.LineCount(); ++i)

@@ -17,6 +17,9 @@ class TDBController;
 class TDocumentStore {
 public:
     // Refuses to delete a stored line (raises); a later document may have copied it.
+    // Attempts of a save that met another user's save of the same document.
+    static constexpr int MaxConcurrentSaves = 5;
+
     using TLineDeleteCheck = std::function<void(const TCustomOrm& Line)>;
 
     TDocumentStore(TDBController& ADB, const TDocumentKind& AKind);
@@ -31,7 +34,8 @@ public:
     bool LoadLines(const QString& AId, THeaderOrm& AHeader);
     // Saves header and lines in one transaction; AIsNew inserts the header. After
     // the commit deleted lines are dropped and the others become rsUnchanged. On
-    // failure nothing is stored and the lines keep their states.
+    // failure nothing is stored and the lines keep their states. A save that met
+    // another user's save of the same document runs again after it.
     int Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbering ANumbering, bool AIsNew);
     // The writes of Save without the transaction: what SaveDocument runs.
     void Store(THeaderOrm& AHeader, bool AIsNew);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 const TDisplayFormats Formats;
@@ -483,6 +486,44 @@ TEST_F(BudgetsSlsModelTest, TheQuoteListIsRegisteredAndSearchable) {
         numbers << Model->List().AsString("NM_BDG_SLS") + ' ' +
                        Model->List().AsString("DS_DOC_STATE").trimmed();
     EXPECT_EQ(numbers, (QStringList{"42 In course", "43 In course"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BudgetsSlsModelTest, ALineAddedWhileAnotherSaveHoldsTheQuoteTakesTheNextNumber) {
+    Open();
+    SavedQuote("Q1", 2);
+    TBudgetSlsOrm mine(Formats);
+    Model->LoadDocument("Q1", mine);
+    AddLine(mine, "Mine", "1", "1");
+    Calculate(mine);
+
+    // The first save is inside its transaction, its line written, while the second starts.
+    auto transaction = std::make_unique<TTransaction>(*Setup->DBController());
+    Model->Store().Store(mine, false);
+    QString failure;
+    std::thread other([this, &failure] {
+        try {
+            auto setup = Db.NewSetup(QStringLiteral("U2"));
+            TSeriesController series(*setup);
+            TBudgetsSlsModel model(*setup->DBController(), Formats, true);
+            TBudgetSlsOrm theirs(Formats);
+            model.LoadDocument("Q1", theirs);
+            AddLine(theirs, "Theirs", "1", "1");
+            Calculate(theirs);
+            model.SaveDocument(series, theirs, TNumbering::nmKeep, false);
+        } catch (const Exception& e) {
+            failure = e.Message();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    transaction->Commit();
+    other.join();
+
+    EXPECT_EQ(failure, QString());
+    EXPECT_EQ(Lines("Q1"), (QStringList{"1:Line 1", "2:Line 2", "3:Mine", "4:Theirs"}));
 }
 
 } // namespace
