@@ -21,6 +21,14 @@ public:
     virtual TCustomOrm& AppendNewLine() {
         throw Exception(QStringLiteral("This record holds no loadable lines"));
     }
+    // A new line of the header's class, not added.
+    virtual std::unique_ptr<TCustomOrm> NewLine() const {
+        throw Exception(QStringLiteral("This record holds no loadable lines"));
+    }
+    // Adds a line made by NewLine at the end.
+    virtual TCustomOrm& AdoptLine(std::unique_ptr<TCustomOrm> /*line*/) {
+        throw Exception(QStringLiteral("This record holds no loadable lines"));
+    }
     // Drops the lines for which the predicate holds.
     virtual void RemoveLinesIf(const std::function<bool(const TCustomOrm&)>& /*predicate*/) {}
     void ClearLines() {
@@ -44,6 +52,18 @@ public:
             return AddLine(std::make_unique<TLine>(this->DisplayFormats()));
         else
             return THeaderOrm::AppendNewLine();
+    }
+    std::unique_ptr<TCustomOrm> NewLine() const override {
+        if constexpr (std::is_constructible_v<TLine, const TDisplayFormats&>)
+            return std::make_unique<TLine>(this->DisplayFormats());
+        else
+            return THeaderOrm::NewLine();
+    }
+    TCustomOrm& AdoptLine(std::unique_ptr<TCustomOrm> line) override {
+        auto* typed = dynamic_cast<TLine*>(line.get());
+        if (!typed) return THeaderOrm::AdoptLine(std::move(line));
+        line.release();
+        return AddLine(std::unique_ptr<TLine>(typed));
     }
     void RemoveLinesIf(const std::function<bool(const TCustomOrm&)>& predicate) override {
         std::erase_if(Lines, [&predicate](const std::unique_ptr<TLine>& line) { return predicate(*line); });

@@ -284,6 +284,25 @@ QString TBudgetsSlsModel::FixDocumentNumber(TSeriesController& ASeries, TBudgetS
         .arg(stored);
 }
 
+std::unique_ptr<TDocumentLinesEditing> TBudgetsSlsModel::NewLinesEditing(TBudgetSlsOrm& AQuote) {
+    auto editing = std::make_unique<TDocumentLinesEditing>(BdgSlsKind(), AQuote, Language);
+    editing->SetLineDefaults([&AQuote](TCustomOrm& ALine) {
+        SetDefaultLineValues(static_cast<TLinBdgSlsOrm&>(ALine),
+                             AQuote.Field(QStringLiteral("ID_BDG_SLS")).AsString());
+    });
+    editing->SetLineCheck([this](const TCustomOrm& ALine) {
+        return LineBusinessRulesValidate(static_cast<const TLinBdgSlsOrm&>(ALine));
+    });
+    editing->SetReferenceCheck([this](const TCustomOrm& ALine) {
+        const TDocumentKind& kind = BdgSlsKind();
+        const bool referenced =
+            LineIsReferenced(ALine.Field(kind.IdColumn()).AsString(),
+                             static_cast<int>(ALine.Field(kind.LineNumberColumn).AsInteger()));
+        return referenced ? DBLinesIntegrity()->LastTableName() : QString();
+    });
+    return editing;
+}
+
 void RegisterBudgetsSlsListQuery() {
     RegisterListQuery({BdgSlsKind().HeaderTable(),
                        {},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControllerSeries.h"
+#include "DocumentLinesEditing.h"
 #include "DocumentStore.h"
 #include "ModelCustomDocuments.h"
 #include "ORMBudgetSls.h"
@@ -80,6 +81,11 @@ public:
     // otherwise. Returns the message to show when the number changed, else empty.
     QString FixDocumentNumber(TSeriesController& ASeries, TBudgetSlsOrm& AQuote, bool AIsNewOrCloned,
                               bool ASeriesChanged);
+
+    // The editing of the quote's lines: new lines take the line defaults, a line is
+    // accepted only with a known item, a stored line copied by a later document is
+    // not deleted.
+    std::unique_ptr<TDocumentLinesEditing> NewLinesEditing(TBudgetSlsOrm& AQuote);
 
     TDocumentStore& Store() { return FStore; }
 

@@ -527,3 +527,139 @@ TEST_F(BudgetsSlsModelTest, ALineAddedWhileAnotherSaveHoldsTheQuoteTakesTheNextN
 }
 
 } // namespace
+
+namespace {
+
+// The open line's item, quantity and price, as the lines editor types them.
+void Type(TCustomOrm& line, const QString& item, const QString& quantity, const QString& price) {
+    line.Field("CD_ITEM").SetAsString(item);
+    line.Field("QTY_QUANTITY").SetAsString(quantity);
+    line.Field("PRI_UNIT").SetAsString(price);
+}
+
+// What CalcDocBudgetSales gives on a copy of the same quote.
+TFixed ExpectedTotal(const TBudgetSlsOrm& quote) {
+    auto copy = quote.Clone();
+    copy->Edit();
+    BdgSlsKind().CalcDoc(*copy);
+    copy->Post();
+    return copy->Field("IMP_TOTAL").AsFixed();
+}
+
+TEST_F(BudgetsSlsLineDataTest, AcceptedLinesJoinTheQuoteAndTheTotalsFollow) {
+    auto quote = NewQuote("Q1", "A");
+    auto editing = Model->NewLinesEditing(*quote);
+    for (const auto& [quantity, price] : QList<std::pair<QString, QString>>{{"2", "100"}, {"3", "10.5"}}) {
+        Type(editing->NewLine(), "TABLE", quantity, price);
+        EXPECT_EQ(quote->LineCount(), 0 + (price == "10.5" ? 1 : 0)) << "a new line joins only when accepted";
+        ASSERT_TRUE(editing->Accept());
+        EXPECT_FALSE(editing->IsOpen());
+        EXPECT_EQ(quote->Field("IMP_TOTAL").AsFixed(), ExpectedTotal(*quote));
+    }
+    ASSERT_EQ(quote->LineCount(), 2);
+    EXPECT_EQ(quote->Field("IMP_NET").AsFixed(), TFixed::Parse(u"231.5"));
+    EXPECT_EQ(quote->LineAt(1).LineState, rsNew);
+    EXPECT_EQ(Text(quote->LineAt(1), "APPLY_SURCHARGE"), "N");
+
+    // A new line cancelled, or refused for its unknown item, never joins.
+    Type(editing->NewLine(), "TABLE", "1", "1");
+    editing->Cancel();
+    Type(editing->NewLine(), "NONE", "1", "1");
+    EXPECT_FALSE(editing->Accept());
+    EXPECT_TRUE(editing->IsOpen());
+    editing->Cancel();
+    EXPECT_EQ(quote->LineCount(), 2);
+
+    // The quote saves with the lines as accepted.
+    TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote);
+    Model->SaveDocument(*Series, *quote, TNumbering::nmFix, true);
+    EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM LIN_BDG_SLS WHERE ID_BDG_SLS = 'Q1'"), 2);
+}
+
+TEST_F(BudgetsSlsLineDataTest, TheLineStatesFollowTheEditsAndCancelRestoresTheLine) {
+    auto quote = NewQuote("Q1", "A");
+    AddLine(*quote, "Table", "2", "100");
+    AddLine(*quote, "Chair", "1", "10");
+    AddLine(*quote, "Desk", "1", "10");
+    SetText(quote->LineAt(0), "CD_ITEM", "TABLE");
+    SetText(quote->LineAt(1), "CD_ITEM", "TABLE");
+    SetText(quote->LineAt(2), "CD_ITEM", "TABLE");
+    Calculate(*quote);
+    for (auto& line : quote->Lines)
+        line->LineState = rsUnchanged;
+    auto editing = Model->NewLinesEditing(*quote);
+
+    // A change cancelled puts back values and state.
+    TCustomOrm& first = editing->ModifyLine(0);
+    first.Field("QTY_QUANTITY").SetAsString("7");
+    editing->FieldChanged();
+    EXPECT_EQ(first.LineState, rsModified);
+    try {
+        editing->ModifyLine(1);
+        ADD_FAILURE() << "two lines open";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "You must before Accept or Cancel the current line");
+    }
+    editing->Cancel();
+    EXPECT_EQ(Text(quote->LineAt(0), "QTY_QUANTITY"), "2");
+    EXPECT_EQ(quote->LineAt(0).LineState, rsUnchanged);
+    EXPECT_EQ(quote->LineAt(0).State(), dsBrowse);
+
+    // Accepted unchanged: modified. Deleted, then reopened and accepted: restored as unknown.
+    editing->ModifyLine(0);
+    ASSERT_TRUE(editing->Accept());
+    EXPECT_EQ(quote->LineAt(0).LineState, rsModified);
+    editing->DeleteLine(1);
+    EXPECT_EQ(quote->LineAt(1).LineState, rsDeleted);
+    EXPECT_EQ(quote->Field("IMP_NET").AsFixed(), TFixed::Parse(u"210"));
+    try {
+        editing->DeleteLine(1);
+        ADD_FAILURE() << "deleted twice";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Esta línea ya se eliminó");
+    }
+    editing->ModifyLine(1);
+    ASSERT_TRUE(editing->Accept());
+    EXPECT_EQ(quote->LineAt(1).LineState, rsUnknown);
+    EXPECT_EQ(quote->Field("IMP_NET").AsFixed(), TFixed::Parse(u"220"));
+
+    quote->LineAt(2).LineState = rsShallBeSaved;
+    editing->ModifyLine(2);
+    try {
+        editing->Accept();
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Impossible make post if not in Edit or Insert Mode");
+    }
+    editing->Cancel();
+
+    // No selected line: nothing happens. A new line deleted is dropped.
+    editing->DeleteLine(-1);
+    editing->DeleteLine(3);
+    Type(editing->NewLine(), "TABLE", "1", "1");
+    ASSERT_TRUE(editing->Accept());
+    ASSERT_EQ(quote->LineCount(), 4);
+    editing->DeleteLine(3);
+    EXPECT_EQ(quote->LineCount(), 3);
+}
+
+TEST_F(BudgetsSlsLineDataTest, AStoredLineCopiedByAnOrderIsNotDeleted) {
+    SavedQuote("Q1", 2);
+    Db.Exec("INSERT INTO LIN_ORD_SLS (ID_ORD_SLS, LN_ORD_SLS, ID_BDG_SLS, LN_BDG_SLS, APPLY_SURCHARGE) "
+            "VALUES ('O1', 1, 'Q1', 2, 'N')");
+    TBudgetSlsOrm quote(Formats);
+    Model->LoadDocument("Q1", quote);
+    Model->Language = TLanguageLocation::es_ES;
+    auto editing = Model->NewLinesEditing(quote);
+    try {
+        editing->DeleteLine(1);
+        ADD_FAILURE() << "deleted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Valor con referencia en la Tabla LIN_ORD_SLS. No se puede borrar");
+    }
+    EXPECT_EQ(quote.LineAt(1).LineState, rsUnchanged);
+    editing->DeleteLine(0);
+    EXPECT_EQ(quote.LineAt(0).LineState, rsDeleted);
+}
+
+} // namespace
