@@ -265,12 +265,28 @@ bool TBudgetsSlsModel::LineBusinessRulesValidate(const TLinBdgSlsOrm& ALine) {
     return true;
 }
 
-void TBudgetsSlsModel::SetNewSerialNumber(TSeriesController& ASeries, TBudgetSlsOrm& AQuote) {
-    const int number = ASeries.GetNextNumber(AQuote.Field(QStringLiteral("CD_SERIES")).AsString());
-    const bool editing = AQuote.State() == dsEdit || AQuote.State() == dsInsert;
-    if (!editing) AQuote.Edit();
-    AQuote.Field(BdgSlsKind().NumberColumn()).SetAsInteger(number);
-    if (!editing) AQuote.Post();
+void TBudgetsSlsModel::SetNewSerialNumber(TSeriesController& ASeries, TBudgetSlsOrm& AQuote,
+                                          const QString& ASerie) {
+    const int number = ASeries.GetNextNumber(ASerie);
+    const QString regime = ASeries.GetVATRegime(ASerie);
+    Editing(AQuote, [&] {
+        SetText(AQuote, QStringLiteral("CD_SERIES"), ASerie);
+        AQuote.Field(BdgSlsKind().NumberColumn()).SetAsInteger(number);
+        if (regime.isEmpty())
+            AQuote.Field(QStringLiteral("VAT_REGIME")).Clear();
+        else
+            SetText(AQuote, QStringLiteral("VAT_REGIME"), regime);
+    });
+}
+
+bool TBudgetsSlsModel::SetVATRegime(TBudgetSlsOrm& AQuote, const QString& ARegime) {
+    if (AQuote.State() != dsEdit && AQuote.State() != dsInsert) return false;
+    if (ARegime.isEmpty())
+        AQuote.Field(QStringLiteral("VAT_REGIME")).Clear();
+    else
+        SetText(AQuote, QStringLiteral("VAT_REGIME"), ARegime);
+    BdgSlsKind().CalcDoc(AQuote);
+    return true;
 }
 
 QString TBudgetsSlsModel::FixDocumentNumber(TSeriesController& ASeries, TBudgetSlsOrm& AQuote,
@@ -280,8 +296,9 @@ QString TBudgetsSlsModel::FixDocumentNumber(TSeriesController& ASeries, TBudgetS
     const TNumbering numbering = AIsNewOrCloned || ASeriesChanged ? TNumbering::nmFix : TNumbering::nmKeep;
     const int stored = SaveDocument(ASeries, AQuote, numbering, AIsNewOrCloned);
     if (stored == shown) return {};
-    return QStringLiteral("El número del documento ha cambiado. Se ha guardado con el número %1.")
-        .arg(stored);
+    return IsSpanishLanguage(Language)
+               ? QStringLiteral("El número finalmente asignado no coincide con el número inicial")
+               : QStringLiteral("The number finally assigned differs from the assigned initally");
 }
 
 std::unique_ptr<TDocumentLinesEditing> TBudgetsSlsModel::NewLinesEditing(TBudgetSlsOrm& AQuote) {

@@ -75,12 +75,16 @@ public:
         return FStore.ExistsIn(QStringLiteral("LIN_INV_SLS"), AId);
     }
 
-    // The proposed number of the quote's series into NM_BDG_SLS (not reserved).
-    static void SetNewSerialNumber(TSeriesController& ASeries, TBudgetSlsOrm& AQuote);
+    // The series into the quote with its proposed number (not reserved) and its tax
+    // regime (null when the series has none).
+    static void SetNewSerialNumber(TSeriesController& ASeries, TBudgetSlsOrm& AQuote, const QString& ASerie);
     // Saves with nmFix for a new or cloned quote or a changed series, nmKeep
     // otherwise. Returns the message to show when the number changed, else empty.
     QString FixDocumentNumber(TSeriesController& ASeries, TBudgetSlsOrm& AQuote, bool AIsNewOrCloned,
                               bool ASeriesChanged);
+    // The tax regime ("N", "I", "Y", "E", or a null text for none) of a quote being
+    // edited, and its totals again; false, nothing changed, when it is not in edit.
+    static bool SetVATRegime(TBudgetSlsOrm& AQuote, const QString& ARegime);
 
     // The editing of the quote's lines: new lines take the line defaults, a line is
     // accepted only with a known item, a stored line copied by a later document is

@@ -103,7 +103,7 @@ protected:
         for (int i = 1; i <= lines; ++i)
             AddLine(*quote, QStringLiteral("Line %1").arg(i), QString::number(i), QStringLiteral("10"));
         Calculate(*quote);
-        TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote);
+        TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote, "A");
         Model->SaveDocument(*Series, *quote, TNumbering::nmFix, true);
         return quote;
     }
@@ -174,7 +174,7 @@ TEST_F(BudgetsSlsModelTest, AFailedLineInsertLeavesNothingStoredAndTheCounterUnc
     for (int i = 1; i <= 3; ++i)
         AddLine(*quote, QStringLiteral("Line %1").arg(i), "1", "10");
     Calculate(*quote);
-    TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote);
+    TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote, "A");
     EXPECT_THROW(Model->SaveDocument(*Series, *quote, TNumbering::nmFix, true), std::exception);
 
     EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM BUDGETS_SLS"), 0);
@@ -312,8 +312,33 @@ TEST_F(BudgetsSlsModelTest, FixDocumentNumberTakesAFreeTypedNumberOfAManualSerie
     AddLine(*next, "Line", "1", "1");
     Calculate(*next);
     SetText(*next, "NM_BDG_SLS", "42");
-    EXPECT_FALSE(Model->FixDocumentNumber(*Series, *next, true, false).isEmpty());
+    EXPECT_EQ(Model->FixDocumentNumber(*Series, *next, true, false),
+              "The number finally assigned differs from the assigned initally");
     EXPECT_EQ(Text(*next, "NM_BDG_SLS"), "43");
+}
+
+TEST_F(BudgetsSlsModelTest, AChosenSeriesGivesItsNumberAndRegimeAndTheRegimeChangesOnlyInEdit) {
+    Open();
+    auto quote = NewQuote("Q1", "A");
+    TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote, "B");
+    EXPECT_EQ(Text(*quote, "CD_SERIES"), "B");
+    EXPECT_EQ(Text(*quote, "NM_BDG_SLS"), "1");
+    EXPECT_EQ(Text(*quote, "VAT_REGIME"), "null");
+    TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote, "A");
+    EXPECT_EQ(Text(*quote, "NM_BDG_SLS"), "42");
+    EXPECT_EQ(Text(*quote, "VAT_REGIME"), "N");
+
+    EXPECT_FALSE(TBudgetsSlsModel::SetVATRegime(*quote, "E"));
+    EXPECT_EQ(Text(*quote, "VAT_REGIME"), "N");
+    quote->Edit();
+    for (const QString regime : {"N", "I", "Y", "E"}) {
+        EXPECT_TRUE(TBudgetsSlsModel::SetVATRegime(*quote, regime));
+        EXPECT_EQ(Text(*quote, "VAT_REGIME"), regime);
+    }
+    EXPECT_TRUE(TBudgetsSlsModel::SetVATRegime(*quote, QString()));
+    EXPECT_EQ(Text(*quote, "VAT_REGIME"), "null");
+    EXPECT_FALSE(Text(*quote, "IMP_TOTAL") == "null") << "the totals are computed again";
+    quote->Post();
 }
 
 } // namespace
@@ -571,7 +596,7 @@ TEST_F(BudgetsSlsLineDataTest, AcceptedLinesJoinTheQuoteAndTheTotalsFollow) {
     EXPECT_EQ(quote->LineCount(), 2);
 
     // The quote saves with the lines as accepted.
-    TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote);
+    TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote, "A");
     Model->SaveDocument(*Series, *quote, TNumbering::nmFix, true);
     EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM LIN_BDG_SLS WHERE ID_BDG_SLS = 'Q1'"), 2);
 }
