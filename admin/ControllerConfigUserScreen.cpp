@@ -103,11 +103,6 @@ void TConfigUserScreenController::SaveEdited(const TCustomOrm& AEdited) {
     FModel.SaveOwnColumns(saved, OwnColumns(), LoggedUserCode(Setup()));
 }
 
-// The mail of an issue report goes out with the new settings without a new login.
-void TConfigUserScreenController::AfterSave() {
-    if (AppConfig) AppConfig->ReloadConfigUser();
-}
-
 void TConfigUserScreenController::EditStarted() {
     TConfigUserView* view = ConfigUserView();
     view->Tabs->setCurrentWidget(view->TabItemReports);

@@ -29,7 +29,6 @@ protected:
     std::unique_ptr<TCustomOrm> NewRecord() const override;
     bool ReadNewest(TCustomOrm& ARecord) override;
     void SaveEdited(const TCustomOrm& AEdited) override;
-    void AfterSave() override;
     void EditStarted() override;
     bool AcceptAllowed() override;
     QString TextTableIsEmpty() const override;

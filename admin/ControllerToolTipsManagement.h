@@ -19,6 +19,10 @@ public:
     void Run() override;
     TToolTipsManagementView* ToolTipsView() const;
 
+protected:
+    // This screen keeps no layout.
+    bool SavesViewLayout() const override { return false; }
+
 private:
     void InitializeView();
     void LoadModules();

@@ -162,9 +162,10 @@ QString TfwTools::ProperPathDelim(const QString& FilePath) {
 }
 
 bool TfwTools::ccMatchesMask(const QString& aFileName, const QString& aFilter) {
-    for (const QString& mask : aFilter.split(u'|')) {
-        if (mask.isEmpty()) return false;
-        if (MaskExpression(mask).match(aFileName).hasMatch()) return true;
+    for (const QString& piece : aFilter.split(u'|')) {
+        if (piece.isEmpty()) return false;
+        for (const QString& mask : piece.split(u';', Qt::SkipEmptyParts))
+            if (MaskExpression(mask.trimmed()).match(aFileName).hasMatch()) return true;
     }
     return false;
 }
@@ -174,7 +175,8 @@ QString TfwTools::QtFileFilter(const QString& aFilter) {
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         if (!parts[i + 1].trimmed().isEmpty())
-            filters << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), parts[i + 1].trimmed());
+            filters << QStringLiteral("%1 (%2)").arg(
+                parts[i].trimmed(), parts[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ').trimmed());
     return filters.join(QStringLiteral(";;"));
 }
 

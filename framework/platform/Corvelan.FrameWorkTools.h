@@ -35,10 +35,13 @@ public:
     static bool Open(const QString& FilePath);
 
     static QString ProperPathDelim(const QString& FilePath);
-    // Masks separated by "|", with "*" and "?" and case ignored; an empty mask ends the search.
+    // Masks separated by "|" (a piece may list several, separated by ";"), matched against
+    // the whole name with "*" (any run, "/" too) and "?" and case ignored; an empty piece
+    // ends the search.
     static bool ccMatchesMask(const QString& aFileName, const QString& aFilter);
     // A filter of description and mask pairs separated by "|" ("Word|*.doc|PDF|*.pdf")
-    // in Qt's form ("Word (*.doc);;PDF (*.pdf)"); a pair without a mask is dropped.
+    // in Qt's form ("Word (*.doc);;PDF (*.pdf)", "*.png;*.jpg" as "*.png *.jpg"); a pair
+    // without a mask is dropped.
     static QString QtFileFilter(const QString& aFilter);
 
     static QString FillStr(const QString& StrData, QChar Character, int Long);

@@ -69,7 +69,7 @@ void TViewController::LoadViewLayout() {
 }
 
 void TViewController::SaveCurrentViewLayout() {
-    if (FModuleMng && FView) FModuleMng->SaveCurrentViewLayout();
+    if (FModuleMng && FView && SavesViewLayout()) FModuleMng->SaveCurrentViewLayout();
 }
 
 void TViewController::ApplyViewLayout(TCustomViewLayout& ALayout) {

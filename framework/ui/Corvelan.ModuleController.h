@@ -56,6 +56,8 @@ protected:
     // The form's position and size, applied only when both sizes are set.
     virtual void ApplyViewLayout(TCustomViewLayout& ALayout);
     virtual void SaveViewLayout(TCustomViewLayout& ALayout);
+    // False for a screen that keeps no layout of its own.
+    virtual bool SavesViewLayout() const { return true; }
     // The form is closing: keep what the screen saves (its layout) and free
     // what it holds; the controller is freed right after.
     virtual void ViewClosing() {}

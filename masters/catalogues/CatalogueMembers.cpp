@@ -126,6 +126,7 @@ QList<TCatalogueMember> MakeMembers() {
     members[int(C::CustomerTypes)].SpanishCodeLabel = "Codigo";
     members[int(C::Activities)].DesignSize = {488, 468};
     members[int(C::Activities)].ButtonsByProfile = true;
+    members[int(C::ContractTypes)].TakesReportDesignCommand = true;
     members[int(C::Routes)].DesignSize = {454, 449};
     return members;
 }

@@ -45,6 +45,8 @@ struct TCatalogueMember {
     const QString* Caption = nullptr;
     // Whether the edit buttons follow the profile options "New_<Name>", ... .
     bool ButtonsByProfile = false;
+    // While shown, the application's report-design command designs its list.
+    bool TakesReportDesignCommand = false;
 };
 
 const TCatalogueMember& CatalogueMember(TCatalogue AId);

@@ -84,23 +84,6 @@ QWidget* TCatalogueController::DescriptionEditor() const {
     return CatalogueView()->EditDescription;
 }
 
-void TCatalogueController::Save(TCustomOrm& AEdited, TEditState AState) {
-    const TIntlCommon texts(Setup().Language());
-    QString refusal;
-    try {
-        TMasterDataController::Save(AEdited, AState);
-        return;
-    } catch (const EcvModelInsertImpossible&) {
-        refusal = texts.TextExceptionImpossibleInsert;
-    } catch (const EcvModelUpdateImpossible&) {
-        refusal = texts.TextExceptionImpossibleUpdate;
-    } catch (const EcvModelRecordNotFound&) {
-        refusal = texts.TextExceptionRecordNotFound;
-    }
-    CatalogueView()->ShowMessage(refusal);
-    throw ESilentAbort();
-}
-
 void RegisterCatalogueControllers() {
     TControllerClass::Register<TCategoriesController>(QStringLiteral("TCategoriesController"));
     TControllerClass::Register<TContractTypesController>(QStringLiteral("TContractTypesController"));

@@ -28,7 +28,8 @@ protected:
     QWidget* CodeEditor() const override;
     QWidget* DescriptionEditor() const override;
     // A refused store says so on the message line and leaves the row in edit.
-    void Save(TCustomOrm& AEdited, TEditState AState) override;
+    bool ShowsSaveFailures() const override { return true; }
+    bool TakesReportDesignCommand() const override { return FMember.TakesReportDesignCommand; }
 
 private:
     // The edit buttons of a member that takes them from the profile options.

@@ -1,42 +1,17 @@
 #pragma once
 
-#include "ModelMasterData.h"
-#include "ORMCatalogue.h"
+#include "ModelMasterTable.h"
+#include "ORMCodeCatalogue.h"
 
-// The model of a code catalogue: the list searched over code and description and
-// ordered by code, the writes by code raising the EcvModel... errors, and the
-// reference checks over the member's referencing tables.
-class TCatalogueModel : public TMasterDataModel {
+// The model of a code catalogue: the master table of its member (see TMasterTableModel).
+class TCatalogueModel : public TMasterTableModel {
 public:
     TCatalogueModel(const TCatalogueMember& AMember, TDBController& ADBController,
                     const TDisplayFormats& ADisplayFormats);
 
     const TCatalogueMember& Member() const { return FMember; }
 
-    void DoInitialize() override;
-    void InitializeReports() override;
-    void FinalizeReports() { CustomFinalizeReports(); }
-    // No rule across rows in any catalogue.
-    bool IntegrityValidate() const { return true; }
-
-    // A refused insert raises EcvModelInsertImpossible and stores nothing.
-    void Insert(TCustomOrm& ARecord) override;
-    // The row of AOld's code, which must be in the current result, takes ANew's values:
-    // EcvModelRecordNotFound when it is not there, EcvModelUpdateImpossible when the
-    // database refuses.
-    void Update(TCustomOrm& ANew, TCustomOrm& AOld) override;
-    // As Update: EcvModelRecordNotFound or EcvModelDeleteImpossible.
-    void Delete(TCustomOrm& ARecord) override;
-
-    // Whether the current result holds the code (exactly); the list is left on that row.
-    bool InCurrentResult(const QString& ACode);
-
-protected:
-    TMasterFailureTexts FailureTexts() const override;
-
 private:
-    void RequireInCurrentResult(const QString& ACode);
-
     const TCatalogueMember& FMember;
 };
 

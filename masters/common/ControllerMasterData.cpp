@@ -13,10 +13,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -69,6 +71,8 @@ TMasterDataController::TMasterDataController(TSetup& ASetup, TAppModule AModule,
 }
 
 TMasterDataController::~TMasterDataController() {
+    // Whichever screen took the design command last, it goes with this one.
+    if (FTookDesignCommand) Setup().SetOnInvReportDesign({});
     for (auto* reports : {&FReportList, &FReportDesign})
         if (*reports) (*reports)->CloseView();
 }
@@ -97,6 +101,7 @@ TFormModuleView* TMasterDataController::CreateModuleView() {
         view->GridMain->setDragDropMode(QAbstractItemView::DragOnly);
     }
     view->GridMain->verticalHeader()->setDefaultSectionSize(style.RowHeight);
+    if (TakesReportDesignCommand()) view->installEventFilter(this);
     FModel->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
     return view;
@@ -125,6 +130,14 @@ void TMasterDataController::WireView(TMasterDataView& AView) {
     connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
         Guard([this] { HookMethod().IsAssigned() ? ConfirmChoice() : MasterView()->ShowEditPage(); });
     });
+}
+
+bool TMasterDataController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AWatched == View() && AEvent->type() == QEvent::Show && TakesReportDesignCommand()) {
+        Setup().SetOnInvReportDesign([this](TSetup&) { OnClick_ReportsDesign(); });
+        FTookDesignCommand = true;
+    }
+    return TModuleController::eventFilter(AWatched, AEvent);
 }
 
 void TMasterDataController::RegisterControls() {
@@ -196,7 +209,7 @@ void TMasterDataController::RefreshTreeView() {
 void TMasterDataController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
     for (const TMasterRowBlock& block : ARow.Style().Blocks)
         for (const TMasterRowLine& line : block.Lines)
-            if (!line.IsCaption()) ARow.SetValue(line.Name, ARecord.Field(line.Field).AsString());
+            if (line.IsValue()) ARow.SetValue(line.Name, ARecord.Field(line.Field).AsString());
 }
 
 TMasterRowWidget& TMasterDataController::RowWidget(int ARow) const {
@@ -220,12 +233,14 @@ void TMasterDataController::SelectRow(int ARow) {
     SyncTreeView();
 }
 
-void TMasterDataController::SelectCode(const QString& ACode) {
+int TMasterDataController::RowOfCode(const QString& ACode) const {
     for (int row = 0; row < ListCount(); ++row)
-        if (FListItems[row]->Field(FModel->KeyField()).AsString() == ACode) {
-            SelectRow(row);
-            return;
-        }
+        if (FListItems[row]->Field(FModel->KeyField()).AsString() == ACode) return row;
+    return -1;
+}
+
+void TMasterDataController::SelectCode(const QString& ACode) {
+    if (const int row = RowOfCode(ACode); row >= 0) SelectRow(row);
 }
 
 // The shown record follows the selected row while nothing is edited.
@@ -264,9 +279,11 @@ void TMasterDataController::ShowRecord(const TCustomOrm* ARecord) {
         const TOrmField* field = ARecord ? &ARecord->Field(binding.Field) : nullptr;
         if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor))
             edit->setText(field ? field->EditText() : QString());
-        else if (auto* check = qobject_cast<QCheckBox*>(binding.Editor))
+        else if (auto* check = qobject_cast<QCheckBox*>(binding.Editor)) {
             check->setChecked(field && field->AsString() == Yes);
-        else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
+            if (check->property(NullUntilClicked).isValid())
+                check->setProperty(NullUntilClicked, !field || field->IsNull());
+        } else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
             combo->setCurrentIndex(field && !field->IsNull() ? combo->findData(field->AsString()) : -1);
         else if (const QMetaProperty user = binding.Editor->metaObject()->userProperty(); user.isValid())
             user.write(binding.Editor, field ? field->AsString() : QString());
@@ -284,7 +301,10 @@ void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
             else
                 field.SetEditText(text);
         } else if (auto* check = qobject_cast<QCheckBox*>(binding.Editor)) {
-            field.SetAsString(check->isChecked() ? Yes : QStringLiteral("N"));
+            if (check->property(NullUntilClicked).toBool())
+                field.Clear();
+            else
+                field.SetAsString(check->isChecked() ? Yes : QStringLiteral("N"));
         } else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor)) {
             if (combo->currentIndex() < 0)
                 field.Clear();
@@ -298,6 +318,12 @@ void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
                 field.SetAsString(value);
         }
     }
+}
+
+void TMasterDataController::BindNullable(QCheckBox* ABox, const QString& AField) {
+    ABox->setProperty(NullUntilClicked, true);
+    connect(ABox, &QCheckBox::clicked, ABox, [ABox] { ABox->setProperty(NullUntilClicked, false); });
+    Bind(ABox, AField);
 }
 
 // Editing
@@ -387,6 +413,17 @@ bool TMasterDataController::ValidateEdited() {
     return valid;
 }
 
+bool TMasterDataController::RequiredFieldsFilled() {
+    for (const TEditorBinding& binding : FBindings) {
+        const TOrmField& field = FEditItem->Field(binding.Field);
+        if (!field.Required() || !field.IsNull()) continue;
+        binding.Editor->setFocus();
+        MasterView()->ShowMessage(MasterView()->GetTextMandatoryField());
+        return false;
+    }
+    return true;
+}
+
 void TMasterDataController::Save(TCustomOrm& AEdited, TEditState AState) {
     if (AState == TEditState::esEdit)
         FModel->Update(AEdited, *FShowItem);
@@ -394,12 +431,14 @@ void TMasterDataController::Save(TCustomOrm& AEdited, TEditState AState) {
         FModel->Insert(AEdited);
 }
 
-void TMasterDataController::SaveShowingRefusal(TCustomOrm& AEdited, TEditState AState) {
+bool TMasterDataController::StoreShowingRefusal(const std::function<void()>& AStore) {
     const TIntlCommon texts(Setup().Language());
     QString refusal;
     try {
-        TMasterDataController::Save(AEdited, AState);
-        return;
+        AStore();
+        return true;
+    } catch (const ESilentAbort&) {
+        throw;
     } catch (const EcvModelInsertImpossible&) {
         refusal = texts.TextExceptionImpossibleInsert;
     } catch (const EcvModelUpdateImpossible&) {
@@ -410,11 +449,43 @@ void TMasterDataController::SaveShowingRefusal(TCustomOrm& AEdited, TEditState A
         refusal = failure.Message();
     }
     MasterView()->ShowMessage(refusal);
-    throw ESilentAbort();
+    return false;
+}
+
+void TMasterDataController::SaveShowingRefusal(TCustomOrm& AEdited, TEditState AState) {
+    if (!StoreShowingRefusal([&] { TMasterDataController::Save(AEdited, AState); })) throw ESilentAbort();
+}
+
+bool TMasterDataController::StoreEdited() {
+    if (!ShowsSaveFailures()) {
+        Save(*FEditItem, FState);
+        return true;
+    }
+    return StoreShowingRefusal([this] { Save(*FEditItem, FState); });
+}
+
+QString TMasterDataController::RefreshFailureText(const QString& AFailure) const {
+    return FormatText(
+        IsSpanishLanguage(Setup().Language())
+            ? QStringLiteral("Los cambios se guardaron, pero la lista no pudo leerse de nuevo: %s")
+            : QStringLiteral("The changes were saved, but the list could not be read again: %s"),
+        {AFailure});
+}
+
+void TMasterDataController::RefreshAfterChange(const std::function<void()>& ARefresh) {
+    try {
+        ARefresh();
+    } catch (const ESilentAbort&) {
+        throw;
+    } catch (const Exception& failure) {
+        MasterView()->ShowMessage(RefreshFailureText(failure.Message()));
+    } catch (const std::exception& failure) {
+        MasterView()->ShowMessage(RefreshFailureText(QString::fromLocal8Bit(failure.what())));
+    }
 }
 
 void TMasterDataController::OnClick_Accept() {
-    if (!FEditItem || !ValidateEdited()) return;
+    if (!FEditItem || !ValidateEdited() || !RequiredFieldsFilled()) return;
     TMasterDataView* view = MasterView();
     try {
         FEditItem->Post();
@@ -425,16 +496,18 @@ void TMasterDataController::OnClick_Accept() {
     }
     auto editAgain = qScopeGuard([this] { FEditItem->Edit(); });
     const QString code = FEditItem->Field(FModel->KeyField()).AsString();
-    Save(*FEditItem, FState);
+    if (!StoreEdited()) return;
     editAgain.dismiss();
     BroadcastMessage(static_cast<int>(FModule), TControllersManager::MsgRowChanged);
     const TEditState state = FState;
     EndEditing();
     const QString searchText = view->EditSearch->text();
-    Search(searchText);
-    SelectCode(code);
-    if (!searchText.trimmed().isEmpty() && state == TEditState::esAppend)
-        view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
+    RefreshAfterChange([&] {
+        Search(searchText);
+        SelectCode(code);
+        if (ListCount() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)
+            view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
+    });
 }
 
 void TMasterDataController::OnClick_Cancel() {
@@ -448,7 +521,6 @@ void TMasterDataController::OnClick_Cancel() {
 void TMasterDataController::OnClick_Delete() {
     if (RefuseWhenEmpty()) return;
     TMasterDataView* view = MasterView();
-    const TIntlCommon texts(Setup().Language());
     const QString code = ShownCode();
     if (FModel->IsReferenced(code)) {
         view->ShowMessage(ReferencedMessage(code, FModel->DBIntegrity()->LastTableName()));
@@ -457,10 +529,21 @@ void TMasterDataController::OnClick_Delete() {
     if (TMessage::MessageFormRef(DeleteQuestion(), TMessageType::mtConfirmation, mbAceptarCancelar,
                                  TDefaultBtn::dbSecond, view) != TModalResult::mrOk)
         return;
-    const int position = SelectedRow();
+    DeleteConfirmed(code);
+}
+
+// The list may have been rebuilt while the question was open: the row is found again by
+// the code it showed, and nothing happens when it has gone.
+void TMasterDataController::DeleteConfirmed(const QString& ACode) {
+    TMasterDataView* view = MasterView();
+    const int position = RowOfCode(ACode);
+    if (position < 0 || view->Mode() != TMode::fmView) return;
+    const TIntlCommon texts(Setup().Language());
     const int count = ListCount();
     try {
-        FModel->Delete(*FShowItem);
+        FModel->Delete(*FListItems[position]);
+    } catch (const ESilentAbort&) {
+        throw;
     } catch (const EcvModelRecordNotFound&) {
         view->ShowMessage(texts.TextExceptionRecordNotFound);
         return;
@@ -472,11 +555,13 @@ void TMasterDataController::OnClick_Delete() {
         return;
     }
     BroadcastMessage(static_cast<int>(FModule), TControllersManager::MsgRowChanged);
-    Search(view->EditSearch->text());
-    if (count == 1)
-        view->ShowSearchPage();
-    else
-        SelectRow(qMax(0, position - 1));
+    RefreshAfterChange([&] {
+        Search(view->EditSearch->text());
+        if (count == 1)
+            view->ShowSearchPage();
+        else
+            SelectRow(qMax(0, position - 1));
+    });
 }
 
 QString TMasterDataController::ReferencedMessage(const QString& ACode, const QString& ATable) const {
@@ -507,11 +592,10 @@ bool TMasterDataController::LocateCode(const QString& ACode) {
         view->EditSearch->clear();
         Search(QString());
     }
-    for (int row = 0; row < ListCount(); ++row)
-        if (FListItems[row]->Field(FModel->KeyField()).AsString() == ACode) {
-            SelectRow(row);
-            return true;
-        }
+    if (const int row = RowOfCode(ACode); row >= 0) {
+        SelectRow(row);
+        return true;
+    }
     view->ShowMessage(texts.TextRecordNotFound);
     return false;
 }

@@ -6,9 +6,11 @@
 
 #include <QAbstractListModel>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class TReportingController;
 
 // What a master-data screen is doing with its record.
@@ -47,6 +49,9 @@ struct TEditorBinding {
     QString Field;
 };
 
+// Where a check box bound with BindNullable keeps whether it still shows a null value.
+inline constexpr char NullUntilClicked[] = "NullUntilClicked";
+
 // The common list-and-edit screen of the master data, worked out once: the list of
 // styled rows searched by typing and sorted by the row captions, the record shown on
 // the edit page, New, Clone, Modify, Accept, Cancel and Delete with the duplicate-key
@@ -76,6 +81,8 @@ public:
     TMasterRowWidget& RowWidget(int ARow) const;
     TReportingController* ReportList() const { return FReportList.get(); }
     TReportingController* ReportDesign() const { return FReportDesign.get(); }
+    // The row of that code in the list; -1 when none.
+    int RowOfCode(const QString& ACode) const;
 
 protected:
     void SetModel(std::unique_ptr<TMasterDataModel> AModel) { FModel = std::move(AModel); }
@@ -114,8 +121,19 @@ protected:
     void SaveShowingRefusal(TCustomOrm& AEdited, TEditState AState);
     // After the editors took a record's values (the shown one, an edited one or none).
     virtual void RecordShown(const TCustomOrm* ARecord) {}
+    // Save failures are shown on the message line and the edit stays open, as
+    // SaveShowingRefusal shows them. Otherwise they reach the issue report.
+    virtual bool ShowsSaveFailures() const { return false; }
+    // What the message line says when the list cannot be read again after a stored
+    // change (the change itself stays stored).
+    virtual QString RefreshFailureText(const QString& AFailure) const;
+    // While the form is shown, the application's report-design command designs its list.
+    virtual bool TakesReportDesignCommand() const { return false; }
 
     void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
+    // A check box whose column stays null until the user clicks it (shown unticked);
+    // each click then writes "Y" or "N".
+    void BindNullable(QCheckBox* ABox, const QString& AField);
     // The record's values into the editors; none empties them.
     void ShowRecord(const TCustomOrm* ARecord);
     void ReadEdits(TCustomOrm& ARecord) const;
@@ -139,6 +157,7 @@ protected:
     void OnClick_ReportsDesign();
     void OnClick_BtnQuickNew();
     void OrderBy(const QString& AField);
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     void WireView(TMasterDataView& AView);
@@ -150,6 +169,15 @@ private:
     void StartEditing(std::unique_ptr<TCustomOrm> AItem, TEditState AState, bool ACodeEditable);
     void EndEditing();
     bool ValidateEdited();
+    // A required bound column left null: its editor takes the focus, "Mandatory field.".
+    bool RequiredFieldsFilled();
+    // Saves the edited record; false when a shown failure keeps the edit open.
+    bool StoreEdited();
+    // Runs a store; a refusal is shown in the message line and gives false.
+    bool StoreShowingRefusal(const std::function<void()>& AStore);
+    // Rebuilds the list after a stored change; a failure is told as the list's.
+    void RefreshAfterChange(const std::function<void()>& ARefresh);
+    void DeleteConfirmed(const QString& ACode);
     QString ShownCode() const;
     bool RefuseWhenEmpty();
     void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
@@ -166,4 +194,5 @@ private:
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;
     TAppModule FModule;
+    bool FTookDesignCommand = false;
 };

@@ -29,7 +29,8 @@ QString ColumnText(TDBType ADBType, const QString& ACollate, const TSearchedColu
 } // namespace
 
 QString SearchedTextExpression(TDBType ADBType, const QString& ACollate,
-                               const QList<TSearchedColumn>& AColumns, bool AUpperCase) {
+                               const QList<TSearchedColumn>& AColumns, bool AUpperCase,
+                               bool ATrailingSeparator) {
     const bool msSQL = ADBType == TDBType::dbtMSSQL;
     const QString trimmed =
         msSQL ? QStringLiteral("RTRIM(LTRIM(COALESCE(%1, '')))") : QStringLiteral("TRIM(COALESCE(%1, ''))");
@@ -37,6 +38,7 @@ QString SearchedTextExpression(TDBType ADBType, const QString& ACollate,
     QStringList parts;
     for (const TSearchedColumn& column : AColumns)
         parts << trimmed.arg(ColumnText(ADBType, ACollate, column));
-    const QString joined = parts.join(join) + (msSQL ? QStringLiteral(" + '|'") : QStringLiteral(" || '|'"));
+    QString joined = parts.join(join);
+    if (ATrailingSeparator) joined += msSQL ? QStringLiteral(" + '|'") : QStringLiteral(" || '|'");
     return AUpperCase ? QStringLiteral("UPPER(") + joined + u')' : joined;
 }

@@ -16,6 +16,7 @@ struct TSearchedColumn {
 // empty, followed by "|", the whole upper-cased; text columns carry the engine's
 // collation clause, decimals are rounded to two places, dates and whole numbers
 // written as text (DayMonthYear as "dd/mm/yyyy"). Without AUpperCase the stored text is
-// compared as it is.
+// compared as it is; without ATrailingSeparator no "|" follows the last column.
 QString SearchedTextExpression(TDBType ADBType, const QString& ACollate,
-                               const QList<TSearchedColumn>& AColumns, bool AUpperCase = true);
+                               const QList<TSearchedColumn>& AColumns, bool AUpperCase = true,
+                               bool ATrailingSeparator = true);

@@ -1,8 +1,10 @@
 #include "MastersControllers.h"
 
 #include "ControllerCatalogue.h"
+#include "ControllerCatalogues.h"
 #include "ControllerCurrencies.h"
 #include "ControllerDiscounts.h"
+#include "ControllerMnfStations.h"
 #include "ControllerPackageTypes.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
@@ -21,4 +23,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TPackageTypesController>(QStringLiteral("TPackageTypesController"));
     TControllerClass::Register<TWarningsController>(QStringLiteral("TWarningsController"));
     RegisterCatalogueControllers();
+    TControllerClass::Register<TCataloguesController>(QStringLiteral("TCataloguesController"));
+    TControllerClass::Register<TMnfStationsController>(QStringLiteral("TMnfStationsController"));
 }

@@ -51,12 +51,30 @@ QWidget* CaptionLine(const TMasterRowLine& ALine, QWidget* AParent) {
     return button;
 }
 
+QWidget* LabelLine(const TMasterRowLine& ALine, QWidget* AParent) {
+    auto* caption = new QLabel(ALine.Caption, AParent);
+    caption->setObjectName(ALine.Name);
+    caption->setFixedHeight(LineHeight);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setStyleSheet(QStringLiteral("color: grey"));
+    caption->setProperty("Label", true);
+    return caption;
+}
+
 QWidget* ValueLine(const TMasterRowLine& ALine, QWidget* AParent) {
     auto* value = new QLabel(AParent);
     value->setObjectName(ALine.Name);
     value->setFixedHeight(LineHeight);
     value->setProperty("Suffix", ALine.Suffix);
     return value;
+}
+
+QWidget* LineWidget(const TMasterRowLine& ALine, QWidget* AParent) {
+    QWidget* widget = ALine.IsCaption() ? CaptionLine(ALine, AParent)
+                      : ALine.Label     ? LabelLine(ALine, AParent)
+                                        : ValueLine(ALine, AParent);
+    if (ALine.Width > 0) widget->setFixedWidth(ALine.Width);
+    return widget;
 }
 
 QToolButton* ToolButton(QWidget* AParent, const QString& AName, QStyle::StandardPixmap AIcon) {
@@ -78,6 +96,24 @@ TMasterRowLine TMasterRowLine::ValueOf(const QString& AField, const QString& ASu
     return {QStringLiteral("text") + AField, AField, ASuffix, QString(), QString()};
 }
 
+TMasterRowLine TMasterRowLine::CaptionOf(const QString& AName, const QString& AText) {
+    TMasterRowLine line{AName, QString(), QString(), QString(), AText};
+    line.Label = true;
+    return line;
+}
+
+TMasterRowLine TMasterRowLine::Sized(int AWidth) const {
+    TMasterRowLine line = *this;
+    line.Width = AWidth;
+    return line;
+}
+
+TMasterRowLine TMasterRowLine::PlacedBeside(int AWidth) const {
+    TMasterRowLine line = Sized(AWidth);
+    line.Beside = true;
+    return line;
+}
+
 // TMasterRowWidget
 
 TMasterRowWidget::TMasterRowWidget(const TMasterRowStyle& AStyle, QWidget* AParent)
@@ -93,8 +129,16 @@ TMasterRowWidget::TMasterRowWidget(const TMasterRowStyle& AStyle, QWidget* APare
         auto* lines = new QVBoxLayout(column);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(0);
-        for (const TMasterRowLine& line : block.Lines)
-            lines->addWidget(line.IsCaption() ? CaptionLine(line, column) : ValueLine(line, column));
+        QHBoxLayout* current = nullptr;
+        for (const TMasterRowLine& line : block.Lines) {
+            if (!line.Beside || !current) {
+                current = new QHBoxLayout;
+                current->setContentsMargins(0, 0, 0, 0);
+                current->setSpacing(2);
+                lines->addLayout(current);
+            }
+            current->addWidget(LineWidget(line, column), line.Width > 0 ? 0 : 1);
+        }
         lines->addStretch(1);
         row->addWidget(column, block.Width > 0 ? 0 : 1);
     }
@@ -106,7 +150,12 @@ void TMasterRowWidget::SetValue(const QString& AName, const QString& AText) {
 }
 
 void TMasterRowWidget::SetCaption(const QString& AName, const QString& AText) {
-    if (auto* label = findChild<QLabel*>(AName + QStringLiteral("Caption"))) label->setText(AText);
+    if (auto* label = findChild<QLabel*>(AName + QStringLiteral("Caption"))) {
+        label->setText(AText);
+        return;
+    }
+    if (auto* label = findChild<QLabel*>(AName); label && label->property("Label").toBool())
+        label->setText(AText);
 }
 
 void TMasterRowWidget::SetSortedField(const QString& AField) {

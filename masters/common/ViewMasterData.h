@@ -12,19 +12,29 @@ class QPushButton;
 class QToolButton;
 
 // One line of a block of a list row: a caption lying on a flat button that sorts by
-// Field, or the value of Field followed by Suffix.
+// Field, a grey caption that sorts nothing, or the value of Field followed by Suffix.
+// A line may sit beside the one before it instead of under it.
 struct TMasterRowLine {
     QString Name;   // the value's label ("textCD_TAX") or the caption's button ("BtnOrderByCodigo")
     QString Field;  // the column shown, or sorted by the caption
     QString Suffix; // a value's text after it
     QString Effect; // a caption's glow effect ("EffectCodigo"); empty for a value
     QString Caption;
+    bool Label = false;  // a grey caption of its own, named Name
+    int Width = 0;       // 0: what is left of its line
+    bool Beside = false; // on the line of the one before it
 
     bool IsCaption() const { return !Effect.isEmpty(); }
+    bool IsValue() const { return !IsCaption() && !Label; }
     // A caption named "BtnOrderBy<AName>" with the effect "Effect<AName>".
     static TMasterRowLine SortCaption(const QString& AName, const QString& AField, const QString& AText = {});
     // A value named "text<AField>".
     static TMasterRowLine ValueOf(const QString& AField, const QString& ASuffix = {});
+    // A grey caption named AName ("LabelFirstPayment") that sorts nothing.
+    static TMasterRowLine CaptionOf(const QString& AName, const QString& AText = {});
+    // This line AWidth wide; placed beside the line before it.
+    TMasterRowLine Sized(int AWidth) const;
+    TMasterRowLine PlacedBeside(int AWidth = 0) const;
 };
 
 // A block of a list row, its lines one over the other; width 0 takes what is left.
@@ -52,6 +62,7 @@ public:
     const TMasterRowStyle& Style() const { return FStyle; }
     // The value of a line (the text before its suffix), by line name.
     void SetValue(const QString& AName, const QString& AText);
+    // The text of a sort caption (by its button's name) or of a grey caption.
     void SetCaption(const QString& AName, const QString& AText);
     // The caption whose field is AField glows; the others do not.
     void SetSortedField(const QString& AField);

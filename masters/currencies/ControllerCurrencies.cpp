@@ -33,8 +33,8 @@ TMasterRowStyle TCurrenciesController::RowStyle() const {
               {L::SortCaption(QStringLiteral("Code"), QStringLiteral("CD_CURRENCY")),
                L::SortCaption(QStringLiteral("Description"), QStringLiteral("DS_CURRENCY"))}},
              {160, {L::ValueOf(QStringLiteral("CD_CURRENCY")), L::ValueOf(QStringLiteral("DS_CURRENCY"))}},
-             {96, {change}},
-             {0, {L::ValueOf(QStringLiteral("DEC_CHANGE")), L::ValueOf(QStringLiteral("SHORT_CURRENCY"))}}}};
+             {96, {L::CaptionOf(QStringLiteral("TextAbbreviature")), change}},
+             {0, {L::ValueOf(QStringLiteral("SHORT_CURRENCY")), L::ValueOf(QStringLiteral("DEC_CHANGE"))}}}};
 }
 
 void TCurrenciesController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
@@ -42,6 +42,7 @@ void TCurrenciesController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& AR
     ARow.SetCaption(QStringLiteral("BtnOrderByCode"), FIntlCurrencies.LabelCode);
     ARow.SetCaption(QStringLiteral("BtnOrderByDescription"), FIntlCurrencies.LabelDescription);
     ARow.SetCaption(QStringLiteral("BtnOrderByChange"), FIntlCurrencies.LabelChange);
+    ARow.SetCaption(QStringLiteral("TextAbbreviature"), FIntlCurrencies.LabelShortCurrency);
 }
 
 void TCurrenciesController::RegisterEditors() {
@@ -91,24 +92,4 @@ QWidget* TCurrenciesController::CodeEditor() const {
 
 QWidget* TCurrenciesController::DescriptionEditor() const {
     return CurrenciesView()->EditDS_CURRENCY;
-}
-
-// The message line takes the failure; the silent abort keeps the edit open.
-void TCurrenciesController::Save(TCustomOrm& AEdited, TEditState AState) {
-    const TIntlCommon texts(Setup().Language());
-    QString message;
-    try {
-        TMasterDataController::Save(AEdited, AState);
-        return;
-    } catch (const EcvModelInsertImpossible&) {
-        message = texts.TextExceptionImpossibleInsert;
-    } catch (const EcvModelUpdateImpossible&) {
-        message = texts.TextExceptionImpossibleUpdate;
-    } catch (const EcvModelRecordNotFound&) {
-        message = texts.TextExceptionRecordNotFound;
-    } catch (const Exception& failure) {
-        message = failure.Message();
-    }
-    MasterView()->ShowMessage(message);
-    throw ESilentAbort();
 }

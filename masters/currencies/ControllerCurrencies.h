@@ -27,7 +27,9 @@ protected:
     void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
     QWidget* CodeEditor() const override;
     QWidget* DescriptionEditor() const override;
-    void Save(TCustomOrm& AEdited, TEditState AState) override;
+    bool ShowsSaveFailures() const override { return true; }
+    // The failure's own text.
+    QString RefreshFailureText(const QString& AFailure) const override { return AFailure; }
 
 private:
     TIntlCurrencies FIntlCurrencies;

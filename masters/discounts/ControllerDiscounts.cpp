@@ -15,19 +15,8 @@ TDiscountsController::TDiscountsController(TSetup& ASetup)
     SetModel(std::make_unique<TDiscountsModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true));
 }
 
-// Whichever screen registered the design command last, it goes with this one.
-TDiscountsController::~TDiscountsController() {
-    Setup().SetOnInvReportDesign({});
-}
-
 TDiscountsView* TDiscountsController::DiscountsView() const {
     return static_cast<TDiscountsView*>(View());
-}
-
-bool TDiscountsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AWatched == View() && AEvent->type() == QEvent::Show)
-        Setup().SetOnInvReportDesign([this](TSetup&) { OnClick_ReportsDesign(); });
-    return TMasterDataController::eventFilter(AWatched, AEvent);
 }
 
 TMasterDataView* TDiscountsController::CreateMasterView() {
@@ -51,7 +40,6 @@ TMasterRowStyle TDiscountsController::RowStyle() const {
 void TDiscountsController::RegisterEditors() {
     TDiscountsView* view = DiscountsView();
     view->BtnDsgReports->setVisible(false);
-    view->installEventFilter(this);
     const TValidations mandatory{TValidationType::vtNotEmpty};
     view->ModeListAdd(view->EditCD_DISCOUNT, TMode::fmEdit, mandatory);
     view->ModeListAdd(view->EditDS_DISCOUNT, TMode::fmEdit, mandatory);

@@ -14,7 +14,6 @@ class TDiscountsController : public TMasterDataController {
 
 public:
     explicit TDiscountsController(TSetup& ASetup);
-    ~TDiscountsController() override;
 
     TDiscountsModel& Model() const { return static_cast<TDiscountsModel&>(MasterModel()); }
     TDiscountsView* DiscountsView() const;
@@ -24,7 +23,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    bool TakesReportDesignCommand() const override { return true; }
     TMasterDataView* CreateMasterView() override;
     TMasterRowStyle RowStyle() const override;
     void RegisterEditors() override;

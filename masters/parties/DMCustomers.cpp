@@ -41,7 +41,9 @@ TPartyDefinition BuildDefinition() {
     definition.Files = {QStringLiteral("FILES_CUSTOMER"), QStringLiteral("ID_FILE_CUSTOMER"),
                         QStringLiteral("DS_FILE_CUSTOMER")};
     definition.Files.OwnerColumn = definition.KeyField;
-    definition.Dependants = {QStringLiteral("FILES_CUSTOMER"), QStringLiteral("CUST_ADDRESSES")};
+    // The extra addresses are not deleted with the customer: the database refuses
+    // to delete a customer that still has some, and the delete ends as impossible.
+    definition.Dependants = {QStringLiteral("FILES_CUSTOMER")};
     const auto reference = [](const char* table) {
         return TPartyReference{QLatin1String(table), QStringLiteral("CD_CUSTOMER")};
     };

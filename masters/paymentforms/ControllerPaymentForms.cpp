@@ -23,18 +23,20 @@ TMasterDataView* TPaymentFormsController::CreateMasterView() {
 
 TMasterRowStyle TPaymentFormsController::RowStyle() const {
     using L = TMasterRowLine;
-    return {
-        QStringLiteral("PaymentFormStyle"),
-        63,
-        {400, 60},
-        {{77,
-          {L::SortCaption(QStringLiteral("Code"), QStringLiteral("CD_PAYMENT_FORM")),
-           L::SortCaption(QStringLiteral("Description"), QStringLiteral("DS_PAYMENT_FORM")),
-           L::SortCaption(QStringLiteral("QtyPayments"), QStringLiteral("QTY_PAYMENTS"))}},
-         {120,
-          {L::ValueOf(QStringLiteral("CD_PAYMENT_FORM")), L::ValueOf(QStringLiteral("DS_PAYMENT_FORM")),
-           L::ValueOf(QStringLiteral("QTY_PAYMENTS"))}},
-         {0, {L::ValueOf(QStringLiteral("FIRST_PAYMENT")), L::ValueOf(QStringLiteral("RATE_OF_PAYMENT"))}}}};
+    return {QStringLiteral("PaymentFormStyle"),
+            63,
+            {400, 60},
+            {{77,
+              {L::SortCaption(QStringLiteral("Code"), QStringLiteral("CD_PAYMENT_FORM")),
+               L::SortCaption(QStringLiteral("Description"), QStringLiteral("DS_PAYMENT_FORM")),
+               L::SortCaption(QStringLiteral("QtyPayments"), QStringLiteral("QTY_PAYMENTS"))}},
+             {0,
+              {L::ValueOf(QStringLiteral("CD_PAYMENT_FORM")), L::ValueOf(QStringLiteral("DS_PAYMENT_FORM")),
+               L::ValueOf(QStringLiteral("QTY_PAYMENTS")).Sized(57),
+               L::CaptionOf(QStringLiteral("LabelFirstPayment")).PlacedBeside(101),
+               L::ValueOf(QStringLiteral("FIRST_PAYMENT")).PlacedBeside(50),
+               L::CaptionOf(QStringLiteral("LabelRateOfPayment")).PlacedBeside(99),
+               L::ValueOf(QStringLiteral("RATE_OF_PAYMENT")).PlacedBeside()}}}};
 }
 
 void TPaymentFormsController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
@@ -42,6 +44,8 @@ void TPaymentFormsController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& 
     ARow.SetCaption(QStringLiteral("BtnOrderByCode"), FIntlPaymentForms.LabelCode);
     ARow.SetCaption(QStringLiteral("BtnOrderByDescription"), FIntlPaymentForms.LabelDescription);
     ARow.SetCaption(QStringLiteral("BtnOrderByQtyPayments"), FIntlPaymentForms.LabelQtyPayments);
+    ARow.SetCaption(QStringLiteral("LabelFirstPayment"), FIntlPaymentForms.LabelFirstPayment);
+    ARow.SetCaption(QStringLiteral("LabelRateOfPayment"), FIntlPaymentForms.LabelRateOfPayment);
 }
 
 void TPaymentFormsController::RegisterEditors() {

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(view->SeriesBox("INV_SLS").Edit->text(), QStringLiteral("B"));
     }
 
-    // The running configuration takes the saved row at once.
+    // The running configuration keeps what it read at login until the next one.
     void aLanguageSwitchedWhileEditingSurvivesTheAccept() {
         AddRow({{"ID_LANGUAGE", "en_GB"}});
         AppConfig = std::make_unique<TConfiguration>(*F.Setup);
@@ -105,8 +105,8 @@ private slots:
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(Newest("ID_LANGUAGE"), QStringLiteral("es_ES"));
         QCOMPARE(Newest("MAIL_FROM"), QStringLiteral("ana@example.com"));
-        QCOMPARE(AppConfig->ConfigUser()->Field(QStringLiteral("MAIL_FROM")).AsString(),
-                 QStringLiteral("ana@example.com"));
+        QVERIFY(AppConfig->ConfigUser()->Field(QStringLiteral("MAIL_FROM")).AsString() !=
+                QStringLiteral("ana@example.com"));
     }
 
     void modifyOnAnEmptyTableTellsSo() {

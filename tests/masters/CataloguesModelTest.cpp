@@ -63,7 +63,7 @@ protected:
 TEST_P(CatalogueModelTest, RecordHasTheMembersColumnsAndWidths) {
     Open();
     const auto record = FModel->NewRecord();
-    const auto& catalogue = dynamic_cast<const TCatalogueOrm&>(*record);
+    const auto& catalogue = dynamic_cast<const TCodeCatalogueOrm&>(*record);
     EXPECT_EQ(&catalogue.Member(), &Member());
     EXPECT_EQ(catalogue.FCode->FieldName(), Member().KeyField);
     EXPECT_EQ(catalogue.FCode->Size(), Member().KeyWidth);

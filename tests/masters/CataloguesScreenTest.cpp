@@ -10,6 +10,7 @@
 #include "TestDatabase.h"
 #include "TestServices.h"
 
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(TCatalogue)
+Q_DECLARE_METATYPE(TMode)
 
 namespace {
 
@@ -280,6 +282,109 @@ private slots:
         TCatalogueView* view = Open(CatalogueMember(TCatalogue::Routes)).CatalogueView();
         view->ShowEditPage();
         QVERIFY(view->BtnNew->isEnabled());
+        view->close();
+    }
+
+    void theDesignButtonFollowsTheProfileOption_data() {
+        QTest::addColumn<TMode>("mode");
+        QTest::newRow("granted") << TMode::fmView;
+        QTest::newRow("shown, not granted") << TMode::fmReadOnly;
+        QTest::newRow("not shown") << TMode::fmHidden;
+    }
+
+    void theDesignButtonFollowsTheProfileOption() {
+        QFETCH(TMode, mode);
+        FManager->SetOptionStatus([mode](const QString& AOption, TMode ADefault) {
+            return AOption == QLatin1String("AllowReportDesign") ? mode : ADefault;
+        });
+        TCatalogueView* view = Open(CatalogueMember(TCatalogue::Zones)).CatalogueView();
+        QCOMPARE(view->BtnDsgReports->isHidden(), mode == TMode::fmHidden);
+        QCOMPARE(view->BtnDsgReports->isEnabled(), mode == TMode::fmView);
+        view->close();
+    }
+
+    void contractTypesTakeTheDesignCommandWhileShown() {
+        QVERIFY(!FSetup->OnInvReportDesign());
+        TCatalogueController& screen = Open(CatalogueMember(TCatalogue::ContractTypes));
+        QVERIFY(FSetup->OnInvReportDesign());
+        FSetup->DoOnInvReportDesign();
+        QVERIFY(screen.ReportDesign());
+        screen.ReportDesign()->CloseView();
+        FlushDeletes();
+        screen.CatalogueView()->close();
+        FlushDeletes();
+        QVERIFY(!FSetup->OnInvReportDesign());
+        // The other catalogues leave the command alone.
+        Open(CatalogueMember(TCatalogue::Routes)).CatalogueView()->close();
+        QVERIFY(!FSetup->OnInvReportDesign());
+    }
+
+    void f1OpensTheMembersHelpPage() {
+        const TTestXPlatform desktop;
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        TCatalogueView* view = Open(CatalogueMember(TCatalogue::Routes)).CatalogueView();
+        QTest::keyClick(view->GridMain, Qt::Key_F1);
+        view->ShowEditPage();
+        QTest::mouseClick(view->ImageHelpEdit, Qt::LeftButton);
+        const QString page = (FSetup->GetRootHelpPath() + QStringLiteral("help_es/routes.html")).toLower();
+        QCOMPARE(desktop->Opened, (QStringList{page, page}));
+        view->close();
+    }
+
+    void theLayoutAndTheSearchTextAreKeptForTheNextOpening() {
+        const TCatalogueMember& zones = CatalogueMember(TCatalogue::Zones);
+        FDB->Add(zones, QStringLiteral("N1"), QStringLiteral("NORTH"));
+        FDB->Add(zones, QStringLiteral("S1"), QStringLiteral("SOUTH"));
+        TCatalogueView* view = Open(zones).CatalogueView();
+        view->resize(view->size() + QSize(50, 40));
+        const QSize size = view->size();
+        view->EditSearch->setText(QStringLiteral("SOUTH"));
+        view->close();
+        FlushDeletes();
+        TCatalogueController& screen = Open(zones);
+        view = screen.CatalogueView();
+        QCOMPARE(view->size(), size);
+        QCOMPARE(view->EditSearch->text(), QStringLiteral("SOUTH"));
+        QCOMPARE(screen.ListCount(), 1);
+        view->close();
+    }
+
+    void typingIntoTheListSearchesAfterAPause() {
+        const TCatalogueMember& zones = CatalogueMember(TCatalogue::Zones);
+        FDB->Add(zones, QStringLiteral("N1"), QStringLiteral("NORTH"));
+        FDB->Add(zones, QStringLiteral("S1"), QStringLiteral("SOUTH"));
+        TCatalogueController& screen = Open(zones);
+        TCatalogueView* view = screen.CatalogueView();
+        QTest::keyClicks(view->GridMain, QStringLiteral("SOU"));
+        QCOMPARE(view->EditSearch->text(), QStringLiteral("SOU"));
+        QCOMPARE(screen.ListCount(), 2);
+        QTRY_COMPARE(screen.ListCount(), 1);
+        QTest::keyClick(view->GridMain, Qt::Key_Backspace);
+        QCOMPARE(view->EditSearch->text(), QStringLiteral("SO"));
+        view->close();
+    }
+
+    void aClickOnACaptionOrdersTheListAndMakesItGlow() {
+        const TCatalogueMember& zones = CatalogueMember(TCatalogue::Zones);
+        FDB->Add(zones, QStringLiteral("A1"), QStringLiteral("WEST"));
+        FDB->Add(zones, QStringLiteral("B1"), QStringLiteral("EAST"));
+        TCatalogueController& screen = Open(zones);
+        TCatalogueView* view = screen.CatalogueView();
+        view->show();
+        const auto glowing = [&screen](const char* AEffect) {
+            return screen.RowWidget(0).findChild<QGraphicsEffect*>(QLatin1String(AEffect))->isEnabled();
+        };
+        QVERIFY(glowing("EffectCodigo"));
+        QVERIFY(!glowing("EffectDescripcion"));
+        TMasterRowWidget& row = screen.RowWidget(0);
+        const QWidget* caption = row.findChild<QWidget*>(QStringLiteral("BtnOrderByDescripcion"));
+        const QRect cell = view->GridMain->visualRect(view->GridMain->model()->index(0, 0));
+        const QPoint at = cell.topLeft() + caption->mapTo(&row, caption->rect().center());
+        QTest::mouseClick(view->GridMain->viewport(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(view->StatusText(), QStringLiteral("Order by Description"));
+        QCOMPARE(screen.ShowItem()->Field(QStringLiteral("CD_ZONE")).AsString(), QStringLiteral("B1"));
+        QVERIFY(!glowing("EffectCodigo"));
+        QVERIFY(glowing("EffectDescripcion"));
         view->close();
     }
 

@@ -25,6 +25,30 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(TLanguageLocation)
+
+namespace {
+
+// A currencies screen whose list cannot be read again once told so.
+class TFailingRefreshCurrenciesController : public TCurrenciesController {
+public:
+    using TCurrenciesController::TCurrenciesController;
+    static inline bool Fail = false;
+
+protected:
+    void Search(const QString& AText) override {
+        if (Fail) throw Exception(QStringLiteral("connection lost"));
+        TCurrenciesController::Search(AText);
+    }
+};
+
+QString RowText(TMasterDataController& AScreen, const QString& AName) {
+    const auto* label = AScreen.RowWidget(0).findChild<QLabel*>(AName);
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+} // namespace
+
 // The discounts and payment-forms screens, driven by keys and buttons.
 class TermsScreenTest : public QObject {
     Q_OBJECT
@@ -34,6 +58,8 @@ private slots:
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterMastersControllers();
+        TControllerClass::Register<TFailingRefreshCurrenciesController>(
+            QStringLiteral("TFailingRefreshCurrenciesController"));
         FSystem = CreateSystemDatabase();
     }
 
@@ -233,6 +259,89 @@ private slots:
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM CURRENCIES WHERE FACTOR = 100")), 1);
         QVERIFY(reports.isEmpty());
+        view->close();
+    }
+
+    void rowsShowTheirGreyCaptionsBesideTheValues_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("English") << TLanguageLocation::en_GB
+                                 << QStringList{"Days first Payment", "Rate of Payment", "Abbreviation"};
+        QTest::newRow("Spanish") << TLanguageLocation::es_ES
+                                 << QStringList{"Días 1er pago", "Cadencia", "Abreviatura"};
+    }
+
+    void rowsShowTheirGreyCaptionsBesideTheValues() {
+        QFETCH(TLanguageLocation, language);
+        QFETCH(QStringList, captions);
+        FSetup->SetLanguage(language);
+        FDB->Exec(QStringLiteral("UPDATE PAYMENT_FORMS SET FIRST_PAYMENT = 15, RATE_OF_PAYMENT = 45"));
+        FDB->AddCurrency(QStringLiteral("USD"), QStringLiteral("Dollar"), QStringLiteral("0.9"));
+        FDB->Exec(QStringLiteral("UPDATE CURRENCIES SET SHORT_CURRENCY = '$'"));
+        TPaymentFormsController& forms = OpenPaymentForms();
+        QCOMPARE(RowText(forms, QStringLiteral("LabelFirstPayment")), captions[0]);
+        QCOMPARE(RowText(forms, QStringLiteral("textFIRST_PAYMENT")), QStringLiteral("15"));
+        QCOMPARE(RowText(forms, QStringLiteral("LabelRateOfPayment")), captions[1]);
+        QCOMPARE(RowText(forms, QStringLiteral("textRATE_OF_PAYMENT")), QStringLiteral("45"));
+        forms.View()->close();
+        TCurrenciesController& currencies = OpenCurrencies();
+        QCOMPARE(RowText(currencies, QStringLiteral("TextAbbreviature")), captions[2]);
+        QCOMPARE(RowText(currencies, QStringLiteral("textSHORT_CURRENCY")), QStringLiteral("$"));
+        // The abbreviation caption orders nothing.
+        TMasterRowWidget& row = currencies.RowWidget(0);
+        const QWidget* caption = row.findChild<QLabel*>(QStringLiteral("TextAbbreviature"));
+        QVERIFY(row.SortFieldAt(caption->mapTo(&row, caption->rect().center())).isEmpty());
+        currencies.View()->close();
+    }
+
+    void aCurrenciesListThatCannotBeReadAfterASaveIsNoFailedSave() {
+        QList<TFailureReport> reports;
+        TExceptionGuard::SetHandler([&reports](const TFailureReport& AReport) { reports << AReport; });
+        const auto restore = qScopeGuard([] {
+            TExceptionGuard::SetHandler(nullptr);
+            TFailingRefreshCurrenciesController::Fail = false;
+        });
+        auto& currencies =
+            static_cast<TCurrenciesController&>(Open(QStringLiteral("TFailingRefreshCurrenciesController")));
+        TCurrenciesView* view = currencies.CurrenciesView();
+        view->ShowEditPage();
+        QTest::keyClick(view->EditDS_CURRENCY, Qt::Key_F4);
+        view->EditCD_CURRENCY->setText(QStringLiteral("JPY"));
+        view->EditDS_CURRENCY->setText(QStringLiteral("Yen"));
+        TFailingRefreshCurrenciesController::Fail = true;
+        QTest::keyClick(view->EditCD_CURRENCY, Qt::Key_F9);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM CURRENCIES WHERE CD_CURRENCY = 'JPY'")), 1);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(view->StatusText(), QStringLiteral("connection lost"));
+        QVERIFY(reports.isEmpty());
+        TFailingRefreshCurrenciesController::Fail = false;
+        view->close();
+    }
+
+    void aRefusedPaymentFormSaveReachesTheIssueReportAndStaysInEdit() {
+        FDB->Exec(
+            QStringLiteral("ALTER TABLE PAYMENT_FORMS ADD CONSTRAINT CK_QTY CHECK (QTY_PAYMENTS < 50)"));
+        QList<TFailureReport> reports;
+        TExceptionGuard::SetHandler([&reports](const TFailureReport& AReport) { reports << AReport; });
+        const auto restore = qScopeGuard([] { TExceptionGuard::SetHandler(nullptr); });
+        TPaymentFormsController& forms = OpenPaymentForms();
+        TPaymentFormsView* view = forms.PaymentFormsView();
+        view->ShowEditPage();
+        QTest::keyClick(view->EditDS_PAYMENT_FORM, Qt::Key_F4);
+        view->EditCD_PAYMENT_FORM->setText(QStringLiteral("P9"));
+        view->EditDS_PAYMENT_FORM->setText(QStringLiteral("Many"));
+        view->EditQTY_PAYMENTS->setText(QStringLiteral("60"));
+        QTest::keyClick(view->EditCD_PAYMENT_FORM, Qt::Key_F9);
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.first().Message,
+                 QStringLiteral("Insert imposible!  There is a problem with this operation"));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(view->EditDS_PAYMENT_FORM->text(), QStringLiteral("Many"));
+        view->EditQTY_PAYMENTS->setText(QStringLiteral("6"));
+        QTest::keyClick(view->EditCD_PAYMENT_FORM, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(
+            FDB->Count(QStringLiteral("SELECT COUNT(1) FROM PAYMENT_FORMS WHERE CD_PAYMENT_FORM = 'P9'")), 1);
         view->close();
     }
 

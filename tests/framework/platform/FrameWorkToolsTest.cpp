@@ -228,6 +228,12 @@ TEST(FrameWorkTools, MatchesFileMasksOfAFilter) {
         {"ab1.txt", "a?.txt", false},
         {"x.fr3", "|*.fr3", false},
         {"a+b(1).fr3", "a+b(*).fr3", true},
+        {"/home/u/a.PNG", "Images|*.png;*.jpg", true},
+        {"C:\\x\\a.png", "Images|*.png;*.jpg", true},
+        {"/home/u/a.jpg", "Images|*.png;*.jpg", true},
+        {"a.txt", "Images|*.png;*.jpg", false},
+        {"", "Images|*.png;*.jpg", false},
+        {"/tmp/x.exe", "PNG|*.png|BMP|*.bmp|JPG|*.jpg|GIF|*.gif", false},
     };
     for (const auto& [name, filter, matches] : cases)
         EXPECT_EQ(TfwTools::ccMatchesMask(name, filter), matches) << name << " " << filter;
@@ -237,6 +243,7 @@ TEST(FrameWorkTools, FileFiltersInQtForm) {
     const std::pair<const char*, const char*> cases[] = {
         {"Word|*.doc|PDF|*.pdf", "Word (*.doc);;PDF (*.pdf)"},
         {"PNG|*.png|BMP|", "PNG (*.png)"},
+        {"Images|*.png;*.jpg", "Images (*.png *.jpg)"},
         {"Odd", ""},
         {"", ""},
     };

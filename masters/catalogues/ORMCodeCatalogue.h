@@ -6,7 +6,7 @@
 #include <memory>
 
 // A row of a code catalogue: its code (the key) and its description.
-class TCatalogueOrm : public TCustomOrm {
+class TCodeCatalogueOrm : public TCustomOrm {
 public:
     const TCatalogueMember& Member() const { return FMember; }
 
@@ -14,7 +14,7 @@ public:
     TOrmField* FDescription = nullptr;
 
 protected:
-    TCatalogueOrm(const TCatalogueMember& AMember, const TDisplayFormats& AFormats)
+    TCodeCatalogueOrm(const TCatalogueMember& AMember, const TDisplayFormats& AFormats)
         : TCustomOrm(AFormats), FMember(AMember) {}
     void Initialize() override;
 
@@ -23,9 +23,10 @@ private:
 };
 
 // The record of one member; the member's record class is a thin name over it.
-template <TCatalogue Id> class TCatalogueOrmOf : public TCatalogueOrm {
+template <TCatalogue Id> class TCatalogueOrmOf : public TCodeCatalogueOrm {
 public:
-    explicit TCatalogueOrmOf(const TDisplayFormats& AFormats) : TCatalogueOrm(CatalogueMember(Id), AFormats) {
+    explicit TCatalogueOrmOf(const TDisplayFormats& AFormats)
+        : TCodeCatalogueOrm(CatalogueMember(Id), AFormats) {
         Construct();
     }
 };

@@ -1,6 +1,6 @@
-#include "ORMCatalogue.h"
+#include "ORMCodeCatalogue.h"
 
-void TCatalogueOrm::Initialize() {
+void TCodeCatalogueOrm::Initialize() {
     DeclareColumns(
         {{FMember.KeyField, ftWideString, FMember.KeyWidth, true},
          {FMember.DescriptionField, ftWideString, FMember.DescriptionWidth, FMember.DescriptionRequired}});
