@@ -65,6 +65,7 @@ void TDocumentLinesEditing::DocumentCalculate() {
     try {
         FKind.CalcDoc(FHeader);
     } catch (...) {
+        // Kept: a failed calculation leaves the totals uncomputed, which blocks the save.
         if (!editing) FHeader.Post();
         throw;
     }

@@ -24,22 +24,6 @@ QString SelectList(const QList<TOrmColumn>& AColumns) {
     return OrmColumnNames(AColumns).join(QStringLiteral(", "));
 }
 
-// Writes a value whether or not the record is being edited.
-void WriteInteger(TCustomOrm& ARecord, const QString& AColumn, int AValue) {
-    const bool editing = ARecord.State() == dsEdit || ARecord.State() == dsInsert;
-    if (!editing) ARecord.Edit();
-    ARecord.Field(AColumn).SetAsInteger(AValue);
-    if (!editing) ARecord.Post();
-}
-
-void WriteText(TCustomOrm& ARecord, const QString& AColumn, const QString& AValue) {
-    if (ARecord.Field(AColumn).AsString() == AValue) return;
-    const bool editing = ARecord.State() == dsEdit || ARecord.State() == dsInsert;
-    if (!editing) ARecord.Edit();
-    ARecord.Field(AColumn).SetAsString(AValue);
-    if (!editing) ARecord.Post();
-}
-
 } // namespace
 
 TDocumentStore::TDocumentStore(TDBController& ADB, const TDocumentKind& AKind) : FDB(ADB), FKind(AKind) {}
@@ -172,10 +156,11 @@ void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
     int next = 0;
     for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
         TCustomOrm& line = AHeader.LineAt(i);
-        WriteText(line, FKind.IdColumn(), id);
+        if (line.Field(FKind.IdColumn()).AsString() != id)
+            WriteInEdit(line, [&] { line.Field(FKind.IdColumn()).SetAsString(id); });
         if (line.LineState == rsNew || (AIsNew && line.LineState != rsDeleted)) {
             if (next == 0) next = AIsNew ? 1 : NextLineNumber(id);
-            WriteInteger(line, FKind.LineNumberColumn, next++);
+            WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsInteger(next++); });
             InsertRow(FKind.LinesTable, FKind.LineColumns, line);
         } else if (line.LineState == rsModified) {
             UpdateRow(FKind.LinesTable, FKind.LineColumns, lineKey, line);
@@ -191,10 +176,7 @@ int TDocumentStore::Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbe
     const auto restoreNumbers = [&] {
         for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
             TCustomOrm& line = AHeader.LineAt(i);
-            const bool editing = line.State() == dsEdit || line.State() == dsInsert;
-            if (!editing) line.Edit();
-            line.Field(FKind.LineNumberColumn).SetAsVariant(numbers.at(i));
-            if (!editing) line.Post();
+            WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsVariant(numbers.at(i)); });
         }
     };
     const bool singleAttempt = FDB.InTransaction();

@@ -8,6 +8,23 @@
 #include <type_traits>
 #include <vector>
 
+// Runs AWrite with the record in edit or insert state; a record that was not in one
+// is posted after (and its edit cancelled when AWrite fails).
+template <class TWrite> void WriteInEdit(TCustomOrm& ARecord, TWrite AWrite) {
+    if (ARecord.State() == dsEdit || ARecord.State() == dsInsert) {
+        AWrite();
+        return;
+    }
+    ARecord.Edit();
+    try {
+        AWrite();
+    } catch (...) {
+        ARecord.Cancel();
+        throw;
+    }
+    ARecord.Post();
+}
+
 // A record that owns line records: the header of a document, of a commission
 // settlement or of a warehouse record. Lines deleted on a screen stay in the list
 // with LineState rsDeleted until the document is saved.

@@ -90,14 +90,6 @@ void TBudgetsSlsModel::DeleteDocument(const QString& AId) {
 
 namespace {
 
-// Runs AWrite with the record in edit or insert state.
-template <class TWrite> void Editing(TCustomOrm& ARecord, TWrite AWrite) {
-    const bool editing = ARecord.State() == dsEdit || ARecord.State() == dsInsert;
-    if (!editing) ARecord.Edit();
-    AWrite();
-    if (!editing) ARecord.Post();
-}
-
 void SetText(TCustomOrm& ARecord, const QString& AColumn, const QString& AValue) {
     ARecord.Field(AColumn).SetAsString(AValue);
 }
@@ -111,7 +103,7 @@ void TBudgetsSlsModel::SetDefaultValues(TBudgetSlsOrm& AQuote) {
     workflows.SetCD_DOC_TYPE(BdgSlsKind().Code());
     workflows.DoInitialize();
     const QString regime = series.isEmpty() ? QString() : seriesModel.GetVATRegime(series);
-    Editing(AQuote, [&] {
+    WriteInEdit(AQuote, [&] {
         SetText(AQuote, QStringLiteral("ID_BDG_SLS"), TfwTools::GetNewDocID());
         SetText(AQuote, QStringLiteral("CD_SERIES"), series);
         AQuote.Field(QStringLiteral("NM_BDG_SLS"))
@@ -127,7 +119,7 @@ void TBudgetsSlsModel::SetDefaultValues(TBudgetSlsOrm& AQuote) {
 }
 
 void TBudgetsSlsModel::SetDefaultLineValues(TLinBdgSlsOrm& ALine, const QString& AIdDocument) {
-    Editing(ALine, [&] {
+    WriteInEdit(ALine, [&] {
         SetText(ALine, QStringLiteral("ID_BDG_SLS"), AIdDocument);
         ALine.Field(QStringLiteral("LN_BDG_SLS")).SetAsInteger(-1);
         SetText(ALine, QStringLiteral("APPLY_SURCHARGE"), QStringLiteral("N"));
@@ -168,7 +160,7 @@ void TBudgetsSlsModel::SetDataToCustomer(TBudgetSlsOrm& AQuote, const TCustomerO
                                                                    {"DS_BANK", "DS_BANK"},
                                                                    {"SWIFT", "SWIFT"},
                                                                    {"IBAN", "IBAN"}};
-    Editing(AQuote, [&] {
+    WriteInEdit(AQuote, [&] {
         for (const auto& [from, to] : copied) {
             const TOrmField* source = ACustomer.FindField(QLatin1String(from));
             TOrmField* target = AQuote.FindField(QLatin1String(to));
@@ -192,7 +184,7 @@ void TBudgetsSlsModel::SetDataToCustomer(TBudgetSlsOrm& AQuote, const TCustomerO
 
 void TBudgetsSlsModel::SetDataToLine(const TBudgetSlsOrm& AQuote, const TItemForLine& AItem,
                                      TLinBdgSlsOrm& ALine) {
-    Editing(ALine, [&] {
+    WriteInEdit(ALine, [&] {
         SetText(ALine, QStringLiteral("CD_ITEM"), AItem.Code);
         SetText(ALine, QStringLiteral("DESCRIPTION"), AItem.Description);
         TOrmField& quantity = ALine.Field(QStringLiteral("QTY_QUANTITY"));
@@ -269,7 +261,7 @@ void TBudgetsSlsModel::SetNewSerialNumber(TSeriesController& ASeries, TBudgetSls
                                           const QString& ASerie) {
     const int number = ASeries.GetNextNumber(ASerie);
     const QString regime = ASeries.GetVATRegime(ASerie);
-    Editing(AQuote, [&] {
+    WriteInEdit(AQuote, [&] {
         SetText(AQuote, QStringLiteral("CD_SERIES"), ASerie);
         AQuote.Field(BdgSlsKind().NumberColumn()).SetAsInteger(number);
         if (regime.isEmpty())
