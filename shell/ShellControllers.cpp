@@ -14,6 +14,7 @@
 #include "MainMenus.h"
 #include "MastersControllers.h"
 #include "MastersListQueries.h"
+#include "SalesListQueries.h"
 
 void RegisterShellControllers() {
     TControllerClass::Register<TMenuGraphicInvController>(QStringLiteral("TMenuGraphicInvController"));
@@ -28,6 +29,7 @@ void RegisterShellControllers() {
     RegisterItemsControllers();
     RegisterItemsListQueries();
     RegisterDocumentsControllers();
+    RegisterSalesListQueries();
     RegisterToolsControllers();
 }
 

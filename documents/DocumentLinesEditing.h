@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Corvelan.LanguageLocation.h"
+#include "DocumentKind.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+// The editing of a document's lines one at a time, as the lines editor drives it:
+// new, modify, accept, cancel, delete, and the line states the document's save reads.
+// Nothing is written to the database here.
+//
+// Line states: a new line is rsNew (and joins the header only when accepted); a
+// field changed marks a line rsModified unless it is rsNew; accepting makes
+// rsUnchanged and rsModified lines rsModified, rsDeleted and rsUnknown lines
+// rsUnknown (a deleted line restored), and refuses rsShallBeSaved lines; deleting a
+// stored line marks it rsDeleted, deleting a new line drops it.
+class TDocumentLinesEditing {
+public:
+    // The referring table when a later document copied the stored line; empty when none.
+    using TReferenceCheck = std::function<QString(const TCustomOrm& Line)>;
+    // Whether the line may be accepted (the check shows its own message).
+    using TLineCheck = std::function<bool(const TCustomOrm& Line)>;
+    using TLineDefaults = std::function<void(TCustomOrm& Line)>;
+
+    TDocumentLinesEditing(const TDocumentKind& AKind, THeaderOrm& AHeader, TLanguageLocation ALanguage);
+    ~TDocumentLinesEditing();
+
+    void SetLineDefaults(TLineDefaults AValue) { FLineDefaults = std::move(AValue); }
+    void SetLineCheck(TLineCheck AValue) { FLineCheck = std::move(AValue); }
+    void SetReferenceCheck(TReferenceCheck AValue) { FReferenceCheck = std::move(AValue); }
+
+    // The line open in the editor; nullptr when none.
+    TCustomOrm* Current() const { return FCurrent; }
+    bool IsOpen() const { return FCurrent != nullptr; }
+
+    // Opens a new line (defaults applied, in insert state, rsNew).
+    TCustomOrm& NewLine();
+    // Opens the header's line at the index in edit state, keeping a copy of it.
+    TCustomOrm& ModifyLine(qsizetype AIndex);
+    // A field of the open line changed.
+    void FieldChanged();
+    // Calculates the open line and, when the check passes, sets its state, posts it,
+    // adds a new line to the header and calculates the header. False when refused.
+    bool Accept();
+    // Puts the open line back as it was when opened (a new line is dropped).
+    void Cancel();
+    // Marks the stored line deleted (or drops a new one) and calculates the header;
+    // an index without a line does nothing.
+    void DeleteLine(qsizetype AIndex);
+
+    // The open line from the header's price type and point value.
+    void LineCalculate();
+    // The header's totals from its live lines (the header is put in edit when needed).
+    void DocumentCalculate();
+
+private:
+    void CheckNoneOpen() const;
+    void Close();
+    QString Text(const char* AEnglish, const char* ASpanish) const;
+
+    const TDocumentKind& FKind;
+    THeaderOrm& FHeader;
+    TLanguageLocation FLanguage;
+    TLineDefaults FLineDefaults;
+    TLineCheck FLineCheck;
+    TReferenceCheck FReferenceCheck;
+    TCustomOrm* FCurrent = nullptr;
+    std::unique_ptr<TCustomOrm> FNewLine; // the open new line, until accepted
+    QList<QVariant> FSavedValues;         // the open line as it was
+    TOrmStatus FSavedState = rsUnchanged;
+};

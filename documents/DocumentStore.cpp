@@ -1,0 +1,222 @@
+#include "DocumentStore.h"
+
+#include "Corvelan.DBController.h"
+#include "Corvelan.DBCustomModel.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.Query.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString Param(const QString& AColumn) {
+    return QStringLiteral(":prm") + AColumn;
+}
+
+QString Condition(const QStringList& AKey) {
+    QStringList terms;
+    for (const QString& column : AKey)
+        terms << column + QStringLiteral(" = ") + Param(column);
+    return QStringLiteral("WHERE ") + terms.join(QStringLiteral(" AND "));
+}
+
+QString SelectList(const QList<TOrmColumn>& AColumns) {
+    return OrmColumnNames(AColumns).join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TDocumentStore::TDocumentStore(TDBController& ADB, const TDocumentKind& AKind) : FDB(ADB), FKind(AKind) {}
+
+bool TDocumentStore::Exists(const QString& AId) const {
+    auto query = FDB.GetQuery(
+        {QStringLiteral("SELECT 1 FROM %1").arg(FKind.HeaderTable()), Condition({FKind.IdColumn()})});
+    query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    query->Open();
+    return !query->Eof();
+}
+
+bool TDocumentStore::ExistsIn(const QString& ATable, const QString& AId) const {
+    auto query = FDB.GetQuery({QStringLiteral("SELECT FIRST 1 %1 FROM %2").arg(FKind.IdColumn(), ATable),
+                               Condition({FKind.IdColumn()})});
+    query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    query->Open();
+    return !query->Eof();
+}
+
+QString TDocumentStore::DefaultSeries() const {
+    auto query = FDB.GetQuery({QStringLiteral("SELECT CD_SERIES FROM SERIES WHERE DOCUMENT = :prmDOCUMENT"),
+                               QStringLiteral("ORDER BY CD_SERIES")});
+    query->SetParam(QStringLiteral("prmDOCUMENT"), FKind.Code());
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("CD_SERIES"));
+}
+
+void TDocumentStore::CloneFiles(const QString& AOrigin, const QString& ADestiny) {
+    const QString name = QStringLiteral("DS_FILE_") + FKind.Code();
+    auto query = FDB.GetQuery({QStringLiteral("INSERT INTO %1 (%2, %3, DTE_INSERT, BLOB_FILE)")
+                                   .arg(FKind.FilesTable, FKind.IdColumn(), name),
+                               QStringLiteral("SELECT :prmDESTINY, %1, :prmDTE_INSERT, BLOB_FILE FROM %2")
+                                   .arg(name, FKind.FilesTable),
+                               QStringLiteral("WHERE %1 = :prmORIGIN").arg(FKind.IdColumn())});
+    query->SetParam(QStringLiteral("prmDESTINY"), ADestiny);
+    query->SetParam(QStringLiteral("prmORIGIN"), AOrigin);
+    query->SetParam(QStringLiteral("prmDTE_INSERT"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    query->ExecSQL();
+}
+
+bool TDocumentStore::Load(const QString& AId, THeaderOrm& AHeader) {
+    auto query = FDB.GetQuery(
+        {QStringLiteral("SELECT %1 FROM %2").arg(SelectList(FKind.HeaderColumns), FKind.HeaderTable()),
+         Condition({FKind.IdColumn()})});
+    query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    query->Open();
+    if (query->Eof()) {
+        AHeader.ClearLines();
+        return false;
+    }
+    TDBCustomModel::CopyRow(*query, AHeader);
+    return LoadLines(AId, AHeader);
+}
+
+bool TDocumentStore::LoadLines(const QString& AId, THeaderOrm& AHeader) {
+    AHeader.ClearLines();
+    if (!Exists(AId)) return false;
+    auto query = FDB.GetQuery(
+        {QStringLiteral("SELECT %1 FROM %2").arg(SelectList(FKind.LineColumns), FKind.LinesTable),
+         Condition({FKind.IdColumn()}), QStringLiteral("ORDER BY ") + FKind.LineNumberColumn});
+    query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    query->Open();
+    for (; !query->Eof(); query->Next()) {
+        TCustomOrm& line = AHeader.AppendNewLine();
+        TDBCustomModel::CopyRow(*query, line);
+        line.LineState = rsUnchanged;
+    }
+    return true;
+}
+
+void TDocumentStore::InsertRow(const QString& ATable, const QList<TOrmColumn>& AColumns,
+                               const TCustomOrm& ARecord) {
+    QStringList params;
+    for (const TOrmColumn& column : AColumns)
+        params << Param(column.Name);
+    auto query = FDB.GetQuery({QStringLiteral("INSERT INTO %1 (%2)").arg(ATable, SelectList(AColumns)),
+                               QStringLiteral("VALUES (%1)").arg(params.join(QStringLiteral(", ")))});
+    TDBCustomModel::BindRecord(*query, ARecord);
+    query->ExecSQL();
+}
+
+void TDocumentStore::UpdateRow(const QString& ATable, const QList<TOrmColumn>& AColumns,
+                               const QStringList& AKey, const TCustomOrm& ARecord) {
+    QStringList sets;
+    for (const TOrmColumn& column : AColumns)
+        if (!AKey.contains(column.Name)) sets << column.Name + QStringLiteral(" = ") + Param(column.Name);
+    auto query = FDB.GetQuery(
+        {QStringLiteral("UPDATE %1 SET %2").arg(ATable, sets.join(QStringLiteral(", "))), Condition(AKey)});
+    TDBCustomModel::BindRecord(*query, ARecord);
+    query->ExecSQL();
+    if (query->RowsAffected() == 0) throw Exception(QStringLiteral("Document not found!"));
+}
+
+void TDocumentStore::DeleteRow(const QString& ATable, const QStringList& AKey, const TCustomOrm& ARecord) {
+    auto query = FDB.GetQuery({QStringLiteral("DELETE FROM %1").arg(ATable), Condition(AKey)});
+    TDBCustomModel::BindRecord(*query, ARecord);
+    query->ExecSQL();
+    if (query->RowsAffected() == 0)
+        throw Exception(
+            QStringLiteral("The line %1 of the document is no longer stored; it could not be deleted.")
+                .arg(ARecord.Field(FKind.LineNumberColumn).AsInteger()));
+}
+
+int TDocumentStore::NextLineNumber(const QString& AId) const {
+    auto query = FDB.GetQuery({QStringLiteral("SELECT COALESCE(MAX(%1), 0) AS LAST_LINE FROM %2")
+                                   .arg(FKind.LineNumberColumn, FKind.LinesTable),
+                               Condition({FKind.IdColumn()})});
+    query->SetParam(QStringLiteral("prm") + FKind.IdColumn(), AId);
+    query->Open();
+    return static_cast<int>(query->AsInteger(QStringLiteral("LAST_LINE"))) + 1;
+}
+
+void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
+    const QString id = AHeader.Field(FKind.IdColumn()).AsString();
+    const QStringList headerKey{FKind.IdColumn()};
+    const QStringList lineKey{FKind.IdColumn(), FKind.LineNumberColumn};
+    // The header first: its row lock makes savers of one document take line numbers in turn.
+    if (AIsNew)
+        InsertRow(FKind.HeaderTable(), FKind.HeaderColumns, AHeader);
+    else
+        UpdateRow(FKind.HeaderTable(), FKind.HeaderColumns, headerKey, AHeader);
+    for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
+        TCustomOrm& line = AHeader.LineAt(i);
+        if (line.LineState == rsDeleted && !AIsNew && !line.Field(FKind.LineNumberColumn).IsNull()) {
+            if (FLineDeleteCheck) FLineDeleteCheck(line);
+            DeleteRow(FKind.LinesTable, lineKey, line);
+        }
+    }
+    int next = 0;
+    for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
+        TCustomOrm& line = AHeader.LineAt(i);
+        if (line.Field(FKind.IdColumn()).AsString() != id)
+            WriteInEdit(line, [&] { line.Field(FKind.IdColumn()).SetAsString(id); });
+        if (line.LineState == rsNew || (AIsNew && line.LineState != rsDeleted)) {
+            if (next == 0) next = AIsNew ? 1 : NextLineNumber(id);
+            WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsInteger(next++); });
+            InsertRow(FKind.LinesTable, FKind.LineColumns, line);
+        } else if (line.LineState == rsModified) {
+            UpdateRow(FKind.LinesTable, FKind.LineColumns, lineKey, line);
+        }
+    }
+}
+
+int TDocumentStore::Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbering ANumbering,
+                         bool AIsNew) {
+    QList<QVariant> numbers; // the line numbers as they were, for a failed save
+    for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
+        numbers << AHeader.LineAt(i).Field(FKind.LineNumberColumn).AsVariant();
+    const auto restoreNumbers = [&] {
+        for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
+            TCustomOrm& line = AHeader.LineAt(i);
+            WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsVariant(numbers.at(i)); });
+        }
+    };
+    const bool singleAttempt = FDB.InTransaction();
+    int stored = 0;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            stored = ASeries.SaveDocument(FKind.Code(), AHeader, ANumbering,
+                                          [this, &AHeader, AIsNew](TCustomOrm&) { Store(AHeader, AIsNew); });
+            break;
+        } catch (const EDatabaseError& e) {
+            restoreNumbers();
+            // Another user saved the same document meanwhile: the save runs again on what is stored now.
+            if (singleAttempt || !e.IsLockConflict() || attempt >= MaxConcurrentSaves) throw;
+        } catch (...) {
+            restoreNumbers();
+            throw;
+        }
+    }
+    AHeader.RemoveLinesIf([](const TCustomOrm& line) { return line.LineState == rsDeleted; });
+    for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
+        AHeader.LineAt(i).LineState = rsUnchanged;
+    return stored;
+}
+
+void TDocumentStore::Delete(const QString& AId) {
+    TTransaction transaction(FDB);
+    const auto remove = [this, &AId](const QString& ATable) {
+        if (ATable.isEmpty()) return;
+        auto query =
+            FDB.GetQuery({QStringLiteral("DELETE FROM %1").arg(ATable), Condition({FKind.IdColumn()})});
+        query->SetParam(QStringLiteral("prm") + FKind.IdColumn(), AId);
+        query->ExecSQL();
+    };
+    remove(FKind.FilesTable);
+    remove(FKind.StatesTable());
+    remove(FKind.LinesTable);
+    auto query = FDB.GetQuery(
+        {QStringLiteral("DELETE FROM %1").arg(FKind.HeaderTable()), Condition({FKind.IdColumn()})});
+    query->SetParam(QStringLiteral("prm") + FKind.IdColumn(), AId);
+    query->ExecSQL();
+    if (query->RowsAffected() == 0) throw Exception(QStringLiteral("Record not found!"));
+    transaction.Commit();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ControllerSeries.h"
+#include "DocumentKind.h"
+
+#include <functional>
+
+class TDBController;
+
+// The load, save and delete of a document of any kind, driven by its description.
+//
+// Lines carry their LineState: rsNew lines are inserted with the number after the
+// highest stored one, taken inside the saving transaction after the header row is
+// written (which holds it against other savers); rsModified lines are updated,
+// rsDeleted lines deleted, the others left alone. Saving goes through
+// TSeriesController::SaveDocument, so header, lines and number commit or fail together.
+class TDocumentStore {
+public:
+    // Refuses to delete a stored line (raises); a later document may have copied it.
+    // Attempts of a save that met another user's save of the same document.
+    static constexpr int MaxConcurrentSaves = 5;
+
+    using TLineDeleteCheck = std::function<void(const TCustomOrm& Line)>;
+
+    TDocumentStore(TDBController& ADB, const TDocumentKind& AKind);
+
+    const TDocumentKind& Kind() const { return FKind; }
+    void SetLineDeleteCheck(TLineDeleteCheck ACheck) { FLineDeleteCheck = std::move(ACheck); }
+
+    // The header and its lines in line order, all rsUnchanged; false (the lines
+    // cleared, the header untouched) when no document has that identifier.
+    bool Load(const QString& AId, THeaderOrm& AHeader);
+    // Replaces the lines by the stored ones; false when the document is not stored.
+    bool LoadLines(const QString& AId, THeaderOrm& AHeader);
+    // Saves header and lines in one transaction; AIsNew inserts the header. After
+    // the commit deleted lines are dropped and the others become rsUnchanged. On
+    // failure nothing is stored and the lines keep their states. A save that met
+    // another user's save of the same document runs again after it.
+    int Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbering ANumbering, bool AIsNew);
+    // The writes of Save without the transaction: what SaveDocument runs.
+    void Store(THeaderOrm& AHeader, bool AIsNew);
+    // The document with its lines, states and files, in one transaction.
+    void Delete(const QString& AId);
+    bool Exists(const QString& AId) const;
+    // Whether a row of the table (a later document's lines) names the document.
+    bool ExistsIn(const QString& ATable, const QString& AId) const;
+    // The first series of the kind by code, active or not; empty when there is none.
+    QString DefaultSeries() const;
+    // Copies the files of one document to another (names and contents, today's date);
+    // the database numbers the new rows.
+    void CloneFiles(const QString& AOrigin, const QString& ADestiny);
+
+private:
+    void InsertRow(const QString& ATable, const QList<TOrmColumn>& AColumns, const TCustomOrm& ARecord);
+    void UpdateRow(const QString& ATable, const QList<TOrmColumn>& AColumns, const QStringList& AKey,
+                   const TCustomOrm& ARecord);
+    void DeleteRow(const QString& ATable, const QStringList& AKey, const TCustomOrm& ARecord);
+    int NextLineNumber(const QString& AId) const;
+
+    TDBController& FDB;
+    const TDocumentKind& FKind;
+    TLineDeleteCheck FLineDeleteCheck;
+};

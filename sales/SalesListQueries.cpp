@@ -1,0 +1,7 @@
+#include "SalesListQueries.h"
+
+#include "ModelBudgetsSls.h"
+
+void RegisterSalesListQueries() {
+    RegisterBudgetsSlsListQuery();
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+// The screens of the sales documents (the quote's lines editor comes here).
