@@ -4,7 +4,6 @@
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
-#include "Corvelan.FreeFieldsLayout.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.SettingsView.h"
@@ -289,20 +288,8 @@ void TCustomersController::RegisterEditors() {
     view->ModeListAdd(view->BtnNewAddress, TMode::fmEdit);
     view->ModeListAdd(view->GridAddresses, TMode::fmEdit);
     view->ModeListAdd(view->ImageRefreshAddresses, TMode::fmView);
-    RegisterFreeFields();
+    PlaceAndBindFreeFields(view->FreeFieldLabels, view->FreeFieldEdits, FFreeFields);
     SetUpDocuments();
-}
-
-void TCustomersController::RegisterFreeFields() {
-    TCustomersView* view = CustomersView();
-    QList<TFreeFieldSlot> freeSlots;
-    for (int number = 0; number < 10; ++number)
-        freeSlots << TFreeFieldSlot{view->FreeFieldLabels[number], view->FreeFieldEdits[number],
-                                    FFreeFields[number].first, FFreeFields[number].second};
-    PlaceFreeFields(freeSlots, [view](QWidget* ABox, TMode AMode) { view->ModeListAdd(ABox, AMode); });
-    for (int number = 0; number < 10; ++number)
-        Bind(view->FreeFieldEdits[number],
-             QStringLiteral("FREE_FIELD_%1").arg(number + 1, 2, 10, QLatin1Char('0')));
 }
 
 void TCustomersController::FillBillingLists() {

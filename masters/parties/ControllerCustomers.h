@@ -49,7 +49,6 @@ protected:
 
 private:
     void DefineLookups();
-    void RegisterFreeFields();
     void FillBillingLists();
     void SetUpDocuments();
     void OnRadioVATRegimeClick(int AIndex);
@@ -57,5 +56,5 @@ private:
 
     std::unique_ptr<TCustomersModel> FModel;
     TIntlCustomers FIntlCustomers;
-    std::array<QPair<bool, QString>, 10> FFreeFields;
+    std::array<TPartyFreeField, 10> FFreeFields;
 };
