@@ -360,12 +360,7 @@ void TCustomersController::SetLabelTexts() {
 }
 
 QStringList TCustomersController::GridHeaders() const {
-    QStringList headers;
-    for (const char* name : GridLabels) {
-        const QLabel* label = CustomersView()->findChild<QLabel*>(QLatin1String(name));
-        headers << (label ? label->text() : QString());
-    }
-    return headers << QString();
+    return HeadersOfLabels(GridLabels);
 }
 
 std::unique_ptr<TCustomOrm> TCustomersController::NewParty() const {

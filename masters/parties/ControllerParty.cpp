@@ -142,8 +142,9 @@ void TPartyController::SetIntlViewTexts() {
     TPartyView* view = PartyView();
     view->setWindowTitle(Caption());
     view->BtnDsgReports->setText(TIntlCommon(Setup().Language()).CaptionInvReportDesign);
-    FRows->SetHeaders(GridHeaders());
+    // The grid's headers are the label texts, so the labels come first.
     SetLabelTexts();
+    FRows->SetHeaders(GridHeaders());
 }
 
 void TPartyController::MessageListener(int ASenderID, int AMessageID) {

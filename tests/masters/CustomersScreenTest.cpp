@@ -265,6 +265,16 @@ private slots:
         again.CustomersView()->close();
     }
 
+    // The grid's headers are the texts of the card's labels, in the user's language.
+    void theGridHeadersAreTheLabelTexts() {
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        const QString code = view->findChild<QLabel*>(QStringLiteral("LabelCD_CUSTOMER"))->text();
+        QVERIFY(!code.isEmpty());
+        QCOMPARE(customers.Rows()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), code);
+        view->close();
+    }
+
     void agentAndSchemaRefusalsLeaveTheColumnAsItWas() {
         FDB->AddAgent(QStringLiteral("A1"), false);
         FDB->AddAgent(QStringLiteral("G1"), true);
