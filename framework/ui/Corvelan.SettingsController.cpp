@@ -20,7 +20,12 @@ TSettingsController::TSettingsController(TSetup& ASetup)
 // nothing refuses to close it.
 TSettingsController::~TSettingsController() {
     if (FEditItem) FEditItem->Cancel();
-    if (View()) SettingsView()->SetFormMode(TMode::fmView);
+    if (TFormSettingsView* view = SettingsView()) {
+        // The mode handlers belong to this controller, which is going.
+        view->SetBeforeChangeMode({});
+        view->SetAfterChangeMode({});
+        view->SetFormMode(TMode::fmView);
+    }
     // The records and a form still open let go of the dataset before it goes.
     FEditItem.reset();
     FShowItem.reset();
