@@ -38,11 +38,12 @@ std::unique_ptr<TCustomOrm> TAgentsModel::NewFileRecord() const {
     return std::make_unique<TFileAgentOrm>(DisplayFormats());
 }
 
-void TAgentsModel::InitializeDetailReports() {
+void TAgentsModel::InitializeLeadingReports() {
     FCustFixReport->Close();
     FCustFixReport->SetParam(QStringLiteral("prmCD_AGENT"), QString());
     FCustFixReport->Open();
     ConfigureReporting(QStringLiteral("AGENTS_CUST_FIX"), *FCustFixReport);
+    ConfigureFilesReporting();
 }
 
 void TAgentsModel::LocateAgent(const QString& ACode) {

@@ -58,7 +58,7 @@ public:
 protected:
     std::unique_ptr<TCustomOrm> NewRecord() const override;
     std::unique_ptr<TCustomOrm> NewFileRecord() const override;
-    void InitializeDetailReports() override;
+    void InitializeLeadingReports() override;
 
 private:
     void StoreAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const;

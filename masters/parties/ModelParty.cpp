@@ -45,10 +45,16 @@ void TPartyModel::DoInitialize() {
 }
 
 void TPartyModel::InitializeReports() {
+    InitializeLeadingReports();
     for (const TPartyLookupSQL& lookup : FDefinition.Lookups)
         ConfigureReporting(lookup.ReportName, Lookup(lookup.Kind));
     InitializeDetailReports();
     ConfigureReporting(FDefinition.Table, *FList);
+}
+
+void TPartyModel::ConfigureFilesReporting() {
+    if (!FFiles->Active()) RefreshFiles(FFilesOwner);
+    ConfigureReporting(FDefinition.Files.Table, *FFiles);
 }
 
 void TPartyModel::OpenList() {

@@ -103,8 +103,12 @@ public:
 protected:
     virtual std::unique_ptr<TCustomOrm> NewRecord() const = 0;
     virtual std::unique_ptr<TCustomOrm> NewFileRecord() const = 0;
+    // Report datasets registered before the lookup lists.
+    virtual void InitializeLeadingReports() {}
     // Report datasets registered between the lookup lists and the party list.
     virtual void InitializeDetailReports() {}
+    // Registers the attached files of the party last given to RefreshFiles.
+    void ConfigureFilesReporting();
 
     // The list's current row, secrets included.
     void CopyCurrent(TCustomOrm& ARecord) const;

@@ -89,6 +89,22 @@ TEST_F(AgentsModelTest, SearchLocateAndEmptyResult) {
     EXPECT_EQ(query->FindField(QStringLiteral("HIS_PASSWORD")), nullptr);
     EXPECT_NE(query->FindField(QStringLiteral("DS_CURRENCY")), nullptr);
     EXPECT_FALSE(query->SQL.join(u' ').contains(QStringLiteral("HIS_PASSWORD")));
+
+    // The report datasets, in the order report templates expect, none with the password.
+    model->InitializeReports();
+    QStringList names;
+    for (const auto& link : model->ReportDataSets()) {
+        names << link->UserName;
+        EXPECT_LT(link->DataSet->FieldIndex(QStringLiteral("HIS_PASSWORD")), 0)
+            << link->UserName.toStdString();
+    }
+    // Each under the localized name of its table.
+    ASSERT_EQ(names.join(u'|').toStdString(),
+              "Agents Customer Fix|Files Agent|Categories|Payment Forms|Currencies|"
+              "Contract Type|Agents");
+    EXPECT_GE(model->ReportDataSets()[1]->DataSet->FieldIndex(QStringLiteral("DS_FILE_AGENT")), 0);
+    model->FinalizeReports();
+    EXPECT_TRUE(model->ReportDataSets().empty());
 }
 
 TEST_F(AgentsModelTest, CodeCheckAndDefaults) {
