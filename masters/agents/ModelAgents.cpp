@@ -110,18 +110,23 @@ QString TAgentsModel::GetDS_AGENT(const QString& ACode) const {
 
 void TAgentsModel::GetFirstAndLast(std::unique_ptr<TAgentOrm>& AFirst,
                                    std::unique_ptr<TAgentOrm>& ALast) const {
-    const auto edge = [&](const char* AOrder) {
+    // The code alone first, so that only one whole row is read and nothing is sorted.
+    const auto edge = [&](const char* AAggregate) {
         auto agent = std::make_unique<TAgentOrm>(DisplayFormats());
+        auto code =
+            DBController().GetQuery({QStringLiteral("SELECT %1(CD_AGENT) FROM AGENTS WHERE ACTIVE = 'Y'")
+                                         .arg(QLatin1String(AAggregate))});
+        code->Open();
+        if (code->Eof() || code->Value(0).isNull()) return agent;
         auto query = DBController().GetQuery(
-            DMAgents::QAgents() +
-            QStringList{QStringLiteral("WHERE AGE.ACTIVE = 'Y'"),
-                        QStringLiteral("ORDER BY AGE.CD_AGENT %1").arg(QLatin1String(AOrder))});
+            DMAgents::QAgents() + QStringList{QStringLiteral("WHERE AGE.CD_AGENT = :prmCD_AGENT")});
+        query->SetParam(QStringLiteral("prmCD_AGENT"), code->Value(0));
         query->Open();
         if (!query->Eof()) CopyRow(*query, *agent);
         return agent;
     };
-    AFirst = edge("ASC");
-    ALast = edge("DESC");
+    AFirst = edge("MIN");
+    ALast = edge("MAX");
 }
 
 TAgentCustFixList TAgentsModel::LoadAgentCustFix(const QString& AAgent) const {
