@@ -110,12 +110,12 @@ QString TAgentsModel::GetDS_AGENT(const QString& ACode) const {
 
 void TAgentsModel::GetFirstAndLast(std::unique_ptr<TAgentOrm>& AFirst,
                                    std::unique_ptr<TAgentOrm>& ALast) const {
-    // The code alone first, so that only one whole row is read and nothing is sorted.
-    const auto edge = [&](const char* AAggregate) {
+    // The code alone first, so that only one whole row is read.
+    const auto edge = [&](const char* AOrder) {
         auto agent = std::make_unique<TAgentOrm>(DisplayFormats());
-        auto code =
-            DBController().GetQuery({QStringLiteral("SELECT %1(CD_AGENT) FROM AGENTS WHERE ACTIVE = 'Y'")
-                                         .arg(QLatin1String(AAggregate))});
+        auto code = DBController().GetQuery(
+            {QStringLiteral("SELECT CD_AGENT FROM AGENTS WHERE ACTIVE = 'Y' ORDER BY CD_AGENT %1 ROWS 1")
+                 .arg(QLatin1String(AOrder))});
         code->Open();
         if (code->Eof() || code->Value(0).isNull()) return agent;
         auto query = DBController().GetQuery(
@@ -125,8 +125,8 @@ void TAgentsModel::GetFirstAndLast(std::unique_ptr<TAgentOrm>& AFirst,
         if (!query->Eof()) CopyRow(*query, *agent);
         return agent;
     };
-    AFirst = edge("MIN");
-    ALast = edge("MAX");
+    AFirst = edge("ASC");
+    ALast = edge("DESC");
 }
 
 TAgentCustFixList TAgentsModel::LoadAgentCustFix(const QString& AAgent) const {
