@@ -126,8 +126,11 @@ void AcceptWith500Specials(benchmark::State& state) {
         ++percentage;
         for (int row = 0; row < static_cast<int>(agents.AgentCustFix().size()); ++row)
             agents.OnChange_EditPRC_COMMISSION(row, QString::number(percentage));
+        QApplication::processEvents();
         state.ResumeTiming();
+        // The list laid out again is part of what the user waits for.
         view->BtnAccept->click();
+        QApplication::processEvents();
     }
     const QStringList stored = Screen().db.Specials(Owner);
     if (stored.size() != Specials || !stored.first().startsWith(QStringLiteral("K000=%1.").arg(percentage)))

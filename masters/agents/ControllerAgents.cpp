@@ -360,6 +360,7 @@ void TAgentsController::LoadAgentCustFix(const QString& AAgent) {
 
 void TAgentsController::ShowAgentCustFix() {
     QListWidget* list = AgentsView()->ListAgentCustFix;
+    list->setUpdatesEnabled(false);
     list->clear();
     for (int row = 0; row < static_cast<int>(FAgentCustFix.size()); ++row) {
         TAgentCustFixEntry* entry = AgentsView()->AddEntry();
@@ -368,6 +369,7 @@ void TAgentsController::ShowAgentCustFix() {
         });
         ShowAgentCustFixRow(row);
     }
+    list->setUpdatesEnabled(true);
 }
 
 void TAgentsController::ShowAgentCustFixRow(int ARow) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -55,7 +56,14 @@ TAgentCustFixEntry::TAgentCustFixEntry(QWidget* AParent) : QWidget(AParent) {
     EditPRC_COMMISSION->setFixedWidth(90);
     EditPRC_COMMISSION->setAlignment(Qt::AlignRight);
     ImgDeleted = NamedChild<QLabel>(this, QStringLiteral("img_deleted"));
-    ImgDeleted->setPixmap(style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16));
+    // Drawn once for all entries: a long list would decode the icon for each row.
+    const QString key = QStringLiteral("TAgentCustFixEntry.deleted");
+    QPixmap deleted;
+    if (!QPixmapCache::find(key, &deleted)) {
+        deleted = style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16);
+        QPixmapCache::insert(key, deleted);
+    }
+    ImgDeleted->setPixmap(deleted);
     ImgDeleted->hide();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
