@@ -1,6 +1,7 @@
 #include "ControllerAgents.h"
 #include "ControllerCustomers.h"
 #include "ControllerPriceSchema.h"
+#include "ControllerReporting.h"
 #include "ControllerTaxes.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
@@ -269,6 +270,35 @@ private slots:
         QCOMPARE(grid->rowCount(), 0);
         QVERIFY(view->AddressEdits[QStringLiteral("CITY")]->text().isEmpty());
         QVERIFY(view->PairAddressType->Code().isEmpty());
+        view->close();
+    }
+
+    void theReportButtonListsTheModuleReportsWithItsDatasets() {
+        FDB->AddCustAddress(QStringLiteral("C1"));
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->ShowEditPage();
+        QTest::keyClick(view->Edits[QStringLiteral("DS_CUSTOMER")], Qt::Key_F8);
+        QVERIFY(customers.ReportList());
+        QVERIFY(!view->Pages->isEnabled());
+        QCOMPARE(customers.ReportList()->Model().ReportGroup(), QStringLiteral("CUSTOMERS"));
+        // The lookup lists, then the extra addresses, then the customer list as it stands.
+        QStringList names;
+        int customerRows = 0;
+        for (const auto& link : customers.Model().ReportDataSets()) {
+            names << link->UserName;
+            if (link->UserName != u"Customers") continue;
+            for (link->DataSet->Open(); !link->DataSet->Eof(); link->DataSet->Next())
+                ++customerRows;
+        }
+        QCOMPARE(names.size(), 17);
+        QCOMPARE(names.mid(names.size() - 3), (QStringList{"DISCOUNT_PP", "CUST_ADDRESS", "Customers"}));
+        QVERIFY(names.contains(QStringLiteral("Address Types")));
+        QCOMPARE(customerRows, 5);
+        customers.ReportList()->CloseViewList();
+        FlushDeletes();
+        QTRY_VERIFY(view->Pages->isEnabled());
+        QVERIFY(customers.Model().ReportDataSets().empty());
         view->close();
     }
 
