@@ -378,6 +378,15 @@ private slots:
         again.CustomersView()->close();
     }
 
+    // The edit tabs scroll, so the whole form fits a 1280 x 800 screen.
+    void theFormFitsASmallScreen() {
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        QVERIFY2(view->minimumSizeHint().height() <= 800,
+                 qPrintable(QString::number(view->minimumSizeHint().height())));
+        view->close();
+    }
+
     // The grid's headers are the texts of the card's labels, in the user's language.
     void theGridHeadersAreTheLabelTexts() {
         TCustomersController& customers = Open();
