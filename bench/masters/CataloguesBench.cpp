@@ -22,11 +22,17 @@ struct TFilledCatalogue {
     CataloguesDatabase Db;
 };
 
-int ReadAll(TCategoriesModel& AModel) {
+// The rows from the current one on, each read as the list's record.
+int ReadRows(TCategoriesModel& AModel) {
     int rows = 0;
-    for (AModel.Refresh(); !AModel.Eof(); AModel.Next())
+    for (; !AModel.Eof(); AModel.Next())
         rows += AModel.GetCurrentRecord() != nullptr;
     return rows;
+}
+
+int ReadAll(TCategoriesModel& AModel) {
+    AModel.Refresh();
+    return ReadRows(AModel);
 }
 
 void OpenCatalogueOf10000RowsAndReadTheList(benchmark::State& state) {
@@ -55,8 +61,10 @@ void FiveWordSearchOver10000Rows(benchmark::State& state) {
     TCategoriesModel model(catalogue.Db.DB(), TDisplayFormats(), true);
     int rows = 0;
     for (auto _ : state) {
+        // The search opens the list on its first row; the screen reads it from there
+        // without running the statement again.
         model.ExecuteSearch(QStringLiteral("north number 77 category zone"));
-        rows = ReadAll(model);
+        rows = ReadRows(model);
     }
     state.counters["rows"] = rows;
 }

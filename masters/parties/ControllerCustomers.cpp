@@ -199,6 +199,21 @@ const TLabelText LabelTexts[] = {
     {"LabelPAYDAY_4", "Pay Day 4", "Pay Day 4"},
     {"LabelBILL_TO_HEADER", "Bill to Header", "Bill to Header"},
     {"LabelCD_CUSTOMER_HEADER", "Header Code", "Header Code"},
+    {"LabelAddrCD_ADDRESS_TYPE", "Address", "Dirección"},
+    {"LabelAddrBY_DEFAULT", "By Default", "By Default"},
+    {"LabelAddrCONTACT_PERSON", "Contact", "Contacto"},
+    {"LabelAddrADDR_LINE_1", "Address", "Dirección"},
+    {"LabelAddrADDR_LINE_2", "Address", "Dirección"},
+    {"LabelAddrPOSTAL_CODE", "Postal Code", "Cód. Postal"},
+    {"LabelAddrCITY", "City", "Población"},
+    {"LabelAddrPROVINCE", "Province", "Provincia"},
+    {"LabelAddrSTATE", "State", "Estado"},
+    {"LabelAddrCOUNTRY", "Country", "País"},
+    {"LabelAddrREMARK", "Remark", "Remark"},
+    {"LabelAddrPHONE_1", "Phones", "Teléfonos"},
+    {"LabelAddrWHATSAPP", "WhatsApp", "WhatsApp"},
+    {"LabelAddrPHONE_2", "Phones", "Teléfonos"},
+    {"LabelAddrEMAIL", "email", "email"},
 };
 
 const TLabelText TabTexts[] = {
@@ -244,6 +259,8 @@ TPartyView* TCustomersController::CreatePartyView() {
     for (int index = 0; index < view->RadiosVAT.size(); ++index)
         connect(view->RadiosVAT[index], &QRadioButton::clicked, this,
                 [this, index] { Guard([this, index] { OnRadioVATRegimeClick(index); }); });
+    connect(view->GridAddresses, &QTableWidget::currentCellChanged, this,
+            [this](int ARow) { ShowAddress(ARow); });
     connect(view->BtnListAddressType, &QPushButton::clicked, this, [view] {
         TMessage::MessageFormRef(QStringLiteral("Still not implemented"), TMessageType::mtInformation,
                                  TMsgButtons{TBtnMessage::mbOK}, TDefaultBtn::dbFirst, view);
@@ -288,6 +305,16 @@ void TCustomersController::RegisterEditors() {
     view->ModeListAdd(view->BtnNewAddress, TMode::fmEdit);
     view->ModeListAdd(view->GridAddresses, TMode::fmEdit);
     view->ModeListAdd(view->ImageRefreshAddresses, TMode::fmView);
+    for (QWidget* detail :
+         std::initializer_list<QWidget*>{view->PairAddressType->Codes, view->PairAddressType->Descriptions,
+                                         view->CheckAddrBY_DEFAULT, view->CheckAddrWHATSAPP})
+        view->ModeListAdd(detail, TMode::fmReadOnly);
+    for (QLineEdit* edit : std::as_const(view->AddressEdits))
+        view->ModeListAdd(edit, TMode::fmReadOnly);
+    view->ModeListAdd(view->ImageAcceptAddress, TMode::fmDisabled);
+    view->ModeListAdd(view->ImageCancelAddress, TMode::fmDisabled);
+    view->ModeListAdd(view->BtnOkAddress, TMode::fmHidden);
+    FillAddressTypes();
     PlaceAndBindFreeFields(view->FreeFieldLabels, view->FreeFieldEdits, FFreeFields);
     SetUpDocuments();
 }
@@ -382,8 +409,10 @@ void TCustomersController::Shown(const TCustomOrm* AParty) {
 
 void TCustomersController::RefreshAddresses(const QString& ACode) {
     QTableWidget* grid = CustomersView()->GridAddresses;
+    FAddresses.clear();
     grid->clearContents();
     grid->setRowCount(0);
+    ShowAddress(-1);
     if (ACode.isEmpty()) return;
     static const QStringList Columns{QStringLiteral("CD_ADDRESS_TYPE"),
                                      QStringLiteral("DS_ADDRESS_TYPE"),
@@ -394,12 +423,39 @@ void TCustomersController::RefreshAddresses(const QString& ACode) {
     grid->setColumnCount(static_cast<int>(Columns.size()));
     grid->setHorizontalHeaderLabels(Columns);
     for (FModel->RefreshCustAddresses(ACode); !FModel->AddressesEOF(); FModel->NextCustAddress()) {
-        const auto address = FModel->GetCurrentCustAddress();
+        auto address = FModel->GetCurrentCustAddress();
         const int row = grid->rowCount();
         grid->insertRow(row);
         for (int column = 0; column < Columns.size(); ++column)
             grid->setItem(row, column, new QTableWidgetItem(address->Field(Columns[column]).AsString()));
+        FAddresses.push_back(std::move(address));
     }
+    if (grid->rowCount() > 0) grid->setCurrentCell(0, 0);
+    ShowAddress(grid->currentRow());
+}
+
+void TCustomersController::FillAddressTypes() {
+    FModel->RefreshLookup(TPartyLookup::AddressTypes);
+    TQuery& types = FModel->Lookup(TPartyLookup::AddressTypes);
+    TComboPair::TRows rows;
+    for (; !types.Eof(); types.Next())
+        rows.append({types.AsString(QStringLiteral("CD_ADDRESS_TYPE")),
+                     types.AsString(QStringLiteral("DS_ADDRESS_TYPE"))});
+    CustomersView()->PairAddressType->SetRows(rows);
+}
+
+void TCustomersController::ShowAddress(int ARow) {
+    TCustomersView* view = CustomersView();
+    const TCustAddressOrm* address =
+        ARow >= 0 && ARow < static_cast<int>(FAddresses.size()) ? FAddresses[ARow].get() : nullptr;
+    const auto value = [address](const QString& AField) {
+        return address ? address->Field(AField).AsString() : QString();
+    };
+    view->PairAddressType->SetCode(value(QStringLiteral("CD_ADDRESS_TYPE")));
+    view->CheckAddrBY_DEFAULT->SetFlag(value(QStringLiteral("BY_DEFAULT")));
+    view->CheckAddrWHATSAPP->SetFlag(value(QStringLiteral("WHATSAPP")));
+    for (auto it = view->AddressEdits.cbegin(); it != view->AddressEdits.cend(); ++it)
+        it.value()->setText(value(it.key()));
 }
 
 void TCustomersController::ShowExtras(const TCustomOrm* AParty) {

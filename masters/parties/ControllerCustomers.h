@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 // The customer screen: the party frame over TCustomersModel with its thirteen lookups,
 // the VAT-regime radios, the billing lists, the free fields configured for customers,
@@ -53,8 +54,12 @@ private:
     void SetUpDocuments();
     void OnRadioVATRegimeClick(int AIndex);
     void RefreshAddresses(const QString& ACode);
+    void FillAddressTypes();
+    // The details of the extra address of the grid's row; empty boxes for none.
+    void ShowAddress(int ARow);
 
     std::unique_ptr<TCustomersModel> FModel;
     TIntlCustomers FIntlCustomers;
     std::array<TPartyFreeField, 10> FFreeFields;
+    std::vector<std::unique_ptr<TCustAddressOrm>> FAddresses;
 };

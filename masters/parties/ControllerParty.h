@@ -78,6 +78,8 @@ public:
     void MessageListener(int ASenderID, int AMessageID) override;
 
     TPartyView* PartyView() const { return static_cast<TPartyView*>(View()); }
+    // The report list while it is open.
+    TReportingController* ReportList() const { return FReportList.get(); }
     TPartyEditState State() const { return FState; }
     TCustomOrm* ShowItem() const { return FShowItem.get(); }
     TCustomOrm* EditItem() const { return FEditItem.get(); }

@@ -119,12 +119,47 @@ void TCustomersView::BuildAddresses() {
     ImageRefreshAddresses = NamedChild<QToolButton>(TabAddresses, QStringLiteral("ImageRefreshAddresses"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BtnNewAddress);
-    buttons->addWidget(BtnListAddressType);
     buttons->addStretch(1);
     buttons->addWidget(ImageRefreshAddresses);
+    auto* details = NamedChild<QWidget>(TabAddresses, QStringLiteral("AddressDetails"));
+    auto* form = new QFormLayout(details);
+    PairAddressType = new TComboPair(details, QStringLiteral("ComboAddressType"));
+    auto* types = new QHBoxLayout;
+    types->addWidget(PairAddressType, 1);
+    types->addWidget(BtnListAddressType);
+    auto* typeLabel = NamedChild<QLabel>(details, QStringLiteral("LabelAddrCD_ADDRESS_TYPE"));
+    typeLabel->setText(QStringLiteral("Address"));
+    form->addRow(typeLabel, types);
+    CheckAddrBY_DEFAULT =
+        AddField<TFlagCheckBox>(form, QStringLiteral("CheckBox"), QStringLiteral("AddrBY_DEFAULT"));
+    for (const char* field : {"CONTACT_PERSON", "ADDR_LINE_1", "ADDR_LINE_2", "POSTAL_CODE", "CITY",
+                              "PROVINCE", "STATE", "COUNTRY", "REMARK", "PHONE_1"})
+        AddressEdits[QLatin1String(field)] =
+            AddField<QLineEdit>(form, QStringLiteral("Edit"), QStringLiteral("Addr") + QLatin1String(field));
+    CheckAddrWHATSAPP =
+        AddField<TFlagCheckBox>(form, QStringLiteral("CheckBox"), QStringLiteral("AddrWHATSAPP"));
+    for (const char* field : {"PHONE_2", "EMAIL"})
+        AddressEdits[QLatin1String(field)] =
+            AddField<QLineEdit>(form, QStringLiteral("Edit"), QStringLiteral("Addr") + QLatin1String(field));
+    for (QLineEdit* edit : std::as_const(AddressEdits))
+        edit->setReadOnly(true);
+    BtnOkAddress = NamedChild<QPushButton>(details, QStringLiteral("BtnOkAddress"));
+    BtnOkAddress->setText(QStringLiteral("OK"));
+    BtnOkAddress->hide();
+    ImageAcceptAddress = NamedChild<QToolButton>(details, QStringLiteral("ImageAcceptAddress"));
+    ImageCancelAddress = NamedChild<QToolButton>(details, QStringLiteral("ImageCancelAddress"));
+    auto* confirm = new QHBoxLayout;
+    confirm->addStretch(1);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{BtnOkAddress, ImageAcceptAddress, ImageCancelAddress}) {
+        control->setEnabled(false);
+        confirm->addWidget(control);
+    }
+    form->addRow(confirm);
     auto* layout = new QVBoxLayout(TabAddresses);
     layout->addLayout(buttons);
     layout->addWidget(GridAddresses, 1);
+    layout->addWidget(details);
 }
 
 // Laid out by position: the configured fields are stacked when the screen opens.

@@ -10,6 +10,7 @@ class QLineEdit;
 class QRadioButton;
 class QTableWidget;
 class TAttachmentsPanel;
+class TComboPair;
 class TFlagCheckBox;
 
 // The customer screen's form: the party frame with the General, Economic, Addresses,
@@ -47,6 +48,15 @@ public:
     QPushButton* BtnNewAddress = nullptr;
     QPushButton* BtnListAddressType = nullptr;
     QToolButton* ImageRefreshAddresses = nullptr;
+    // The read-only details of the address selected in the grid.
+    // The address type's code and description lists; they take no dropped card.
+    TComboPair* PairAddressType = nullptr;
+    TFlagCheckBox* CheckAddrBY_DEFAULT = nullptr;
+    TFlagCheckBox* CheckAddrWHATSAPP = nullptr;
+    QHash<QString, QLineEdit*> AddressEdits;
+    QPushButton* BtnOkAddress = nullptr;
+    QToolButton* ImageAcceptAddress = nullptr;
+    QToolButton* ImageCancelAddress = nullptr;
     QList<QLabel*> FreeFieldLabels;
     QList<QLineEdit*> FreeFieldEdits;
     TAttachmentsPanel* PanelFiles = nullptr;

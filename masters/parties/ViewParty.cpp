@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -142,8 +143,13 @@ void TPartyView::BuildEditPage() {
     for (QLabel* text : {TextShownCode, TextShownIdFiscal, TextShownName})
         navigation->insertWidget(++at, text);
     TabData = NamedChild<QTabWidget>(EditFields, QStringLiteral("TabData"));
+    // The tabs scroll, so the form fits a small screen.
+    auto* scroll = NamedChild<QScrollArea>(EditFields, QStringLiteral("ScrollTabData"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(TabData);
     EditorsLayout()->setContentsMargins(0, 0, 0, 0);
-    EditorsLayout()->addRow(TabData);
+    EditorsLayout()->addRow(scroll);
 }
 
 QFormLayout* TPartyView::AddFormTab(const QString& AName, QWidget** APage) {

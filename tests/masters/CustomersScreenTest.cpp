@@ -1,6 +1,7 @@
 #include "ControllerAgents.h"
 #include "ControllerCustomers.h"
 #include "ControllerPriceSchema.h"
+#include "ControllerReporting.h"
 #include "ControllerTaxes.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
@@ -25,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -189,6 +191,117 @@ private slots:
         view->close();
     }
 
+    void theAddressDetailsFollowTheGridAndStayReadOnly() {
+        for (const auto& [code, name] : {std::pair{"INV", "Invoicing"}, std::pair{"DLV", "Delivery"}})
+            FDB->Insert(QStringLiteral("ADDRESS_TYPES"),
+                        {{QStringLiteral("CD_ADDRESS_TYPE"), QLatin1String(code)},
+                         {QStringLiteral("DS_ADDRESS_TYPE"), QLatin1String(name)}});
+        const QVariantMap first{{QStringLiteral("CD_CUSTOMER"), QStringLiteral("C1")},
+                                {QStringLiteral("ID_CUSTADDRESS"), QVariant()},
+                                {QStringLiteral("CD_ADDRESS_TYPE"), QStringLiteral("INV")},
+                                {QStringLiteral("BY_DEFAULT"), QStringLiteral("N")},
+                                {QStringLiteral("CITY"), QStringLiteral("Madrid")}};
+        FDB->Insert(QStringLiteral("CUST_ADDRESSES"), first);
+        const QList<std::pair<QString, QString>> second{
+            {QStringLiteral("CONTACT_PERSON"), QStringLiteral("Ana")},
+            {QStringLiteral("ADDR_LINE_1"), QStringLiteral("Calle Mayor 1")},
+            {QStringLiteral("ADDR_LINE_2"), QStringLiteral("Nave 3")},
+            {QStringLiteral("POSTAL_CODE"), QStringLiteral("41001")},
+            {QStringLiteral("CITY"), QStringLiteral("Sevilla")},
+            {QStringLiteral("PROVINCE"), QStringLiteral("Sevilla")},
+            {QStringLiteral("STATE"), QStringLiteral("Andalucía")},
+            {QStringLiteral("COUNTRY"), QStringLiteral("España")},
+            {QStringLiteral("REMARK"), QStringLiteral("Dock 2")},
+            {QStringLiteral("PHONE_1"), QStringLiteral("600100200")},
+            {QStringLiteral("PHONE_2"), QStringLiteral("954000000")},
+            {QStringLiteral("EMAIL"), QStringLiteral("ana@example.com")}};
+        QVariantMap secondRow{{QStringLiteral("CD_CUSTOMER"), QStringLiteral("C1")},
+                              {QStringLiteral("ID_CUSTADDRESS"), QVariant()},
+                              {QStringLiteral("CD_ADDRESS_TYPE"), QStringLiteral("DLV")},
+                              {QStringLiteral("BY_DEFAULT"), QStringLiteral("Y")},
+                              {QStringLiteral("WHATSAPP"), QStringLiteral("Y")}};
+        for (const auto& [field, value] : second)
+            secondRow.insert(field, value);
+        FDB->Insert(QStringLiteral("CUST_ADDRESSES"), secondRow);
+
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->ShowEditPage();
+        view->TabData->setCurrentWidget(view->TabAddresses);
+        QCOMPARE(view->GridAddresses->rowCount(), 2);
+        QCOMPARE(view->PairAddressType->Codes->count(), 2);
+        QCOMPARE(view->PairAddressType->Code(), QStringLiteral("INV"));
+        QCOMPARE(view->AddressEdits[QStringLiteral("CITY")]->text(), QStringLiteral("Madrid"));
+        QVERIFY(!view->CheckAddrBY_DEFAULT->isChecked());
+        QVERIFY(!view->ImageRefreshAddresses->isHidden() && view->ImageRefreshAddresses->isEnabled());
+        QTest::mouseClick(view->ImageRefreshAddresses, Qt::LeftButton);
+        QCOMPARE(view->GridAddresses->rowCount(), 2);
+
+        // The grid takes the user's choice while editing; the details stay closed.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QTableWidget* grid = view->GridAddresses;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(1, 0)).center());
+        QCOMPARE(grid->currentRow(), 1);
+        QCOMPARE(view->PairAddressType->Codes->currentText(), QStringLiteral("DLV"));
+        QCOMPARE(view->PairAddressType->Descriptions->currentText(), QStringLiteral("Delivery"));
+        QVERIFY(view->CheckAddrBY_DEFAULT->isChecked());
+        QVERIFY(view->CheckAddrWHATSAPP->isChecked());
+        for (const auto& [field, value] : second) {
+            QCOMPARE(view->AddressEdits[field]->text(), value);
+            QVERIFY(view->AddressEdits[field]->isReadOnly() || !view->AddressEdits[field]->isEnabled());
+        }
+        for (QWidget* closed : std::initializer_list<QWidget*>{
+                 view->PairAddressType->Codes, view->PairAddressType->Descriptions, view->CheckAddrBY_DEFAULT,
+                 view->CheckAddrWHATSAPP, view->ImageAcceptAddress, view->ImageCancelAddress})
+            QVERIFY2(!closed->isEnabled(), qPrintable(closed->objectName()));
+        QVERIFY(view->BtnOkAddress->isHidden());
+        QVERIFY(!DropRecord(view->PairAddressType, QStringLiteral("TAgentOrm"), QStringLiteral("A1")));
+        QVERIFY(view->BtnNewAddress->isEnabled());
+        QTest::mouseClick(view->BtnNewAddress, Qt::LeftButton);
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUST_ADDRESSES")), 2);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+
+        // Another customer without addresses empties the details.
+        customers.SelectRow(1);
+        QCOMPARE(grid->rowCount(), 0);
+        QVERIFY(view->AddressEdits[QStringLiteral("CITY")]->text().isEmpty());
+        QVERIFY(view->PairAddressType->Code().isEmpty());
+        view->close();
+    }
+
+    void theReportButtonListsTheModuleReportsWithItsDatasets() {
+        FDB->AddCustAddress(QStringLiteral("C1"));
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->ShowEditPage();
+        QTest::keyClick(view->Edits[QStringLiteral("DS_CUSTOMER")], Qt::Key_F8);
+        QVERIFY(customers.ReportList());
+        QVERIFY(!view->Pages->isEnabled());
+        QCOMPARE(customers.ReportList()->Model().ReportGroup(), QStringLiteral("CUSTOMERS"));
+        // The lookup lists, then the extra addresses, then the customer list as it stands.
+        QStringList names;
+        int customerRows = 0;
+        for (const auto& link : customers.Model().ReportDataSets()) {
+            names << link->UserName;
+            if (link->UserName != u"Customers") continue;
+            for (link->DataSet->Open(); !link->DataSet->Eof(); link->DataSet->Next())
+                ++customerRows;
+        }
+        QCOMPARE(names.size(), 17);
+        QCOMPARE(names.mid(names.size() - 3), (QStringList{"DISCOUNT_PP", "CUST_ADDRESS", "Customers"}));
+        QVERIFY(names.contains(QStringLiteral("Address Types")));
+        QCOMPARE(customerRows, 5);
+        customers.ReportList()->CloseViewList();
+        FlushDeletes();
+        QTRY_VERIFY(view->Pages->isEnabled());
+        QVERIFY(customers.Model().ReportDataSets().empty());
+        view->close();
+    }
+
     void onlyTheConfiguredFreeFieldsShowInTheFirstPositions() {
         FDB->Insert(QStringLiteral("FREE_FIELDS"),
                     {{QStringLiteral("CD_FREE_FIELDS"), 1},
@@ -263,6 +376,15 @@ private slots:
         QCOMPARE(again.CustomersView()->LabelOrderBy->text(), QString::fromUtf8("Código de Zona"));
         QCOMPARE(again.Rows()->CodeAt(0), QStringLiteral("C2"));
         again.CustomersView()->close();
+    }
+
+    // The edit tabs scroll, so the whole form fits a 1280 x 800 screen.
+    void theFormFitsASmallScreen() {
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        QVERIFY2(view->minimumSizeHint().height() <= 800,
+                 qPrintable(QString::number(view->minimumSizeHint().height())));
+        view->close();
     }
 
     // The grid's headers are the texts of the card's labels, in the user's language.
