@@ -133,13 +133,7 @@ QList<TPartyLookupDef> CustomerLookups() {
     return lookups;
 }
 
-struct TLabelText {
-    const char* Name;
-    const char* English;
-    const char* Spanish;
-};
-
-const TLabelText LabelTexts[] = {
+const TPartyText LabelTexts[] = {
     {"LabelID_FISCAL", "Fiscal Id", "Id. Fiscal"},
     {"LabelHIS_CODE", "His Code", "Su Código"},
     {"LabelDS_CUSTOMER", "Name", "Nombre"},
@@ -216,7 +210,7 @@ const TLabelText LabelTexts[] = {
     {"LabelAddrEMAIL", "email", "email"},
 };
 
-const TLabelText TabTexts[] = {
+const TPartyText TabTexts[] = {
     {"TabGeneral", "General", "General"},
     {"TabAddresses", "Addresses", "Direcciones"},
     {"TabDocuments", "Documents", "Documentos"},
@@ -368,21 +362,7 @@ QString TCustomersController::Caption() const {
 
 void TCustomersController::SetLabelTexts() {
     TCustomersView* view = CustomersView();
-    const bool spanish = IsSpanishLanguage(Setup().Language());
-    for (const TLabelText& text : LabelTexts) {
-        const QString caption = QString::fromUtf8(spanish ? text.Spanish : text.English);
-        QWidget* widget = view->findChild<QWidget*>(QLatin1String(text.Name));
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            label->setText(caption);
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(caption);
-        else if (auto* group = qobject_cast<QGroupBox*>(widget))
-            group->setTitle(caption);
-    }
-    for (const TLabelText& text : TabTexts)
-        if (QWidget* tab = view->findChild<QWidget*>(QLatin1String(text.Name)))
-            view->TabData->setTabText(view->TabData->indexOf(tab),
-                                      QString::fromUtf8(spanish ? text.Spanish : text.English));
+    ApplyTexts(LabelTexts, TabTexts);
     view->Label(QStringLiteral("CD_CUSTOMER"))->setText(FIntlCustomers.LabelCode);
 }
 
