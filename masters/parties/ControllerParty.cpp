@@ -1,5 +1,6 @@
 #include "ControllerParty.h"
 
+#include "ControllerMasterData.h"
 #include "ControllerReporting.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomViewLayout.h"
@@ -613,22 +614,8 @@ void TPartyController::OnClick_ReportsDesign() {
 }
 
 void TPartyController::OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign) {
-    TPartyView* view = PartyView();
-    if (IsAReportWindowActive()) {
-        view->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
-        return;
-    }
-    AController = std::make_unique<TReportingController>(Setup(), &PartyModel(), ModuleMng()->ModuleName());
-    const auto done = [this, &AController] {
-        PartyModel().FinalizeReports();
-        PartyView()->Pages->setEnabled(true);
-        AController.release()->deleteLater();
-    };
-    AController->SetOnResult([done](QObject*, int) { done(); });
-    view->Pages->setEnabled(false);
-    PartyModel().InitializeReports();
-    const bool shown = ADesign ? AController->Run(Caption()) : AController->ShowReports(Caption());
-    if (!shown) done();
+    OpenModuleReports(Setup(), PartyModel(), ModuleMng()->ModuleName(), *PartyView(), AController, ADesign,
+                      Caption());
 }
 
 void TPartyController::ApplyTexts(std::span<const TPartyText> ATexts, std::span<const TPartyText> ATabs) {
