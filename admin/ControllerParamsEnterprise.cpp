@@ -273,6 +273,9 @@ void TParamsEnterpriseController::SetIntlViewTexts() {
                            texts.TextFileExportedToUserFolder,
                            texts.TextFileImported,
                            texts.TextFilesImported};
+    const TAttachmentTexts common = TAttachmentTexts::Common(Setup().Language(), texts.DropTargetFiles);
+    files.OnlyExported = common.OnlyExported;
+    files.FolderNotMade = common.FolderNotMade;
     view->PanelFiles->SetTexts(files);
     TAttachmentTexts images = files;
     images.DropHint = QStringLiteral("Soltar aquí la Imagen a adjuntar");

@@ -261,12 +261,7 @@ void TAgentsController::SetLabelTexts() {
     view->HeaderPrcCommission->setText(FIntlAgents.HeaderPrcCommission);
     view->DropTargetAgentCustFix->setText(FIntlAgents.DropTargetAgentCustFix);
     view->BtnCommissionsReport->setText(FIntlAgents.BtnCommissionsReport);
-    const TIntlCommon texts(Setup().Language());
-    view->PanelFiles->SetTexts(
-        {texts.CaptionImportOfFiles, FIntlAgents.DropTargetFiles, texts.TextTheFileExistsPreviously,
-         texts.TextAFileImported, texts.TextImportCanceled, texts.TextReallyDeleteTheFile,
-         texts.TextWasImposibleDeleteIt, texts.TextSelectAFileFromTheList, texts.TextSelectAFileFromTheList,
-         texts.TextFileExportedToUserFolder, texts.TextFileImported, texts.TextFilesImported});
+    view->PanelFiles->SetTexts(TAttachmentTexts::Common(Setup().Language(), FIntlAgents.DropTargetFiles));
 }
 
 QStringList TAgentsController::GridHeaders() const {

@@ -133,6 +133,10 @@ protected:
     TCustomOrm* Displayed() const;
     void ShowRecord(const TCustomOrm* AParty);
     QString ShownCode() const;
+    // The stored row's record while modifying; null otherwise.
+    const TCustomOrm* StoredItem() const { return FStoredItem.get(); }
+    // Reads the editors' values into the record; a value an editor cannot give fails.
+    void ReadEdits(TCustomOrm& AParty) const;
 
     TFormModuleView* CreateModuleView() final;
     void RegisterControls() final;
@@ -170,7 +174,6 @@ private:
     void EndEditing();
     bool RefuseWhenEmpty();
     bool ValidateEdited();
-    void ReadEdits(TCustomOrm& AParty) const;
     void RunPendingSearch();
     void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ControllerTradeParty.h"
+#include "IntlSuppliers.h"
+#include "ModelSuppliers.h"
+#include "ViewSuppliers.h"
+
+#include <array>
+#include <memory>
+
+// The supplier screen: the trade-party frame over TSuppliersModel with its twelve
+// lookups (any agent; no schema for sales only from the picker) and the free fields
+// configured for suppliers. Opened by the name "TSuppliersController".
+class TSuppliersController : public TTradePartyController {
+    Q_OBJECT
+
+public:
+    explicit TSuppliersController(TSetup& ASetup);
+    ~TSuppliersController() override;
+
+    TSuppliersView* SuppliersView() const { return static_cast<TSuppliersView*>(View()); }
+    TSuppliersModel& Model() const { return *FModel; }
+
+protected:
+    TPartyModel& PartyModel() const override { return *FModel; }
+    TTradePartyView* CreateTradeView() override;
+    void RegisterEditors() override;
+    QString Caption() const override;
+    void SetLabelTexts() override;
+    QStringList GridHeaders() const override;
+    std::unique_ptr<TCustomOrm> NewParty() const override;
+    void SetDefaults(TCustomOrm& AParty) const override;
+    std::unique_ptr<TCustomOrm> CurrentParty() const override;
+    QString LookupRefusal(const TPartyLookupDef& ADef, const QString& ACode,
+                          const TCustomOrm* APicked) override;
+
+private:
+    std::unique_ptr<TSuppliersModel> FModel;
+    TIntlSuppliers FIntlSuppliers;
+    std::array<TPartyFreeField, 10> FFreeFields;
+};
