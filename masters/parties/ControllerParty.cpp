@@ -302,6 +302,13 @@ QString TPartyController::CheckedOrder() const {
 
 void TPartyController::OnHidden_OrderBy() {
     TPartyView* view = PartyView();
+    ApplyCheckedOrder();
+    Search(view->EditSearch->text());
+    view->CardList->setFocus();
+}
+
+void TPartyController::ApplyCheckedOrder() {
+    TPartyView* view = PartyView();
     PartyModel().OrderBy().clear();
     const QString field = CheckedOrder();
     for (const TPartyOrderRadio& order : FDef.Orders)
@@ -310,8 +317,6 @@ void TPartyController::OnHidden_OrderBy() {
             view->ShowMessage(order.Message);
             view->LabelOrderBy->setText(order.Label);
         }
-    Search(view->EditSearch->text());
-    view->CardList->setFocus();
 }
 
 void TPartyController::ApplyViewLayout(TCustomViewLayout& ALayout) {
@@ -322,7 +327,8 @@ void TPartyController::ApplyViewLayout(TCustomViewLayout& ALayout) {
         radio->setChecked(radio->property("field").toString() == ALayout.OrderBy);
         radio->setAutoExclusive(true);
     }
-    OnHidden_OrderBy();
+    // The screen searches once the layout is applied.
+    ApplyCheckedOrder();
 }
 
 void TPartyController::SaveViewLayout(TCustomViewLayout& ALayout) {

@@ -167,6 +167,8 @@ private:
     void WireView(TPartyView& AView);
     void SetMaxLengths();
     void SyncListGrid();
+    // The checked radio's column becomes the model's only order; no search.
+    void ApplyCheckedOrder();
     void MoveModelTo(int ARow);
     void FillCard();
     void SelectCode(const QString& ACode);

@@ -4,7 +4,9 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -41,10 +43,15 @@ TSuppliersController::TSuppliersController(TSetup& ASetup)
     }
 }
 
-TSuppliersController::~TSuppliersController() = default;
+TSuppliersController::~TSuppliersController() {
+    // Whichever screen took the design command last, it goes with this one.
+    if (FTookDesignCommand) Setup().SetOnInvReportDesign({});
+}
 
 TTradePartyView* TSuppliersController::CreateTradeView() {
-    return new TSuppliersView;
+    auto* view = new TSuppliersView;
+    view->installEventFilter(this);
+    return view;
 }
 
 void TSuppliersController::RegisterEditors() {
@@ -53,6 +60,15 @@ void TSuppliersController::RegisterEditors() {
                                            QStringLiteral("TSupplierTypesController"),
                                            QStringLiteral("TSupplierTypeOrm")),
                          {}, FFreeFields, AttachmentsOf(*FModel));
+    SuppliersView()->ModeList().ChangeCurrentMode(SuppliersView()->BtnDsgReports, TMode::fmHidden);
+}
+
+bool TSuppliersController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AWatched == View() && AEvent->type() == QEvent::Show) {
+        Setup().SetOnInvReportDesign([this](TSetup&) { Guard([this] { OnClick_ReportsDesign(); }); });
+        FTookDesignCommand = true;
+    }
+    return TTradePartyController::eventFilter(AWatched, AEvent);
 }
 
 QString TSuppliersController::Caption() const {

@@ -10,7 +10,8 @@
 
 // The supplier screen: the trade-party frame over TSuppliersModel with its twelve
 // lookups (any agent; no schema for sales only from the picker) and the free fields
-// configured for suppliers. Opened by the name "TSuppliersController".
+// configured for suppliers. Its reports are designed through the application's
+// report-design command, not a button of its own. Opened by the name "TSuppliersController".
 class TSuppliersController : public TTradePartyController {
     Q_OBJECT
 
@@ -33,8 +34,11 @@ protected:
     std::unique_ptr<TCustomOrm> CurrentParty() const override;
     QString LookupRefusal(const TPartyLookupDef& ADef, const QString& ACode,
                           const TCustomOrm* APicked) override;
+    // Once shown, the screen takes the application's report-design command.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
+    bool FTookDesignCommand = false;
     std::unique_ptr<TSuppliersModel> FModel;
     TIntlSuppliers FIntlSuppliers;
     std::array<TPartyFreeField, 10> FFreeFields;

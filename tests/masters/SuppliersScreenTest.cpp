@@ -113,6 +113,9 @@ private slots:
             QVERIFY2(!view->findChild<QWidget*>(QLatin1String(absent)), absent);
         QCOMPARE(int(suppliers.Lookups().Items().size()), 12);
         QCOMPARE(view->Label(QStringLiteral("DS_BANK"))->text(), QStringLiteral("Bank Account"));
+        // Reports are designed through the application's command.
+        QVERIFY(view->BtnDsgReports->isHidden());
+        QVERIFY(FSetup->OnInvReportDesign());
 
         // The card drags the shown supplier.
         std::unique_ptr<QMimeData> dragged(
@@ -129,6 +132,8 @@ private slots:
         QCOMPARE(view->Label(QStringLiteral("CD_SUPPLIER"))->text(), QString::fromUtf8("Código"));
         QCOMPARE(view->TabData->tabText(3), QStringLiteral("Documentos"));
         view->close();
+        FlushDeletes();
+        QVERIFY(!FSetup->OnInvReportDesign());
     }
 
     void ordersLightTheCardExceptBySupplierType() {
