@@ -240,6 +240,7 @@ void TPartyController::FillCard() {
     auto* item = new QListWidgetItem(view->CardList);
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("Card"));
+    if (!FDef.CardStyle.isEmpty()) card->setProperty("StyleLookup", FDef.CardStyle);
     auto* layout = new QHBoxLayout(card);
     layout->setContentsMargins(2, 0, 2, 0);
     static const QRegularExpression Placeholder(QStringLiteral("\\{([A-Z0-9_]+)\\}"));

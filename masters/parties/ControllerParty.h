@@ -38,6 +38,8 @@ struct TPartyScreenDef {
     QList<TPartyOrderRadio> Orders;
     // The card's lines, "{FIELD}" standing for a value; each is named "Card" and its first field.
     QStringList CardFields;
+    // The style the card is drawn with (its "StyleLookup" property); empty for none.
+    QString CardStyle = QString();
     // The card's order highlights, by the column they stand for.
     QStringList CardOrderFields;
     // The model lists that message 1 of a module re-reads.

@@ -25,14 +25,18 @@ const char* const GridLabels[] = {"LabelCD_SUPPLIER", "LabelID_FISCAL", "LabelDS
                                   "LabelPROVINCE",    "LabelCOUNTRY",   "LabelPHONE_1",       "LabelEMAIL",
                                   "LabelActivities",  "LabelZones",     "LabelSupplierTypes", "LabelRoutes"};
 
+TPartyScreenDef SuppliersScreen() {
+    TPartyScreenDef def =
+        TradePartyScreen(TAppModule::amSuppliers, QStringLiteral("SUPPLIER"), QStringLiteral("TSupplierOrm"),
+                         QStringLiteral("Proveedor"), TAppModule::amSupplier_Types);
+    def.CardStyle = QStringLiteral("SupplierStyle");
+    return def;
+}
+
 } // namespace
 
 TSuppliersController::TSuppliersController(TSetup& ASetup)
-    : TTradePartyController(ASetup,
-                            TradePartyScreen(TAppModule::amSuppliers, QStringLiteral("SUPPLIER"),
-                                             QStringLiteral("TSupplierOrm"), QStringLiteral("Proveedor"),
-                                             TAppModule::amSupplier_Types)),
-      FIntlSuppliers(ASetup.Language()) {
+    : TTradePartyController(ASetup, SuppliersScreen()), FIntlSuppliers(ASetup.Language()) {
     FModel = std::make_unique<TSuppliersModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true);
     const TFreeFieldsController freeFields(ASetup);
     for (int number = 1; number <= 10; ++number) {

@@ -124,6 +124,8 @@ private slots:
         QString key;
         QVERIFY(RecordMime::Read(dragged.get(), className, key));
         QCOMPARE(className, QStringLiteral("TSupplierOrm"));
+        QCOMPARE(view->CardList->itemWidget(view->CardList->item(0))->property("StyleLookup").toString(),
+                 QStringLiteral("SupplierStyle"));
         QCOMPARE(key, QStringLiteral("S1"));
 
         FSetup->SetLanguage(TLanguageLocation::es_ES);
