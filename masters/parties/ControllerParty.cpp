@@ -35,6 +35,27 @@
 
 namespace {
 
+// The labels every party screen shows alike.
+const TPartyText ContactTexts[] = {
+    {"LabelID_FISCAL", "Fiscal Id", "Id. Fiscal"},
+    {"LabelHIS_CODE", "His Code", "Su Código"},
+    {"LabelDS_CONTACT", "Contact", "Contacto"},
+    {"LabelADDR_LINE_1", "Address", "Dirección"},
+    {"LabelADDR_LINE_2", "Address", "Dirección"},
+    {"LabelCITY", "City", "Población"},
+    {"LabelPROVINCE", "Province", "Provincia"},
+    {"LabelPOSTAL_CODE", "Postal Code", "Cód. Postal"},
+    {"LabelCOUNTRY", "Country", "País"},
+    {"LabelPHONE_1", "Phones", "Teléfonos"},
+    {"LabelPHONE_2", "Phones", "Teléfonos"},
+    {"LabelEMAIL", "email", "email"},
+    {"LabelACCOUNTING", "Accounting", "Cuenta Contab."},
+    {"LabelCurrencies", "Currency", "Divisa"},
+    {"LabelPaymentForms", "Payment Form", "Forma de Pago"},
+    {"LabelSWIFT", "Swift", "Swift"},
+    {"LabelIBAN", "IBAN", "IBAN"},
+};
+
 std::unique_ptr<TCustomOrm> CopyOf(const TCustomOrm& ASource, std::unique_ptr<TCustomOrm> ATarget) {
     TCustomOrm::CustomClone(ASource, *ATarget);
     return ATarget;
@@ -642,6 +663,10 @@ void TPartyController::ApplyTexts(std::span<const TPartyText> ATexts, std::span<
         if (QWidget* tab = view->findChild<QWidget*>(QLatin1String(text.Name)))
             view->TabData->setTabText(view->TabData->indexOf(tab),
                                       QString::fromUtf8(spanish ? text.Spanish : text.English));
+}
+
+void TPartyController::ApplyContactTexts() {
+    ApplyTexts(ContactTexts, {});
 }
 
 QStringList TPartyController::HeadersOfLabels(std::span<const char* const> ALabels) const {

@@ -121,6 +121,8 @@ protected:
     void Bind(QWidget* AEditor, const QString& AField);
     // Sets the named widgets' texts and the named tabs' titles in the user's language.
     void ApplyTexts(std::span<const TPartyText> ATexts, std::span<const TPartyText> ATabs);
+    // The texts of the labels every party screen has: contact, address, bank, currency and payment.
+    void ApplyContactTexts();
     // The texts of the named labels, then an empty header for the last column.
     QStringList HeadersOfLabels(std::span<const char* const> ALabels) const;
     // Stacks the free fields in use (label N over edit N) and binds FREE_FIELD_01 to 10.

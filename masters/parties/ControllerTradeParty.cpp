@@ -26,34 +26,17 @@ QString DocumentsFilter() {
 }
 
 const TPartyText TradeTexts[] = {
-    {"LabelID_FISCAL", "Fiscal Id", "Id. Fiscal"},
-    {"LabelHIS_CODE", "His Code", "Su Código"},
-    {"LabelDS_CONTACT", "Contact", "Contacto"},
-    {"LabelADDR_LINE_1", "Address", "Dirección"},
-    {"LabelADDR_LINE_2", "Address", "Dirección"},
-    {"LabelCITY", "City", "Población"},
-    {"LabelPROVINCE", "Province", "Provincia"},
-    {"LabelPOSTAL_CODE", "Postal Code", "Cód. Postal"},
-    {"LabelCOUNTRY", "Country", "País"},
     {"LabelDTE_ENTRY", "Date", "Fecha"},
     {"LabelDTE_UPDATE", "Date (since)", "Fecha (desde)"},
-    {"LabelPHONE_1", "Phones", "Teléfonos"},
-    {"LabelPHONE_2", "Phones", "Teléfonos"},
     {"LabelPHONE_3", "Fax", "Fax"},
     {"LabelWEB_ADDRESS", "Web Page", "Página Web"},
-    {"LabelEMAIL", "email", "email"},
-    {"LabelACCOUNTING", "Accounting", "Cuenta Contab."},
     {"LabelPriceSchema", "Price Schema", "Esquema de Precios"},
     {"LabelActivities", "Activity", "Actividad"},
     {"LabelZones", "Zone", "Zona"},
     {"LabelAgents", "Agent", "Agente"},
     {"LabelRoutes", "Route", "Ruta"},
-    {"LabelCurrencies", "Currency", "Divisa"},
     {"LabelTransports", "Transport", "Transporte"},
     {"LabelTaxes", "Taxes", "Impuestos"},
-    {"LabelPaymentForms", "Payment Form", "Forma de Pago"},
-    {"LabelSWIFT", "Swift", "Swift"},
-    {"LabelIBAN", "IBAN", "IBAN"},
     {"LabelDiscountsPP", "% Disc.", "% Dto."},
     {"LabelDiscountsFix", "Import Disc.", "Imp. Dto."},
     {"ExpanderBank", "Bank Data", "Datos Bancarios"},
@@ -256,6 +239,7 @@ void TTradePartyController::RegisterTradeEditors(const QList<TPartyLookupDef>& A
 }
 
 void TTradePartyController::ApplyTradeTexts() {
+    ApplyContactTexts();
     ApplyTexts(TradeTexts, TradeTabTexts);
 }
 
