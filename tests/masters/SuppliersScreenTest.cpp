@@ -291,6 +291,31 @@ private slots:
         view->close();
     }
 
+    void theFreeFieldsConfiguredForSuppliersTakeTheFirstPositions() {
+        FDB->Insert(QStringLiteral("FREE_FIELDS"),
+                    {{QStringLiteral("CD_FREE_FIELDS"), 1},
+                     {QStringLiteral("CD_USER"), QStringLiteral("ADMIN")},
+                     {QStringLiteral("CUSTOMER_FIELD_01"), QStringLiteral("Color")},
+                     {QStringLiteral("SUPPLIER_FIELD_02"), QStringLiteral("Plazo")},
+                     {QStringLiteral("SUPPLIER_FIELD_05"), QStringLiteral("Banco")}});
+        TSuppliersController& suppliers = Open();
+        TSuppliersView* view = suppliers.SuppliersView();
+        view->ShowEditPage();
+        view->TabData->setCurrentWidget(view->TabFreeFields);
+        QList<QLabel*> shown;
+        for (QLabel* label : view->FreeFieldLabels)
+            if (!label->isHidden()) shown << label;
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0]->text(), QStringLiteral("Plazo"));
+        QCOMPARE(shown[1]->y() - shown[0]->y(), 36);
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        view->FreeFieldEdits[4]->setText(QStringLiteral("BBVA"));
+        QTest::keyClick(view->FreeFieldEdits[4], Qt::Key_F9);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT FREE_FIELD_05 FROM SUPPLIERS WHERE CD_SUPPLIER = 'S1'")),
+                 QStringLiteral("BBVA"));
+        view->close();
+    }
+
     void aPickerHandsTheChosenSupplierToItsCaller() {
         auto caller = std::make_unique<QObject>();
         QString chosen;
