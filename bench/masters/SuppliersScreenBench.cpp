@@ -71,6 +71,8 @@ TSuppliersController& Open(TControllersManager& AManager) {
 }
 
 void SuppliersScreenOpenedOn10000(benchmark::State& state) {
+    // The database is filled before the clock runs.
+    Screen();
     int listed = 0;
     for (auto _ : state) {
         TControllersManager manager;
