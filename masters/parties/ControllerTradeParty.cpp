@@ -195,7 +195,13 @@ TPartyView* TTradePartyController::CreatePartyView() {
                 [this, index] { Guard([this, index] { OnRadioVATRegimeClick(index); }); });
     connect(view->BtnSincroWithAccount, &QPushButton::clicked, this,
             [this] { Guard([this] { OnClick_SincroWithAccounting(); }); });
+    view->BtnSincroWithAccount->setVisible(bool(FAccountingPush));
     return view;
+}
+
+void TTradePartyController::SetAccountingPush(TAccountingPush APush) {
+    FAccountingPush = std::move(APush);
+    if (TradeView()) TradeView()->BtnSincroWithAccount->setVisible(bool(FAccountingPush));
 }
 
 void TTradePartyController::RegisterTradeEditors(const QList<TPartyLookupDef>& ALookups,

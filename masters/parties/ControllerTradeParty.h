@@ -32,8 +32,8 @@ public:
     TTradePartyController(TSetup& ASetup, const TPartyScreenDef& ADef);
 
     TTradePartyView* TradeView() const { return static_cast<TTradePartyView*>(View()); }
-    // What the accounting button runs; without one the button does nothing.
-    void SetAccountingPush(TAccountingPush APush) { FAccountingPush = std::move(APush); }
+    // What the accounting button runs; without one the button is hidden.
+    void SetAccountingPush(TAccountingPush APush);
     // Pushes the edited party, with what its editors show, and takes its account code.
     void OnClick_SincroWithAccounting();
 

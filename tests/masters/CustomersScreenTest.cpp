@@ -733,6 +733,8 @@ private slots:
             [&failures](const TFailureReport& AReport) { failures << AReport.Message; });
         bool unreachable = false;
         TCustomersController& customers = Open();
+        // Shown only once it pushes somewhere.
+        QVERIFY(customers.CustomersView()->BtnSincroWithAccount->isHidden());
         customers.SetAccountingPush([&](TCustomOrm& AParty) {
             if (unreachable) throw Exception(QStringLiteral("The accounting database cannot be reached"));
             pushed << AParty.Field(QStringLiteral("DS_CUSTOMER")).AsString();
@@ -741,6 +743,7 @@ private slots:
         TCustomersView* view = customers.CustomersView();
         QLineEdit* accounting = view->Edits[QStringLiteral("ACCOUNTING")];
         view->ShowEditPage();
+        QVERIFY(!view->BtnSincroWithAccount->isHidden());
         QVERIFY(!view->BtnSincroWithAccount->isEnabled());
 
         const QString refusal =

@@ -316,6 +316,26 @@ private slots:
         view->close();
     }
 
+    void theAccountingButtonPushesTheEditedSupplier() {
+        TSuppliersController& suppliers = Open();
+        QString pushed;
+        suppliers.SetAccountingPush([&pushed](TCustomOrm& AParty) {
+            pushed = AParty.Field(QStringLiteral("DS_SUPPLIER")).AsString();
+            return QStringLiteral("4000") + AParty.Field(QStringLiteral("CD_SUPPLIER")).AsString();
+        });
+        TSuppliersView* view = suppliers.SuppliersView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        view->Edits[QStringLiteral("DS_SUPPLIER")]->setText(QStringLiteral("Shown"));
+        QTest::mouseClick(view->BtnSincroWithAccount, Qt::LeftButton);
+        QCOMPARE(pushed, QStringLiteral("Shown"));
+        QCOMPARE(view->Edits[QStringLiteral("ACCOUNTING")]->text(), QStringLiteral("4000S1"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT ACCOUNTING FROM SUPPLIERS WHERE CD_SUPPLIER = 'S1'")),
+                 QStringLiteral("4000S1"));
+        view->close();
+    }
+
     void aPickerHandsTheChosenSupplierToItsCaller() {
         auto caller = std::make_unique<QObject>();
         QString chosen;
