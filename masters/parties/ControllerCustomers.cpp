@@ -2,12 +2,15 @@
 
 #include "ControllerFreeFields.h"
 #include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.TextFormat.h"
+#include "ModelOldAccConnection.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -246,6 +249,43 @@ std::unique_ptr<TCustomerOrm> TCustomersController::GetCustomer(const QString& A
     }
 }
 
+QString TCustomersController::SyncronizeWithAccounting(const TCustomerOrm& ACustomer) {
+    const QString prefix =
+        AppConfig && AppConfig->Parameters()
+            ? AppConfig->Parameters()->Field(QStringLiteral("PREFIX_CUSTOMER_ACCOUNT")).AsString()
+            : QString();
+    return SyncronizeCustomerWithAccounting(*Setup().DBController(), Setup().DisplayFormats(), ACustomer,
+                                            prefix);
+}
+
+void TCustomersController::OnClick_SincroWithAccounting() {
+    if (!Editing()) return;
+    TCustomersView* view = CustomersView();
+    const TIntlOldAccConnection texts(Setup().Language());
+    if (State() != TPartyEditState::esEdit) {
+        view->ShowMessage(texts.TextPushNewRecord);
+        return;
+    }
+    std::unique_ptr<TCustomOrm> edited;
+    try {
+        edited = EditedRecord();
+    } catch (const Exception& failure) {
+        view->ShowMessage(failure.Message());
+        return;
+    }
+    TOrmField& code = edited->Field(QStringLiteral("CD_CUSTOMER"));
+    // The code box is read without surrounding blanks, as Accept reads it.
+    if (code.AsString().trimmed() != StoredCode().trimmed()) {
+        view->ShowMessage(texts.TextPushCodeChanged);
+        return;
+    }
+    code.SetAsString(StoredCode());
+    const QString account = SyncronizeWithAccounting(static_cast<const TCustomerOrm&>(*edited));
+    EditItem()->Field(QStringLiteral("ACCOUNTING")).SetAsString(account);
+    view->Edits[QStringLiteral("ACCOUNTING")]->setText(account);
+    view->ShowMessage(FormatText(texts.TextPushDone, {account}));
+}
+
 TPartyView* TCustomersController::CreatePartyView() {
     auto* view = new TCustomersView;
     for (const QString& field : BillingFields)
@@ -296,6 +336,9 @@ void TCustomersController::RegisterEditors() {
     }
     for (QRadioButton* radio : view->RadiosVAT)
         view->ModeListAdd(radio, TMode::fmEdit);
+    view->ModeListAdd(view->BtnSincroWithAccounting, TMode::fmEdit);
+    GuardedConnect(view->BtnSincroWithAccounting, &QPushButton::clicked,
+                   [this] { OnClick_SincroWithAccounting(); });
     view->ModeListAdd(view->BtnNewAddress, TMode::fmEdit);
     view->ModeListAdd(view->GridAddresses, TMode::fmEdit);
     view->ModeListAdd(view->ImageRefreshAddresses, TMode::fmView);

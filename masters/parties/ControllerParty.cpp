@@ -364,6 +364,19 @@ void TPartyController::ReadEdits(TCustomOrm& AParty) const {
     }
 }
 
+std::unique_ptr<TCustomOrm> TPartyController::EditedRecord() const {
+    if (!FEditItem) return nullptr;
+    auto copy = CopyOf(*FEditItem, NewParty());
+    copy->Edit();
+    ReadEdits(*copy);
+    return copy;
+}
+
+QString TPartyController::StoredCode() const {
+    return FState == TPartyEditState::esEdit && FStoredItem ? FStoredItem->Field(FDef.KeyField).AsString()
+                                                            : QString();
+}
+
 void TPartyController::Bind(QWidget* AEditor, const QString& AField) {
     FBindings.push_back({AEditor, AField});
     auto* combo = qobject_cast<QComboBox*>(AEditor);

@@ -135,6 +135,12 @@ protected:
     QString ShownCode() const;
 
     TFormModuleView* CreateModuleView() final;
+    // A copy of the edited record holding the editors' values as Accept reads them; null
+    // when not editing.
+    std::unique_ptr<TCustomOrm> EditedRecord() const;
+    // The code of the stored row being modified; empty unless modifying.
+    QString StoredCode() const;
+
     void RegisterControls() final;
     void SetIntlViewTexts() override;
     void Search(const QString& AText) override;
