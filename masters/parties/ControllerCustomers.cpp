@@ -282,6 +282,13 @@ void TCustomersController::OnClick_SincroWithAccounting() {
     code.SetAsString(StoredCode());
     const QString account = SyncronizeWithAccounting(static_cast<const TCustomerOrm&>(*edited));
     EditItem()->Field(QStringLiteral("ACCOUNTING")).SetAsString(account);
+    // The stored row has it already; the record shown after Cancel says so too.
+    if (TCustomOrm* shown = ShowItem();
+        shown && shown->Field(QStringLiteral("CD_CUSTOMER")).AsString() == StoredCode()) {
+        shown->Edit();
+        shown->Field(QStringLiteral("ACCOUNTING")).SetAsString(account);
+        shown->Post();
+    }
     view->Edits[QStringLiteral("ACCOUNTING")]->setText(account);
     view->ShowMessage(FormatText(texts.TextPushDone, {account}));
 }

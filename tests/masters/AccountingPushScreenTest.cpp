@@ -77,7 +77,22 @@ private slots:
         QCOMPARE(Stored(QStringLiteral("DS_CUSTOMER")), QStringLiteral("Stored name"));
         QCOMPARE(Stored(QStringLiteral("PHONE_2")), QString());
         QCOMPARE(Stored(QStringLiteral("ACCOUNTING")), QStringLiteral("4310K7"));
+        QCOMPARE(view->Edits[QStringLiteral("ACCOUNTING")]->text(), QStringLiteral("4310K7"));
+        QCOMPARE(view->Edits[QStringLiteral("DS_CUSTOMER")]->text(), QStringLiteral("Stored name"));
         QVERIFY(!view->BtnSincroWithAccounting->isEnabled());
+
+        // Pushed again and accepted: the same subaccount, the accepted values stored.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        view->Edits[QStringLiteral("DS_CUSTOMER")]->setText(QStringLiteral("Accepted name"));
+        QTest::mouseClick(view->BtnSincroWithAccounting, Qt::LeftButton);
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->SubAccountCount(), 1);
+        QCOMPARE(FDB->SubAccount(QStringLiteral("4310K7"), QStringLiteral("DESCRIPCION")),
+                 QStringLiteral("Accepted name"));
+        QCOMPARE(Stored(QStringLiteral("DS_CUSTOMER")), QStringLiteral("Accepted name"));
+        QCOMPARE(Stored(QStringLiteral("ACCOUNTING")), QStringLiteral("4310K7"));
+        QCOMPARE(FReports, QStringList());
     }
 
     void aNewCustomerOrAChangedCodeIsNotPushed() {
