@@ -9,7 +9,6 @@
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
-#include "Corvelan.TextFormat.h"
 #include "ModelOldAccConnection.h"
 
 #include <QComboBox>
@@ -259,38 +258,9 @@ QString TCustomersController::SyncronizeWithAccounting(const TCustomerOrm& ACust
 }
 
 void TCustomersController::OnClick_SincroWithAccounting() {
-    if (!Editing()) return;
-    TCustomersView* view = CustomersView();
-    const TIntlOldAccConnection texts(Setup().Language());
-    if (State() != TPartyEditState::esEdit) {
-        view->ShowMessage(texts.TextPushNewRecord);
-        return;
-    }
-    std::unique_ptr<TCustomOrm> edited;
-    try {
-        edited = EditedRecord();
-    } catch (const Exception& failure) {
-        view->ShowMessage(failure.Message());
-        return;
-    }
-    TOrmField& code = edited->Field(QStringLiteral("CD_CUSTOMER"));
-    // The code box is read without surrounding blanks, as Accept reads it.
-    if (code.AsString().trimmed() != StoredCode().trimmed()) {
-        view->ShowMessage(texts.TextPushCodeChanged);
-        return;
-    }
-    code.SetAsString(StoredCode());
-    const QString account = SyncronizeWithAccounting(static_cast<const TCustomerOrm&>(*edited));
-    EditItem()->Field(QStringLiteral("ACCOUNTING")).SetAsString(account);
-    // The stored row has it already; the record shown after Cancel says so too.
-    if (TCustomOrm* shown = ShowItem();
-        shown && shown->Field(QStringLiteral("CD_CUSTOMER")).AsString() == StoredCode()) {
-        shown->Edit();
-        shown->Field(QStringLiteral("ACCOUNTING")).SetAsString(account);
-        shown->Post();
-    }
-    view->Edits[QStringLiteral("ACCOUNTING")]->setText(account);
-    view->ShowMessage(FormatText(texts.TextPushDone, {account}));
+    PushToAccounting([this](const TCustomOrm& AEdited) {
+        return SyncronizeWithAccounting(static_cast<const TCustomerOrm&>(AEdited));
+    });
 }
 
 TPartyView* TCustomersController::CreatePartyView() {

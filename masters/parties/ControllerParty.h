@@ -6,6 +6,7 @@
 #include "ViewParty.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -140,6 +141,11 @@ protected:
     std::unique_ptr<TCustomOrm> EditedRecord() const;
     // The code of the stored row being modified; empty unless modifying.
     QString StoredCode() const;
+    // The accounting push of the party being modified, with its shown values: APush writes
+    // the subaccount and the party's ACCOUNTING and returns the code, which the edited and
+    // shown records and the ACCOUNTING box then take. A new party or a changed code is
+    // refused with a status message.
+    void PushToAccounting(const std::function<QString(const TCustomOrm&)>& APush);
 
     void RegisterControls() final;
     void SetIntlViewTexts() override;
