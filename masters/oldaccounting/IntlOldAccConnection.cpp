@@ -29,6 +29,7 @@ const TText Texts[] = {
      "El código ha cambiado: acepte o cancele los cambios antes de pasarlo a contabilidad."},
     {&TIntlOldAccConnection::TextPushDone, "Subaccount %s updated in accounting.",
      "Subcuenta %s actualizada en contabilidad."},
+    {&TIntlOldAccConnection::HintPush, "Synchronize with accounting", "Sincronizar con contabilidad"},
 };
 
 } // namespace

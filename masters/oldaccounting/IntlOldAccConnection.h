@@ -20,4 +20,5 @@ public:
     QString TextPushNewRecord;
     QString TextPushCodeChanged;
     QString TextPushDone;
+    QString HintPush;
 };

@@ -9,6 +9,7 @@
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
+#include "IntlOldAccConnection.h"
 #include "ModelOldAccConnection.h"
 
 #include <QComboBox>
@@ -384,6 +385,7 @@ void TCustomersController::SetLabelTexts() {
     TCustomersView* view = CustomersView();
     ApplyTexts(LabelTexts, TabTexts);
     view->Label(QStringLiteral("CD_CUSTOMER"))->setText(FIntlCustomers.LabelCode);
+    view->BtnSincroWithAccounting->setToolTip(TIntlOldAccConnection(Setup().Language()).HintPush);
 }
 
 QStringList TCustomersController::GridHeaders() const {

@@ -60,6 +60,7 @@ private slots:
     void thePushTakesTheShownValuesAndTheStoredRowKeepsItsOwn() {
         TCustomersView* view = Modify();
         QVERIFY(view->BtnSincroWithAccounting->isEnabled());
+        QCOMPARE(view->BtnSincroWithAccounting->toolTip(), QStringLiteral("Synchronize with accounting"));
         view->Edits[QStringLiteral("DS_CUSTOMER")]->setText(QStringLiteral("Shown name"));
         view->Edits[QStringLiteral("PHONE_2")]->setText(QStringLiteral("555 0102"));
         QTest::mouseClick(view->BtnSincroWithAccounting, Qt::LeftButton);

@@ -2,6 +2,7 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
+#include "DMOldAccConnection.h"
 #include "ModelCustomers.h"
 #include "ModelOldAccConnection.h"
 #include "ModelSuppliers.h"
@@ -62,6 +63,15 @@ TEST(CutText, KeepsWholeCharactersWithinCharactersAndBytes) {
             EXPECT_LE(cut.toUtf8().size(), c.Bytes);
         }
     }
+}
+
+// Each engine locks the party's row its own way.
+TEST(AccountingPushStatements, ThePartyRowIsLockedOnEachEngine) {
+    EXPECT_EQ(DMOldAccConnection::LockParty(TDBType::dbtFirebird, "CUSTOMERS", "CD_CUSTOMER").join(' '),
+              QStringLiteral("SELECT CD_CUSTOMER FROM CUSTOMERS WHERE CD_CUSTOMER = :prmKEY WITH LOCK"));
+    EXPECT_EQ(DMOldAccConnection::LockParty(TDBType::dbtMSSQL, "SUPPLIERS", "CD_SUPPLIER").join(' '),
+              QStringLiteral(
+                  "SELECT CD_SUPPLIER FROM SUPPLIERS WITH (UPDLOCK, ROWLOCK) WHERE CD_SUPPLIER = :prmKEY"));
 }
 
 // Insert, then update of the same subaccount: the code trimmed, only set values written.
