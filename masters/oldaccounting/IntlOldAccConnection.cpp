@@ -15,6 +15,8 @@ const TText Texts[] = {
      "\"%s\" no es un nombre válido de base de datos contable."},
     {&TIntlOldAccConnection::TextCannotConnect, "The accounting database %s could not be opened: %s",
      "No se ha podido abrir la base de datos contable %s: %s"},
+    {&TIntlOldAccConnection::TextServerSilent, "The accounting server %s does not answer.",
+     "El servidor de contabilidad %s no responde."},
     {&TIntlOldAccConnection::TextNoSubAccounts, "The accounting database has no subaccounts table (SUBCTAS).",
      "La base de datos contable no tiene la tabla de subcuentas (SUBCTAS)."},
     {&TIntlOldAccConnection::TextPartyNotStored,

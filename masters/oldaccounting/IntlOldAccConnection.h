@@ -14,6 +14,7 @@ public:
     QString TextNoDatabase;
     QString TextInvalidDatabaseName;
     QString TextCannotConnect;
+    QString TextServerSilent;
     QString TextNoSubAccounts;
     QString TextPartyNotStored;
     QString TextAccountTooLong;

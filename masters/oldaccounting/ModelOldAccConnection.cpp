@@ -3,6 +3,7 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.ReportsServer.h"
 #include "Corvelan.TextFormat.h"
 #include "DMOldAccConnection.h"
 #include "ORMCustomer.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+const int DefaultServerPort = 3050;
 const QString UserSetting = QStringLiteral("OldAccounting/User");
 const QString PasswordSetting = QStringLiteral("OldAccounting/Password");
 
@@ -78,10 +80,11 @@ QString CutText(const QString& AText, int AChars, int ABytes) {
 
 // Connection
 
-TOldAccConnection::TOldAccConnection(const QString& AHost, const QString& APath, const QString& AUser,
-                                     const QString& APlainPassword)
+TOldAccConnection::TOldAccConnection(const QString& AHost, int APort, const QString& APath,
+                                     const QString& AUser, const QString& APlainPassword)
     : FName(NextConnectionName()), FDB(QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FName)) {
     FDB.setHostName(AHost);
+    FDB.setPort(APort);
     FDB.setDatabaseName(APath);
     FDB.setUserName(AUser);
     FDB.setPassword(APlainPassword);
@@ -160,8 +163,17 @@ TOldAccConnectionModel::GetConnectionToAccountingEnterprise(const QString& AFile
     if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
         throw Exception(FormatText(FTexts.TextInvalidDatabaseName, {AFileName}));
     const QString path = QDir(FDataFolder).filePath(file);
+    // The client would wait for a silent server far longer than a user does.
+    const QString host = FServerName.section(QLatin1Char('/'), 0, 0);
+    const int port =
+        FServerName.contains(QLatin1Char('/')) ? FServerName.section(QLatin1Char('/'), 1).toInt() : -1;
+    const int timeout =
+        1000 * InstallationSettings::Integer(QStringLiteral("OldAccounting/ConnectTimeoutSeconds"), 3);
+    if (!host.isEmpty() && !HostAnswers(host, port > 0 ? port : DefaultServerPort, timeout))
+        throw Exception(FormatText(FTexts.TextServerSilent, {FServerName}));
     try {
-        return std::make_unique<TOldAccConnection>(FServerName, path, AccountingUser(), AccountingPassword());
+        return std::make_unique<TOldAccConnection>(host, port > 0 ? port : -1, path, AccountingUser(),
+                                                   AccountingPassword());
     } catch (const EDatabaseError& failure) {
         const QString where = FServerName.isEmpty() ? path : FServerName + QLatin1Char(':') + path;
         throw EDatabaseError(FormatText(FTexts.TextCannotConnect, {where, failure.Message()}),

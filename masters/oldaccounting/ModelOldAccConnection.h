@@ -18,7 +18,7 @@ class TSupplierOrm;
 class TOldAccConnection {
 public:
     // Raises the engine's text when the database cannot be opened.
-    TOldAccConnection(const QString& AHost, const QString& APath, const QString& AUser,
+    TOldAccConnection(const QString& AHost, int APort, const QString& APath, const QString& AUser,
                       const QString& APlainPassword);
     ~TOldAccConnection();
     TOldAccConnection(const TOldAccConnection&) = delete;
@@ -46,7 +46,8 @@ const TAccountingParty& SupplierParty();
 // suppliers into their subaccounts (SUBCTAS).
 //
 // The account of the connection is an installation setting: "OldAccounting/User"
-// ("SYSDBA") and "OldAccounting/Password", stored encoded (EncodePassword).
+// ("SYSDBA") and "OldAccounting/Password", stored encoded (EncodePassword). A server
+// (SERVERNAME "host" or "host/port") must answer within "OldAccounting/ConnectTimeoutSeconds" (3).
 class TOldAccConnectionModel : public TDBCustomModel {
 public:
     TOldAccConnectionModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,

@@ -179,6 +179,7 @@ TEST_F(AccountingPush, AnUnusableLinkRaisesAndKeepsTheCustomer) {
         FDB.SetLink(link);
         const QString message = MessageOf([this] { PushCustomer(QStringLiteral("C1")); });
         FDB.SetLink({{QStringLiteral("DATA_FOLDER"), FDB.AccountingFolder()},
+                     {QStringLiteral("SERVERNAME"), QVariant()},
                      {QStringLiteral("ACCT_DB_0_NAME"), AccountingDatabase::AccountingFile},
                      {QStringLiteral("INI_ADDRESS"), QVariant()}});
         return message;
@@ -186,6 +187,8 @@ TEST_F(AccountingPush, AnUnusableLinkRaisesAndKeepsTheCustomer) {
     const QString missing =
         fails({{QStringLiteral("DATA_FOLDER"), FDB.AccountingFolder() + QStringLiteral("/gone")}});
     EXPECT_TRUE(missing.startsWith(QStringLiteral("The accounting database "))) << missing.toStdString();
+    EXPECT_EQ(fails({{QStringLiteral("SERVERNAME"), QStringLiteral("127.0.0.1/1")}}),
+              QStringLiteral("The accounting server 127.0.0.1/1 does not answer."));
     EXPECT_EQ(fails({{QStringLiteral("ACCT_DB_0_NAME"), QVariant()}}),
               QStringLiteral("The accounting connection names no accounting database."));
     EXPECT_EQ(fails({{QStringLiteral("ACCT_DB_0_NAME"), QStringLiteral("..")}}),
