@@ -286,9 +286,9 @@ QString TOldAccConnectionModel::SyncronizeParty(const TAccountingParty& AParty, 
     QString code = SubAccountCode(ARecord);
     if (code.isEmpty()) code = APrefix.trimmed() + key.trimmed();
     // A code cut to fit could name another party's subaccount.
-    const int width = std::min(ARecord.Field(QStringLiteral("ACCOUNTING")).Size(),
-                               FLimits.value(QStringLiteral("SUBCUENTA")).Chars);
-    if (code.size() > width)
+    const TColumnLimit limit = FLimits.value(QStringLiteral("SUBCUENTA"));
+    const int width = std::min(ARecord.Field(QStringLiteral("ACCOUNTING")).Size(), limit.Chars);
+    if (CutText(code, width, limit.Bytes) != code)
         throw Exception(FormatText(FTexts.TextAccountTooLong, {code, QString::number(width)}));
 
     TTransaction transaction(DBController());

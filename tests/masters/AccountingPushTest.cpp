@@ -167,9 +167,14 @@ TEST_F(AccountingPush, RefusedPushesWriteNothing) {
               }),
               QStringLiteral("The code \"C9\" is not stored: save it before the accounting push."));
     EXPECT_EQ(MessageOf([&] { PushCustomer(QStringLiteral("LONGCODE12")); }),
-              QStringLiteral("The subaccount \"4310LONGCODE12\" is longer than 10 characters."));
+              QStringLiteral("The subaccount \"4310LONGCODE12\" does not fit in 10 characters."));
+    // Ten characters, eleven bytes in a column without a character set.
+    FDB.Exec(QStringLiteral("UPDATE CUSTOMERS SET ACCOUNTING = :a WHERE CD_CUSTOMER = 'C1'"),
+             {{QStringLiteral("a"), QString::fromUtf8("43100000Ñ1")}});
+    EXPECT_EQ(MessageOf([&] { PushCustomer(QStringLiteral("C1")); }),
+              QString::fromUtf8("The subaccount \"43100000Ñ1\" does not fit in 10 characters."));
     EXPECT_EQ(FDB.SubAccountCount(), 0);
-    EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE ACCOUNTING IS NOT NULL")), 0);
+    EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE ACCOUNTING IS NOT NULL")), 1);
 }
 
 // A link that cannot be used says why, and the customer's ACCOUNTING stays.
