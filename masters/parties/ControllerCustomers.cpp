@@ -2,12 +2,14 @@
 
 #include "ControllerFreeFields.h"
 #include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
+#include "ModelOldAccConnection.h"
 #include "ScriptEngine.h"
 
 #include <QComboBox>
@@ -107,6 +109,19 @@ std::unique_ptr<TCustomerOrm> TCustomersController::GetCustomer(const QString& A
     } catch (const Exception&) {
         return std::make_unique<TCustomerOrm>(Setup().DisplayFormats());
     }
+}
+
+QString TCustomersController::SyncronizeWithAccounting(const TCustomerOrm& ACustomer) {
+    const QString prefix =
+        AppConfig && AppConfig->Parameters()
+            ? AppConfig->Parameters()->Field(QStringLiteral("PREFIX_CUSTOMER_ACCOUNT")).AsString()
+            : QString();
+    return SyncronizeCustomerWithAccounting(*Setup().DBController(), Setup().DisplayFormats(), ACustomer,
+                                            prefix);
+}
+
+QString TCustomersController::PushParty(const TCustomOrm& AEdited) {
+    return SyncronizeWithAccounting(static_cast<const TCustomerOrm&>(AEdited));
 }
 
 TTradePartyView* TCustomersController::CreateTradeView() {

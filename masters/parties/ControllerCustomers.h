@@ -23,6 +23,9 @@ public:
     // The customer of exactly that code, owned by the caller; a record with a null code
     // when no customer has it.
     std::unique_ptr<TCustomerOrm> GetCustomer(const QString& ACode);
+    // Pushes a stored customer into its subaccount of the older accounting and stores the
+    // subaccount's code in the customer's row; returns that code. The caller keeps the record.
+    QString SyncronizeWithAccounting(const TCustomerOrm& ACustomer);
 
     TCustomersView* CustomersView() const { return static_cast<TCustomersView*>(View()); }
     TCustomersModel& Model() const { return *FModel; }
@@ -40,6 +43,7 @@ protected:
     void SetDefaults(TCustomOrm& AParty) const override;
     std::unique_ptr<TCustomOrm> CurrentParty() const override;
     void Shown(const TCustomOrm* AParty) override;
+    QString PushParty(const TCustomOrm& AEdited) override;
     QString LookupRefusal(const TPartyLookupDef& ADef, const QString& ACode,
                           const TCustomOrm* APicked) override;
 

@@ -1,8 +1,10 @@
 #include "ControllerSuppliers.h"
 
 #include "ControllerFreeFields.h"
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
+#include "ModelOldAccConnection.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -50,6 +52,19 @@ TSuppliersController::TSuppliersController(TSetup& ASetup)
 TSuppliersController::~TSuppliersController() {
     // Whichever screen took the design command last, it goes with this one.
     if (FTookDesignCommand) Setup().SetOnInvReportDesign({});
+}
+
+QString TSuppliersController::SyncronizeWithAccounting(const TSupplierOrm& ASupplier) {
+    const QString prefix =
+        AppConfig && AppConfig->Parameters()
+            ? AppConfig->Parameters()->Field(QStringLiteral("PREFIX_SUPPLIER_ACCOUNT")).AsString()
+            : QString();
+    return SyncronizeSupplierWithAccounting(*Setup().DBController(), Setup().DisplayFormats(), ASupplier,
+                                            prefix);
+}
+
+QString TSuppliersController::PushParty(const TCustomOrm& AEdited) {
+    return SyncronizeWithAccounting(static_cast<const TSupplierOrm&>(AEdited));
 }
 
 TTradePartyView* TSuppliersController::CreateTradeView() {

@@ -19,6 +19,10 @@ public:
     explicit TSuppliersController(TSetup& ASetup);
     ~TSuppliersController() override;
 
+    // Pushes a stored supplier into its subaccount of the older accounting and stores the
+    // subaccount's code in the supplier's row; returns that code. The caller keeps the record.
+    QString SyncronizeWithAccounting(const TSupplierOrm& ASupplier);
+
     TSuppliersView* SuppliersView() const { return static_cast<TSuppliersView*>(View()); }
     TSuppliersModel& Model() const { return *FModel; }
 
@@ -32,6 +36,7 @@ protected:
     std::unique_ptr<TCustomOrm> NewParty() const override;
     void SetDefaults(TCustomOrm& AParty) const override;
     std::unique_ptr<TCustomOrm> CurrentParty() const override;
+    QString PushParty(const TCustomOrm& AEdited) override;
     QString LookupRefusal(const TPartyLookupDef& ADef, const QString& ACode,
                           const TCustomOrm* APicked) override;
     // Once shown, the screen takes the application's report-design command.

@@ -4,6 +4,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
+#include "IntlOldAccConnection.h"
 #include "ModelParty.h"
 
 #include <QComboBox>
@@ -193,15 +194,9 @@ TPartyView* TTradePartyController::CreatePartyView() {
     for (int index = 0; index < view->RadiosVAT.size(); ++index)
         connect(view->RadiosVAT[index], &QRadioButton::clicked, this,
                 [this, index] { Guard([this, index] { OnRadioVATRegimeClick(index); }); });
-    connect(view->BtnSincroWithAccount, &QPushButton::clicked, this,
+    connect(view->BtnSincroWithAccounting, &QPushButton::clicked, this,
             [this] { Guard([this] { OnClick_SincroWithAccounting(); }); });
-    view->BtnSincroWithAccount->setVisible(bool(FAccountingPush));
     return view;
-}
-
-void TTradePartyController::SetAccountingPush(TAccountingPush APush) {
-    FAccountingPush = std::move(APush);
-    if (TradeView()) TradeView()->BtnSincroWithAccount->setVisible(bool(FAccountingPush));
 }
 
 void TTradePartyController::RegisterTradeEditors(const QList<TPartyLookupDef>& ALookups,
@@ -235,7 +230,7 @@ void TTradePartyController::RegisterTradeEditors(const QList<TPartyLookupDef>& A
     }
     for (QRadioButton* radio : view->RadiosVAT)
         view->ModeListAdd(radio, TMode::fmEdit);
-    view->ModeListAdd(view->BtnSincroWithAccount, TMode::fmEdit);
+    view->ModeListAdd(view->BtnSincroWithAccounting, TMode::fmEdit);
     PlaceAndBindFreeFields(view->FreeFieldLabels, view->FreeFieldEdits, AFreeFields);
     view->PanelFiles->SetStore(std::move(AFiles));
     view->PanelFiles->SetFilter(DocumentsFilter());
@@ -266,8 +261,7 @@ void TTradePartyController::SetIntlViewTexts() {
     TTradePartyView* view = TradeView();
     const TLanguageLocation language = Setup().Language();
     view->PanelFiles->SetTexts(TAttachmentTexts::Common(language, TIntlCommon(language).DropTargetFiles));
-    view->BtnSincroWithAccount->setText(IsSpanishLanguage(language) ? QStringLiteral("Enviar a contabilidad")
-                                                                    : QStringLiteral("Send to accounting"));
+    view->BtnSincroWithAccounting->setToolTip(TIntlOldAccConnection(language).HintPush);
 }
 
 void TTradePartyController::Shown(const TCustomOrm*) {
@@ -316,38 +310,6 @@ bool TTradePartyController::eventFilter(QObject* AWatched, QEvent* AEvent) {
     return TPartyController::eventFilter(AWatched, AEvent);
 }
 
-// The accounting
-
-// The push writes the stored row of the party: a new party, or one whose code is being
-// changed, has none yet.
-QString TTradePartyController::PushRefusal() const {
-    const QString code = TradeView()->Edits[Def().KeyField]->text().trimmed();
-    if (State() == TPartyEditState::esEdit && StoredItem() &&
-        StoredItem()->Field(Def().KeyField).AsString() == code)
-        return {};
-    return IsSpanishLanguage(Setup().Language())
-               ? QString::fromUtf8("Sólo se puede enviar a la contabilidad un registro guardado y sin "
-                                   "cambiar su código.")
-               : QStringLiteral(
-                     "Only a stored record with its code unchanged can be sent to the accounting.");
-}
-
 void TTradePartyController::OnClick_SincroWithAccounting() {
-    if (!Editing() || !FAccountingPush) return;
-    TTradePartyView* view = TradeView();
-    if (const QString refusal = PushRefusal(); !refusal.isEmpty()) {
-        view->ShowMessage(refusal);
-        return;
-    }
-    // The party goes as the editors show it.
-    try {
-        ReadEdits(*EditItem());
-    } catch (const Exception& failure) {
-        view->ShowMessage(failure.Message());
-        return;
-    }
-    const QString account = FAccountingPush(*EditItem());
-    TOrmField& field = EditItem()->Field(QStringLiteral("ACCOUNTING"));
-    account.isEmpty() ? field.Clear() : field.SetAsString(account);
-    view->Edits[QStringLiteral("ACCOUNTING")]->setText(field.EditText());
+    PushToAccounting([this](const TCustomOrm& AEdited) { return PushParty(AEdited); });
 }

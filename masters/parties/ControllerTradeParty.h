@@ -21,7 +21,7 @@ QList<TPartyLookupDef> TradePartyLookups(const QString& AParty, const QString& A
 // What the customer and supplier screens share beyond the party frame: their editors
 // bound by field, the billing lists and VAT radios, Delete on the billing lists, the
 // lookups placed on the General and Economic tabs, the attached files of the shown
-// party and the push of the edited party into the older accounting.
+// party and the button that pushes the party being modified into the older accounting.
 class TTradePartyController : public TPartyController {
     Q_OBJECT
 
@@ -32,13 +32,14 @@ public:
     TTradePartyController(TSetup& ASetup, const TPartyScreenDef& ADef);
 
     TTradePartyView* TradeView() const { return static_cast<TTradePartyView*>(View()); }
-    // What the accounting button runs; without one the button is hidden.
-    void SetAccountingPush(TAccountingPush APush);
-    // Pushes the edited party, with what its editors show, and takes its account code.
+    // Pushes the party being modified, as its editors show it, and takes its account code.
     void OnClick_SincroWithAccounting();
 
 protected:
     virtual TTradePartyView* CreateTradeView() = 0;
+    // Pushes the stored party into the older accounting with the values of AEdited; answers
+    // the subaccount code.
+    virtual QString PushParty(const TCustomOrm& AEdited) = 0;
     TPartyView* CreatePartyView() final;
     // Registers and binds every edit, check and list of the view (the code first, checks
     // in AUnregistered left as they are), the VAT radios, the lookups, the free fields and
@@ -62,9 +63,6 @@ protected:
 
 private:
     void OnRadioVATRegimeClick(int AIndex);
-    QString PushRefusal() const;
-
-    TAccountingPush FAccountingPush;
 };
 
 template <class TModel> TAttachmentStore TTradePartyController::AttachmentsOf(TModel& AModel) {

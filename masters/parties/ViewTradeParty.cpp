@@ -51,17 +51,10 @@ void TTradePartyView::BeginGeneral(const QString& AKeyField, const QString& ANam
 }
 
 void TTradePartyView::AddAccounting() {
-    auto* row = NamedChild<QWidget>(TabGeneral, QStringLiteral("RowACCOUNTING"));
-    auto* edit = Edits[QStringLiteral("ACCOUNTING")] =
-        NamedChild<QLineEdit>(row, QStringLiteral("EditACCOUNTING"));
-    BtnSincroWithAccount = NamedChild<QPushButton>(row, QStringLiteral("BtnSincroWithAccount"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(edit, 1);
-    layout->addWidget(BtnSincroWithAccount);
-    auto* label = NamedChild<QLabel>(TabGeneral, QStringLiteral("LabelACCOUNTING"));
-    label->setText(QStringLiteral("ACCOUNTING"));
-    GeneralLayout->addRow(label, row);
+    AddEdit(GeneralLayout, QStringLiteral("ACCOUNTING"));
+    BtnSincroWithAccounting = AddButtonBeside(GeneralLayout, Edits[QStringLiteral("ACCOUNTING")],
+                                              QStringLiteral("BtnSincroWithAccounting"));
+    BtnSincroWithAccounting->setText(QStringLiteral("..."));
 }
 
 void TTradePartyView::AddGeneralLookups() {

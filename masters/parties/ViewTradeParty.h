@@ -42,8 +42,8 @@ public:
     // National, Intra. UE, Intra. UE (VAT), Export, Not Informed.
     QList<QRadioButton*> RadiosVAT;
     QGroupBox* GroupVAT = nullptr;
-    // Pushes the edited party into the older accounting; beside the accounting code.
-    QPushButton* BtnSincroWithAccount = nullptr;
+    // Beside the accounting box: pushes the party into the older accounting.
+    QPushButton* BtnSincroWithAccounting = nullptr;
     QList<QLabel*> FreeFieldLabels;
     QList<QLineEdit*> FreeFieldEdits;
     TAttachmentsPanel* PanelFiles = nullptr;

@@ -726,60 +726,6 @@ private slots:
         view->close();
     }
 
-    void theAccountingButtonPushesOnlyAStoredCustomerWithItsCodeUnchanged() {
-        QStringList pushed;
-        QStringList failures;
-        TExceptionGuard::SetHandler(
-            [&failures](const TFailureReport& AReport) { failures << AReport.Message; });
-        bool unreachable = false;
-        TCustomersController& customers = Open();
-        // Shown only once it pushes somewhere.
-        QVERIFY(customers.CustomersView()->BtnSincroWithAccount->isHidden());
-        customers.SetAccountingPush([&](TCustomOrm& AParty) {
-            if (unreachable) throw Exception(QStringLiteral("The accounting database cannot be reached"));
-            pushed << AParty.Field(QStringLiteral("DS_CUSTOMER")).AsString();
-            return QStringLiteral("4310") + AParty.Field(QStringLiteral("CD_CUSTOMER")).AsString();
-        });
-        TCustomersView* view = customers.CustomersView();
-        QLineEdit* accounting = view->Edits[QStringLiteral("ACCOUNTING")];
-        view->ShowEditPage();
-        QVERIFY(!view->BtnSincroWithAccount->isHidden());
-        QVERIFY(!view->BtnSincroWithAccount->isEnabled());
-
-        const QString refusal =
-            QStringLiteral("Only a stored record with its code unchanged can be sent to the accounting.");
-        QTest::keyClick(view->BtnNew, Qt::Key_F4);
-        QTest::keyClicks(view->Edits[QStringLiteral("CD_CUSTOMER")], QStringLiteral("C9"));
-        QTest::mouseClick(view->BtnSincroWithAccount, Qt::LeftButton);
-        QCOMPARE(view->StatusText(), refusal);
-        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
-
-        QTest::keyClick(view->BtnModify, Qt::Key_F3);
-        view->Edits[QStringLiteral("CD_CUSTOMER")]->setText(QStringLiteral("C1X"));
-        QTest::mouseClick(view->BtnSincroWithAccount, Qt::LeftButton);
-        QCOMPARE(view->StatusText(), refusal);
-        QVERIFY(pushed.isEmpty());
-        view->Edits[QStringLiteral("CD_CUSTOMER")]->setText(QStringLiteral("C1"));
-        view->Edits[QStringLiteral("DS_CUSTOMER")]->setText(QStringLiteral("Shown name"));
-        QTest::mouseClick(view->BtnSincroWithAccount, Qt::LeftButton);
-        QCOMPARE(pushed, QStringList{QStringLiteral("Shown name")});
-        QCOMPARE(accounting->text(), QStringLiteral("4310C1"));
-        QCOMPARE(customers.EditItem()->Field(QStringLiteral("ACCOUNTING")).AsString(),
-                 QStringLiteral("4310C1"));
-        QCOMPARE(view->Mode(), TMode::fmEdit);
-
-        // A failed push reaches the issue report and leaves the account as it was.
-        unreachable = true;
-        accounting->setText(QStringLiteral("4300OLD"));
-        QTest::mouseClick(view->BtnSincroWithAccount, Qt::LeftButton);
-        QCOMPARE(failures, QStringList{QStringLiteral("The accounting database cannot be reached")});
-        QCOMPARE(accounting->text(), QStringLiteral("4300OLD"));
-        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
-        QCOMPARE(FDB->Stored(QStringLiteral("SELECT DS_CUSTOMER FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'")),
-                 QStringLiteral("Name C1"));
-        view->close();
-    }
-
 private:
     TCustomersController& Open() {
         return static_cast<TCustomersController&>(

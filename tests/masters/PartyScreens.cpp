@@ -11,10 +11,15 @@
 #include <QPushButton>
 
 void UseDocumentFilter(TSetup& ASetup, const QString& AFilter) {
+    UseParameters(ASetup, {{QStringLiteral("FILTER_DOCUMENTS"), AFilter}});
+}
+
+void UseParameters(TSetup& ASetup, const QVariantMap& AValues) {
     AppConfig = std::make_unique<TConfiguration>(ASetup);
     auto parameters = std::make_unique<TParametersOrm>(TDisplayFormats());
     parameters->New();
-    parameters->Field(QStringLiteral("FILTER_DOCUMENTS")).SetAsString(AFilter);
+    for (auto it = AValues.cbegin(); it != AValues.cend(); ++it)
+        parameters->Field(it.key()).SetAsString(it.value().toString());
     AppConfig->AssignExternalParameters(std::move(parameters));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantMap>
 
 class QPushButton;
 class TAttachmentsPanel;
@@ -11,6 +12,8 @@ class TSetup;
 
 // The enterprise parameters the screens read, with that document filter.
 void UseDocumentFilter(TSetup& ASetup, const QString& AFilter);
+// The enterprise parameters with those values.
+void UseParameters(TSetup& ASetup, const QVariantMap& AValues);
 // Frees them.
 void ForgetParameters();
 // Writes the file (and its folders) and answers its path.

@@ -1,3 +1,4 @@
+#include "AccountingDatabase.h"
 #include "ControllerPriceSchema.h"
 #include "ControllerSuppliers.h"
 #include "Corvelan.AttachmentsPanel.h"
@@ -68,14 +69,7 @@ private slots:
 
     void init() {
         FDB = std::make_unique<PartiesDatabase>();
-        TDB_Invoicing_Create builder;
-        builder.FDBType = TDBType::dbtFirebird;
-        builder.FDB = &FDB->DB();
-        builder.CreateTable(QStringLiteral("CreateTable_FREE_FIELDS"));
-        FDB->Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
-        for (const char* code : {"S1", "S2", "S3"})
-            FDB->AddSupplier(QLatin1String(code),
-                             {{QStringLiteral("DS_SUPPLIER"), QStringLiteral("Supplier ") + code}});
+        Prepare(*FDB);
         FSetup = AdminSetup(*FSystem, FDB->NewController());
         FSetup->SetLanguage(TLanguageLocation::en_US);
         FManager = std::make_unique<TControllersManager>();
@@ -316,23 +310,31 @@ private slots:
         view->close();
     }
 
-    void theAccountingButtonPushesTheEditedSupplier() {
+    void theAccountingButtonPushesTheSupplierUnderItsOwnPrefix() {
+        // The screen works on a database whose accounting link points to a stand-in.
+        FSetup.reset();
+        auto accounting = std::make_unique<AccountingDatabase>();
+        Prepare(*accounting);
+        FDB = std::move(accounting);
+        auto& db = static_cast<AccountingDatabase&>(*FDB);
+        FSetup = AdminSetup(*FSystem, FDB->NewController());
+        FSetup->SetLanguage(TLanguageLocation::en_US);
+        UseParameters(*FSetup, {{QStringLiteral("PREFIX_SUPPLIER_ACCOUNT"), QStringLiteral("4000")},
+                                {QStringLiteral("PREFIX_CUSTOMER_ACCOUNT"), QStringLiteral("4300")}});
         TSuppliersController& suppliers = Open();
-        QString pushed;
-        suppliers.SetAccountingPush([&pushed](TCustomOrm& AParty) {
-            pushed = AParty.Field(QStringLiteral("DS_SUPPLIER")).AsString();
-            return QStringLiteral("4000") + AParty.Field(QStringLiteral("CD_SUPPLIER")).AsString();
-        });
         TSuppliersView* view = suppliers.SuppliersView();
         view->ShowEditPage();
+        QVERIFY(!view->BtnSincroWithAccounting->isEnabled());
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
         view->Edits[QStringLiteral("DS_SUPPLIER")]->setText(QStringLiteral("Shown"));
-        QTest::mouseClick(view->BtnSincroWithAccount, Qt::LeftButton);
-        QCOMPARE(pushed, QStringLiteral("Shown"));
+        QTest::mouseClick(view->BtnSincroWithAccounting, Qt::LeftButton);
+        QCOMPARE(db.SubAccount(QStringLiteral("4000S1"), QStringLiteral("DESCRIPCION")),
+                 QStringLiteral("Shown"));
         QCOMPARE(view->Edits[QStringLiteral("ACCOUNTING")]->text(), QStringLiteral("4000S1"));
-        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
-        QCOMPARE(FDB->Stored(QStringLiteral("SELECT ACCOUNTING FROM SUPPLIERS WHERE CD_SUPPLIER = 'S1'")),
-                 QStringLiteral("4000S1"));
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT DS_SUPPLIER || ' ' || ACCOUNTING FROM SUPPLIERS "
+                                            "WHERE CD_SUPPLIER = 'S1'")),
+                 QStringLiteral("Supplier S1 4000S1"));
         view->close();
     }
 
@@ -354,6 +356,18 @@ private slots:
     }
 
 private:
+    // The free-field labels, the user and three suppliers.
+    static void Prepare(PartiesDatabase& ADB) {
+        TDB_Invoicing_Create builder;
+        builder.FDBType = TDBType::dbtFirebird;
+        builder.FDB = &ADB.DB();
+        builder.CreateTable(QStringLiteral("CreateTable_FREE_FIELDS"));
+        ADB.Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
+        for (const char* code : {"S1", "S2", "S3"})
+            ADB.AddSupplier(QLatin1String(code),
+                            {{QStringLiteral("DS_SUPPLIER"), QStringLiteral("Supplier ") + code}});
+    }
+
     TSuppliersController& Open() {
         return static_cast<TSuppliersController&>(Open(QStringLiteral("TSuppliersController")));
     }
