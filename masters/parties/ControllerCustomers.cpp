@@ -2,7 +2,6 @@
 
 #include "ControllerFreeFields.h"
 #include "Corvelan.AttachmentsPanel.h"
-#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
@@ -112,12 +111,8 @@ std::unique_ptr<TCustomerOrm> TCustomersController::GetCustomer(const QString& A
 }
 
 QString TCustomersController::SyncronizeWithAccounting(const TCustomerOrm& ACustomer) {
-    const QString prefix =
-        AppConfig && AppConfig->Parameters()
-            ? AppConfig->Parameters()->Field(QStringLiteral("PREFIX_CUSTOMER_ACCOUNT")).AsString()
-            : QString();
     return SyncronizeCustomerWithAccounting(*Setup().DBController(), Setup().DisplayFormats(), ACustomer,
-                                            prefix);
+                                            EnterpriseParameter(QStringLiteral("PREFIX_CUSTOMER_ACCOUNT")));
 }
 
 QString TCustomersController::PushParty(const TCustomOrm& AEdited) {

@@ -1,7 +1,6 @@
 #include "ControllerSuppliers.h"
 
 #include "ControllerFreeFields.h"
-#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
 #include "ModelOldAccConnection.h"
@@ -55,12 +54,8 @@ TSuppliersController::~TSuppliersController() {
 }
 
 QString TSuppliersController::SyncronizeWithAccounting(const TSupplierOrm& ASupplier) {
-    const QString prefix =
-        AppConfig && AppConfig->Parameters()
-            ? AppConfig->Parameters()->Field(QStringLiteral("PREFIX_SUPPLIER_ACCOUNT")).AsString()
-            : QString();
     return SyncronizeSupplierWithAccounting(*Setup().DBController(), Setup().DisplayFormats(), ASupplier,
-                                            prefix);
+                                            EnterpriseParameter(QStringLiteral("PREFIX_SUPPLIER_ACCOUNT")));
 }
 
 QString TSuppliersController::PushParty(const TCustomOrm& AEdited) {

@@ -20,12 +20,6 @@ namespace {
 const QStringList VATRegimes{QStringLiteral("N"), QStringLiteral("I"), QStringLiteral("Y"),
                              QStringLiteral("E"), QString()};
 
-QString DocumentsFilter() {
-    return AppConfig && AppConfig->Parameters()
-               ? AppConfig->Parameters()->Field(QStringLiteral("FILTER_DOCUMENTS")).AsString()
-               : QString();
-}
-
 const TPartyText TradeTexts[] = {
     {"LabelDTE_ENTRY", "Date", "Fecha"},
     {"LabelDTE_UPDATE", "Date (since)", "Fecha (desde)"},
@@ -233,7 +227,7 @@ void TTradePartyController::RegisterTradeEditors(const QList<TPartyLookupDef>& A
     view->ModeListAdd(view->BtnSincroWithAccounting, TMode::fmEdit);
     PlaceAndBindFreeFields(view->FreeFieldLabels, view->FreeFieldEdits, AFreeFields);
     view->PanelFiles->SetStore(std::move(AFiles));
-    view->PanelFiles->SetFilter(DocumentsFilter());
+    view->PanelFiles->SetFilter(EnterpriseParameter(QStringLiteral("FILTER_DOCUMENTS")));
     view->PanelFiles->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
     view->PanelFiles->SetShowStatus([view](const QString& AText) { view->ShowMessage(AText); });
     view->ModeListAdd(view->PanelFiles, TMode::fmFixed);
@@ -242,6 +236,11 @@ void TTradePartyController::RegisterTradeEditors(const QList<TPartyLookupDef>& A
 void TTradePartyController::ApplyTradeTexts() {
     ApplyContactTexts();
     ApplyTexts(TradeTexts, TradeTabTexts);
+}
+
+QString TTradePartyController::EnterpriseParameter(const QString& AColumn) {
+    return AppConfig && AppConfig->Parameters() ? AppConfig->Parameters()->Field(AColumn).AsString()
+                                                : QString();
 }
 
 void TTradePartyController::FillBillingLists(const QList<TPartyChoice>& APeriods,

@@ -51,6 +51,8 @@ protected:
     void FillBillingLists(const QList<TPartyChoice>& APeriods, const QList<TPartyChoice>& ARules);
     // The files of the shown party through its model; a file needs a shown party.
     template <class TModel> TAttachmentStore AttachmentsOf(TModel& AModel);
+    // A column of the enterprise parameters; empty while they are not loaded.
+    static QString EnterpriseParameter(const QString& AColumn);
 
     void SetIntlViewTexts() override;
     // The files of the shown party are listed again.
