@@ -6,8 +6,6 @@
 #include "ModelParty.h"
 #include "ViewTradeParty.h"
 
-#include <functional>
-
 // The frame of a trade party's screen: its list, orders, card and the lookup lists that
 // messages re-read. AParty names the columns (CUSTOMER: CD_CUSTOMER, DS_CUSTOMER_TYPE…),
 // ASpanishNoun the order captions ("Cliente").
@@ -26,9 +24,6 @@ class TTradePartyController : public TPartyController {
     Q_OBJECT
 
 public:
-    // Pushes the party into the older accounting and answers its account code.
-    using TAccountingPush = std::function<QString(TCustomOrm& AParty)>;
-
     TTradePartyController(TSetup& ASetup, const TPartyScreenDef& ADef);
 
     TTradePartyView* TradeView() const { return static_cast<TTradePartyView*>(View()); }
