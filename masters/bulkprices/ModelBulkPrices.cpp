@@ -268,6 +268,8 @@ void TBulkPricesModel::AppendRow(const TQuery& AQuery) {
     for (int column :
          {bpCdItem, bpDsItem, bpItemType, bpMnfPath, bpFamily, bpColor, bpWarning, bpHasConfiguration})
         row[size_t(column)] = TextValue(AQuery.Value(TBulkPricesList::ColumnName(column)));
+    // The engine pads the computed flag to its fixed width.
+    row[bpHasConfiguration] = row[bpHasConfiguration].toString().trimmed();
     row[bpWasModified] = No;
     FList.Append(row);
 }
