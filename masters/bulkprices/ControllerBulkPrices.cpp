@@ -271,7 +271,15 @@ void TBulkPricesController::OnClick_ExecuteSelect() {
     const std::unique_ptr<TBulkPriceSearchOrm> criteria = CriteriaRecord();
     int count = 0;
     WithoutRepaint([&] {
-        if (FModel->ExecuteSearch(*criteria, FOrderBy, count)) {
+        bool found = false;
+        try {
+            found = FModel->ExecuteSearch(*criteria, FOrderBy, count);
+        } catch (...) {
+            // No half list is left behind the criteria.
+            FModel->ClearResults();
+            throw;
+        }
+        if (found) {
             view->TextSelection->setText(QString::number(count));
             ApplyColumnsPresentation();
         }

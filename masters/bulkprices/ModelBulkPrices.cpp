@@ -30,14 +30,13 @@ QVariant TextValue(const QVariant& AValue) {
     return AValue.isNull() ? QVariant() : QVariant(AValue.toString());
 }
 
-// A price typed in the grid: the user's decimal separator, grouping allowed.
+// A price typed in the grid with the user's decimal separator; empty clears it. A group
+// separator is refused rather than guessed at ("1,5" is no fifteen).
 std::optional<std::optional<qint64>> ParseTypedPrice(const QString& AText) {
     const QString text = AText.trimmed();
     if (text.isEmpty()) return std::optional<qint64>{};
-    const QLocale locale = DisplayLocale();
     QString plain = text;
-    plain.remove(locale.groupSeparator());
-    plain.replace(locale.decimalPoint(), QStringLiteral("."));
+    plain.replace(DisplayLocale().decimalPoint(), QStringLiteral("."));
     try {
         return std::optional<qint64>{ScaledDecimal::Parse(plain, TBulkPricesList::PriceScale)};
     } catch (const Exception&) {
@@ -357,14 +356,23 @@ void TBulkPricesModel::RemoveCurrent() {
 }
 
 void TBulkPricesModel::UpdateItemPrice(const TPriceListOrm& ARecord) {
+    TPriceWriters writers = PriceWriters();
+    WritePrice(writers, ARecord);
+}
+
+TBulkPricesModel::TPriceWriters TBulkPricesModel::PriceWriters() const {
+    return {DBController().GetQuery(DMBulkPrices::UpsertPrice(DBController().DBType())),
+            DBController().GetQuery(DMBulkPrices::DeletePrice)};
+}
+
+void TBulkPricesModel::WritePrice(TPriceWriters& AWriters, const TPriceListOrm& ARecord) {
     const bool cleared = ARecord.FPRICE->IsNull();
-    auto query = DBController().GetQuery(cleared ? DMBulkPrices::DeletePrice
-                                                 : DMBulkPrices::UpsertPrice(DBController().DBType()));
-    query->SetParam(QStringLiteral("prmCD_SCHEMA"), ARecord.FCD_SCHEMA->AsString());
-    query->SetParam(QStringLiteral("prmCD_ITEM"), ARecord.FCD_ITEM->AsString());
+    TQuery& query = cleared ? *AWriters.Delete : *AWriters.Upsert;
+    query.SetParam(QStringLiteral("prmCD_SCHEMA"), ARecord.FCD_SCHEMA->AsString());
+    query.SetParam(QStringLiteral("prmCD_ITEM"), ARecord.FCD_ITEM->AsString());
     // The table keeps the system's four-decimal amount.
-    if (!cleared) query->SetParam(QStringLiteral("prmPRICE"), ARecord.FPRICE->AsFixed().ToString());
-    query->ExecSQL();
+    if (!cleared) query.SetParam(QStringLiteral("prmPRICE"), ARecord.FPRICE->AsFixed().ToString());
+    query.ExecSQL();
 }
 
 int TBulkPricesModel::SaveChanges() {
@@ -391,6 +399,7 @@ int TBulkPricesModel::SaveChanges() {
 }
 
 void TBulkPricesModel::WriteChangedRows() {
+    TPriceWriters writers = PriceWriters();
     TPriceListOrm price(DisplayFormats());
     for (int row = 0; row < FList.RowCount(); ++row) {
         if (!FList.IsFlagSet(row, bpWasModified)) continue;
@@ -403,6 +412,6 @@ void TBulkPricesModel::WriteChangedRows() {
         else
             price.FPRICE->Clear();
         price.Post();
-        UpdateItemPrice(price);
+        WritePrice(writers, price);
     }
 }

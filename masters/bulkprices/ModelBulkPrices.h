@@ -154,6 +154,13 @@ public:
     int SaveChanges();
 
 private:
+    // The two statements of a price write, prepared once for a whole save.
+    struct TPriceWriters {
+        std::unique_ptr<TQuery> Upsert;
+        std::unique_ptr<TQuery> Delete;
+    };
+    TPriceWriters PriceWriters() const;
+    static void WritePrice(TPriceWriters& AWriters, const TPriceListOrm& ARecord);
     void WriteChangedRows();
     void AppendRow(const TQuery& AQuery);
     void RefreshEOF();

@@ -1,5 +1,7 @@
 #include "BulkPricesDatabase.h"
 
+#include <algorithm>
+
 namespace {
 
 const QStringList Tables{
@@ -40,8 +42,9 @@ void BulkPricesDatabase::AddItems(int ACount) {
         QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
                        "WHILE (I <= %1) DO BEGIN "
                        "INSERT INTO ITEMS (CD_ITEM, ACTIVE, DS_ITEM, CD_TAX) "
-                       "VALUES ('I' || LPAD(:I, 4, '0'), 'Y', 'Item ' || :I, '1'); I = I + 1; END END")
-            .arg(ACount));
+                       "VALUES ('I' || LPAD(:I, %2, '0'), 'Y', 'Item ' || :I, '1'); I = I + 1; END END")
+            .arg(ACount)
+            .arg(std::max(4, int(QString::number(ACount).size()))));
 }
 
 void BulkPricesDatabase::AddItemType(const QString& ACode, const QString& AWarning) {

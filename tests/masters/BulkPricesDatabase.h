@@ -21,7 +21,7 @@ public:
         QString Active = QStringLiteral("Y");
     };
     void AddItem(const TItem& AItem);
-    // Items "I0001".."In", active, described "Item n", with no price.
+    // Items "I0001".."In" (more digits past 9,999), active, described "Item n", with no price.
     void AddItems(int ACount);
     void AddItemType(const QString& ACode, const QString& AWarning);
     void AddConfiguration(const QString& AParent);
