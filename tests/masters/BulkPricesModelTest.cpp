@@ -365,6 +365,33 @@ protected:
     TBulkPricesModel FModel{FDB.DB(), TDisplayFormats(), false};
 };
 
+TEST_F(BulkPriceListTest, PricesTypedInTheGridUseTheDisplayDecimalPoint) {
+    TBulkPricesList& list = FModel.List();
+    const struct {
+        const char* Typed;
+        bool Accepted;
+        const char* Price;
+    } cases[] = {
+        {"12.5", true, "12.5"}, {" 0.1234567 ", true, "0.1234567"},
+        {"", true, "null"},     {"1,5", false, "3.5"},
+        {"abc", false, "3.5"},  {"-2", true, "-2"},
+    };
+    for (const auto& c : cases) {
+        list.SetPrice(0, ScaledDecimal::Parse(u"3.5", TBulkPricesList::PriceScale));
+        EXPECT_EQ(list.setData(list.index(0, bpPrice), QString::fromLatin1(c.Typed), Qt::EditRole),
+                  c.Accepted)
+            << c.Typed;
+        EXPECT_EQ(PriceText(FModel, 0), QLatin1String(c.Price)) << c.Typed;
+    }
+    // Only the mark and the price can be edited; a mark alone is no change to save.
+    FModel.SetHasBeenChangedAnything(false);
+    EXPECT_TRUE(list.setData(list.index(1, bpCheckMark), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(list.Value(1, bpCheckMark).toString(), QStringLiteral("Y"));
+    EXPECT_FALSE(FModel.HasBeenChangedAnything());
+    EXPECT_FALSE(list.flags(list.index(1, bpCdItem)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(list.setData(list.index(1, bpCdItem), QStringLiteral("X"), Qt::EditRole));
+}
+
 TEST_F(BulkPriceListTest, RandomPricesStayWithinTheRange) {
     QRandomGenerator generator(42);
     for (const char* text : {"3-7", "7-3"}) {

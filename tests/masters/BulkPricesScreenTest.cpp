@@ -107,6 +107,26 @@ private slots:
         QVERIFY(view->BtnSaveToDatabase->isEnabled());
     }
 
+    void anEmptyResultStillEditsAndTheTextsFollowTheLanguage() {
+        TBulkPricesView* view = Search(QStringLiteral("NOTHING*"));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(view->TextSelection->text(), QStringLiteral("0"));
+        const TTestMessages messages;
+        view->BtnSaveToDatabase->click();
+        QTest::keyClick(view->Grid, Qt::Key_Escape);
+        QVERIFY(messages->Asked().empty());
+        QCOMPARE(view->Mode(), TMode::fmView);
+
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FScreen->MessageListener(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Gestión Masiva de Precios"));
+        QCOMPARE(view->BtnExecuteSelect->text(), QStringLiteral("Ejecutar consulta"));
+        QCOMPARE(view->MenuItemApplyTheFormula->text(),
+                 QStringLiteral("Aplica la siguiene fórmula a cada precio..."));
+        QCOMPARE(view->Grid->model()->headerData(bpHasConfiguration, Qt::Horizontal).toString(),
+                 QStringLiteral("Tiene Configuración"));
+    }
+
     void orderBoxesActAsOneGroup() {
         TBulkPricesView* view = Open();
         QCheckBox* byCode = view->Criterion(QStringLiteral("CD_ITEM"))->OrderBy;
