@@ -392,19 +392,20 @@ void TBulkPricesController::ApplyOperation(TPriceOperation AOperation, TFixed AV
     WithoutRepaint([&] { ApplyToEveryPrice(*FModel, AOperation, AValue); });
 }
 
+void TBulkPricesController::AskAndApply(const QString& ACaption, TPriceOperation AOperation) {
+    if (const std::optional<TFixed> value = AskValue(ACaption)) ApplyOperation(AOperation, *value);
+}
+
 void TBulkPricesController::OnClick_MenuItemIncrementPercentage() {
-    if (const auto value = AskValue(FIntl.MenuItemIncrementPercentage))
-        ApplyOperation(TPriceOperation::IncrementPercentage, *value);
+    AskAndApply(FIntl.MenuItemIncrementPercentage, TPriceOperation::IncrementPercentage);
 }
 
 void TBulkPricesController::OnClick_MenuItemDecrementPercentage() {
-    if (const auto value = AskValue(FIntl.MenuItemDecrementPercentage))
-        ApplyOperation(TPriceOperation::DecrementPercentage, *value);
+    AskAndApply(FIntl.MenuItemDecrementPercentage, TPriceOperation::DecrementPercentage);
 }
 
 void TBulkPricesController::OnClick_MenuItemAssignTheNextValue() {
-    if (const auto value = AskValue(FIntl.MenuItemAssignTheNextValue))
-        ApplyOperation(TPriceOperation::AssignValue, *value);
+    AskAndApply(FIntl.MenuItemAssignTheNextValue, TPriceOperation::AssignValue);
 }
 
 void TBulkPricesController::OnClick_MenuItemClearCurrentValue() {
@@ -412,13 +413,11 @@ void TBulkPricesController::OnClick_MenuItemClearCurrentValue() {
 }
 
 void TBulkPricesController::OnClick_MenuItemIncrementCurrenValue() {
-    if (const auto value = AskValue(FIntl.MenuItemIncrementCurrenValue))
-        ApplyOperation(TPriceOperation::IncrementValue, *value);
+    AskAndApply(FIntl.MenuItemIncrementCurrenValue, TPriceOperation::IncrementValue);
 }
 
 void TBulkPricesController::OnClick_MenuItemDecrementCurrentValue() {
-    if (const auto value = AskValue(FIntl.MenuItemDecrementCurrentValue))
-        ApplyOperation(TPriceOperation::DecrementValue, *value);
+    AskAndApply(FIntl.MenuItemDecrementCurrentValue, TPriceOperation::DecrementValue);
 }
 
 void TBulkPricesController::OnClick_MenuItemGenerateRandomValues() {

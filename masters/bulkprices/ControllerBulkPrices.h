@@ -77,6 +77,8 @@ private:
     std::optional<TFixed> AskValue(const QString& ACaption);
     bool ConfirmWithOk(const QString& AText);
     void ApplyOperation(TPriceOperation AOperation, TFixed AValue = {});
+    // An operation on the value the user types, titled with its menu item.
+    void AskAndApply(const QString& ACaption, TPriceOperation AOperation);
     // Runs a change of the whole list with the grid's repainting suspended.
     void WithoutRepaint(const std::function<void()>& AChange);
 
