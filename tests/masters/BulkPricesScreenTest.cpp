@@ -72,6 +72,7 @@ private slots:
             FScreen->BulkPricesView()->SetFormMode(TMode::fmView);
             FScreen->CloseView();
         }
+        FScreen = nullptr;
         FManager.reset();
         FlushDeletes();
         FSetup.reset();
