@@ -347,6 +347,17 @@ private slots:
         QCOMPARE(view->Mode(), TMode::fmEdit);
     }
 
+    void aFailedSearchStaysInViewModeWithNoList() {
+        TBulkPricesView* view = Open();
+        FDB->Exec(QStringLiteral("DROP TABLE CONFIGURATIONS"));
+        TCollectedFailures failures;
+        Search(QStringLiteral("I*"));
+        QCOMPARE(failures.Reports.size(), 1);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FScreen->Model().List().RowCount(), 0);
+        QVERIFY(view->Grid->updatesEnabled());
+    }
+
     void menuButtonsOpenTheirPopupsBesideThem() {
         const struct {
             int Height, Top, Items, Canvas;
