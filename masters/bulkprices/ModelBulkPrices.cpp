@@ -6,6 +6,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr const char* ColumnNames[bpColumnCount] = {
@@ -86,10 +89,11 @@ void TBulkPricesList::SetPrice(int ARow, std::optional<qint64> AScaled) {
     SetValue(ARow, bpPrice, AScaled ? QVariant::fromValue(*AScaled) : QVariant());
 }
 
-void TBulkPricesList::Append(const TRow& ARow) {
-    const int row = RowCount();
-    beginInsertRows({}, row, row);
-    FRows.push_back(ARow);
+void TBulkPricesList::Append(std::vector<TRow>&& ARows) {
+    if (ARows.empty()) return;
+    const int first = RowCount();
+    beginInsertRows({}, first, first + int(ARows.size()) - 1);
+    FRows.insert(FRows.end(), std::make_move_iterator(ARows.begin()), std::make_move_iterator(ARows.end()));
     endInsertRows();
 }
 
@@ -240,24 +244,21 @@ bool TBulkPricesModel::ExecuteSearch(const TBulkPriceSearchOrm& ACriteria, const
         count->Open();
         ACount = static_cast<int>(count->AsInteger(QStringLiteral("ROWS_FOUND")));
     }
-    auto rows = DBController().GetQuery(statements.Rows);
-    rows->SetParams(statements.Params);
-    FList.SuspendUpdates();
-    try {
-        for (rows->Open(); !rows->Eof(); rows->Next())
-            AppendRow(*rows);
-    } catch (...) {
-        FList.ResumeUpdates();
-        throw;
-    }
-    FList.ResumeUpdates();
+    auto query = DBController().GetQuery(statements.Rows);
+    query->SetParams(statements.Params);
+    // The grid is told of the new rows once.
+    std::vector<TBulkPricesList::TRow> rows;
+    rows.reserve(size_t(std::max(ACount, 0)));
+    for (query->Open(); !query->Eof(); query->Next())
+        rows.push_back(RowOf(*query));
+    FList.Append(std::move(rows));
     FSearchedSchema = schema;
     GoFirst();
     FList.SetChangedAnything(false);
     return true;
 }
 
-void TBulkPricesModel::AppendRow(const TQuery& AQuery) {
+TBulkPricesList::TRow TBulkPricesModel::RowOf(const TQuery& AQuery) {
     TBulkPricesList::TRow row;
     row[bpCheckMark] = No;
     row[bpPrice] = ScaledValue(AQuery.Value(QStringLiteral("PRICE")), TBulkPricesList::PriceScale);
@@ -270,7 +271,7 @@ void TBulkPricesModel::AppendRow(const TQuery& AQuery) {
     // The engine pads the computed flag to its fixed width.
     row[bpHasConfiguration] = row[bpHasConfiguration].toString().trimmed();
     row[bpWasModified] = No;
-    FList.Append(row);
+    return row;
 }
 
 void TBulkPricesModel::ClearResults() {

@@ -62,7 +62,7 @@ public:
         return Value(ARow, AColumn).toString() == QLatin1String("Y");
     }
 
-    void Append(const TRow& ARow);
+    void Append(std::vector<TRow>&& ARows);
     void RemoveAt(int ARow);
     void Clear();
 
@@ -162,7 +162,7 @@ private:
     TPriceWriters PriceWriters() const;
     static void WritePrice(TPriceWriters& AWriters, const TPriceListOrm& ARecord);
     void WriteChangedRows();
-    void AppendRow(const TQuery& AQuery);
+    static TBulkPricesList::TRow RowOf(const TQuery& AQuery);
     void RefreshEOF();
 
     TBulkPricesList FList;
