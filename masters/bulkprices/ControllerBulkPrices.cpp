@@ -65,6 +65,11 @@ void TBulkPricesController::Run() {
     LoadViewLayout();
 }
 
+void TBulkPricesController::BringToFront() {
+    TViewController::BringToFront();
+    if (HookMethod().IsAssigned() && View()) View()->AnimationActivate(View()->Body());
+}
+
 void TBulkPricesController::MessageListener(int ASenderID, int AMessageID) {
     Q_UNUSED(ASenderID);
     if (AMessageID == TControllersManager::MsgLanguageChanged && View()) {

@@ -30,6 +30,8 @@ public:
     ~TBulkPricesController() override;
 
     void Run() override;
+    // Also plays the activation animation when opened as a picker.
+    void BringToFront() override;
     // Message 2 (the language changed) sets the texts again.
     void MessageListener(int ASenderID, int AMessageID) override;
 

@@ -8,7 +8,8 @@ const QStringList Tables{
     QStringLiteral("CONTROL"),       QStringLiteral("INTL_TABLES"), QStringLiteral("INTL_FIELDS"),
     QStringLiteral("REPORT_GROUPS"), QStringLiteral("REPORTS"),     QStringLiteral("REPORTS_USERS"),
     QStringLiteral("USERS"),         QStringLiteral("LAYOUTS"),     QStringLiteral("PRICE_SCHEMA"),
-    QStringLiteral("ITEMS"),         QStringLiteral("ITEM_TYPES"),  QStringLiteral("CONFIGURATIONS")};
+    QStringLiteral("ITEMS"),         QStringLiteral("ITEM_TYPES"),  QStringLiteral("CONFIGURATIONS"),
+    QStringLiteral("TAXES")};
 
 } // namespace
 

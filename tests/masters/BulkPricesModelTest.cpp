@@ -3,6 +3,7 @@
 #include "DMBulkPrices.h"
 #include "MathParser.h"
 #include "ModelBulkPrices.h"
+#include "ModelPriceSchema.h"
 #include "ORMPriceSchema.h"
 #include "TestFailures.h"
 
@@ -241,6 +242,13 @@ TEST_F(BulkPricesModelTest, SaveWritesTheChangedRowsToTheSearchedSchema) {
     EXPECT_EQ(FDB.StoredPrice(Retail, QStringLiteral("O'KAY")), QString()); // unchanged row, not written
     EXPECT_EQ(FDB.StoredPrice(Trade, QStringLiteral("BX1")), QStringLiteral("7.0000000"));
     EXPECT_EQ(FDB.PriceRows(Trade), 1);
+    // The price lookup of the documents reads the new prices.
+    TPriceSchemaModel schemas(FDB.DB(), TDisplayFormats(), false);
+    TPriceListOrm lookup{TDisplayFormats()};
+    lookup.New();
+    EXPECT_TRUE(schemas.GetRawPrice(*lookup.FPRICE, Retail, QStringLiteral("BX1")));
+    EXPECT_EQ(lookup.FPRICE->AsFixed().ToString(), QStringLiteral("15.0000"));
+    EXPECT_FALSE(schemas.GetRawPrice(*lookup.FPRICE, Retail, QStringLiteral("ABX12")));
     // The rows keep their flags: saving again writes the same prices again.
     EXPECT_EQ(list.Value(2, bpWasModified).toString(), QStringLiteral("Y"));
     EXPECT_EQ(model.SaveChanges(), 4);
