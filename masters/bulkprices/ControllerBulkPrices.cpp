@@ -254,9 +254,9 @@ std::unique_ptr<TBulkPriceSearchOrm> TBulkPricesController::CriteriaRecord() con
             if (!text.isEmpty()) field.SetAsString(text);
             continue;
         }
-        // A measure only as a whole number; anything else sets no condition.
+        // A measure only as a whole number of 32 bits; anything else sets no condition.
         bool whole = false;
-        const qint64 measure = text.toLongLong(&whole);
+        const int measure = text.toInt(&whole);
         if (whole) field.SetAsFixed(TFixed::FromInteger(measure));
     }
     criteria->Post();

@@ -128,6 +128,18 @@ private slots:
                  QStringLiteral("Tiene Configuración"));
     }
 
+    void aWholeMeasureIsAskedForExactly() {
+        FDB->AddItem({QStringLiteral("NEG"), QStringLiteral("Below zero"), -5});
+        FDB->AddItem({QStringLiteral("POS"), QStringLiteral("Above zero"), 5});
+        TBulkPricesView* view = Open();
+        view->ComboBoxCD_SCHEMA->setCurrentIndex(1);
+        QTest::keyClicks(view->Criterion(QStringLiteral("DIM_X"))->Edit, QStringLiteral("-5"));
+        QTest::keyClick(view->Criterion(QStringLiteral("DIM_X"))->Edit, Qt::Key_F5);
+        QCOMPARE(view->TextSelection->text(), QStringLiteral("1"));
+        QCOMPARE(FScreen->Model().List().Value(0, bpCdItem).toString(), QStringLiteral("NEG"));
+        QCOMPARE(FScreen->Model().SearchedSchema(), Trade);
+    }
+
     void orderBoxesActAsOneGroup() {
         TBulkPricesView* view = Open();
         QCheckBox* byCode = view->Criterion(QStringLiteral("CD_ITEM"))->OrderBy;
