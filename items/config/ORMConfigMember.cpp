@@ -3,9 +3,8 @@
 #include "ConfigEditBracket.h"
 #include "ConfigEvaluationContext.h"
 #include "ConfigMemberScript.h"
+#include "FormulaSynonyms.h"
 #include "MathParser.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -65,37 +64,6 @@ QList<TOrmColumn> MemberColumns() {
     for (const QString& name : {Price, Cost, QStringLiteral("SUM_PRICES"), QStringLiteral("SUM_COSTS")})
         columns << TOrmColumn{name, ftCurrency, 0, false};
     return columns << Text({QStringLiteral("EXPLANATION")}, 200);
-}
-
-void StoreResult(TOrmField& AField, const TMathParser& Parser) {
-    if (IsTextKind(AField.Kind()))
-        AField.SetAsString(Parser.AsString());
-    else if (IsIntegerKind(AField.Kind()))
-        AField.SetAsInteger(Parser.AsInteger());
-    else if (AField.Kind() == ftFloat || AField.Kind() == ftCurrency || AField.Kind() == ftFMTBcd)
-        AField.SetAsFloat(Parser.AsFloat());
-}
-
-// Replaces every whole-word `name` by `key` outside double-quoted texts.
-QString ReplaceWord(const QString& AText, const QString& name, const QString& key) {
-    if (!AText.contains(name, Qt::CaseInsensitive)) return AText; // no match possible
-    static const QRegularExpression::PatternOptions options =
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
-    const QRegularExpression word(
-        QStringLiteral("\\b") + QRegularExpression::escape(name) + QStringLiteral("\\b"), options);
-    QString result;
-    qsizetype start = 0;
-    bool quoted = false;
-    while (start <= AText.size()) {
-        qsizetype quote = AText.indexOf(u'"', start);
-        if (quote < 0) quote = AText.size();
-        QString part = AText.mid(start, quote - start);
-        result += quoted ? part : part.replace(word, key);
-        if (quote < AText.size()) result += u'"';
-        quoted = !quoted;
-        start = quote + 1;
-    }
-    return result;
 }
 
 } // namespace
@@ -186,7 +154,7 @@ void TConfigMemberOrm::StoreFormulaResult(TPass& APass, TCalcPair& Pair, const Q
         const int kind = APass.Precursor ? int(PrecursorKindOf(*APass.Precursor)) : -1;
         const TMathParser* parser = APass.Context->Evaluate(text, kind, *APass.Variables);
         if (!parser) throw wrongExpression();
-        StoreResult(*Pair.Result, *parser);
+        StoreParserResult(*Pair.Result, *parser);
         return;
     }
     const auto parser = FreshParser(text, *APass.Variables);
@@ -194,7 +162,7 @@ void TConfigMemberOrm::StoreFormulaResult(TPass& APass, TCalcPair& Pair, const Q
         parser->Reset();
         throw wrongExpression();
     }
-    StoreResult(*Pair.Result, *parser);
+    StoreParserResult(*Pair.Result, *parser);
 }
 
 TFormulaVariables TConfigMemberOrm::FormulaVariables(const TCustomOrm* APrecursor, bool Economic,
@@ -224,16 +192,7 @@ void TConfigMemberOrm::InsertVariablesFrom(TMathParser& Parser, const TCustomOrm
 }
 
 QString TConfigMemberOrm::ApplySynonyms(const QString& AFormula) const {
-    if (!FSynonyms) return AFormula;
-    QStringList keys = FSynonyms->keys();
-    keys.sort();
-    QString result = AFormula;
-    for (const QString& key : keys) {
-        const TSynonymPair& pair = FSynonyms->value(key);
-        for (const QString& name : {pair.SynonymName.trimmed(), pair.SynonymTwo.trimmed()})
-            if (!name.isEmpty()) result = ReplaceWord(result, name, key.trimmed());
-    }
-    return result;
+    return FSynonyms ? ReplaceSynonyms(*FSynonyms, AFormula) : AFormula;
 }
 
 void TConfigMemberOrm::SetNoCalc(const QString& AFieldName) {

@@ -1,0 +1,714 @@
+#include "ModelItems.h"
+
+#include "ConfigEditBracket.h"
+#include "Corvelan.Clock.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.ListQueries.h"
+#include "Corvelan.Tools.h"
+#include "ModelMasterData.h"
+#include "ORMPropertyType.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString CodeField = QStringLiteral("CD_ITEM");
+constexpr int CodeWidth = 18;
+const QString ColorRequiredText = QStringLiteral("Color Required in Item Type. Assign a Color, please");
+
+// Texts stored as property values are read with the C locale's decimal point.
+QVariant PropertyText(const TOrmField& AValue) {
+    return AValue.IsNull() ? QVariant() : QVariant(AValue.AsString());
+}
+
+// Posts a record whose required columns may be missing (an item that was not found).
+void PostAllowingMissingValues(TCustomOrm& ARecord) {
+    QList<TOrmField*> required;
+    for (TOrmField* field : ARecord.Fields())
+        if (field->Required()) {
+            required << field;
+            field->SetRequired(false);
+        }
+    const auto restore = [&] {
+        for (TOrmField* field : required)
+            field->SetRequired(true);
+    };
+    try {
+        ARecord.Post();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+// Runs ABody on the record in edit; it is posted afterwards also when ABody fails,
+// and ABody's failure is the one that reaches the caller.
+template <class TBody> void EditAndPost(TCustomOrm& ARecord, TBody ABody) {
+    ARecord.Edit();
+    try {
+        ABody();
+    } catch (...) {
+        try {
+            PostAllowingMissingValues(ARecord);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    PostAllowingMissingValues(ARecord);
+}
+
+QString ZerosBeyond(int ADecimals) {
+    return ADecimals > 8 ? QString(ADecimals - 8, u'0') : QString();
+}
+
+} // namespace
+
+TItemsModel::TItemsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                         bool AInitialize)
+    : TDBCustomModel(ADBController, ADisplayFormats),
+      DM(std::make_unique<TDataModuleItems>(ADBController, ADisplayFormats)) {
+    SetQualifiedNames(true);
+    OrderBy() = {TOrderField{CodeField, ftWideString}};
+    FOriginalCompleteQuery = DMItems::QItems(ADBController.DBType());
+    SetOriginalQuery(FOriginalCompleteQuery);
+    if (AInitialize) DoInitialize();
+}
+
+TItemsModel::~TItemsModel() = default;
+
+void TItemsModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+    SetSearchTableName(QStringLiteral("ITEMS"));
+    DBIntegrity()->AddRefOrigin(QStringLiteral("ITEMS"), {CodeField});
+    for (const char* table : {"LIN_INV_PRS", "LIN_DLN_PRS", "LIN_ORD_PRS", "LIN_BDG_PRS", "LIN_INV_SLS",
+                              "LIN_DLN_SLS", "LIN_ORD_SLS", "LIN_ORD_MNF", "LIN_BDG_SLS"})
+        DBIntegrity()->AddReference(QString::fromLatin1(table), {CodeField});
+    DBIntegrity()->AddReference(QStringLiteral("CONFIGURATIONS"), {QStringLiteral("CD_PARENT")});
+    DM->QItems->SetSQL(FOriginalCompleteQuery);
+    OpenItems();
+    for (TQuery* lookup : {DM->QTaxes.get(), DM->QCatalogues.get(), DM->QItemTypes.get(), DM->QFamilies.get(),
+                           DM->QPackageTypes.get(), DM->QWarnings.get(), DM->QColors.get(),
+                           DM->QMnfStations.get(), DM->QFilterFamilies.get(), DM->QFilterItemTypes.get(),
+                           DM->QFilterCatalogues.get(), DM->QFilterPackageTypes.get(), DM->QFilterTaxes.get(),
+                           DM->QFilterColors.get(), DM->QFilterWarnings.get(), DM->QFilterMnfStations.get()})
+        lookup->Open();
+    TIntlCommon texts(Language);
+    DM->cdsOrderBy = {{CodeField, TIntlCommon::LabelCode},
+                      {QStringLiteral("DS_ITEM"), TIntlCommon::LabelDescription},
+                      {QStringLiteral("CD_ITEM_TYPE"), TIntlCommon::LabelItemType},
+                      {QStringLiteral("CD_FAMILY"), TIntlCommon::LabelFamily},
+                      {QStringLiteral("CD_PACKAGE_TYPE"), TIntlCommon::LabelPackageType},
+                      {QStringLiteral("CD_TAX"), TIntlCommon::LabelTax},
+                      {QStringLiteral("CD_CATALOGUE"), TIntlCommon::LabelCatalogue}};
+}
+
+void TItemsModel::InitializeReports() {
+    const std::pair<const char*, TQuery*> datasets[] = {{"ITEMS", DM->QItems.get()},
+                                                        {"PRICES", DM->QPrices.get()},
+                                                        {"ITEM PROPERTIES", DM->QItemProperties.get()},
+                                                        {"TAXES", DM->QTaxes.get()},
+                                                        {"CATALOGUES", DM->QCatalogues.get()},
+                                                        {"ITEM_TYPES", DM->QItemTypes.get()},
+                                                        {"FAMILIES", DM->QFamilies.get()},
+                                                        {"PACKAGE_TYPES", DM->QPackageTypes.get()},
+                                                        {"WARININGS", DM->QWarnings.get()},
+                                                        {"MNF_STATIONS", DM->QMnfStations.get()},
+                                                        {"COLORS", DM->QColors.get()}};
+    for (const auto& [name, query] : datasets)
+        ConfigureReporting(QString::fromLatin1(name), *query);
+}
+
+void TItemsModel::Reopen(TQuery& AQuery) {
+    AQuery.Close();
+    AQuery.Open();
+}
+
+void TItemsModel::OpenItems() {
+    TQuery& items = *DM->QItems;
+    items.Close();
+    items.SetParam(QStringLiteral("prmSLS_SCHEMA"),
+                   FRefCustomer.isEmpty() ? QVariant() : QVariant(FRefCustomer));
+    items.SetParam(QStringLiteral("prmPRS_SCHEMA"),
+                   FRefSupplier.isEmpty() ? QVariant() : QVariant(FRefSupplier));
+    try {
+        items.Open();
+        List().Load(items);
+    } catch (...) {
+        List().Clear();
+        MoveTo(-1);
+        throw;
+    }
+    FRowIndexValid = false;
+    MoveTo(List().Count() > 0 ? 0 : -1);
+}
+
+void TItemsModel::MoveTo(int ARow) {
+    FCurrent = ARow;
+    FEOF = ARow < 0 || ARow >= List().Count();
+}
+
+void TItemsModel::First() {
+    MoveTo(List().Count() > 0 ? 0 : -1);
+}
+
+void TItemsModel::Prior() {
+    if (FCurrent > 0) MoveTo(FCurrent - 1);
+}
+
+void TItemsModel::Next() {
+    if (FCurrent + 1 < List().Count())
+        MoveTo(FCurrent + 1);
+    else
+        FEOF = true;
+}
+
+void TItemsModel::Last() {
+    MoveTo(List().Count() - 1);
+}
+
+void TItemsModel::Refresh() {
+    OpenItems();
+}
+
+bool TItemsModel::Locate(const QString& ACode) {
+    if (!FRowIndexValid) {
+        FRowOfCode.clear();
+        const int column = List().ColumnIndex(CodeField);
+        for (int row = List().Count() - 1; row >= 0 && column >= 0; --row)
+            FRowOfCode.insert(List().Value(row, CodeField).toString(), row);
+        FRowIndexValid = true;
+    }
+    const auto found = FRowOfCode.constFind(ACode);
+    if (found == FRowOfCode.constEnd()) return false;
+    MoveTo(*found);
+    return true;
+}
+
+bool TItemsModel::Locate(const QString& AKeyFields, const QVariant& AKeyValues, bool ACaseInsensitive,
+                         bool APartialKey) {
+    const QStringList fields = AKeyFields.split(u';', Qt::SkipEmptyParts);
+    const QVariantList values =
+        AKeyValues.typeId() == QMetaType::QVariantList ? AKeyValues.toList() : QVariantList{AKeyValues};
+    if (fields.isEmpty() || fields.size() != values.size()) return false;
+    const Qt::CaseSensitivity sensitivity = ACaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (int row = 0; row < List().Count(); ++row) {
+        bool matches = true;
+        for (qsizetype i = 0; i < fields.size() && matches; ++i) {
+            const QString value = List().Value(row, fields[i].trimmed().toUpper()).toString();
+            const QString wanted = values[i].toString();
+            matches =
+                APartialKey ? value.startsWith(wanted, sensitivity) : value.compare(wanted, sensitivity) == 0;
+        }
+        if (matches) {
+            MoveTo(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString TItemsModel::Text(const char* AEnglish, const char* ASpanish) const {
+    return QString::fromUtf8(IsSpanishLanguage(Language) ? ASpanish : AEnglish);
+}
+
+std::unique_ptr<TQuery> TItemsModel::Statement(const QStringList& ASQL) const {
+    return DBController().GetQuery(ASQL);
+}
+
+void TItemsModel::ExecuteWrite(const QStringList& ASQL, const QVariantMap& AParams) {
+    TTransaction transaction(DBController());
+    auto query = Statement(ASQL);
+    query->SetParams(AParams);
+    query->ExecSQL();
+    transaction.Commit();
+}
+
+void TItemsModel::Insert(TItemOrm& AItem) {
+    try {
+        TTransaction transaction(DBController());
+        auto query = Statement(DMItems::InsertItem());
+        BindRecord(*query, AItem);
+        query->ExecSQL();
+        transaction.Commit();
+    } catch (const std::exception& failure) {
+        throw EcvModelInsertImpossible(
+            QStringLiteral("Insert imposible!  There is a problem with this operation"),
+            QString::fromUtf8(failure.what()));
+    }
+    FRowIndexValid = false;
+}
+
+void TItemsModel::RefuseChangedCode(const QString& AOldCode) const {
+    const std::pair<const char*, const char*> dependants[] = {{"PRICE_LIST", "CD_ITEM"},
+                                                              {"ITEM_PROPERTIES", "CD_ITEM"},
+                                                              {"FILES_ITEM", "CD_ITEM"},
+                                                              {"IMAGES_ITEM", "CD_ITEM"},
+                                                              {"CONFIGURATIONS", "CD_PARENT"}};
+    for (const auto& [table, column] : dependants) {
+        auto query =
+            Statement(DMItems::CountItemRows(QString::fromLatin1(table), QString::fromLatin1(column)));
+        query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AOldCode, CodeWidth);
+        query->Open();
+        if (!query->Eof() && query->AsInteger(QStringLiteral("N")) > 0)
+            throw EcvModelUpdateImpossible(Text("The item code cannot be changed while the item has prices, "
+                                                "properties, files, images or a "
+                                                "configuration.",
+                                                "No se puede cambiar el código del artículo mientras tenga "
+                                                "precios, propiedades, archivos, "
+                                                "imágenes o configuración."),
+                                           QString::fromLatin1(table));
+    }
+}
+
+void TItemsModel::Update(TItemOrm& AItem, TItemOrm& AOldItem) {
+    const QString oldCode = AOldItem.Field(CodeField).AsString();
+    if (!ItemExists(oldCode)) throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
+    if (AItem.Field(CodeField).AsString() != oldCode) RefuseChangedCode(oldCode);
+    int changed = 0;
+    try {
+        TTransaction transaction(DBController());
+        auto query = Statement(DMItems::UpdateItem());
+        BindRecord(*query, AItem);
+        query->SetParam(QStringLiteral("prmOLD_CD_ITEM"), oldCode);
+        query->ExecSQL();
+        changed = query->RowsAffected();
+        transaction.Commit();
+    } catch (const std::exception& failure) {
+        throw EcvModelUpdateImpossible(
+            QStringLiteral("Update Imposible!  There is a problem with this operation"),
+            QString::fromUtf8(failure.what()));
+    }
+    if (changed == 0) throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
+    FRowIndexValid = false;
+}
+
+void TItemsModel::Delete(TItemOrm& AItem) {
+    const QString code = AItem.Field(CodeField).AsString();
+    if (!ItemExists(code)) throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
+    try {
+        TTransaction transaction(DBController());
+        for (const QString& table : DMItems::DependantTables) {
+            auto query = Statement(DMItems::DeleteDependants(table));
+            query->SetParam(QStringLiteral("prmCD_ITEM"), code);
+            query->ExecSQL();
+        }
+        for (const QStringList* sql : {&DMItems::DeleteConfiguration, &DMItems::DeleteItem}) {
+            auto query = Statement(*sql);
+            query->SetParam(QStringLiteral("prmCD_ITEM"), code);
+            query->ExecSQL();
+        }
+        transaction.Commit();
+    } catch (const std::exception& failure) {
+        const QString reason = QString::fromUtf8(failure.what());
+        ShowMessage(reason);
+        throw EcvModelDeleteImpossible(
+            QStringLiteral("Delete Imposible!  There is a problem with this operation"), reason);
+    }
+    if (Locate(code)) {
+        List().RemoveRow(FCurrent);
+        FRowIndexValid = false;
+        MoveTo(qMin(FCurrent, List().Count() - 1));
+    }
+}
+
+void TItemsModel::DeleteConfiguration(TItemOrm& AItem) {
+    ExecuteWrite(DMItems::DeleteConfiguration,
+                 {{QStringLiteral("prmCD_ITEM"), AItem.Field(CodeField).AsString()}});
+}
+
+void TItemsModel::CopyConfigurationFrom(const QString& AOriginCode, const QString& ADestinationCode) {
+    ExecuteWrite(DMItems::CopyConfiguration(), {{QStringLiteral("prmCD_ORIGIN"), AOriginCode},
+                                                {QStringLiteral("prmCD_NEW_PARENT"), ADestinationCode}});
+}
+
+void TItemsModel::UpdateClonedConfiguration(TItemOrm& AItem) {
+    const QString code = AItem.Field(CodeField).AsString();
+    for (const auto& member : AItem.Configuration()) {
+        member->Edit();
+        try {
+            member->Field(QStringLiteral("CD_PARENT")).SetAsString(code);
+        } catch (...) {
+            member->Post();
+            throw;
+        }
+        member->Post();
+    }
+}
+
+void TItemsModel::CloneRows(const QStringList& ASQL, const QString& AOrigin, const QString& ADestiny,
+                            bool ADated) {
+    QVariantMap params{{QStringLiteral("prmORIGIN"), AOrigin}, {QStringLiteral("prmDESTINY"), ADestiny}};
+    if (ADated)
+        params.insert(QStringLiteral("prmDTE_INSERT"),
+                      QDateTime(TClock::Current().Now().date(), QTime(0, 0)));
+    ExecuteWrite(ASQL, params);
+}
+
+void TItemsModel::ClonePrices(const QString& AOrigin, const QString& ADestiny) {
+    CloneRows(DMItems::ClonePrices, AOrigin, ADestiny, false);
+}
+
+void TItemsModel::CloneProperties(const QString& AOrigin, const QString& ADestiny) {
+    CloneRows(DMItems::CloneProperties, AOrigin, ADestiny, false);
+}
+
+void TItemsModel::CloneImages(const QString& AOrigin, const QString& ADestiny) {
+    CloneRows(DMItems::CloneImages, AOrigin, ADestiny, true);
+}
+
+void TItemsModel::CloneFiles(const QString& AOrigin, const QString& ADestiny) {
+    CloneRows(DMItems::CloneFiles, AOrigin, ADestiny, true);
+}
+
+bool TItemsModel::ItemExists(const QString& ACode) const {
+    auto query = Statement(DMItems::ItemExists);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query->Open();
+    return !query->Eof();
+}
+
+bool TItemsModel::ItemHasConfiguration(const QString& ACode) const {
+    auto query = Statement(DMItems::ItemHasConfiguration);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query->Open();
+    return !query->Eof() && query->AsInteger(QStringLiteral("N")) > 0;
+}
+
+bool TItemsModel::ColorRequired(const QString& AItemType) const {
+    auto query = Statement(DMItems::ItemTypeFlags);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM_TYPE"), AItemType, 3);
+    query->Open();
+    return !query->Eof() && query->AsString(QStringLiteral("COLOR_REQUIRED")).trimmed() == QLatin1String("Y");
+}
+
+bool TItemsModel::ColorInCode(const QString& AItemType) const {
+    auto query = Statement(DMItems::ItemTypeFlags);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM_TYPE"), AItemType, 3);
+    query->Open();
+    return !query->Eof() && query->AsString(QStringLiteral("COLOR_IN_CODE")).trimmed() == QLatin1String("Y");
+}
+
+bool TItemsModel::IsValidColor(const QString& ACode) const {
+    auto query = Statement(DMItems::Color);
+    query->SetKeyParam(QStringLiteral("prmCD_COLOR"), ACode, 3);
+    query->Open();
+    return !query->Eof();
+}
+
+QString TItemsModel::GetDsColor(const QString& ACode) const {
+    auto query = Statement(DMItems::Color);
+    query->SetKeyParam(QStringLiteral("prmCD_COLOR"), ACode, 3);
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("DS_COLOR"));
+}
+
+QString TItemsModel::GetDefaultValueForTAX() const {
+    auto query = Statement(DMItems::FirstTax);
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("CD_TAX"));
+}
+
+void TItemsModel::SetDefaultValues(TCustomOrm& AItem) const {
+    if (!AItem.DataSet().CanModify()) return;
+    const QString tax = GetDefaultValueForTAX();
+    if (tax.isEmpty())
+        AItem.Field(QStringLiteral("CD_TAX")).Clear();
+    else
+        AItem.Field(QStringLiteral("CD_TAX")).SetAsString(tax);
+    AItem.Field(QStringLiteral("QTY_ORDER_POINT")).SetAsInteger(0);
+    AItem.Field(QStringLiteral("QTY_MINIM")).SetAsInteger(0);
+    AItem.Field(QStringLiteral("ACTIVE")).SetAsString(QStringLiteral("Y"));
+}
+
+bool TItemsModel::BusinessRulesValidate(TItemOrm& AItem) {
+    bool result = true;
+    TOrmField& itemType = AItem.Field(QStringLiteral("CD_ITEM_TYPE"));
+    TOrmField& color = AItem.Field(QStringLiteral("CD_COLOR"));
+    TOrmField& drawing = AItem.Field(QStringLiteral("SCRIPT_DRAWING"));
+    if (!AItem.Field(QStringLiteral("SCRIPT_STL")).IsNull() && !drawing.IsNull())
+        WithinEdit(AItem, [&] {
+            drawing.Clear();
+            return 0;
+        });
+    if (!itemType.IsNull() && ColorRequired(itemType.AsString()) && color.IsNull()) {
+        ShowMessage(ColorRequiredText);
+        return false;
+    }
+    if (!itemType.IsNull() && ColorInCode(itemType.AsString()) && !ValidateColorInCode(AItem)) return false;
+    const QString invalid = InvalidCodeMessage(AItem.Field(CodeField).AsString());
+    if (!invalid.isEmpty()) {
+        ShowMessage(invalid);
+        result = false;
+    }
+    return result;
+}
+
+bool TItemsModel::ValidateColorInCode(TItemOrm& AItem) {
+    TOrmField& codeField = AItem.Field(CodeField);
+    TOrmField& description = AItem.Field(QStringLiteral("DS_ITEM"));
+    const QString color = AItem.Field(QStringLiteral("CD_COLOR")).AsString();
+    if (color.isEmpty()) {
+        ShowMessage(ColorRequiredText);
+        return false;
+    }
+    const QString code = codeField.AsString().trimmed();
+    const QString suffix = code.right(3);
+    const QString stem = code.size() > 3 ? code.left(code.size() - 3) : QString();
+    if (suffix == color) return true;
+    const bool suffixIsColor = IsValidColor(suffix);
+    const QString newCode = (suffixIsColor ? stem : code) + color;
+    if (newCode.size() > CodeWidth) {
+        ShowMessage(Text("The item code with the color code would be longer than 18 characters: %1",
+                         "El código del artículo con el código de color superaría los 18 caracteres: %1")
+                        .arg(newCode));
+        return false;
+    }
+    const QString newName = GetDsColor(color);
+    WithinEdit(AItem, [&] {
+        codeField.SetAsString(newCode);
+        QString text = description.AsString();
+        if (suffixIsColor) {
+            const QString oldName = GetDsColor(suffix);
+            if (!oldName.isEmpty()) text.replace(oldName, newName, Qt::CaseInsensitive);
+        } else if (!text.contains(newName)) {
+            text = text.trimmed() + u' ' + newName;
+        }
+        description.SetAsString(text);
+        return 0;
+    });
+    ShowMessage(
+        suffixIsColor
+            ? QStringLiteral("Color code in Item code, has been changed by current color code. Revise it!")
+            : QStringLiteral("Color code has been added to the Item code. Revise it!"));
+    return false;
+}
+
+void TItemsModel::SetFilter(std::unique_ptr<TFilterItemsOrm> AFilter) {
+    FFilter = AFilter ? AFilter->Clone() : nullptr;
+}
+
+QString TItemsModel::GetFilterText() const {
+    if (!FFilter) return QString();
+    QStringList conditions;
+    for (const QString& column : TFilterItemsOrm::FilteredColumns())
+        if (!FFilter->Field(column).IsNull())
+            conditions << QStringLiteral("AND ( %1 = :prm%2 )").arg(GetQualifiedFieldName(column), column);
+    return conditions.join(u'\n');
+}
+
+bool TItemsModel::ExecuteSearch(const QString& AText) {
+    TQuery& items = *DM->QItems;
+    items.Close();
+    if (FFilter) SetFilterText(GetFilterText());
+    ApplySearchQuery(items, AText);
+    if (FFilter)
+        for (const QString& column : TFilterItemsOrm::FilteredColumns())
+            if (!FFilter->Field(column).IsNull())
+                items.SetParam(QStringLiteral("prm") + column, FFilter->Field(column).AsString());
+    OpenItems();
+    return true;
+}
+
+bool TItemsModel::OpenForCode(const QString& ACondition, const QString& ACode) {
+    TQuery& items = *DM->QItems;
+    items.Close();
+    items.SetSQL(FOriginalCompleteQuery + QStringList{ACondition});
+    items.SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    OpenItems();
+    return List().Count() > 0;
+}
+
+std::unique_ptr<TItemOrm> TItemsModel::GetCurrent(const QString& ACode) {
+    if (!OpenForCode(DMItems::ExactCodeCondition, ACode)) OpenForCode(DMItems::UpperCodeCondition, ACode);
+    return GetCurrent();
+}
+
+std::unique_ptr<TItemOrm> TItemsModel::GetCurrent() {
+    auto item = std::make_unique<TItemOrm>(DisplayFormats());
+    if (!Eof()) CreateFieldsForProperties(List().Value(FCurrent, CodeField).toString(), *item);
+    FillCurrent(*item);
+    return item;
+}
+
+void TItemsModel::GetCurrent(TItemOrm& AItem) {
+    FillCurrent(AItem);
+}
+
+void TItemsModel::FillCurrent(TItemOrm& AItem) {
+    EditAndPost(AItem, [&] {
+        if (!Eof())
+            CopyListRow(AItem);
+        else
+            AItem.Clear();
+        AItem.Field(QStringLiteral("QTY_QUANTITY")).SetAsInteger(1);
+        if (!Eof()) LoadPropertyValues(AItem);
+    });
+}
+
+void TItemsModel::CopyListRow(TCustomOrm& ARecord) const {
+    TMemDataSet& target = ARecord.DataSet();
+    for (int i = 0; i < target.FieldCount(); ++i) {
+        TOrmField& field = target.Field(i);
+        if (TTools::NoAssign(field) || List().ColumnIndex(field.FieldName()) < 0) continue;
+        field.SetAsVariant(List().Value(FCurrent, field.FieldName()));
+    }
+}
+
+void TItemsModel::CreateFieldsForProperties(const QString& ACode, TCustomOrm& ARecord) {
+    auto query = Statement(DMItems::QPropertiesForFields);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    ARecord.DataSet().Close();
+    try {
+        query->Open();
+        for (; !query->Eof(); query->Next()) {
+            const QString name = query->AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed();
+            const QString dataType = query->AsString(QStringLiteral("DATA_TYPE")).trimmed();
+            if (name.isEmpty() || ARecord.DataSet().FindField(name)) continue;
+            if (dataType == QChar(PropertyDataType::Boolean)) {
+                ARecord.AddField(ftWideString, name, 1);
+            } else if (dataType == QChar(PropertyDataType::Integer)) {
+                ARecord.AddField(ftInteger, name);
+            } else if (dataType == QChar(PropertyDataType::Numeric)) {
+                TOrmField& field = ARecord.AddField(ftCurrency, name);
+                field.SetDisplayFormat(
+                    QStringLiteral("###,##0.") +
+                    ZerosBeyond(int(query->AsInteger(QStringLiteral("DECIMAL_POSITIONS")))));
+            } else if (dataType == QChar(PropertyDataType::String)) {
+                const int length = int(query->AsInteger(QStringLiteral("MAX_LENGTH")));
+                if (length > 0)
+                    ARecord.AddField(ftWideString, name, length);
+                else
+                    ARecord.AddField(ftWideMemo, name);
+            }
+        }
+    } catch (...) {
+        ARecord.DataSet().CreateDataSet();
+        throw;
+    }
+    ARecord.DataSet().CreateDataSet();
+}
+
+void TItemsModel::LoadPropertyValues(TCustomOrm& ARecord) {
+    if (!ARecord.DataSet().CanModify())
+        throw EcvAItemAttributeShouldBeInAEditState(QStringLiteral("LoadProperty not correctly called"));
+    QString code;
+    if (dynamic_cast<TItemOrm*>(&ARecord))
+        code = ARecord.Field(CodeField).AsString();
+    else if (dynamic_cast<TConfigMemberOrm*>(&ARecord))
+        code = ARecord.Field(QStringLiteral("CD_COMPONENT")).AsString();
+    else
+        return;
+    auto query = Statement(DMItems::QPropertyValues);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), code, CodeWidth);
+    query->Open();
+    for (; !query->Eof(); query->Next()) {
+        TOrmField* field =
+            ARecord.DataSet().FindField(query->AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed());
+        if (!field) continue;
+        const QString value = query->AsString(QStringLiteral("PROPERTY_VALUE"));
+        if (value.isEmpty() && !IsTextKind(field->Kind()))
+            field->Clear();
+        else
+            field->SetAsString(value);
+    }
+}
+
+void TItemsModel::LoadItemProperties(const QString& ACode, TPropertyList& AList) {
+    AList.clear();
+    auto query = Statement(DMItems::QItemPropertyList);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query->Open();
+    for (; !query->Eof(); query->Next()) {
+        auto property = std::make_unique<TItemPropertyOrm>(DisplayFormats());
+        property->New();
+        property->LineState = rsUnchanged;
+        for (const char* name :
+             {"CD_ITEM", "CD_PROPERTY_TYPE", "DS_PROPERTY_TYPE", "DATA_TYPE", "ALLOW_NULL", "WITH_SIGN"})
+            property->Field(QString::fromLatin1(name))
+                .SetAsString(query->AsString(QString::fromLatin1(name)));
+        property->Field(QStringLiteral("MAX_LENGTH"))
+            .SetAsInteger(query->AsInteger(QStringLiteral("MAX_LENGTH")));
+        for (const char* name :
+             {"PROPERTY_VALUE", "VALUE_RANGE", "VALUE_MIN", "VALUE_MAX", "DECIMAL_POSITIONS"})
+            if (!query->IsNull(QString::fromLatin1(name)))
+                property->Field(QString::fromLatin1(name))
+                    .SetAsVariant(query->Value(QString::fromLatin1(name)));
+        property->Post();
+        AList.push_back(std::move(property));
+    }
+}
+
+bool TItemsModel::PreviouslyExistsItemProperty(const QString& ACode, const QString& APropertyType) const {
+    auto query = Statement(DMItems::PropertyExists);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_PROPERTY_TYPE"), APropertyType, 20);
+    query->Open();
+    return !query->Eof();
+}
+
+void TItemsModel::InsertProperty(const TItemPropertyOrm& AProperty) {
+    const TOrmField& value = AProperty.Field(QStringLiteral("PROPERTY_VALUE"));
+    QVariantMap params{{QStringLiteral("prmCD_ITEM"), AProperty.Field(CodeField).AsString()},
+                       {QStringLiteral("prmCD_PROPERTY_TYPE"),
+                        AProperty.Field(QStringLiteral("CD_PROPERTY_TYPE")).AsString()}};
+    if (!value.IsNull()) params.insert(QStringLiteral("prmPROPERTY_VALUE"), PropertyText(value));
+    ExecuteWrite(value.IsNull() ? DMItems::InsertPropertyKey : DMItems::InsertPropertyValue, params);
+}
+
+void TItemsModel::UpdateProperty(const TItemPropertyOrm& AProperty) {
+    const TOrmField& value = AProperty.Field(QStringLiteral("PROPERTY_VALUE"));
+    QVariantMap params{{QStringLiteral("prmCD_ITEM"), AProperty.Field(CodeField).AsString()},
+                       {QStringLiteral("prmCD_PROPERTY_TYPE"),
+                        AProperty.Field(QStringLiteral("CD_PROPERTY_TYPE")).AsString()}};
+    if (!value.IsNull()) params.insert(QStringLiteral("prmPROPERTY_VALUE"), PropertyText(value));
+    ExecuteWrite(value.IsNull() ? DMItems::UpdatePropertyNull : DMItems::UpdatePropertyValue, params);
+}
+
+void TItemsModel::DeleteProperty(const TItemPropertyOrm& AProperty) {
+    ExecuteWrite(DMItems::DeleteProperty,
+                 {{QStringLiteral("prmCD_ITEM"), AProperty.Field(CodeField).AsString()},
+                  {QStringLiteral("prmCD_PROPERTY_TYPE"),
+                   AProperty.Field(QStringLiteral("CD_PROPERTY_TYPE")).AsString()}});
+}
+
+void TItemsModel::LoadPriceItem(const QString& ACode, TPriceList& AList) {
+    AList.clear();
+    auto query = Statement(DMItems::QPriceItem(DBController().DBType()));
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query->Open();
+    for (; !query->Eof(); query->Next()) {
+        auto price = std::make_unique<TPriceListOrm>(DisplayFormats());
+        price->New();
+        price->FCD_SCHEMA->SetAsString(query->AsString(QStringLiteral("CD_SCHEMA")));
+        price->FCD_ITEM->SetAsString(query->AsString(CodeField));
+        if (!query->IsNull(QStringLiteral("PRICE")))
+            price->FPRICE->SetAsVariant(query->Value(QStringLiteral("PRICE")));
+        price->Post();
+        price->LineState = rsUnchanged;
+        AList.push_back(std::move(price));
+    }
+}
+
+void TItemsModel::InsertPrice(const TPriceListOrm& APrice) {
+    auto params = QVariantMap{{QStringLiteral("prmCD_SCHEMA"), APrice.FCD_SCHEMA->AsString()},
+                              {QStringLiteral("prmCD_ITEM"), APrice.FCD_ITEM->AsString()},
+                              {QStringLiteral("prmPRICE"), APrice.FPRICE->SQLValue()}};
+    ExecuteWrite(DMItems::InsertPrice, params);
+}
+
+void TItemsModel::UpdatePrice(const TPriceListOrm& APrice) {
+    ExecuteWrite(DMItems::UpdatePrice, {{QStringLiteral("prmCD_SCHEMA"), APrice.FCD_SCHEMA->AsString()},
+                                        {QStringLiteral("prmCD_ITEM"), APrice.FCD_ITEM->AsString()},
+                                        {QStringLiteral("prmPRICE"), APrice.FPRICE->SQLValue()}});
+}
+
+void TItemsModel::DeletePrice(const TPriceListOrm& APrice) {
+    ExecuteWrite(DMItems::DeletePrice, {{QStringLiteral("prmCD_SCHEMA"), APrice.FCD_SCHEMA->AsString()},
+                                        {QStringLiteral("prmCD_ITEM"), APrice.FCD_ITEM->AsString()}});
+}
+
+void RegisterItemsListQuery() {
+    QList<TListQueryField> fields = ListQueryFieldsOf(TCustomItemOrm(TDisplayFormats()));
+    RegisterListQuery({QStringLiteral("ITEMS"), {}, DMItems::QItems(TDBType::dbtFirebird), fields});
+}
