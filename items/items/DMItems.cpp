@@ -7,15 +7,13 @@ namespace DMItems {
 
 namespace {
 
-// The price of the item in the schema of the parameter, else in the default schema
-// that applies to that side ("P" purchases only, "S" sales only).
-QString PriceColumn(const QString& AParam, const QString& AOtherSide, const QString& AAlias) {
+// The price of the item in the schema of the first parameter, else in the default
+// schema of that side (the second parameter).
+QString PriceColumn(const QString& AParam, const QString& ADefaultParam, const QString& AAlias) {
     return QStringLiteral(
-               "COALESCE((SELECT PRICE FROM PRICE_LIST WHERE CD_ITEM = ITM.CD_ITEM AND CD_SCHEMA = :%1),"
-               " (SELECT PRICE FROM PRICE_LIST WHERE CD_ITEM = ITM.CD_ITEM AND CD_SCHEMA ="
-               " (SELECT MIN(CD_SCHEMA) FROM PRICE_SCHEMA WHERE IS_DEFAULT = 'Y'"
-               " AND COALESCE(APPLY_TO, '') <> '%2'))) AS %3,")
-        .arg(AParam, AOtherSide, AAlias);
+               "COALESCE((SELECT PRICE FROM PRICE_LIST WHERE CD_SCHEMA = :%1 AND CD_ITEM = ITM.CD_ITEM),"
+               " (SELECT PRICE FROM PRICE_LIST WHERE CD_SCHEMA = :%2 AND CD_ITEM = ITM.CD_ITEM)) AS %3,")
+        .arg(AParam, ADefaultParam, AAlias);
 }
 
 QString HasConfigurationColumn(TDBType ADBType) {
@@ -36,8 +34,10 @@ QStringList QItems(TDBType ADBType) {
         QStringLiteral("FAM.DS_FAMILY,"),
         HasConfigurationColumn(ADBType),
         QStringLiteral("ITM.FORMULA_CALC_PRICE, ITM.FORMULA_CALC_COST,"),
-        PriceColumn(QStringLiteral("prmSLS_SCHEMA"), QStringLiteral("P"), QStringLiteral("PRICE")),
-        PriceColumn(QStringLiteral("prmPRS_SCHEMA"), QStringLiteral("S"), QStringLiteral("COST")),
+        PriceColumn(QStringLiteral("prmSLS_SCHEMA"), QStringLiteral("prmDEF_SLS_SCHEMA"),
+                    QStringLiteral("PRICE")),
+        PriceColumn(QStringLiteral("prmPRS_SCHEMA"), QStringLiteral("prmDEF_PRS_SCHEMA"),
+                    QStringLiteral("COST")),
         QStringLiteral(
             "ITM.DS_ITEM, ITM.CD_TAX, TAX.DS_TAX, TAX.PRC_TAX, ITP.CD_MEASURE_UNIT, MSU.DS_MEASURE_UNIT,"),
         QStringLiteral("ITP.CD_MNF_STATION, MST.DS_MNF_STATION, ITP.CD_PACKAGE_TYPE, PKT.DS_PACKAGE_TYPE,"),
@@ -163,7 +163,11 @@ QStringList QPriceItem(TDBType ADBType) {
 } // namespace DMItems
 
 TDataModuleItems::TDataModuleItems(TDBController& ADB, const TDisplayFormats& AFormats)
-    : QItems(ADB.GetQuery(DMItems::QItems(ADB.DBType()))), Items(AFormats),
+    : QItems(ADB.GetQuery(DMItems::QItems(ADB.DBType()))),
+      QItemByCode(ADB.GetQuery(DMItems::QItems(ADB.DBType()) + QStringList{DMItems::CodeCondition})),
+      QDefaultSchemas(ADB.GetQuery(DMItems::QDefaultSchemas)),
+      QPropertiesForFields(ADB.GetQuery(DMItems::QPropertiesForFields)),
+      QPropertyValues(ADB.GetQuery(DMItems::QPropertyValues)), Items(AFormats),
       QTaxes(ADB.GetQuery(DMItems::QTaxes)), QCatalogues(ADB.GetQuery(DMItems::QCatalogues)),
       QItemTypes(ADB.GetQuery(DMItems::QItemTypes)), QFamilies(ADB.GetQuery(DMItems::QFamilies)),
       QPackageTypes(ADB.GetQuery(DMItems::QPackageTypes)), QWarnings(ADB.GetQuery(DMItems::QWarnings)),

@@ -15,9 +15,8 @@ namespace DMItems {
 // (the given schema's, else the default schema's) and whether it has a configuration.
 // No WHERE, no ORDER BY.
 QStringList QItems(TDBType ADBType);
-// What the list of one code adds to QItems.
-inline const QString ExactCodeCondition = QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM");
-inline const QString UpperCodeCondition = QStringLiteral("WHERE ITM.CD_ITEM = UPPER(:prmCD_ITEM)");
+// What the list of one code adds to QItems: the code as typed and upper-cased.
+inline const QString CodeCondition = QStringLiteral("WHERE ITM.CD_ITEM IN (:prmCD_ITEM, :prmCD_ITEM_UPPER)");
 
 QStringList InsertItem();
 QStringList UpdateItem();
@@ -79,6 +78,12 @@ inline const QStringList ItemTypeFlags{QStringLiteral(
     "SELECT COLOR_REQUIRED, COLOR_IN_CODE FROM ITEM_TYPES WHERE CD_ITEM_TYPE = :prmCD_ITEM_TYPE")};
 inline const QStringList Color{
     QStringLiteral("SELECT CD_COLOR, DS_COLOR FROM COLORS WHERE CD_COLOR = :prmCD_COLOR")};
+// The default schema of sales (APPLY_TO other than "P", purchases only) and of
+// purchases (other than "S", sales only).
+inline const QStringList QDefaultSchemas{
+    QStringLiteral("SELECT MIN(CASE WHEN COALESCE(APPLY_TO, '') <> 'P' THEN CD_SCHEMA END) AS SALES,"),
+    QStringLiteral("MIN(CASE WHEN COALESCE(APPLY_TO, '') <> 'S' THEN CD_SCHEMA END) AS PURCHASES"),
+    QStringLiteral("FROM PRICE_SCHEMA WHERE IS_DEFAULT = 'Y'")};
 inline const QStringList FirstTax{QStringLiteral("SELECT MIN(CD_TAX) AS CD_TAX FROM TAXES")};
 
 // CONFIGURATIONS rows of prmCD_ORIGIN copied under prmCD_NEW_PARENT.
@@ -161,6 +166,9 @@ public:
     TDataModuleItems(TDBController& ADB, const TDisplayFormats& AFormats);
 
     std::unique_ptr<TQuery> QItems;
+    // The list of one code.
+    std::unique_ptr<TQuery> QItemByCode;
+    std::unique_ptr<TQuery> QDefaultSchemas, QPropertiesForFields, QPropertyValues;
     TItemsListModel Items;
     std::unique_ptr<TQuery> QTaxes, QCatalogues, QItemTypes, QFamilies, QPackageTypes, QWarnings, QColors,
         QMnfStations, QPrices, QItemProperties, QFilesItem, QImagesItem;

@@ -86,13 +86,22 @@ void TItemsModel::DoInitialize() {
         DBIntegrity()->AddReference(QString::fromLatin1(table), {CodeField});
     DBIntegrity()->AddReference(QStringLiteral("CONFIGURATIONS"), {QStringLiteral("CD_PARENT")});
     DM->QItems->SetSQL(FOriginalCompleteQuery);
-    OpenItems();
+    OpenItems(*DM->QItems);
     for (TQuery* lookup : {DM->QTaxes.get(), DM->QCatalogues.get(), DM->QItemTypes.get(), DM->QFamilies.get(),
                            DM->QPackageTypes.get(), DM->QWarnings.get(), DM->QColors.get(),
                            DM->QMnfStations.get(), DM->QFilterFamilies.get(), DM->QFilterItemTypes.get(),
                            DM->QFilterCatalogues.get(), DM->QFilterPackageTypes.get(), DM->QFilterTaxes.get(),
                            DM->QFilterColors.get(), DM->QFilterWarnings.get(), DM->QFilterMnfStations.get()})
         lookup->Open();
+    // The item's own lists, for no item until one is asked for.
+    for (TQuery* own : {DM->QPrices.get(), DM->QItemProperties.get()}) {
+        own->SetParam(QStringLiteral("CD_ITEM"), QVariant());
+        own->Open();
+    }
+    for (TQuery* own : {DM->QFilesItem.get(), DM->QImagesItem.get()}) {
+        own->SetParam(QStringLiteral("prmCD_ITEM"), QVariant());
+        own->Open();
+    }
     TIntlCommon texts(Language);
     DM->cdsOrderBy = {{CodeField, TIntlCommon::LabelCode},
                       {QStringLiteral("DS_ITEM"), TIntlCommon::LabelDescription},
@@ -124,16 +133,22 @@ void TItemsModel::Reopen(TQuery& AQuery) {
     AQuery.Open();
 }
 
-void TItemsModel::OpenItems() {
-    TQuery& items = *DM->QItems;
-    items.Close();
-    items.SetParam(QStringLiteral("prmSLS_SCHEMA"),
-                   FRefCustomer.isEmpty() ? QVariant() : QVariant(FRefCustomer));
-    items.SetParam(QStringLiteral("prmPRS_SCHEMA"),
-                   FRefSupplier.isEmpty() ? QVariant() : QVariant(FRefSupplier));
+void TItemsModel::OpenItems(TQuery& AQuery) {
+    const auto schema = [](const QString& ACode) { return ACode.isEmpty() ? QVariant() : QVariant(ACode); };
+    FListQuery = &AQuery;
+    AQuery.Close();
+    AQuery.SetParam(QStringLiteral("prmSLS_SCHEMA"), schema(FRefCustomer));
+    AQuery.SetParam(QStringLiteral("prmPRS_SCHEMA"), schema(FRefSupplier));
     try {
-        items.Open();
-        List().Load(items);
+        TQuery& defaults = *DM->QDefaultSchemas;
+        defaults.Open();
+        AQuery.SetParam(QStringLiteral("prmDEF_SLS_SCHEMA"),
+                        schema(defaults.AsString(QStringLiteral("SALES"))));
+        AQuery.SetParam(QStringLiteral("prmDEF_PRS_SCHEMA"),
+                        schema(defaults.AsString(QStringLiteral("PURCHASES"))));
+        defaults.Close();
+        AQuery.Open();
+        List().Load(AQuery);
     } catch (...) {
         List().Clear();
         MoveTo(-1);
@@ -168,7 +183,7 @@ void TItemsModel::Last() {
 }
 
 void TItemsModel::Refresh() {
-    OpenItems();
+    OpenItems(FListQuery ? *FListQuery : *DM->QItems);
 }
 
 bool TItemsModel::Locate(const QString& ACode) {
@@ -506,22 +521,27 @@ bool TItemsModel::ExecuteSearch(const QString& AText) {
         for (const QString& column : TFilterItemsOrm::FilteredColumns())
             if (!FFilter->Field(column).IsNull())
                 items.SetParam(QStringLiteral("prm") + column, FFilter->Field(column).AsString());
-    OpenItems();
+    OpenItems(items);
     return true;
 }
 
-bool TItemsModel::OpenForCode(const QString& ACondition, const QString& ACode) {
-    TQuery& items = *DM->QItems;
-    items.Close();
-    items.SetSQL(FOriginalCompleteQuery + QStringList{ACondition});
-    items.SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
-    OpenItems();
-    return List().Count() > 0;
-}
-
 std::unique_ptr<TItemOrm> TItemsModel::GetCurrent(const QString& ACode) {
-    if (!OpenForCode(DMItems::ExactCodeCondition, ACode)) OpenForCode(DMItems::UpperCodeCondition, ACode);
-    return GetCurrent();
+    // One transaction for the few reads: the engine starts and ends it once.
+    TTransaction transaction(DBController());
+    TQuery& query = *DM->QItemByCode;
+    query.Close();
+    query.SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query.SetKeyParam(QStringLiteral("prmCD_ITEM_UPPER"), ACode.toUpper(), CodeWidth);
+    OpenItems(query);
+    // Both spellings stored: the code as typed wins.
+    if (List().Count() > 1) {
+        const int other = List().Value(0, CodeField).toString() == ACode ? 1 : 0;
+        List().RemoveRow(other);
+        MoveTo(0);
+    }
+    auto item = GetCurrent();
+    transaction.Commit();
+    return item;
 }
 
 std::unique_ptr<TItemOrm> TItemsModel::GetCurrent() {
@@ -556,7 +576,8 @@ void TItemsModel::CopyListRow(TCustomOrm& ARecord) const {
 }
 
 void TItemsModel::CreateFieldsForProperties(const QString& ACode, TCustomOrm& ARecord) {
-    auto query = Statement(DMItems::QPropertiesForFields);
+    TQuery* query = DM->QPropertiesForFields.get();
+    query->Close();
     query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
     ARecord.DataSet().Close();
     try {
@@ -599,7 +620,8 @@ void TItemsModel::LoadPropertyValues(TCustomOrm& ARecord) {
         code = ARecord.Field(QStringLiteral("CD_COMPONENT")).AsString();
     else
         return;
-    auto query = Statement(DMItems::QPropertyValues);
+    TQuery* query = DM->QPropertyValues.get();
+    query->Close();
     query->SetKeyParam(QStringLiteral("prmCD_ITEM"), code, CodeWidth);
     query->Open();
     for (; !query->Eof(); query->Next()) {

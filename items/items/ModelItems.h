@@ -55,7 +55,7 @@ public:
     void Prior();
     void Next();
     void Last();
-    bool TableIsEmpty() const { return !DM->QItems->Active() || List().Count() == 0; }
+    bool TableIsEmpty() const { return !FListQuery || !FListQuery->Active() || List().Count() == 0; }
     // Reopens the list with its current text, on its first row.
     void Refresh();
 
@@ -135,11 +135,10 @@ public:
 
 private:
     void Reopen(TQuery& AQuery);
-    void OpenItems();
+    void OpenItems(TQuery& AQuery);
     void MoveTo(int ARow);
     void CopyListRow(TCustomOrm& ARecord) const;
     void FillCurrent(TItemOrm& AItem);
-    bool OpenForCode(const QString& ACondition, const QString& ACode);
     void RefuseChangedCode(const QString& AOldCode) const;
     bool ValidateColorInCode(TItemOrm& AItem);
     QString Text(const char* AEnglish, const char* ASpanish) const;
@@ -148,6 +147,8 @@ private:
     void CloneRows(const QStringList& ASQL, const QString& AOrigin, const QString& ADestiny, bool ADated);
 
     std::unique_ptr<TDataModuleItems> DM;
+    // The query the list was last read from.
+    TQuery* FListQuery = nullptr;
     QStringList FOriginalCompleteQuery;
     std::unique_ptr<TFilterItemsOrm> FFilter;
     QString FRefCustomer;
