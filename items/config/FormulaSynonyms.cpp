@@ -51,3 +51,15 @@ void StoreParserResult(TOrmField& AField, const TMathParser& AParser) {
     else if (AField.Kind() == ftFloat || AField.Kind() == ftCurrency || AField.Kind() == ftFMTBcd)
         AField.SetAsFloat(AParser.AsFloat());
 }
+
+std::vector<TCalcPair> FormulaPairsOf(TCustomOrm& ARecord) {
+    static const QString prefix = QStringLiteral("FORMULA_");
+    std::vector<TCalcPair> pairs;
+    for (int i = 0; i < ARecord.DataSet().FieldCount(); ++i) {
+        TOrmField& formula = ARecord.DataSet().Field(i);
+        if (!formula.FieldName().startsWith(prefix)) continue;
+        if (TOrmField* result = ARecord.FindField(formula.FieldName().mid(prefix.size())))
+            pairs.push_back({result, &formula, false});
+    }
+    return pairs;
+}

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString FormulaPrefix = QStringLiteral("FORMULA_");
 const QString Price = QStringLiteral("PRICE");
 const QString Cost = QStringLiteral("COST");
 
@@ -78,13 +77,7 @@ void TConfigMemberOrm::Initialize() {
     FConfiguration.clear();
     FSynonyms.reset();
     DeclareColumns(MemberColumns());
-    FCalcPairs.clear();
-    for (int i = 0; i < DataSet().FieldCount(); ++i) {
-        TOrmField& formula = DataSet().Field(i);
-        if (!formula.FieldName().startsWith(FormulaPrefix)) continue;
-        if (TOrmField* result = FindField(formula.FieldName().mid(FormulaPrefix.size())))
-            FCalcPairs.push_back({result, &formula, false});
-    }
+    FCalcPairs = FormulaPairsOf(*this);
 }
 
 std::unique_ptr<TConfigMemberOrm> TConfigMemberOrm::Clone() const {

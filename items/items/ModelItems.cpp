@@ -16,11 +16,6 @@ const QString CodeField = QStringLiteral("CD_ITEM");
 constexpr int CodeWidth = 18;
 const QString ColorRequiredText = QStringLiteral("Color Required in Item Type. Assign a Color, please");
 
-// Texts stored as property values are read with the C locale's decimal point.
-QVariant PropertyText(const TOrmField& AValue) {
-    return AValue.IsNull() ? QVariant() : QVariant(AValue.AsString());
-}
-
 // Posts a record whose required columns may be missing (an item that was not found).
 void PostAllowingMissingValues(TCustomOrm& ARecord) {
     QList<TOrmField*> required;
@@ -669,29 +664,31 @@ bool TItemsModel::PreviouslyExistsItemProperty(const QString& ACode, const QStri
     return !query->Eof();
 }
 
-void TItemsModel::InsertProperty(const TItemPropertyOrm& AProperty) {
+QVariantMap TItemsModel::PropertyKey(const TItemPropertyOrm& AProperty) {
+    return {{QStringLiteral("prmCD_ITEM"), AProperty.Field(CodeField).AsString()},
+            {QStringLiteral("prmCD_PROPERTY_TYPE"),
+             AProperty.Field(QStringLiteral("CD_PROPERTY_TYPE")).AsString()}};
+}
+
+void TItemsModel::WriteProperty(const TItemPropertyOrm& AProperty, const QStringList& AWithoutValue,
+                                const QStringList& AWithValue) {
     const TOrmField& value = AProperty.Field(QStringLiteral("PROPERTY_VALUE"));
-    QVariantMap params{{QStringLiteral("prmCD_ITEM"), AProperty.Field(CodeField).AsString()},
-                       {QStringLiteral("prmCD_PROPERTY_TYPE"),
-                        AProperty.Field(QStringLiteral("CD_PROPERTY_TYPE")).AsString()}};
-    if (!value.IsNull()) params.insert(QStringLiteral("prmPROPERTY_VALUE"), PropertyText(value));
-    ExecuteWrite(value.IsNull() ? DMItems::InsertPropertyKey : DMItems::InsertPropertyValue, params);
+    QVariantMap params = PropertyKey(AProperty);
+    if (value.IsNull()) return ExecuteWrite(AWithoutValue, params);
+    params.insert(QStringLiteral("prmPROPERTY_VALUE"), value.AsString());
+    ExecuteWrite(AWithValue, params);
+}
+
+void TItemsModel::InsertProperty(const TItemPropertyOrm& AProperty) {
+    WriteProperty(AProperty, DMItems::InsertPropertyKey, DMItems::InsertPropertyValue);
 }
 
 void TItemsModel::UpdateProperty(const TItemPropertyOrm& AProperty) {
-    const TOrmField& value = AProperty.Field(QStringLiteral("PROPERTY_VALUE"));
-    QVariantMap params{{QStringLiteral("prmCD_ITEM"), AProperty.Field(CodeField).AsString()},
-                       {QStringLiteral("prmCD_PROPERTY_TYPE"),
-                        AProperty.Field(QStringLiteral("CD_PROPERTY_TYPE")).AsString()}};
-    if (!value.IsNull()) params.insert(QStringLiteral("prmPROPERTY_VALUE"), PropertyText(value));
-    ExecuteWrite(value.IsNull() ? DMItems::UpdatePropertyNull : DMItems::UpdatePropertyValue, params);
+    WriteProperty(AProperty, DMItems::UpdatePropertyNull, DMItems::UpdatePropertyValue);
 }
 
 void TItemsModel::DeleteProperty(const TItemPropertyOrm& AProperty) {
-    ExecuteWrite(DMItems::DeleteProperty,
-                 {{QStringLiteral("prmCD_ITEM"), AProperty.Field(CodeField).AsString()},
-                  {QStringLiteral("prmCD_PROPERTY_TYPE"),
-                   AProperty.Field(QStringLiteral("CD_PROPERTY_TYPE")).AsString()}});
+    ExecuteWrite(DMItems::DeleteProperty, PropertyKey(AProperty));
 }
 
 void TItemsModel::LoadPriceItem(const QString& ACode, TPriceList& AList) {

@@ -144,6 +144,10 @@ private:
     QString Text(const char* AEnglish, const char* ASpanish) const;
     std::unique_ptr<TQuery> Statement(const QStringList& ASQL) const;
     void ExecuteWrite(const QStringList& ASQL, const QVariantMap& AParams);
+    static QVariantMap PropertyKey(const TItemPropertyOrm& AProperty);
+    // The value-less statement for a null value, the other one with prmPROPERTY_VALUE.
+    void WriteProperty(const TItemPropertyOrm& AProperty, const QStringList& AWithoutValue,
+                       const QStringList& AWithValue);
     void CloneRows(const QStringList& ASQL, const QString& AOrigin, const QString& ADestiny, bool ADated);
 
     std::unique_ptr<TDataModuleItems> DM;

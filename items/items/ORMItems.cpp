@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString FormulaPrefix = QStringLiteral("FORMULA_");
-
 QList<TOrmColumn> ItemColumns() {
     const auto text = [](const char* name, int size, bool required = false) {
         return TOrmColumn{QString::fromLatin1(name), ftWideString, size, required};
@@ -149,13 +147,7 @@ void TItemOrm::Initialize() {
     FSUM_COSTS = &Field(QStringLiteral("SUM_COSTS"));
     FCALC_PRICE = &Field(QStringLiteral("CALC_PRICE"));
     FCALC_COST = &Field(QStringLiteral("CALC_COST"));
-    FCalcPairs.clear();
-    for (int i = 0; i < DataSet().FieldCount(); ++i) {
-        TOrmField& formula = DataSet().Field(i);
-        if (!formula.FieldName().startsWith(FormulaPrefix)) continue;
-        if (TOrmField* result = FindField(formula.FieldName().mid(FormulaPrefix.size())))
-            FCalcPairs.push_back({result, &formula, false});
-    }
+    FCalcPairs = FormulaPairsOf(*this);
 }
 
 std::unique_ptr<TItemOrm> TItemOrm::Clone() const {
