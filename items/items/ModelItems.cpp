@@ -541,23 +541,32 @@ std::unique_ptr<TItemOrm> TItemsModel::GetCurrent(const QString& ACode) {
 
 std::unique_ptr<TItemOrm> TItemsModel::GetCurrent() {
     auto item = std::make_unique<TItemOrm>(DisplayFormats());
-    if (!Eof()) CreateFieldsForProperties(List().Value(FCurrent, CodeField).toString(), *item);
-    FillCurrent(*item);
+    if (Eof()) {
+        FillCurrent(*item, nullptr);
+        return item;
+    }
+    // The values come with the fields: the table is read once.
+    const TPropertyValues values = AddPropertyFields(List().Value(FCurrent, CodeField).toString(), *item);
+    FillCurrent(*item, &values);
     return item;
 }
 
 void TItemsModel::GetCurrent(TItemOrm& AItem) {
-    FillCurrent(AItem);
+    FillCurrent(AItem, nullptr);
 }
 
-void TItemsModel::FillCurrent(TItemOrm& AItem) {
+void TItemsModel::FillCurrent(TItemOrm& AItem, const TPropertyValues* AValues) {
     EditAndPost(AItem, [&] {
         if (!Eof())
             CopyListRow(AItem);
         else
             AItem.Clear();
         AItem.Field(QStringLiteral("QTY_QUANTITY")).SetAsInteger(1);
-        if (!Eof()) LoadPropertyValues(AItem);
+        if (Eof()) return;
+        if (AValues)
+            ApplyPropertyValues(AItem, *AValues);
+        else
+            LoadPropertyValues(AItem);
     });
 }
 
@@ -571,6 +580,11 @@ void TItemsModel::CopyListRow(TCustomOrm& ARecord) const {
 }
 
 void TItemsModel::CreateFieldsForProperties(const QString& ACode, TCustomOrm& ARecord) {
+    AddPropertyFields(ACode, ARecord);
+}
+
+TItemsModel::TPropertyValues TItemsModel::AddPropertyFields(const QString& ACode, TCustomOrm& ARecord) {
+    TPropertyValues values;
     TQuery* query = DM->QPropertiesForFields.get();
     query->Close();
     query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
@@ -580,6 +594,7 @@ void TItemsModel::CreateFieldsForProperties(const QString& ACode, TCustomOrm& AR
         for (; !query->Eof(); query->Next()) {
             const QString name = query->AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed();
             const QString dataType = query->AsString(QStringLiteral("DATA_TYPE")).trimmed();
+            values.append({name, query->AsString(QStringLiteral("PROPERTY_VALUE"))});
             if (name.isEmpty() || ARecord.DataSet().FindField(name)) continue;
             if (dataType == QChar(PropertyDataType::Boolean)) {
                 ARecord.AddField(ftWideString, name, 1);
@@ -603,6 +618,7 @@ void TItemsModel::CreateFieldsForProperties(const QString& ACode, TCustomOrm& AR
         throw;
     }
     ARecord.DataSet().CreateDataSet();
+    return values;
 }
 
 void TItemsModel::LoadPropertyValues(TCustomOrm& ARecord) {
@@ -618,12 +634,17 @@ void TItemsModel::LoadPropertyValues(TCustomOrm& ARecord) {
     TQuery* query = DM->QPropertyValues.get();
     query->Close();
     query->SetKeyParam(QStringLiteral("prmCD_ITEM"), code, CodeWidth);
-    query->Open();
-    for (; !query->Eof(); query->Next()) {
-        TOrmField* field =
-            ARecord.DataSet().FindField(query->AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed());
+    TPropertyValues values;
+    for (query->Open(); !query->Eof(); query->Next())
+        values.append({query->AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed(),
+                       query->AsString(QStringLiteral("PROPERTY_VALUE"))});
+    ApplyPropertyValues(ARecord, values);
+}
+
+void TItemsModel::ApplyPropertyValues(TCustomOrm& ARecord, const TPropertyValues& AValues) {
+    for (const auto& [type, value] : AValues) {
+        TOrmField* field = ARecord.DataSet().FindField(type);
         if (!field) continue;
-        const QString value = query->AsString(QStringLiteral("PROPERTY_VALUE"));
         if (value.isEmpty() && !IsTextKind(field->Kind()))
             field->Clear();
         else

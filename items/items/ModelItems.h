@@ -138,7 +138,12 @@ private:
     void OpenItems(TQuery& AQuery);
     void MoveTo(int ARow);
     void CopyListRow(TCustomOrm& ARecord) const;
-    void FillCurrent(TItemOrm& AItem);
+    // Property type code and stored value (null as empty), in the order read.
+    using TPropertyValues = QList<std::pair<QString, QString>>;
+    // The values given, or those read for the record's code.
+    void FillCurrent(TItemOrm& AItem, const TPropertyValues* AValues);
+    TPropertyValues AddPropertyFields(const QString& ACode, TCustomOrm& ARecord);
+    static void ApplyPropertyValues(TCustomOrm& ARecord, const TPropertyValues& AValues);
     void RefuseChangedCode(const QString& AOldCode) const;
     bool ValidateColorInCode(TItemOrm& AItem);
     QString Text(const char* AEnglish, const char* ASpanish) const;
