@@ -368,6 +368,11 @@ TEST_F(ItemsModelTest, DeleteTakesTheDependantsAlongOrNothingAtAll) {
     FDB.Exec(
         QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_CD_COMPONENT = 'T1' WHERE CD_PARENT = 'OTHER'"));
     auto model = Model();
+    // Its own configuration makes an item referenced.
+    model->DBIntegrity()->ClearOriginalValues();
+    model->DBIntegrity()->AddOriginalValue(QStringLiteral("T1"));
+    EXPECT_TRUE(model->DBIntegrity()->IsReferenced());
+    EXPECT_EQ(model->DBIntegrity()->LastTableName(), QStringLiteral("CONFIGURATIONS"));
     auto t1 = model->GetCurrent(QStringLiteral("T1"));
     model->Delete(*t1);
     for (const char* table : {"ITEMS", "FILES_ITEM", "IMAGES_ITEM", "PRICE_LIST", "ITEM_PROPERTIES"})
@@ -450,6 +455,12 @@ TEST_F(ItemsModelTest, BusinessRulesRefuseOrCorrectTheItem) {
          changed,
          "TABLE01WHT",
          "White table, White"},
+        {"colour without a name",
+         {{"CD_ITEM", "TABLE01NON"}, {"CD_ITEM_TYPE", "CIC"}, {"CD_COLOR", "WHT"}},
+         false,
+         changed,
+         "TABLE01WHT",
+         "Table"},
         {"code too long",
          {{"CD_ITEM", "ABCDEFGHIJKLMNOP"}, {"CD_ITEM_TYPE", "CIC"}, {"CD_COLOR", "WHT"}},
          false,
@@ -458,6 +469,8 @@ TEST_F(ItemsModelTest, BusinessRulesRefuseOrCorrectTheItem) {
          "ABCDEFGHIJKLMNOP",
          "Table"},
     };
+    FDB.Add(QStringLiteral("COLORS"), {{QStringLiteral("CD_COLOR"), QStringLiteral("NON")},
+                                       {QStringLiteral("DS_COLOR"), QString(QLatin1String(""))}});
     auto model = Model();
     for (const TRuleCase& rule : cases) {
         FMessages.clear();
