@@ -108,6 +108,21 @@ TEST_F(ItemsModelTest, FilterByFamilyAndColourListsExactlyThoseItemsInCodeOrder)
     // Typed words restrict further; every row still matches the filter.
     model->ExecuteSearch(QStringLiteral("oak m5"));
     EXPECT_EQ(Codes(*model), QStringList{"M5"});
+    // Every code filters on the column the search definition names, the type's codes on the type.
+    auto every = std::make_unique<TFilterItemsOrm>(TDisplayFormats());
+    every->Edit();
+    for (const QString& column : TFilterItemsOrm::FilteredColumns())
+        every->Field(column).SetAsString(QStringLiteral("X"));
+    every->Post();
+    model->SetFilter(std::move(every));
+    EXPECT_EQ(
+        model->GetFilterText().split(u'\n'),
+        (QStringList{"AND ( ITM.CD_FAMILY = :prmCD_FAMILY )", "AND ( ITM.CD_ITEM_TYPE = :prmCD_ITEM_TYPE )",
+                     "AND ( ITM.CD_CATALOGUE = :prmCD_CATALOGUE )",
+                     "AND ( ITP.CD_PACKAGE_TYPE = :prmCD_PACKAGE_TYPE )", "AND ( ITM.CD_TAX = :prmCD_TAX )",
+                     "AND ( ITM.CD_COLOR = :prmCD_COLOR )", "AND ( ITP.CD_WARNING = :prmCD_WARNING )"}));
+    EXPECT_TRUE(model->ExecuteSearch(QString()));
+    EXPECT_TRUE(model->TableIsEmpty());
     // A filter with every code null filters nothing.
     model->SetFilter(std::make_unique<TFilterItemsOrm>(TDisplayFormats()));
     EXPECT_EQ(model->GetFilterText(), QString());
