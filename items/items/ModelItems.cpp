@@ -234,11 +234,21 @@ void TItemsModel::ExecuteWrite(const QStringList& ASQL, const QVariantMap& APara
     transaction.Commit();
 }
 
+void TItemsModel::BindItem(TQuery& AQuery, const TItemOrm& AItem) {
+    BindRecord(AQuery, AItem);
+    // An emptied text is stored as null: a blank code would break the references.
+    for (const QString& column : TCustomItemOrm::StoredColumns()) {
+        const TOrmField& field = AItem.Field(column);
+        if (IsTextKind(field.Kind()) && !field.IsNull() && field.AsString().isEmpty())
+            AQuery.SetParam(QStringLiteral("prm") + column, QVariant());
+    }
+}
+
 void TItemsModel::Insert(TItemOrm& AItem) {
     try {
         TTransaction transaction(DBController());
         auto query = Statement(DMItems::InsertItem());
-        BindRecord(*query, AItem);
+        BindItem(*query, AItem);
         query->ExecSQL();
         transaction.Commit();
     } catch (const std::exception& failure) {
@@ -279,7 +289,7 @@ void TItemsModel::Update(TItemOrm& AItem, TItemOrm& AOldItem) {
     try {
         TTransaction transaction(DBController());
         auto query = Statement(DMItems::UpdateItem());
-        BindRecord(*query, AItem);
+        BindItem(*query, AItem);
         query->SetParam(QStringLiteral("prmOLD_CD_ITEM"), oldCode);
         query->ExecSQL();
         changed = query->RowsAffected();

@@ -149,6 +149,7 @@ private:
     QString Text(const char* AEnglish, const char* ASpanish) const;
     std::unique_ptr<TQuery> Statement(const QStringList& ASQL) const;
     void ExecuteWrite(const QStringList& ASQL, const QVariantMap& AParams);
+    static void BindItem(TQuery& AQuery, const TItemOrm& AItem);
     static QVariantMap PropertyKey(const TItemPropertyOrm& AProperty);
     // The value-less statement for a null value, the other one with prmPROPERTY_VALUE.
     void WriteProperty(const TItemPropertyOrm& AProperty, const QStringList& AWithoutValue,

@@ -313,7 +313,8 @@ TEST_F(ItemsModelTest, InsertUpdateAndRenameWriteOnlyTheItemRow) {
     model->SetDefaultValues(item);
     item.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("NEW1"));
     item.Field(QStringLiteral("DS_ITEM")).SetAsString(QStringLiteral("New item"));
-    item.Field(QStringLiteral("PRICE")).SetAsInteger(50); // joined: never written
+    item.Field(QStringLiteral("PRICE")).SetAsInteger(50);           // joined: never written
+    item.Field(QStringLiteral("CD_FAMILY")).SetAsString(QString()); // emptied: stored as null
     item.Post();
     EXPECT_EQ(item.Field(QStringLiteral("CD_TAX")).AsString(), QStringLiteral("G"));
     EXPECT_EQ(item.Field(QStringLiteral("ACTIVE")).AsString(), QStringLiteral("Y"));
@@ -321,6 +322,7 @@ TEST_F(ItemsModelTest, InsertUpdateAndRenameWriteOnlyTheItemRow) {
     EXPECT_TRUE(model->ItemExists(QStringLiteral("NEW1")));
     EXPECT_EQ(FDB.Value(QStringLiteral("SELECT CAST(QTY_MINIM AS VARCHAR(20)) FROM ITEMS")),
               QStringLiteral("0.000"));
+    EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_FAMILY IS NULL")), 1);
 
     // The same code again: refused, the engine's text kept as the reason, nothing written.
     try {
