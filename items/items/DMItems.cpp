@@ -50,9 +50,7 @@ QStringList QItems(TDBType ADBType) {
             "ITM.FREE_FIELD_PRS_5, ITM.FREE_FIELD_SLS_1, ITM.FREE_FIELD_SLS_2, ITM.FREE_FIELD_SLS_3,"),
         QStringLiteral("ITM.FREE_FIELD_SLS_4, ITM.FREE_FIELD_SLS_5, ITM.ACTIVE, ITM.ACCOUNTING_PRS,"),
         QStringLiteral(
-            "ITM.ACCOUNTING_SLS, ITM.DTE_ENTRY, ITM.DTE_UPDATE, ITM.QTY_ORDER_POINT, ITM.QTY_MINIM,"),
-        QStringLiteral("ITM.DS_EXPANDED, ITM.DS_TECHNICAL, ITM.SCRIPT_DRAWING, ITM.SCRIPT_STL,"),
-        QStringLiteral("ITM.IMG_DRAW_1, ITM.IMG_DRAW_2, ITM.IMG_DRAW_3"),
+            "ITM.ACCOUNTING_SLS, ITM.DTE_ENTRY, ITM.DTE_UPDATE, ITM.QTY_ORDER_POINT, ITM.QTY_MINIM"),
         QStringLiteral("FROM ITEMS ITM"),
         QStringLiteral("LEFT JOIN CATALOGUES CAT ON CAT.CD_CATALOGUE = ITM.CD_CATALOGUE"),
         QStringLiteral("LEFT JOIN FAMILIES FAM ON FAM.CD_FAMILY = ITM.CD_FAMILY"),
@@ -63,6 +61,11 @@ QStringList QItems(TDBType ADBType) {
         QStringLiteral("LEFT JOIN PACKAGE_TYPES PKT ON PKT.CD_PACKAGE_TYPE = ITP.CD_PACKAGE_TYPE"),
         QStringLiteral("LEFT JOIN WARNINGS WRN ON WRN.CD_WARNING = ITP.CD_WARNING"),
         QStringLiteral("LEFT JOIN MNF_STATIONS MST ON MST.CD_MNF_STATION = ITP.CD_MNF_STATION")};
+}
+
+QStringList QLargeColumns() {
+    return {QStringLiteral("SELECT %1 FROM ITEMS").arg(LargeColumns.join(QStringLiteral(", "))),
+            QStringLiteral("WHERE CD_ITEM = :prmCD_ITEM")};
 }
 
 QStringList InsertItem() {
@@ -166,6 +169,7 @@ TDataModuleItems::TDataModuleItems(TDBController& ADB, const TDisplayFormats& AF
     : QItems(ADB.GetQuery(DMItems::QItems(ADB.DBType()))),
       QItemByCode(ADB.GetQuery(DMItems::QItems(ADB.DBType()) + QStringList{DMItems::CodeCondition})),
       QDefaultSchemas(ADB.GetQuery(DMItems::QDefaultSchemas)),
+      QLargeColumns(ADB.GetQuery(DMItems::QLargeColumns())),
       QPropertiesForFields(ADB.GetQuery(DMItems::QPropertiesForFields)),
       QPropertyValues(ADB.GetQuery(DMItems::QPropertyValues)), Items(AFormats),
       QTaxes(ADB.GetQuery(DMItems::QTaxes)), QCatalogues(ADB.GetQuery(DMItems::QCatalogues)),

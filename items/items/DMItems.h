@@ -13,8 +13,14 @@ namespace DMItems {
 
 // The item list: every ITEMS row with its joined descriptions, its price and cost
 // (the given schema's, else the default schema's) and whether it has a configuration.
-// No WHERE, no ORDER BY.
+// No WHERE, no ORDER BY. The long texts and pictures are left to QLargeColumns.
 QStringList QItems(TDBType ADBType);
+// The columns read for one item at a time, never for the whole list.
+inline const QStringList LargeColumns{QStringLiteral("DS_EXPANDED"),    QStringLiteral("DS_TECHNICAL"),
+                                      QStringLiteral("SCRIPT_DRAWING"), QStringLiteral("SCRIPT_STL"),
+                                      QStringLiteral("IMG_DRAW_1"),     QStringLiteral("IMG_DRAW_2"),
+                                      QStringLiteral("IMG_DRAW_3")};
+QStringList QLargeColumns();
 // What the list of one code adds to QItems: the code as typed and upper-cased.
 inline const QString CodeCondition = QStringLiteral("WHERE ITM.CD_ITEM IN (:prmCD_ITEM, :prmCD_ITEM_UPPER)");
 
@@ -168,7 +174,7 @@ public:
     std::unique_ptr<TQuery> QItems;
     // The list of one code.
     std::unique_ptr<TQuery> QItemByCode;
-    std::unique_ptr<TQuery> QDefaultSchemas, QPropertiesForFields, QPropertyValues;
+    std::unique_ptr<TQuery> QDefaultSchemas, QLargeColumns, QPropertiesForFields, QPropertyValues;
     TItemsListModel Items;
     std::unique_ptr<TQuery> QTaxes, QCatalogues, QItemTypes, QFamilies, QPackageTypes, QWarnings, QColors,
         QMnfStations, QPrices, QItemProperties, QFilesItem, QImagesItem;

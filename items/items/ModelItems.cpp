@@ -587,6 +587,13 @@ void TItemsModel::CopyListRow(TCustomOrm& ARecord) const {
         if (TTools::NoAssign(field) || List().ColumnIndex(field.FieldName()) < 0) continue;
         field.SetAsVariant(List().Value(FCurrent, field.FieldName()));
     }
+    TQuery& large = *DM->QLargeColumns;
+    large.Close();
+    large.SetKeyParam(QStringLiteral("prmCD_ITEM"), List().Value(FCurrent, CodeField).toString(), CodeWidth);
+    large.Open();
+    for (const QString& column : DMItems::LargeColumns)
+        if (TOrmField* field = target.FindField(column); field && !TTools::NoAssign(*field))
+            field->SetAsVariant(large.Eof() ? QVariant() : large.Value(column));
 }
 
 void TItemsModel::CreateFieldsForProperties(const QString& ACode, TCustomOrm& ARecord) {

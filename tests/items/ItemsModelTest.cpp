@@ -46,7 +46,9 @@ protected:
 TEST_F(ItemsModelTest, ListsEveryItemWithItsJoinsPriceFallbackAndConfigurationFlag) {
     FDB.AddItem(QStringLiteral("A1"), {{QStringLiteral("CD_FAMILY"), QStringLiteral("F01")},
                                        {QStringLiteral("CD_COLOR"), QStringLiteral("WHT")},
-                                       {QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("STD")}});
+                                       {QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("STD")},
+                                       {QStringLiteral("SCRIPT_DRAWING"), QStringLiteral("cube();")},
+                                       {QStringLiteral("IMG_DRAW_2"), QByteArray("PNG")}});
     FDB.AddItem(QStringLiteral("A2"));
     FDB.AddPrice(QStringLiteral("DEF"), QStringLiteral("A1"), QStringLiteral("10.5"));
     FDB.AddPrice(QStringLiteral("CUS"), QStringLiteral("A2"), QStringLiteral("7.25"));
@@ -66,6 +68,11 @@ TEST_F(ItemsModelTest, ListsEveryItemWithItsJoinsPriceFallbackAndConfigurationFl
     EXPECT_EQ(a1->Field(QStringLiteral("PRICE")).AsFixed(), TFixed::Parse(u"10.5"));
     EXPECT_EQ(a1->Field(QStringLiteral("COST")).AsFixed(), TFixed::Parse(u"10.5"));
     EXPECT_EQ(a1->Field(QStringLiteral("HAS_CONFIGURATION")).AsString(), QStringLiteral("N"));
+    // Long texts and pictures are read for the item, not kept in the list.
+    EXPECT_EQ(a1->Field(QStringLiteral("SCRIPT_DRAWING")).AsString(), QStringLiteral("cube();"));
+    EXPECT_EQ(a1->Field(QStringLiteral("IMG_DRAW_2")).AsBytes(), QByteArray("PNG"));
+    EXPECT_TRUE(a1->Field(QStringLiteral("IMG_DRAW_1")).IsNull());
+    EXPECT_EQ(model->List().ColumnIndex(QStringLiteral("IMG_DRAW_2")), -1);
     ASSERT_TRUE(model->Locate(QStringLiteral("A2")));
     auto a2 = model->GetCurrent();
     EXPECT_EQ(a2->Field(QStringLiteral("PRICE")).AsFixed(), TFixed::Parse(u"7.25"));
