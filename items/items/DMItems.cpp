@@ -27,8 +27,8 @@ QString HasConfigurationColumn(TDBType ADBType) {
 
 } // namespace
 
-QStringList QItems(TDBType ADBType) {
-    return {
+QStringList QItems(TDBType ADBType, bool AWithLargeColumns) {
+    QStringList lines{
         QStringLiteral(
             "SELECT ITM.CD_ITEM, ITM.QTY_QUANTITY, ITM.CD_FAMILY, ITM.CD_CATALOGUE, CAT.DS_CATALOGUE,"),
         QStringLiteral("FAM.DS_FAMILY,"),
@@ -51,6 +51,8 @@ QStringList QItems(TDBType ADBType) {
         QStringLiteral("ITM.FREE_FIELD_SLS_4, ITM.FREE_FIELD_SLS_5, ITM.ACTIVE, ITM.ACCOUNTING_PRS,"),
         QStringLiteral(
             "ITM.ACCOUNTING_SLS, ITM.DTE_ENTRY, ITM.DTE_UPDATE, ITM.QTY_ORDER_POINT, ITM.QTY_MINIM"),
+        AWithLargeColumns ? QStringLiteral(", ITM.") + LargeColumns.join(QStringLiteral(", ITM."))
+                          : QString(),
         QStringLiteral("FROM ITEMS ITM"),
         QStringLiteral("LEFT JOIN CATALOGUES CAT ON CAT.CD_CATALOGUE = ITM.CD_CATALOGUE"),
         QStringLiteral("LEFT JOIN FAMILIES FAM ON FAM.CD_FAMILY = ITM.CD_FAMILY"),
@@ -61,6 +63,8 @@ QStringList QItems(TDBType ADBType) {
         QStringLiteral("LEFT JOIN PACKAGE_TYPES PKT ON PKT.CD_PACKAGE_TYPE = ITP.CD_PACKAGE_TYPE"),
         QStringLiteral("LEFT JOIN WARNINGS WRN ON WRN.CD_WARNING = ITP.CD_WARNING"),
         QStringLiteral("LEFT JOIN MNF_STATIONS MST ON MST.CD_MNF_STATION = ITP.CD_MNF_STATION")};
+    lines.removeAll(QString());
+    return lines;
 }
 
 QStringList QLargeColumns() {
@@ -167,7 +171,7 @@ QStringList QPriceItem(TDBType ADBType) {
 
 TDataModuleItems::TDataModuleItems(TDBController& ADB, const TDisplayFormats& AFormats)
     : QItems(ADB.GetQuery(DMItems::QItems(ADB.DBType()))),
-      QItemByCode(ADB.GetQuery(DMItems::QItems(ADB.DBType()) + QStringList{DMItems::CodeCondition})),
+      QItemByCode(ADB.GetQuery(DMItems::QItems(ADB.DBType(), true) + QStringList{DMItems::CodeCondition})),
       QDefaultSchemas(ADB.GetQuery(DMItems::QDefaultSchemas)),
       QLargeColumns(ADB.GetQuery(DMItems::QLargeColumns())),
       QPropertiesForFields(ADB.GetQuery(DMItems::QPropertiesForFields)),

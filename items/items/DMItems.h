@@ -13,8 +13,9 @@ namespace DMItems {
 
 // The item list: every ITEMS row with its joined descriptions, its price and cost
 // (the given schema's, else the default schema's) and whether it has a configuration.
-// No WHERE, no ORDER BY. The long texts and pictures are left to QLargeColumns.
-QStringList QItems(TDBType ADBType);
+// No WHERE, no ORDER BY. The long texts and pictures only on request (the list of one
+// item); otherwise QLargeColumns reads them for the item shown.
+QStringList QItems(TDBType ADBType, bool AWithLargeColumns = false);
 // The columns read for one item at a time, never for the whole list.
 inline const QStringList LargeColumns{QStringLiteral("DS_EXPANDED"),    QStringLiteral("DS_TECHNICAL"),
                                       QStringLiteral("SCRIPT_DRAWING"), QStringLiteral("SCRIPT_STL"),
@@ -172,7 +173,7 @@ public:
     TDataModuleItems(TDBController& ADB, const TDisplayFormats& AFormats);
 
     std::unique_ptr<TQuery> QItems;
-    // The list of one code.
+    // The list of one code, with its long texts and pictures.
     std::unique_ptr<TQuery> QItemByCode;
     std::unique_ptr<TQuery> QDefaultSchemas, QLargeColumns, QPropertiesForFields, QPropertyValues;
     TItemsListModel Items;

@@ -587,6 +587,7 @@ void TItemsModel::CopyListRow(TCustomOrm& ARecord) const {
         if (TTools::NoAssign(field) || List().ColumnIndex(field.FieldName()) < 0) continue;
         field.SetAsVariant(List().Value(FCurrent, field.FieldName()));
     }
+    if (List().ColumnIndex(DMItems::LargeColumns.first()) >= 0) return;
     TQuery& large = *DM->QLargeColumns;
     large.Close();
     large.SetKeyParam(QStringLiteral("prmCD_ITEM"), List().Value(FCurrent, CodeField).toString(), CodeWidth);

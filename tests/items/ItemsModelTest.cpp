@@ -226,11 +226,14 @@ TEST_F(ItemsModelTest, CurrentItemCarriesOneTypedFieldPerProperty) {
 }
 
 TEST_F(ItemsModelTest, CurrentItemByCodeFindsTheStoredCodeBeforeTheUpperCasedOne) {
-    FDB.AddItem(QStringLiteral("mesa-b"));
+    FDB.AddItem(QStringLiteral("mesa-b"), {{QStringLiteral("SCRIPT_STL"), QStringLiteral("solid b")}});
+    FDB.AddItem(QStringLiteral("MESA-B"));
     FDB.AddItem(QStringLiteral("MESA-C"));
     auto model = Model();
-    EXPECT_EQ(model->GetCurrent(QStringLiteral("mesa-b"))->Field(QStringLiteral("CD_ITEM")).AsString(),
-              QStringLiteral("mesa-b"));
+    auto mesaB = model->GetCurrent(QStringLiteral("mesa-b"));
+    EXPECT_EQ(mesaB->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("mesa-b"));
+    EXPECT_EQ(mesaB->Field(QStringLiteral("SCRIPT_STL")).AsString(), QStringLiteral("solid b"));
+    EXPECT_EQ(Codes(*model), QStringList{"mesa-b"});
     EXPECT_EQ(model->GetCurrent(QStringLiteral("mesa-c"))->Field(QStringLiteral("CD_ITEM")).AsString(),
               QStringLiteral("MESA-C"));
     auto missing = model->GetCurrent(QStringLiteral("NOPE"));
