@@ -217,6 +217,14 @@ TEST_F(ItemsModelTest, CurrentItemCarriesOneTypedFieldPerProperty) {
     EXPECT_EQ(item->State(), dsBrowse);
     EXPECT_EQ(Codes(*model), QStringList{"TABLE01"});
 
+    // Refilling a record without property fields refills the columns only.
+    TItemOrm plain{TDisplayFormats()};
+    model->GetCurrent(plain);
+    EXPECT_EQ(plain.Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TABLE01"));
+    EXPECT_EQ(plain.FindField(QStringLiteral("WIDTH")), nullptr);
+    EXPECT_EQ(plain.Field(QStringLiteral("QTY_QUANTITY")).AsFixed(), TFixed::Parse(u"1"));
+    EXPECT_EQ(plain.Field(QStringLiteral("DIM_X")).AsFixed(), TFixed::Parse(u"7"));
+
     // Property fields are formula variables.
     item->Edit();
     item->Field(QStringLiteral("FORMULA_CALC_PRICE")).SetAsString(QStringLiteral("width * 2"));
@@ -607,6 +615,10 @@ TEST_F(ItemsModelTest, LookupsAndOrderChoicesAreOpen) {
     EXPECT_EQ(dm.cdsOrderBy[6].DS_ORDER, QStringLiteral("Catalogue"));
     EXPECT_TRUE(model->TableIsEmpty());
     EXPECT_EQ(model->GetDefaultValueForTAX(), QStringLiteral("G"));
+    model->InitializeReports();
+    EXPECT_EQ(model->ReportDataSets().size(), 11u);
+    model->FinalizeReports();
+    EXPECT_TRUE(model->ReportDataSets().empty());
     EXPECT_EQ(model->GetDsColor(QStringLiteral("WHT")), QStringLiteral("White"));
     EXPECT_EQ(model->GetDsColor(QStringLiteral("RED")), QString());
 }
