@@ -134,6 +134,8 @@ void TItemsModel::OpenItems(TQuery& AQuery) {
     AQuery.Close();
     AQuery.SetParam(QStringLiteral("prmSLS_SCHEMA"), schema(FRefCustomer));
     AQuery.SetParam(QStringLiteral("prmPRS_SCHEMA"), schema(FRefSupplier));
+    // One transaction for the reads of an opening: the engine starts and ends it once.
+    TTransaction transaction(DBController());
     try {
         TQuery& defaults = *DM->QDefaultSchemas;
         defaults.Open();
@@ -144,6 +146,7 @@ void TItemsModel::OpenItems(TQuery& AQuery) {
         defaults.Close();
         AQuery.Open();
         List().Load(AQuery);
+        transaction.Commit();
     } catch (...) {
         List().Clear();
         MoveTo(-1);
@@ -518,6 +521,7 @@ QString TItemsModel::GetFilterText() const {
 }
 
 bool TItemsModel::ExecuteSearch(const QString& AText) {
+    TTransaction transaction(DBController());
     TQuery& items = *DM->QItems;
     items.Close();
     if (FFilter) SetFilterText(GetFilterText());
@@ -527,11 +531,11 @@ bool TItemsModel::ExecuteSearch(const QString& AText) {
             if (!FFilter->Field(column).IsNull())
                 items.SetParam(QStringLiteral("prm") + column, FFilter->Field(column).AsString());
     OpenItems(items);
+    transaction.Commit();
     return true;
 }
 
 std::unique_ptr<TItemOrm> TItemsModel::GetCurrent(const QString& ACode) {
-    // One transaction for the few reads: the engine starts and ends it once.
     TTransaction transaction(DBController());
     TQuery& query = *DM->QItemByCode;
     query.Close();
