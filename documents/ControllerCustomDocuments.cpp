@@ -502,10 +502,6 @@ void TCustomDocumentsController::OnClick_BtnQuickNew() {
 
 // Picker and Locate
 
-void TCustomDocumentsController::HookMethodChanged() {
-    TModuleController::HookMethodChanged();
-}
-
 void TCustomDocumentsController::LinkedWindowGone() {
     SetHookMethod(TConfirmSearchEvent());
     HookMethodChanged();
@@ -537,6 +533,19 @@ void TCustomDocumentsController::Locate(const QString&, const QVariant& KeyValue
 }
 
 // The edit cycle
+
+bool TCustomDocumentsController::QueryProgramClose() {
+    if (!Editing()) return true;
+    DocumentView()->BringToFront();
+    const int answer = TMessage::MessageFormRef(
+        Text("A document is being edited. Do you want to cancel its changes and close the program?",
+             "Se está editando un documento. ¿Desea cancelar sus cambios y cerrar el programa?"),
+        TMessageType::mtConfirmation, mbSiNo, TDefaultBtn::dbSecond, DocumentView());
+    if (answer != TModalResult::mrYes) return false;
+    if (FLineForm.IsOpen && FLineForm.IsOpen() && FLineForm.Close) FLineForm.Close();
+    OnClick_Cancel();
+    return true;
+}
 
 bool TCustomDocumentsController::RefuseWhenEmpty() {
     if (FShowDocument && FRows->rowCount() > 0) return false;
@@ -708,18 +717,12 @@ bool TCustomDocumentsController::AcceptChecks() {
         return false;
     }
     const QString id = FEditDocument->Field(FKind.IdColumn()).AsString();
-    if (FDocState == TEditState::esAppend) {
-        auto query = Setup().DBController()->GetQuery({QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :prmID")
-                                                           .arg(FKind.HeaderTable(), FKind.IdColumn())});
-        query->SetKeyParam(QStringLiteral("prmID"), id, 32);
-        query->Open();
-        if (!query->Eof()) {
-            if (QWidget* number = NumberEditor()) number->setFocus();
-            QString text = TIntlCommon(Setup().Language()).TextPKProvidedExists;
-            view->ShowMessage(
-                text.replace(QStringLiteral("%S"), CodeLabel()).replace(QStringLiteral("%s"), CodeLabel()));
-            return false;
-        }
+    if (FDocState == TEditState::esAppend && DocumentExists(id)) {
+        if (QWidget* number = NumberEditor()) number->setFocus();
+        QString text = TIntlCommon(Setup().Language()).TextPKProvidedExists;
+        view->ShowMessage(
+            text.replace(QStringLiteral("%S"), CodeLabel()).replace(QStringLiteral("%s"), CodeLabel()));
+        return false;
     }
     return BusinessRulesValidate(*FEditDocument);
 }

@@ -96,6 +96,8 @@ public:
 
     void Locate(const QString& KeyFields, const QVariant& KeyValues, TLocateOptions Options) override;
     void MessageListener(int ASenderID, int AMessageID) override;
+    // While a document is edited: asks whether to cancel it; No keeps the program open.
+    bool QueryProgramClose() override;
 
     TDocumentView* DocumentView() const { return static_cast<TDocumentView*>(View()); }
     const TDocumentKind& Kind() const { return FKind; }
@@ -142,6 +144,8 @@ protected:
     // Saves header, lines and number; the message to show about the number, or empty.
     virtual QString SaveDocument(THeaderOrm& ADocument, bool AIsNew, bool ASeriesChanged) = 0;
     virtual void DeleteDocument(const QString& AId) = 0;
+    // Whether a stored document has that identifier.
+    virtual bool DocumentExists(const QString& AId) = 0;
     // The first table whose rows refer to the document; empty when none does.
     virtual QString ReferencingTable(const QString& AId) = 0;
     virtual void CloneFiles(const QString& AOrigin, const QString& ADestiny) = 0;
@@ -187,7 +191,6 @@ protected:
     void Search(const QString& AText) override;
     TCustomOrm* SelectedRecord() override { return FShowDocument.get(); }
     void LinkedWindowGone() override;
-    void HookMethodChanged() override;
     void ApplyViewLayout(TCustomViewLayout& ALayout) override;
     void SaveViewLayout(TCustomViewLayout& ALayout) override;
 

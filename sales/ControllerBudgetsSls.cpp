@@ -19,6 +19,7 @@
 #include <QDropEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -236,20 +237,29 @@ void TBudgetsSlsController::BuildEconomic() {
     AddEdit(layout, "LabelSwift", "EditSWIFT", "SWIFT");
     AddEdit(layout, "LabelIBAN", "EditIBAN", "IBAN");
     layout->addRow(NamedChild<QLabel>(view->TabEconomic, QStringLiteral("LabelAppliedDiscounts")));
+    // A row per slot: its code, description, percentage and, from the second on, whether
+    // it applies over the previous ones.
     for (int slot = 1; slot <= 3; ++slot) {
-        const QByteArray n = QByteArray::number(slot);
-        AddEdit(layout, ("LabelDisc" + n).constData(), ("EditCD_DISC_" + n).constData(),
-                ("CD_DISC_" + n).constData(), true);
-        AddEdit(layout, ("LabelDsDisc" + n).constData(), ("EditDS_DISC_" + n).constData(),
-                ("DS_DISC_" + n).constData(), true);
-        AddEdit(layout, ("LabelDiscountPercent" + n).constData(), ("EditPRC_DISC_" + n).constData(),
-                ("PRC_DISC_" + n).constData(), true);
-        if (slot > 1) {
-            auto* over = NamedChild<QCheckBox>(view->TabEconomic, QLatin1String("CheckOVER_PREVIOUS_" + n));
-            layout->addRow(over);
-            view->ModeListAdd(over, TMode::fmReadOnly);
-            BindShown(over, QLatin1String("OVER_PREVIOUS_" + n));
+        const QString n = QString::number(slot);
+        auto* row = new QWidget(view->TabEconomic);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        for (const QString& field :
+             {QStringLiteral("CD_DISC_"), QStringLiteral("DS_DISC_"), QStringLiteral("PRC_DISC_")}) {
+            auto* edit = NamedChild<QLineEdit>(row, QStringLiteral("Edit") + field + n);
+            rowLayout->addWidget(edit);
+            view->ModeListAdd(edit, TMode::fmReadOnly);
+            BindShown(edit, field + n);
         }
+        if (slot > 1) {
+            auto* over = NamedChild<QCheckBox>(row, QStringLiteral("CheckOVER_PREVIOUS_") + n);
+            rowLayout->addWidget(over);
+            view->ModeListAdd(over, TMode::fmReadOnly);
+            BindShown(over, QStringLiteral("OVER_PREVIOUS_") + n);
+        }
+        auto* label = NamedChild<QLabel>(view->TabEconomic, QStringLiteral("LabelDisc") + n);
+        label->setText(n);
+        layout->addRow(label, row);
     }
     BtnListDiscounts = NamedChild<QPushButton>(view->TabEconomic, QStringLiteral("BtnListDiscounts"));
     BtnRemoveDiscount = NamedChild<QPushButton>(view->TabEconomic, QStringLiteral("BtnRemoveDiscount"));

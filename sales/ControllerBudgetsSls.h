@@ -69,6 +69,7 @@ protected:
     bool BusinessRulesValidate(THeaderOrm& ADocument) override;
     QString SaveDocument(THeaderOrm& ADocument, bool AIsNew, bool ASeriesChanged) override;
     void DeleteDocument(const QString& AId) override;
+    bool DocumentExists(const QString& AId) override { return FModel->Store().Exists(AId); }
     QString ReferencingTable(const QString& AId) override;
     void CloneFiles(const QString& AOrigin, const QString& ADestiny) override;
     void SetNewSerialNumber(THeaderOrm& ADocument, const QString& ASeries) override;

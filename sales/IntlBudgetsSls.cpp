@@ -57,7 +57,8 @@ const QList<TControlText>& ViewTexts() {
         {"LabelAppliedDiscounts", "Applied Discounts", "Descuentos Aplicados"},
         {"CheckOVER_PREVIOUS_2", "Over Previous", "Sobre Anterior"},
         {"CheckOVER_PREVIOUS_3", "Over Previous", "Sobre Anterior"},
-        {"LabelDiscountPercent", "% Disc.", "% Dto."},
+        {"LabelExpected", "Expected", "Prevista"},
+        {"LabelImpNet", "Import Net", "Importe Neto"},
         {"GroupBoxClone", "Clone...", "Duplicar..."},
         {"CheckBoxCloneDocuments", "Documents", "Documentos"}};
     return texts;

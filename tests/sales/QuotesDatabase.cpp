@@ -3,6 +3,8 @@
 #include "DB_Invoicing_Create.h"
 #include "DocumentsTemplate.h"
 #include "EnterpriseTables.h"
+#include "ModelToolsSearchs.h"
+#include "SalesListQueries.h"
 #include "TestTemplates.h"
 
 namespace {
@@ -69,6 +71,9 @@ void BuildQuotesTemplate(TDBController& db) {
     for (const char* table : MasterTables)
         builder.CreateTable(QStringLiteral("CreateTable_") + QLatin1String(table));
     AddMasterRows(db);
+    // The default search definitions of the quote list.
+    RegisterSalesListQueries();
+    TToolsSearchsModel(db, TDisplayFormats(), true).CheckEmptySearchInformation();
     db.Disconnect();
 }
 

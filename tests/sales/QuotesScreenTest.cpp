@@ -12,6 +12,7 @@
 #include "TestServices.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +214,19 @@ private slots:
         QCOMPARE(quotes.ShownId(), QStringLiteral("Q1"));
         QTest::mouseClick(view->BtnLast, Qt::LeftButton);
         QCOMPARE(quotes.ShownId(), QStringLiteral("Q2"));
+        // A search by words; one that finds nothing keeps the shown quote.
+        view->ShowSearchPage();
+        view->EditSearch->setText(QStringLiteral("first cust"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(quotes.ListRows()->rowCount(), 2);
+        view->EditSearch->setText(QStringLiteral("nobody here"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(quotes.ListRows()->rowCount(), 0);
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q2"));
+        // Locate empties the search first.
+        quotes.Locate(QStringLiteral("ID_BDG_SLS"), QVariantList{QStringLiteral("Q1")}, {});
+        QVERIFY(view->EditSearch->text().isEmpty());
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q1"));
         view->close();
     }
 
@@ -317,6 +331,10 @@ private slots:
         QVERIFY(!DropRecord(payment, QStringLiteral("TCustomerOrm"), QStringLiteral("C2")));
         QVERIFY(DropRecord(payment, QStringLiteral("TPaymentFormOrm"), QStringLiteral("P2")));
         QCOMPARE(Value(*quotes.EditDocument(), "CD_PAYMENT_FORM"), QStringLiteral("P2"));
+        // Delete on a lookup's list empties it.
+        QTest::keyClick(payment->Codes, Qt::Key_Delete);
+        QVERIFY(quotes.EditDocument()->Field(QStringLiteral("CD_PAYMENT_FORM")).IsNull());
+        QCOMPARE(payment->Codes->currentIndex(), -1);
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
         QVERIFY(!DropRecord(view->PanelHeader, QStringLiteral("TCustomerOrm"), QStringLiteral("C2")));
         view->close();
@@ -339,6 +357,29 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(view->TreeViewLines->Row(i).ShownState(), QStringLiteral("img_unchanged"));
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS WHERE ID_BDG_SLS = 'Q1'"), 3);
+        view->close();
+    }
+
+    void closingTheProgramWhileEditingAsksToCancel() {
+        TTestMessages messages;
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QVERIFY(quotes.QueryProgramClose());
+        QVERIFY(messages->Asked().empty());
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        quotes.EditHIS_DOCUMENT->setText(QStringLiteral("changed"));
+        view->close();
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->StatusText(), QStringLiteral("Window can't be closed while is in edition mode."));
+        messages->Answer(TModalResult::mrNo);
+        QVERIFY(!quotes.QueryProgramClose());
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        messages->Answer(TModalResult::mrYes);
+        QVERIFY(quotes.QueryProgramClose());
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY(FDB->Column("SELECT HIS_DOCUMENT FROM BUDGETS_SLS").value(0).isEmpty());
         view->close();
     }
 
