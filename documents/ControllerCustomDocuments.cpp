@@ -183,8 +183,8 @@ void TCustomDocumentsController::WireView(TDocumentView& AView) {
     wire(AView.ImageHelpEdit, [this] { ShowHelp(); });
     wire(AView.BtnNewLine, [this] { OpenLineForm(TLineFormAction::lfNew, -1); });
     wire(AView.BtnDsgReports, [this] {
-        OpenModuleReports(Setup(), DocumentModel(), ModuleMng()->ModuleName(), *DocumentView(), FReportDesign,
-                          true, Caption());
+        OpenModuleReports(Setup(), DocumentModel(), ReportsGroup(), *DocumentView(), FReportDesign, true,
+                          Caption());
     });
     connect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { Guard([this] { SyncListGrid(); }); });
@@ -806,7 +806,12 @@ void TCustomDocumentsController::DeleteLine(int ALine) {
     LinesChanged();
 }
 
+// The lists of documents of the kind ("BDG_SLS_REPORTS").
+QString TCustomDocumentsController::ReportsGroup() const {
+    return FKind.Code() + QStringLiteral("_REPORTS");
+}
+
 void TCustomDocumentsController::OnClick_Report() {
-    OpenModuleReports(Setup(), DocumentModel(), ModuleMng()->ModuleName(), *DocumentView(), FReportList,
-                      false, Caption());
+    OpenModuleReports(Setup(), DocumentModel(), ReportsGroup(), *DocumentView(), FReportList, false,
+                      Caption());
 }

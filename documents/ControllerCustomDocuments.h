@@ -221,6 +221,7 @@ private:
     void OpenLineForm(TLineFormAction AAction, int ALine);
     void DeleteLine(int ALine);
     void SituateOn(const QString& AId);
+    QString ReportsGroup() const;
 
     const TDocumentKind& FKind;
     TAppModule FModule;

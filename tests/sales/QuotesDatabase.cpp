@@ -3,6 +3,7 @@
 #include "DB_Invoicing_Create.h"
 #include "DocumentsTemplate.h"
 #include "EnterpriseTables.h"
+#include "MastersListQueries.h"
 #include "ModelToolsSearchs.h"
 #include "SalesListQueries.h"
 #include "TestTemplates.h"
@@ -14,7 +15,8 @@ const char* const MasterTables[] = {
     "PAYMENT_FORMS",  "PRICE_SCHEMA",   "ACTIVITIES",        "ZONES",         "CUSTOMER_TYPES",
     "SUPPLIER_TYPES", "CATEGORIES",     "CONTRACT_TYPES",    "AGENTS",        "ROUTES",
     "CURRENCIES",     "WAREHOUSES",     "TRANSPORTS",        "ADDRESS_TYPES", "DISCOUNTS",
-    "CUSTOMERS",      "CUST_ADDRESSES", "DISC_DOC_CUSTOMER", "ITEMS",         "PARAMETERS"};
+    "CUSTOMERS",      "CUST_ADDRESSES", "DISC_DOC_CUSTOMER", "ITEMS",         "PARAMETERS",
+    "FREE_FIELDS"};
 
 void AddMasterRows(TDBController& db) {
     const QList<std::pair<const char*, QVariantMap>> rows{
@@ -71,8 +73,9 @@ void BuildQuotesTemplate(TDBController& db) {
     for (const char* table : MasterTables)
         builder.CreateTable(QStringLiteral("CreateTable_") + QLatin1String(table));
     AddMasterRows(db);
-    // The default search definitions of the quote list.
+    // The default search definitions of the quote list and of the master screens.
     RegisterSalesListQueries();
+    RegisterMastersListQueries();
     TToolsSearchsModel(db, TDisplayFormats(), true).CheckEmptySearchInformation();
     db.Disconnect();
 }

@@ -1,15 +1,20 @@
 // The quote screen on an embedded database: list, shown quote, edit cycle with the
 // workflow's rights, header customer, discounts, price schema and drops.
 #include "ControllerBudgetsSls.h"
+#include "ControllerCustomers.h"
+#include "ControllerReporting.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
+#include "EnterpriseTables.h"
+#include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "ModelCustomers.h"
 #include "QuotesDatabase.h"
 #include "RecordDrops.h"
 #include "TestServices.h"
+#include "ViewParty.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -193,6 +198,16 @@ private slots:
         QVERIFY(!quotes.EditCD_CUSTOMER_H->isEnabled() || quotes.EditCD_CUSTOMER_H->isReadOnly());
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
         QCOMPARE(view->Mode(), TMode::fmView);
+        // A new quote whose identifier is taken is not stored; the message names the identifier.
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        TypeCustomer(quotes, QStringLiteral("C1"));
+        SetValue(*quotes.EditDocument(), "ID_BDG_SLS", QStringLiteral("Q1"));
+        QTest::keyClick(quotes.EditHIS_DOCUMENT, Qt::Key_F9);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The provided Identifier exists previously in the database."));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS"), 1);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
         view->close();
     }
 
@@ -417,6 +432,51 @@ private slots:
         TBudgetsSlsController& again = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         QVERIFY(again.DocumentView()->CheckBoxCloneDocuments->isChecked());
         QCOMPARE(again.DocumentView()->width(), 900);
+        again.DocumentView()->close();
+    }
+
+    void theListReportAndTheCustomerPickerOfANewQuote() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        // Without the customer screen its list button stays disabled; a typed code still works.
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        QVERIFY(!quotes.BtnListCustomersH->isEnabled());
+        TypeCustomer(quotes, QStringLiteral("C2"));
+        QCOMPARE(Value(*quotes.EditDocument(), "CD_CUSTOMER"), QStringLiteral("C2"));
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        // F8 opens the list report of the quotes.
+        QTest::keyClick(quotes.EditHIS_DOCUMENT, Qt::Key_F8);
+        QVERIFY(quotes.ReportList());
+        QCOMPARE(quotes.ReportList()->Model().ReportGroup(), QStringLiteral("BDG_SLS_REPORTS"));
+        quotes.ReportList()->CloseViewList();
+        FlushDeletes();
+        QTRY_VERIFY(view->Pages->isEnabled());
+        view->close();
+        FManager.reset();
+        FlushDeletes();
+
+        // With the customer screen registered and the enterprise asking for it, New opens
+        // it as a picker; its choice becomes the quote's customer.
+        RegisterMastersControllers();
+        InsertRow(FDB->DB(), QStringLiteral("PARAMETERS"),
+                  {{QStringLiteral("CD_PARAMETERS"), 1},
+                   {QStringLiteral("SHOW_CUSTOMER_LIST_AUTO"), QStringLiteral("Y")}});
+        TBudgetsSlsController& again = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        again.DocumentView()->ShowEditPage();
+        QTest::keyClick(again.DocumentView()->BtnNew, Qt::Key_F4);
+        const int index = FManager->Search(QStringLiteral("TCustomersController"));
+        QVERIFY(index >= 0);
+        auto& customers = static_cast<TCustomersController&>(FManager->Controllers(index));
+        QVERIFY(customers.HookMethod().IsAssigned());
+        QVERIFY(customers.LocateCode(QStringLiteral("C1")));
+        QVERIFY(customers.HookMethod().Call(customers, customers.ShowItem()));
+        QCOMPARE(Value(*again.EditDocument(), "CD_CUSTOMER"), QStringLiteral("C1"));
+        QCOMPARE(Slots(again), (QStringList{"D1 Fix 10", "D2 Pro 5", "-"}));
+        QVERIFY(again.BtnListCustomersH->isEnabled());
+        QTest::keyClick(again.DocumentView()->BtnCancel, Qt::Key_Escape);
+        customers.PartyView()->close();
         again.DocumentView()->close();
     }
 
