@@ -101,6 +101,13 @@ QString TDocumentListModel::IdAt(int ARow) const {
     return FRows[static_cast<size_t>(ARow)].at(0).toString().trimmed();
 }
 
+QVariant TDocumentListModel::ValueAt(int ARow, const QString& AField) const {
+    if (ARow < 0 || ARow >= rowCount()) return {};
+    for (int i = 0; i < FColumns.size(); ++i)
+        if (FColumns[i].Field == AField) return FRows[static_cast<size_t>(ARow)].at(i);
+    return {};
+}
+
 int TDocumentListModel::RowOfId(const QString& AId) {
     for (int row = 0;; ++row) {
         if (row >= rowCount()) {
@@ -142,6 +149,10 @@ THeaderOrm* TCustomDocumentsController::Displayed() const {
 
 QString TCustomDocumentsController::ShownId() const {
     return FShowDocument ? FShowDocument->Field(FKind.IdColumn()).AsString() : QString();
+}
+
+QString TCustomDocumentsController::ShownStateDescription() const {
+    return FShownState;
 }
 
 QString TCustomDocumentsController::Text(const char* AEnglish, const char* ASpanish) const {
@@ -285,6 +296,7 @@ void TCustomDocumentsController::Search(const QString& AText) {
     TDocumentView* view = DocumentView();
     view->setUpdatesEnabled(false);
     const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    FDeleteAllowed.clear();
     TQuery& list = SearchList(AText);
     const QList<TDocumentColumn> columns = ListColumns();
     FRows->Reset(&list, columns, IsSpanishLanguage(Setup().Language()));
@@ -327,6 +339,7 @@ void TCustomDocumentsController::SyncListGrid() {
     auto document = NewDocument();
     LoadDocument(id, *document);
     FShowDocument = std::move(document);
+    FShownState = FRows->ValueAt(CurrentRow(), QStringLiteral("DS_DOC_STATE")).toString();
     ShowDocumentDetails();
 }
 

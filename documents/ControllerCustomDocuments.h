@@ -9,6 +9,7 @@
 #include "ViewCustomDocuments.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 
 #include <functional>
 #include <memory>
@@ -56,6 +57,8 @@ public:
 
     // The first column (the identifier) of a row; empty out of range.
     QString IdAt(int ARow) const;
+    // A column of a row by its field; null out of range or when the list lacks it.
+    QVariant ValueAt(int ARow, const QString& AField) const;
     // The row of that identifier, reading on as far as needed; -1 when none.
     int RowOfId(const QString& AId);
     void FetchAll();
@@ -113,6 +116,8 @@ public:
     TSeriesController& Series() const { return *FSeries; }
     TReportingController* ReportList() const { return FReportList.get(); }
     QString ShownId() const;
+    // The description of the shown document's state, as the list shows it.
+    QString ShownStateDescription() const;
 
     void SetLineForm(TLineFormSeam ASeam) { FLineForm = std::move(ASeam); }
     // After the line form changed the edited lines: the totals and the lines again.
@@ -239,4 +244,6 @@ private:
     TLineFormSeam FLineForm;
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;
+    QHash<QString, bool> FDeleteAllowed; // by state, read once per search
+    QString FShownState;
 };

@@ -320,14 +320,13 @@ void TBudgetsSlsController::FillCard(TDocumentCard& ACard, const THeaderOrm& ADo
     ACard.SetText(QStringLiteral("textEMAIL"), text("EMAIL"));
     ACard.SetText(QStringLiteral("textIMP_NETO"), text("IMP_NET"));
     ACard.SetText(QStringLiteral("textIMP_TOTAL"), text("IMP_TOTAL"));
-    ACard.SetText(QStringLiteral("textSTATE"), Workflow().GetDS_DOC_STATE(text("CD_DOC_STATE")));
+    ACard.SetText(QStringLiteral("textSTATE"), ShownStateDescription());
 }
 
 void TBudgetsSlsController::HeaderShown(const THeaderOrm* ADocument) {
     if (FLookups) FLookups->ShowColumns();
     if (!ADocument || Editing()) return;
-    DocumentView()->EditDS_DOC_STATE->setText(
-        Workflow().GetDS_DOC_STATE(ADocument->Field(QStringLiteral("CD_DOC_STATE")).AsString()));
+    DocumentView()->EditDS_DOC_STATE->setText(ShownStateDescription());
 }
 
 QWidget* TBudgetsSlsController::PartyEditor() const {

@@ -50,6 +50,17 @@ struct TFilledDatabase {
             "IIF(MOD(S.D, 2) = 0, 'IN_COURSE', 'READY'), 'ADMIN' FROM "
             "(SELECT A.D + 10 * B.D AS N FROM BENCH_DIGITS A, BENCH_DIGITS B) Q, BENCH_DIGITS S "
             "WHERE Q.N < 50"));
+        // The keys and indexes of the enterprise database that the screen's reads use.
+        for (const char* key :
+             {"ALTER TABLE BUDGETS_SLS ADD CONSTRAINT PK_BUDGETS_SLS PRIMARY KEY (ID_BDG_SLS)",
+              "ALTER TABLE BUDGETS_SLS ADD CONSTRAINT UK_NM_SERIAL_BDG_SLS UNIQUE (NM_BDG_SLS, CD_SERIES)",
+              "CREATE INDEX IDX_BENCH_BDG_SLS_SERIES ON BUDGETS_SLS (CD_SERIES)",
+              "ALTER TABLE LIN_BDG_SLS ADD CONSTRAINT PK_LIN_BDG_SLS PRIMARY KEY (ID_BDG_SLS, LN_BDG_SLS)",
+              "ALTER TABLE BDG_SLS_STATES ADD CONSTRAINT PK_STATES_BDG_SLS PRIMARY KEY (ID_BDG_SLS, "
+              "DTT_CHANGE)",
+              "CREATE INDEX IDX_BENCH_FILES_BDG_SLS ON FILES_BDG_SLS (ID_BDG_SLS)"})
+            Db.Exec(QLatin1String(key));
+        Lines = Db.Count(QStringLiteral("SELECT COUNT(*) FROM LIN_BDG_SLS"));
         System = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
         Setup = std::make_unique<TSetup>();
         Setup->SetDBController(Db.NewController());
@@ -63,6 +74,7 @@ struct TFilledDatabase {
         Setup->SetLanguage(TLanguageLocation::en_GB);
     }
     QuotesDatabase Db;
+    qint64 Lines = 0;
     std::unique_ptr<TestDatabase> System;
     std::unique_ptr<TSetup> Setup;
     TControllersManager Manager;
@@ -100,9 +112,19 @@ void BM_OpenTheListOf100000Quotes(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTheListOf100000Quotes)->Unit(benchmark::kMillisecond);
 
+// The model's list alone, opened at its first row.
+void BM_TheModelOpensTheListOf100000Quotes(benchmark::State& state) {
+    TBudgetsSlsController& screen = Open();
+    for (auto _ : state)
+        screen.Model().ExecuteSearch(QString());
+    Close(screen);
+}
+BENCHMARK(BM_TheModelOpensTheListOf100000Quotes)->Unit(benchmark::kMillisecond);
+
 // The plain list read to its end, as a scan of every row.
 void BM_ScanTheWholeListOf100000Quotes(benchmark::State& state) {
     TBudgetsSlsController& screen = Open();
+    screen.DocumentView()->EditSearch->clear();
     for (auto _ : state) {
         screen.DocumentView()->ImageRefresh->click();
         screen.ListRows()->FetchAll();
@@ -128,12 +150,16 @@ BENCHMARK(BM_ThreeWordSearchOver100000Quotes)->Unit(benchmark::kMillisecond);
 // One cursor move: the next quote (50 lines, 10 states) becomes the shown one.
 void BM_SyncListGridOn50LineQuotes(benchmark::State& state) {
     TBudgetsSlsController& screen = Open();
+    // The plain list, whatever the layout saved by the benchmarks before.
+    screen.DocumentView()->EditSearch->clear();
+    screen.DocumentView()->ImageRefresh->click();
     bool forward = true;
     for (auto _ : state) {
         (forward ? screen.DocumentView()->BtnNext : screen.DocumentView()->BtnPrior)->click();
         forward = !forward;
     }
     state.counters["lines"] = static_cast<double>(screen.ShowDocument()->LineCount());
+    state.counters["stored lines"] = static_cast<double>(Filled().Lines);
     Close(screen);
 }
 BENCHMARK(BM_SyncListGridOn50LineQuotes)->Unit(benchmark::kMillisecond);
