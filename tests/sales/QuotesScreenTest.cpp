@@ -3,6 +3,7 @@
 #include "ControllerBudgetsSls.h"
 #include "ControllerCustomers.h"
 #include "ControllerReporting.h"
+#include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.SettingsView.h"
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -214,9 +216,19 @@ private slots:
     void locateOpensTheQuoteOrSaysItIsMissing() {
         AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
         AddQuote(QStringLiteral("Q2"), 2, QStringLiteral("IN_COURSE"));
+        for (const char* moment : {"2024-01-01 10:00", "2024-01-02 10:00"})
+            FDB->Exec(
+                "INSERT INTO BDG_SLS_STATES (ID_BDG_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) VALUES ('Q2', "
+                ":m, 'IN_COURSE', 'ADMIN')",
+                {{"m", QLatin1String(moment)}});
+        FDB->Exec(
+            "INSERT INTO FILES_BDG_SLS (ID_BDG_SLS, DS_FILE_BDG_SLS, DTE_INSERT) VALUES ('Q2', 'plan.pdf', "
+            "'2024-01-01')");
         TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         TDocumentView* view = quotes.DocumentView();
         QCOMPARE(quotes.ShownId(), QStringLiteral("Q1"));
+        QCOMPARE(view->TreeViewPreviousStates->topLevelItemCount(), 0);
+        QCOMPARE(view->ListBoxFILES->Count(), 0);
         quotes.Locate(QStringLiteral("ID_BDG_SLS"), QVariantList{QStringLiteral("NOPE")}, {});
         QCOMPARE(view->StatusText(), QStringLiteral("Record not found"));
         QVERIFY(view->IsSearchPageShown());
@@ -224,6 +236,10 @@ private slots:
         QCOMPARE(quotes.ShownId(), QStringLiteral("Q2"));
         QVERIFY(!view->IsSearchPageShown());
         QCOMPARE(quotes.EditNM_BDG_SLS->text(), QStringLiteral("2"));
+        QCOMPARE(view->DragTreeView->Text(QStringLiteral("textSTATE")), QStringLiteral("In course"));
+        QCOMPARE(view->EditDS_DOC_STATE->text(), QStringLiteral("In course"));
+        QCOMPARE(view->TreeViewPreviousStates->topLevelItemCount(), 2);
+        QCOMPARE(view->ListBoxFILES->Count(), 1);
         // Navigation moves the shown quote.
         QTest::mouseClick(view->BtnFirst, Qt::LeftButton);
         QCOMPARE(quotes.ShownId(), QStringLiteral("Q1"));
