@@ -497,7 +497,7 @@ void TCustomDocumentsController::OnClick_Refresh() {
 }
 
 void TCustomDocumentsController::OnClick_BtnGoSearch() {
-    if (FLineForm.IsOpen && FLineForm.IsOpen() && FLineForm.Close) FLineForm.Close();
+    CloseLineForm();
     DocumentView()->ShowSearchPage();
 }
 
@@ -536,7 +536,8 @@ void TCustomDocumentsController::Locate(const QString&, const QVariant& KeyValue
         view->EditSearch->clear();
         Search(QString());
     }
-    const int row = FRows->RowOfId(id);
+    // A stored document is looked for in the list; any other is not read through it.
+    const int row = DocumentExists(id) ? FRows->RowOfId(id) : -1;
     if (row < 0) {
         view->ShowMessage(texts.TextRecordNotFound);
         return;
@@ -555,7 +556,7 @@ bool TCustomDocumentsController::QueryProgramClose() {
              "Se está editando un documento. ¿Desea cancelar sus cambios y cerrar el programa?"),
         TMessageType::mtConfirmation, mbSiNo, TDefaultBtn::dbSecond, DocumentView());
     if (answer != TModalResult::mrYes) return false;
-    if (FLineForm.IsOpen && FLineForm.IsOpen() && FLineForm.Close) FLineForm.Close();
+    CloseLineForm();
     OnClick_Cancel();
     return true;
 }
@@ -579,7 +580,7 @@ bool TCustomDocumentsController::Allowed(TWFAction AAction) {
 void TCustomDocumentsController::StartEdit(std::unique_ptr<THeaderOrm> ADocument, TEditState AState,
                                            bool AReferenced) {
     TDocumentView* view = DocumentView();
-    if (FLineForm.IsOpen && FLineForm.IsOpen() && FLineForm.Close) FLineForm.Close();
+    CloseLineForm();
     FEditDocument = std::move(ADocument);
     FLinesEditing = NewLinesEditing(*FEditDocument);
     FDocState = AState;
@@ -602,7 +603,7 @@ void TCustomDocumentsController::StartEdit(std::unique_ptr<THeaderOrm> ADocument
 
 void TCustomDocumentsController::EndEdit() {
     TDocumentView* view = DocumentView();
-    if (FLineForm.IsOpen && FLineForm.IsOpen() && FLineForm.Close) FLineForm.Close();
+    CloseLineForm();
     FLinesEditing.reset();
     FEditDocument.reset();
     FOriginId.clear();
@@ -743,7 +744,7 @@ bool TCustomDocumentsController::AcceptChecks() {
 void TCustomDocumentsController::OnClick_Accept() {
     if (!Editing()) return;
     TDocumentView* view = DocumentView();
-    if (FLineForm.IsOpen && FLineForm.IsOpen()) {
+    if (LineFormOpen()) {
         view->ShowMessage(Text("You must before Accept or Cancel the current line",
                                "Antes debe Aceptar o Cancelar la línea actual"));
         return;
@@ -786,7 +787,7 @@ void TCustomDocumentsController::OnClick_Accept() {
 
 void TCustomDocumentsController::OnClick_Cancel() {
     TDocumentView* view = DocumentView();
-    if (FLineForm.IsOpen && FLineForm.IsOpen()) {
+    if (LineFormOpen()) {
         view->ShowMessage(Text("You must before Accept or Cancel the current line",
                                "Antes debe Aceptar o Cancelar la línea actual"));
         return;
@@ -800,6 +801,21 @@ void TCustomDocumentsController::OnClick_Cancel() {
 }
 
 // Lines
+
+void TCustomDocumentsController::SetLineForm(TLineFormSeam ASeam) {
+    FLineForm = std::move(ASeam);
+    if (DocumentView())
+        DocumentView()->ModeList().ChangeCurrentMode(DocumentView()->BtnNewLine,
+                                                     FLineForm.Open ? TMode::fmEdit : TMode::fmDisabled);
+}
+
+bool TCustomDocumentsController::LineFormOpen() const {
+    return FLineForm.IsOpen && FLineForm.IsOpen();
+}
+
+void TCustomDocumentsController::CloseLineForm() {
+    if (LineFormOpen() && FLineForm.Close) FLineForm.Close();
+}
 
 void TCustomDocumentsController::OpenLineForm(TLineFormAction AAction, int ALine) {
     if (!Editing() || !FLineForm.Open) return;

@@ -119,7 +119,8 @@ public:
     // The description of the shown document's state, as the list shows it.
     QString ShownStateDescription() const;
 
-    void SetLineForm(TLineFormSeam ASeam) { FLineForm = std::move(ASeam); }
+    // Takes effect at the next change of the form's mode.
+    void SetLineForm(TLineFormSeam ASeam);
     // After the line form changed the edited lines: the totals and the lines again.
     void LinesChanged();
 
@@ -223,6 +224,8 @@ private:
     bool Allowed(TWFAction AAction);
     bool AcceptChecks();
     void CloneConfirmed();
+    bool LineFormOpen() const;
+    void CloseLineForm();
     void OpenLineForm(TLineFormAction AAction, int ALine);
     void DeleteLine(int ALine);
     void SituateOn(const QString& AId);

@@ -414,6 +414,41 @@ private slots:
         view->close();
     }
 
+    void theLineFormIsReachedThroughItsSeam() {
+        TTestMessages messages;
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"), 2);
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        // Without a line form the line buttons only delete.
+        QVERIFY(!view->BtnNewLine->isEnabled());
+        QVERIFY(!view->TreeViewLines->Row(0).BtnModifyLine->isEnabled());
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+
+        QStringList asked;
+        bool open = false;
+        quotes.SetLineForm({[&](TLineFormAction AAction, int ALine) {
+                                asked << QStringLiteral("%1:%2").arg(static_cast<int>(AAction)).arg(ALine);
+                                open = true;
+                            },
+                            [&] { return open; }, [&] { open = false; }});
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QVERIFY(view->BtnNewLine->isEnabled());
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        QTest::mouseClick(view->TreeViewLines->Row(1).BtnModifyLine, Qt::LeftButton);
+        QTest::mouseClick(view->TreeViewLines->Row(0).BtnDuplicateLine, Qt::LeftButton);
+        QCOMPARE(asked, (QStringList{"0:-1", "1:1", "2:0"}));
+        // An open line form keeps the quote in edit.
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->StatusText(), QStringLiteral("You must before Accept or Cancel the current line"));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        open = false;
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        view->close();
+    }
+
     void textsGridKeysAndLayout() {
         TTestClock clock;
         AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
