@@ -368,6 +368,16 @@ private slots:
         QCOMPARE(payment->Codes->currentIndex(), -1);
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
         QVERIFY(!DropRecord(view->PanelHeader, QStringLiteral("TCustomerOrm"), QStringLiteral("C2")));
+        // A payment form made in its screen is listed once that screen tells it changed.
+        InsertRow(FDB->DB(), QStringLiteral("PAYMENT_FORMS"),
+                  {{QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("P3")},
+                   {QStringLiteral("DS_PAYMENT_FORM"), QStringLiteral("Card")}});
+        QCOMPARE(payment->Codes->findText(QStringLiteral("P3")), -1);
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amZones), TControllersManager::MsgRowChanged);
+        QCOMPARE(payment->Codes->findText(QStringLiteral("P3")), -1);
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amPayment_Forms),
+                                   TControllersManager::MsgRowChanged);
+        QVERIFY(payment->Codes->findText(QStringLiteral("P3")) >= 0);
         view->close();
     }
 
