@@ -422,7 +422,9 @@ void TCustomDocumentsController::RefreshStates() {
     QTreeWidget* tree = DocumentView()->TreeViewPreviousStates;
     tree->clear();
     if (!FShowDocument) return;
-    auto query = Setup().DBController()->GetQuery(DMCustomDocuments::States(FKind));
+    if (!FStatesQuery) FStatesQuery = Setup().DBController()->GetQuery(DMCustomDocuments::States(FKind));
+    TQuery* query = FStatesQuery.get();
+    query->Close();
     query->SetKeyParam(QStringLiteral("prmID"), ShownId(), 32);
     query->Open();
     for (; !query->Eof(); query->Next()) {
@@ -447,7 +449,9 @@ TAttachmentStore TCustomDocumentsController::FilesStore() {
     store.List = [this] {
         QList<TAttachmentStore::TEntry> entries;
         if (ShownId().isEmpty()) return entries;
-        auto query = Setup().DBController()->GetQuery(DMCustomDocuments::Files(FKind));
+        if (!FFilesQuery) FFilesQuery = Setup().DBController()->GetQuery(DMCustomDocuments::Files(FKind));
+        TQuery* query = FFilesQuery.get();
+        query->Close();
         query->SetKeyParam(QStringLiteral("prmID"), ShownId(), 32);
         query->Open();
         for (; !query->Eof(); query->Next())

@@ -15,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-class QQuery;
 class TQuery;
 class TReportingController;
 
@@ -248,5 +247,8 @@ private:
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;
     QHash<QString, bool> FDeleteAllowed; // by state, read once per search
+    // The shown document's states and files, prepared once.
+    std::unique_ptr<TQuery> FStatesQuery;
+    std::unique_ptr<TQuery> FFilesQuery;
     QString FShownState;
 };
