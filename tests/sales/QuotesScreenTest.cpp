@@ -12,6 +12,7 @@
 #include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "ModelCustomers.h"
+#include "QuoteTotals.h"
 #include "QuotesDatabase.h"
 #include "RecordDrops.h"
 #include "TestServices.h"
@@ -618,15 +619,7 @@ private:
             line->LineState = rsNew;
             quote.AddLine(std::move(line));
         }
-        const TDocumentKind& kind = BdgSlsKind();
-        for (auto& line : quote.Lines) {
-            line->Edit();
-            kind.CalcLine(*line, quote);
-            line->Post();
-        }
-        quote.Edit();
-        kind.CalcDoc(quote);
-        quote.Post();
+        Calculate(quote);
         model.SaveDocument(series, quote, TNumbering::nmKeep, true);
     }
 
