@@ -247,7 +247,7 @@ private:
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;
     QHash<QString, bool> FDeleteAllowed; // by state, read once per search
-    // The shown document's states and files, prepared once.
+    // The shown document's states and files, kept for the screen's life.
     std::unique_ptr<TQuery> FStatesQuery;
     std::unique_ptr<TQuery> FFilesQuery;
     QString FShownState;

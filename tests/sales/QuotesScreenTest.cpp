@@ -425,6 +425,31 @@ private slots:
         view->close();
     }
 
+    void asAPickerItHandsTheShownQuoteToItsCaller() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        AddQuote(QStringLiteral("Q2"), 2, QStringLiteral("IN_COURSE"));
+        FSetup = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        FManager = std::make_unique<TControllersManager>();
+        auto caller = std::make_unique<QObject>();
+        QStringList picked;
+        const TConfirmSearchEvent pick(caller.get(), [&picked](TCustomController&, TCustomOrm* ARecord) {
+            picked << ARecord->Field(QStringLiteral("ID_BDG_SLS")).AsString();
+        });
+        const int index = FManager->Instantiate(TControllerClass::Named(Screen), pick, *FSetup, true);
+        auto& quotes = static_cast<TBudgetsSlsController&>(FManager->Controllers(index));
+        TDocumentView* view = quotes.DocumentView();
+        QVERIFY(view->BtnConfirm->isVisible());
+        QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QTest::keyClick(view->GridMain, Qt::Key_Return);
+        QTest::mouseClick(view->BtnConfirm, Qt::LeftButton);
+        QCOMPARE(picked, (QStringList{"Q2", "Q2"}));
+        caller.reset();
+        QTest::mouseClick(view->BtnConfirm, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("The linked window no longer exists."));
+        QVERIFY(!view->BtnConfirm->isVisible());
+        view->close();
+    }
+
     void theLineFormIsReachedThroughItsSeam() {
         TTestMessages messages;
         AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"), 2);
