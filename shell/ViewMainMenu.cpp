@@ -423,6 +423,11 @@ void TFormMainMenu::EndProgram(int AExitCode) {
 
 void TFormMainMenu::closeEvent(QCloseEvent* AEvent) {
     if (!FDoNotQueryForClose) {
+        for (int i = 0; i < FControllers->Count(); ++i)
+            if (!FControllers->Controllers(i).QueryProgramClose()) {
+                AEvent->ignore();
+                return;
+            }
         const QString question = TIntlCommon(FSetup->Language()).TextAskCloseApplication;
         if (TMessage::MessageFormRef(question, TMessageType::mtConfirmation, mbAceptarCancelar,
                                      TDefaultBtn::dbSecond, this) != TModalResult::mrOk) {
