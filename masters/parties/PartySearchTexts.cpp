@@ -49,10 +49,10 @@ QString TPartySearchTexts::Mark() const {
     return query->Eof() ? QString() : query->Value(0).toString().trimmed();
 }
 
-bool TPartySearchTexts::TableExists() const {
+bool TPartySearchTexts::TableExists(const QString& ATable) const {
     auto query = FDBController.GetQuery(
         {QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :prmTABLE")});
-    query->SetParam(QStringLiteral("prmTABLE"), DMPartySearchTexts::Table(FDefinition));
+    query->SetParam(QStringLiteral("prmTABLE"), ATable);
     query->Open();
     return !query->Eof();
 }
@@ -68,11 +68,14 @@ bool TPartySearchTexts::HoldValuesOf(const QString& AExpression) const {
 }
 
 void TPartySearchTexts::Rebuild(const QString& AExpression) {
-    if (!Supported() || AExpression.trimmed().isEmpty() || HoldValuesOf(AExpression)) return;
+    // A database without the party has no list to search.
+    if (!Supported() || AExpression.trimmed().isEmpty() || !TableExists(FDefinition.Table) ||
+        HoldValuesOf(AExpression))
+        return;
     const QList<TSearchTextTrigger> triggers = DMPartySearchTexts::Triggers(FDefinition, AExpression);
     const QString table = DMPartySearchTexts::Table(FDefinition);
     // Each definition is committed before the next statement uses it.
-    if (TableExists())
+    if (TableExists(table))
         FDBController.ExecuteDirect(QStringLiteral("COMMENT ON TABLE %1 IS NULL").arg(table));
     else
         FDBController.ExecuteDirect(DMPartySearchTexts::CreateTable(

@@ -16,12 +16,12 @@ public:
     bool Supported() const { return FDBController.DBType() == TDBType::dbtFirebird; }
     bool HoldValuesOf(const QString& AExpression) const;
     // Makes the triggers compute the expression and writes every party's text again, in
-    // one transaction; nothing when the texts already hold it. Until it finishes the
-    // texts are not read.
+    // one transaction; nothing when the texts already hold it or the party table is
+    // missing. Until it finishes the texts are not read.
     void Rebuild(const QString& AExpression);
 
 private:
-    bool TableExists() const;
+    bool TableExists(const QString& ATable) const;
     // Our triggers in the database: name and source.
     QHash<QString, QString> StoredTriggers() const;
     QString Mark() const;
