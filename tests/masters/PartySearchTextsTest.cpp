@@ -1,9 +1,12 @@
 // The search texts the database keeps for customers and suppliers: a search that reads
 // them finds exactly the rows the search expression finds, after every kind of write.
 #include "PartySearchTexts.h"
+#include "MastersListQueries.h"
 #include "ModelCustomers.h"
 #include "ModelSuppliers.h"
+#include "ModelToolsSearchs.h"
 #include "PartiesDatabase.h"
+#include "TestTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +214,37 @@ TEST_F(PartySearchTextsTest, SupplierSearchesFindWhatTheExpressionFinds) {
                            {QStringLiteral("maderas"), QStringLiteral("DÍAZ"), QStringLiteral("50%"),
                             QStringLiteral("norte madrid"), QStringLiteral("s?"),
                             QStringLiteral("tableros|")});
+}
+
+// The database the enterprise build makes, with the program's default searches.
+TEST(PartySearchTextsOnTheBuiltDatabase, KeepTheTextsOfItsCustomers) {
+    EnterpriseCopy db;
+    RegisterMastersListQueries();
+    if (db.Count(QStringLiteral("SELECT COUNT(*) FROM USERS WHERE CD_USER = 'DEFAULT'")) == 0)
+        db.Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('DEFAULT')"));
+    TToolsSearchsModel(db.DB(), TDisplayFormats(), true).CheckEmptySearchInformation();
+    db.Exec(QStringLiteral("INSERT INTO ZONES (CD_ZONE, DS_ZONE) VALUES ('ZT', 'Levante')"));
+    TCustomersModel model(db.DB(), TDisplayFormats(), TLanguageLocation::es_ES, true);
+    const auto add = [&](const char* code, const char* name) {
+        TCustomerOrm customer{TDisplayFormats()};
+        customer.New();
+        model.SetDefaultValues(customer);
+        customer.FCD_CUSTOMER->SetAsString(QLatin1String(code));
+        customer.FDS_CUSTOMER->SetAsString(QString::fromUtf8(name));
+        customer.Field(QStringLiteral("CD_ZONE")).SetAsString(QStringLiteral("ZT"));
+        customer.Post();
+        model.Insert(customer);
+    };
+    add("T1", "Tapicería Gómez");
+    SynchronizePartySearchTexts(db.DB());
+    add("T2", "Ebanistería Gómez");
+    db.Exec(QStringLiteral("UPDATE ZONES SET DS_ZONE = 'Levante Sur' WHERE CD_ZONE = 'ZT'"));
+    model.ExecuteSearch(QStringLiteral("GÓMEZ sur"));
+    EXPECT_TRUE(model.List().SQLText().contains(QStringLiteral("SEARCH_TEXT")));
+    QStringList codes;
+    for (; !model.Eof(); model.Next())
+        codes << model.List().Value(0).toString();
+    EXPECT_EQ(codes, (QStringList{"T1", "T2"}));
 }
 
 } // namespace
