@@ -89,8 +89,9 @@ void TPartySearchTexts::Rebuild(const QString& AExpression) {
     TTransaction transaction(FDBController);
     for (const QString& statement : DMPartySearchTexts::Refill(FDefinition, AExpression))
         FDBController.GetQuery({statement})->ExecSQL();
-    FDBController.ExecuteDirect(QStringLiteral("COMMENT ON TABLE %1 IS '%2'").arg(table, MarkOf(triggers)));
     transaction.Commit();
+    // Marked only once every text is written; from here on the triggers keep them.
+    FDBController.ExecuteDirect(QStringLiteral("COMMENT ON TABLE %1 IS '%2'").arg(table, MarkOf(triggers)));
 }
 
 QString DefaultSearchExpression(TDBController& ADBController, const QString& ASearchCode) {

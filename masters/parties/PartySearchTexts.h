@@ -8,7 +8,7 @@
 // The stored search texts of a party (see DMPartySearchTexts). A search may read them
 // in place of its expression only while they hold that expression's values: the
 // triggers compute exactly it, and the last rebuild for it finished (the rebuild marks
-// the table in the transaction that writes the texts). Firebird only.
+// the table once the transaction that writes the texts is committed). Firebird only.
 class TPartySearchTexts {
 public:
     TPartySearchTexts(TDBController& ADBController, const TPartyDefinition& ADefinition);
