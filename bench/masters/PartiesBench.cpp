@@ -28,17 +28,22 @@ void GetCurrentByCodeOver10000(benchmark::State& state) {
 }
 BENCHMARK(GetCurrentByCodeOver10000)->Unit(benchmark::kMillisecond);
 
-void FiveWordSearchOver10000(benchmark::State& state) {
-    TFilledCustomers customers;
-    TCustomersModel model(customers.Db.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
+// The search with every row it finds read.
+void SearchFiveWords(benchmark::State& state, TPartyModel& AModel) {
     int rows = 0;
     for (auto _ : state) {
-        model.ExecuteSearch(QStringLiteral("north number 777 carpentry madrid"));
+        AModel.ExecuteSearch(QStringLiteral("north number 777 carpentry madrid"));
         rows = 0;
-        for (; !model.Eof(); model.Next())
+        for (; !AModel.Eof(); AModel.Next())
             ++rows;
     }
     state.counters["rows"] = rows;
+}
+
+void FiveWordSearchOver10000(benchmark::State& state) {
+    TFilledCustomers customers;
+    TCustomersModel model(customers.Db.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
+    SearchFiveWords(state, model);
 }
 BENCHMARK(FiveWordSearchOver10000)->Unit(benchmark::kMillisecond);
 
@@ -71,14 +76,7 @@ void FiveWordSupplierSearchOver10000(benchmark::State& state) {
     TFilledCustomers parties;
     FillSuppliers(parties.Db);
     TSuppliersModel model(parties.Db.DB(), TDisplayFormats(), true);
-    int rows = 0;
-    for (auto _ : state) {
-        model.ExecuteSearch(QStringLiteral("north number 777 carpentry madrid"));
-        rows = 0;
-        for (; !model.Eof(); model.Next())
-            ++rows;
-    }
-    state.counters["rows"] = rows;
+    SearchFiveWords(state, model);
 }
 BENCHMARK(FiveWordSupplierSearchOver10000)->Unit(benchmark::kMillisecond);
 
