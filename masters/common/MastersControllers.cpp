@@ -1,6 +1,7 @@
 #include "MastersControllers.h"
 
 #include "ControllerAgents.h"
+#include "ControllerBulkPrices.h"
 #include "ControllerCatalogue.h"
 #include "ControllerCatalogues.h"
 #include "ControllerCurrencies.h"
@@ -31,4 +32,5 @@ void RegisterMastersControllers() {
     RegisterCatalogueControllers();
     TControllerClass::Register<TCataloguesController>(QStringLiteral("TCataloguesController"));
     TControllerClass::Register<TMnfStationsController>(QStringLiteral("TMnfStationsController"));
+    TControllerClass::Register<TBulkPricesController>(QStringLiteral("TBulkPricesController"));
 }
