@@ -1,6 +1,7 @@
 // The search texts the database keeps for customers and suppliers: a search that reads
 // them finds exactly the rows the search expression finds, after every kind of write.
 #include "PartySearchTexts.h"
+#include "DMCustomers.h"
 #include "MastersListQueries.h"
 #include "ModelCustomers.h"
 #include "ModelSuppliers.h"
@@ -214,6 +215,18 @@ TEST_F(PartySearchTextsTest, SupplierSearchesFindWhatTheExpressionFinds) {
                            {QStringLiteral("maderas"), QStringLiteral("DÍAZ"), QStringLiteral("50%"),
                             QStringLiteral("norte madrid"), QStringLiteral("s?"),
                             QStringLiteral("tableros|")});
+}
+
+TEST(PartySearchTextsOnOtherEngines, AreNeitherReadNorBuilt) {
+    // No connection: any statement sent would fail.
+    for (const TDBType type : {TDBType::dbtMSSQL, TDBType::dbtInterbase}) {
+        TDBController db(type, TDBSubtype::dbstNone);
+        TPartySearchTexts texts(db, DMCustomers::Definition());
+        EXPECT_FALSE(texts.Supported());
+        EXPECT_FALSE(texts.HoldValuesOf(QStringLiteral("UPPER( CLI.CD_CUSTOMER || '|' )")));
+        EXPECT_NO_THROW(texts.Rebuild(QStringLiteral("UPPER( CLI.CD_CUSTOMER || '|' )")));
+        EXPECT_NO_THROW(SynchronizePartySearchTexts(db));
+    }
 }
 
 // The database the enterprise build makes, with the program's default searches.
