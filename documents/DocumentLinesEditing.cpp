@@ -56,7 +56,9 @@ void TDocumentLinesEditing::FieldChanged() {
 }
 
 void TDocumentLinesEditing::LineCalculate() {
-    if (FCurrent) FKind.CalcLine(*FCurrent, FHeader);
+    if (!FCurrent) return;
+    if (FLinePrepare && Editing(*FCurrent)) FLinePrepare(*FCurrent);
+    FKind.CalcLine(*FCurrent, FHeader);
 }
 
 void TDocumentLinesEditing::DocumentCalculate() {

@@ -189,35 +189,73 @@ void TBudgetsSlsModel::SetDataToLine(const TBudgetSlsOrm& AQuote, const TItemFor
         SetText(ALine, QStringLiteral("DESCRIPTION"), AItem.Description);
         TOrmField& quantity = ALine.Field(QStringLiteral("QTY_QUANTITY"));
         if (quantity.IsNull()) quantity.SetAsInteger(1);
-        TOrmField& taxCode = ALine.Field(QStringLiteral("CD_TAX"));
-        TOrmField& taxRate = ALine.Field(QStringLiteral("PRC_TAX"));
-        TOrmField& surcharge = ALine.Field(QStringLiteral("PRC_SURCHARGE"));
         if (AQuote.Field(QStringLiteral("VAT_REGIME")).AsString() != QStringLiteral("N")) {
-            taxCode.Clear();
-            taxRate.Clear();
-            surcharge.Clear();
+            for (const char* column : {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE"})
+                ALine.Field(QLatin1String(column)).Clear();
         } else {
-            TTaxesModel taxes(DBController(), DisplayFormats(), false);
-            const auto row =
-                taxes.GetTaxRow(AQuote.Field(QStringLiteral("DTE_BDG_SLS")).AsDateTime(), AItem.TaxCode);
-            if (row->FCD_TAX->IsNull()) {
-                // A code without its tax row leaves the line without tax.
-                taxCode.Clear();
-                taxRate.Clear();
-                surcharge.Clear();
-            } else {
-                taxCode.SetAsString(row->FCD_TAX->AsString());
-                taxRate.SetAsFixed(row->FPRC_TAX->AsFixed());
-            }
-            const QString headerSurcharge = AQuote.Field(QStringLiteral("SURCHARGE")).AsString();
-            SetText(ALine, QStringLiteral("APPLY_SURCHARGE"), headerSurcharge);
-            if (headerSurcharge == QStringLiteral("Y") && !row->FCD_TAX->IsNull())
-                surcharge.SetAsFixed(row->FPRC_SURCHARGE->AsFixed());
+            ReadTaxInto(AQuote, AItem.TaxCode, ALine);
         }
         TPriceSchemaModel schemas(DBController(), DisplayFormats(), false);
         schemas.GetRawPrice(ALine.Field(QStringLiteral("PRI_UNIT")),
                             AQuote.Field(QStringLiteral("CD_SCHEMA")).AsString(), AItem.Code);
     });
+}
+
+bool TBudgetsSlsModel::ReadTaxInto(const TBudgetSlsOrm& AQuote, const QString& ACode, TLinBdgSlsOrm& ALine) {
+    TOrmField& taxCode = ALine.Field(QStringLiteral("CD_TAX"));
+    TOrmField& taxRate = ALine.Field(QStringLiteral("PRC_TAX"));
+    TOrmField& surcharge = ALine.Field(QStringLiteral("PRC_SURCHARGE"));
+    TTaxesModel taxes(DBController(), DisplayFormats(), false);
+    const auto row = taxes.GetTaxRow(AQuote.Field(QStringLiteral("DTE_BDG_SLS")).AsDateTime(), ACode);
+    const QString headerSurcharge = AQuote.Field(QStringLiteral("SURCHARGE")).AsString();
+    SetText(ALine, QStringLiteral("APPLY_SURCHARGE"), headerSurcharge);
+    if (row->FCD_TAX->IsNull()) {
+        // A code without its tax row leaves the line without tax.
+        taxCode.Clear();
+        taxRate.Clear();
+        surcharge.Clear();
+        return false;
+    }
+    taxCode.SetAsString(row->FCD_TAX->AsString());
+    taxRate.SetAsFixed(row->FPRC_TAX->AsFixed());
+    if (headerSurcharge == QStringLiteral("Y")) surcharge.SetAsFixed(row->FPRC_SURCHARGE->AsFixed());
+    return true;
+}
+
+void TBudgetsSlsModel::SetLineTaxes(const TBudgetSlsOrm& AQuote, TLinBdgSlsOrm& ALine) {
+    WriteInEdit(ALine, [&] {
+        const QString code = ALine.Field(QStringLiteral("CD_TAX")).AsString();
+        if (code.isEmpty()) {
+            ALine.Field(QStringLiteral("PRC_TAX")).Clear();
+            ALine.Field(QStringLiteral("PRC_SURCHARGE")).Clear();
+            return;
+        }
+        if (ReadTaxInto(AQuote, code, ALine) &&
+            AQuote.Field(QStringLiteral("SURCHARGE")).AsString() != QLatin1String("Y"))
+            ALine.Field(QStringLiteral("PRC_SURCHARGE")).Clear();
+    });
+}
+
+QStringList TBudgetsSlsModel::TaxCodes() const {
+    auto query =
+        DBController().GetQuery({QStringLiteral("SELECT DISTINCT CD_TAX FROM TAXES ORDER BY CD_TAX")});
+    query->Open();
+    QStringList codes;
+    for (; !query->Eof(); query->Next())
+        codes << query->AsString(QStringLiteral("CD_TAX"));
+    return codes;
+}
+
+bool TBudgetsSlsModel::ShowItemListAuto() const {
+    auto query = DBController().GetQuery(
+        {QStringLiteral("SELECT SHOW_ITEM_LIST_AUTO FROM PARAMETERS"),
+         QStringLiteral("WHERE CD_PARAMETERS = (SELECT MAX(CD_PARAMETERS) FROM PARAMETERS)")});
+    try {
+        query->Open();
+    } catch (const EDatabaseError&) {
+        return false; // an enterprise without its parameters opens no picker by itself
+    }
+    return !query->Eof() && query->AsString(QStringLiteral("SHOW_ITEM_LIST_AUTO")) == QStringLiteral("Y");
 }
 
 std::optional<TItemForLine> TBudgetsSlsModel::ReadItemForLine(const QString& ACode) const {
@@ -299,6 +337,8 @@ std::unique_ptr<TDocumentLinesEditing> TBudgetsSlsModel::NewLinesEditing(TBudget
         SetDefaultLineValues(static_cast<TLinBdgSlsOrm&>(ALine),
                              AQuote.Field(QStringLiteral("ID_BDG_SLS")).AsString());
     });
+    editing->SetLinePrepare(
+        [this, &AQuote](TCustomOrm& ALine) { SetLineTaxes(AQuote, static_cast<TLinBdgSlsOrm&>(ALine)); });
     editing->SetLineCheck([this](const TCustomOrm& ALine) {
         return LineBusinessRulesValidate(static_cast<const TLinBdgSlsOrm&>(ALine));
     });

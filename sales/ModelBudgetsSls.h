@@ -57,6 +57,13 @@ public:
     // when empty, the tax of regime "N" (cleared otherwise) and the schema's price.
     void SetDataToLine(const TBudgetSlsOrm& AQuote, const TItemForLine& AItem, TLinBdgSlsOrm& ALine);
     std::optional<TItemForLine> ReadItemForLine(const QString& ACode) const;
+    // The line's tax rate (and surcharge, when the header applies one) from its tax
+    // code at the quote's date; no code, or a code without its tax row, leaves none.
+    void SetLineTaxes(const TBudgetSlsOrm& AQuote, TLinBdgSlsOrm& ALine);
+    // The tax codes a line may take.
+    QStringList TaxCodes() const;
+    // Whether the enterprise opens the item picker on every new line.
+    bool ShowItemListAuto() const;
     // The header may be stored: a known customer and a price type.
     bool BusinessRulesValidate(const TBudgetSlsOrm& AQuote);
     // The line may be accepted: a known item.
@@ -95,6 +102,8 @@ public:
 
 private:
     void CheckLineDeletable(const TCustomOrm& ALine);
+    // The tax row of the code into the line; false, the tax cleared, when it has none.
+    bool ReadTaxInto(const TBudgetSlsOrm& AQuote, const QString& ACode, TLinBdgSlsOrm& ALine);
 
     std::unique_ptr<TQuery> FList;
     TDocumentStore FStore;

@@ -6,6 +6,7 @@
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsSls.h"
 #include "QtPrinters.h"
+#include "QuoteLineTables.h"
 #include "SalesListQueries.h"
 
 #include <gtest/gtest.h>
@@ -345,35 +346,11 @@ TEST_F(BudgetsSlsModelTest, AChosenSeriesGivesItsNumberAndRegimeAndTheRegimeChan
 
 namespace {
 
-// The tax, price and item tables a line is filled from, with tax G (21 %, surcharge
-// 5.2), a code X in no row, an item with a price in schema S1 and one without.
+// The tables a line is filled from (see CreateQuoteLineTables).
 class BudgetsSlsLineDataTest : public BudgetsSlsModelTest {
 protected:
     void SetUp() override {
-        for (const char* ddl :
-             {"CREATE TABLE TAXES (CD_TAX VARCHAR(1) NOT NULL, DS_TAX VARCHAR(50), PRC_TAX NUMERIC(15,3) NOT "
-              "NULL, "
-              "PRC_SURCHARGE NUMERIC(15,3) NOT NULL, DTE_INI_EFFECT TIMESTAMP NOT NULL, DTE_END_EFFECT "
-              "TIMESTAMP, "
-              "SPECIAL VARCHAR(1) NOT NULL)",
-              "CREATE TABLE PRICE_SCHEMA (CD_SCHEMA VARCHAR(12) NOT NULL, DS_SCHEMA VARCHAR(80), ACTIVE "
-              "VARCHAR(1) "
-              "NOT NULL, IS_DEFAULT VARCHAR(1) NOT NULL, APPLY_TO VARCHAR(1) NOT NULL, PRICE_TYPE VARCHAR(1) "
-              "NOT "
-              "NULL, CD_TAX VARCHAR(1), PRI_POINT_VALUE NUMERIC(15,7))",
-              "CREATE TABLE PRICE_LIST (CD_SCHEMA VARCHAR(12) NOT NULL, CD_ITEM VARCHAR(18) NOT NULL, PRICE "
-              "NUMERIC(15,7))",
-              "CREATE TABLE ITEMS (CD_ITEM VARCHAR(18) NOT NULL, DS_ITEM VARCHAR(100) NOT NULL, CD_TAX "
-              "VARCHAR(1) "
-              "NOT NULL)",
-              "CREATE TABLE CUSTOMERS (CD_CUSTOMER VARCHAR(15) NOT NULL)"})
-            Db.DB().ExecuteDirect(QLatin1String(ddl));
-        Db.Exec("INSERT INTO TAXES VALUES ('G', 'General', 21, 5.2, '2020-01-01', NULL, 'N')");
-        Db.Exec("INSERT INTO PRICE_SCHEMA VALUES ('S1', 'Retail', 'Y', 'Y', 'B', 'N', NULL, NULL)");
-        Db.Exec("INSERT INTO PRICE_LIST VALUES ('S1', 'TABLE', 150.5)");
-        Db.Exec("INSERT INTO ITEMS VALUES ('TABLE', 'Oak table', 'G')");
-        Db.Exec("INSERT INTO ITEMS VALUES ('CHAIR', 'Chair', 'X')");
-        Db.Exec("INSERT INTO CUSTOMERS VALUES ('C1')");
+        CreateQuoteLineTables(Db);
         Open();
     }
 };
