@@ -403,6 +403,39 @@ TEST_F(BudgetsSlsLineDataTest, AnItemFillsTheLineByTheHeadersRegimeSurchargeAndS
     EXPECT_FALSE(Model->ReadItemForLine("NONE").has_value());
 }
 
+TEST_F(BudgetsSlsLineDataTest, ALinesTaxCodeGivesItsRateWhateverTheRegime) {
+    struct Case {
+        const char* Name;
+        QString Regime;
+        QString Surcharge;
+        QString Code;
+        QString Expected; // CD_TAX PRC_TAX PRC_SURCHARGE APPLY_SURCHARGE
+    };
+    const QList<Case> cases{
+        {"no code", "N", "Y", QString(), "null null null N"},
+        {"with surcharge", "N", "Y", "G", "G 21 5.2 Y"},
+        {"without surcharge", "N", "N", "G", "G 21 null N"},
+        {"export regime", "E", "N", "R", "R 10 null N"},
+        {"code without row", "N", "Y", "X", "null null null Y"},
+    };
+    for (const Case& c : cases) {
+        auto quote = NewQuote("Q1", "A");
+        SetText(*quote, "VAT_REGIME", c.Regime);
+        SetText(*quote, "SURCHARGE", c.Surcharge);
+        TLinBdgSlsOrm line(Formats);
+        line.New();
+        TBudgetsSlsModel::SetDefaultLineValues(line, "Q1");
+        line.Field("PRC_TAX").SetAsString("4");
+        line.Field("PRC_SURCHARGE").SetAsString("9");
+        if (!c.Code.isNull()) line.Field("CD_TAX").SetAsString(c.Code);
+        Model->SetLineTaxes(*quote, line);
+        QStringList values;
+        for (const char* name : {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE", "APPLY_SURCHARGE"})
+            values << Text(line, name);
+        EXPECT_EQ(values.join(' '), c.Expected) << c.Name;
+    }
+}
+
 TEST_F(BudgetsSlsLineDataTest, TheRuleChecksNameTheUnknownCustomerPriceTypeAndItem) {
     QStringList shown;
     Model->SetShowMessage([&shown](const QString& text) { shown << text; });
