@@ -6,6 +6,7 @@
 #include "Corvelan.ListQueries.h"
 #include "Corvelan.TextFormat.h"
 #include "DMBudgetsSls.h"
+#include "DocumentVATRegime.h"
 #include "ModelPriceSchema.h"
 #include "ModelTaxes.h"
 #include "ModelWorkflows.h"
@@ -310,13 +311,7 @@ void TBudgetsSlsModel::SetNewSerialNumber(TSeriesController& ASeries, TBudgetSls
 }
 
 bool TBudgetsSlsModel::SetVATRegime(TBudgetSlsOrm& AQuote, const QString& ARegime) {
-    if (AQuote.State() != dsEdit && AQuote.State() != dsInsert) return false;
-    if (ARegime.isEmpty())
-        AQuote.Field(QStringLiteral("VAT_REGIME")).Clear();
-    else
-        SetText(AQuote, QStringLiteral("VAT_REGIME"), ARegime);
-    BdgSlsKind().CalcDoc(AQuote);
-    return true;
+    return DocumentVATRegime::Set(AQuote, BdgSlsKind(), ARegime);
 }
 
 QString TBudgetsSlsModel::FixDocumentNumber(TSeriesController& ASeries, TBudgetSlsOrm& AQuote,

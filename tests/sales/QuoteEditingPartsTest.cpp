@@ -1,5 +1,5 @@
-// The line window of a sales quote beside a host window, on an enterprise copy, driven
-// with keys and buttons as a user would.
+// The line window of a sales quote beside a host window, and the quote header's VAT
+// buttons, on an enterprise copy, driven with keys and buttons as a user would.
 #include "ControllerLinBdgSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomController.h"
@@ -10,12 +10,14 @@
 #include "QuoteLineTables.h"
 #include "TestServices.h"
 #include "ViewDocumentLines.h"
+#include "ViewVATRegimeGroup.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,7 +74,7 @@ public:
 
 } // namespace
 
-class QuoteLinesWindowTest : public QObject {
+class QuoteEditingPartsTest : public QObject {
     Q_OBJECT
 
 private:
@@ -405,6 +407,43 @@ private slots:
         QCOMPARE(FQuote->LineAt(0).LineState, rsUnchanged);
     }
 
+    void theVATButtonsSetTheRegimeOnlyWhileTheQuoteIsEdited() {
+        NewQuote();
+        AddStoredLines({{"2", "100"}});
+        FQuote->Post();
+        OpenLines();
+        auto* group = new TVATRegimeGroup(FContent);
+        group->Attach(*FWindow, BdgSlsKind(), [this] { return FQuote.get(); });
+        group->show();
+        group->ShowRegime(Value(*FQuote, "VAT_REGIME"));
+        QVERIFY(group->RadioBtnNational->isChecked());
+
+        // Only shown: a click changes nothing and the buttons keep showing the quote.
+        QTest::mouseClick(group->RadioBtnExport, Qt::LeftButton);
+        QCOMPARE(Value(*FQuote, "VAT_REGIME"), QStringLiteral("N"));
+        QVERIFY(group->RadioBtnNational->isChecked());
+
+        FWindow->SetFormMode(TMode::fmEdit);
+        QTest::mouseClick(group->RadioBtnExport, Qt::LeftButton);
+        QCOMPARE(Value(*FQuote, "VAT_REGIME"), QStringLiteral("N")); // the quote itself is not in edit
+        FQuote->Edit();
+        const QList<std::pair<QRadioButton*, QString>> clicks{{group->RadioBtnIntraUE, "I"},
+                                                              {group->RadioBtnIntraVAT, "Y"},
+                                                              {group->RadioBtnExport, "E"},
+                                                              {group->RadioBtnNULL, "null"},
+                                                              {group->RadioBtnNational, "N"}};
+        for (const auto& [button, regime] : clicks) {
+            FQuote->Field(QStringLiteral("IMP_TOTAL")).Clear();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(Value(*FQuote, "VAT_REGIME"), regime);
+            QVERIFY2(button->isChecked(), qPrintable(regime));
+            QVERIFY(!FQuote->Field(QStringLiteral("IMP_TOTAL")).IsNull()); // calculated again
+            QCOMPARE(Value(*FQuote, "IMP_TOTAL"), ExpectedTotal(*FQuote));
+        }
+        group->ShowRegime(QString());
+        QVERIFY(group->RadioBtnNULL->isChecked());
+    }
+
     void theItemPickerOpensAtOnceWhenTheEnterpriseAsks() {
         TControllersManager manager;
         TControllerClass::Register<TPickingItems>(TLinBdgSlsController::ItemsPicker);
@@ -432,5 +471,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QuoteLinesWindowTest)
-#include "QuoteLinesWindowTest.moc"
+QTEST_MAIN(QuoteEditingPartsTest)
+#include "QuoteEditingPartsTest.moc"
