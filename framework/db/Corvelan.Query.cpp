@@ -244,6 +244,12 @@ void TQuery::Open() {
     Close();
     const bool sent = BindAndExec();
     FRecord = sent ? FQuery.record() : QSqlRecord();
+    // The scales are read once per result, not once per value.
+    FScales.clear();
+    for (int i = 0; i < FRecord.count(); ++i) {
+        const QSqlField field = FRecord.field(i);
+        FScales << (field.metaType().id() == QMetaType::Double ? std::max(field.precision(), 0) : 0);
+    }
     FActive = true;
     FEof = !sent || !FetchNext();
 }
@@ -289,8 +295,7 @@ int TQuery::RequireField(const QString& name) const {
 }
 
 int TQuery::FieldScale(int index) const {
-    const QSqlField field = FRecord.field(index);
-    return field.metaType().id() == QMetaType::Double ? std::max(field.precision(), 0) : 0;
+    return index >= 0 && index < FScales.size() ? FScales.at(index) : 0;
 }
 
 QVariant TQuery::Value(int index) const {

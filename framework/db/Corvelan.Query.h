@@ -79,6 +79,7 @@ private:
     QStringList FPositional;         // parameter name of each '?' in order
     QString FPreparedText;
     QSqlRecord FRecord;
+    QList<int> FScales; // decimal places of each column of the result
     bool FActive = false;
     bool FEof = true;
     bool FSkipped = false;
