@@ -39,8 +39,94 @@ void TBudgetsSlsModel::DoInitialize() {
         DBLinesIntegrity()->AddReference(table, {kind.IdColumn(), kind.LineNumberColumn});
 }
 
+std::unique_ptr<TQuery> TBudgetsSlsModel::OpenLookup(const QString& AKey) const {
+    for (const DMBudgetsSls::TLookup& lookup : DMBudgetsSls::Lookups)
+        if (lookup.Key == AKey) {
+            auto query = DBController().GetQuery(lookup.SQL);
+            query->Open();
+            return query;
+        }
+    throw Exception(QStringLiteral("The quotes have no list %1").arg(AKey));
+}
+
 void TBudgetsSlsModel::InitializeReports() {
+    FinalizeReports();
+    const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
+        ConfigureReporting(AKey, *AQuery);
+        FReportQueries.push_back(std::move(AQuery));
+    };
+    const auto ofCurrent = [this](const QStringList& ASQL) {
+        auto query = DBController().GetQuery(ASQL);
+        query->SetKeyParam(QStringLiteral("prmID_BDG_SLS"), FCurrentId, 32);
+        query->Open();
+        return query;
+    };
+    add(DMBudgetsSls::CustomersKey, OpenLookup(DMBudgetsSls::CustomersKey));
+    if (!FList->Active()) ExecuteSearch(QString());
     ConfigureReporting(BdgSlsKind().HeaderTable(), *FList);
+    add(BdgSlsKind().LinesTable, ofCurrent(DMBudgetsSls::Lines));
+    for (const char* key :
+         {"TAXES", "PAYMENT_FORMS", "ACTIVITIES", "PRICE_SCHEMA", "ZONES", "CUSTOM_TYPES", "AGENTS", "ROUTES",
+          "CURRENCIES", "WAREHOUSES", "TRANSPORTS", "DISCOUNTS", "DOC_TYPES"})
+        add(QLatin1String(key), OpenLookup(QLatin1String(key)));
+    add(QStringLiteral("DOC_STATES"), ofCurrent(DMBudgetsSls::QuoteState));
+    add(QStringLiteral("SERIES"), OpenLookup(QStringLiteral("SERIES")));
+}
+
+void TBudgetsSlsModel::FinalizeReports() {
+    CustomFinalizeReports();
+    FReportQueries.clear();
+}
+
+void TBudgetsSlsModel::RefreshBdgSlsStates(const QString& AId) {
+    FStatesId = AId;
+    GoFirstState();
+}
+
+void TBudgetsSlsModel::GoFirstState() {
+    if (!FStates) FStates = DBController().GetQuery(DMBudgetsSls::States);
+    FStates->SetKeyParam(QStringLiteral("prmID_BDG_SLS"), FStatesId, 32);
+    FStates->Open();
+    FStatesEOF = FStates->Eof();
+}
+
+void TBudgetsSlsModel::NextState() {
+    if (!FStates || FStatesEOF) return;
+    FStates->Next();
+    FStatesEOF = FStates->Eof();
+}
+
+std::unique_ptr<TBdgSlsStateOrm> TBudgetsSlsModel::GetCurrentState() const {
+    if (!FStates || FStatesEOF) throw Exception(QStringLiteral("There is no state to read"));
+    auto state = std::make_unique<TBdgSlsStateOrm>(DisplayFormats());
+    state->AddField(ftWideString, QStringLiteral("DS_DOC_STATE"), 25);
+    CopyRow(*FStates, *state);
+    return state;
+}
+
+QString TBudgetsSlsModel::StateDescription(const QString& ACode) const {
+    auto query = DBController().GetQuery(DMBudgetsSls::StateDescription);
+    query->SetKeyParam(QStringLiteral("prmCD_DOC_STATE"), ACode, 15);
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("DS_DOC_STATE"));
+}
+
+void TBudgetsSlsModel::RefreshSeries() {
+    FSeries = OpenLookup(QStringLiteral("SERIES"));
+    FSeriesEOF = FSeries->Eof();
+}
+
+void TBudgetsSlsModel::SeriesNext() {
+    if (!FSeries || FSeriesEOF) return;
+    FSeries->Next();
+    FSeriesEOF = FSeries->Eof();
+}
+
+std::unique_ptr<TSeriesOrm> TBudgetsSlsModel::GetCurrentSerie() const {
+    if (!FSeries || FSeriesEOF) throw Exception(QStringLiteral("There is no series to read"));
+    auto series = std::make_unique<TSeriesOrm>(DisplayFormats());
+    CopyRow(*FSeries, *series);
+    return series;
 }
 
 void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {
@@ -57,10 +143,12 @@ void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {
 
 void TBudgetsSlsModel::LoadDocument(const QString& AId, TBudgetSlsOrm& AQuote) {
     if (!FStore.Load(AId, AQuote)) throw Exception(QStringLiteral("Original document not found! ") + AId);
+    FCurrentId = AId;
 }
 
 void TBudgetsSlsModel::LocateLines(const QString& AId, TBudgetSlsOrm& AQuote) {
     if (!FStore.LoadLines(AId, AQuote)) throw Exception(QStringLiteral("Document not found!"));
+    FCurrentId = AId;
 }
 
 int TBudgetsSlsModel::SaveDocument(TSeriesController& ASeries, TBudgetSlsOrm& AQuote, TNumbering ANumbering,

@@ -473,6 +473,40 @@ TEST_F(BudgetsSlsModelTest, ANewQuoteTakesTheDefaultsOfItsSeriesAndType) {
         EXPECT_EQ(Text(quote, flag), "N") << flag;
 }
 
+TEST_F(BudgetsSlsModelTest, TheStateHistoryAndTheActiveSeriesAreWalkedInOrder) {
+    Db.AddQuote("Q1", "A", 1);
+    for (const auto& [when, state] : QList<std::pair<QString, QString>>{{"2026-03-03 10:00:00", "READY"},
+                                                                        {"2026-03-01 09:00:00", "IN_COURSE"},
+                                                                        {"2026-03-04 12:00:00", "ACCEPTED"}})
+        Db.Exec("INSERT INTO BDG_SLS_STATES (ID_BDG_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) "
+                "VALUES ('Q1', :prmW, :prmS, 'U1')",
+                {{"prmW", when}, {"prmS", state}});
+    Db.Exec("UPDATE SERIES SET PRIORITY = 3 WHERE CD_SERIES = 'A'");
+    Db.Exec("UPDATE SERIES SET PRIORITY = 1 WHERE CD_SERIES = 'M'");
+    Db.Exec("UPDATE SERIES SET PRIORITY = 0, ACTIVE = 'N' WHERE CD_SERIES = 'B'");
+    Open();
+
+    QStringList states;
+    for (Model->RefreshBdgSlsStates("Q1"); !Model->StatesEOF(); Model->NextState()) {
+        const auto state = Model->GetCurrentState();
+        states << Text(*state, "CD_DOC_STATE") + "/" + Text(*state, "DS_DOC_STATE") + "/" +
+                      Text(*state, "CD_USER");
+    }
+    EXPECT_EQ(states, (QStringList{"IN_COURSE/In course/U1", "READY/Ready/U1", "ACCEPTED/Accepted/U1"}));
+    Model->GoFirstState();
+    EXPECT_EQ(Text(*Model->GetCurrentState(), "CD_DOC_STATE"), "IN_COURSE");
+    Model->RefreshBdgSlsStates("Q9");
+    EXPECT_TRUE(Model->StatesEOF());
+    EXPECT_THROW(Model->GetCurrentState(), Exception);
+    EXPECT_EQ(Model->StateDescription("READY"), "Ready");
+    EXPECT_EQ(Model->StateDescription("NONE"), QString());
+
+    QStringList series;
+    for (Model->RefreshSeries(); !Model->SeriesEOF(); Model->SeriesNext())
+        series << Text(*Model->GetCurrentSerie(), "CD_SERIES");
+    EXPECT_EQ(series, (QStringList{"M", "A"})) << "active quote series only, by priority";
+}
+
 TEST_F(BudgetsSlsModelTest, LaterDocumentsAndClonedFilesAreFoundByTheQuote) {
     Open();
     SavedQuote("Q1", 1);
