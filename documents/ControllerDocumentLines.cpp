@@ -104,16 +104,16 @@ void TDocumentLinesController::StartNewLine() {
     FView->EditCD_ITEM->setFocus();
 }
 
+bool TDocumentLinesController::MayOpen(bool AForEdit) const {
+    QString refusal = AForEdit ? CannotEditLines() : QString();
+    if (refusal.isEmpty()) refusal = FEditing->OpenLineRefusal();
+    if (refusal.isEmpty()) return true;
+    ShowMessage(refusal);
+    return false;
+}
+
 void TDocumentLinesController::NewLine() {
-    if (const QString refusal = CannotEditLines(); !refusal.isEmpty()) {
-        ShowMessage(refusal);
-        return;
-    }
-    if (FEditing->IsOpen()) {
-        ShowMessage(Text("You must before Accept or Cancel the current line",
-                         "Antes debe Aceptar o Cancelar la línea actual"));
-        return;
-    }
+    if (!MayOpen(true)) return;
     Unbind();
     EnsureView(TMode::fmEdit);
     Bind(FEditing->NewLine(), true);
@@ -124,12 +124,7 @@ void TDocumentLinesController::NewLine() {
 }
 
 void TDocumentLinesController::ShowLine(qsizetype AIndex) {
-    if (AIndex < 0 || AIndex >= FHeader.LineCount()) return;
-    if (FEditing->IsOpen()) {
-        ShowMessage(Text("You must before Accept or Cancel the current line",
-                         "Antes debe Aceptar o Cancelar la línea actual"));
-        return;
-    }
+    if (AIndex < 0 || AIndex >= FHeader.LineCount() || !MayOpen(false)) return;
     Unbind();
     TDocumentLinesView& view = EnsureView(TMode::fmView);
     Bind(FHeader.LineAt(AIndex), false);
@@ -143,21 +138,11 @@ void TDocumentLinesController::ModifyLine(qsizetype AIndex) {
         ShowLine(AIndex);
         return;
     }
-    if (AIndex < 0 || AIndex >= FHeader.LineCount()) return;
-    if (const QString refusal = CannotEditLines(); !refusal.isEmpty()) {
-        ShowMessage(refusal);
-        return;
-    }
-    if (FEditing->IsOpen()) {
-        ShowMessage(Text("You must before Accept or Cancel the current line",
-                         "Antes debe Aceptar o Cancelar la línea actual"));
-        return;
-    }
+    if (AIndex < 0 || AIndex >= FHeader.LineCount() || !MayOpen(true)) return;
     Unbind();
     TDocumentLinesView& view = EnsureView(TMode::fmEdit);
     view.BtnAcceptLine->show();
     view.BtnCancelLine->show();
-    view.SetFormMode(TMode::fmEdit);
     Bind(FEditing->ModifyLine(AIndex), true);
     if (FHost.Content) FHost.Content->setEnabled(false);
     ShowBeside();

@@ -83,6 +83,8 @@ protected:
     void RefreshView();
 
 private:
+    // Whether a line may be opened now (AForEdit: to be edited); the refusal is shown.
+    bool MayOpen(bool AForEdit) const;
     TDocumentLinesView& EnsureView(TMode AMode);
     void Bind(TCustomOrm& ALine, bool ACalculating);
     void Unbind();

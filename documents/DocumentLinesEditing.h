@@ -37,6 +37,8 @@ public:
     // The line open in the editor; nullptr when none.
     TCustomOrm* Current() const { return FCurrent; }
     bool IsOpen() const { return FCurrent != nullptr; }
+    // Why no other line may be opened now; empty when one may.
+    QString OpenLineRefusal() const;
 
     // Opens a new line (defaults applied, in insert state, rsNew).
     TCustomOrm& NewLine();

@@ -90,18 +90,36 @@ void TBudgetsSlsModel::GoFirstState() {
     FStatesEOF = FStates->Eof();
 }
 
+namespace {
+
+// A walked query one row on; answers whether it is past its last row.
+bool StepOn(TQuery* AQuery, bool AEof) {
+    if (!AQuery || AEof) return true;
+    AQuery->Next();
+    return AQuery->Eof();
+}
+
+// A new record of the walked query's current row; ADeclare adds the joined columns.
+template <class TRecord, class TDeclare>
+std::unique_ptr<TRecord> ReadWalked(TQuery* AQuery, bool AEof, const TDisplayFormats& AFormats,
+                                    TDeclare ADeclare) {
+    if (!AQuery || AEof) throw Exception(QStringLiteral("There is no row to read"));
+    auto record = std::make_unique<TRecord>(AFormats);
+    ADeclare(*record);
+    TDBCustomModel::CopyRow(*AQuery, *record);
+    return record;
+}
+
+} // namespace
+
 void TBudgetsSlsModel::NextState() {
-    if (!FStates || FStatesEOF) return;
-    FStates->Next();
-    FStatesEOF = FStates->Eof();
+    FStatesEOF = StepOn(FStates.get(), FStatesEOF);
 }
 
 std::unique_ptr<TBdgSlsStateOrm> TBudgetsSlsModel::GetCurrentState() const {
-    if (!FStates || FStatesEOF) throw Exception(QStringLiteral("There is no state to read"));
-    auto state = std::make_unique<TBdgSlsStateOrm>(DisplayFormats());
-    state->AddField(ftWideString, QStringLiteral("DS_DOC_STATE"), 25);
-    CopyRow(*FStates, *state);
-    return state;
+    return ReadWalked<TBdgSlsStateOrm>(FStates.get(), FStatesEOF, DisplayFormats(), [](TCustomOrm& AState) {
+        AState.AddField(ftWideString, QStringLiteral("DS_DOC_STATE"), 25);
+    });
 }
 
 QString TBudgetsSlsModel::StateDescription(const QString& ACode) const {
@@ -117,16 +135,11 @@ void TBudgetsSlsModel::RefreshSeries() {
 }
 
 void TBudgetsSlsModel::SeriesNext() {
-    if (!FSeries || FSeriesEOF) return;
-    FSeries->Next();
-    FSeriesEOF = FSeries->Eof();
+    FSeriesEOF = StepOn(FSeries.get(), FSeriesEOF);
 }
 
 std::unique_ptr<TSeriesOrm> TBudgetsSlsModel::GetCurrentSerie() const {
-    if (!FSeries || FSeriesEOF) throw Exception(QStringLiteral("There is no series to read"));
-    auto series = std::make_unique<TSeriesOrm>(DisplayFormats());
-    CopyRow(*FSeries, *series);
-    return series;
+    return ReadWalked<TSeriesOrm>(FSeries.get(), FSeriesEOF, DisplayFormats(), [](TCustomOrm&) {});
 }
 
 void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {

@@ -4,6 +4,7 @@
 #include "ControllerSeries.h"
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsSls.h"
+#include "QuoteTestData.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
@@ -15,21 +16,8 @@ namespace {
 const TDisplayFormats Formats;
 
 std::unique_ptr<TBudgetSlsOrm> NewQuote(const QString& AId, int ALines) {
-    auto quote = std::make_unique<TBudgetSlsOrm>(Formats);
-    quote->New();
-    for (const auto& [name, value] : QList<std::pair<const char*, QString>>{{"ID_BDG_SLS", AId},
-                                                                            {"CD_SERIES", "A"},
-                                                                            {"NM_BDG_SLS", "1"},
-                                                                            {"CD_DOC_STATE", "IN_COURSE"},
-                                                                            {"CD_CUSTOMER", "C1"},
-                                                                            {"ACCOUNT_BLOCKED", "N"},
-                                                                            {"SURCHARGE", "N"},
-                                                                            {"IS_EXPORT", "N"},
-                                                                            {"PRICE_TYPE", "N"},
-                                                                            {"WITHHOLDING_PAYED", "N"},
-                                                                            {"VAT_REGIME", "N"}})
-        quote->Field(QLatin1String(name)).SetAsString(value);
-    quote->Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    auto quote = NewTestQuote(AId, QStringLiteral("A"));
+    quote->Edit();
     for (int i = 1; i <= ALines; ++i) {
         auto line = std::make_unique<TLinBdgSlsOrm>(Formats);
         line->New();

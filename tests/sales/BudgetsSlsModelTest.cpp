@@ -6,7 +6,7 @@
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsSls.h"
 #include "QtPrinters.h"
-#include "QuoteLineTables.h"
+#include "QuoteTestData.h"
 #include "SalesListQueries.h"
 
 #include <gtest/gtest.h>
@@ -34,23 +34,7 @@ QString Text(const TCustomOrm& record, const char* name) {
 }
 
 std::unique_ptr<TBudgetSlsOrm> NewQuote(const QString& id, const QString& series) {
-    auto quote = std::make_unique<TBudgetSlsOrm>(Formats);
-    quote->New();
-    for (const auto& [name, value] : QList<std::pair<const char*, QString>>{{"ID_BDG_SLS", id},
-                                                                            {"CD_SERIES", series},
-                                                                            {"NM_BDG_SLS", "1"},
-                                                                            {"CD_DOC_STATE", "IN_COURSE"},
-                                                                            {"CD_CUSTOMER", "C1"},
-                                                                            {"ACCOUNT_BLOCKED", "N"},
-                                                                            {"SURCHARGE", "N"},
-                                                                            {"IS_EXPORT", "N"},
-                                                                            {"PRICE_TYPE", "N"},
-                                                                            {"WITHHOLDING_PAYED", "N"},
-                                                                            {"VAT_REGIME", "N"}})
-        quote->Field(QLatin1String(name)).SetAsString(value);
-    quote->Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-    quote->Post();
-    return quote;
+    return NewTestQuote(id, series);
 }
 
 TLinBdgSlsOrm& AddLine(TBudgetSlsOrm& quote, const QString& description, const QString& quantity,

@@ -7,7 +7,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsDatabase.h"
-#include "QuoteLineTables.h"
+#include "QuoteTestData.h"
 #include "TestServices.h"
 #include "ViewDocumentLines.h"
 #include "ViewVATRegimeGroup.h"

@@ -1,6 +1,8 @@
-#include "QuoteLineTables.h"
+#include "QuoteTestData.h"
 
 #include "DocumentsDatabase.h"
+
+#include <QDateTime>
 
 void CreateQuoteLineTables(DocumentsDatabase& ADb) {
     for (
@@ -28,4 +30,25 @@ void CreateQuoteLineTables(DocumentsDatabase& ADb) {
     ADb.Exec("INSERT INTO ITEMS VALUES ('CHAIR', 'Chair', 'X')");
     ADb.Exec("INSERT INTO CUSTOMERS VALUES ('C1')");
     ADb.Exec("INSERT INTO PARAMETERS VALUES (1, 'N')");
+}
+
+std::unique_ptr<TBudgetSlsOrm> NewTestQuote(const QString& AId, const QString& ASeries) {
+    static const TDisplayFormats formats;
+    auto quote = std::make_unique<TBudgetSlsOrm>(formats);
+    quote->New();
+    for (const auto& [name, value] : QList<std::pair<const char*, QString>>{{"ID_BDG_SLS", AId},
+                                                                            {"CD_SERIES", ASeries},
+                                                                            {"NM_BDG_SLS", "1"},
+                                                                            {"CD_DOC_STATE", "IN_COURSE"},
+                                                                            {"CD_CUSTOMER", "C1"},
+                                                                            {"ACCOUNT_BLOCKED", "N"},
+                                                                            {"SURCHARGE", "N"},
+                                                                            {"IS_EXPORT", "N"},
+                                                                            {"PRICE_TYPE", "N"},
+                                                                            {"WITHHOLDING_PAYED", "N"},
+                                                                            {"VAT_REGIME", "N"}})
+        quote->Field(QLatin1String(name)).SetAsString(value);
+    quote->Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    quote->Post();
+    return quote;
 }
