@@ -2,12 +2,15 @@
 
 #include "ControllerFreeFields.h"
 #include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
+#include "IntlOldAccConnection.h"
+#include "ModelOldAccConnection.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -246,6 +249,21 @@ std::unique_ptr<TCustomerOrm> TCustomersController::GetCustomer(const QString& A
     }
 }
 
+QString TCustomersController::SyncronizeWithAccounting(const TCustomerOrm& ACustomer) {
+    const QString prefix =
+        AppConfig && AppConfig->Parameters()
+            ? AppConfig->Parameters()->Field(QStringLiteral("PREFIX_CUSTOMER_ACCOUNT")).AsString()
+            : QString();
+    return SyncronizeCustomerWithAccounting(*Setup().DBController(), Setup().DisplayFormats(), ACustomer,
+                                            prefix);
+}
+
+void TCustomersController::OnClick_SincroWithAccounting() {
+    PushToAccounting([this](const TCustomOrm& AEdited) {
+        return SyncronizeWithAccounting(static_cast<const TCustomerOrm&>(AEdited));
+    });
+}
+
 TPartyView* TCustomersController::CreatePartyView() {
     auto* view = new TCustomersView;
     for (const QString& field : BillingFields)
@@ -296,6 +314,9 @@ void TCustomersController::RegisterEditors() {
     }
     for (QRadioButton* radio : view->RadiosVAT)
         view->ModeListAdd(radio, TMode::fmEdit);
+    view->ModeListAdd(view->BtnSincroWithAccounting, TMode::fmEdit);
+    GuardedConnect(view->BtnSincroWithAccounting, &QPushButton::clicked,
+                   [this] { OnClick_SincroWithAccounting(); });
     view->ModeListAdd(view->BtnNewAddress, TMode::fmEdit);
     view->ModeListAdd(view->GridAddresses, TMode::fmEdit);
     view->ModeListAdd(view->ImageRefreshAddresses, TMode::fmView);
@@ -364,6 +385,7 @@ void TCustomersController::SetLabelTexts() {
     TCustomersView* view = CustomersView();
     ApplyTexts(LabelTexts, TabTexts);
     view->Label(QStringLiteral("CD_CUSTOMER"))->setText(FIntlCustomers.LabelCode);
+    view->BtnSincroWithAccounting->setToolTip(TIntlOldAccConnection(Setup().Language()).HintPush);
 }
 
 QStringList TCustomersController::GridHeaders() const {

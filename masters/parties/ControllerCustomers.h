@@ -23,6 +23,9 @@ public:
     // The customer of exactly that code, owned by the caller; a record with a null code
     // when no customer has it.
     std::unique_ptr<TCustomerOrm> GetCustomer(const QString& ACode);
+    // Pushes a stored customer into its subaccount of the older accounting and stores the
+    // subaccount's code in the customer's row; returns that code. The caller keeps the record.
+    QString SyncronizeWithAccounting(const TCustomerOrm& ACustomer);
 
     TCustomersView* CustomersView() const { return static_cast<TCustomersView*>(View()); }
     TCustomersModel& Model() const { return *FModel; }
@@ -52,6 +55,8 @@ private:
     void DefineLookups();
     void FillBillingLists();
     void SetUpDocuments();
+    // The push of the edited customer, with its unsaved changes, while modifying it.
+    void OnClick_SincroWithAccounting();
     void OnRadioVATRegimeClick(int AIndex);
     void RefreshAddresses(const QString& ACode);
     void FillAddressTypes();

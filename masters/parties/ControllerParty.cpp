@@ -13,6 +13,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "Corvelan.Utilities.h"
+#include "IntlOldAccConnection.h"
 #include "ModelParty.h"
 
 #include <QComboBox>
@@ -362,6 +363,56 @@ void TPartyController::ReadEdits(TCustomOrm& AParty) const {
             field.SetAsString(check->Flag());
         }
     }
+}
+
+std::unique_ptr<TCustomOrm> TPartyController::EditedRecord() const {
+    if (!FEditItem) return nullptr;
+    auto copy = CopyOf(*FEditItem, NewParty());
+    copy->Edit();
+    ReadEdits(*copy);
+    return copy;
+}
+
+QString TPartyController::StoredCode() const {
+    return FState == TPartyEditState::esEdit && FStoredItem ? FStoredItem->Field(FDef.KeyField).AsString()
+                                                            : QString();
+}
+
+void TPartyController::PushToAccounting(const std::function<QString(const TCustomOrm&)>& APush) {
+    if (!Editing()) return;
+    TPartyView* view = PartyView();
+    const TIntlOldAccConnection texts(Setup().Language());
+    if (FState != TPartyEditState::esEdit) {
+        view->ShowMessage(texts.TextPushNewRecord);
+        return;
+    }
+    std::unique_ptr<TCustomOrm> edited;
+    try {
+        edited = EditedRecord();
+    } catch (const Exception& failure) {
+        view->ShowMessage(failure.Message());
+        return;
+    }
+    // The code box is read without surrounding blanks, as Accept reads it.
+    TOrmField& code = edited->Field(FDef.KeyField);
+    if (code.AsString().trimmed() != StoredCode().trimmed()) {
+        view->ShowMessage(texts.TextPushCodeChanged);
+        return;
+    }
+    code.SetAsString(StoredCode());
+    const QString account = APush(*edited);
+    const QString accounting = QStringLiteral("ACCOUNTING");
+    FEditItem->Field(accounting).SetAsString(account);
+    // The stored row holds it already; the record shown after Cancel says so too.
+    if (FShowItem && FShowItem->Field(FDef.KeyField).AsString() == StoredCode()) {
+        FShowItem->Edit();
+        FShowItem->Field(accounting).SetAsString(account);
+        FShowItem->Post();
+    }
+    for (const TPartyBinding& binding : FBindings)
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor); edit && binding.Field == accounting)
+            edit->setText(account);
+    view->ShowMessage(FormatText(texts.TextPushDone, {account}));
 }
 
 void TPartyController::Bind(QWidget* AEditor, const QString& AField) {

@@ -6,6 +6,7 @@
 #include "ViewParty.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -135,6 +136,17 @@ protected:
     QString ShownCode() const;
 
     TFormModuleView* CreateModuleView() final;
+    // A copy of the edited record holding the editors' values as Accept reads them; null
+    // when not editing.
+    std::unique_ptr<TCustomOrm> EditedRecord() const;
+    // The code of the stored row being modified; empty unless modifying.
+    QString StoredCode() const;
+    // The accounting push of the party being modified, with its shown values: APush writes
+    // the subaccount and the party's ACCOUNTING and returns the code, which the edited and
+    // shown records and the ACCOUNTING box then take. A new party or a changed code is
+    // refused with a status message.
+    void PushToAccounting(const std::function<QString(const TCustomOrm&)>& APush);
+
     void RegisterControls() final;
     void SetIntlViewTexts() override;
     void Search(const QString& AText) override;

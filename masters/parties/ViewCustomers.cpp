@@ -57,6 +57,9 @@ void TCustomersView::BuildGeneral() {
         AddCheck(GeneralLayout, QLatin1String(field));
     for (const char* field : {"PHONE_1", "PHONE_2", "PHONE_3", "WEB_ADDRESS", "EMAIL", "ACCOUNTING"})
         AddEdit(GeneralLayout, QLatin1String(field));
+    BtnSincroWithAccounting = AddButtonBeside(GeneralLayout, Edits[QStringLiteral("ACCOUNTING")],
+                                              QStringLiteral("BtnSincroWithAccounting"));
+    BtnSincroWithAccounting->setText(QStringLiteral("..."));
     AddCheck(GeneralLayout, QStringLiteral("VERIFIED_DATA"));
     auto* lookups = NamedChild<QWidget>(TabGeneral, QStringLiteral("GeneralLookups"));
     GeneralLookups = new QFormLayout(lookups);

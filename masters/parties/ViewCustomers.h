@@ -60,6 +60,8 @@ public:
     QList<QLabel*> FreeFieldLabels;
     QList<QLineEdit*> FreeFieldEdits;
     TAttachmentsPanel* PanelFiles = nullptr;
+    // Beside the accounting box: pushes the customer into the older accounting.
+    QPushButton* BtnSincroWithAccounting = nullptr;
 
 private:
     void BuildGeneral();
