@@ -150,6 +150,25 @@ TEST_F(BudgetsSlsModelTest, ANewQuoteIsStoredWithItsLinesNumberedAndLoadsBackUnc
     EXPECT_EQ(loaded.LineAt(1).LineState, rsUnchanged);
 }
 
+// Lines written one after another in one save, some values present and some empty in
+// turn: each row keeps its own values, none takes the previous line's.
+TEST_F(BudgetsSlsModelTest, LinesWithAndWithoutValuesInTurnEachStoreTheirOwn) {
+    Open();
+    auto quote = NewQuote("Q1", "A");
+    const QStringList prices{"10", QString(), "30", QString(), "50"};
+    for (int i = 0; i < prices.size(); ++i)
+        AddLine(*quote, QStringLiteral("Line %1").arg(i + 1), "1", prices.at(i));
+    SetText(quote->LineAt(1), "DS_TECHNICAL", "Oak, 2 m");
+    Calculate(*quote);
+    Model->SaveDocument(*Series, *quote, TNumbering::nmFix, true);
+    EXPECT_EQ(
+        Db.Column(
+            "SELECT LN_BDG_SLS || ':' || COALESCE(CAST(PRI_UNIT AS VARCHAR(20)), 'null') || ':' || "
+            "COALESCE(DS_TECHNICAL, 'null') FROM LIN_BDG_SLS WHERE ID_BDG_SLS = 'Q1' ORDER BY LN_BDG_SLS"),
+        (QStringList{"1:10.0000000:null", "2:null:Oak, 2 m", "3:30.0000000:null", "4:null:null",
+                     "5:50.0000000:null"}));
+}
+
 TEST_F(BudgetsSlsModelTest, AFailedLineInsertLeavesNothingStoredAndTheCounterUnchanged) {
     Db.DB().ExecuteDirect("CREATE EXCEPTION E_INJECTED 'injected failure'");
     Db.DB().ExecuteDirect("CREATE TRIGGER FAIL_THIRD FOR LIN_BDG_SLS BEFORE INSERT AS BEGIN "
