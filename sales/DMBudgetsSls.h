@@ -26,7 +26,8 @@ inline const QStringList StateDescription{QStringLiteral(
 // The description of a quote's state, for the reports.
 inline const QStringList QuoteState{
     QStringLiteral("SELECT D.CD_DOC_STATE, D.DS_DOC_STATE FROM DOC_STATES D"),
-    QStringLiteral("JOIN BUDGETS_SLS B ON B.CD_DOC_STATE = D.CD_DOC_STATE WHERE B.ID_BDG_SLS = :prmID_BDG_SLS")};
+    QStringLiteral(
+        "JOIN BUDGETS_SLS B ON B.CD_DOC_STATE = D.CD_DOC_STATE WHERE B.ID_BDG_SLS = :prmID_BDG_SLS")};
 
 // The lines of a quote, for the reports.
 inline const QStringList Lines{QStringLiteral("SELECT * FROM LIN_BDG_SLS WHERE ID_BDG_SLS = :prmID_BDG_SLS"),
