@@ -308,6 +308,16 @@ private slots:
         QCOMPARE(FRebuilt, 0);
         QCOMPARE(messages->Asked().size(), size_t(0));
 
+        // A line an order copied stays as it is.
+        FDb->Exec("INSERT INTO LIN_ORD_SLS (ID_ORD_SLS, LN_ORD_SLS, ID_BDG_SLS, LN_BDG_SLS, APPLY_SURCHARGE) "
+                  "VALUES ('O1', 1, :prmID, 3, 'N')",
+                  {{"prmID", Value(*FQuote, "ID_BDG_SLS")}});
+        FLines->DeleteLine(2);
+        QCOMPARE(FWindow->StatusText(),
+                 QStringLiteral("Value with reference in the table LIN_ORD_SLS. Can't be deleted"));
+        QCOMPARE(FQuote->LineAt(2).LineState, rsUnchanged);
+        QCOMPARE(FRebuilt, 0);
+
         FLines->DeleteLine(1);
         QCOMPARE(FQuote->LineAt(1).LineState, rsDeleted);
         QCOMPARE(Value(*FQuote, "IMP_NET"), QStringLiteral("205"));
