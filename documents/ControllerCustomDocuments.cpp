@@ -817,8 +817,9 @@ bool TCustomDocumentsController::LineFormOpen() const {
     return FLineForm.IsOpen && FLineForm.IsOpen();
 }
 
+// Also releases a form that is not shown, so it never outlives the edited document.
 void TCustomDocumentsController::CloseLineForm() {
-    if (LineFormOpen() && FLineForm.Close) FLineForm.Close();
+    if (FLineForm.Close) FLineForm.Close();
 }
 
 void TCustomDocumentsController::OpenLineForm(TLineFormAction AAction, int ALine) {
