@@ -37,9 +37,10 @@ void TAttachedFiles::Refresh(const QVariant& AOwner) {
     const bool owned = !FTable.OwnerColumn.isEmpty();
     QStringList columns{FTable.IdColumn, FTable.NameColumn, FTable.DateColumn};
     if (owned) columns.insert(1, FTable.OwnerColumn);
-    auto list = FDB.GetQuery({QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), FTable.Table),
-                              owned ? QStringLiteral("WHERE %1 = :prmOWNER").arg(FTable.OwnerColumn) : QString(),
-                              QStringLiteral("ORDER BY %1").arg(FTable.IdColumn)});
+    auto list = FDB.GetQuery(
+        {QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), FTable.Table),
+         owned ? QStringLiteral("WHERE %1 = :prmOWNER").arg(FTable.OwnerColumn) : QString(),
+         QStringLiteral("ORDER BY %1").arg(FTable.IdColumn)});
     if (owned) list->SetParam(QStringLiteral("prmOWNER"), AOwner);
     list->Open();
     FList = std::move(list);
@@ -62,9 +63,10 @@ void TAttachedFiles::GetCurrent(TCustomOrm& ARecord) const {
 bool TAttachedFiles::Listed(qint64 AId) const {
     if (!FList) return true;
     const bool owned = !FTable.OwnerColumn.isEmpty();
-    auto query = FDB.GetQuery({QStringLiteral("SELECT 1 FROM %1").arg(FTable.Table),
-                               QStringLiteral("WHERE %1 = :prmID").arg(FTable.IdColumn),
-                               owned ? QStringLiteral("AND %1 = :prmOWNER").arg(FTable.OwnerColumn) : QString()});
+    auto query =
+        FDB.GetQuery({QStringLiteral("SELECT 1 FROM %1").arg(FTable.Table),
+                      QStringLiteral("WHERE %1 = :prmID").arg(FTable.IdColumn),
+                      owned ? QStringLiteral("AND %1 = :prmOWNER").arg(FTable.OwnerColumn) : QString()});
     query->SetParam(QStringLiteral("prmID"), AId);
     if (owned) query->SetParam(QStringLiteral("prmOWNER"), FListOwner);
     query->Open();

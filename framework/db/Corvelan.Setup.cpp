@@ -362,8 +362,8 @@ QString TSetup::GetTemporalFileName() const {
 
 void TSetup::CleanTemporalFolder() const {
     QDir folder(GetTemporalFolder());
-    for (const QFileInfo& entry :
-         folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot)) {
         if (entry.isDir() && !entry.isSymLink())
             QDir(entry.absoluteFilePath()).removeRecursively();
         else

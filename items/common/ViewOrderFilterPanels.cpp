@@ -31,7 +31,8 @@ QMetaProperty LayoutProperty(const QString& AName) {
 } // namespace
 
 TOrderFilterPanels::TOrderFilterPanels(QWidget* APage, ISearchPanelsTarget& ATarget,
-                                       const QList<TOrderChoice>& AOrders, const QList<TFilterChoice>& AFilters)
+                                       const QList<TOrderChoice>& AOrders,
+                                       const QList<TFilterChoice>& AFilters)
     : QObject(APage), FTarget(ATarget) {
     BuildOrderPanel(APage, AOrders);
     BuildFilterPanel(APage, AFilters);
@@ -41,7 +42,8 @@ void TOrderFilterPanels::BuildOrderPanel(QWidget* APage, const QList<TOrderChoic
     BtnOrderBy = NamedChild<QPushButton>(APage, QStringLiteral("BtnOrderBy"));
     BtnOrderBy->setText(TIntlItems::BtnOrderBy);
     TextOrderBy = NamedChild<QLabel>(APage, QStringLiteral("TextOrderBy"));
-    MultiViewOrderBy = new TPopOverPanel(APage, QStringLiteral("MultiViewOrderBy"), QStringLiteral("BtnRollupOrderBy"));
+    MultiViewOrderBy =
+        new TPopOverPanel(APage, QStringLiteral("MultiViewOrderBy"), QStringLiteral("BtnRollupOrderBy"));
     for (const TOrderChoice& choice : AOrders) {
         auto* radio =
             NamedChild<QRadioButton>(MultiViewOrderBy, QStringLiteral("RadioBtnOrderBy") + choice.Column);
@@ -49,7 +51,8 @@ void TOrderFilterPanels::BuildOrderPanel(QWidget* APage, const QList<TOrderChoic
         MultiViewOrderBy->Body()->addWidget(radio);
         FOrders.append({choice, radio});
     }
-    connect(BtnOrderBy, &QPushButton::clicked, MultiViewOrderBy, [this] { MultiViewOrderBy->PopUnder(BtnOrderBy); });
+    connect(BtnOrderBy, &QPushButton::clicked, MultiViewOrderBy,
+            [this] { MultiViewOrderBy->PopUnder(BtnOrderBy); });
     connect(MultiViewOrderBy, &TPopOverPanel::Hidden, this, &TOrderFilterPanels::OnHiddenOrderBy);
 }
 
@@ -59,10 +62,13 @@ void TOrderFilterPanels::BuildFilterPanel(QWidget* APage, const QList<TFilterCho
     BtnClearFilter = NamedChild<QPushButton>(APage, QStringLiteral("BtnClearFilter"));
     BtnClearFilter->setText(QStringLiteral("X"));
     TextFilter = NamedChild<QLabel>(APage, QStringLiteral("TextFilter"));
-    MultiViewFilter = new TPopOverPanel(APage, QStringLiteral("MultiViewFilter"), QStringLiteral("BtnRollupFilter"));
+    MultiViewFilter =
+        new TPopOverPanel(APage, QStringLiteral("MultiViewFilter"), QStringLiteral("BtnRollupFilter"));
     MultiViewFilter->Body()->addLayout(new QGridLayout);
-    for (const TFilterChoice& choice : AFilters) AddFilterRow(choice);
-    connect(BtnFilter, &QPushButton::clicked, MultiViewFilter, [this] { MultiViewFilter->PopUnder(BtnFilter); });
+    for (const TFilterChoice& choice : AFilters)
+        AddFilterRow(choice);
+    connect(BtnFilter, &QPushButton::clicked, MultiViewFilter,
+            [this] { MultiViewFilter->PopUnder(BtnFilter); });
     connect(MultiViewFilter, &TPopOverPanel::Hidden, this, &TOrderFilterPanels::OnHiddenFilter);
     connect(BtnClearFilter, &QPushButton::clicked, this, &TOrderFilterPanels::OnClickClearFilter);
 }
@@ -72,10 +78,10 @@ void TOrderFilterPanels::AddFilterRow(const TFilterChoice& AChoice) {
     const int row = grid->rowCount();
     auto* label = NamedChild<QLabel>(MultiViewFilter, QStringLiteral("LabelFilter") + AChoice.Name);
     label->setText(AChoice.Caption);
-    TFilterRow filter{AChoice,
-                      NamedChild<QComboBox>(MultiViewFilter, QStringLiteral("ComboBoxFilter") + AChoice.Field),
-                      NamedChild<QComboBox>(MultiViewFilter,
-                                            QStringLiteral("ComboBoxFilter") + DescriptionField(AChoice.Field))};
+    TFilterRow filter{
+        AChoice, NamedChild<QComboBox>(MultiViewFilter, QStringLiteral("ComboBoxFilter") + AChoice.Field),
+        NamedChild<QComboBox>(MultiViewFilter,
+                              QStringLiteral("ComboBoxFilter") + DescriptionField(AChoice.Field))};
     for (const auto& [code, description] : AChoice.Choices) {
         filter.Codes->addItem(code);
         filter.Descriptions->addItem(description);
@@ -90,8 +96,10 @@ void TOrderFilterPanels::AddFilterRow(const TFilterChoice& AChoice) {
     FRows.append(filter);
     ShowFilterValue(filter);
     for (QComboBox* combo : {filter.Codes, filter.Descriptions})
-        connect(combo, &QComboBox::activated, this, [this, filter](int AIndex) { TakeChosen(filter, AIndex); });
-    connect(clear, &QPushButton::clicked, this, [this, field = AChoice.Field] { OnClickClearFilterItem(field); });
+        connect(combo, &QComboBox::activated, this,
+                [this, filter](int AIndex) { TakeChosen(filter, AIndex); });
+    connect(clear, &QPushButton::clicked, this,
+            [this, field = AChoice.Field] { OnClickClearFilterItem(field); });
 }
 
 // A code that is not among the choices still filters; its combos show no entry.
@@ -157,7 +165,8 @@ void TOrderFilterPanels::OnHiddenFilter() {
 void TOrderFilterPanels::OnClickClearFilter() {
     TextFilter->clear();
     FFilter.clear();
-    for (const TFilterRow& row : std::as_const(FRows)) ShowFilterValue(row);
+    for (const TFilterRow& row : std::as_const(FRows))
+        ShowFilterValue(row);
     HandFilter();
 }
 
@@ -183,7 +192,8 @@ void TOrderFilterPanels::ApplyLayout(const TCustomViewLayout& ALayout) {
     MarkOrder(ALayout.OrderBy);
     for (const TFilterRow& row : std::as_const(FRows)) {
         const QMetaProperty property = LayoutProperty(QStringLiteral("Filter") + row.Choice.Field);
-        const QString saved = property.isValid() ? property.readOnGadget(&ALayout).toString().trimmed() : QString();
+        const QString saved =
+            property.isValid() ? property.readOnGadget(&ALayout).toString().trimmed() : QString();
         if (!saved.isEmpty()) SetFilterValue(row.Choice.Field, saved);
     }
     OnHiddenOrderBy();

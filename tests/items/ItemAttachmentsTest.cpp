@@ -59,13 +59,15 @@ protected:
     QStringList Stored(const TInstance& AInstance, const QString& AOwner) {
         const TAttachmentTable& table = AInstance.Table;
         return FEnterprise.Column(
-            QStringLiteral("SELECT %1 || '=' || COALESCE(CAST(%2 AS VARCHAR(50)), '') FROM %3 WHERE CD_ITEM = "
-                           ":prmOWNER ORDER BY %4")
+            QStringLiteral(
+                "SELECT %1 || '=' || COALESCE(CAST(%2 AS VARCHAR(50)), '') FROM %3 WHERE CD_ITEM = "
+                ":prmOWNER ORDER BY %4")
                 .arg(table.NameColumn, table.BlobColumn, table.Table, table.IdColumn),
             {{QStringLiteral("prmOWNER"), AOwner}});
     }
     // Walks the owner's list: number and name of each row.
-    QList<QPair<qint64, QString>> Listed(const TInstance& AInstance, TAttachedFiles& AFiles, const QString& AOwner) {
+    QList<QPair<qint64, QString>> Listed(const TInstance& AInstance, TAttachedFiles& AFiles,
+                                         const QString& AOwner) {
         QList<QPair<qint64, QString>> rows;
         for (AFiles.Refresh(AOwner); !AFiles.Eof(); AFiles.Next()) {
             auto record = AInstance.NewRecord();
@@ -139,8 +141,8 @@ TEST_F(ItemAttachmentsTest, AReplacementIsReadFirstAndSwappedInOneTransaction) {
     const QString unreadable = QDir(FFiles.path()).filePath(QStringLiteral("folder/front.png"));
     QDir().mkpath(unreadable);
     EXPECT_FALSE(MessageOf([&] { chair.Replace(unreadable); }).isEmpty());
-    EXPECT_FALSE(MessageOf([&] { chair.Import(QDir(FFiles.path()).filePath(QStringLiteral("none.png"))); })
-                     .isEmpty());
+    EXPECT_FALSE(
+        MessageOf([&] { chair.Import(QDir(FFiles.path()).filePath(QStringLiteral("none.png"))); }).isEmpty());
     EXPECT_EQ(Stored(instance, QStringLiteral("CHAIR")), QStringList{QStringLiteral("front.png=old")});
 
     chair.Replace(File(QStringLiteral("new/front.png"), "new"));
@@ -156,7 +158,8 @@ TEST_F(ItemAttachmentsTest, ExportsAndViewCopiesUseTheBaseNameOnly) {
     const QDir out(QDir(FFiles.path()).filePath(QStringLiteral("out")));
     QDir().mkpath(out.path());
     EXPECT_EQ(chair.Export(out.path(), id), out.filePath(QStringLiteral("x.pdf")));
-    EXPECT_EQ(chair.Export(out.path(), id), out.filePath(QStringLiteral("x.pdf"))) << "a second export overwrites";
+    EXPECT_EQ(chair.Export(out.path(), id), out.filePath(QStringLiteral("x.pdf")))
+        << "a second export overwrites";
     EXPECT_EQ(out.entryList(QDir::Files), QStringList{QStringLiteral("x.pdf")});
     EXPECT_FALSE(QFileInfo::exists(QDir(FFiles.path()).filePath(QStringLiteral("x.pdf"))));
 
