@@ -1,17 +1,13 @@
 #include "IntlItems.h"
 
-namespace {
+#include "Corvelan.IntlTable.h"
 
-struct TItemsText {
-    QString* Field;
-    const char* English;
-    const char* Spanish;
-};
+namespace {
 
 using T = TIntlItems;
 
 // clang-format off
-const TItemsText Texts[] = {
+const TSharedIntlText Texts[] = {
     {&T::BtnOrderBy, "Order by...", "Ordenado por..."},
     {&T::BtnFilteredBy, "Filtered by...", "Filtrador por..."},
     {&T::BtnCreateConfiguration, "Create Configuration", "Crea Configuración"},
@@ -86,7 +82,5 @@ const TItemsText Texts[] = {
 } // namespace
 
 void TIntlItems::ChangeLanguage(TLanguageLocation ALang) {
-    const bool spanish = IsSpanishLanguage(ALang);
-    for (const TItemsText& text : Texts)
-        *text.Field = QString::fromUtf8(spanish ? text.Spanish : text.English);
+    FillSharedTexts(Texts, ALang);
 }
