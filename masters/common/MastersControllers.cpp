@@ -11,6 +11,7 @@
 #include "ControllerPackageTypes.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
+#include "ControllerSuppliers.h"
 #include "ControllerSynonyms.h"
 #include "ControllerTaxes.h"
 #include "ControllerWarnings.h"
@@ -29,6 +30,7 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TWorkersController>(QStringLiteral("TWorkersController"));
     TControllerClass::Register<TCustomersController>(QStringLiteral("TCustomersController"));
     TControllerClass::Register<TAgentsController>(QStringLiteral("TAgentsController"));
+    TControllerClass::Register<TSuppliersController>(QStringLiteral("TSuppliersController"));
     RegisterCatalogueControllers();
     TControllerClass::Register<TCataloguesController>(QStringLiteral("TCataloguesController"));
     TControllerClass::Register<TMnfStationsController>(QStringLiteral("TMnfStationsController"));
