@@ -1,6 +1,5 @@
 #include "ModelItemPrices.h"
 
-#include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Exceptions.h"
 
 #include <algorithm>
@@ -39,42 +38,7 @@ TOrmStatus AfterEmpty(TOrmStatus AState, bool AWasNull) {
     }
 }
 
-QString WriteStatement(TOrmStatus AState) {
-    switch (AState) {
-    case rsNew:
-        return QStringLiteral("INSERT INTO PRICE_LIST (CD_SCHEMA, CD_ITEM, PRICE) VALUES (:prmCD_SCHEMA, "
-                              ":prmCD_ITEM, :prmPRICE)");
-    case rsModified:
-        return QStringLiteral("UPDATE PRICE_LIST SET PRICE = :prmPRICE WHERE CD_SCHEMA = :prmCD_SCHEMA AND "
-                              "CD_ITEM = :prmCD_ITEM");
-    case rsDeleted:
-        return QStringLiteral(
-            "DELETE FROM PRICE_LIST WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM");
-    default:
-        return QString();
-    }
-}
-
 } // namespace
-
-void TItemPrices::Load(TDBController& ADB, const QString& AItem) {
-    auto query =
-        ADB.GetQuery({QStringLiteral("SELECT S.CD_SCHEMA, CAST(:prmITEM AS VARCHAR(18)) AS CD_ITEM, "
-                                     "P.PRICE FROM PRICE_SCHEMA S"),
-                      QStringLiteral("LEFT JOIN PRICE_LIST P ON P.CD_SCHEMA = S.CD_SCHEMA AND P.CD_ITEM = "
-                                     ":prmCD_ITEM"),
-                      QStringLiteral("ORDER BY S.CD_SCHEMA")});
-    query->SetParam(QStringLiteral("prmITEM"), AItem);
-    query->SetParam(QStringLiteral("prmCD_ITEM"), AItem);
-    std::vector<std::unique_ptr<TPriceListOrm>> rows;
-    for (query->Open(); !query->Eof(); query->Next()) {
-        auto row = std::make_unique<TPriceListOrm>(FFormats);
-        TDBCustomModel::CopyRow(*query, *row);
-        row->InViewIndex = static_cast<int>(rows.size());
-        rows.push_back(std::move(row));
-    }
-    FRows = std::move(rows);
-}
 
 bool TItemPrices::Type(int AIndex, const QString& AText, const QLocale& ALocale) {
     TPriceListOrm& row = At(AIndex);
@@ -107,14 +71,15 @@ bool TItemPrices::HasChanges() const {
                        [](const auto& row) { return row->LineState != rsUnchanged; });
 }
 
-void TItemPrices::Write(TDBController& ADB) const {
-    TTransaction transaction(ADB);
+void TItemPrices::Write(TItemsModel& AModel) const {
+    TTransaction transaction(AModel.DBController());
     for (const auto& row : FRows) {
-        const QString statement = WriteStatement(row->LineState);
-        if (statement.isEmpty()) continue;
-        auto query = ADB.GetQuery({statement});
-        TDBCustomModel::BindRecord(*query, *row);
-        query->ExecSQL();
+        if (row->LineState == rsNew)
+            AModel.InsertPrice(*row);
+        else if (row->LineState == rsModified)
+            AModel.UpdatePrice(*row);
+        else if (row->LineState == rsDeleted)
+            AModel.DeletePrice(*row);
     }
     transaction.Commit();
 }

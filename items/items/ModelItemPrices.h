@@ -1,24 +1,19 @@
 #pragma once
 
-#include "Corvelan.DBController.h"
 #include "Corvelan.DisplayFormats.h"
-#include "ORMPriceSchema.h"
+#include "ModelItems.h"
 
 #include <QLocale>
 #include <QString>
-
-#include <memory>
-#include <vector>
 
 // The prices of one item in every price schema as the item screen edits them: one
 // record per schema, whose row state tells what saving writes (rsNew an insert,
 // rsModified an update, rsDeleted a delete of its PRICE_LIST row).
 class TItemPrices {
 public:
-    explicit TItemPrices(const TDisplayFormats& AFormats) : FFormats(AFormats) {}
-
     // One record per schema by code: the item's price there, or null; all unchanged.
-    void Load(TDBController& ADB, const QString& AItem);
+    void Load(TItemsModel& AModel, const QString& AItem) { AModel.LoadPriceItem(AItem, FRows); }
+    TItemsModel::TPriceList& Rows() { return FRows; }
     int Count() const { return static_cast<int>(FRows.size()); }
     TPriceListOrm& At(int AIndex) const { return *FRows.at(static_cast<std::size_t>(AIndex)); }
 
@@ -31,9 +26,8 @@ public:
     bool HasChanges() const;
     // Writes every changed row in one transaction (joining the caller's). The states stay:
     // the rows are loaded again once the caller has committed.
-    void Write(TDBController& ADB) const;
+    void Write(TItemsModel& AModel) const;
 
 private:
-    TDisplayFormats FFormats;
-    std::vector<std::unique_ptr<TPriceListOrm>> FRows;
+    TItemsModel::TPriceList FRows;
 };

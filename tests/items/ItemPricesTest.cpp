@@ -2,9 +2,9 @@
 // to the row, and what saving then writes into PRICE_LIST.
 
 #include "Corvelan.Exceptions.h"
+#include "ItemsDatabase.h"
 #include "ModelItemPrices.h"
 #include "TestFailures.h"
-#include "TestTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -15,35 +15,27 @@ const QLocale Spanish(QLocale::Spanish, QLocale::Spain);
 class ItemPricesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FEnterprise.Exec(QStringLiteral("INSERT INTO TAXES (CD_TAX, DS_TAX, PRC_TAX, PRC_SURCHARGE, "
-                                        "DTE_INI_EFFECT, SPECIAL) VALUES ('G', 'General', 21, 0, "
-                                        "'2020-01-01', 'N')"));
-        FEnterprise.Exec(QStringLiteral("INSERT INTO ITEMS (CD_ITEM, ACTIVE, DS_ITEM, CD_TAX) "
-                                        "VALUES ('CHAIR', 'Y', 'Chair', 'G')"));
-        for (const char* schema : {"A", "B", "C", "D"})
-            FEnterprise.Exec(
-                QStringLiteral("INSERT INTO PRICE_SCHEMA (CD_SCHEMA, ACTIVE, IS_DEFAULT, APPLY_TO, "
-                               "PRICE_TYPE) VALUES (:prmCODE, 'Y', 'N', 'S', 'P')"),
-                {{QStringLiteral("prmCODE"), QString::fromLatin1(schema)}});
-        // B and D hold a price; A and C none.
-        FEnterprise.Exec(
-            QStringLiteral("INSERT INTO PRICE_LIST (CD_SCHEMA, CD_ITEM, PRICE) VALUES ('B', 'CHAIR', 10)"));
-        FEnterprise.Exec(
-            QStringLiteral("INSERT INTO PRICE_LIST (CD_SCHEMA, CD_ITEM, PRICE) VALUES ('D', 'CHAIR', 4)"));
-        FPrices.Load(FEnterprise.DB(), QStringLiteral("CHAIR"));
+        FEnterprise.AddItem(QStringLiteral("CHAIR"));
+        FEnterprise.Add(QStringLiteral("PRICE_SCHEMA"),
+                        {{QStringLiteral("CD_SCHEMA"), QStringLiteral("ZZZ")}});
+        // The schemas by code: CUS, DEF, PRV, ZZZ; DEF and ZZZ hold a price.
+        FEnterprise.AddPrice(QStringLiteral("DEF"), QStringLiteral("CHAIR"), 10);
+        FEnterprise.AddPrice(QStringLiteral("ZZZ"), QStringLiteral("CHAIR"), 4);
+        FPrices.Load(FModel, QStringLiteral("CHAIR"));
     }
     QStringList Stored() {
         return FEnterprise.Column(QStringLiteral("SELECT CD_SCHEMA || '=' || CAST(PRICE AS VARCHAR(20)) FROM "
                                                  "PRICE_LIST WHERE CD_ITEM = 'CHAIR' ORDER BY CD_SCHEMA"));
     }
 
-    EnterpriseWithoutRowsCopy FEnterprise;
-    TItemPrices FPrices{TDisplayFormats()};
+    ItemsDatabase FEnterprise;
+    TItemsModel FModel{FEnterprise.DB(), TDisplayFormats(), true};
+    TItemPrices FPrices;
 };
 
 TEST_F(ItemPricesTest, EverySchemaHasARowWithTheItemsPriceOrNone) {
     ASSERT_EQ(FPrices.Count(), 4);
-    EXPECT_EQ(FPrices.At(0).FCD_SCHEMA->AsString(), QStringLiteral("A"));
+    EXPECT_EQ(FPrices.At(0).FCD_SCHEMA->AsString(), QStringLiteral("CUS"));
     EXPECT_EQ(FPrices.At(0).FCD_ITEM->AsString(), QStringLiteral("CHAIR"));
     EXPECT_TRUE(FPrices.At(0).FPRICE->IsNull());
     EXPECT_EQ(FPrices.At(1).FPRICE->AsVariant().toString(), QStringLiteral("10"));
@@ -69,7 +61,7 @@ TEST_F(ItemPricesTest, TypingDecidesWhatIsWritten) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.Typed.join(u'|').toStdString());
-        FPrices.Load(FEnterprise.DB(), QStringLiteral("CHAIR"));
+        FPrices.Load(FModel, QStringLiteral("CHAIR"));
         for (const QString& text : row.Typed)
             EXPECT_TRUE(FPrices.Type(row.Row, text, Spanish));
         EXPECT_EQ(FPrices.At(row.Row).LineState, row.State);
@@ -101,17 +93,16 @@ TEST_F(ItemPricesTest, SavingWritesInsertsUpdatesAndDeletesTogether) {
     FPrices.Type(2, QString(), Spanish);
     FPrices.Type(3, QString(), Spanish); // D: delete
     ASSERT_TRUE(FPrices.HasChanges());
-    FPrices.Write(FEnterprise.DB());
-    EXPECT_EQ(Stored(), (QStringList{"A=12.5000000", "B=11.0000000"}));
+    FPrices.Write(FModel);
+    EXPECT_EQ(Stored(), (QStringList{"CUS=12.5000000", "DEF=11.0000000"}));
 
-    // A failing statement writes nothing: D's price is typed again as new, its row exists.
-    FPrices.Load(FEnterprise.DB(), QStringLiteral("CHAIR"));
+    // A failing statement writes nothing: ZZZ's price is typed again as new while its row exists.
+    FPrices.Load(FModel, QStringLiteral("CHAIR"));
     FPrices.Type(1, QString(), Spanish);
     FPrices.Type(3, QStringLiteral("5"), Spanish);
-    FEnterprise.Exec(
-        QStringLiteral("INSERT INTO PRICE_LIST (CD_SCHEMA, CD_ITEM, PRICE) VALUES ('D', 'CHAIR', 4)"));
-    EXPECT_FALSE(MessageOf([&] { FPrices.Write(FEnterprise.DB()); }).isEmpty());
-    EXPECT_EQ(Stored(), (QStringList{"A=12.5000000", "B=11.0000000", "D=4.0000000"}));
+    FEnterprise.AddPrice(QStringLiteral("ZZZ"), QStringLiteral("CHAIR"), 4);
+    EXPECT_FALSE(MessageOf([&] { FPrices.Write(FModel); }).isEmpty());
+    EXPECT_EQ(Stored(), (QStringList{"CUS=12.5000000", "DEF=11.0000000", "ZZZ=4.0000000"}));
 }
 
 } // namespace
