@@ -1,6 +1,7 @@
 #include "ViewOrderFilterPanels.h"
 
 #include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.PopOverPanel.h"
@@ -17,6 +18,8 @@
 namespace {
 
 const QString Separator = QStringLiteral(" | ");
+// Where a failure of a panel's handler is reported from.
+const QString Name = QStringLiteral("TOrderFilterPanels");
 
 QString DescriptionField(const QString& AField) {
     return AField.startsWith(QStringLiteral("CD_")) ? QStringLiteral("DS_") + AField.mid(3) : AField + u'_';
@@ -53,7 +56,8 @@ void TOrderFilterPanels::BuildOrderPanel(QWidget* APage, const QList<TOrderChoic
     }
     connect(BtnOrderBy, &QPushButton::clicked, MultiViewOrderBy,
             [this] { MultiViewOrderBy->PopUnder(BtnOrderBy); });
-    connect(MultiViewOrderBy, &TPopOverPanel::Hidden, this, &TOrderFilterPanels::OnHiddenOrderBy);
+    TExceptionGuard::Connect(MultiViewOrderBy, &TPopOverPanel::Hidden, this, Name,
+                             [this] { OnHiddenOrderBy(); });
 }
 
 void TOrderFilterPanels::BuildFilterPanel(QWidget* APage, const QList<TFilterChoice>& AFilters) {
@@ -69,8 +73,10 @@ void TOrderFilterPanels::BuildFilterPanel(QWidget* APage, const QList<TFilterCho
         AddFilterRow(choice);
     connect(BtnFilter, &QPushButton::clicked, MultiViewFilter,
             [this] { MultiViewFilter->PopUnder(BtnFilter); });
-    connect(MultiViewFilter, &TPopOverPanel::Hidden, this, &TOrderFilterPanels::OnHiddenFilter);
-    connect(BtnClearFilter, &QPushButton::clicked, this, &TOrderFilterPanels::OnClickClearFilter);
+    TExceptionGuard::Connect(MultiViewFilter, &TPopOverPanel::Hidden, this, Name,
+                             [this] { OnHiddenFilter(); });
+    TExceptionGuard::Connect(BtnClearFilter, &QPushButton::clicked, this, Name,
+                             [this] { OnClickClearFilter(); });
 }
 
 void TOrderFilterPanels::AddFilterRow(const TFilterChoice& AChoice) {

@@ -2,6 +2,8 @@
 // mouse and keys over a small list that orders and filters itself as a model would.
 
 #include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.PopOverPanel.h"
 #include "IntlItems.h"
@@ -36,12 +38,14 @@ public:
     QStringList Messages;
     QStringList Shown;
     int Searches = 0;
+    QString Failure; // the search fails with this text when set
 
     void SetOrderBy(const QStringList& AColumns) override { OrderBy = AColumns; }
     void SetFilter(const QMap<QString, QString>& AValues) override { Filter = AValues; }
     void ShowMessage(const QString& AText) override { Messages << AText; }
     void Search() override {
         ++Searches;
+        if (!Failure.isEmpty()) throw Exception(Failure);
         QList<TRow> rows = FRows;
         rows.removeIf([this](const TRow& row) {
             return std::any_of(Filter.keyValueBegin(), Filter.keyValueEnd(),
@@ -201,6 +205,21 @@ private slots:
         // Nothing chosen: the summary is the separator alone.
         FPanels->OnHiddenFilter();
         QCOMPARE(FPanels->TextFilter->text(), QStringLiteral(" | "));
+    }
+
+    void aFailedSearchIsReportedAndTheFilterIsKept() {
+        NewPanels();
+        QStringList reported;
+        TExceptionGuard::SetHandler([&](const TFailureReport& AReport) { reported << AReport.Message; });
+        FTarget->Failure = QStringLiteral("The database is gone");
+        FPanels->SetFilterValue(QStringLiteral("CD_TAX"), QStringLiteral("G"));
+        Open(FPanels->BtnFilter, FPanels->MultiViewFilter);
+        QTest::keyClick(FPanels->MultiViewFilter, Qt::Key_Escape);
+        QTRY_VERIFY(!FPanels->MultiViewFilter->isVisible());
+        TExceptionGuard::SetHandler({});
+        QCOMPARE(reported, QStringList{QStringLiteral("The database is gone")});
+        QCOMPARE(FTarget->Filter, (QMap<QString, QString>{{"CD_TAX", "G"}}));
+        QCOMPARE(FPanels->TextFilter->text(), QStringLiteral(" | Tax = G | "));
     }
 
     void thePanelsComeBackFromTheSavedLayout() {
