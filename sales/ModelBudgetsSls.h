@@ -4,6 +4,7 @@
 #include "DocumentLinesEditing.h"
 #include "DocumentStore.h"
 #include "ModelCustomDocuments.h"
+#include "ModelFilterDocsSls.h"
 #include "ORMBudgetSls.h"
 
 #include <memory>
@@ -93,11 +94,20 @@ public:
 
     TDocumentStore& Store() { return FStore; }
 
+    // The criteria of the list, kept as a clone and applied by every later search.
+    void SetFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) { FFilter.SetFilter(std::move(AFilter)); }
+    QString GetFilterText() const { return FFilter.GetFilterText(*this); }
+    // The lists of the filter panel.
+    TFilterDocsSlsLookups& FilterLookups() { return FFilterLookups; }
+    static TFilterDocsSlsColumns FilterColumns();
+
 private:
     void CheckLineDeletable(const TCustomOrm& ALine);
 
     std::unique_ptr<TQuery> FList;
     TDocumentStore FStore;
+    TFilterDocsSls FFilter{FilterColumns()};
+    TFilterDocsSlsLookups FFilterLookups;
 };
 
 // Hands the quote list to the list-query registry.
