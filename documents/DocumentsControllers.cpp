@@ -23,4 +23,5 @@ void RegisterDocumentsControllers() {
     TControllerClass::Register<TSeriesEvtColController>(QStringLiteral("TSeriesEvtColController"));
     TControllerClass::Register<TSeriesSttCmmController>(QStringLiteral("TSeriesSttCmmController"));
     TControllerClass::Register<TDocStatesController>(QStringLiteral("TDocStatesController"));
+    TControllerClass::Register<TSeriesBdgSlsController>(QStringLiteral("TSeriesBdgSlsController"));
 }

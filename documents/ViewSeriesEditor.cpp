@@ -1,9 +1,14 @@
 #include "ViewSeriesEditor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 TSeriesEditorView::TSeriesEditorView(QWidget* AOwner) : TMasterDataView(AOwner) {
     LabelCode = AddEditor(QStringLiteral("LabelCode"), EditCD_SERIES = new QLineEdit,
@@ -28,4 +33,61 @@ TSeriesSttCmmView::TSeriesSttCmmView(QWidget* AOwner) : TSeriesEditorView(AOwner
     setObjectName(QStringLiteral("SeriesSttCmmView"));
     BtnQuickNew->hide();
     BtnQuickNew->setEnabled(false);
+}
+
+TVATRegimeGroup::TVATRegimeGroup(QWidget* AParent) : QGroupBox(AParent) {
+    auto* layout = new QVBoxLayout(this);
+    const auto add = [this, layout](QRadioButton*& AButton, const char* AName, const QString& ACode) {
+        AButton = new QRadioButton(this);
+        AButton->setObjectName(QLatin1String(AName));
+        layout->addWidget(AButton);
+        FCodes << QPair<QRadioButton*, QString>{AButton, ACode};
+    };
+    add(RadioBtnNational, "RadioBtnNational", QStringLiteral("N"));
+    add(RadioBtnExport, "RadioBtnExport", QStringLiteral("E"));
+    add(RadioBtnIntraUE, "RadioBtnIntraUE", QStringLiteral("I"));
+    add(RadioBtnNULL, "RadioBtnNULL", QString());
+    add(RadioBtnIntraVAT, "RadioBtnIntraVAT", QStringLiteral("Y"));
+}
+
+QString TVATRegimeGroup::Regime() const {
+    for (const auto& [button, code] : FCodes)
+        if (button->isChecked()) return code;
+    return {};
+}
+
+void TVATRegimeGroup::SetRegime(const QString& ARegime) {
+    for (const auto& [button, code] : FCodes)
+        if (code == ARegime.trimmed()) button->setChecked(true);
+}
+
+TSeriesBdgSlsView::TSeriesBdgSlsView(QWidget* AOwner) : TSeriesEditorView(AOwner) {
+    setObjectName(QStringLiteral("SeriesBdgSlsView"));
+    GroupBoxVAT_REGIME = new TVATRegimeGroup;
+    AddEditor(GroupBoxVAT_REGIME, QStringLiteral("GroupBoxVAT_REGIME"));
+    LabelRelOrders = AddTarget(QStringLiteral("LabelRelOrders"), ComboBoxCD_SERIES_ORDERS,
+                               QStringLiteral("ComboBoxCD_SERIES_ORDERS"), BtnListSeriesOrdSls,
+                               QStringLiteral("BtnListSeriesOrdSls"));
+    LabelRelDeliveryN = AddTarget(QStringLiteral("LabelRelDeliveryN"), ComboBoxCD_SERIES_DELIVERYN,
+                                  QStringLiteral("ComboBoxCD_SERIES_DELIVERYN"), BtnListSeriesDlnSls,
+                                  QStringLiteral("BtnListSeriesDlnSls"));
+    LabelRelInvoices = AddTarget(QStringLiteral("LabelRelInvoices"), ComboBoxCD_SERIES_INVOICES,
+                                 QStringLiteral("ComboBoxCD_SERIES_INVOICES"), BtnListSeriesInvSls,
+                                 QStringLiteral("BtnListSeriesInvSls"));
+}
+
+QLabel* TSeriesBdgSlsView::AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
+                                     QToolButton*& AButton, const QString& AButtonName) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ACombo = new QComboBox(row);
+    ACombo->setObjectName(AComboName);
+    ACombo->setAcceptDrops(true);
+    AButton = new QToolButton(row);
+    AButton->setObjectName(AButtonName);
+    AButton->setText(QStringLiteral("..."));
+    layout->addWidget(ACombo, 1);
+    layout->addWidget(AButton);
+    return AddEditor(ALabelName, row, AComboName + QStringLiteral("Row"));
 }

@@ -2,9 +2,14 @@
 
 #include "ViewMasterData.h"
 
+#include <QGroupBox>
+
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
+class QToolButton;
 
 // The form of a series screen: code, description, last number given, priority and
 // the manual and active flags. A kind with fields of its own adds them after these.
@@ -38,4 +43,50 @@ class TSeriesSttCmmView final : public TSeriesEditorView {
 
 public:
     explicit TSeriesSttCmmView(QWidget* AOwner = nullptr);
+};
+
+// The tax regime of a series as five radio buttons; Regime is "N", "I", "Y", "E" or
+// empty for none, the value the series screen binds to VAT_REGIME.
+class TVATRegimeGroup : public QGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(QString Regime READ Regime WRITE SetRegime USER true)
+
+public:
+    explicit TVATRegimeGroup(QWidget* AParent = nullptr);
+
+    QString Regime() const;
+    void SetRegime(const QString& ARegime);
+
+    QRadioButton* RadioBtnNational = nullptr;
+    QRadioButton* RadioBtnExport = nullptr;
+    QRadioButton* RadioBtnIntraUE = nullptr;
+    QRadioButton* RadioBtnNULL = nullptr;
+    QRadioButton* RadioBtnIntraVAT = nullptr;
+
+private:
+    QList<QPair<QRadioButton*, QString>> FCodes;
+};
+
+// The series of sales quotes: the tax regime and the target series of orders, delivery
+// notes and invoices, each a combo with its picker button.
+class TSeriesBdgSlsView final : public TSeriesEditorView {
+    Q_OBJECT
+
+public:
+    explicit TSeriesBdgSlsView(QWidget* AOwner = nullptr);
+
+    TVATRegimeGroup* GroupBoxVAT_REGIME = nullptr;
+    QLabel* LabelRelOrders = nullptr;
+    QComboBox* ComboBoxCD_SERIES_ORDERS = nullptr;
+    QToolButton* BtnListSeriesOrdSls = nullptr;
+    QLabel* LabelRelDeliveryN = nullptr;
+    QComboBox* ComboBoxCD_SERIES_DELIVERYN = nullptr;
+    QToolButton* BtnListSeriesDlnSls = nullptr;
+    QLabel* LabelRelInvoices = nullptr;
+    QComboBox* ComboBoxCD_SERIES_INVOICES = nullptr;
+    QToolButton* BtnListSeriesInvSls = nullptr;
+
+private:
+    QLabel* AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
+                      QToolButton*& AButton, const QString& AButtonName);
 };
