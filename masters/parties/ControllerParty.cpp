@@ -36,6 +36,27 @@
 
 namespace {
 
+// The labels every party screen shows alike.
+const TPartyText ContactTexts[] = {
+    {"LabelID_FISCAL", "Fiscal Id", "Id. Fiscal"},
+    {"LabelHIS_CODE", "His Code", "Su Código"},
+    {"LabelDS_CONTACT", "Contact", "Contacto"},
+    {"LabelADDR_LINE_1", "Address", "Dirección"},
+    {"LabelADDR_LINE_2", "Address", "Dirección"},
+    {"LabelCITY", "City", "Población"},
+    {"LabelPROVINCE", "Province", "Provincia"},
+    {"LabelPOSTAL_CODE", "Postal Code", "Cód. Postal"},
+    {"LabelCOUNTRY", "Country", "País"},
+    {"LabelPHONE_1", "Phones", "Teléfonos"},
+    {"LabelPHONE_2", "Phones", "Teléfonos"},
+    {"LabelEMAIL", "email", "email"},
+    {"LabelACCOUNTING", "Accounting", "Cuenta Contab."},
+    {"LabelCurrencies", "Currency", "Divisa"},
+    {"LabelPaymentForms", "Payment Form", "Forma de Pago"},
+    {"LabelSWIFT", "Swift", "Swift"},
+    {"LabelIBAN", "IBAN", "IBAN"},
+};
+
 std::unique_ptr<TCustomOrm> CopyOf(const TCustomOrm& ASource, std::unique_ptr<TCustomOrm> ATarget) {
     TCustomOrm::CustomClone(ASource, *ATarget);
     return ATarget;
@@ -241,6 +262,7 @@ void TPartyController::FillCard() {
     auto* item = new QListWidgetItem(view->CardList);
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("Card"));
+    if (!FDef.CardStyle.isEmpty()) card->setProperty("StyleLookup", FDef.CardStyle);
     auto* layout = new QHBoxLayout(card);
     layout->setContentsMargins(2, 0, 2, 0);
     static const QRegularExpression Placeholder(QStringLiteral("\\{([A-Z0-9_]+)\\}"));
@@ -303,6 +325,13 @@ QString TPartyController::CheckedOrder() const {
 
 void TPartyController::OnHidden_OrderBy() {
     TPartyView* view = PartyView();
+    ApplyCheckedOrder();
+    Search(view->EditSearch->text());
+    view->CardList->setFocus();
+}
+
+void TPartyController::ApplyCheckedOrder() {
+    TPartyView* view = PartyView();
     PartyModel().OrderBy().clear();
     const QString field = CheckedOrder();
     for (const TPartyOrderRadio& order : FDef.Orders)
@@ -311,8 +340,6 @@ void TPartyController::OnHidden_OrderBy() {
             view->ShowMessage(order.Message);
             view->LabelOrderBy->setText(order.Label);
         }
-    Search(view->EditSearch->text());
-    view->CardList->setFocus();
 }
 
 void TPartyController::ApplyViewLayout(TCustomViewLayout& ALayout) {
@@ -323,7 +350,8 @@ void TPartyController::ApplyViewLayout(TCustomViewLayout& ALayout) {
         radio->setChecked(radio->property("field").toString() == ALayout.OrderBy);
         radio->setAutoExclusive(true);
     }
-    OnHidden_OrderBy();
+    // The screen searches once the layout is applied.
+    ApplyCheckedOrder();
 }
 
 void TPartyController::SaveViewLayout(TCustomViewLayout& ALayout) {
@@ -686,6 +714,10 @@ void TPartyController::ApplyTexts(std::span<const TPartyText> ATexts, std::span<
         if (QWidget* tab = view->findChild<QWidget*>(QLatin1String(text.Name)))
             view->TabData->setTabText(view->TabData->indexOf(tab),
                                       QString::fromUtf8(spanish ? text.Spanish : text.English));
+}
+
+void TPartyController::ApplyContactTexts() {
+    ApplyTexts(ContactTexts, {});
 }
 
 QStringList TPartyController::HeadersOfLabels(std::span<const char* const> ALabels) const {

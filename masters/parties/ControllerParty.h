@@ -39,6 +39,8 @@ struct TPartyScreenDef {
     QList<TPartyOrderRadio> Orders;
     // The card's lines, "{FIELD}" standing for a value; each is named "Card" and its first field.
     QStringList CardFields;
+    // The style the card is drawn with (its "StyleLookup" property); empty for none.
+    QString CardStyle = QString();
     // The card's order highlights, by the column they stand for.
     QStringList CardOrderFields;
     // The model lists that message 1 of a module re-reads.
@@ -120,6 +122,8 @@ protected:
     void Bind(QWidget* AEditor, const QString& AField);
     // Sets the named widgets' texts and the named tabs' titles in the user's language.
     void ApplyTexts(std::span<const TPartyText> ATexts, std::span<const TPartyText> ATabs);
+    // The texts of the labels every party screen has: contact, address, bank, currency and payment.
+    void ApplyContactTexts();
     // The texts of the named labels, then an empty header for the last column.
     QStringList HeadersOfLabels(std::span<const char* const> ALabels) const;
     // Stacks the free fields in use (label N over edit N) and binds FREE_FIELD_01 to 10.
@@ -175,6 +179,8 @@ private:
     void WireView(TPartyView& AView);
     void SetMaxLengths();
     void SyncListGrid();
+    // The checked radio's column becomes the model's only order; no search.
+    void ApplyCheckedOrder();
     void MoveModelTo(int ARow);
     void FillCard();
     void SelectCode(const QString& ACode);
