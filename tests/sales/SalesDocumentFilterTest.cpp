@@ -1,6 +1,7 @@
 // The filter and order-by panels of the sales-document lists over the quote list, on
 // a copy of the documents template, driven as a user would.
 #include "Corvelan.DisplayFormats.h"
+#include "Corvelan.ExceptionGuard.h"
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsSls.h"
 #include "TestDialogs.h"
@@ -152,8 +153,19 @@ private slots:
         QCOMPARE(dialogs->Asked, QStringList(4, QStringLiteral("Fecha Documento")));
         QCOMPARE(messages, QStringList(2, QStringLiteral("No se introdujo una fecha válida")));
         QCOMPARE(panel->EditFilterDTE_SINCE->text(), QStringLiteral("01/03/2026"));
+        // Not a number: the conversion failure reaches the application's handler and the
+        // criterion stays as it was.
+        QStringList failures;
+        TExceptionGuard::SetHandler(
+            [&failures](const TFailureReport& AReport) { failures << AReport.Message; });
+        dialogs->AnswerText(QStringLiteral("ten"));
+        QTest::mouseClick(panel->EditFilterNM_DOC_SINCE, Qt::LeftButton);
+        TExceptionGuard::SetHandler({});
+        QCOMPARE(failures.size(), 1);
+        QVERIFY(panel->Criteria().FNM_DOC_SINCE->IsNull());
         dialogs->AnswerText(QStringLiteral("100"));
         QTest::mouseClick(panel->EditFilterNM_DOC_SINCE, Qt::LeftButton);
+        panel->ComboBoxFilterDS_DOC_STATE->setCurrentIndex(1);
         panel->DescriptionCombo(QStringLiteral("CUSTOMER"))->setCurrentIndex(1);
         QCOMPARE(panel->CodeCombo(QStringLiteral("CUSTOMER"))->currentText(), QStringLiteral("C2"));
         QCOMPARE(applied, 0);
@@ -162,7 +174,7 @@ private slots:
         QVERIFY(!panel->isVisible());
         QCOMPARE(applied, 1);
         QCOMPARE(panel->TextFilter->text(),
-                 QStringLiteral(" | Fecha >= 01/03/2026 | Cliente = C2 | Número >= 100 | "));
+                 QStringLiteral(" | Fecha >= 01/03/2026 | Estado = Ready | Cliente = C2 | Número >= 100 | "));
         QCOMPARE(Listed(), QStringList({"Q2", "Q5"}));
 
         // Cleared without hiding: the list stays; hidden: the criterion is gone.
@@ -171,8 +183,8 @@ private slots:
                           Qt::LeftButton);
         QCOMPARE(panel->CodeCombo(QStringLiteral("CUSTOMER"))->currentIndex(), -1);
         QCOMPARE(Listed(), QStringList({"Q2", "Q5"}));
-        QTest::mouseClick(panel->findChild<QToolButton*>(QStringLiteral("BtnClearFilterDTE_SINCE")),
-                          Qt::LeftButton);
+        for (const char* button : {"BtnClearFilterDTE_SINCE", "BtnClearFilterState"})
+            QTest::mouseClick(panel->findChild<QToolButton*>(QLatin1String(button)), Qt::LeftButton);
         panel->hide();
         QCOMPARE(panel->TextFilter->text(), QStringLiteral(" | Número >= 100 | "));
         QCOMPARE(Listed(), QStringList({"Q2", "Q3", "Q4", "Q5"}));
