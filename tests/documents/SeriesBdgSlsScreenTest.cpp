@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -179,6 +180,29 @@ private slots:
         view->ShowEditPage();
         QTest::keyClick(view->EditDS_SERIES, Qt::Key_F2);
         QCOMPARE(FDb->Count("SELECT COUNT(*) FROM SERIES WHERE CD_SERIES = 'M'"), 0);
+    }
+
+    // Once a target's series screen is registered its picker opens it; the series picked
+    // there must number the target's kind as well. Last: the registration stays.
+    void aRegisteredTargetScreenIsPickedFrom() {
+        TControllerClass::Register<TSeriesEvtColController>(QStringLiteral("TSeriesDlnSlsController"));
+        FDb->Exec("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) VALUES ('R', "
+                  "'EVT_COL', 'Receivables', 'N', 'Y')");
+        TSeriesBdgSlsController& screen = Open();
+        TSeriesBdgSlsView* view = screen.BdgSlsView();
+        QVERIFY(!view->BtnListSeriesDlnSls->isEnabled());
+        view->ShowEditPage();
+        QTest::keyClick(view->EditDS_SERIES, Qt::Key_F3);
+        QVERIFY(view->BtnListSeriesDlnSls->isEnabled());
+        QVERIFY(!view->BtnListSeriesOrdSls->isEnabled());
+        QTest::mouseClick(view->BtnListSeriesDlnSls, Qt::LeftButton);
+        auto* picker = dynamic_cast<TSeriesEvtColController*>(&FManager->Controllers(FManager->Count() - 1));
+        QVERIFY(picker);
+        QVERIFY(picker->SeriesView()->BtnConfirm->isVisibleTo(picker->SeriesView()));
+        QTest::keyClick(picker->SeriesView()->GridMain, Qt::Key_Return);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The series R numbers the documents EVT_COL, not DLN_SLS."));
+        QCOMPARE(view->ComboBoxCD_SERIES_DELIVERYN->currentIndex(), -1);
     }
 
 private:
