@@ -85,6 +85,17 @@ private slots:
         QCOMPARE(Listed(), QStringList({"Q2"}));
         FModel->SetFilter(nullptr);
         QCOMPARE(Listed(), QStringList({"Q1", "Q2", "Q3", "Q4", "Q5"}));
+
+        // With a search text the conditions follow the text's own.
+        FModel->SetStringOfValues(QStringLiteral("UPPER(COALESCE(B.HIS_DOCUMENT, ''))"));
+        auto series = std::make_unique<TFilterDocsSlsOrm>(Formats);
+        series->New();
+        series->FCD_SERIES->SetAsString(QStringLiteral("A"));
+        series->Post();
+        FModel->SetFilter(std::move(series));
+        QCOMPARE(Listed(QStringLiteral("a")), QStringList({"Q1", "Q2"}));
+        FModel->SetFilter(nullptr);
+        QCOMPARE(Listed(), QStringList({"Q1", "Q2", "Q3", "Q4", "Q5"}));
     }
 
     void eachCriterionListsWhatItSays_data() {
@@ -220,8 +231,8 @@ private slots:
     }
 
 private:
-    QStringList Listed() {
-        FModel->ExecuteSearch(QString());
+    QStringList Listed(const QString& AText = QString()) {
+        FModel->ExecuteSearch(AText);
         QStringList ids;
         for (TQuery& list = FModel->List(); !list.Eof(); list.Next())
             ids << list.AsString(QStringLiteral("ID_BDG_SLS")).trimmed();
