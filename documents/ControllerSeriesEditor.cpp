@@ -1,11 +1,20 @@
 #include "ControllerSeriesEditor.h"
 
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.RecordMime.h"
+#include "DocumentTypes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -88,4 +97,146 @@ QWidget* TSeriesEditorController::CodeEditor() const {
 
 QWidget* TSeriesEditorController::DescriptionEditor() const {
     return SeriesView()->EditDS_SERIES;
+}
+
+QList<TSeriesBdgSlsController::TTarget> TSeriesBdgSlsController::Targets() const {
+    const TSeriesBdgSlsView* view = BdgSlsView();
+    return {{QStringLiteral("CD_SERIES_ORDERS"), DocumentTypes::OrdSls,
+             QStringLiteral("TSeriesOrdSlsController"), view->ComboBoxCD_SERIES_ORDERS,
+             view->BtnListSeriesOrdSls},
+            {QStringLiteral("CD_SERIES_DELIVERYN"), DocumentTypes::DlnSls,
+             QStringLiteral("TSeriesDlnSlsController"), view->ComboBoxCD_SERIES_DELIVERYN,
+             view->BtnListSeriesDlnSls},
+            {QStringLiteral("CD_SERIES_INVOICES"), DocumentTypes::InvSls,
+             QStringLiteral("TSeriesInvSlsController"), view->ComboBoxCD_SERIES_INVOICES,
+             view->BtnListSeriesInvSls}};
+}
+
+void TSeriesBdgSlsController::RegisterEditors() {
+    TSeriesEditorController::RegisterEditors();
+    TSeriesBdgSlsView* view = BdgSlsView();
+    TVATRegimeGroup* regime = view->GroupBoxVAT_REGIME;
+    for (QWidget* radio : std::initializer_list<QWidget*>{regime->RadioBtnNational, regime->RadioBtnExport,
+                                                          regime->RadioBtnIntraUE, regime->RadioBtnNULL,
+                                                          regime->RadioBtnIntraVAT})
+        view->ModeListAdd(radio, TMode::fmEdit);
+    Bind(regime, QStringLiteral("VAT_REGIME"));
+    for (const TTarget& target : Targets()) {
+        FillTarget(target);
+        view->ModeListAdd(target.Combo, TMode::fmEdit);
+        Bind(target.Combo, target.Column);
+        target.Combo->installEventFilter(this);
+        // Until the target's series screen exists its picker stays off.
+        if (TControllerClass::IsRegistered(target.PickerClass))
+            view->ModeListAdd(target.Button, TMode::fmEdit);
+        else
+            target.Button->setEnabled(false);
+        const TTarget picked = target;
+        GuardedConnect(target.Button, &QToolButton::clicked, [this, picked] { OpenPicker(picked); });
+    }
+}
+
+void TSeriesBdgSlsController::SetLabelTexts() {
+    TSeriesEditorController::SetLabelTexts();
+    const TIntlCommon texts(Setup().Language());
+    TSeriesBdgSlsView* view = BdgSlsView();
+    TVATRegimeGroup* regime = view->GroupBoxVAT_REGIME;
+    regime->setTitle(texts.GroupBoxVAT_REGIME);
+    regime->RadioBtnNational->setText(texts.RadioBtnNational);
+    regime->RadioBtnExport->setText(texts.RadioBtnExport);
+    regime->RadioBtnIntraUE->setText(texts.RadioBtnIntraUE);
+    regime->RadioBtnIntraVAT->setText(texts.RadioBtnIntraVAT);
+    regime->RadioBtnNULL->setText(texts.RadioBtnNULL);
+    view->LabelRelOrders->setText(IntlSeries().LabelRelOrders);
+    view->LabelRelDeliveryN->setText(IntlSeries().LabelRelDeliveryN);
+    view->LabelRelInvoices->setText(IntlSeries().LabelRelInvoices);
+}
+
+void TSeriesBdgSlsController::FillTarget(const TTarget& ATarget) {
+    const QString current = ATarget.Combo->currentData().toString();
+    const QSignalBlocker blocker(ATarget.Combo);
+    ATarget.Combo->clear();
+    for (const auto& [code, description] : BdgSlsModel().SeriesOf(ATarget.Kind))
+        ATarget.Combo->addItem(description, code);
+    ATarget.Combo->setCurrentIndex(current.isEmpty() ? -1 : ATarget.Combo->findData(current));
+}
+
+bool TSeriesBdgSlsController::Editing() const {
+    return MasterView() && MasterView()->Mode() == TMode::fmEdit && EditItem();
+}
+
+void TSeriesBdgSlsController::OpenPicker(const TTarget& ATarget) {
+    if (!CallerManager() || !TControllerClass::IsRegistered(ATarget.PickerClass)) return;
+    const QString column = ATarget.Column;
+    const TConfirmSearchEvent pick(this, [this, column](TCustomController&, TCustomOrm* ARecord) {
+        if (ARecord)
+            Guard([&] { TakeTargetSeries(column, ARecord->Field(QStringLiteral("CD_SERIES")).AsString()); });
+    });
+    CallerManager()->Instantiate(TControllerClass::Named(ATarget.PickerClass), pick,
+                                 QStringLiteral("CD_SERIES"), ATarget.Combo->currentData().toString(),
+                                 TLocateOptions(), Setup(), TfwTools::IsShiftKeyPressed());
+}
+
+bool TSeriesBdgSlsController::TakeTargetSeries(const QString& AColumn, const QString& ACode) {
+    if (!Editing()) return false;
+    for (const TTarget& target : Targets()) {
+        if (target.Column != AColumn) continue;
+        const QString kind = BdgSlsModel().KindOf(ACode);
+        if (kind != target.Kind) {
+            View()->ShowMessage(IntlSeries().TextSeriesOfAnotherKind.arg(ACode, kind, target.Kind));
+            return false;
+        }
+        FillTarget(target);
+        target.Combo->setCurrentIndex(target.Combo->findData(ACode));
+        return true;
+    }
+    return false;
+}
+
+bool TSeriesBdgSlsController::TargetEvent(const TTarget& ATarget, QEvent* AEvent) {
+    switch (AEvent->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(AEvent);
+        QString recordClass, key;
+        if (Editing() && RecordMime::Read(drag->mimeData(), recordClass, key) &&
+            recordClass == QLatin1String("TSeriesOrm")) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(AEvent);
+        QString recordClass, key;
+        if (!RecordMime::Read(drop->mimeData(), recordClass, key) ||
+            recordClass != QLatin1String("TSeriesOrm"))
+            return true;
+        Guard([&] {
+            if (TakeTargetSeries(ATarget.Column, key)) {
+                drop->setDropAction(Qt::CopyAction);
+                drop->accept();
+            }
+        });
+        return true;
+    }
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(AEvent)->key() != Qt::Key_Delete) return false;
+        if (Editing()) ATarget.Combo->setCurrentIndex(-1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TSeriesBdgSlsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (View())
+        for (const TTarget& target : Targets())
+            if (AWatched == target.Combo) {
+                if (TargetEvent(target, AEvent)) return true;
+                break;
+            }
+    return TSeriesEditorController::eventFilter(AWatched, AEvent);
 }

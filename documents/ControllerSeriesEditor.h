@@ -29,6 +29,8 @@ protected:
     void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
     QWidget* CodeEditor() const override;
     QWidget* DescriptionEditor() const override;
+    // Rows dragged out carry the series, for the target series of other screens.
+    QString DragClass() const override { return QStringLiteral("TSeriesOrm"); }
 
     const TIntlSeries& IntlSeries() const { return FIntlSeries; }
 
@@ -67,4 +69,41 @@ class TSeriesSttCmmController final
 public:
     explicit TSeriesSttCmmController(TSetup& ASetup)
         : TSeriesEditorControllerOf(ASetup, SeriesSttCmmKind()) {}
+};
+
+// Sales quotes: the tax regime and the series of the orders, delivery notes and invoices
+// made from the quotes, chosen in their combos, through the pickers of those series
+// screens (disabled while none is registered) or dropped from any series screen.
+class TSeriesBdgSlsController final
+    : public TSeriesEditorControllerOf<TSeriesBdgSlsModel, TSeriesBdgSlsView> {
+    Q_OBJECT
+
+public:
+    explicit TSeriesBdgSlsController(TSetup& ASetup)
+        : TSeriesEditorControllerOf(ASetup, SeriesBdgSlsKind()) {}
+
+    TSeriesBdgSlsModel& BdgSlsModel() const { return static_cast<TSeriesBdgSlsModel&>(Model()); }
+    TSeriesBdgSlsView* BdgSlsView() const { return static_cast<TSeriesBdgSlsView*>(View()); }
+    // Sets the target column (CD_SERIES_ORDERS…) to a series, in edit mode only; a series
+    // of another kind is refused with a message. False when nothing was taken.
+    bool TakeTargetSeries(const QString& AColumn, const QString& ACode);
+
+protected:
+    void RegisterEditors() override;
+    void SetLabelTexts() override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    struct TTarget {
+        QString Column;
+        QString Kind;
+        QString PickerClass;
+        QComboBox* Combo;
+        QToolButton* Button;
+    };
+    QList<TTarget> Targets() const;
+    void FillTarget(const TTarget& ATarget);
+    void OpenPicker(const TTarget& ATarget);
+    bool Editing() const;
+    bool TargetEvent(const TTarget& ATarget, QEvent* AEvent);
 };

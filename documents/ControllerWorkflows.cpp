@@ -70,6 +70,12 @@ bool TWorkflowsController::SetToConvertedState(const QString& ACurrentState, con
     return ChangeStateTo(ACurrentState, AIdDocument, AConvertedState);
 }
 
+void TWorkflowsController::SetToConvertedStateWithin(const QString& ACurrentState, const QString& AIdDocument,
+                                                     const QString& AConvertedState) {
+    if (DocStates::IsUnset(AConvertedState)) return;
+    FModel->UpgradeStateWithin(FDocumentType, AIdDocument, ACurrentState, AConvertedState, LoggedUser());
+}
+
 QString TWorkflowsController::RightOf(TWFAction AAction, const QString& AState, const QString& AUser) const {
     const auto constraint = FModel->GetCurrenWFConstraint(AState, AUser);
     switch (AAction) {

@@ -52,6 +52,11 @@ public:
     // The same after a conversion; a converted state that is not set ("NULL") changes nothing.
     bool SetToConvertedState(const QString& ACurrentState, const QString& AIdDocument,
                              const QString& AConvertedState);
+    // The converted state written on the transaction the caller holds open (the
+    // conversion's); EcvDocumentChangedByAnotherUser when the document no longer holds
+    // ACurrentState. A converted state that is not set writes nothing.
+    void SetToConvertedStateWithin(const QString& ACurrentState, const QString& AIdDocument,
+                                   const QString& AConvertedState);
     QString GetDS_DOC_STATE(const QString& AState) const { return FModel->GetDS_DOC_STATE(AState); }
 
     // Whether the logged user may modify, clone or delete a document of the type in

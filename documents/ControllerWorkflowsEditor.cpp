@@ -98,6 +98,7 @@ void TWorkflowsEditorController::RegisterControls() {
           static_cast<QWidget*>(view->ListBoxWFNextStates), static_cast<QWidget*>(view->ListBoxCnstrStates),
           static_cast<QWidget*>(view->ListBoxUsers), static_cast<QWidget*>(view->ListBoxWFConstraints)})
         view->ModeListAdd(list, TMode::fmEdit);
+    RegisterKindControls();
     view->BindKey(TFormKey::fkModify, view->BtnModify);
     view->BindKey(TFormKey::fkAccept, view->BtnAccept);
     view->BindKey(TFormKey::fkCancel, view->BtnCancel);
@@ -165,6 +166,7 @@ void TWorkflowsEditorController::SetIntlViewTexts() {
     view->TextStatesInstructions->setText(TIntlWorkflows::TextStatesInstructions);
     view->GroupBoxInitialState->setTitle(TIntlWorkflows::GroupBoxInitialState);
     view->TextInitialState->setText(TIntlWorkflows::TextInitialState.arg(*FKind.Word));
+    SetKindTexts();
     if (FUsers.empty()) return;
     RefreshConstraints();
 }
@@ -256,10 +258,14 @@ void TWorkflowsEditorController::FillInitialStateChooser() {
     chooser->clear();
     TQuery& steps = *Model().DataModule().QWorkflow;
     steps.Open();
+    QList<QPair<QString, QString>> states;
     for (; !steps.Eof(); steps.Next())
-        chooser->addItem(steps.AsString(QStringLiteral("DS_DOC_STATE")),
-                         steps.AsString(QStringLiteral("CD_DOC_STATE")));
+        states << QPair<QString, QString>{steps.AsString(QStringLiteral("CD_DOC_STATE")),
+                                          steps.AsString(QStringLiteral("DS_DOC_STATE"))};
+    for (const auto& [code, description] : states)
+        chooser->addItem(description, code);
     chooser->setCurrentIndex(chooser->findData(current));
+    StatesRefilled(states);
 }
 
 QList<TWorkflowOrm*> TWorkflowsEditorController::StepsShown() const {
@@ -421,12 +427,14 @@ void TWorkflowsEditorController::ShowItem(const TDocTypeOrm& AItem) {
     view->EditDS_DOC_TYPE->setText(AItem.FDS_DOC_TYPE->AsString());
     QComboBox* chooser = view->ComboBoxCD_INITIAL_STATE;
     chooser->setCurrentIndex(chooser->findData(AItem.FINITIAL_STATE->AsString()));
+    ShowKindItem(AItem);
 }
 
 void TWorkflowsEditorController::TakeEdits() {
     TWorkflowsView* view = WorkflowsView();
     FEditItem->FDS_DOC_TYPE->SetAsString(view->EditDS_DOC_TYPE->text());
     FEditItem->FINITIAL_STATE->SetAsString(view->ComboBoxCD_INITIAL_STATE->currentData().toString());
+    TakeKindEdits(*FEditItem);
 }
 
 void TWorkflowsEditorController::OnClick_Modify() {

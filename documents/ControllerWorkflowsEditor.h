@@ -60,6 +60,15 @@ public:
 protected:
     virtual TWorkflowsView* CreateWorkflowsView() = 0;
     void SetIntlViewTexts();
+    // What a kind adds to the type's row (the states of its conversions): its controls
+    // registered, captioned, filled with the type's steps (code, description in step
+    // order), shown from the row and read back into the edited copy.
+    virtual void RegisterKindControls() {}
+    virtual void SetKindTexts() {}
+    virtual void StatesRefilled(const QList<QPair<QString, QString>>& AStates) {}
+    virtual void ShowKindItem(const TDocTypeOrm& AItem) {}
+    virtual void TakeKindEdits(TDocTypeOrm& AItem) {}
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     void RegisterControls();
@@ -80,7 +89,6 @@ private:
     void OnStepDelete();
     void OnNextStateDelete();
     void OnConstraintChanged(QListWidgetItem* AItem);
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
     TWorkflowEditorKind FKind;
     std::unique_ptr<TIntlWorkflows> FIntlWorkflows;

@@ -51,4 +51,13 @@ QStringList CountOfKind() {
     return {QStringLiteral("SELECT COUNT(1) FROM SERIES WHERE DOCUMENT = :prmDOCUMENT")};
 }
 
+QStringList SeriesOfKind() {
+    return {QStringLiteral("SELECT CD_SERIES, DS_SERIES FROM SERIES WHERE DOCUMENT = :prmDOCUMENT"),
+            QStringLiteral("ORDER BY CD_SERIES")};
+}
+
+QStringList KindOfSeries() {
+    return {QStringLiteral("SELECT DOCUMENT FROM SERIES WHERE CD_SERIES = :prmCD_SERIES")};
+}
+
 } // namespace DMSeriesEditor

@@ -17,6 +17,10 @@ TMasterDataSQL Statements(const QString& AKind, const QStringList& AExtraColumns
 QString KindCondition(const QString& AKind);
 // The number of series of the kind (:prmDOCUMENT).
 QStringList CountOfKind();
+// Code and description of the series of the kind (:prmDOCUMENT), by code.
+QStringList SeriesOfKind();
+// The kind of the series :prmCD_SERIES.
+QStringList KindOfSeries();
 
 // The searched text of a row: code, description, priority, counter, kind and flags.
 inline const QList<TSearchedColumn> SearchedColumns{{QStringLiteral("CD_SERIES"), TSearchedColumn::Text},

@@ -4,6 +4,7 @@
 #include "ControllerLargeProcessMonitor.h"
 #include "ControllerSeriesEditor.h"
 #include "ControllerShowTargetDocument.h"
+#include "ControllerWorkflowBdgSls.h"
 #include "ControllerWorkflowEvtCol.h"
 #include "ControllerWorkflowSttCmm.h"
 #include "Corvelan.ProfileOptions.h"
@@ -17,10 +18,14 @@ void RegisterDocumentsControllers() {
     TControllerClass::Register<TWorkflowEvtColController>(
         QStringLiteral("TWorkflowEvtColController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowEvtCol")));
+    TControllerClass::Register<TWorkflowBdgSlsController>(
+        QStringLiteral("TWorkflowBdgSlsController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowBdgSls")));
     TControllerClass::Register<TWorkflowSttCmmController>(
         QStringLiteral("TWorkflowSttCmmController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowSttCmm")));
     TControllerClass::Register<TSeriesEvtColController>(QStringLiteral("TSeriesEvtColController"));
     TControllerClass::Register<TSeriesSttCmmController>(QStringLiteral("TSeriesSttCmmController"));
     TControllerClass::Register<TDocStatesController>(QStringLiteral("TDocStatesController"));
+    TControllerClass::Register<TSeriesBdgSlsController>(QStringLiteral("TSeriesBdgSlsController"));
 }

@@ -18,6 +18,8 @@ const TText Texts[] = {
     {&TIntlSeries::LabelJournalType, "Journal Type", "Tipo de Diario"},
     {&TIntlSeries::LabelDocument, "Document", "Documento"},
     {&TIntlSeries::LabelNMCopies, "Nº Copies", "Nº Copias"},
+    {&TIntlSeries::TextSeriesOfAnotherKind, "The series %1 numbers the documents %2, not %3.",
+     "La serie %1 numera los documentos %2, no %3."},
 };
 
 } // namespace

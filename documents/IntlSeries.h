@@ -22,4 +22,6 @@ public:
     QString LabelJournalType;
     QString LabelDocument;
     QString LabelNMCopies;
+    // A target series of another kind: its code, its kind, the target's kind.
+    QString TextSeriesOfAnotherKind;
 };

@@ -24,6 +24,29 @@ const TSeriesEditorKind& SeriesSttCmmKind() {
     return kind;
 }
 
+const TSeriesEditorKind& SeriesBdgSlsKind() {
+    // Every document names its series, and every user's configuration his default ones.
+    static const TSeriesEditorKind kind = [] {
+        TSeriesEditorKind bdgSls{DocumentTypes::BdgSls,
+                                 TAppModule::amSeriesBdgSls,
+                                 &TIntlCommon::CaptionSeriesBdgSls,
+                                 true,
+                                 {},
+                                 {QStringLiteral("VAT_REGIME"), QStringLiteral("CD_SERIES_ORDERS"),
+                                  QStringLiteral("CD_SERIES_DELIVERYN"),
+                                  QStringLiteral("CD_SERIES_INVOICES")}};
+        for (const char* table : {"BUDGETS_SLS", "BUDGETS_PRS", "ORDERS_SLS", "ORDERS_MNF", "ORDERS_PRS",
+                                  "DELIVERYN_SLS", "DELIVERYN_PRS", "INVOICES_SLS", "INVOICES_PRS"})
+            bdgSls.References << QPair<QString, QString>{QLatin1String(table), QStringLiteral("CD_SERIES")};
+        for (const char* kind : {"BDG_SLS", "BDG_PRS", "ORD_SLS", "ORD_MNF", "ORD_PRS", "DLN_SLS", "DLN_PRS",
+                                 "INV_SLS", "INV_PRS"})
+            bdgSls.References << QPair<QString, QString>{QStringLiteral("CONFIG_USER"),
+                                                         QStringLiteral("CD_SERIES_") + QLatin1String(kind)};
+        return bdgSls;
+    }();
+    return kind;
+}
+
 TSeriesEditorModel::TSeriesEditorModel(const TSeriesEditorKind& AKind, TDBController& ADBController,
                                        const TDisplayFormats& ADisplayFormats, bool AInitialize)
     : TMasterDataModel(ADBController, ADisplayFormats,
@@ -71,4 +94,27 @@ bool TSeriesEditorModel::TableIsEmpty() const {
     query->SetParam(QStringLiteral("prmDOCUMENT"), FKind.Kind);
     query->Open();
     return query->Value(0).toLongLong() == 0;
+}
+
+void TSeriesBdgSlsModel::SetDefaultValues(TCustomOrm& ARecord) {
+    TSeriesEditorModel::SetDefaultValues(ARecord);
+    static_cast<TSeriesOrm&>(ARecord).FVAT_REGIME->SetAsString(QStringLiteral("N"));
+}
+
+QList<QPair<QString, QString>> TSeriesBdgSlsModel::SeriesOf(const QString& AKind) const {
+    auto query = DBController().GetQuery(DMSeriesEditor::SeriesOfKind());
+    query->SetParam(QStringLiteral("prmDOCUMENT"), AKind);
+    query->Open();
+    QList<QPair<QString, QString>> series;
+    for (; !query->Eof(); query->Next())
+        series << QPair<QString, QString>{query->AsString(QStringLiteral("CD_SERIES")).trimmed(),
+                                          query->AsString(QStringLiteral("DS_SERIES"))};
+    return series;
+}
+
+QString TSeriesBdgSlsModel::KindOf(const QString& ACode) const {
+    auto query = DBController().GetQuery(DMSeriesEditor::KindOfSeries());
+    query->SetKeyParam(QStringLiteral("prmCD_SERIES"), ACode, 3);
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("DOCUMENT")).trimmed();
 }

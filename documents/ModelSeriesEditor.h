@@ -23,6 +23,7 @@ struct TSeriesEditorKind {
 
 const TSeriesEditorKind& SeriesEvtColKind();
 const TSeriesEditorKind& SeriesSttCmmKind();
+const TSeriesEditorKind& SeriesBdgSlsKind();
 
 // The series of one kind (rows of SERIES by DOCUMENT): the list searched over the
 // seven columns the screen keeps, ordered by code; writes of those seven columns only,
@@ -65,4 +66,18 @@ class TSeriesSttCmmModel final : public TSeriesEditorModel {
 public:
     TSeriesSttCmmModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
         : TSeriesEditorModel(SeriesSttCmmKind(), ADBController, ADisplayFormats, AInitialize) {}
+};
+
+// The series of sales quotes: besides the common columns, a tax regime (national for a
+// new series) and the series of the orders, delivery notes and invoices made from them.
+class TSeriesBdgSlsModel final : public TSeriesEditorModel {
+public:
+    TSeriesBdgSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+        : TSeriesEditorModel(SeriesBdgSlsKind(), ADBController, ADisplayFormats, AInitialize) {}
+
+    void SetDefaultValues(TCustomOrm& ARecord) override;
+    // The series of a kind ("ORD_SLS") as code and description, by code.
+    QList<QPair<QString, QString>> SeriesOf(const QString& AKind) const;
+    // The kind a series numbers; empty when there is no such series.
+    QString KindOf(const QString& ACode) const;
 };

@@ -169,11 +169,18 @@ QString TWorkflowsModel::GetDS_DOC_STATE(const QString& AState) const {
 
 void TWorkflowsModel::UpgradeState(const QString& AType, const QString& AIdDocument, const QString& ASource,
                                    const QString& ATarget, const QString& AUser) {
+    TTransaction transaction(DBController());
+    UpgradeStateWithin(AType, AIdDocument, ASource, ATarget, AUser);
+    transaction.Commit();
+}
+
+void TWorkflowsModel::UpgradeStateWithin(const QString& AType, const QString& AIdDocument,
+                                         const QString& ASource, const QString& ATarget,
+                                         const QString& AUser) {
     const TDocumentType* type = DocumentTypes::Find(AType);
     if (!type) throw Exception(QStringLiteral("Error: Don't exists the document type"));
     if (DocStates::IsUnset(ASource) || DocStates::IsUnset(ATarget))
         throw Exception(TIntlDocumentServices(Language).TextStateChangeUnset);
-    TTransaction transaction(DBController());
     ChangeHeaderState(*type, AIdDocument, ASource, ATarget);
     auto history = DBController().GetQuery(DMWorkflows::InsertStateHistory(*type));
     history->SetParam(ParamDocument, AIdDocument);
@@ -181,8 +188,6 @@ void TWorkflowsModel::UpgradeState(const QString& AType, const QString& AIdDocum
     history->SetParam(ParamState, ASource);
     history->SetParam(ParamUser, AUser);
     history->ExecSQL();
-    history.reset();
-    transaction.Commit();
 }
 
 void TWorkflowsModel::ChangeHeaderState(const TDocumentType& AType, const QString& AIdDocument,

@@ -84,6 +84,10 @@ public:
     // nothing is written then.
     void UpgradeState(const QString& AType, const QString& AIdDocument, const QString& ASource,
                       const QString& ATarget, const QString& AUser);
+    // The same on the transaction the caller holds open on the connection (a conversion
+    // writing its target document and the source's converted state at once).
+    void UpgradeStateWithin(const QString& AType, const QString& AIdDocument, const QString& ASource,
+                            const QString& ATarget, const QString& AUser);
 
     bool StateNotInWorkflow(const QString& AState) const;
     bool StateNotInWFNextStates(const QString& AState, const QString& ANextState) const;

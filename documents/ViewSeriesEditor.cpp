@@ -1,9 +1,14 @@
 #include "ViewSeriesEditor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 TSeriesEditorView::TSeriesEditorView(QWidget* AOwner) : TMasterDataView(AOwner) {
     LabelCode = AddEditor(QStringLiteral("LabelCode"), EditCD_SERIES = new QLineEdit,
@@ -28,4 +33,35 @@ TSeriesSttCmmView::TSeriesSttCmmView(QWidget* AOwner) : TSeriesEditorView(AOwner
     setObjectName(QStringLiteral("SeriesSttCmmView"));
     BtnQuickNew->hide();
     BtnQuickNew->setEnabled(false);
+}
+
+TSeriesBdgSlsView::TSeriesBdgSlsView(QWidget* AOwner) : TSeriesEditorView(AOwner) {
+    setObjectName(QStringLiteral("SeriesBdgSlsView"));
+    GroupBoxVAT_REGIME = new TVATRegimeGroup;
+    AddEditor(GroupBoxVAT_REGIME, QStringLiteral("GroupBoxVAT_REGIME"));
+    LabelRelOrders = AddTarget(QStringLiteral("LabelRelOrders"), ComboBoxCD_SERIES_ORDERS,
+                               QStringLiteral("ComboBoxCD_SERIES_ORDERS"), BtnListSeriesOrdSls,
+                               QStringLiteral("BtnListSeriesOrdSls"));
+    LabelRelDeliveryN = AddTarget(QStringLiteral("LabelRelDeliveryN"), ComboBoxCD_SERIES_DELIVERYN,
+                                  QStringLiteral("ComboBoxCD_SERIES_DELIVERYN"), BtnListSeriesDlnSls,
+                                  QStringLiteral("BtnListSeriesDlnSls"));
+    LabelRelInvoices = AddTarget(QStringLiteral("LabelRelInvoices"), ComboBoxCD_SERIES_INVOICES,
+                                 QStringLiteral("ComboBoxCD_SERIES_INVOICES"), BtnListSeriesInvSls,
+                                 QStringLiteral("BtnListSeriesInvSls"));
+}
+
+QLabel* TSeriesBdgSlsView::AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
+                                     QToolButton*& AButton, const QString& AButtonName) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ACombo = new QComboBox(row);
+    ACombo->setObjectName(AComboName);
+    ACombo->setAcceptDrops(true);
+    AButton = new QToolButton(row);
+    AButton->setObjectName(AButtonName);
+    AButton->setText(QStringLiteral("..."));
+    layout->addWidget(ACombo, 1);
+    layout->addWidget(AButton);
+    return AddEditor(ALabelName, row, AComboName + QStringLiteral("Row"));
 }

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "ViewMasterData.h"
+#include "ViewVATRegimeGroup.h"
+
+#include <QGroupBox>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
+class QToolButton;
 
 // The form of a series screen: code, description, last number given, priority and
 // the manual and active flags. A kind with fields of its own adds them after these.
@@ -38,4 +44,28 @@ class TSeriesSttCmmView final : public TSeriesEditorView {
 
 public:
     explicit TSeriesSttCmmView(QWidget* AOwner = nullptr);
+};
+
+// The series of sales quotes: the tax regime and the target series of orders, delivery
+// notes and invoices, each a combo with its picker button.
+class TSeriesBdgSlsView final : public TSeriesEditorView {
+    Q_OBJECT
+
+public:
+    explicit TSeriesBdgSlsView(QWidget* AOwner = nullptr);
+
+    TVATRegimeGroup* GroupBoxVAT_REGIME = nullptr;
+    QLabel* LabelRelOrders = nullptr;
+    QComboBox* ComboBoxCD_SERIES_ORDERS = nullptr;
+    QToolButton* BtnListSeriesOrdSls = nullptr;
+    QLabel* LabelRelDeliveryN = nullptr;
+    QComboBox* ComboBoxCD_SERIES_DELIVERYN = nullptr;
+    QToolButton* BtnListSeriesDlnSls = nullptr;
+    QLabel* LabelRelInvoices = nullptr;
+    QComboBox* ComboBoxCD_SERIES_INVOICES = nullptr;
+    QToolButton* BtnListSeriesInvSls = nullptr;
+
+private:
+    QLabel* AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
+                      QToolButton*& AButton, const QString& AButtonName);
 };

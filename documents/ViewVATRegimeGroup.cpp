@@ -44,6 +44,12 @@ QString TVATRegimeGroup::RegimeOf(const QRadioButton* AButton) {
     return regime.isEmpty() ? QString() : regime;
 }
 
+QString TVATRegimeGroup::Regime() const {
+    for (QRadioButton* button : Buttons())
+        if (button->isChecked()) return RegimeOf(button);
+    return {};
+}
+
 void TVATRegimeGroup::ShowRegime(const QString& ARegime) {
     for (QRadioButton* button : Buttons())
         if (RegimeOf(button) == (ARegime.isEmpty() ? QString() : ARegime)) {

@@ -18,7 +18,8 @@
 TBudgetsSlsModel::TBudgetsSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                                    bool AInitialize)
     : TCustomDocumentsModel(ADBController, ADisplayFormats),
-      FList(ADBController.GetQuery(DMBudgetsSls::List)), FStore(ADBController, BdgSlsKind()) {
+      FList(ADBController.GetQuery(DMBudgetsSls::List)), FStore(ADBController, BdgSlsKind()),
+      FFilterLookups(ADBController, BdgSlsKind().Code()) {
     OrderBy() << TOrderField{QStringLiteral("CD_SERIES"), ftWideString}
               << TOrderField{QStringLiteral("NM_BDG_SLS"), ftInteger};
     SetOriginalQuery(DMBudgetsSls::List);
@@ -144,14 +145,16 @@ std::unique_ptr<TSeriesOrm> TBudgetsSlsModel::GetCurrentSerie() const {
 
 void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {
     FList->Close();
-    if (AText.trimmed().isEmpty()) {
-        FList->SetSQL(OriginalQuery() + QStringList{QStringLiteral("ORDER BY ") + GetOrderByText()});
-    } else {
-        // The user's search definition is read when the first search needs it.
-        if (StringOfValues().isEmpty()) SetSearchTableName(BdgSlsKind().HeaderTable());
-        ApplySearchQuery(*FList, AText);
-    }
+    // The user's search definition is read when the first search by text needs it.
+    if (!AText.trimmed().isEmpty() && StringOfValues().isEmpty())
+        SetSearchTableName(BdgSlsKind().HeaderTable());
+    FFilter.ApplySearch(*this, *FList, AText);
     FList->Open();
+}
+
+TFilterDocsSlsColumns TBudgetsSlsModel::FilterColumns() {
+    return {BdgSlsKind().Code(), BdgSlsKind().HeaderTable(), QStringLiteral("NM_BDG_SLS"),
+            QStringLiteral("DTE_BDG_SLS"), QStringLiteral("B")};
 }
 
 void TBudgetsSlsModel::LoadDocument(const QString& AId, TBudgetSlsOrm& AQuote) {

@@ -4,6 +4,7 @@
 #include "DocumentLinesEditing.h"
 #include "DocumentStore.h"
 #include "ModelCustomDocuments.h"
+#include "ModelFilterDocsSls.h"
 #include "ORMBudgetSls.h"
 #include "ORMSeries.h"
 
@@ -120,6 +121,12 @@ public:
     std::unique_ptr<TSeriesOrm> GetCurrentSerie() const;
     // A list of the quote screen (a key of DMBudgetsSls::Lookups), open on its first row.
     std::unique_ptr<TQuery> OpenLookup(const QString& AKey) const;
+    // The criteria of the list, kept as a clone and applied by every later search.
+    void SetFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) { FFilter.SetFilter(std::move(AFilter)); }
+    QString GetFilterText() const { return FFilter.GetFilterText(*this); }
+    // The lists of the filter panel.
+    TFilterDocsSlsLookups& FilterLookups() { return FFilterLookups; }
+    static TFilterDocsSlsColumns FilterColumns();
 
 private:
     void CheckLineDeletable(const TCustomOrm& ALine);
@@ -135,6 +142,8 @@ private:
     std::unique_ptr<TQuery> FSeries;
     bool FSeriesEOF = true;
     std::vector<std::unique_ptr<TQuery>> FReportQueries;
+    TFilterDocsSls FFilter{FilterColumns()};
+    TFilterDocsSlsLookups FFilterLookups;
 };
 
 // Hands the quote list to the list-query registry.

@@ -1,0 +1,59 @@
+// The quote list searched with three criteria (series, number since, date since) over
+// 100,000 quotes, reading every row found as the list does.
+#include "DocumentsDatabase.h"
+#include "ModelBudgetsSls.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 100,000 numbers from the cross join of five tables of digits.
+const QString HundredThousand =
+    QStringLiteral("(SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D AS N "
+                   "FROM BENCH_DIGITS A, BENCH_DIGITS B, BENCH_DIGITS C, BENCH_DIGITS E, BENCH_DIGITS F)");
+
+struct TFilledDatabase {
+    TFilledDatabase() {
+        Db.AddNumberKey(QStringLiteral("BDG_SLS"));
+        Db.Exec(QStringLiteral("CREATE TABLE BENCH_DIGITS (D INTEGER)"));
+        for (int digit = 0; digit < 10; ++digit)
+            Db.Exec(QStringLiteral("INSERT INTO BENCH_DIGITS (D) VALUES (%1)").arg(digit));
+        // Four series in turn, one quote an hour from the start of 2020.
+        Db.Exec(QStringLiteral(
+                    "INSERT INTO BUDGETS_SLS (ID_BDG_SLS, CD_SERIES, NM_BDG_SLS, DTE_BDG_SLS, CD_CUSTOMER, "
+                    "ACCOUNT_BLOCKED, SURCHARGE, WITHHOLDING_PAYED, CD_DOC_STATE, IS_EXPORT, PRICE_TYPE, "
+                    "HIS_DOCUMENT) SELECT 'Q' || N, SUBSTRING('ABMF' FROM MOD(N, 4) + 1 FOR 1), N / 4 + 1, "
+                    "DATEADD(N HOUR TO TIMESTAMP '2020-01-01 00:00'), 'C' || MOD(N, 50), 'N', 'N', 'N', "
+                    "'READY', 'N', 'N', 'R' || N FROM ") +
+                HundredThousand + QStringLiteral(" ROWS_MADE"));
+    }
+    DocumentsDatabase Db;
+};
+
+TFilledDatabase& Filled() {
+    static TFilledDatabase database;
+    return database;
+}
+
+void FilteredQuoteSearch(benchmark::State& state) {
+    const TDisplayFormats formats;
+    TBudgetsSlsModel model(Filled().Db.DB(), formats, true);
+    auto filter = std::make_unique<TFilterDocsSlsOrm>(formats);
+    filter->New();
+    filter->FCD_SERIES->SetAsString(QStringLiteral("A"));
+    filter->FNM_DOC_SINCE->SetAsInteger(20000);
+    filter->FDTE_SINCE->SetAsDateTime(QDateTime(QDate(2031, 1, 1), QTime(12, 0)));
+    filter->Post();
+    model.SetFilter(std::move(filter));
+    qint64 rows = 0;
+    for (auto _ : state) {
+        model.ExecuteSearch(QString());
+        rows = 0;
+        for (TQuery& list = model.List(); !list.Eof(); list.Next())
+            ++rows;
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(FilteredQuoteSearch)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ORMFilterDocsSls.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariantMap>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class TDBController;
+class TDBCustomModel;
+class TQuery;
+
+// Where one sales-document list keeps what its filter compares.
+struct TFilterDocsSlsColumns {
+    QString DocType;     // "BDG_SLS": the workflow and series offered
+    QString SearchTable; // "BUDGETS_SLS": the search definitions that qualify the columns
+    QString Number;      // "NM_BDG_SLS"
+    QString Date;        // "DTE_BDG_SLS"
+    QString Alias;       // "B": the header's alias in the list, for columns the definitions omit
+};
+
+// The filter a document list's model holds: the criteria set last, turned into AND
+// conditions with bound values at every search. Dates compare from the start of the day.
+class TFilterDocsSls {
+public:
+    explicit TFilterDocsSls(TFilterDocsSlsColumns AColumns) : FColumns(std::move(AColumns)) {}
+
+    const TFilterDocsSlsColumns& Columns() const { return FColumns; }
+    // Takes the criteria over (kept as a clone); null drops the filter.
+    void SetFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter);
+    const TFilterDocsSlsOrm* Filter() const { return FFilter.get(); }
+    // "AND (<column> <op> :prm<criterion>)", one line per criterion set; empty without a
+    // filter. AQualified names a list column as the list query spells it.
+    QString GetFilterText(const std::function<QString(const QString&)>& AQualified) const;
+    // The same with the columns named as the model's search definitions name them, or
+    // under the list's alias.
+    QString GetFilterText(const TDBCustomModel& AModel) const;
+    // The values of those conditions.
+    QVariantMap Params() const;
+    // Rewrites the model's list query for a search text and the held filter, ordered by
+    // the model's order, with every value bound; the caller opens it.
+    void ApplySearch(TDBCustomModel& AModel, TQuery& AQuery, const QString& AText) const;
+
+private:
+    QString Qualified(const TDBCustomModel& AModel, const QString& AColumn) const;
+
+    TFilterDocsSlsColumns FColumns;
+    std::unique_ptr<TFilterDocsSlsOrm> FFilter;
+};
+
+// The lists a filter panel offers, read from the enterprise database.
+enum class TFilterLookup {
+    flStates,
+    flSeries,
+    flCustomers,
+    flAgents,
+    flZones,
+    flCustomerTypes,
+    flRoutes,
+    flTransports,
+    flPaymentForms,
+    flActivities,
+    flCurrencies
+};
+inline constexpr int FilterLookupCount = 11;
+
+class TFilterDocsSlsLookups {
+public:
+    using TRows = QList<QPair<QString, QString>>; // code, description
+
+    TFilterDocsSlsLookups(TDBController& ADBController, QString ADocType);
+
+    // The rows of a list, read on first use and after Refresh.
+    const TRows& Rows(TFilterLookup ALookup);
+    void Refresh(TFilterLookup ALookup) { FRead[Index(ALookup)] = false; }
+    void RefreshFilterSeries() { Refresh(TFilterLookup::flSeries); }
+    void RefreshFilterCustomers() { Refresh(TFilterLookup::flCustomers); }
+    void RefreshFilterAgents() { Refresh(TFilterLookup::flAgents); }
+    void RefreshFilterZones() { Refresh(TFilterLookup::flZones); }
+    void RefreshFilterCustomerTypes() { Refresh(TFilterLookup::flCustomerTypes); }
+    void RefreshFilterRoutes() { Refresh(TFilterLookup::flRoutes); }
+    void RefreshFilterTransports() { Refresh(TFilterLookup::flTransports); }
+    void RefreshFilterPaymentForms() { Refresh(TFilterLookup::flPaymentForms); }
+    void RefreshFilterActivities() { Refresh(TFilterLookup::flActivities); }
+    void RefreshFilterCurrencies() { Refresh(TFilterLookup::flCurrencies); }
+
+private:
+    static int Index(TFilterLookup ALookup) { return static_cast<int>(ALookup); }
+    TRows Read(TFilterLookup ALookup) const;
+
+    TDBController& FDBController;
+    QString FDocType;
+    std::array<TRows, FilterLookupCount> FRows;
+    std::array<bool, FilterLookupCount> FRead{};
+};

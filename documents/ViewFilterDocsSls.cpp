@@ -1,0 +1,398 @@
+#include "ViewFilterDocsSls.h"
+
+#include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.InputDialogs.h"
+#include "Corvelan.IntlCommon.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Sender = QStringLiteral("TFilterDocsSlsPanel");
+
+// A pair of combos: the column it writes, its list and its clear button.
+struct TPairKind {
+    const char* Name; // CD_<name>
+    TFilterLookup Lookup;
+    const char* ClearButton;
+    const char* English;
+    const char* Spanish;
+};
+
+constexpr TPairKind PairKinds[] = {
+    {"SERIES", TFilterLookup::flSeries, "BtnClearFilterSeries", "Series", "Serie"},
+    {"CUSTOMER", TFilterLookup::flCustomers, "BtnClearFilterCustomers", "Customer", "Cliente"},
+    {"AGENT", TFilterLookup::flAgents, "BtnClearFilterAgents", "Agent", "Agente"},
+    {"ZONE", TFilterLookup::flZones, "BtnClearFilterZones", "Zone", "Zona"},
+    {"CUSTOMER_TYPE", TFilterLookup::flCustomerTypes, "BtnClearFilterCustomerTypes", "Customer Type",
+     "Tipo de Cliente"},
+    {"ROUTE", TFilterLookup::flRoutes, "BtnClearFilterRoutes", "Route", "Ruta"},
+    {"TRANSPORT", TFilterLookup::flTransports, "BtnClearFilterTransports", "Transport", "Transporte"},
+    {"PAYMENT_FORM", TFilterLookup::flPaymentForms, "BtnClearFilterPaymentForms", "Payment Form",
+     "Forma de Pago"},
+    {"ACTIVITY", TFilterLookup::flActivities, "BtnClearFilterActivities", "Activity", "Actividad"},
+    {"CURRENCY", TFilterLookup::flCurrencies, "BtnClearFilterCurrencies", "Currency", "Divisa"}};
+
+// The buttons that clear one column each.
+const QList<QPair<QString, QString>> ClearButtons{
+    {QStringLiteral("BtnClearFilterState"), QStringLiteral("CD_DOC_STATE")},
+    {QStringLiteral("BtnClearFilterSeries"), QStringLiteral("CD_SERIES")},
+    {QStringLiteral("BtnClearFilterHisDocument"), QStringLiteral("HIS_DOCUMENT")},
+    {QStringLiteral("BtnClearFilterDTE_SINCE"), QStringLiteral("DTE_SINCE")},
+    {QStringLiteral("BtnClearFilterDTE_HIS_DATE"), QStringLiteral("DTE_HIS_DATE")},
+    {QStringLiteral("BtnClearFilterNM_DOC_SINCE"), QStringLiteral("NM_DOC_SINCE")},
+    {QStringLiteral("BtnClearFilterCustomers"), QStringLiteral("CD_CUSTOMER")},
+    {QStringLiteral("BtnClearFilterAgents"), QStringLiteral("CD_AGENT")},
+    {QStringLiteral("BtnClearFilterZones"), QStringLiteral("CD_ZONE")},
+    {QStringLiteral("BtnClearFilterCustomerTypes"), QStringLiteral("CD_CUSTOMER_TYPE")},
+    {QStringLiteral("BtnClearFilterRoutes"), QStringLiteral("CD_ROUTE")},
+    {QStringLiteral("BtnClearFilterTransports"), QStringLiteral("CD_TRANSPORT")},
+    {QStringLiteral("BtnClearFilterPaymentForms"), QStringLiteral("CD_PAYMENT_FORM")},
+    {QStringLiteral("BtnClearFilterActivities"), QStringLiteral("CD_ACTIVITY")},
+    {QStringLiteral("BtnClearFilterCurrencies"), QStringLiteral("CD_CURRENCY")}};
+
+// The summary of the criteria, in its own order; the labels exist in Spanish only.
+const QList<QPair<QString, QString>> SummaryLabels{
+    {QStringLiteral("CD_SERIES"), QStringLiteral(" | Serie = ")},
+    {QStringLiteral("DTE_SINCE"), QStringLiteral(" | Fecha >= ")},
+    {QStringLiteral("CD_DOC_STATE"), QStringLiteral(" | Estado = ")},
+    {QStringLiteral("HIS_DOCUMENT"), QStringLiteral(" | Su Documento = ")},
+    {QStringLiteral("DTE_HIS_DATE"), QStringLiteral(" | Su Fecha = ")},
+    {QStringLiteral("CD_CUSTOMER"), QStringLiteral(" | Cliente = ")},
+    {QStringLiteral("CD_AGENT"), QStringLiteral(" | Agente = ")},
+    {QStringLiteral("CD_ACTIVITY"), QStringLiteral(" | Actividad = ")},
+    {QStringLiteral("CD_ZONE"), QStringLiteral(" | Zona = ")},
+    {QStringLiteral("CD_ROUTE"), QStringLiteral(" | Ruta = ")},
+    {QStringLiteral("CD_TRANSPORT"), QStringLiteral(" | Transporte = ")},
+    {QStringLiteral("CD_CURRENCY"), QStringLiteral(" | Divisa = ")},
+    {QStringLiteral("CD_CUSTOMER_TYPE"), QStringLiteral(" | Tipo de Cliente = ")},
+    {QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral(" | Forma de Pago = ")},
+    {QStringLiteral("NM_DOC_SINCE"), QStringLiteral(" | Número >= ")}};
+
+QString Text(TLanguageLocation ALanguage, const char* AEnglish, const char* ASpanish) {
+    return QString::fromUtf8(IsSpanishLanguage(ALanguage) ? ASpanish : AEnglish);
+}
+
+void Select(QComboBox* ACombo, const QString& ACode) {
+    const QSignalBlocker blocker(ACombo);
+    ACombo->setCurrentIndex(ACode.isEmpty() ? -1 : ACombo->findData(ACode));
+}
+
+} // namespace
+
+struct TFilterDocsSlsPanel::TPair {
+    const TPairKind& Kind;
+    QComboBox* Code;
+    QComboBox* Description;
+    QString Column() const { return QStringLiteral("CD_") + QLatin1String(Kind.Name); }
+};
+
+TFilterDocsSlsPanel::TFilterDocsSlsPanel(const TDisplayFormats& AFormats, TFilterDocsSlsLookups& ALookups,
+                                         TLanguageLocation ALanguage, QWidget* AParent)
+    : QFrame(AParent), FFormats(AFormats), FLookups(ALookups), FLanguage(ALanguage),
+      FCriteria(std::make_unique<TFilterDocsSlsOrm>(AFormats)) {
+    setObjectName(QStringLiteral("MultiViewFilter"));
+    setFrameShape(QFrame::StyledPanel);
+    FCriteria->New();
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    int row = 0;
+    FLabels << new QLabel(this);
+    grid->addWidget(FLabels.back(), row, 0);
+    ComboBoxFilterDS_DOC_STATE = new QComboBox(this);
+    ComboBoxFilterDS_DOC_STATE->setObjectName(QStringLiteral("ComboBoxFilterDS_DOC_STATE"));
+    grid->addWidget(ComboBoxFilterDS_DOC_STATE, row, 1, 1, 2);
+    AddClearButton(grid, row++, QStringLiteral("BtnClearFilterState"));
+    connect(ComboBoxFilterDS_DOC_STATE, &QComboBox::currentIndexChanged, this, [this] {
+        SetCriterion(QStringLiteral("CD_DOC_STATE"), ComboBoxFilterDS_DOC_STATE->currentData().toString());
+    });
+    BuildPairs(grid, row);
+    AddInput(grid, row, EditFilterNM_DOC_SINCE, QStringLiteral("EditFilterNM_DOC_SINCE"),
+             QStringLiteral("BtnClearFilterNM_DOC_SINCE"));
+    AddInput(grid, row, EditFilterDTE_SINCE, QStringLiteral("EditFilterDTE_SINCE"),
+             QStringLiteral("BtnClearFilterDTE_SINCE"));
+    AddInput(grid, row, EditFilterHIS_DOCUMENT, QStringLiteral("EditFilterHIS_DOCUMENT"),
+             QStringLiteral("BtnClearFilterHisDocument"));
+    AddInput(grid, row, EditFilterDTE_HIS_DATE, QStringLiteral("EditFilterDTE_HIS_DATE"),
+             QStringLiteral("BtnClearFilterDTE_HIS_DATE"));
+    TextFilter = new QLabel(this);
+    TextFilter->setObjectName(QStringLiteral("TextFilter"));
+    TextFilter->setWordWrap(true);
+    layout->addWidget(TextFilter);
+    BtnRollupFilter = new QPushButton(this);
+    BtnRollupFilter->setObjectName(QStringLiteral("BtnRollupFilter"));
+    layout->addWidget(BtnRollupFilter);
+    connect(BtnRollupFilter, &QPushButton::clicked, this, &QWidget::hide);
+    SetLanguage(ALanguage);
+    FillLists();
+}
+
+TFilterDocsSlsPanel::~TFilterDocsSlsPanel() = default;
+
+void TFilterDocsSlsPanel::BuildPairs(QGridLayout* AGrid, int& ARow) {
+    for (const TPairKind& kind : PairKinds) {
+        FLabels << new QLabel(this);
+        AGrid->addWidget(FLabels.back(), ARow, 0);
+        auto pair = std::make_unique<TPair>(TPair{kind, new QComboBox(this), new QComboBox(this)});
+        pair->Code->setObjectName(QStringLiteral("ComboBoxFilterCD_") + QLatin1String(kind.Name));
+        pair->Description->setObjectName(QStringLiteral("ComboBoxFilterDS_") + QLatin1String(kind.Name));
+        AGrid->addWidget(pair->Code, ARow, 1);
+        AGrid->addWidget(pair->Description, ARow, 2);
+        AddClearButton(AGrid, ARow++, QLatin1String(kind.ClearButton));
+        TPair* shown = pair.get();
+        for (QComboBox* combo : {shown->Code, shown->Description})
+            connect(combo, &QComboBox::currentIndexChanged, this,
+                    [this, shown, combo] { SetCriterion(shown->Column(), combo->currentData().toString()); });
+        FPairs.push_back(std::move(pair));
+    }
+}
+
+void TFilterDocsSlsPanel::AddInput(QGridLayout* AGrid, int& ARow, QLineEdit*& AEdit, const QString& AName,
+                                   const QString& AClearName) {
+    FLabels << new QLabel(this);
+    AGrid->addWidget(FLabels.back(), ARow, 0);
+    AEdit = new QLineEdit(this);
+    AEdit->setObjectName(AName);
+    AEdit->setReadOnly(true);
+    AEdit->installEventFilter(this);
+    AGrid->addWidget(AEdit, ARow, 1, 1, 2);
+    AddClearButton(AGrid, ARow++, AClearName);
+}
+
+void TFilterDocsSlsPanel::AddClearButton(QGridLayout* AGrid, int ARow, const QString& AName) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(AName);
+    button->setText(QStringLiteral("X"));
+    AGrid->addWidget(button, ARow, 3);
+    TExceptionGuard::Connect(button, &QToolButton::clicked, this, Sender,
+                             [this, AName] { ClearItem(AName); });
+}
+
+void TFilterDocsSlsPanel::SetLanguage(TLanguageLocation ALanguage) {
+    FLanguage = ALanguage;
+    QStringList labels{Text(ALanguage, "State", "Estado")};
+    for (const TPairKind& kind : PairKinds)
+        labels << Text(ALanguage, kind.English, kind.Spanish);
+    labels << Text(ALanguage, "Number since", "Número desde") << Text(ALanguage, "Date since", "Fecha desde")
+           << Text(ALanguage, "His document", "Su Documento") << Text(ALanguage, "His date", "Su Fecha");
+    for (int index = 0; index < FLabels.size(); ++index)
+        FLabels[index]->setText(labels[index]);
+    BtnRollupFilter->setText(TIntlCommon(ALanguage).BtnOK);
+}
+
+QComboBox* TFilterDocsSlsPanel::CodeCombo(const QString& AName) const {
+    return findChild<QComboBox*>(QStringLiteral("ComboBoxFilterCD_") + AName);
+}
+
+QComboBox* TFilterDocsSlsPanel::DescriptionCombo(const QString& AName) const {
+    return findChild<QComboBox*>(QStringLiteral("ComboBoxFilterDS_") + AName);
+}
+
+void TFilterDocsSlsPanel::FillLists() {
+    {
+        const QSignalBlocker blocker(ComboBoxFilterDS_DOC_STATE);
+        ComboBoxFilterDS_DOC_STATE->clear();
+        for (const auto& [code, description] : FLookups.Rows(TFilterLookup::flStates))
+            ComboBoxFilterDS_DOC_STATE->addItem(description, code);
+    }
+    for (const auto& pair : FPairs) {
+        const QSignalBlocker codes(pair->Code);
+        const QSignalBlocker descriptions(pair->Description);
+        pair->Code->clear();
+        pair->Description->clear();
+        for (const auto& [code, description] : FLookups.Rows(pair->Kind.Lookup)) {
+            pair->Code->addItem(code, code);
+            pair->Description->addItem(description, code);
+        }
+    }
+    ShowCriteria();
+}
+
+// The criteria into the controls.
+void TFilterDocsSlsPanel::ShowCriteria() {
+    Select(ComboBoxFilterDS_DOC_STATE, FCriteria->FCD_DOC_STATE->AsString());
+    for (const auto& pair : FPairs) {
+        const QString code = FCriteria->Field(pair->Column()).AsString();
+        Select(pair->Code, code);
+        Select(pair->Description, code);
+    }
+    EditFilterNM_DOC_SINCE->setText(FieldText(*FCriteria->FNM_DOC_SINCE));
+    EditFilterDTE_SINCE->setText(FieldText(*FCriteria->FDTE_SINCE));
+    EditFilterHIS_DOCUMENT->setText(FieldText(*FCriteria->FHIS_DOCUMENT));
+    EditFilterDTE_HIS_DATE->setText(FieldText(*FCriteria->FDTE_HIS_DATE));
+}
+
+QString TFilterDocsSlsPanel::FieldText(const TOrmField& AField) const {
+    if (AField.IsNull()) return {};
+    if (AField.Kind() == ftTimeStamp) return AField.AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+    return AField.AsString();
+}
+
+void TFilterDocsSlsPanel::SetCriterion(const QString& AColumn, const QString& AValue) {
+    TOrmField& field = FCriteria->Field(AColumn);
+    if (AValue.isEmpty())
+        field.Clear();
+    else
+        field.SetAsString(AValue);
+    ShowCriteria();
+}
+
+void TFilterDocsSlsPanel::ClearItem(const QString& AButtonName) {
+    for (const auto& [button, column] : ClearButtons)
+        if (button == AButtonName) FCriteria->Field(column).Clear();
+    ShowCriteria();
+}
+
+void TFilterDocsSlsPanel::ShowMessage(const QString& AText) const {
+    if (FOnShowMessage) FOnShowMessage(AText);
+}
+
+void TFilterDocsSlsPanel::AskValue(QLineEdit* AEdit) {
+    const TIntlCommon texts(FLanguage);
+    struct TInput {
+        QLineEdit* Edit;
+        const QString* Caption;
+        const QString* Prompt;
+        TOrmField* Field;
+    };
+    const TInput inputs[] = {{EditFilterNM_DOC_SINCE, &TIntlCommon::InputBoxFilterDocumentNumber,
+                              &TIntlCommon::InputBoxAskNumber, FCriteria->FNM_DOC_SINCE},
+                             {EditFilterHIS_DOCUMENT, &TIntlCommon::InputBoxFilterHisNumber,
+                              &TIntlCommon::InputBoxAskReference, FCriteria->FHIS_DOCUMENT},
+                             {EditFilterDTE_SINCE, &TIntlCommon::InputBoxDateDocument,
+                              &TIntlCommon::InputBoxDate, FCriteria->FDTE_SINCE},
+                             {EditFilterDTE_HIS_DATE, &TIntlCommon::InputBoxDateReferece,
+                              &TIntlCommon::InputBoxDate, FCriteria->FDTE_HIS_DATE}};
+    for (const TInput& input : inputs) {
+        if (input.Edit != AEdit) continue;
+        QString answer = FieldText(*input.Field);
+        const bool accepted =
+            TInputDialogs::Current().InputText(window(), *input.Caption, *input.Prompt, answer);
+        show();
+        if (!accepted) return;
+        answer = answer.trimmed();
+        if (input.Field->Kind() == ftTimeStamp) {
+            try {
+                if (answer.isEmpty()) throw Exception(answer);
+                input.Field->SetAsString(answer);
+            } catch (const Exception&) {
+                ShowMessage(texts.TextNotValidDate);
+            }
+        } else if (answer.isEmpty()) {
+            // An empty answer drops the criterion.
+            input.Field->Clear();
+        } else {
+            input.Field->SetAsString(answer);
+        }
+        ShowCriteria();
+    }
+}
+
+bool TFilterDocsSlsPanel::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::MouseButtonRelease)
+        for (QLineEdit* edit :
+             {EditFilterNM_DOC_SINCE, EditFilterDTE_SINCE, EditFilterHIS_DOCUMENT, EditFilterDTE_HIS_DATE})
+            if (AWatched == edit) {
+                TExceptionGuard::Run(Sender, [this, edit] { AskValue(edit); });
+                return true;
+            }
+    return QFrame::eventFilter(AWatched, AEvent);
+}
+
+void TFilterDocsSlsPanel::hideEvent(QHideEvent* AEvent) {
+    QFrame::hideEvent(AEvent);
+    // Hidden itself, not with its window.
+    if (isHidden()) TExceptionGuard::Run(Sender, [this] { Apply(); });
+}
+
+QString TFilterDocsSlsPanel::Summary(const TFilterDocsSlsOrm& AFilter) const {
+    QString text;
+    for (const auto& [column, label] : SummaryLabels) {
+        const TOrmField& field = AFilter.Field(column);
+        if (field.IsNull()) continue;
+        QString value = FieldText(field);
+        if (column == QLatin1String("CD_DOC_STATE"))
+            for (const auto& [code, description] : FLookups.Rows(TFilterLookup::flStates))
+                if (code == value) value = description;
+        text += label + value;
+    }
+    return text;
+}
+
+void TFilterDocsSlsPanel::Apply() {
+    TextFilter->clear();
+    auto filter = std::make_unique<TFilterDocsSlsOrm>(FFormats);
+    filter->New();
+    std::exception_ptr failure;
+    try {
+        for (const QString& column : TFilterDocsSlsOrm::ListColumns())
+            filter->Field(column).Assign(FCriteria->Field(column));
+        filter->Post();
+        TextFilter->setText(Summary(*filter) + QStringLiteral(" | "));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (FOnApply) FOnApply(std::move(filter));
+    if (failure) std::rethrow_exception(failure);
+}
+
+TOrderByDocsSlsPanel::TOrderByDocsSlsPanel(const QString& ANumber, const QString& ADate, QWidget* AParent)
+    : QFrame(AParent) {
+    setObjectName(QStringLiteral("MultiViewOrderBy"));
+    setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(this);
+    const auto add = [this, layout](QRadioButton*& AButton, const char* AName, TOrderField AColumn,
+                                    const char* AMessage, const char* ACaption) {
+        AButton = new QRadioButton(QString::fromUtf8(ACaption), this);
+        AButton->setObjectName(QLatin1String(AName));
+        layout->addWidget(AButton);
+        FChoices << TChoice{AButton, std::move(AColumn), QString::fromUtf8(AMessage),
+                            QString::fromUtf8(ACaption)};
+    };
+    add(RadioBtnOrderByNM_DOCUMENT, "RadioBtnOrderByNM_DOCUMENT", {ANumber, ftInteger},
+        "Ordenado por Número de Documento", "Número");
+    add(RadioBtnOrderByCD_CUSTOMER, "RadioBtnOrderByCD_CUSTOMER",
+        {QStringLiteral("CD_CUSTOMER"), ftWideString}, "Ordenado por Código de Cliente", "Cód. Cliente");
+    add(RadioBtnOrderByCD_DOC_STATE, "RadioBtnOrderByCD_DOC_STATE",
+        {QStringLiteral("CD_DOC_STATE"), ftWideString}, "Ordenado por Estado del Documento", "Estado");
+    add(RadioBtnOrderByDTE_DOCUMENT, "RadioBtnOrderByDTE_DOCUMENT", {ADate, ftTimeStamp},
+        "Ordenado por Fecha del Documento", "Fecha");
+    add(RadioBtnOrderByCD_SERIES, "RadioBtnOrderByCD_SERIES", {QStringLiteral("CD_SERIES"), ftWideString},
+        "Ordenado por Serie del Documento", "Serie");
+    TextOrderBy = new QLabel(this);
+    TextOrderBy->setObjectName(QStringLiteral("TextOrderBy"));
+    layout->addWidget(TextOrderBy);
+    BtnRollupOrderBy = new QPushButton(QStringLiteral("OK"), this);
+    BtnRollupOrderBy->setObjectName(QStringLiteral("BtnRollupOrderBy"));
+    layout->addWidget(BtnRollupOrderBy);
+    connect(BtnRollupOrderBy, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void TOrderByDocsSlsPanel::Apply() {
+    QList<TOrderField> order;
+    for (const TChoice& choice : FChoices) {
+        if (!choice.Button->isChecked()) continue;
+        order << choice.Column;
+        if (FOnShowMessage) FOnShowMessage(choice.Message);
+        TextOrderBy->setText(choice.Caption);
+        break;
+    }
+    if (FOnApply) FOnApply(order);
+}
+
+void TOrderByDocsSlsPanel::hideEvent(QHideEvent* AEvent) {
+    QFrame::hideEvent(AEvent);
+    if (isHidden()) TExceptionGuard::Run(QStringLiteral("TOrderByDocsSlsPanel"), [this] { Apply(); });
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Corvelan.DBCustomModel.h"
+#include "Corvelan.LanguageLocation.h"
+#include "ModelFilterDocsSls.h"
+
+#include <QFrame>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+using TFilterMessageEvent = std::function<void(const QString&)>;
+
+// The filter panel of a sales-document list ("MultiViewFilter"). It keeps the criteria
+// being edited; whenever it is hidden it turns them into a new filter record, writes
+// their summary into TextFilter and hands the record over (the screen gives it to its
+// model and searches). A click on one of the four input fields asks for its value.
+class TFilterDocsSlsPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    using TApplyEvent = std::function<void(std::unique_ptr<TFilterDocsSlsOrm>)>;
+
+    TFilterDocsSlsPanel(const TDisplayFormats& AFormats, TFilterDocsSlsLookups& ALookups,
+                        TLanguageLocation ALanguage, QWidget* AParent = nullptr);
+    ~TFilterDocsSlsPanel() override;
+
+    void SetOnApply(TApplyEvent AHandler) { FOnApply = std::move(AHandler); }
+    // Refusals of a typed value (the screen's message line).
+    void SetOnShowMessage(TFilterMessageEvent AHandler) { FOnShowMessage = std::move(AHandler); }
+    void SetLanguage(TLanguageLocation ALanguage);
+    // Reads the lists again (after their lookups were refreshed), keeping the choices.
+    void FillLists();
+    // The criteria being edited (the first fifteen columns).
+    const TFilterDocsSlsOrm& Criteria() const { return *FCriteria; }
+    // Builds the filter from the criteria, writes TextFilter and hands the filter over.
+    void Apply();
+    // Clears the criterion of that clear button ("BtnClearFilterSeries"…).
+    void ClearItem(const QString& AButtonName);
+    // Asks for the value of an input field ("EditFilterDTE_SINCE"…) in an input box.
+    void AskValue(QLineEdit* AEdit);
+
+    QComboBox* ComboBoxFilterDS_DOC_STATE = nullptr;
+    QLineEdit* EditFilterNM_DOC_SINCE = nullptr;
+    QLineEdit* EditFilterDTE_SINCE = nullptr;
+    QLineEdit* EditFilterHIS_DOCUMENT = nullptr;
+    QLineEdit* EditFilterDTE_HIS_DATE = nullptr;
+    QLabel* TextFilter = nullptr;
+    QPushButton* BtnRollupFilter = nullptr;
+    // The code and description combos of a pair ("SERIES" gives ComboBoxFilterCD_SERIES
+    // and ComboBoxFilterDS_SERIES).
+    QComboBox* CodeCombo(const QString& AName) const;
+    QComboBox* DescriptionCombo(const QString& AName) const;
+
+protected:
+    void hideEvent(QHideEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    struct TPair;
+    void BuildPairs(class QGridLayout* AGrid, int& ARow);
+    void AddInput(QGridLayout* AGrid, int& ARow, QLineEdit*& AEdit, const QString& AName,
+                  const QString& AClearName);
+    void AddClearButton(QGridLayout* AGrid, int ARow, const QString& AName);
+    void SetCriterion(const QString& AColumn, const QString& AValue);
+    void ShowCriteria();
+    void ShowMessage(const QString& AText) const;
+    QString Summary(const TFilterDocsSlsOrm& AFilter) const;
+    QString FieldText(const TOrmField& AField) const;
+
+    const TDisplayFormats& FFormats;
+    TFilterDocsSlsLookups& FLookups;
+    TLanguageLocation FLanguage;
+    std::unique_ptr<TFilterDocsSlsOrm> FCriteria;
+    std::vector<std::unique_ptr<TPair>> FPairs;
+    QList<QLabel*> FLabels;
+    TApplyEvent FOnApply;
+    TFilterMessageEvent FOnShowMessage;
+};
+
+// The order-by panel of a sales-document list ("MultiViewOrderBy"): whenever it is
+// hidden, the first selected radio button gives the list's order, a message and the
+// caption of TextOrderBy; none selected gives no order.
+class TOrderByDocsSlsPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    using TApplyEvent = std::function<void(const QList<TOrderField>&)>;
+
+    // ANumber and ADate: the list's own number and date columns ("NM_BDG_SLS").
+    TOrderByDocsSlsPanel(const QString& ANumber, const QString& ADate, QWidget* AParent = nullptr);
+
+    void SetOnApply(TApplyEvent AHandler) { FOnApply = std::move(AHandler); }
+    void SetOnShowMessage(TFilterMessageEvent AHandler) { FOnShowMessage = std::move(AHandler); }
+    void Apply();
+
+    QRadioButton* RadioBtnOrderByNM_DOCUMENT = nullptr;
+    QRadioButton* RadioBtnOrderByCD_CUSTOMER = nullptr;
+    QRadioButton* RadioBtnOrderByCD_DOC_STATE = nullptr;
+    QRadioButton* RadioBtnOrderByDTE_DOCUMENT = nullptr;
+    QRadioButton* RadioBtnOrderByCD_SERIES = nullptr;
+    QLabel* TextOrderBy = nullptr;
+    QPushButton* BtnRollupOrderBy = nullptr;
+
+protected:
+    void hideEvent(QHideEvent* AEvent) override;
+
+private:
+    struct TChoice {
+        QRadioButton* Button;
+        TOrderField Column;
+        QString Message;
+        QString Caption;
+    };
+    QList<TChoice> FChoices;
+    TApplyEvent FOnApply;
+    TFilterMessageEvent FOnShowMessage;
+};
