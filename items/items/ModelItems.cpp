@@ -16,27 +16,6 @@ const QString CodeField = QStringLiteral("CD_ITEM");
 constexpr int CodeWidth = 18;
 const QString ColorRequiredText = QStringLiteral("Color Required in Item Type. Assign a Color, please");
 
-// Posts a record whose required columns may be missing (an item that was not found).
-void PostAllowingMissingValues(TCustomOrm& ARecord) {
-    QList<TOrmField*> required;
-    for (TOrmField* field : ARecord.Fields())
-        if (field->Required()) {
-            required << field;
-            field->SetRequired(false);
-        }
-    const auto restore = [&] {
-        for (TOrmField* field : required)
-            field->SetRequired(true);
-    };
-    try {
-        ARecord.Post();
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
-}
-
 // Runs ABody on the record in edit; it is posted afterwards also when ABody fails,
 // and ABody's failure is the one that reaches the caller.
 template <class TBody> void EditAndPost(TCustomOrm& ARecord, TBody ABody) {

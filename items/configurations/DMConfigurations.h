@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The SQL texts of the configurations model. Every value is a bound parameter.
+namespace DMConfigurations {
+
+// The columns of CONFIGURATIONS the model writes, in table order. CD_MNF_STATION is
+// computed for each expansion and never written.
+const QStringList& StoredColumns();
+
+// Every item with its colour's description and its type's CSG_OBJECT.
+QStringList QItems();
+// One stored row by prmCD_PARENT and prmNM_COMPONENT.
+QStringList QConfigurations();
+QStringList InsertRow();
+// Every stored column but the key, for the row of that key.
+QStringList UpdateRow();
+inline const QStringList DeleteChildsOf{
+    QStringLiteral("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT")};
+inline const QStringList MaxComponent{
+    QStringLiteral("SELECT MAX(NM_COMPONENT) AS NM FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT")};
+
+inline const QStringList QGetImgDraw1{
+    QStringLiteral("SELECT IMG_DRAW_1 FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")};
+inline const QStringList ItemDescription{
+    QStringLiteral("SELECT DS_ITEM FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")};
+inline const QStringList ItemColor{QStringLiteral("SELECT CD_COLOR FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")};
+inline const QStringList ItemCSGObject{
+    QStringLiteral("SELECT TYP.CSG_OBJECT FROM ITEMS ITM"),
+    QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
+    QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};
+
+// The item's price in a default schema whose APPLY_TO is not prmEXCLUDED ("P" for
+// sales, "S" for purchases).
+inline const QStringList DefaultPrice{
+    QStringLiteral("SELECT LST.PRICE FROM PRICE_LIST LST"),
+    QStringLiteral("JOIN PRICE_SCHEMA SCH ON SCH.CD_SCHEMA = LST.CD_SCHEMA"),
+    QStringLiteral("WHERE LST.CD_ITEM = :prmCD_ITEM AND SCH.IS_DEFAULT = 'Y'"),
+    QStringLiteral("AND SCH.APPLY_TO <> :prmEXCLUDED ORDER BY SCH.CD_SCHEMA")};
+inline const QStringList DefaultSchema{
+    QStringLiteral("SELECT CD_SCHEMA FROM PRICE_SCHEMA WHERE IS_DEFAULT = 'Y' AND APPLY_TO <> :prmEXCLUDED"),
+    QStringLiteral("ORDER BY CD_SCHEMA")};
+inline const QStringList CountPrice{QStringLiteral(
+    "SELECT COUNT(*) AS N FROM PRICE_LIST WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM")};
+inline const QStringList UpdatePrice{QStringLiteral(
+    "UPDATE PRICE_LIST SET PRICE = :prmPRICE WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM")};
+inline const QStringList InsertPrice{QStringLiteral(
+    "INSERT INTO PRICE_LIST (PRICE, CD_ITEM, CD_SCHEMA) VALUES (:prmPRICE, :prmCD_ITEM, :prmCD_SCHEMA)")};
+inline const QStringList UpdateFormulaPrice{
+    QStringLiteral("UPDATE ITEMS SET FORMULA_CALC_PRICE = :prmFORMULA WHERE CD_ITEM = :prmCD_ITEM")};
+inline const QStringList UpdateFormulaCost{
+    QStringLiteral("UPDATE ITEMS SET FORMULA_CALC_COST = :prmFORMULA WHERE CD_ITEM = :prmCD_ITEM")};
+
+} // namespace DMConfigurations
