@@ -42,6 +42,11 @@ inline const QStringList DefaultPrice{
 inline const QStringList DefaultSchema{
     QStringLiteral("SELECT CD_SCHEMA FROM PRICE_SCHEMA WHERE IS_DEFAULT = 'Y' AND APPLY_TO <> :prmEXCLUDED"),
     QStringLiteral("ORDER BY CD_SCHEMA")};
+// The drawing scripts of an item whose type draws its own shape.
+inline const QStringList ItemScripts{
+    QStringLiteral("SELECT ITM.CD_ITEM, ITM.SCRIPT_DRAWING, ITM.SCRIPT_STL FROM ITEMS ITM"),
+    QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
+    QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM AND TYP.CSG_OBJECT IN ('04', '06', '57', '58')")};
 inline const QStringList CountPrice{QStringLiteral(
     "SELECT COUNT(*) AS N FROM PRICE_LIST WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM")};
 inline const QStringList UpdatePrice{QStringLiteral(

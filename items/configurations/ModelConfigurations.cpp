@@ -275,3 +275,50 @@ void TConfigurationsModel::UpdateFormulaItemCOST(const QString& ACD_ITEM, const 
     ExecuteWrite(DMConfigurations::UpdateFormulaCost,
                  {{QStringLiteral("prmCD_ITEM"), ACD_ITEM}, {QStringLiteral("prmFORMULA"), AFormula}});
 }
+
+void TConfigurationsModel::GetSCRIPTS(const QString& AItemCode, TOrmField& ASCRIPT_DRAWING,
+                                      TOrmField& ASCRIPT_STL) const {
+    ASCRIPT_DRAWING.Clear();
+    ASCRIPT_STL.Clear();
+    auto query = Statement(DMConfigurations::ItemScripts);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    query->Open();
+    if (query->Eof()) return;
+    if (!query->IsNull(QStringLiteral("SCRIPT_DRAWING")))
+        ASCRIPT_DRAWING.SetAsString(query->AsString(QStringLiteral("SCRIPT_DRAWING")));
+    if (!query->IsNull(QStringLiteral("SCRIPT_STL")))
+        ASCRIPT_STL.SetAsString(query->AsString(QStringLiteral("SCRIPT_STL")));
+}
+
+void TConfigurationsModel::CompositionToDeploy(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                                               const TMembers& AComposition) {
+    DeployMembers(ADisplayFormats, ADeploy, AComposition, nullptr, false);
+}
+
+void TConfigurationsModel::CompositionToDeploy(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                                               const TMembers& AComposition, const QString& ACD_COLOR,
+                                               bool AParentSelected) {
+    DeployMembers(ADisplayFormats, ADeploy, AComposition, &ACD_COLOR, AParentSelected);
+}
+
+void TConfigurationsModel::DeployMembers(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                                         const TMembers& AComposition, const QString* ACD_COLOR,
+                                         bool AParentSelected) {
+    for (const auto& member : AComposition) {
+        auto node = std::make_unique<TComponentOrm>(ADisplayFormats);
+        node->Edit();
+        for (TOrmField* field : node->Fields())
+            if (const TOrmField* source = member->FindField(field->FieldName()))
+                field->SetAsVariant(source->AsVariant());
+        node->TagFloat = member->TagFloat;
+        const bool selected = member->TagFloat == 1.0 || AParentSelected;
+        if (ACD_COLOR && selected && FShowSelected)
+            node->Field(QStringLiteral("CD_COLOR")).SetAsString(*ACD_COLOR);
+        GetSCRIPTS(node->Field(QStringLiteral("CD_COMPONENT")).AsString(),
+                   node->Field(QStringLiteral("SCRIPT_DRAWING")), node->Field(QStringLiteral("SCRIPT_STL")));
+        node->Post();
+        TComponentOrm& appended = *ADeploy.Composition().emplace_back(std::move(node));
+        if (!member->Configuration().empty())
+            DeployMembers(ADisplayFormats, appended, member->Configuration(), ACD_COLOR, selected);
+    }
+}

@@ -2,12 +2,15 @@
 
 #include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Fixed.h"
+#include "ORMComponent.h"
 #include "ORMConfigMember.h"
 
 #include <QByteArray>
 
 #include <memory>
 #include <vector>
+
+class TCmpOrdMnfOrm;
 
 // The configurations of the items: the stored rows of CONFIGURATIONS (one per direct
 // component of a parent item), the defaults of a new row, the item lookups of the
@@ -59,10 +62,33 @@ public:
     void UpdateFormulaItemPRICE(const QString& ACD_ITEM, const QString& AFormula);
     void UpdateFormulaItemCOST(const QString& ACD_ITEM, const QString& AFormula);
 
+    // Appends to ADeploy one node per member of AComposition, recursively, with the
+    // drawing scripts of the node's item.
+    void CompositionToDeploy(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                             const TMembers& AComposition);
+    // The same, painting the selected member and everything below it in ACD_COLOR
+    // while ShowSelected is on.
+    void CompositionToDeploy(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                             const TMembers& AComposition, const QString& ACD_COLOR, bool AParentSelected);
+    // The manufacturing-order component trees deploy the same way; these two are
+    // defined together with the manufacturing orders' component record.
+    using TMnfComposition = std::vector<std::unique_ptr<TCmpOrdMnfOrm>>;
+    void CompositionToDeploy(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                             const TMnfComposition& AComposition);
+    void CompositionToDeploy(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                             const TMnfComposition& AComposition, const QString& ACD_COLOR,
+                             bool AParentSelected);
+    // The item's own drawing scripts, only for specific drawings, profiles, caged parts
+    // and other operations; both fields end empty for any other item.
+    void GetSCRIPTS(const QString& AItemCode, TOrmField& ASCRIPT_DRAWING, TOrmField& ASCRIPT_STL) const;
+
     bool ShowSelected() const { return FShowSelected; }
     void SetShowSelected(bool AValue) { FShowSelected = AValue; }
 
 private:
+    // ACD_COLOR is null for the variant that paints nothing.
+    void DeployMembers(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                       const TMembers& AComposition, const QString* ACD_COLOR, bool AParentSelected);
     std::unique_ptr<TQuery> Statement(const QStringList& ASQL) const;
     void InsertRow(TConfigMemberOrm& AComponent);
     int NextNumberFor(const QString& ACD_PARENT) const;

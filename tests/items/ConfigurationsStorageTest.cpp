@@ -266,4 +266,95 @@ TEST_F(ConfigurationsStorageTest, PriceAndCostGoToTheDefaultSchemasRowOfTheItem)
               QStringLiteral("SUM_PRICES * 1.2/SUM_COSTS"));
 }
 
+// Members built by hand: A, B (selected) with B1 and B1's B11, C; colour WHT throughout.
+class ComponentDeployTest : public ConfigurationsStorageTest {
+protected:
+    ComponentDeployTest() {
+        FDB.Add(QStringLiteral("ITEM_TYPES"), {{QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("RAW")},
+                                               {QStringLiteral("DS_ITEM_TYPE"), QStringLiteral("Raw boards")},
+                                               {QStringLiteral("CSG_OBJECT"), QStringLiteral("01")}});
+        FDB.AddItem(QStringLiteral("RB"), {{QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("RAW")}});
+        FDB.Exec(QStringLiteral("UPDATE ITEMS SET SCRIPT_DRAWING = 'cube([1,2,3]);', SCRIPT_STL = 'stl();' "
+                                "WHERE CD_ITEM IN ('PRO', 'RB')"));
+        FMembers.push_back(Node(QStringLiteral("PRO"), QStringLiteral("A")));
+        FMembers.push_back(Node(QStringLiteral("RB"), QStringLiteral("B")));
+        FMembers.back()->TagFloat = 1;
+        auto b1 = Node(QStringLiteral("NONE"), QStringLiteral("B1"));
+        b1->Configuration().push_back(Node(QStringLiteral("PRO"), QStringLiteral("B11")));
+        FMembers.back()->Configuration().push_back(std::move(b1));
+        FMembers.push_back(Node(QStringLiteral("C"), QStringLiteral("C")));
+    }
+    std::unique_ptr<TConfigMemberOrm> Node(const QString& code, const QString& piece) {
+        auto member = Member(Parent, piece);
+        member->Edit();
+        member->Field(QStringLiteral("CD_COMPONENT")).SetAsString(code);
+        member->Field(QStringLiteral("CD_COLOR")).SetAsString(QStringLiteral("WHT"));
+        member->Field(QStringLiteral("DIM_X")).SetAsString(QStringLiteral("600.5"));
+        member->Post();
+        return member;
+    }
+    // "piece:colour" of every node, depth first.
+    static QStringList Colours(const TComponentOrm& root) {
+        QStringList colours;
+        for (const auto& node : root.Composition())
+            colours << node->Field(QStringLiteral("DS_PIECE")).AsString() + u':' +
+                           node->Field(QStringLiteral("CD_COLOR")).AsString()
+                    << Colours(*node);
+        return colours;
+    }
+
+    TConfigurationsModel::TMembers FMembers;
+};
+
+TEST_F(ComponentDeployTest, PaintingRecoloursTheSelectedMemberAndEverythingBelowOnly) {
+    TComponentOrm plain{TDisplayFormats()};
+    FModel->SetShowSelected(true);
+    FModel->CompositionToDeploy(TDisplayFormats(), plain, FMembers);
+    EXPECT_EQ(Colours(plain), (QStringList{"A:WHT", "B:WHT", "B1:WHT", "B11:WHT", "C:WHT"}));
+    ASSERT_EQ(plain.Composition().size(), 3u);
+    EXPECT_EQ(plain.Composition()[0]->Field(QStringLiteral("DIM_X")).AsString(), QStringLiteral("600.5"));
+
+    TComponentOrm painted{TDisplayFormats()};
+    FModel->CompositionToDeploy(TDisplayFormats(), painted, FMembers, QStringLiteral("BLK"), false);
+    EXPECT_EQ(Colours(painted), (QStringList{"A:WHT", "B:BLK", "B1:BLK", "B11:BLK", "C:WHT"}));
+
+    TComponentOrm switchedOff{TDisplayFormats()};
+    FModel->SetShowSelected(false);
+    FModel->CompositionToDeploy(TDisplayFormats(), switchedOff, FMembers, QStringLiteral("BLK"), true);
+    EXPECT_EQ(Colours(switchedOff), Colours(plain));
+
+    TComponentOrm empty{TDisplayFormats()};
+    FModel->CompositionToDeploy(TDisplayFormats(), empty, TConfigurationsModel::TMembers());
+    EXPECT_TRUE(empty.Composition().empty());
+}
+
+TEST_F(ComponentDeployTest, OnlyItemsThatDrawTheirOwnShapeBringTheirScripts) {
+    TComponentOrm root{TDisplayFormats()};
+    FModel->CompositionToDeploy(TDisplayFormats(), root, FMembers);
+    const TComponentOrm& profile = *root.Composition()[0];
+    const TComponentOrm& board = *root.Composition()[1];
+    const TComponentOrm& unknown = *board.Composition()[0];
+    EXPECT_EQ(profile.Field(QStringLiteral("SCRIPT_DRAWING")).AsString(), QStringLiteral("cube([1,2,3]);"));
+    EXPECT_EQ(profile.Field(QStringLiteral("SCRIPT_STL")).AsString(), QStringLiteral("stl();"));
+    for (const TComponentOrm* node :
+         {&board, &unknown, static_cast<const TComponentOrm*>(root.Composition()[2].get())}) {
+        EXPECT_TRUE(node->Field(QStringLiteral("SCRIPT_DRAWING")).IsNull());
+        EXPECT_TRUE(node->Field(QStringLiteral("SCRIPT_STL")).IsNull());
+    }
+}
+
+TEST_F(ComponentDeployTest, AThreeLevelCloneOutlivesItsSourceAndKeepsTheSelectionMarks) {
+    auto source = std::make_unique<TComponentOrm>(TDisplayFormats());
+    FModel->CompositionToDeploy(TDisplayFormats(), *source, FMembers);
+    const QStringList expected = Colours(*source);
+    auto clone = source->Clone();
+    source.reset();
+    EXPECT_EQ(Colours(*clone), expected);
+    const TComponentOrm& b = *clone->Composition()[1];
+    EXPECT_EQ(b.TagFloat, 1.0);
+    EXPECT_EQ(clone->Composition()[0]->TagFloat, 0.0);
+    EXPECT_EQ(b.Composition()[0]->Composition()[0]->Field(QStringLiteral("SCRIPT_DRAWING")).AsString(),
+              QStringLiteral("cube([1,2,3]);"));
+}
+
 } // namespace
