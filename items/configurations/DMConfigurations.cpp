@@ -47,6 +47,14 @@ QStringList QConfigurations() {
             QStringLiteral("WHERE CD_PARENT = :prmCD_PARENT AND NM_COMPONENT = :prmNM_COMPONENT")};
 }
 
+QStringList ExpansionRows() {
+    QStringList columns = StoredColumns();
+    columns.removeOne(QStringLiteral("MNF_PATH"));
+    return {QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")),
+            QStringLiteral("FROM CONFIGURATIONS"),
+            QStringLiteral("WHERE CD_PARENT = :prmCD_PARENT ORDER BY NM_COMPONENT")};
+}
+
 QStringList InsertRow() {
     return {QStringLiteral("INSERT INTO CONFIGURATIONS (") + StoredColumns().join(QStringLiteral(", ")) +
                 u')',

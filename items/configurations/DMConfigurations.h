@@ -22,6 +22,21 @@ inline const QStringList DeleteChildsOf{
 inline const QStringList MaxComponent{
     QStringLiteral("SELECT MAX(NM_COMPONENT) AS NM FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT")};
 
+// The rows of one parent as the expansion reads them, in list order.
+QStringList ExpansionRows();
+// An item's description and its item type's station.
+inline const QStringList ItemFacts{
+    QStringLiteral("SELECT ITM.DS_ITEM, TYP.CD_MNF_STATION, STA.DS_MNF_STATION FROM ITEMS ITM"),
+    QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
+    QStringLiteral("LEFT JOIN MNF_STATIONS STA ON STA.CD_MNF_STATION = TYP.CD_MNF_STATION"),
+    QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};
+// An item's property values with their types, by type code.
+inline const QStringList ItemProperties{
+    QStringLiteral("SELECT PRP.CD_PROPERTY_TYPE, PRP.PROPERTY_VALUE, TYP.DATA_TYPE, TYP.MAX_LENGTH,"),
+    QStringLiteral("TYP.DECIMAL_POSITIONS FROM ITEM_PROPERTIES PRP"),
+    QStringLiteral("LEFT JOIN PROPERTY_TYPES TYP ON TYP.CD_PROPERTY_TYPE = PRP.CD_PROPERTY_TYPE"),
+    QStringLiteral("WHERE PRP.CD_ITEM = :prmCD_ITEM ORDER BY PRP.CD_PROPERTY_TYPE")};
+
 inline const QStringList QGetImgDraw1{
     QStringLiteral("SELECT IMG_DRAW_1 FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")};
 inline const QStringList ItemDescription{

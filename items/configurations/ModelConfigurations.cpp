@@ -1,6 +1,7 @@
 #include "ModelConfigurations.h"
 
 #include "ConfigEditBracket.h"
+#include "ConfigurationsExpansion.h"
 #include "Corvelan.Exceptions.h"
 #include "DMConfigurations.h"
 #include "ManufacturingTypes.h"

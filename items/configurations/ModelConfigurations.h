@@ -12,6 +12,10 @@
 
 class TCmpOrdMnfOrm;
 
+class EcvRecursiveCompositionNotAllowed : public Exception {
+    using Exception::Exception;
+};
+
 // The configurations of the items: the stored rows of CONFIGURATIONS (one per direct
 // component of a parent item), the defaults of a new row, the item lookups of the
 // configuration editor and the writing of an item's calculated price and cost.
@@ -29,6 +33,26 @@ public:
 
     // The stored row of that key as a new, unevaluated member; none when not stored.
     std::unique_ptr<TConfigMemberOrm> GetConfigComp(const QString& ACD_PARENT, int ANM_COMPONENT);
+    // Expands the precursor (an item, or a member whose children are wanted) into
+    // AComposition: the members level by level, evaluated against their parents, with
+    // their stations, destinations, paths, property fields and prices. Each lookup is
+    // read at most once per call. Always returns an empty text; errors of a member's
+    // formulas are shown and tagged, a recursion or a failing final script is raised.
+    QString LoadConfiguration(TCustomOrm& APrecursor, TMembers& AComposition,
+                              const QString& AInheritedCD_MNF_STATION,
+                              const QString& AInheritedDS_MNF_STATION, const QString& AInheritedMNF_PATH);
+    // One member's code, description and formulas (the editor's single evaluation).
+    bool EvaluateComponent(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor);
+    // One member's default price and cost, price formulas and final script.
+    bool EvaluateEconomic(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor);
+    void GetPricesOfComponent(const QString& AItemCode, const QString& AUnused1, const QString& AUnused2,
+                              TFixed& APrice, TFixed& ACost);
+    bool QuickExists(const QString& AItemCode);
+    // The codes whose children are being expanded, outermost first; empty between calls.
+    const QStringList& Inheritance() const { return FInheritance; }
+    // A chain longer than this is refused as a recursion.
+    static constexpr int MaxDepth = 50;
+
     // Stores the member as a new row numbered by the model's counter (at least one past
     // the parent's highest stored number); blank scripts are stored as null.
     void Insert(TConfigMemberOrm& AComponent);
@@ -86,6 +110,22 @@ public:
     void SetShowSelected(bool AValue) { FShowSelected = AValue; }
 
 private:
+    struct TExpansion;
+    struct TItemFacts;
+    // The lookups of the running expansion, or of a single evaluation.
+    TExpansion& Expansion();
+    void RealLoadConfiguration(TCustomOrm& APrecursor, TMembers& AComposition, const QString& AStation,
+                               const QString& AStationDescription, const QString& APath);
+    QString ParentCodeOf(TCustomOrm& APrecursor);
+    void ExpandRow(const QVariantMap& ARow, TCustomOrm& APrecursor, TMembers& AComposition,
+                   const QString& AStation, const QString& AStationDescription, const QString& APath);
+    void DoEvaluateComponent(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor);
+    void DoEvaluateEconomic(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor);
+    void CheckChain(const QString& ACode) const;
+    void AddPropertyFields(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor);
+    const TItemFacts& Facts(const QString& AItemCode);
+    const std::vector<QVariantMap>& RowsOf(const QString& AParentCode);
+
     // ACD_COLOR is null for the variant that paints nothing.
     void DeployMembers(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
                        const TMembers& AComposition, const QString* ACD_COLOR, bool AParentSelected);
@@ -97,6 +137,8 @@ private:
     void ApplyAmount(const QString& ACD_ITEM, TFixed AAmount, const QString& AExcluded);
     void ExecuteWrite(const QStringList& ASQL, const QVariantMap& AParams);
 
+    std::unique_ptr<TExpansion> FExpansion;
+    QStringList FInheritance;
     std::unique_ptr<TQuery> FQItems;
     std::unique_ptr<TQuery> FQConfigurations;
     std::unique_ptr<TQuery> FQGetImgDraw1;
