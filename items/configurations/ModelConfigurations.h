@@ -119,6 +119,8 @@ private:
     QString ParentCodeOf(TCustomOrm& APrecursor);
     void ExpandRow(const QVariantMap& ARow, TCustomOrm& APrecursor, TMembers& AComposition,
                    const QString& AStation, const QString& AStationDescription, const QString& APath);
+    void CompleteMember(TConfigMemberOrm& AMember, TCustomOrm& APrecursor, const QString& AStation,
+                        const QString& AStationDescription, const QString& APath);
     void DoEvaluateComponent(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor);
     void DoEvaluateEconomic(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor);
     void CheckChain(const QString& ACode) const;

@@ -107,38 +107,52 @@ void TConfigurationsModel::ExpandRow(const QVariantMap& ARow, TCustomOrm& APrecu
     for (auto column = ARow.begin(); column != ARow.end(); ++column)
         if (!column.value().isNull()) member.Field(column.key()).SetAsVariant(column.value());
     AComposition.push_back(std::move(created));
-    TScopeExit post([&] { PostAllowingMissingValues(member); });
+    // The member stays in the tree and is posted also when a step fails.
+    try {
+        CompleteMember(member, APrecursor, AStation, AStationDescription, APath);
+    } catch (...) {
+        try {
+            PostAllowingMissingValues(member);
+        } catch (const std::exception&) { // the step's failure is the one reported
+        }
+        throw;
+    }
+    PostAllowingMissingValues(member);
+}
 
-    DoEvaluateComponent(member, APrecursor);
+void TConfigurationsModel::CompleteMember(TConfigMemberOrm& AMember, TCustomOrm& APrecursor,
+                                          const QString& AStation, const QString& AStationDescription,
+                                          const QString& APath) {
+    DoEvaluateComponent(AMember, APrecursor);
 
-    const TItemFacts& facts = Facts(member.Field(ComponentField).AsString());
+    const TItemFacts& facts = Facts(AMember.Field(ComponentField).AsString());
     if (!facts.Station.isEmpty()) {
-        member.Field(StationField).SetAsString(facts.Station);
-        member.Field(StationDescriptionField).SetAsString(facts.StationDescription);
+        AMember.Field(StationField).SetAsString(facts.Station);
+        AMember.Field(StationDescriptionField).SetAsString(facts.StationDescription);
     }
     QString station = AStation;
     QString stationDescription = AStationDescription;
     QString path = APath;
-    if (member.Field(StationField).AsString().isEmpty()) {
-        member.Field(QStringLiteral("CD_DESTINATION")).Clear();
-        member.Field(QStringLiteral("DS_DESTINATION")).Clear();
+    if (AMember.Field(StationField).AsString().isEmpty()) {
+        AMember.Field(QStringLiteral("CD_DESTINATION")).Clear();
+        AMember.Field(QStringLiteral("DS_DESTINATION")).Clear();
     } else {
-        member.Field(QStringLiteral("CD_DESTINATION")).SetAsString(AStation);
-        member.Field(QStringLiteral("DS_DESTINATION")).SetAsString(AStationDescription);
+        AMember.Field(QStringLiteral("CD_DESTINATION")).SetAsString(AStation);
+        AMember.Field(QStringLiteral("DS_DESTINATION")).SetAsString(AStationDescription);
         if (!AStation.trimmed().isEmpty()) {
-            member.Field(PathField).SetAsString((AStation + u'-' + APath).left(40));
-            path = member.Field(PathField).AsString();
+            AMember.Field(PathField).SetAsString((AStation + u'-' + APath).left(40));
+            path = AMember.Field(PathField).AsString();
         }
-        station = member.Field(StationField).AsString();
-        stationDescription = member.Field(StationDescriptionField).AsString();
+        station = AMember.Field(StationField).AsString();
+        stationDescription = AMember.Field(StationDescriptionField).AsString();
     }
 
-    AddPropertyFields(member, APrecursor);
+    AddPropertyFields(AMember, APrecursor);
     {
-        TChainLink link(FInheritance, member.Field(ComponentField).AsString());
-        RealLoadConfiguration(member, member.Configuration(), station, stationDescription, path);
+        TChainLink link(FInheritance, AMember.Field(ComponentField).AsString());
+        RealLoadConfiguration(AMember, AMember.Configuration(), station, stationDescription, path);
     }
-    DoEvaluateEconomic(member, APrecursor);
+    DoEvaluateEconomic(AMember, APrecursor);
 }
 
 void TConfigurationsModel::CheckChain(const QString& ACode) const {

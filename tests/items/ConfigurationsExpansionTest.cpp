@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString Station = QStringLiteral("CD_MNF_STATION");
@@ -198,7 +200,8 @@ TEST_F(ConfigurationsExpansionTest, AFailingFormulaIsTaggedAndItsSiblingsAndChil
         Item(QLatin1String(code));
     Row(QStringLiteral("BOX"), 0, QStringLiteral("LID"),
         {{QStringLiteral("FORMULA_DIM_X"), QStringLiteral("1 +")}});
-    Row(QStringLiteral("BOX"), 1, QStringLiteral("WALL"));
+    Row(QStringLiteral("BOX"), 1, QStringLiteral("WALL"),
+        {{QStringLiteral("FORMULA_PRICE"), QStringLiteral("2 *")}});
     Row(QStringLiteral("BOX"), 2, QStringLiteral("GHOST"));
     Row(QStringLiteral("LID"), 0, QStringLiteral("PIN"));
     Row(QStringLiteral("WALL"), 0, QStringLiteral("PIN"));
@@ -208,8 +211,25 @@ TEST_F(ConfigurationsExpansionTest, AFailingFormulaIsTaggedAndItsSiblingsAndChil
         << members[0]->TagString.toStdString();
     ASSERT_FALSE(FMessages.isEmpty());
     EXPECT_TRUE(FMessages.first().startsWith(QStringLiteral("Formula Error = LID => ")));
+    EXPECT_TRUE(std::any_of(FMessages.begin(), FMessages.end(), [](const QString& m) {
+        return m.startsWith(QStringLiteral("Price Calc Error = WALL => "));
+    })) << FMessages.join(u'\n').toStdString();
     EXPECT_TRUE(members[1]->TagString.isEmpty());
     EXPECT_EQ(members[2]->TagString, QStringLiteral("Component does not exists : GHOST"));
+}
+
+TEST_F(ConfigurationsExpansionTest, AFailingFinalScriptReachesTheCallerAndKeepsWhatWasBuilt) {
+    for (const char* code : {"DESK", "DRAWER", "KNOB"})
+        Item(QLatin1String(code));
+    Row(QStringLiteral("DESK"), 0, QStringLiteral("DRAWER"),
+        {{QStringLiteral("SCRIPT_FINAL"), QStringLiteral("this is ( not a script")}});
+    Row(QStringLiteral("DRAWER"), 0, QStringLiteral("KNOB"));
+    auto root = Root(QStringLiteral("DESK"));
+    TConfigurationsModel::TMembers members;
+    EXPECT_ANY_THROW(FModel->LoadConfiguration(*root, members, {}, {}, {}));
+    EXPECT_EQ(Shape(members), QStringLiteral("DRAWER(KNOB)"));
+    EXPECT_TRUE(FModel->Inheritance().isEmpty());
+    EXPECT_FALSE(members[0]->DataSet().CanModify());
 }
 
 TEST_F(ConfigurationsExpansionTest, EachExpansionReadsTheDatabaseAfresh) {
