@@ -42,6 +42,7 @@ struct TConfigurationsModel::TExpansion {
           MemberColumns(DeclaredFieldNames(TConfigMemberOrm(AFormats))) {}
 
     TConfigEvaluationContext Context;
+    int Queries = 0;
     TConfigMemberOrm::TSynonyms Synonyms;
     QHash<QString, std::vector<QVariantMap>> Rows;
     QHash<QString, TItemFacts> Items;

@@ -50,6 +50,14 @@ public:
     bool QuickExists(const QString& AItemCode);
     // The codes whose children are being expanded, outermost first; empty between calls.
     const QStringList& Inheritance() const { return FInheritance; }
+    // What the last expansion read and compiled: each lookup and each distinct formula
+    // or script once.
+    struct TExpansionStats {
+        int Queries = 0;
+        int Formulas = 0;
+        int Scripts = 0;
+    };
+    const TExpansionStats& LastExpansionStats() const { return FLastStats; }
     // A chain longer than this is refused as a recursion.
     static constexpr int MaxDepth = 50;
 
@@ -114,6 +122,8 @@ private:
     struct TItemFacts;
     // The lookups of the running expansion, or of a single evaluation.
     TExpansion& Expansion();
+    // Runs ABody with the running expansion's lookups, or with its own for a single call.
+    template <class TBody> void WithLookups(TBody ABody);
     void RealLoadConfiguration(TCustomOrm& APrecursor, TMembers& AComposition, const QString& AStation,
                                const QString& AStationDescription, const QString& APath);
     QString ParentCodeOf(TCustomOrm& APrecursor);
@@ -140,6 +150,7 @@ private:
     void ExecuteWrite(const QStringList& ASQL, const QVariantMap& AParams);
 
     std::unique_ptr<TExpansion> FExpansion;
+    TExpansionStats FLastStats;
     QStringList FInheritance;
     std::unique_ptr<TQuery> FQItems;
     std::unique_ptr<TQuery> FQConfigurations;

@@ -6,6 +6,8 @@
 #include "ModelItems.h"
 #include "ModelSynonyms.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 constexpr int CodeWidth = 18;
@@ -14,30 +16,6 @@ const QString StationField = QStringLiteral("CD_MNF_STATION");
 const QString StationDescriptionField = QStringLiteral("DS_MNF_STATION");
 const QString PathField = QStringLiteral("MNF_PATH");
 const QString RecursionText = QStringLiteral("Recursive Composition Not Allowed");
-
-// Marks the code as expanding while its children are read.
-class TChainLink {
-public:
-    TChainLink(QStringList& AChain, const QString& ACode) : FChain(AChain) { FChain.append(ACode); }
-    ~TChainLink() { FChain.removeLast(); }
-    TChainLink(const TChainLink&) = delete;
-    TChainLink& operator=(const TChainLink&) = delete;
-
-private:
-    QStringList& FChain;
-};
-
-// Runs the action when the scope ends, whatever happened in it.
-template <class TAction> class TScopeExit {
-public:
-    explicit TScopeExit(TAction AAction) : FAction(std::move(AAction)) {}
-    ~TScopeExit() { FAction(); }
-    TScopeExit(const TScopeExit&) = delete;
-    TScopeExit& operator=(const TScopeExit&) = delete;
-
-private:
-    TAction FAction;
-};
 
 bool IsPropertyKind(TFieldKind AKind) {
     return IsIntegerKind(AKind) || AKind == ftCurrency || IsTextKind(AKind);
@@ -57,11 +35,14 @@ QString TConfigurationsModel::LoadConfiguration(TCustomOrm& APrecursor, TMembers
     AComposition.clear();
     const QStringList chain = FInheritance;
     FExpansion = std::make_unique<TExpansion>(DisplayFormats());
-    TScopeExit release([&] {
+    const auto release = qScopeGuard([&] {
+        FLastStats = {FExpansion->Queries, FExpansion->Context.ParserCount(),
+                      FExpansion->Context.ScriptCount()};
         FExpansion.reset();
         FInheritance = chain;
     });
     auto synonyms = TSynonymsModel(DBController(), DisplayFormats(), false).GetSynonyms();
+    ++FExpansion->Queries;
     if (!synonyms.isEmpty())
         FExpansion->Synonyms = std::make_shared<const TSynonymDictionary>(std::move(synonyms));
     RealLoadConfiguration(APrecursor, AComposition, AInheritedCD_MNF_STATION, AInheritedDS_MNF_STATION,
@@ -148,8 +129,10 @@ void TConfigurationsModel::CompleteMember(TConfigMemberOrm& AMember, TCustomOrm&
     }
 
     AddPropertyFields(AMember, APrecursor);
+    // The code is in the chain while its children are read, whatever happens there.
+    FInheritance.append(AMember.Field(ComponentField).AsString());
     {
-        TChainLink link(FInheritance, AMember.Field(ComponentField).AsString());
+        const auto unlink = qScopeGuard([this] { FInheritance.removeLast(); });
         RealLoadConfiguration(AMember, AMember.Configuration(), station, stationDescription, path);
     }
     DoEvaluateEconomic(AMember, APrecursor);
@@ -160,23 +143,22 @@ void TConfigurationsModel::CheckChain(const QString& ACode) const {
         throw EcvRecursiveCompositionNotAllowed(RecursionText);
 }
 
-bool TConfigurationsModel::EvaluateComponent(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor) {
+template <class TBody> void TConfigurationsModel::WithLookups(TBody ABody) {
     const bool owner = !FExpansion;
     if (owner) FExpansion = std::make_unique<TExpansion>(DisplayFormats());
-    TScopeExit release([&] {
+    const auto release = qScopeGuard([&] {
         if (owner) FExpansion.reset();
     });
-    DoEvaluateComponent(AComponent, APrecursor);
+    ABody();
+}
+
+bool TConfigurationsModel::EvaluateComponent(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor) {
+    WithLookups([&] { DoEvaluateComponent(AComponent, APrecursor); });
     return false;
 }
 
 bool TConfigurationsModel::EvaluateEconomic(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor) {
-    const bool owner = !FExpansion;
-    if (owner) FExpansion = std::make_unique<TExpansion>(DisplayFormats());
-    TScopeExit release([&] {
-        if (owner) FExpansion.reset();
-    });
-    DoEvaluateEconomic(AComponent, APrecursor);
+    WithLookups([&] { DoEvaluateEconomic(AComponent, APrecursor); });
     return false;
 }
 
@@ -225,20 +207,18 @@ void TConfigurationsModel::DoEvaluateEconomic(TConfigMemberOrm& AComponent, cons
 
 void TConfigurationsModel::GetPricesOfComponent(const QString& AItemCode, const QString&, const QString&,
                                                 TFixed& APrice, TFixed& ACost) {
-    const bool owner = !FExpansion;
-    if (owner) FExpansion = std::make_unique<TExpansion>(DisplayFormats());
-    TScopeExit release([&] {
-        if (owner) FExpansion.reset();
+    WithLookups([&] {
+        TItemFacts& facts = Expansion().Items[AItemCode];
+        if (!facts.PricesRead) {
+            Facts(AItemCode);
+            facts.Price = facts.Exists ? GetDefaultPrice(AItemCode) : TFixed();
+            facts.Cost = facts.Exists ? GetDefaultCost(AItemCode) : TFixed();
+            Expansion().Queries += facts.Exists ? 2 : 0;
+            facts.PricesRead = true;
+        }
+        APrice = facts.Price;
+        ACost = facts.Cost;
     });
-    TItemFacts& facts = Expansion().Items[AItemCode];
-    if (!facts.PricesRead) {
-        Facts(AItemCode);
-        facts.Price = facts.Exists ? GetDefaultPrice(AItemCode) : TFixed();
-        facts.Cost = facts.Exists ? GetDefaultCost(AItemCode) : TFixed();
-        facts.PricesRead = true;
-    }
-    APrice = facts.Price;
-    ACost = facts.Cost;
 }
 
 bool TConfigurationsModel::QuickExists(const QString& AItemCode) {
@@ -253,6 +233,7 @@ const TConfigurationsModel::TItemFacts& TConfigurationsModel::Facts(const QStrin
     TItemFacts& facts = items[AItemCode];
     if (facts.Read) return facts;
     facts.Read = true;
+    ++Expansion().Queries;
     auto query = Statement(DMConfigurations::ItemFacts);
     query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
     query->Open();
@@ -261,6 +242,7 @@ const TConfigurationsModel::TItemFacts& TConfigurationsModel::Facts(const QStrin
     facts.Description = query->AsString(QStringLiteral("DS_ITEM"));
     facts.Station = query->AsString(StationField);
     facts.StationDescription = query->AsString(StationDescriptionField);
+    ++Expansion().Queries;
     auto properties = Statement(DMConfigurations::ItemProperties);
     properties->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
     for (properties->Open(); !properties->Eof(); properties->Next())
@@ -276,6 +258,7 @@ const std::vector<QVariantMap>& TConfigurationsModel::RowsOf(const QString& APar
     auto& rows = Expansion().Rows;
     if (auto known = rows.constFind(AParentCode); known != rows.constEnd()) return *known;
     std::vector<QVariantMap>& read = rows[AParentCode];
+    ++Expansion().Queries;
     auto query = Statement(DMConfigurations::ExpansionRows());
     query->SetKeyParam(QStringLiteral("prmCD_PARENT"), AParentCode, CodeWidth);
     for (query->Open(); !query->Eof(); query->Next()) {

@@ -102,7 +102,7 @@ TEST_F(ConfigurationsExpansionTest, ARepeatedCodeInTheChainIsARecursionButSiblin
     }
     EXPECT_EQ(Shape(Expand(QStringLiteral("S"))), QStringLiteral("X X"));
 
-    // A member whose code re-evaluates to an item above it is caught as well.
+    // A loop back to the expanded item itself is caught one level further down.
     Row(QStringLiteral("X"), 0, QStringLiteral("S"));
     EXPECT_THROW(Expand(QStringLiteral("S")), EcvRecursiveCompositionNotAllowed);
 }
