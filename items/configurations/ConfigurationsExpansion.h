@@ -43,6 +43,11 @@ struct TConfigurationsModel::TExpansion {
 
     TConfigEvaluationContext Context;
     int Queries = 0;
+    // Kept prepared for the whole call (which runs in one transaction).
+    std::unique_ptr<TQuery> QRows;
+    std::unique_ptr<TQuery> QFacts;
+    std::unique_ptr<TQuery> QProperties;
+    std::unique_ptr<TQuery> QPrice;
     TConfigMemberOrm::TSynonyms Synonyms;
     QHash<QString, std::vector<QVariantMap>> Rows;
     QHash<QString, TItemFacts> Items;

@@ -218,12 +218,17 @@ QString TConfigurationsModel::GetOriginalColor(const QString& AItemCode) const {
 }
 
 TFixed TConfigurationsModel::DefaultAmount(const QString& AItemCode, const QString& AExcluded) const {
-    auto query = Statement(DMConfigurations::DefaultPrice);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
-    query->SetParam(QStringLiteral("prmEXCLUDED"), AExcluded);
-    query->Open();
-    if (query->Eof() || query->IsNull(QStringLiteral("PRICE"))) return {};
-    return TFixed::Parse(query->AsString(QStringLiteral("PRICE")));
+    return DefaultAmount(*Statement(DMConfigurations::DefaultPrice), AItemCode, AExcluded);
+}
+
+TFixed TConfigurationsModel::DefaultAmount(TQuery& AQuery, const QString& AItemCode,
+                                           const QString& AExcluded) {
+    AQuery.Close();
+    AQuery.SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    AQuery.SetParam(QStringLiteral("prmEXCLUDED"), AExcluded);
+    AQuery.Open();
+    if (AQuery.Eof() || AQuery.IsNull(QStringLiteral("PRICE"))) return {};
+    return TFixed::Parse(AQuery.AsString(QStringLiteral("PRICE")));
 }
 
 TFixed TConfigurationsModel::GetDefaultPrice(const QString& AItemCode) const {

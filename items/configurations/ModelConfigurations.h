@@ -146,6 +146,9 @@ private:
     int NextNumberFor(const QString& ACD_PARENT) const;
     static void BindStoredColumns(TQuery& AQuery, const TConfigMemberOrm& AComponent);
     TFixed DefaultAmount(const QString& AItemCode, const QString& AExcluded) const;
+    static TFixed DefaultAmount(TQuery& AQuery, const QString& AItemCode, const QString& AExcluded);
+    // The expansion's statement for that text, prepared once per call.
+    TQuery& Prepared(std::unique_ptr<TQuery>& ASlot, const QStringList& ASQL);
     void ApplyAmount(const QString& ACD_ITEM, TFixed AAmount, const QString& AExcluded);
     void ExecuteWrite(const QStringList& ASQL, const QVariantMap& AParams);
 

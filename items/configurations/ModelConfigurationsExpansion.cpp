@@ -23,6 +23,11 @@ bool IsPropertyKind(TFieldKind AKind) {
 
 } // namespace
 
+TQuery& TConfigurationsModel::Prepared(std::unique_ptr<TQuery>& ASlot, const QStringList& ASQL) {
+    if (!ASlot) ASlot = Statement(ASQL);
+    return *ASlot;
+}
+
 TConfigurationsModel::TExpansion& TConfigurationsModel::Expansion() {
     if (!FExpansion) throw Exception(QStringLiteral("No configuration is being expanded"));
     return *FExpansion;
@@ -34,6 +39,9 @@ QString TConfigurationsModel::LoadConfiguration(TCustomOrm& APrecursor, TMembers
                                                 const QString& AInheritedMNF_PATH) {
     AComposition.clear();
     const QStringList chain = FInheritance;
+    // One transaction for the whole call: one snapshot, and the statements stay prepared.
+    // It outlives the lookups, which are released first.
+    TTransaction transaction(DBController());
     FExpansion = std::make_unique<TExpansion>(DisplayFormats());
     const auto release = qScopeGuard([&] {
         FLastStats = {FExpansion->Queries, FExpansion->Context.ParserCount(),
@@ -47,6 +55,7 @@ QString TConfigurationsModel::LoadConfiguration(TCustomOrm& APrecursor, TMembers
         FExpansion->Synonyms = std::make_shared<const TSynonymDictionary>(std::move(synonyms));
     RealLoadConfiguration(APrecursor, AComposition, AInheritedCD_MNF_STATION, AInheritedDS_MNF_STATION,
                           AInheritedMNF_PATH);
+    transaction.Commit();
     return {};
 }
 
@@ -211,8 +220,9 @@ void TConfigurationsModel::GetPricesOfComponent(const QString& AItemCode, const 
         TItemFacts& facts = Expansion().Items[AItemCode];
         if (!facts.PricesRead) {
             Facts(AItemCode);
-            facts.Price = facts.Exists ? GetDefaultPrice(AItemCode) : TFixed();
-            facts.Cost = facts.Exists ? GetDefaultCost(AItemCode) : TFixed();
+            TQuery& prices = Prepared(Expansion().QPrice, DMConfigurations::DefaultPrice);
+            facts.Price = facts.Exists ? DefaultAmount(prices, AItemCode, QStringLiteral("P")) : TFixed();
+            facts.Cost = facts.Exists ? DefaultAmount(prices, AItemCode, QStringLiteral("S")) : TFixed();
             Expansion().Queries += facts.Exists ? 2 : 0;
             facts.PricesRead = true;
         }
@@ -234,7 +244,8 @@ const TConfigurationsModel::TItemFacts& TConfigurationsModel::Facts(const QStrin
     if (facts.Read) return facts;
     facts.Read = true;
     ++Expansion().Queries;
-    auto query = Statement(DMConfigurations::ItemFacts);
+    TQuery* query = &Prepared(Expansion().QFacts, DMConfigurations::ItemFacts);
+    query->Close();
     query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
     query->Open();
     if (query->Eof()) return facts;
@@ -243,7 +254,8 @@ const TConfigurationsModel::TItemFacts& TConfigurationsModel::Facts(const QStrin
     facts.Station = query->AsString(StationField);
     facts.StationDescription = query->AsString(StationDescriptionField);
     ++Expansion().Queries;
-    auto properties = Statement(DMConfigurations::ItemProperties);
+    TQuery* properties = &Prepared(Expansion().QProperties, DMConfigurations::ItemProperties);
+    properties->Close();
     properties->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
     for (properties->Open(); !properties->Eof(); properties->Next())
         facts.Properties.append({properties->AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed(),
@@ -259,7 +271,8 @@ const std::vector<QVariantMap>& TConfigurationsModel::RowsOf(const QString& APar
     if (auto known = rows.constFind(AParentCode); known != rows.constEnd()) return *known;
     std::vector<QVariantMap>& read = rows[AParentCode];
     ++Expansion().Queries;
-    auto query = Statement(DMConfigurations::ExpansionRows());
+    TQuery* query = &Prepared(Expansion().QRows, DMConfigurations::ExpansionRows());
+    query->Close();
     query->SetKeyParam(QStringLiteral("prmCD_PARENT"), AParentCode, CodeWidth);
     for (query->Open(); !query->Eof(); query->Next()) {
         QVariantMap row;
