@@ -30,7 +30,6 @@ struct TConfigurationsModel::TItemFacts {
         int Decimals = 0;
     };
     QList<TProperty> Properties;
-    bool PricesRead = false;
     TFixed Price;
     TFixed Cost;
 };
@@ -47,7 +46,6 @@ struct TConfigurationsModel::TExpansion {
     std::unique_ptr<TQuery> QRows;
     std::unique_ptr<TQuery> QFacts;
     std::unique_ptr<TQuery> QProperties;
-    std::unique_ptr<TQuery> QPrice;
     TConfigMemberOrm::TSynonyms Synonyms;
     QHash<QString, std::vector<QVariantMap>> Rows;
     QHash<QString, TItemFacts> Items;

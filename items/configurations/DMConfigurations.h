@@ -24,9 +24,19 @@ inline const QStringList MaxComponent{
 
 // The rows of one parent as the expansion reads them, in list order.
 QStringList ExpansionRows();
-// An item's description and its item type's station.
+// An item's description, its item type's station, and its price and cost in the
+// default sales and purchase schemas.
 inline const QStringList ItemFacts{
-    QStringLiteral("SELECT ITM.DS_ITEM, TYP.CD_MNF_STATION, STA.DS_MNF_STATION FROM ITEMS ITM"),
+    QStringLiteral("SELECT ITM.DS_ITEM, TYP.CD_MNF_STATION, STA.DS_MNF_STATION,"),
+    QStringLiteral("(SELECT FIRST 1 LST.PRICE FROM PRICE_LIST LST JOIN PRICE_SCHEMA SCH ON SCH.CD_SCHEMA = "
+                   "LST.CD_SCHEMA"),
+    QStringLiteral(" WHERE LST.CD_ITEM = ITM.CD_ITEM AND SCH.IS_DEFAULT = 'Y' AND SCH.APPLY_TO <> 'P'"),
+    QStringLiteral(" ORDER BY SCH.CD_SCHEMA) AS DEFAULT_PRICE,"),
+    QStringLiteral("(SELECT FIRST 1 LST.PRICE FROM PRICE_LIST LST JOIN PRICE_SCHEMA SCH ON SCH.CD_SCHEMA = "
+                   "LST.CD_SCHEMA"),
+    QStringLiteral(" WHERE LST.CD_ITEM = ITM.CD_ITEM AND SCH.IS_DEFAULT = 'Y' AND SCH.APPLY_TO <> 'S'"),
+    QStringLiteral(" ORDER BY SCH.CD_SCHEMA) AS DEFAULT_COST"),
+    QStringLiteral("FROM ITEMS ITM"),
     QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
     QStringLiteral("LEFT JOIN MNF_STATIONS STA ON STA.CD_MNF_STATION = TYP.CD_MNF_STATION"),
     QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};

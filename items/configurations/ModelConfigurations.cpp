@@ -98,9 +98,9 @@ void TConfigurationsModel::InsertRow(TConfigMemberOrm& AComponent) {
         if (IsBlankScript(AComponent.Field(script))) AComponent.Field(script).Clear();
     AComponent.Post();
     FEnumComponents = number + 1;
-    auto query = Statement(DMConfigurations::InsertRow());
-    BindStoredColumns(*query, AComponent);
-    query->ExecSQL();
+    if (!FQInsert) FQInsert = Statement(DMConfigurations::InsertRow());
+    BindStoredColumns(*FQInsert, AComponent);
+    FQInsert->ExecSQL();
 }
 
 void TConfigurationsModel::Insert(TConfigMemberOrm& AComponent) {
@@ -218,17 +218,12 @@ QString TConfigurationsModel::GetOriginalColor(const QString& AItemCode) const {
 }
 
 TFixed TConfigurationsModel::DefaultAmount(const QString& AItemCode, const QString& AExcluded) const {
-    return DefaultAmount(*Statement(DMConfigurations::DefaultPrice), AItemCode, AExcluded);
-}
-
-TFixed TConfigurationsModel::DefaultAmount(TQuery& AQuery, const QString& AItemCode,
-                                           const QString& AExcluded) {
-    AQuery.Close();
-    AQuery.SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
-    AQuery.SetParam(QStringLiteral("prmEXCLUDED"), AExcluded);
-    AQuery.Open();
-    if (AQuery.Eof() || AQuery.IsNull(QStringLiteral("PRICE"))) return {};
-    return TFixed::Parse(AQuery.AsString(QStringLiteral("PRICE")));
+    auto query = Statement(DMConfigurations::DefaultPrice);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    query->SetParam(QStringLiteral("prmEXCLUDED"), AExcluded);
+    query->Open();
+    if (query->Eof() || query->IsNull(QStringLiteral("PRICE"))) return {};
+    return TFixed::Parse(query->AsString(QStringLiteral("PRICE")));
 }
 
 TFixed TConfigurationsModel::GetDefaultPrice(const QString& AItemCode) const {

@@ -146,7 +146,6 @@ private:
     int NextNumberFor(const QString& ACD_PARENT) const;
     static void BindStoredColumns(TQuery& AQuery, const TConfigMemberOrm& AComponent);
     TFixed DefaultAmount(const QString& AItemCode, const QString& AExcluded) const;
-    static TFixed DefaultAmount(TQuery& AQuery, const QString& AItemCode, const QString& AExcluded);
     // The expansion's statement for that text, prepared once per call.
     TQuery& Prepared(std::unique_ptr<TQuery>& ASlot, const QStringList& ASQL);
     void ApplyAmount(const QString& ACD_ITEM, TFixed AAmount, const QString& AExcluded);
@@ -155,6 +154,8 @@ private:
     std::unique_ptr<TExpansion> FExpansion;
     TExpansionStats FLastStats;
     QStringList FInheritance;
+    // The row insert, kept prepared across the inserts of one save.
+    std::unique_ptr<TQuery> FQInsert;
     std::unique_ptr<TQuery> FQItems;
     std::unique_ptr<TQuery> FQConfigurations;
     std::unique_ptr<TQuery> FQGetImgDraw1;

@@ -217,15 +217,7 @@ void TConfigurationsModel::DoEvaluateEconomic(TConfigMemberOrm& AComponent, cons
 void TConfigurationsModel::GetPricesOfComponent(const QString& AItemCode, const QString&, const QString&,
                                                 TFixed& APrice, TFixed& ACost) {
     WithLookups([&] {
-        TItemFacts& facts = Expansion().Items[AItemCode];
-        if (!facts.PricesRead) {
-            Facts(AItemCode);
-            TQuery& prices = Prepared(Expansion().QPrice, DMConfigurations::DefaultPrice);
-            facts.Price = facts.Exists ? DefaultAmount(prices, AItemCode, QStringLiteral("P")) : TFixed();
-            facts.Cost = facts.Exists ? DefaultAmount(prices, AItemCode, QStringLiteral("S")) : TFixed();
-            Expansion().Queries += facts.Exists ? 2 : 0;
-            facts.PricesRead = true;
-        }
+        const TItemFacts& facts = Facts(AItemCode);
         APrice = facts.Price;
         ACost = facts.Cost;
     });
@@ -253,6 +245,10 @@ const TConfigurationsModel::TItemFacts& TConfigurationsModel::Facts(const QStrin
     facts.Description = query->AsString(QStringLiteral("DS_ITEM"));
     facts.Station = query->AsString(StationField);
     facts.StationDescription = query->AsString(StationDescriptionField);
+    for (const auto& [column, amount] :
+         {std::pair{"DEFAULT_PRICE", &facts.Price}, std::pair{"DEFAULT_COST", &facts.Cost}})
+        if (!query->IsNull(QLatin1String(column)))
+            *amount = TFixed::Parse(query->AsString(QLatin1String(column)));
     ++Expansion().Queries;
     TQuery* properties = &Prepared(Expansion().QProperties, DMConfigurations::ItemProperties);
     properties->Close();
