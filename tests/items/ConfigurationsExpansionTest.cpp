@@ -101,6 +101,8 @@ TEST_F(ConfigurationsExpansionTest, ARepeatedCodeInTheChainIsARecursionButSiblin
         EXPECT_TRUE(FModel->Inheritance().isEmpty());
     }
     EXPECT_EQ(Shape(Expand(QStringLiteral("S"))), QStringLiteral("X X"));
+    // Read once per call: the synonyms, the rows of S and of X, X's facts and properties.
+    EXPECT_EQ(FModel->LastExpansionStats().Queries, 5);
 
     // A loop back to the expanded item itself is caught one level further down.
     Row(QStringLiteral("X"), 0, QStringLiteral("S"));
