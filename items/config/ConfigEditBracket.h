@@ -2,6 +2,8 @@
 
 #include "Corvelan.ORMClasses.h"
 
+#include <QList>
+
 #include <exception>
 
 // Runs `body` with the record in edit; a record the call put into edit is posted
@@ -20,4 +22,26 @@ template <class TBody> auto WithinEdit(TCustomOrm& ARecord, TBody body) {
         }
         throw;
     }
+}
+
+// Posts a record whose required columns may be missing (an item that was not found, a
+// new row not filled in yet).
+inline void PostAllowingMissingValues(TCustomOrm& ARecord) {
+    QList<TOrmField*> required;
+    for (TOrmField* field : ARecord.Fields())
+        if (field->Required()) {
+            required << field;
+            field->SetRequired(false);
+        }
+    const auto restore = [&] {
+        for (TOrmField* field : required)
+            field->SetRequired(true);
+    };
+    try {
+        ARecord.Post();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
 }

@@ -16,27 +16,6 @@ const QString CodeField = QStringLiteral("CD_ITEM");
 constexpr int CodeWidth = 18;
 const QString ColorRequiredText = QStringLiteral("Color Required in Item Type. Assign a Color, please");
 
-// Posts a record whose required columns may be missing (an item that was not found).
-void PostAllowingMissingValues(TCustomOrm& ARecord) {
-    QList<TOrmField*> required;
-    for (TOrmField* field : ARecord.Fields())
-        if (field->Required()) {
-            required << field;
-            field->SetRequired(false);
-        }
-    const auto restore = [&] {
-        for (TOrmField* field : required)
-            field->SetRequired(true);
-    };
-    try {
-        ARecord.Post();
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
-}
-
 // Runs ABody on the record in edit; it is posted afterwards also when ABody fails,
 // and ABody's failure is the one that reaches the caller.
 template <class TBody> void EditAndPost(TCustomOrm& ARecord, TBody ABody) {
@@ -601,6 +580,23 @@ void TItemsModel::CopyListRow(TCustomOrm& ARecord) const {
             field->SetAsVariant(large.Eof() ? QVariant() : large.Value(column));
 }
 
+void AddPropertyField(TCustomOrm& ARecord, const QString& AName, const QString& ADataType, int AMaxLength,
+                      int ADecimals) {
+    if (ADataType == QChar(PropertyDataType::Boolean)) {
+        ARecord.AddField(ftWideString, AName, 1);
+    } else if (ADataType == QChar(PropertyDataType::Integer)) {
+        ARecord.AddField(ftInteger, AName);
+    } else if (ADataType == QChar(PropertyDataType::Numeric)) {
+        ARecord.AddField(ftCurrency, AName)
+            .SetDisplayFormat(QStringLiteral("###,##0.") + ZerosBeyond(ADecimals));
+    } else if (ADataType == QChar(PropertyDataType::String)) {
+        if (AMaxLength > 0)
+            ARecord.AddField(ftWideString, AName, AMaxLength);
+        else
+            ARecord.AddField(ftWideMemo, AName);
+    }
+}
+
 void TItemsModel::CreateFieldsForProperties(const QString& ACode, TCustomOrm& ARecord) {
     AddPropertyFields(ACode, ARecord);
 }
@@ -618,22 +614,8 @@ TItemsModel::TPropertyValues TItemsModel::AddPropertyFields(const QString& ACode
             const QString dataType = query->AsString(QStringLiteral("DATA_TYPE")).trimmed();
             values.append({name, query->AsString(QStringLiteral("PROPERTY_VALUE"))});
             if (name.isEmpty() || ARecord.DataSet().FindField(name)) continue;
-            if (dataType == QChar(PropertyDataType::Boolean)) {
-                ARecord.AddField(ftWideString, name, 1);
-            } else if (dataType == QChar(PropertyDataType::Integer)) {
-                ARecord.AddField(ftInteger, name);
-            } else if (dataType == QChar(PropertyDataType::Numeric)) {
-                TOrmField& field = ARecord.AddField(ftCurrency, name);
-                field.SetDisplayFormat(
-                    QStringLiteral("###,##0.") +
-                    ZerosBeyond(int(query->AsInteger(QStringLiteral("DECIMAL_POSITIONS")))));
-            } else if (dataType == QChar(PropertyDataType::String)) {
-                const int length = int(query->AsInteger(QStringLiteral("MAX_LENGTH")));
-                if (length > 0)
-                    ARecord.AddField(ftWideString, name, length);
-                else
-                    ARecord.AddField(ftWideMemo, name);
-            }
+            AddPropertyField(ARecord, name, dataType, int(query->AsInteger(QStringLiteral("MAX_LENGTH"))),
+                             int(query->AsInteger(QStringLiteral("DECIMAL_POSITIONS"))));
         }
     } catch (...) {
         ARecord.DataSet().CreateDataSet();

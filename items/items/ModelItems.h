@@ -169,5 +169,10 @@ private:
     bool FRowIndexValid = false;
 };
 
+// Adds the field of a property type to a record, typed by the type's DATA_TYPE; an
+// unknown type adds nothing.
+void AddPropertyField(TCustomOrm& ARecord, const QString& AName, const QString& ADataType, int AMaxLength,
+                      int ADecimals);
+
 // Registers the items list query with the search definitions.
 void RegisterItemsListQuery();

@@ -12,12 +12,15 @@ class TMathParser;
 // One row of ITEMS with the descriptions of the codes it refers to, its price and
 // cost from the price lists, the texts the list shows, and the members of its
 // configuration as the configurator loads them. Only the ITEMS columns are written.
-class TCustomItemOrm : public TCustomOrm {
+class TCustomItemOrm : public TCustomOrm, public TConfigPrecursor {
 public:
     using TMembers = TConfigMemberOrm::TMembers;
 
     explicit TCustomItemOrm(const TDisplayFormats& formats);
     ~TCustomItemOrm() override;
+
+    // The item stands above the first level of its configuration.
+    TPrecursorKind PrecursorKind() const override { return TPrecursorKind::Item; }
 
     // Values, added fields and a deep copy of every configuration member.
     std::unique_ptr<TCustomItemOrm> Clone() const;

@@ -1,0 +1,72 @@
+#include "DMConfigurations.h"
+
+#include "ConfigMemberFields.h"
+
+namespace DMConfigurations {
+
+namespace {
+
+QStringList BuildStoredColumns() {
+    QStringList columns{
+        QStringLiteral("CD_PARENT"), QStringLiteral("NM_COMPONENT"),  QStringLiteral("DS_PIECE"),
+        QStringLiteral("PACKAGE"),   QStringLiteral("MNF_PATH"),      QStringLiteral("ORIENTATION"),
+        QStringLiteral("LAYOUT"),    QStringLiteral("USE_DRAWING_2"), QStringLiteral("USE_DRAWING_3")};
+    for (const QChar n : {u'1', u'2', u'3'})
+        columns << QStringLiteral("USE_OPAC_") + n << QStringLiteral("OPACITY_") + n
+                << QStringLiteral("HIDE_") + n;
+    return columns << ConfigMemberFormulaColumns() << QStringLiteral("SCRIPT_INITIAL")
+                   << QStringLiteral("SCRIPT_FINAL");
+}
+
+QStringList Parameters(const QStringList& AColumns) {
+    QStringList params;
+    for (const QString& column : AColumns)
+        params << QStringLiteral(":prm") + column;
+    return params;
+}
+
+} // namespace
+
+const QStringList& StoredColumns() {
+    static const QStringList columns = BuildStoredColumns();
+    return columns;
+}
+
+QStringList QItems() {
+    return {
+        QStringLiteral("SELECT ITM.CD_ITEM, ITM.CD_FAMILY, ITM.DS_ITEM, ITM.CD_COLOR, COL.DS_COLOR,"),
+        QStringLiteral("ITM.DIM_X, ITM.DIM_Y, ITM.DIM_Z, ITM.CD_ITEM_TYPE, ITM.URL_VIDEO, TYP.CSG_OBJECT,"),
+        QStringLiteral("ITM.DS_EXPANDED, ITM.DS_TECHNICAL FROM ITEMS ITM"),
+        QStringLiteral("LEFT JOIN COLORS COL ON COL.CD_COLOR = ITM.CD_COLOR"),
+        QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE")};
+}
+
+QStringList QConfigurations() {
+    return {QStringLiteral("SELECT ") + StoredColumns().join(QStringLiteral(", ")),
+            QStringLiteral("FROM CONFIGURATIONS"),
+            QStringLiteral("WHERE CD_PARENT = :prmCD_PARENT AND NM_COMPONENT = :prmNM_COMPONENT")};
+}
+
+QStringList ExpansionRows() {
+    QStringList columns = StoredColumns();
+    columns.removeOne(QStringLiteral("MNF_PATH"));
+    return {QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")),
+            QStringLiteral("FROM CONFIGURATIONS"),
+            QStringLiteral("WHERE CD_PARENT = :prmCD_PARENT ORDER BY NM_COMPONENT")};
+}
+
+QStringList InsertRow() {
+    return {QStringLiteral("INSERT INTO CONFIGURATIONS (") + StoredColumns().join(QStringLiteral(", ")) +
+                u')',
+            QStringLiteral("VALUES (") + Parameters(StoredColumns()).join(QStringLiteral(", ")) + u')'};
+}
+
+QStringList UpdateRow() {
+    QStringList assignments;
+    for (const QString& column : StoredColumns().mid(2))
+        assignments << column + QStringLiteral(" = :prm") + column;
+    return {QStringLiteral("UPDATE CONFIGURATIONS SET ") + assignments.join(QStringLiteral(", ")),
+            QStringLiteral("WHERE CD_PARENT = :prmCD_PARENT AND NM_COMPONENT = :prmNM_COMPONENT")};
+}
+
+} // namespace DMConfigurations

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The SQL texts of the configurations model. Every value is a bound parameter.
+namespace DMConfigurations {
+
+// The columns of CONFIGURATIONS the model writes, in table order. CD_MNF_STATION is
+// computed for each expansion and never written.
+const QStringList& StoredColumns();
+
+// Every item with its colour's description and its type's CSG_OBJECT.
+QStringList QItems();
+// One stored row by prmCD_PARENT and prmNM_COMPONENT.
+QStringList QConfigurations();
+QStringList InsertRow();
+// Every stored column but the key, for the row of that key.
+QStringList UpdateRow();
+inline const QStringList DeleteChildsOf{
+    QStringLiteral("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT")};
+inline const QStringList MaxComponent{
+    QStringLiteral("SELECT MAX(NM_COMPONENT) AS NM FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT")};
+
+// The rows of one parent as the expansion reads them, in list order.
+QStringList ExpansionRows();
+// An item's description, its item type's station, and its price and cost in the
+// default sales and purchase schemas.
+inline const QStringList ItemFacts{
+    QStringLiteral("SELECT ITM.DS_ITEM, TYP.CD_MNF_STATION, STA.DS_MNF_STATION,"),
+    QStringLiteral("(SELECT FIRST 1 LST.PRICE FROM PRICE_LIST LST JOIN PRICE_SCHEMA SCH ON SCH.CD_SCHEMA = "
+                   "LST.CD_SCHEMA"),
+    QStringLiteral(" WHERE LST.CD_ITEM = ITM.CD_ITEM AND SCH.IS_DEFAULT = 'Y' AND SCH.APPLY_TO <> 'P'"),
+    QStringLiteral(" ORDER BY SCH.CD_SCHEMA) AS DEFAULT_PRICE,"),
+    QStringLiteral("(SELECT FIRST 1 LST.PRICE FROM PRICE_LIST LST JOIN PRICE_SCHEMA SCH ON SCH.CD_SCHEMA = "
+                   "LST.CD_SCHEMA"),
+    QStringLiteral(" WHERE LST.CD_ITEM = ITM.CD_ITEM AND SCH.IS_DEFAULT = 'Y' AND SCH.APPLY_TO <> 'S'"),
+    QStringLiteral(" ORDER BY SCH.CD_SCHEMA) AS DEFAULT_COST"),
+    QStringLiteral("FROM ITEMS ITM"),
+    QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
+    QStringLiteral("LEFT JOIN MNF_STATIONS STA ON STA.CD_MNF_STATION = TYP.CD_MNF_STATION"),
+    QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};
+// An item's property values with their types, by type code.
+inline const QStringList ItemProperties{
+    QStringLiteral("SELECT PRP.CD_PROPERTY_TYPE, PRP.PROPERTY_VALUE, TYP.DATA_TYPE, TYP.MAX_LENGTH,"),
+    QStringLiteral("TYP.DECIMAL_POSITIONS FROM ITEM_PROPERTIES PRP"),
+    QStringLiteral("LEFT JOIN PROPERTY_TYPES TYP ON TYP.CD_PROPERTY_TYPE = PRP.CD_PROPERTY_TYPE"),
+    QStringLiteral("WHERE PRP.CD_ITEM = :prmCD_ITEM ORDER BY PRP.CD_PROPERTY_TYPE")};
+
+inline const QStringList QGetImgDraw1{
+    QStringLiteral("SELECT IMG_DRAW_1 FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")};
+inline const QStringList ItemDescription{
+    QStringLiteral("SELECT DS_ITEM FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")};
+inline const QStringList ItemColor{QStringLiteral("SELECT CD_COLOR FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")};
+inline const QStringList ItemCSGObject{
+    QStringLiteral("SELECT TYP.CSG_OBJECT FROM ITEMS ITM"),
+    QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
+    QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};
+
+// The item's price in a default schema whose APPLY_TO is not prmEXCLUDED ("P" for
+// sales, "S" for purchases).
+inline const QStringList DefaultPrice{
+    QStringLiteral("SELECT LST.PRICE FROM PRICE_LIST LST"),
+    QStringLiteral("JOIN PRICE_SCHEMA SCH ON SCH.CD_SCHEMA = LST.CD_SCHEMA"),
+    QStringLiteral("WHERE LST.CD_ITEM = :prmCD_ITEM AND SCH.IS_DEFAULT = 'Y'"),
+    QStringLiteral("AND SCH.APPLY_TO <> :prmEXCLUDED ORDER BY SCH.CD_SCHEMA")};
+inline const QStringList DefaultSchema{
+    QStringLiteral("SELECT CD_SCHEMA FROM PRICE_SCHEMA WHERE IS_DEFAULT = 'Y' AND APPLY_TO <> :prmEXCLUDED"),
+    QStringLiteral("ORDER BY CD_SCHEMA")};
+// The drawing scripts of an item whose type draws its own shape.
+inline const QStringList ItemScripts{
+    QStringLiteral("SELECT ITM.CD_ITEM, ITM.SCRIPT_DRAWING, ITM.SCRIPT_STL FROM ITEMS ITM"),
+    QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
+    QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM AND TYP.CSG_OBJECT IN ('04', '06', '57', '58')")};
+inline const QStringList CountPrice{QStringLiteral(
+    "SELECT COUNT(*) AS N FROM PRICE_LIST WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM")};
+inline const QStringList UpdatePrice{QStringLiteral(
+    "UPDATE PRICE_LIST SET PRICE = :prmPRICE WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM")};
+inline const QStringList InsertPrice{QStringLiteral(
+    "INSERT INTO PRICE_LIST (PRICE, CD_ITEM, CD_SCHEMA) VALUES (:prmPRICE, :prmCD_ITEM, :prmCD_SCHEMA)")};
+inline const QStringList UpdateFormulaPrice{
+    QStringLiteral("UPDATE ITEMS SET FORMULA_CALC_PRICE = :prmFORMULA WHERE CD_ITEM = :prmCD_ITEM")};
+inline const QStringList UpdateFormulaCost{
+    QStringLiteral("UPDATE ITEMS SET FORMULA_CALC_COST = :prmFORMULA WHERE CD_ITEM = :prmCD_ITEM")};
+
+} // namespace DMConfigurations

@@ -1,0 +1,325 @@
+#include "ModelConfigurations.h"
+
+#include "ConfigEditBracket.h"
+#include "ConfigurationsExpansion.h"
+#include "Corvelan.Exceptions.h"
+#include "DMConfigurations.h"
+#include "ManufacturingTypes.h"
+
+namespace {
+
+constexpr int CodeWidth = 18;
+const QString ParentField = QStringLiteral("CD_PARENT");
+const QString NumberField = QStringLiteral("NM_COMPONENT");
+const QString SalesExcluded = QStringLiteral("P");
+const QString PurchasesExcluded = QStringLiteral("S");
+const QStringList Scripts{QStringLiteral("SCRIPT_INITIAL"), QStringLiteral("SCRIPT_FINAL")};
+
+bool IsBlankScript(const TOrmField& AField) {
+    return AField.IsNull() || AField.AsString().trimmed().isEmpty();
+}
+
+QVariant Decimal(TFixed AValue) {
+    return AValue.ToString();
+}
+
+} // namespace
+
+TConfigurationsModel::TConfigurationsModel(TDBController& ADBController,
+                                           const TDisplayFormats& ADisplayFormats, bool AInitialize)
+    : TDBCustomModel(ADBController, ADisplayFormats), FQItems(Statement(DMConfigurations::QItems())),
+      FQConfigurations(Statement(DMConfigurations::QConfigurations())),
+      FQGetImgDraw1(Statement(DMConfigurations::QGetImgDraw1)) {
+    OrderBy() << TOrderField{QStringLiteral("CD_ITEM"), ftWideString};
+    SetOriginalQuery(DMConfigurations::QItems());
+    if (AInitialize) DoInitialize();
+}
+
+TConfigurationsModel::~TConfigurationsModel() = default;
+
+void TConfigurationsModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+    FQItems->Open();
+    FQConfigurations->SetParam(QStringLiteral("prmCD_PARENT"), QString());
+    FQConfigurations->SetParam(QStringLiteral("prmNM_COMPONENT"), -1);
+    FQConfigurations->Open();
+    FQGetImgDraw1->SetParam(QStringLiteral("prmCD_ITEM"), QString());
+    FQGetImgDraw1->Open();
+}
+
+void TConfigurationsModel::InitializeReports() {
+    ConfigureReporting(QStringLiteral("ITEMS"), *FQItems);
+    ConfigureReporting(QStringLiteral("CONFIGURATIONS"), *FQConfigurations);
+}
+
+std::unique_ptr<TQuery> TConfigurationsModel::Statement(const QStringList& ASQL) const {
+    return DBController().GetQuery(ASQL);
+}
+
+void TConfigurationsModel::ExecuteWrite(const QStringList& ASQL, const QVariantMap& AParams) {
+    TTransaction transaction(DBController());
+    auto query = Statement(ASQL);
+    query->SetParams(AParams);
+    query->ExecSQL();
+    transaction.Commit();
+}
+
+std::unique_ptr<TConfigMemberOrm> TConfigurationsModel::GetConfigComp(const QString& ACD_PARENT,
+                                                                      int ANM_COMPONENT) {
+    auto query = Statement(DMConfigurations::QConfigurations());
+    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, CodeWidth);
+    query->SetParam(QStringLiteral("prmNM_COMPONENT"), ANM_COMPONENT);
+    auto member = std::make_unique<TConfigMemberOrm>(DisplayFormats());
+    if (!ReadRecord(*query, *member)) return nullptr;
+    return member;
+}
+
+void TConfigurationsModel::BindStoredColumns(TQuery& AQuery, const TConfigMemberOrm& AComponent) {
+    BindRecord(AQuery, AComponent);
+    for (const QString& script : Scripts)
+        if (IsBlankScript(AComponent.Field(script)))
+            AQuery.SetParam(QStringLiteral("prm") + script, QVariant());
+}
+
+int TConfigurationsModel::NextNumberFor(const QString& ACD_PARENT) const {
+    if (ACD_PARENT == FClearedParent) return FEnumComponents;
+    auto query = Statement(DMConfigurations::MaxComponent);
+    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, CodeWidth);
+    query->Open();
+    if (query->Eof() || query->IsNull(QStringLiteral("NM"))) return FEnumComponents;
+    return std::max(FEnumComponents, static_cast<int>(query->AsInteger(QStringLiteral("NM"))) + 1);
+}
+
+void TConfigurationsModel::InsertRow(TConfigMemberOrm& AComponent) {
+    const int number = NextNumberFor(AComponent.Field(ParentField).AsString());
+    AComponent.Edit();
+    AComponent.Field(NumberField).SetAsInteger(number);
+    for (const QString& script : Scripts)
+        if (IsBlankScript(AComponent.Field(script))) AComponent.Field(script).Clear();
+    AComponent.Post();
+    FEnumComponents = number + 1;
+    if (!FQInsert) FQInsert = Statement(DMConfigurations::InsertRow());
+    BindStoredColumns(*FQInsert, AComponent);
+    FQInsert->ExecSQL();
+}
+
+void TConfigurationsModel::Insert(TConfigMemberOrm& AComponent) {
+    try {
+        TTransaction transaction(DBController());
+        InsertRow(AComponent);
+        transaction.Commit();
+    } catch (const Exception& failure) {
+        throw EcvModelInsertImpossible(
+            QStringLiteral("Insert imposible!  There is a problem with this operation"), failure.Message());
+    }
+}
+
+void TConfigurationsModel::Update(TConfigMemberOrm& AComponent) {
+    const QVariantMap key{{QStringLiteral("prmCD_PARENT"), AComponent.Field(ParentField).AsString()},
+                          {QStringLiteral("prmNM_COMPONENT"), AComponent.Field(NumberField).AsInteger()}};
+    FQConfigurations->Close();
+    FQConfigurations->SetKeyParam(QStringLiteral("prmCD_PARENT"),
+                                  key.value(QStringLiteral("prmCD_PARENT")).toString(), CodeWidth);
+    FQConfigurations->SetParam(QStringLiteral("prmNM_COMPONENT"),
+                               key.value(QStringLiteral("prmNM_COMPONENT")));
+    FQConfigurations->Open();
+    if (FQConfigurations->Eof()) throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
+    FQConfigurations->Close();
+    try {
+        TTransaction transaction(DBController());
+        auto query = Statement(DMConfigurations::UpdateRow());
+        BindStoredColumns(*query, AComponent);
+        query->SetParams(key);
+        query->ExecSQL();
+        transaction.Commit();
+    } catch (const Exception& failure) {
+        throw EcvModelUpdateImpossible(
+            QStringLiteral("Update Imposible!  There is a problem with this operation"), failure.Message());
+    }
+}
+
+void TConfigurationsModel::DeleteChildsOf(const QString& ACD_ITEM) {
+    try {
+        ExecuteWrite(DMConfigurations::DeleteChildsOf, {{QStringLiteral("prmCD_PARENT"), ACD_ITEM}});
+    } catch (const Exception& failure) {
+        ShowMessage(failure.Message());
+        throw EcvModelDeleteImpossible(
+            QStringLiteral("Delete Imposible!  There is a problem with this operation"), failure.Message());
+    }
+    FEnumComponents = 0;
+    FClearedParent = ACD_ITEM;
+}
+
+void TConfigurationsModel::SaveConfiguration(const QString& ACD_ITEM, const TMembers& AMembers) {
+    const int counter = FEnumComponents;
+    const QString cleared = FClearedParent;
+    try {
+        TTransaction transaction(DBController());
+        DeleteChildsOf(ACD_ITEM);
+        for (const auto& member : AMembers) {
+            member->Edit();
+            member->Field(ParentField).SetAsString(ACD_ITEM);
+            member->Post();
+            Insert(*member);
+        }
+        transaction.Commit();
+    } catch (...) {
+        FEnumComponents = counter;
+        FClearedParent = cleared;
+        throw;
+    }
+}
+
+void TConfigurationsModel::SetDefaultValues(TConfigMemberOrm& AComponent) const {
+    const bool editing = AComponent.DataSet().CanModify();
+    if (!editing) AComponent.Edit();
+    AComponent.Field(NumberField).SetAsInteger(-1);
+    for (const QChar n : {u'1', u'2', u'3'}) {
+        AComponent.Field(QStringLiteral("OPACITY_") + n).SetAsInteger(100);
+        AComponent.Field(QStringLiteral("USE_OPAC_") + n).SetAsString(QStringLiteral("N"));
+    }
+    AComponent.Field(QStringLiteral("FORMULA_QTY_QUANTITY")).SetAsString(QStringLiteral("QTY_QUANTITY"));
+    AComponent.Field(QStringLiteral("FORMULA_CD_COLOR")).SetAsString(QStringLiteral("CD_COLOR"));
+    // The code and the component formula come from the editor afterwards.
+    if (!editing) PostAllowingMissingValues(AComponent);
+}
+
+QString TConfigurationsModel::GetItemDescription(const QString& AItemCode) const {
+    auto query = Statement(DMConfigurations::ItemDescription);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("DS_ITEM"));
+}
+
+bool TConfigurationsModel::IsMaterial(const TConfigMemberOrm& AConfigMember) const {
+    auto query = Statement(DMConfigurations::ItemCSGObject);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"),
+                       AConfigMember.Field(QStringLiteral("CD_COMPONENT")).AsString(), CodeWidth);
+    query->Open();
+    if (query->Eof()) return false;
+    switch (TManufacturingTools::GetCSGObject(query->AsString(QStringLiteral("CSG_OBJECT")))) {
+    case TCSGObject::csgRawboard:
+    case TCSGObject::csgBoardOneSide:
+    case TCSGObject::csgBoardTwoSides:
+    case TCSGObject::csgEdge:
+    case TCSGObject::csgProfile:
+    case TCSGObject::csgSpecificDrawing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString TConfigurationsModel::GetOriginalColor(const QString& AItemCode) const {
+    auto query = Statement(DMConfigurations::ItemColor);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("CD_COLOR"));
+}
+
+TFixed TConfigurationsModel::DefaultAmount(const QString& AItemCode, const QString& AExcluded) const {
+    auto query = Statement(DMConfigurations::DefaultPrice);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    query->SetParam(QStringLiteral("prmEXCLUDED"), AExcluded);
+    query->Open();
+    if (query->Eof() || query->IsNull(QStringLiteral("PRICE"))) return {};
+    return TFixed::Parse(query->AsString(QStringLiteral("PRICE")));
+}
+
+TFixed TConfigurationsModel::GetDefaultPrice(const QString& AItemCode) const {
+    return DefaultAmount(AItemCode, SalesExcluded);
+}
+
+TFixed TConfigurationsModel::GetDefaultCost(const QString& AItemCode) const {
+    return DefaultAmount(AItemCode, PurchasesExcluded);
+}
+
+void TConfigurationsModel::TryToShowImgDraw1(const QString& ACD_ITEM) {
+    FQGetImgDraw1->Close();
+    FQGetImgDraw1->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACD_ITEM, CodeWidth);
+    FQGetImgDraw1->Open();
+    FImgDraw1 = FQGetImgDraw1->Eof() ? QByteArray() : FQGetImgDraw1->Value(0).toByteArray();
+}
+
+void TConfigurationsModel::ApplyAmount(const QString& ACD_ITEM, TFixed AAmount, const QString& AExcluded) {
+    TTransaction transaction(DBController());
+    auto schemas = Statement(DMConfigurations::DefaultSchema);
+    schemas->SetParam(QStringLiteral("prmEXCLUDED"), AExcluded);
+    schemas->Open();
+    const QString schema = schemas->Eof() ? QString() : schemas->AsString(QStringLiteral("CD_SCHEMA"));
+    const QVariantMap params{{QStringLiteral("prmCD_SCHEMA"), schema},
+                             {QStringLiteral("prmCD_ITEM"), ACD_ITEM},
+                             {QStringLiteral("prmPRICE"), Decimal(AAmount)}};
+    auto count = Statement(DMConfigurations::CountPrice);
+    count->SetParam(QStringLiteral("prmCD_SCHEMA"), schema);
+    count->SetParam(QStringLiteral("prmCD_ITEM"), ACD_ITEM);
+    count->Open();
+    const bool stored = !count->Eof() && count->AsInteger(QStringLiteral("N")) == 1;
+    ExecuteWrite(stored ? DMConfigurations::UpdatePrice : DMConfigurations::InsertPrice, params);
+    transaction.Commit();
+}
+
+void TConfigurationsModel::ApplyPriceToItem(const QString& ACD_ITEM, TFixed APrice) {
+    ApplyAmount(ACD_ITEM, APrice, SalesExcluded);
+}
+
+void TConfigurationsModel::ApplyCostToItem(const QString& ACD_ITEM, TFixed ACost) {
+    ApplyAmount(ACD_ITEM, ACost, PurchasesExcluded);
+}
+
+void TConfigurationsModel::UpdateFormulaItemPRICE(const QString& ACD_ITEM, const QString& AFormula) {
+    ExecuteWrite(DMConfigurations::UpdateFormulaPrice,
+                 {{QStringLiteral("prmCD_ITEM"), ACD_ITEM}, {QStringLiteral("prmFORMULA"), AFormula}});
+}
+
+void TConfigurationsModel::UpdateFormulaItemCOST(const QString& ACD_ITEM, const QString& AFormula) {
+    ExecuteWrite(DMConfigurations::UpdateFormulaCost,
+                 {{QStringLiteral("prmCD_ITEM"), ACD_ITEM}, {QStringLiteral("prmFORMULA"), AFormula}});
+}
+
+void TConfigurationsModel::GetSCRIPTS(const QString& AItemCode, TOrmField& ASCRIPT_DRAWING,
+                                      TOrmField& ASCRIPT_STL) const {
+    ASCRIPT_DRAWING.Clear();
+    ASCRIPT_STL.Clear();
+    auto query = Statement(DMConfigurations::ItemScripts);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    query->Open();
+    if (query->Eof()) return;
+    if (!query->IsNull(QStringLiteral("SCRIPT_DRAWING")))
+        ASCRIPT_DRAWING.SetAsString(query->AsString(QStringLiteral("SCRIPT_DRAWING")));
+    if (!query->IsNull(QStringLiteral("SCRIPT_STL")))
+        ASCRIPT_STL.SetAsString(query->AsString(QStringLiteral("SCRIPT_STL")));
+}
+
+void TConfigurationsModel::CompositionToDeploy(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                                               const TMembers& AComposition) {
+    DeployMembers(ADisplayFormats, ADeploy, AComposition, nullptr, false);
+}
+
+void TConfigurationsModel::CompositionToDeploy(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                                               const TMembers& AComposition, const QString& ACD_COLOR,
+                                               bool AParentSelected) {
+    DeployMembers(ADisplayFormats, ADeploy, AComposition, &ACD_COLOR, AParentSelected);
+}
+
+void TConfigurationsModel::DeployMembers(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                                         const TMembers& AComposition, const QString* ACD_COLOR,
+                                         bool AParentSelected) {
+    for (const auto& member : AComposition) {
+        auto node = std::make_unique<TComponentOrm>(ADisplayFormats);
+        node->Edit();
+        for (TOrmField* field : node->Fields())
+            if (const TOrmField* source = member->FindField(field->FieldName()))
+                field->SetAsVariant(source->AsVariant());
+        node->TagFloat = member->TagFloat;
+        const bool selected = member->TagFloat == 1.0 || AParentSelected;
+        if (ACD_COLOR && selected && FShowSelected)
+            node->Field(QStringLiteral("CD_COLOR")).SetAsString(*ACD_COLOR);
+        GetSCRIPTS(node->Field(QStringLiteral("CD_COMPONENT")).AsString(),
+                   node->Field(QStringLiteral("SCRIPT_DRAWING")), node->Field(QStringLiteral("SCRIPT_STL")));
+        node->Post();
+        TComponentOrm& appended = *ADeploy.Composition().emplace_back(std::move(node));
+        if (!member->Configuration().empty())
+            DeployMembers(ADisplayFormats, appended, member->Configuration(), ACD_COLOR, selected);
+    }
+}
