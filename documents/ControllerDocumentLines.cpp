@@ -206,6 +206,7 @@ void TDocumentLinesController::DropView() {
         view->hide();
         view->deleteLater();
     }
+    ViewClosed();
     if (FHost.Content) FHost.Content->setEnabled(true);
     if (FHost.Closed) FHost.Closed();
 }

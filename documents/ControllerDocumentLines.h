@@ -70,6 +70,8 @@ protected:
     virtual TDocumentLinesView* CreateView(QWidget* AOwner) = 0;
     // Texts and choices of a new window.
     virtual void PrepareView(TDocumentLinesView& /*AView*/) {}
+    // The window has closed (it is freed later).
+    virtual void ViewClosed() {}
     // A new line is shown: where the user starts.
     virtual void StartNewLine();
     // Refusal to edit lines now (empty when allowed).

@@ -1,6 +1,9 @@
 #include "ControllerLinBdgSls.h"
 
+#include "Corvelan.AppModules.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.ToolTipsController.h"
 #include "IntlLinBdgSls.h"
 #include "ViewLinBdgSls.h"
 
@@ -15,6 +18,8 @@ TLinBdgSlsController::TLinBdgSlsController(TDocumentLinesHost AHost, TBudgetsSls
                                ADocumentEditing),
       FModel(AModel), FQuote(AQuote), FSetup(ASetup), FManager(AManager) {}
 
+TLinBdgSlsController::~TLinBdgSlsController() = default;
+
 TDocumentLinesView* TLinBdgSlsController::CreateView(QWidget* AOwner) {
     return new TLinBdgSlsView(AOwner);
 }
@@ -27,6 +32,12 @@ void TLinBdgSlsController::PrepareView(TDocumentLinesView& AView) {
     AView.ApplyTexts(TIntlLinBdgSls::Texts(Language()));
     AView.setWindowTitle(TIntlLinBdgSls::Caption);
     AView.SetTaxCodes(FModel.TaxCodes());
+    // The quote screen's tooltips over the line window, for as long as it is open.
+    if (FSetup && (FSetup->DBController() || FSetup->MainDBController())) {
+        FToolTipsLine = std::make_unique<TToolTipsController>(*FSetup);
+        FToolTipsLine->SetModule(AppModuleToText(TAppModule::amBudgetsSls).mid(2));
+        FToolTipsLine->SetOwner(&AView);
+    }
     if (!ItemPickerAvailable()) AView.ModeList().ChangeCurrentMode(AView.BtnListItems, TMode::fmDisabled);
     const QString sender = AView.objectName();
     TExceptionGuard::Connect(AView.BtnListItems, &QToolButton::clicked, this, sender,
@@ -35,6 +46,10 @@ void TLinBdgSlsController::PrepareView(TDocumentLinesView& AView) {
     connect(AView.EditCD_ITEM, &QLineEdit::textEdited, this, [this] { FItemCodeTyped = true; });
     TExceptionGuard::Connect(AView.EditCD_ITEM, &QLineEdit::editingFinished, this, sender,
                              [this] { ItemCodeEntered(); });
+}
+
+void TLinBdgSlsController::ViewClosed() {
+    FToolTipsLine.reset();
 }
 
 void TLinBdgSlsController::StartNewLine() {

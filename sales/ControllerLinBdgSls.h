@@ -5,6 +5,7 @@
 
 class TControllersManager;
 class TSetup;
+class TToolTipsController;
 
 // The line window of a sales quote, for the quote screen:
 //
@@ -27,17 +28,21 @@ public:
     TLinBdgSlsController(TDocumentLinesHost AHost, TBudgetsSlsModel& AModel, TBudgetSlsOrm& AQuote,
                          bool ADocumentEditing, TSetup* ASetup = nullptr,
                          TControllersManager* AManager = nullptr);
+    ~TLinBdgSlsController() override;
 
     // The item into the open line, priced and calculated; nothing without a line window.
     void SetItem(const TItemForLine& AItem);
     // Opens the item picker; false (nothing opened) while it is not available.
     bool OpenItemPicker();
     bool ItemPickerAvailable() const;
+    // The tooltips of the open line window (the quote screen's module); nullptr without one.
+    TToolTipsController* ToolTips() const { return FToolTipsLine.get(); }
 
 protected:
     TDocumentLinesView* CreateView(QWidget* AOwner) override;
     void PrepareView(TDocumentLinesView& AView) override;
     void StartNewLine() override;
+    void ViewClosed() override;
 
 private:
     void ItemCodeEntered();
@@ -47,4 +52,5 @@ private:
     TSetup* FSetup;
     TControllersManager* FManager;
     bool FItemCodeTyped = false;
+    std::unique_ptr<TToolTipsController> FToolTipsLine;
 };

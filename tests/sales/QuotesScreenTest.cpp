@@ -9,6 +9,7 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.ToolTipsController.h"
 #include "EnterpriseTables.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
@@ -597,6 +598,9 @@ private:
         QVERIFY(AQuotes.LineWindow() && AQuotes.LineWindow()->IsOpen());
         QVERIFY(!AQuotes.DocumentView()->Pages->isEnabled());
         TDocumentLinesView* form = AQuotes.LineWindow()->View();
+        QVERIFY(AQuotes.LineWindow()->ToolTips());
+        QCOMPARE(AQuotes.LineWindow()->ToolTips()->Module(), QStringLiteral("BudgetsSls"));
+        QCOMPARE(AQuotes.LineWindow()->ToolTips()->Owner(), form);
         const auto type = [](QLineEdit* AEdit, const QString& AText) {
             AEdit->setFocus();
             AEdit->selectAll();
@@ -609,6 +613,7 @@ private:
             type(form->EditPRI_UNIT, APrice);
         QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_F9);
         QVERIFY(!AQuotes.LineWindow()->IsOpen());
+        QVERIFY(!AQuotes.LineWindow()->ToolTips());
         QVERIFY(AQuotes.DocumentView()->Pages->isEnabled());
     }
 
