@@ -9,6 +9,7 @@
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.Tools.h"
 #include "Corvelan.Utilities.h"
 
 #include <QCheckBox>
@@ -39,15 +40,77 @@ std::unique_ptr<TCustomOrm> CopyOf(const TMasterDataModel& AModel, const TCustom
 
 } // namespace
 
+// TMasterListRows
+
+void TMasterListRows::Read(TQuery& AQuery, const QString& AKeyField) {
+    Clear();
+    FColumns.clear();
+    for (int column = 0; column < AQuery.FieldCount(); ++column)
+        FColumns << AQuery.FieldName(column).toUpper();
+    const int key = AQuery.FieldIndex(AKeyField);
+    for (; !AQuery.Eof(); AQuery.Next()) {
+        QVariantList values;
+        values.reserve(FColumns.size());
+        for (int column = 0; column < FColumns.size(); ++column)
+            values << AQuery.Value(column);
+        FCodes.push_back(key >= 0 ? values[key].toString() : QString());
+        FValues.push_back(std::move(values));
+    }
+    FRecords.resize(FValues.size());
+}
+
+void TMasterListRows::Clear() {
+    FValues.clear();
+    FCodes.clear();
+    FRecords.clear();
+}
+
+// As the model's GetCurrentRecord builds it from the query's row.
+TCustomOrm& TMasterListRows::Record(const TMasterDataModel& AModel, int ARow) const {
+    std::unique_ptr<TCustomOrm>& record = FRecords[static_cast<size_t>(ARow)];
+    if (record) return *record;
+    auto built = AModel.NewRecord();
+    const QVariantList& values = FValues[static_cast<size_t>(ARow)];
+    TMemDataSet& fields = built->DataSet();
+    built->Edit();
+    for (int i = 0; i < fields.FieldCount(); ++i) {
+        TOrmField& field = fields.Field(i);
+        if (TTools::NoAssign(field)) continue;
+        if (const qsizetype column = FColumns.indexOf(field.FieldName().toUpper()); column >= 0)
+            field.SetAsVariant(values[column]);
+    }
+    built->Post();
+    AModel.CompleteRecord(*built);
+    built->InViewIndex = ARow;
+    record = std::move(built);
+    return *record;
+}
+
+int TMasterListRows::RowOfCode(const QString& ACode) const {
+    const auto found = std::find(FCodes.begin(), FCodes.end(), ACode);
+    return found == FCodes.end() ? -1 : static_cast<int>(found - FCodes.begin());
+}
+
 // TMasterListModel
 
+TMasterListModel::TMasterListModel(const std::vector<std::unique_ptr<TCustomOrm>>& AItems, QString AKeyField,
+                                   QObject* AParent)
+    : QAbstractListModel(AParent), FCount([&AItems] { return static_cast<int>(AItems.size()); }),
+      FCode([&AItems, key = std::move(AKeyField)](int ARow) {
+          return AItems[static_cast<size_t>(ARow)]->Field(key).AsString();
+      }) {}
+
+TMasterListModel::TMasterListModel(const TMasterListRows& ARows, QObject* AParent)
+    : QAbstractListModel(AParent), FCount([&ARows] { return ARows.Count(); }),
+      FCode([&ARows](int ARow) { return ARows.Code(ARow); }) {}
+
 int TMasterListModel::rowCount(const QModelIndex& AParent) const {
-    return AParent.isValid() ? 0 : static_cast<int>(FItems.size());
+    return AParent.isValid() ? 0 : FCount();
 }
 
 QVariant TMasterListModel::data(const QModelIndex& AIndex, int ARole) const {
     if (ARole != Qt::DisplayRole || !AIndex.isValid() || AIndex.row() >= rowCount()) return {};
-    return FItems[AIndex.row()]->Field(FKeyField).AsString();
+    return FCode(AIndex.row());
 }
 
 Qt::ItemFlags TMasterListModel::flags(const QModelIndex& AIndex) const {
@@ -80,14 +143,14 @@ TMasterDataController::~TMasterDataController() {
 
 TFormModuleView* TMasterDataController::CreateModuleView() {
     TMasterDataView* view = CreateMasterView();
-    FRows = new TMasterListModel(FListItems, FModel->KeyField(), view);
+    FRows = new TMasterListModel(FListItems, view);
     view->GridMain->setModel(FRows);
     const TMasterRowStyle style = RowStyle();
     FDelegate = new TMasterRowDelegate(
         style,
         [this](TMasterRowWidget& ARow, int AIndex) {
             if (AIndex < 0 || AIndex >= ListCount()) return;
-            FillRow(ARow, *FListItems[AIndex]);
+            FillRow(ARow, FListItems.Record(*FModel, AIndex));
             ARow.SetSortedField(FModel->OrderBy().isEmpty() ? QString()
                                                             : FModel->OrderBy().first().FieldName);
         },
@@ -198,13 +261,9 @@ void TMasterDataController::RefreshTreeView() {
     FRows->BeginReset();
     const auto endReset = qScopeGuard([this] { FRows->EndReset(); });
     FShowItem = nullptr;
-    FListItems.clear();
     // The search has just opened the list on its first row: running it again would
     // double the time of every search.
-    for (; !FModel->Eof(); FModel->Next()) {
-        FListItems.push_back(FModel->GetCurrentRecord());
-        FListItems.back()->InViewIndex = ListCount() - 1;
-    }
+    FListItems.Read(FModel->MainQuery(), FModel->KeyField());
 }
 
 void TMasterDataController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
@@ -235,9 +294,7 @@ void TMasterDataController::SelectRow(int ARow) {
 }
 
 int TMasterDataController::RowOfCode(const QString& ACode) const {
-    for (int row = 0; row < ListCount(); ++row)
-        if (FListItems[row]->Field(FModel->KeyField()).AsString() == ACode) return row;
-    return -1;
+    return FListItems.RowOfCode(ACode);
 }
 
 void TMasterDataController::SelectCode(const QString& ACode) {
@@ -248,7 +305,7 @@ void TMasterDataController::SelectCode(const QString& ACode) {
 void TMasterDataController::SyncTreeView() {
     if (MasterView()->Mode() != TMode::fmView) return;
     const int row = SelectedRow();
-    FShowItem = row >= 0 && row < ListCount() ? FListItems[row].get() : nullptr;
+    FShowItem = row >= 0 && row < ListCount() ? &FListItems.Record(*FModel, row) : nullptr;
     ShowRecord(FShowItem);
 }
 
@@ -544,7 +601,7 @@ void TMasterDataController::DeleteConfirmed(const QString& ACode) {
     const int count = ListCount();
     if (const QString raised = DeleteFailureText(); !raised.isEmpty()) {
         try {
-            FModel->Delete(*FListItems[position]);
+            FModel->Delete(FListItems.Record(*FModel, position));
         } catch (const ESilentAbort&) {
             throw;
         } catch (const std::exception&) {
@@ -552,7 +609,7 @@ void TMasterDataController::DeleteConfirmed(const QString& ACode) {
         }
     } else
         try {
-            FModel->Delete(*FListItems[position]);
+            FModel->Delete(FListItems.Record(*FModel, position));
         } catch (const ESilentAbort&) {
             throw;
         } catch (const EcvModelRecordNotFound&) {

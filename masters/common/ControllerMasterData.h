@@ -24,14 +24,37 @@ void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AM
 // What a master-data screen is doing with its record.
 enum class TEditState { esNone, esEdit, esAppend };
 
-// The rows of a master-data list for its grid: one per record, shown by its code.
+// The rows of a master-data list as read: each row's values and code, its record built
+// from them only when first asked for, so a long list opens without building a record
+// per row.
+class TMasterListRows {
+public:
+    // Reads every row left in the query, from its current row on.
+    void Read(TQuery& AQuery, const QString& AKeyField);
+    void Clear();
+    int Count() const { return static_cast<int>(FCodes.size()); }
+    const QString& Code(int ARow) const { return FCodes[static_cast<size_t>(ARow)]; }
+    // The row's record, built by the model's NewRecord on first use; InViewIndex is the row.
+    TCustomOrm& Record(const TMasterDataModel& AModel, int ARow) const;
+    // The row of that code; -1 when none.
+    int RowOfCode(const QString& ACode) const;
+
+private:
+    QStringList FColumns;
+    std::vector<QVariantList> FValues;
+    std::vector<QString> FCodes;
+    mutable std::vector<std::unique_ptr<TCustomOrm>> FRecords;
+};
+
+// The rows of a master-data list for its grid, shown by their code: records, or the
+// rows of a list as read.
 class TMasterListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
     TMasterListModel(const std::vector<std::unique_ptr<TCustomOrm>>& AItems, QString AKeyField,
-                     QObject* AParent)
-        : QAbstractListModel(AParent), FItems(AItems), FKeyField(std::move(AKeyField)) {}
+                     QObject* AParent);
+    TMasterListModel(const TMasterListRows& ARows, QObject* AParent);
 
     int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
     QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
@@ -44,8 +67,8 @@ public:
     void EndReset() { endResetModel(); }
 
 private:
-    const std::vector<std::unique_ptr<TCustomOrm>>& FItems;
-    QString FKeyField;
+    std::function<int()> FCount;
+    std::function<QString(int)> FCode;
     QString FDragClass;
 };
 
@@ -83,7 +106,7 @@ public:
     TEditState State() const { return FState; }
     TCustomOrm* ShowItem() const { return FShowItem; }
     TCustomOrm* EditItem() const { return FEditItem.get(); }
-    int ListCount() const { return static_cast<int>(FListItems.size()); }
+    int ListCount() const { return FListItems.Count(); }
     int SelectedRow() const;
     // The list's row widget filled for a row, as the list draws it.
     TMasterRowWidget& RowWidget(int ARow) const;
@@ -198,7 +221,7 @@ private:
     void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
 
     std::unique_ptr<TMasterDataModel> FModel;
-    std::vector<std::unique_ptr<TCustomOrm>> FListItems;
+    TMasterListRows FListItems;
     TMasterListModel* FRows = nullptr;
     TMasterRowDelegate* FDelegate = nullptr;
     TCustomOrm* FShowItem = nullptr;

@@ -35,6 +35,7 @@ bool TMasterDataModel::TableIsEmpty() const {
 std::unique_ptr<TCustomOrm> TMasterDataModel::GetCurrentRecord() const {
     auto record = NewRecord();
     CopyRow(*FMain, *record);
+    CompleteRecord(*record);
     return record;
 }
 
@@ -44,6 +45,7 @@ std::unique_ptr<TCustomOrm> TMasterDataModel::FindRecord(const QString& ACode) c
     query->SetParam(QStringLiteral("prm") + FKeyField, ACode);
     auto record = NewRecord();
     if (!ReadRecord(*query, *record)) return nullptr;
+    CompleteRecord(*record);
     return record;
 }
 

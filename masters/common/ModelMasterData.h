@@ -61,6 +61,9 @@ public:
 
     // A new, empty record of the table's class.
     virtual std::unique_ptr<TCustomOrm> NewRecord() const = 0;
+    // Reads into a record built from the list what the list leaves out (a secret column);
+    // nothing by default.
+    virtual void CompleteRecord(TCustomOrm& ARecord) const {}
     virtual void SetDefaultValues(TCustomOrm& ARecord) {}
     // The code's characters; a model adds its own rules.
     virtual bool BusinessRulesValidate(TCustomOrm& ARecord);
