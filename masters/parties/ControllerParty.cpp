@@ -301,6 +301,11 @@ QString TPartyController::CheckedOrder() const {
 }
 
 void TPartyController::OnHidden_OrderBy() {
+    ApplyCheckedOrder();
+    Search(PartyView()->EditSearch->text());
+}
+
+void TPartyController::ApplyCheckedOrder() {
     TPartyView* view = PartyView();
     PartyModel().OrderBy().clear();
     const QString field = CheckedOrder();
@@ -310,7 +315,6 @@ void TPartyController::OnHidden_OrderBy() {
             view->ShowMessage(order.Message);
             view->LabelOrderBy->setText(order.Label);
         }
-    Search(view->EditSearch->text());
     view->CardList->setFocus();
 }
 
@@ -322,7 +326,8 @@ void TPartyController::ApplyViewLayout(TCustomViewLayout& ALayout) {
         radio->setChecked(radio->property("field").toString() == ALayout.OrderBy);
         radio->setAutoExclusive(true);
     }
-    OnHidden_OrderBy();
+    // The screen searches once its layout is applied: searching here too would read the list twice.
+    ApplyCheckedOrder();
 }
 
 void TPartyController::SaveViewLayout(TCustomViewLayout& ALayout) {

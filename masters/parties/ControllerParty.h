@@ -156,6 +156,8 @@ protected:
     void OnClick_Refresh();
     void OnClick_ReportsDesign();
     void OnHidden_OrderBy();
+    // The model takes the checked radio's order, its message and label; the list is not searched.
+    void ApplyCheckedOrder();
 
     const TPartyScreenDef& Def() const { return FDef; }
 

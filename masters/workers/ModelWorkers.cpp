@@ -19,6 +19,7 @@ TWorkersModel::TWorkersModel(TDBController& ADBController, const TDisplayFormats
       FContractTypes(ADBController.GetQuery(DMWorkers::QContractTypes)),
       FFiles(ADBController.GetQuery(DMWorkers::QFilesWorker)) {
     SetQualifiedNames(true);
+    SetOrderByOwnCollation(true);
     OrderBy() << TOrderField{QStringLiteral("CD_WORKER"), ftWideString};
     if (AInitialize) DoInitialize();
 }
