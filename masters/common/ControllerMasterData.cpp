@@ -31,6 +31,8 @@
 namespace {
 
 const QString Yes = QStringLiteral("Y");
+// The rows read at a time: more than a grid shows at once.
+constexpr int FetchedRows = 256;
 
 std::unique_ptr<TCustomOrm> CopyOf(const TMasterDataModel& AModel, const TCustomOrm& ASource) {
     auto copy = AModel.NewRecord();
@@ -42,26 +44,37 @@ std::unique_ptr<TCustomOrm> CopyOf(const TMasterDataModel& AModel, const TCustom
 
 // TMasterListRows
 
-void TMasterListRows::Read(TQuery& AQuery, const QString& AKeyField) {
+void TMasterListRows::Start(TQuery& AQuery, const QString& AKeyField) {
     Clear();
+    FQuery = &AQuery;
     FColumns.clear();
     for (int column = 0; column < AQuery.FieldCount(); ++column)
         FColumns << AQuery.FieldName(column).toUpper();
-    const int key = AQuery.FieldIndex(AKeyField);
-    for (; !AQuery.Eof(); AQuery.Next()) {
-        QVariantList values;
-        values.reserve(FColumns.size());
+    FKey = AQuery.FieldIndex(AKeyField);
+}
+
+std::vector<TMasterListRows::TRow> TMasterListRows::Read(int ARows) {
+    std::vector<TRow> rows;
+    for (; FQuery && !FQuery->Eof() && (ARows < 0 || static_cast<int>(rows.size()) < ARows); FQuery->Next()) {
+        TRow row;
+        row.Values.reserve(FColumns.size());
         for (int column = 0; column < FColumns.size(); ++column)
-            values << AQuery.Value(column);
-        FCodes.push_back(key >= 0 ? values[key].toString() : QString());
-        FValues.push_back(std::move(values));
+            row.Values << FQuery->Value(column);
+        if (FKey >= 0) row.Code = row.Values[FKey].toString();
+        rows.push_back(std::move(row));
     }
-    FRecords.resize(FValues.size());
+    if (FQuery && FQuery->Eof()) Stop();
+    return rows;
+}
+
+void TMasterListRows::Append(std::vector<TRow> ARows) {
+    FRows.insert(FRows.end(), std::make_move_iterator(ARows.begin()), std::make_move_iterator(ARows.end()));
+    FRecords.resize(FRows.size());
 }
 
 void TMasterListRows::Clear() {
-    FValues.clear();
-    FCodes.clear();
+    Stop();
+    FRows.clear();
     FRecords.clear();
 }
 
@@ -70,7 +83,7 @@ TCustomOrm& TMasterListRows::Record(const TMasterDataModel& AModel, int ARow) co
     std::unique_ptr<TCustomOrm>& record = FRecords[static_cast<size_t>(ARow)];
     if (record) return *record;
     auto built = AModel.NewRecord();
-    const QVariantList& values = FValues[static_cast<size_t>(ARow)];
+    const QVariantList& values = FRows[static_cast<size_t>(ARow)].Values;
     TMemDataSet& fields = built->DataSet();
     built->Edit();
     for (int i = 0; i < fields.FieldCount(); ++i) {
@@ -87,8 +100,9 @@ TCustomOrm& TMasterListRows::Record(const TMasterDataModel& AModel, int ARow) co
 }
 
 int TMasterListRows::RowOfCode(const QString& ACode) const {
-    const auto found = std::find(FCodes.begin(), FCodes.end(), ACode);
-    return found == FCodes.end() ? -1 : static_cast<int>(found - FCodes.begin());
+    const auto found =
+        std::find_if(FRows.begin(), FRows.end(), [&](const TRow& ARow) { return ARow.Code == ACode; });
+    return found == FRows.end() ? -1 : static_cast<int>(found - FRows.begin());
 }
 
 // TMasterListModel
@@ -103,6 +117,29 @@ TMasterListModel::TMasterListModel(const std::vector<std::unique_ptr<TCustomOrm>
 TMasterListModel::TMasterListModel(const TMasterListRows& ARows, QObject* AParent)
     : QAbstractListModel(AParent), FCount([&ARows] { return ARows.Count(); }),
       FCode([&ARows](int ARow) { return ARows.Code(ARow); }) {}
+
+void TMasterListModel::SetFetching(std::function<bool()> AMore, std::function<void()> AFetch) {
+    FMore = std::move(AMore);
+    FFetch = std::move(AFetch);
+}
+
+bool TMasterListModel::canFetchMore(const QModelIndex& AParent) const {
+    return !AParent.isValid() && FMore && FMore();
+}
+
+void TMasterListModel::fetchMore(const QModelIndex& AParent) {
+    if (!AParent.isValid() && FFetch) FFetch();
+}
+
+void TMasterListModel::Append(int ACount, const std::function<void()>& AAdd) {
+    if (ACount <= 0) {
+        AAdd();
+        return;
+    }
+    beginInsertRows(QModelIndex(), rowCount(), rowCount() + ACount - 1);
+    AAdd();
+    endInsertRows();
+}
 
 int TMasterListModel::rowCount(const QModelIndex& AParent) const {
     return AParent.isValid() ? 0 : FCount();
@@ -144,12 +181,13 @@ TMasterDataController::~TMasterDataController() {
 TFormModuleView* TMasterDataController::CreateModuleView() {
     TMasterDataView* view = CreateMasterView();
     FRows = new TMasterListModel(FListItems, view);
+    FRows->SetFetching([this] { return FListItems.HasMore(); }, [this] { FetchRows(FetchedRows); });
     view->GridMain->setModel(FRows);
     const TMasterRowStyle style = RowStyle();
     FDelegate = new TMasterRowDelegate(
         style,
         [this](TMasterRowWidget& ARow, int AIndex) {
-            if (AIndex < 0 || AIndex >= ListCount()) return;
+            if (AIndex < 0 || AIndex >= FListItems.Count()) return;
             FillRow(ARow, FListItems.Record(*FModel, AIndex));
             ARow.SetSortedField(FModel->OrderBy().isEmpty() ? QString()
                                                             : FModel->OrderBy().first().FieldName);
@@ -179,7 +217,10 @@ void TMasterDataController::WireView(TMasterDataView& AView) {
     wire(AView.BtnFirst, [this] { SelectRow(0); });
     wire(AView.BtnLast, [this] { SelectRow(ListCount() - 1); });
     wire(AView.BtnPrior, [this] { SelectRow(qMax(0, SelectedRow() - 1)); });
-    wire(AView.BtnNext, [this] { SelectRow(qMin(ListCount() - 1, SelectedRow() + 1)); });
+    wire(AView.BtnNext, [this] {
+        ReadRowsUpTo(SelectedRow() + 2);
+        SelectRow(qMin(FListItems.Count() - 1, SelectedRow() + 1));
+    });
     wire(AView.ImageClone, [this] { OnClick_Clone(); });
     wire(AView.ImageRefresh, [this] { OnClick_Refresh(); });
     wire(AView.ImageRefreshRow, [this] { OnClick_Refresh(); });
@@ -252,6 +293,9 @@ void TMasterDataController::Search(const QString& AText) {
     TMasterDataView* view = MasterView();
     view->setUpdatesEnabled(false);
     const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    // The rows not read yet are of the list being replaced.
+    FListItems.Stop();
+    FModel->DetachListReader();
     if (!FModel->ExecuteSearch(AText)) return;
     RefreshTreeView();
     SelectRow(0);
@@ -262,8 +306,26 @@ void TMasterDataController::RefreshTreeView() {
     const auto endReset = qScopeGuard([this] { FRows->EndReset(); });
     FShowItem = nullptr;
     // The search has just opened the list on its first row: running it again would
-    // double the time of every search.
-    FListItems.Read(FModel->MainQuery(), FModel->KeyField());
+    // double the time of every search. Any other use of the list first reads it to its end.
+    FListItems.Start(FModel->AttachListReader([this] { FetchRows(-1); }), FModel->KeyField());
+    FListItems.Append(FListItems.Read(FetchedRows));
+    if (!FListItems.HasMore()) FModel->DetachListReader();
+}
+
+void TMasterDataController::FetchRows(int ARows) const {
+    if (ARows == 0 || !FListItems.HasMore()) return;
+    auto rows = FListItems.Read(ARows);
+    if (!FListItems.HasMore()) FModel->DetachListReader();
+    FRows->Append(static_cast<int>(rows.size()), [&] { FListItems.Append(std::move(rows)); });
+}
+
+void TMasterDataController::ReadRowsUpTo(int ACount) const {
+    if (ACount > FListItems.Count()) FetchRows(ACount - FListItems.Count());
+}
+
+int TMasterDataController::ListCount() const {
+    FetchRows(-1);
+    return FListItems.Count();
 }
 
 void TMasterDataController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
@@ -283,7 +345,8 @@ int TMasterDataController::SelectedRow() const {
 }
 
 void TMasterDataController::SelectRow(int ARow) {
-    if (ARow < 0 || ARow >= ListCount()) {
+    ReadRowsUpTo(ARow + 1);
+    if (ARow < 0 || ARow >= FListItems.Count()) {
         SyncTreeView();
         return;
     }
@@ -294,6 +357,8 @@ void TMasterDataController::SelectRow(int ARow) {
 }
 
 int TMasterDataController::RowOfCode(const QString& ACode) const {
+    if (const int row = FListItems.RowOfCode(ACode); row >= 0 || !FListItems.HasMore()) return row;
+    FetchRows(-1);
     return FListItems.RowOfCode(ACode);
 }
 
@@ -305,7 +370,7 @@ void TMasterDataController::SelectCode(const QString& ACode) {
 void TMasterDataController::SyncTreeView() {
     if (MasterView()->Mode() != TMode::fmView) return;
     const int row = SelectedRow();
-    FShowItem = row >= 0 && row < ListCount() ? &FListItems.Record(*FModel, row) : nullptr;
+    FShowItem = row >= 0 && row < FListItems.Count() ? &FListItems.Record(*FModel, row) : nullptr;
     ShowRecord(FShowItem);
 }
 
@@ -564,7 +629,7 @@ void TMasterDataController::OnClick_Accept() {
     RefreshAfterChange([&] {
         Search(searchText);
         SelectCode(code);
-        if (ListCount() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)
+        if (FListItems.Count() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)
             view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
     });
 }

@@ -24,25 +24,40 @@ void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AM
 // What a master-data screen is doing with its record.
 enum class TEditState { esNone, esEdit, esAppend };
 
-// The rows of a master-data list as read: each row's values and code, its record built
-// from them only when first asked for, so a long list opens without building a record
-// per row.
+// The rows of a master-data list as read from its query: each row's values and code,
+// its record built from them only when first asked for, so a long list opens without
+// building a record per row. The rows are read from the query in batches, as the grid
+// needs them.
 class TMasterListRows {
 public:
-    // Reads every row left in the query, from its current row on.
-    void Read(TQuery& AQuery, const QString& AKeyField);
+    struct TRow {
+        QVariantList Values;
+        QString Code;
+    };
+
+    // Forgets the rows and takes the query from its current row on.
+    void Start(TQuery& AQuery, const QString& AKeyField);
+    // Lets the query go: no row is read any more.
+    void Stop() { FQuery = nullptr; }
     void Clear();
-    int Count() const { return static_cast<int>(FCodes.size()); }
-    const QString& Code(int ARow) const { return FCodes[static_cast<size_t>(ARow)]; }
+    bool HasMore() const { return FQuery != nullptr; }
+    // Reads up to ARows rows from the query (every row left for a negative count); the
+    // query is let go at its end.
+    std::vector<TRow> Read(int ARows);
+    void Append(std::vector<TRow> ARows);
+    // The rows read so far.
+    int Count() const { return static_cast<int>(FRows.size()); }
+    const QString& Code(int ARow) const { return FRows[static_cast<size_t>(ARow)].Code; }
     // The row's record, built by the model's NewRecord on first use; InViewIndex is the row.
     TCustomOrm& Record(const TMasterDataModel& AModel, int ARow) const;
-    // The row of that code; -1 when none.
+    // The row of that code among the rows read; -1 when none.
     int RowOfCode(const QString& ACode) const;
 
 private:
+    TQuery* FQuery = nullptr;
+    int FKey = -1;
     QStringList FColumns;
-    std::vector<QVariantList> FValues;
-    std::vector<QString> FCodes;
+    std::vector<TRow> FRows;
     mutable std::vector<std::unique_ptr<TCustomOrm>> FRecords;
 };
 
@@ -65,10 +80,18 @@ public:
     QMimeData* mimeData(const QModelIndexList& AIndexes) const override;
     void BeginReset() { beginResetModel(); }
     void EndReset() { endResetModel(); }
+    // Rows read as the views need them: AMore says whether rows are left, AFetch reads a batch.
+    void SetFetching(std::function<bool()> AMore, std::function<void()> AFetch);
+    bool canFetchMore(const QModelIndex& AParent) const override;
+    void fetchMore(const QModelIndex& AParent) override;
+    // ACount rows added at the end by AAdd.
+    void Append(int ACount, const std::function<void()>& AAdd);
 
 private:
     std::function<int()> FCount;
     std::function<QString(int)> FCode;
+    std::function<bool()> FMore;
+    std::function<void()> FFetch;
     QString FDragClass;
 };
 
@@ -106,7 +129,8 @@ public:
     TEditState State() const { return FState; }
     TCustomOrm* ShowItem() const { return FShowItem; }
     TCustomOrm* EditItem() const { return FEditItem.get(); }
-    int ListCount() const { return FListItems.Count(); }
+    // The rows of the list, every one of them read.
+    int ListCount() const;
     int SelectedRow() const;
     // The list's row widget filled for a row, as the list draws it.
     TMasterRowWidget& RowWidget(int ARow) const;
@@ -221,7 +245,12 @@ private:
     void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
 
     std::unique_ptr<TMasterDataModel> FModel;
-    TMasterListRows FListItems;
+    // Reads up to ARows more rows of the list into the grid; every row left for a negative count.
+    void FetchRows(int ARows) const;
+    // Reads rows until the list holds ACount of them or none is left.
+    void ReadRowsUpTo(int ACount) const;
+
+    mutable TMasterListRows FListItems;
     TMasterListModel* FRows = nullptr;
     TMasterRowDelegate* FDelegate = nullptr;
     TCustomOrm* FShowItem = nullptr;
