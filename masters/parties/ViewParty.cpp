@@ -47,6 +47,26 @@ void TPartyListModel::SetRows(QList<QStringList> ARows) {
     endResetModel();
 }
 
+void TPartyListModel::AppendRows(QList<QStringList> ARows) {
+    if (ARows.isEmpty()) return;
+    beginInsertRows(QModelIndex(), rowCount(), rowCount() + static_cast<int>(ARows.size()) - 1);
+    FRows << std::move(ARows);
+    endInsertRows();
+}
+
+void TPartyListModel::SetFetching(std::function<bool()> AMore, std::function<void()> AFetch) {
+    FMore = std::move(AMore);
+    FFetch = std::move(AFetch);
+}
+
+bool TPartyListModel::canFetchMore(const QModelIndex& AParent) const {
+    return !AParent.isValid() && FMore && FMore();
+}
+
+void TPartyListModel::fetchMore(const QModelIndex& AParent) {
+    if (!AParent.isValid() && FFetch) FFetch();
+}
+
 void TPartyListModel::SetHeaders(const QStringList& AHeaders) {
     FHeaders = AHeaders;
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);

@@ -142,6 +142,41 @@ private slots:
         view->close();
     }
 
+    // A long list is read as the grid scrolls; the last row, a row asked for and a move
+    // of the list read the rest, and each row shows its own agent.
+    void aLongListIsReadAsItIsNeeded() {
+        for (int number = 0; number < 600; ++number)
+            FDB->AddAgent(QStringLiteral("G%1").arg(number, 3, 10, QLatin1Char('0')));
+        TAgentsController& agents = Open();
+        TAgentsView* view = agents.AgentsView();
+        const int first = agents.Rows()->rowCount();
+        QVERIFY(first > 0 && first < 600);
+        view->GridMain->scrollToBottom();
+        QTRY_VERIFY(agents.Rows()->rowCount() > first);
+
+        view->GridMain->scrollToTop();
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(agents.Rows()->rowCount(), first);
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnLast, Qt::LeftButton);
+        QCOMPARE(agents.ShowItem()->Field(QStringLiteral("CD_AGENT")).AsString(), QStringLiteral("G599"));
+        QCOMPARE(agents.Rows()->rowCount(), 600);
+        QTest::mouseClick(view->BtnPrior, Qt::LeftButton);
+        QCOMPARE(agents.ShowItem()->Field(QStringLiteral("CD_AGENT")).AsString(), QStringLiteral("G598"));
+
+        QTest::mouseClick(view->BtnFirst, Qt::LeftButton);
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(agents.Rows()->rowCount(), first);
+        QVERIFY(agents.LocateCode(QStringLiteral("G450")));
+        QCOMPARE(agents.ShowItem()->Field(QStringLiteral("CD_AGENT")).AsString(), QStringLiteral("G450"));
+        QCOMPARE(agents.ShowItem()->Field(QStringLiteral("DS_AGENT")).AsString(),
+                 QStringLiteral("Agent G450"));
+        QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QCOMPARE(agents.ShowItem()->Field(QStringLiteral("DS_AGENT")).AsString(),
+                 QStringLiteral("Agent G451"));
+        view->close();
+    }
+
     void aCloneTakesTheSpecialsAndLeavesTheSource() {
         FDB->AddAgent(QStringLiteral("SRC"));
         for (const char* customer : {"C1", "C2", "C3"})
