@@ -261,18 +261,8 @@ void TParamsEnterpriseController::SetIntlViewTexts() {
     TParamsEnterpriseView* view = EnterpriseView();
     const TIntlCommon texts(Setup().Language());
     view->setWindowTitle(texts.CaptionEnterpriseData);
-    TAttachmentTexts files{texts.CaptionImportOfFiles,
-                           texts.DropTargetFiles,
-                           texts.TextTheFileExistsPreviously,
-                           texts.TextAFileImported,
-                           texts.TextImportCanceled,
-                           QStringLiteral("¿Desea eliminar el Documento seleccionado?"),
-                           texts.TextWasImposibleDeleteIt,
-                           texts.TextSelectAFileFromTheList,
-                           texts.TextSelectAFileFromTheList,
-                           texts.TextFileExportedToUserFolder,
-                           texts.TextFileImported,
-                           texts.TextFilesImported};
+    TAttachmentTexts files = TAttachmentTexts::Common(Setup().Language(), texts.DropTargetFiles);
+    files.AskDelete = QStringLiteral("¿Desea eliminar el Documento seleccionado?");
     view->PanelFiles->SetTexts(files);
     TAttachmentTexts images = files;
     images.DropHint = QStringLiteral("Soltar aquí la Imagen a adjuntar");

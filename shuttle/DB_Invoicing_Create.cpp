@@ -87,6 +87,8 @@ QList<TInvoicingStep> BuildSteps() {
         {"Creating Table CONFIG USER", "CreateTable_CONFIG_USER", ConfigUser()},
         {"Creating Table COUNTERS", "CreateTable_COUNTERS", Counters()},
         {"Creating Table PARAMS_MNF", "CreateTable_PARAMS_MNF", ParamsMnf()},
+        {"Creating Table CONNECT_OLD_ACCOUNTING", "CreateTable_CONNECT_OLD_ACCOUNTING",
+         ConnectOldAccounting()},
     };
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <ibase.h>
@@ -107,12 +108,15 @@ bool Failed(const ISC_STATUS* status) {
 
 // Runs CREATE DATABASE and leaves the new database attached to `db`.
 void CreateAttached(isc_db_handle& db, const QString& path, const QString& user, const QString& plainPassword,
-                    int pageSize) {
+                    int pageSize, const QString& characterSet = QStringLiteral("UTF8")) {
+    static const QRegularExpression CharacterSetName(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (!CharacterSetName.match(characterSet).hasMatch())
+        throw Exception(QStringLiteral("Unknown character set %1").arg(characterSet));
     QString statement =
         QStringLiteral("CREATE DATABASE %1 USER %2").arg(QuotedLiteral(path), QuotedLiteral(user));
     if (!plainPassword.isEmpty())
         statement += QStringLiteral(" PASSWORD %1").arg(QuotedLiteral(plainPassword));
-    statement += QStringLiteral(" PAGE_SIZE %1 DEFAULT CHARACTER SET UTF8").arg(pageSize);
+    statement += QStringLiteral(" PAGE_SIZE %1 DEFAULT CHARACTER SET %2").arg(pageSize).arg(characterSet);
 
     const QByteArray sql = statement.toUtf8();
     ISC_STATUS_ARRAY status{};
@@ -124,9 +128,9 @@ void CreateAttached(isc_db_handle& db, const QString& path, const QString& user,
 } // namespace
 
 void CreateFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword,
-                            int pageSize) {
+                            int pageSize, const QString& characterSet) {
     isc_db_handle db = 0;
-    CreateAttached(db, path, user, plainPassword, pageSize);
+    CreateAttached(db, path, user, plainPassword, pageSize, characterSet);
     ISC_STATUS_ARRAY status{};
     isc_detach_database(status, &db);
 }

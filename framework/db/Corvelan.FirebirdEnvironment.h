@@ -18,8 +18,10 @@ void BuildRoot(const QString& root);
 
 // Creates an empty database file through the client API (Qt SQL cannot create one).
 // Fails with the engine's text, e.g. when the file exists or the folder is missing.
+// The default character set is a name of the engine's (UTF8, NONE, ...).
 void CreateFirebirdDatabase(const QString& path, const QString& user = QStringLiteral("SYSDBA"),
-                            const QString& plainPassword = QString(), int pageSize = 4096);
+                            const QString& plainPassword = QString(), int pageSize = 4096,
+                            const QString& characterSet = QStringLiteral("UTF8"));
 
 // Creates the database and drops it again at once: proves that the engine may create
 // database files at `path` with that account. Fails with the engine's text.

@@ -5,9 +5,11 @@
 #include "Corvelan.FormControls.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.InputDialogs.h"
+#include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.XPlatformTools.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr int IdRole = Qt::UserRole;
+constexpr int NameRole = Qt::UserRole + 1;
 
 QString Filled(QString AText, const QStringList& AValues) {
     for (const QString& value : AValues)
@@ -26,6 +29,27 @@ QString Filled(QString AText, const QStringList& AValues) {
 }
 
 } // namespace
+
+TAttachmentTexts TAttachmentTexts::Common(TLanguageLocation ALang, const QString& ADropHint) {
+    const TIntlCommon texts(ALang);
+    const bool spanish = IsSpanishLanguage(ALang);
+    TAttachmentTexts common{texts.CaptionImportOfFiles,
+                            ADropHint,
+                            texts.TextTheFileExistsPreviously,
+                            texts.TextAFileImported,
+                            texts.TextImportCanceled,
+                            texts.TextReallyDeleteTheFile,
+                            texts.TextWasImposibleDeleteIt,
+                            texts.TextSelectAFileFromTheList,
+                            texts.TextSelectAFileFromTheList,
+                            texts.TextFileExportedToUserFolder,
+                            texts.TextFileImported,
+                            texts.TextFilesImported};
+    common.OnlyExported = spanish ? QString::fromUtf8("Este tipo de archivo sólo se puede exportar.")
+                                  : QStringLiteral("This kind of file can only be exported.");
+    if (spanish) common.FolderNotMade = QString::fromUtf8("No se puede crear la carpeta \"%s\".");
+    return common;
+}
 
 TAttachmentsPanel::TAttachmentsPanel(QWidget* AParent) : QWidget(AParent) {
     BtnImport = NamedChild<QPushButton>(this, QStringLiteral("BtnImport"));
@@ -76,6 +100,11 @@ qint64 TAttachmentsPanel::IdAt(int ARow) const {
     return item ? item->data(IdRole).toLongLong() : -1;
 }
 
+QString TAttachmentsPanel::NameAt(int ARow) const {
+    const QListWidgetItem* item = List->item(ARow);
+    return item ? item->data(NameRole).toString() : QString();
+}
+
 void TAttachmentsPanel::Reload() {
     List->clear();
     for (const TAttachmentStore::TEntry& entry : FStore.List())
@@ -85,6 +114,7 @@ void TAttachmentsPanel::Reload() {
 void TAttachmentsPanel::AddEntry(const TAttachmentStore::TEntry& AEntry) {
     auto* item = new QListWidgetItem(List);
     item->setData(IdRole, AEntry.Id);
+    item->setData(NameRole, AEntry.Name);
     item->setSizeHint(QSize(0, EntryHeight));
     auto* row = new QWidget(List);
     auto* name = NamedChild<QLabel>(row, QStringLiteral("LabelName"));
@@ -171,8 +201,21 @@ void TAttachmentsPanel::ViewEntry(int ARow) {
         Status(FTexts.SelectAFile);
         return;
     }
+    if (!Viewable(NameAt(ARow))) {
+        Status(FTexts.OnlyExported);
+        return;
+    }
     const QString path = FStore.ExportTemp(FTemporaryFolder, IdAt(ARow));
     if (!path.isEmpty()) TXPlatform::OpenURL(path);
+}
+
+// "Description|mask|…": the masks are the even parts; a filter of masks alone is all masks.
+bool TAttachmentsPanel::Viewable(const QString& AName) const {
+    const QStringList parts = FFilter.split(u'|');
+    const bool paired = parts.size() > 1 && parts.size() % 2 == 0;
+    for (qsizetype index = paired ? 1 : 0; index < parts.size(); index += paired ? 2 : 1)
+        if (!parts[index].trimmed().isEmpty() && TfwTools::ccMatchesMask(AName, parts[index])) return true;
+    return false;
 }
 
 void TAttachmentsPanel::ExportEntry(int ARow) {
@@ -180,6 +223,8 @@ void TAttachmentsPanel::ExportEntry(int ARow) {
         Status(FTexts.SelectAFileToExport);
         return;
     }
+    if (!QDir().mkpath(FDocumentFolder))
+        throw Exception(Filled(FTexts.FolderNotMade, {QDir::toNativeSeparators(FDocumentFolder)}));
     if (FStore.Export(FDocumentFolder, IdAt(ARow)).isEmpty()) return;
     Status(FTexts.Exported);
     TXPlatform::OpenURL(FDocumentFolder);

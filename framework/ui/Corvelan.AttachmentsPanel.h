@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvelan.LanguageLocation.h"
+
 #include <QDate>
 #include <QList>
 #include <QWidget>
@@ -44,6 +46,12 @@ struct TAttachmentTexts {
     QString Exported;
     QString AllDropped;    // the count
     QString PartlyDropped; // the imported count and the total
+    // A file whose name matches none of the filter's masks is never opened.
+    QString OnlyExported = QString();
+    QString FolderNotMade = QStringLiteral("The folder \"%s\" cannot be created.");
+
+    // The common texts in the language, with the drop area's hint.
+    static TAttachmentTexts Common(TLanguageLocation ALang, const QString& ADropHint);
 };
 
 // The files attached to a record: an import button, a drop area for files of the
@@ -51,8 +59,9 @@ struct TAttachmentTexts {
 // buttons delete, view and export (named BtnDelete, BtnView, BtnExport). Every
 // change is stored at once; the list is read again after each. A file whose name is
 // stored already replaces it when the user agrees. Viewing writes the file into the
-// private temporary folder and opens it; exporting writes it into the document
-// folder under its name and opens the folder.
+// private temporary folder and opens it, but only a file whose name matches one of
+// the filter's masks; exporting writes it into the document folder (made when
+// missing) under its name and opens the folder.
 class TAttachmentsPanel : public QWidget {
     Q_OBJECT
 
@@ -76,6 +85,7 @@ public:
     void Reload();
     int Count() const;
     qint64 IdAt(int ARow) const;
+    QString NameAt(int ARow) const;
 
     void ImportByDialog();
     void ImportDropped(const QStringList& APaths);
@@ -89,6 +99,8 @@ private:
     bool Store(const QString& APath);
     void AddEntry(const TAttachmentStore::TEntry& AEntry);
     int RowOf(QWidget* AButton) const;
+    // True when the name matches one of the filter's masks (not its descriptions).
+    bool Viewable(const QString& AName) const;
     void Status(const QString& AText) const;
 
     TAttachmentStore FStore;

@@ -86,30 +86,13 @@ QList<TPartyLookupDef> AgentLookups() {
 const TPartyText LabelTexts[] = {
     {"LabelCD_AGENT", "Code", "Código"},
     {"LabelDS_AGENT", "Name", "Nombre"},
-    {"LabelDS_CONTACT", "Contact", "Contacto"},
-    {"LabelID_FISCAL", "Fiscal Id", "Id. Fiscal"},
-    {"LabelHIS_CODE", "His Code", "Su Código"},
-    {"LabelADDR_LINE_1", "Address", "Dirección"},
-    {"LabelADDR_LINE_2", "Address", "Dirección"},
-    {"LabelCITY", "City", "Población"},
-    {"LabelPROVINCE", "Province", "Provincia"},
-    {"LabelPOSTAL_CODE", "Postal Code", "Cód. Postal"},
-    {"LabelCOUNTRY", "Country", "País"},
-    {"LabelPHONE_1", "Phones", "Teléfonos"},
-    {"LabelPHONE_2", "Phones", "Teléfonos"},
     {"CheckBoxWHATSAPP", "WhatsApp", "WhatsApp"},
-    {"LabelEMAIL", "email", "email"},
-    {"LabelACCOUNTING", "Accounting", "Cuenta Contab."},
-    {"LabelPaymentForms", "Payment Form", "Forma de Pago"},
     {"LabelCategories", "Category", "Categoría"},
     {"LabelContractTypes", "Contract Type", "Tipo de Contrato"},
-    {"LabelCurrencies", "Currency", "Divisa"},
     {"CheckBoxACTIVE", "Active", "Activo"},
     {"LabelDTE_ENTRY", "Date Entry", "Fecha de Alta"},
     {"LabelDTE_LEAVING", "Date Leaving", "Fecha de Baja"},
     {"LabelDS_BANK", "Name", "Nombre"},
-    {"LabelSWIFT", "Swift", "Swift"},
-    {"LabelIBAN", "IBAN", "IBAN"},
     {"CheckBoxIs_Group", "Is a Buying Group", "Es grupo de compras"},
     {"LabelPrcCommission", "% Commission", "% Comisión"},
     {"ExpanderBankData", "Bank Data", "Datos Bancarios"},
@@ -266,17 +249,13 @@ QString TAgentsController::Caption() const {
 void TAgentsController::SetLabelTexts() {
     TAgentsView* view = AgentsView();
     FIntlAgents.ChangeLanguage(Setup().Language());
+    ApplyContactTexts();
     ApplyTexts(LabelTexts, TabTexts);
     view->HeaderCustomer->setText(FIntlAgents.HeaderCustomer);
     view->HeaderPrcCommission->setText(FIntlAgents.HeaderPrcCommission);
     view->DropTargetAgentCustFix->setText(FIntlAgents.DropTargetAgentCustFix);
     view->BtnCommissionsReport->setText(FIntlAgents.BtnCommissionsReport);
-    const TIntlCommon texts(Setup().Language());
-    view->PanelFiles->SetTexts(
-        {texts.CaptionImportOfFiles, FIntlAgents.DropTargetFiles, texts.TextTheFileExistsPreviously,
-         texts.TextAFileImported, texts.TextImportCanceled, texts.TextReallyDeleteTheFile,
-         texts.TextWasImposibleDeleteIt, texts.TextSelectAFileFromTheList, texts.TextSelectAFileFromTheList,
-         texts.TextFileExportedToUserFolder, texts.TextFileImported, texts.TextFilesImported});
+    view->PanelFiles->SetTexts(TAttachmentTexts::Common(Setup().Language(), FIntlAgents.DropTargetFiles));
 }
 
 QStringList TAgentsController::GridHeaders() const {

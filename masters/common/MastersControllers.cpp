@@ -1,6 +1,7 @@
 #include "MastersControllers.h"
 
 #include "ControllerAgents.h"
+#include "ControllerBulkPrices.h"
 #include "ControllerCatalogue.h"
 #include "ControllerCatalogues.h"
 #include "ControllerCurrencies.h"
@@ -10,6 +11,7 @@
 #include "ControllerPackageTypes.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
+#include "ControllerSuppliers.h"
 #include "ControllerSynonyms.h"
 #include "ControllerTaxes.h"
 #include "ControllerWarnings.h"
@@ -28,7 +30,9 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TWorkersController>(QStringLiteral("TWorkersController"));
     TControllerClass::Register<TCustomersController>(QStringLiteral("TCustomersController"));
     TControllerClass::Register<TAgentsController>(QStringLiteral("TAgentsController"));
+    TControllerClass::Register<TSuppliersController>(QStringLiteral("TSuppliersController"));
     RegisterCatalogueControllers();
     TControllerClass::Register<TCataloguesController>(QStringLiteral("TCataloguesController"));
     TControllerClass::Register<TMnfStationsController>(QStringLiteral("TMnfStationsController"));
+    TControllerClass::Register<TBulkPricesController>(QStringLiteral("TBulkPricesController"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControllerParty.h"
+#include "ControllerTradeParty.h"
 #include "IntlCustomers.h"
 #include "ModelCustomers.h"
 #include "ViewCustomers.h"
@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-// The customer screen: the party frame over TCustomersModel with its thirteen lookups,
-// the VAT-regime radios, the billing lists, the free fields configured for customers,
-// the extra addresses (read only) and the attached files. Constructed without a
-// window it answers GetCustomer. Opened by the name "TCustomersController".
-class TCustomersController : public TPartyController {
+// The customer screen: the trade-party frame over TCustomersModel with its thirteen
+// lookups, the free fields configured for customers, the extra addresses (read only)
+// and the script button. Constructed without a window it answers GetCustomer. Opened
+// by the name "TCustomersController".
+class TCustomersController : public TTradePartyController {
     Q_OBJECT
 
 public:
@@ -23,6 +23,9 @@ public:
     // The customer of exactly that code, owned by the caller; a record with a null code
     // when no customer has it.
     std::unique_ptr<TCustomerOrm> GetCustomer(const QString& ACode);
+    // Pushes a stored customer into its subaccount of the older accounting and stores the
+    // subaccount's code in the customer's row; returns that code. The caller keeps the record.
+    QString SyncronizeWithAccounting(const TCustomerOrm& ACustomer);
 
     TCustomersView* CustomersView() const { return static_cast<TCustomersView*>(View()); }
     TCustomersModel& Model() const { return *FModel; }
@@ -31,7 +34,7 @@ public:
 
 protected:
     TPartyModel& PartyModel() const override { return *FModel; }
-    TPartyView* CreatePartyView() override;
+    TTradePartyView* CreateTradeView() override;
     void RegisterEditors() override;
     QString Caption() const override;
     void SetLabelTexts() override;
@@ -40,19 +43,13 @@ protected:
     void SetDefaults(TCustomOrm& AParty) const override;
     std::unique_ptr<TCustomOrm> CurrentParty() const override;
     void Shown(const TCustomOrm* AParty) override;
-    void ShowExtras(const TCustomOrm* AParty) override;
-    QWidget* CodeEditor() const override;
-    QWidget* NameEditor() const override;
-    QWidget* GeneralTab() const override;
+    QString PushParty(const TCustomOrm& AEdited) override;
     QString LookupRefusal(const TPartyLookupDef& ADef, const QString& ACode,
                           const TCustomOrm* APicked) override;
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
-    void DefineLookups();
-    void FillBillingLists();
-    void SetUpDocuments();
-    void OnRadioVATRegimeClick(int AIndex);
+    // Runs "begin ShowMessage(locCliente); end." with locCliente the code box's text.
+    void OnClick_BtnExecuteScript();
     void RefreshAddresses(const QString& ACode);
     void FillAddressTypes();
     // The details of the extra address of the grid's row; empty boxes for none.

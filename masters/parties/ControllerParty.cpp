@@ -13,6 +13,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "Corvelan.Utilities.h"
+#include "IntlOldAccConnection.h"
 #include "ModelParty.h"
 
 #include <QComboBox>
@@ -37,6 +38,27 @@ namespace {
 
 // The grid's rows read at a time: more than it shows at once.
 constexpr int FetchedRows = 256;
+
+// The labels every party screen shows alike.
+const TPartyText ContactTexts[] = {
+    {"LabelID_FISCAL", "Fiscal Id", "Id. Fiscal"},
+    {"LabelHIS_CODE", "His Code", "Su Código"},
+    {"LabelDS_CONTACT", "Contact", "Contacto"},
+    {"LabelADDR_LINE_1", "Address", "Dirección"},
+    {"LabelADDR_LINE_2", "Address", "Dirección"},
+    {"LabelCITY", "City", "Población"},
+    {"LabelPROVINCE", "Province", "Provincia"},
+    {"LabelPOSTAL_CODE", "Postal Code", "Cód. Postal"},
+    {"LabelCOUNTRY", "Country", "País"},
+    {"LabelPHONE_1", "Phones", "Teléfonos"},
+    {"LabelPHONE_2", "Phones", "Teléfonos"},
+    {"LabelEMAIL", "email", "email"},
+    {"LabelACCOUNTING", "Accounting", "Cuenta Contab."},
+    {"LabelCurrencies", "Currency", "Divisa"},
+    {"LabelPaymentForms", "Payment Form", "Forma de Pago"},
+    {"LabelSWIFT", "Swift", "Swift"},
+    {"LabelIBAN", "IBAN", "IBAN"},
+};
 
 std::unique_ptr<TCustomOrm> CopyOf(const TCustomOrm& ASource, std::unique_ptr<TCustomOrm> ATarget) {
     TCustomOrm::CustomClone(ASource, *ATarget);
@@ -274,6 +296,7 @@ void TPartyController::FillCard() {
     auto* item = new QListWidgetItem(view->CardList);
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("Card"));
+    if (!FDef.CardStyle.isEmpty()) card->setProperty("StyleLookup", FDef.CardStyle);
     auto* layout = new QHBoxLayout(card);
     layout->setContentsMargins(2, 0, 2, 0);
     static const QRegularExpression Placeholder(QStringLiteral("\\{([A-Z0-9_]+)\\}"));
@@ -337,8 +360,10 @@ QString TPartyController::CheckedOrder() const {
 }
 
 void TPartyController::OnHidden_OrderBy() {
+    TPartyView* view = PartyView();
     ApplyCheckedOrder();
-    Search(PartyView()->EditSearch->text());
+    Search(view->EditSearch->text());
+    view->CardList->setFocus();
 }
 
 void TPartyController::ApplyCheckedOrder() {
@@ -351,7 +376,6 @@ void TPartyController::ApplyCheckedOrder() {
             view->ShowMessage(order.Message);
             view->LabelOrderBy->setText(order.Label);
         }
-    view->CardList->setFocus();
 }
 
 void TPartyController::ApplyViewLayout(TCustomViewLayout& ALayout) {
@@ -362,7 +386,7 @@ void TPartyController::ApplyViewLayout(TCustomViewLayout& ALayout) {
         radio->setChecked(radio->property("field").toString() == ALayout.OrderBy);
         radio->setAutoExclusive(true);
     }
-    // The screen searches once its layout is applied: searching here too would read the list twice.
+    // The screen searches once the layout is applied.
     ApplyCheckedOrder();
 }
 
@@ -403,6 +427,56 @@ void TPartyController::ReadEdits(TCustomOrm& AParty) const {
             field.SetAsString(check->Flag());
         }
     }
+}
+
+std::unique_ptr<TCustomOrm> TPartyController::EditedRecord() const {
+    if (!FEditItem) return nullptr;
+    auto copy = CopyOf(*FEditItem, NewParty());
+    copy->Edit();
+    ReadEdits(*copy);
+    return copy;
+}
+
+QString TPartyController::StoredCode() const {
+    return FState == TPartyEditState::esEdit && FStoredItem ? FStoredItem->Field(FDef.KeyField).AsString()
+                                                            : QString();
+}
+
+void TPartyController::PushToAccounting(const std::function<QString(const TCustomOrm&)>& APush) {
+    if (!Editing()) return;
+    TPartyView* view = PartyView();
+    const TIntlOldAccConnection texts(Setup().Language());
+    if (FState != TPartyEditState::esEdit) {
+        view->ShowMessage(texts.TextPushNewRecord);
+        return;
+    }
+    std::unique_ptr<TCustomOrm> edited;
+    try {
+        edited = EditedRecord();
+    } catch (const Exception& failure) {
+        view->ShowMessage(failure.Message());
+        return;
+    }
+    // The code box is read without surrounding blanks, as Accept reads it.
+    TOrmField& code = edited->Field(FDef.KeyField);
+    if (code.AsString().trimmed() != StoredCode().trimmed()) {
+        view->ShowMessage(texts.TextPushCodeChanged);
+        return;
+    }
+    code.SetAsString(StoredCode());
+    const QString account = APush(*edited);
+    const QString accounting = QStringLiteral("ACCOUNTING");
+    FEditItem->Field(accounting).SetAsString(account);
+    // The stored row holds it already; the record shown after Cancel says so too.
+    if (FShowItem && FShowItem->Field(FDef.KeyField).AsString() == StoredCode()) {
+        FShowItem->Edit();
+        FShowItem->Field(accounting).SetAsString(account);
+        FShowItem->Post();
+    }
+    for (const TPartyBinding& binding : FBindings)
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor); edit && binding.Field == accounting)
+            edit->setText(account);
+    view->ShowMessage(FormatText(texts.TextPushDone, {account}));
 }
 
 void TPartyController::Bind(QWidget* AEditor, const QString& AField) {
@@ -678,6 +752,10 @@ void TPartyController::ApplyTexts(std::span<const TPartyText> ATexts, std::span<
         if (QWidget* tab = view->findChild<QWidget*>(QLatin1String(text.Name)))
             view->TabData->setTabText(view->TabData->indexOf(tab),
                                       QString::fromUtf8(spanish ? text.Spanish : text.English));
+}
+
+void TPartyController::ApplyContactTexts() {
+    ApplyTexts(ContactTexts, {});
 }
 
 QStringList TPartyController::HeadersOfLabels(std::span<const char* const> ALabels) const {

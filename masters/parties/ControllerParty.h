@@ -6,6 +6,7 @@
 #include "ViewParty.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -38,6 +39,8 @@ struct TPartyScreenDef {
     QList<TPartyOrderRadio> Orders;
     // The card's lines, "{FIELD}" standing for a value; each is named "Card" and its first field.
     QStringList CardFields;
+    // The style the card is drawn with (its "StyleLookup" property); empty for none.
+    QString CardStyle = QString();
     // The card's order highlights, by the column they stand for.
     QStringList CardOrderFields;
     // The model lists that message 1 of a module re-reads.
@@ -119,6 +122,8 @@ protected:
     void Bind(QWidget* AEditor, const QString& AField);
     // Sets the named widgets' texts and the named tabs' titles in the user's language.
     void ApplyTexts(std::span<const TPartyText> ATexts, std::span<const TPartyText> ATabs);
+    // The texts of the labels every party screen has: contact, address, bank, currency and payment.
+    void ApplyContactTexts();
     // The texts of the named labels, then an empty header for the last column.
     QStringList HeadersOfLabels(std::span<const char* const> ALabels) const;
     // Stacks the free fields in use (label N over edit N) and binds FREE_FIELD_01 to 10.
@@ -135,6 +140,17 @@ protected:
     QString ShownCode() const;
 
     TFormModuleView* CreateModuleView() final;
+    // A copy of the edited record holding the editors' values as Accept reads them; null
+    // when not editing.
+    std::unique_ptr<TCustomOrm> EditedRecord() const;
+    // The code of the stored row being modified; empty unless modifying.
+    QString StoredCode() const;
+    // The accounting push of the party being modified, with its shown values: APush writes
+    // the subaccount and the party's ACCOUNTING and returns the code, which the edited and
+    // shown records and the ACCOUNTING box then take. A new party or a changed code is
+    // refused with a status message.
+    void PushToAccounting(const std::function<QString(const TCustomOrm&)>& APush);
+
     void RegisterControls() final;
     void SetIntlViewTexts() override;
     void Search(const QString& AText) override;
@@ -156,8 +172,6 @@ protected:
     void OnClick_Refresh();
     void OnClick_ReportsDesign();
     void OnHidden_OrderBy();
-    // The model takes the checked radio's order, its message and label; the list is not searched.
-    void ApplyCheckedOrder();
 
     const TPartyScreenDef& Def() const { return FDef; }
 
@@ -165,6 +179,8 @@ private:
     void WireView(TPartyView& AView);
     void SetMaxLengths();
     void SyncListGrid();
+    // The checked radio's column becomes the model's only order; no search.
+    void ApplyCheckedOrder();
     void MoveModelTo(int ARow);
     // Up to ARows more rows of the list into the grid (every row left for a negative count).
     QList<QStringList> ReadListRows(int ARows);

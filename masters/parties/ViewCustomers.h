@@ -1,48 +1,22 @@
 #pragma once
 
-#include "ViewParty.h"
+#include "ViewTradeParty.h"
 
-#include <QHash>
-
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QRadioButton;
 class QTableWidget;
-class TAttachmentsPanel;
+class QToolButton;
 class TComboPair;
-class TFlagCheckBox;
 
-// The customer screen's form: the party frame with the General, Economic, Addresses,
-// Free Fields and Documents tabs. The lookups are added by the controller into
-// GeneralLookups and DiscountsLayout.
-class TCustomersView : public TPartyView {
+// The customer screen's form: the trade-party tabs with the Addresses tab and the
+// script button on the General tab.
+class TCustomersView : public TTradePartyView {
     Q_OBJECT
 
 public:
     explicit TCustomersView(QWidget* AOwner = nullptr);
 
-    QWidget* TabGeneral = nullptr;
-    QWidget* TabEconomic = nullptr;
     QWidget* TabAddresses = nullptr;
-    QWidget* TabFreeFields = nullptr;
-    QWidget* TabDocuments = nullptr;
-    QFormLayout* GeneralLayout = nullptr;
-    QFormLayout* GeneralLookups = nullptr;
-    QGroupBox* GroupBank = nullptr;
-    QGroupBox* GroupDiscounts = nullptr;
-    QGroupBox* GroupBilling = nullptr;
-    QFormLayout* BankLayout = nullptr;
-    QFormLayout* DiscountsLayout = nullptr;
-    QFormLayout* BillingLayout = nullptr;
-
-    // Every bound line edit, check box and list, by field.
-    QHash<QString, QLineEdit*> Edits;
-    QHash<QString, TFlagCheckBox*> Checks;
-    QHash<QString, QComboBox*> Combos;
-    // National, Intra. UE, Intra. UE (VAT), Export, Not Informed.
-    QList<QRadioButton*> RadiosVAT;
-    QGroupBox* GroupVAT = nullptr;
+    // Runs the one-line script with the code box's text.
+    QPushButton* BtnExecuteScript = nullptr;
 
     QTableWidget* GridAddresses = nullptr;
     QPushButton* BtnNewAddress = nullptr;
@@ -57,16 +31,9 @@ public:
     QPushButton* BtnOkAddress = nullptr;
     QToolButton* ImageAcceptAddress = nullptr;
     QToolButton* ImageCancelAddress = nullptr;
-    QList<QLabel*> FreeFieldLabels;
-    QList<QLineEdit*> FreeFieldEdits;
-    TAttachmentsPanel* PanelFiles = nullptr;
 
 private:
     void BuildGeneral();
     void BuildEconomic();
     void BuildAddresses();
-    void BuildFreeFields();
-    QLineEdit* AddEdit(QFormLayout* ALayout, const QString& AField);
-    TFlagCheckBox* AddCheck(QFormLayout* ALayout, const QString& AField);
-    QComboBox* AddNumbers(QFormLayout* ALayout, const QString& AField, int ALast);
 };

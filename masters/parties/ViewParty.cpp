@@ -185,6 +185,20 @@ void TPartyView::AddRow(QFormLayout* ALayout, const QString& AField, QWidget* AC
     ALayout->addRow(label, AControl);
 }
 
+QPushButton* TPartyView::AddButtonBeside(QFormLayout* ALayout, QWidget* AField, const QString& AName) {
+    auto* button = NamedChild<QPushButton>(ALayout->parentWidget(), AName);
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    ALayout->getWidgetPosition(AField, &row, &role);
+    if (row < 0) return button;
+    ALayout->removeWidget(AField);
+    auto* pair = new QHBoxLayout;
+    pair->addWidget(AField, 1);
+    pair->addWidget(button);
+    ALayout->setLayout(row, role, pair);
+    return button;
+}
+
 QLabel* TPartyView::Label(const QString& AField) const {
     return findChild<QLabel*>(QStringLiteral("Label") + AField);
 }

@@ -121,6 +121,8 @@ public:
         return control;
     }
     QLabel* Label(const QString& AField) const;
+    // A new button named AName to the right of a field of a form layout, in its row.
+    QPushButton* AddButtonBeside(QFormLayout* ALayout, QWidget* AField, const QString& AName);
     void OpenOrderPopup();
 
 private:

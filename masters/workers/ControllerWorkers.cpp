@@ -257,12 +257,8 @@ void TWorkersController::RecordShown(const TCustomOrm* ARecord) {
 }
 
 void TWorkersController::SetDocumentTexts() {
-    const TIntlCommon texts(Setup().Language());
     WorkersView()->PanelDocuments->SetTexts(
-        {texts.CaptionImportOfFiles, FIntlWorkers.DropDocument, texts.TextTheFileExistsPreviously,
-         texts.TextAFileImported, texts.TextImportCanceled, texts.TextReallyDeleteTheFile,
-         texts.TextWasImposibleDeleteIt, texts.TextSelectAFileFromTheList, texts.TextSelectAFileFromTheList,
-         texts.TextFileExportedToUserFolder, texts.TextFileImported, texts.TextFilesImported});
+        TAttachmentTexts::Common(Setup().Language(), FIntlWorkers.DropDocument));
 }
 
 // Free fields

@@ -17,6 +17,7 @@ public:
     void AnswerFile(const QString& APath) { FFiles.push_back(APath); }
     QStringList Asked;    // captions and titles, in order
     QStringList Proposed; // file names the save dialogs proposed
+    QStringList Filters;  // of the open dialogs, in order
 
     bool InputText(QWidget*, const QString& ACaption, const QString&, QString& AValue) override {
         Asked << ACaption;
@@ -28,8 +29,9 @@ public:
         FTexts.pop_front();
         return true;
     }
-    QString OpenFileName(QWidget*, const QString& ATitle, const QString&, const QString&) override {
+    QString OpenFileName(QWidget*, const QString& ATitle, const QString&, const QString& AFilter) override {
         Asked << ATitle;
+        Filters << AFilter;
         return NextFile();
     }
     QString SaveFileName(QWidget*, const QString& ATitle, const QString&, const QString& AFileName,

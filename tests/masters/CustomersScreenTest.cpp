@@ -7,6 +7,9 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FormControls.h"
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
@@ -14,7 +17,9 @@
 #include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "PartiesDatabase.h"
+#include "PartyScreens.h"
 #include "RecordDrops.h"
+#include "TestDialogs.h"
 #include "TestServices.h"
 #include "ViewPriceSchema.h"
 #include "ViewTaxes.h"
@@ -30,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -41,6 +47,9 @@ class CustomersScreenTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // The user's document and temporary folders lie below a temporary home.
+        QVERIFY(FHome.isValid());
+        qputenv("HOME", FHome.path().toUtf8());
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterMastersControllers();
@@ -65,6 +74,8 @@ private slots:
     void cleanup() {
         FManager.reset();
         FlushDeletes();
+        ForgetParameters();
+        TExceptionGuard::SetHandler({});
         FSetup.reset();
         FDB.reset();
     }
@@ -570,6 +581,151 @@ private slots:
         view->close();
     }
 
+    void importingTheSameNameAsksBeforeReplacingAndReadsTheNewFileFirst() {
+        UseDocumentFilter(*FSetup, QStringLiteral("Word|*.doc|PDF|*.pdf|Excel|*.xls|Texto|*.txt"));
+        QStringList failures;
+        TExceptionGuard::SetHandler(
+            [&failures](const TFailureReport& AReport) { failures << AReport.Message; });
+        const QString offer = WriteFile(FFiles.path(), QStringLiteral("offer.pdf"), "first");
+        const TTestDialogs dialogs;
+        const TTestMessages messages;
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        TAttachmentsPanel* panel = view->PanelFiles;
+        const auto import = [&](const QString& APath) {
+            dialogs->AnswerFile(APath);
+            QTest::mouseClick(panel->BtnImport, Qt::LeftButton);
+        };
+        const auto stored = [this](const char* ACode) {
+            return FDB->Column(QStringLiteral("SELECT CAST(BLOB_FILE AS VARCHAR(20)) FROM FILES_CUSTOMER "
+                                              "WHERE CD_CUSTOMER = '%1' ORDER BY ID_FILE_CUSTOMER")
+                                   .arg(QLatin1String(ACode)));
+        };
+        import(offer);
+        QCOMPARE(dialogs->Asked.back(), QStringLiteral("Import of files"));
+        QCOMPARE(dialogs->Filters.back(),
+                 QStringLiteral("Word (*.doc);;PDF (*.pdf);;Excel (*.xls);;Texto (*.txt)"));
+        QCOMPARE(view->StatusText(), QStringLiteral("A file imported."));
+        QCOMPARE(panel->Count(), 1);
+
+        WriteFile(FFiles.path(), QStringLiteral("offer.pdf"), "second");
+        messages->Answer(TModalResult::mrNo);
+        import(offer);
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("The file \"offer.pdf\" previously exists. Replace it?"));
+        QCOMPARE(messages->Asked().back().Focused, QStringLiteral("btnNo"));
+        QCOMPARE(view->StatusText(), QStringLiteral("Import canceled."));
+        QCOMPARE(stored("C1"), QStringList{QStringLiteral("first")});
+
+        // A file that cannot be read keeps the stored one.
+        const QString unreadable = QDir(FFiles.path()).filePath(QStringLiteral("folder/offer.pdf"));
+        QDir().mkpath(unreadable);
+        messages->Answer(TModalResult::mrYes);
+        import(unreadable);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(stored("C1"), QStringList{QStringLiteral("first")});
+
+        messages->Answer(TModalResult::mrYes);
+        import(offer);
+        QCOMPARE(view->StatusText(), QStringLiteral("A file imported."));
+        QCOMPARE(stored("C1"), QStringList{QStringLiteral("second")});
+        QCOMPARE(panel->Count(), 1);
+
+        // Files belong to the customer on the card, even while a new one is typed.
+        customers.SelectRow(1);
+        QCOMPARE(panel->Count(), 0);
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        const size_t asked = messages->Asked().size();
+        import(offer);
+        QCOMPARE(messages->Asked().size(), asked);
+        QCOMPARE(stored("C2"), QStringList{QStringLiteral("second")});
+        QCOMPARE(panel->Count(), 1);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+
+        // Cancelling the dialog says nothing.
+        view->ShowMessage(QString());
+        QTest::mouseClick(panel->BtnImport, Qt::LeftButton);
+        QVERIFY(view->StatusText().isEmpty());
+        view->close();
+    }
+
+    void droppedFilesAreTakenByTheFilterMasksWhateverTheirCase() {
+        UseDocumentFilter(*FSetup, QStringLiteral("Word|*.doc|PDF|*.pdf|Texto|*.txt"));
+        const TTestMessages messages;
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        TAttachmentsPanel* panel = view->PanelFiles;
+        emit panel->DropArea->FilesDropped({WriteFile(FFiles.path(), QStringLiteral("PLAN.PDF"), "p"),
+                                            WriteFile(FFiles.path(), QStringLiteral("run.sh"), "r"),
+                                            WriteFile(FFiles.path(), QStringLiteral("notes.Txt"), "n")});
+        QCOMPARE(messages->Asked().back().Text, QStringLiteral("2 files imported of 3 processed"));
+        emit panel->DropArea->FilesDropped({WriteFile(FFiles.path(), QStringLiteral("a.doc"), "a"),
+                                            WriteFile(FFiles.path(), QStringLiteral("b.doc"), "b")});
+        QCOMPARE(view->StatusText(), QStringLiteral("2 file/s imported"));
+        QCOMPARE(panel->Count(), 4);
+        view->close();
+    }
+
+    void viewingOpensPrivateCopiesOfFilterFilesOnlyAndExportMakesTheFolder() {
+        UseDocumentFilter(*FSetup, QStringLiteral("Word|*.doc|PDF|*.pdf"));
+        FDB->AddCustomerFile(QStringLiteral("C1"), QStringLiteral("offer.pdf"));
+        FDB->AddCustomerFile(QStringLiteral("C1"), QStringLiteral("run.sh"));
+        const TTestXPlatform opener;
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        TAttachmentsPanel* panel = view->PanelFiles;
+        QCOMPARE(panel->NameAt(0), QStringLiteral("offer.pdf"));
+        QTest::mouseClick(EntryButton(panel, 0, "BtnView"), Qt::LeftButton);
+        QTest::mouseClick(EntryButton(panel, 0, "BtnView"), Qt::LeftButton);
+        QCOMPARE(opener->Opened.size(), 2);
+        QVERIFY(opener->Opened[0] != opener->Opened[1]);
+        for (const QString& copy : opener->Opened) {
+            QCOMPARE(QFileInfo(copy).absolutePath(),
+                     QFileInfo(FSetup->GetTemporalFolder()).absoluteFilePath());
+            QVERIFY(copy.endsWith(QLatin1String(".pdf")));
+            QCOMPARE(QFile(copy).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                     QFileDevice::Permissions());
+            QCOMPARE(ReadFile(copy), QByteArray("offer.pdf"));
+        }
+
+        QTest::mouseClick(EntryButton(panel, 1, "BtnView"), Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("This kind of file can only be exported."));
+        QCOMPARE(opener->Opened.size(), 2);
+
+        const QString documents = FSetup->GetDocumentFolder();
+        QDir(documents).removeRecursively();
+        QTest::mouseClick(EntryButton(panel, 1, "BtnExport"), Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("File exported to User document folder."));
+        QCOMPARE(ReadFile(QDir(documents).filePath(QStringLiteral("run.sh"))), QByteArray("run.sh"));
+        QCOMPARE(opener->Opened.last(), documents);
+
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QTest::mouseClick(EntryButton(panel, 1, "BtnView"), Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QString::fromUtf8("Este tipo de archivo sólo se puede exportar."));
+        view->close();
+    }
+
+    void theScriptButtonShowsTheCodeBoxText() {
+        FDB->AddCustomer(QStringLiteral("C-12"), {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Twelve")}});
+        const TTestMessages messages;
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        QVERIFY(customers.LocateCode(QStringLiteral("C-12")));
+        view->ShowEditPage();
+        QVERIFY(view->BtnExecuteScript->isEnabled());
+        QTest::mouseClick(view->BtnExecuteScript, Qt::LeftButton);
+        QCOMPARE(messages->Asked().back().Text, QStringLiteral("C-12"));
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        QVERIFY(view->BtnExecuteScript->isEnabled());
+        QTest::mouseClick(view->BtnExecuteScript, Qt::LeftButton);
+        QCOMPARE(messages->Asked().size(), size_t(2));
+        QCOMPARE(messages->Asked().back().Text, QString());
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
 private:
     TCustomersController& Open() {
         return static_cast<TCustomersController&>(
@@ -580,6 +736,8 @@ private:
         return FManager->Controllers(FManager->Search(AClass));
     }
 
+    QTemporaryDir FHome;
+    QTemporaryDir FFiles;
     std::unique_ptr<TestDatabase> FSystem;
     std::unique_ptr<PartiesDatabase> FDB;
     std::unique_ptr<TSetup> FSetup;

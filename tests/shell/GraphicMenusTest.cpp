@@ -95,10 +95,10 @@ private slots:
 
     void buttonWithoutScreenIsDisabled() {
         TMenuGraphicInvView* view =
-            OpenWorking(ProfileOf({{"Suppliers", "Y", "Y"}, {"WHEntries", "Y", "Y"}}));
-        QToolButton* suppliers = view->Button("BtnSuppliers");
-        QVERIFY(suppliers->isVisible());
-        QVERIFY(!suppliers->isEnabled());
+            OpenWorking(ProfileOf({{"Shipments", "Y", "Y"}, {"WHEntries", "Y", "Y"}}));
+        QToolButton* shipments = view->Button("BtnShipments");
+        QVERIFY(shipments->isVisible());
+        QVERIFY(!shipments->isEnabled());
         // The warehouse movements have no screen of their own: shown as the option says, and greyed.
         QToolButton* entries = view->Button("BtnWHEntries");
         QVERIFY(entries->isVisible() && !entries->isEnabled());

@@ -137,10 +137,13 @@ private slots:
                          {"MenuSales", "Y", "Y"},
                          {"Customers", "Y", "Y"},
                          {"MenuCollection", "Y", "Y"},
-                         {"RemittancesSls", "Y", "Y"}}));
+                         {"RemittancesSls", "Y", "Y"},
+                         {"MenuLogistics", "Y", "Y"},
+                         {"Shipments", "Y", "Y"}}));
         QVERIFY(Item("MenuItemCustomers")->isEnabled());
-        QVERIFY(Item("MenuItemSuppliers")->isVisible());
-        QVERIFY(!Item("MenuItemSuppliers")->isEnabled());
+        QVERIFY(Item("MenuItemSuppliers")->isEnabled());
+        QVERIFY(Item("MenuItemShipments")->isVisible());
+        QVERIFY(!Item("MenuItemShipments")->isEnabled());
         QVERIFY(!Item("MenuItemRemittancesSls")->isEnabled());
     }
 

@@ -141,10 +141,10 @@ TEnterprise_Methods Driver(TDBController& db, QStringList* log) {
 TEST(EnterpriseBuild, MakesEveryTableViewGeneratorAndTrigger) {
     auto copy = std::make_unique<EnterpriseCopy>();
     TDBController& db = copy->DB();
-    // The 92 general tables and the 62 tables of the document families.
+    // The 93 general tables and the 62 tables of the document families.
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                          "AND RDB$VIEW_BLR IS NULL"),
-              154);
+              155);
     QStringList generators;
     for (const TGeneratorDef& def : TDB_Invoicing_Sequencers::Generators())
         generators << def.Generator;
@@ -374,7 +374,7 @@ TEST(EnterpriseBuildFailure, ARunIntoABuiltDatabaseIsRefusedAndChangesNothing) {
     EXPECT_TRUE(failure.startsWith("The database already holds objects of its own")) << failure.toStdString();
     EXPECT_TRUE(log.isEmpty());
     EXPECT_TRUE(QFile::exists(copy->Path()));
-    EXPECT_EQ(UserTableCount(copy->DB()), 154 + 55);
+    EXPECT_EQ(UserTableCount(copy->DB()), 155 + 55);
 }
 
 // A build that fails half way keeps the file it did not create, unmarked, and says

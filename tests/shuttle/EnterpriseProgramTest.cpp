@@ -61,7 +61,7 @@ TEST(EnterpriseProgram, BuildsTheWholeDatabaseAndRefusesASecondRun) {
     TDBController& db = database.DB();
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                          "AND RDB$VIEW_BLR IS NULL"),
-              154);
+              155);
     const QStringList generatorNames =
         Column(db, "SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
     EXPECT_EQ(generatorNames.size(), 37);
@@ -87,7 +87,7 @@ TEST(EnterpriseProgram, BuildsTheWholeDatabaseAndRefusesASecondRun) {
     ASSERT_EQ(second.size(), 1);
     EXPECT_TRUE(second[0].startsWith("Error: The database already holds objects")) << second[0].toStdString();
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
-              154 + 55);
+              155 + 55);
 }
 
 // A database holding nothing but one procedure, or one domain, is somebody's work:

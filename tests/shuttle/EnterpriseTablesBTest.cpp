@@ -102,6 +102,7 @@ TEST_F(TablesB, CreatesEveryTableWithItsColumnCount) {
         {"LIN_WH_OUTPUTS", 14},
         {"FILES_WH_OUTPUTS", 5},
         {"COUNTERS", 19},
+        {"CONNECT_OLD_ACCOUNTING", 11},
     };
     for (const auto& [table, columns] : expected)
         EXPECT_EQ(ColumnNames(DB(), table).size(), columns) << table.toStdString();
@@ -262,7 +263,7 @@ TEST_F(TablesB, RegistersTheLabels) {
     for (const QString table : {"WH_ENTRIES", "LIN_WH_ENTRIES", "FILES_WH_ENTRIES", "WH_OUTPUTS",
                                 "LIN_WH_OUTPUTS", "FILES_WH_OUTPUTS", "COUNTERS"})
         EXPECT_EQ(Labels(fieldNames, table).size(), ColumnNames(DB(), table).size()) << table.toStdString();
-    EXPECT_EQ(Scalar(DB(), QStringLiteral("SELECT COUNT(*) FROM INTL_TABLES")), 43);
+    EXPECT_EQ(Scalar(DB(), QStringLiteral("SELECT COUNT(*) FROM INTL_TABLES")), 44);
 }
 
 // A repeated step fails on its first table and registers no name again.
@@ -289,5 +290,5 @@ TEST(TablesBWithoutDialect, RegistersNamesOnly) {
     TestDatabase database;
     BuildTablesB(database.DB(), TDBType::dbtSQLITE);
     EXPECT_EQ(UserTableCount(database.DB()), 2);
-    EXPECT_EQ(Scalar(database.DB(), QStringLiteral("SELECT COUNT(*) FROM INTL_TABLES")), 43);
+    EXPECT_EQ(Scalar(database.DB(), QStringLiteral("SELECT COUNT(*) FROM INTL_TABLES")), 44);
 }

@@ -530,6 +530,7 @@ TEST(EnterpriseTablesSteps, FullRunLogsEveryStepAndASecondRunStopsAtTheFirst) {
         "Creating Table CONFIG USER",
         "Creating Table COUNTERS",
         "Creating Table PARAMS_MNF",
+        "Creating Table CONNECT_OLD_ACCOUNTING",
     };
     TestDatabase database;
     TRecordingProgress progress;
@@ -542,7 +543,7 @@ TEST(EnterpriseTablesSteps, FullRunLogsEveryStepAndASecondRunStopsAtTheFirst) {
     EXPECT_EQ(log, texts);
     EXPECT_EQ(progress.Events, QStringList{"max 60"} + texts);
     const int tables = UserTableCount(database.DB());
-    EXPECT_EQ(tables, 92);
+    EXPECT_EQ(tables, 93);
     const qint64 names = Scalar(database.DB(), QStringLiteral("SELECT COUNT(*) FROM INTL_FIELDS"));
 
     log.clear();

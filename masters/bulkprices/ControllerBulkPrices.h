@@ -1,0 +1,92 @@
+#pragma once
+
+#include "BulkPriceOperations.h"
+#include "Corvelan.ModuleController.h"
+#include "IntlBulkPrices.h"
+#include "ModelBulkPrices.h"
+
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAbstractButton;
+class QCheckBox;
+class QMenu;
+class TBulkPricesView;
+
+// The bulk price editor: choose a price schema and some criteria, list the matching
+// active items with their prices (edit mode), change the prices in the grid or all at
+// once through the operation menus, drop marked rows, and save the changed prices.
+// Nothing reaches the database until the save; closing is refused while a list is
+// loaded. Opened by the name "TBulkPricesController".
+class TBulkPricesController : public TViewController {
+    Q_OBJECT
+
+public:
+    explicit TBulkPricesController(TSetup& ASetup);
+    ~TBulkPricesController() override;
+
+    void Run() override;
+    // Also plays the activation animation when opened as a picker.
+    void BringToFront() override;
+    // Message 2 (the language changed) sets the texts again.
+    void MessageListener(int ASenderID, int AMessageID) override;
+
+    TBulkPricesView* BulkPricesView() const;
+    TBulkPricesModel& Model() const { return *FModel; }
+    const QString& OrderBy() const { return FOrderBy; }
+
+    // Where a menu button's popup opens, relative to the button: centred on it, below
+    // it near the top of the window, above it near the bottom.
+    static QPoint PopupMenuOffset(int AButtonHeight, int AButtonTop, int AItemCount, int ACanvasHeight);
+
+    void SetIntlViewTexts();
+    void ApplyColumnsPresentation();
+    // Both checks always run, each with its message.
+    bool SelectionCriteriaIsCorrect();
+
+    void OnClick_ExecuteSelect();
+    void OnClick_SaveToDatabase();
+    void OnClick_Cancel();
+    void OnClick_CleanupMarked();
+    void OnClick_CheckAll();
+    void OnClick_UncheckAll();
+    void OnClick_ToggleChecks();
+    void OnClick_MenuItemIncrementPercentage();
+    void OnClick_MenuItemDecrementPercentage();
+    void OnClick_MenuItemAssignTheNextValue();
+    void OnClick_MenuItemClearCurrentValue();
+    void OnClick_MenuItemIncrementCurrenValue();
+    void OnClick_MenuItemDecrementCurrentValue();
+    void OnClick_MenuItemGenerateRandomValues();
+    void OnClick_MenuItemRoundToInteger();
+    void OnClick_MenuItemApplyTheFormula();
+
+private:
+    void InitializeView();
+    void RegisterControls();
+    void WireView();
+    void FillSchemas();
+    void OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn);
+    void OnClick_MenuButton(QAbstractButton* AButton, QMenu* APopup);
+    std::unique_ptr<TBulkPriceSearchOrm> CriteriaRecord() const;
+    // Every row through a copy of its record, changed by AChange and written back.
+    void WalkRows(const std::function<void(TBulkPriceOrm&)>& AChange);
+    // The value typed for an operation; none when cancelled or unreadable (with its message).
+    std::optional<TFixed> AskValue(const QString& ACaption);
+    bool ConfirmWithOk(const QString& AText);
+    void ApplyOperation(TPriceOperation AOperation, TFixed AValue = {});
+    // An operation on the value the user types, titled with its menu item.
+    void AskAndApply(const QString& ACaption, TPriceOperation AOperation);
+    // Runs a change of the whole list with the grid's repainting suspended.
+    void WithoutRepaint(const std::function<void()>& AChange);
+
+    std::unique_ptr<TBulkPricesModel> FModel;
+    TIntlBulkPrices FIntl;
+    QString FOrderBy;
+    bool FOrderByFenceUp = true;
+    QPointer<QAbstractButton> FTheButton;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Corvelan.DBTypes.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class TCustomOrm;
+
+// The SQL texts of the bulk price editor, per engine.
+namespace DMBulkPrices {
+
+// The columns the list may be ordered by; nothing else reaches ORDER BY.
+const QStringList& OrderColumns();
+
+// A user's pattern as the engine's LIKE reads it: "*" any run, "?" one character,
+// "_" an underscore (escaped: "\_" with ESCAPE '\' on Firebird and InterBase, "[_]"
+// on SQL Server). A blank pattern is returned as it is.
+QString Jockers(const QString& APattern, TDBType ADBType);
+
+struct TSearchStatements {
+    QStringList Count;
+    QStringList Rows;
+    QVariantMap Params; // the schema, every pattern and every measure
+};
+
+// The count and the rows of the active items matching the criteria (a
+// TBulkPriceSearchOrm), left-joined to their price in the criteria's schema.
+// An order column outside OrderColumns() raises Exception.
+TSearchStatements SearchStatements(const TCustomOrm& ACriteria, const QString& AOrderBy, TDBType ADBType);
+
+// The price of an item in a schema, written whether the row exists or not, in one statement.
+QStringList UpsertPrice(TDBType ADBType);
+// A price cleared to nothing: the item has no price in the schema.
+extern const QStringList DeletePrice;
+
+extern const QStringList PriceSchemas;
+
+} // namespace DMBulkPrices
