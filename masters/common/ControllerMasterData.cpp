@@ -109,27 +109,14 @@ int TMasterListRows::RowOfCode(const QString& ACode) const {
 
 TMasterListModel::TMasterListModel(const std::vector<std::unique_ptr<TCustomOrm>>& AItems, QString AKeyField,
                                    QObject* AParent)
-    : QAbstractListModel(AParent), FCount([&AItems] { return static_cast<int>(AItems.size()); }),
+    : TFetchingRows(AParent), FCount([&AItems] { return static_cast<int>(AItems.size()); }),
       FCode([&AItems, key = std::move(AKeyField)](int ARow) {
           return AItems[static_cast<size_t>(ARow)]->Field(key).AsString();
       }) {}
 
 TMasterListModel::TMasterListModel(const TMasterListRows& ARows, QObject* AParent)
-    : QAbstractListModel(AParent), FCount([&ARows] { return ARows.Count(); }),
+    : TFetchingRows(AParent), FCount([&ARows] { return ARows.Count(); }),
       FCode([&ARows](int ARow) { return ARows.Code(ARow); }) {}
-
-void TMasterListModel::SetFetching(std::function<bool()> AMore, std::function<void()> AFetch) {
-    FMore = std::move(AMore);
-    FFetch = std::move(AFetch);
-}
-
-bool TMasterListModel::canFetchMore(const QModelIndex& AParent) const {
-    return !AParent.isValid() && FMore && FMore();
-}
-
-void TMasterListModel::fetchMore(const QModelIndex& AParent) {
-    if (!AParent.isValid() && FFetch) FFetch();
-}
 
 void TMasterListModel::Append(int ACount, const std::function<void()>& AAdd) {
     if (ACount <= 0) {

@@ -2,6 +2,7 @@
 
 #include "Corvelan.ModuleController.h"
 #include "Corvelan.OwnMessages.h"
+#include "FetchingRows.h"
 #include "ModelMasterData.h"
 #include "ViewMasterData.h"
 
@@ -63,7 +64,7 @@ private:
 
 // The rows of a master-data list for its grid, shown by their code: records, or the
 // rows of a list as read.
-class TMasterListModel : public QAbstractListModel {
+class TMasterListModel : public TFetchingRows<QAbstractListModel> {
     Q_OBJECT
 
 public:
@@ -80,18 +81,12 @@ public:
     QMimeData* mimeData(const QModelIndexList& AIndexes) const override;
     void BeginReset() { beginResetModel(); }
     void EndReset() { endResetModel(); }
-    // Rows read as the views need them: AMore says whether rows are left, AFetch reads a batch.
-    void SetFetching(std::function<bool()> AMore, std::function<void()> AFetch);
-    bool canFetchMore(const QModelIndex& AParent) const override;
-    void fetchMore(const QModelIndex& AParent) override;
     // ACount rows added at the end by AAdd.
     void Append(int ACount, const std::function<void()>& AAdd);
 
 private:
     std::function<int()> FCount;
     std::function<QString(int)> FCode;
-    std::function<bool()> FMore;
-    std::function<void()> FFetch;
     QString FDragClass;
 };
 

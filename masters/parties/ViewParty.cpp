@@ -21,7 +21,7 @@
 // TPartyListModel
 
 TPartyListModel::TPartyListModel(QList<TPartyGridColumn> AColumns, QObject* AParent)
-    : QAbstractTableModel(AParent), FColumns(std::move(AColumns)) {}
+    : TFetchingRows(AParent), FColumns(std::move(AColumns)) {}
 
 int TPartyListModel::rowCount(const QModelIndex& AParent) const {
     return AParent.isValid() ? 0 : static_cast<int>(FRows.size());
@@ -52,19 +52,6 @@ void TPartyListModel::AppendRows(QList<QStringList> ARows) {
     beginInsertRows(QModelIndex(), rowCount(), rowCount() + static_cast<int>(ARows.size()) - 1);
     FRows << std::move(ARows);
     endInsertRows();
-}
-
-void TPartyListModel::SetFetching(std::function<bool()> AMore, std::function<void()> AFetch) {
-    FMore = std::move(AMore);
-    FFetch = std::move(AFetch);
-}
-
-bool TPartyListModel::canFetchMore(const QModelIndex& AParent) const {
-    return !AParent.isValid() && FMore && FMore();
-}
-
-void TPartyListModel::fetchMore(const QModelIndex& AParent) {
-    if (!AParent.isValid() && FFetch) FFetch();
 }
 
 void TPartyListModel::SetHeaders(const QStringList& AHeaders) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "FetchingRows.h"
 #include "ViewMasterData.h"
 
 #include <QAbstractTableModel>
@@ -22,7 +21,7 @@ struct TPartyGridColumn {
 };
 
 // The rows of a party list, as texts of the shown columns; the list reads them once per search.
-class TPartyListModel : public QAbstractTableModel {
+class TPartyListModel : public TFetchingRows<QAbstractTableModel> {
     Q_OBJECT
 
 public:
@@ -37,10 +36,6 @@ public:
     const QList<TPartyGridColumn>& Columns() const { return FColumns; }
     void SetRows(QList<QStringList> ARows);
     void AppendRows(QList<QStringList> ARows);
-    // Rows read as the views need them: AMore says whether rows are left, AFetch reads a batch.
-    void SetFetching(std::function<bool()> AMore, std::function<void()> AFetch);
-    bool canFetchMore(const QModelIndex& AParent) const override;
-    void fetchMore(const QModelIndex& AParent) override;
     void SetHeaders(const QStringList& AHeaders);
     // The row whose first column is the code; -1 when none.
     int RowOf(const QString& ACode) const;
@@ -50,8 +45,6 @@ private:
     QList<TPartyGridColumn> FColumns;
     QStringList FHeaders;
     QList<QStringList> FRows;
-    std::function<bool()> FMore;
-    std::function<void()> FFetch;
 };
 
 // The one-item card list of the current party; its card drags as a record of the class.
