@@ -303,7 +303,12 @@ void TMasterDataController::FetchRows(int ARows) const {
     if (ARows == 0 || !FListItems.HasMore()) return;
     auto rows = FListItems.Read(ARows);
     if (!FListItems.HasMore()) FModel->DetachListReader();
-    FRows->Append(static_cast<int>(rows.size()), [&] { FListItems.Append(std::move(rows)); });
+    const auto append = [&] { FListItems.Append(std::move(rows)); };
+    // The list may be read to its end for the model after the window has gone.
+    if (FRows)
+        FRows->Append(static_cast<int>(rows.size()), append);
+    else
+        append();
 }
 
 void TMasterDataController::ReadRowsUpTo(int ACount) const {

@@ -7,6 +7,7 @@
 #include "ViewMasterData.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -246,7 +247,7 @@ private:
     void ReadRowsUpTo(int ACount) const;
 
     mutable TMasterListRows FListItems;
-    TMasterListModel* FRows = nullptr;
+    QPointer<TMasterListModel> FRows;
     TMasterRowDelegate* FDelegate = nullptr;
     TCustomOrm* FShowItem = nullptr;
     std::unique_ptr<TCustomOrm> FEditItem;
