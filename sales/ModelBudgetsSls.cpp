@@ -328,5 +328,8 @@ void RegisterBudgetsSlsListQuery() {
                         {QStringLiteral("DTE_EXPECTED"), ftTimeStamp},
                         {QStringLiteral("IMP_NET"), ftFMTBcd},
                         {QStringLiteral("IMP_TAXES"), ftFMTBcd},
-                        {QStringLiteral("IMP_TOTAL"), ftFMTBcd}}});
+                        {QStringLiteral("IMP_TOTAL"), ftFMTBcd},
+                        {QStringLiteral("ID_FISCAL"), ftWideString},
+                        {QStringLiteral("PHONE_1"), ftWideString},
+                        {QStringLiteral("EMAIL"), ftWideString}}});
 }

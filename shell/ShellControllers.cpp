@@ -1,4 +1,5 @@
 #include "ControllerAboutInvoicing.h"
+#include "ControllerBudgetsSls.h"
 #include "ControllerConfigSearchs.h"
 #include "ControllerInformation.h"
 #include "ControllerIssueReporting.h"
@@ -30,6 +31,7 @@ void RegisterShellControllers() {
     RegisterItemsListQueries();
     RegisterDocumentsControllers();
     RegisterSalesListQueries();
+    RegisterSalesControllers();
     RegisterToolsControllers();
 }
 

@@ -10,6 +10,7 @@
 #include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllerShowProgress.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.ShuttleFiles.h"
@@ -19,6 +20,7 @@
 #include "MainMenus.h"
 #include "ModelEnterprises.h"
 #include "ModelToolsSearchs.h"
+#include "PartySearchTexts.h"
 #include "ProgramEnd.h"
 #include "ShellAddresses.h"
 #include "ViewWizardBrenolit.h"
@@ -314,6 +316,9 @@ void TFormMainMenu::ApplicationStartUp() {
         FSetup->SetLanguage(*language);
     // Modules built since the last start get their default searches; a failure is reported.
     CheckSearchDefinitionsAtStartUp(*FSetup->DBController(), FSetup->DisplayFormats());
+    // The search texts kept for customers and suppliers follow their default searches.
+    TExceptionGuard::Run(QStringLiteral("TPartySearchTexts"),
+                         [this] { SynchronizePartySearchTexts(*FSetup->DBController()); });
     SynchronizeReports();
     ConfigureMenus();
     SetIntlViewTexts();
@@ -423,6 +428,11 @@ void TFormMainMenu::EndProgram(int AExitCode) {
 
 void TFormMainMenu::closeEvent(QCloseEvent* AEvent) {
     if (!FDoNotQueryForClose) {
+        for (int i = 0; i < FControllers->Count(); ++i)
+            if (!FControllers->Controllers(i).QueryProgramClose()) {
+                AEvent->ignore();
+                return;
+            }
         const QString question = TIntlCommon(FSetup->Language()).TextAskCloseApplication;
         if (TMessage::MessageFormRef(question, TMessageType::mtConfirmation, mbAceptarCancelar,
                                      TDefaultBtn::dbSecond, this) != TModalResult::mrOk) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "PartiesDatabase.h"
+#include "PartySearchTexts.h"
 
-// The tests' parties database with 10,000 customers C00000..C09999.
+// The tests' parties database with 10,000 customers C00000..C09999, their search
+// texts written.
 struct TFilledCustomers {
     TFilledCustomers() {
         Db.Exec(QStringLiteral("CREATE TABLE BENCH_DIGITS (D INTEGER)"));
@@ -22,6 +24,8 @@ struct TFilledCustomers {
             "'N', 'Y', 'Y', 'Y', 'E', 'F', 'F', 'N', 'N', 'N', 'BI', 1, 1, 1, 1, 1, 1, 'N', 'N', 'N' "
             "FROM (SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D AS N "
             "FROM BENCH_DIGITS A, BENCH_DIGITS B, BENCH_DIGITS C, BENCH_DIGITS E) ROWS_MADE"));
+        // As the program does at start.
+        SynchronizePartySearchTexts(Db.DB());
     }
     PartiesDatabase Db;
 };

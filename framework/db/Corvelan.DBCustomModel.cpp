@@ -75,9 +75,11 @@ void TDBCustomModel::ApplySearchQuery(TQuery& AQuery, const QString& AText) {
     QVariantMap patterns;
     // Firebird and InterBase compare the search text under the binary UTF8 collation;
     // SQL Server under the database's own, which may ignore or expand characters.
-    if (FCombinations.SetTextToSearch(AText) && FCombinations.Count() > 0)
+    if (FCombinations.SetTextToSearch(AText) && FCombinations.Count() > 0) {
+        if (!FStoredSearchColumn.isEmpty()) lines = FStoredSearchQuery;
         lines << SearchCondition(FCombinations.SearchTerms(IsInterbaseDialect(FDBController.DBType())),
                                  patterns);
+    }
     if (!FFilterText.trimmed().isEmpty()) {
         if (patterns.isEmpty()) lines << QStringLiteral("WHERE (1 = 1)");
         lines << FFilterText;
@@ -96,15 +98,24 @@ QStringList TDBCustomModel::SearchCondition(const TSearchTerms& ATerms, QVariant
     // longer than a short search expression (one narrow column) failed with a truncation
     // error instead of finding nothing: the pattern carries its own width there.
     const bool typed = IsInterbaseDialect(FDBController.DBType());
-    const auto like = [&](const QString& prefix, const QString& pattern) {
+    const auto likeIn = [&](const QString& prefix, const QString& text, const QString& pattern) {
         const QString name = SearchParamName(AParams.size());
         const QString value = u'%' + pattern + u'%';
         AParams.insert(name, value);
         const QString parameter =
             typed ? QStringLiteral("CAST(:%1 AS VARCHAR(%2))").arg(name).arg(value.size()) : u':' + name;
-        return QStringLiteral("%1%2 LIKE UPPER(%3)").arg(prefix, FStringOfValues, parameter);
+        return QStringLiteral("%1%2 LIKE UPPER(%3)").arg(prefix, text, parameter);
+    };
+    const auto like = [&](const QString& prefix, const QString& pattern) {
+        return likeIn(prefix, FStringOfValues, pattern);
     };
     QStringList lines{QStringLiteral("WHERE (")};
+    // The stored text holds the expression's value, so a row it rejects the expression
+    // rejects too; the engine tests it first, before joining the rest of the row.
+    if (!FStoredSearchColumn.isEmpty())
+        for (const QString& pattern : ATerms.Required)
+            lines << likeIn(AParams.isEmpty() ? QString() : QStringLiteral("AND "), FStoredSearchColumn,
+                            pattern);
     for (const QString& pattern : ATerms.Required)
         lines << like(AParams.isEmpty() ? QString() : QStringLiteral("AND "), pattern);
     for (const QStringList& alternatives : ATerms.Alternatives) {
@@ -115,6 +126,11 @@ QStringList TDBCustomModel::SearchCondition(const TSearchTerms& ATerms, QVariant
     }
     lines << QStringLiteral(")");
     return lines;
+}
+
+void TDBCustomModel::SetStoredSearchText(const QStringList& AQuery, const QString& AColumn) {
+    FStoredSearchQuery = AQuery;
+    FStoredSearchColumn = AQuery.isEmpty() ? QString() : AColumn;
 }
 
 void TDBCustomModel::CheckStatementLength(const QStringList& ALines) const {

@@ -107,6 +107,12 @@ public:
     // as it was.
     void ApplySearchQuery(TQuery& AQuery, const QString& AText);
 
+    // A table the database keeps with each row's value of the search expression, far
+    // quicker to read than the expression: AQuery is the original query joined to it,
+    // AColumn the column holding the value. A search then runs over AQuery and looks
+    // for each required pattern in AColumn as well as in the expression. Empty: none.
+    void SetStoredSearchText(const QStringList& AQuery, const QString& AColumn);
+
     const QString& SearchTableName() const { return FSearchTableName; }
     // Loads StringOfValues from the logged user's search definition of that name.
     void SetSearchTableName(const QString& Value);
@@ -182,6 +188,8 @@ private:
     bool FOrderByOwnCollation = false;
     TCombinations FCombinations;
     QStringList FOriginalQuery;
+    QStringList FStoredSearchQuery;
+    QString FStoredSearchColumn;
     QString FFilterText;
     TLanguageLocation FDBLanguage = TLanguageLocation::en_GB;
     std::vector<std::unique_ptr<TReportDataSetLink>> FReportDataSets;

@@ -73,6 +73,9 @@ public:
     virtual void Locate(const QString& KeyFields, const QVariant& KeyValues, TLocateOptions Options);
     // Message 1: the sender module (its identity) changed a row; 2: the language changed.
     virtual void MessageListener(int ASenderID, int AMessageID) {}
+    // The program is about to close: a screen with unsaved work asks the user and may
+    // refuse (false keeps the program open).
+    virtual bool QueryProgramClose() { return true; }
 
     // Hands the message to every live controller, this one included.
     void BroadcastMessage(int ASenderID, int AMessageID);

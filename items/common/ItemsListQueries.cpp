@@ -1,7 +1,9 @@
 #include "ItemsListQueries.h"
 
 #include "ModelFamilies.h"
+#include "ModelItems.h"
 
 void RegisterItemsListQueries() {
     RegisterFamiliesListQuery();
+    RegisterItemsListQuery();
 }

@@ -3,15 +3,13 @@
 #include "ConfigEditBracket.h"
 #include "ConfigEvaluationContext.h"
 #include "ConfigMemberScript.h"
+#include "FormulaSynonyms.h"
 #include "MathParser.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
 
-const QString FormulaPrefix = QStringLiteral("FORMULA_");
 const QString Price = QStringLiteral("PRICE");
 const QString Cost = QStringLiteral("COST");
 
@@ -67,37 +65,6 @@ QList<TOrmColumn> MemberColumns() {
     return columns << Text({QStringLiteral("EXPLANATION")}, 200);
 }
 
-void StoreResult(TOrmField& AField, const TMathParser& Parser) {
-    if (IsTextKind(AField.Kind()))
-        AField.SetAsString(Parser.AsString());
-    else if (IsIntegerKind(AField.Kind()))
-        AField.SetAsInteger(Parser.AsInteger());
-    else if (AField.Kind() == ftFloat || AField.Kind() == ftCurrency || AField.Kind() == ftFMTBcd)
-        AField.SetAsFloat(Parser.AsFloat());
-}
-
-// Replaces every whole-word `name` by `key` outside double-quoted texts.
-QString ReplaceWord(const QString& AText, const QString& name, const QString& key) {
-    if (!AText.contains(name, Qt::CaseInsensitive)) return AText; // no match possible
-    static const QRegularExpression::PatternOptions options =
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
-    const QRegularExpression word(
-        QStringLiteral("\\b") + QRegularExpression::escape(name) + QStringLiteral("\\b"), options);
-    QString result;
-    qsizetype start = 0;
-    bool quoted = false;
-    while (start <= AText.size()) {
-        qsizetype quote = AText.indexOf(u'"', start);
-        if (quote < 0) quote = AText.size();
-        QString part = AText.mid(start, quote - start);
-        result += quoted ? part : part.replace(word, key);
-        if (quote < AText.size()) result += u'"';
-        quoted = !quoted;
-        start = quote + 1;
-    }
-    return result;
-}
-
 } // namespace
 
 TConfigMemberOrm::TConfigMemberOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
@@ -110,13 +77,7 @@ void TConfigMemberOrm::Initialize() {
     FConfiguration.clear();
     FSynonyms.reset();
     DeclareColumns(MemberColumns());
-    FCalcPairs.clear();
-    for (int i = 0; i < DataSet().FieldCount(); ++i) {
-        TOrmField& formula = DataSet().Field(i);
-        if (!formula.FieldName().startsWith(FormulaPrefix)) continue;
-        if (TOrmField* result = FindField(formula.FieldName().mid(FormulaPrefix.size())))
-            FCalcPairs.push_back({result, &formula, false});
-    }
+    FCalcPairs = FormulaPairsOf(*this);
 }
 
 std::unique_ptr<TConfigMemberOrm> TConfigMemberOrm::Clone() const {
@@ -186,7 +147,7 @@ void TConfigMemberOrm::StoreFormulaResult(TPass& APass, TCalcPair& Pair, const Q
         const int kind = APass.Precursor ? int(PrecursorKindOf(*APass.Precursor)) : -1;
         const TMathParser* parser = APass.Context->Evaluate(text, kind, *APass.Variables);
         if (!parser) throw wrongExpression();
-        StoreResult(*Pair.Result, *parser);
+        StoreParserResult(*Pair.Result, *parser);
         return;
     }
     const auto parser = FreshParser(text, *APass.Variables);
@@ -194,7 +155,7 @@ void TConfigMemberOrm::StoreFormulaResult(TPass& APass, TCalcPair& Pair, const Q
         parser->Reset();
         throw wrongExpression();
     }
-    StoreResult(*Pair.Result, *parser);
+    StoreParserResult(*Pair.Result, *parser);
 }
 
 TFormulaVariables TConfigMemberOrm::FormulaVariables(const TCustomOrm* APrecursor, bool Economic,
@@ -224,16 +185,7 @@ void TConfigMemberOrm::InsertVariablesFrom(TMathParser& Parser, const TCustomOrm
 }
 
 QString TConfigMemberOrm::ApplySynonyms(const QString& AFormula) const {
-    if (!FSynonyms) return AFormula;
-    QStringList keys = FSynonyms->keys();
-    keys.sort();
-    QString result = AFormula;
-    for (const QString& key : keys) {
-        const TSynonymPair& pair = FSynonyms->value(key);
-        for (const QString& name : {pair.SynonymName.trimmed(), pair.SynonymTwo.trimmed()})
-            if (!name.isEmpty()) result = ReplaceWord(result, name, key.trimmed());
-    }
-    return result;
+    return FSynonyms ? ReplaceSynonyms(*FSynonyms, AFormula) : AFormula;
 }
 
 void TConfigMemberOrm::SetNoCalc(const QString& AFieldName) {

@@ -115,6 +115,9 @@ void ApplyToEveryPrice(TBulkPricesModel& AModel, TPriceOperation AOperation, TFi
         return ToListPrice(ApplyPriceOperation(AOperation, FromListPrice(list.Price(row)), AValue));
     });
     AModel.GoFirst();
+    // Clearing and rounding leave the cursor past the last row, the others on the first.
+    if (AOperation == TPriceOperation::ClearValue || AOperation == TPriceOperation::RoundToInteger)
+        while (!AModel.Eof()) AModel.Next();
 }
 
 void ApplyRandomPrices(TBulkPricesModel& AModel, const TPriceRange& ARange, QRandomGenerator& AGenerator) {

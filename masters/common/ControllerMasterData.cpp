@@ -390,7 +390,16 @@ QString TMasterDataController::OrderMessage(const QString& AField) const {
 // Editors
 
 void TMasterDataController::ShowRecord(const TCustomOrm* ARecord) {
-    for (const TEditorBinding& binding : FBindings) {
+    ShowBoundRecord(FBindings, ARecord);
+    RecordShown(ARecord);
+}
+
+void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
+    ReadBoundEdits(FBindings, ARecord);
+}
+
+void ShowBoundRecord(const std::vector<TEditorBinding>& ABindings, const TCustomOrm* ARecord) {
+    for (const TEditorBinding& binding : ABindings) {
         const TOrmField* field = ARecord ? &ARecord->Field(binding.Field) : nullptr;
         if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor))
             edit->setText(field ? field->EditText() : QString());
@@ -403,11 +412,10 @@ void TMasterDataController::ShowRecord(const TCustomOrm* ARecord) {
         else if (const QMetaProperty user = binding.Editor->metaObject()->userProperty(); user.isValid())
             user.write(binding.Editor, field ? field->AsString() : QString());
     }
-    RecordShown(ARecord);
 }
 
-void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
-    for (const TEditorBinding& binding : FBindings) {
+void ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord) {
+    for (const TEditorBinding& binding : ABindings) {
         TOrmField& field = ARecord.Field(binding.Field);
         if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor)) {
             const QString text = edit->text().trimmed();

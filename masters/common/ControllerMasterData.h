@@ -99,6 +99,10 @@ struct TEditorBinding {
     QString Field;
 };
 
+// The record's values into the bound editors (none empties them), and back.
+void ShowBoundRecord(const std::vector<TEditorBinding>& ABindings, const TCustomOrm* ARecord);
+void ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord);
+
 // Where a check box bound with BindNullable keeps whether it still shows a null value.
 inline constexpr char NullUntilClicked[] = "NullUntilClicked";
 

@@ -12,9 +12,7 @@ const QString FileNotFound = QStringLiteral("It was impossible find the file to 
 const QString DocumentNotFound = QStringLiteral("Document not found!");
 
 int KeyWidth(const TPartyDefinition& ADefinition) {
-    for (const TPartyColumn& column : *ADefinition.Columns)
-        if (column.Name == ADefinition.KeyField) return column.Size;
-    return 0;
+    return PartyColumns::SizeOf(*ADefinition.Columns, ADefinition.KeyField);
 }
 
 } // namespace
@@ -26,7 +24,8 @@ TPartyModel::TPartyModel(TDBController& ADBController, const TDisplayFormats& AD
                                                       ADefinition.Table, ADefinition.Joins)),
       FSecrets(PartyColumns::SecretNames(*ADefinition.Columns)),
       FList(ADBController.GetQuery(FOriginalCompleteQuery)),
-      FFiles(ADBController.GetQuery(DMParties::Files(ADefinition.Files))) {
+      FFiles(ADBController.GetQuery(DMParties::Files(ADefinition.Files))),
+      FSearchTexts(ADBController, ADefinition) {
     SetOriginalQuery(FOriginalCompleteQuery);
     SetQualifiedNames(true);
     OrderBy() << TOrderField{FDefinition.KeyField, ftWideString};
@@ -64,6 +63,11 @@ void TPartyModel::OpenList() {
 
 bool TPartyModel::ExecuteSearch(const QString& AText) {
     FList->Close();
+    // The texts the database keeps are read only while they hold this user's expression.
+    if (FSearchTexts.HoldValuesOf(StringOfValues()))
+        SetStoredSearchText(DMPartySearchTexts::SearchQuery(FDefinition), DMPartySearchTexts::SearchColumn());
+    else
+        SetStoredSearchText({}, {});
     ApplySearchQuery(*FList, AText);
     OpenList();
     return true;

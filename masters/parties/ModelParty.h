@@ -3,6 +3,7 @@
 #include "Corvelan.AttachedFiles.h"
 #include "Corvelan.DBCustomModel.h"
 #include "DMParties.h"
+#include "PartySearchTexts.h"
 
 #include <map>
 #include <memory>
@@ -38,6 +39,8 @@ public:
     TQuery& List() const { return *FList; }
 
     // The list: the stored text, the search over the definition's columns, the order.
+    // The search reads the texts the database keeps of each party while they hold the
+    // values of the user's search expression (TPartySearchTexts).
     bool ExecuteSearch(const QString& AText);
     // Reopens the list with its current text, at its first row.
     void Refresh();
@@ -138,6 +141,7 @@ private:
     std::unique_ptr<TQuery> FList;
     std::unique_ptr<TQuery> FFiles;
     std::map<TPartyLookup, std::unique_ptr<TQuery>> FLookups;
+    TPartySearchTexts FSearchTexts;
     QString FFilesOwner;
     int FRow = 0;
 };

@@ -136,4 +136,10 @@ QStringList SecretNames(const TPartyColumns& AColumns) {
     return names;
 }
 
+int SizeOf(const TPartyColumns& AColumns, const QString& AName) {
+    for (const TPartyColumn& column : AColumns)
+        if (column.Name == AName) return column.Size;
+    return 0;
+}
+
 } // namespace PartyColumns

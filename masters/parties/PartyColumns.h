@@ -60,5 +60,7 @@ QStringList InsertStatement(const TPartyColumns& AColumns, const QString& ATable
 // UPDATE of the stored columns; the row is found by ":prmOLD_<key>".
 QStringList UpdateStatement(const TPartyColumns& AColumns, const QString& ATable, const QString& AKey);
 QStringList SecretNames(const TPartyColumns& AColumns);
+// The size of the column of that name; 0 when there is none.
+int SizeOf(const TPartyColumns& AColumns, const QString& AName);
 
 } // namespace PartyColumns

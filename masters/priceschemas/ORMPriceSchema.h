@@ -30,6 +30,8 @@ class TPriceListOrm : public TCustomOrm {
 public:
     explicit TPriceListOrm(const TDisplayFormats& formats);
 
+    std::unique_ptr<TPriceListOrm> Clone() const { return CloneOrm(*this); }
+
     TOrmField* FCD_SCHEMA = nullptr;
     TOrmField* FCD_ITEM = nullptr;
     TOrmField* FPRICE = nullptr;

@@ -61,8 +61,8 @@ QString TemplateFile(const QStringList& tables) {
 EnterpriseTables::EnterpriseTables(const QStringList& tables, const QString& name)
     : FDatabase(name, TemplateFile(tables)) {}
 
-void EnterpriseTables::Insert(const QString& table, const QVariantMap& values) {
-    auto columns = DB().GetQuery(
+void InsertRow(TDBController& db, const QString& table, const QVariantMap& values) {
+    auto columns = db.GetQuery(
         {QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF"),
          QStringLiteral("JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"),
          QStringLiteral("WHERE RF.RDB$RELATION_NAME = :prmTABLE"),
@@ -78,9 +78,13 @@ void EnterpriseTables::Insert(const QString& table, const QVariantMap& values) {
         names << it.key();
         params << QStringLiteral(":prm") + it.key();
     }
-    auto insert = DB().GetQuery({QStringLiteral("INSERT INTO %1 (%2)").arg(table, names.join(u',')),
+    auto insert = db.GetQuery({QStringLiteral("INSERT INTO %1 (%2)").arg(table, names.join(u',')),
                                  QStringLiteral("VALUES (%1)").arg(params.join(u','))});
     for (auto it = row.cbegin(); it != row.cend(); ++it)
         insert->SetParam(QStringLiteral("prm") + it.key(), it.value());
     insert->ExecSQL();
+}
+
+void EnterpriseTables::Insert(const QString& table, const QVariantMap& values) {
+    InsertRow(DB(), table, values);
 }

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+// Inserts a row: the given values, and a plain value of its type for every other column
+// that may not be null.
+void InsertRow(TDBController& db, const QString& table, const QVariantMap& values);
+
 // An embedded enterprise database holding only the tables a test names ("CONTROL",
 // "REPORTS", ...), made by the schema builder once per program and list of tables and copied
 // into a temporary folder for each object; with helpers to write and count rows.

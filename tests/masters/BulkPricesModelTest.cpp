@@ -264,7 +264,10 @@ TEST_F(BulkPricesModelTest, AFailingRowSavesNothingAndKeepsTheChanges) {
     model.ExecuteSearch(*Criteria({{{QStringLiteral("CD_ITEM"), QStringLiteral("I*")}}}),
                         QStringLiteral("CD_ITEM"), count);
     ASSERT_EQ(count, 5);
+    ApplyToEveryPrice(model, TPriceOperation::RoundToInteger);
+    EXPECT_TRUE(model.Eof()); // clearing and rounding leave the cursor at the end
     ApplyToEveryPrice(model, TPriceOperation::IncrementValue, TFixed::FromInteger(5));
+    EXPECT_EQ(model.CurrentRow(), 0);
     EXPECT_TRUE(MessageOf([&] { model.SaveChanges(); }).contains(QStringLiteral("price refused")));
     EXPECT_EQ(FDB.PriceRows(Retail), 3); // the rows of the fixture, I0001 at its old price
     EXPECT_EQ(FDB.StoredPrice(Retail, QStringLiteral("I0001")), QStringLiteral("10.0000000"));

@@ -2,6 +2,7 @@
 
 #include "MastersListQueries.h"
 #include "ModelToolsSearchs.h"
+#include "PartySearchTexts.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ PartiesDatabase::PartiesDatabase() : EnterpriseTables(Tables) {
     RegisterMastersListQueries();
     Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), TToolsSearchsModel::DefaultUser}});
     TToolsSearchsModel(DB(), TDisplayFormats(), true).CheckEmptySearchInformation();
+    SynchronizePartySearchTexts(DB());
 }
 
 void PartiesDatabase::AddCustomer(const QString& code, const QVariantMap& values) {

@@ -7,7 +7,8 @@
 
 // An enterprise database with customers and suppliers, their addresses and files (numbered
 // by the database), the lookup tables their models read, a sales and a purchase quote
-// table that refer to them, and the default search definitions.
+// table that refer to them, the default search definitions and the search texts kept
+// for them.
 class PartiesDatabase : public EnterpriseTables {
 public:
     PartiesDatabase();

@@ -6,6 +6,7 @@
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsSls.h"
 #include "QtPrinters.h"
+#include "QuoteTotals.h"
 #include "SalesListQueries.h"
 
 #include <gtest/gtest.h>
@@ -65,19 +66,6 @@ TLinBdgSlsOrm& AddLine(TBudgetSlsOrm& quote, const QString& description, const Q
     line->Post();
     line->LineState = rsNew;
     return quote.AddLine(std::move(line));
-}
-
-// The totals of every line and of the quote, as the editor computes them.
-void Calculate(TBudgetSlsOrm& quote) {
-    const TDocumentKind& kind = BdgSlsKind();
-    for (auto& line : quote.Lines) {
-        line->Edit();
-        kind.CalcLine(*line, quote);
-        line->Post();
-    }
-    quote.Edit();
-    kind.CalcDoc(quote);
-    quote.Post();
 }
 
 class BudgetsSlsModelTest : public ::testing::Test {

@@ -1,0 +1,104 @@
+// The item master at 50,000 items: the list scanned plainly and searched for three
+// words, one item read by its code, an item priced over 500 members, and the grid's
+// display texts.
+#include "ItemsDatabase.h"
+#include "ModelItems.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Items = 50000;
+
+struct TItemsFixture {
+    TItemsFixture() {
+        db.DB().ExecuteDirect(
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE, CD_FAMILY, CD_COLOR, CD_ITEM_TYPE, "
+                "DIM_X, "
+                "DIM_Y, DIM_Z) VALUES ('I' || LPAD(:I, 6, '0'), "
+                "SUBSTRING('OakPineBeechWalnut' FROM MOD(:I, 4) * 4 + 1 FOR 4) || ' table ' || "
+                "SUBSTRING('whiteblackgreen' FROM MOD(:I, 3) * 5 + 1 FOR 5) || ' ' || :I, 'G', 'Y', "
+                "IIF(MOD(:I, 2) = 0, 'F01', 'F02'), IIF(MOD(:I, 3) = 0, 'WHT', 'BLK'), 'STD', 120, 80, "
+                "MOD(:I, 90)); "
+                "IF (MOD(:I, 5) = 0) THEN INSERT INTO PRICE_LIST (CD_SCHEMA, CD_ITEM, PRICE) "
+                "VALUES ('DEF', 'I' || LPAD(:I, 6, '0'), :I / 7.0); I = I + 1; END END")
+                .arg(Items));
+        model = std::make_unique<TItemsModel>(db.DB(), TDisplayFormats(), true);
+    }
+
+    ItemsDatabase db;
+    std::unique_ptr<TItemsModel> model;
+};
+
+TItemsFixture& Fixture() {
+    static TItemsFixture fixture;
+    return fixture;
+}
+
+void ItemListPlainScan(benchmark::State& state) {
+    TItemsModel& model = *Fixture().model;
+    for (auto _ : state)
+        model.ExecuteSearch(QString());
+    state.counters["rows"] = model.List().Count();
+}
+BENCHMARK(ItemListPlainScan)->Unit(benchmark::kMillisecond);
+
+void ItemListSearchOfThreeWords(benchmark::State& state) {
+    TItemsModel& model = *Fixture().model;
+    for (auto _ : state)
+        model.ExecuteSearch(QStringLiteral("oak table white"));
+    state.counters["rows"] = model.List().Count();
+}
+BENCHMARK(ItemListSearchOfThreeWords)->Unit(benchmark::kMillisecond);
+
+void CurrentItemByCode(benchmark::State& state) {
+    TItemsModel& model = *Fixture().model;
+    int i = 0;
+    for (auto _ : state) {
+        auto item = model.GetCurrent(QStringLiteral("i%1").arg(1 + (i++ * 7919) % Items, 6, 10, QChar(u'0')));
+        benchmark::DoNotOptimize(item);
+    }
+}
+BENCHMARK(CurrentItemByCode)->Unit(benchmark::kMillisecond);
+
+void EvaluateOver500Members(benchmark::State& state) {
+    TItemOrm item{TDisplayFormats()};
+    item.Edit();
+    item.Field(QStringLiteral("FORMULA_CALC_PRICE")).SetAsString(QStringLiteral("SUM_PRICES * 1.2 + DIM_X"));
+    item.Field(QStringLiteral("FORMULA_CALC_COST")).SetAsString(QStringLiteral("CALC_PRICE / 2 + SUM_COSTS"));
+    for (int i = 0; i < 500; ++i) {
+        auto member = std::make_unique<TConfigMemberOrm>(TDisplayFormats());
+        member->Edit();
+        member->Field(QStringLiteral("PRICE")).SetAsInteger(i);
+        member->Field(QStringLiteral("COST")).SetAsInteger(i / 2);
+        item.Configuration().push_back(std::move(member));
+    }
+    for (auto _ : state)
+        item.Evaluate();
+}
+BENCHMARK(EvaluateOver500Members)->Unit(benchmark::kMillisecond);
+
+void DisplayTextsPerCell(benchmark::State& state) {
+    TItemsModel& model = *Fixture().model;
+    model.ExecuteSearch(QString());
+    const TItemsListModel& list = model.List();
+    QList<int> columns;
+    for (const QString& name : TItemsListModel::ShowColumns())
+        columns << list.ColumnIndex(name);
+    int row = 0;
+    qint64 cells = 0;
+    for (auto _ : state) {
+        for (int column : columns)
+            benchmark::DoNotOptimize(list.data(list.index(row, column)));
+        row = (row + 1) % list.Count();
+        cells += columns.size();
+    }
+    state.SetItemsProcessed(cells);
+    state.counters["per_cell_us"] =
+        benchmark::Counter(double(cells), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DisplayTextsPerCell)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,179 @@
+// The quote screen over 100,000 quotes: opening the list, a search of three words
+// beside the plain list, and moving the cursor through quotes of 50 lines and 10 states.
+#include "ControllerBudgetsSls.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.Setup.h"
+#include "QuotesDatabase.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// 100,000 numbers from the cross join of five tables of digits.
+const QString HundredThousand =
+    QStringLiteral("(SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D AS N FROM BENCH_DIGITS A, "
+                   "BENCH_DIGITS B, BENCH_DIGITS C, BENCH_DIGITS E, BENCH_DIGITS F)");
+
+struct TFilledDatabase {
+    TFilledDatabase() {
+        Db.Exec(QStringLiteral("CREATE TABLE BENCH_DIGITS (D INTEGER)"));
+        for (int digit = 0; digit < 10; ++digit)
+            Db.Exec(QStringLiteral("INSERT INTO BENCH_DIGITS (D) VALUES (%1)").arg(digit));
+        Db.Exec(QStringLiteral(
+                    "INSERT INTO BUDGETS_SLS (ID_BDG_SLS, CD_SERIES, NM_BDG_SLS, DTE_BDG_SLS, "
+                    "CD_DOC_STATE, CD_CUSTOMER, DS_CUSTOMER, ID_FISCAL, PHONE_1, EMAIL, ACCOUNT_BLOCKED, "
+                    "SURCHARGE, IS_EXPORT, PRICE_TYPE, WITHHOLDING_PAYED, VAT_REGIME, IMP_NET, IMP_TOTAL) "
+                    "SELECT LPAD(N, 32, '0'), 'A', N + 1, DATEADD(MOD(N, 900) DAY TO DATE '2024-01-01'), "
+                    "'IN_COURSE', 'C' || MOD(N, 500), 'Customer ' || MOD(N, 500) || ' of the ' || "
+                    "IIF(MOD(N, 3) = 0, 'north', 'south') || ' zone', 'B' || N, '600' || N, 'c' || N || "
+                    "'@example.com', 'N', 'N', 'N', 'N', 'N', 'N', MOD(N, 1000), MOD(N, 1000) * 1.21 FROM ") +
+                HundredThousand + QStringLiteral(" ROWS_MADE"));
+        // The first 50 quotes of the list carry 50 lines and 10 states each.
+        Db.Exec(QStringLiteral(
+                    "INSERT INTO LIN_BDG_SLS (ID_BDG_SLS, LN_BDG_SLS, CD_ITEM, DESCRIPTION, "
+                    "QTY_QUANTITY, PRI_UNIT, IMP_NET, APPLY_SURCHARGE) SELECT LPAD(Q.N, 32, '0'), L.N + 1, "
+                    "'I1', 'Line ' || L.N, 1 + MOD(L.N, 4), 10, 10, 'N' FROM ") +
+                QStringLiteral("(SELECT A.D + 10 * B.D AS N FROM BENCH_DIGITS A, BENCH_DIGITS B) Q, "
+                               "(SELECT A.D + 10 * B.D AS N FROM BENCH_DIGITS A, BENCH_DIGITS B) L "
+                               "WHERE Q.N < 50 AND L.N < 50"));
+        Db.Exec(QStringLiteral(
+            "INSERT INTO BDG_SLS_STATES (ID_BDG_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) "
+            "SELECT LPAD(Q.N, 32, '0'), DATEADD(S.D HOUR TO TIMESTAMP '2024-01-01 08:00'), "
+            "IIF(MOD(S.D, 2) = 0, 'IN_COURSE', 'READY'), 'ADMIN' FROM "
+            "(SELECT A.D + 10 * B.D AS N FROM BENCH_DIGITS A, BENCH_DIGITS B) Q, BENCH_DIGITS S "
+            "WHERE Q.N < 50"));
+        // The keys and indexes of the enterprise database that the screen's reads use.
+        for (const char* key :
+             {"ALTER TABLE BUDGETS_SLS ADD CONSTRAINT PK_BUDGETS_SLS PRIMARY KEY (ID_BDG_SLS)",
+              "ALTER TABLE BUDGETS_SLS ADD CONSTRAINT UK_NM_SERIAL_BDG_SLS UNIQUE (NM_BDG_SLS, CD_SERIES)",
+              "CREATE INDEX IDX_BENCH_BDG_SLS_SERIES ON BUDGETS_SLS (CD_SERIES)",
+              "ALTER TABLE LIN_BDG_SLS ADD CONSTRAINT PK_LIN_BDG_SLS PRIMARY KEY (ID_BDG_SLS, LN_BDG_SLS)",
+              "ALTER TABLE BDG_SLS_STATES ADD CONSTRAINT PK_STATES_BDG_SLS PRIMARY KEY (ID_BDG_SLS, "
+              "DTT_CHANGE)",
+              "CREATE INDEX IDX_BENCH_FILES_BDG_SLS ON FILES_BDG_SLS (ID_BDG_SLS)"})
+            Db.Exec(QLatin1String(key));
+        Lines = Db.Count(QStringLiteral("SELECT COUNT(*) FROM LIN_BDG_SLS"));
+        System = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
+        Setup = std::make_unique<TSetup>();
+        Setup->SetDBController(Db.NewController());
+        auto user = std::make_unique<TUserOrm>(Setup->DisplayFormats());
+        user->New();
+        user->FCD_USER->SetAsString(QStringLiteral("ADMIN"));
+        user->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
+        user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+        user->Post();
+        Setup->SetUserLogged(std::move(user));
+        Setup->SetLanguage(TLanguageLocation::en_GB);
+    }
+    QuotesDatabase Db;
+    qint64 Lines = 0;
+    std::unique_ptr<TestDatabase> System;
+    std::unique_ptr<TSetup> Setup;
+    TControllersManager Manager;
+};
+
+TFilledDatabase& Filled() {
+    static TFilledDatabase database;
+    return database;
+}
+
+TBudgetsSlsController& Open() {
+    TFilledDatabase& database = Filled();
+    const int index = database.Manager.Instantiate(
+        TControllerClass::Named(QStringLiteral("TBudgetsSlsController")), *database.Setup, true);
+    return static_cast<TBudgetsSlsController&>(database.Manager.Controllers(index));
+}
+
+void Close(TBudgetsSlsController& AScreen) {
+    AScreen.DocumentView()->close();
+    FlushDeletes();
+}
+
+// The list searched again (the refresh button) with the text given.
+void SearchTheList(benchmark::State& state, const QString& AText) {
+    TBudgetsSlsController& screen = Open();
+    screen.DocumentView()->EditSearch->setText(AText);
+    for (auto _ : state)
+        screen.DocumentView()->ImageRefresh->click();
+    state.counters["rows shown"] = screen.ListRows()->rowCount();
+    Close(screen);
+}
+
+void BM_OpenTheListOf100000Quotes(benchmark::State& state) {
+    SearchTheList(state, QString());
+}
+BENCHMARK(BM_OpenTheListOf100000Quotes)->Unit(benchmark::kMillisecond);
+
+// The model's list alone, opened at its first row.
+void BM_TheModelOpensTheListOf100000Quotes(benchmark::State& state) {
+    TBudgetsSlsController& screen = Open();
+    for (auto _ : state)
+        screen.Model().ExecuteSearch(QString());
+    Close(screen);
+}
+BENCHMARK(BM_TheModelOpensTheListOf100000Quotes)->Unit(benchmark::kMillisecond);
+
+// The plain list read to its end, as a scan of every row.
+void BM_ScanTheWholeListOf100000Quotes(benchmark::State& state) {
+    TBudgetsSlsController& screen = Open();
+    screen.DocumentView()->EditSearch->clear();
+    for (auto _ : state) {
+        screen.DocumentView()->ImageRefresh->click();
+        screen.ListRows()->FetchAll();
+    }
+    state.counters["rows"] = screen.ListRows()->rowCount();
+    Close(screen);
+}
+BENCHMARK(BM_ScanTheWholeListOf100000Quotes)->Unit(benchmark::kMillisecond);
+
+// Three words, read to the end of what they find.
+void BM_ThreeWordSearchOver100000Quotes(benchmark::State& state) {
+    TBudgetsSlsController& screen = Open();
+    screen.DocumentView()->EditSearch->setText(QStringLiteral("customer 17 north"));
+    for (auto _ : state) {
+        screen.DocumentView()->ImageRefresh->click();
+        screen.ListRows()->FetchAll();
+    }
+    state.counters["rows"] = screen.ListRows()->rowCount();
+    Close(screen);
+}
+BENCHMARK(BM_ThreeWordSearchOver100000Quotes)->Unit(benchmark::kMillisecond);
+
+// One cursor move: the next quote (50 lines, 10 states) becomes the shown one.
+void BM_SyncListGridOn50LineQuotes(benchmark::State& state) {
+    TBudgetsSlsController& screen = Open();
+    // The plain list, whatever the layout saved by the benchmarks before.
+    screen.DocumentView()->EditSearch->clear();
+    screen.DocumentView()->ImageRefresh->click();
+    bool forward = true;
+    for (auto _ : state) {
+        (forward ? screen.DocumentView()->BtnNext : screen.DocumentView()->BtnPrior)->click();
+        forward = !forward;
+    }
+    state.counters["lines"] = static_cast<double>(screen.ShowDocument()->LineCount());
+    state.counters["stored lines"] = static_cast<double>(Filled().Lines);
+    Close(screen);
+}
+BENCHMARK(BM_SyncListGridOn50LineQuotes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrepareTestEnvironment();
+    TFormCustomView::SetAnimationTimeScale(0);
+    RegisterSalesControllers();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

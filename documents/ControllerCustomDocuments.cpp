@@ -1,0 +1,850 @@
+#include "ControllerCustomDocuments.h"
+
+#include "ControllerReporting.h"
+#include "Corvelan.AttachedFiles.h"
+#include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.Clock.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.DisplayFormats.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.ModuleMng.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.Query.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.TextFormat.h"
+#include "DMCustomDocuments.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+
+// TDocumentListModel
+
+void TDocumentListModel::Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns, bool ASpanish) {
+    beginResetModel();
+    FList = AList;
+    FColumns = AColumns;
+    FSpanish = ASpanish;
+    FRows.clear();
+    FIndexes.clear();
+    for (const TDocumentColumn& column : FColumns)
+        FIndexes << FList->FieldIndex(column.Field);
+    endResetModel();
+    if (canFetchMore({})) fetchMore({});
+}
+
+int TDocumentListModel::rowCount(const QModelIndex& AParent) const {
+    return AParent.isValid() ? 0 : static_cast<int>(FRows.size());
+}
+
+int TDocumentListModel::columnCount(const QModelIndex& AParent) const {
+    return AParent.isValid() ? 0 : static_cast<int>(FColumns.size());
+}
+
+QVariant TDocumentListModel::data(const QModelIndex& AIndex, int ARole) const {
+    if (ARole != Qt::DisplayRole || !AIndex.isValid() || AIndex.row() >= rowCount()) return {};
+    const QVariant& value = FRows[static_cast<size_t>(AIndex.row())].at(AIndex.column());
+    if (value.isNull()) return QString();
+    if (value.typeId() == QMetaType::QDateTime)
+        return DisplayLocale().toString(value.toDateTime().date(), QLocale::ShortFormat);
+    if (value.typeId() == QMetaType::QDate)
+        return DisplayLocale().toString(value.toDate(), QLocale::ShortFormat);
+    return value.toString();
+}
+
+QVariant TDocumentListModel::headerData(int ASection, Qt::Orientation AOrientation, int ARole) const {
+    if (AOrientation != Qt::Horizontal || ARole != Qt::DisplayRole || ASection < 0 ||
+        ASection >= FColumns.size())
+        return QAbstractTableModel::headerData(ASection, AOrientation, ARole);
+    return FSpanish ? FColumns[ASection].Spanish : FColumns[ASection].English;
+}
+
+bool TDocumentListModel::canFetchMore(const QModelIndex& AParent) const {
+    return !AParent.isValid() && FList && FList->Active() && !FList->Eof();
+}
+
+void TDocumentListModel::fetchMore(const QModelIndex& AParent) {
+    if (!canFetchMore(AParent)) return;
+    std::vector<QList<QVariant>> block;
+    for (int i = 0; i < FetchBlock && !FList->Eof(); ++i, FList->Next()) {
+        QList<QVariant> row;
+        row.reserve(FIndexes.size());
+        for (const int index : FIndexes)
+            row << (index >= 0 ? FList->Value(index) : QVariant());
+        block.push_back(std::move(row));
+    }
+    if (block.empty()) return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(block.size()) - 1);
+    for (auto& row : block)
+        FRows.push_back(std::move(row));
+    endInsertRows();
+}
+
+QString TDocumentListModel::IdAt(int ARow) const {
+    if (ARow < 0 || ARow >= rowCount() || FColumns.isEmpty()) return {};
+    return FRows[static_cast<size_t>(ARow)].at(0).toString().trimmed();
+}
+
+QVariant TDocumentListModel::ValueAt(int ARow, const QString& AField) const {
+    if (ARow < 0 || ARow >= rowCount()) return {};
+    for (int i = 0; i < FColumns.size(); ++i)
+        if (FColumns[i].Field == AField) return FRows[static_cast<size_t>(ARow)].at(i);
+    return {};
+}
+
+int TDocumentListModel::RowOfId(const QString& AId) {
+    for (int row = 0;; ++row) {
+        if (row >= rowCount()) {
+            if (!canFetchMore({})) return -1;
+            fetchMore({});
+        }
+        if (IdAt(row) == AId) return row;
+    }
+}
+
+void TDocumentListModel::FetchAll() {
+    while (canFetchMore({}))
+        fetchMore({});
+}
+
+// TCustomDocumentsController
+
+TCustomDocumentsController::TCustomDocumentsController(TSetup& ASetup, const TDocumentKind& AKind,
+                                                       TAppModule AModule)
+    : TModuleController(ASetup), FKind(AKind), FModule(AModule) {
+    CreateModuleMng(AModule, TAppGroup::agInvoicing);
+    FWorkflow = std::make_unique<TWorkflowsController>(ASetup);
+    FWorkflow->SetDocumentType(AKind.Code());
+    FSeries = std::make_unique<TSeriesController>(ASetup);
+}
+
+TCustomDocumentsController::~TCustomDocumentsController() {
+    for (auto* reports : {&FReportList, &FReportDesign})
+        if (*reports) (*reports)->CloseView();
+}
+
+bool TCustomDocumentsController::Editing() const {
+    return DocumentView() && DocumentView()->Mode() == TMode::fmEdit && FEditDocument;
+}
+
+THeaderOrm* TCustomDocumentsController::Displayed() const {
+    return FEditDocument ? FEditDocument.get() : FShowDocument.get();
+}
+
+QString TCustomDocumentsController::ShownId() const {
+    return FShowDocument ? FShowDocument->Field(FKind.IdColumn()).AsString() : QString();
+}
+
+QString TCustomDocumentsController::ShownStateDescription() const {
+    return FShownState;
+}
+
+QString TCustomDocumentsController::Text(const char* AEnglish, const char* ASpanish) const {
+    return QString::fromUtf8(IsSpanishLanguage(Setup().Language()) ? ASpanish : AEnglish);
+}
+
+QString TCustomDocumentsController::CodeLabel() const {
+    return TIntlCommon(Setup().Language()).LabelCode;
+}
+
+TFormModuleView* TCustomDocumentsController::CreateModuleView() {
+    auto* view = new TDocumentView;
+    FRows = new TDocumentListModel(view);
+    view->GridMain->setModel(FRows);
+    view->GridMain->verticalHeader()->setDefaultSectionSize(19);
+    view->GridMain->verticalHeader()->hide();
+    DocumentModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+    FWorkflow->SetOnShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+    WireView(*view);
+    return view;
+}
+
+void TCustomDocumentsController::WireView(TDocumentView& AView) {
+    const auto wire = [this](QAbstractButton* AButton, auto AHandler) {
+        connect(AButton, &QAbstractButton::clicked, this,
+                [this, AHandler] { Guard([this, AHandler] { AHandler(); }); });
+    };
+    wire(AView.BtnFirst, [this] { OnClick_First(); });
+    wire(AView.BtnPrior, [this] { OnClick_Prior(); });
+    wire(AView.BtnNext, [this] { OnClick_Next(); });
+    wire(AView.BtnLast, [this] { OnClick_Last(); });
+    wire(AView.ImageClone, [this] { OnClick_Clone(); });
+    wire(AView.ImageRefresh, [this] { OnClick_Refresh(); });
+    wire(AView.ImageRefreshRow, [this] { OnClick_Refresh(); });
+    wire(AView.BtnGoSearch, [this] { OnClick_BtnGoSearch(); });
+    wire(AView.BtnGoEdition, [this] { OnClick_BtnGoEdition(); });
+    wire(AView.BtnQuickNew, [this] { OnClick_BtnQuickNew(); });
+    wire(AView.ImageHelpSearch, [this] { ShowHelp(); });
+    wire(AView.ImageHelpEdit, [this] { ShowHelp(); });
+    wire(AView.BtnNewLine, [this] { OpenLineForm(TLineFormAction::lfNew, -1); });
+    wire(AView.BtnDsgReports, [this] {
+        OpenModuleReports(Setup(), DocumentModel(), ReportsGroup(), *DocumentView(), FReportDesign, true,
+                          Caption());
+    });
+    connect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { Guard([this] { SyncListGrid(); }); });
+    connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
+        Guard([this] { HookMethod().IsAssigned() ? ConfirmChoice() : OnClick_BtnGoEdition(); });
+    });
+    const auto lineHandler = [this, &AView](auto ASignal, auto AHandler) {
+        connect(AView.TreeViewLines, ASignal, this,
+                [this, AHandler](int ALine) { Guard([this, AHandler, ALine] { AHandler(ALine); }); });
+    };
+    lineHandler(&TDocumentLinesView::ModifyClicked,
+                [this](int ALine) { OpenLineForm(TLineFormAction::lfModify, ALine); });
+    lineHandler(&TDocumentLinesView::RowDoubleClicked,
+                [this](int ALine) { OpenLineForm(TLineFormAction::lfModify, ALine); });
+    lineHandler(&TDocumentLinesView::DuplicateClicked,
+                [this](int ALine) { OpenLineForm(TLineFormAction::lfDuplicate, ALine); });
+    lineHandler(&TDocumentLinesView::DeleteClicked, [this](int ALine) { DeleteLine(ALine); });
+    AView.SetAfterChangeMode([this](TMode) {
+        RefreshLines();
+        ApplyRights();
+    });
+}
+
+void TCustomDocumentsController::RegisterControls() {
+    TDocumentView* view = DocumentView();
+    const auto option = [this](const char* AName, TMode ADefault) {
+        return CallerManager() ? CallerManager()->OptionStatus(QLatin1String(AName), ADefault) : ADefault;
+    };
+    view->ModeListAdd(view->BtnDsgReports, option("AllowReportDesign", TMode::fmView));
+    view->ModeListAdd(view->BtnNewLine, FLineForm.Open ? TMode::fmEdit : TMode::fmDisabled);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{view->BtnFirst, view->BtnPrior, view->BtnNext, view->BtnLast,
+                                         view->ImageRefreshRow, view->ImageClone, view->BtnGoSearch})
+        view->ModeListAdd(control, TMode::fmView);
+    view->ModeListAdd(view->ListBoxFILES->BtnImport, TMode::fmFixed);
+    view->ModeListAdd(view->ListBoxFILES->List, TMode::fmFixed);
+    RegisterHeader();
+    view->ModeListAdd(view->EditDS_DOC_STATE, TMode::fmReadOnly);
+    view->ModeListAdd(view->DragTreeView, TMode::fmView);
+    view->ModeListAdd(view->GridMain, TMode::fmView);
+    view->ListBoxFILES->SetStore(FilesStore());
+    view->ListBoxFILES->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
+    view->ListBoxFILES->SetShowStatus([view](const QString& AText) { view->ShowMessage(AText); });
+    view->TabControlDetails->setCurrentWidget(view->TabLines);
+}
+
+void TCustomDocumentsController::SetIntlViewTexts() {
+    TModuleController::SetIntlViewTexts();
+    TDocumentView* view = DocumentView();
+    const TIntlCommon texts(Setup().Language());
+    view->setWindowTitle(Caption());
+    view->BtnDsgReports->setText(texts.CaptionInvReportDesign);
+    view->GroupBoxClone->setTitle(Text("Clone...", "Duplicar..."));
+    view->CheckBoxCloneDocuments->setText(Text("Documents", "Documentos"));
+    SetKindTexts();
+    // The grid's headers follow the language.
+    emit FRows->headerDataChanged(Qt::Horizontal, 0, qMax(0, FRows->columnCount() - 1));
+}
+
+void TCustomDocumentsController::ApplyTexts(const TControlText* ATexts, size_t ACount) {
+    TDocumentView* view = DocumentView();
+    const bool spanish = IsSpanishLanguage(Setup().Language());
+    for (size_t i = 0; i < ACount; ++i) {
+        const QString text = QString::fromUtf8(spanish ? ATexts[i].Spanish : ATexts[i].English);
+        QWidget* control = view->findChild<QWidget*>(QLatin1String(ATexts[i].Name));
+        if (!control) continue;
+        if (const int tab = view->TabControlDetails->indexOf(control); tab >= 0)
+            view->TabControlDetails->setTabText(tab, text);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(text);
+        else if (auto* group = qobject_cast<QGroupBox*>(control))
+            group->setTitle(text);
+    }
+}
+
+void TCustomDocumentsController::MessageListener(int ASenderID, int AMessageID) {
+    TModuleController::MessageListener(ASenderID, AMessageID);
+    if (AMessageID != TControllersManager::MsgLanguageChanged || !DocumentView()) return;
+    if (DocumentView()->Mode() == TMode::fmView) Search(DocumentView()->EditSearch->text());
+}
+
+void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
+    if (ALayout.Width == 0 || ALayout.Height == 0) return;
+    TModuleController::ApplyViewLayout(ALayout);
+    DocumentView()->CheckBoxCloneDocuments->setChecked(ALayout.CloneDocuments);
+}
+
+void TCustomDocumentsController::SaveViewLayout(TCustomViewLayout& ALayout) {
+    TModuleController::SaveViewLayout(ALayout);
+    if (DocumentView()) ALayout.CloneDocuments = DocumentView()->CheckBoxCloneDocuments->isChecked();
+}
+
+// The list and the shown document
+
+void TCustomDocumentsController::Search(const QString& AText) {
+    TDocumentView* view = DocumentView();
+    view->setUpdatesEnabled(false);
+    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    FDeleteAllowed.clear();
+    TQuery& list = SearchList(AText);
+    const QList<TDocumentColumn> columns = ListColumns();
+    FRows->Reset(&list, columns, IsSpanishLanguage(Setup().Language()));
+    for (int i = 0; i < columns.size(); ++i) {
+        view->GridMain->setColumnWidth(i, columns[i].Width);
+        view->GridMain->setColumnHidden(i, columns[i].Width == 0);
+    }
+    SetLinkMainGrid(view->GridMain);
+    SelectRow(0);
+}
+
+int TCustomDocumentsController::CurrentRow() const {
+    const QModelIndex current = DocumentView()->GridMain->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TCustomDocumentsController::SelectRow(int ARow) {
+    if (ARow < 0 || ARow >= FRows->rowCount()) return;
+    QTableView* grid = DocumentView()->GridMain;
+    const bool moved = CurrentRow() != ARow;
+    grid->setCurrentIndex(FRows->index(ARow, 1));
+    grid->selectRow(ARow);
+    // The grid does not announce a row it already stood on.
+    if (!moved) SyncListGrid();
+}
+
+void TCustomDocumentsController::SituateOn(const QString& AId) {
+    if (const int row = FRows->RowOfId(AId); row >= 0) SelectRow(row);
+}
+
+// The grid follows the list only while the search page is shown; the shown document
+// changes only in view mode.
+void TCustomDocumentsController::SyncListGrid() {
+    TDocumentView* view = DocumentView();
+    if (!view || view->Mode() != TMode::fmView) return;
+    const QString id = FRows->IdAt(CurrentRow());
+    if (id.isEmpty()) return;
+    view->setUpdatesEnabled(false);
+    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    auto document = NewDocument();
+    LoadDocument(id, *document);
+    FShowDocument = std::move(document);
+    FShownState = FRows->ValueAt(CurrentRow(), QStringLiteral("DS_DOC_STATE")).toString();
+    ShowDocumentDetails();
+}
+
+void TCustomDocumentsController::ShowDocumentDetails() {
+    RefreshStates();
+    RefreshLines();
+    if (FShowDocument) FillCard(*DocumentView()->DragTreeView, *FShowDocument);
+    ShowHeader();
+    RefreshFiles();
+    ApplyRights();
+}
+
+// A shown document the user may not delete leaves Delete (and its key) disabled.
+void TCustomDocumentsController::ApplyRights() {
+    TDocumentView* view = DocumentView();
+    if (!view || view->Mode() != TMode::fmView || !FShowDocument) return;
+    if (!FWorkflow->IsAllowed(TWFAction::waDelete,
+                              FShowDocument->Field(QStringLiteral("CD_DOC_STATE")).AsString()))
+        view->DeactivateComponent(view->BtnDelete);
+    else
+        view->ActivateComponent(view->BtnDelete);
+}
+
+void TCustomDocumentsController::ShowHeader() {
+    const THeaderOrm* document = Displayed();
+    ShowBoundRecord(FBindings, document);
+    ShowBoundRecord(FShown, document);
+    HeaderShown(document);
+}
+
+void TCustomDocumentsController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const {
+    static const char* const fields[] = {"CD_ITEM",  "DESCRIPTION", "QTY_QUANTITY", "PRI_UNIT",
+                                         "PRC_DISC", "IMP_DISC",    "PRC_TAX",      "IMP_NET"};
+    for (int i = 0; i < TDocumentLineRow::TextNames.size(); ++i)
+        if (const TOrmField* field = ALine.FindField(QLatin1String(fields[i])))
+            ARow.SetText(TDocumentLineRow::TextNames[i], field->DisplayText());
+}
+
+namespace {
+
+int StatePicture(TOrmStatus AState) {
+    switch (AState) {
+    case rsModified:
+        return 1;
+    case rsNew:
+        return 2;
+    case rsDeleted:
+        return 3;
+    case rsUnknown:
+        return 4;
+    default:
+        return 0; // unchanged, and lines waiting to be saved
+    }
+}
+
+} // namespace
+
+void TCustomDocumentsController::RefreshLines() {
+    TDocumentView* view = DocumentView();
+    if (!view) return;
+    const THeaderOrm* document = Displayed();
+    const int count = document ? static_cast<int>(document->LineCount()) : 0;
+    const int current = view->TreeViewLines->CurrentIndex();
+    const bool editing = view->Mode() == TMode::fmEdit;
+    view->TreeViewLines->SetCount(count);
+    for (int i = 0; i < count; ++i) {
+        TCustomOrm& line = document->LineAt(i);
+        line.InViewIndex = i;
+        TDocumentLineRow& row = view->TreeViewLines->Row(i);
+        FillLine(row, line);
+        row.ShowState(StatePicture(line.LineState));
+        row.BtnModifyLine->setEnabled(editing && FLineForm.Open);
+        row.BtnDuplicateLine->setEnabled(editing && FLineForm.Open);
+        row.BtnDeleteLine->setEnabled(editing);
+    }
+    if (editing && current >= 0) view->TreeViewLines->SetCurrentIndex(current);
+}
+
+void TCustomDocumentsController::RefreshStates() {
+    QTreeWidget* tree = DocumentView()->TreeViewPreviousStates;
+    tree->clear();
+    if (!FShowDocument) return;
+    if (!FStatesQuery) FStatesQuery = Setup().DBController()->GetQuery(DMCustomDocuments::States(FKind));
+    TQuery* query = FStatesQuery.get();
+    query->Close();
+    query->SetKeyParam(QStringLiteral("prmID"), ShownId(), 32);
+    query->Open();
+    for (; !query->Eof(); query->Next()) {
+        auto* item = new QTreeWidgetItem(tree);
+        item->setText(0, DisplayLocale().toString(query->Value(QStringLiteral("DTT_CHANGE")).toDateTime(),
+                                                  QLocale::ShortFormat));
+        item->setText(1, query->AsString(QStringLiteral("DS_DOC_STATE")));
+        item->setText(2, query->AsString(QStringLiteral("CD_USER")));
+    }
+}
+
+TAttachmentStore TCustomDocumentsController::FilesStore() {
+    const auto files = [this] {
+        TAttachedFiles stored(*Setup().DBController(),
+                              {FKind.FilesTable, QStringLiteral("ID_FILE_") + FKind.Code(),
+                               QStringLiteral("DS_FILE_") + FKind.Code(), QStringLiteral("DTE_INSERT"),
+                               QStringLiteral("BLOB_FILE"), 100, FKind.IdColumn()});
+        stored.SetOwner(ShownId());
+        return stored;
+    };
+    TAttachmentStore store;
+    store.List = [this] {
+        QList<TAttachmentStore::TEntry> entries;
+        if (ShownId().isEmpty()) return entries;
+        if (!FFilesQuery) FFilesQuery = Setup().DBController()->GetQuery(DMCustomDocuments::Files(FKind));
+        TQuery* query = FFilesQuery.get();
+        query->Close();
+        query->SetKeyParam(QStringLiteral("prmID"), ShownId(), 32);
+        query->Open();
+        for (; !query->Eof(); query->Next())
+            entries.append({query->AsInteger(QStringLiteral("ID_FILE")),
+                            query->AsString(QStringLiteral("DS_FILE")),
+                            query->Value(QStringLiteral("DTE_INSERT")).toDateTime().date()});
+        return entries;
+    };
+    store.Exists = [files](const QString& AName) { return files().Exists(AName); };
+    store.Import = [files](const QString& APath) { files().Import(APath); };
+    store.Replace = [files](const QString& APath) { files().Replace(APath); };
+    store.Delete = [files](qint64 AId) { files().Delete(AId); };
+    store.Export = [files](const QString& AFolder, qint64 AId) { return files().Export(AFolder, AId); };
+    store.ExportTemp = [files](const QString& AFolder, qint64 AId) {
+        return files().ExportTemp(AFolder, AId);
+    };
+    return store;
+}
+
+void TCustomDocumentsController::RefreshFiles() {
+    DocumentView()->ListBoxFILES->Reload();
+}
+
+void TCustomDocumentsController::OnClick_First() {
+    SelectRow(0);
+}
+
+void TCustomDocumentsController::OnClick_Prior() {
+    SelectRow(qMax(0, CurrentRow() - 1));
+}
+
+void TCustomDocumentsController::OnClick_Next() {
+    if (CurrentRow() + 1 >= FRows->rowCount() && FRows->canFetchMore({})) FRows->fetchMore({});
+    SelectRow(qMin(FRows->rowCount() - 1, CurrentRow() + 1));
+}
+
+void TCustomDocumentsController::OnClick_Last() {
+    FRows->FetchAll();
+    SelectRow(FRows->rowCount() - 1);
+}
+
+void TCustomDocumentsController::OnClick_Refresh() {
+    if (Editing()) return;
+    const QString id = ShownId();
+    Search(DocumentView()->EditSearch->text());
+    if (!id.isEmpty()) SituateOn(id);
+}
+
+void TCustomDocumentsController::OnClick_BtnGoSearch() {
+    CloseLineForm();
+    DocumentView()->ShowSearchPage();
+}
+
+void TCustomDocumentsController::OnClick_BtnGoEdition() {
+    TDocumentView* view = DocumentView();
+    view->ShowEditPage();
+    view->TabControlDetails->setCurrentWidget(view->TabLines);
+    view->TreeViewLines->setFocus();
+}
+
+void TCustomDocumentsController::OnClick_BtnQuickNew() {
+    OnClick_BtnGoEdition();
+    OnClick_New();
+}
+
+// Picker and Locate
+
+void TCustomDocumentsController::LinkedWindowGone() {
+    SetHookMethod(TConfirmSearchEvent());
+    HookMethodChanged();
+    DocumentView()->ShowMessage(LinkedWindowGoneText());
+}
+
+void TCustomDocumentsController::Locate(const QString&, const QVariant& KeyValues, TLocateOptions) {
+    const QVariant first =
+        KeyValues.typeId() == QMetaType::QVariantList ? KeyValues.toList().value(0) : KeyValues;
+    const QString id = first.toString().trimmed();
+    TDocumentView* view = DocumentView();
+    if (id.isEmpty() || !view) return;
+    const TIntlCommon texts(Setup().Language());
+    if (view->Mode() != TMode::fmView) {
+        view->ShowMessage(texts.TextMustNotBeInEditMode);
+        return;
+    }
+    if (!view->EditSearch->text().trimmed().isEmpty()) {
+        view->EditSearch->clear();
+        Search(QString());
+    }
+    // A stored document is looked for in the list; any other is not read through it.
+    const int row = DocumentExists(id) ? FRows->RowOfId(id) : -1;
+    if (row < 0) {
+        view->ShowMessage(texts.TextRecordNotFound);
+        return;
+    }
+    SelectRow(row);
+    if (view->IsSearchPageShown()) OnClick_BtnGoEdition();
+}
+
+// The edit cycle
+
+bool TCustomDocumentsController::QueryProgramClose() {
+    if (!Editing()) return true;
+    DocumentView()->BringToFront();
+    const int answer = TMessage::MessageFormRef(
+        Text("A document is being edited. Do you want to cancel its changes and close the program?",
+             "Se está editando un documento. ¿Desea cancelar sus cambios y cerrar el programa?"),
+        TMessageType::mtConfirmation, mbSiNo, TDefaultBtn::dbSecond, DocumentView());
+    if (answer != TModalResult::mrYes) return false;
+    CloseLineForm();
+    OnClick_Cancel();
+    return true;
+}
+
+bool TCustomDocumentsController::RefuseWhenEmpty() {
+    if (FShowDocument && FRows->rowCount() > 0) return false;
+    DocumentView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
+    return true;
+}
+
+bool TCustomDocumentsController::Allowed(TWFAction AAction) {
+    try {
+        FWorkflow->CheckAllowed(AAction, FShowDocument->Field(QStringLiteral("CD_DOC_STATE")).AsString());
+        return true;
+    } catch (const Exception& refusal) {
+        DocumentView()->ShowMessage(refusal.Message());
+        return false;
+    }
+}
+
+void TCustomDocumentsController::StartEdit(std::unique_ptr<THeaderOrm> ADocument, TEditState AState,
+                                           bool AReferenced) {
+    TDocumentView* view = DocumentView();
+    CloseLineForm();
+    FEditDocument = std::move(ADocument);
+    FLinesEditing = NewLinesEditing(*FEditDocument);
+    FDocState = AState;
+    if (QWidget* party = PartyEditor())
+        view->ModeList().ChangeCurrentMode(party, AReferenced ? TMode::fmFixed : TMode::fmEdit);
+    // The series and number of a stored document stay as they are.
+    if (QWidget* number = NumberEditor(); number && AState != TEditState::esAppend)
+        view->ModeList().ChangeCurrentMode(number, TMode::fmReadOnly);
+    else if (number && FOriginId.isEmpty())
+        view->ModeList().ChangeCurrentMode(number, TMode::fmEdit);
+    view->ShowEditPage();
+    view->TabControlDetails->setCurrentWidget(view->TabLines);
+    view->SetFormMode(TMode::fmEdit);
+    if (AReferenced && PartyEditor()) view->DeactivateComponent(PartyEditor());
+    view->ListBoxFILES->setEnabled(AState == TEditState::esEdit);
+    EditStarted(AState, AReferenced);
+    ShowHeader();
+    RefreshLines();
+}
+
+void TCustomDocumentsController::EndEdit() {
+    TDocumentView* view = DocumentView();
+    CloseLineForm();
+    FLinesEditing.reset();
+    FEditDocument.reset();
+    FOriginId.clear();
+    view->GroupBoxClone->hide();
+    view->ListBoxFILES->setEnabled(true);
+    view->SetFormMode(TMode::fmView);
+    EditEnded();
+}
+
+void TCustomDocumentsController::OnClick_New() {
+    FSerialModified = false;
+    auto document = NewDocument();
+    document->New();
+    document->DisableCalcs();
+    {
+        const auto enable = qScopeGuard([&document] { document->EnableCalcs(); });
+        SetDefaultValues(*document);
+    }
+    StartEdit(std::move(document), TEditState::esAppend, false);
+    DocumentView()->EditDS_DOC_STATE->clear();
+    NewStarted();
+}
+
+void TCustomDocumentsController::OnClick_Modify() {
+    FSerialModified = false;
+    if (RefuseWhenEmpty() || !Allowed(TWFAction::waEdit)) return;
+    const QString id = ShownId();
+    const bool referenced = !ReferencingTable(id).isEmpty();
+    auto document = NewDocument();
+    LoadDocument(id, *document);
+    document->Edit();
+    StartEdit(std::move(document), TEditState::esEdit, referenced);
+    if (QWidget* focus = referenced ? ReferencedFocus() : NumberEditor()) focus->setFocus();
+}
+
+void TCustomDocumentsController::OnClick_Delete() {
+    if (RefuseWhenEmpty() || !Allowed(TWFAction::waDelete)) return;
+    TDocumentView* view = DocumentView();
+    const QString id = ShownId();
+    if (const QString table = ReferencingTable(id); !table.isEmpty()) {
+        view->ShowMessage(
+            FormatText(TIntlCommon(Setup().Language()).TextReferencedValueCanBeDeleted, {table}));
+        return;
+    }
+    const int answer =
+        TMessage::MessageFormRef(Text("Do really want delete current selected element?",
+                                      "¿Realmente desea eliminar el elemento seleccionado?"),
+                                 TMessageType::mtConfirmation, mbSiNo, TDefaultBtn::dbSecond, view);
+    if (answer != TModalResult::mrYes || view->Mode() != TMode::fmView || ShownId() != id) return;
+    try {
+        DeleteDocument(id);
+    } catch (const ESilentAbort&) {
+        throw;
+    } catch (const Exception& failure) {
+        view->ShowMessage(failure.Message());
+        return;
+    }
+    Search(view->EditSearch->text());
+    if (FRows->rowCount() == 0) FShowDocument.reset();
+    OnClick_BtnGoSearch();
+}
+
+void TCustomDocumentsController::OnClick_Clone() {
+    if (!FShowDocument || FRows->rowCount() == 0 || DocumentView()->Mode() != TMode::fmView) return;
+    if (!Allowed(TWFAction::waClone)) return;
+    const int answer = TMessage::MessageFormRef(TIntlCommon(Setup().Language()).TextAskDuplicateCurrentDoc,
+                                                TMessageType::mtConfirmation, mbAceptarCancelar,
+                                                TDefaultBtn::dbSecond, DocumentView());
+    if (answer != TModalResult::mrOk) return;
+    CloneConfirmed();
+}
+
+void TCustomDocumentsController::CloneConfirmed() {
+    const QString origin = ShownId();
+    auto document = NewDocument();
+    LoadDocument(origin, *document);
+    const QString newId = TfwTools::GetNewDocID();
+    document->DisableCalcs();
+    {
+        const auto enable = qScopeGuard([&document] { document->EnableCalcs(); });
+        document->Edit();
+        document->Field(QStringLiteral("CD_DOC_STATE")).SetAsString(FWorkflow->GetInitialState());
+        SetNewSerialNumber(*document, document->Field(QStringLiteral("CD_SERIES")).AsString());
+        document->Field(FKind.IdColumn()).SetAsString(newId);
+        document->Field(QStringLiteral("DTE_") + FKind.Code())
+            .SetAsDateTime(QDateTime(TClock::Current().Now().date(), QTime(0, 0)));
+        for (qsizetype i = 0; i < document->LineCount(); ++i) {
+            TCustomOrm& line = document->LineAt(i);
+            line.Edit();
+            line.Field(FKind.IdColumn()).SetAsString(newId);
+            line.Post();
+            line.LineState = rsNew;
+        }
+    }
+    document->EditMode = emAppend;
+    StartEdit(std::move(document), TEditState::esAppend, false);
+    FOriginId = origin;
+    TDocumentView* view = DocumentView();
+    view->GroupBoxClone->show();
+    view->TreeViewPreviousStates->clear();
+    view->EditDS_DOC_STATE->clear();
+    if (QWidget* party = PartyEditor()) party->setFocus();
+}
+
+void TCustomDocumentsController::ChangeHeader(const std::function<void(THeaderOrm& AHeader)>& AChange) {
+    if (!Editing()) return;
+    ReadBoundEdits(FBindings, *FEditDocument);
+    AChange(*FEditDocument);
+    FLinesEditing->DocumentCalculate();
+    ShowHeader();
+}
+
+void TCustomDocumentsController::LinesChanged() {
+    if (!Editing()) return;
+    ReadBoundEdits(FBindings, *FEditDocument);
+    FLinesEditing->DocumentCalculate();
+    ShowHeader();
+    RefreshLines();
+}
+
+bool TCustomDocumentsController::AcceptChecks() {
+    TDocumentView* view = DocumentView();
+    if (!view->Validate()) {
+        if (view->Erroneous()) view->Erroneous()->setFocus();
+        return false;
+    }
+    const QString id = FEditDocument->Field(FKind.IdColumn()).AsString();
+    if (FDocState == TEditState::esAppend && DocumentExists(id)) {
+        if (QWidget* number = NumberEditor()) number->setFocus();
+        QString text = TIntlCommon(Setup().Language()).TextPKProvidedExists;
+        view->ShowMessage(
+            text.replace(QStringLiteral("%S"), CodeLabel()).replace(QStringLiteral("%s"), CodeLabel()));
+        return false;
+    }
+    return BusinessRulesValidate(*FEditDocument);
+}
+
+void TCustomDocumentsController::OnClick_Accept() {
+    if (!Editing()) return;
+    TDocumentView* view = DocumentView();
+    if (LineFormOpen()) {
+        view->ShowMessage(Text("You must before Accept or Cancel the current line",
+                               "Antes debe Aceptar o Cancelar la línea actual"));
+        return;
+    }
+    try {
+        ReadBoundEdits(FBindings, *FEditDocument);
+    } catch (const Exception& failure) {
+        view->ShowMessage(failure.Message());
+        return;
+    }
+    FLinesEditing->DocumentCalculate();
+    if (!AcceptChecks()) return;
+    const bool isNew = FDocState == TEditState::esAppend;
+    const QString id = FEditDocument->Field(FKind.IdColumn()).AsString();
+    FEditDocument->Post();
+    QString numberMessage;
+    try {
+        numberMessage = SaveDocument(*FEditDocument, isNew, FSerialModified);
+    } catch (const ESilentAbort&) {
+        FEditDocument->Edit();
+        throw;
+    } catch (const Exception& failure) {
+        FEditDocument->Edit();
+        view->ShowMessage(failure.Message());
+        return;
+    }
+    if (!FOriginId.isEmpty() && view->GroupBoxClone->isVisible() && view->CheckBoxCloneDocuments->isChecked())
+        CloneFiles(FOriginId, id);
+    const TEditState state = FDocState;
+    EndEdit();
+    FDocState = TEditState::esNone;
+    const QString searchText = view->EditSearch->text();
+    Search(searchText);
+    SituateOn(id);
+    if (!numberMessage.isEmpty())
+        view->ShowMessage(numberMessage);
+    else if (FRows->rowCount() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)
+        view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
+}
+
+void TCustomDocumentsController::OnClick_Cancel() {
+    TDocumentView* view = DocumentView();
+    if (LineFormOpen()) {
+        view->ShowMessage(Text("You must before Accept or Cancel the current line",
+                               "Antes debe Aceptar o Cancelar la línea actual"));
+        return;
+    }
+    if (FEditDocument) FEditDocument->Cancel();
+    EndEdit();
+    FDocState = TEditState::esNone;
+    // The shown document's own lines, as stored.
+    if (FShowDocument && FRows->rowCount() > 0) LoadLines(ShownId(), *FShowDocument);
+    ShowDocumentDetails();
+}
+
+// Lines
+
+void TCustomDocumentsController::SetLineForm(TLineFormSeam ASeam) {
+    FLineForm = std::move(ASeam);
+    if (DocumentView())
+        DocumentView()->ModeList().ChangeCurrentMode(DocumentView()->BtnNewLine,
+                                                     FLineForm.Open ? TMode::fmEdit : TMode::fmDisabled);
+}
+
+bool TCustomDocumentsController::LineFormOpen() const {
+    return FLineForm.IsOpen && FLineForm.IsOpen();
+}
+
+void TCustomDocumentsController::CloseLineForm() {
+    if (LineFormOpen() && FLineForm.Close) FLineForm.Close();
+}
+
+void TCustomDocumentsController::OpenLineForm(TLineFormAction AAction, int ALine) {
+    if (!Editing() || !FLineForm.Open) return;
+    FLineForm.Open(AAction, ALine);
+}
+
+void TCustomDocumentsController::DeleteLine(int ALine) {
+    if (!Editing()) return;
+    try {
+        FLinesEditing->DeleteLine(ALine);
+    } catch (const ESilentAbort&) {
+        throw;
+    } catch (const Exception& failure) {
+        DocumentView()->ShowMessage(failure.Message());
+        return;
+    }
+    LinesChanged();
+}
+
+// The lists of documents of the kind ("BDG_SLS_REPORTS").
+QString TCustomDocumentsController::ReportsGroup() const {
+    return FKind.Code() + QStringLiteral("_REPORTS");
+}
+
+void TCustomDocumentsController::OnClick_Report() {
+    OpenModuleReports(Setup(), DocumentModel(), ReportsGroup(), *DocumentView(), FReportList, false,
+                      Caption());
+}

@@ -1,0 +1,254 @@
+#pragma once
+
+#include "ControllerMasterData.h"
+#include "ControllerSeries.h"
+#include "ControllerWorkflows.h"
+#include "Corvelan.AttachmentsPanel.h"
+#include "DocumentKind.h"
+#include "DocumentLinesEditing.h"
+#include "ViewCustomDocuments.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TQuery;
+class TReportingController;
+
+// A column of a document list: the list's field, its header in both languages, its width.
+struct TDocumentColumn {
+    QString Field;
+    QString English;
+    QString Spanish;
+    int Width = 80;
+};
+
+// A text of a screen control by object name: a label's, a button's, a group's title or
+// a details tab's caption.
+struct TControlText {
+    const char* Name;
+    const char* English;
+    const char* Spanish;
+};
+
+// The rows of a document list for its grid, read from the open list query in blocks
+// as the grid scrolls, so a long list opens at once.
+class TDocumentListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int FetchBlock = 200;
+
+    explicit TDocumentListModel(QObject* AParent) : QAbstractTableModel(AParent) {}
+
+    // Takes the just-opened list; the first block is read.
+    void Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns, bool ASpanish);
+    int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& AParent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
+    QVariant headerData(int ASection, Qt::Orientation AOrientation,
+                        int ARole = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& AParent) const override;
+    void fetchMore(const QModelIndex& AParent) override;
+
+    // The first column (the identifier) of a row; empty out of range.
+    QString IdAt(int ARow) const;
+    // A column of a row by its field; null out of range or when the list lacks it.
+    QVariant ValueAt(int ARow, const QString& AField) const;
+    // The row of that identifier, reading on as far as needed; -1 when none.
+    int RowOfId(const QString& AId);
+    void FetchAll();
+
+private:
+    TQuery* FList = nullptr;
+    QList<TDocumentColumn> FColumns;
+    QList<int> FIndexes;
+    std::vector<QList<QVariant>> FRows;
+    bool FSpanish = false;
+};
+
+// What the line form does on the edited document.
+enum class TLineFormAction { lfNew, lfModify, lfDuplicate };
+
+// How the document screen reaches its line form. Open shows the form on the edited
+// document (ALine is the line's index; -1 for a new line); the form edits through
+// LinesEditing() and calls LinesChanged() after each accepted line. Without a form the
+// new-line button stays disabled and the line buttons only delete.
+struct TLineFormSeam {
+    std::function<void(TLineFormAction AAction, int ALine)> Open;
+    std::function<bool()> IsOpen;
+    std::function<void()> Close;
+};
+
+// The module screen of a numbered document of any kind: the list searched by free
+// text, the shown document with its card, lines, states and files, navigation,
+// picker and Locate, the report list, the saved layout, and the edit cycle around
+// the kind's save (New, Modify, Delete, Clone, Accept, Cancel) with the workflow's
+// rights of the logged user checked first. A kind gives its model's operations, its
+// header editors and its texts.
+class TCustomDocumentsController : public TModuleController {
+    Q_OBJECT
+
+public:
+    TCustomDocumentsController(TSetup& ASetup, const TDocumentKind& AKind, TAppModule AModule);
+    ~TCustomDocumentsController() override;
+
+    void Locate(const QString& KeyFields, const QVariant& KeyValues, TLocateOptions Options) override;
+    void MessageListener(int ASenderID, int AMessageID) override;
+    // While a document is edited: asks whether to cancel it; No keeps the program open.
+    bool QueryProgramClose() override;
+
+    TDocumentView* DocumentView() const { return static_cast<TDocumentView*>(View()); }
+    const TDocumentKind& Kind() const { return FKind; }
+    TDocumentListModel* ListRows() const { return FRows; }
+    TEditState DocState() const { return FDocState; }
+    bool Editing() const;
+    THeaderOrm* ShowDocument() const { return FShowDocument.get(); }
+    THeaderOrm* EditDocument() const { return FEditDocument.get(); }
+    // The shown document, or the edited one while editing.
+    THeaderOrm* Displayed() const;
+    TDocumentLinesEditing* LinesEditing() const { return FLinesEditing.get(); }
+    TWorkflowsController& Workflow() const { return *FWorkflow; }
+    TSeriesController& Series() const { return *FSeries; }
+    TReportingController* ReportList() const { return FReportList.get(); }
+    QString ShownId() const;
+    // The description of the shown document's state, as the list shows it.
+    QString ShownStateDescription() const;
+
+    // Takes effect at the next change of the form's mode.
+    void SetLineForm(TLineFormSeam ASeam);
+    // After the line form changed the edited lines: the totals and the lines again.
+    void LinesChanged();
+
+    // The list's current document becomes the shown one.
+    void SyncListGrid();
+    void OnClick_First();
+    void OnClick_Prior();
+    void OnClick_Next();
+    void OnClick_Last();
+    void OnClick_Refresh();
+    void OnClick_Clone();
+    void OnClick_BtnGoSearch();
+    void OnClick_BtnGoEdition();
+    void OnClick_BtnQuickNew();
+
+protected:
+    // The kind's model operations.
+    virtual std::unique_ptr<THeaderOrm> NewDocument() const = 0;
+    virtual TDBCustomModel& DocumentModel() const = 0;
+    // Runs the free-text search and answers the reopened list (identifier first).
+    virtual TQuery& SearchList(const QString& AText) = 0;
+    virtual QList<TDocumentColumn> ListColumns() const = 0;
+    virtual void LoadDocument(const QString& AId, THeaderOrm& ADocument) = 0;
+    virtual void LoadLines(const QString& AId, THeaderOrm& ADocument) = 0;
+    virtual void SetDefaultValues(THeaderOrm& ADocument) = 0;
+    virtual bool BusinessRulesValidate(THeaderOrm& ADocument) = 0;
+    // Saves header, lines and number; the message to show about the number, or empty.
+    virtual QString SaveDocument(THeaderOrm& ADocument, bool AIsNew, bool ASeriesChanged) = 0;
+    virtual void DeleteDocument(const QString& AId) = 0;
+    // Whether a stored document has that identifier.
+    virtual bool DocumentExists(const QString& AId) = 0;
+    // The first table whose rows refer to the document; empty when none does.
+    virtual QString ReferencingTable(const QString& AId) = 0;
+    virtual void CloneFiles(const QString& AOrigin, const QString& ADestiny) = 0;
+    virtual void SetNewSerialNumber(THeaderOrm& ADocument, const QString& ASeries) = 0;
+    virtual std::unique_ptr<TDocumentLinesEditing> NewLinesEditing(THeaderOrm& ADocument) = 0;
+
+    // The kind's screen.
+    virtual QString Caption() const = 0;
+    // Builds the header editors into the view, registers their modes and binds them.
+    virtual void RegisterHeader() = 0;
+    virtual void SetKindTexts() = 0;
+    virtual void FillCard(TDocumentCard& ACard, const THeaderOrm& ADocument) const = 0;
+    virtual void FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const;
+    // After the editors took a document's values (none: emptied).
+    virtual void HeaderShown(const THeaderOrm* ADocument) {}
+    // An edit began (the header is in edit or insert state), or ended.
+    virtual void EditStarted(TEditState AState, bool AReferenced) {}
+    virtual void EditEnded() {}
+    // A new document (not a clone) is being edited.
+    virtual void NewStarted() {}
+    // The code editor of the customer or supplier: locked while a later document refers
+    // to the edited one; and the editors that take the focus.
+    virtual QWidget* PartyEditor() const { return nullptr; }
+    virtual QWidget* ReferencedFocus() const { return nullptr; }
+    virtual QWidget* NumberEditor() const { return nullptr; }
+    // The word that fills the duplicate-key message.
+    virtual QString CodeLabel() const;
+
+    void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
+    // Shown but never read back (computed or chosen through a list).
+    void BindShown(QWidget* AEditor, const QString& AField) { FShown.push_back({AEditor, AField}); }
+    // The edited header takes the editors' values, AChange runs on it, the totals are
+    // computed and the editors show the header again. Nothing outside edit mode.
+    void ChangeHeader(const std::function<void(THeaderOrm& AHeader)>& AChange);
+    // The editors show the displayed document.
+    void ShowHeader();
+    void ApplyTexts(const TControlText* ATexts, size_t ACount);
+    QString Text(const char* AEnglish, const char* ASpanish) const;
+
+    TFormModuleView* CreateModuleView() final;
+    void RegisterControls() final;
+    void SetIntlViewTexts() override;
+    void Search(const QString& AText) override;
+    TCustomOrm* SelectedRecord() override { return FShowDocument.get(); }
+    void LinkedWindowGone() override;
+    void ApplyViewLayout(TCustomViewLayout& ALayout) override;
+    void SaveViewLayout(TCustomViewLayout& ALayout) override;
+
+    void OnClick_New() override;
+    void OnClick_Modify() override;
+    void OnClick_Delete() override;
+    void OnClick_Report() override;
+    void OnClick_Accept() override;
+    void OnClick_Cancel() override;
+
+private:
+    void WireView(TDocumentView& AView);
+    void SelectRow(int ARow);
+    int CurrentRow() const;
+    void ShowDocumentDetails();
+    void ApplyRights();
+    void RefreshLines();
+    void RefreshStates();
+    void RefreshFiles();
+    TAttachmentStore FilesStore();
+    void StartEdit(std::unique_ptr<THeaderOrm> ADocument, TEditState AState, bool AReferenced);
+    void EndEdit();
+    bool RefuseWhenEmpty();
+    // False, with the reason in the message line, when the workflow forbids it.
+    bool Allowed(TWFAction AAction);
+    bool AcceptChecks();
+    void CloneConfirmed();
+    bool LineFormOpen() const;
+    void CloseLineForm();
+    void OpenLineForm(TLineFormAction AAction, int ALine);
+    void DeleteLine(int ALine);
+    void SituateOn(const QString& AId);
+    QString ReportsGroup() const;
+
+    const TDocumentKind& FKind;
+    TAppModule FModule;
+    std::unique_ptr<TWorkflowsController> FWorkflow;
+    std::unique_ptr<TSeriesController> FSeries;
+    TDocumentListModel* FRows = nullptr;
+    std::unique_ptr<THeaderOrm> FShowDocument;
+    std::unique_ptr<THeaderOrm> FEditDocument;
+    std::unique_ptr<TDocumentLinesEditing> FLinesEditing;
+    TEditState FDocState = TEditState::esNone;
+    bool FSerialModified = false;
+    QString FOriginId;
+    std::vector<TEditorBinding> FBindings;
+    std::vector<TEditorBinding> FShown;
+    TLineFormSeam FLineForm;
+    std::unique_ptr<TReportingController> FReportList;
+    std::unique_ptr<TReportingController> FReportDesign;
+    QHash<QString, bool> FDeleteAllowed; // by state, read once per search
+    // The shown document's states and files, kept for the screen's life.
+    std::unique_ptr<TQuery> FStatesQuery;
+    std::unique_ptr<TQuery> FFilesQuery;
+    QString FShownState;
+};

@@ -1,0 +1,313 @@
+#include "ViewCustomDocuments.h"
+
+#include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.FormControls.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+// TDocumentLineRow
+
+const QStringList TDocumentLineRow::TextNames{
+    QStringLiteral("textCD_ARTICULO"), QStringLiteral("textDESCRIPCION"), QStringLiteral("textQTY_CANTIDAD"),
+    QStringLiteral("textPRI_UNIDAD"),  QStringLiteral("textPRC_DTO"),     QStringLiteral("textIMP_DTO"),
+    QStringLiteral("textPRC_IVA"),     QStringLiteral("textIMP_NETO")};
+
+const QStringList TDocumentLineRow::StateNames{QStringLiteral("img_unchanged"),
+                                               QStringLiteral("img_modified"), QStringLiteral("img_new"),
+                                               QStringLiteral("img_deleted"), QStringLiteral("img_unknown")};
+
+namespace {
+
+// The pictures of the line states, drawn as marks.
+const char* const StateMarks[] = {"=", "*", "+", "x", "?"};
+
+} // namespace
+
+TDocumentLineRow::TDocumentLineRow(QWidget* AParent) : QFrame(AParent) {
+    setObjectName(QStringLiteral("PtoVtaLineStyle"));
+    setFrameShape(QFrame::StyledPanel);
+    setFixedHeight(TDocumentLinesView::RowHeight);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    for (qsizetype i = 0; i < StateNames.size(); ++i) {
+        auto* state = NamedChild<QLabel>(this, StateNames[i]);
+        state->setText(QLatin1String(StateMarks[i]));
+        state->setFixedWidth(12);
+        state->hide();
+        layout->addWidget(state);
+        FStates.push_back(state);
+    }
+    auto* file = NamedChild<QLabel>(this, QStringLiteral("fileimage"));
+    file->hide();
+    layout->addWidget(file);
+    for (const QString& name : TextNames) {
+        auto* text = NamedChild<QLabel>(this, name);
+        layout->addWidget(text, name == QStringLiteral("textDESCRIPCION") ? 4 : 1);
+        FTexts.push_back(text);
+    }
+    BtnModifyLine = NamedChild<QPushButton>(this, QStringLiteral("BtnModifyLine"));
+    BtnDuplicateLine = NamedChild<QPushButton>(this, QStringLiteral("BtnDuplicateLine"));
+    BtnDeleteLine = NamedChild<QPushButton>(this, QStringLiteral("BtnDeleteLine"));
+    BtnModifyLine->setText(QStringLiteral("..."));
+    BtnDuplicateLine->setText(QStringLiteral("++"));
+    BtnDeleteLine->setText(QStringLiteral("-"));
+    for (QPushButton* button : {BtnModifyLine, BtnDuplicateLine, BtnDeleteLine}) {
+        button->setFixedWidth(28);
+        layout->addWidget(button);
+    }
+}
+
+void TDocumentLineRow::SetText(const QString& AName, const QString& AText) {
+    const qsizetype index = TextNames.indexOf(AName);
+    if (index >= 0) FTexts[static_cast<size_t>(index)]->setText(AText);
+}
+
+QString TDocumentLineRow::Text(const QString& AName) const {
+    const qsizetype index = TextNames.indexOf(AName);
+    return index >= 0 ? FTexts[static_cast<size_t>(index)]->text() : QString();
+}
+
+void TDocumentLineRow::ShowState(int AState) {
+    for (size_t i = 0; i < FStates.size(); ++i)
+        FStates[i]->setVisible(static_cast<int>(i) == AState);
+}
+
+QString TDocumentLineRow::ShownState() const {
+    for (size_t i = 0; i < FStates.size(); ++i)
+        if (!FStates[i]->isHidden()) return StateNames[static_cast<qsizetype>(i)];
+    return {};
+}
+
+void TDocumentLineRow::SetCurrent(bool AValue) {
+    if (FCurrent == AValue) return;
+    FCurrent = AValue;
+    setFrameShadow(AValue ? QFrame::Sunken : QFrame::Plain);
+    setBackgroundRole(AValue ? QPalette::Highlight : QPalette::Window);
+    setAutoFillBackground(AValue);
+}
+
+void TDocumentLineRow::mousePressEvent(QMouseEvent* AEvent) {
+    emit Clicked();
+    QFrame::mousePressEvent(AEvent);
+}
+
+void TDocumentLineRow::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+    emit DoubleClicked();
+    QFrame::mouseDoubleClickEvent(AEvent);
+}
+
+// TDocumentLinesView
+
+TDocumentLinesView::TDocumentLinesView(QWidget* AParent) : QScrollArea(AParent) {
+    setObjectName(QStringLiteral("TreeViewLines"));
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    FBody = new QWidget(this);
+    auto* layout = new QVBoxLayout(FBody);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addStretch(1);
+    setWidget(FBody);
+}
+
+void TDocumentLinesView::SetCount(int ACount) {
+    auto* layout = static_cast<QVBoxLayout*>(FBody->layout());
+    while (static_cast<int>(FRows.size()) < ACount) {
+        auto* row = new TDocumentLineRow(FBody);
+        const int index = static_cast<int>(FRows.size());
+        layout->insertWidget(index, row);
+        connect(row, &TDocumentLineRow::Clicked, this, [this, index] { SetCurrentIndex(index); });
+        connect(row, &TDocumentLineRow::DoubleClicked, this, [this, index] { emit RowDoubleClicked(index); });
+        connect(row->BtnModifyLine, &QPushButton::clicked, this,
+                [this, index] { emit ModifyClicked(index); });
+        connect(row->BtnDuplicateLine, &QPushButton::clicked, this,
+                [this, index] { emit DuplicateClicked(index); });
+        connect(row->BtnDeleteLine, &QPushButton::clicked, this,
+                [this, index] { emit DeleteClicked(index); });
+        FRows.push_back(row);
+    }
+    for (size_t i = 0; i < FRows.size(); ++i)
+        FRows[i]->setVisible(static_cast<int>(i) < ACount);
+    FCount = ACount;
+    SetCurrentIndex(ACount > 0 ? 0 : -1);
+}
+
+void TDocumentLinesView::SetCurrentIndex(int AIndex) {
+    if (AIndex >= FCount) AIndex = FCount - 1;
+    for (size_t i = 0; i < FRows.size(); ++i)
+        FRows[i]->SetCurrent(static_cast<int>(i) == AIndex);
+    if (AIndex == FCurrent) return;
+    FCurrent = AIndex;
+    if (AIndex >= 0) ensureWidgetVisible(FRows[static_cast<size_t>(AIndex)]);
+    emit CurrentChanged(AIndex);
+}
+
+// TDocumentCard
+
+const QStringList TDocumentCard::TextNames{QStringLiteral("textSERIE"),     QStringLiteral("textNUM_DOC"),
+                                           QStringLiteral("textFECHA"),     QStringLiteral("textCD_CLIENTE"),
+                                           QStringLiteral("textNIF"),       QStringLiteral("textTELEFONO"),
+                                           QStringLiteral("textEMAIL"),     QStringLiteral("textIMP_NETO"),
+                                           QStringLiteral("textIMP_TOTAL"), QStringLiteral("textSTATE")};
+
+TDocumentCard::TDocumentCard(QWidget* AParent) : QFrame(AParent) {
+    setObjectName(QStringLiteral("PtoVtaStyle"));
+    setFrameShape(QFrame::StyledPanel);
+    setFixedHeight(43);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    for (const QString& name : TextNames) {
+        auto* text = NamedChild<QLabel>(this, name);
+        layout->addWidget(text, name == QStringLiteral("textCD_CLIENTE") ? 4 : 1);
+        FTexts.push_back(text);
+    }
+}
+
+void TDocumentCard::SetText(const QString& AName, const QString& AText) {
+    const qsizetype index = TextNames.indexOf(AName);
+    if (index >= 0) FTexts[static_cast<size_t>(index)]->setText(AText);
+}
+
+QString TDocumentCard::Text(const QString& AName) const {
+    const qsizetype index = TextNames.indexOf(AName);
+    return index >= 0 ? FTexts[static_cast<size_t>(index)]->text() : QString();
+}
+
+// TDocumentView
+
+TDocumentView::TDocumentView(QWidget* AOwner) : TFormModuleView(AOwner) {
+    setObjectName(QStringLiteral("DocumentView"));
+    BuildSearchButtons();
+    BuildEditPage();
+    resize(1000, 680);
+}
+
+void TDocumentView::BuildSearchButtons() {
+    ImageRefresh = NamedChild<QToolButton>(SearchPage, QStringLiteral("ImageRefresh"));
+    ImageHelpSearch = NamedChild<QToolButton>(SearchPage, QStringLiteral("ImageHelpSearch"));
+    BtnGoEdition = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnGoEdition"));
+    BtnQuickNew = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnQuickNew"));
+    BtnDsgReports = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnDsgReports"));
+    ImageRefresh->setText(QStringLiteral("⟳"));
+    ImageHelpSearch->setText(QStringLiteral("?"));
+    BtnGoEdition->setText(QStringLiteral(">"));
+    BtnQuickNew->setText(QStringLiteral("+"));
+    auto* row = new QHBoxLayout;
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{ImageRefresh, BtnDsgReports, BtnQuickNew, BtnGoEdition})
+        row->addWidget(button);
+    row->addStretch(1);
+    row->addWidget(ImageHelpSearch);
+    static_cast<QVBoxLayout*>(SearchPage->layout())->insertLayout(0, row);
+}
+
+void TDocumentView::BuildEditPage() {
+    DragTreeView = new TDocumentCard(EditFields);
+    PanelHeader = NamedChild<QWidget>(EditFields, QStringLiteral("PanelHeader"));
+    PanelHeader->setAcceptDrops(true);
+    HeaderLayout = new QGridLayout(PanelHeader);
+    HeaderLayout->setContentsMargins(0, 0, 0, 0);
+
+    LabelCurrentState = NamedChild<QLabel>(EditFields, QStringLiteral("LabelCurrentState"));
+    EditDS_DOC_STATE = NamedChild<QLineEdit>(EditFields, QStringLiteral("EditDS_DOC_STATE"));
+    ExpanderPreviousStates = NamedChild<QGroupBox>(EditFields, QStringLiteral("ExpanderPreviousStates"));
+    ExpanderPreviousStates->setCheckable(true);
+    ExpanderPreviousStates->setChecked(false);
+    TreeViewPreviousStates =
+        NamedChild<QTreeWidget>(ExpanderPreviousStates, QStringLiteral("TreeViewPreviousStates"));
+    TreeViewPreviousStates->setColumnCount(3);
+    TreeViewPreviousStates->setHeaderHidden(true);
+    TreeViewPreviousStates->setRootIsDecorated(false);
+    TreeViewPreviousStates->setVisible(false);
+    TreeViewPreviousStates->setMaximumHeight(90);
+    (new QVBoxLayout(ExpanderPreviousStates))->addWidget(TreeViewPreviousStates);
+    connect(ExpanderPreviousStates, &QGroupBox::toggled, TreeViewPreviousStates, &QWidget::setVisible);
+    auto* stateRow = new QHBoxLayout;
+    stateRow->addWidget(LabelCurrentState);
+    stateRow->addWidget(EditDS_DOC_STATE, 1);
+    stateRow->addWidget(ExpanderPreviousStates, 2);
+
+    TabControlDetails = NamedChild<QTabWidget>(EditFields, QStringLiteral("TabControlDetails"));
+    TabControlDetails->setAcceptDrops(true);
+    TabLines = NamedChild<QWidget>(TabControlDetails, QStringLiteral("TabLines"));
+    TabGeneral = NamedChild<QWidget>(TabControlDetails, QStringLiteral("TabGeneral"));
+    TabEconomic = NamedChild<QWidget>(TabControlDetails, QStringLiteral("TabEconomic"));
+    TabFiles = NamedChild<QWidget>(TabControlDetails, QStringLiteral("TabFiles"));
+    for (QWidget* tab : {TabLines, TabGeneral, TabEconomic, TabFiles})
+        TabControlDetails->addTab(tab, QString());
+    LabelNewLine = NamedChild<QLabel>(TabLines, QStringLiteral("LabelNewLine"));
+    BtnNewLine = NamedChild<QPushButton>(TabLines, QStringLiteral("BtnNewLine"));
+    BtnNewLine->setText(QStringLiteral("+"));
+    TreeViewLines = new TDocumentLinesView(TabLines);
+    TreeViewLines->setAcceptDrops(true);
+    auto* linesBar = new QHBoxLayout;
+    linesBar->addWidget(LabelNewLine);
+    linesBar->addWidget(BtnNewLine);
+    linesBar->addStretch(1);
+    auto* linesLayout = new QVBoxLayout(TabLines);
+    linesLayout->addLayout(linesBar);
+    linesLayout->addWidget(TreeViewLines, 1);
+    GeneralLayout = new QFormLayout(TabGeneral);
+    EconomicLayout = new QFormLayout(TabEconomic);
+    ListBoxFILES = NamedChild<TAttachmentsPanel>(TabFiles, QStringLiteral("ListBoxFILES"));
+    (new QVBoxLayout(TabFiles))->addWidget(ListBoxFILES);
+
+    GroupBoxClone = NamedChild<QGroupBox>(EditFields, QStringLiteral("GroupBoxClone"));
+    CheckBoxCloneDocuments = NamedChild<QCheckBox>(GroupBoxClone, QStringLiteral("CheckBoxCloneDocuments"));
+    (new QHBoxLayout(GroupBoxClone))->addWidget(CheckBoxCloneDocuments);
+    GroupBoxClone->hide();
+
+    BtnFirst = NamedChild<QPushButton>(EditFields, QStringLiteral("BtnFirst"));
+    BtnPrior = NamedChild<QPushButton>(EditFields, QStringLiteral("BtnPrior"));
+    BtnNext = NamedChild<QPushButton>(EditFields, QStringLiteral("BtnNext"));
+    BtnLast = NamedChild<QPushButton>(EditFields, QStringLiteral("BtnLast"));
+    ImageClone = NamedChild<QToolButton>(EditFields, QStringLiteral("ImageClone"));
+    ImageRefreshRow = NamedChild<QToolButton>(EditFields, QStringLiteral("ImageRefreshRow"));
+    BtnGoSearch = NamedChild<QPushButton>(EditFields, QStringLiteral("BtnGoSearch"));
+    ImageHelpEdit = NamedChild<QToolButton>(EditFields, QStringLiteral("ImageHelpEdit"));
+    BtnFirst->setText(QStringLiteral("|<"));
+    BtnPrior->setText(QStringLiteral("<"));
+    BtnNext->setText(QStringLiteral(">"));
+    BtnLast->setText(QStringLiteral(">|"));
+    ImageClone->setText(QStringLiteral("⧉"));
+    ImageRefreshRow->setText(QStringLiteral("⟳"));
+    BtnGoSearch->setText(QStringLiteral("<<"));
+    ImageHelpEdit->setText(QStringLiteral("?"));
+    auto* navigation = new QHBoxLayout;
+    for (QWidget* button : std::initializer_list<QWidget*>{BtnGoSearch, BtnFirst, BtnPrior, BtnNext, BtnLast,
+                                                           ImageRefreshRow, ImageClone})
+        navigation->addWidget(button);
+    navigation->addWidget(GroupBoxClone);
+    navigation->addStretch(1);
+    navigation->addWidget(ImageHelpEdit);
+
+    auto* layout = new QVBoxLayout(EditFields);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(DragTreeView);
+    layout->addWidget(PanelHeader);
+    layout->addLayout(stateRow);
+    layout->addWidget(TabControlDetails, 1);
+    layout->addLayout(navigation);
+}
+
+QLabel* TDocumentView::AddHeaderEditor(const QString& ALabelName, QWidget* AEditor,
+                                       const QString& AEditorName, int ARow, int AColumn) {
+    auto* label = NamedChild<QLabel>(PanelHeader, ALabelName);
+    AEditor->setObjectName(AEditorName);
+    AEditor->setParent(PanelHeader);
+    HeaderLayout->addWidget(label, ARow, AColumn * 2);
+    HeaderLayout->addWidget(AEditor, ARow, AColumn * 2 + 1);
+    return label;
+}

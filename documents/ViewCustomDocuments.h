@@ -1,0 +1,164 @@
+#pragma once
+
+#include "Corvelan.ModuleView.h"
+
+#include <QFrame>
+#include <QScrollArea>
+
+#include <vector>
+
+class QCheckBox;
+class QFormLayout;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class TAttachmentsPanel;
+
+// A row of a document's lines: the line's texts, its three buttons and the picture of
+// its state, each child named as the line style names it.
+class TDocumentLineRow : public QFrame {
+    Q_OBJECT
+
+public:
+    static const QStringList TextNames; // "textCD_ARTICULO" ...
+    static const QStringList
+        StateNames; // "img_unchanged", "img_modified", "img_new", "img_deleted", "img_unknown"
+
+    explicit TDocumentLineRow(QWidget* AParent);
+
+    QPushButton* BtnModifyLine = nullptr;
+    QPushButton* BtnDuplicateLine = nullptr;
+    QPushButton* BtnDeleteLine = nullptr;
+
+    void SetText(const QString& AName, const QString& AText);
+    QString Text(const QString& AName) const;
+    // Shows the one picture of the state, by its index in StateNames.
+    void ShowState(int AState);
+    // The name of the picture shown.
+    QString ShownState() const;
+    bool IsCurrent() const { return FCurrent; }
+    void SetCurrent(bool AValue);
+
+signals:
+    void Clicked();
+    void DoubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* AEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
+
+private:
+    std::vector<QLabel*> FTexts;
+    std::vector<QLabel*> FStates;
+    bool FCurrent = false;
+};
+
+// The lines of the shown or edited document, one row per line in list order. Rows are
+// kept and refilled, so that moving from one document to the next builds no widget
+// that the previous one already had.
+class TDocumentLinesView : public QScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int RowHeight = 52;
+
+    explicit TDocumentLinesView(QWidget* AParent);
+
+    int Count() const { return FCount; }
+    // Shows ACount rows; rows beyond are hidden and kept.
+    void SetCount(int ACount);
+    TDocumentLineRow& Row(int AIndex) const { return *FRows.at(static_cast<size_t>(AIndex)); }
+    int CurrentIndex() const { return FCurrent; }
+    void SetCurrentIndex(int AIndex);
+
+signals:
+    void CurrentChanged(int AIndex);
+    void RowDoubleClicked(int AIndex);
+    void ModifyClicked(int AIndex);
+    void DuplicateClicked(int AIndex);
+    void DeleteClicked(int AIndex);
+
+private:
+    QWidget* FBody = nullptr;
+    std::vector<TDocumentLineRow*> FRows;
+    int FCount = 0;
+    int FCurrent = -1;
+};
+
+// The card of the shown document: one entry whose texts are named as the card style
+// names them ("textSERIE", "textNUM_DOC", ...).
+class TDocumentCard : public QFrame {
+    Q_OBJECT
+
+public:
+    static const QStringList TextNames;
+
+    explicit TDocumentCard(QWidget* AParent);
+    void SetText(const QString& AName, const QString& AText);
+    QString Text(const QString& AName) const;
+
+private:
+    std::vector<QLabel*> FTexts;
+};
+
+// The module screen of a numbered document: the search page with the list and its
+// buttons; the edit page with the document card, the header panel (the kind fills
+// it), the current state with the previous ones, the details (lines, general and
+// economic data that the kind fills, attached files), the clone group and the
+// navigation buttons.
+class TDocumentView : public TFormModuleView {
+    Q_OBJECT
+
+public:
+    explicit TDocumentView(QWidget* AOwner = nullptr);
+
+    // Search page.
+    QToolButton* ImageRefresh = nullptr;
+    QToolButton* ImageHelpSearch = nullptr;
+    QPushButton* BtnGoEdition = nullptr;
+    QPushButton* BtnQuickNew = nullptr;
+    QPushButton* BtnDsgReports = nullptr;
+
+    // Edit page.
+    TDocumentCard* DragTreeView = nullptr;
+    QWidget* PanelHeader = nullptr;
+    QGridLayout* HeaderLayout = nullptr;
+    QLabel* LabelCurrentState = nullptr;
+    QLineEdit* EditDS_DOC_STATE = nullptr;
+    QGroupBox* ExpanderPreviousStates = nullptr;
+    QTreeWidget* TreeViewPreviousStates = nullptr;
+    QTabWidget* TabControlDetails = nullptr;
+    QWidget* TabLines = nullptr;
+    QWidget* TabGeneral = nullptr;
+    QWidget* TabEconomic = nullptr;
+    QWidget* TabFiles = nullptr;
+    QFormLayout* GeneralLayout = nullptr;
+    QFormLayout* EconomicLayout = nullptr;
+    QLabel* LabelNewLine = nullptr;
+    QPushButton* BtnNewLine = nullptr;
+    TDocumentLinesView* TreeViewLines = nullptr;
+    TAttachmentsPanel* ListBoxFILES = nullptr;
+    QGroupBox* GroupBoxClone = nullptr;
+    QCheckBox* CheckBoxCloneDocuments = nullptr;
+    QPushButton* BtnFirst = nullptr;
+    QPushButton* BtnPrior = nullptr;
+    QPushButton* BtnNext = nullptr;
+    QPushButton* BtnLast = nullptr;
+    QToolButton* ImageClone = nullptr;
+    QToolButton* ImageRefreshRow = nullptr;
+    QPushButton* BtnGoSearch = nullptr;
+    QToolButton* ImageHelpEdit = nullptr;
+
+    // A labelled editor of the header at that cell; both get the names given.
+    QLabel* AddHeaderEditor(const QString& ALabelName, QWidget* AEditor, const QString& AEditorName, int ARow,
+                            int AColumn);
+
+private:
+    void BuildSearchButtons();
+    void BuildEditPage();
+};

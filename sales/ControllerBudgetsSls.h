@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ControllerCustomDocuments.h"
+#include "ModelBudgetsSls.h"
+#include "PartyLookups.h"
+
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class TCustomerOrm;
+class TCustomersModel;
+class TDiscountOrm;
+
+// The sales quotes' screen: the document screen with the quote's header (customer,
+// dates, lookups, bank data, the three discount slots and the totals). Opened by the
+// name "TBudgetsSlsController".
+class TBudgetsSlsController : public TCustomDocumentsController {
+    Q_OBJECT
+
+public:
+    explicit TBudgetsSlsController(TSetup& ASetup);
+    ~TBudgetsSlsController() override;
+
+    void MessageListener(int ASenderID, int AMessageID) override;
+
+    TBudgetsSlsModel& Model() const { return *FModel; }
+    TPartyLookups& Lookups() const { return *FLookups; }
+
+    QLineEdit* EditCD_SERIES = nullptr;
+    QLineEdit* EditNM_BDG_SLS = nullptr;
+    QLineEdit* EditDTE_BDG_SLS = nullptr;
+    QLineEdit* EditHIS_DOCUMENT = nullptr;
+    QLineEdit* EditDTE_HIS_DATE = nullptr;
+    QLineEdit* EditDTE_EXPECTED = nullptr;
+    QLineEdit* EditCD_CUSTOMER_H = nullptr;
+    QPushButton* BtnListCustomersH = nullptr;
+    QLineEdit* EditID_FISCAL_H = nullptr;
+    QLineEdit* EditDS_CUSTOMER_H = nullptr;
+    QPushButton* BtnListDiscounts = nullptr;
+    QPushButton* BtnRemoveDiscount = nullptr;
+
+    // The customer's data and its discounts into the free slots (edit mode only).
+    void SetCustomer(const TCustomerOrm& ACustomer);
+    // The picker's choice: the slots emptied first.
+    void OnClick_OK_Customers(TCustomOrm* ACustomer);
+    // The typed customer code; a code no customer has is refused with a message.
+    void OnValidate_CD_CUSTOMER();
+    // The discount of that code into the first free slot; a code no discount has, or
+    // three slots taken, changes nothing.
+    void SetDiscount(const QString& ACode);
+    void RemoveAllDiscounts();
+    // Asks, then empties the last filled slot.
+    void OnClick_RemoveDiscount();
+    // The schema's code, price type and point value; an unknown code changes nothing.
+    void SetPriceSchema(const QString& ACode);
+    void OnClick_ListCustomers();
+    void OnClick_ListDiscounts();
+
+protected:
+    std::unique_ptr<THeaderOrm> NewDocument() const override;
+    TDBCustomModel& DocumentModel() const override { return *FModel; }
+    TQuery& SearchList(const QString& AText) override;
+    QList<TDocumentColumn> ListColumns() const override;
+    void LoadDocument(const QString& AId, THeaderOrm& ADocument) override;
+    void LoadLines(const QString& AId, THeaderOrm& ADocument) override;
+    void SetDefaultValues(THeaderOrm& ADocument) override;
+    bool BusinessRulesValidate(THeaderOrm& ADocument) override;
+    QString SaveDocument(THeaderOrm& ADocument, bool AIsNew, bool ASeriesChanged) override;
+    void DeleteDocument(const QString& AId) override;
+    bool DocumentExists(const QString& AId) override { return FModel->Store().Exists(AId); }
+    QString ReferencingTable(const QString& AId) override;
+    void CloneFiles(const QString& AOrigin, const QString& ADestiny) override;
+    void SetNewSerialNumber(THeaderOrm& ADocument, const QString& ASeries) override;
+    std::unique_ptr<TDocumentLinesEditing> NewLinesEditing(THeaderOrm& ADocument) override;
+
+    QString Caption() const override;
+    void RegisterHeader() override;
+    void SetKindTexts() override;
+    void FillCard(TDocumentCard& ACard, const THeaderOrm& ADocument) const override;
+    void HeaderShown(const THeaderOrm* ADocument) override;
+    void NewStarted() override;
+    QWidget* PartyEditor() const override;
+    QWidget* ReferencedFocus() const override;
+    QWidget* NumberEditor() const override;
+    QString CodeLabel() const override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    QLineEdit* AddEdit(QFormLayout* ALayout, const char* ALabel, const char* AName, const char* AField,
+                       bool AShownOnly = false);
+    void BuildGeneral();
+    void BuildEconomic();
+    void DefineLookups();
+    // Fills the first free slot; false (message box) when none is free.
+    bool PutDiscount(THeaderOrm& AQuote, const TDiscountOrm& ADiscount);
+    void ClearSlot(THeaderOrm& AQuote, int ASlot);
+    bool AcceptsDrop(QObject* ATarget, const QMimeData* AData, const QPoint& APosition) const;
+    void Dropped(const QMimeData* AData);
+    void OpenPicker(const QString& AClass, const QString& AKeyField, const QString& AKey,
+                    std::function<void(TCustomOrm*)> APicked);
+    QString EnterpriseParameter(const QString& AName) const;
+
+    std::unique_ptr<TBudgetsSlsModel> FModel;
+    std::unique_ptr<TCustomersModel> FCustomers;
+    std::unique_ptr<TPartyLookups> FLookups;
+    QList<QWidget*> FDropTargets;
+};
+
+// Registers the sales documents' screens with the controllers manager.
+void RegisterSalesControllers();

@@ -1,0 +1,658 @@
+// The quote screen on an embedded database: list, shown quote, edit cycle with the
+// workflow's rights, header customer, discounts, price schema and drops.
+#include "ControllerBudgetsSls.h"
+#include "ControllerCustomers.h"
+#include "ControllerReporting.h"
+#include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomView.h"
+#include "Corvelan.SettingsView.h"
+#include "Corvelan.Setup.h"
+#include "EnterpriseTables.h"
+#include "MastersControllers.h"
+#include "MastersScreens.h"
+#include "ModelCustomers.h"
+#include "QuoteTotals.h"
+#include "QuotesDatabase.h"
+#include "RecordDrops.h"
+#include "TestServices.h"
+#include "ViewParty.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const TDisplayFormats Formats;
+const QString Screen = QStringLiteral("TBudgetsSlsController");
+
+std::unique_ptr<TSetup> SetupOf(const TestDatabase& ASystem, std::unique_ptr<TDBController> AEnterprise,
+                                const QString& AUser, TLanguageLocation ALanguage) {
+    auto setup = std::make_unique<TSetup>();
+    setup->SetMainDBController(ASystem.OpenController());
+    setup->SetDBController(std::move(AEnterprise));
+    auto user = std::make_unique<TUserOrm>(Formats);
+    user->New();
+    user->FCD_USER->SetAsString(AUser);
+    user->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
+    user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+    user->Post();
+    setup->SetUserLogged(std::move(user));
+    setup->SetLanguage(ALanguage);
+    return setup;
+}
+
+void SetValue(TCustomOrm& ARecord, const char* AField, const QString& AValue) {
+    ARecord.Field(QLatin1String(AField)).SetAsString(AValue);
+}
+
+QString Value(const TCustomOrm& ARecord, const char* AField) {
+    return ARecord.Field(QLatin1String(AField)).AsString();
+}
+
+} // namespace
+
+class QuotesScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        RegisterSalesControllers();
+        FSystem = CreateSystemDatabase();
+        for (const char* user : {"U1", "U2"})
+            FSystem->Exec(
+                QStringLiteral("INSERT INTO USERS (CD_USER, THE_PASSWORD, ACCESS_COUNTER, RESET_PWD_NT, "
+                               "CONFIGURATOR) VALUES (:u, 'x', 0, 'N', 'N')"),
+                {{QStringLiteral("u"), QLatin1String(user)}});
+    }
+
+    void init() { FDB = std::make_unique<QuotesDatabase>(); }
+
+    void cleanup() {
+        FManager.reset();
+        FlushDeletes();
+        FSetup.reset();
+        FDB.reset();
+    }
+
+    void newModifyCloneAndDeleteAQuote() {
+        TTestMessages messages;
+        TTestClock clock;
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::es_ES);
+        TDocumentView* view = quotes.DocumentView();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pesupuestos (Gestión)"));
+        QCOMPARE(quotes.ListRows()->rowCount(), 0);
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(quotes.EditCD_SERIES->text(), QStringLiteral("A"));
+        QCOMPARE(quotes.EditNM_BDG_SLS->text(), QStringLiteral("42"));
+        QVERIFY(!quotes.EditCD_SERIES->isEnabled() || quotes.EditCD_SERIES->isReadOnly());
+        TypeCustomer(quotes, QStringLiteral("c1"));
+        QCOMPARE(Value(*quotes.EditDocument(), "DS_CUSTOMER"), QStringLiteral("First customer"));
+        QCOMPARE(Value(*quotes.EditDocument(), "CD_PAYMENT_FORM"), QStringLiteral("P1"));
+        AddLine(quotes, QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("100"));
+        AddLine(quotes, QStringLiteral("I2"), QStringLiteral("1"), QStringLiteral("50"));
+        QCOMPARE(view->TreeViewLines->Count(), 2);
+        QCOMPARE(view->TreeViewLines->Row(1).ShownState(), QStringLiteral("img_new"));
+        QVERIFY(view->TreeViewLines->Row(0).BtnDeleteLine->isEnabled());
+        QTest::keyClick(quotes.EditHIS_DOCUMENT, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS"), 1);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS"), 2);
+        QCOMPARE(quotes.ListRows()->rowCount(), 1);
+        const QString id = quotes.ShownId();
+        QCOMPARE(view->DragTreeView->Text("textCD_CLIENTE"), QStringLiteral("C1     -     First customer"));
+        QCOMPARE(view->TreeViewLines->Row(0).ShownState(), QStringLiteral("img_unchanged"));
+        QVERIFY(!view->TreeViewLines->Row(0).BtnDeleteLine->isEnabled());
+        const QString net = FDB->Column("SELECT IMP_NET FROM BUDGETS_SLS").value(0);
+
+        // A quantity changed: the stored totals follow.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QVERIFY(!quotes.EditNM_BDG_SLS->isEnabled() || quotes.EditNM_BDG_SLS->isReadOnly());
+        quotes.LinesEditing()->ModifyLine(0);
+        SetValue(*quotes.LinesEditing()->Current(), "QTY_QUANTITY", QStringLiteral("5"));
+        quotes.LinesEditing()->FieldChanged();
+        QVERIFY(quotes.LinesEditing()->Accept());
+        quotes.LinesChanged();
+        QCOMPARE(view->TreeViewLines->Row(0).ShownState(), QStringLiteral("img_modified"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY(FDB->Column("SELECT IMP_NET FROM BUDGETS_SLS").value(0) != net);
+        QCOMPARE(FDB->Column("SELECT QTY_QUANTITY FROM LIN_BDG_SLS WHERE CD_ITEM = 'I1'").value(0).toDouble(),
+                 5.0);
+
+        // A clone with its files.
+        FDB->Exec(
+            "INSERT INTO FILES_BDG_SLS (ID_BDG_SLS, DS_FILE_BDG_SLS, DTE_INSERT) VALUES (:id, 'plan.pdf', "
+            "'2024-01-01')",
+            {{"id", id}});
+        messages->Answer(TModalResult::mrOk);
+        QTest::mouseClick(view->ImageClone, Qt::LeftButton);
+        QCOMPARE(messages->Asked().back().Text, QStringLiteral("¿Duplicar el Documento actual?"));
+        QVERIFY(view->GroupBoxClone->isVisible());
+        view->CheckBoxCloneDocuments->setChecked(true);
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS"), 2);
+        const QString clone =
+            FDB->Column("SELECT ID_BDG_SLS FROM BUDGETS_SLS WHERE ID_BDG_SLS <> :id", {{"id", id}}).value(0);
+        QCOMPARE(clone.size(), 32);
+        QCOMPARE(
+            FDB->Column("SELECT NM_BDG_SLS || ' ' || CD_DOC_STATE || ' ' || CAST(DTE_BDG_SLS AS DATE) FROM "
+                        "BUDGETS_SLS WHERE ID_BDG_SLS = :id",
+                        {{"id", clone}}),
+            QStringList{QStringLiteral("43 IN_COURSE 2024-01-01")});
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS WHERE ID_BDG_SLS = :id", {{"id", clone}}), 2);
+        QCOMPARE(
+            FDB->Column("SELECT DS_FILE_BDG_SLS FROM FILES_BDG_SLS WHERE ID_BDG_SLS = :id", {{"id", clone}}),
+            QStringList{QStringLiteral("plan.pdf")});
+        QCOMPARE(quotes.ShownId(), clone);
+
+        // Delete after the question: lines, files and states go too.
+        FDB->Exec("INSERT INTO BDG_SLS_STATES (ID_BDG_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) VALUES (:id, "
+                  "'2024-01-01 10:00', 'IN_COURSE', 'ADMIN')",
+                  {{"id", clone}});
+        messages->Answer(TModalResult::mrYes);
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("¿Realmente desea eliminar el elemento seleccionado?"));
+        for (const char* table : {"BUDGETS_SLS", "LIN_BDG_SLS", "FILES_BDG_SLS", "BDG_SLS_STATES"})
+            QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_BDG_SLS = :id").arg(table),
+                                {{"id", clone}}),
+                     0);
+        QCOMPARE(quotes.ListRows()->rowCount(), 1);
+        QVERIFY(view->IsSearchPageShown());
+        view->close();
+    }
+
+    void aQuoteCopiedByLaterDocumentsIsNotDeleted() {
+        TTestMessages messages;
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        FDB->Exec("INSERT INTO LIN_DLN_SLS (ID_DLN_SLS, LN_DLN_SLS, ID_BDG_SLS, LN_BDG_SLS, APPLY_SURCHARGE) "
+                  "VALUES ('D1', 1, 'Q1', 1, 'N')");
+        FDB->Exec("INSERT INTO LIN_ORD_SLS (ID_ORD_SLS, LN_ORD_SLS, ID_BDG_SLS, LN_BDG_SLS, APPLY_SURCHARGE) "
+                  "VALUES ('O1', 1, 'Q1', 1, 'N')");
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Value with reference in the table LIN_DLN_SLS. Can't be deleted"));
+        QVERIFY(messages->Asked().empty());
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS"), 1);
+        // Modify keeps the customer of a copied quote.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QVERIFY(!quotes.EditCD_CUSTOMER_H->isEnabled() || quotes.EditCD_CUSTOMER_H->isReadOnly());
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        // A new quote whose identifier is taken is not stored; the message names the identifier.
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        TypeCustomer(quotes, QStringLiteral("C1"));
+        SetValue(*quotes.EditDocument(), "ID_BDG_SLS", QStringLiteral("Q1"));
+        QTest::keyClick(quotes.EditHIS_DOCUMENT, Qt::Key_F9);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The provided Identifier exists previously in the database."));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS"), 1);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    void locateOpensTheQuoteOrSaysItIsMissing() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        AddQuote(QStringLiteral("Q2"), 2, QStringLiteral("IN_COURSE"));
+        for (const char* moment : {"2024-01-01 10:00", "2024-01-02 10:00"})
+            FDB->Exec(
+                "INSERT INTO BDG_SLS_STATES (ID_BDG_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) VALUES ('Q2', "
+                ":m, 'IN_COURSE', 'ADMIN')",
+                {{"m", QLatin1String(moment)}});
+        FDB->Exec(
+            "INSERT INTO FILES_BDG_SLS (ID_BDG_SLS, DS_FILE_BDG_SLS, DTE_INSERT) VALUES ('Q2', 'plan.pdf', "
+            "'2024-01-01')");
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q1"));
+        QCOMPARE(view->TreeViewPreviousStates->topLevelItemCount(), 0);
+        QCOMPARE(view->ListBoxFILES->Count(), 0);
+        quotes.Locate(QStringLiteral("ID_BDG_SLS"), QVariantList{QStringLiteral("NOPE")}, {});
+        QCOMPARE(view->StatusText(), QStringLiteral("Record not found"));
+        QVERIFY(view->IsSearchPageShown());
+        quotes.Locate(QStringLiteral("ID_BDG_SLS"), QVariantList{QStringLiteral("Q2")}, {});
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q2"));
+        QVERIFY(!view->IsSearchPageShown());
+        QCOMPARE(quotes.EditNM_BDG_SLS->text(), QStringLiteral("2"));
+        QCOMPARE(view->DragTreeView->Text(QStringLiteral("textSTATE")), QStringLiteral("In course"));
+        QCOMPARE(view->EditDS_DOC_STATE->text(), QStringLiteral("In course"));
+        QCOMPARE(view->TreeViewPreviousStates->topLevelItemCount(), 2);
+        QCOMPARE(view->ListBoxFILES->Count(), 1);
+        // Navigation moves the shown quote.
+        QTest::mouseClick(view->BtnFirst, Qt::LeftButton);
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q1"));
+        QTest::mouseClick(view->BtnLast, Qt::LeftButton);
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q2"));
+        // A search by words; one that finds nothing keeps the shown quote.
+        view->ShowSearchPage();
+        view->EditSearch->setText(QStringLiteral("first cust"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(quotes.ListRows()->rowCount(), 2);
+        view->EditSearch->setText(QStringLiteral("nobody here"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(quotes.ListRows()->rowCount(), 0);
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q2"));
+        // Locate empties the search first.
+        quotes.Locate(QStringLiteral("ID_BDG_SLS"), QVariantList{QStringLiteral("Q1")}, {});
+        QVERIFY(view->EditSearch->text().isEmpty());
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q1"));
+        view->close();
+    }
+
+    void theWorkflowRightsOfTheUserGateModifyAndDelete() {
+        TTestMessages messages;
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("READY"));
+        {
+            // U1 may not edit in READY: Modify says why and changes nothing.
+            TBudgetsSlsController& quotes = Open(QStringLiteral("U1"), TLanguageLocation::en_GB);
+            TDocumentView* view = quotes.DocumentView();
+            view->ShowEditPage();
+            QTest::keyClick(view->BtnModify, Qt::Key_F3);
+            QCOMPARE(view->Mode(), TMode::fmView);
+            QVERIFY2(view->StatusText().contains(QStringLiteral("Ready")) &&
+                         view->StatusText().contains(QStringLiteral("not allowed")),
+                     qPrintable(view->StatusText()));
+            view->close();
+            FManager.reset();
+            FlushDeletes();
+        }
+        // U2 has no row: DEFAULT lets him edit in READY but not delete.
+        TBudgetsSlsController& quotes = Open(QStringLiteral("U2"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        QVERIFY(!view->BtnDelete->isEnabled());
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QVERIFY(messages->Asked().empty());
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS"), 1);
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    void theHeaderTakesCustomersDiscountsAndSchemas() {
+        TTestMessages messages;
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::es_ES);
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(quotes, QStringLiteral("NOBODY"));
+        QCOMPARE(view->StatusText(), QStringLiteral("El cliente indicado no está en la base de datos"));
+        QVERIFY(quotes.EditDocument()->Field(QStringLiteral("CD_CUSTOMER")).IsNull());
+        QCOMPARE(quotes.EditCD_CUSTOMER_H->text(), QStringLiteral("NOBODY"));
+
+        TypeCustomer(quotes, QStringLiteral("C1"));
+        QCOMPARE(Slots(quotes), (QStringList{"D1 Fix 10", "D2 Pro 5", "-"}));
+        quotes.SetDiscount(QStringLiteral("D3"));
+        QCOMPARE(Slots(quotes), (QStringList{"D1 Fix 10", "D2 Pro 5", "D3 Thi 2"}));
+        quotes.SetDiscount(QStringLiteral("D1"));
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("Se puede aplicar un máximo de tres descuentos"));
+        quotes.SetDiscount(QStringLiteral("ZZ"));
+        QCOMPARE(Slots(quotes), (QStringList{"D1 Fix 10", "D2 Pro 5", "D3 Thi 2"}));
+
+        messages->Answer(TModalResult::mrNo);
+        QTest::mouseClick(quotes.BtnRemoveDiscount, Qt::LeftButton);
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("¿Desea eliminar el tercer descuento? Será definitivo."));
+        QCOMPARE(Slots(quotes).value(2), QStringLiteral("D3 Thi 2"));
+        messages->Answer(TModalResult::mrYes);
+        QTest::mouseClick(quotes.BtnRemoveDiscount, Qt::LeftButton);
+        messages->Answer(TModalResult::mrNo);
+        QTest::mouseClick(quotes.BtnRemoveDiscount, Qt::LeftButton);
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("¿Desea eliminar el segundo descuento? Será definitivo."));
+        QCOMPARE(Slots(quotes), (QStringList{"D1 Fix 10", "D2 Pro 5", "-"}));
+
+        // The picker's customer starts from empty slots.
+        TCustomersModel customers(FSetup->DBController() ? *FSetup->DBController() : FDB->DB(), Formats,
+                                  TLanguageLocation::es_ES, false);
+        auto second = customers.GetCurrent(QStringLiteral("C2"));
+        quotes.OnClick_OK_Customers(second.get());
+        QCOMPARE(Value(*quotes.EditDocument(), "CD_CUSTOMER"), QStringLiteral("C2"));
+        QCOMPARE(Slots(quotes), (QStringList{"-", "-", "-"}));
+
+        quotes.SetPriceSchema(QStringLiteral("S2"));
+        QCOMPARE(Value(*quotes.EditDocument(), "PRICE_TYPE"), QStringLiteral("P"));
+        QCOMPARE(quotes.EditDocument()->Field(QStringLiteral("PRI_POINT_VALUE")).AsFixed().ToDouble(), 2.5);
+        quotes.SetPriceSchema(QStringLiteral("XX"));
+        QCOMPARE(Value(*quotes.EditDocument(), "CD_SCHEMA"), QStringLiteral("S2"));
+        quotes.SetPriceSchema(QStringLiteral("S1"));
+        QVERIFY(quotes.EditDocument()->Field(QStringLiteral("PRI_POINT_VALUE")).IsNull());
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    void dropsAreTakenOnlyWhereTheyBelongAndOnlyWhileEditing() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        QVERIFY(!DropRecord(quotes.EditCD_CUSTOMER_H, QStringLiteral("TCustomerOrm"), QStringLiteral("C1")));
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QVERIFY(
+            !DropRecord(quotes.EditCD_CUSTOMER_H, QStringLiteral("TPaymentFormOrm"), QStringLiteral("P2")));
+        QVERIFY(DropRecord(quotes.EditCD_CUSTOMER_H, QStringLiteral("TCustomerOrm"), QStringLiteral("C1")));
+        QCOMPARE(Value(*quotes.EditDocument(), "CD_CUSTOMER"), QStringLiteral("C1"));
+        QCOMPARE(quotes.EditDS_CUSTOMER_H->text(), QStringLiteral("First customer"));
+        view->TabControlDetails->setCurrentWidget(view->TabGeneral);
+        TComboPair* payment = view->findChild<TComboPair*>(QStringLiteral("PairPaymentForm"));
+        QVERIFY(payment);
+        QVERIFY(!DropRecord(payment, QStringLiteral("TCustomerOrm"), QStringLiteral("C2")));
+        QVERIFY(DropRecord(payment, QStringLiteral("TPaymentFormOrm"), QStringLiteral("P2")));
+        QCOMPARE(Value(*quotes.EditDocument(), "CD_PAYMENT_FORM"), QStringLiteral("P2"));
+        // Delete on a lookup's list empties it.
+        QTest::keyClick(payment->Codes, Qt::Key_Delete);
+        QVERIFY(quotes.EditDocument()->Field(QStringLiteral("CD_PAYMENT_FORM")).IsNull());
+        QCOMPARE(payment->Codes->currentIndex(), -1);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QVERIFY(!DropRecord(view->PanelHeader, QStringLiteral("TCustomerOrm"), QStringLiteral("C2")));
+        // A payment form made in its screen is listed once that screen tells it changed.
+        InsertRow(FDB->DB(), QStringLiteral("PAYMENT_FORMS"),
+                  {{QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("P3")},
+                   {QStringLiteral("DS_PAYMENT_FORM"), QStringLiteral("Card")}});
+        QCOMPARE(payment->Codes->findText(QStringLiteral("P3")), -1);
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amZones), TControllersManager::MsgRowChanged);
+        QCOMPARE(payment->Codes->findText(QStringLiteral("P3")), -1);
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amPayment_Forms),
+                                   TControllersManager::MsgRowChanged);
+        QVERIFY(payment->Codes->findText(QStringLiteral("P3")) >= 0);
+        view->close();
+    }
+
+    void cancelShowsTheQuotesOwnStoredLines() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"), 3);
+        AddQuote(QStringLiteral("Q2"), 2, QStringLiteral("IN_COURSE"), 1);
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        QCOMPARE(view->TreeViewLines->Count(), 3);
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QTest::mouseClick(view->TreeViewLines->Row(1).BtnDeleteLine, Qt::LeftButton);
+        QCOMPARE(view->TreeViewLines->Row(1).ShownState(), QStringLiteral("img_deleted"));
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q1"));
+        QCOMPARE(view->TreeViewLines->Count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(view->TreeViewLines->Row(i).ShownState(), QStringLiteral("img_unchanged"));
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS WHERE ID_BDG_SLS = 'Q1'"), 3);
+        view->close();
+    }
+
+    void closingTheProgramWhileEditingAsksToCancel() {
+        TTestMessages messages;
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QVERIFY(quotes.QueryProgramClose());
+        QVERIFY(messages->Asked().empty());
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        quotes.EditHIS_DOCUMENT->setText(QStringLiteral("changed"));
+        view->close();
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->StatusText(), QStringLiteral("Window can't be closed while is in edition mode."));
+        messages->Answer(TModalResult::mrNo);
+        QVERIFY(!quotes.QueryProgramClose());
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        messages->Answer(TModalResult::mrYes);
+        QVERIFY(quotes.QueryProgramClose());
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY(FDB->Column("SELECT HIS_DOCUMENT FROM BUDGETS_SLS").value(0).isEmpty());
+        view->close();
+    }
+
+    void asAPickerItHandsTheShownQuoteToItsCaller() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        AddQuote(QStringLiteral("Q2"), 2, QStringLiteral("IN_COURSE"));
+        FSetup = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        FManager = std::make_unique<TControllersManager>();
+        auto caller = std::make_unique<QObject>();
+        QStringList picked;
+        const TConfirmSearchEvent pick(caller.get(), [&picked](TCustomController&, TCustomOrm* ARecord) {
+            picked << ARecord->Field(QStringLiteral("ID_BDG_SLS")).AsString();
+        });
+        const int index = FManager->Instantiate(TControllerClass::Named(Screen), pick, *FSetup, true);
+        auto& quotes = static_cast<TBudgetsSlsController&>(FManager->Controllers(index));
+        TDocumentView* view = quotes.DocumentView();
+        QVERIFY(view->BtnConfirm->isVisible());
+        QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QTest::keyClick(view->GridMain, Qt::Key_Return);
+        QTest::mouseClick(view->BtnConfirm, Qt::LeftButton);
+        QCOMPARE(picked, (QStringList{"Q2", "Q2"}));
+        caller.reset();
+        QTest::mouseClick(view->BtnConfirm, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("The linked window no longer exists."));
+        QVERIFY(!view->BtnConfirm->isVisible());
+        view->close();
+    }
+
+    void theLineFormIsReachedThroughItsSeam() {
+        TTestMessages messages;
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"), 2);
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        // Without a line form the line buttons only delete.
+        QVERIFY(!view->BtnNewLine->isEnabled());
+        QVERIFY(!view->TreeViewLines->Row(0).BtnModifyLine->isEnabled());
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+
+        QStringList asked;
+        bool open = false;
+        quotes.SetLineForm({[&](TLineFormAction AAction, int ALine) {
+                                asked << QStringLiteral("%1:%2").arg(static_cast<int>(AAction)).arg(ALine);
+                                open = true;
+                            },
+                            [&] { return open; }, [&] { open = false; }});
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QVERIFY(view->BtnNewLine->isEnabled());
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        QTest::mouseClick(view->TreeViewLines->Row(1).BtnModifyLine, Qt::LeftButton);
+        QTest::mouseClick(view->TreeViewLines->Row(0).BtnDuplicateLine, Qt::LeftButton);
+        QCOMPARE(asked, (QStringList{"0:-1", "1:1", "2:0"}));
+        // An open line form keeps the quote in edit.
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->StatusText(), QStringLiteral("You must before Accept or Cancel the current line"));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        open = false;
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        view->close();
+    }
+
+    void textsGridKeysAndLayout() {
+        TTestClock clock;
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        {
+            TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+            TDocumentView* view = quotes.DocumentView();
+            QCOMPARE(view->windowTitle(), QStringLiteral("Budgets (Management)"));
+            QCOMPARE(view->TabControlDetails->tabText(0), QStringLiteral("Lines"));
+            QCOMPARE(quotes.ListRows()->headerData(2, Qt::Horizontal).toString(),
+                     QStringLiteral("Serial/Nº"));
+            QVERIFY(view->GridMain->isColumnHidden(0));
+            QCOMPARE(view->findChild<QLabel*>(QStringLiteral("LabelCustomer"))->text(),
+                     QStringLiteral("Customer"));
+            // Edit keys do nothing on the search page.
+            QTest::keyClick(view->GridMain, Qt::Key_F4);
+            QCOMPARE(view->Mode(), TMode::fmView);
+            // Keys typed into the list search 400 ms after the last one.
+            QTest::keyClicks(view->GridMain, QStringLiteral("zz"));
+            QCOMPARE(view->EditSearch->text(), QStringLiteral("zz"));
+            view->EditSearch->clear();
+            view->CheckBoxCloneDocuments->setChecked(true);
+            view->resize(900, 640);
+            FSetup->SetLanguage(TLanguageLocation::es_ES);
+            FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+            QCOMPARE(view->TabControlDetails->tabText(0), QStringLiteral("Lineas"));
+            QCOMPARE(quotes.ListRows()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Serie/Nº"));
+            view->close();
+            FlushDeletes();
+            FManager.reset();
+            FlushDeletes();
+        }
+        TBudgetsSlsController& again = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        QVERIFY(again.DocumentView()->CheckBoxCloneDocuments->isChecked());
+        QCOMPARE(again.DocumentView()->width(), 900);
+        again.DocumentView()->close();
+    }
+
+    void theListReportAndTheCustomerPickerOfANewQuote() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        // Without the customer screen its list button stays disabled; a typed code still works.
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        QVERIFY(!quotes.BtnListCustomersH->isEnabled());
+        TypeCustomer(quotes, QStringLiteral("C2"));
+        QCOMPARE(Value(*quotes.EditDocument(), "CD_CUSTOMER"), QStringLiteral("C2"));
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        // F8 opens the list report of the quotes.
+        QTest::keyClick(quotes.EditHIS_DOCUMENT, Qt::Key_F8);
+        QVERIFY(quotes.ReportList());
+        QCOMPARE(quotes.ReportList()->Model().ReportGroup(), QStringLiteral("BDG_SLS_REPORTS"));
+        quotes.ReportList()->CloseViewList();
+        FlushDeletes();
+        QTRY_VERIFY(view->Pages->isEnabled());
+        view->close();
+        FManager.reset();
+        FlushDeletes();
+
+        // With the customer screen registered and the enterprise asking for it, New opens
+        // it as a picker; its choice becomes the quote's customer.
+        RegisterMastersControllers();
+        InsertRow(FDB->DB(), QStringLiteral("PARAMETERS"),
+                  {{QStringLiteral("CD_PARAMETERS"), 1},
+                   {QStringLiteral("SHOW_CUSTOMER_LIST_AUTO"), QStringLiteral("Y")}});
+        TBudgetsSlsController& again = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        again.DocumentView()->ShowEditPage();
+        QTest::keyClick(again.DocumentView()->BtnNew, Qt::Key_F4);
+        const int index = FManager->Search(QStringLiteral("TCustomersController"));
+        QVERIFY(index >= 0);
+        auto& customers = static_cast<TCustomersController&>(FManager->Controllers(index));
+        QVERIFY(customers.HookMethod().IsAssigned());
+        QVERIFY(customers.LocateCode(QStringLiteral("C1")));
+        QVERIFY(customers.HookMethod().Call(customers, customers.ShowItem()));
+        QCOMPARE(Value(*again.EditDocument(), "CD_CUSTOMER"), QStringLiteral("C1"));
+        QCOMPARE(Slots(again), (QStringList{"D1 Fix 10", "D2 Pro 5", "-"}));
+        QVERIFY(again.BtnListCustomersH->isEnabled());
+        QTest::keyClick(again.DocumentView()->BtnCancel, Qt::Key_Escape);
+        customers.PartyView()->close();
+        again.DocumentView()->close();
+    }
+
+private:
+    TBudgetsSlsController& Open(const QString& AUser, TLanguageLocation ALanguage) {
+        FSetup = SetupOf(*FSystem, FDB->NewController(), AUser, ALanguage);
+        FManager = std::make_unique<TControllersManager>();
+        return static_cast<TBudgetsSlsController&>(OpenScreen(*FManager, *FSetup, Screen));
+    }
+
+    static void TypeCustomer(TBudgetsSlsController& AQuotes, const QString& ACode) {
+        AQuotes.EditCD_CUSTOMER_H->setFocus();
+        AQuotes.EditCD_CUSTOMER_H->clear();
+        QTest::keyClicks(AQuotes.EditCD_CUSTOMER_H, ACode);
+        QTest::keyClick(AQuotes.EditCD_CUSTOMER_H, Qt::Key_Return);
+    }
+
+    // The line form's work, done through the editing it drives.
+    static void AddLine(TBudgetsSlsController& AQuotes, const QString& AItem, const QString& AQuantity,
+                        const QString& APrice) {
+        TCustomOrm& line = AQuotes.LinesEditing()->NewLine();
+        SetValue(line, "CD_ITEM", AItem);
+        SetValue(line, "DESCRIPTION", AItem);
+        SetValue(line, "QTY_QUANTITY", AQuantity);
+        SetValue(line, "PRI_UNIT", APrice);
+        QVERIFY(AQuotes.LinesEditing()->Accept());
+        AQuotes.LinesChanged();
+    }
+
+    static QStringList Slots(const TBudgetsSlsController& AQuotes) {
+        QStringList filled;
+        for (int slot = 1; slot <= 3; ++slot) {
+            const TCustomOrm& quote = *AQuotes.EditDocument();
+            const TOrmField& code = quote.Field(QStringLiteral("CD_DISC_%1").arg(slot));
+            filled
+                << (code.IsNull()
+                        ? QStringLiteral("-")
+                        : code.AsString() + u' ' +
+                              quote.Field(QStringLiteral("DS_DISC_%1").arg(slot)).AsString() + u' ' +
+                              QString::number(
+                                  quote.Field(QStringLiteral("PRC_DISC_%1").arg(slot)).AsFixed().ToDouble()));
+        }
+        return filled;
+    }
+
+    // A stored quote of customer C1 in series A with its lines.
+    void AddQuote(const QString& AId, int ANumber, const QString& AState, int ALines = 1) {
+        auto setup =
+            SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TBudgetsSlsModel model(*setup->DBController(), Formats, true);
+        TSeriesController series(*setup);
+        TBudgetSlsOrm quote(Formats);
+        quote.New();
+        for (const auto& [name, value] :
+             QList<std::pair<const char*, QString>>{{"ID_BDG_SLS", AId},
+                                                    {"CD_SERIES", "A"},
+                                                    {"NM_BDG_SLS", QString::number(ANumber)},
+                                                    {"CD_DOC_STATE", AState},
+                                                    {"CD_CUSTOMER", "C1"},
+                                                    {"DS_CUSTOMER", "First customer"},
+                                                    {"ACCOUNT_BLOCKED", "N"},
+                                                    {"SURCHARGE", "N"},
+                                                    {"IS_EXPORT", "N"},
+                                                    {"PRICE_TYPE", "N"},
+                                                    {"WITHHOLDING_PAYED", "N"},
+                                                    {"VAT_REGIME", "N"}})
+            SetValue(quote, name, value);
+        quote.Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+        quote.Post();
+        for (int i = 1; i <= ALines; ++i) {
+            auto line = std::make_unique<TLinBdgSlsOrm>(Formats);
+            line->New();
+            SetValue(*line, "CD_ITEM", QStringLiteral("I1"));
+            SetValue(*line, "DESCRIPTION", QStringLiteral("Line %1").arg(i));
+            SetValue(*line, "QTY_QUANTITY", QStringLiteral("1"));
+            SetValue(*line, "APPLY_SURCHARGE", QStringLiteral("N"));
+            line->Post();
+            line->LineState = rsNew;
+            quote.AddLine(std::move(line));
+        }
+        Calculate(quote);
+        model.SaveDocument(series, quote, TNumbering::nmKeep, true);
+    }
+
+    std::unique_ptr<TestDatabase> FSystem;
+    std::unique_ptr<QuotesDatabase> FDB;
+    std::unique_ptr<TSetup> FSetup;
+    std::unique_ptr<TControllersManager> FManager;
+};
+
+QTEST_MAIN(QuotesScreenTest)
+#include "QuotesScreenTest.moc"
