@@ -206,13 +206,13 @@ void TCustomDocumentsController::WireView(TDocumentView& AView) {
         connect(AView.TreeViewLines, ASignal, this,
                 [this, AHandler](int ALine) { Guard([this, AHandler, ALine] { AHandler(ALine); }); });
     };
-    lineHandler(&TDocumentLinesView::ModifyClicked,
+    lineHandler(&TDocumentLinesTree::ModifyClicked,
                 [this](int ALine) { OpenLineForm(TLineFormAction::lfModify, ALine); });
-    lineHandler(&TDocumentLinesView::RowDoubleClicked,
+    lineHandler(&TDocumentLinesTree::RowDoubleClicked,
                 [this](int ALine) { OpenLineForm(TLineFormAction::lfModify, ALine); });
-    lineHandler(&TDocumentLinesView::DuplicateClicked,
+    lineHandler(&TDocumentLinesTree::DuplicateClicked,
                 [this](int ALine) { OpenLineForm(TLineFormAction::lfDuplicate, ALine); });
-    lineHandler(&TDocumentLinesView::DeleteClicked, [this](int ALine) { DeleteLine(ALine); });
+    lineHandler(&TDocumentLinesTree::DeleteClicked, [this](int ALine) { DeleteLine(ALine); });
     AView.SetAfterChangeMode([this](TMode) {
         RefreshLines();
         ApplyRights();
@@ -817,8 +817,9 @@ bool TCustomDocumentsController::LineFormOpen() const {
     return FLineForm.IsOpen && FLineForm.IsOpen();
 }
 
+// Also releases a form that is not shown, so it never outlives the edited document.
 void TCustomDocumentsController::CloseLineForm() {
-    if (LineFormOpen() && FLineForm.Close) FLineForm.Close();
+    if (FLineForm.Close) FLineForm.Close();
 }
 
 void TCustomDocumentsController::OpenLineForm(TLineFormAction AAction, int ALine) {

@@ -89,6 +89,8 @@ void TSelectASerie::Fill(const TSeriesModel& AModel, const QString& AKind) {
     for (const auto& [column, width] : {std::pair{0, 70}, std::pair{1, 170}, std::pair{2, 70}})
         list->setColumnWidth(column, width);
     if (!FSeries.empty()) list->setCurrentIndex(FRows->index(0, 0));
+    // Without a series there is nothing to accept.
+    FFrame->BtnAcceptSerie->setEnabled(!FSeries.empty());
 }
 
 QString TSelectASerie::SelectedCode() const {

@@ -21,10 +21,14 @@ QString TDocumentLinesEditing::Text(const char* AEnglish, const char* ASpanish) 
     return QString::fromUtf8(IsSpanishLanguage(FLanguage) ? ASpanish : AEnglish);
 }
 
+QString TDocumentLinesEditing::OpenLineRefusal() const {
+    return FCurrent ? Text("You must before Accept or Cancel the current line",
+                           "Antes debe Aceptar o Cancelar la línea actual")
+                    : QString();
+}
+
 void TDocumentLinesEditing::CheckNoneOpen() const {
-    if (FCurrent)
-        throw Exception(Text("You must before Accept or Cancel the current line",
-                             "Antes debe Aceptar o Cancelar la línea actual"));
+    if (const QString refusal = OpenLineRefusal(); !refusal.isEmpty()) throw Exception(refusal);
 }
 
 TCustomOrm& TDocumentLinesEditing::NewLine() {
@@ -56,7 +60,9 @@ void TDocumentLinesEditing::FieldChanged() {
 }
 
 void TDocumentLinesEditing::LineCalculate() {
-    if (FCurrent) FKind.CalcLine(*FCurrent, FHeader);
+    if (!FCurrent) return;
+    if (FLinePrepare && Editing(*FCurrent)) FLinePrepare(*FCurrent);
+    FKind.CalcLine(*FCurrent, FHeader);
 }
 
 void TDocumentLinesEditing::DocumentCalculate() {

@@ -31,10 +31,14 @@ public:
     void SetLineDefaults(TLineDefaults AValue) { FLineDefaults = std::move(AValue); }
     void SetLineCheck(TLineCheck AValue) { FLineCheck = std::move(AValue); }
     void SetReferenceCheck(TReferenceCheck AValue) { FReferenceCheck = std::move(AValue); }
+    // Run on the open line before its totals (the kind's taxes, say).
+    void SetLinePrepare(TLineDefaults AValue) { FLinePrepare = std::move(AValue); }
 
     // The line open in the editor; nullptr when none.
     TCustomOrm* Current() const { return FCurrent; }
     bool IsOpen() const { return FCurrent != nullptr; }
+    // Why no other line may be opened now; empty when one may.
+    QString OpenLineRefusal() const;
 
     // Opens a new line (defaults applied, in insert state, rsNew).
     TCustomOrm& NewLine();
@@ -51,7 +55,7 @@ public:
     // an index without a line does nothing.
     void DeleteLine(qsizetype AIndex);
 
-    // The open line from the header's price type and point value.
+    // The open line from the header's price type and point value (prepared first).
     void LineCalculate();
     // The header's totals from its live lines (the header is put in edit when needed).
     void DocumentCalculate();
@@ -67,6 +71,7 @@ private:
     TLineDefaults FLineDefaults;
     TLineCheck FLineCheck;
     TReferenceCheck FReferenceCheck;
+    TLineDefaults FLinePrepare;
     TCustomOrm* FCurrent = nullptr;
     std::unique_ptr<TCustomOrm> FNewLine; // the open new line, until accepted
     QList<QVariant> FSavedValues;         // the open line as it was

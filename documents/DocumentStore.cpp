@@ -24,6 +24,19 @@ QString SelectList(const QList<TOrmColumn>& AColumns) {
     return OrmColumnNames(AColumns).join(QStringLiteral(", "));
 }
 
+// A row selected with the record's own columns in its own order: copied by position.
+void CopyColumns(const TQuery& AQuery, TCustomOrm& ARecord) {
+    ARecord.Edit();
+    try {
+        for (int i = 0; i < AQuery.FieldCount(); ++i)
+            ARecord.DataSet().Field(i).SetAsVariant(AQuery.Value(i));
+    } catch (...) {
+        ARecord.Cancel();
+        throw;
+    }
+    ARecord.Post();
+}
+
 } // namespace
 
 TDocumentStore::TDocumentStore(TDBController& ADB, const TDocumentKind& AKind) : FDB(ADB), FKind(AKind) {}
@@ -76,12 +89,19 @@ bool TDocumentStore::Load(const QString& AId, THeaderOrm& AHeader) {
         return false;
     }
     TDBCustomModel::CopyRow(*query, AHeader);
-    return LoadLines(AId, AHeader);
+    ReadLines(AId, AHeader);
+    return true;
 }
 
 bool TDocumentStore::LoadLines(const QString& AId, THeaderOrm& AHeader) {
     AHeader.ClearLines();
     if (!Exists(AId)) return false;
+    ReadLines(AId, AHeader);
+    return true;
+}
+
+void TDocumentStore::ReadLines(const QString& AId, THeaderOrm& AHeader) {
+    AHeader.ClearLines();
     auto query = FDB.GetQuery(
         {QStringLiteral("SELECT %1 FROM %2").arg(SelectList(FKind.LineColumns), FKind.LinesTable),
          Condition({FKind.IdColumn()}), QStringLiteral("ORDER BY ") + FKind.LineNumberColumn});
@@ -89,33 +109,48 @@ bool TDocumentStore::LoadLines(const QString& AId, THeaderOrm& AHeader) {
     query->Open();
     for (; !query->Eof(); query->Next()) {
         TCustomOrm& line = AHeader.AppendNewLine();
-        TDBCustomModel::CopyRow(*query, line);
+        CopyColumns(*query, line);
         line.LineState = rsUnchanged;
     }
-    return true;
+}
+
+// A write statement per pattern of null values (nulls are written as literals), made on
+// first use: inside the saving transaction the engine prepares each once for all lines.
+TQuery& TDocumentStore::Statement(TStatements& ASlots, const TCustomOrm& ARecord,
+                                  const std::function<QStringList()>& ASQL) const {
+    QString nulls;
+    for (int i = 0; i < ARecord.DataSet().FieldCount(); ++i)
+        nulls += ARecord.DataSet().Field(i).IsNull() ? QLatin1Char('0') : QLatin1Char('1');
+    std::unique_ptr<TQuery>& slot = ASlots[nulls];
+    if (!slot) slot = FDB.GetQuery(ASQL());
+    return *slot;
 }
 
 void TDocumentStore::InsertRow(const QString& ATable, const QList<TOrmColumn>& AColumns,
-                               const TCustomOrm& ARecord) {
-    QStringList params;
-    for (const TOrmColumn& column : AColumns)
-        params << Param(column.Name);
-    auto query = FDB.GetQuery({QStringLiteral("INSERT INTO %1 (%2)").arg(ATable, SelectList(AColumns)),
-                               QStringLiteral("VALUES (%1)").arg(params.join(QStringLiteral(", ")))});
-    TDBCustomModel::BindRecord(*query, ARecord);
-    query->ExecSQL();
+                               const TCustomOrm& ARecord, TStatements& ASlots) {
+    TQuery& query = Statement(ASlots, ARecord, [&] {
+        QStringList params;
+        for (const TOrmColumn& column : AColumns)
+            params << Param(column.Name);
+        return QStringList{QStringLiteral("INSERT INTO %1 (%2)").arg(ATable, SelectList(AColumns)),
+                           QStringLiteral("VALUES (%1)").arg(params.join(QStringLiteral(", ")))};
+    });
+    TDBCustomModel::BindRecord(query, ARecord);
+    query.ExecSQL();
 }
 
 void TDocumentStore::UpdateRow(const QString& ATable, const QList<TOrmColumn>& AColumns,
-                               const QStringList& AKey, const TCustomOrm& ARecord) {
-    QStringList sets;
-    for (const TOrmColumn& column : AColumns)
-        if (!AKey.contains(column.Name)) sets << column.Name + QStringLiteral(" = ") + Param(column.Name);
-    auto query = FDB.GetQuery(
-        {QStringLiteral("UPDATE %1 SET %2").arg(ATable, sets.join(QStringLiteral(", "))), Condition(AKey)});
-    TDBCustomModel::BindRecord(*query, ARecord);
-    query->ExecSQL();
-    if (query->RowsAffected() == 0) throw Exception(QStringLiteral("Document not found!"));
+                               const QStringList& AKey, const TCustomOrm& ARecord, TStatements& ASlots) {
+    TQuery& query = Statement(ASlots, ARecord, [&] {
+        QStringList sets;
+        for (const TOrmColumn& column : AColumns)
+            if (!AKey.contains(column.Name)) sets << column.Name + QStringLiteral(" = ") + Param(column.Name);
+        return QStringList{QStringLiteral("UPDATE %1 SET %2").arg(ATable, sets.join(QStringLiteral(", "))),
+                           Condition(AKey)};
+    });
+    TDBCustomModel::BindRecord(query, ARecord);
+    query.ExecSQL();
+    if (query.RowsAffected() == 0) throw Exception(QStringLiteral("Document not found!"));
 }
 
 void TDocumentStore::DeleteRow(const QString& ATable, const QStringList& AKey, const TCustomOrm& ARecord) {
@@ -141,11 +176,14 @@ void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
     const QString id = AHeader.Field(FKind.IdColumn()).AsString();
     const QStringList headerKey{FKind.IdColumn()};
     const QStringList lineKey{FKind.IdColumn(), FKind.LineNumberColumn};
+    TStatements headerWrite;
+    TStatements lineInsert;
+    TStatements lineUpdate;
     // The header first: its row lock makes savers of one document take line numbers in turn.
     if (AIsNew)
-        InsertRow(FKind.HeaderTable(), FKind.HeaderColumns, AHeader);
+        InsertRow(FKind.HeaderTable(), FKind.HeaderColumns, AHeader, headerWrite);
     else
-        UpdateRow(FKind.HeaderTable(), FKind.HeaderColumns, headerKey, AHeader);
+        UpdateRow(FKind.HeaderTable(), FKind.HeaderColumns, headerKey, AHeader, headerWrite);
     for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
         TCustomOrm& line = AHeader.LineAt(i);
         if (line.LineState == rsDeleted && !AIsNew && !line.Field(FKind.LineNumberColumn).IsNull()) {
@@ -161,9 +199,9 @@ void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
         if (line.LineState == rsNew || (AIsNew && line.LineState != rsDeleted)) {
             if (next == 0) next = AIsNew ? 1 : NextLineNumber(id);
             WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsInteger(next++); });
-            InsertRow(FKind.LinesTable, FKind.LineColumns, line);
+            InsertRow(FKind.LinesTable, FKind.LineColumns, line, lineInsert);
         } else if (line.LineState == rsModified) {
-            UpdateRow(FKind.LinesTable, FKind.LineColumns, lineKey, line);
+            UpdateRow(FKind.LinesTable, FKind.LineColumns, lineKey, line, lineUpdate);
         }
     }
 }

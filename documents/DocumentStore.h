@@ -4,8 +4,11 @@
 #include "DocumentKind.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 
 class TDBController;
+class TQuery;
 
 // The load, save and delete of a document of any kind, driven by its description.
 //
@@ -51,9 +54,14 @@ public:
     void CloneFiles(const QString& AOrigin, const QString& ADestiny);
 
 private:
-    void InsertRow(const QString& ATable, const QList<TOrmColumn>& AColumns, const TCustomOrm& ARecord);
+    using TStatements = std::map<QString, std::unique_ptr<TQuery>>;
+    TQuery& Statement(TStatements& ASlots, const TCustomOrm& ARecord,
+                      const std::function<QStringList()>& ASQL) const;
+    void InsertRow(const QString& ATable, const QList<TOrmColumn>& AColumns, const TCustomOrm& ARecord,
+                   TStatements& ASlots);
     void UpdateRow(const QString& ATable, const QList<TOrmColumn>& AColumns, const QStringList& AKey,
-                   const TCustomOrm& ARecord);
+                   const TCustomOrm& ARecord, TStatements& ASlots);
+    void ReadLines(const QString& AId, THeaderOrm& AHeader);
     void DeleteRow(const QString& ATable, const QStringList& AKey, const TCustomOrm& ARecord);
     int NextLineNumber(const QString& AId) const;
 

@@ -38,7 +38,7 @@ const char* const StateMarks[] = {"=", "*", "+", "x", "?"};
 TDocumentLineRow::TDocumentLineRow(QWidget* AParent) : QFrame(AParent) {
     setObjectName(QStringLiteral("PtoVtaLineStyle"));
     setFrameShape(QFrame::StyledPanel);
-    setFixedHeight(TDocumentLinesView::RowHeight);
+    setFixedHeight(TDocumentLinesTree::RowHeight);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     for (qsizetype i = 0; i < StateNames.size(); ++i) {
@@ -108,9 +108,9 @@ void TDocumentLineRow::mouseDoubleClickEvent(QMouseEvent* AEvent) {
     QFrame::mouseDoubleClickEvent(AEvent);
 }
 
-// TDocumentLinesView
+// TDocumentLinesTree
 
-TDocumentLinesView::TDocumentLinesView(QWidget* AParent) : QScrollArea(AParent) {
+TDocumentLinesTree::TDocumentLinesTree(QWidget* AParent) : QScrollArea(AParent) {
     setObjectName(QStringLiteral("TreeViewLines"));
     setWidgetResizable(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -122,7 +122,7 @@ TDocumentLinesView::TDocumentLinesView(QWidget* AParent) : QScrollArea(AParent) 
     setWidget(FBody);
 }
 
-void TDocumentLinesView::SetCount(int ACount) {
+void TDocumentLinesTree::SetCount(int ACount) {
     auto* layout = static_cast<QVBoxLayout*>(FBody->layout());
     while (static_cast<int>(FRows.size()) < ACount) {
         auto* row = new TDocumentLineRow(FBody);
@@ -144,7 +144,7 @@ void TDocumentLinesView::SetCount(int ACount) {
     SetCurrentIndex(ACount > 0 ? 0 : -1);
 }
 
-void TDocumentLinesView::SetCurrentIndex(int AIndex) {
+void TDocumentLinesTree::SetCurrentIndex(int AIndex) {
     if (AIndex >= FCount) AIndex = FCount - 1;
     for (size_t i = 0; i < FRows.size(); ++i)
         FRows[i]->SetCurrent(static_cast<int>(i) == AIndex);
@@ -250,7 +250,7 @@ void TDocumentView::BuildEditPage() {
     LabelNewLine = NamedChild<QLabel>(TabLines, QStringLiteral("LabelNewLine"));
     BtnNewLine = NamedChild<QPushButton>(TabLines, QStringLiteral("BtnNewLine"));
     BtnNewLine->setText(QStringLiteral("+"));
-    TreeViewLines = new TDocumentLinesView(TabLines);
+    TreeViewLines = new TDocumentLinesTree(TabLines);
     TreeViewLines->setAcceptDrops(true);
     auto* linesBar = new QHBoxLayout;
     linesBar->addWidget(LabelNewLine);

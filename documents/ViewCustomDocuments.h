@@ -61,13 +61,13 @@ private:
 // The lines of the shown or edited document, one row per line in list order. Rows are
 // kept and refilled, so that moving from one document to the next builds no widget
 // that the previous one already had.
-class TDocumentLinesView : public QScrollArea {
+class TDocumentLinesTree : public QScrollArea {
     Q_OBJECT
 
 public:
     static constexpr int RowHeight = 52;
 
-    explicit TDocumentLinesView(QWidget* AParent);
+    explicit TDocumentLinesTree(QWidget* AParent);
 
     int Count() const { return FCount; }
     // Shows ACount rows; rows beyond are hidden and kept.
@@ -141,7 +141,7 @@ public:
     QFormLayout* EconomicLayout = nullptr;
     QLabel* LabelNewLine = nullptr;
     QPushButton* BtnNewLine = nullptr;
-    TDocumentLinesView* TreeViewLines = nullptr;
+    TDocumentLinesTree* TreeViewLines = nullptr;
     TAttachmentsPanel* ListBoxFILES = nullptr;
     QGroupBox* GroupBoxClone = nullptr;
     QCheckBox* CheckBoxCloneDocuments = nullptr;

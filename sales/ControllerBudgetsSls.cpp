@@ -1,5 +1,6 @@
 #include "ControllerBudgetsSls.h"
 
+#include "ControllerLinBdgSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
@@ -13,6 +14,7 @@
 #include "ModelCustomers.h"
 #include "ModelDiscounts.h"
 #include "ModelPriceSchema.h"
+#include "ViewDocumentLines.h"
 
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 namespace {
@@ -76,6 +79,34 @@ TBudgetsSlsController::TBudgetsSlsController(TSetup& ASetup)
     FModel->Language = ASetup.Language();
     FCustomers = std::make_unique<TCustomersModel>(*ASetup.DBController(), ASetup.DisplayFormats(),
                                                    ASetup.Language(), false);
+    SetLineForm({[this](TLineFormAction AAction, int ALine) { OpenLineWindow(AAction, ALine); },
+                 [this] { return FLineWindow && FLineWindow->IsOpen(); },
+                 [this] {
+                     if (!FLineWindow) return;
+                     FLineWindow->CloseIt();
+                     FLineWindow.reset();
+                 }});
+}
+
+void TBudgetsSlsController::OpenLineWindow(TLineFormAction AAction, int ALine) {
+    if (!EditDocument()) return;
+    if (!FLineWindow) {
+        TDocumentView* view = DocumentView();
+        FLineWindow = std::make_unique<TLinBdgSlsController>(
+            TDocumentLinesHost{view, view->Pages, [this] { LinesChanged(); }, {}}, *FModel,
+            Quote(*EditDocument()), true, &Setup(), CallerManager());
+    }
+    switch (AAction) {
+    case TLineFormAction::lfNew:
+        FLineWindow->NewLine();
+        break;
+    case TLineFormAction::lfModify:
+        FLineWindow->ModifyLine(ALine);
+        break;
+    case TLineFormAction::lfDuplicate:
+        FLineWindow->DuplicateLine();
+        break;
+    }
 }
 
 TBudgetsSlsController::~TBudgetsSlsController() = default;

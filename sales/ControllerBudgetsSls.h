@@ -12,6 +12,7 @@ class QPushButton;
 class TCustomerOrm;
 class TCustomersModel;
 class TDiscountOrm;
+class TLinBdgSlsController;
 
 // The sales quotes' screen: the document screen with the quote's header (customer,
 // dates, lookups, bank data, the three discount slots and the totals). Opened by the
@@ -24,6 +25,8 @@ public:
     ~TBudgetsSlsController() override;
 
     void MessageListener(int ASenderID, int AMessageID) override;
+    // The line window of the edited quote; nullptr before its first use.
+    TLinBdgSlsController* LineWindow() const { return FLineWindow.get(); }
 
     TBudgetsSlsModel& Model() const { return *FModel; }
     TPartyLookups& Lookups() const { return *FLookups; }
@@ -101,11 +104,15 @@ private:
     void OpenPicker(const QString& AClass, const QString& AKeyField, const QString& AKey,
                     std::function<void(TCustomOrm*)> APicked);
     QString EnterpriseParameter(const QString& AName) const;
+    // The line window of the edited quote, made on first use and dropped when the form
+    // is closed by the screen (mode change, Accept, Cancel, another quote).
+    void OpenLineWindow(TLineFormAction AAction, int ALine);
 
     std::unique_ptr<TBudgetsSlsModel> FModel;
     std::unique_ptr<TCustomersModel> FCustomers;
     std::unique_ptr<TPartyLookups> FLookups;
     QList<QWidget*> FDropTargets;
+    std::unique_ptr<TLinBdgSlsController> FLineWindow;
 };
 
 // Registers the sales documents' screens with the controllers manager.

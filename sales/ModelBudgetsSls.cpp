@@ -6,6 +6,7 @@
 #include "Corvelan.ListQueries.h"
 #include "Corvelan.TextFormat.h"
 #include "DMBudgetsSls.h"
+#include "DocumentVATRegime.h"
 #include "ModelPriceSchema.h"
 #include "ModelTaxes.h"
 #include "ModelWorkflows.h"
@@ -38,8 +39,107 @@ void TBudgetsSlsModel::DoInitialize() {
         DBLinesIntegrity()->AddReference(table, {kind.IdColumn(), kind.LineNumberColumn});
 }
 
+std::unique_ptr<TQuery> TBudgetsSlsModel::OpenLookup(const QString& AKey) const {
+    for (const DMBudgetsSls::TLookup& lookup : DMBudgetsSls::Lookups)
+        if (lookup.Key == AKey) {
+            auto query = DBController().GetQuery(lookup.SQL);
+            query->Open();
+            return query;
+        }
+    throw Exception(QStringLiteral("The quotes have no list %1").arg(AKey));
+}
+
 void TBudgetsSlsModel::InitializeReports() {
+    FinalizeReports();
+    const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
+        ConfigureReporting(AKey, *AQuery);
+        FReportQueries.push_back(std::move(AQuery));
+    };
+    const auto ofCurrent = [this](const QStringList& ASQL) {
+        auto query = DBController().GetQuery(ASQL);
+        query->SetKeyParam(QStringLiteral("prmID_BDG_SLS"), FCurrentId, 32);
+        query->Open();
+        return query;
+    };
+    add(DMBudgetsSls::CustomersKey, OpenLookup(DMBudgetsSls::CustomersKey));
+    if (!FList->Active()) ExecuteSearch(QString());
     ConfigureReporting(BdgSlsKind().HeaderTable(), *FList);
+    add(BdgSlsKind().LinesTable, ofCurrent(DMBudgetsSls::Lines));
+    for (const char* key :
+         {"TAXES", "PAYMENT_FORMS", "ACTIVITIES", "PRICE_SCHEMA", "ZONES", "CUSTOM_TYPES", "AGENTS", "ROUTES",
+          "CURRENCIES", "WAREHOUSES", "TRANSPORTS", "DISCOUNTS", "DOC_TYPES"})
+        add(QLatin1String(key), OpenLookup(QLatin1String(key)));
+    add(QStringLiteral("DOC_STATES"), ofCurrent(DMBudgetsSls::QuoteState));
+    add(QStringLiteral("SERIES"), OpenLookup(QStringLiteral("SERIES")));
+}
+
+void TBudgetsSlsModel::FinalizeReports() {
+    CustomFinalizeReports();
+    FReportQueries.clear();
+}
+
+void TBudgetsSlsModel::RefreshBdgSlsStates(const QString& AId) {
+    FStatesId = AId;
+    GoFirstState();
+}
+
+void TBudgetsSlsModel::GoFirstState() {
+    if (!FStates) FStates = DBController().GetQuery(DMBudgetsSls::States);
+    FStates->SetKeyParam(QStringLiteral("prmID_BDG_SLS"), FStatesId, 32);
+    FStates->Open();
+    FStatesEOF = FStates->Eof();
+}
+
+namespace {
+
+// A walked query one row on; answers whether it is past its last row.
+bool StepOn(TQuery* AQuery, bool AEof) {
+    if (!AQuery || AEof) return true;
+    AQuery->Next();
+    return AQuery->Eof();
+}
+
+// A new record of the walked query's current row; ADeclare adds the joined columns.
+template <class TRecord, class TDeclare>
+std::unique_ptr<TRecord> ReadWalked(TQuery* AQuery, bool AEof, const TDisplayFormats& AFormats,
+                                    TDeclare ADeclare) {
+    if (!AQuery || AEof) throw Exception(QStringLiteral("There is no row to read"));
+    auto record = std::make_unique<TRecord>(AFormats);
+    ADeclare(*record);
+    TDBCustomModel::CopyRow(*AQuery, *record);
+    return record;
+}
+
+} // namespace
+
+void TBudgetsSlsModel::NextState() {
+    FStatesEOF = StepOn(FStates.get(), FStatesEOF);
+}
+
+std::unique_ptr<TBdgSlsStateOrm> TBudgetsSlsModel::GetCurrentState() const {
+    return ReadWalked<TBdgSlsStateOrm>(FStates.get(), FStatesEOF, DisplayFormats(), [](TCustomOrm& AState) {
+        AState.AddField(ftWideString, QStringLiteral("DS_DOC_STATE"), 25);
+    });
+}
+
+QString TBudgetsSlsModel::StateDescription(const QString& ACode) const {
+    auto query = DBController().GetQuery(DMBudgetsSls::StateDescription);
+    query->SetKeyParam(QStringLiteral("prmCD_DOC_STATE"), ACode, 15);
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("DS_DOC_STATE"));
+}
+
+void TBudgetsSlsModel::RefreshSeries() {
+    FSeries = OpenLookup(QStringLiteral("SERIES"));
+    FSeriesEOF = FSeries->Eof();
+}
+
+void TBudgetsSlsModel::SeriesNext() {
+    FSeriesEOF = StepOn(FSeries.get(), FSeriesEOF);
+}
+
+std::unique_ptr<TSeriesOrm> TBudgetsSlsModel::GetCurrentSerie() const {
+    return ReadWalked<TSeriesOrm>(FSeries.get(), FSeriesEOF, DisplayFormats(), [](TCustomOrm&) {});
 }
 
 void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {
@@ -56,10 +156,12 @@ void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {
 
 void TBudgetsSlsModel::LoadDocument(const QString& AId, TBudgetSlsOrm& AQuote) {
     if (!FStore.Load(AId, AQuote)) throw Exception(QStringLiteral("Original document not found! ") + AId);
+    FCurrentId = AId;
 }
 
 void TBudgetsSlsModel::LocateLines(const QString& AId, TBudgetSlsOrm& AQuote) {
     if (!FStore.LoadLines(AId, AQuote)) throw Exception(QStringLiteral("Document not found!"));
+    FCurrentId = AId;
 }
 
 int TBudgetsSlsModel::SaveDocument(TSeriesController& ASeries, TBudgetSlsOrm& AQuote, TNumbering ANumbering,
@@ -189,35 +291,73 @@ void TBudgetsSlsModel::SetDataToLine(const TBudgetSlsOrm& AQuote, const TItemFor
         SetText(ALine, QStringLiteral("DESCRIPTION"), AItem.Description);
         TOrmField& quantity = ALine.Field(QStringLiteral("QTY_QUANTITY"));
         if (quantity.IsNull()) quantity.SetAsInteger(1);
-        TOrmField& taxCode = ALine.Field(QStringLiteral("CD_TAX"));
-        TOrmField& taxRate = ALine.Field(QStringLiteral("PRC_TAX"));
-        TOrmField& surcharge = ALine.Field(QStringLiteral("PRC_SURCHARGE"));
         if (AQuote.Field(QStringLiteral("VAT_REGIME")).AsString() != QStringLiteral("N")) {
-            taxCode.Clear();
-            taxRate.Clear();
-            surcharge.Clear();
+            for (const char* column : {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE"})
+                ALine.Field(QLatin1String(column)).Clear();
         } else {
-            TTaxesModel taxes(DBController(), DisplayFormats(), false);
-            const auto row =
-                taxes.GetTaxRow(AQuote.Field(QStringLiteral("DTE_BDG_SLS")).AsDateTime(), AItem.TaxCode);
-            if (row->FCD_TAX->IsNull()) {
-                // A code without its tax row leaves the line without tax.
-                taxCode.Clear();
-                taxRate.Clear();
-                surcharge.Clear();
-            } else {
-                taxCode.SetAsString(row->FCD_TAX->AsString());
-                taxRate.SetAsFixed(row->FPRC_TAX->AsFixed());
-            }
-            const QString headerSurcharge = AQuote.Field(QStringLiteral("SURCHARGE")).AsString();
-            SetText(ALine, QStringLiteral("APPLY_SURCHARGE"), headerSurcharge);
-            if (headerSurcharge == QStringLiteral("Y") && !row->FCD_TAX->IsNull())
-                surcharge.SetAsFixed(row->FPRC_SURCHARGE->AsFixed());
+            ReadTaxInto(AQuote, AItem.TaxCode, ALine);
         }
         TPriceSchemaModel schemas(DBController(), DisplayFormats(), false);
         schemas.GetRawPrice(ALine.Field(QStringLiteral("PRI_UNIT")),
                             AQuote.Field(QStringLiteral("CD_SCHEMA")).AsString(), AItem.Code);
     });
+}
+
+bool TBudgetsSlsModel::ReadTaxInto(const TBudgetSlsOrm& AQuote, const QString& ACode, TLinBdgSlsOrm& ALine) {
+    TOrmField& taxCode = ALine.Field(QStringLiteral("CD_TAX"));
+    TOrmField& taxRate = ALine.Field(QStringLiteral("PRC_TAX"));
+    TOrmField& surcharge = ALine.Field(QStringLiteral("PRC_SURCHARGE"));
+    TTaxesModel taxes(DBController(), DisplayFormats(), false);
+    const auto row = taxes.GetTaxRow(AQuote.Field(QStringLiteral("DTE_BDG_SLS")).AsDateTime(), ACode);
+    const QString headerSurcharge = AQuote.Field(QStringLiteral("SURCHARGE")).AsString();
+    SetText(ALine, QStringLiteral("APPLY_SURCHARGE"), headerSurcharge);
+    if (row->FCD_TAX->IsNull()) {
+        // A code without its tax row leaves the line without tax.
+        taxCode.Clear();
+        taxRate.Clear();
+        surcharge.Clear();
+        return false;
+    }
+    taxCode.SetAsString(row->FCD_TAX->AsString());
+    taxRate.SetAsFixed(row->FPRC_TAX->AsFixed());
+    if (headerSurcharge == QStringLiteral("Y")) surcharge.SetAsFixed(row->FPRC_SURCHARGE->AsFixed());
+    return true;
+}
+
+void TBudgetsSlsModel::SetLineTaxes(const TBudgetSlsOrm& AQuote, TLinBdgSlsOrm& ALine) {
+    WriteInEdit(ALine, [&] {
+        const QString code = ALine.Field(QStringLiteral("CD_TAX")).AsString();
+        if (code.isEmpty()) {
+            ALine.Field(QStringLiteral("PRC_TAX")).Clear();
+            ALine.Field(QStringLiteral("PRC_SURCHARGE")).Clear();
+            return;
+        }
+        if (ReadTaxInto(AQuote, code, ALine) &&
+            AQuote.Field(QStringLiteral("SURCHARGE")).AsString() != QLatin1String("Y"))
+            ALine.Field(QStringLiteral("PRC_SURCHARGE")).Clear();
+    });
+}
+
+QStringList TBudgetsSlsModel::TaxCodes() const {
+    auto query =
+        DBController().GetQuery({QStringLiteral("SELECT DISTINCT CD_TAX FROM TAXES ORDER BY CD_TAX")});
+    query->Open();
+    QStringList codes;
+    for (; !query->Eof(); query->Next())
+        codes << query->AsString(QStringLiteral("CD_TAX"));
+    return codes;
+}
+
+bool TBudgetsSlsModel::ShowItemListAuto() const {
+    auto query = DBController().GetQuery(
+        {QStringLiteral("SELECT SHOW_ITEM_LIST_AUTO FROM PARAMETERS"),
+         QStringLiteral("WHERE CD_PARAMETERS = (SELECT MAX(CD_PARAMETERS) FROM PARAMETERS)")});
+    try {
+        query->Open();
+    } catch (const EDatabaseError&) {
+        return false; // an enterprise without its parameters opens no picker by itself
+    }
+    return !query->Eof() && query->AsString(QStringLiteral("SHOW_ITEM_LIST_AUTO")) == QStringLiteral("Y");
 }
 
 std::optional<TItemForLine> TBudgetsSlsModel::ReadItemForLine(const QString& ACode) const {
@@ -272,13 +412,7 @@ void TBudgetsSlsModel::SetNewSerialNumber(TSeriesController& ASeries, TBudgetSls
 }
 
 bool TBudgetsSlsModel::SetVATRegime(TBudgetSlsOrm& AQuote, const QString& ARegime) {
-    if (AQuote.State() != dsEdit && AQuote.State() != dsInsert) return false;
-    if (ARegime.isEmpty())
-        AQuote.Field(QStringLiteral("VAT_REGIME")).Clear();
-    else
-        SetText(AQuote, QStringLiteral("VAT_REGIME"), ARegime);
-    BdgSlsKind().CalcDoc(AQuote);
-    return true;
+    return DocumentVATRegime::Set(AQuote, BdgSlsKind(), ARegime);
 }
 
 QString TBudgetsSlsModel::FixDocumentNumber(TSeriesController& ASeries, TBudgetSlsOrm& AQuote,
@@ -299,6 +433,8 @@ std::unique_ptr<TDocumentLinesEditing> TBudgetsSlsModel::NewLinesEditing(TBudget
         SetDefaultLineValues(static_cast<TLinBdgSlsOrm&>(ALine),
                              AQuote.Field(QStringLiteral("ID_BDG_SLS")).AsString());
     });
+    editing->SetLinePrepare(
+        [this, &AQuote](TCustomOrm& ALine) { SetLineTaxes(AQuote, static_cast<TLinBdgSlsOrm&>(ALine)); });
     editing->SetLineCheck([this](const TCustomOrm& ALine) {
         return LineBusinessRulesValidate(static_cast<const TLinBdgSlsOrm&>(ALine));
     });

@@ -5,9 +5,11 @@
 #include "DocumentStore.h"
 #include "ModelCustomDocuments.h"
 #include "ORMBudgetSls.h"
+#include "ORMSeries.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TCustomerOrm;
 
@@ -27,7 +29,10 @@ public:
     ~TBudgetsSlsModel() override;
 
     void DoInitialize() override;
+    // The report datasets: the customers, the quote list, the lines and the state of the
+    // quote last loaded, and the lists of the quote screen.
     void InitializeReports() override;
+    void FinalizeReports();
 
     TQuery& List() const { return *FList; }
     void ExecuteSearch(const QString& AText);
@@ -57,6 +62,13 @@ public:
     // when empty, the tax of regime "N" (cleared otherwise) and the schema's price.
     void SetDataToLine(const TBudgetSlsOrm& AQuote, const TItemForLine& AItem, TLinBdgSlsOrm& ALine);
     std::optional<TItemForLine> ReadItemForLine(const QString& ACode) const;
+    // The line's tax rate (and surcharge, when the header applies one) from its tax
+    // code at the quote's date; no code, or a code without its tax row, leaves none.
+    void SetLineTaxes(const TBudgetSlsOrm& AQuote, TLinBdgSlsOrm& ALine);
+    // The tax codes a line may take.
+    QStringList TaxCodes() const;
+    // Whether the enterprise opens the item picker on every new line.
+    bool ShowItemListAuto() const;
     // The header may be stored: a known customer and a price type.
     bool BusinessRulesValidate(const TBudgetSlsOrm& AQuote);
     // The line may be accepted: a known item.
@@ -93,11 +105,36 @@ public:
 
     TDocumentStore& Store() { return FStore; }
 
+    // The state history of a quote, oldest first, each change with its state's
+    // description (DS_DOC_STATE); GetCurrentState is a new record of the current change.
+    void RefreshBdgSlsStates(const QString& AId);
+    void GoFirstState();
+    void NextState();
+    bool StatesEOF() const { return FStatesEOF; }
+    std::unique_ptr<TBdgSlsStateOrm> GetCurrentState() const;
+    QString StateDescription(const QString& ACode) const;
+    // The active quote series by priority.
+    void RefreshSeries();
+    void SeriesNext();
+    bool SeriesEOF() const { return FSeriesEOF; }
+    std::unique_ptr<TSeriesOrm> GetCurrentSerie() const;
+    // A list of the quote screen (a key of DMBudgetsSls::Lookups), open on its first row.
+    std::unique_ptr<TQuery> OpenLookup(const QString& AKey) const;
+
 private:
     void CheckLineDeletable(const TCustomOrm& ALine);
+    // The tax row of the code into the line; false, the tax cleared, when it has none.
+    bool ReadTaxInto(const TBudgetSlsOrm& AQuote, const QString& ACode, TLinBdgSlsOrm& ALine);
 
     std::unique_ptr<TQuery> FList;
     TDocumentStore FStore;
+    QString FCurrentId; // the quote last loaded
+    QString FStatesId;
+    std::unique_ptr<TQuery> FStates;
+    bool FStatesEOF = true;
+    std::unique_ptr<TQuery> FSeries;
+    bool FSeriesEOF = true;
+    std::vector<std::unique_ptr<TQuery>> FReportQueries;
 };
 
 // Hands the quote list to the list-query registry.

@@ -92,4 +92,10 @@ void TMainController::LockDataFolder() {
     auto lock = std::make_unique<TInstanceLock>(QFileInfo(Setup().GetConfigFileName()).absolutePath());
     if (!lock->TryLock()) throw EProgramEnd(1, lock->RefusalMessage());
     FLock = std::move(lock);
+    // The one running program owns the view copies; those of an earlier run go. A folder
+    // that cannot be made is reported when a copy is first needed, not here.
+    try {
+        Setup().CleanTemporalFolder();
+    } catch (const Exception&) {
+    }
 }

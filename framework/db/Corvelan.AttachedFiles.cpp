@@ -1,5 +1,6 @@
 #include "Corvelan.AttachedFiles.h"
 
+#include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Exceptions.h"
 
 #include <QDate>
@@ -27,6 +28,50 @@ void WriteBytes(QFileDevice& file, const QByteArray& bytes) {
 
 TAttachedFiles::TAttachedFiles(TDBController& ADB, TAttachmentTable ATable)
     : FDB(ADB), FTable(std::move(ATable)) {}
+
+TAttachedFiles::~TAttachedFiles() = default;
+TAttachedFiles::TAttachedFiles(TAttachedFiles&&) noexcept = default;
+
+void TAttachedFiles::Refresh(const QVariant& AOwner) {
+    SetOwner(AOwner);
+    const bool owned = !FTable.OwnerColumn.isEmpty();
+    QStringList columns{FTable.IdColumn, FTable.NameColumn, FTable.DateColumn};
+    if (owned) columns.insert(1, FTable.OwnerColumn);
+    auto list = FDB.GetQuery(
+        {QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), FTable.Table),
+         owned ? QStringLiteral("WHERE %1 = :prmOWNER").arg(FTable.OwnerColumn) : QString(),
+         QStringLiteral("ORDER BY %1").arg(FTable.IdColumn)});
+    if (owned) list->SetParam(QStringLiteral("prmOWNER"), AOwner);
+    list->Open();
+    FList = std::move(list);
+    FListOwner = AOwner;
+}
+
+void TAttachedFiles::Next() {
+    if (FList && !FList->Eof()) FList->Next();
+}
+
+bool TAttachedFiles::Eof() const {
+    return !FList || FList->Eof();
+}
+
+void TAttachedFiles::GetCurrent(TCustomOrm& ARecord) const {
+    if (Eof()) throw Exception(QStringLiteral("There is no current file in the list."));
+    TDBCustomModel::CopyRow(*FList, ARecord);
+}
+
+bool TAttachedFiles::Listed(qint64 AId) const {
+    if (!FList) return true;
+    const bool owned = !FTable.OwnerColumn.isEmpty();
+    auto query =
+        FDB.GetQuery({QStringLiteral("SELECT 1 FROM %1").arg(FTable.Table),
+                      QStringLiteral("WHERE %1 = :prmID").arg(FTable.IdColumn),
+                      owned ? QStringLiteral("AND %1 = :prmOWNER").arg(FTable.OwnerColumn) : QString()});
+    query->SetParam(QStringLiteral("prmID"), AId);
+    if (owned) query->SetParam(QStringLiteral("prmOWNER"), FListOwner);
+    query->Open();
+    return !query->Eof();
+}
 
 QByteArray TAttachedFiles::ReadFile(const QString& APath) {
     QFile file(APath);
@@ -89,11 +134,20 @@ void TAttachedFiles::Replace(const QString& APath) {
 }
 
 bool TAttachedFiles::Delete(qint64 AId) {
+    if (!Listed(AId)) return false;
     auto query = FDB.GetQuery({QStringLiteral("DELETE FROM %1").arg(FTable.Table),
                                QStringLiteral("WHERE %1 = :prmID").arg(FTable.IdColumn)});
     query->SetParam(QStringLiteral("prmID"), AId);
     query->ExecSQL();
     return query->RowsAffected() > 0;
+}
+
+void TAttachedFiles::DeleteFile(qint64 AId) {
+    if (!Delete(AId)) throw Exception(QString::fromLatin1(TextFileNotFoundToDelete));
+}
+
+void TAttachedFiles::DeleteFile(const QString& AName) {
+    DeleteFile(IdOfName(AName));
 }
 
 qint64 TAttachedFiles::IdOfName(const QString& AName) const {
@@ -110,6 +164,7 @@ qint64 TAttachedFiles::IdOfName(const QString& AName) const {
 }
 
 bool TAttachedFiles::Read(qint64 AId, TStored& AStored) const {
+    if (!Listed(AId)) return false;
     auto query = FDB.GetQuery(
         {QStringLiteral("SELECT %1, %2 FROM %3").arg(FTable.NameColumn, FTable.BlobColumn, FTable.Table),
          QStringLiteral("WHERE %1 = :prmID").arg(FTable.IdColumn)});

@@ -9,6 +9,7 @@
 #include <QSqlField>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -75,6 +76,22 @@ QString ToPositionalPlaceholders(const QString& sql, QStringList* names,
         }
     }
     return out;
+}
+
+QString ScaledIntegerText(double value, int scale) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (scale < 0 || scale > 9 || !std::isfinite(value)) return {};
+    const double scaled = value * powers[scale];
+    const double units = std::nearbyint(scaled);
+    // Beyond 15 digits, or with more decimals than the scale, the text is rounded instead.
+    if (std::abs(units) >= 1e15 || std::abs(scaled - units) > 1e-3) return {};
+    const qint64 whole = static_cast<qint64>(units);
+    const QString digits =
+        QString::number(whole < 0 ? -whole : whole).rightJustified(scale + 1, QLatin1Char('0'));
+    QString text = whole < 0 ? QStringLiteral("-") : QString();
+    text += digits.left(digits.size() - scale);
+    if (scale > 0) text += QLatin1Char('.') + digits.right(scale);
+    return text;
 }
 
 QString RoundDecimalText(const QString& text, int scale) {
@@ -244,6 +261,12 @@ void TQuery::Open() {
     Close();
     const bool sent = BindAndExec();
     FRecord = sent ? FQuery.record() : QSqlRecord();
+    // The scales are read once per result, not once per value.
+    FScales.clear();
+    for (int i = 0; i < FRecord.count(); ++i) {
+        const QSqlField field = FRecord.field(i);
+        FScales << (field.metaType().id() == QMetaType::Double ? std::max(field.precision(), 0) : 0);
+    }
     FActive = true;
     FEof = !sent || !FetchNext();
 }
@@ -289,8 +312,7 @@ int TQuery::RequireField(const QString& name) const {
 }
 
 int TQuery::FieldScale(int index) const {
-    const QSqlField field = FRecord.field(index);
-    return field.metaType().id() == QMetaType::Double ? std::max(field.precision(), 0) : 0;
+    return index >= 0 && index < FScales.size() ? FScales.at(index) : 0;
 }
 
 QVariant TQuery::Value(int index) const {
@@ -299,8 +321,12 @@ QVariant TQuery::Value(int index) const {
     // The driver passes scaled NUMERIC values through a double: round the text back
     // to the column's scale (exact for the 15-digit columns the schema uses).
     const int scale = FieldScale(index);
-    if (scale > 0 && !value.isNull()) return RoundDecimalText(value.toString(), scale);
-    return value;
+    if (scale <= 0 || value.isNull()) return value;
+    if (value.metaType().id() == QMetaType::Double) {
+        const QString exact = ScaledIntegerText(value.toDouble(), scale);
+        if (!exact.isEmpty()) return exact;
+    }
+    return RoundDecimalText(value.toString(), scale);
 }
 
 QVariant TQuery::Value(const QString& name) const {

@@ -79,6 +79,7 @@ private:
     QStringList FPositional;         // parameter name of each '?' in order
     QString FPreparedText;
     QSqlRecord FRecord;
+    QList<int> FScales; // decimal places of each column of the result
     bool FActive = false;
     bool FEof = true;
     bool FSkipped = false;
@@ -94,6 +95,9 @@ QString ToPositionalPlaceholders(const QString& sql, QStringList* names,
 // places, half away from zero. Used to recover exact NUMERIC values from the
 // driver's text.
 QString RoundDecimalText(const QString& text, int scale);
+// The same text from the driver's double without printing it first, when the double
+// holds a whole number of units of the scale (at most 15 digits); empty otherwise.
+QString ScaledIntegerText(double value, int scale);
 
 // Raises the driver's failure as EDatabaseError, with the engine's text and code;
 // `action` ("execute", "prepare") names the step when the driver gives no text.

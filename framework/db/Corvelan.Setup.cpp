@@ -360,6 +360,17 @@ QString TSetup::GetTemporalFileName() const {
     return file.fileName();
 }
 
+void TSetup::CleanTemporalFolder() const {
+    QDir folder(GetTemporalFolder());
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.absoluteFilePath()).removeRecursively();
+        else
+            folder.remove(entry.fileName());
+    }
+}
+
 QString TSetup::GetDataDefLibrary() const {
     return QDir(GetAppFolder()).filePath(FDataDefLibrary);
 }

@@ -103,6 +103,8 @@ public:
     QString GetTemporalFolder() const;
     // A new, empty file of the user's own in the temporary folder.
     QString GetTemporalFileName() const;
+    // Empties the temporary folder: the copies of an earlier run are not needed.
+    void CleanTemporalFolder() const;
 
     void SetDataDefLibrary(const QString& AFileName) { FDataDefLibrary = AFileName; }
     QString GetDataDefLibrary() const;

@@ -20,3 +20,16 @@ void FillTexts(T& Texts, const TIntlText<T> (&Table)[N], TLanguageLocation Langu
     for (const TIntlText<T>& text : Table)
         Texts.*text.Field = QString::fromUtf8(spanish ? text.Spanish : text.English);
 }
+
+// One text of a holder whose texts are shared by every instance (static members).
+struct TSharedIntlText {
+    QString* Field;
+    const char* English;
+    const char* Spanish;
+};
+
+template <std::size_t N> void FillSharedTexts(const TSharedIntlText (&Table)[N], TLanguageLocation Language) {
+    const bool spanish = IsSpanishLanguage(Language);
+    for (const TSharedIntlText& text : Table)
+        *text.Field = QString::fromUtf8(spanish ? text.Spanish : text.English);
+}

@@ -361,7 +361,8 @@ private slots:
         QPointer<TSelectASerie> picker = TSelectASerie::Open(form, *root, series, QStringLiteral("ORD_PRS"),
                                                              [&called](const QString&) { called = true; });
         QCOMPARE(picker->Frame()->TreeView->model()->rowCount(), 0);
-        QTest::mouseClick(picker->Frame()->BtnAcceptSerie, Qt::LeftButton);
+        QVERIFY2(!picker->Frame()->BtnAcceptSerie->isEnabled(), "nothing to accept");
+        picker->Accept();
         FlushDeletes();
         QVERIFY(picker);
         QVERIFY(!called);

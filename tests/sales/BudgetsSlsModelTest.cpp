@@ -6,6 +6,7 @@
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsSls.h"
 #include "QtPrinters.h"
+#include "QuoteTestData.h"
 #include "QuoteTotals.h"
 #include "SalesListQueries.h"
 
@@ -34,23 +35,7 @@ QString Text(const TCustomOrm& record, const char* name) {
 }
 
 std::unique_ptr<TBudgetSlsOrm> NewQuote(const QString& id, const QString& series) {
-    auto quote = std::make_unique<TBudgetSlsOrm>(Formats);
-    quote->New();
-    for (const auto& [name, value] : QList<std::pair<const char*, QString>>{{"ID_BDG_SLS", id},
-                                                                            {"CD_SERIES", series},
-                                                                            {"NM_BDG_SLS", "1"},
-                                                                            {"CD_DOC_STATE", "IN_COURSE"},
-                                                                            {"CD_CUSTOMER", "C1"},
-                                                                            {"ACCOUNT_BLOCKED", "N"},
-                                                                            {"SURCHARGE", "N"},
-                                                                            {"IS_EXPORT", "N"},
-                                                                            {"PRICE_TYPE", "N"},
-                                                                            {"WITHHOLDING_PAYED", "N"},
-                                                                            {"VAT_REGIME", "N"}})
-        quote->Field(QLatin1String(name)).SetAsString(value);
-    quote->Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-    quote->Post();
-    return quote;
+    return NewTestQuote(id, series);
 }
 
 TLinBdgSlsOrm& AddLine(TBudgetSlsOrm& quote, const QString& description, const QString& quantity,
@@ -151,6 +136,25 @@ TEST_F(BudgetsSlsModelTest, ANewQuoteIsStoredWithItsLinesNumberedAndLoadsBackUnc
     EXPECT_EQ(loaded.LineAt(2).Field("IMP_NET").AsFixed(), TFixed::Parse(u"30"));
     EXPECT_EQ(Text(loaded.LineAt(2), "DESCRIPTION"), "Line 3");
     EXPECT_EQ(loaded.LineAt(1).LineState, rsUnchanged);
+}
+
+// Lines written one after another in one save, some values present and some empty in
+// turn: each row keeps its own values, none takes the previous line's.
+TEST_F(BudgetsSlsModelTest, LinesWithAndWithoutValuesInTurnEachStoreTheirOwn) {
+    Open();
+    auto quote = NewQuote("Q1", "A");
+    const QStringList prices{"10", QString(), "30", QString(), "50"};
+    for (int i = 0; i < prices.size(); ++i)
+        AddLine(*quote, QStringLiteral("Line %1").arg(i + 1), "1", prices.at(i));
+    SetText(quote->LineAt(1), "DS_TECHNICAL", "Oak, 2 m");
+    Calculate(*quote);
+    Model->SaveDocument(*Series, *quote, TNumbering::nmFix, true);
+    EXPECT_EQ(
+        Db.Column(
+            "SELECT LN_BDG_SLS || ':' || COALESCE(CAST(PRI_UNIT AS VARCHAR(20)), 'null') || ':' || "
+            "COALESCE(DS_TECHNICAL, 'null') FROM LIN_BDG_SLS WHERE ID_BDG_SLS = 'Q1' ORDER BY LN_BDG_SLS"),
+        (QStringList{"1:10.0000000:null", "2:null:Oak, 2 m", "3:30.0000000:null", "4:null:null",
+                     "5:50.0000000:null"}));
 }
 
 TEST_F(BudgetsSlsModelTest, AFailedLineInsertLeavesNothingStoredAndTheCounterUnchanged) {
@@ -333,35 +337,11 @@ TEST_F(BudgetsSlsModelTest, AChosenSeriesGivesItsNumberAndRegimeAndTheRegimeChan
 
 namespace {
 
-// The tax, price and item tables a line is filled from, with tax G (21 %, surcharge
-// 5.2), a code X in no row, an item with a price in schema S1 and one without.
+// The tables a line is filled from (see CreateQuoteLineTables).
 class BudgetsSlsLineDataTest : public BudgetsSlsModelTest {
 protected:
     void SetUp() override {
-        for (const char* ddl :
-             {"CREATE TABLE TAXES (CD_TAX VARCHAR(1) NOT NULL, DS_TAX VARCHAR(50), PRC_TAX NUMERIC(15,3) NOT "
-              "NULL, "
-              "PRC_SURCHARGE NUMERIC(15,3) NOT NULL, DTE_INI_EFFECT TIMESTAMP NOT NULL, DTE_END_EFFECT "
-              "TIMESTAMP, "
-              "SPECIAL VARCHAR(1) NOT NULL)",
-              "CREATE TABLE PRICE_SCHEMA (CD_SCHEMA VARCHAR(12) NOT NULL, DS_SCHEMA VARCHAR(80), ACTIVE "
-              "VARCHAR(1) "
-              "NOT NULL, IS_DEFAULT VARCHAR(1) NOT NULL, APPLY_TO VARCHAR(1) NOT NULL, PRICE_TYPE VARCHAR(1) "
-              "NOT "
-              "NULL, CD_TAX VARCHAR(1), PRI_POINT_VALUE NUMERIC(15,7))",
-              "CREATE TABLE PRICE_LIST (CD_SCHEMA VARCHAR(12) NOT NULL, CD_ITEM VARCHAR(18) NOT NULL, PRICE "
-              "NUMERIC(15,7))",
-              "CREATE TABLE ITEMS (CD_ITEM VARCHAR(18) NOT NULL, DS_ITEM VARCHAR(100) NOT NULL, CD_TAX "
-              "VARCHAR(1) "
-              "NOT NULL)",
-              "CREATE TABLE CUSTOMERS (CD_CUSTOMER VARCHAR(15) NOT NULL)"})
-            Db.DB().ExecuteDirect(QLatin1String(ddl));
-        Db.Exec("INSERT INTO TAXES VALUES ('G', 'General', 21, 5.2, '2020-01-01', NULL, 'N')");
-        Db.Exec("INSERT INTO PRICE_SCHEMA VALUES ('S1', 'Retail', 'Y', 'Y', 'B', 'N', NULL, NULL)");
-        Db.Exec("INSERT INTO PRICE_LIST VALUES ('S1', 'TABLE', 150.5)");
-        Db.Exec("INSERT INTO ITEMS VALUES ('TABLE', 'Oak table', 'G')");
-        Db.Exec("INSERT INTO ITEMS VALUES ('CHAIR', 'Chair', 'X')");
-        Db.Exec("INSERT INTO CUSTOMERS VALUES ('C1')");
+        CreateQuoteLineTables(Db);
         Open();
     }
 };
@@ -414,6 +394,39 @@ TEST_F(BudgetsSlsLineDataTest, AnItemFillsTheLineByTheHeadersRegimeSurchargeAndS
     EXPECT_FALSE(Model->ReadItemForLine("NONE").has_value());
 }
 
+TEST_F(BudgetsSlsLineDataTest, ALinesTaxCodeGivesItsRateWhateverTheRegime) {
+    struct Case {
+        const char* Name;
+        QString Regime;
+        QString Surcharge;
+        QString Code;
+        QString Expected; // CD_TAX PRC_TAX PRC_SURCHARGE APPLY_SURCHARGE
+    };
+    const QList<Case> cases{
+        {"no code", "N", "Y", QString(), "null null null N"},
+        {"with surcharge", "N", "Y", "G", "G 21 5.2 Y"},
+        {"without surcharge", "N", "N", "G", "G 21 null N"},
+        {"export regime", "E", "N", "R", "R 10 null N"},
+        {"code without row", "N", "Y", "X", "null null null Y"},
+    };
+    for (const Case& c : cases) {
+        auto quote = NewQuote("Q1", "A");
+        SetText(*quote, "VAT_REGIME", c.Regime);
+        SetText(*quote, "SURCHARGE", c.Surcharge);
+        TLinBdgSlsOrm line(Formats);
+        line.New();
+        TBudgetsSlsModel::SetDefaultLineValues(line, "Q1");
+        line.Field("PRC_TAX").SetAsString("4");
+        line.Field("PRC_SURCHARGE").SetAsString("9");
+        if (!c.Code.isNull()) line.Field("CD_TAX").SetAsString(c.Code);
+        Model->SetLineTaxes(*quote, line);
+        QStringList values;
+        for (const char* name : {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE", "APPLY_SURCHARGE"})
+            values << Text(line, name);
+        EXPECT_EQ(values.join(' '), c.Expected) << c.Name;
+    }
+}
+
 TEST_F(BudgetsSlsLineDataTest, TheRuleChecksNameTheUnknownCustomerPriceTypeAndItem) {
     QStringList shown;
     Model->SetShowMessage([&shown](const QString& text) { shown << text; });
@@ -449,6 +462,40 @@ TEST_F(BudgetsSlsModelTest, ANewQuoteTakesTheDefaultsOfItsSeriesAndType) {
     EXPECT_EQ(Text(quote, "VAT_REGIME"), "N");
     for (const char* flag : {"SURCHARGE", "IS_EXPORT", "WITHHOLDING_PAYED"})
         EXPECT_EQ(Text(quote, flag), "N") << flag;
+}
+
+TEST_F(BudgetsSlsModelTest, TheStateHistoryAndTheActiveSeriesAreWalkedInOrder) {
+    Db.AddQuote("Q1", "A", 1);
+    for (const auto& [when, state] : QList<std::pair<QString, QString>>{{"2026-03-03 10:00:00", "READY"},
+                                                                        {"2026-03-01 09:00:00", "IN_COURSE"},
+                                                                        {"2026-03-04 12:00:00", "ACCEPTED"}})
+        Db.Exec("INSERT INTO BDG_SLS_STATES (ID_BDG_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) "
+                "VALUES ('Q1', :prmW, :prmS, 'U1')",
+                {{"prmW", when}, {"prmS", state}});
+    Db.Exec("UPDATE SERIES SET PRIORITY = 3 WHERE CD_SERIES = 'A'");
+    Db.Exec("UPDATE SERIES SET PRIORITY = 1 WHERE CD_SERIES = 'M'");
+    Db.Exec("UPDATE SERIES SET PRIORITY = 0, ACTIVE = 'N' WHERE CD_SERIES = 'B'");
+    Open();
+
+    QStringList states;
+    for (Model->RefreshBdgSlsStates("Q1"); !Model->StatesEOF(); Model->NextState()) {
+        const auto state = Model->GetCurrentState();
+        states << Text(*state, "CD_DOC_STATE") + "/" + Text(*state, "DS_DOC_STATE") + "/" +
+                      Text(*state, "CD_USER");
+    }
+    EXPECT_EQ(states, (QStringList{"IN_COURSE/In course/U1", "READY/Ready/U1", "ACCEPTED/Accepted/U1"}));
+    Model->GoFirstState();
+    EXPECT_EQ(Text(*Model->GetCurrentState(), "CD_DOC_STATE"), "IN_COURSE");
+    Model->RefreshBdgSlsStates("Q9");
+    EXPECT_TRUE(Model->StatesEOF());
+    EXPECT_THROW(Model->GetCurrentState(), Exception);
+    EXPECT_EQ(Model->StateDescription("READY"), "Ready");
+    EXPECT_EQ(Model->StateDescription("NONE"), QString());
+
+    QStringList series;
+    for (Model->RefreshSeries(); !Model->SeriesEOF(); Model->SeriesNext())
+        series << Text(*Model->GetCurrentSerie(), "CD_SERIES");
+    EXPECT_EQ(series, (QStringList{"M", "A"})) << "active quote series only, by priority";
 }
 
 TEST_F(BudgetsSlsModelTest, LaterDocumentsAndClonedFilesAreFoundByTheQuote) {

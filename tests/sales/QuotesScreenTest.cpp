@@ -2,6 +2,7 @@
 // workflow's rights, header customer, discounts, price schema and drops.
 #include "ControllerBudgetsSls.h"
 #include "ControllerCustomers.h"
+#include "ControllerLinBdgSls.h"
 #include "ControllerReporting.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
@@ -16,6 +17,7 @@
 #include "QuotesDatabase.h"
 #include "RecordDrops.h"
 #include "TestServices.h"
+#include "ViewDocumentLines.h"
 #include "ViewParty.h"
 
 #include <QCheckBox>
@@ -105,7 +107,7 @@ private slots:
         QCOMPARE(Value(*quotes.EditDocument(), "DS_CUSTOMER"), QStringLiteral("First customer"));
         QCOMPARE(Value(*quotes.EditDocument(), "CD_PAYMENT_FORM"), QStringLiteral("P1"));
         AddLine(quotes, QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("100"));
-        AddLine(quotes, QStringLiteral("I2"), QStringLiteral("1"), QStringLiteral("50"));
+        AddLineThroughTheForm(quotes, QStringLiteral("I2"), QStringLiteral("1"), QStringLiteral("50"));
         QCOMPARE(view->TreeViewLines->Count(), 2);
         QCOMPARE(view->TreeViewLines->Row(1).ShownState(), QStringLiteral("img_new"));
         QVERIFY(view->TreeViewLines->Row(0).BtnDeleteLine->isEnabled());
@@ -113,6 +115,10 @@ private slots:
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS"), 1);
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS"), 2);
+        QCOMPARE(FDB->Column("SELECT DESCRIPTION FROM LIN_BDG_SLS WHERE CD_ITEM = 'I2'").value(0),
+                 QStringLiteral("Chair"));
+        QCOMPARE(FDB->Column("SELECT QTY_QUANTITY FROM LIN_BDG_SLS WHERE CD_ITEM = 'I2'").value(0).toDouble(),
+                 1.0);
         QCOMPARE(quotes.ListRows()->rowCount(), 1);
         const QString id = quotes.ShownId();
         QCOMPARE(view->DragTreeView->Text("textCD_CLIENTE"), QStringLiteral("C1     -     First customer"));
@@ -457,9 +463,11 @@ private slots:
         TDocumentView* view = quotes.DocumentView();
         view->ShowEditPage();
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
-        // Without a line form the line buttons only delete.
-        QVERIFY(!view->BtnNewLine->isEnabled());
-        QVERIFY(!view->TreeViewLines->Row(0).BtnModifyLine->isEnabled());
+        // The quote's own line window refuses a line while the quote has no price schema.
+        QVERIFY(view->BtnNewLine->isEnabled());
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        QVERIFY(!quotes.LineWindow()->IsOpen());
+        QCOMPARE(view->StatusText(), QStringLiteral("Price Schema must be assignaged"));
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
 
         QStringList asked;
@@ -579,6 +587,29 @@ private:
         AQuotes.EditCD_CUSTOMER_H->clear();
         QTest::keyClicks(AQuotes.EditCD_CUSTOMER_H, ACode);
         QTest::keyClick(AQuotes.EditCD_CUSTOMER_H, Qt::Key_Return);
+    }
+
+    // A line typed into the quote's line window and accepted with F9; the document's
+    // window is disabled while the line window is open.
+    static void AddLineThroughTheForm(TBudgetsSlsController& AQuotes, const QString& AItem,
+                                      const QString& AQuantity, const QString& APrice) {
+        QTest::mouseClick(AQuotes.DocumentView()->BtnNewLine, Qt::LeftButton);
+        QVERIFY(AQuotes.LineWindow() && AQuotes.LineWindow()->IsOpen());
+        QVERIFY(!AQuotes.DocumentView()->Pages->isEnabled());
+        TDocumentLinesView* form = AQuotes.LineWindow()->View();
+        const auto type = [](QLineEdit* AEdit, const QString& AText) {
+            AEdit->setFocus();
+            AEdit->selectAll();
+            QTest::keyClicks(AEdit, AText);
+            QTest::keyClick(AEdit, Qt::Key_Return);
+        };
+        type(form->EditCD_ITEM, AItem);
+        type(form->EditQTY_QUANTITY, AQuantity);
+        if (form->EditPRI_UNIT->isEnabled() && !form->EditPRI_UNIT->isReadOnly())
+            type(form->EditPRI_UNIT, APrice);
+        QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_F9);
+        QVERIFY(!AQuotes.LineWindow()->IsOpen());
+        QVERIFY(AQuotes.DocumentView()->Pages->isEnabled());
     }
 
     // The line form's work, done through the editing it drives.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 TEST(RoundDecimalText, RecoversExactValues) {
     struct Case {
         const char* text;
@@ -25,6 +28,32 @@ TEST(RoundDecimalText, RecoversExactValues) {
     for (const Case& c : cases)
         EXPECT_EQ(RoundDecimalText(QString::fromLatin1(c.text), c.scale), QString::fromLatin1(c.expected))
             << c.text;
+}
+
+// The driver's double of a scaled NUMERIC gives the same text read directly as printed
+// and rounded; a double with more decimals than the scale, or too large, is left to
+// the rounding of its text.
+TEST(RoundDecimalText, AScaledDoubleReadsAsItsPrintedText) {
+    std::mt19937_64 random(20261218);
+    for (int i = 0; i < 20000; ++i) {
+        const int scale = static_cast<int>(random() % 8);
+        const qint64 units = static_cast<qint64>(random() % 1999999999999999ULL) - 999999999999999LL;
+        const qint64 magnitude = i % 3 == 0 ? units : units % 100000000; // small values too
+        const double value = static_cast<double>(magnitude) / std::pow(10.0, scale);
+        const QString direct = ScaledIntegerText(value, scale);
+        // Up to 12 digits the double is always read directly; beyond, it may fall back.
+        if (direct.isEmpty()) {
+            EXPECT_GE(std::llabs(magnitude), 1000000000000LL) << magnitude << " at " << scale;
+            continue;
+        }
+        ASSERT_EQ(direct, RoundDecimalText(QVariant(value).toString(), scale))
+            << magnitude << " at " << scale;
+    }
+    for (const auto& [value, scale] : {std::pair{1.005, 2}, std::pair{2e15, 0}, std::pair{std::nan(""), 2}})
+        EXPECT_EQ(ScaledIntegerText(value, scale), QString()) << value;
+    EXPECT_EQ(ScaledIntegerText(0.1 + 0.2, 4), QStringLiteral("0.3000"));
+    EXPECT_EQ(ScaledIntegerText(-0.0, 3), QStringLiteral("0.000"));
+    EXPECT_EQ(ScaledIntegerText(-12.5, 1), QStringLiteral("-12.5"));
 }
 
 TEST(Placeholders, NamedBecomePositionalOutsideQuotesAndComments) {

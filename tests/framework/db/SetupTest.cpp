@@ -267,6 +267,21 @@ TEST_F(SetupTest, TemporaryFilesArePrivateToTheUser) {
               QFileDevice::Permissions());
 }
 
+TEST_F(SetupTest, CleaningTheTemporaryFolderKeepsTheFolderAndNothingOutside) {
+    const QString folder = FSetup.GetTemporalFolder();
+    const QString copy = FSetup.GetTemporalFileName();
+    QDir(folder).mkpath(QStringLiteral("sub/deeper"));
+    const QString outside = Path(QStringLiteral("outside.txt"));
+    WriteFile(outside, "kept");
+    QFile::link(outside, QDir(folder).filePath(QStringLiteral("link.txt")));
+    FSetup.CleanTemporalFolder();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(QFileInfo(outside).isFile());
+    EXPECT_EQ(QFile::permissions(folder) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
+}
+
 TEST_F(SetupTest, HelperProgramsLiveInTheProgramFolder) {
     FSetup.SetDataDefLibrary(QStringLiteral("libCorvelanDBDD.so"));
     FSetup.SetDataDBShuttle(QStringLiteral("CorvelanDBShuttle"));

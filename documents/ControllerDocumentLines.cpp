@@ -1,0 +1,240 @@
+#include "ControllerDocumentLines.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.OwnMessages.h"
+#include "ViewDocumentLines.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+TDocumentLinesController::TDocumentLinesController(TDocumentLinesHost AHost, THeaderOrm& AHeader,
+                                                   std::unique_ptr<TDocumentLinesEditing> AEditing,
+                                                   TLanguageLocation ALanguage, bool ADocumentEditing)
+    : FHost(std::move(AHost)), FHeader(AHeader), FEditing(std::move(AEditing)), FLanguage(ALanguage),
+      FDocumentEditing(ADocumentEditing) {}
+
+TDocumentLinesController::~TDocumentLinesController() {
+    Unbind();
+    if (FEditing->IsOpen()) FEditing->Cancel();
+    if (FView) {
+        FView->disconnect(this);
+        delete FView.data();
+    }
+    if (FHost.Content) FHost.Content->setEnabled(true);
+}
+
+QString TDocumentLinesController::Text(const char* AEnglish, const char* ASpanish) const {
+    return QString::fromUtf8(IsSpanishLanguage(FLanguage) ? ASpanish : AEnglish);
+}
+
+void TDocumentLinesController::ShowMessage(const QString& AText) const {
+    if (FView) FView->ShowMessage(AText);
+    if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window)) window->ShowMessage(AText);
+}
+
+QString TDocumentLinesController::CannotEditLines() const {
+    const TOrmField* schema = FHeader.FindField(QStringLiteral("CD_SCHEMA"));
+    if (schema && schema->AsString().trimmed().isEmpty())
+        return Text("Price Schema must be assignaged", "Debe asignar el Esquema de Precios");
+    return {};
+}
+
+TDocumentLinesView& TDocumentLinesController::EnsureView(TMode AMode) {
+    if (!FView) {
+        FView = CreateView(FHost.Window);
+        FView->DefineFields(*FHeader.NewLine());
+        PrepareView(*FView);
+        FView->PageControl->setCurrentWidget(FView->TabLine);
+        const QString sender = FView->objectName();
+        TExceptionGuard::Connect(FView->BtnAcceptLine, &QPushButton::clicked, this, sender,
+                                 [this] { Accept(); });
+        TExceptionGuard::Connect(FView->BtnCancelLine, &QPushButton::clicked, this, sender,
+                                 [this] { Cancel(); });
+        TExceptionGuard::Connect(FView.data(), &TFormCustomView::Closing, this, sender,
+                                 [this] { CloseIt(); });
+    }
+    FView->SetFormMode(AMode);
+    return *FView;
+}
+
+void TDocumentLinesController::Bind(TCustomOrm& ALine, bool ACalculating) {
+    FLine = &ALine;
+    if (ACalculating)
+        ALine.SetOnCalculate([this](TCustomOrm&) {
+            FEditing->FieldChanged();
+            LineCalculate();
+        });
+    ALine.SetBindDataSet(&FView->DataSet());
+    FView->Refresh();
+}
+
+void TDocumentLinesController::Unbind() {
+    if (!FLine) return;
+    FLine->SetBindDataSet(nullptr);
+    FLine->SetOnCalculate({});
+    FLine = nullptr;
+}
+
+void TDocumentLinesController::RefreshView() {
+    if (!FView || !FLine) return;
+    FLine->SendUpdates();
+    FView->Refresh();
+}
+
+void TDocumentLinesController::ShowBeside() {
+    const QString priceType = FHeader.FindField(QStringLiteral("PRICE_TYPE"))
+                                  ? FHeader.Field(QStringLiteral("PRICE_TYPE")).AsString()
+                                  : QString();
+    FView->ApplyPriceType(priceType, FView->Mode() == TMode::fmEdit);
+    if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window)) window->SnapToRight(FView);
+    FView->show();
+    FView->raise();
+    FView->activateWindow();
+    FView->PageControl->setCurrentWidget(FView->TabLine);
+}
+
+void TDocumentLinesController::FocusQuantity() {
+    FView->EditQTY_QUANTITY->setFocus();
+    FView->EditQTY_QUANTITY->selectAll();
+}
+
+void TDocumentLinesController::StartNewLine() {
+    FView->EditCD_ITEM->setFocus();
+}
+
+bool TDocumentLinesController::MayOpen(bool AForEdit) const {
+    QString refusal = AForEdit ? CannotEditLines() : QString();
+    if (refusal.isEmpty()) refusal = FEditing->OpenLineRefusal();
+    if (refusal.isEmpty()) return true;
+    ShowMessage(refusal);
+    return false;
+}
+
+void TDocumentLinesController::NewLine() {
+    if (!MayOpen(true)) return;
+    Unbind();
+    EnsureView(TMode::fmEdit);
+    Bind(FEditing->NewLine(), true);
+    if (FHost.Content) FHost.Content->setEnabled(false);
+    ShowBeside();
+    FocusQuantity();
+    StartNewLine();
+}
+
+void TDocumentLinesController::ShowLine(qsizetype AIndex) {
+    if (AIndex < 0 || AIndex >= FHeader.LineCount() || !MayOpen(false)) return;
+    Unbind();
+    TDocumentLinesView& view = EnsureView(TMode::fmView);
+    Bind(FHeader.LineAt(AIndex), false);
+    view.HideComponent(view.BtnAcceptLine);
+    view.HideComponent(view.BtnCancelLine);
+    ShowBeside();
+}
+
+void TDocumentLinesController::ModifyLine(qsizetype AIndex) {
+    if (!FDocumentEditing) {
+        ShowLine(AIndex);
+        return;
+    }
+    if (AIndex < 0 || AIndex >= FHeader.LineCount() || !MayOpen(true)) return;
+    Unbind();
+    TDocumentLinesView& view = EnsureView(TMode::fmEdit);
+    view.BtnAcceptLine->show();
+    view.BtnCancelLine->show();
+    Bind(FEditing->ModifyLine(AIndex), true);
+    if (FHost.Content) FHost.Content->setEnabled(false);
+    ShowBeside();
+    FocusQuantity();
+}
+
+void TDocumentLinesController::LineCalculate() {
+    FEditing->LineCalculate();
+}
+
+void TDocumentLinesController::DocumentCalculate() {
+    FEditing->DocumentCalculate();
+}
+
+void TDocumentLinesController::Changed() {
+    if (FHost.LinesChanged) FHost.LinesChanged();
+}
+
+void TDocumentLinesController::Accept() {
+    if (!FView || !FEditing->IsOpen()) return;
+    FView->Submit(); // the value still in the focused control
+    const bool wasNew = FEditing->Current()->LineState == rsNew;
+    if (!FEditing->Accept()) return;
+    Unbind();
+    Changed();
+    if (wasNew) {
+        DropView();
+        return;
+    }
+    NewLine();
+}
+
+void TDocumentLinesController::Cancel() {
+    if (!FView) return;
+    if (!FEditing->IsOpen()) {
+        DropView();
+        return;
+    }
+    const TOrmStatus state = FEditing->Current()->LineState;
+    if (state == rsShallBeSaved) return;
+    if ((state == rsModified || state == rsUnknown) &&
+        TMessage::Confirmation(FView, QStringLiteral("¿Realmente desea perder los cambios realizados?"),
+                               TBtnMessage::mbNo) != TModalResult::mrYes)
+        return;
+    CloseIt();
+}
+
+void TDocumentLinesController::CloseIt() {
+    if (!FView) return;
+    Unbind();
+    if (FEditing->IsOpen()) FEditing->Cancel();
+    DropView();
+}
+
+void TDocumentLinesController::DropView() {
+    Unbind();
+    if (FView) {
+        TDocumentLinesView* view = FView;
+        FView = nullptr;
+        view->disconnect(this);
+        view->hide();
+        view->deleteLater();
+    }
+    if (FHost.Content) FHost.Content->setEnabled(true);
+    if (FHost.Closed) FHost.Closed();
+}
+
+void TDocumentLinesController::DeleteLine(qsizetype AIndex) {
+    if (!FDocumentEditing) {
+        ShowMessage(QStringLiteral("El documento debe estar en modo edición."));
+        return;
+    }
+    if (FEditing->IsOpen()) {
+        ShowMessage(QStringLiteral("Debe confirmar o cancelar los cambios en la línea"));
+        return;
+    }
+    if (AIndex < 0 || AIndex >= FHeader.LineCount()) return;
+    if (FHeader.LineAt(AIndex).LineState == rsNew &&
+        TMessage::Confirmation(FHost.Window,
+                               QStringLiteral("¿Desea eliminar la línea seleccionada? Será definitivo."),
+                               TBtnMessage::mbNo) != TModalResult::mrYes)
+        return;
+    try {
+        FEditing->DeleteLine(AIndex);
+    } catch (const Exception& e) {
+        ShowMessage(e.Message());
+        return;
+    }
+    Changed();
+}
+
+void TDocumentLinesController::DuplicateLine() {
+    ShowMessage(FDocumentEditing ? QStringLiteral("Ha Pulsado el botón Duplicar línea")
+                                 : QStringLiteral("El documento debe estar en modo edición."));
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Corvelan.Modes.h"
+#include "DocumentLinesEditing.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class TDocumentLinesView;
+
+// What a document's window lends its line window.
+struct TDocumentLinesHost {
+    QWidget* Window = nullptr;  // the document's window; the line window opens beside it
+    QWidget* Content = nullptr; // disabled while a line is being edited
+    // The document's lines or totals changed: rebuild the list of lines, show the header.
+    std::function<void()> LinesChanged;
+    // The line window closed.
+    std::function<void()> Closed;
+};
+
+// Drives the line window of a document: opens it beside the document's window for a
+// new line, a change or a look at one line; binds that line to it, so each value
+// typed goes into the line, which is calculated again; accepts, cancels and deletes
+// lines through the document's line editing, and recalculates the document. While a
+// line is edited the document's window is disabled. Nothing is written to the
+// database here.
+//
+// Cancel (after Yes to the question when the line changed) and closing the window put
+// the line back as it was when it was opened; a new line not accepted is dropped.
+class TDocumentLinesController : public QObject {
+    Q_OBJECT
+
+public:
+    // ADocumentEditing: whether the document is being edited (otherwise lines are only shown).
+    TDocumentLinesController(TDocumentLinesHost AHost, THeaderOrm& AHeader,
+                             std::unique_ptr<TDocumentLinesEditing> AEditing, TLanguageLocation ALanguage,
+                             bool ADocumentEditing);
+    ~TDocumentLinesController() override;
+
+    THeaderOrm& Header() const { return FHeader; }
+    TDocumentLinesEditing& Editing() const { return *FEditing; }
+    bool DocumentEditing() const { return FDocumentEditing; }
+    // The line window while it is open.
+    TDocumentLinesView* View() const { return FView; }
+    bool IsOpen() const { return FView != nullptr; }
+    // The line shown in the window; nullptr when none.
+    TCustomOrm* Line() const { return FLine; }
+
+    void NewLine();
+    void ModifyLine(qsizetype AIndex);
+    // Shows the line read-only, without Accept and Cancel.
+    void ShowLine(qsizetype AIndex);
+    // Marks the stored line deleted (a new one is dropped after a question); an index
+    // without a line does nothing.
+    void DeleteLine(qsizetype AIndex);
+    void DuplicateLine();
+    void Accept();
+    void Cancel();
+    // Closes the line window when it is open, putting an edited line back as it was.
+    void CloseIt();
+
+    // The line's calculation: the kind's preparation, then its totals.
+    void LineCalculate();
+    void DocumentCalculate();
+
+protected:
+    virtual TDocumentLinesView* CreateView(QWidget* AOwner) = 0;
+    // Texts and choices of a new window.
+    virtual void PrepareView(TDocumentLinesView& /*AView*/) {}
+    // A new line is shown: where the user starts.
+    virtual void StartNewLine();
+    // Refusal to edit lines now (empty when allowed).
+    virtual QString CannotEditLines() const;
+    // Texts in the user's language.
+    QString Text(const char* AEnglish, const char* ASpanish) const;
+    // On the line window (when open) and on the document's window.
+    void ShowMessage(const QString& AText) const;
+    TLanguageLocation Language() const { return FLanguage; }
+    // Shows the bound line's values again (after the program changed it).
+    void RefreshView();
+
+private:
+    // Whether a line may be opened now (AForEdit: to be edited); the refusal is shown.
+    bool MayOpen(bool AForEdit) const;
+    TDocumentLinesView& EnsureView(TMode AMode);
+    void Bind(TCustomOrm& ALine, bool ACalculating);
+    void Unbind();
+    void ShowBeside();
+    void FocusQuantity();
+    void DropView();
+    void Changed();
+
+    TDocumentLinesHost FHost;
+    THeaderOrm& FHeader;
+    std::unique_ptr<TDocumentLinesEditing> FEditing;
+    TLanguageLocation FLanguage;
+    bool FDocumentEditing;
+    QPointer<TDocumentLinesView> FView;
+    TCustomOrm* FLine = nullptr;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Corvelan.BindDataSet.h"
+#include "Corvelan.CustomView.h"
+
+#include <QHash>
+#include <QList>
+
+class QComboBox;
+class QDataWidgetMapper;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+// The window where one line of a priced document is entered or changed, beside the
+// document's window. It shows the line through its one-row dataset (each edit goes
+// into the bound line when the control is left, the tax choice at once) and registers
+// every control's mode: editable in edit mode, or always read-only. A kind's own
+// window derives from it and adds its fields with AddEdit.
+class TDocumentLinesView : public TFormCustomView {
+    Q_OBJECT
+
+public:
+    explicit TDocumentLinesView(QWidget* AOwner = nullptr);
+    ~TDocumentLinesView() override;
+
+    QTabWidget* PageControl = nullptr;
+    QWidget* TabLine = nullptr;
+    QWidget* TabOtherData = nullptr;
+    QPushButton* BtnAcceptLine = nullptr;
+    QPushButton* BtnCancelLine = nullptr;
+    QLineEdit* EditCD_ITEM = nullptr;
+    QToolButton* BtnListItems = nullptr;
+    QLineEdit* EditDESCRIPTION = nullptr;
+    QLineEdit* EditQTY_QUANTITY = nullptr;
+    QLineEdit* EditPRI_POINTS = nullptr;
+    QLineEdit* EditPRI_WITH_TAX = nullptr;
+    QLineEdit* EditPRI_UNIT = nullptr;
+    QLabel* LabelPRICE_TYPE = nullptr;
+    QComboBox* ComboCD_TAX = nullptr;
+    QLineEdit* EditPRC_TAX = nullptr;
+    QLineEdit* EditPRC_DISC = nullptr;
+    QLineEdit* EditIMP_TOTAL = nullptr;
+    QLineEdit* EditIMP_NET = nullptr;
+    QLineEdit* EditIMP_REAL_NET = nullptr;
+    QLineEdit* EditPRI_REAL_UNIT = nullptr;
+
+    // The line's dataset: its columns are the line record's (DefineFields).
+    TBindDataSet& DataSet() { return FDataSet; }
+    void DefineFields(const TCustomOrm& ALine);
+    // Shows the dataset's values in the controls again.
+    void Refresh();
+    // Writes the focused control's value into the dataset.
+    void Submit();
+
+    // The tax codes offered, an empty choice first.
+    void SetTaxCodes(const QStringList& ACodes);
+    // The price control the document's price type makes editable ("N" unit price,
+    // "P" points, "T" price with tax); AEditing only while the document is edited.
+    void ApplyPriceType(const QString& APriceType, bool AEditing);
+    // Texts by control name (labels, buttons, tabs).
+    void ApplyTexts(const QHash<QString, QString>& ATexts);
+
+protected:
+    // A new edit showing the field, on the grid of the page, with its label; AEditable
+    // registers it as editable in edit mode, otherwise it is always read-only.
+    QLineEdit* AddEdit(QGridLayout& AGrid, const QString& ALabel, const QString& AField, bool AEditable,
+                       const QString& AName = {});
+
+private:
+    void BuildLineTab();
+    void BuildOtherDataTab();
+    void RegisterModes();
+    void Map(QWidget* AControl, const QString& AField);
+
+    struct TMapped {
+        QWidget* Control;
+        QString Field;
+    };
+
+    TBindDataSet FDataSet;
+    QDataWidgetMapper* FMapper = nullptr;
+    QList<TMapped> FMapped;
+    bool FBuilt = false;
+};

@@ -1,0 +1,85 @@
+#include "ModelItemPrices.h"
+
+#include "Corvelan.Exceptions.h"
+
+#include <algorithm>
+
+namespace {
+
+// The row state after a number was typed over a price that was null or set.
+TOrmStatus AfterNumber(TOrmStatus AState, bool AWasNull) {
+    switch (AState) {
+    case rsUnchanged:
+        return AWasNull ? rsNew : rsModified;
+    case rsDeleted:
+        return rsModified;
+    case rsModified:
+    case rsNew:
+        // A modified or new row always has a price.
+        if (AWasNull) throw Exception(QStringLiteral("This is an imposible state"));
+        return AState;
+    default:
+        return AState;
+    }
+}
+
+// The row state after the price was emptied: a price never stored has nothing to undo.
+TOrmStatus AfterEmpty(TOrmStatus AState, bool AWasNull) {
+    switch (AState) {
+    case rsUnchanged:
+        return AWasNull ? rsUnchanged : rsDeleted;
+    case rsNew:
+        return rsUnchanged;
+    case rsModified:
+    case rsDeleted:
+        return rsDeleted;
+    default:
+        return AState;
+    }
+}
+
+} // namespace
+
+bool TItemPrices::Type(int AIndex, const QString& AText, const QLocale& ALocale) {
+    TPriceListOrm& row = At(AIndex);
+    const QString text = AText.trimmed();
+    const bool wasNull = row.FPRICE->IsNull();
+    row.Edit();
+    try {
+        if (text.isEmpty())
+            row.FPRICE->Clear();
+        else
+            row.FPRICE->SetEditText(text, ALocale);
+    } catch (const Exception&) {
+        row.Cancel();
+        return false;
+    }
+    TOrmStatus state = row.LineState;
+    try {
+        state = text.isEmpty() ? AfterEmpty(state, wasNull) : AfterNumber(state, wasNull);
+    } catch (const Exception&) {
+        row.Cancel();
+        throw;
+    }
+    row.Post();
+    row.LineState = state;
+    return true;
+}
+
+bool TItemPrices::HasChanges() const {
+    return std::any_of(FRows.begin(), FRows.end(),
+                       [](const auto& row) { return row->LineState != rsUnchanged; });
+}
+
+void TItemPrices::Write(TItemsModel& AModel) const {
+    TTransaction transaction(AModel.DBController());
+    for (const auto& row : FRows) {
+        if (row->LineState == rsNew)
+            AModel.InsertPrice(*row);
+        else if (row->LineState == rsModified)
+            AModel.UpdatePrice(*row);
+        else if (row->LineState == rsDeleted)
+            AModel.DeletePrice(*row);
+    }
+    transaction.Commit();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Corvelan.DisplayFormats.h"
+#include "ModelItems.h"
+
+#include <QLocale>
+#include <QString>
+
+// The prices of one item in every price schema as the item screen edits them: one
+// record per schema, whose row state tells what saving writes (rsNew an insert,
+// rsModified an update, rsDeleted a delete of its PRICE_LIST row).
+class TItemPrices {
+public:
+    // One record per schema by code: the item's price there, or null; all unchanged.
+    void Load(TItemsModel& AModel, const QString& AItem) { AModel.LoadPriceItem(AItem, FRows); }
+    TItemsModel::TPriceList& Rows() { return FRows; }
+    int Count() const { return static_cast<int>(FRows.size()); }
+    TPriceListOrm& At(int AIndex) const { return *FRows.at(static_cast<std::size_t>(AIndex)); }
+
+    // Takes the text typed into the price of a row: a number in the locale's format sets
+    // the price, a blank text clears it, and the row state follows. A text that is
+    // neither changes nothing and answers false.
+    bool Type(int AIndex, const QString& AText, const QLocale& ALocale = DisplayLocale());
+
+    // True when some row has something to write.
+    bool HasChanges() const;
+    // Writes every changed row in one transaction (joining the caller's). The states stay:
+    // the rows are loaded again once the caller has committed.
+    void Write(TItemsModel& AModel) const;
+
+private:
+    TItemsModel::TPriceList FRows;
+};

@@ -1,0 +1,87 @@
+#include "ControllerLinBdgSls.h"
+
+#include "Corvelan.ControllersManager.h"
+#include "IntlLinBdgSls.h"
+#include "ViewLinBdgSls.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+TLinBdgSlsController::TLinBdgSlsController(TDocumentLinesHost AHost, TBudgetsSlsModel& AModel,
+                                           TBudgetSlsOrm& AQuote, bool ADocumentEditing, TSetup* ASetup,
+                                           TControllersManager* AManager)
+    : TDocumentLinesController(std::move(AHost), AQuote, AModel.NewLinesEditing(AQuote), AModel.Language,
+                               ADocumentEditing),
+      FModel(AModel), FQuote(AQuote), FSetup(ASetup), FManager(AManager) {}
+
+TDocumentLinesView* TLinBdgSlsController::CreateView(QWidget* AOwner) {
+    return new TLinBdgSlsView(AOwner);
+}
+
+bool TLinBdgSlsController::ItemPickerAvailable() const {
+    return FSetup && FManager && TControllerClass::IsRegistered(ItemsPicker);
+}
+
+void TLinBdgSlsController::PrepareView(TDocumentLinesView& AView) {
+    AView.ApplyTexts(TIntlLinBdgSls::Texts(Language()));
+    AView.setWindowTitle(TIntlLinBdgSls::Caption);
+    AView.SetTaxCodes(FModel.TaxCodes());
+    if (!ItemPickerAvailable()) AView.ModeList().ChangeCurrentMode(AView.BtnListItems, TMode::fmDisabled);
+    const QString sender = AView.objectName();
+    TExceptionGuard::Connect(AView.BtnListItems, &QToolButton::clicked, this, sender,
+                             [this] { OpenItemPicker(); });
+    // A code typed by hand fills the line as the picker would.
+    connect(AView.EditCD_ITEM, &QLineEdit::textEdited, this, [this] { FItemCodeTyped = true; });
+    TExceptionGuard::Connect(AView.EditCD_ITEM, &QLineEdit::editingFinished, this, sender,
+                             [this] { ItemCodeEntered(); });
+}
+
+void TLinBdgSlsController::StartNewLine() {
+    if (FModel.ShowItemListAuto() && OpenItemPicker()) return;
+    View()->EditCD_ITEM->setFocus();
+}
+
+bool TLinBdgSlsController::OpenItemPicker() {
+    if (!ItemPickerAvailable() || !View()) return false;
+    const TConfirmSearchEvent chosen(this, [this](TCustomController&, TCustomOrm* AItem) {
+        if (!AItem || !AItem->FindField(QStringLiteral("CD_ITEM"))) return;
+        if (const auto item = FModel.ReadItemForLine(AItem->Field(QStringLiteral("CD_ITEM")).AsString()))
+            SetItem(*item);
+    });
+    FManager->Instantiate(TControllerClass::Named(ItemsPicker), chosen, *FSetup, false);
+    return true;
+}
+
+void TLinBdgSlsController::ItemCodeEntered() {
+    if (!FItemCodeTyped || !View() || !Line()) return;
+    FItemCodeTyped = false;
+    View()->Submit();
+    const QString code = Line()->Field(QStringLiteral("CD_ITEM")).AsString().trimmed();
+    if (code.isEmpty()) return;
+    if (const auto item = FModel.ReadItemForLine(code)) SetItem(*item);
+}
+
+void TLinBdgSlsController::SetItem(const TItemForLine& AItem) {
+    TDocumentLinesView* view = View();
+    auto* line = static_cast<TLinBdgSlsOrm*>(Line());
+    if (!view || !line || view->Mode() != TMode::fmEdit) return;
+    line->DisableCalcs();
+    try {
+        FModel.SetDataToLine(FQuote, AItem, *line);
+    } catch (...) {
+        // The line is calculated whatever the copy left in it.
+        line->EnableCalcs();
+        LineCalculate();
+        RefreshView();
+        throw;
+    }
+    line->EnableCalcs();
+    Editing().FieldChanged();
+    LineCalculate();
+    RefreshView();
+    view->BringToFront();
+    view->PageControl->setCurrentWidget(view->TabLine);
+    view->EditQTY_QUANTITY->setFocus();
+    view->EditQTY_QUANTITY->selectAll();
+}
