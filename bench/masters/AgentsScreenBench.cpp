@@ -92,8 +92,10 @@ void AgentsScreenOpenedOn10000(benchmark::State& state) {
     for (auto _ : state) {
         TControllersManager manager;
         TAgentsController& agents = Open(manager);
-        listed = agents.Rows()->rowCount();
         state.PauseTiming();
+        // The grid reads its rows as it scrolls; the last row asked for reads them all.
+        agents.AgentsView()->BtnLast->click();
+        listed = agents.Rows()->rowCount();
         agents.View()->close();
         FlushDeletes();
         state.ResumeTiming();

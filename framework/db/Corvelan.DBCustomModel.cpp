@@ -173,6 +173,7 @@ QString TDBCustomModel::OrderTerm(const TOrderField& AField) const {
         const TDBType type = FDBController.DBType();
         if (type == TDBType::dbtORACLE || type == TDBType::dbtMYSQL)
             throw Exception(QStringLiteral("cvFramework: Database type still not implemented"));
+        if (FOrderByOwnCollation && IsInterbaseDialect(type)) return name;
         return name + Collate();
     }
     switch (AField.Kind) {

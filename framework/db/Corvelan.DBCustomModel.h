@@ -126,6 +126,11 @@ public:
     QList<TOrderField>& OrderBy() { return FOrderBy; }
     bool QualifiedNames() const { return FQualifiedNames; }
     void SetQualifiedNames(bool Value) { FQualifiedNames = Value; }
+    // Text columns ordered under their own collation on Firebird and InterBase (no collation
+    // clause), so the engine can walk an index instead of sorting every row. Only for a
+    // model whose columns keep the database's default collation, which orders the same.
+    bool OrdersByOwnCollation() const { return FOrderByOwnCollation; }
+    void SetOrderByOwnCollation(bool Value) { FOrderByOwnCollation = Value; }
     TCombinations& Combinations() { return FCombinations; }
     TLanguageLocation DBLanguage() const { return FDBLanguage; }
 
@@ -180,6 +185,7 @@ private:
     QString FStringOfValues;
     QString FSearchTableName;
     bool FQualifiedNames = false;
+    bool FOrderByOwnCollation = false;
     TCombinations FCombinations;
     QStringList FOriginalQuery;
     QStringList FStoredSearchQuery;

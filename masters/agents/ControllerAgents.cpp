@@ -13,10 +13,10 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -184,6 +184,16 @@ void TAgentsController::SetUpSpecialCommissions() {
          std::initializer_list<QWidget*>{view->BtnAddAgentCustFix, view->BtnDeleteAgentCustFix,
                                          view->ListAgentCustFix, view->DropTargetAgentCustFix})
         view->ModeListAdd(control, TMode::fmEdit);
+    TAgentCustFixTable::TSource source;
+    source.Count = [this] { return static_cast<int>(FAgentCustFix.size()); };
+    source.Line = [this](int ARow) { return AgentCustFixLine(ARow); };
+    source.Editable = [this](int ARow) {
+        return Editing() && FAgentCustFix[static_cast<size_t>(ARow)]->LineState != rsDeleted;
+    };
+    source.Typed = [this](int ARow, const QString& AText) {
+        Guard([&] { OnChange_EditPRC_COMMISSION(ARow, AText); });
+    };
+    view->SetAgentCustFix(new TAgentCustFixTable(std::move(source), view));
     // Customers may be picked only once that screen exists.
     if (!TControllerClass::IsRegistered(CustomersClass)) view->BtnAddAgentCustFix->setEnabled(false);
 }
@@ -338,28 +348,19 @@ void TAgentsController::LoadAgentCustFix(const QString& AAgent) {
 }
 
 void TAgentsController::ShowAgentCustFix() {
-    QListWidget* list = AgentsView()->ListAgentCustFix;
-    list->setUpdatesEnabled(false);
-    list->clear();
-    for (int row = 0; row < static_cast<int>(FAgentCustFix.size()); ++row) {
-        TAgentCustFixEntry* entry = AgentsView()->AddEntry();
-        connect(entry->EditPRC_COMMISSION, &QLineEdit::textEdited, this, [this, row](const QString& AText) {
-            Guard([&] { OnChange_EditPRC_COMMISSION(row, AText); });
-        });
-        ShowAgentCustFixRow(row);
-    }
-    list->setUpdatesEnabled(true);
+    AgentsView()->AgentCustFix()->Reset();
 }
 
 void TAgentsController::ShowAgentCustFixRow(int ARow) {
-    const TAgentCustFixOrm& row = *FAgentCustFix[ARow];
-    TAgentCustFixEntry* entry = AgentsView()->Entry(ARow);
-    entry->TextCD_CUSTOMER->setText(row.FCD_CUSTOMER->AsString());
-    entry->TextDS_CUSTOMER->setText(row.FDS_CUSTOMER->AsString());
-    entry->EditPRC_COMMISSION->setText(row.FPRC_COMMISSION->IsNull()
-                                           ? QString()
-                                           : FormatFixed(PercentFormat, row.FPRC_COMMISSION->AsFixed()));
-    entry->ImgDeleted->setVisible(row.LineState == rsDeleted);
+    AgentsView()->AgentCustFix()->RowChanged(ARow);
+}
+
+TAgentCustFixLine TAgentsController::AgentCustFixLine(int ARow) const {
+    const TAgentCustFixOrm& row = *FAgentCustFix[static_cast<size_t>(ARow)];
+    return {row.FCD_CUSTOMER->AsString(), row.FDS_CUSTOMER->AsString(),
+            row.FPRC_COMMISSION->IsNull() ? QString()
+                                          : FormatFixed(PercentFormat, row.FPRC_COMMISSION->AsFixed()),
+            row.LineState == rsDeleted};
 }
 
 void TAgentsController::OnClick_AddAgentCustFix() {
@@ -397,7 +398,7 @@ void TAgentsController::OnClick_DeleteAgentCustFix() {
         view->ShowMessage(FIntlAgents.TextThereIsNothingToEliminate);
         return;
     }
-    const int row = view->ListAgentCustFix->currentRow();
+    const int row = view->ListAgentCustFix->currentIndex().row();
     if (row < 0 || row >= static_cast<int>(FAgentCustFix.size())) {
         view->ShowMessage(FIntlAgents.TextYouMustSelectAnItemToDelete);
         return;

@@ -70,6 +70,7 @@ private:
     // The list shows FAgentCustFix as it stands.
     void ShowAgentCustFix();
     void ShowAgentCustFixRow(int ARow);
+    TAgentCustFixLine AgentCustFixLine(int ARow) const;
     QString EditedCode() const;
 
     std::unique_ptr<TAgentsModel> FModel;

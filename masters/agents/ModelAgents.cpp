@@ -25,6 +25,7 @@ TAgentsModel::TAgentsModel(TDBController& ADBController, const TDisplayFormats& 
                            bool AInitialize)
     : TPartyModel(ADBController, ADisplayFormats, DMAgents::Definition()),
       FCustFixReport(ADBController.GetQuery(DMAgents::QAgentsCustFix())) {
+    SetOrderByOwnCollation(true);
     if (AInitialize) DoInitialize();
 }
 
@@ -79,25 +80,31 @@ void TAgentsModel::Store(TAgentOrm& AAgent, TAgentOrm* AOld, const TAgentCustFix
     else
         Insert(AAgent);
     const QString code = AAgent.FCD_AGENT->AsString();
+    TCustFixWrites writes;
     for (const auto& row : ASpecials)
-        StoreAgentCustFix(*row, code);
+        StoreAgentCustFix(*row, code, writes);
     transaction.Commit();
 }
 
-void TAgentsModel::StoreAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const {
+void TAgentsModel::StoreAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent,
+                                     TCustFixWrites& AWrites) const {
+    QStringList sql;
     switch (ARow.LineState) {
     case rsModified:
-        UpdateAgentCustFix(ARow, AAgent);
+        sql = DMAgents::UpdateAgentCustFix();
         break;
     case rsNew:
-        InsertAgentCustFix(ARow, AAgent);
+        sql = DMAgents::InsertAgentCustFix();
         break;
     case rsDeleted:
-        DeleteAgentCustFix(ARow, AAgent);
+        sql = DMAgents::DeleteAgentCustFix();
         break;
     default:
-        break;
+        return;
     }
+    std::unique_ptr<TQuery>& query = AWrites[ARow.LineState];
+    if (!query) query = DBController().GetQuery(sql);
+    WriteAgentCustFix(*query, ARow, AAgent, ARow.LineState != rsNew);
 }
 
 QString TAgentsModel::GetDS_AGENT(const QString& ACode) const {
@@ -159,31 +166,30 @@ std::unique_ptr<TAgentCustFixOrm> TAgentsModel::NewAgentCustFix(const QString& A
     return row;
 }
 
-void TAgentsModel::WriteAgentCustFix(const QStringList& ASQL, const TAgentCustFixOrm& ARow,
-                                     const QString& AAgent, bool AMustFindRow) const {
-    auto query = DBController().GetQuery(ASQL);
-    query->SetParam(QStringLiteral("prmCD_AGENT"), AAgent);
-    query->SetParam(QStringLiteral("prmCD_CUSTOMER"), ARow.FCD_CUSTOMER->AsString());
-    if (ASQL.join(u' ').contains(QStringLiteral(":prmPRC_COMMISSION")))
-        query->SetParam(QStringLiteral("prmPRC_COMMISSION"), ARow.FPRC_COMMISSION->IsNull()
+void TAgentsModel::WriteAgentCustFix(TQuery& AQuery, const TAgentCustFixOrm& ARow, const QString& AAgent,
+                                     bool AMustFindRow) const {
+    AQuery.SetParam(QStringLiteral("prmCD_AGENT"), AAgent);
+    AQuery.SetParam(QStringLiteral("prmCD_CUSTOMER"), ARow.FCD_CUSTOMER->AsString());
+    if (AQuery.SQL().join(u' ').contains(QStringLiteral(":prmPRC_COMMISSION")))
+        AQuery.SetParam(QStringLiteral("prmPRC_COMMISSION"), ARow.FPRC_COMMISSION->IsNull()
                                                                  ? QVariant(QStringLiteral("0"))
                                                                  : ARow.FPRC_COMMISSION->SQLValue());
-    query->ExecSQL();
-    if (AMustFindRow && query->RowsAffected() == 0)
+    AQuery.ExecSQL();
+    if (AMustFindRow && AQuery.RowsAffected() == 0)
         throw Exception(QStringLiteral("The special commission of customer %1 for agent %2 no longer exists")
                             .arg(ARow.FCD_CUSTOMER->AsString(), AAgent));
 }
 
 void TAgentsModel::InsertAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const {
-    WriteAgentCustFix(DMAgents::InsertAgentCustFix(), ARow, AAgent, false);
+    WriteAgentCustFix(*DBController().GetQuery(DMAgents::InsertAgentCustFix()), ARow, AAgent, false);
 }
 
 void TAgentsModel::UpdateAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const {
-    WriteAgentCustFix(DMAgents::UpdateAgentCustFix(), ARow, AAgent, true);
+    WriteAgentCustFix(*DBController().GetQuery(DMAgents::UpdateAgentCustFix()), ARow, AAgent, true);
 }
 
 void TAgentsModel::DeleteAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const {
-    WriteAgentCustFix(DMAgents::DeleteAgentCustFix(), ARow, AAgent, true);
+    WriteAgentCustFix(*DBController().GetQuery(DMAgents::DeleteAgentCustFix()), ARow, AAgent, true);
 }
 
 void PrepareCloneAgentCustFix(TAgentCustFixList& ASpecials) {

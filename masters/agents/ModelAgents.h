@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -61,8 +62,11 @@ protected:
     void InitializeLeadingReports() override;
 
 private:
-    void StoreAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const;
-    void WriteAgentCustFix(const QStringList& ASQL, const TAgentCustFixOrm& ARow, const QString& AAgent,
+    // The statements of one store by line state, each prepared once for all its rows.
+    using TCustFixWrites = std::map<TOrmStatus, std::unique_ptr<TQuery>>;
+    void StoreAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent,
+                           TCustFixWrites& AWrites) const;
+    void WriteAgentCustFix(TQuery& AQuery, const TAgentCustFixOrm& ARow, const QString& AAgent,
                            bool AMustFindRow) const;
 
     std::unique_ptr<TQuery> FCustFixReport;

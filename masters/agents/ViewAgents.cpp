@@ -5,16 +5,19 @@
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.SettingsView.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 TRecordDropArea::TRecordDropArea(QWidget* AParent, QString AClassName)
@@ -47,30 +50,84 @@ void TRecordDropArea::dropEvent(QDropEvent* AEvent) {
     emit RecordDropped(key);
 }
 
-TAgentCustFixEntry::TAgentCustFixEntry(QWidget* AParent) : QWidget(AParent) {
-    setObjectName(QStringLiteral("AgentesCliFixStyle"));
-    TextCD_CUSTOMER = NamedChild<QLabel>(this, QStringLiteral("textCD_CUSTOMER"));
-    TextCD_CUSTOMER->setFixedWidth(100);
-    TextDS_CUSTOMER = NamedChild<QLabel>(this, QStringLiteral("textDS_CUSTOMER"));
-    EditPRC_COMMISSION = NamedChild<QLineEdit>(this, QStringLiteral("EditPRC_COMMISSION"));
-    EditPRC_COMMISSION->setFixedWidth(90);
-    EditPRC_COMMISSION->setAlignment(Qt::AlignRight);
-    ImgDeleted = NamedChild<QLabel>(this, QStringLiteral("img_deleted"));
-    // Drawn once for all entries: a long list would decode the icon for each row.
-    const QString key = QStringLiteral("TAgentCustFixEntry.deleted");
-    QPixmap deleted;
-    if (!QPixmapCache::find(key, &deleted)) {
-        deleted = style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16);
-        QPixmapCache::insert(key, deleted);
+TAgentCustFixTable::TAgentCustFixTable(TSource ASource, QObject* AParent)
+    : QAbstractTableModel(AParent), FSource(std::move(ASource)) {}
+
+int TAgentCustFixTable::rowCount(const QModelIndex& AParent) const {
+    return AParent.isValid() ? 0 : FSource.Count();
+}
+
+int TAgentCustFixTable::columnCount(const QModelIndex& AParent) const {
+    return AParent.isValid() ? 0 : colCount;
+}
+
+QVariant TAgentCustFixTable::data(const QModelIndex& AIndex, int ARole) const {
+    if (!AIndex.isValid() || AIndex.row() >= rowCount()) return {};
+    const TAgentCustFixLine line = FSource.Line(AIndex.row());
+    switch (ARole) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (AIndex.column()) {
+        case colCustomer:
+            return line.Customer;
+        case colName:
+            return line.Name;
+        case colPercentage:
+            return line.Percentage;
+        default:
+            return {};
+        }
+    case Qt::DecorationRole: {
+        if (AIndex.column() != colDeleted || !line.Deleted) return {};
+        // Drawn once for all rows: a long list would decode the icon for each.
+        const QString key = QStringLiteral("TAgentCustFixTable.deleted");
+        QPixmap deleted;
+        if (!QPixmapCache::find(key, &deleted)) {
+            deleted = QApplication::style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16);
+            QPixmapCache::insert(key, deleted);
+        }
+        return deleted;
     }
-    ImgDeleted->setPixmap(deleted);
-    ImgDeleted->hide();
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(2, 0, 2, 0);
-    layout->addWidget(TextCD_CUSTOMER);
-    layout->addWidget(TextDS_CUSTOMER, 1);
-    layout->addWidget(EditPRC_COMMISSION);
-    layout->addWidget(ImgDeleted);
+    case Qt::TextAlignmentRole:
+        return AIndex.column() == colPercentage ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags TAgentCustFixTable::flags(const QModelIndex& AIndex) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(AIndex);
+    if (AIndex.isValid() && AIndex.column() == colPercentage && FSource.Editable(AIndex.row()))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+void TAgentCustFixTable::Reset() {
+    beginResetModel();
+    endResetModel();
+}
+
+void TAgentCustFixTable::RowChanged(int ARow) {
+    emit dataChanged(index(ARow, 0), index(ARow, colCount - 1));
+}
+
+QWidget* TAgentCustFixDelegate::createEditor(QWidget* AParent, const QStyleOptionViewItem&,
+                                             const QModelIndex& AIndex) const {
+    auto* editor = new QLineEdit(AParent);
+    editor->setObjectName(QStringLiteral("EditPRC_COMMISSION"));
+    editor->setAlignment(Qt::AlignRight);
+    const auto* table = static_cast<const TAgentCustFixTable*>(AIndex.model());
+    const QPersistentModelIndex index(AIndex);
+    connect(editor, &QLineEdit::textEdited, editor, [table, index](const QString& AText) {
+        if (index.isValid()) table->Typed(index.row(), AText);
+    });
+    return editor;
+}
+
+void TAgentCustFixDelegate::setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const {
+    // Typing goes on from what the editor holds; the row is shown again once it closes.
+    auto* editor = static_cast<QLineEdit*>(AEditor);
+    if (!editor->isModified()) editor->setText(AIndex.data(Qt::EditRole).toString());
 }
 
 TAgentsView::TAgentsView(QWidget* AOwner) : TPartyView(AOwner, QStringLiteral("TAgentOrm")) {
@@ -155,7 +212,16 @@ void TAgentsView::BuildSpecialCommissions() {
     DropTargetAgentCustFix->setObjectName(QStringLiteral("DropTargetAgentCustFix"));
     HeaderCustomer = NamedChild<QLabel>(TabSpecialCommissions, QStringLiteral("HeaderCustomer"));
     HeaderPrcCommission = NamedChild<QLabel>(TabSpecialCommissions, QStringLiteral("HeaderPrcCommission"));
-    ListAgentCustFix = NamedChild<QListWidget>(TabSpecialCommissions, QStringLiteral("ListAgentCustFix"));
+    ListAgentCustFix = NamedChild<QTableView>(TabSpecialCommissions, QStringLiteral("ListAgentCustFix"));
+    ListAgentCustFix->setItemDelegateForColumn(TAgentCustFixTable::colPercentage,
+                                               new TAgentCustFixDelegate(ListAgentCustFix));
+    ListAgentCustFix->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListAgentCustFix->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListAgentCustFix->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    ListAgentCustFix->horizontalHeader()->hide();
+    ListAgentCustFix->verticalHeader()->hide();
+    ListAgentCustFix->verticalHeader()->setDefaultSectionSize(21 + 6);
+    ListAgentCustFix->setShowGrid(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BtnAddAgentCustFix);
     buttons->addWidget(BtnDeleteAgentCustFix);
@@ -169,14 +235,23 @@ void TAgentsView::BuildSpecialCommissions() {
     layout->addWidget(ListAgentCustFix, 1);
 }
 
-TAgentCustFixEntry* TAgentsView::Entry(int ARow) const {
-    return static_cast<TAgentCustFixEntry*>(ListAgentCustFix->itemWidget(ListAgentCustFix->item(ARow)));
+void TAgentsView::SetAgentCustFix(TAgentCustFixTable* AModel) {
+    ListAgentCustFix->setModel(AModel);
+    ListAgentCustFix->setColumnWidth(TAgentCustFixTable::colCustomer, 100);
+    ListAgentCustFix->setColumnWidth(TAgentCustFixTable::colPercentage, 90);
+    ListAgentCustFix->setColumnWidth(TAgentCustFixTable::colDeleted, 22);
+    ListAgentCustFix->horizontalHeader()->setSectionResizeMode(TAgentCustFixTable::colName,
+                                                               QHeaderView::Stretch);
 }
 
-TAgentCustFixEntry* TAgentsView::AddEntry() {
-    auto* item = new QListWidgetItem(ListAgentCustFix);
-    auto* entry = new TAgentCustFixEntry;
-    item->setSizeHint(QSize(0, 21 + 6));
-    ListAgentCustFix->setItemWidget(item, entry);
-    return entry;
+TAgentCustFixTable* TAgentsView::AgentCustFix() const {
+    return static_cast<TAgentCustFixTable*>(ListAgentCustFix->model());
+}
+
+QLineEdit* TAgentsView::EditPercentage(int ARow) {
+    const QModelIndex index = AgentCustFix()->index(ARow, TAgentCustFixTable::colPercentage);
+    if (!(index.flags() & Qt::ItemIsEditable)) return nullptr;
+    ListAgentCustFix->setCurrentIndex(index);
+    ListAgentCustFix->edit(index);
+    return qobject_cast<QLineEdit*>(ListAgentCustFix->indexWidget(index));
 }

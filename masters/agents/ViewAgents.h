@@ -2,12 +2,16 @@
 
 #include "ViewParty.h"
 
+#include <QAbstractTableModel>
 #include <QHash>
 #include <QLabel>
+#include <QStyledItemDelegate>
+
+#include <functional>
 
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
+class QTableView;
 class QPlainTextEdit;
 class TAttachmentsPanel;
 class TFlagCheckBox;
@@ -33,18 +37,57 @@ private:
     QString FClassName;
 };
 
-// One special commission of the list: the customer's code and name, the percentage to
-// type and the mark of a row to delete.
-class TAgentCustFixEntry : public QWidget {
+// A special commission as the list shows it.
+struct TAgentCustFixLine {
+    QString Customer;
+    QString Name;
+    QString Percentage;
+    bool Deleted = false;
+};
+
+// The special commissions for their grid: the customer's code and name, the percentage
+// (typed in place while the row may change, each keystroke handed on at once) and the
+// mark of a row to delete. The rows are the controller's, read through the callbacks.
+class TAgentCustFixTable : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit TAgentCustFixEntry(QWidget* AParent = nullptr);
+    enum TColumn { colCustomer, colName, colPercentage, colDeleted, colCount };
+    struct TSource {
+        std::function<int()> Count;
+        std::function<TAgentCustFixLine(int)> Line;
+        // Whether the row's percentage may be typed.
+        std::function<bool(int)> Editable;
+        std::function<void(int, const QString&)> Typed;
+    };
 
-    QLabel* TextCD_CUSTOMER = nullptr;
-    QLabel* TextDS_CUSTOMER = nullptr;
-    QLineEdit* EditPRC_COMMISSION = nullptr;
-    QLabel* ImgDeleted = nullptr;
+    TAgentCustFixTable(TSource ASource, QObject* AParent);
+
+    int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& AParent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
+    // The rows were replaced, or one of them changed.
+    void Reset();
+    void RowChanged(int ARow);
+    void Typed(int ARow, const QString& AText) const { FSource.Typed(ARow, AText); }
+
+private:
+    TSource FSource;
+};
+
+// The percentage editor of the grid: a right-aligned line edit named EditPRC_COMMISSION
+// whose every keystroke reaches the model.
+class TAgentCustFixDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* AParent, const QStyleOptionViewItem& AOption,
+                          const QModelIndex& AIndex) const override;
+    void setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const override;
+    // The typed text was handed on as it was typed.
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 };
 
 // The agents screen's form: the party frame with the General, Free Fields, Special
@@ -78,13 +121,16 @@ public:
     QPushButton* BtnAddAgentCustFix = nullptr;
     QPushButton* BtnDeleteAgentCustFix = nullptr;
     TRecordDropArea* DropTargetAgentCustFix = nullptr;
-    QListWidget* ListAgentCustFix = nullptr;
+    QTableView* ListAgentCustFix = nullptr;
 
     TAttachmentsPanel* PanelFiles = nullptr;
 
-    // The entry of a row of the special-commission list.
-    TAgentCustFixEntry* Entry(int ARow) const;
-    TAgentCustFixEntry* AddEntry();
+    // Shows the special commissions of the model in the grid.
+    void SetAgentCustFix(TAgentCustFixTable* AModel);
+    TAgentCustFixTable* AgentCustFix() const;
+    // Opens the percentage editor of a row, as a click on it does; null when the row may
+    // not change.
+    QLineEdit* EditPercentage(int ARow);
 
 private:
     void BuildGeneral();

@@ -9,6 +9,7 @@
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.Tools.h"
 #include "Corvelan.Utilities.h"
 
 #include <QCheckBox>
@@ -30,6 +31,8 @@
 namespace {
 
 const QString Yes = QStringLiteral("Y");
+// The rows read at a time: more than a grid shows at once.
+constexpr int FetchedRows = 256;
 
 std::unique_ptr<TCustomOrm> CopyOf(const TMasterDataModel& AModel, const TCustomOrm& ASource) {
     auto copy = AModel.NewRecord();
@@ -39,15 +42,99 @@ std::unique_ptr<TCustomOrm> CopyOf(const TMasterDataModel& AModel, const TCustom
 
 } // namespace
 
+// TMasterListRows
+
+void TMasterListRows::Start(TQuery& AQuery, const QString& AKeyField) {
+    Clear();
+    FQuery = &AQuery;
+    FColumns.clear();
+    for (int column = 0; column < AQuery.FieldCount(); ++column)
+        FColumns << AQuery.FieldName(column).toUpper();
+    FKey = AQuery.FieldIndex(AKeyField);
+}
+
+std::vector<TMasterListRows::TRow> TMasterListRows::Read(int ARows) {
+    std::vector<TRow> rows;
+    for (; FQuery && !FQuery->Eof() && (ARows < 0 || static_cast<int>(rows.size()) < ARows); FQuery->Next()) {
+        TRow row;
+        row.Values.reserve(FColumns.size());
+        for (int column = 0; column < FColumns.size(); ++column)
+            row.Values << FQuery->Value(column);
+        if (FKey >= 0) row.Code = row.Values[FKey].toString();
+        rows.push_back(std::move(row));
+    }
+    if (FQuery && FQuery->Eof()) Stop();
+    return rows;
+}
+
+void TMasterListRows::Append(std::vector<TRow> ARows) {
+    FRows.insert(FRows.end(), std::make_move_iterator(ARows.begin()), std::make_move_iterator(ARows.end()));
+    FRecords.resize(FRows.size());
+}
+
+void TMasterListRows::Clear() {
+    Stop();
+    FRows.clear();
+    FRecords.clear();
+}
+
+// As the model's GetCurrentRecord builds it from the query's row.
+TCustomOrm& TMasterListRows::Record(const TMasterDataModel& AModel, int ARow) const {
+    std::unique_ptr<TCustomOrm>& record = FRecords[static_cast<size_t>(ARow)];
+    if (record) return *record;
+    auto built = AModel.NewRecord();
+    const QVariantList& values = FRows[static_cast<size_t>(ARow)].Values;
+    TMemDataSet& fields = built->DataSet();
+    built->Edit();
+    for (int i = 0; i < fields.FieldCount(); ++i) {
+        TOrmField& field = fields.Field(i);
+        if (TTools::NoAssign(field)) continue;
+        if (const qsizetype column = FColumns.indexOf(field.FieldName().toUpper()); column >= 0)
+            field.SetAsVariant(values[column]);
+    }
+    built->Post();
+    AModel.CompleteRecord(*built);
+    built->InViewIndex = ARow;
+    record = std::move(built);
+    return *record;
+}
+
+int TMasterListRows::RowOfCode(const QString& ACode) const {
+    const auto found =
+        std::find_if(FRows.begin(), FRows.end(), [&](const TRow& ARow) { return ARow.Code == ACode; });
+    return found == FRows.end() ? -1 : static_cast<int>(found - FRows.begin());
+}
+
 // TMasterListModel
 
+TMasterListModel::TMasterListModel(const std::vector<std::unique_ptr<TCustomOrm>>& AItems, QString AKeyField,
+                                   QObject* AParent)
+    : TFetchingRows(AParent), FCount([&AItems] { return static_cast<int>(AItems.size()); }),
+      FCode([&AItems, key = std::move(AKeyField)](int ARow) {
+          return AItems[static_cast<size_t>(ARow)]->Field(key).AsString();
+      }) {}
+
+TMasterListModel::TMasterListModel(const TMasterListRows& ARows, QObject* AParent)
+    : TFetchingRows(AParent), FCount([&ARows] { return ARows.Count(); }),
+      FCode([&ARows](int ARow) { return ARows.Code(ARow); }) {}
+
+void TMasterListModel::Append(int ACount, const std::function<void()>& AAdd) {
+    if (ACount <= 0) {
+        AAdd();
+        return;
+    }
+    beginInsertRows(QModelIndex(), rowCount(), rowCount() + ACount - 1);
+    AAdd();
+    endInsertRows();
+}
+
 int TMasterListModel::rowCount(const QModelIndex& AParent) const {
-    return AParent.isValid() ? 0 : static_cast<int>(FItems.size());
+    return AParent.isValid() ? 0 : FCount();
 }
 
 QVariant TMasterListModel::data(const QModelIndex& AIndex, int ARole) const {
     if (ARole != Qt::DisplayRole || !AIndex.isValid() || AIndex.row() >= rowCount()) return {};
-    return FItems[AIndex.row()]->Field(FKeyField).AsString();
+    return FCode(AIndex.row());
 }
 
 Qt::ItemFlags TMasterListModel::flags(const QModelIndex& AIndex) const {
@@ -80,14 +167,15 @@ TMasterDataController::~TMasterDataController() {
 
 TFormModuleView* TMasterDataController::CreateModuleView() {
     TMasterDataView* view = CreateMasterView();
-    FRows = new TMasterListModel(FListItems, FModel->KeyField(), view);
+    FRows = new TMasterListModel(FListItems, view);
+    FRows->SetFetching([this] { return FListItems.HasMore(); }, [this] { FetchRows(FetchedRows); });
     view->GridMain->setModel(FRows);
     const TMasterRowStyle style = RowStyle();
     FDelegate = new TMasterRowDelegate(
         style,
         [this](TMasterRowWidget& ARow, int AIndex) {
-            if (AIndex < 0 || AIndex >= ListCount()) return;
-            FillRow(ARow, *FListItems[AIndex]);
+            if (AIndex < 0 || AIndex >= FListItems.Count()) return;
+            FillRow(ARow, FListItems.Record(*FModel, AIndex));
             ARow.SetSortedField(FModel->OrderBy().isEmpty() ? QString()
                                                             : FModel->OrderBy().first().FieldName);
         },
@@ -116,7 +204,10 @@ void TMasterDataController::WireView(TMasterDataView& AView) {
     wire(AView.BtnFirst, [this] { SelectRow(0); });
     wire(AView.BtnLast, [this] { SelectRow(ListCount() - 1); });
     wire(AView.BtnPrior, [this] { SelectRow(qMax(0, SelectedRow() - 1)); });
-    wire(AView.BtnNext, [this] { SelectRow(qMin(ListCount() - 1, SelectedRow() + 1)); });
+    wire(AView.BtnNext, [this] {
+        ReadRowsUpTo(SelectedRow() + 2);
+        SelectRow(qMin(FListItems.Count() - 1, SelectedRow() + 1));
+    });
     wire(AView.ImageClone, [this] { OnClick_Clone(); });
     wire(AView.ImageRefresh, [this] { OnClick_Refresh(); });
     wire(AView.ImageRefreshRow, [this] { OnClick_Refresh(); });
@@ -189,6 +280,9 @@ void TMasterDataController::Search(const QString& AText) {
     TMasterDataView* view = MasterView();
     view->setUpdatesEnabled(false);
     const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    // The rows not read yet are of the list being replaced.
+    FListItems.Stop();
+    FModel->DetachListReader();
     if (!FModel->ExecuteSearch(AText)) return;
     RefreshTreeView();
     SelectRow(0);
@@ -198,13 +292,32 @@ void TMasterDataController::RefreshTreeView() {
     FRows->BeginReset();
     const auto endReset = qScopeGuard([this] { FRows->EndReset(); });
     FShowItem = nullptr;
-    FListItems.clear();
     // The search has just opened the list on its first row: running it again would
-    // double the time of every search.
-    for (; !FModel->Eof(); FModel->Next()) {
-        FListItems.push_back(FModel->GetCurrentRecord());
-        FListItems.back()->InViewIndex = ListCount() - 1;
-    }
+    // double the time of every search. Any other use of the list first reads it to its end.
+    FListItems.Start(FModel->AttachListReader([this] { FetchRows(-1); }), FModel->KeyField());
+    FListItems.Append(FListItems.Read(FetchedRows));
+    if (!FListItems.HasMore()) FModel->DetachListReader();
+}
+
+void TMasterDataController::FetchRows(int ARows) const {
+    if (ARows == 0 || !FListItems.HasMore()) return;
+    auto rows = FListItems.Read(ARows);
+    if (!FListItems.HasMore()) FModel->DetachListReader();
+    const auto append = [&] { FListItems.Append(std::move(rows)); };
+    // The list may be read to its end for the model after the window has gone.
+    if (FRows)
+        FRows->Append(static_cast<int>(rows.size()), append);
+    else
+        append();
+}
+
+void TMasterDataController::ReadRowsUpTo(int ACount) const {
+    if (ACount > FListItems.Count()) FetchRows(ACount - FListItems.Count());
+}
+
+int TMasterDataController::ListCount() const {
+    FetchRows(-1);
+    return FListItems.Count();
 }
 
 void TMasterDataController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
@@ -224,7 +337,8 @@ int TMasterDataController::SelectedRow() const {
 }
 
 void TMasterDataController::SelectRow(int ARow) {
-    if (ARow < 0 || ARow >= ListCount()) {
+    ReadRowsUpTo(ARow + 1);
+    if (ARow < 0 || ARow >= FListItems.Count()) {
         SyncTreeView();
         return;
     }
@@ -235,9 +349,9 @@ void TMasterDataController::SelectRow(int ARow) {
 }
 
 int TMasterDataController::RowOfCode(const QString& ACode) const {
-    for (int row = 0; row < ListCount(); ++row)
-        if (FListItems[row]->Field(FModel->KeyField()).AsString() == ACode) return row;
-    return -1;
+    if (const int row = FListItems.RowOfCode(ACode); row >= 0 || !FListItems.HasMore()) return row;
+    FetchRows(-1);
+    return FListItems.RowOfCode(ACode);
 }
 
 void TMasterDataController::SelectCode(const QString& ACode) {
@@ -248,7 +362,7 @@ void TMasterDataController::SelectCode(const QString& ACode) {
 void TMasterDataController::SyncTreeView() {
     if (MasterView()->Mode() != TMode::fmView) return;
     const int row = SelectedRow();
-    FShowItem = row >= 0 && row < ListCount() ? FListItems[row].get() : nullptr;
+    FShowItem = row >= 0 && row < FListItems.Count() ? &FListItems.Record(*FModel, row) : nullptr;
     ShowRecord(FShowItem);
 }
 
@@ -515,7 +629,7 @@ void TMasterDataController::OnClick_Accept() {
     RefreshAfterChange([&] {
         Search(searchText);
         SelectCode(code);
-        if (ListCount() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)
+        if (FListItems.Count() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)
             view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
     });
 }
@@ -552,7 +666,7 @@ void TMasterDataController::DeleteConfirmed(const QString& ACode) {
     const int count = ListCount();
     if (const QString raised = DeleteFailureText(); !raised.isEmpty()) {
         try {
-            FModel->Delete(*FListItems[position]);
+            FModel->Delete(FListItems.Record(*FModel, position));
         } catch (const ESilentAbort&) {
             throw;
         } catch (const std::exception&) {
@@ -560,7 +674,7 @@ void TMasterDataController::DeleteConfirmed(const QString& ACode) {
         }
     } else
         try {
-            FModel->Delete(*FListItems[position]);
+            FModel->Delete(FListItems.Record(*FModel, position));
         } catch (const ESilentAbort&) {
             throw;
         } catch (const EcvModelRecordNotFound&) {

@@ -2,10 +2,12 @@
 
 #include "Corvelan.ModuleController.h"
 #include "Corvelan.OwnMessages.h"
+#include "FetchingRows.h"
 #include "ModelMasterData.h"
 #include "ViewMasterData.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -24,14 +26,52 @@ void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AM
 // What a master-data screen is doing with its record.
 enum class TEditState { esNone, esEdit, esAppend };
 
-// The rows of a master-data list for its grid: one per record, shown by its code.
-class TMasterListModel : public QAbstractListModel {
+// The rows of a master-data list as read from its query: each row's values and code,
+// its record built from them only when first asked for, so a long list opens without
+// building a record per row. The rows are read from the query in batches, as the grid
+// needs them.
+class TMasterListRows {
+public:
+    struct TRow {
+        QVariantList Values;
+        QString Code;
+    };
+
+    // Forgets the rows and takes the query from its current row on.
+    void Start(TQuery& AQuery, const QString& AKeyField);
+    // Lets the query go: no row is read any more.
+    void Stop() { FQuery = nullptr; }
+    void Clear();
+    bool HasMore() const { return FQuery != nullptr; }
+    // Reads up to ARows rows from the query (every row left for a negative count); the
+    // query is let go at its end.
+    std::vector<TRow> Read(int ARows);
+    void Append(std::vector<TRow> ARows);
+    // The rows read so far.
+    int Count() const { return static_cast<int>(FRows.size()); }
+    const QString& Code(int ARow) const { return FRows[static_cast<size_t>(ARow)].Code; }
+    // The row's record, built by the model's NewRecord on first use; InViewIndex is the row.
+    TCustomOrm& Record(const TMasterDataModel& AModel, int ARow) const;
+    // The row of that code among the rows read; -1 when none.
+    int RowOfCode(const QString& ACode) const;
+
+private:
+    TQuery* FQuery = nullptr;
+    int FKey = -1;
+    QStringList FColumns;
+    std::vector<TRow> FRows;
+    mutable std::vector<std::unique_ptr<TCustomOrm>> FRecords;
+};
+
+// The rows of a master-data list for its grid, shown by their code: records, or the
+// rows of a list as read.
+class TMasterListModel : public TFetchingRows<QAbstractListModel> {
     Q_OBJECT
 
 public:
     TMasterListModel(const std::vector<std::unique_ptr<TCustomOrm>>& AItems, QString AKeyField,
-                     QObject* AParent)
-        : QAbstractListModel(AParent), FItems(AItems), FKeyField(std::move(AKeyField)) {}
+                     QObject* AParent);
+    TMasterListModel(const TMasterListRows& ARows, QObject* AParent);
 
     int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
     QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
@@ -42,10 +82,12 @@ public:
     QMimeData* mimeData(const QModelIndexList& AIndexes) const override;
     void BeginReset() { beginResetModel(); }
     void EndReset() { endResetModel(); }
+    // ACount rows added at the end by AAdd.
+    void Append(int ACount, const std::function<void()>& AAdd);
 
 private:
-    const std::vector<std::unique_ptr<TCustomOrm>>& FItems;
-    QString FKeyField;
+    std::function<int()> FCount;
+    std::function<QString(int)> FCode;
     QString FDragClass;
 };
 
@@ -87,7 +129,8 @@ public:
     TEditState State() const { return FState; }
     TCustomOrm* ShowItem() const { return FShowItem; }
     TCustomOrm* EditItem() const { return FEditItem.get(); }
-    int ListCount() const { return static_cast<int>(FListItems.size()); }
+    // The rows of the list, every one of them read.
+    int ListCount() const;
     int SelectedRow() const;
     // The list's row widget filled for a row, as the list draws it.
     TMasterRowWidget& RowWidget(int ARow) const;
@@ -202,8 +245,13 @@ private:
     void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
 
     std::unique_ptr<TMasterDataModel> FModel;
-    std::vector<std::unique_ptr<TCustomOrm>> FListItems;
-    TMasterListModel* FRows = nullptr;
+    // Reads up to ARows more rows of the list into the grid; every row left for a negative count.
+    void FetchRows(int ARows) const;
+    // Reads rows until the list holds ACount of them or none is left.
+    void ReadRowsUpTo(int ACount) const;
+
+    mutable TMasterListRows FListItems;
+    QPointer<TMasterListModel> FRows;
     TMasterRowDelegate* FDelegate = nullptr;
     TCustomOrm* FShowItem = nullptr;
     std::unique_ptr<TCustomOrm> FEditItem;

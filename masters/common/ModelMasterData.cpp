@@ -13,7 +13,20 @@ TMasterDataModel::TMasterDataModel(TDBController& ADBController, const TDisplayF
 
 TMasterDataModel::~TMasterDataModel() = default;
 
+TQuery& TMasterDataModel::AttachListReader(std::function<void()> AFinish) {
+    FFinishListReader = std::move(AFinish);
+    return *FMain;
+}
+
+void TMasterDataModel::FinishListReader() const {
+    if (!FFinishListReader) return;
+    const auto finish = std::move(FFinishListReader);
+    FFinishListReader = nullptr;
+    finish();
+}
+
 bool TMasterDataModel::ExecuteSearch(const QString& AText) {
+    FinishListReader();
     FMain->Close();
     ApplySearchQuery(*FMain, AText);
     FMain->Open();
@@ -21,6 +34,7 @@ bool TMasterDataModel::ExecuteSearch(const QString& AText) {
 }
 
 void TMasterDataModel::Refresh() {
+    FinishListReader();
     FMain->Close();
     FMain->Open();
 }
@@ -34,7 +48,8 @@ bool TMasterDataModel::TableIsEmpty() const {
 
 std::unique_ptr<TCustomOrm> TMasterDataModel::GetCurrentRecord() const {
     auto record = NewRecord();
-    CopyRow(*FMain, *record);
+    CopyRow(MainQuery(), *record);
+    CompleteRecord(*record);
     return record;
 }
 
@@ -44,6 +59,7 @@ std::unique_ptr<TCustomOrm> TMasterDataModel::FindRecord(const QString& ACode) c
     query->SetParam(QStringLiteral("prm") + FKeyField, ACode);
     auto record = NewRecord();
     if (!ReadRecord(*query, *record)) return nullptr;
+    CompleteRecord(*record);
     return record;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // The statements of one master-data table, as its DM unit gives them. A parameter
@@ -41,14 +42,29 @@ public:
 
     const QString& KeyField() const { return FKeyField; }
     const TMasterDataSQL& SQL() const { return FSQL; }
-    TQuery& MainQuery() const { return *FMain; }
+    TQuery& MainQuery() const {
+        FinishListReader();
+        return *FMain;
+    }
 
     // The list: the search text over the searched-text expression, in the model's order.
     bool ExecuteSearch(const QString& AText);
     // Reopens the list with its current text, on its first row.
     void Refresh();
-    bool Eof() const { return FMain->Eof(); }
-    void Next() { FMain->Next(); }
+    bool Eof() const {
+        FinishListReader();
+        return FMain->Eof();
+    }
+    void Next() {
+        FinishListReader();
+        FMain->Next();
+    }
+    // The list as a search left it, for a reader that reads its rows as they are needed.
+    // Any other use of the list (MainQuery, a search, Refresh, Eof, Next) first calls
+    // AFinish once, so the reader reads the list to its end and the list is then where a
+    // reading of every row leaves it.
+    TQuery& AttachListReader(std::function<void()> AFinish);
+    void DetachListReader() { FFinishListReader = nullptr; }
     // Whether the table holds no row; a model listing part of a table counts that part.
     virtual bool TableIsEmpty() const;
     // A new record holding the list's current row, owned by the caller.
@@ -61,6 +77,9 @@ public:
 
     // A new, empty record of the table's class.
     virtual std::unique_ptr<TCustomOrm> NewRecord() const = 0;
+    // Reads into a record built from the list what the list leaves out (a secret column);
+    // nothing by default.
+    virtual void CompleteRecord(TCustomOrm& ARecord) const {}
     virtual void SetDefaultValues(TCustomOrm& ARecord) {}
     // The code's characters; a model adds its own rules.
     virtual bool BusinessRulesValidate(TCustomOrm& ARecord);
@@ -103,9 +122,12 @@ protected:
     }
 
 private:
+    void FinishListReader() const;
+
     TMasterDataSQL FSQL;
     QString FKeyField;
     std::unique_ptr<TQuery> FMain;
+    mutable std::function<void()> FFinishListReader;
 };
 
 // "Code contains invalid character: " and the first character a code may not hold, or

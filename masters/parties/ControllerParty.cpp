@@ -36,6 +36,9 @@
 
 namespace {
 
+// The grid's rows read at a time: more than it shows at once.
+constexpr int FetchedRows = 256;
+
 // The labels every party screen shows alike.
 const TPartyText ContactTexts[] = {
     {"LabelID_FISCAL", "Fiscal Id", "Id. Fiscal"},
@@ -77,6 +80,7 @@ TPartyController::~TPartyController() {
 TFormModuleView* TPartyController::CreateModuleView() {
     TPartyView* view = CreatePartyView();
     FRows = new TPartyListModel(FDef.Columns, view);
+    FRows->SetFetching([this] { return FListPending; }, [this] { FetchListRows(FetchedRows); });
     view->GridMain->setModel(FRows);
     view->GridMain->verticalHeader()->setDefaultSectionSize(19);
     for (int column = 0; column < FDef.Columns.size(); ++column)
@@ -95,9 +99,15 @@ void TPartyController::WireView(TPartyView& AView) {
                 [this, AHandler] { Guard([this, AHandler] { AHandler(); }); });
     };
     wire(AView.BtnFirst, [this] { SelectRow(0); });
-    wire(AView.BtnLast, [this] { SelectRow(FRows->rowCount() - 1); });
+    wire(AView.BtnLast, [this] {
+        FetchListRows(-1);
+        SelectRow(FRows->rowCount() - 1);
+    });
     wire(AView.BtnPrior, [this] { SelectRow(qMax(0, FSelectedRow - 1)); });
-    wire(AView.BtnNext, [this] { SelectRow(qMin(FRows->rowCount() - 1, FSelectedRow + 1)); });
+    wire(AView.BtnNext, [this] {
+        ReadListRowsUpTo(FSelectedRow + 2);
+        SelectRow(qMin(FRows->rowCount() - 1, FSelectedRow + 1));
+    });
     wire(AView.ImageClone, [this] { OnClick_Clone(); });
     wire(AView.ImageRefresh, [this] { OnClick_Refresh(); });
     wire(AView.ImageRefreshRow, [this] { OnClick_Refresh(); });
@@ -199,24 +209,47 @@ void TPartyController::Search(const QString& AText) {
     TQuery& list = model.List();
     // The first row is shown at once, without reading the list again.
     FFirstRow = list.Eof() ? nullptr : CurrentParty();
-    QList<int> columns;
+    FListColumns.clear();
     for (const TPartyGridColumn& column : FDef.Columns)
-        columns << list.FieldIndex(column.Field);
-    QList<QStringList> rows;
-    for (; !list.Eof(); list.Next()) {
-        QStringList row;
-        row.reserve(columns.size());
-        for (int column : columns)
-            row << list.Value(column).toString();
-        rows << row;
-    }
+        FListColumns << list.FieldIndex(column.Field);
+    // The grid's rows are read as it needs them; the rest before the list moves otherwise.
+    FListPending = true;
     FModelRow = -1;
     FSelectedRow = -1;
-    FRows->SetRows(std::move(rows));
+    FRows->SetRows(ReadListRows(FetchedRows));
     SelectRow(0);
 }
 
+QList<QStringList> TPartyController::ReadListRows(int ARows) {
+    TQuery& list = PartyModel().List();
+    QList<QStringList> rows;
+    for (; FListPending && !list.Eof() && (ARows < 0 || rows.size() < ARows); list.Next()) {
+        QStringList row;
+        row.reserve(FListColumns.size());
+        for (int column : std::as_const(FListColumns))
+            row << list.Value(column).toString();
+        rows << row;
+    }
+    if (list.Eof()) FListPending = false;
+    return rows;
+}
+
+void TPartyController::FetchListRows(int ARows) {
+    if (FListPending && ARows != 0) FRows->AppendRows(ReadListRows(ARows));
+}
+
+void TPartyController::ReadListRowsUpTo(int ACount) {
+    if (ACount > FRows->rowCount()) FetchListRows(ACount - FRows->rowCount());
+}
+
+int TPartyController::RowOfCode(const QString& ACode) {
+    if (const int row = FRows->RowOf(ACode); row >= 0 || !FListPending) return row;
+    FetchListRows(-1);
+    return FRows->RowOf(ACode);
+}
+
 void TPartyController::MoveModelTo(int ARow) {
+    FetchListRows(-1);
     TPartyModel& model = PartyModel();
     if (ARow < FModelRow || FModelRow < 0) {
         model.Refresh();
@@ -227,6 +260,7 @@ void TPartyController::MoveModelTo(int ARow) {
 }
 
 void TPartyController::SelectRow(int ARow) {
+    ReadListRowsUpTo(ARow + 1);
     if (ARow < 0 || ARow >= FRows->rowCount()) return;
     if (ARow == 0 && FFirstRow) {
         FShowItem = std::move(FFirstRow);
@@ -295,8 +329,10 @@ void TPartyController::FillCard() {
     view->TextShownName->setText(FShowItem->Field(FDef.NameField).AsString());
 }
 
+// Called after a search, which has just shown its first row: selecting that row again
+// would read the list again.
 void TPartyController::SelectCode(const QString& ACode) {
-    if (const int row = FRows->RowOf(ACode); row >= 0) SelectRow(row);
+    if (const int row = RowOfCode(ACode); row >= 0 && row != FSelectedRow) SelectRow(row);
 }
 
 QString TPartyController::ShownCode() const {
@@ -669,7 +705,7 @@ bool TPartyController::LocateCode(const QString& ACode) {
         view->EditSearch->clear();
         Search(QString());
     }
-    if (const int row = FRows->RowOf(ACode); row >= 0) {
+    if (const int row = RowOfCode(ACode); row >= 0) {
         SelectRow(row);
         return true;
     }
@@ -693,6 +729,8 @@ void TPartyController::OnClick_ReportsDesign() {
 }
 
 void TPartyController::OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign) {
+    // The report walks the list the grid reads from.
+    FetchListRows(-1);
     OpenModuleReports(Setup(), PartyModel(), ModuleMng()->ModuleName(), *PartyView(), AController, ADesign,
                       Caption());
 }

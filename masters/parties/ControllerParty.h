@@ -182,6 +182,12 @@ private:
     // The checked radio's column becomes the model's only order; no search.
     void ApplyCheckedOrder();
     void MoveModelTo(int ARow);
+    // Up to ARows more rows of the list into the grid (every row left for a negative count).
+    QList<QStringList> ReadListRows(int ARows);
+    void FetchListRows(int ARows);
+    void ReadListRowsUpTo(int ACount);
+    // The grid's row of the code, the list read further when needed; -1 when none.
+    int RowOfCode(const QString& ACode);
     void FillCard();
     void SelectCode(const QString& ACode);
     void StartEditing(std::unique_ptr<TCustomOrm> AItem, TPartyEditState AState, bool ACodeEditable);
@@ -204,6 +210,9 @@ private:
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;
     // The list's row the model stands on (-1: to be read again) and the row shown.
+    // Whether the list holds rows the grid has not read; the grid's columns in the list.
+    bool FListPending = false;
+    QList<int> FListColumns;
     int FModelRow = -1;
     int FSelectedRow = -1;
     std::unique_ptr<TCustomOrm> FFirstRow;

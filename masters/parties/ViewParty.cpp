@@ -21,7 +21,7 @@
 // TPartyListModel
 
 TPartyListModel::TPartyListModel(QList<TPartyGridColumn> AColumns, QObject* AParent)
-    : QAbstractTableModel(AParent), FColumns(std::move(AColumns)) {}
+    : TFetchingRows(AParent), FColumns(std::move(AColumns)) {}
 
 int TPartyListModel::rowCount(const QModelIndex& AParent) const {
     return AParent.isValid() ? 0 : static_cast<int>(FRows.size());
@@ -45,6 +45,13 @@ void TPartyListModel::SetRows(QList<QStringList> ARows) {
     beginResetModel();
     FRows = std::move(ARows);
     endResetModel();
+}
+
+void TPartyListModel::AppendRows(QList<QStringList> ARows) {
+    if (ARows.isEmpty()) return;
+    beginInsertRows(QModelIndex(), rowCount(), rowCount() + static_cast<int>(ARows.size()) - 1);
+    FRows << std::move(ARows);
+    endInsertRows();
 }
 
 void TPartyListModel::SetHeaders(const QStringList& AHeaders) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FetchingRows.h"
 #include "ViewMasterData.h"
 
 #include <QAbstractTableModel>
@@ -20,7 +21,7 @@ struct TPartyGridColumn {
 };
 
 // The rows of a party list, as texts of the shown columns; the list reads them once per search.
-class TPartyListModel : public QAbstractTableModel {
+class TPartyListModel : public TFetchingRows<QAbstractTableModel> {
     Q_OBJECT
 
 public:
@@ -34,6 +35,7 @@ public:
 
     const QList<TPartyGridColumn>& Columns() const { return FColumns; }
     void SetRows(QList<QStringList> ARows);
+    void AppendRows(QList<QStringList> ARows);
     void SetHeaders(const QStringList& AHeaders);
     // The row whose first column is the code; -1 when none.
     int RowOf(const QString& ACode) const;

@@ -36,8 +36,13 @@ QStringList QWorkers() {
             QStringLiteral("LEFT JOIN CONTRACT_TYPES TCO ON TCO.CD_CONTRACT_TYPE = OPE.CD_CONTRACT_TYPE")};
 }
 
+QStringList PasswordStored(bool AOwnRow) {
+    return {QStringLiteral("SELECT 1 FROM WORKERS WHERE HIS_PASSWORD = :prmHIS_PASSWORD"),
+            AOwnRow ? QStringLiteral("AND CD_WORKER = :prmCD_WORKER") : QString()};
+}
+
 TMasterDataSQL Statements() {
-    const QStringList stored = StoredColumns();
+    const QStringList stored = StoredColumns() << QStringLiteral("HIS_PASSWORD");
     QStringList assignments;
     for (const QString& name : stored)
         assignments << name + QStringLiteral(" = :prm") + name;

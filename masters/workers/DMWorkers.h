@@ -8,13 +8,20 @@
 // The SQL texts of the workers model. The list names its columns with the aliases the
 // search definition "WORKERS" uses: OPE for the worker, CAT and TCO for the category
 // and contract type. The password and the photo stay out of the list, and so out of the
-// grid, the search and the report; no write touches them, so a row keeps them as stored.
+// grid, the search and the report; the password is read by code and written as the model
+// gives it, the photo never touched.
 namespace DMWorkers {
 
 // The columns of WORKERS the list reads and the writes store, in the record's order.
 QStringList StoredColumns();
 QStringList QWorkers();
+// Insert and Update also write HIS_PASSWORD from ":prmHIS_PASSWORD".
 TMasterDataSQL Statements();
+
+inline const QStringList QPassword{QStringLiteral("SELECT HIS_PASSWORD FROM WORKERS"),
+                                   QStringLiteral("WHERE CD_WORKER = :prmCD_WORKER")};
+// Whether a row (any row without the code parameter) holds the password as given.
+QStringList PasswordStored(bool AOwnRow);
 
 inline const QStringList QCategories{QStringLiteral("SELECT CD_CATEGORY, DS_CATEGORY FROM CATEGORIES")};
 inline const QStringList QContractTypes{

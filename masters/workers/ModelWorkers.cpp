@@ -1,12 +1,14 @@
 #include "ModelWorkers.h"
 
 #include "Corvelan.ListQueries.h"
+#include "Corvelan.UserPassword.h"
 #include "DMWorkers.h"
 
 namespace {
 
 const QString FileNotFound = QStringLiteral("It was impossible find the file to delete");
 const QString DocumentNotFound = QStringLiteral("Document not found!");
+const QString Password = QStringLiteral("HIS_PASSWORD");
 
 } // namespace
 
@@ -17,6 +19,7 @@ TWorkersModel::TWorkersModel(TDBController& ADBController, const TDisplayFormats
       FContractTypes(ADBController.GetQuery(DMWorkers::QContractTypes)),
       FFiles(ADBController.GetQuery(DMWorkers::QFilesWorker)) {
     SetQualifiedNames(true);
+    SetOrderByOwnCollation(true);
     OrderBy() << TOrderField{QStringLiteral("CD_WORKER"), ftWideString};
     if (AInitialize) DoInitialize();
 }
@@ -52,7 +55,51 @@ void TWorkersModel::SetDefaultValues(TCustomOrm& ARecord) {
 std::unique_ptr<TWorkerOrm> TWorkersModel::GetCurrent() const {
     auto record = std::make_unique<TWorkerOrm>(DisplayFormats());
     CopyRow(MainQuery(), *record);
+    CompleteRecord(*record);
     return record;
+}
+
+void TWorkersModel::CompleteRecord(TCustomOrm& ARecord) const {
+    auto query = DBController().GetQuery(DMWorkers::QPassword);
+    query->SetParam(QStringLiteral("prmCD_WORKER"), ARecord.Field(KeyField()).AsString());
+    query->Open();
+    if (query->Eof()) return;
+    ARecord.Edit();
+    ARecord.Field(Password).SetAsVariant(query->Value(0));
+    ARecord.Post();
+}
+
+bool TWorkersModel::PasswordStored(const QString& APassword, const QString& AOwnCode) const {
+    auto query = DBController().GetQuery(DMWorkers::PasswordStored(!AOwnCode.isEmpty()));
+    query->SetKeyParam(QStringLiteral("prmHIS_PASSWORD"), APassword, NewRecord()->Field(Password).Size());
+    if (!AOwnCode.isEmpty()) query->SetParam(QStringLiteral("prmCD_WORKER"), AOwnCode);
+    query->Open();
+    return !query->Eof();
+}
+
+QVariantMap TWorkersModel::PasswordParam(const TCustomOrm& ARecord, const QString& AOwnCode) const {
+    const QString password = ARecord.Field(Password).AsString();
+    QVariant written;
+    // Only a digest is recognised in another row: a plain value there is never a reason
+    // to store a new one in the clear.
+    if (!password.isEmpty())
+        written = (!AOwnCode.isEmpty() && PasswordStored(password, AOwnCode)) ||
+                          (IsShortPasswordDigest(password) && PasswordStored(password, QString()))
+                      ? password
+                      : ShortPasswordDigest(password);
+    return {{QStringLiteral("prm") + Password, written}};
+}
+
+void TWorkersModel::Insert(TCustomOrm& ARecord) {
+    Guarded([&] { InsertRecord(SQL().Insert, ARecord, PasswordParam(ARecord, QString())); },
+            FailureTexts().Insert);
+}
+
+void TWorkersModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
+    const QString oldCode = AOld.Field(KeyField()).AsString();
+    QVariantMap params = PasswordParam(ANew, oldCode);
+    params.insert(QStringLiteral("prmOLD_") + KeyField(), oldCode);
+    Guarded([&] { UpdateRecord(SQL().Update, ANew, params); }, FailureTexts().Update);
 }
 
 void TWorkersModel::Delete(TCustomOrm& ARecord) {

@@ -19,6 +19,12 @@ public:
     // ACTIVE "Y", WHATSAPP "N".
     void SetDefaultValues(TCustomOrm& ARecord) override;
     std::unique_ptr<TWorkerOrm> GetCurrent() const;
+    // The password as stored, which the list leaves out.
+    void CompleteRecord(TCustomOrm& ARecord) const override;
+    // A password read from the worker's own row, or a digest read from any row (a copied
+    // worker), is written as it is; any other is written as its ShortPasswordDigest.
+    void Insert(TCustomOrm& ARecord) override;
+    void Update(TCustomOrm& ANew, TCustomOrm& AOld) override;
     // The worker with its files in one transaction: a failure leaves both.
     void Delete(TCustomOrm& ARecord) override;
 
@@ -52,6 +58,8 @@ protected:
 
 private:
     static void Reopen(TQuery& AQuery);
+    QVariantMap PasswordParam(const TCustomOrm& ARecord, const QString& AOwnCode) const;
+    bool PasswordStored(const QString& APassword, const QString& AOwnCode) const;
     TAttachedFiles FilesOf(const QString& ACode) const;
     bool FileOfLoadedWorker(qint64 AId) const;
 

@@ -21,6 +21,8 @@ AgentsDatabase::AgentsDatabase() : EnterpriseTables(Tables) {
     DB().OpenConnection();
     Exec(QStringLiteral("ALTER TABLE AGENTS ADD PRIMARY KEY (CD_AGENT)"));
     Exec(QStringLiteral("ALTER TABLE AGENTS_CUST_FIX ADD PRIMARY KEY (CD_AGENT, CD_CUSTOMER)"));
+    // As the enterprise database keys them: the special commissions read the names by code.
+    Exec(QStringLiteral("ALTER TABLE CUSTOMERS ADD PRIMARY KEY (CD_CUSTOMER)"));
     Exec(QStringLiteral("ALTER TABLE AGENTS_CUST_FIX ADD FOREIGN KEY (CD_AGENT) REFERENCES AGENTS"));
     Exec(QStringLiteral("ALTER TABLE FILES_AGENT ADD FOREIGN KEY (CD_AGENT) REFERENCES AGENTS"));
     Exec(QStringLiteral("CREATE GENERATOR SQ_FILES_AGENT"));

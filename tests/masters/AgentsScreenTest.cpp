@@ -15,9 +15,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -33,6 +33,17 @@ public:
     void CloseView() override {}
     void Locate(const QString&, const QVariant&, TLocateOptions) override {}
 };
+
+QString SpecialText(TAgentsView* AView, int ARow, int AColumn) {
+    return AView->AgentCustFix()->index(ARow, AColumn).data().toString();
+}
+
+bool MarkedDeleted(TAgentsView* AView, int ARow) {
+    return !AView->AgentCustFix()
+                ->index(ARow, TAgentCustFixTable::colDeleted)
+                .data(Qt::DecorationRole)
+                .isNull();
+}
 
 } // namespace
 
@@ -89,38 +100,38 @@ private slots:
         QVERIFY(
             DropRecord(view->DropTargetAgentCustFix, QStringLiteral("TCustomerOrm"), QStringLiteral("C1")));
         QCOMPARE(view->StatusText(), QStringLiteral("Customer Previously Introduced"));
-        QCOMPARE(view->ListAgentCustFix->count(), 2);
-        QCOMPARE(view->Entry(0)->TextDS_CUSTOMER->text(), QStringLiteral("Name C2"));
-        QTest::keyClicks(view->Entry(0)->EditPRC_COMMISSION, QStringLiteral("-2.5x"));
+        QCOMPARE(view->AgentCustFix()->rowCount(), 2);
+        QCOMPARE(SpecialText(view, 0, TAgentCustFixTable::colName), QStringLiteral("Name C2"));
+        QTest::keyClicks(view->EditPercentage(0), QStringLiteral("-2.5x"));
         QTest::keyClick(view->Edits[QStringLiteral("CD_AGENT")], Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Column(QStringLiteral("SELECT DS_AGENT || CD_PAYMENT_FORM || ACTIVE FROM AGENTS")),
                  QStringList{QStringLiteral("New oneP1Y")});
         QCOMPARE(FDB->Specials(QStringLiteral("N1")), (QStringList{"C1=0.000", "C2=2.500"}));
-        QCOMPARE(view->ListAgentCustFix->count(), 2);
-        QCOMPARE(view->Entry(1)->EditPRC_COMMISSION->text(), QStringLiteral("2.50"));
+        QCOMPARE(view->AgentCustFix()->rowCount(), 2);
+        QCOMPARE(SpecialText(view, 1, TAgentCustFixTable::colPercentage), QStringLiteral("2.50"));
 
         // Rows added, changed and marked in an edit are forgotten by Cancel.
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
         QVERIFY(
             DropRecord(view->DropTargetAgentCustFix, QStringLiteral("TCustomerOrm"), QStringLiteral("C3")));
-        view->ListAgentCustFix->setCurrentRow(0);
+        view->ListAgentCustFix->setCurrentIndex(view->AgentCustFix()->index(0, 0));
         QTest::mouseClick(view->BtnDeleteAgentCustFix, Qt::LeftButton);
-        QVERIFY(view->Entry(0)->ImgDeleted->isVisibleTo(view->Entry(0)));
+        QVERIFY(MarkedDeleted(view, 0));
         QVERIFY(
             DropRecord(view->DropTargetAgentCustFix, QStringLiteral("TCustomerOrm"), QStringLiteral("C1")));
         QCOMPARE(view->StatusText(), QStringLiteral("Customer Previously Introduced"));
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
-        QCOMPARE(view->ListAgentCustFix->count(), 2);
-        QVERIFY(!view->Entry(0)->ImgDeleted->isVisibleTo(view->Entry(0)));
+        QCOMPARE(view->AgentCustFix()->rowCount(), 2);
+        QVERIFY(!MarkedDeleted(view, 0));
 
         // A row added and marked for deletion in the same edit is not written at all.
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
         QVERIFY(
             DropRecord(view->DropTargetAgentCustFix, QStringLiteral("TCustomerOrm"), QStringLiteral("C3")));
-        view->ListAgentCustFix->setCurrentRow(2);
+        view->ListAgentCustFix->setCurrentIndex(view->AgentCustFix()->index(2, 0));
         QTest::mouseClick(view->BtnDeleteAgentCustFix, Qt::LeftButton);
-        view->ListAgentCustFix->setCurrentRow(0);
+        view->ListAgentCustFix->setCurrentIndex(view->AgentCustFix()->index(0, 0));
         QTest::mouseClick(view->BtnDeleteAgentCustFix, Qt::LeftButton);
         view->ShowMessage(QString());
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
@@ -131,6 +142,41 @@ private slots:
         view->close();
     }
 
+    // A long list is read as the grid scrolls; the last row, a row asked for and a move
+    // of the list read the rest, and each row shows its own agent.
+    void aLongListIsReadAsItIsNeeded() {
+        for (int number = 0; number < 600; ++number)
+            FDB->AddAgent(QStringLiteral("G%1").arg(number, 3, 10, QLatin1Char('0')));
+        TAgentsController& agents = Open();
+        TAgentsView* view = agents.AgentsView();
+        const int first = agents.Rows()->rowCount();
+        QVERIFY(first > 0 && first < 600);
+        view->GridMain->scrollToBottom();
+        QTRY_VERIFY(agents.Rows()->rowCount() > first);
+
+        view->GridMain->scrollToTop();
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(agents.Rows()->rowCount(), first);
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnLast, Qt::LeftButton);
+        QCOMPARE(agents.ShowItem()->Field(QStringLiteral("CD_AGENT")).AsString(), QStringLiteral("G599"));
+        QCOMPARE(agents.Rows()->rowCount(), 600);
+        QTest::mouseClick(view->BtnPrior, Qt::LeftButton);
+        QCOMPARE(agents.ShowItem()->Field(QStringLiteral("CD_AGENT")).AsString(), QStringLiteral("G598"));
+
+        QTest::mouseClick(view->BtnFirst, Qt::LeftButton);
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(agents.Rows()->rowCount(), first);
+        QVERIFY(agents.LocateCode(QStringLiteral("G450")));
+        QCOMPARE(agents.ShowItem()->Field(QStringLiteral("CD_AGENT")).AsString(), QStringLiteral("G450"));
+        QCOMPARE(agents.ShowItem()->Field(QStringLiteral("DS_AGENT")).AsString(),
+                 QStringLiteral("Agent G450"));
+        QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QCOMPARE(agents.ShowItem()->Field(QStringLiteral("DS_AGENT")).AsString(),
+                 QStringLiteral("Agent G451"));
+        view->close();
+    }
+
     void aCloneTakesTheSpecialsAndLeavesTheSource() {
         FDB->AddAgent(QStringLiteral("SRC"));
         for (const char* customer : {"C1", "C2", "C3"})
@@ -138,13 +184,13 @@ private slots:
         TAgentsController& agents = Open();
         TAgentsView* view = agents.AgentsView();
         view->ShowEditPage();
-        QCOMPARE(view->ListAgentCustFix->count(), 3);
+        QCOMPARE(view->AgentCustFix()->rowCount(), 3);
         QTest::mouseClick(view->ImageClone, Qt::LeftButton);
         QVERIFY(view->Edits[QStringLiteral("CD_AGENT")]->text().isEmpty());
-        QCOMPARE(view->ListAgentCustFix->count(), 3);
+        QCOMPARE(view->AgentCustFix()->rowCount(), 3);
         view->Edits[QStringLiteral("CD_AGENT")]->setText(QStringLiteral("CLN"));
-        view->Entry(1)->EditPRC_COMMISSION->clear();
-        QTest::keyClicks(view->Entry(1)->EditPRC_COMMISSION, QStringLiteral("9"));
+        view->EditPercentage(1)->clear();
+        QTest::keyClicks(view->EditPercentage(1), QStringLiteral("9"));
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->StatusText(), QString());
         QCOMPARE(FDB->Specials(QStringLiteral("CLN")), (QStringList{"C1=5.000", "C2=9.000", "C3=5.000"}));
@@ -163,11 +209,11 @@ private slots:
         view->ShowEditPage();
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
         view->Edits[QStringLiteral("DS_AGENT")]->setText(QStringLiteral("Renamed"));
-        view->Entry(0)->EditPRC_COMMISSION->clear();
-        QTest::keyClicks(view->Entry(0)->EditPRC_COMMISSION, QStringLiteral("4"));
+        view->EditPercentage(0)->clear();
+        QTest::keyClicks(view->EditPercentage(0), QStringLiteral("4"));
         FDB->AddAgent(QStringLiteral("A0"));
         FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
-        QCOMPARE(view->Entry(0)->EditPRC_COMMISSION->text(), QStringLiteral("4"));
+        QCOMPARE(SpecialText(view, 0, TAgentCustFixTable::colPercentage), QStringLiteral("4.00"));
         QCOMPARE(agents.EditItem()->Field(QStringLiteral("CD_AGENT")).AsString(), QStringLiteral("A1"));
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->StatusText(), QString());

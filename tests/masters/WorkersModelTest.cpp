@@ -1,5 +1,6 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ListQueries.h"
+#include "Corvelan.UserPassword.h"
 #include "ModelWorkers.h"
 #include "WorkersDatabase.h"
 
@@ -124,7 +125,8 @@ TEST_F(WorkersModelTest, CodeCheckShowsTheFirstForbiddenCharacter) {
 TEST_F(WorkersModelTest, UpdateFindsTheRowByTheOldCodeAndKeepsThePassword) {
     auto before = Worker(QStringLiteral("W2"));
     ASSERT_TRUE(before);
-    EXPECT_TRUE(before->FHIS_PASSWORD->IsNull());
+    // Carried as stored, though the list never reads it.
+    EXPECT_EQ(before->FHIS_PASSWORD->AsString(), QStringLiteral("secret-of-w2"));
     auto edited = before->Clone();
     edited->Edit();
     edited->FCD_WORKER->SetAsString(QStringLiteral("W9"));
@@ -146,6 +148,46 @@ TEST_F(WorkersModelTest, UpdateFindsTheRowByTheOldCodeAndKeepsThePassword) {
               QStringLiteral("Update Imposible!  There is a problem with this operation"));
     EXPECT_EQ(Raised([&] { FModel->Insert(*Worker(QStringLiteral("W1"))); }),
               QStringLiteral("Insert imposible!  There is a problem with this operation"));
+}
+
+TEST_F(WorkersModelTest, ANewPasswordIsStoredAsItsDigestAndAStoredOneAsItIs) {
+    const auto stored = [this](const char* ACode) {
+        return FDB.Stored(QStringLiteral("SELECT HIS_PASSWORD FROM WORKERS WHERE CD_WORKER = '%1'")
+                              .arg(QLatin1String(ACode)));
+    };
+    auto fresh = NewWorker(QStringLiteral("W3"));
+    fresh->FHIS_PASSWORD->SetAsString(QStringLiteral("pw"));
+    fresh->Post();
+    FModel->Insert(*fresh);
+    const QString digest = stored("W3");
+    EXPECT_EQ(digest, ShortPasswordDigest(QStringLiteral("pw")));
+    EXPECT_LE(digest.size(), 20);
+
+    // A copy of W3 takes its digest as it is; a new value typed over it is digested.
+    FModel->ExecuteSearch(QString());
+    auto copy = Worker(QStringLiteral("W3"))->Clone();
+    copy->Edit();
+    copy->FCD_WORKER->SetAsString(QStringLiteral("W4"));
+    copy->Post();
+    FModel->Insert(*copy);
+    EXPECT_EQ(stored("W4"), digest);
+    auto before = Worker(QStringLiteral("W4"));
+    auto changed = before->Clone();
+    changed->Edit();
+    changed->FHIS_PASSWORD->SetAsString(QStringLiteral("other"));
+    changed->Post();
+    FModel->Update(*changed, *before);
+    EXPECT_EQ(stored("W4"), ShortPasswordDigest(QStringLiteral("other")));
+
+    // A plain value of another row is no stored password of this one; a list row carries its own.
+    auto borrower = NewWorker(QStringLiteral("W5"));
+    borrower->FHIS_PASSWORD->SetAsString(QStringLiteral("secret-of-w2"));
+    borrower->Post();
+    FModel->Insert(*borrower);
+    EXPECT_EQ(stored("W5"), ShortPasswordDigest(QStringLiteral("secret-of-w2")));
+    FModel->ExecuteSearch(QStringLiteral("Bruno"));
+    ASSERT_FALSE(FModel->Eof());
+    EXPECT_EQ(FModel->GetCurrent()->FHIS_PASSWORD->AsString(), QStringLiteral("secret-of-w2"));
 }
 
 TEST_F(WorkersModelTest, PasswordAndPhotoStayOutOfTheListSearchAndReport) {

@@ -290,6 +290,50 @@ private slots:
         view->close();
     }
 
+    // A long list is read as the grid scrolls; a row asked for, the last row and any
+    // other use of the list read the rest.
+    void aLongListIsReadAsItIsNeeded() {
+        FDB->DB().ExecuteDirect(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 600) DO BEGIN "
+            "INSERT INTO WORKERS (CD_WORKER, DS_WORKER, ACTIVE) VALUES ('W' || LPAD(:I, 3, '0'), "
+            "'Worker ' || :I, 'Y'); I = I + 1; END END"));
+        auto& screen = Open();
+        TWorkersView* view = screen.WorkersView();
+        QAbstractItemModel* rows = view->GridMain->model();
+        const int first = rows->rowCount();
+        QVERIFY(first > 0 && first < 600);
+        view->GridMain->scrollToBottom();
+        QTRY_VERIFY(rows->rowCount() > first);
+
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(rows->rowCount(), first);
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnLast, Qt::LeftButton);
+        QCOMPARE(screen.ShowItem()->Field(QStringLiteral("CD_WORKER")).AsString(), QStringLiteral("W599"));
+        QCOMPARE(rows->rowCount(), 600);
+
+        // Modify a row the grid had not read: Accept finds it again in the new list.
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QVERIFY(screen.LocateCode(QStringLiteral("W500")));
+        QTest::keyClick(view->EditDS_WORKER, Qt::Key_F3);
+        Retype(view->EditDS_WORKER, QStringLiteral("Renamed"));
+        QTest::keyClick(view->EditDS_WORKER, Qt::Key_F9);
+        QCOMPARE(screen.ShowItem()->Field(QStringLiteral("DS_WORKER")).AsString(), QStringLiteral("Renamed"));
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT DS_WORKER FROM WORKERS WHERE CD_WORKER = 'W500'")),
+                 QStringLiteral("Renamed"));
+        QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QCOMPARE(screen.ShowItem()->Field(QStringLiteral("CD_WORKER")).AsString(), QStringLiteral("W501"));
+
+        // The model's list used otherwise (a report walks it) is read whole first.
+        QTest::mouseClick(view->BtnFirst, Qt::LeftButton);
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(rows->rowCount(), first);
+        screen.Model().MainQuery();
+        QCOMPARE(rows->rowCount(), 600);
+        QVERIFY(screen.Model().Eof());
+        view->close();
+    }
+
     void aPickerGetsTheChosenWorker() {
         FDB->AddWorker(QStringLiteral("W1"));
         FDB->AddWorker(QStringLiteral("W2"));
