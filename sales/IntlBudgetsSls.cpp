@@ -64,34 +64,6 @@ const QList<TControlText>& ViewTexts() {
     return texts;
 }
 
-const QList<TControlText>& LineViewTexts() {
-    static const QList<TControlText> texts{
-        {"BtnCancelLine", "Cancel", "Cancelar"},
-        {"BtnAcceptLine", "Accept", "Aceptar"},
-        {"LabelCode", "Code", "Código"},
-        {"LabelDescription", "Description", "Descripción"},
-        {"LabelQuantity", "Quantity", "Cantidad"},
-        {"LabelPriceUnit", "Price/u.", "Precio/u."},
-        {"LabelTax", "Tax", "Impuesto"},
-        {"LabelPrcTax", "% Tax", "% IVA"},
-        {"LabelDiscountPercent", "% Disc.", "% Dto."},
-        {"LabelImpNet", "Import Net", "Importe Neto"},
-        {"LabelImportTotal", "Tax Incl.", "IVA Incl."},
-        {"TabLine", "Line", "Linea"},
-        {"TabOtherData", "Other Data", "Otros Datos"},
-        {"TabFreeFields", "Free Fields", "Campos Libres"},
-        {"LabelImportRaw", "Import Raw", "Importe Bruto"},
-        {"LabelImportDiscounts", "Imp. Diccounts", "Imp. Dtos"},
-        {"LabelImportTaxes", "Imp. Taxes", "Imp. Impuestos"},
-        {"LabelImportSurcharge", "Imp. Surcharge", "Imp. Recargo"},
-        {"LabelImportTotalB", "Import Total", "Importe Total"},
-        {"LabelRealInformation", "Real Information", "Información Real"},
-        {"LabelAppliedDocDiscs", "(Applied Document Discounts)", "(Aplicados Descuentos en el Documento)"},
-        {"LabelRealNetImport", "Real Net Import", "Importe Neto Real"},
-        {"LabelRealUnitPrice", "Real Unit Price", "Precio Unitario Real"}};
-    return texts;
-}
-
 QList<TDocumentColumn> ListColumns() {
     const auto column = [](const char* AField, const char* AEnglish, const char* ASpanish, int AWidth) {
         return TDocumentColumn{QLatin1String(AField), QString::fromUtf8(AEnglish),

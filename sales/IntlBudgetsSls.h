@@ -4,11 +4,10 @@
 
 #include <QList>
 
-// The texts of the quote screen and of its line form, by control name.
+// The texts of the quote screen, by control name.
 namespace IntlBudgetsSls {
 
 const QList<TControlText>& ViewTexts();
-const QList<TControlText>& LineViewTexts();
 // The grid's columns with their headers.
 QList<TDocumentColumn> ListColumns();
 
