@@ -59,9 +59,9 @@ TMasterDataView* TPriceSchemaController::CreateMasterView() {
 }
 
 void TPriceSchemaController::FillLists(TPriceSchemaView& AView) {
-    for (const TCodeText& type : Model().PriceTypeList())
+    for (const TChoiceEntry& type : Model().PriceTypeList())
         AView.ComboBoxPRICE_TYPE->addItem(type.Text, type.Code);
-    for (const TCodeText& target : Model().ApplyToList())
+    for (const TChoiceEntry& target : Model().ApplyToList())
         AView.ComboBoxAPPLY_TO->addItem(target.Text, target.Code);
     FillTaxLists(AView);
     AView.ComboBoxPRICE_TYPE->setCurrentIndex(0);

@@ -7,7 +7,7 @@
 #include <QList>
 
 // An entry of a choice list: the stored code and the text shown for it.
-struct TCodeText {
+struct TChoiceEntry {
     QString Code;
     QString Text;
 };
@@ -73,8 +73,8 @@ public:
     bool GetPrice(TOrmField& AUnit, TOrmField& APoints, TOrmField& ATaxIncluded, const QString& ASchema,
                   const QString& AItem) const;
 
-    const QList<TCodeText>& ApplyToList() const { return FApplyTo; }
-    const QList<TCodeText>& PriceTypeList() const { return FPriceTypes; }
+    const QList<TChoiceEntry>& ApplyToList() const { return FApplyTo; }
+    const QList<TChoiceEntry>& PriceTypeList() const { return FPriceTypes; }
     const QList<TTaxChoice>& Taxes() const { return FTaxes; }
     // Reads the taxes of the tax lists again.
     void RefreshTaxes();
@@ -93,7 +93,7 @@ private:
     TIntlPriceSchema FIntl{TLanguageLocation::en_GB};
     std::unique_ptr<TQuery> FQTaxes;
     std::unique_ptr<TQuery> FQPriceList;
-    QList<TCodeText> FApplyTo;
-    QList<TCodeText> FPriceTypes;
+    QList<TChoiceEntry> FApplyTo;
+    QList<TChoiceEntry> FPriceTypes;
     QList<TTaxChoice> FTaxes;
 };

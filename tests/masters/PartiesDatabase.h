@@ -12,6 +12,8 @@
 class PartiesDatabase : public EnterpriseTables {
 public:
     PartiesDatabase();
+    // Tests hold the accounting stand-in through this type too.
+    virtual ~PartiesDatabase() = default;
 
     // A customer with the required columns filled and the given ones.
     void AddCustomer(const QString& code, const QVariantMap& values = {});
