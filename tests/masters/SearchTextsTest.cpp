@@ -57,6 +57,19 @@ public:
         Synchronize();
     }
 
+    // The fixtures' rows: the first with its lookups, the second named "ABC_DEF Works",
+    // SMI named "Thfield" and D4 "100% roble oak".
+    void ExpectFinds(const QString& AFirst, const QString& ASecond) {
+        const QList<std::pair<QString, QStringList>> expected{
+            {QStringLiteral("LÓPEZ carp"), {AFirst}}, {QStringLiteral("lopez"), {}},
+            {QStringLiteral("norte"), {AFirst}},      {QStringLiteral("carp lópez norte"), {AFirst}},
+            {QStringLiteral("30%"), {AFirst}},        {QStringLiteral("abc_def"), {ASecond}},
+            {QStringLiteral("smithfield"), {}},       {QStringLiteral("smi thfield"), {"SMI"}},
+            {QStringLiteral("roble oak"), {"D4"}}};
+        for (const auto& [text, codes] : expected)
+            EXPECT_EQ((*this)(text), codes) << qPrintable(text);
+    }
+
     qint64 KeptRows() {
         return FDB.Count(QStringLiteral("SELECT COUNT(*) FROM %1_SEARCH").arg(FSource.Table));
     }
@@ -121,14 +134,7 @@ protected:
 
 TEST_F(AgentSearchTextsTest, SearchesFindWhatTheExpressionFinds) {
     FSearch.ExpectSameAsExpression(Searches);
-    const QList<std::pair<QString, QStringList>> expected{
-        {QStringLiteral("LÓPEZ carp"), {"A1"}}, {QStringLiteral("lopez"), {}},
-        {QStringLiteral("norte"), {"A1"}},      {QStringLiteral("carp lópez norte"), {"A1"}},
-        {QStringLiteral("30%"), {"A1"}},        {QStringLiteral("abc_def"), {"B_2"}},
-        {QStringLiteral("smithfield"), {}},     {QStringLiteral("smi thfield"), {"SMI"}},
-        {QStringLiteral("roble oak"), {"D4"}}};
-    for (const auto& [text, codes] : expected)
-        EXPECT_EQ(FSearch(text), codes) << qPrintable(text);
+    FSearch.ExpectFinds(QStringLiteral("A1"), QStringLiteral("B_2"));
 }
 
 TEST_F(AgentSearchTextsTest, EveryWriteKeepsTheTextsInStep) {
@@ -190,14 +196,7 @@ protected:
 
 TEST_F(WorkerSearchTextsTest, SearchesFindWhatTheExpressionFinds) {
     FSearch.ExpectSameAsExpression(Searches);
-    const QList<std::pair<QString, QStringList>> expected{
-        {QStringLiteral("LÓPEZ carp"), {"W1"}}, {QStringLiteral("lopez"), {}},
-        {QStringLiteral("norte"), {"W1"}},      {QStringLiteral("carp lópez norte"), {"W1"}},
-        {QStringLiteral("30%"), {"W1"}},        {QStringLiteral("abc_def"), {"W_2"}},
-        {QStringLiteral("smithfield"), {}},     {QStringLiteral("smi thfield"), {"SMI"}},
-        {QStringLiteral("roble oak"), {"D4"}}};
-    for (const auto& [text, codes] : expected)
-        EXPECT_EQ(FSearch(text), codes) << qPrintable(text);
+    FSearch.ExpectFinds(QStringLiteral("W1"), QStringLiteral("W_2"));
 }
 
 TEST_F(WorkerSearchTextsTest, EveryWriteKeepsTheTextsInStep) {
