@@ -155,6 +155,8 @@ int main(int argc, char** argv) {
     PrepareTestEnvironment();
     RegisterMastersControllers();
     benchmark::Initialize(&argc, argv);
+    // The filled database is built before any timing starts.
+    Screen();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }
