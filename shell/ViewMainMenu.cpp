@@ -18,9 +18,9 @@
 #include "FirstRunCreation.h"
 #include "IntlWizardBrenolit.h"
 #include "MainMenus.h"
+#include "MastersSearchTexts.h"
 #include "ModelEnterprises.h"
 #include "ModelToolsSearchs.h"
-#include "PartySearchTexts.h"
 #include "ProgramEnd.h"
 #include "ShellAddresses.h"
 #include "ViewWizardBrenolit.h"
@@ -316,9 +316,9 @@ void TFormMainMenu::ApplicationStartUp() {
         FSetup->SetLanguage(*language);
     // Modules built since the last start get their default searches; a failure is reported.
     CheckSearchDefinitionsAtStartUp(*FSetup->DBController(), FSetup->DisplayFormats());
-    // The search texts kept for customers and suppliers follow their default searches.
-    TExceptionGuard::Run(QStringLiteral("TPartySearchTexts"),
-                         [this] { SynchronizePartySearchTexts(*FSetup->DBController()); });
+    // The search texts kept for the masters' lists follow their default searches.
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
+                         [this] { SynchronizeMastersSearchTexts(*FSetup->DBController()); });
     SynchronizeReports();
     ConfigureMenus();
     SetIntlViewTexts();

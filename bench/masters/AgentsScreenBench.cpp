@@ -4,8 +4,10 @@
 #include "ControllerAgents.h"
 #include "Corvelan.CustomView.h"
 #include "DB_Invoicing_Create.h"
+#include "DMAgents.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
+#include "PartySearchTexts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -46,6 +48,8 @@ struct TAgentsScreen {
             QStringLiteral("INSERT INTO AGENTS_CUST_FIX (CD_AGENT, CD_CUSTOMER, PRC_COMMISSION) "
                            "SELECT '%1', CD_CUSTOMER, 1 FROM CUSTOMERS WHERE CD_CUSTOMER STARTING WITH 'K'")
                 .arg(Owner));
+        // As at start-up: the search texts follow the default search.
+        SynchronizeSearchTexts(db.DB(), {SearchTextSourceOf(DMAgents::Definition())});
         setup = AdminSetup(*system, db.NewController());
         setup->SetLanguage(TLanguageLocation::en_GB);
         TFormCustomView::SetAnimationTimeScale(0);
@@ -151,6 +155,8 @@ int main(int argc, char** argv) {
     PrepareTestEnvironment();
     RegisterMastersControllers();
     benchmark::Initialize(&argc, argv);
+    // The filled database is built before any timing starts.
+    Screen();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

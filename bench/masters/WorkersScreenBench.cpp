@@ -2,6 +2,7 @@
 // step on the edit page.
 #include "ControllerWorkers.h"
 #include "Corvelan.CustomView.h"
+#include "DMWorkers.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "ViewWorkers.h"
@@ -28,6 +29,8 @@ struct TWorkersScreen {
             "'Worker ' || :I, 'Y', IIF(MOD(:I, 7) = 0, 'North', 'South'), IIF(MOD(:I, 2) = 0, 'CARP', "
             "'APP')); "
             "I = I + 1; END END"));
+        // As at start-up: the search texts follow the default search.
+        SynchronizeSearchTexts(db.DB(), {DMWorkers::SearchTextSource()});
         setup = AdminSetup(*system, db.NewController());
         setup->SetLanguage(TLanguageLocation::en_GB);
         TFormCustomView::SetAnimationTimeScale(0);
@@ -110,6 +113,8 @@ int main(int argc, char** argv) {
     PrepareTestEnvironment();
     RegisterMastersControllers();
     benchmark::Initialize(&argc, argv);
+    // The filled database is built before any timing starts.
+    Screen();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -28,6 +28,7 @@ void TMasterDataModel::FinishListReader() const {
 bool TMasterDataModel::ExecuteSearch(const QString& AText) {
     FinishListReader();
     FMain->Close();
+    if (FSearchTexts) FSearchTexts->ApplyTo(*this);
     ApplySearchQuery(*FMain, AText);
     FMain->Open();
     return true;

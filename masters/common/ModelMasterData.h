@@ -2,6 +2,7 @@
 
 #include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Exceptions.h"
+#include "SearchTexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -96,6 +97,11 @@ public:
     bool CodeExists(const QString& ACode, const QString& AOriginalCode) const;
 
 protected:
+    // The list's searches read the texts the database keeps for it while they hold the
+    // user's search expression (TSearchTexts).
+    void KeepSearchTexts(TSearchTextSource ASource) {
+        FSearchTexts = std::make_unique<TSearchTexts>(DBController(), std::move(ASource));
+    }
     virtual TMasterFailureTexts FailureTexts() const = 0;
     // Runs a write; any failure becomes a plain exception with the given text, a
     // missing row one with the not-found text.
@@ -128,6 +134,7 @@ private:
     QString FKeyField;
     std::unique_ptr<TQuery> FMain;
     mutable std::function<void()> FFinishListReader;
+    std::unique_ptr<TSearchTexts> FSearchTexts;
 };
 
 // "Code contains invalid character: " and the first character a code may not hold, or

@@ -64,10 +64,7 @@ void TPartyModel::OpenList() {
 bool TPartyModel::ExecuteSearch(const QString& AText) {
     FList->Close();
     // The texts the database keeps are read only while they hold this user's expression.
-    if (FSearchTexts.HoldValuesOf(StringOfValues()))
-        SetStoredSearchText(DMPartySearchTexts::SearchQuery(FDefinition), DMPartySearchTexts::SearchColumn());
-    else
-        SetStoredSearchText({}, {});
+    FSearchTexts.ApplyTo(*this);
     ApplySearchQuery(*FList, AText);
     OpenList();
     return true;

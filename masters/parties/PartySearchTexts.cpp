@@ -1,114 +1,15 @@
 #include "PartySearchTexts.h"
 
-#include "Corvelan.Exceptions.h"
 #include "DMCustomers.h"
-#include "DMSearchs.h"
 #include "DMSuppliers.h"
-#include "ModelSearchs.h"
 
-#include <QCryptographicHash>
-
-#include <algorithm>
-
-namespace {
-
-// What the table is marked with once its texts hold the values the triggers compute.
-QString MarkOf(const QList<TSearchTextTrigger>& ATriggers) {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const TSearchTextTrigger& trigger : ATriggers)
-        hash.addData((trigger.Name + u'\n' + trigger.Body + u'\n').toUtf8());
-    return QString::fromLatin1(hash.result().toHex());
-}
-
-} // namespace
-
-TPartySearchTexts::TPartySearchTexts(TDBController& ADBController, const TPartyDefinition& ADefinition)
-    : FDBController(ADBController), FDefinition(ADefinition) {}
-
-QHash<QString, QString> TPartySearchTexts::StoredTriggers() const {
-    auto query = FDBController.GetQuery(
-        {QStringLiteral(
-             "SELECT RDB$TRIGGER_NAME, RDB$TRIGGER_SOURCE, RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS"),
-         QStringLiteral("WHERE RDB$TRIGGER_NAME STARTING WITH :prmPREFIX")});
-    query->SetParam(QStringLiteral("prmPREFIX"), DMPartySearchTexts::TriggerPrefix(FDefinition));
-    QHash<QString, QString> triggers;
-    for (query->Open(); !query->Eof(); query->Next()) {
-        // An inactive trigger keeps nothing: it counts as a different one.
-        const bool active = query->Value(2).toInt() == 0;
-        triggers.insert(query->Value(0).toString().trimmed(),
-                        active ? query->Value(1).toString().trimmed() : QString());
-    }
-    return triggers;
-}
-
-QString TPartySearchTexts::Mark() const {
-    auto query = FDBController.GetQuery({QStringLiteral("SELECT RDB$DESCRIPTION FROM RDB$RELATIONS"),
-                                         QStringLiteral("WHERE RDB$RELATION_NAME = :prmTABLE")});
-    query->SetParam(QStringLiteral("prmTABLE"), DMPartySearchTexts::Table(FDefinition));
-    query->Open();
-    return query->Eof() ? QString() : query->Value(0).toString().trimmed();
-}
-
-bool TPartySearchTexts::TableExists(const QString& ATable) const {
-    auto query = FDBController.GetQuery(
-        {QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :prmTABLE")});
-    query->SetParam(QStringLiteral("prmTABLE"), ATable);
-    query->Open();
-    return !query->Eof();
-}
-
-bool TPartySearchTexts::HoldValuesOf(const QString& AExpression) const {
-    if (!Supported() || AExpression.trimmed().isEmpty()) return false;
-    const QList<TSearchTextTrigger> expected = DMPartySearchTexts::Triggers(FDefinition, AExpression);
-    const QHash<QString, QString> stored = StoredTriggers();
-    if (stored.size() != expected.size()) return false;
-    for (const TSearchTextTrigger& trigger : expected)
-        if (stored.value(trigger.Name) != trigger.Body.trimmed()) return false;
-    return Mark() == MarkOf(expected);
-}
-
-void TPartySearchTexts::Rebuild(const QString& AExpression) {
-    // A database without the party has no list to search.
-    if (!Supported() || AExpression.trimmed().isEmpty() || !TableExists(FDefinition.Table) ||
-        HoldValuesOf(AExpression))
-        return;
-    const QList<TSearchTextTrigger> triggers = DMPartySearchTexts::Triggers(FDefinition, AExpression);
-    const QString table = DMPartySearchTexts::Table(FDefinition);
-    // Each definition is committed before the next statement uses it.
-    if (TableExists(table))
-        FDBController.ExecuteDirect(QStringLiteral("COMMENT ON TABLE %1 IS NULL").arg(table));
-    else
-        FDBController.ExecuteDirect(DMPartySearchTexts::CreateTable(
-            FDefinition, PartyColumns::SizeOf(*FDefinition.Columns, FDefinition.KeyField)));
-    for (const QString& name : StoredTriggers().keys())
-        if (std::none_of(triggers.cbegin(), triggers.cend(),
-                         [&](const TSearchTextTrigger& trigger) { return trigger.Name == name; }))
-            FDBController.ExecuteDirect(QStringLiteral("DROP TRIGGER %1").arg(name));
-    for (const TSearchTextTrigger& trigger : triggers)
-        FDBController.ExecuteDirect(trigger.Create);
-    TTransaction transaction(FDBController);
-    for (const QString& statement : DMPartySearchTexts::Refill(FDefinition, AExpression))
-        FDBController.GetQuery({statement})->ExecSQL();
-    transaction.Commit();
-    // Marked only once every text is written; from here on the triggers keep them.
-    FDBController.ExecuteDirect(QStringLiteral("COMMENT ON TABLE %1 IS '%2'").arg(table, MarkOf(triggers)));
-}
-
-QString DefaultSearchExpression(TDBController& ADBController, const QString& ASearchCode) {
-    auto query = ADBController.GetQuery(DMSearchs::Definition(ADBController.DBType()));
-    query->SetParam(QStringLiteral("prmCD_USER"), QStringLiteral("DEFAULT"));
-    query->SetParam(QStringLiteral("prmCD_SEARCH"), ASearchCode);
-    QList<TSearchColumn> columns;
-    for (query->Open(); !query->Eof(); query->Next())
-        columns << TSearchColumn{query->AsString(QStringLiteral("CD_FIELD")).trimmed(),
-                                 query->AsString(QStringLiteral("DATA_TYPE")).trimmed(),
-                                 query->AsString(QStringLiteral("USE_IN_SEARCH")) == u"Y"};
-    return TSearchsModel::StringOfValuesFor(ADBController.DBType(), ASearchCode, columns);
+TSearchTextSource SearchTextSourceOf(const TPartyDefinition& ADefinition) {
+    return {ADefinition.Table,    ADefinition.Alias,
+            ADefinition.KeyField, PartyColumns::SizeOf(*ADefinition.Columns, ADefinition.KeyField),
+            ADefinition.Joins,    DMParties::ListQuery(ADefinition)};
 }
 
 void SynchronizePartySearchTexts(TDBController& ADBController) {
-    for (const TPartyDefinition* definition : {&DMCustomers::Definition(), &DMSuppliers::Definition()}) {
-        TPartySearchTexts texts(ADBController, *definition);
-        if (texts.Supported()) texts.Rebuild(DefaultSearchExpression(ADBController, definition->Table));
-    }
+    SynchronizeSearchTexts(ADBController, {SearchTextSourceOf(DMCustomers::Definition()),
+                                           SearchTextSourceOf(DMSuppliers::Definition())});
 }

@@ -10,6 +10,10 @@ namespace {
 const QStringList NotStored{QStringLiteral("DS_CATEGORY"), QStringLiteral("DS_CONTRACT_TYPE"),
                             QStringLiteral("HIS_PASSWORD"), QStringLiteral("IMG_PHOTO")};
 
+const QStringList Joins{
+    QStringLiteral("LEFT JOIN CATEGORIES CAT ON CAT.CD_CATEGORY = OPE.CD_CATEGORY"),
+    QStringLiteral("LEFT JOIN CONTRACT_TYPES TCO ON TCO.CD_CONTRACT_TYPE = OPE.CD_CONTRACT_TYPE")};
+
 QStringList Prefixed(const QStringList& ANames, const QString& APrefix) {
     QStringList prefixed;
     for (const QString& name : ANames)
@@ -30,10 +34,21 @@ QStringList QWorkers() {
     columns.insert(columns.indexOf(QStringLiteral("OPE.CD_CATEGORY")) + 1, QStringLiteral("CAT.DS_CATEGORY"));
     columns.insert(columns.indexOf(QStringLiteral("OPE.CD_CONTRACT_TYPE")) + 1,
                    QStringLiteral("TCO.DS_CONTRACT_TYPE"));
-    return {QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")),
-            QStringLiteral("FROM WORKERS OPE"),
-            QStringLiteral("LEFT JOIN CATEGORIES CAT ON CAT.CD_CATEGORY = OPE.CD_CATEGORY"),
-            QStringLiteral("LEFT JOIN CONTRACT_TYPES TCO ON TCO.CD_CONTRACT_TYPE = OPE.CD_CONTRACT_TYPE")};
+    return QStringList{QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")),
+                       QStringLiteral("FROM WORKERS OPE")} +
+           Joins;
+}
+
+TSearchTextSource SearchTextSource() {
+    int width = 0;
+    for (const TOrmColumn& column : WorkerColumns())
+        if (column.Name == QStringLiteral("CD_WORKER")) width = column.Size;
+    return {QStringLiteral("WORKERS"),
+            QStringLiteral("OPE"),
+            QStringLiteral("CD_WORKER"),
+            width,
+            Joins,
+            QWorkers()};
 }
 
 QStringList PasswordStored(bool AOwnRow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.AttachedFiles.h"
+#include "DMSearchTexts.h"
 #include "ModelMasterData.h"
 
 #include <QStringList>
@@ -15,6 +16,8 @@ namespace DMWorkers {
 // The columns of WORKERS the list reads and the writes store, in the record's order.
 QStringList StoredColumns();
 QStringList QWorkers();
+// What the stored search texts of the workers are kept from.
+TSearchTextSource SearchTextSource();
 // Insert and Update also write HIS_PASSWORD from ":prmHIS_PASSWORD".
 TMasterDataSQL Statements();
 

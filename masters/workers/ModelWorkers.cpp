@@ -30,6 +30,7 @@ void TWorkersModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
     DBIntegrity()->AddRefOrigin(QStringLiteral("WORKERS"), {QStringLiteral("CD_WORKER")});
     SetSearchTableName(QStringLiteral("WORKERS"));
+    KeepSearchTexts(DMWorkers::SearchTextSource());
     FFiles->SetParam(QStringLiteral("prmCD_WORKER"), QString());
     FFiles->Open();
     FCategories->Open();

@@ -1,32 +1,32 @@
-#include "DMPartySearchTexts.h"
+#include "DMSearchTexts.h"
 
 #include "Corvelan.Exceptions.h"
 
 #include <QRegularExpression>
 
-namespace DMPartySearchTexts {
+namespace DMSearchTexts {
 
 namespace {
 
 const QString TextAlias = QStringLiteral("PSX");
 
-QString From(const TPartyDefinition& ADefinition) {
+QString From(const TSearchTextSource& ADefinition) {
     return QStringLiteral("FROM %1 %2").arg(ADefinition.Table, ADefinition.Alias);
 }
 
-// Every party the condition selects gets its text written again, in one statement.
-QString Merge(const TPartyDefinition& ADefinition, const QString& AExpression, const QString& ACondition) {
+// Every row the condition selects gets its text written again, in one statement.
+QString Merge(const TSearchTextSource& ADefinition, const QString& AExpression, const QString& ACondition) {
     return QStringLiteral(
                "MERGE INTO %1 %2\n"
-               "USING (SELECT %3.%4 AS PARTY_KEY, %5 AS SEARCH_TEXT\n%6\n%7\nWHERE %8) SRC\n"
-               "ON %2.%4 = SRC.PARTY_KEY\n"
+               "USING (SELECT %3.%4 AS ROW_KEY, %5 AS SEARCH_TEXT\n%6\n%7\nWHERE %8) SRC\n"
+               "ON %2.%4 = SRC.ROW_KEY\n"
                "WHEN MATCHED THEN UPDATE SET SEARCH_TEXT = SRC.SEARCH_TEXT\n"
-               "WHEN NOT MATCHED THEN INSERT (%4, SEARCH_TEXT) VALUES (SRC.PARTY_KEY, SRC.SEARCH_TEXT);")
+               "WHEN NOT MATCHED THEN INSERT (%4, SEARCH_TEXT) VALUES (SRC.ROW_KEY, SRC.SEARCH_TEXT);")
         .arg(Table(ADefinition), TextAlias, ADefinition.Alias, ADefinition.KeyField, AExpression,
              From(ADefinition), ADefinition.Joins.join(u'\n'), ACondition);
 }
 
-TSearchTextTrigger Trigger(const TPartyDefinition& ADefinition, const QString& AAlias, const QString& ATable,
+TSearchTextTrigger Trigger(const TSearchTextSource& ADefinition, const QString& AAlias, const QString& ATable,
                            const QString& ABody) {
     const QString name = TriggerPrefix(ADefinition) + AAlias;
     return {name, ABody,
@@ -35,7 +35,7 @@ TSearchTextTrigger Trigger(const TPartyDefinition& ADefinition, const QString& A
                 .arg(name, ATable, ABody)};
 }
 
-TSearchTextTrigger PartyTrigger(const TPartyDefinition& ADefinition, const QString& AExpression) {
+TSearchTextTrigger OwnTrigger(const TSearchTextSource& ADefinition, const QString& AExpression) {
     const QString key = ADefinition.KeyField;
     const QString body =
         QStringLiteral("AS\nBEGIN\n"
@@ -57,17 +57,17 @@ QStringList ReadColumns(const QString& AExpression, const QString& AAlias) {
     return columns;
 }
 
-// A lookup row written, renamed or removed changes the text of the parties that name
+// A lookup row written, renamed or removed changes the text of the rows that name
 // its code; an update that leaves the columns the expression reads as they were
 // changes none.
-TSearchTextTrigger LookupTrigger(const TPartyDefinition& ADefinition, const QString& AExpression,
-                                 const TPartyJoin& AJoin, const QStringList& AColumns) {
+TSearchTextTrigger LookupTrigger(const TSearchTextSource& ADefinition, const QString& AExpression,
+                                 const TSearchTextJoin& AJoin, const QStringList& AColumns) {
     QStringList changed{QStringLiteral("NOT UPDATING")};
     for (const QString& column : QStringList{AJoin.Key} + AColumns)
         if (!changed.contains(QStringLiteral("NEW.%1 IS DISTINCT FROM OLD.%1").arg(column)))
             changed << QStringLiteral("NEW.%1 IS DISTINCT FROM OLD.%1").arg(column);
-    const QString condition = QStringLiteral("%1.%2 = OLD.%3 OR %1.%2 = NEW.%3")
-                                  .arg(ADefinition.Alias, AJoin.PartyColumn, AJoin.Key);
+    const QString condition =
+        QStringLiteral("%1.%2 = OLD.%3 OR %1.%2 = NEW.%3").arg(ADefinition.Alias, AJoin.Column, AJoin.Key);
     const QString body =
         QStringLiteral("AS\nBEGIN\nIF (%1) THEN\n%2\nEND")
             .arg(changed.join(QStringLiteral(" OR ")), Merge(ADefinition, AExpression, condition));
@@ -76,55 +76,55 @@ TSearchTextTrigger LookupTrigger(const TPartyDefinition& ADefinition, const QStr
 
 } // namespace
 
-QString Table(const TPartyDefinition& ADefinition) {
+QString Table(const TSearchTextSource& ADefinition) {
     return ADefinition.Table + QStringLiteral("_SEARCH");
 }
 
-QString TriggerPrefix(const TPartyDefinition& ADefinition) {
+QString TriggerPrefix(const TSearchTextSource& ADefinition) {
     return ADefinition.Table + QStringLiteral("_SRCH_");
 }
 
-QList<TPartyJoin> Joins(const TPartyDefinition& ADefinition) {
+QList<TSearchTextJoin> Joins(const TSearchTextSource& ADefinition) {
     static const QRegularExpression pattern(
         QStringLiteral("^LEFT JOIN (\\w+) (\\w+) ON \\2\\.(\\w+) = (\\w+)\\.(\\w+)$"));
-    QList<TPartyJoin> joins;
+    QList<TSearchTextJoin> joins;
     for (const QString& text : ADefinition.Joins) {
         const QRegularExpressionMatch match = pattern.match(text);
         if (!match.hasMatch() || match.captured(4) != ADefinition.Alias)
             throw Exception(QStringLiteral("The join \"%1\" of %2 is not a join on one of its columns")
                                 .arg(text, ADefinition.Table));
-        joins << TPartyJoin{match.captured(1), match.captured(2), match.captured(3), match.captured(5)};
+        joins << TSearchTextJoin{match.captured(1), match.captured(2), match.captured(3), match.captured(5)};
     }
     return joins;
 }
 
-QString CreateTable(const TPartyDefinition& ADefinition, int AKeyWidth) {
+QString CreateTable(const TSearchTextSource& ADefinition) {
     // As long as the longest text the expression can give on Firebird.
     return QStringLiteral("CREATE TABLE %1 (%2 VARCHAR(%3) NOT NULL, "
                           "SEARCH_TEXT VARCHAR(8191) CHARACTER SET UTF8 COLLATE UTF8, "
                           "CONSTRAINT PK_%1 PRIMARY KEY (%2))")
         .arg(Table(ADefinition), ADefinition.KeyField)
-        .arg(AKeyWidth);
+        .arg(ADefinition.KeyWidth);
 }
 
-QList<TSearchTextTrigger> Triggers(const TPartyDefinition& ADefinition, const QString& AExpression) {
-    QList<TSearchTextTrigger> triggers{PartyTrigger(ADefinition, AExpression)};
-    for (const TPartyJoin& join : Joins(ADefinition)) {
+QList<TSearchTextTrigger> Triggers(const TSearchTextSource& ADefinition, const QString& AExpression) {
+    QList<TSearchTextTrigger> triggers{OwnTrigger(ADefinition, AExpression)};
+    for (const TSearchTextJoin& join : Joins(ADefinition)) {
         const QStringList columns = ReadColumns(AExpression, join.Alias);
         if (!columns.isEmpty()) triggers << LookupTrigger(ADefinition, AExpression, join, columns);
     }
     return triggers;
 }
 
-QStringList Refill(const TPartyDefinition& ADefinition, const QString& AExpression) {
+QStringList Refill(const TSearchTextSource& ADefinition, const QString& AExpression) {
     return {QStringLiteral("DELETE FROM %1").arg(Table(ADefinition)),
             QStringLiteral("INSERT INTO %1 (%2, SEARCH_TEXT)\nSELECT %3.%2, %4\n%5\n%6")
                 .arg(Table(ADefinition), ADefinition.KeyField, ADefinition.Alias, AExpression,
                      From(ADefinition), ADefinition.Joins.join(u'\n'))};
 }
 
-QStringList SearchQuery(const TPartyDefinition& ADefinition) {
-    QStringList lines = DMParties::ListQuery(ADefinition);
+QStringList SearchQuery(const TSearchTextSource& ADefinition) {
+    QStringList lines = ADefinition.ListQuery;
     const qsizetype from = lines.indexOf(From(ADefinition));
     if (from < 0) throw Exception(QStringLiteral("The list of %1 has no FROM line").arg(ADefinition.Table));
     lines.insert(from + 1, QStringLiteral("JOIN %1 %2 ON %2.%3 = %4.%3")
@@ -136,4 +136,4 @@ QString SearchColumn() {
     return TextAlias + QStringLiteral(".SEARCH_TEXT");
 }
 
-} // namespace DMPartySearchTexts
+} // namespace DMSearchTexts

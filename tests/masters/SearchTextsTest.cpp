@@ -1,0 +1,231 @@
+// The search texts the database keeps for agents and workers: a search that reads them
+// finds exactly the rows the search expression finds, after every kind of write.
+#include "AgentsDatabase.h"
+#include "DMAgents.h"
+#include "DMWorkers.h"
+#include "ModelAgents.h"
+#include "ModelWorkers.h"
+#include "PartySearchTexts.h"
+#include "WorkersDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The codes a search lists, and whether it read the kept texts.
+QStringList Found(const std::function<bool(const QString&)>& ASearch, const std::function<TQuery&()>& AList,
+                  const QString& AText, bool& AFromTexts) {
+    ASearch(AText);
+    TQuery& list = AList();
+    AFromTexts = list.SQLText().contains(QStringLiteral("SEARCH_TEXT"));
+    QStringList codes;
+    for (; !list.Eof(); list.Next())
+        codes << list.Value(0).toString();
+    return codes;
+}
+
+// A list's searches over the kept texts and over the expression alone.
+class KeptSearch {
+public:
+    KeptSearch(EnterpriseTables& ADB, TSearchTextSource ASource, std::function<bool(const QString&)> ASearch,
+               std::function<TQuery&()> AList)
+        : FDB(ADB), FSource(std::move(ASource)), FSearch(std::move(ASearch)), FList(std::move(AList)) {}
+
+    void Synchronize() { SynchronizeSearchTexts(FDB.DB(), {FSource}); }
+
+    QStringList operator()(const QString& AText) {
+        bool fromTexts = false;
+        const QStringList codes = Found(FSearch, FList, AText, fromTexts);
+        EXPECT_EQ(fromTexts, !AText.isEmpty()) << qPrintable(AText);
+        return codes;
+    }
+
+    // Each search read from the kept texts, then, with the texts set aside, from the
+    // expression itself: the same rows in the same order.
+    void ExpectSameAsExpression(const QStringList& ASearches) {
+        QList<QStringList> kept;
+        for (const QString& text : ASearches)
+            kept << (*this)(text);
+        FDB.DB().ExecuteDirect(QStringLiteral("COMMENT ON TABLE %1_SEARCH IS NULL").arg(FSource.Table));
+        for (qsizetype i = 0; i < ASearches.size(); ++i) {
+            bool fromTexts = true;
+            EXPECT_EQ(Found(FSearch, FList, ASearches[i], fromTexts), kept[i]) << qPrintable(ASearches[i]);
+            EXPECT_FALSE(fromTexts);
+        }
+        Synchronize();
+    }
+
+    // The fixtures' rows: the first with its lookups, the second named "ABC_DEF Works",
+    // SMI named "Thfield" and D4 "100% roble oak".
+    void ExpectFinds(const QString& AFirst, const QString& ASecond) {
+        const QList<std::pair<QString, QStringList>> expected{
+            {QStringLiteral("LÓPEZ carp"), {AFirst}}, {QStringLiteral("lopez"), {}},
+            {QStringLiteral("norte"), {AFirst}},      {QStringLiteral("carp lópez norte"), {AFirst}},
+            {QStringLiteral("30%"), {AFirst}},        {QStringLiteral("abc_def"), {ASecond}},
+            {QStringLiteral("smithfield"), {}},       {QStringLiteral("smi thfield"), {"SMI"}},
+            {QStringLiteral("roble oak"), {"D4"}}};
+        for (const auto& [text, codes] : expected)
+            EXPECT_EQ((*this)(text), codes) << qPrintable(text);
+    }
+
+    qint64 KeptRows() {
+        return FDB.Count(QStringLiteral("SELECT COUNT(*) FROM %1_SEARCH").arg(FSource.Table));
+    }
+
+private:
+    EnterpriseTables& FDB;
+    TSearchTextSource FSource;
+    std::function<bool(const QString&)> FSearch;
+    std::function<TQuery&()> FList;
+};
+
+// Words of joined descriptions, letter case, accents, the wildcards, a word split over
+// the code and the name, a three-word search.
+const QStringList Searches{QString(),
+                           QStringLiteral("lópez"),
+                           QStringLiteral("LÓPEZ carp"),
+                           QStringLiteral("lopez"),
+                           QStringLiteral("norte"),
+                           QStringLiteral("carp lópez norte"),
+                           QStringLiteral("30%"),
+                           QStringLiteral("100%"),
+                           QStringLiteral("abc_def"),
+                           QStringLiteral("_"),
+                           QStringLiteral("%"),
+                           QStringLiteral("smithfield"),
+                           QStringLiteral("smi thfield"),
+                           QStringLiteral("roble oak"),
+                           QStringLiteral("x?z")};
+
+class AgentSearchTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FDB.Insert(QStringLiteral("CATEGORIES"),
+                   {{QStringLiteral("CD_CATEGORY"), QStringLiteral("EN")},
+                    {QStringLiteral("DS_CATEGORY"), QStringLiteral("Ebanistas Norte")}});
+        FDB.Insert(QStringLiteral("PAYMENT_FORMS"),
+                   {{QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("PCO")},
+                    {QStringLiteral("DS_PAYMENT_FORM"), QStringLiteral("Contado 30% neto")}});
+        Add(QStringLiteral("A1"), QStringLiteral("Carpintería López"),
+            {{QStringLiteral("CD_CATEGORY"), QStringLiteral("EN")},
+             {QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("PCO")}});
+        Add(QStringLiteral("B_2"), QStringLiteral("ABC_DEF Works"));
+        Add(QStringLiteral("SMI"), QStringLiteral("Thfield"));
+        Add(QStringLiteral("D4"), QStringLiteral("100% roble oak"));
+        FSearch.Synchronize();
+    }
+
+    void Add(const QString& ACode, const QString& AName, QVariantMap AValues = {}) {
+        AValues.insert(QStringLiteral("CD_AGENT"), ACode);
+        AValues.insert(QStringLiteral("DS_AGENT"), AName);
+        AValues.insert(QStringLiteral("ACTIVE"), QStringLiteral("Y"));
+        AValues.insert(QStringLiteral("IS_GROUP"), QStringLiteral("N"));
+        FDB.Insert(QStringLiteral("AGENTS"), AValues);
+    }
+
+    AgentsDatabase FDB;
+    TAgentsModel FModel{FDB.DB(), TDisplayFormats(), true};
+    KeptSearch FSearch{FDB, SearchTextSourceOf(DMAgents::Definition()),
+                       [this](const QString& AText) { return FModel.ExecuteSearch(AText); },
+                       [this]() -> TQuery& { return FModel.List(); }};
+};
+
+TEST_F(AgentSearchTextsTest, SearchesFindWhatTheExpressionFinds) {
+    FSearch.ExpectSameAsExpression(Searches);
+    FSearch.ExpectFinds(QStringLiteral("A1"), QStringLiteral("B_2"));
+}
+
+TEST_F(AgentSearchTextsTest, EveryWriteKeepsTheTextsInStep) {
+    FDB.Exec(QStringLiteral("UPDATE CATEGORIES SET DS_CATEGORY = 'Tapiceros Sur' WHERE CD_CATEGORY = 'EN'"));
+    FDB.Exec(
+        QStringLiteral("UPDATE PAYMENT_FORMS SET DS_PAYMENT_FORM = 'Contado' WHERE CD_PAYMENT_FORM = 'PCO'"));
+    Add(QStringLiteral("E5"), QStringLiteral("Nuevo"),
+        {{QStringLiteral("CD_CONTRACT_TYPE"), QStringLiteral("XZ")},
+         {QStringLiteral("CD_CURRENCY"), QStringLiteral("EUR")}});
+    FDB.Insert(QStringLiteral("CONTRACT_TYPES"),
+               {{QStringLiteral("CD_CONTRACT_TYPE"), QStringLiteral("XZ")},
+                {QStringLiteral("DS_CONTRACT_TYPE"), QStringLiteral("Xàtiva Zona")}});
+    // The expression reads no column of the currencies: nothing watches them.
+    FDB.Insert(QStringLiteral("CURRENCIES"), {{QStringLiteral("CD_CURRENCY"), QStringLiteral("EUR")},
+                                              {QStringLiteral("DS_CURRENCY"), QStringLiteral("Euro")}});
+    EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = "
+                                       "'CURRENCIES' AND RDB$TRIGGER_NAME STARTING WITH 'AGENTS_SRCH_'")),
+              0);
+    EXPECT_EQ(FSearch(QStringLiteral("euro")), QStringList{});
+    EXPECT_EQ(FSearch(QStringLiteral("tapiceros sur")), QStringList{"A1"});
+    EXPECT_EQ(FSearch(QStringLiteral("norte")), QStringList{});
+    EXPECT_EQ(FSearch(QStringLiteral("30%")), QStringList{});
+    EXPECT_EQ(FSearch(QStringLiteral("xàtiva")), QStringList{"E5"});
+    FDB.Exec(
+        QStringLiteral("UPDATE AGENTS SET CD_AGENT = 'E6', DS_AGENT = 'Oak Works' WHERE CD_AGENT = 'E5'"));
+    EXPECT_EQ(FSearch(QStringLiteral("e6 oak")), QStringList{"E6"});
+    EXPECT_EQ(FSearch(QStringLiteral("nuevo")), QStringList{});
+    FDB.Exec(QStringLiteral("DELETE FROM CONTRACT_TYPES WHERE CD_CONTRACT_TYPE = 'XZ'"));
+    EXPECT_EQ(FSearch(QStringLiteral("xàtiva")), QStringList{});
+    FDB.Exec(QStringLiteral("DELETE FROM AGENTS WHERE CD_AGENT = 'SMI'"));
+    EXPECT_EQ(FSearch(QStringLiteral("thfield")), QStringList{});
+    EXPECT_EQ(FSearch.KeptRows(), FDB.Count(QStringLiteral("SELECT COUNT(*) FROM AGENTS")));
+    FSearch.ExpectSameAsExpression(Searches + QStringList{QStringLiteral("tapiceros"), QStringLiteral("e6")});
+}
+
+class WorkerSearchTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FDB.AddCategory(QStringLiteral("EN"), QStringLiteral("Ebanista Norte"));
+        FDB.AddContractType(QStringLiteral("TMP"), QStringLiteral("Temporal 30% jornada"));
+        FDB.AddWorker(QStringLiteral("W1"),
+                      {{QStringLiteral("DS_WORKER"), QStringLiteral("Carpintero López")},
+                       {QStringLiteral("CD_CATEGORY"), QStringLiteral("EN")},
+                       {QStringLiteral("CD_CONTRACT_TYPE"), QStringLiteral("TMP")}});
+        FDB.AddWorker(QStringLiteral("W_2"),
+                      {{QStringLiteral("DS_WORKER"), QStringLiteral("ABC_DEF Works")}});
+        FDB.AddWorker(QStringLiteral("SMI"), {{QStringLiteral("DS_WORKER"), QStringLiteral("Thfield")}});
+        FDB.AddWorker(QStringLiteral("D4"),
+                      {{QStringLiteral("DS_WORKER"), QStringLiteral("100% roble oak")}});
+        FSearch.Synchronize();
+    }
+
+    WorkersDatabase FDB;
+    TWorkersModel FModel{FDB.DB(), TDisplayFormats(), true};
+    KeptSearch FSearch{FDB, DMWorkers::SearchTextSource(),
+                       [this](const QString& AText) { return FModel.ExecuteSearch(AText); },
+                       [this]() -> TQuery& { return FModel.MainQuery(); }};
+};
+
+TEST_F(WorkerSearchTextsTest, SearchesFindWhatTheExpressionFinds) {
+    FSearch.ExpectSameAsExpression(Searches);
+    FSearch.ExpectFinds(QStringLiteral("W1"), QStringLiteral("W_2"));
+}
+
+TEST_F(WorkerSearchTextsTest, EveryWriteKeepsTheTextsInStep) {
+    FDB.Exec(QStringLiteral("UPDATE CATEGORIES SET DS_CATEGORY = 'Tapicero Sur' WHERE CD_CATEGORY = 'EN'"));
+    FDB.Exec(
+        QStringLiteral("UPDATE CONTRACT_TYPES SET DS_CONTRACT_TYPE = NULL WHERE CD_CONTRACT_TYPE = 'TMP'"));
+    FDB.AddContractType(QStringLiteral("FX"), QStringLiteral("Fijo Xàtiva"));
+    FDB.AddWorker(QStringLiteral("E5"), {{QStringLiteral("DS_WORKER"), QStringLiteral("Nuevo")},
+                                         {QStringLiteral("CD_CONTRACT_TYPE"), QStringLiteral("FX")}});
+    EXPECT_EQ(FSearch(QStringLiteral("tapicero sur")), QStringList{"W1"});
+    EXPECT_EQ(FSearch(QStringLiteral("norte")), QStringList{});
+    EXPECT_EQ(FSearch(QStringLiteral("30%")), QStringList{});
+    EXPECT_EQ(FSearch(QStringLiteral("xàtiva")), QStringList{"E5"});
+
+    // The model's own write: the code and the name changed, found by the old code.
+    auto old = FModel.FindRecord(QStringLiteral("E5"));
+    auto renamed = FModel.FindRecord(QStringLiteral("E5"));
+    ASSERT_TRUE(old && renamed);
+    renamed->Edit();
+    renamed->Field(QStringLiteral("CD_WORKER")).SetAsString(QStringLiteral("E6"));
+    renamed->Field(QStringLiteral("DS_WORKER")).SetAsString(QStringLiteral("Oak Works"));
+    renamed->Post();
+    FModel.Update(*renamed, *old);
+    EXPECT_EQ(FSearch(QStringLiteral("e6 oak")), QStringList{"E6"});
+    EXPECT_EQ(FSearch(QStringLiteral("nuevo")), QStringList{});
+    FDB.Exec(QStringLiteral("DELETE FROM WORKERS WHERE CD_WORKER = 'SMI'"));
+    EXPECT_EQ(FSearch(QStringLiteral("thfield")), QStringList{});
+    EXPECT_EQ(FSearch.KeptRows(), FDB.Count(QStringLiteral("SELECT COUNT(*) FROM WORKERS")));
+    FSearch.ExpectSameAsExpression(Searches + QStringList{QStringLiteral("tapicero"), QStringLiteral("e6")});
+}
+
+} // namespace
