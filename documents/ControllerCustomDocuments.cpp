@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -172,7 +173,49 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
     DocumentModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     FWorkflow->SetOnShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
+    BuildSearchPanels(*view);
     return view;
+}
+
+void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
+    TFilterDocsSlsLookups* lookups = FilterLookups();
+    if (!lookups) return;
+    FOrderByPanel = new TOrderByDocsSlsPanel(FKind.NumberColumn(), DateColumn(), AView.SearchPage);
+    FFilterPanel =
+        new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(), AView.SearchPage);
+    AView.PlaceSearchPanels(FOrderByPanel, FFilterPanel);
+    const auto message = [&AView](const QString& AText) { AView.ShowMessage(AText); };
+    FOrderByPanel->SetOnShowMessage(message);
+    FFilterPanel->SetOnShowMessage(message);
+    FOrderByPanel->SetOnApply([this](const QList<TOrderField>& AOrder) {
+        DocumentModel().OrderBy() = AOrder;
+        SearchAgain();
+    });
+    FFilterPanel->SetOnApply([this](std::unique_ptr<TFilterDocsSlsOrm> AFilter) {
+        SetListFilter(std::move(AFilter));
+        SearchAgain();
+    });
+    connect(AView.BtnClearFilter, &QPushButton::clicked, this,
+            [this] { Guard([this] { OnClick_BtnClearFilter(); }); });
+}
+
+// The list searched again for the text typed, the focus on it.
+void TCustomDocumentsController::SearchAgain() {
+    TDocumentView* view = DocumentView();
+    if (!view || view->Mode() != TMode::fmView) return;
+    Search(view->EditSearch->text());
+    view->GridMain->setFocus();
+}
+
+void TCustomDocumentsController::OnClick_BtnClearFilter() {
+    if (!FFilterPanel) return;
+    for (const QToolButton* button : FFilterPanel->findChildren<QToolButton*>())
+        if (button->objectName().startsWith(QStringLiteral("BtnClearFilter")))
+            FFilterPanel->ClearItem(button->objectName());
+    if (FFilterPanel->isHidden())
+        FFilterPanel->Apply();
+    else
+        FFilterPanel->hide(); // applies
 }
 
 void TCustomDocumentsController::WireView(TDocumentView& AView) {
@@ -250,6 +293,16 @@ void TCustomDocumentsController::SetIntlViewTexts() {
     view->BtnDsgReports->setText(texts.CaptionInvReportDesign);
     view->GroupBoxClone->setTitle(Text("Clone...", "Duplicar..."));
     view->CheckBoxCloneDocuments->setText(Text("Documents", "Documentos"));
+    view->TextBtnOrderBy->setText(texts.TextBtnOrderBy);
+    view->TextBtnFilteredBy->setText(texts.TextBtnFilteredBy);
+    if (FFilterPanel) {
+        FFilterPanel->SetLanguage(Setup().Language());
+        FOrderByPanel->RadioBtnOrderByNM_DOCUMENT->setText(texts.RadioBtnOrderByNM_DOCUMENT);
+        FOrderByPanel->RadioBtnOrderByCD_CUSTOMER->setText(texts.RadioBtnOrderByCD_CUSTOMER);
+        FOrderByPanel->RadioBtnOrderByCD_DOC_STATE->setText(texts.RadioBtnOrderByCD_DOC_STATE);
+        FOrderByPanel->RadioBtnOrderByDTE_DOCUMENT->setText(texts.RadioBtnOrderByDTE_DOCUMENT);
+        FOrderByPanel->RadioBtnOrderByCD_SERIES->setText(texts.RadioBtnOrderByCD_SERIES);
+    }
     SetKindTexts();
     // The grid's headers follow the language.
     emit FRows->headerDataChanged(Qt::Horizontal, 0, qMax(0, FRows->columnCount() - 1));
@@ -283,11 +336,33 @@ void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
     if (ALayout.Width == 0 || ALayout.Height == 0) return;
     TModuleController::ApplyViewLayout(ALayout);
     DocumentView()->CheckBoxCloneDocuments->setChecked(ALayout.CloneDocuments);
+    if (!FOrderByPanel) return;
+    for (auto [button, column] : OrderChoices()) {
+        button->setAutoExclusive(false);
+        button->setChecked(column == ALayout.OrderBy);
+        button->setAutoExclusive(true);
+    }
+    FOrderByPanel->Apply();
+}
+
+QList<QPair<QRadioButton*, QString>> TCustomDocumentsController::OrderChoices() const {
+    if (!FOrderByPanel) return {};
+    return {{FOrderByPanel->RadioBtnOrderByDTE_DOCUMENT, DateColumn()},
+            {FOrderByPanel->RadioBtnOrderByNM_DOCUMENT, FKind.NumberColumn()},
+            {FOrderByPanel->RadioBtnOrderByCD_SERIES, QStringLiteral("CD_SERIES")},
+            {FOrderByPanel->RadioBtnOrderByCD_DOC_STATE, QStringLiteral("CD_DOC_STATE")},
+            {FOrderByPanel->RadioBtnOrderByCD_CUSTOMER, QStringLiteral("CD_CUSTOMER")}};
 }
 
 void TCustomDocumentsController::SaveViewLayout(TCustomViewLayout& ALayout) {
     TModuleController::SaveViewLayout(ALayout);
     if (DocumentView()) ALayout.CloneDocuments = DocumentView()->CheckBoxCloneDocuments->isChecked();
+    ALayout.OrderBy.clear();
+    for (auto [button, column] : OrderChoices())
+        if (button->isChecked()) {
+            ALayout.OrderBy = column;
+            break;
+        }
 }
 
 // The list and the shown document

@@ -88,6 +88,11 @@ protected:
     QWidget* ReferencedFocus() const override;
     QWidget* NumberEditor() const override;
     QString CodeLabel() const override;
+    TFilterDocsSlsLookups* FilterLookups() const override { return &FModel->FilterLookups(); }
+    void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) override {
+        FModel->SetFilter(std::move(AFilter));
+    }
+    QString DateColumn() const override { return QStringLiteral("DTE_BDG_SLS"); }
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
