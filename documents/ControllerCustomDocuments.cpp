@@ -1,6 +1,7 @@
 #include "ControllerCustomDocuments.h"
 
 #include "ControllerReporting.h"
+#include "ControllerSelectASerie.h"
 #include "Corvelan.AttachedFiles.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.Clock.h"
@@ -670,6 +671,9 @@ void TCustomDocumentsController::StartEdit(std::unique_ptr<THeaderOrm> ADocument
         view->ModeList().ChangeCurrentMode(number, TMode::fmReadOnly);
     else if (number && FOriginId.isEmpty())
         view->ModeList().ChangeCurrentMode(number, TMode::fmEdit);
+    if (QWidget* series = SeriesButton())
+        view->ModeList().ChangeCurrentMode(series,
+                                           AState == TEditState::esEdit ? TMode::fmReadOnly : TMode::fmEdit);
     view->ShowEditPage();
     view->TabControlDetails->setCurrentWidget(view->TabLines);
     view->SetFormMode(TMode::fmEdit);
@@ -704,6 +708,26 @@ void TCustomDocumentsController::OnClick_New() {
     StartEdit(std::move(document), TEditState::esAppend, false);
     DocumentView()->EditDS_DOC_STATE->clear();
     NewStarted();
+}
+
+void TCustomDocumentsController::OnClick_BtnSelectSerie() {
+    TDocumentView* view = DocumentView();
+    if (!FEditDocument || view->Mode() != TMode::fmEdit) return;
+    TSelectASerie::Open(*view, *view->Pages, FSeries->Model(), FKind.Code(),
+                        [this](const QString& ACode) { Guard([this, ACode] { ChooseSeries(ACode); }); });
+}
+
+void TCustomDocumentsController::ChooseSeries(const QString& ACode) {
+    if (!FEditDocument || ACode.isEmpty()) return;
+    ChangeHeader([this, &ACode](THeaderOrm& AHeader) { SetNewSerialNumber(AHeader, ACode); });
+    FSerialModified = true;
+    // A manual series takes the number typed.
+    if (QWidget* number = NumberEditor()) {
+        if (FSeries->IsManual(ACode))
+            DocumentView()->ActivateComponent(number);
+        else
+            DocumentView()->DeactivateComponent(number);
+    }
 }
 
 void TCustomDocumentsController::OnClick_Modify() {

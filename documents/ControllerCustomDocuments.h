@@ -121,6 +121,10 @@ public:
     TFilterDocsSlsPanel* FilterPanel() const { return FFilterPanel; }
     // Clears every criterion of the filter and searches again.
     void OnClick_BtnClearFilter();
+    // While editing: the frame of the kind's active series; the chosen one numbers the
+    // edited document.
+    void OnClick_BtnSelectSerie();
+    void ChooseSeries(const QString& ACode);
     // The description of the shown document's state, as the list shows it.
     QString ShownStateDescription() const;
 
@@ -182,6 +186,8 @@ protected:
     virtual QWidget* PartyEditor() const { return nullptr; }
     virtual QWidget* ReferencedFocus() const { return nullptr; }
     virtual QWidget* NumberEditor() const { return nullptr; }
+    // The button that chooses the series: usable for a new document, not for a stored one.
+    virtual QWidget* SeriesButton() const { return nullptr; }
     // The word that fills the duplicate-key message.
     virtual QString CodeLabel() const;
     // The lists of the sales-document filter; none: the list has no order-by and filter
