@@ -185,12 +185,15 @@ void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
     FFilterPanel =
         new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(), AView.SearchPage);
     AView.PlaceSearchPanels(FOrderByPanel, FFilterPanel);
-    const auto message = [&AView](const QString& AText) { AView.ShowMessage(AText); };
-    FOrderByPanel->SetOnShowMessage(message);
-    FFilterPanel->SetOnShowMessage(message);
-    FOrderByPanel->SetOnApply([this](const QList<TOrderField>& AOrder) {
+    FFilterPanel->SetOnShowMessage([&AView](const QString& AText) { AView.ShowMessage(AText); });
+    // The order's message is shown once the list is searched again.
+    auto message = std::make_shared<QString>();
+    FOrderByPanel->SetOnShowMessage([message](const QString& AText) { *message = AText; });
+    FOrderByPanel->SetOnApply([this, message](const QList<TOrderField>& AOrder) {
         DocumentModel().OrderBy() = AOrder;
         SearchAgain();
+        if (!message->isEmpty()) DocumentView()->ShowMessage(*message);
+        message->clear();
     });
     FFilterPanel->SetOnApply([this](std::unique_ptr<TFilterDocsSlsOrm> AFilter) {
         SetListFilter(std::move(AFilter));
