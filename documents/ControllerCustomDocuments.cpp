@@ -332,6 +332,25 @@ void TCustomDocumentsController::ApplyTexts(const TControlText* ATexts, size_t A
 
 void TCustomDocumentsController::MessageListener(int ASenderID, int AMessageID) {
     TModuleController::MessageListener(ASenderID, AMessageID);
+    if (AMessageID == TControllersManager::MsgRowChanged && FFilterPanel) {
+        // A table of the filter's lists changed: the list is read again, the choices kept.
+        static const QList<std::pair<TAppModule, TFilterLookup>> lists{
+            {TAppModule::amSeries, TFilterLookup::flSeries},
+            {TAppModule::amCustomers, TFilterLookup::flCustomers},
+            {TAppModule::amAgents, TFilterLookup::flAgents},
+            {TAppModule::amZones, TFilterLookup::flZones},
+            {TAppModule::amCustomer_Types, TFilterLookup::flCustomerTypes},
+            {TAppModule::amRoutes, TFilterLookup::flRoutes},
+            {TAppModule::amTransports, TFilterLookup::flTransports},
+            {TAppModule::amPayment_Forms, TFilterLookup::flPaymentForms},
+            {TAppModule::amActivities, TFilterLookup::flActivities},
+            {TAppModule::amCurrencies, TFilterLookup::flCurrencies}};
+        for (const auto& [module, list] : lists)
+            if (static_cast<int>(module) == ASenderID) {
+                FilterLookups()->Refresh(list);
+                FFilterPanel->FillLists();
+            }
+    }
     if (AMessageID != TControllersManager::MsgLanguageChanged || !DocumentView()) return;
     if (DocumentView()->Mode() == TMode::fmView) Search(DocumentView()->EditSearch->text());
 }

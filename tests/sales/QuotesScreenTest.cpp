@@ -521,9 +521,16 @@ private slots:
             view->EditSearch->clear();
             view->CheckBoxCloneDocuments->setChecked(true);
             view->resize(900, 640);
+            QCOMPARE(quotes.OrderByPanel()->RadioBtnOrderByCD_CUSTOMER->text(),
+                     QStringLiteral("Customer Code"));
+            QCOMPARE(view->TextBtnFilteredBy->text(), QStringLiteral("Filtered by..."));
             FSetup->SetLanguage(TLanguageLocation::es_ES);
             FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
             QCOMPARE(view->TabControlDetails->tabText(0), QStringLiteral("Lineas"));
+            QCOMPARE(quotes.OrderByPanel()->RadioBtnOrderByCD_CUSTOMER->text(),
+                     QStringLiteral("Código Cliente"));
+            QCOMPARE(view->TextBtnFilteredBy->text(), QStringLiteral("Filtrado por..."));
+            QCOMPARE(quotes.GroupBoxVAT_REGIME->RadioBtnNULL->text(), QStringLiteral("No Informado"));
             QCOMPARE(quotes.ListRows()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Serie/Nº"));
             view->close();
             FlushDeletes();
@@ -587,6 +594,20 @@ private slots:
         QTest::mouseClick(view->BtnClearFilter, Qt::LeftButton);
         QCOMPARE(filter->TextFilter->text(), QStringLiteral(" | "));
         QCOMPARE(Numbers(quotes), QStringList({"1", "3", "5"}));
+
+        // A payment form made in its screen joins the filter's list once that screen says so.
+        InsertRow(FDB->DB(), QStringLiteral("PAYMENT_FORMS"),
+                  {{QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("P3")},
+                   {QStringLiteral("DS_PAYMENT_FORM"), QStringLiteral("Card")}});
+        QComboBox* payments = filter->CodeCombo(QStringLiteral("PAYMENT_FORM"));
+        payments->setCurrentIndex(payments->findText(QStringLiteral("P1")));
+        QCOMPARE(payments->findText(QStringLiteral("P3")), -1);
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amZones), TControllersManager::MsgRowChanged);
+        QCOMPARE(payments->findText(QStringLiteral("P3")), -1);
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amPayment_Forms),
+                                   TControllersManager::MsgRowChanged);
+        QVERIFY(payments->findText(QStringLiteral("P3")) >= 0);
+        QCOMPARE(payments->currentText(), QStringLiteral("P1"));
         view->close();
         FlushDeletes();
         FManager.reset();
