@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -328,7 +329,12 @@ void TDocumentView::BuildEditPage() {
     layout->addWidget(DragTreeView);
     layout->addWidget(PanelHeader);
     layout->addLayout(stateRow);
-    layout->addWidget(TabControlDetails, 1);
+    // The details scroll, so the form fits a small screen.
+    auto* details = NamedChild<QScrollArea>(EditFields, QStringLiteral("ScrollTabControlDetails"));
+    details->setWidgetResizable(true);
+    details->setFrameShape(QFrame::NoFrame);
+    details->setWidget(TabControlDetails);
+    layout->addWidget(details, 1);
     layout->addLayout(navigation);
 }
 

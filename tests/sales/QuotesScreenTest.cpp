@@ -468,6 +468,8 @@ private slots:
         TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         TDocumentView* view = quotes.DocumentView();
         view->ShowEditPage();
+        // The edit page, with its General and Economic tabs, fits a 900-pixel screen.
+        QVERIFY(view->minimumSizeHint().height() < 800);
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
         // The quote's own line window refuses a line while the quote has no price schema.
         QVERIFY(view->BtnNewLine->isEnabled());
