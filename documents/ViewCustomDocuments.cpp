@@ -220,12 +220,15 @@ void TDocumentView::BuildSearchButtons() {
         row->addWidget(button);
         if (button == BtnGoEdition) row->addSpacing(12);
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{BtnOrderBy, TextBtnOrderBy, BtnFilter,
-                                                            TextBtnFilteredBy, BtnClearFilter})
+    for (QWidget* control : PanelButtons())
         control->hide();
     row->addStretch(1);
     row->addWidget(ImageHelpSearch);
     static_cast<QVBoxLayout*>(SearchPage->layout())->insertLayout(0, row);
+}
+
+QList<QWidget*> TDocumentView::PanelButtons() const {
+    return {BtnOrderBy, TextBtnOrderBy, BtnFilter, TextBtnFilteredBy, BtnClearFilter};
 }
 
 void TDocumentView::PlaceSearchPanels(QWidget* AOrderBy, QWidget* AFilter) {
@@ -235,8 +238,7 @@ void TDocumentView::PlaceSearchPanels(QWidget* AOrderBy, QWidget* AFilter) {
     layout->insertWidget(3, AFilter);
     AOrderBy->hide();
     AFilter->hide();
-    for (QWidget* control : std::initializer_list<QWidget*>{BtnOrderBy, TextBtnOrderBy, BtnFilter,
-                                                            TextBtnFilteredBy, BtnClearFilter})
+    for (QWidget* control : PanelButtons())
         control->show();
     connect(BtnOrderBy, &QPushButton::clicked, AOrderBy,
             [AOrderBy] { AOrderBy->setVisible(AOrderBy->isHidden()); });

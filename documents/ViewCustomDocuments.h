@@ -170,5 +170,6 @@ public:
 
 private:
     void BuildSearchButtons();
+    QList<QWidget*> PanelButtons() const;
     void BuildEditPage();
 };
