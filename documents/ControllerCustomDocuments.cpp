@@ -1,6 +1,7 @@
 #include "ControllerCustomDocuments.h"
 
 #include "ControllerReporting.h"
+#include "ControllerSelectASerie.h"
 #include "Corvelan.AttachedFiles.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.Clock.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -172,7 +174,52 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
     DocumentModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     FWorkflow->SetOnShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
+    BuildSearchPanels(*view);
     return view;
+}
+
+void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
+    TFilterDocsSlsLookups* lookups = FilterLookups();
+    if (!lookups) return;
+    FOrderByPanel = new TOrderByDocsSlsPanel(FKind.NumberColumn(), DateColumn(), AView.SearchPage);
+    FFilterPanel =
+        new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(), AView.SearchPage);
+    AView.PlaceSearchPanels(FOrderByPanel, FFilterPanel);
+    FFilterPanel->SetOnShowMessage([&AView](const QString& AText) { AView.ShowMessage(AText); });
+    // The order's message is shown once the list is searched again.
+    auto message = std::make_shared<QString>();
+    FOrderByPanel->SetOnShowMessage([message](const QString& AText) { *message = AText; });
+    FOrderByPanel->SetOnApply([this, message](const QList<TOrderField>& AOrder) {
+        DocumentModel().OrderBy() = AOrder;
+        SearchAgain();
+        if (!message->isEmpty()) DocumentView()->ShowMessage(*message);
+        message->clear();
+    });
+    FFilterPanel->SetOnApply([this](std::unique_ptr<TFilterDocsSlsOrm> AFilter) {
+        SetListFilter(std::move(AFilter));
+        SearchAgain();
+    });
+    connect(AView.BtnClearFilter, &QPushButton::clicked, this,
+            [this] { Guard([this] { OnClick_BtnClearFilter(); }); });
+}
+
+// The list searched again for the text typed, the focus on it.
+void TCustomDocumentsController::SearchAgain() {
+    TDocumentView* view = DocumentView();
+    if (!view || view->Mode() != TMode::fmView) return;
+    Search(view->EditSearch->text());
+    view->GridMain->setFocus();
+}
+
+void TCustomDocumentsController::OnClick_BtnClearFilter() {
+    if (!FFilterPanel) return;
+    for (const QToolButton* button : FFilterPanel->findChildren<QToolButton*>())
+        if (button->objectName().startsWith(QStringLiteral("BtnClearFilter")))
+            FFilterPanel->ClearItem(button->objectName());
+    if (FFilterPanel->isHidden())
+        FFilterPanel->Apply();
+    else
+        FFilterPanel->hide(); // applies
 }
 
 void TCustomDocumentsController::WireView(TDocumentView& AView) {
@@ -250,6 +297,16 @@ void TCustomDocumentsController::SetIntlViewTexts() {
     view->BtnDsgReports->setText(texts.CaptionInvReportDesign);
     view->GroupBoxClone->setTitle(Text("Clone...", "Duplicar..."));
     view->CheckBoxCloneDocuments->setText(Text("Documents", "Documentos"));
+    view->TextBtnOrderBy->setText(texts.TextBtnOrderBy);
+    view->TextBtnFilteredBy->setText(texts.TextBtnFilteredBy);
+    if (FFilterPanel) {
+        FFilterPanel->SetLanguage(Setup().Language());
+        FOrderByPanel->RadioBtnOrderByNM_DOCUMENT->setText(texts.RadioBtnOrderByNM_DOCUMENT);
+        FOrderByPanel->RadioBtnOrderByCD_CUSTOMER->setText(texts.RadioBtnOrderByCD_CUSTOMER);
+        FOrderByPanel->RadioBtnOrderByCD_DOC_STATE->setText(texts.RadioBtnOrderByCD_DOC_STATE);
+        FOrderByPanel->RadioBtnOrderByDTE_DOCUMENT->setText(texts.RadioBtnOrderByDTE_DOCUMENT);
+        FOrderByPanel->RadioBtnOrderByCD_SERIES->setText(texts.RadioBtnOrderByCD_SERIES);
+    }
     SetKindTexts();
     // The grid's headers follow the language.
     emit FRows->headerDataChanged(Qt::Horizontal, 0, qMax(0, FRows->columnCount() - 1));
@@ -275,6 +332,25 @@ void TCustomDocumentsController::ApplyTexts(const TControlText* ATexts, size_t A
 
 void TCustomDocumentsController::MessageListener(int ASenderID, int AMessageID) {
     TModuleController::MessageListener(ASenderID, AMessageID);
+    if (AMessageID == TControllersManager::MsgRowChanged && FFilterPanel) {
+        // A table of the filter's lists changed: the list is read again, the choices kept.
+        static const QList<std::pair<TAppModule, TFilterLookup>> lists{
+            {TAppModule::amSeries, TFilterLookup::flSeries},
+            {TAppModule::amCustomers, TFilterLookup::flCustomers},
+            {TAppModule::amAgents, TFilterLookup::flAgents},
+            {TAppModule::amZones, TFilterLookup::flZones},
+            {TAppModule::amCustomer_Types, TFilterLookup::flCustomerTypes},
+            {TAppModule::amRoutes, TFilterLookup::flRoutes},
+            {TAppModule::amTransports, TFilterLookup::flTransports},
+            {TAppModule::amPayment_Forms, TFilterLookup::flPaymentForms},
+            {TAppModule::amActivities, TFilterLookup::flActivities},
+            {TAppModule::amCurrencies, TFilterLookup::flCurrencies}};
+        for (const auto& [module, list] : lists)
+            if (static_cast<int>(module) == ASenderID) {
+                FilterLookups()->Refresh(list);
+                FFilterPanel->FillLists();
+            }
+    }
     if (AMessageID != TControllersManager::MsgLanguageChanged || !DocumentView()) return;
     if (DocumentView()->Mode() == TMode::fmView) Search(DocumentView()->EditSearch->text());
 }
@@ -283,11 +359,33 @@ void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
     if (ALayout.Width == 0 || ALayout.Height == 0) return;
     TModuleController::ApplyViewLayout(ALayout);
     DocumentView()->CheckBoxCloneDocuments->setChecked(ALayout.CloneDocuments);
+    if (!FOrderByPanel) return;
+    for (auto [button, column] : OrderChoices()) {
+        button->setAutoExclusive(false);
+        button->setChecked(column == ALayout.OrderBy);
+        button->setAutoExclusive(true);
+    }
+    FOrderByPanel->Apply();
+}
+
+QList<QPair<QRadioButton*, QString>> TCustomDocumentsController::OrderChoices() const {
+    if (!FOrderByPanel) return {};
+    return {{FOrderByPanel->RadioBtnOrderByDTE_DOCUMENT, DateColumn()},
+            {FOrderByPanel->RadioBtnOrderByNM_DOCUMENT, FKind.NumberColumn()},
+            {FOrderByPanel->RadioBtnOrderByCD_SERIES, QStringLiteral("CD_SERIES")},
+            {FOrderByPanel->RadioBtnOrderByCD_DOC_STATE, QStringLiteral("CD_DOC_STATE")},
+            {FOrderByPanel->RadioBtnOrderByCD_CUSTOMER, QStringLiteral("CD_CUSTOMER")}};
 }
 
 void TCustomDocumentsController::SaveViewLayout(TCustomViewLayout& ALayout) {
     TModuleController::SaveViewLayout(ALayout);
     if (DocumentView()) ALayout.CloneDocuments = DocumentView()->CheckBoxCloneDocuments->isChecked();
+    ALayout.OrderBy.clear();
+    for (auto [button, column] : OrderChoices())
+        if (button->isChecked()) {
+            ALayout.OrderBy = column;
+            break;
+        }
 }
 
 // The list and the shown document
@@ -595,6 +693,9 @@ void TCustomDocumentsController::StartEdit(std::unique_ptr<THeaderOrm> ADocument
         view->ModeList().ChangeCurrentMode(number, TMode::fmReadOnly);
     else if (number && FOriginId.isEmpty())
         view->ModeList().ChangeCurrentMode(number, TMode::fmEdit);
+    if (QWidget* series = SeriesButton())
+        view->ModeList().ChangeCurrentMode(series,
+                                           AState == TEditState::esEdit ? TMode::fmReadOnly : TMode::fmEdit);
     view->ShowEditPage();
     view->TabControlDetails->setCurrentWidget(view->TabLines);
     view->SetFormMode(TMode::fmEdit);
@@ -629,6 +730,26 @@ void TCustomDocumentsController::OnClick_New() {
     StartEdit(std::move(document), TEditState::esAppend, false);
     DocumentView()->EditDS_DOC_STATE->clear();
     NewStarted();
+}
+
+void TCustomDocumentsController::OnClick_BtnSelectSerie() {
+    TDocumentView* view = DocumentView();
+    if (!FEditDocument || view->Mode() != TMode::fmEdit) return;
+    TSelectASerie::Open(*view, *view->Pages, FSeries->Model(), FKind.Code(),
+                        [this](const QString& ACode) { Guard([this, ACode] { ChooseSeries(ACode); }); });
+}
+
+void TCustomDocumentsController::ChooseSeries(const QString& ACode) {
+    if (!FEditDocument || ACode.isEmpty()) return;
+    ChangeHeader([this, &ACode](THeaderOrm& AHeader) { SetNewSerialNumber(AHeader, ACode); });
+    FSerialModified = true;
+    // A manual series takes the number typed.
+    if (QWidget* number = NumberEditor()) {
+        if (FSeries->IsManual(ACode))
+            DocumentView()->ActivateComponent(number);
+        else
+            DocumentView()->DeactivateComponent(number);
+    }
 }
 
 void TCustomDocumentsController::OnClick_Modify() {

@@ -7,6 +7,7 @@
 #include "DocumentKind.h"
 #include "DocumentLinesEditing.h"
 #include "ViewCustomDocuments.h"
+#include "ViewFilterDocsSls.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -115,6 +116,15 @@ public:
     TSeriesController& Series() const { return *FSeries; }
     TReportingController* ReportList() const { return FReportList.get(); }
     QString ShownId() const;
+    // The list's order-by and filter panels; none for a kind without a filter.
+    TOrderByDocsSlsPanel* OrderByPanel() const { return FOrderByPanel; }
+    TFilterDocsSlsPanel* FilterPanel() const { return FFilterPanel; }
+    // Clears every criterion of the filter and searches again.
+    void OnClick_BtnClearFilter();
+    // While editing: the frame of the kind's active series; the chosen one numbers the
+    // edited document.
+    void OnClick_BtnSelectSerie();
+    void ChooseSeries(const QString& ACode);
     // The description of the shown document's state, as the list shows it.
     QString ShownStateDescription() const;
 
@@ -176,8 +186,15 @@ protected:
     virtual QWidget* PartyEditor() const { return nullptr; }
     virtual QWidget* ReferencedFocus() const { return nullptr; }
     virtual QWidget* NumberEditor() const { return nullptr; }
+    // The button that chooses the series: usable for a new document, not for a stored one.
+    virtual QWidget* SeriesButton() const { return nullptr; }
     // The word that fills the duplicate-key message.
     virtual QString CodeLabel() const;
+    // The lists of the sales-document filter; none: the list has no order-by and filter
+    // panels. The filter applied goes to SetListFilter; the list's date column orders it.
+    virtual TFilterDocsSlsLookups* FilterLookups() const { return nullptr; }
+    virtual void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) {}
+    virtual QString DateColumn() const { return {}; }
 
     void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
     // Shown but never read back (computed or chosen through a list).
@@ -208,6 +225,10 @@ protected:
 
 private:
     void WireView(TDocumentView& AView);
+    void BuildSearchPanels(TDocumentView& AView);
+    void SearchAgain();
+    // The order radio buttons with their columns, in the order the saved layout tests them.
+    QList<QPair<QRadioButton*, QString>> OrderChoices() const;
     void SelectRow(int ARow);
     int CurrentRow() const;
     void ShowDocumentDetails();
@@ -251,4 +272,6 @@ private:
     std::unique_ptr<TQuery> FStatesQuery;
     std::unique_ptr<TQuery> FFilesQuery;
     QString FShownState;
+    TOrderByDocsSlsPanel* FOrderByPanel = nullptr;
+    TFilterDocsSlsPanel* FFilterPanel = nullptr;
 };

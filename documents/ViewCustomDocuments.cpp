@@ -205,13 +205,45 @@ void TDocumentView::BuildSearchButtons() {
     ImageHelpSearch->setText(QStringLiteral("?"));
     BtnGoEdition->setText(QStringLiteral(">"));
     BtnQuickNew->setText(QStringLiteral("+"));
+    BtnOrderBy = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnOrderBy"));
+    TextBtnOrderBy = NamedChild<QLabel>(SearchPage, QStringLiteral("TextBtnOrderBy"));
+    BtnFilter = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnFilter"));
+    TextBtnFilteredBy = NamedChild<QLabel>(SearchPage, QStringLiteral("TextBtnFilteredBy"));
+    BtnClearFilter = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnClearFilter"));
+    BtnOrderBy->setText(QStringLiteral("⇅"));
+    BtnFilter->setText(QStringLiteral("▽"));
+    BtnClearFilter->setText(QStringLiteral("X"));
     auto* row = new QHBoxLayout;
     for (QWidget* button :
-         std::initializer_list<QWidget*>{ImageRefresh, BtnDsgReports, BtnQuickNew, BtnGoEdition})
+         std::initializer_list<QWidget*>{ImageRefresh, BtnDsgReports, BtnQuickNew, BtnGoEdition, BtnOrderBy,
+                                         TextBtnOrderBy, BtnFilter, TextBtnFilteredBy, BtnClearFilter}) {
         row->addWidget(button);
+        if (button == BtnGoEdition) row->addSpacing(12);
+    }
+    for (QWidget* control : PanelButtons())
+        control->hide();
     row->addStretch(1);
     row->addWidget(ImageHelpSearch);
     static_cast<QVBoxLayout*>(SearchPage->layout())->insertLayout(0, row);
+}
+
+QList<QWidget*> TDocumentView::PanelButtons() const {
+    return {BtnOrderBy, TextBtnOrderBy, BtnFilter, TextBtnFilteredBy, BtnClearFilter};
+}
+
+void TDocumentView::PlaceSearchPanels(QWidget* AOrderBy, QWidget* AFilter) {
+    auto* layout = static_cast<QVBoxLayout*>(SearchPage->layout());
+    // Under the search text, above the list.
+    layout->insertWidget(2, AOrderBy);
+    layout->insertWidget(3, AFilter);
+    AOrderBy->hide();
+    AFilter->hide();
+    for (QWidget* control : PanelButtons())
+        control->show();
+    connect(BtnOrderBy, &QPushButton::clicked, AOrderBy,
+            [AOrderBy] { AOrderBy->setVisible(AOrderBy->isHidden()); });
+    connect(BtnFilter, &QPushButton::clicked, AFilter,
+            [AFilter] { AFilter->setVisible(AFilter->isHidden()); });
 }
 
 void TDocumentView::BuildEditPage() {

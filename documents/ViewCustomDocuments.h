@@ -123,6 +123,12 @@ public:
     QPushButton* BtnGoEdition = nullptr;
     QPushButton* BtnQuickNew = nullptr;
     QPushButton* BtnDsgReports = nullptr;
+    // The order-by and filter buttons; hidden until the list has its panels.
+    QPushButton* BtnOrderBy = nullptr;
+    QLabel* TextBtnOrderBy = nullptr;
+    QPushButton* BtnFilter = nullptr;
+    QLabel* TextBtnFilteredBy = nullptr;
+    QPushButton* BtnClearFilter = nullptr;
 
     // Edit page.
     TDocumentCard* DragTreeView = nullptr;
@@ -158,7 +164,12 @@ public:
     QLabel* AddHeaderEditor(const QString& ALabelName, QWidget* AEditor, const QString& AEditorName, int ARow,
                             int AColumn);
 
+    // Puts the list's order-by and filter panels under the search buttons, hidden; each
+    // button shows its panel or hides it again (a panel applies its choice when hidden).
+    void PlaceSearchPanels(QWidget* AOrderBy, QWidget* AFilter);
+
 private:
     void BuildSearchButtons();
+    QList<QWidget*> PanelButtons() const;
     void BuildEditPage();
 };

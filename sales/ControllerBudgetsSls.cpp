@@ -1,5 +1,7 @@
 #include "ControllerBudgetsSls.h"
 
+#include "ViewVATRegimeGroup.h"
+
 #include "ControllerLinBdgSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -204,6 +207,21 @@ void TBudgetsSlsController::RegisterHeader() {
     };
     EditCD_SERIES = edit("LabelSerialNumber", "EditCD_SERIES", "CD_SERIES", 0, 0, TMode::fmReadOnly,
                          {TValidationType::vtNotEmpty});
+    BtnSelectSeries = NamedChild<QPushButton>(view->PanelHeader, QStringLiteral("BtnSelectSeries"));
+    BtnSelectSeries->setText(QStringLiteral("..."));
+    {
+        // The series field with its button in one cell.
+        view->HeaderLayout->removeWidget(EditCD_SERIES);
+        auto* cell = new QWidget(view->PanelHeader);
+        auto* cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(0, 0, 0, 0);
+        cellLayout->addWidget(EditCD_SERIES, 1);
+        cellLayout->addWidget(BtnSelectSeries);
+        view->HeaderLayout->addWidget(cell, 0, 1);
+    }
+    view->ModeListAdd(BtnSelectSeries, TMode::fmEdit);
+    connect(BtnSelectSeries, &QPushButton::clicked, this,
+            [this] { Guard([this] { OnClick_BtnSelectSerie(); }); });
     EditNM_BDG_SLS = edit("LabelNumber", "EditNM_BDG_SLS", "NM_BDG_SLS", 0, 1, TMode::fmEdit,
                           {TValidationType::vtNotEmpty});
     EditDTE_BDG_SLS = edit("LabelDate", "EditDTE_BDG_SLS", "DTE_BDG_SLS", 0, 2, TMode::fmEdit);
@@ -267,6 +285,14 @@ void TBudgetsSlsController::BuildEconomic() {
     AddEdit(layout, "LabelDSBank", "EditDS_BANK", "DS_BANK");
     AddEdit(layout, "LabelSwift", "EditSWIFT", "SWIFT");
     AddEdit(layout, "LabelIBAN", "EditIBAN", "IBAN");
+    GroupBoxVAT_REGIME = new TVATRegimeGroup(view->TabEconomic);
+    layout->addRow(GroupBoxVAT_REGIME);
+    for (QWidget* radio : std::initializer_list<QWidget*>{
+             GroupBoxVAT_REGIME->RadioBtnNational, GroupBoxVAT_REGIME->RadioBtnIntraUE,
+             GroupBoxVAT_REGIME->RadioBtnIntraVAT, GroupBoxVAT_REGIME->RadioBtnExport,
+             GroupBoxVAT_REGIME->RadioBtnNULL})
+        view->ModeListAdd(radio, TMode::fmEdit);
+    GroupBoxVAT_REGIME->Attach(*view, BdgSlsKind(), [this] { return EditDocument(); });
     layout->addRow(NamedChild<QLabel>(view->TabEconomic, QStringLiteral("LabelAppliedDiscounts")));
     // A row per slot: its code, description, percentage and, from the second on, whether
     // it applies over the previous ones.
@@ -356,6 +382,8 @@ void TBudgetsSlsController::FillCard(TDocumentCard& ACard, const THeaderOrm& ADo
 
 void TBudgetsSlsController::HeaderShown(const THeaderOrm* ADocument) {
     if (FLookups) FLookups->ShowColumns();
+    GroupBoxVAT_REGIME->ShowRegime(ADocument ? ADocument->Field(QStringLiteral("VAT_REGIME")).AsString()
+                                             : QString());
     if (!ADocument || Editing()) return;
     DocumentView()->EditDS_DOC_STATE->setText(ShownStateDescription());
 }
@@ -366,6 +394,10 @@ QWidget* TBudgetsSlsController::PartyEditor() const {
 
 QWidget* TBudgetsSlsController::ReferencedFocus() const {
     return EditHIS_DOCUMENT;
+}
+
+QWidget* TBudgetsSlsController::SeriesButton() const {
+    return BtnSelectSeries;
 }
 
 QWidget* TBudgetsSlsController::NumberEditor() const {

@@ -13,6 +13,7 @@ class TCustomerOrm;
 class TCustomersModel;
 class TDiscountOrm;
 class TLinBdgSlsController;
+class TVATRegimeGroup;
 
 // The sales quotes' screen: the document screen with the quote's header (customer,
 // dates, lookups, bank data, the three discount slots and the totals). Opened by the
@@ -32,6 +33,8 @@ public:
     TPartyLookups& Lookups() const { return *FLookups; }
 
     QLineEdit* EditCD_SERIES = nullptr;
+    QPushButton* BtnSelectSeries = nullptr;
+    TVATRegimeGroup* GroupBoxVAT_REGIME = nullptr;
     QLineEdit* EditNM_BDG_SLS = nullptr;
     QLineEdit* EditDTE_BDG_SLS = nullptr;
     QLineEdit* EditHIS_DOCUMENT = nullptr;
@@ -87,7 +90,13 @@ protected:
     QWidget* PartyEditor() const override;
     QWidget* ReferencedFocus() const override;
     QWidget* NumberEditor() const override;
+    QWidget* SeriesButton() const override;
     QString CodeLabel() const override;
+    TFilterDocsSlsLookups* FilterLookups() const override { return &FModel->FilterLookups(); }
+    void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) override {
+        FModel->SetFilter(std::move(AFilter));
+    }
+    QString DateColumn() const override { return QStringLiteral("DTE_BDG_SLS"); }
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:

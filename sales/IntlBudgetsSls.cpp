@@ -5,6 +5,11 @@ namespace IntlBudgetsSls {
 const QList<TControlText>& ViewTexts() {
     static const QList<TControlText> texts{
         {"LabelPriceSchema", "Price Schema", "Esquema de Precios"},
+        {"RadioBtnNational", "National", "Nacional"},
+        {"RadioBtnExport", "Export", "Exportación"},
+        {"RadioBtnIntraUE", "Intra. UE", "Intra. UE"},
+        {"RadioBtnIntraVAT", "Intra. UE(VAT)", "Intra. UE(IVA)"},
+        {"RadioBtnNULL", "Not Informed", "No Informado"},
         {"LabelPriceType", "Price Type", "Tipo de Precio"},
         {"LabelPointValue", "Point Value", "Valor del Punto"},
         {"LabelActivity", "Activity", "Actividad"},

@@ -17,9 +17,13 @@
 #include "QuoteTotals.h"
 #include "QuotesDatabase.h"
 #include "RecordDrops.h"
+#include "TestDialogs.h"
 #include "TestServices.h"
 #include "ViewDocumentLines.h"
+#include "ViewFilterDocsSls.h"
+#include "ViewFrameSelectASerie.h"
 #include "ViewParty.h"
+#include "ViewVATRegimeGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -518,9 +523,16 @@ private slots:
             view->EditSearch->clear();
             view->CheckBoxCloneDocuments->setChecked(true);
             view->resize(900, 640);
+            QCOMPARE(quotes.OrderByPanel()->RadioBtnOrderByCD_CUSTOMER->text(),
+                     QStringLiteral("Customer Code"));
+            QCOMPARE(view->TextBtnFilteredBy->text(), QStringLiteral("Filtered by..."));
             FSetup->SetLanguage(TLanguageLocation::es_ES);
             FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
             QCOMPARE(view->TabControlDetails->tabText(0), QStringLiteral("Lineas"));
+            QCOMPARE(quotes.OrderByPanel()->RadioBtnOrderByCD_CUSTOMER->text(),
+                     QStringLiteral("Código Cliente"));
+            QCOMPARE(view->TextBtnFilteredBy->text(), QStringLiteral("Filtrado por..."));
+            QCOMPARE(quotes.GroupBoxVAT_REGIME->RadioBtnNULL->text(), QStringLiteral("No Informado"));
             QCOMPARE(quotes.ListRows()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Serie/Nº"));
             view->close();
             FlushDeletes();
@@ -531,6 +543,158 @@ private slots:
         QVERIFY(again.DocumentView()->CheckBoxCloneDocuments->isChecked());
         QCOMPARE(again.DocumentView()->width(), 900);
         again.DocumentView()->close();
+    }
+
+    void theFilterAndOrderByPanelsNarrowAndSortTheList() {
+        AddQuote(QStringLiteral("Q5"), 5, QStringLiteral("IN_COURSE"));
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        AddQuote(QStringLiteral("Q3"), 3, QStringLiteral("IN_COURSE"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::es_ES);
+        TDocumentView* view = quotes.DocumentView();
+        TFilterDocsSlsPanel* filter = quotes.FilterPanel();
+        TOrderByDocsSlsPanel* order = quotes.OrderByPanel();
+        QVERIFY(filter && order);
+        QVERIFY(view->BtnFilter->isVisible() && view->BtnOrderBy->isVisible());
+        QCOMPARE(view->TextBtnOrderBy->text(), QStringLiteral("Ordenado por..."));
+        QCOMPARE(view->TextBtnFilteredBy->text(), QStringLiteral("Filtrado por..."));
+        QVERIFY(!filter->isVisible() && !order->isVisible());
+        QCOMPARE(quotes.ListRows()->rowCount(), 3);
+
+        // The number since: only the criterion's quotes, also after a refresh.
+        QTest::mouseClick(view->BtnFilter, Qt::LeftButton);
+        QVERIFY(filter->isVisible());
+        {
+            const TTestDialogs dialogs;
+            dialogs->AnswerText(QStringLiteral("3"));
+            QTest::mouseClick(filter->EditFilterNM_DOC_SINCE, Qt::LeftButton);
+        }
+        QCOMPARE(quotes.ListRows()->rowCount(), 3); // applied only when the panel hides
+        QTest::mouseClick(filter->BtnRollupFilter, Qt::LeftButton);
+        QVERIFY(!filter->isVisible());
+        QCOMPARE(filter->TextFilter->text(), QStringLiteral(" | Número >= 3 | "));
+        QCOMPARE(Listed(quotes), QSet<QString>({"Q3", "Q5"}));
+        QCOMPARE(view->focusWidget(), view->GridMain);
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(Listed(quotes), QSet<QString>({"Q3", "Q5"}));
+
+        // By date (the button hides the panel too), then by number, each with its message.
+        QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+        QVERIFY(order->isVisible());
+        order->RadioBtnOrderByDTE_DOCUMENT->click();
+        QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+        QVERIFY(!order->isVisible());
+        QCOMPARE(view->StatusText(), QStringLiteral("Ordenado por Fecha del Documento"));
+        QCOMPARE(quotes.ListRows()->rowCount(), 2);
+        QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+        order->RadioBtnOrderByNM_DOCUMENT->click();
+        QTest::mouseClick(order->BtnRollupOrderBy, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("Ordenado por Número de Documento"));
+        QCOMPARE(order->TextOrderBy->text(), QStringLiteral("Número"));
+        QCOMPARE(Numbers(quotes), QStringList({"3", "5"}));
+
+        // The clear button drops every criterion at once; the order stays.
+        QTest::mouseClick(view->BtnClearFilter, Qt::LeftButton);
+        QCOMPARE(filter->TextFilter->text(), QStringLiteral(" | "));
+        QCOMPARE(Numbers(quotes), QStringList({"1", "3", "5"}));
+
+        // A payment form made in its screen joins the filter's list once that screen says so.
+        InsertRow(FDB->DB(), QStringLiteral("PAYMENT_FORMS"),
+                  {{QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("P3")},
+                   {QStringLiteral("DS_PAYMENT_FORM"), QStringLiteral("Card")}});
+        QComboBox* payments = filter->CodeCombo(QStringLiteral("PAYMENT_FORM"));
+        payments->setCurrentIndex(payments->findText(QStringLiteral("P1")));
+        QCOMPARE(payments->findText(QStringLiteral("P3")), -1);
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amZones), TControllersManager::MsgRowChanged);
+        QCOMPARE(payments->findText(QStringLiteral("P3")), -1);
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amPayment_Forms),
+                                   TControllersManager::MsgRowChanged);
+        QVERIFY(payments->findText(QStringLiteral("P3")) >= 0);
+        QCOMPARE(payments->currentText(), QStringLiteral("P1"));
+        view->close();
+        FlushDeletes();
+        FManager.reset();
+        FlushDeletes();
+
+        // The saved layout keeps the order.
+        TBudgetsSlsController& again = Open(QStringLiteral("ADMIN"), TLanguageLocation::es_ES);
+        QVERIFY(again.OrderByPanel()->RadioBtnOrderByNM_DOCUMENT->isChecked());
+        QCOMPARE(Numbers(again), QStringList({"1", "3", "5"}));
+        again.DocumentView()->close();
+    }
+
+    void theVATButtonsChangeTheRegimeOnlyWhileEditing() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        TVATRegimeGroup* regime = quotes.GroupBoxVAT_REGIME;
+        view->ShowEditPage();
+        view->TabControlDetails->setCurrentWidget(view->TabEconomic);
+        QVERIFY(regime->RadioBtnNational->isChecked());
+        QCOMPARE(regime->RadioBtnExport->text(), QStringLiteral("Export"));
+        // In view mode a click changes nothing.
+        regime->RadioBtnExport->click();
+        QVERIFY(regime->RadioBtnNational->isChecked());
+        QCOMPARE(Value(*quotes.ShowDocument(), "VAT_REGIME"), QStringLiteral("N"));
+
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        view->TabControlDetails->setCurrentWidget(view->TabEconomic);
+        regime->RadioBtnExport->click();
+        QCOMPARE(Value(*quotes.EditDocument(), "VAT_REGIME"), QStringLiteral("E"));
+        QVERIFY(regime->RadioBtnExport->isChecked());
+        regime->RadioBtnNULL->click();
+        QVERIFY(quotes.EditDocument()->Field(QStringLiteral("VAT_REGIME")).IsNull());
+        regime->RadioBtnIntraUE->click();
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT VAT_REGIME FROM BUDGETS_SLS").value(0), QStringLiteral("I"));
+        QVERIFY(regime->RadioBtnIntraUE->isChecked());
+        // Cancel drops the change; the buttons show the stored regime again.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        regime->RadioBtnNational->click();
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(FDB->Column("SELECT VAT_REGIME FROM BUDGETS_SLS").value(0), QStringLiteral("I"));
+        QVERIFY(regime->RadioBtnIntraUE->isChecked());
+        view->close();
+    }
+
+    void aNewQuoteTakesTheSeriesChosenInThePicker() {
+        FDB->Exec("INSERT INTO SERIES (CD_SERIES, DS_SERIES, DOCUMENT, COUNTER, ACTIVE, PRIORITY, IS_MANUAL) "
+                  "VALUES ('B', 'Series B', 'BDG_SLS', 7, 'Y', 99, 'N')");
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(quotes.EditCD_SERIES->text(), QStringLiteral("A"));
+        QVERIFY(quotes.BtnSelectSeries->isEnabled());
+        QTest::mouseClick(quotes.BtnSelectSeries, Qt::LeftButton);
+        auto* frame = view->findChild<TFrameSelectASerieView*>();
+        QVERIFY(frame && frame->isVisible());
+        QVERIFY(!view->Pages->isEnabled());
+        QAbstractItemModel* rows = frame->TreeView->model();
+        int rowB = -1;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->index(row, 0).data().toString() == QStringLiteral("B")) rowB = row;
+        QVERIFY(rowB >= 0);
+        frame->TreeView->selectRow(rowB);
+        QTest::mouseClick(frame->BtnAcceptSerie, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(view->Pages->isEnabled());
+        QCOMPARE(quotes.EditCD_SERIES->text(), QStringLiteral("B"));
+        const QString number = quotes.EditNM_BDG_SLS->text();
+        QVERIFY(!number.isEmpty());
+        TypeCustomer(quotes, QStringLiteral("C1"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT CD_SERIES || NM_BDG_SLS FROM BUDGETS_SLS WHERE CD_SERIES = 'B'"),
+                 QStringList{QStringLiteral("B") + number});
+        // A stored quote keeps its series.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QVERIFY(!quotes.BtnSelectSeries->isEnabled());
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
     }
 
     void theListReportAndTheCustomerPickerOfANewQuote() {
@@ -583,6 +747,20 @@ private:
         FSetup = SetupOf(*FSystem, FDB->NewController(), AUser, ALanguage);
         FManager = std::make_unique<TControllersManager>();
         return static_cast<TBudgetsSlsController&>(OpenScreen(*FManager, *FSetup, Screen));
+    }
+
+    static QSet<QString> Listed(TBudgetsSlsController& AQuotes) {
+        QSet<QString> ids;
+        for (int row = 0; row < AQuotes.ListRows()->rowCount(); ++row)
+            ids << AQuotes.ListRows()->IdAt(row);
+        return ids;
+    }
+
+    static QStringList Numbers(TBudgetsSlsController& AQuotes) {
+        QStringList numbers;
+        for (int row = 0; row < AQuotes.ListRows()->rowCount(); ++row)
+            numbers << AQuotes.ListRows()->ValueAt(row, QStringLiteral("NM_BDG_SLS")).toString();
+        return numbers;
     }
 
     static void TypeCustomer(TBudgetsSlsController& AQuotes, const QString& ACode) {
