@@ -117,7 +117,8 @@ void ApplyToEveryPrice(TBulkPricesModel& AModel, TPriceOperation AOperation, TFi
     AModel.GoFirst();
     // Clearing and rounding leave the cursor past the last row, the others on the first.
     if (AOperation == TPriceOperation::ClearValue || AOperation == TPriceOperation::RoundToInteger)
-        while (!AModel.Eof()) AModel.Next();
+        while (!AModel.Eof())
+            AModel.Next();
 }
 
 void ApplyRandomPrices(TBulkPricesModel& AModel, const TPriceRange& ARange, QRandomGenerator& AGenerator) {

@@ -79,7 +79,7 @@ void InsertRow(TDBController& db, const QString& table, const QVariantMap& value
         params << QStringLiteral(":prm") + it.key();
     }
     auto insert = db.GetQuery({QStringLiteral("INSERT INTO %1 (%2)").arg(table, names.join(u',')),
-                                 QStringLiteral("VALUES (%1)").arg(params.join(u','))});
+                               QStringLiteral("VALUES (%1)").arg(params.join(u','))});
     for (auto it = row.cbegin(); it != row.cend(); ++it)
         insert->SetParam(QStringLiteral("prm") + it.key(), it.value());
     insert->ExecSQL();
