@@ -161,10 +161,6 @@ void TSeriesBdgSlsController::FillTarget(const TTarget& ATarget) {
     ATarget.Combo->setCurrentIndex(current.isEmpty() ? -1 : ATarget.Combo->findData(current));
 }
 
-bool TSeriesBdgSlsController::Editing() const {
-    return MasterView() && MasterView()->Mode() == TMode::fmEdit && EditItem();
-}
-
 void TSeriesBdgSlsController::OpenPicker(const TTarget& ATarget) {
     if (!CallerManager() || !TControllerClass::IsRegistered(ATarget.PickerClass)) return;
     const QString column = ATarget.Column;

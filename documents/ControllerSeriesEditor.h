@@ -104,6 +104,5 @@ private:
     QList<TTarget> Targets() const;
     void FillTarget(const TTarget& ATarget);
     void OpenPicker(const TTarget& ATarget);
-    bool Editing() const;
     bool TargetEvent(const TTarget& ATarget, QEvent* AEvent);
 };

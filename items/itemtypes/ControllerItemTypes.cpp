@@ -23,13 +23,6 @@ namespace {
 const QString CodeField = QStringLiteral("CD_ITEM_TYPE");
 const QString DescriptionField = QStringLiteral("DS_ITEM_TYPE");
 
-TComboPair::TRows RowsOf(TQuery& AList, const QString& ACode, const QString& ADescription) {
-    TComboPair::TRows rows;
-    for (; !AList.Eof(); AList.Next())
-        rows.append({AList.AsString(ACode), AList.AsString(ADescription)});
-    return rows;
-}
-
 } // namespace
 
 TItemTypesController::TItemTypesController(TSetup& ASetup)
@@ -76,14 +69,6 @@ void TItemTypesController::RegisterEditors() {
     Bind(view->EditCD_ITEM_TYPE, CodeField);
     Bind(view->EditDS_ITEM_TYPE, DescriptionField);
     DefineCatalogues();
-    for (const TCatalogue& catalogue : FCatalogues) {
-        for (QWidget* control : std::initializer_list<QWidget*>{
-                 catalogue.Row->Pair->Codes, catalogue.Row->Pair->Descriptions, catalogue.Row->BtnList})
-            view->ModeListAdd(control, TMode::fmEdit);
-        Bind(catalogue.Row->Pair, catalogue.Column);
-        RefreshCatalogue(catalogue);
-        WireCatalogue(catalogue);
-    }
     for (auto it = view->Flags().cbegin(); it != view->Flags().cend(); ++it) {
         view->ModeListAdd(it.value(), TMode::fmEdit);
         Bind(it.value(), it.key());
@@ -96,79 +81,19 @@ void TItemTypesController::RegisterEditors() {
 void TItemTypesController::DefineCatalogues() {
     TItemTypesView* view = ItemTypesView();
     TDataModuleItemTypes& dm = Model().DataModule();
-    FCatalogues = {
-        {QStringLiteral("CD_MEASURE_UNIT"), QStringLiteral("DS_MEASURE_UNIT"), dm.QMeasureUnits.get(),
-         &TItemTypesModel::RefreshMeasureUnits, QStringLiteral("TMeasureUnitOrm"),
-         QStringLiteral("TMeasureUnitsController"), TAppModule::amMeasure_Units, &view->MeasureUnit},
-        {QStringLiteral("CD_MNF_STATION"), QStringLiteral("DS_MNF_STATION"), dm.QMnfStations.get(),
-         &TItemTypesModel::RefreshMnfStations, QStringLiteral("TMnfStationOrm"),
-         QStringLiteral("TMnfStationsController"), TAppModule::amMnfStations, &view->MnfStation},
-        {QStringLiteral("CD_PACKAGE_TYPE"), QStringLiteral("DS_PACKAGE_TYPE"), dm.QPackageTypes.get(),
-         &TItemTypesModel::RefreshPackageTypes, QStringLiteral("TPackageTypeOrm"),
-         QStringLiteral("TPackageTypesController"), TAppModule::amPackageTypes, &view->PackageType},
-        {QStringLiteral("CD_WARNING"), QStringLiteral("DS_WARNING"), dm.QWarnings.get(),
-         &TItemTypesModel::RefreshWarnings, QStringLiteral("TWarningOrm"),
-         QStringLiteral("TWarningsController"), TAppModule::amWarnings, &view->Warning}};
-}
-
-void TItemTypesController::WireCatalogue(const TCatalogue& ACatalogue) {
-    TComboPair* pair = ACatalogue.Row->Pair;
-    const TCatalogue* catalogue = &ACatalogue;
-    connect(pair, &TComboPair::DeletePressed, this, [this, pair] {
-        Guard([this, pair] {
-            if (Editing()) pair->SetCode(QString());
-        });
-    });
-    pair->SetDropClass(ACatalogue.RecordClass);
-    connect(pair, &TComboPair::RecordDropped, this, [this, catalogue](const QString& AKey) {
-        Guard([this, catalogue, AKey] { SetCatalogueCode(catalogue->Column, AKey); });
-    });
-    connect(ACatalogue.Row->BtnList, &QPushButton::clicked, this,
-            [this, catalogue] { Guard([this, catalogue] { OpenPicker(*catalogue); }); });
-}
-
-void TItemTypesController::RefreshCatalogue(const TCatalogue& ACatalogue) {
-    (Model().*ACatalogue.Refresh)();
-    ACatalogue.Row->Pair->SetRows(RowsOf(*ACatalogue.List, ACatalogue.Column, ACatalogue.DescriptionField));
-}
-
-// The picker shows the edited code selected.
-void TItemTypesController::OpenPicker(const TCatalogue& ACatalogue) {
-    if (!CallerManager() || !TControllerClass::IsRegistered(ACatalogue.PickerClass)) return;
-    const QString column = ACatalogue.Column;
-    const TConfirmSearchEvent pick(this, [this, column](TCustomController&, TCustomOrm* ARecord) {
-        if (ARecord) SetCatalogueCode(column, ARecord->Field(column).AsString());
-    });
-    const QString code = ACatalogue.Row->Pair->Code();
-    CallerManager()->Instantiate(TControllerClass::Named(ACatalogue.PickerClass), pick, column, code,
-                                 TLocateOptions(), Setup(), TfwTools::IsShiftKeyPressed());
-}
-
-// A code missing from the list (added meanwhile in the picker) shows after the list is
-// read again.
-void TItemTypesController::SetCatalogueCode(const QString& AColumn, const QString& ACode) {
-    if (!Editing()) return;
-    for (const TCatalogue& catalogue : FCatalogues)
-        if (catalogue.Column == AColumn) {
-            RefreshCatalogue(catalogue);
-            catalogue.Row->Pair->SetCode(ACode);
-        }
-}
-
-void TItemTypesController::DisableUnregisteredPickers() {
-    for (const TCatalogue& catalogue : FCatalogues)
-        if (!TControllerClass::IsRegistered(catalogue.PickerClass)) catalogue.Row->BtnList->setEnabled(false);
-}
-
-bool TItemTypesController::Editing() const {
-    return MasterView() && MasterView()->Mode() == TMode::fmEdit && EditItem();
-}
-
-void TItemTypesController::MessageListener(int ASenderID, int AMessageID) {
-    TMasterDataController::MessageListener(ASenderID, AMessageID);
-    if (AMessageID != TControllersManager::MsgRowChanged || !MasterView()) return;
-    for (const TCatalogue& catalogue : FCatalogues)
-        if (ASenderID == static_cast<int>(catalogue.Module)) RefreshCatalogue(catalogue);
+    AddCatalogueLookups(
+        {{QStringLiteral("CD_MEASURE_UNIT"), QStringLiteral("DS_MEASURE_UNIT"), dm.QMeasureUnits.get(),
+          [this] { Model().RefreshMeasureUnits(); }, QStringLiteral("TMeasureUnitOrm"),
+          QStringLiteral("TMeasureUnitsController"), TAppModule::amMeasure_Units, &view->MeasureUnit},
+         {QStringLiteral("CD_MNF_STATION"), QStringLiteral("DS_MNF_STATION"), dm.QMnfStations.get(),
+          [this] { Model().RefreshMnfStations(); }, QStringLiteral("TMnfStationOrm"),
+          QStringLiteral("TMnfStationsController"), TAppModule::amMnfStations, &view->MnfStation},
+         {QStringLiteral("CD_PACKAGE_TYPE"), QStringLiteral("DS_PACKAGE_TYPE"), dm.QPackageTypes.get(),
+          [this] { Model().RefreshPackageTypes(); }, QStringLiteral("TPackageTypeOrm"),
+          QStringLiteral("TPackageTypesController"), TAppModule::amPackageTypes, &view->PackageType},
+         {QStringLiteral("CD_WARNING"), QStringLiteral("DS_WARNING"), dm.QWarnings.get(),
+          [this] { Model().RefreshWarnings(); }, QStringLiteral("TWarningOrm"),
+          QStringLiteral("TWarningsController"), TAppModule::amWarnings, &view->Warning}});
 }
 
 QString TItemTypesController::Caption() const {

@@ -7,7 +7,6 @@
 #include <vector>
 
 class TItemTypesView;
-struct TCatalogueRow;
 
 // The item types screen: the list of types and the edit page with the flags, the
 // drawable kind and the four catalogues (measure unit, station, package type, warning).
@@ -23,11 +22,6 @@ public:
 
     TItemTypesModel& Model() const { return static_cast<TItemTypesModel&>(MasterModel()); }
     TItemTypesView* ItemTypesView() const;
-    // Message 1 from a catalogue's screen reads its list again.
-    void MessageListener(int ASenderID, int AMessageID) override;
-
-    // The picked or dropped code of a catalogue, by its column; only while editing.
-    void SetCatalogueCode(const QString& AColumn, const QString& ACode);
 
 protected:
     TMasterDataView* CreateMasterView() override;
@@ -48,25 +42,7 @@ protected:
     QWidget* DescriptionEditor() const override;
 
 private:
-    // A code column of another table, shown as a pair of lists.
-    struct TCatalogue {
-        QString Column;
-        QString DescriptionField;
-        TQuery* List;
-        void (TItemTypesModel::*Refresh)();
-        QString RecordClass;
-        QString PickerClass;
-        TAppModule Module;
-        TCatalogueRow* Row;
-    };
-
     void DefineCatalogues();
-    void WireCatalogue(const TCatalogue& ACatalogue);
-    void RefreshCatalogue(const TCatalogue& ACatalogue);
-    void OpenPicker(const TCatalogue& ACatalogue);
-    void DisableUnregisteredPickers();
-    bool Editing() const;
 
     TIntlItemTypes FIntlItemTypes;
-    std::vector<TCatalogue> FCatalogues;
 };

@@ -163,18 +163,8 @@ TItemTypesView::TItemTypesView(QWidget* AOwner) : TMasterDataView(AOwner) {
 }
 
 TCatalogueRow TItemTypesView::AddCatalogue(const QString& AColumn, const QString& AButtonName) {
-    TCatalogueRow row;
-    auto* line = NamedChild<QWidget>(EditFields, QStringLiteral("Panel") + AColumn);
-    row.Pair = new TComboPair(line, QStringLiteral("Pair") + AColumn);
-    row.BtnList = NamedChild<QPushButton>(line, AButtonName);
-    row.BtnList->setText(QStringLiteral("..."));
-    auto* layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(row.Pair, 1);
-    layout->addWidget(row.BtnList);
-    row.Label = NamedChild<QLabel>(EditFields, QStringLiteral("Label") + AColumn);
-    EditorsLayout()->addRow(row.Label, line);
-    return row;
+    return AddCatalogueRow(EditFields, EditorsLayout(), QStringLiteral("Panel") + AColumn,
+                           QStringLiteral("Pair") + AColumn, AButtonName, QStringLiteral("Label") + AColumn);
 }
 
 QGroupBox* TItemTypesView::AddFlagGroup(const QString& AName, const QStringList& AColumns) {

@@ -45,12 +45,6 @@ private:
 
 // One of the four catalogues an item type names: its code and description lists and the
 // button that opens the catalogue's screen.
-struct TCatalogueRow {
-    QLabel* Label = nullptr;
-    TComboPair* Pair = nullptr;
-    QPushButton* BtnList = nullptr;
-};
-
 // The item types screen: code and description, the four catalogues, the price and stock
 // flags and the manufacturing group with the drawable kinds.
 class TItemTypesView : public TMasterDataView {

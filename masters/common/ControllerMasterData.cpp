@@ -3,10 +3,12 @@
 #include "ControllerReporting.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.RecordMime.h"
+#include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "Corvelan.Tools.h"
@@ -267,6 +269,9 @@ void TMasterDataController::SetIntlViewTexts() {
 
 void TMasterDataController::MessageListener(int ASenderID, int AMessageID) {
     TModuleController::MessageListener(ASenderID, AMessageID);
+    if (AMessageID == TControllersManager::MsgRowChanged && MasterView())
+        for (const TCatalogueLookup& catalogue : FCatalogues)
+            if (ASenderID == static_cast<int>(catalogue.Module)) RefreshCatalogue(catalogue);
     if (AMessageID != TControllersManager::MsgLanguageChanged || !MasterView()) return;
     if (MasterView()->Mode() != TMode::fmView) return;
     const QString code = ShownCode();
@@ -776,4 +781,72 @@ void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AM
     AModel.InitializeReports();
     const bool shown = ADesign ? AController->Run(ACaption) : AController->ShowReports(ACaption);
     if (!shown) done();
+}
+
+// Catalogues
+
+void TMasterDataController::AddCatalogueLookups(std::vector<TCatalogueLookup> ALookups) {
+    FCatalogues = std::move(ALookups);
+    for (const TCatalogueLookup& catalogue : FCatalogues) {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 catalogue.Row->Pair->Codes, catalogue.Row->Pair->Descriptions, catalogue.Row->BtnList})
+            MasterView()->ModeListAdd(control, TMode::fmEdit);
+        Bind(catalogue.Row->Pair, catalogue.Column);
+        RefreshCatalogue(catalogue);
+        WireCatalogue(catalogue);
+    }
+}
+
+void TMasterDataController::WireCatalogue(const TCatalogueLookup& ACatalogue) {
+    TComboPair* pair = ACatalogue.Row->Pair;
+    const TCatalogueLookup* catalogue = &ACatalogue;
+    connect(pair, &TComboPair::DeletePressed, this, [this, pair] {
+        Guard([this, pair] {
+            if (Editing()) pair->SetCode(QString());
+        });
+    });
+    pair->SetDropClass(ACatalogue.RecordClass);
+    connect(pair, &TComboPair::RecordDropped, this, [this, catalogue](const QString& AKey) {
+        Guard([this, catalogue, AKey] { SetCatalogueCode(catalogue->Column, AKey); });
+    });
+    connect(ACatalogue.Row->BtnList, &QPushButton::clicked, this,
+            [this, catalogue] { Guard([this, catalogue] { OpenCataloguePicker(*catalogue); }); });
+}
+
+void TMasterDataController::RefreshCatalogue(const TCatalogueLookup& ACatalogue) {
+    ACatalogue.Refresh();
+    TComboPair::TRows rows;
+    for (TQuery& list = *ACatalogue.List; !list.Eof(); list.Next())
+        rows.append({list.AsString(ACatalogue.Column), list.AsString(ACatalogue.DescriptionField)});
+    ACatalogue.Row->Pair->SetRows(rows);
+}
+
+// The picker shows the edited code selected.
+void TMasterDataController::OpenCataloguePicker(const TCatalogueLookup& ACatalogue) {
+    if (!CallerManager() || !TControllerClass::IsRegistered(ACatalogue.PickerClass)) return;
+    const QString column = ACatalogue.Column;
+    const TConfirmSearchEvent pick(this, [this, column](TCustomController&, TCustomOrm* ARecord) {
+        if (ARecord) SetCatalogueCode(column, ARecord->Field(column).AsString());
+    });
+    CallerManager()->Instantiate(TControllerClass::Named(ACatalogue.PickerClass), pick, column,
+                                 ACatalogue.Row->Pair->Code(), TLocateOptions(), Setup(),
+                                 TfwTools::IsShiftKeyPressed());
+}
+
+void TMasterDataController::SetCatalogueCode(const QString& AColumn, const QString& ACode) {
+    if (!Editing()) return;
+    for (const TCatalogueLookup& catalogue : FCatalogues)
+        if (catalogue.Column == AColumn) {
+            RefreshCatalogue(catalogue);
+            catalogue.Row->Pair->SetCode(ACode);
+        }
+}
+
+void TMasterDataController::DisableUnregisteredPickers() {
+    for (const TCatalogueLookup& catalogue : FCatalogues)
+        if (!TControllerClass::IsRegistered(catalogue.PickerClass)) catalogue.Row->BtnList->setEnabled(false);
+}
+
+bool TMasterDataController::Editing() const {
+    return MasterView() && MasterView()->Mode() == TMode::fmEdit && EditItem();
 }

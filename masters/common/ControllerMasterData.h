@@ -138,9 +138,33 @@ public:
     TReportingController* ReportDesign() const { return FReportDesign.get(); }
     // The row of that code in the list; -1 when none.
     int RowOfCode(const QString& ACode) const;
+    // While editing, puts the code into the catalogue of that column, its list read again
+    // first so a code added meanwhile in the catalogue's screen shows.
+    void SetCatalogueCode(const QString& AColumn, const QString& ACode);
 
 protected:
+    // A catalogue on the edit page: it takes a pick from its screen (opened by class name;
+    // the button stays disabled while no such screen is registered), a dropped record of its
+    // class and Delete to clear it while editing; its list is read again when its screen
+    // changes a row.
+    struct TCatalogueLookup {
+        QString Column;
+        QString DescriptionField;
+        TQuery* List = nullptr;
+        std::function<void()> Refresh;
+        QString RecordClass;
+        QString PickerClass;
+        TAppModule Module;
+        TCatalogueRow* Row = nullptr;
+    };
+
     void SetModel(std::unique_ptr<TMasterDataModel> AModel) { FModel = std::move(AModel); }
+    // Registers, binds, fills and wires the catalogues; called from RegisterEditors.
+    void AddCatalogueLookups(std::vector<TCatalogueLookup> ALookups);
+    // After every mode change: the buttons of catalogues without a registered screen.
+    void DisableUnregisteredPickers();
+    // The edit page holds a record being edited.
+    bool Editing() const;
 
     // The screen's form, its editors and texts.
     virtual TMasterDataView* CreateMasterView() = 0;
@@ -243,6 +267,9 @@ private:
     QString ShownCode() const;
     bool RefuseWhenEmpty();
     void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
+    void WireCatalogue(const TCatalogueLookup& ACatalogue);
+    void RefreshCatalogue(const TCatalogueLookup& ACatalogue);
+    void OpenCataloguePicker(const TCatalogueLookup& ACatalogue);
 
     std::unique_ptr<TMasterDataModel> FModel;
     // Reads up to ARows more rows of the list into the grid; every row left for a negative count.
@@ -262,4 +289,5 @@ private:
     std::unique_ptr<TReportingController> FReportDesign;
     TAppModule FModule;
     bool FTookDesignCommand = false;
+    std::vector<TCatalogueLookup> FCatalogues;
 };

@@ -1,6 +1,7 @@
 #include "ViewMasterData.h"
 
 #include "Corvelan.FormControls.h"
+#include "Corvelan.SettingsView.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -290,4 +291,21 @@ void TMasterDataView::AddEditor(QWidget* AEditor, const QString& AEditorName) {
     AEditor->setObjectName(AEditorName);
     AEditor->setParent(EditFields);
     FEditors->addRow(QString(), AEditor);
+}
+
+TCatalogueRow AddCatalogueRow(QWidget* AParent, QFormLayout* ALayout, const QString& APanelName,
+                              const QString& APairName, const QString& AButtonName,
+                              const QString& ALabelName) {
+    TCatalogueRow row;
+    auto* line = NamedChild<QWidget>(AParent, APanelName);
+    row.Pair = new TComboPair(line, APairName);
+    row.BtnList = NamedChild<QPushButton>(line, AButtonName);
+    row.BtnList->setText(QStringLiteral("..."));
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(row.Pair, 1);
+    layout->addWidget(row.BtnList);
+    row.Label = NamedChild<QLabel>(AParent, ALabelName);
+    ALayout->addRow(row.Label, line);
+    return row;
 }

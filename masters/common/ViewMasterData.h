@@ -10,6 +10,21 @@ class QFormLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class TComboPair;
+
+// A catalogue looked up on an edit page: its label, code/description pair and the button
+// that opens the catalogue's screen as a picker.
+struct TCatalogueRow {
+    QLabel* Label = nullptr;
+    TComboPair* Pair = nullptr;
+    QPushButton* BtnList = nullptr;
+};
+
+// Builds a catalogue row into AParent: the pair APairName and the button AButtonName on a
+// panel APanelName, added to ALayout under the label ALabelName.
+TCatalogueRow AddCatalogueRow(QWidget* AParent, QFormLayout* ALayout, const QString& APanelName,
+                              const QString& APairName, const QString& AButtonName,
+                              const QString& ALabelName);
 
 // One line of a block of a list row: a caption lying on a flat button that sorts by
 // Field, a grey caption that sorts nothing, or the value of Field followed by Suffix.

@@ -27,13 +27,6 @@ const QString NameField = QStringLiteral("DS_WORKER");
 const QString CategoryField = QStringLiteral("CD_CATEGORY");
 const QString ContractTypeField = QStringLiteral("CD_CONTRACT_TYPE");
 
-TComboPair::TRows RowsOf(TQuery& AList, const QString& ACode, const QString& ADescription) {
-    TComboPair::TRows rows;
-    for (; !AList.Eof(); AList.Next())
-        rows.append({AList.AsString(ACode), AList.AsString(ADescription)});
-    return rows;
-}
-
 QString Joined(const TCustomOrm& ARecord, const QString& ACode, const QString& ADescription) {
     return ARecord.Field(ACode).AsString() + QStringLiteral(" - ") + ARecord.Field(ADescription).AsString();
 }
@@ -136,84 +129,19 @@ void TWorkersController::RegisterEditors() {
     view->ModeListAdd(view->MemoOBSERVACIONES, TMode::fmEdit);
     Bind(view->MemoOBSERVACIONES, QStringLiteral("OBSERVATIONS"));
     DefineCatalogues();
-    for (const TCatalogue& catalogue : FCatalogues) {
-        for (QWidget* control : std::initializer_list<QWidget*>{
-                 catalogue.Row->Pair->Codes, catalogue.Row->Pair->Descriptions, catalogue.Row->BtnList})
-            view->ModeListAdd(control, TMode::fmEdit);
-        Bind(catalogue.Row->Pair, catalogue.Column);
-        RefreshCatalogue(catalogue);
-        WireCatalogue(catalogue);
-    }
     RegisterFreeFields();
     SetUpDocuments();
 }
 
 void TWorkersController::DefineCatalogues() {
     TWorkersView* view = WorkersView();
-    FCatalogues = {{CategoryField, QStringLiteral("DS_CATEGORY"), &Model().Categories(),
-                    &TWorkersModel::RefreshCategories, QStringLiteral("TCategoryOrm"),
-                    QStringLiteral("TCategoriesController"), TAppModule::amCategories, &view->Category},
-                   {ContractTypeField, QStringLiteral("DS_CONTRACT_TYPE"), &Model().ContractTypes(),
-                    &TWorkersModel::RefreshContractTypes, QStringLiteral("TContractTypeOrm"),
-                    QStringLiteral("TContractTypesController"), TAppModule::amContract_Types,
-                    &view->ContractType}};
-}
-
-void TWorkersController::WireCatalogue(const TCatalogue& ACatalogue) {
-    TComboPair* pair = ACatalogue.Row->Pair;
-    const TCatalogue* catalogue = &ACatalogue;
-    connect(pair, &TComboPair::DeletePressed, this, [this, pair] {
-        Guard([this, pair] {
-            if (Editing()) pair->SetCode(QString());
-        });
-    });
-    pair->SetDropClass(ACatalogue.RecordClass);
-    connect(pair, &TComboPair::RecordDropped, this, [this, catalogue](const QString& AKey) {
-        Guard([this, catalogue, AKey] { SetCatalogueCode(catalogue->Column, AKey); });
-    });
-    connect(ACatalogue.Row->BtnList, &QPushButton::clicked, this,
-            [this, catalogue] { Guard([this, catalogue] { OpenPicker(*catalogue); }); });
-}
-
-void TWorkersController::RefreshCatalogue(const TCatalogue& ACatalogue) {
-    (Model().*ACatalogue.Refresh)();
-    ACatalogue.Row->Pair->SetRows(RowsOf(*ACatalogue.List, ACatalogue.Column, ACatalogue.DescriptionField));
-}
-
-void TWorkersController::OpenPicker(const TCatalogue& ACatalogue) {
-    if (!CallerManager() || !TControllerClass::IsRegistered(ACatalogue.PickerClass)) return;
-    const QString column = ACatalogue.Column;
-    const TConfirmSearchEvent pick(this, [this, column](TCustomController&, TCustomOrm* ARecord) {
-        if (ARecord) SetCatalogueCode(column, ARecord->Field(column).AsString());
-    });
-    CallerManager()->Instantiate(TControllerClass::Named(ACatalogue.PickerClass), pick, column,
-                                 ACatalogue.Row->Pair->Code(), TLocateOptions(), Setup(),
-                                 TfwTools::IsShiftKeyPressed());
-}
-
-void TWorkersController::SetCatalogueCode(const QString& AColumn, const QString& ACode) {
-    if (!Editing()) return;
-    for (const TCatalogue& catalogue : FCatalogues)
-        if (catalogue.Column == AColumn) {
-            RefreshCatalogue(catalogue);
-            catalogue.Row->Pair->SetCode(ACode);
-        }
-}
-
-void TWorkersController::DisableUnregisteredPickers() {
-    for (const TCatalogue& catalogue : FCatalogues)
-        if (!TControllerClass::IsRegistered(catalogue.PickerClass)) catalogue.Row->BtnList->setEnabled(false);
-}
-
-bool TWorkersController::Editing() const {
-    return MasterView() && MasterView()->Mode() == TMode::fmEdit && EditItem();
-}
-
-void TWorkersController::MessageListener(int ASenderID, int AMessageID) {
-    TMasterDataController::MessageListener(ASenderID, AMessageID);
-    if (AMessageID != TControllersManager::MsgRowChanged || !MasterView()) return;
-    for (const TCatalogue& catalogue : FCatalogues)
-        if (ASenderID == static_cast<int>(catalogue.Module)) RefreshCatalogue(catalogue);
+    AddCatalogueLookups(
+        {{CategoryField, QStringLiteral("DS_CATEGORY"), &Model().Categories(),
+          [this] { Model().RefreshCategories(); }, QStringLiteral("TCategoryOrm"),
+          QStringLiteral("TCategoriesController"), TAppModule::amCategories, &view->Category},
+         {ContractTypeField, QStringLiteral("DS_CONTRACT_TYPE"), &Model().ContractTypes(),
+          [this] { Model().RefreshContractTypes(); }, QStringLiteral("TContractTypeOrm"),
+          QStringLiteral("TContractTypesController"), TAppModule::amContract_Types, &view->ContractType}});
 }
 
 void TWorkersController::OnClick_Modify() {

@@ -8,7 +8,6 @@
 #include <vector>
 
 class TWorkersView;
-struct TWorkerCatalogueRow;
 
 // The workers screen: the list of workers, the edit page with the category and contract
 // type (each taken from a pick of its screen, opened by class name and disabled while
@@ -24,11 +23,6 @@ public:
 
     TWorkersModel& Model() const { return static_cast<TWorkersModel&>(MasterModel()); }
     TWorkersView* WorkersView() const;
-    // Message 1 from the categories or contract-types screen reads that list again.
-    void MessageListener(int ASenderID, int AMessageID) override;
-    // The picked or dropped code of a catalogue, by its column; only while editing.
-    void SetCatalogueCode(const QString& AColumn, const QString& ACode);
-
     // Whether free field N (1 to 10) of workers is in use, and its label.
     bool FreeFieldInUse(int ANumber) const { return FFreeFields[ANumber - 1].first; }
 
@@ -49,30 +43,13 @@ protected:
     void RecordShown(const TCustomOrm* ARecord) override;
 
 private:
-    struct TCatalogue {
-        QString Column;
-        QString DescriptionField;
-        TQuery* List;
-        void (TWorkersModel::*Refresh)();
-        QString RecordClass;
-        QString PickerClass;
-        TAppModule Module;
-        TWorkerCatalogueRow* Row;
-    };
-
     void DefineCatalogues();
-    void WireCatalogue(const TCatalogue& ACatalogue);
-    void RefreshCatalogue(const TCatalogue& ACatalogue);
-    void OpenPicker(const TCatalogue& ACatalogue);
-    void DisableUnregisteredPickers();
-    bool Editing() const;
     void ReadFreeFieldSettings();
     void RegisterFreeFields();
     void SetUpDocuments();
     void SetDocumentTexts();
 
     TIntlWorkers FIntlWorkers;
-    std::vector<TCatalogue> FCatalogues;
     std::array<std::pair<bool, QString>, 10> FFreeFields;
     QString FOldCode;
     QString FDocumentsOwner;

@@ -88,21 +88,13 @@ void TWorkersView::AddLine(const QString& ALabelName, const QStringList& AColumn
     FGeneral->addRow(label, line);
 }
 
-TWorkerCatalogueRow TWorkersView::AddCatalogue(const QString& AName, const QString& AButtonName) {
-    TWorkerCatalogueRow row;
-    auto* line = NamedChild<QWidget>(TabGeneral, QStringLiteral("PanelCD_") + AName);
-    row.Pair = new TComboPair(line, QStringLiteral("ComboBox") + AName);
+TCatalogueRow TWorkersView::AddCatalogue(const QString& AName, const QString& AButtonName) {
+    const QString label =
+        AName == u"CATEGORY" ? QStringLiteral("LabelCategory") : QStringLiteral("LabelContractType");
+    TCatalogueRow row = AddCatalogueRow(TabGeneral, FGeneral, QStringLiteral("PanelCD_") + AName,
+                                        QStringLiteral("ComboBox") + AName, AButtonName, label);
     row.Pair->Codes->setObjectName(QStringLiteral("ComboBoxCD_") + AName);
     row.Pair->Descriptions->setObjectName(QStringLiteral("ComboBoxDS_") + AName);
-    row.BtnList = NamedChild<QPushButton>(line, AButtonName);
-    row.BtnList->setText(QStringLiteral("..."));
-    auto* layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(row.Pair, 1);
-    layout->addWidget(row.BtnList);
-    row.Label = NamedChild<QLabel>(TabGeneral, AName == u"CATEGORY" ? QStringLiteral("LabelCategory")
-                                                                    : QStringLiteral("LabelContractType"));
-    FGeneral->addRow(row.Label, line);
     return row;
 }
 

@@ -16,12 +16,6 @@ class TComboPair;
 
 // A catalogue a worker names: its code and description lists and the button that opens
 // the catalogue's screen.
-struct TWorkerCatalogueRow {
-    QLabel* Label = nullptr;
-    TComboPair* Pair = nullptr;
-    QPushButton* BtnList = nullptr;
-};
-
 // The workers screen: the General, Free Fields and Documents tabs, and the observations
 // below them.
 class TWorkersView : public TMasterDataView {
@@ -39,8 +33,8 @@ public:
     QLineEdit* EditDS_WORKER = nullptr;
     QCheckBox* CheckBoxWhatsapp = nullptr;
     QCheckBox* CheckBoxActive = nullptr;
-    TWorkerCatalogueRow Category;
-    TWorkerCatalogueRow ContractType;
+    TCatalogueRow Category;
+    TCatalogueRow ContractType;
     QLabel* LabelCurrency = nullptr;
     QPlainTextEdit* MemoOBSERVACIONES = nullptr;
     QLabel* LabelObservations = nullptr;
@@ -57,7 +51,7 @@ public:
 
 private:
     void AddLine(const QString& ALabelName, const QStringList& AColumns);
-    TWorkerCatalogueRow AddCatalogue(const QString& AColumn, const QString& AButtonName);
+    TCatalogueRow AddCatalogue(const QString& AColumn, const QString& AButtonName);
     void BuildFreeFields();
 
     QFormLayout* FGeneral = nullptr;
