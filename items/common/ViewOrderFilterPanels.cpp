@@ -196,11 +196,15 @@ void TOrderFilterPanels::SaveLayout(TCustomViewLayout& ALayout) const {
 
 void TOrderFilterPanels::ApplyLayout(const TCustomViewLayout& ALayout) {
     MarkOrder(ALayout.OrderBy);
+    RestoreFilterValues(ALayout);
+    OnHiddenOrderBy();
+}
+
+void TOrderFilterPanels::RestoreFilterValues(const TCustomViewLayout& ALayout) {
     for (const TFilterRow& row : std::as_const(FRows)) {
         const QMetaProperty property = LayoutProperty(QStringLiteral("Filter") + row.Choice.Field);
         const QString saved =
             property.isValid() ? property.readOnGadget(&ALayout).toString().trimmed() : QString();
         if (!saved.isEmpty()) SetFilterValue(row.Choice.Field, saved);
     }
-    OnHiddenOrderBy();
 }

@@ -79,6 +79,8 @@ public:
     // Marks the saved order, restores the filter values that are not blank and applies
     // the order; the screen applies the filter when it starts (OnHiddenFilter).
     void ApplyLayout(const TCustomViewLayout& ALayout);
+    // Only the filter values that are not blank; nothing is handed to the target.
+    void RestoreFilterValues(const TCustomViewLayout& ALayout);
 
 private:
     struct TFilterRow {
