@@ -1,5 +1,6 @@
 // The item list window's search at 50,000 items and 200,000 configuration rows, and the
 // item card's opening (its model, one item and its prices in 30 schemas).
+#include "Corvelan.Query.h"
 #include "ItemsDatabase.h"
 #include "ModelItemPrices.h"
 #include "ModelListItems.h"
@@ -65,6 +66,20 @@ void ItemListWithConfiguration(benchmark::State& state) {
     state.counters["rows"] = model.List().Count();
 }
 BENCHMARK(ItemListWithConfiguration)->Unit(benchmark::kMillisecond);
+
+// The engine's floor: two columns of every item, no join, read through the same query class.
+void ItemsTwoColumnScan(benchmark::State& state) {
+    TListFixture& fixture = Fixture();
+    TQuery query(fixture.db.DB().DBConnection(), {QStringLiteral("SELECT CD_ITEM, DS_ITEM FROM ITEMS")});
+    int rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (query.Open(); !query.Eof(); query.Next())
+            ++rows;
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(ItemsTwoColumnScan)->Unit(benchmark::kMillisecond);
 
 // What the card does on opening: its own items model without the list, one item, its prices.
 void ItemCardOpening(benchmark::State& state) {
