@@ -114,7 +114,8 @@ private slots:
     }
 
     void eachConfirmationHandsTheHostItsOwnRecordAndTheListStaysOpen() {
-        AddItems({"A1", "B1"});
+        FDB->AddItem(QStringLiteral("A1"));
+        FDB->AddItem(QStringLiteral("B1"), {{QStringLiteral("QTY_QUANTITY"), 5}});
         auto host = std::make_unique<THost>();
         TListItemsController& list = OpenList(host.get());
         TListItemsView* view = list.ListView();
@@ -134,6 +135,8 @@ private slots:
         QCOMPARE(host->Picked[0]->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("A1"));
         QCOMPARE(host->Picked[1]->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("B1"));
         QCOMPARE(host->Picked[1]->Field(QStringLiteral("DS_ITEM")).AsString(), QStringLiteral("Item B1"));
+        // The stored quantity, and no property fields.
+        QCOMPARE(host->Picked[1]->Field(QStringLiteral("QTY_QUANTITY")).AsInteger(), 5);
     }
 
     void aHostThatIsGoneIsNeverCalledAndTheOkButtonHides() {
@@ -251,11 +254,40 @@ private slots:
         QVERIFY(!card.ShowView() || !card.ShowView()->isVisible());
         FlushDeletes();
 
-        TShowItemController& other = OpenCard(nullptr);
-        other.LoadItem(QStringLiteral("FREE"));
-        QTest::mouseClick(other.ShowView()->BtnModify, Qt::LeftButton);
-        QVERIFY(other.ShowView()->EditCD_ITEM->isEnabled());
-        other.OnClick_Cancel();
+        // A price of its own locks the code too; an item with nothing else keeps it free.
+        FDB->AddItem(QStringLiteral("PRICED"));
+        FDB->AddPrice(QStringLiteral("CUS"), QStringLiteral("PRICED"), 10);
+        for (const auto& [code, editable] : {std::pair{"PRICED", false}, std::pair{"FREE", true}}) {
+            TShowItemController& other = OpenCard(nullptr);
+            other.LoadItem(QLatin1String(code));
+            QTest::mouseClick(other.ShowView()->BtnModify, Qt::LeftButton);
+            QCOMPARE(other.ShowView()->EditCD_ITEM->isEnabled(), editable);
+            other.OnClick_Cancel();
+            FlushDeletes();
+        }
+    }
+
+    void theTextsFollowTheLanguage() {
+        FDB->AddItem(QStringLiteral("TAB01"));
+        TListItemsController& list = OpenList(nullptr);
+        TShowItemController& card = OpenCard(nullptr);
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(list.ListView()->windowTitle(), QStringLiteral("Lista de Artículos"));
+        QCOMPARE(list.ListView()->LabelWithoutConfiguration->text(), QStringLiteral("Sin Configuración"));
+        QCOMPARE(list.Panels()->BtnFilter->text(), QStringLiteral("Filtrado por..."));
+        QCOMPARE(list.ListView()->GridMain->model()->headerData(
+                     list.Model().List().ColumnIndex(QStringLiteral("HAS_CONFIGURATION")), Qt::Horizontal),
+                 QVariant(QStringLiteral("Conf")));
+        card.LoadItem(QStringLiteral("TAB01"));
+        QTest::mouseClick(card.ShowView()->BtnModify, Qt::LeftButton);
+        card.LoadItem(QStringLiteral("TAB01"));
+        QCOMPARE(card.ShowView()->StatusText(),
+                 QStringLiteral("Primero debe aceptar o cancelar los cambios actuales."));
+        QCOMPARE(card.ShowView()->BtnAccept->text(), QStringLiteral("Aceptar"));
+        card.OnClick_Cancel();
+        list.ListView()->close();
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
     }
 
     void acceptWritesTheDescriptionAndAPriceTogetherAndClosesTheCard() {
