@@ -10,6 +10,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "IntlItems.h"
+#include "ModelSynonyms.h"
 #include "ViewItemPrices.h"
 #include "ViewShowItem.h"
 
@@ -24,6 +25,14 @@
 namespace {
 
 const QString CodeField = QStringLiteral("CD_ITEM");
+
+// "width" and "WIDTH" both give "Width"; only a to z change case at the front.
+QString Capitalized(const QString& AText) {
+    QString text = AText.toLower();
+    if (!text.isEmpty() && text.front() >= u'a' && text.front() <= u'z')
+        text.front() = text.front().toUpper();
+    return text;
+}
 
 } // namespace
 
@@ -233,6 +242,21 @@ void TShowItemController::SetIntlViewTexts() {
     view->LabelDIM_Z->setText(TIntlItems::LabelDIM_Z);
     view->CheckACTIVE->setText(TIntlItems::CheckBoxActive);
     view->TreeViewPrices->setHeaderLabels({TIntlItems::HeaderItemSchema, TIntlItems::HeaderItemPrice});
+    ShowMeasureSynonyms();
+}
+
+// A measure with a synonym shows it beside its label: "X (Width)".
+void TShowItemController::ShowMeasureSynonyms() {
+    TShowItemView* view = ShowView();
+    const TSynonymDictionary synonyms = TSynonymsService(Setup()).GetSynonyms();
+    for (const auto& [label, field] :
+         {std::pair{view->LabelDIM_X, "DIM_X"}, std::pair{view->LabelDIM_Y, "DIM_Y"},
+          std::pair{view->LabelDIM_Z, "DIM_Z"}}) {
+        const auto synonym = synonyms.constFind(QLatin1String(field));
+        if (synonym == synonyms.constEnd() || synonym->SynonymName.trimmed().isEmpty()) continue;
+        label->setText(label->text().trimmed() + QStringLiteral(" (") +
+                       Capitalized(synonym->SynonymName.trimmed()) + u')');
+    }
 }
 
 QString TShowItemController::FirstAcceptOrCancelText() const {

@@ -78,6 +78,7 @@ private:
     void FillTaxPercentages();
     void ShowTaxPercentage();
     void SetIntlViewTexts();
+    void ShowMeasureSynonyms();
     void Show(const TItemOrm* AItem);
     void StartEditing(std::unique_ptr<TItemOrm> AItem, int AState, bool ACodeEditable);
     void EndEditing();

@@ -223,6 +223,8 @@ private slots:
         FDB->AddItem(QStringLiteral("TAB01"), {{QStringLiteral("DS_ITEM"), QStringLiteral("Table")},
                                                {QStringLiteral("CD_FAMILY"), QStringLiteral("F02")}});
         FDB->AddPrice(QStringLiteral("DEF"), QStringLiteral("TAB01"), 120);
+        FDB->Add(QStringLiteral("SYNONYMS"), {{QStringLiteral("FIELD_NAME"), QStringLiteral("DIM_X")},
+                                              {QStringLiteral("SYNONYM_NAME"), QStringLiteral("WIDTH")}});
         TShowItemController& card = OpenCard(nullptr);
         card.LoadItem(QStringLiteral("TAB01"));
         TShowItemView* view = card.ShowView();
@@ -233,6 +235,8 @@ private slots:
         QCOMPARE(view->ComboBoxPRC_TAX->currentText().toDouble(), 21.0);
         QCOMPARE(view->TreeViewPrices->topLevelItemCount(), 3);
         QCOMPARE(view->windowTitle(), QStringLiteral("Configuration Item"));
+        QCOMPARE(view->LabelDIM_X->text(), QStringLiteral("X (Width)"));
+        QCOMPARE(view->LabelDIM_Y->text(), QStringLiteral("Y"));
         QCOMPARE(card.State(), 0);
         view->close();
     }
