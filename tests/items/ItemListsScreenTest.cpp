@@ -206,6 +206,15 @@ private slots:
         QCOMPARE(bar->value(), 20);
         QTest::keyClick(view->GridMain, Qt::Key_Left);
         QCOMPARE(bar->value(), 0);
+        // Locating clears the search text first, so the whole list is searched.
+        view->EditSearch->setText(QStringLiteral("A1"));
+        list.Search();
+        list.Locate(QStringLiteral("CD_ITEM"), QVariantList{QStringLiteral("B1")}, TLocateOptions());
+        QVERIFY(list.LastLocateFound());
+        QCOMPARE(view->EditSearch->text(), QString());
+        QCOMPARE(view->GridMain->currentIndex().row(), 1);
+        list.Locate(QStringLiteral("CD_ITEM"), QVariantList{QStringLiteral("ZZ")}, TLocateOptions());
+        QCOMPARE(view->StatusText(), QStringLiteral("Record not found"));
         // The grid's titles, in their order.
         QHeaderView* header = view->GridMain->horizontalHeader();
         const TItemsListModel& model = list.Model().List();
@@ -481,6 +490,34 @@ private slots:
         QCOMPARE(missing.MissingView()->TreeViewProperties->topLevelItemCount(), 0);
         QTest::mouseClick(missing.MissingView()->BtnInclude, Qt::LeftButton);
         QCOMPARE(calls, 0);
+        missing.MissingView()->close();
+    }
+
+    void enterIncludesTheSelectedRowAndACallerThatIsGoneIsNeverCalled() {
+        FDB->AddProperty(QStringLiteral("A"), QStringLiteral("S"));
+        FDB->AddProperty(QStringLiteral("B"), QStringLiteral("S"));
+        FDB->AddItem(QStringLiteral("PARENT"));
+        FDB->AddItem(QStringLiteral("CHILD"));
+        FDB->AddPropertyValue(QStringLiteral("PARENT"), QStringLiteral("A"), QStringLiteral("red"));
+        FDB->AddPropertyValue(QStringLiteral("PARENT"), QStringLiteral("B"), QStringLiteral("oak"));
+        auto caller = std::make_unique<QObject>();
+        TListMissingPropertiesController missing(*FSetup);
+        missing.FCD_ITEM = QStringLiteral("CHILD");
+        missing.FCD_PARENT = QStringLiteral("PARENT");
+        QStringList included;
+        missing.SetIncludeHook(caller.get(), [&included](auto&, const TItemPropertyOrm& AProperty) {
+            included << AProperty.FCD_PROPERTY_TYPE->AsString();
+        });
+        missing.Run();
+        QTreeWidget* tree = missing.MissingView()->TreeViewProperties;
+        tree->setCurrentItem(tree->topLevelItem(1));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(included, (QStringList{"B"}));
+        caller.reset();
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(included, (QStringList{"B"}));
+        QCOMPARE(missing.MissingView()->StatusText(), QStringLiteral("The linked window no longer exists."));
         missing.MissingView()->close();
     }
 
