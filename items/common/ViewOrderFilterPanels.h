@@ -70,6 +70,9 @@ public:
     QString FilterValue(const QString& AField) const { return FFilter.value(AField); }
     void SetFilterValue(const QString& AField, const QString& ACode);
 
+    // New codes and descriptions to choose from, by field; the values chosen stay.
+    void SetFilterChoices(const QList<TFilterChoice>& AFilters);
+
     void OnHiddenOrderBy();
     void OnHiddenFilter();
     void OnClickClearFilter();
@@ -92,7 +95,8 @@ private:
     void BuildFilterPanel(QWidget* APage, const QList<TFilterChoice>& AFilters);
     void AddFilterRow(const TFilterChoice& AChoice);
     void ShowFilterValue(const TFilterRow& ARow);
-    void TakeChosen(const TFilterRow& ARow, int AIndex);
+    void FillChoices(const TFilterRow& ARow);
+    void TakeChosen(const QString& AField, int AIndex);
     void HandFilter();
 
     ISearchPanelsTarget& FTarget;

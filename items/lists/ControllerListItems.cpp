@@ -93,8 +93,6 @@ void TListItemsController::RegisterControls() {
         view->HideComponent(button);
     GuardedConnect(view->TrackBarWITH_CONFIGURATION, &QSlider::valueChanged, [this] { Search(); });
     GuardedConnect(view->ImageHelpSearch, &QToolButton::clicked, [this] { ShowHelp(); });
-    // Left open: the new-items window is not opened from here.
-    GuardedConnect(view->BtnNewItemsInstance, &QToolButton::clicked, [] {});
     GuardedConnect(view->GridMain, &QTableView::doubleClicked, [this] { OnDblClickGrid(); });
     GuardedConnect(view->GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged,
                    [this] { CurrentRowChanged(); });
@@ -288,33 +286,17 @@ void TListItemsController::MessageListener(int ASenderID, int AMessageID) {
         return;
     }
     if (AMessageID != TControllersManager::MsgRowChanged) return;
-    switch (static_cast<TAppModule>(ASenderID)) {
-    case TAppModule::amItems:
+    if (static_cast<TAppModule>(ASenderID) == TAppModule::amItems) {
         Model().Refresh();
         SetGridColumns();
-        break;
-    case TAppModule::amFamilies:
-        Model().RefreshFilterFamilies();
-        break;
-    case TAppModule::amItem_Types:
-        Model().RefreshFilterItemTypes();
-        break;
-    case TAppModule::amCatalogues:
-        Model().RefreshFilterCatalogues();
-        break;
-    case TAppModule::amPackageTypes:
-        Model().RefreshFilterPackageTypes();
-        break;
-    case TAppModule::amTaxes:
-        Model().RefreshFilterTaxes();
-        break;
-    case TAppModule::amColors:
-        Model().RefreshFilterColors();
-        break;
-    case TAppModule::amWarnings:
-        Model().RefreshFilterWarnings();
-        break;
-    default:
-        break;
+        return;
     }
+    // The filter panel's lists, read again when one of their screens changed a row.
+    for (const TAppModule module :
+         {TAppModule::amFamilies, TAppModule::amItem_Types, TAppModule::amCatalogues,
+          TAppModule::amPackageTypes, TAppModule::amTaxes, TAppModule::amColors, TAppModule::amWarnings})
+        if (ASenderID == static_cast<int>(module)) {
+            FPanels->SetFilterChoices(ItemsSearchPanels::FilterChoices(Model()));
+            return;
+        }
 }

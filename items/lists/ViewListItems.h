@@ -45,6 +45,7 @@ public:
     QLabel* LabelAll = nullptr;
     QLabel* LabelWithoutConfiguration = nullptr;
     QLabel* LabelWithConfiguration = nullptr;
+    // Has no action: nothing opens the new-items window from here yet.
     QToolButton* BtnNewItemsInstance = nullptr;
     QToolButton* ImageHelpSearch = nullptr;
     QLabel* ImageIMG_DRAW_1 = nullptr;

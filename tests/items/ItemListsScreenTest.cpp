@@ -194,6 +194,20 @@ private slots:
         view->close();
     }
 
+    void aFamilyAddedInItsScreenCanBeChosenInTheFilterPanel() {
+        TListItemsController& list = OpenList(nullptr);
+        auto* families = list.ListView()->findChild<QComboBox*>(QStringLiteral("ComboBoxFilterDS_FAMILY"));
+        QCOMPARE(families->count(), 2);
+        FDB->Add(QStringLiteral("FAMILIES"), {{QStringLiteral("CD_FAMILY"), QStringLiteral("F03")},
+                                              {QStringLiteral("DS_FAMILY"), QStringLiteral("New")}});
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amFamilies),
+                                   TControllersManager::MsgRowChanged);
+        QCOMPARE(families->count(), 3);
+        emit families->activated(2);
+        QCOMPARE(list.Panels()->FilterValue(QStringLiteral("CD_FAMILY")), QStringLiteral("F03"));
+        list.ListView()->close();
+    }
+
     void rightThenLeftReturnsTheGridToItsFirstColumn() {
         AddItems({"A1", "B1"});
         TListItemsController& list = OpenList(nullptr);
