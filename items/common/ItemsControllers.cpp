@@ -2,9 +2,12 @@
 
 #include "ControllerFamilies.h"
 #include "ControllerItemTypes.h"
+#include "ControllerListItems.h"
+#include "ControllerListNewItems.h"
 #include "ControllerParamsMnf.h"
 #include "ControllerPropertyGroups.h"
 #include "ControllerPropertyTypes.h"
+#include "ControllerShowItem.h"
 #include "Corvelan.ControllersManager.h"
 
 void RegisterItemsControllers() {
@@ -13,4 +16,7 @@ void RegisterItemsControllers() {
     TControllerClass::Register<TPropertyGroupsController>(QStringLiteral("TPropertyGroupsController"));
     TControllerClass::Register<TFamiliesController>(QStringLiteral("TFamiliesController"));
     TControllerClass::Register<TParamsMnfController>(QStringLiteral("TParamsMnfController"));
+    TControllerClass::Register<TListItemsController>(QStringLiteral("TListItemsController"));
+    TControllerClass::Register<TShowItemController>(QStringLiteral("TShowItemController"));
+    TControllerClass::Register<TListNewItemsController>(QStringLiteral("TListNewItemsController"));
 }

@@ -88,10 +88,6 @@ void TOrderFilterPanels::AddFilterRow(const TFilterChoice& AChoice) {
         AChoice, NamedChild<QComboBox>(MultiViewFilter, QStringLiteral("ComboBoxFilter") + AChoice.Field),
         NamedChild<QComboBox>(MultiViewFilter,
                               QStringLiteral("ComboBoxFilter") + DescriptionField(AChoice.Field))};
-    for (const auto& [code, description] : AChoice.Choices) {
-        filter.Codes->addItem(code);
-        filter.Descriptions->addItem(description);
-    }
     auto* clear = NamedChild<QPushButton>(MultiViewFilter, QStringLiteral("BtnClearFilter") + AChoice.Name);
     clear->setText(QStringLiteral("X"));
     grid->addWidget(label, row, 0);
@@ -100,10 +96,10 @@ void TOrderFilterPanels::AddFilterRow(const TFilterChoice& AChoice) {
     grid->addWidget(clear, row, 3);
     grid->setColumnStretch(2, 1);
     FRows.append(filter);
-    ShowFilterValue(filter);
+    FillChoices(filter);
     for (QComboBox* combo : {filter.Codes, filter.Descriptions})
         connect(combo, &QComboBox::activated, this,
-                [this, filter](int AIndex) { TakeChosen(filter, AIndex); });
+                [this, field = AChoice.Field](int AIndex) { TakeChosen(field, AIndex); });
     connect(clear, &QPushButton::clicked, this,
             [this, field = AChoice.Field] { OnClickClearFilterItem(field); });
 }
@@ -118,9 +114,31 @@ void TOrderFilterPanels::ShowFilterValue(const TFilterRow& ARow) {
     }
 }
 
-void TOrderFilterPanels::TakeChosen(const TFilterRow& ARow, int AIndex) {
-    if (AIndex < 0 || AIndex >= ARow.Choice.Choices.size()) return;
-    SetFilterValue(ARow.Choice.Field, ARow.Choice.Choices.at(AIndex).first);
+void TOrderFilterPanels::FillChoices(const TFilterRow& ARow) {
+    for (QComboBox* combo : {ARow.Codes, ARow.Descriptions}) {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+    }
+    for (const auto& [code, description] : ARow.Choice.Choices) {
+        ARow.Codes->addItem(code);
+        ARow.Descriptions->addItem(description);
+    }
+    ShowFilterValue(ARow);
+}
+
+void TOrderFilterPanels::SetFilterChoices(const QList<TFilterChoice>& AFilters) {
+    for (const TFilterChoice& choice : AFilters)
+        for (TFilterRow& row : FRows)
+            if (row.Choice.Field == choice.Field) {
+                row.Choice.Choices = choice.Choices;
+                FillChoices(row);
+            }
+}
+
+void TOrderFilterPanels::TakeChosen(const QString& AField, int AIndex) {
+    for (const TFilterRow& row : std::as_const(FRows))
+        if (row.Choice.Field == AField && AIndex >= 0 && AIndex < row.Choice.Choices.size())
+            SetFilterValue(AField, row.Choice.Choices.at(AIndex).first);
 }
 
 void TOrderFilterPanels::SetFilterValue(const QString& AField, const QString& ACode) {
@@ -196,11 +214,15 @@ void TOrderFilterPanels::SaveLayout(TCustomViewLayout& ALayout) const {
 
 void TOrderFilterPanels::ApplyLayout(const TCustomViewLayout& ALayout) {
     MarkOrder(ALayout.OrderBy);
+    RestoreFilterValues(ALayout);
+    OnHiddenOrderBy();
+}
+
+void TOrderFilterPanels::RestoreFilterValues(const TCustomViewLayout& ALayout) {
     for (const TFilterRow& row : std::as_const(FRows)) {
         const QMetaProperty property = LayoutProperty(QStringLiteral("Filter") + row.Choice.Field);
         const QString saved =
             property.isValid() ? property.readOnGadget(&ALayout).toString().trimmed() : QString();
         if (!saved.isEmpty()) SetFilterValue(row.Choice.Field, saved);
     }
-    OnHiddenOrderBy();
 }

@@ -70,6 +70,9 @@ public:
     QString FilterValue(const QString& AField) const { return FFilter.value(AField); }
     void SetFilterValue(const QString& AField, const QString& ACode);
 
+    // New codes and descriptions to choose from, by field; the values chosen stay.
+    void SetFilterChoices(const QList<TFilterChoice>& AFilters);
+
     void OnHiddenOrderBy();
     void OnHiddenFilter();
     void OnClickClearFilter();
@@ -79,6 +82,8 @@ public:
     // Marks the saved order, restores the filter values that are not blank and applies
     // the order; the screen applies the filter when it starts (OnHiddenFilter).
     void ApplyLayout(const TCustomViewLayout& ALayout);
+    // Only the filter values that are not blank; nothing is handed to the target.
+    void RestoreFilterValues(const TCustomViewLayout& ALayout);
 
 private:
     struct TFilterRow {
@@ -90,7 +95,8 @@ private:
     void BuildFilterPanel(QWidget* APage, const QList<TFilterChoice>& AFilters);
     void AddFilterRow(const TFilterChoice& AChoice);
     void ShowFilterValue(const TFilterRow& ARow);
-    void TakeChosen(const TFilterRow& ARow, int AIndex);
+    void FillChoices(const TFilterRow& ARow);
+    void TakeChosen(const QString& AField, int AIndex);
     void HandFilter();
 
     ISearchPanelsTarget& FTarget;

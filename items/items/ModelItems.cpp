@@ -60,7 +60,7 @@ void TItemsModel::DoInitialize() {
         DBIntegrity()->AddReference(QString::fromLatin1(table), {CodeField});
     DBIntegrity()->AddReference(QStringLiteral("CONFIGURATIONS"), {QStringLiteral("CD_PARENT")});
     DM->QItems->SetSQL(FOriginalCompleteQuery);
-    OpenItems(*DM->QItems);
+    if (FOpenListOnInitialize) OpenItems(*DM->QItems);
     for (TQuery* lookup : {DM->QTaxes.get(), DM->QCatalogues.get(), DM->QItemTypes.get(), DM->QFamilies.get(),
                            DM->QPackageTypes.get(), DM->QWarnings.get(), DM->QColors.get(),
                            DM->QMnfStations.get(), DM->QFilterFamilies.get(), DM->QFilterItemTypes.get(),
@@ -241,7 +241,7 @@ void TItemsModel::Insert(TItemOrm& AItem) {
     FRowIndexValid = false;
 }
 
-void TItemsModel::RefuseChangedCode(const QString& AOldCode) const {
+QString TItemsModel::FirstDependantTable(const QString& ACode) const {
     const std::pair<const char*, const char*> dependants[] = {{"PRICE_LIST", "CD_ITEM"},
                                                               {"ITEM_PROPERTIES", "CD_ITEM"},
                                                               {"FILES_ITEM", "CD_ITEM"},
@@ -250,17 +250,22 @@ void TItemsModel::RefuseChangedCode(const QString& AOldCode) const {
     for (const auto& [table, column] : dependants) {
         auto query =
             Statement(DMItems::CountItemRows(QString::fromLatin1(table), QString::fromLatin1(column)));
-        query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AOldCode, CodeWidth);
+        query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
         query->Open();
-        if (!query->Eof() && query->AsInteger(QStringLiteral("N")) > 0)
-            throw EcvModelUpdateImpossible(Text("The item code cannot be changed while the item has prices, "
-                                                "properties, files, images or a "
-                                                "configuration.",
-                                                "No se puede cambiar el código del artículo mientras tenga "
-                                                "precios, propiedades, archivos, "
-                                                "imágenes o configuración."),
-                                           QString::fromLatin1(table));
+        if (!query->Eof() && query->AsInteger(QStringLiteral("N")) > 0) return QString::fromLatin1(table);
     }
+    return QString();
+}
+
+void TItemsModel::RefuseChangedCode(const QString& AOldCode) const {
+    if (const QString table = FirstDependantTable(AOldCode); !table.isEmpty())
+        throw EcvModelUpdateImpossible(Text("The item code cannot be changed while the item has prices, "
+                                            "properties, files, images or a "
+                                            "configuration.",
+                                            "No se puede cambiar el código del artículo mientras tenga "
+                                            "precios, propiedades, archivos, "
+                                            "imágenes o configuración."),
+                                       table);
 }
 
 void TItemsModel::Update(TItemOrm& AItem, TItemOrm& AOldItem) {

@@ -38,6 +38,10 @@ public:
     TDataModuleItems& DataModule() const { return *DM; }
     TItemsListModel& List() const { return DM->Items; }
 
+    // False: DoInitialize leaves the item list closed (a screen that shows one item, or
+    // whose first search reads it anyway).
+    void SetOpenListOnInitialize(bool AValue) { FOpenListOnInitialize = AValue; }
+
     // The price schemas PRICE and COST of the list come from; used from the next opening.
     void SetRefCustomer(const QString& ASchema) { FRefCustomer = ASchema; }
     void SetRefSupplier(const QString& ASchema) { FRefSupplier = ASchema; }
@@ -93,6 +97,9 @@ public:
     void CloneFiles(const QString& AOrigin, const QString& ADestiny);
 
     bool ItemExists(const QString& ACode) const;
+    // The first table holding rows that go with the item (prices, properties, files,
+    // images, configuration); empty when none. Its code cannot change while there is one.
+    QString FirstDependantTable(const QString& ACode) const;
     bool ItemHasConfiguration(const QString& ACode) const;
     bool ColorRequired(const QString& AItemType) const;
     bool ColorInCode(const QString& AItemType) const;
@@ -108,7 +115,7 @@ public:
     void SetFilter(std::unique_ptr<TFilterItemsOrm> AFilter);
     const TFilterItemsOrm* Filter() const { return FFilter.get(); }
     // "AND ( column = :prmCOLUMN )" for every code of the filter.
-    QString GetFilterText() const;
+    virtual QString GetFilterText() const;
     // The list for the typed text, the filter and the order; always true.
     bool ExecuteSearch(const QString& AText);
 
@@ -165,6 +172,7 @@ private:
     QString FRefSupplier;
     int FCurrent = -1;
     bool FEOF = true;
+    bool FOpenListOnInitialize = true;
     QHash<QString, int> FRowOfCode;
     bool FRowIndexValid = false;
 };
