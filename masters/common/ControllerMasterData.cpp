@@ -759,12 +759,13 @@ void TMasterDataController::OpenReports(std::unique_ptr<TReportingController>& A
 
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
-                       bool ADesign, const QString& ACaption) {
+                       bool ADesign, const QString& ACaption, bool AIsDocuments) {
     if (IsAReportWindowActive()) {
         AView.ShowMessage(TIntlCommon(ASetup.Language()).TextOnlyAReportFormAllowed);
         return;
     }
     AController = std::make_unique<TReportingController>(ASetup, &AModel, AModuleName);
+    AController->SetIsDocuments(AIsDocuments);
     QPointer<TFormModuleView> view(&AView);
     const auto done = [&AModel, view, &AController] {
         AModel.CustomFinalizeReports();

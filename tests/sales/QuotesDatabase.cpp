@@ -8,6 +8,8 @@
 #include "SalesListQueries.h"
 #include "TestTemplates.h"
 
+#include "Corvelan.Setup.h"
+
 namespace {
 
 const char* const MasterTables[] = {
@@ -88,3 +90,19 @@ QString QuotesTemplateFile() {
 }
 
 QuotesDatabase::QuotesDatabase() : FDatabase(QStringLiteral("ENT_01"), QuotesTemplateFile()) {}
+
+std::unique_ptr<TSetup> SetupOf(const TestDatabase& ASystem, std::unique_ptr<TDBController> AEnterprise,
+                                const QString& AUser, TLanguageLocation ALanguage) {
+    auto setup = std::make_unique<TSetup>();
+    setup->SetMainDBController(ASystem.OpenController());
+    setup->SetDBController(std::move(AEnterprise));
+    auto user = std::make_unique<TUserOrm>(TDisplayFormats());
+    user->New();
+    user->FCD_USER->SetAsString(AUser);
+    user->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
+    user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+    user->Post();
+    setup->SetUserLogged(std::move(user));
+    setup->SetLanguage(ALanguage);
+    return setup;
+}

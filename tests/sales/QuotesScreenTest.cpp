@@ -46,22 +46,6 @@ namespace {
 const TDisplayFormats Formats;
 const QString Screen = QStringLiteral("TBudgetsSlsController");
 
-std::unique_ptr<TSetup> SetupOf(const TestDatabase& ASystem, std::unique_ptr<TDBController> AEnterprise,
-                                const QString& AUser, TLanguageLocation ALanguage) {
-    auto setup = std::make_unique<TSetup>();
-    setup->SetMainDBController(ASystem.OpenController());
-    setup->SetDBController(std::move(AEnterprise));
-    auto user = std::make_unique<TUserOrm>(Formats);
-    user->New();
-    user->FCD_USER->SetAsString(AUser);
-    user->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
-    user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
-    user->Post();
-    setup->SetUserLogged(std::move(user));
-    setup->SetLanguage(ALanguage);
-    return setup;
-}
-
 void SetValue(TCustomOrm& ARecord, const char* AField, const QString& AValue) {
     ARecord.Field(QLatin1String(AField)).SetAsString(AValue);
 }

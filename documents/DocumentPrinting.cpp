@@ -1,0 +1,75 @@
+// Printing the shown document on the document screen: the list of the kind's printable
+// documents, the user's default document printed at once, and their designer.
+#include "ControllerCustomDocuments.h"
+
+#include "ControllerReporting.h"
+#include "Corvelan.ConfigInvoicing.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.Utilities.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+// What the user's configuration says about printing a document of one kind.
+struct TPrintSettings {
+    bool ShowList = true; // without a configuration: the list, as a new user has it
+    QString Report;
+    int Copies = 1;
+};
+
+QString ColumnText(const TCustomOrm* ARecord, const QString& AColumn) {
+    const TOrmField* field = ARecord ? ARecord->FindField(AColumn) : nullptr;
+    return field ? field->AsString().trimmed() : QString();
+}
+
+TPrintSettings UserPrintSettings(const QString& AKind) {
+    TPrintSettings settings;
+    const TCustomOrm* config = AppConfig ? AppConfig->ConfigUser() : nullptr;
+    if (!config) return settings;
+    settings.ShowList = ColumnText(config, AKind + QStringLiteral("_SHOW_REPORTS")) == QStringLiteral("Y");
+    settings.Report = ColumnText(config, AKind + QStringLiteral("_CD_REPORT"));
+    settings.Copies = ColumnText(config, AKind + QStringLiteral("_NM_COPIES")).toInt();
+    if (settings.Copies < 1)
+        settings.Copies = ColumnText(AppConfig->Parameters(), QStringLiteral("NCOPIES_DEFAULT")).toInt();
+    settings.Copies = std::max(settings.Copies, 1);
+    return settings;
+}
+
+} // namespace
+
+// The printable documents of the kind ("BDG_SLS_DOCUMS").
+QString TCustomDocumentsController::DocumsGroup() const {
+    return FKind.Code() + QStringLiteral("_DOCUMS");
+}
+
+void TCustomDocumentsController::OnClick_Print() {
+    if (Editing() || RefuseWhenEmpty()) return;
+    const TPrintSettings settings = UserPrintSettings(FKind.Code());
+    // Without a default document the user chooses one from the list.
+    if (settings.ShowList || settings.Report.isEmpty()) {
+        OpenModuleReports(Setup(), DocumentModel(), DocumsGroup(), *DocumentView(), FDocums, false, Caption(),
+                          true);
+        return;
+    }
+    if (IsAReportWindowActive()) {
+        DocumentView()->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
+        return;
+    }
+    PrintDirectly(settings.Report, settings.Copies);
+}
+
+// A PDF in the private temporary folder, opened once written; the screen stays usable.
+void TCustomDocumentsController::PrintDirectly(const QString& AReport, int ACopies) {
+    auto reports = std::make_unique<TReportingController>(Setup(), &DocumentModel(), DocumsGroup());
+    reports->SetIsDocuments(true);
+    DocumentModel().InitializeReports();
+    const auto release = qScopeGuard([this] { DocumentModel().CustomFinalizeReports(); });
+    reports->RunReport(AReport, ACopies);
+}
+
+void TCustomDocumentsController::DocumentsDesign() {
+    OpenModuleReports(Setup(), DocumentModel(), DocumsGroup(), *DocumentView(), FDocumDesign, true,
+                      QStringLiteral("Documents ") + Caption());
+}
