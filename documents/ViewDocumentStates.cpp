@@ -85,7 +85,6 @@ void TDocumentView::BuildDocumentCommands() {
     BtnPrint = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnPrint"));
     PlaceAfter(BtnReport, BtnPrint);
     PlaceAfter(BtnPrint, BtnConvert);
-
-    BtnDsgDocuments = NamedChild<QPushButton>(SearchPage, QStringLiteral("BtnDsgDocuments"));
-    PlaceAfter(BtnDsgReports, BtnDsgDocuments);
+    BtnDsgDocuments = NamedChild<QPushButton>(EditPage, QStringLiteral("BtnDsgDocuments"));
+    PlaceAfter(BtnConvert, BtnDsgDocuments);
 }

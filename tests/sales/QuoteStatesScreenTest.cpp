@@ -338,7 +338,6 @@ private slots:
         QVERIFY(!quotes.DocumsList());
 
         // The designer of the printable documents.
-        QTest::mouseClick(view->BtnGoSearch, Qt::LeftButton);
         QTest::mouseClick(view->BtnDsgDocuments, Qt::LeftButton);
         QVERIFY(quotes.DocumsDesign());
         QVERIFY(quotes.DocumsDesign()->View()->windowTitle().contains(

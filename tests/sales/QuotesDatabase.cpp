@@ -10,6 +10,9 @@
 
 #include "Corvelan.Setup.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 namespace {
 
 const char* const MasterTables[] = {
@@ -84,8 +87,11 @@ void BuildQuotesTemplate(TDBController& db) {
 
 } // namespace
 
+// Built by the program's own code, so each program keeps its own: a program drops the
+// older keys of its folder.
 QString QuotesTemplateFile() {
-    return SharedTemplateFile(QStringLiteral("quotes"), "quotes " + ProgramStamp(),
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return SharedTemplateFile(QStringLiteral("quotes-") + program, "quotes " + ProgramStamp(),
                               [](TDBController& db, const QDir&) { BuildQuotesTemplate(db); });
 }
 
