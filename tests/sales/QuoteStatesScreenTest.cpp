@@ -14,7 +14,7 @@
 #include "IntlDocumentServices.h"
 #include "MastersScreens.h"
 #include "NumberingSupport.h"
-#include "QuotesDatabase.h"
+#include "QuoteScreenTestBase.h"
 #include "ReportTestSupport.h"
 #include "TestServices.h"
 #include "ViewDocumentStates.h"
@@ -34,7 +34,6 @@
 
 namespace {
 
-const QString Screen = QStringLiteral("TBudgetsSlsController");
 const QString TargetWindow = QStringLiteral("TShowTargetDocumentController");
 const char* const Converters[] = {"BudgetSlsToOrderSls", "BudgetSlsToOrderMnf", "BudgetSlsToDeliveryNSls",
                                   "BudgetSlsToInvoiceSls"};
@@ -94,28 +93,22 @@ QByteArray OnePageTemplate() {
 
 } // namespace
 
-class QuoteStatesScreenTest : public QObject {
+class QuoteStatesScreenTest : public QuoteScreenTestBase {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        PrepareTestEnvironment();
-        TFormCustomView::SetAnimationTimeScale(0);
-        RegisterSalesControllers();
+        PrepareScreens();
         RegisterDocumentsControllers();
-        FSystem = CreateSystemDatabase();
     }
 
-    void init() { FDB = std::make_unique<QuotesDatabase>(); }
+    void init() { OpenDatabase(); }
 
     void cleanup() {
         for (const char* name : Converters)
             DocumentConversions::Register(QLatin1String(name), nullptr);
-        FManager.reset();
-        FlushDeletes();
+        CloseScreens();
         AppConfig.reset();
-        FSetup.reset();
-        FDB.reset();
     }
 
     void aMenuOpensBesideItsButton_data() {
@@ -170,11 +163,7 @@ private slots:
         menu->hide();
 
         // Another user moved the quote first: the choice is refused and the quote shown as stored.
-        auto other = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("U2"), TLanguageLocation::en_GB);
-        TWorkflowsController theirs(*other);
-        theirs.SetDocumentType(QStringLiteral("BDG_SLS"));
-        QVERIFY(
-            theirs.ChangeStateTo(QStringLiteral("READY"), QStringLiteral("Q1"), QStringLiteral("IN_COURSE")));
+        MoveQ1AsAnotherUser("READY", "IN_COURSE");
         Item(menu, "MenuItemSetStateACCEPTED")->trigger();
         QCOMPARE(view->StatusText(),
                  TIntlDocumentServices(TLanguageLocation::en_GB).TextChangedByAnotherUser);
@@ -265,11 +254,7 @@ private slots:
         QCOMPARE(History(), 1);
 
         // Changed by another user meanwhile: refused and shown as stored.
-        auto other = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("U2"), TLanguageLocation::en_GB);
-        TWorkflowsController theirs(*other);
-        theirs.SetDocumentType(QStringLiteral("BDG_SLS"));
-        QVERIFY(
-            theirs.ChangeStateTo(QStringLiteral("CONVERTED"), QStringLiteral("Q1"), QStringLiteral("READY")));
+        MoveQ1AsAnotherUser("CONVERTED", "READY");
         Item(menu, "MenuItemConvertToOrderMnf")->trigger();
         QCOMPARE(view->StatusText(),
                  TIntlDocumentServices(TLanguageLocation::es_ES).TextChangedByAnotherUser);
@@ -349,18 +334,20 @@ private slots:
     }
 
 private:
-    TBudgetsSlsController& Open(const QString& AUser, TLanguageLocation ALanguage) {
-        FSetup = SetupOf(*FSystem, FDB->NewController(), AUser, ALanguage);
-        FManager = std::make_unique<TControllersManager>();
-        return static_cast<TBudgetsSlsController&>(OpenScreen(*FManager, *FSetup, Screen));
-    }
-
     void AddQuote(const char* AId, int ANumber, const char* AState) {
         TTestQuoteOrm quote(QLatin1String(AId), QStringLiteral("A"), ANumber);
         quote.Edit();
         quote.FCD_DOC_STATE->SetAsString(QLatin1String(AState));
         quote.Post();
         InsertQuoteRow(FDB->DB(), quote);
+    }
+
+    // U2 moves Q1 on a connection of his own.
+    void MoveQ1AsAnotherUser(const char* AFrom, const char* ATo) {
+        auto other = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("U2"), TLanguageLocation::en_GB);
+        TWorkflowsController theirs(*other);
+        theirs.SetDocumentType(QStringLiteral("BDG_SLS"));
+        QVERIFY(theirs.ChangeStateTo(QLatin1String(AFrom), QStringLiteral("Q1"), QLatin1String(ATo)));
     }
 
     QString StateOfQ1() {
@@ -378,11 +365,6 @@ private:
             }
         return windows == 1 ? documents : -windows;
     }
-
-    std::unique_ptr<TestDatabase> FSystem;
-    std::unique_ptr<QuotesDatabase> FDB;
-    std::unique_ptr<TSetup> FSetup;
-    std::unique_ptr<TControllersManager> FManager;
 };
 
 QTEST_MAIN(QuoteStatesScreenTest)
