@@ -8,8 +8,6 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.Utilities.h"
 
-#include <QScopeGuard>
-
 namespace {
 
 // What the user's configuration says about printing a document of one kind.
@@ -61,12 +59,21 @@ void TCustomDocumentsController::OnClick_Print() {
 }
 
 // A PDF in the private temporary folder, opened once written; the screen stays usable.
+// The report reads the list's query again from its start, so the list is searched again
+// for the grid, which reads that query as it scrolls.
 void TCustomDocumentsController::PrintDirectly(const QString& AReport, int ACopies) {
     auto reports = std::make_unique<TReportingController>(Setup(), &DocumentModel(), DocumsGroup());
     reports->SetIsDocuments(true);
     DocumentModel().InitializeReports();
-    const auto release = qScopeGuard([this] { DocumentModel().CustomFinalizeReports(); });
-    reports->RunReport(AReport, ACopies);
+    try {
+        reports->RunReport(AReport, ACopies);
+    } catch (...) {
+        DocumentModel().CustomFinalizeReports();
+        OnClick_Refresh();
+        throw;
+    }
+    DocumentModel().CustomFinalizeReports();
+    OnClick_Refresh();
 }
 
 void TCustomDocumentsController::DocumentsDesign() {

@@ -131,7 +131,7 @@ private slots:
     }
 
     void theStatesTreeAndTheNextStateMenu() {
-        AddQuote("Q1", 1, "READY");
+        AddQuote(QStringLiteral("Q1"), 1, "READY");
         for (const auto& [moment, state, user] : {std::tuple{"2024-01-02 10:00", "READY", "U2"},
                                                   std::tuple{"2024-01-01 09:00", "IN_COURSE", "U1"}})
             FDB->Exec(
@@ -198,7 +198,7 @@ private slots:
         auto converter = std::make_shared<TRecordingConverter>();
         for (const char* name : Converters)
             DocumentConversions::Register(QLatin1String(name), converter);
-        AddQuote("Q1", 1, "READY");
+        AddQuote(QStringLiteral("Q1"), 1, "READY");
         FDB->Exec("INSERT INTO LIN_ORD_SLS (ID_ORD_SLS, LN_ORD_SLS, ID_BDG_SLS, LN_BDG_SLS, APPLY_SURCHARGE) "
                   "VALUES ('O9', 1, 'Q1', 1, 'N')");
         TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::es_ES);
@@ -273,7 +273,9 @@ private slots:
 
     void printingDirectlyOrThroughTheList() {
         TTestXPlatform desktop;
-        AddQuote("Q1", 1, "READY");
+        // More quotes than the grid reads at once.
+        for (int number = 1; number <= 250; ++number)
+            AddQuote(QStringLiteral("Q%1").arg(number, 3, 10, QLatin1Char('0')), number, "READY");
         const QString group = QStringLiteral("BDG_SLS_DOCUMS");
         InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"), {{QStringLiteral("CD_REPORTGROUP"), group}});
         InsertRow(FDB->DB(), QStringLiteral("REPORTS"),
@@ -305,6 +307,9 @@ private slots:
         QCOMPARE(ReportTest::PdfPageCount(pdf.absoluteFilePath()), 2);
         QVERIFY(!quotes.DocumsList());
         QVERIFY(view->Pages->isEnabled());
+        // The grid lists each quote once after the report read the list.
+        quotes.ListRows()->FetchAll();
+        QCOMPARE(quotes.ListRows()->rowCount(), 250);
 
         // The list when the user asks for it, one report window at a time.
         UsePrintSettings(*FSetup, QStringLiteral("Y"), QStringLiteral("Quote"), 2);
@@ -334,8 +339,8 @@ private slots:
     }
 
 private:
-    void AddQuote(const char* AId, int ANumber, const char* AState) {
-        TTestQuoteOrm quote(QLatin1String(AId), QStringLiteral("A"), ANumber);
+    void AddQuote(const QString& AId, int ANumber, const char* AState) {
+        TTestQuoteOrm quote(AId, QStringLiteral("A"), ANumber);
         quote.Edit();
         quote.FCD_DOC_STATE->SetAsString(QLatin1String(AState));
         quote.Post();
