@@ -244,10 +244,7 @@ void TCustomDocumentsController::WireView(TDocumentView& AView) {
     wire(AView.BtnConvert, [this] { OnClick_Convert(); });
     wire(AView.BtnPrint, [this] { OnClick_Print(); });
     wire(AView.BtnDsgDocuments, [this] { DocumentsDesign(); });
-    wire(AView.BtnDsgReports, [this] {
-        OpenModuleReports(Setup(), DocumentModel(), ReportsGroup(), *DocumentView(), FReportDesign, true,
-                          Caption());
-    });
+    wire(AView.BtnDsgReports, [this] { OpenReports(FReportDesign, ReportsGroup(), true, Caption()); });
     connect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { Guard([this] { SyncListGrid(); }); });
     connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
@@ -956,6 +953,5 @@ QString TCustomDocumentsController::ReportsGroup() const {
 }
 
 void TCustomDocumentsController::OnClick_Report() {
-    OpenModuleReports(Setup(), DocumentModel(), ReportsGroup(), *DocumentView(), FReportList, false,
-                      Caption());
+    OpenReports(FReportList, ReportsGroup(), false, Caption());
 }

@@ -282,6 +282,8 @@ private:
     void SituateOn(const QString& AId);
     QString ReportsGroup() const;
     QString DocumsGroup() const;
+    void OpenReports(std::unique_ptr<TReportingController>& AController, const QString& AGroup, bool ADesign,
+                     const QString& ACaption, bool AIsDocuments = false);
     void RegisterDocumentCommands();
     void SetDocumentCommandTexts();
     void ShowTargetDocument(const TIdDocument& ADocument);

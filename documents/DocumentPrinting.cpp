@@ -8,6 +8,8 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.Utilities.h"
 
+#include <QTimer>
+
 namespace {
 
 // What the user's configuration says about printing a document of one kind.
@@ -47,8 +49,7 @@ void TCustomDocumentsController::OnClick_Print() {
     const TPrintSettings settings = UserPrintSettings(FKind.Code());
     // Without a default document the user chooses one from the list.
     if (settings.ShowList || settings.Report.isEmpty()) {
-        OpenModuleReports(Setup(), DocumentModel(), DocumsGroup(), *DocumentView(), FDocums, false, Caption(),
-                          true);
+        OpenReports(FDocums, DocumsGroup(), false, Caption(), true);
         return;
     }
     if (IsAReportWindowActive()) {
@@ -76,7 +77,16 @@ void TCustomDocumentsController::PrintDirectly(const QString& AReport, int ACopi
     OnClick_Refresh();
 }
 
+// A report window reads the list's query again from its start: once it closes, the list
+// is searched again for the grid; later, so that a screen closing with it is left alone.
+void TCustomDocumentsController::OpenReports(std::unique_ptr<TReportingController>& AController,
+                                             const QString& AGroup, bool ADesign, const QString& ACaption,
+                                             bool AIsDocuments) {
+    OpenModuleReports(
+        Setup(), DocumentModel(), AGroup, *DocumentView(), AController, ADesign, ACaption, AIsDocuments,
+        [this] { QTimer::singleShot(0, this, [this] { Guard([this] { OnClick_Refresh(); }); }); });
+}
+
 void TCustomDocumentsController::DocumentsDesign() {
-    OpenModuleReports(Setup(), DocumentModel(), DocumsGroup(), *DocumentView(), FDocumDesign, true,
-                      QStringLiteral("Documents ") + Caption());
+    OpenReports(FDocumDesign, DocumsGroup(), true, QStringLiteral("Documents ") + Caption());
 }

@@ -308,8 +308,7 @@ private slots:
         QVERIFY(!quotes.DocumsList());
         QVERIFY(view->Pages->isEnabled());
         // The grid lists each quote once after the report read the list.
-        quotes.ListRows()->FetchAll();
-        QCOMPARE(quotes.ListRows()->rowCount(), 250);
+        QCOMPARE(FullListRows(quotes), 250);
 
         // The list when the user asks for it, one report window at a time.
         UsePrintSettings(*FSetup, QStringLiteral("Y"), QStringLiteral("Quote"), 2);
@@ -322,10 +321,13 @@ private slots:
         quotes.DocumentsDesign();
         QVERIFY(!quotes.DocumsDesign());
         QCOMPARE(desktop->Opened.size(), 2);
+        quotes.DocumsList()->PrintReport();
+        QCOMPARE(desktop->Opened.size(), 3);
         quotes.DocumsList()->CloseViewList();
         FlushDeletes();
         QTRY_VERIFY(view->Pages->isEnabled());
         QVERIFY(!quotes.DocumsList());
+        QTRY_COMPARE(FullListRows(quotes), 250);
 
         // The designer of the printable documents.
         QTest::mouseClick(view->BtnDsgDocuments, Qt::LeftButton);
@@ -353,6 +355,11 @@ private:
         TWorkflowsController theirs(*other);
         theirs.SetDocumentType(QStringLiteral("BDG_SLS"));
         QVERIFY(theirs.ChangeStateTo(QLatin1String(AFrom), QStringLiteral("Q1"), QLatin1String(ATo)));
+    }
+
+    static int FullListRows(TBudgetsSlsController& AQuotes) {
+        AQuotes.ListRows()->FetchAll();
+        return AQuotes.ListRows()->rowCount();
     }
 
     QString StateOfQ1() {
