@@ -137,7 +137,7 @@ TCustomDocumentsController::TCustomDocumentsController(TSetup& ASetup, const TDo
 }
 
 TCustomDocumentsController::~TCustomDocumentsController() {
-    for (auto* reports : {&FReportList, &FReportDesign})
+    for (auto* reports : {&FReportList, &FReportDesign, &FDocums, &FDocumDesign})
         if (*reports) (*reports)->CloseView();
 }
 
@@ -240,10 +240,11 @@ void TCustomDocumentsController::WireView(TDocumentView& AView) {
     wire(AView.ImageHelpSearch, [this] { ShowHelp(); });
     wire(AView.ImageHelpEdit, [this] { ShowHelp(); });
     wire(AView.BtnNewLine, [this] { OpenLineForm(TLineFormAction::lfNew, -1); });
-    wire(AView.BtnDsgReports, [this] {
-        OpenModuleReports(Setup(), DocumentModel(), ReportsGroup(), *DocumentView(), FReportDesign, true,
-                          Caption());
-    });
+    wire(AView.BtnNextState, [this] { OnClick_NextState(); });
+    wire(AView.BtnConvert, [this] { OnClick_Convert(); });
+    wire(AView.BtnPrint, [this] { OnClick_Print(); });
+    wire(AView.BtnDsgDocuments, [this] { DocumentsDesign(); });
+    wire(AView.BtnDsgReports, [this] { OpenReports(FReportDesign, ReportsGroup(), true, Caption()); });
     connect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { Guard([this] { SyncListGrid(); }); });
     connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
@@ -272,6 +273,8 @@ void TCustomDocumentsController::RegisterControls() {
         return CallerManager() ? CallerManager()->OptionStatus(QLatin1String(AName), ADefault) : ADefault;
     };
     view->ModeListAdd(view->BtnDsgReports, option("AllowReportDesign", TMode::fmView));
+    view->ModeListAdd(view->BtnDsgDocuments, option("AllowReportDesign", TMode::fmView));
+    RegisterDocumentCommands();
     view->ModeListAdd(view->BtnNewLine, FLineForm.Open ? TMode::fmEdit : TMode::fmDisabled);
     for (QWidget* control :
          std::initializer_list<QWidget*>{view->BtnFirst, view->BtnPrior, view->BtnNext, view->BtnLast,
@@ -307,6 +310,7 @@ void TCustomDocumentsController::SetIntlViewTexts() {
         FOrderByPanel->RadioBtnOrderByDTE_DOCUMENT->setText(texts.RadioBtnOrderByDTE_DOCUMENT);
         FOrderByPanel->RadioBtnOrderByCD_SERIES->setText(texts.RadioBtnOrderByCD_SERIES);
     }
+    SetDocumentCommandTexts();
     SetKindTexts();
     // The grid's headers follow the language.
     emit FRows->headerDataChanged(Qt::Horizontal, 0, qMax(0, FRows->columnCount() - 1));
@@ -442,7 +446,7 @@ void TCustomDocumentsController::SyncListGrid() {
 }
 
 void TCustomDocumentsController::ShowDocumentDetails() {
-    RefreshStates();
+    PreviousStates_RefreshTreeView();
     RefreshLines();
     if (FShowDocument) FillCard(*DocumentView()->DragTreeView, *FShowDocument);
     ShowHeader();
@@ -514,24 +518,6 @@ void TCustomDocumentsController::RefreshLines() {
         row.BtnDeleteLine->setEnabled(editing);
     }
     if (editing && current >= 0) view->TreeViewLines->SetCurrentIndex(current);
-}
-
-void TCustomDocumentsController::RefreshStates() {
-    QTreeWidget* tree = DocumentView()->TreeViewPreviousStates;
-    tree->clear();
-    if (!FShowDocument) return;
-    if (!FStatesQuery) FStatesQuery = Setup().DBController()->GetQuery(DMCustomDocuments::States(FKind));
-    TQuery* query = FStatesQuery.get();
-    query->Close();
-    query->SetKeyParam(QStringLiteral("prmID"), ShownId(), 32);
-    query->Open();
-    for (; !query->Eof(); query->Next()) {
-        auto* item = new QTreeWidgetItem(tree);
-        item->setText(0, DisplayLocale().toString(query->Value(QStringLiteral("DTT_CHANGE")).toDateTime(),
-                                                  QLocale::ShortFormat));
-        item->setText(1, query->AsString(QStringLiteral("DS_DOC_STATE")));
-        item->setText(2, query->AsString(QStringLiteral("CD_USER")));
-    }
 }
 
 TAttachmentStore TCustomDocumentsController::FilesStore() {
@@ -967,6 +953,5 @@ QString TCustomDocumentsController::ReportsGroup() const {
 }
 
 void TCustomDocumentsController::OnClick_Report() {
-    OpenModuleReports(Setup(), DocumentModel(), ReportsGroup(), *DocumentView(), FReportList, false,
-                      Caption());
+    OpenReports(FReportList, ReportsGroup(), false, Caption());
 }

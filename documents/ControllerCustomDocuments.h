@@ -4,8 +4,10 @@
 #include "ControllerSeries.h"
 #include "ControllerWorkflows.h"
 #include "Corvelan.AttachmentsPanel.h"
+#include "DocumentConversions.h"
 #include "DocumentKind.h"
 #include "DocumentLinesEditing.h"
+#include "ORMDocumentState.h"
 #include "ViewCustomDocuments.h"
 #include "ViewFilterDocsSls.h"
 
@@ -16,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class QTreeWidgetItem;
 class TQuery;
 class TReportingController;
 
@@ -145,7 +148,36 @@ public:
     void OnClick_BtnGoEdition();
     void OnClick_BtnQuickNew();
 
+    // The shown document's previous states, oldest first: one tree item per record of
+    // ListStates, holding the record's position.
+    void PreviousStates_RefreshTreeView();
+    QTreeWidgetItem* PreviousStates_InsertTreeViewItem(TDocumentStateOrm& AState, int APosition);
+    void PreviousStates_DoApplyStyleTreeNodes(QTreeWidgetItem& AItem);
+    const std::vector<std::unique_ptr<TDocumentStateOrm>>& ListStates() const { return FListStates; }
+    // The menu of the states the shown document may move to, beside BtnNextState.
+    void OnClick_NextState();
+    // Moves the shown document to ANewState as the logged user, then shows it again.
+    void OnClick_ChangeState(const QString& ANewState);
+    // The convert menu, its entries enabled once their targets registered them.
+    void OnClick_Convert();
+    // The conversion of the convert menu's entry AIndex on the shown document.
+    void RunConversion(int AIndex);
+    // The list of the printable documents, or the user's default document printed at
+    // once, as the user's configuration says.
+    void OnClick_Print();
+    void DocumentsDesign();
+    TReportingController* DocumsList() const { return FDocums.get(); }
+    TReportingController* DocumsDesign() const { return FDocumDesign.get(); }
+
 protected:
+    // A conversion on the convert menu and the name of its entry.
+    struct TConversionCommand {
+        QString ItemName;
+        std::unique_ptr<TDocumentConversion> Conversion;
+    };
+    // The kind's conversions in menu order; none hides the convert button.
+    virtual std::vector<TConversionCommand> ConversionCommands() { return {}; }
+
     // The kind's model operations.
     virtual std::unique_ptr<THeaderOrm> NewDocument() const = 0;
     virtual TDBCustomModel& DocumentModel() const = 0;
@@ -234,7 +266,6 @@ private:
     void ShowDocumentDetails();
     void ApplyRights();
     void RefreshLines();
-    void RefreshStates();
     void RefreshFiles();
     TAttachmentStore FilesStore();
     void StartEdit(std::unique_ptr<THeaderOrm> ADocument, TEditState AState, bool AReferenced);
@@ -250,6 +281,13 @@ private:
     void DeleteLine(int ALine);
     void SituateOn(const QString& AId);
     QString ReportsGroup() const;
+    QString DocumsGroup() const;
+    void OpenReports(std::unique_ptr<TReportingController>& AController, const QString& AGroup, bool ADesign,
+                     const QString& ACaption, bool AIsDocuments = false);
+    void RegisterDocumentCommands();
+    void SetDocumentCommandTexts();
+    void ShowTargetDocument(const TIdDocument& ADocument);
+    void PrintDirectly(const QString& AReport, int ACopies);
 
     const TDocumentKind& FKind;
     TAppModule FModule;
@@ -267,6 +305,10 @@ private:
     TLineFormSeam FLineForm;
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;
+    std::unique_ptr<TReportingController> FDocums;
+    std::unique_ptr<TReportingController> FDocumDesign;
+    std::vector<std::unique_ptr<TDocumentStateOrm>> FListStates;
+    std::vector<TConversionCommand> FConversions;
     QHash<QString, bool> FDeleteAllowed; // by state, read once per search
     // The shown document's states and files, kept for the screen's life.
     std::unique_ptr<TQuery> FStatesQuery;

@@ -8,12 +8,15 @@
 // the attached files of one document.
 namespace DMCustomDocuments {
 
-// DTT_CHANGE, CD_DOC_STATE, DS_DOC_STATE, CD_USER of :prmID, newest first.
+// The history rows of :prmID with their states' DS_DOC_STATE, oldest first.
 inline QStringList States(const TDocumentKind& AKind) {
-    return {QStringLiteral("SELECT H.DTT_CHANGE, H.CD_DOC_STATE, S.DS_DOC_STATE, H.CD_USER FROM %1 H")
-                .arg(AKind.StatesTable()),
+    QStringList columns;
+    for (const TOrmColumn& column : AKind.StateColumns)
+        columns << QStringLiteral("H.") + column.Name;
+    return {QStringLiteral("SELECT %1, S.DS_DOC_STATE FROM %2 H")
+                .arg(columns.join(QStringLiteral(", ")), AKind.StatesTable()),
             QStringLiteral("LEFT JOIN DOC_STATES S ON S.CD_DOC_STATE = H.CD_DOC_STATE"),
-            QStringLiteral("WHERE H.%1 = :prmID ORDER BY H.DTT_CHANGE DESC").arg(AKind.IdColumn())};
+            QStringLiteral("WHERE H.%1 = :prmID ORDER BY H.DTT_CHANGE").arg(AKind.IdColumn())};
 }
 
 // The number, name and day of the files of :prmID, by name.

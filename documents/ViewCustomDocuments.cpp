@@ -192,6 +192,7 @@ TDocumentView::TDocumentView(QWidget* AOwner) : TFormModuleView(AOwner) {
     setObjectName(QStringLiteral("DocumentView"));
     BuildSearchButtons();
     BuildEditPage();
+    BuildDocumentCommands();
     resize(1000, 680);
 }
 

@@ -13,6 +13,7 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -160,6 +161,14 @@ public:
     QPushButton* BtnGoSearch = nullptr;
     QToolButton* ImageHelpEdit = nullptr;
 
+    // The shown document's commands: its next states, its conversions, its printing.
+    QPushButton* BtnNextState = nullptr;
+    QMenu* PopupMenuNextState = nullptr;
+    QPushButton* BtnConvert = nullptr;
+    QMenu* PopupMenuConvert = nullptr;
+    QPushButton* BtnPrint = nullptr;
+    QPushButton* BtnDsgDocuments = nullptr;
+
     // A labelled editor of the header at that cell; both get the names given.
     QLabel* AddHeaderEditor(const QString& ALabelName, QWidget* AEditor, const QString& AEditorName, int ARow,
                             int AColumn);
@@ -172,4 +181,5 @@ private:
     void BuildSearchButtons();
     QList<QWidget*> PanelButtons() const;
     void BuildEditPage();
+    void BuildDocumentCommands();
 };

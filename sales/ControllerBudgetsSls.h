@@ -97,6 +97,7 @@ protected:
         FModel->SetFilter(std::move(AFilter));
     }
     QString DateColumn() const override { return QStringLiteral("DTE_BDG_SLS"); }
+    std::vector<TConversionCommand> ConversionCommands() override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:

@@ -27,27 +27,28 @@ const TBudgetSlsConversionKind& BudgetSlsConversionKind(TBudgetSlsTarget ATarget
 // One conversion of a stored quote: the checks the screen runs before it asks the
 // service, and the conversion itself in one transaction, which runs the checks again on
 // the quote as stored, so that a quote another user changed meanwhile is refused.
-class TBudgetsSlsConversion {
+class TBudgetsSlsConversion : public TDocumentConversion {
 public:
     TBudgetsSlsConversion(TBudgetsSlsModel& AModel, TWorkflowsController& AWorkflow,
                           TBudgetSlsTarget ATarget);
 
     const TBudgetSlsConversionKind& Kind() const { return FKind; }
+    QString MenuText() const override { return FKind.MenuText; }
     // Whether the target registered its conversion (the menu item is enabled).
-    bool Available() const;
+    bool Available() const override;
     // The first kind of document already holding lines of the quote that forbids the
     // conversion, as its message; empty when none does.
-    QString BlockingMessage(const QString& AId) const;
+    QString BlockingMessage(const QString& AId) const override;
     // The questions to confirm, in order, for the kinds already holding lines of the quote.
-    QStringList Questions(const QString& AId) const;
+    QStringList Questions(const QString& AId) const override;
     // Empty when a quote in AState may be converted; else the not-ready text with the
     // ready state's description and a full stop.
-    QString NotReadyMessage(const QString& AState) const;
+    QString NotReadyMessage(const QString& AState) const override;
     // Converts the quote shown in AShownState and gives it the converted state with its
     // history row, all in one transaction. Raises EcvDocumentChangedByAnotherUser when
     // the stored quote no longer holds AShownState, and the blocking or not-ready text
     // when a check fails now; nothing is written then.
-    TIdDocument Convert(const QString& AId, const QString& AShownState);
+    TIdDocument Convert(const QString& AId, const QString& AShownState) override;
 
 private:
     bool HasLinesIn(const QString& ALineTable, const QString& AId) const;

@@ -164,6 +164,24 @@ void BM_SyncListGridOn50LineQuotes(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncListGridOn50LineQuotes)->Unit(benchmark::kMillisecond);
 
+// One change of state of the shown quote, as its menu does it: the state with its history
+// row, then the quote shown again from the list searched again.
+void BM_ChangeStateOfTheShownQuote(benchmark::State& state) {
+    TBudgetsSlsController& screen = Open();
+    screen.DocumentView()->EditSearch->clear();
+    screen.DocumentView()->ImageRefresh->click();
+    bool ready =
+        screen.ShowDocument()->Field(QStringLiteral("CD_DOC_STATE")).AsString() == QStringLiteral("READY");
+    for (auto _ : state) {
+        screen.OnClick_ChangeState(ready ? QStringLiteral("IN_COURSE") : QStringLiteral("READY"));
+        ready = !ready;
+    }
+    state.counters["history rows"] =
+        static_cast<double>(Filled().Db.Count("SELECT COUNT(*) FROM BDG_SLS_STATES"));
+    Close(screen);
+}
+BENCHMARK(BM_ChangeStateOfTheShownQuote)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

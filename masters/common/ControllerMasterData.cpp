@@ -764,17 +764,20 @@ void TMasterDataController::OpenReports(std::unique_ptr<TReportingController>& A
 
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
-                       bool ADesign, const QString& ACaption) {
+                       bool ADesign, const QString& ACaption, bool AIsDocuments,
+                       std::function<void()> AClosed) {
     if (IsAReportWindowActive()) {
         AView.ShowMessage(TIntlCommon(ASetup.Language()).TextOnlyAReportFormAllowed);
         return;
     }
     AController = std::make_unique<TReportingController>(ASetup, &AModel, AModuleName);
+    AController->SetIsDocuments(AIsDocuments);
     QPointer<TFormModuleView> view(&AView);
-    const auto done = [&AModel, view, &AController] {
+    const auto done = [&AModel, view, &AController, AClosed] {
         AModel.CustomFinalizeReports();
         if (view) view->Pages->setEnabled(true);
         AController.release()->deleteLater();
+        if (AClosed) AClosed();
     };
     AController->SetOnResult([done](QObject*, int) { done(); });
     AView.Pages->setEnabled(false);

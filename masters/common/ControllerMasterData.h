@@ -18,10 +18,13 @@ class TReportingController;
 
 // Opens a screen's report list (or, ADesign, its designer) over its model, the screen's
 // pages disabled until the window reports back; refused with a message while another
-// report window is open. AController holds the window until then.
+// report window is open. AController holds the window until then. AIsDocuments: the
+// list serves printed documents (its copies start at the enterprise's default). AClosed
+// runs once the window reported back.
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
-                       bool ADesign, const QString& ACaption);
+                       bool ADesign, const QString& ACaption, bool AIsDocuments = false,
+                       std::function<void()> AClosed = {});
 
 // What a master-data screen is doing with its record.
 enum class TEditState { esNone, esEdit, esAppend };

@@ -8,6 +8,11 @@
 #include "SalesListQueries.h"
 #include "TestTemplates.h"
 
+#include "Corvelan.Setup.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
 namespace {
 
 const char* const MasterTables[] = {
@@ -82,9 +87,28 @@ void BuildQuotesTemplate(TDBController& db) {
 
 } // namespace
 
+// Built by the program's own code, so each program keeps its own: a program drops the
+// older keys of its folder.
 QString QuotesTemplateFile() {
-    return SharedTemplateFile(QStringLiteral("quotes"), "quotes " + ProgramStamp(),
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return SharedTemplateFile(QStringLiteral("quotes-") + program, "quotes " + ProgramStamp(),
                               [](TDBController& db, const QDir&) { BuildQuotesTemplate(db); });
 }
 
 QuotesDatabase::QuotesDatabase() : FDatabase(QStringLiteral("ENT_01"), QuotesTemplateFile()) {}
+
+std::unique_ptr<TSetup> SetupOf(const TestDatabase& ASystem, std::unique_ptr<TDBController> AEnterprise,
+                                const QString& AUser, TLanguageLocation ALanguage) {
+    auto setup = std::make_unique<TSetup>();
+    setup->SetMainDBController(ASystem.OpenController());
+    setup->SetDBController(std::move(AEnterprise));
+    auto user = std::make_unique<TUserOrm>(TDisplayFormats());
+    user->New();
+    user->FCD_USER->SetAsString(AUser);
+    user->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
+    user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+    user->Post();
+    setup->SetUserLogged(std::move(user));
+    setup->SetLanguage(ALanguage);
+    return setup;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.LanguageLocation.h"
 #include "TestDatabase.h"
 
 #include <QVariantMap>
@@ -33,3 +34,10 @@ private:
 
 // The template's file, built once per run.
 QString QuotesTemplateFile();
+
+class TSetup;
+
+// The settings of a quote screen: the system database, the enterprise connection, the
+// logged user and the language.
+std::unique_ptr<TSetup> SetupOf(const TestDatabase& ASystem, std::unique_ptr<TDBController> AEnterprise,
+                                const QString& AUser, TLanguageLocation ALanguage);

@@ -14,6 +14,7 @@
 #include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "ModelCustomers.h"
+#include "QuoteScreenTestBase.h"
 #include "QuoteTotals.h"
 #include "QuotesDatabase.h"
 #include "RecordDrops.h"
@@ -46,22 +47,6 @@ namespace {
 const TDisplayFormats Formats;
 const QString Screen = QStringLiteral("TBudgetsSlsController");
 
-std::unique_ptr<TSetup> SetupOf(const TestDatabase& ASystem, std::unique_ptr<TDBController> AEnterprise,
-                                const QString& AUser, TLanguageLocation ALanguage) {
-    auto setup = std::make_unique<TSetup>();
-    setup->SetMainDBController(ASystem.OpenController());
-    setup->SetDBController(std::move(AEnterprise));
-    auto user = std::make_unique<TUserOrm>(Formats);
-    user->New();
-    user->FCD_USER->SetAsString(AUser);
-    user->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
-    user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
-    user->Post();
-    setup->SetUserLogged(std::move(user));
-    setup->SetLanguage(ALanguage);
-    return setup;
-}
-
 void SetValue(TCustomOrm& ARecord, const char* AField, const QString& AValue) {
     ARecord.Field(QLatin1String(AField)).SetAsString(AValue);
 }
@@ -72,15 +57,12 @@ QString Value(const TCustomOrm& ARecord, const char* AField) {
 
 } // namespace
 
-class QuotesScreenTest : public QObject {
+class QuotesScreenTest : public QuoteScreenTestBase {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        PrepareTestEnvironment();
-        TFormCustomView::SetAnimationTimeScale(0);
-        RegisterSalesControllers();
-        FSystem = CreateSystemDatabase();
+        PrepareScreens();
         for (const char* user : {"U1", "U2"})
             FSystem->Exec(
                 QStringLiteral("INSERT INTO USERS (CD_USER, THE_PASSWORD, ACCESS_COUNTER, RESET_PWD_NT, "
@@ -88,14 +70,9 @@ private slots:
                 {{QStringLiteral("u"), QLatin1String(user)}});
     }
 
-    void init() { FDB = std::make_unique<QuotesDatabase>(); }
+    void init() { OpenDatabase(); }
 
-    void cleanup() {
-        FManager.reset();
-        FlushDeletes();
-        FSetup.reset();
-        FDB.reset();
-    }
+    void cleanup() { CloseScreens(); }
 
     void newModifyCloneAndDeleteAQuote() {
         TTestMessages messages;
@@ -743,12 +720,6 @@ private slots:
     }
 
 private:
-    TBudgetsSlsController& Open(const QString& AUser, TLanguageLocation ALanguage) {
-        FSetup = SetupOf(*FSystem, FDB->NewController(), AUser, ALanguage);
-        FManager = std::make_unique<TControllersManager>();
-        return static_cast<TBudgetsSlsController&>(OpenScreen(*FManager, *FSetup, Screen));
-    }
-
     static QSet<QString> Listed(TBudgetsSlsController& AQuotes) {
         QSet<QString> ids;
         for (int row = 0; row < AQuotes.ListRows()->rowCount(); ++row)
@@ -863,11 +834,6 @@ private:
         Calculate(quote);
         model.SaveDocument(series, quote, TNumbering::nmKeep, true);
     }
-
-    std::unique_ptr<TestDatabase> FSystem;
-    std::unique_ptr<QuotesDatabase> FDB;
-    std::unique_ptr<TSetup> FSetup;
-    std::unique_ptr<TControllersManager> FManager;
 };
 
 QTEST_MAIN(QuotesScreenTest)

@@ -1,0 +1,175 @@
+// The shown document's states and conversions on the document screen: the previous
+// states, the next-state menu and the change of state, and the convert menu.
+#include "ControllerCustomDocuments.h"
+
+#include "ControllerShowTargetDocument.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.Query.h"
+#include "Corvelan.Setup.h"
+#include "DMCustomDocuments.h"
+#include "IntlWorkflows.h"
+#include "ViewDocumentStates.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString StateColumn = QStringLiteral("CD_DOC_STATE");
+const QString TargetWindow = QStringLiteral("TShowTargetDocumentController");
+
+} // namespace
+
+void TCustomDocumentsController::RegisterDocumentCommands() {
+    TDocumentView* view = DocumentView();
+    view->ModeListAdd(view->BtnNextState, TMode::fmView);
+    view->ModeListAdd(view->BtnPrint, TMode::fmView);
+    FConversions = ConversionCommands();
+    view->BtnConvert->setVisible(!FConversions.empty());
+    view->ModeListAdd(view->BtnConvert, FConversions.empty() ? TMode::fmDisabled : TMode::fmView);
+    for (int i = 0; i < static_cast<int>(FConversions.size()); ++i) {
+        const TConversionCommand& command = FConversions[static_cast<size_t>(i)];
+        QAction* item = view->PopupMenuConvert->addAction(command.Conversion->MenuText());
+        item->setObjectName(command.ItemName);
+        connect(item, &QAction::triggered, this, [this, i] { Guard([this, i] { RunConversion(i); }); });
+    }
+}
+
+void TCustomDocumentsController::SetDocumentCommandTexts() {
+    TDocumentView* view = DocumentView();
+    view->BtnNextState->setToolTip(Text("Next state", "Siguiente estado"));
+    view->BtnConvert->setText(Text("Convert", "Convertir"));
+    view->BtnPrint->setText(Text("Print", "Imprimir"));
+    view->BtnDsgDocuments->setText(Text("Documents design", "Diseño de documentos"));
+    TIntlWorkflows(Setup().Language()).FillServiceTexts(*FWorkflow);
+}
+
+// Previous states
+
+void TCustomDocumentsController::PreviousStates_RefreshTreeView() {
+    QTreeWidget* tree = DocumentView()->TreeViewPreviousStates;
+    tree->clear();
+    FListStates.clear();
+    if (!FShowDocument) return;
+    if (!FStatesQuery) FStatesQuery = Setup().DBController()->GetQuery(DMCustomDocuments::States(FKind));
+    TQuery& query = *FStatesQuery;
+    query.Close();
+    query.SetKeyParam(QStringLiteral("prmID"), ShownId(), 32);
+    query.Open();
+    FListStates = ReadDocumentStates(query, FKind, Setup().DisplayFormats());
+    query.Close();
+    for (int i = 0; i < static_cast<int>(FListStates.size()); ++i) {
+        TDocumentStateOrm& state = *FListStates[static_cast<size_t>(i)];
+        state.InViewIndex = tree->indexOfTopLevelItem(PreviousStates_InsertTreeViewItem(state, i));
+    }
+}
+
+QTreeWidgetItem* TCustomDocumentsController::PreviousStates_InsertTreeViewItem(TDocumentStateOrm&,
+                                                                               int APosition) {
+    QTreeWidget* tree = DocumentView()->TreeViewPreviousStates;
+    auto* item = new QTreeWidgetItem(tree);
+    item->setData(0, Qt::UserRole, APosition);
+    item->setSizeHint(0, QSize(0, TDocumentStateRow::Height));
+    tree->setItemWidget(item, 0, new TDocumentStateRow(tree));
+    PreviousStates_DoApplyStyleTreeNodes(*item);
+    return item;
+}
+
+void TCustomDocumentsController::PreviousStates_DoApplyStyleTreeNodes(QTreeWidgetItem& AItem) {
+    const int position = AItem.data(0, Qt::UserRole).toInt();
+    auto* row = qobject_cast<TDocumentStateRow*>(AItem.treeWidget()->itemWidget(&AItem, 0));
+    if (!row || position < 0 || position >= static_cast<int>(FListStates.size())) return;
+    const TDocumentStateOrm& state = *FListStates[static_cast<size_t>(position)];
+    AItem.setText(0, QString());
+    row->SetText(QStringLiteral("textDS_STATE"), state.Field(QStringLiteral("DS_DOC_STATE")).DisplayText());
+    row->SetText(QStringLiteral("textDTT_CHANGE"), state.Field(QStringLiteral("DTT_CHANGE")).DisplayText());
+    row->SetText(QStringLiteral("textCD_USER"), state.Field(QStringLiteral("CD_USER")).DisplayText());
+}
+
+// Next states
+
+void TCustomDocumentsController::OnClick_NextState() {
+    if (Editing() || RefuseWhenEmpty()) return;
+    TDocumentView* view = DocumentView();
+    QMenu* menu = view->PopupMenuNextState;
+    menu->clear();
+    FWorkflow->FeedNextStates(FShowDocument->Field(StateColumn).AsString());
+    for (const QString& state : FWorkflow->NextStates()) {
+        auto* item = new QAction(menu);
+        FWorkflow->ConfigureMenuItem(*item, state);
+        connect(item, &QAction::triggered, this,
+                [this, state] { Guard([this, state] { OnClick_ChangeState(state); }); });
+        menu->addAction(item);
+    }
+    if (view->BtnNextState->isVisible()) PopupBesideButton(*menu, *view->BtnNextState);
+}
+
+void TCustomDocumentsController::OnClick_ChangeState(const QString& ANewState) {
+    if (Editing() || !FShowDocument) return;
+    // Refused, with a message, when another user moved the document first; it is shown
+    // as stored either way.
+    FWorkflow->ChangeStateTo(FShowDocument->Field(StateColumn).AsString(), ShownId(), ANewState);
+    OnClick_Refresh();
+}
+
+// Conversions
+
+void TCustomDocumentsController::OnClick_Convert() {
+    if (Editing() || RefuseWhenEmpty() || FConversions.empty()) return;
+    TDocumentView* view = DocumentView();
+    const QList<QAction*> items = view->PopupMenuConvert->actions();
+    for (int i = 0; i < items.size() && i < static_cast<int>(FConversions.size()); ++i)
+        items[i]->setEnabled(FConversions[static_cast<size_t>(i)].Conversion->Available());
+    if (view->BtnConvert->isVisible()) PopupBesideButton(*view->PopupMenuConvert, *view->BtnConvert);
+}
+
+void TCustomDocumentsController::RunConversion(int AIndex) {
+    if (AIndex < 0 || AIndex >= static_cast<int>(FConversions.size()) || Editing() || RefuseWhenEmpty())
+        return;
+    TDocumentConversion& conversion = *FConversions[static_cast<size_t>(AIndex)].Conversion;
+    TDocumentView* view = DocumentView();
+    const QString id = ShownId();
+    const QString state = FShowDocument->Field(StateColumn).AsString();
+    if (const QString blocked = conversion.BlockingMessage(id); !blocked.isEmpty()) {
+        view->ShowMessage(blocked);
+        return;
+    }
+    for (const QString& question : conversion.Questions(id))
+        if (TMessage::MessageFormRef(question, TMessageType::mtConfirmation, mbSiNo, TDefaultBtn::dbFirst,
+                                     view) != TModalResult::mrYes)
+            return;
+    if (const QString notReady = conversion.NotReadyMessage(state); !notReady.isEmpty()) {
+        TMessage::Information(view, notReady);
+        return;
+    }
+    TIdDocument made;
+    try {
+        made = conversion.Convert(id, state);
+    } catch (const EcvDocumentChangedByAnotherUser& changed) {
+        OnClick_Refresh();
+        view->ShowMessage(changed.Message());
+        return;
+    } catch (...) {
+        OnClick_Refresh();
+        throw;
+    }
+    OnClick_Refresh();
+    ShowTargetDocument(made);
+}
+
+// The one window of created documents, reused when open.
+void TCustomDocumentsController::ShowTargetDocument(const TIdDocument& ADocument) {
+    TControllersManager* manager = CallerManager();
+    if (!manager || !TControllerClass::IsRegistered(TargetWindow)) {
+        DocumentView()->ShowMessage(ADocument.TYPE_TARGET + QLatin1Char(' ') + ADocument.TEXT_TARGET);
+        return;
+    }
+    const int index = manager->Instantiate(TControllerClass::Named(TargetWindow), Setup(), false);
+    if (index < 0) return;
+    if (auto* window = dynamic_cast<TShowTargetDocumentController*>(&manager->Controllers(index)))
+        window->SetDocument(std::make_unique<TIdDocument>(ADocument));
+}

@@ -1,0 +1,92 @@
+// Printing the shown document on the document screen: the list of the kind's printable
+// documents, the user's default document printed at once, and their designer.
+#include "ControllerCustomDocuments.h"
+
+#include "ControllerReporting.h"
+#include "Corvelan.ConfigInvoicing.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.Utilities.h"
+
+#include <QTimer>
+
+namespace {
+
+// What the user's configuration says about printing a document of one kind.
+struct TPrintSettings {
+    bool ShowList = true; // without a configuration: the list, as a new user has it
+    QString Report;
+    int Copies = 1;
+};
+
+QString ColumnText(const TCustomOrm* ARecord, const QString& AColumn) {
+    const TOrmField* field = ARecord ? ARecord->FindField(AColumn) : nullptr;
+    return field ? field->AsString().trimmed() : QString();
+}
+
+TPrintSettings UserPrintSettings(const QString& AKind) {
+    TPrintSettings settings;
+    const TCustomOrm* config = AppConfig ? AppConfig->ConfigUser() : nullptr;
+    if (!config) return settings;
+    settings.ShowList = ColumnText(config, AKind + QStringLiteral("_SHOW_REPORTS")) == QStringLiteral("Y");
+    settings.Report = ColumnText(config, AKind + QStringLiteral("_CD_REPORT"));
+    settings.Copies = ColumnText(config, AKind + QStringLiteral("_NM_COPIES")).toInt();
+    if (settings.Copies < 1)
+        settings.Copies = ColumnText(AppConfig->Parameters(), QStringLiteral("NCOPIES_DEFAULT")).toInt();
+    settings.Copies = std::max(settings.Copies, 1);
+    return settings;
+}
+
+} // namespace
+
+// The printable documents of the kind ("BDG_SLS_DOCUMS").
+QString TCustomDocumentsController::DocumsGroup() const {
+    return FKind.Code() + QStringLiteral("_DOCUMS");
+}
+
+void TCustomDocumentsController::OnClick_Print() {
+    if (Editing() || RefuseWhenEmpty()) return;
+    const TPrintSettings settings = UserPrintSettings(FKind.Code());
+    // Without a default document the user chooses one from the list.
+    if (settings.ShowList || settings.Report.isEmpty()) {
+        OpenReports(FDocums, DocumsGroup(), false, Caption(), true);
+        return;
+    }
+    if (IsAReportWindowActive()) {
+        DocumentView()->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
+        return;
+    }
+    PrintDirectly(settings.Report, settings.Copies);
+}
+
+// A PDF in the private temporary folder, opened once written; the screen stays usable.
+// The report reads the list's query again from its start, so the list is searched again
+// for the grid, which reads that query as it scrolls.
+void TCustomDocumentsController::PrintDirectly(const QString& AReport, int ACopies) {
+    auto reports = std::make_unique<TReportingController>(Setup(), &DocumentModel(), DocumsGroup());
+    reports->SetIsDocuments(true);
+    DocumentModel().InitializeReports();
+    try {
+        reports->RunReport(AReport, ACopies);
+    } catch (...) {
+        DocumentModel().CustomFinalizeReports();
+        OnClick_Refresh();
+        throw;
+    }
+    DocumentModel().CustomFinalizeReports();
+    OnClick_Refresh();
+}
+
+// A report window reads the list's query again from its start: once it closes, the list
+// is searched again for the grid; later, so that a screen closing with it is left alone.
+void TCustomDocumentsController::OpenReports(std::unique_ptr<TReportingController>& AController,
+                                             const QString& AGroup, bool ADesign, const QString& ACaption,
+                                             bool AIsDocuments) {
+    OpenModuleReports(
+        Setup(), DocumentModel(), AGroup, *DocumentView(), AController, ADesign, ACaption, AIsDocuments,
+        [this] { QTimer::singleShot(0, this, [this] { Guard([this] { OnClick_Refresh(); }); }); });
+}
+
+void TCustomDocumentsController::DocumentsDesign() {
+    OpenReports(FDocumDesign, DocumsGroup(), true, QStringLiteral("Documents ") + Caption());
+}

@@ -1,0 +1,26 @@
+#include "QuoteScreenTestBase.h"
+
+#include "Corvelan.CustomView.h"
+#include "Corvelan.Setup.h"
+#include "MastersScreens.h"
+
+void QuoteScreenTestBase::PrepareScreens() {
+    PrepareTestEnvironment();
+    TFormCustomView::SetAnimationTimeScale(0);
+    RegisterSalesControllers();
+    FSystem = CreateSystemDatabase();
+}
+
+void QuoteScreenTestBase::CloseScreens() {
+    FManager.reset();
+    FlushDeletes();
+    FSetup.reset();
+    FDB.reset();
+}
+
+TBudgetsSlsController& QuoteScreenTestBase::Open(const QString& AUser, TLanguageLocation ALanguage) {
+    FSetup = SetupOf(*FSystem, FDB->NewController(), AUser, ALanguage);
+    FManager = std::make_unique<TControllersManager>();
+    return static_cast<TBudgetsSlsController&>(
+        OpenScreen(*FManager, *FSetup, QStringLiteral("TBudgetsSlsController")));
+}
