@@ -20,6 +20,7 @@
 #include "ORMItemType.h"
 #include "ViewConfigurations.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDataWidgetMapper>
@@ -153,9 +154,6 @@ TConfigurationsController::~TConfigurationsController() {
     if (TConfigurationsView* view = ConfigurationsView()) {
         view->SetAfterChangeMode({});
         view->SetFormMode(TMode::fmView);
-        view->MapperItems->setModel(nullptr);
-        view->MapperConfig->setModel(nullptr);
-        view->TreeViewDeploy->setModel(nullptr);
     }
     FEditComponent.reset();
     FreeItem();
@@ -190,7 +188,6 @@ void TConfigurationsController::Run() {
     view->TreeViewDeploy->setModel(FTreeModel);
     view->TreeViewDeploy->setItemDelegate(new TConfigurationsTreeDelegate(view->TreeViewDeploy));
     view->TreeViewDeploy->setColumnWidth(TConfigurationsTreeModel::colText, 320);
-    view->MapperItems->setModel(FItemsDataSet.get());
     view->MapperConfig->setModel(FConfigDataSet.get());
     InitializeView();
     view->TreeViewDeploy->collapseAll();
@@ -302,11 +299,6 @@ void TConfigurationsController::RegisterControls() {
         v->ModeListAdd(tool, edit);
 
     // Bindings: the edits; labels, choices and marks follow the display rules.
-    const auto bindItem = [v, this](QWidget* AControl, const char* AField) {
-        v->MapperItems->addMapping(AControl, FItemsDataSet->ColumnOf(QLatin1String(AField)));
-    };
-    bindItem(v->EditFORMULA_CALC_PRICE, "FORMULA_CALC_PRICE");
-    bindItem(v->EditFORMULA_CALC_COST, "FORMULA_CALC_COST");
     const auto bindMember = [v, this](QWidget* AControl, const QString& AField,
                                       const QByteArray& AProperty = {}) {
         const int column = FConfigDataSet->ColumnOf(AField);
@@ -719,6 +711,8 @@ void TConfigurationsController::ShowItemValues() {
         for (QLabel* label : {v->LabelCD_ITEM, v->LabelDS_ITEM, v->LabelITEM_DIMENSIONS, v->LabelITEM_PROPS,
                               v->LabelPRICE_Value, v->LabelCOST_Value, v->LabelCALC_PRICE, v->LabelCALC_COST})
             label->clear();
+        v->EditFORMULA_CALC_PRICE->clear();
+        v->EditFORMULA_CALC_COST->clear();
         return;
     }
     const TItemOrm& item = *FItem;
@@ -731,6 +725,9 @@ void TConfigurationsController::ShowItemValues() {
     v->LabelCOST_Value->setText(text("COST"));
     v->LabelCALC_PRICE->setText(text("CALC_PRICE"));
     v->LabelCALC_COST->setText(text("CALC_COST"));
+    // The item's own formulas are read-only here; their dialogs change them.
+    v->EditFORMULA_CALC_PRICE->setText(item.Field(QStringLiteral("FORMULA_CALC_PRICE")).AsString());
+    v->EditFORMULA_CALC_COST->setText(item.Field(QStringLiteral("FORMULA_CALC_COST")).AsString());
     const QString unit = u'/' + item.Field(QStringLiteral("CD_MEASURE_UNIT")).AsString();
     for (QLabel* label : {v->LabelMeasureUnitCost, v->LabelMeasureUnitPrice, v->LabelMeasureUnitSumCosts,
                           v->LabelMeasureUnitSumPrices})
@@ -748,14 +745,12 @@ void TConfigurationsController::ShowMemberValues() {
     v->LabelCOST->setText(member->Field(QStringLiteral("COST")).DisplayText());
     for (auto radio = v->LayoutRadios.cbegin(); radio != v->LayoutRadios.cend(); ++radio)
         radio.value()->setChecked(radio.key() == layout);
-    for (QRadioButton* radio : {v->RadioButtonHorizontal_1, v->RadioButtonVertical_1}) {
-        const bool checked =
-            orientation == (radio == v->RadioButtonHorizontal_1 ? QLatin1String("H") : QLatin1String("V"));
-        // An orientation of neither letter checks neither choice.
-        radio->setAutoExclusive(false);
-        radio->setChecked(checked);
-        radio->setAutoExclusive(true);
-    }
+    // An orientation of neither letter checks neither choice.
+    QButtonGroup* grain = v->RadioButtonHorizontal_1->group();
+    grain->setExclusive(false);
+    v->RadioButtonHorizontal_1->setChecked(orientation == QLatin1String("H"));
+    v->RadioButtonVertical_1->setChecked(orientation == QLatin1String("V"));
+    grain->setExclusive(true);
     const auto showIfApplicable = [this](QWidget* AControl, bool AMatch) {
         AControl->setVisible(AMatch && !FInapplicable.contains(AControl));
     };
@@ -811,10 +806,7 @@ bool TConfigurationsController::ShowConfiguration(const TItemOrm& AItem) {
     }
     FreeItem();
     FItem = AItem.Clone();
-    if (v) {
-        FItem->SetBindDataSet(FItemsDataSet.get());
-        v->MapperItems->toFirst();
-    }
+    if (v) FItem->SetBindDataSet(FItemsDataSet.get());
     if (FItem->Configuration().empty()) {
         const QString station = FItem->Field(QStringLiteral("CD_MNF_STATION")).AsString();
         FModel->LoadConfiguration(*FItem, FItem->Configuration(), station,
@@ -1236,8 +1228,10 @@ void TConfigurationsController::EditItemFormula(const QString& AField, const QSt
     if (!TInputDialogs::Current().InputText(v, ACaption, TIntlConfigurations::TextInputAFormula, formula))
         return;
     auto trial = FItem->Clone();
-    trial->Field(AField).SetAsString(formula);
     try {
+        trial->Edit();
+        trial->Field(AField).SetAsString(formula);
+        trial->Post();
         EvaluateItem(*trial);
     } catch (const Exception& e) {
         TMessage::Error(v, e.Message());

@@ -126,7 +126,6 @@ QWidget* NewPanel(QWidget* AParent, const QString& AName) {
 TConfigurationsView::TConfigurationsView(QWidget* AOwner) : TFormCustomView(AOwner) {
     setObjectName(QStringLiteral("TConfigurationsView"));
     resize(1280, 800);
-    MapperItems = new QDataWidgetMapper(this);
     MapperConfig = new QDataWidgetMapper(this);
     auto* bodyLayout = new QVBoxLayout(Body());
     bodyLayout->setContentsMargins(0, 0, 0, 0);

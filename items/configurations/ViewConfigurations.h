@@ -60,7 +60,6 @@ public:
     template <class T = QWidget> T* Control(const QString& AName) const { return findChild<T*>(AName); }
 
     QWidget* LayoutRoot = nullptr;
-    QDataWidgetMapper* MapperItems = nullptr;
     QDataWidgetMapper* MapperConfig = nullptr;
 
     // Header.
