@@ -33,6 +33,11 @@ QString LayoutText(const QString& ALayout, const QString& AOrientation, TLanguag
     }
 }
 
+QString CoalesceText(const TOrmField& AFirst, const TOrmField& ASecond) {
+    return !AFirst.IsNull() && !AFirst.AsString().trimmed().isEmpty() ? AFirst.AsString()
+                                                                      : ASecond.AsString();
+}
+
 struct TConfigurationsTreeModel::TNode {
     TConfigMemberOrm* Member = nullptr;
     TNode* Parent = nullptr;
@@ -141,10 +146,8 @@ int TConfigurationsTreeModel::columnCount(const QModelIndex&) const {
 }
 
 QString TConfigurationsTreeModel::RowText(const TConfigMemberOrm& AMember) const {
-    const TOrmField& piece = AMember.Field(QStringLiteral("DS_PIECE"));
-    const QString description = !piece.IsNull() && !piece.AsString().trimmed().isEmpty()
-                                    ? piece.AsString()
-                                    : AMember.Field(QStringLiteral("DS_COMPONENT")).AsString();
+    const QString description = CoalesceText(AMember.Field(QStringLiteral("DS_PIECE")),
+                                             AMember.Field(QStringLiteral("DS_COMPONENT")));
     return AMember.Field(QStringLiteral("QTY_QUANTITY")).DisplayText() + QStringLiteral(" - ") +
            AMember.Field(QStringLiteral("CD_COMPONENT")).AsString() + QStringLiteral(" - ") + description;
 }

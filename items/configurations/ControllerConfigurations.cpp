@@ -154,6 +154,9 @@ TConfigurationsController::~TConfigurationsController() {
     if (TConfigurationsView* view = ConfigurationsView()) {
         view->SetAfterChangeMode({});
         view->SetFormMode(TMode::fmView);
+        // The mapper lets go of the member dataset while the dataset is still whole.
+        delete view->MapperConfig;
+        view->MapperConfig = nullptr;
     }
     FEditComponent.reset();
     FreeItem();

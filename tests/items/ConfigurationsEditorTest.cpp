@@ -347,6 +347,17 @@ private slots:
         QCOMPARE(edited.Field(QStringLiteral("FORMULA_DIM_Z")).AsString(), QStringLiteral("19"));
         QCOMPARE(FView->EditFORMULA_DIM_X_1->text(), QStringLiteral("DEPTH"));
         QCOMPARE(Label(QStringLiteral("LabelFORMULA_DIM_Z_3")), QStringLiteral("19"));
+
+        // The layout help opens the page of the checked layout and grain.
+        TTestXPlatform desktop;
+        QTest::mouseClick(FView->ImageHelpLayout, Qt::LeftButton);
+        QTest::mouseClick(FView->RadioButtonNone_1, Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(FView->ImageHelpLayout, Qt::LeftButton);
+        QCOMPARE(desktop->Opened.size(), 2);
+        QVERIFY2(desktop->Opened[0].endsWith(QLatin1String("help_en/layoutlfh.html")),
+                 qPrintable(desktop->Opened[0]));
+        QVERIFY2(desktop->Opened[1].endsWith(QLatin1String("help_en/layouts.html")),
+                 qPrintable(desktop->Opened[1]));
     }
 
     // The evaluated copy takes the member's place everywhere before the member goes.
