@@ -547,6 +547,7 @@ private:
     QString StoredFormula() {
         return FDB->Value(QStringLiteral("SELECT FORMULA_CALC_PRICE FROM ITEMS WHERE CD_ITEM = 'TOP'"));
     }
+
     static void Retype(QLineEdit* AEdit, const QString& AText) {
         AEdit->setFocus();
         QTest::keyClick(AEdit, Qt::Key_A, Qt::ControlModifier);
