@@ -215,6 +215,12 @@ void TConfigurationsController::OnShowForm() {
     view->BtnOK->setVisible(HookMethod().IsAssigned());
 }
 
+void TConfigurationsController::OnFormActivate() {
+    TConfigurationsView* view = ConfigurationsView();
+    view->BtnOK->setVisible(HookMethod().IsAssigned());
+    view->TreeViewDeploy->setFocus();
+}
+
 void TConfigurationsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
     if (!View() || ALayout.Width == 0 || ALayout.Height == 0) return;
     TViewController::ApplyViewLayout(ALayout);
@@ -360,6 +366,7 @@ void TConfigurationsController::WireEvents() {
           "EditFORMULA_QTY_QUANTITY", "LayoutFORMULA_CALC_PRICE", "LayoutFORMULA_CALC_COST",
           "EditFORMULA_CALC_PRICE", "EditFORMULA_CALC_COST"})
         v->Control<QWidget>(QLatin1String(name))->installEventFilter(this);
+    v->installEventFilter(this);
     // The edits where Enter evaluates the edited member.
     for (QLineEdit* edit : v->TabItemFORMULAS->findChildren<QLineEdit*>())
         edit->installEventFilter(this);
@@ -517,6 +524,10 @@ void TConfigurationsController::AfterChangeMode(TMode AMode) {
 bool TConfigurationsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
     TConfigurationsView* v = ConfigurationsView();
     if (!v) return false;
+    if (AWatched == v) {
+        if (AEvent->type() == QEvent::WindowActivate) Guard([this] { OnFormActivate(); });
+        return false;
+    }
     if (AEvent->type() == QEvent::MouseButtonDblClick) {
         const QString name = AWatched->objectName();
         if (name.endsWith(QLatin1String("CALC_PRICE")))
