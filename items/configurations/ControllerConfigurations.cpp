@@ -143,8 +143,9 @@ private:
 TConfigurationsController::TConfigurationsController(TSetup& ASetup)
     : TViewController(ASetup),
       FModel(std::make_unique<TConfigurationsModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
+      // Only the kind of a component is read: the types' list and lookups stay closed.
       FModelItemTypes(
-          std::make_unique<TItemTypesModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
+          std::make_unique<TItemTypesModel>(*ASetup.DBController(), ASetup.DisplayFormats(), false)),
       FItemsDataSet(std::make_unique<TBindDataSet>()), FConfigDataSet(std::make_unique<TBindDataSet>()) {
     CreateModuleMng(TAppModule::amProductConfigurator, TAppGroup::agInvoicing);
 }
