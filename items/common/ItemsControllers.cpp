@@ -1,5 +1,6 @@
 #include "ItemsControllers.h"
 
+#include "ControllerConfigurations.h"
 #include "ControllerFamilies.h"
 #include "ControllerItemTypes.h"
 #include "ControllerListItems.h"
@@ -19,4 +20,5 @@ void RegisterItemsControllers() {
     TControllerClass::Register<TListItemsController>(QStringLiteral("TListItemsController"));
     TControllerClass::Register<TShowItemController>(QStringLiteral("TShowItemController"));
     TControllerClass::Register<TListNewItemsController>(QStringLiteral("TListNewItemsController"));
+    TControllerClass::Register<TConfigurationsController>(QStringLiteral("TConfigurationsController"));
 }

@@ -764,23 +764,39 @@ void TMasterDataController::OpenReports(std::unique_ptr<TReportingController>& A
 
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
+<<<<<<< HEAD
                        bool ADesign, const QString& ACaption, bool AIsDocuments,
                        std::function<void()> AClosed) {
+=======
+                       bool ADesign, const QString& ACaption) {
+    OpenModuleReports(ASetup, AModel, AModuleName, AView, *AView.Pages, AController, ADesign, ACaption);
+}
+
+void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
+                       TFormCustomView& AView, QWidget& ARoot,
+                       std::unique_ptr<TReportingController>& AController, bool ADesign,
+                       const QString& ACaption) {
+>>>>>>> h60
     if (IsAReportWindowActive()) {
         AView.ShowMessage(TIntlCommon(ASetup.Language()).TextOnlyAReportFormAllowed);
         return;
     }
     AController = std::make_unique<TReportingController>(ASetup, &AModel, AModuleName);
+<<<<<<< HEAD
     AController->SetIsDocuments(AIsDocuments);
     QPointer<TFormModuleView> view(&AView);
     const auto done = [&AModel, view, &AController, AClosed] {
+=======
+    QPointer<QWidget> root(&ARoot);
+    const auto done = [&AModel, root, &AController] {
+>>>>>>> h60
         AModel.CustomFinalizeReports();
-        if (view) view->Pages->setEnabled(true);
+        if (root) root->setEnabled(true);
         AController.release()->deleteLater();
         if (AClosed) AClosed();
     };
     AController->SetOnResult([done](QObject*, int) { done(); });
-    AView.Pages->setEnabled(false);
+    ARoot.setEnabled(false);
     AModel.InitializeReports();
     const bool shown = ADesign ? AController->Run(ACaption) : AController->ShowReports(ACaption);
     if (!shown) done();
