@@ -19,10 +19,13 @@ TBudgetsSlsModel::TBudgetsSlsModel(TDBController& ADBController, const TDisplayF
                                    bool AInitialize)
     : TCustomDocumentsModel(ADBController, ADisplayFormats),
       FList(ADBController.GetQuery(DMBudgetsSls::List)), FStore(ADBController, BdgSlsKind()),
-      FFilterLookups(ADBController, BdgSlsKind().Code()) {
+      FFilterLookups(ADBController, BdgSlsKind().Code()),
+      FSearchTexts(ADBController, BudgetsSlsSearchTextSource()) {
     OrderBy() << TOrderField{QStringLiteral("CD_SERIES"), ftWideString}
               << TOrderField{QStringLiteral("NM_BDG_SLS"), ftInteger};
     SetOriginalQuery(DMBudgetsSls::List);
+    // The header's text columns keep the database's collation: the list walks its order's index.
+    SetOrderByOwnCollation(true);
     FStore.SetLineDeleteCheck([this](const TCustomOrm& ALine) { CheckLineDeletable(ALine); });
     if (AInitialize) DoInitialize();
 }
@@ -146,8 +149,10 @@ std::unique_ptr<TSeriesOrm> TBudgetsSlsModel::GetCurrentSerie() const {
 void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {
     FList->Close();
     // The user's search definition is read when the first search by text needs it.
-    if (!AText.trimmed().isEmpty() && StringOfValues().isEmpty())
-        SetSearchTableName(BdgSlsKind().HeaderTable());
+    if (!AText.trimmed().isEmpty()) {
+        if (StringOfValues().isEmpty()) SetSearchTableName(BdgSlsKind().HeaderTable());
+        FSearchTexts.ApplyTo(*this);
+    }
     FFilter.ApplySearch(*this, *FList, AText);
     FList->Open();
 }
@@ -471,4 +476,15 @@ void RegisterBudgetsSlsListQuery() {
                         {QStringLiteral("ID_FISCAL"), ftWideString},
                         {QStringLiteral("PHONE_1"), ftWideString},
                         {QStringLiteral("EMAIL"), ftWideString}}});
+}
+
+TSearchTextSource BudgetsSlsSearchTextSource() {
+    const TDocumentKind& kind = BdgSlsKind();
+    // The list's one join, its last line.
+    return {kind.HeaderTable(),          QStringLiteral("B"), kind.IdColumn(), 32,
+            {DMBudgetsSls::List.last()}, DMBudgetsSls::List};
+}
+
+void SynchronizeSalesSearchTexts(TDBController& ADBController) {
+    SynchronizeSearchTexts(ADBController, {BudgetsSlsSearchTextSource()});
 }
