@@ -853,6 +853,34 @@ private slots:
         view->close();
     }
 
+    void aSearchReadsTheTextsKeptByTheDatabase() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        AddQuote(QStringLiteral("Q2"), 2, QStringLiteral("IN_COURSE"));
+        FDB->Exec("UPDATE BUDGETS_SLS SET DS_CUSTOMER = 'Other buyer, north' WHERE ID_BDG_SLS = 'Q2'");
+        SynchronizeSalesSearchTexts(FDB->DB());
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS_SEARCH"), 2);
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        const auto search = [&](const QString& AText) {
+            view->EditSearch->setText(AText);
+            QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+            return Listed(quotes);
+        };
+        QCOMPARE(search(QStringLiteral("north buyer")), (QSet<QString>{"Q2"}));
+        // The database keeps the texts as the quotes change and go.
+        FDB->Exec("UPDATE BUDGETS_SLS SET DS_CUSTOMER = 'Buyer of the North' WHERE ID_BDG_SLS = 'Q1'");
+        QCOMPARE(search(QStringLiteral("north buyer")), (QSet<QString>{"Q1", "Q2"}));
+        FDB->Exec("DELETE FROM LIN_BDG_SLS WHERE ID_BDG_SLS = 'Q2'");
+        FDB->Exec("DELETE FROM BUDGETS_SLS WHERE ID_BDG_SLS = 'Q2'");
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS_SEARCH"), 1);
+        QCOMPARE(search(QStringLiteral("north buyer")), (QSet<QString>{"Q1"}));
+        // It is the kept text that the search reads: emptied by hand, it hides its quote.
+        FDB->Exec("UPDATE BUDGETS_SLS_SEARCH SET SEARCH_TEXT = ''");
+        QCOMPARE(search(QStringLiteral("north buyer")), QSet<QString>());
+        QCOMPARE(search(QString()), (QSet<QString>{"Q1"}));
+        view->close();
+    }
+
 private:
     static void TypeIn(QLineEdit* AEdit, const QString& AText) {
         AEdit->setFocus();
