@@ -853,6 +853,19 @@ private slots:
         view->close();
     }
 
+    void withNoOrderChosenTheListKeepsSeriesAndNumber() {
+        AddQuote(QStringLiteral("Q2"), 2, QStringLiteral("IN_COURSE"));
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        for (int opening = 1; opening <= 2; ++opening) {
+            // The second opening applies the layout the first saved, with no order chosen.
+            TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+            QCOMPARE(Numbers(quotes), (QStringList{"1", "2"}));
+            quotes.DocumentView()->close();
+            FManager.reset();
+            FlushDeletes();
+        }
+    }
+
     void aSearchReadsTheTextsKeptByTheDatabase() {
         AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
         AddQuote(QStringLiteral("Q2"), 2, QStringLiteral("IN_COURSE"));
