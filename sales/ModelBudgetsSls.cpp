@@ -24,8 +24,6 @@ TBudgetsSlsModel::TBudgetsSlsModel(TDBController& ADBController, const TDisplayF
     OrderBy() << TOrderField{QStringLiteral("CD_SERIES"), ftWideString}
               << TOrderField{QStringLiteral("NM_BDG_SLS"), ftInteger};
     SetOriginalQuery(DMBudgetsSls::List);
-    // The header's text columns keep the database's collation: the list walks its order's index.
-    SetOrderByOwnCollation(true);
     FStore.SetLineDeleteCheck([this](const TCustomOrm& ALine) { CheckLineDeletable(ALine); });
     if (AInitialize) DoInitialize();
 }
@@ -149,10 +147,14 @@ std::unique_ptr<TSeriesOrm> TBudgetsSlsModel::GetCurrentSerie() const {
 void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {
     FList->Close();
     // The user's search definition is read when the first search by text needs it.
-    if (!AText.trimmed().isEmpty()) {
+    const bool byText = !AText.trimmed().isEmpty();
+    if (byText) {
         if (StringOfValues().isEmpty()) SetSearchTableName(BdgSlsKind().HeaderTable());
         FSearchTexts.ApplyTo(*this);
     }
+    // The plain list walks its order's index; a search by text sorts the few rows it finds
+    // rather than walking every quote in order.
+    SetOrderByOwnCollation(!byText);
     FFilter.ApplySearch(*this, *FList, AText);
     FList->Open();
 }
