@@ -189,12 +189,14 @@ void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
     // The order's message is shown once the list is searched again.
     auto message = std::make_shared<QString>();
     FOrderByPanel->SetOnShowMessage([message](const QString& AText) { *message = AText; });
-    FOrderByPanel->SetOnApply([this, message](const QList<TOrderField>& AOrder) {
-        DocumentModel().OrderBy() = AOrder;
-        SearchAgain();
-        if (!message->isEmpty()) DocumentView()->ShowMessage(*message);
-        message->clear();
-    });
+    // With no order chosen the list keeps the kind's own (series and number), not none.
+    FOrderByPanel->SetOnApply(
+        [this, message, designed = DocumentModel().OrderBy()](const QList<TOrderField>& AOrder) {
+            DocumentModel().OrderBy() = AOrder.isEmpty() ? designed : AOrder;
+            SearchAgain();
+            if (!message->isEmpty()) DocumentView()->ShowMessage(*message);
+            message->clear();
+        });
     FFilterPanel->SetOnApply([this](std::unique_ptr<TFilterDocsSlsOrm> AFilter) {
         SetListFilter(std::move(AFilter));
         SearchAgain();

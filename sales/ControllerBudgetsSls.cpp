@@ -17,16 +17,14 @@
 #include "ModelDiscounts.h"
 #include "ModelPriceSchema.h"
 #include "ViewDocumentLines.h"
+#include "ViewDocumentTaxes.h"
 
 #include <QCheckBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -35,6 +33,7 @@
 namespace {
 
 const QString CustomerClass = QStringLiteral("TCustomerOrm");
+const QString ItemClass = QStringLiteral("TItemOrm");
 const QString CustomersScreen = QStringLiteral("TCustomersController");
 const QString DiscountsScreen = QStringLiteral("TDiscountsController");
 
@@ -91,7 +90,7 @@ TBudgetsSlsController::TBudgetsSlsController(TSetup& ASetup)
                  }});
 }
 
-void TBudgetsSlsController::OpenLineWindow(TLineFormAction AAction, int ALine) {
+void TBudgetsSlsController::OpenLineWindow(TLineFormAction AAction, int ALine, const TItemForLine* AItem) {
     if (!EditDocument()) return;
     if (!FLineWindow) {
         TDocumentView* view = DocumentView();
@@ -101,7 +100,7 @@ void TBudgetsSlsController::OpenLineWindow(TLineFormAction AAction, int ALine) {
     }
     switch (AAction) {
     case TLineFormAction::lfNew:
-        FLineWindow->NewLine();
+        AItem ? FLineWindow->NewLineOfItem(*AItem) : FLineWindow->NewLine();
         break;
     case TLineFormAction::lfModify:
         FLineWindow->ModifyLine(ALine);
@@ -248,7 +247,8 @@ void TBudgetsSlsController::RegisterHeader() {
             [this] { Guard([this] { OnClick_ListDiscounts(); }); });
     connect(BtnRemoveDiscount, &QPushButton::clicked, this,
             [this] { Guard([this] { OnClick_RemoveDiscount(); }); });
-    FDropTargets = {view->PanelHeader, view->TabControlDetails, EditCD_CUSTOMER_H};
+    FDropTargets = {view->PanelHeader, view->TabControlDetails, EditCD_CUSTOMER_H, view->TreeViewLines,
+                    view->TreeViewLines->viewport()};
     for (QWidget* target : FDropTargets) {
         target->setAcceptDrops(true);
         target->installEventFilter(this);
@@ -294,15 +294,17 @@ void TBudgetsSlsController::BuildEconomic() {
         view->ModeListAdd(radio, TMode::fmEdit);
     GroupBoxVAT_REGIME->Attach(*view, BdgSlsKind(), [this] { return EditDocument(); });
     layout->addRow(NamedChild<QLabel>(view->TabEconomic, QStringLiteral("LabelAppliedDiscounts")));
-    // A row per slot: its code, description, percentage and, from the second on, whether
-    // it applies over the previous ones.
+    BuildDiscountHeadings();
+    // A row per slot: its code, description, base, percentage, amount and, from the second
+    // on, whether it applies over the previous ones.
     for (int slot = 1; slot <= 3; ++slot) {
         const QString n = QString::number(slot);
         auto* row = new QWidget(view->TabEconomic);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         for (const QString& field :
-             {QStringLiteral("CD_DISC_"), QStringLiteral("DS_DISC_"), QStringLiteral("PRC_DISC_")}) {
+             {QStringLiteral("CD_DISC_"), QStringLiteral("DS_DISC_"), QStringLiteral("IMP_BASE_DISC_"),
+              QStringLiteral("PRC_DISC_"), QStringLiteral("IMP_DISC_")}) {
             auto* edit = NamedChild<QLineEdit>(row, QStringLiteral("Edit") + field + n);
             rowLayout->addWidget(edit);
             view->ModeListAdd(edit, TMode::fmReadOnly);
@@ -326,11 +328,58 @@ void TBudgetsSlsController::BuildEconomic() {
     view->ModeListAdd(BtnListDiscounts,
                       TControllerClass::IsRegistered(DiscountsScreen) ? TMode::fmEdit : TMode::fmDisabled);
     view->ModeListAdd(BtnRemoveDiscount, TMode::fmEdit);
+    BuildDiscountTotals();
+    BuildTaxBreakdown();
     AddEdit(layout, "LabelImportRaw", "EditIMP_RAW", "IMP_RAW", true);
     AddEdit(layout, "LabelImpDiscounts", "EditIMP_DISCS", "IMP_DISCS", true);
     AddEdit(layout, "LabelImpNet", "EditIMP_NET", "IMP_NET", true);
     AddEdit(layout, "LabelImportTaxes", "EditIMP_TAXES", "IMP_TAXES", true);
     AddEdit(layout, "LabelImportTotal", "EditIMP_TOTAL", "IMP_TOTAL", true);
+}
+
+namespace {
+
+// A row of the discounts' part of the economic tab, its cells side by side.
+QHBoxLayout* AddDiscountsRow(QFormLayout* ALayout, QWidget* AParent, QWidget* ALabel = nullptr) {
+    auto* row = new QWidget(AParent);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    ALabel ? ALayout->addRow(ALabel, row) : ALayout->addRow(row);
+    return rowLayout;
+}
+
+} // namespace
+
+void TBudgetsSlsController::BuildDiscountHeadings() {
+    TDocumentView* view = DocumentView();
+    QHBoxLayout* row = AddDiscountsRow(view->EconomicLayout, view->TabEconomic);
+    row->addStretch(2);
+    for (const char* name : {"LabelImportBase", "LabelDiscountPercent", "LabelDiscountImport"})
+        row->addWidget(NamedChild<QLabel>(row->parentWidget(), QLatin1String(name)), 1);
+}
+
+void TBudgetsSlsController::BuildDiscountTotals() {
+    TDocumentView* view = DocumentView();
+    QHBoxLayout* row = AddDiscountsRow(view->EconomicLayout, view->TabEconomic,
+                                       NamedChild<QLabel>(view->TabEconomic, QStringLiteral("LabelImpNetA")));
+    for (const auto& [name, field] :
+         {std::pair{"EditIMP_NET_A", "IMP_NET"}, std::pair{"EditPRC_REAL_DISC", "PRC_REAL_DISC"},
+          std::pair{"EditIMP_DISCS_A", "IMP_DISCS"}}) {
+        auto* edit = NamedChild<QLineEdit>(row->parentWidget(), QLatin1String(name));
+        row->addWidget(edit);
+        view->ModeListAdd(edit, TMode::fmReadOnly);
+        BindShown(edit, QLatin1String(field));
+    }
+}
+
+void TBudgetsSlsController::BuildTaxBreakdown() {
+    TDocumentView* view = DocumentView();
+    auto* taxes = new TDocumentTaxesBox(view->TabEconomic);
+    view->EconomicLayout->addRow(taxes);
+    for (const TShownAmount& amount : taxes->Amounts()) {
+        view->ModeListAdd(amount.Edit, TMode::fmReadOnly);
+        BindShown(amount.Edit, amount.Field);
+    }
 }
 
 void TBudgetsSlsController::DefineLookups() {
@@ -350,6 +399,7 @@ void TBudgetsSlsController::DefineLookups() {
         return quote ? quote->Field(AColumn).AsString() : QString();
     };
     host.Status = [this](const QString& AText) { DocumentView()->ShowMessage(AText); };
+    host.ShortcutsOutsideEditing = true;
     FLookups = std::make_unique<TPartyLookups>(*this, *FCustomers, host);
     TDocumentView* view = DocumentView();
     for (const TPartyLookupDef& def : QuoteLookups())
@@ -601,23 +651,30 @@ void TBudgetsSlsController::SetPriceSchema(const QString& ACode) {
 // Dropped records
 
 // A lookup's lists take only their own records: a customer let through by one of them
-// is not taken by the panel around it.
-bool TBudgetsSlsController::AcceptsDrop(QObject* ATarget, const QMimeData* AData,
+// is not taken by the panel around it. The lines take items while no line is edited.
+bool TBudgetsSlsController::AcceptsDrop(QObject* ATarget, const QString& AClass,
                                         const QPoint& APosition) const {
-    QString recordClass, key;
-    if (!Editing() || !FDropTargets.contains(ATarget) || !RecordMime::Read(AData, recordClass, key) ||
-        recordClass != CustomerClass)
-        return false;
+    if (!Editing()) return false;
+    if (IsLinesTarget(ATarget)) return AClass == ItemClass && !(FLineWindow && FLineWindow->IsOpen());
+    if (AClass != CustomerClass) return false;
     auto* target = static_cast<QWidget*>(ATarget);
     for (QWidget* under = target->childAt(APosition); under && under != target; under = under->parentWidget())
         if (qobject_cast<TComboPair*>(under)) return false;
     return true;
 }
 
-void TBudgetsSlsController::Dropped(const QMimeData* AData) {
-    QString recordClass, key;
-    if (!Editing() || !RecordMime::Read(AData, recordClass, key) || recordClass != CustomerClass) return;
-    const std::unique_ptr<TCustomerOrm> customer = FCustomers->GetCurrent(key);
+bool TBudgetsSlsController::IsLinesTarget(QObject* ATarget) const {
+    TDocumentLinesTree* lines = DocumentView()->TreeViewLines;
+    return ATarget == lines || ATarget == lines->viewport();
+}
+
+void TBudgetsSlsController::Dropped(const QString& AClass, const QString& AKey) {
+    if (!Editing()) return;
+    if (AClass == ItemClass) {
+        AddItemLine(AKey);
+        return;
+    }
+    const std::unique_ptr<TCustomerOrm> customer = FCustomers->GetCurrent(AKey);
     if (!customer || customer->Field(QStringLiteral("CD_CUSTOMER")).IsNull()) {
         DocumentView()->ShowMessage(Text("The customer indicated not is in the database",
                                          "El cliente indicado no está en la base de datos"));
@@ -626,33 +683,25 @@ void TBudgetsSlsController::Dropped(const QMimeData* AData) {
     SetCustomer(*customer);
 }
 
+void TBudgetsSlsController::AddItemLine(const QString& ACode) {
+    const std::optional<TItemForLine> item = FModel->ReadItemForLine(ACode);
+    if (!item) {
+        DocumentView()->ShowMessage(Text("The Item indicated not is in the database",
+                                         "El artículo indicado no está en la base de datos"));
+        return;
+    }
+    OpenLineWindow(TLineFormAction::lfNew, -1, &*item);
+}
+
 bool TBudgetsSlsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    switch (AEvent->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(AEvent);
-        if (!FDropTargets.contains(AWatched)) break;
-        if (AcceptsDrop(AWatched, drag->mimeData(), drag->position().toPoint())) {
-            drag->setDropAction(Qt::CopyAction);
-            drag->accept();
-        } else
-            drag->ignore();
+    if (FDropTargets.contains(AWatched) &&
+        RecordMime::FilterDrop(
+            AEvent,
+            [this, AWatched](const QString& AClass, const QString&, const QPoint& APosition) {
+                return AcceptsDrop(AWatched, AClass, APosition);
+            },
+            [this](const QString& AClass, const QString& AKey) { Guard([&] { Dropped(AClass, AKey); }); }))
         return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(AEvent);
-        if (!FDropTargets.contains(AWatched)) break;
-        if (!AcceptsDrop(AWatched, drop->mimeData(), drop->position().toPoint())) {
-            drop->ignore();
-            return true;
-        }
-        drop->acceptProposedAction();
-        Guard([this, drop] { Dropped(drop->mimeData()); });
-        return true;
-    }
-    default:
-        break;
-    }
     return TCustomDocumentsController::eventFilter(AWatched, AEvent);
 }
 

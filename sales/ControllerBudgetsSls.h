@@ -105,18 +105,25 @@ private:
                        bool AShownOnly = false);
     void BuildGeneral();
     void BuildEconomic();
+    // The discounts' headings and totals and the tax breakdown, shown from the header's totals.
+    void BuildDiscountHeadings();
+    void BuildDiscountTotals();
+    void BuildTaxBreakdown();
     void DefineLookups();
     // Fills the first free slot; false (message box) when none is free.
     bool PutDiscount(THeaderOrm& AQuote, const TDiscountOrm& ADiscount);
     void ClearSlot(THeaderOrm& AQuote, int ASlot);
-    bool AcceptsDrop(QObject* ATarget, const QMimeData* AData, const QPoint& APosition) const;
-    void Dropped(const QMimeData* AData);
+    bool AcceptsDrop(QObject* ATarget, const QString& AClass, const QPoint& APosition) const;
+    bool IsLinesTarget(QObject* ATarget) const;
+    void Dropped(const QString& AClass, const QString& AKey);
+    // A new line of the item in the line window; an unknown code is refused with a message.
+    void AddItemLine(const QString& ACode);
     void OpenPicker(const QString& AClass, const QString& AKeyField, const QString& AKey,
                     std::function<void(TCustomOrm*)> APicked);
     QString EnterpriseParameter(const QString& AName) const;
     // The line window of the edited quote, made on first use and dropped when the form
     // is closed by the screen (mode change, Accept, Cancel, another quote).
-    void OpenLineWindow(TLineFormAction AAction, int ALine);
+    void OpenLineWindow(TLineFormAction AAction, int ALine, const TItemForLine* AItem = nullptr);
 
     std::unique_ptr<TBudgetsSlsModel> FModel;
     std::unique_ptr<TCustomersModel> FCustomers;

@@ -2,12 +2,14 @@
 
 #include "Corvelan.AppModules.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ToolTipsController.h"
 #include "IntlLinBdgSls.h"
 #include "ViewLinBdgSls.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -42,6 +44,8 @@ void TLinBdgSlsController::PrepareView(TDocumentLinesView& AView) {
     const QString sender = AView.objectName();
     TExceptionGuard::Connect(AView.BtnListItems, &QToolButton::clicked, this, sender,
                              [this] { OpenItemPicker(); });
+    AView.TabLine->setAcceptDrops(true);
+    AView.TabLine->installEventFilter(this);
     // A code typed by hand fills the line as the picker would.
     connect(AView.EditCD_ITEM, &QLineEdit::textEdited, this, [this] { FItemCodeTyped = true; });
     TExceptionGuard::Connect(AView.EditCD_ITEM, &QLineEdit::editingFinished, this, sender,
@@ -53,7 +57,7 @@ void TLinBdgSlsController::ViewClosed() {
 }
 
 void TLinBdgSlsController::StartNewLine() {
-    if (FModel.ShowItemListAuto() && OpenItemPicker()) return;
+    if (!FItemGiven && FModel.ShowItemListAuto() && OpenItemPicker()) return;
     View()->EditCD_ITEM->setFocus();
 }
 
@@ -99,4 +103,31 @@ void TLinBdgSlsController::SetItem(const TItemForLine& AItem) {
     view->PageControl->setCurrentWidget(view->TabLine);
     view->EditQTY_QUANTITY->setFocus();
     view->EditQTY_QUANTITY->selectAll();
+}
+
+void TLinBdgSlsController::NewLineOfItem(const TItemForLine& AItem) {
+    {
+        const QScopedValueRollback<bool> given(FItemGiven, true);
+        NewLine();
+    }
+    SetItem(AItem);
+}
+
+bool TLinBdgSlsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (!View() || AWatched != View()->TabLine)
+        return TDocumentLinesController::eventFilter(AWatched, AEvent);
+    return RecordMime::FilterDrop(
+        AEvent,
+        [this](const QString& AClass, const QString&, const QPoint&) {
+            return AClass == QLatin1String("TItemOrm") && Line() && View()->Mode() == TMode::fmEdit;
+        },
+        [this](const QString&, const QString& AKey) {
+            TExceptionGuard::Run(View()->objectName(), [this, AKey] {
+                if (const auto item = FModel.ReadItemForLine(AKey))
+                    SetItem(*item);
+                else
+                    ShowMessage(Text("The Item indicated not is in the database",
+                                     "El artículo indicado no está en la base de datos"));
+            });
+        });
 }

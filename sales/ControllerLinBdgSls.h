@@ -17,8 +17,8 @@ class TToolTipsController;
 //   lines.CloseIt();            // the screen changes mode or closes
 //
 // Lines are taxed by the quote's date and surcharge; an item comes from the item picker
-// ("TItemsController", opened at once on a new line when the enterprise asks for it)
-// or from a code typed into the line.
+// ("TItemsController", opened at once on a new line when the enterprise asks for it),
+// from a code typed into the line or from an item record dropped on the line tab.
 class TLinBdgSlsController : public TDocumentLinesController {
     Q_OBJECT
 
@@ -32,6 +32,8 @@ public:
 
     // The item into the open line, priced and calculated; nothing without a line window.
     void SetItem(const TItemForLine& AItem);
+    // A new line with the item already in it (no item picker opened for it).
+    void NewLineOfItem(const TItemForLine& AItem);
     // Opens the item picker; false (nothing opened) while it is not available.
     bool OpenItemPicker();
     bool ItemPickerAvailable() const;
@@ -44,6 +46,9 @@ protected:
     void StartNewLine() override;
     void ViewClosed() override;
 
+    // Items dropped on the line tab go into the edited line.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
 private:
     void ItemCodeEntered();
 
@@ -52,5 +57,6 @@ private:
     TSetup* FSetup;
     TControllersManager* FManager;
     bool FItemCodeTyped = false;
+    bool FItemGiven = false;
     std::unique_ptr<TToolTipsController> FToolTipsLine;
 };

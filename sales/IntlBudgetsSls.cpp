@@ -65,7 +65,18 @@ const QList<TControlText>& ViewTexts() {
         {"LabelExpected", "Expected", "Prevista"},
         {"LabelImpNet", "Import Net", "Importe Neto"},
         {"GroupBoxClone", "Clone...", "Duplicar..."},
-        {"CheckBoxCloneDocuments", "Documents", "Documentos"}};
+        {"CheckBoxCloneDocuments", "Documents", "Documentos"},
+        {"ExpanderTaxes", "Taxes", "Impuestos"},
+        {"LabelImportBase", "Base Import", "Imp. Base"},
+        {"LabelImpNetA", "Import Net", "Importe Neto"},
+        {"LabelDiscountPercent", "% Disc.", "% Dto."},
+        {"LabelDiscountImport", "Import Disc.", "Imp. Dto."},
+        {"LabelTaxesBase", "Taxes Base", "Base Imponible"},
+        {"LabelPercentTax", "% Tax", "% IVA"},
+        {"LabelImpTax", "Tax Import", "Imp. IVA"},
+        {"LabelPercentSurcharge", "% SC", "% RE"},
+        {"LabelImpSurcharge", "Surch.Imp.", "Imp. RE"},
+        {"LabelTaxes", "Taxes", "Impuestos"}};
     return texts;
 }
 

@@ -19,7 +19,8 @@ TBudgetsSlsModel::TBudgetsSlsModel(TDBController& ADBController, const TDisplayF
                                    bool AInitialize)
     : TCustomDocumentsModel(ADBController, ADisplayFormats),
       FList(ADBController.GetQuery(DMBudgetsSls::List)), FStore(ADBController, BdgSlsKind()),
-      FFilterLookups(ADBController, BdgSlsKind().Code()) {
+      FFilterLookups(ADBController, BdgSlsKind().Code()),
+      FSearchTexts(ADBController, BudgetsSlsSearchTextSource()) {
     OrderBy() << TOrderField{QStringLiteral("CD_SERIES"), ftWideString}
               << TOrderField{QStringLiteral("NM_BDG_SLS"), ftInteger};
     SetOriginalQuery(DMBudgetsSls::List);
@@ -146,8 +147,14 @@ std::unique_ptr<TSeriesOrm> TBudgetsSlsModel::GetCurrentSerie() const {
 void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {
     FList->Close();
     // The user's search definition is read when the first search by text needs it.
-    if (!AText.trimmed().isEmpty() && StringOfValues().isEmpty())
-        SetSearchTableName(BdgSlsKind().HeaderTable());
+    const bool byText = !AText.trimmed().isEmpty();
+    if (byText) {
+        if (StringOfValues().isEmpty()) SetSearchTableName(BdgSlsKind().HeaderTable());
+        FSearchTexts.ApplyTo(*this);
+    }
+    // The plain list walks its order's index; a search by text sorts the few rows it finds
+    // rather than walking every quote in order.
+    SetOrderByOwnCollation(!byText);
     FFilter.ApplySearch(*this, *FList, AText);
     FList->Open();
 }
@@ -471,4 +478,15 @@ void RegisterBudgetsSlsListQuery() {
                         {QStringLiteral("ID_FISCAL"), ftWideString},
                         {QStringLiteral("PHONE_1"), ftWideString},
                         {QStringLiteral("EMAIL"), ftWideString}}});
+}
+
+TSearchTextSource BudgetsSlsSearchTextSource() {
+    const TDocumentKind& kind = BdgSlsKind();
+    // The list's one join, its last line.
+    return {kind.HeaderTable(),          QStringLiteral("B"), kind.IdColumn(), 32,
+            {DMBudgetsSls::List.last()}, DMBudgetsSls::List};
+}
+
+void SynchronizeSalesSearchTexts(TDBController& ADBController) {
+    SynchronizeSearchTexts(ADBController, {BudgetsSlsSearchTextSource()});
 }

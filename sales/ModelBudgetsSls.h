@@ -7,6 +7,7 @@
 #include "ModelFilterDocsSls.h"
 #include "ORMBudgetSls.h"
 #include "ORMSeries.h"
+#include "SearchTexts.h"
 
 #include <memory>
 #include <optional>
@@ -144,7 +145,13 @@ private:
     std::vector<std::unique_ptr<TQuery>> FReportQueries;
     TFilterDocsSls FFilter{FilterColumns()};
     TFilterDocsSlsLookups FFilterLookups;
+    TSearchTexts FSearchTexts;
 };
 
 // Hands the quote list to the list-query registry.
 void RegisterBudgetsSlsListQuery();
+
+// The quote list as a list whose search reads texts kept by the database.
+TSearchTextSource BudgetsSlsSearchTextSource();
+// Brings the kept search texts of the sales lists up to their default searches.
+void SynchronizeSalesSearchTexts(TDBController& ADBController);

@@ -19,6 +19,7 @@
 #include "IntlWizardBrenolit.h"
 #include "MainMenus.h"
 #include "MastersSearchTexts.h"
+#include "ModelBudgetsSls.h"
 #include "ModelEnterprises.h"
 #include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
@@ -319,6 +320,8 @@ void TFormMainMenu::ApplicationStartUp() {
     // The search texts kept for the masters' lists follow their default searches.
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
                          [this] { SynchronizeMastersSearchTexts(*FSetup->DBController()); });
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
+                         [this] { SynchronizeSalesSearchTexts(*FSetup->DBController()); });
     SynchronizeReports();
     ConfigureMenus();
     SetIntlViewTexts();

@@ -705,6 +705,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"BUDGETS_SLS", Index("IDX_BUDGETS_SLS_07", {"DS_CUSTOMER", "DTE_BDG_SLS"})},
         {"BUDGETS_SLS", Index("IDX_BUDGETS_SLS_08", {"CD_CUSTOMER", "DTE_BDG_SLS"})},
         {"BUDGETS_SLS", Index("IDX_BUDGETS_SLS_09", {"NM_BDG_SLS", "DTE_BDG_SLS"})},
+        // The quote list's order: series, then number.
+        {"BUDGETS_SLS", Index("IDX_BUDGETS_SLS_10", {"CD_SERIES", "NM_BDG_SLS"})},
         {"BUDGETS_PRS", Index("IDX_BUDGETS_PRS_01", {"DTE_BDG_PRS"})},
         {"BUDGETS_PRS", Index("IDX_BUDGETS_PRS_02", {"DTE_BDG_PRS", "ID_BDG_PRS"})},
         {"BUDGETS_PRS", Index("IDX_BUDGETS_PRS_03", {"CD_SUPPLIER", "DTE_BDG_PRS"})},

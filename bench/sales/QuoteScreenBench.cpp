@@ -3,6 +3,8 @@
 #include "ControllerBudgetsSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
+#include "DB_Invoicing_Create_Constraints.h"
+#include "DB_TableEmitter.h"
 #include "QuotesDatabase.h"
 
 #include <QApplication>
@@ -50,16 +52,20 @@ struct TFilledDatabase {
             "IIF(MOD(S.D, 2) = 0, 'IN_COURSE', 'READY'), 'ADMIN' FROM "
             "(SELECT A.D + 10 * B.D AS N FROM BENCH_DIGITS A, BENCH_DIGITS B) Q, BENCH_DIGITS S "
             "WHERE Q.N < 50"));
-        // The keys and indexes of the enterprise database that the screen's reads use.
-        for (const char* key :
-             {"ALTER TABLE BUDGETS_SLS ADD CONSTRAINT PK_BUDGETS_SLS PRIMARY KEY (ID_BDG_SLS)",
-              "ALTER TABLE BUDGETS_SLS ADD CONSTRAINT UK_NM_SERIAL_BDG_SLS UNIQUE (NM_BDG_SLS, CD_SERIES)",
-              "CREATE INDEX IDX_BENCH_BDG_SLS_SERIES ON BUDGETS_SLS (CD_SERIES)",
-              "ALTER TABLE LIN_BDG_SLS ADD CONSTRAINT PK_LIN_BDG_SLS PRIMARY KEY (ID_BDG_SLS, LN_BDG_SLS)",
-              "ALTER TABLE BDG_SLS_STATES ADD CONSTRAINT PK_STATES_BDG_SLS PRIMARY KEY (ID_BDG_SLS, "
-              "DTT_CHANGE)",
-              "CREATE INDEX IDX_BENCH_FILES_BDG_SLS ON FILES_BDG_SLS (ID_BDG_SLS)"})
-            Db.Exec(QLatin1String(key));
+        // The keys and indexes that the enterprise build gives the quote's tables, and
+        // stand-ins for the indexes of the foreign keys that the screen's reads use.
+        const QStringList tables{"BUDGETS_SLS", "LIN_BDG_SLS", "BDG_SLS_STATES", "FILES_BDG_SLS"};
+        for (const QList<TTableKey>* keys :
+             {&TDB_Invoicing_Constraints::UniqueConstraints(), &TDB_Invoicing_Constraints::PrimaryKeys(),
+              &TDB_Invoicing_Constraints::Indexes()})
+            for (const TTableKey& key : *keys)
+                if (tables.contains(key.Table))
+                    Db.Exec(AddKeyStatement(key.Table, key.Key, TSqlDialect::Firebird));
+        for (const char* index : {"CREATE INDEX IDX_BENCH_BDG_SLS_SERIES ON BUDGETS_SLS (CD_SERIES)",
+                                  "CREATE INDEX IDX_BENCH_FILES_BDG_SLS ON FILES_BDG_SLS (ID_BDG_SLS)"})
+            Db.Exec(QLatin1String(index));
+        // The search texts kept for the list, as start-up makes them.
+        SynchronizeSalesSearchTexts(Db.DB());
         Lines = Db.Count(QStringLiteral("SELECT COUNT(*) FROM LIN_BDG_SLS"));
         System = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
         Setup = std::make_unique<TSetup>();

@@ -83,8 +83,9 @@ void TPartyLookups::RegisterModes(TFormCustomView& AView) const {
              {static_cast<QWidget*>(lookup->Pair->Codes), static_cast<QWidget*>(lookup->Pair->Descriptions)})
             AView.ModeListAdd(list, TMode::fmEdit);
         if (lookup->Percent) AView.ModeListAdd(lookup->Percent, TMode::fmEdit);
+        const TMode usable = FHost.ShortcutsOutsideEditing ? TMode::fmFixed : TMode::fmEdit;
         AView.ModeListAdd(lookup->Button, TControllerClass::IsRegistered(lookup->Def.PickerClass)
-                                              ? TMode::fmEdit
+                                              ? usable
                                               : TMode::fmDisabled);
     }
 }
@@ -133,14 +134,18 @@ void TPartyLookups::ShowPercent(const TLookup& ALookup) {
 void TPartyLookups::OpenPicker(const TLookup& ALookup) {
     TControllersManager* manager = FController.CallerManager();
     if (!manager || !TControllerClass::IsRegistered(ALookup.Def.PickerClass)) return;
+    const TControllerClass screen = TControllerClass::Named(ALookup.Def.PickerClass);
+    if (FHost.ShortcutsOutsideEditing && !FHost.Editing()) {
+        manager->Instantiate(screen, FController.Setup(), TfwTools::IsShiftKeyPressed());
+        return;
+    }
     const TLookup* lookup = &ALookup;
     const TConfirmSearchEvent pick(&FController, [this, lookup](TCustomController&, TCustomOrm* ARecord) {
         if (ARecord) Take(*lookup, ARecord->Field(lookup->Def.CodeField).AsString(), ARecord);
     });
     const QString current = FHost.Column(ALookup.Def.Column);
-    manager->Instantiate(TControllerClass::Named(ALookup.Def.PickerClass), pick, ALookup.Def.KeyField,
-                         QVariant(QVariantList{current}), TLocateOptions(), FController.Setup(),
-                         TfwTools::IsShiftKeyPressed());
+    manager->Instantiate(screen, pick, ALookup.Def.KeyField, QVariant(QVariantList{current}),
+                         TLocateOptions(), FController.Setup(), TfwTools::IsShiftKeyPressed());
 }
 
 void TPartyLookups::Take(const TLookup& ALookup, const QString& ACode, const TCustomOrm* APicked) {

@@ -53,6 +53,9 @@ public:
         std::function<QString(const TPartyLookupDef&, const QString& ACode, const TCustomOrm* APicked)>
             Refusal;
         std::function<void(const QString&)> Status;
+        // Outside editing the list buttons stay usable and open the catalog's screen
+        // plainly, without a pick; otherwise they work only while editing.
+        bool ShortcutsOutsideEditing = false;
     };
 
     struct TLookup {

@@ -719,7 +719,201 @@ private slots:
         again.DocumentView()->close();
     }
 
+    void itemsDroppedOnTheLinesAndTheTaxBreakdown() {
+        FDB->Exec("INSERT INTO TAXES VALUES ('G', 'General', 21, 5.2, '2020-01-01', NULL, 'N')");
+        FDB->Exec("INSERT INTO TAXES VALUES ('R', 'Reduced', 10, 1.4, '2020-01-01', NULL, 'N')");
+        FDB->Exec("UPDATE ITEMS SET CD_TAX = IIF(CD_ITEM = 'I1', 'G', 'R')");
+        FDB->Exec("UPDATE CUSTOMERS SET APPLY_SURCHARGE = 'Y' WHERE CD_CUSTOMER = 'C1'");
+        TTestMessages messages;
+        TTestClock clock;
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::es_ES);
+        TDocumentView* view = quotes.DocumentView();
+        const QString item = QStringLiteral("TItemOrm");
+        view->ShowEditPage();
+        QVERIFY(!DropRecord(view->TreeViewLines, item, QStringLiteral("I1")));
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        TypeCustomer(quotes, QStringLiteral("C1"));
+        QVERIFY(!DropRecord(view->TreeViewLines, QStringLiteral("TPaymentFormOrm"), QStringLiteral("P2")));
+        QVERIFY(DropRecord(view->TreeViewLines, item, QStringLiteral("ZZ")));
+        QCOMPARE(view->StatusText(), QStringLiteral("El artículo indicado no está en la base de datos"));
+        QVERIFY(!quotes.LineWindow() || !quotes.LineWindow()->IsOpen());
+
+        // An item dropped on the lines starts a new line of it in the line window.
+        QVERIFY(DropRecord(view->TreeViewLines, item, QStringLiteral("I1")));
+        QVERIFY(quotes.LineWindow() && quotes.LineWindow()->IsOpen());
+        TCustomOrm* line = quotes.LineWindow()->Line();
+        QCOMPARE(Value(*line, "CD_ITEM"), QStringLiteral("I1"));
+        QCOMPARE(Value(*line, "CD_TAX"), QStringLiteral("G"));
+        // While a line is edited the lines take no drop; the line window's tab does.
+        QVERIFY(!DropRecord(view->TreeViewLines, item, QStringLiteral("I2")));
+        TDocumentLinesView* form = quotes.LineWindow()->View();
+        QVERIFY(!DropRecord(form->TabLine, QStringLiteral("TCustomerOrm"), QStringLiteral("C1")));
+        QVERIFY(DropRecord(form->TabLine, item, QStringLiteral("I2")));
+        QCOMPARE(Value(*line, "CD_ITEM"), QStringLiteral("I2"));
+        QCOMPARE(Value(*line, "DESCRIPTION"), QStringLiteral("Chair"));
+        QCOMPARE(Value(*line, "CD_TAX"), QStringLiteral("R"));
+        TypeIn(form->EditQTY_QUANTITY, QStringLiteral("1"));
+        TypeIn(form->EditPRI_UNIT, QStringLiteral("50"));
+        QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_F9);
+        QVERIFY(!quotes.LineWindow()->IsOpen());
+        QVERIFY(DropRecord(view->TreeViewLines->viewport(), item, QStringLiteral("I1")));
+        form = quotes.LineWindow()->View();
+        TypeIn(form->EditQTY_QUANTITY, QStringLiteral("2"));
+        TypeIn(form->EditPRI_UNIT, QStringLiteral("100"));
+        QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_F9);
+        QCOMPARE(view->TreeViewLines->Count(), 2);
+
+        // The breakdown shows the header's totals: the two rates with their surcharges.
+        const THeaderOrm& quote = *quotes.EditDocument();
+        QCOMPARE((QSet<double>{quote.Field(QStringLiteral("PRC_TAX_1")).AsFixed().ToDouble(),
+                               quote.Field(QStringLiteral("PRC_TAX_2")).AsFixed().ToDouble()}),
+                 (QSet<double>{21.0, 10.0}));
+        QVERIFY(quote.Field(QStringLiteral("IMP_SURCHARGE")).AsFixed().ToDouble() > 0);
+        QVERIFY(quote.Field(QStringLiteral("IMP_DISCS")).AsFixed().ToDouble() > 0);
+        CompareShownAmounts(quotes, quote);
+        if (QTest::currentTestFailed()) return;
+        // 250 less 10% and 5% over it is 213.75 (a real 14.5%): 21% of 171 and 10% of 42.75,
+        // with surcharges of 5.2% and 1.4%.
+        const QMap<QString, QString> shown = ShownAmounts(quotes);
+        QCOMPARE(shown.value(QStringLiteral("EditIMP_NET_B")), QStringLiteral("213.75"));
+        QCOMPARE(shown.value(QStringLiteral("EditPRC_REAL_DISC")), QStringLiteral("14.5"));
+        QCOMPARE(shown.value(QStringLiteral("EditIMP_TAXES_B")), QStringLiteral("40.185"));
+        QCOMPARE(shown.value(QStringLiteral("EditIMP_SURCHARGE")), QStringLiteral("9.4905"));
+        QCOMPARE(shown.value(QStringLiteral("EditIMP_TAXES_A")), QStringLiteral("49.6755"));
+        for (const QString& name : shown.keys()) {
+            auto* edit = view->findChild<QLineEdit*>(name);
+            QVERIFY2(edit->isReadOnly() || !edit->isEnabled(), qPrintable(name));
+        }
+        QCOMPARE(view->findChild<QGroupBox*>(QStringLiteral("ExpanderTaxes"))->title(),
+                 QStringLiteral("Impuestos"));
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("LabelPercentSurcharge"))->text(),
+                 QStringLiteral("% RE"));
+
+        // Stored, the shown quote's breakdown is the stored one.
+        QTest::keyClick(quotes.EditHIS_DOCUMENT, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS WHERE CD_TAX IS NOT NULL"), 2);
+        CompareShownAmounts(quotes, *quotes.ShowDocument());
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(FDB->Column("SELECT IMP_TAX_1 + IMP_TAX_2 FROM BUDGETS_SLS").value(0).toDouble(),
+                 quotes.ShowDocument()->Field(QStringLiteral("IMP_TAX")).AsFixed().ToDouble());
+        view->close();
+    }
+
+    void theLookupButtonsOpenTheirScreensPlainlyOutsideEditing() {
+        RegisterMastersControllers();
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        view->TabControlDetails->setCurrentWidget(view->TabGeneral);
+        auto* button = view->findChild<QPushButton*>(QStringLiteral("BtnListPaymentForm"));
+        QVERIFY(button && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        int index = FManager->Search(QStringLiteral("TPaymentFormsController"));
+        QVERIFY(index >= 0);
+        QVERIFY(!FManager->Controllers(index).HookMethod().IsAssigned());
+        QCOMPARE(view->Mode(), TMode::fmView);
+        FManager->Controllers(index).CloseView();
+        FlushDeletes();
+
+        // In edit mode the same button opens the screen as a picker.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        index = FManager->Search(QStringLiteral("TPaymentFormsController"));
+        QVERIFY(index >= 0);
+        QVERIFY(FManager->Controllers(index).HookMethod().IsAssigned());
+        FManager->Controllers(index).CloseView();
+        FlushDeletes();
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    void withNoOrderChosenTheListKeepsSeriesAndNumber() {
+        AddQuote(QStringLiteral("Q2"), 2, QStringLiteral("IN_COURSE"));
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        for (int opening = 1; opening <= 2; ++opening) {
+            // The second opening applies the layout the first saved, with no order chosen.
+            TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+            QCOMPARE(Numbers(quotes), (QStringList{"1", "2"}));
+            quotes.DocumentView()->close();
+            FManager.reset();
+            FlushDeletes();
+        }
+    }
+
+    void aSearchReadsTheTextsKeptByTheDatabase() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        AddQuote(QStringLiteral("Q2"), 2, QStringLiteral("IN_COURSE"));
+        FDB->Exec("UPDATE BUDGETS_SLS SET DS_CUSTOMER = 'Other buyer, north' WHERE ID_BDG_SLS = 'Q2'");
+        SynchronizeSalesSearchTexts(FDB->DB());
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS_SEARCH"), 2);
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        const auto search = [&](const QString& AText) {
+            view->EditSearch->setText(AText);
+            QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+            return Listed(quotes);
+        };
+        QCOMPARE(search(QStringLiteral("north buyer")), (QSet<QString>{"Q2"}));
+        // The database keeps the texts as the quotes change and go.
+        FDB->Exec("UPDATE BUDGETS_SLS SET DS_CUSTOMER = 'Buyer of the North' WHERE ID_BDG_SLS = 'Q1'");
+        QCOMPARE(search(QStringLiteral("north buyer")), (QSet<QString>{"Q1", "Q2"}));
+        FDB->Exec("DELETE FROM LIN_BDG_SLS WHERE ID_BDG_SLS = 'Q2'");
+        FDB->Exec("DELETE FROM BUDGETS_SLS WHERE ID_BDG_SLS = 'Q2'");
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS_SEARCH"), 1);
+        QCOMPARE(search(QStringLiteral("north buyer")), (QSet<QString>{"Q1"}));
+        // It is the kept text that the search reads: emptied by hand, it hides its quote.
+        FDB->Exec("UPDATE BUDGETS_SLS_SEARCH SET SEARCH_TEXT = ''");
+        QCOMPARE(search(QStringLiteral("north buyer")), QSet<QString>());
+        QCOMPARE(search(QString()), (QSet<QString>{"Q1"}));
+        view->close();
+    }
+
 private:
+    static void TypeIn(QLineEdit* AEdit, const QString& AText) {
+        AEdit->setFocus();
+        AEdit->selectAll();
+        QTest::keyClicks(AEdit, AText);
+        QTest::keyClick(AEdit, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the value goes into the line after the key
+    }
+
+    // The tax breakdown's and the discounts' totals as the economic tab shows them, by edit.
+    static QMap<QString, QString> ShownAmounts(TBudgetsSlsController& AQuotes) {
+        QMap<QString, QString> shown;
+        for (const QString& name : ExpectedAmounts(*AQuotes.Displayed()).keys())
+            if (auto* edit = AQuotes.DocumentView()->findChild<QLineEdit*>(name))
+                shown.insert(name, edit->text());
+        return shown;
+    }
+
+    static void CompareShownAmounts(TBudgetsSlsController& AQuotes, const THeaderOrm& AQuote) {
+        const QMap<QString, QString> shown = ShownAmounts(AQuotes);
+        const QMap<QString, QString> expected = ExpectedAmounts(AQuote);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(shown.value(it.key()) == it.value(), qPrintable(it.key() + u' ' + shown.value(it.key()) +
+                                                                     QStringLiteral(" / ") + it.value()));
+    }
+
+    static QMap<QString, QString> ExpectedAmounts(const THeaderOrm& AQuote) {
+        QMap<QString, QString> expected;
+        for (const char* prefix : {"IMP_BASE_TAX_", "PRC_TAX_", "IMP_TAX_", "PRC_SURCHARGE_",
+                                   "IMP_SURCHARGE_", "IMP_SUM_TAXES_", "IMP_BASE_DISC_", "IMP_DISC_"})
+            for (int n = 1; n <= 3; ++n) {
+                const QString field = QLatin1String(prefix) + QString::number(n);
+                expected.insert(QStringLiteral("Edit") + field, AQuote.Field(field).EditText());
+            }
+        for (const auto& [name, field] :
+             {std::pair{"EditIMP_NET_A", "IMP_NET"}, std::pair{"EditIMP_NET_B", "IMP_NET"},
+              std::pair{"EditIMP_TAXES_B", "IMP_TAX"}, std::pair{"EditIMP_SURCHARGE", "IMP_SURCHARGE"},
+              std::pair{"EditIMP_TAXES_A", "IMP_TAXES"}, std::pair{"EditPRC_REAL_DISC", "PRC_REAL_DISC"},
+              std::pair{"EditIMP_DISCS_A", "IMP_DISCS"}})
+            expected.insert(QLatin1String(name), AQuote.Field(QLatin1String(field)).EditText());
+        return expected;
+    }
+
     static QSet<QString> Listed(TBudgetsSlsController& AQuotes) {
         QSet<QString> ids;
         for (int row = 0; row < AQuotes.ListRows()->rowCount(); ++row)
