@@ -764,32 +764,24 @@ void TMasterDataController::OpenReports(std::unique_ptr<TReportingController>& A
 
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
-<<<<<<< HEAD
                        bool ADesign, const QString& ACaption, bool AIsDocuments,
                        std::function<void()> AClosed) {
-=======
-                       bool ADesign, const QString& ACaption) {
-    OpenModuleReports(ASetup, AModel, AModuleName, AView, *AView.Pages, AController, ADesign, ACaption);
+    OpenModuleReports(ASetup, AModel, AModuleName, AView, *AView.Pages, AController, ADesign, ACaption,
+                      AIsDocuments, std::move(AClosed));
 }
 
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormCustomView& AView, QWidget& ARoot,
                        std::unique_ptr<TReportingController>& AController, bool ADesign,
-                       const QString& ACaption) {
->>>>>>> h60
+                       const QString& ACaption, bool AIsDocuments, std::function<void()> AClosed) {
     if (IsAReportWindowActive()) {
         AView.ShowMessage(TIntlCommon(ASetup.Language()).TextOnlyAReportFormAllowed);
         return;
     }
     AController = std::make_unique<TReportingController>(ASetup, &AModel, AModuleName);
-<<<<<<< HEAD
     AController->SetIsDocuments(AIsDocuments);
-    QPointer<TFormModuleView> view(&AView);
-    const auto done = [&AModel, view, &AController, AClosed] {
-=======
     QPointer<QWidget> root(&ARoot);
-    const auto done = [&AModel, root, &AController] {
->>>>>>> h60
+    const auto done = [&AModel, root, &AController, AClosed] {
         AModel.CustomFinalizeReports();
         if (root) root->setEnabled(true);
         AController.release()->deleteLater();

@@ -23,18 +23,15 @@ class TReportingController;
 // runs once the window reported back.
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
-<<<<<<< HEAD
                        bool ADesign, const QString& ACaption, bool AIsDocuments = false,
                        std::function<void()> AClosed = {});
-=======
-                       bool ADesign, const QString& ACaption);
 // The same for any window: AView shows the refusal, ARoot is disabled while the
 // reporting window is open.
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormCustomView& AView, QWidget& ARoot,
                        std::unique_ptr<TReportingController>& AController, bool ADesign,
-                       const QString& ACaption);
->>>>>>> h60
+                       const QString& ACaption, bool AIsDocuments = false,
+                       std::function<void()> AClosed = {});
 
 // What a master-data screen is doing with its record.
 enum class TEditState { esNone, esEdit, esAppend };
