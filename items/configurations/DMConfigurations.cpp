@@ -69,4 +69,15 @@ QStringList UpdateRow() {
             QStringLiteral("WHERE CD_PARENT = :prmCD_PARENT AND NM_COMPONENT = :prmNM_COMPONENT")};
 }
 
+QStringList DeployFacts() {
+    // The default price and cost columns of ItemFacts, between its first line and FROM.
+    return QStringList{QStringLiteral("SELECT ITM.CD_COLOR, ITM.SCRIPT_DRAWING, ITM.SCRIPT_STL,"),
+                       QStringLiteral("CASE WHEN TYP.CSG_OBJECT IN ") + OwnShapeKinds +
+                           QStringLiteral(" THEN 1 ELSE 0 END AS OWN_SHAPE,")} +
+           ItemFacts.mid(1, 6) +
+           QStringList{QStringLiteral("FROM ITEMS ITM"),
+                       QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
+                       QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};
+}
+
 } // namespace DMConfigurations
