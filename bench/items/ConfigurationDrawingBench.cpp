@@ -68,6 +68,17 @@ void SetDeployFiveHundredMembers(benchmark::State& state) {
 }
 BENCHMARK(SetDeployFiveHundredMembers)->Unit(benchmark::kMillisecond);
 
+// The floor of both: making 500 empty nodes.
+void MakeFiveHundredNodes(benchmark::State& state) {
+    for (auto _ : state) {
+        TComponentOrm::TComposition nodes;
+        for (int i = 0; i < Members; ++i)
+            nodes.push_back(std::make_unique<TComponentOrm>(TDisplayFormats()));
+        benchmark::DoNotOptimize(nodes);
+    }
+}
+BENCHMARK(MakeFiveHundredNodes)->Unit(benchmark::kMillisecond);
+
 void DrawRequestFiveHundredMembers(benchmark::State& state) {
     TDrawingFixture& fixture = Fixture();
     TConfigurationDeploy deploy(*fixture.model);

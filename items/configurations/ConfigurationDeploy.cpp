@@ -2,9 +2,13 @@
 
 #include "DMConfigurations.h"
 
+#include <QSet>
+
 namespace {
 
 constexpr int CodeWidth = 18;
+// Items read per statement; a shorter last batch repeats its last code.
+constexpr int BatchSize = 64;
 const QString ColorField = QStringLiteral("CD_COLOR");
 
 bool IsBlankFormula(const TConfigMemberOrm& AMember, const QString& AName) {
@@ -15,8 +19,27 @@ QVariant NullableText(const TQuery& AQuery, const QString& AName) {
     return AQuery.IsNull(AName) ? QVariant() : QVariant(AQuery.AsString(AName));
 }
 
-TFixed Amount(const TQuery& AQuery, const QString& AName) {
-    return AQuery.IsNull(AName) ? TFixed() : TFixed::Parse(AQuery.AsString(AName));
+QString ComponentOf(const TConfigMemberOrm& AMember) {
+    return AMember.Field(QStringLiteral("CD_COMPONENT")).AsString();
+}
+
+// The codes of the members' items, each once, in the order met; a code too long for
+// an item matches none and is left out.
+void CollectCodes(const TConfigMemberOrm::TMembers& AMembers, QStringList& ACodes, QSet<QString>& ASeen) {
+    for (const auto& member : AMembers) {
+        const QString code = ComponentOf(*member);
+        if (code.size() <= CodeWidth && !ASeen.contains(code)) {
+            ASeen.insert(code);
+            ACodes << code;
+        }
+        CollectCodes(member->Configuration(), ACodes, ASeen);
+    }
+}
+
+void BindBatch(TQuery& AQuery, const QStringList& ABatch) {
+    for (int i = 0; i < BatchSize; ++i)
+        AQuery.SetParam(QStringLiteral("prmCD_ITEM") + QString::number(i),
+                        ABatch.at(std::min(i, int(ABatch.size()) - 1)));
 }
 
 } // namespace
@@ -27,11 +50,13 @@ struct TConfigurationDeploy::TItemLook {
     TFixed Cost;
     QVariant ScriptDrawing;
     QVariant ScriptStl;
+    // The first default schema of each side decides, also when its price is null.
+    bool PriceSeen = false;
+    bool CostSeen = false;
 };
 
-// What one call reads: its statement, prepared once, and each item's values.
+// What one call reads: every item once, before any node is made.
 struct TConfigurationDeploy::TCall {
-    std::unique_ptr<TQuery> Query;
     QHash<QString, TItemLook> Items;
     const QString* Color = nullptr;
 };
@@ -43,8 +68,7 @@ TConfigurationDeploy::~TConfigurationDeploy() = default;
 void TConfigurationDeploy::SetDeploy(TComponentOrm::TComposition& AComposition,
                                      const TMembers& AConfiguration) {
     TCall call;
-    Deploy(call, AComposition, AConfiguration, false);
-    FLastItemReads = static_cast<int>(call.Items.size());
+    Run(call, AComposition, AConfiguration, false);
 }
 
 void TConfigurationDeploy::SetDeploy(TComponentOrm::TComposition& AComposition,
@@ -52,8 +76,62 @@ void TConfigurationDeploy::SetDeploy(TComponentOrm::TComposition& AComposition,
                                      bool AParentSelected) {
     TCall call;
     call.Color = &ACD_COLOR;
-    Deploy(call, AComposition, AConfiguration, AParentSelected);
-    FLastItemReads = static_cast<int>(call.Items.size());
+    Run(call, AComposition, AConfiguration, AParentSelected);
+}
+
+void TConfigurationDeploy::Run(TCall& ACall, TComponentOrm::TComposition& AComposition,
+                               const TMembers& AConfiguration, bool AParentSelected) {
+    QStringList codes;
+    QSet<QString> seen;
+    CollectCodes(AConfiguration, codes, seen);
+    ReadItems(ACall, codes);
+    Deploy(ACall, AComposition, AConfiguration, AParentSelected);
+    FLastItemReads = static_cast<int>(ACall.Items.size());
+}
+
+void TConfigurationDeploy::ReadItems(TCall& ACall, const QStringList& ACodes) {
+    if (ACodes.isEmpty()) return;
+    // One transaction keeps both statements prepared for every batch.
+    TTransaction transaction(FModel.DBController());
+    auto items = FModel.DBController().GetQuery(DMConfigurations::DeployItems(BatchSize));
+    auto prices = FModel.DBController().GetQuery(DMConfigurations::DeployPrices(BatchSize));
+    for (qsizetype start = 0; start < ACodes.size(); start += BatchSize) {
+        const QStringList batch = ACodes.mid(start, BatchSize);
+        BindBatch(*items, batch);
+        for (items->Open(); !items->Eof(); items->Next())
+            ReadItem(ACall.Items[items->AsString(QStringLiteral("CD_ITEM"))], *items);
+        items->Close();
+        BindBatch(*prices, batch);
+        for (prices->Open(); !prices->Eof(); prices->Next())
+            ReadPrice(ACall.Items[prices->AsString(QStringLiteral("CD_ITEM"))], *prices);
+        prices->Close();
+    }
+    transaction.Commit();
+}
+
+void TConfigurationDeploy::ReadItem(TItemLook& ALook, const TQuery& AQuery) {
+    ALook.Color = NullableText(AQuery, ColorField);
+    if (AQuery.AsInteger(QStringLiteral("OWN_SHAPE")) != 1) return;
+    ALook.ScriptDrawing = NullableText(AQuery, QStringLiteral("SCRIPT_DRAWING"));
+    ALook.ScriptStl = NullableText(AQuery, QStringLiteral("SCRIPT_STL"));
+}
+
+// Sales take the first default schema that is not for purchases only ("P"), costs the
+// first that is not for sales only ("S"); a schema without APPLY_TO counts for neither.
+void TConfigurationDeploy::ReadPrice(TItemLook& ALook, const TQuery& AQuery) {
+    if (AQuery.IsNull(QStringLiteral("APPLY_TO"))) return;
+    const QString applyTo = AQuery.AsString(QStringLiteral("APPLY_TO"));
+    const TFixed price = AQuery.IsNull(QStringLiteral("PRICE"))
+                             ? TFixed()
+                             : TFixed::Parse(AQuery.AsString(QStringLiteral("PRICE")));
+    if (!ALook.PriceSeen && applyTo != QStringLiteral("P")) {
+        ALook.PriceSeen = true;
+        ALook.Price = price;
+    }
+    if (!ALook.CostSeen && applyTo != QStringLiteral("S")) {
+        ALook.CostSeen = true;
+        ALook.Cost = price;
+    }
 }
 
 void TConfigurationDeploy::Deploy(TCall& ACall, TComponentOrm::TComposition& AComposition,
@@ -71,7 +149,9 @@ std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const 
     node->Edit();
     node->AssignDataFrom(AMember);
     node->TagFloat = AMember.TagFloat;
-    const TItemLook& item = Look(ACall, AMember.Field(QStringLiteral("CD_COMPONENT")).AsString());
+    static const TItemLook unknown;
+    const auto found = ACall.Items.constFind(ComponentOf(AMember));
+    const TItemLook& item = found == ACall.Items.constEnd() ? unknown : *found;
     if (IsBlankFormula(AMember, ColorField)) node->Field(ColorField).SetAsVariant(item.Color);
     if (ACall.Color && ASelected && FShowSelected) node->Field(ColorField).SetAsString(*ACall.Color);
     if (IsBlankFormula(AMember, QStringLiteral("PRICE")))
@@ -82,26 +162,4 @@ std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const 
     node->Field(QStringLiteral("SCRIPT_STL")).SetAsVariant(item.ScriptStl);
     node->Post();
     return node;
-}
-
-const TConfigurationDeploy::TItemLook& TConfigurationDeploy::Look(TCall& ACall, const QString& AItemCode) {
-    const auto found = ACall.Items.constFind(AItemCode);
-    if (found != ACall.Items.constEnd()) return *found;
-    if (!ACall.Query) ACall.Query = FModel.DBController().GetQuery(DMConfigurations::DeployFacts());
-    TQuery& query = *ACall.Query;
-    query.Close();
-    query.SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
-    query.Open();
-    TItemLook look;
-    if (!query.Eof()) {
-        look.Color = NullableText(query, ColorField);
-        look.Price = Amount(query, QStringLiteral("DEFAULT_PRICE"));
-        look.Cost = Amount(query, QStringLiteral("DEFAULT_COST"));
-        if (query.AsInteger(QStringLiteral("OWN_SHAPE")) == 1) {
-            look.ScriptDrawing = NullableText(query, QStringLiteral("SCRIPT_DRAWING"));
-            look.ScriptStl = NullableText(query, QStringLiteral("SCRIPT_STL"));
-        }
-    }
-    query.Close();
-    return *ACall.Items.insert(AItemCode, look);
 }

@@ -29,16 +29,20 @@ public:
     void SetDeploy(TComponentOrm::TComposition& AComposition, const TMembers& AConfiguration,
                    const QString& ACD_COLOR, bool AParentSelected);
 
-    // The items the last call read from the database.
+    // The items the last call found in the database.
     int LastItemReads() const { return FLastItemReads; }
 
 private:
     struct TItemLook;
     struct TCall;
+    void Run(TCall& ACall, TComponentOrm::TComposition& AComposition, const TMembers& AConfiguration,
+             bool AParentSelected);
     void Deploy(TCall& ACall, TComponentOrm::TComposition& AComposition, const TMembers& AConfiguration,
                 bool AParentSelected);
+    void ReadItems(TCall& ACall, const QStringList& ACodes);
+    static void ReadItem(TItemLook& ALook, const TQuery& AQuery);
+    static void ReadPrice(TItemLook& ALook, const TQuery& AQuery);
     std::unique_ptr<TComponentOrm> NodeOf(TCall& ACall, const TConfigMemberOrm& AMember, bool ASelected);
-    const TItemLook& Look(TCall& ACall, const QString& AItemCode);
 
     const TConfigurationsModel& FModel;
     bool FShowSelected = false;

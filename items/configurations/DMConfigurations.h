@@ -75,9 +75,11 @@ inline const QStringList ItemScripts{
     QStringLiteral("SELECT ITM.CD_ITEM, ITM.SCRIPT_DRAWING, ITM.SCRIPT_STL FROM ITEMS ITM"),
     QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
     QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM AND TYP.CSG_OBJECT IN ") + OwnShapeKinds};
-// What a deployed node takes from its item: colour, drawing scripts (OWN_SHAPE 1 when
-// they count), and the price and cost in the default sales and purchase schemas.
-QStringList DeployFacts();
+// What deployed nodes take from their items, for the items bound as :prmCD_ITEM0 to
+// :prmCD_ITEM<ACount - 1>: colour and drawing scripts (OWN_SHAPE 1 when they count) ...
+QStringList DeployItems(int ACount);
+// ... and their prices in the default schemas, with the schema's APPLY_TO, by schema.
+QStringList DeployPrices(int ACount);
 inline const QStringList CountPrice{QStringLiteral(
     "SELECT COUNT(*) AS N FROM PRICE_LIST WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM")};
 inline const QStringList UpdatePrice{QStringLiteral(

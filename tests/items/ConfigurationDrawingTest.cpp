@@ -117,8 +117,31 @@ TEST_F(ConfigurationDrawingTest, NodesCarryTheMembersValuesWithTheItemsColourPri
     // An item that does not exist gives no colour and a zero price.
     EXPECT_EQ(Text(c, "CD_COLOR"), S("<null>"));
     EXPECT_EQ(c.Field(S("PRICE")).AsFixed(), TFixed());
-    // LEG serves two members but is read once.
-    EXPECT_EQ(FDeploy->LastItemReads(), 3);
+    // LEG serves two members but is read once; NONE is not found.
+    EXPECT_EQ(FDeploy->LastItemReads(), 2);
+}
+
+TEST_F(ConfigurationDrawingTest, PriceAndCostComeFromTheFirstDefaultSchemaOfTheirSideAsTheModelReadsThem) {
+    for (const auto& [schema, applyTo] :
+         {std::pair{"AAP", "P"}, std::pair{"AAS", "S"}, std::pair{"AAX", ""}}) {
+        QVariantMap row{{S("CD_SCHEMA"), S(schema)},
+                        {S("DS_SCHEMA"), S(schema)},
+                        {S("IS_DEFAULT"), S("Y")},
+                        {S("CD_TAX"), S("G")}};
+        if (*applyTo) row.insert(S("APPLY_TO"), S(applyTo));
+        FDB.Add(S("PRICE_SCHEMA"), row);
+    }
+    FDB.AddItem(S("DUO"));
+    for (const auto& [schema, price] : {std::pair{"AAP", "5"}, std::pair{"AAS", "6"}, std::pair{"AAX", "7"}})
+        FDB.AddPrice(S(schema), S("DUO"), S(price));
+    TConfigMemberOrm::TMembers members;
+    members.push_back(Member("D", "DUO", {{"PRICE", ""}, {"COST", ""}}));
+    TComponentOrm::TComposition tree;
+    FDeploy->SetDeploy(tree, members);
+    EXPECT_EQ(tree.at(0)->Field(S("PRICE")).AsFixed(), TFixed::Parse(u"6"));
+    EXPECT_EQ(tree.at(0)->Field(S("COST")).AsFixed(), TFixed::Parse(u"5"));
+    EXPECT_EQ(FModel->GetDefaultPrice(S("DUO")), TFixed::Parse(u"6"));
+    EXPECT_EQ(FModel->GetDefaultCost(S("DUO")), TFixed::Parse(u"5"));
 }
 
 TEST_F(ConfigurationDrawingTest, TheSelectedPartAndEverythingBelowArePaintedOnlyWhenTheParametersSaySo) {
@@ -171,6 +194,22 @@ TEST_F(ConfigurationDrawingTest, TheViewerGetsOneTreeWithTheOptionsOfTheStackAnd
             *FDeploy, nullptr, []() -> TOpenSCADViewer& { throw Exception(S("no viewer")); }, Request()),
         Exception);
     EXPECT_EQ(viewer.Draws(), 2);
+}
+
+TEST_F(ConfigurationDrawingTest, ItemsBeyondOneBatchAreReadToo) {
+    TConfigMemberOrm::TMembers members;
+    QStringList expected;
+    for (int i = 0; i < 70; ++i) {
+        const QByteArray code = QStringLiteral("B%1").arg(i).toLatin1();
+        const char* colour = i % 2 ? "WHT" : "BLK";
+        FDB.AddItem(S(code.constData()), {{S("CD_COLOR"), S(colour)}});
+        members.push_back(Member(code.constData(), code.constData(), {{"CD_COLOR", ""}}));
+        expected << S(code.constData()) + u':' + S(colour);
+    }
+    TComponentOrm root{TDisplayFormats()};
+    FDeploy->SetDeploy(root.Composition(), members);
+    EXPECT_EQ(Colours(root), expected);
+    EXPECT_EQ(FDeploy->LastItemReads(), 70);
 }
 
 TEST(ConfigurationDrawingSteps, DrawingNumberOfTheTabs) {
