@@ -5,6 +5,8 @@
 #include "Corvelan.ORMImage.h"
 #include "ModelConfigurations.h"
 
+#include <QTimer>
+
 bool TOpenSCADViewerLink::Available() {
     return TControllerClass::IsRegistered(TOpenSCADViewer::ClassName);
 }
@@ -23,6 +25,47 @@ TOpenSCADViewer& TOpenSCADViewerLink::Open(TControllersManager& AManager, TSetup
                             .arg(TOpenSCADViewer::ClassName));
     FController = &controller;
     return *viewer;
+}
+
+bool TOpenSCADViewerLink::Draw(TControllersManager& AManager, TSetup& ASetup, TConfigurationDeploy& ADeploy,
+                               const TDrawRequest& ARequest) {
+    if (!Available()) return false;
+    ConfigurationDrawing::Draw(
+        ADeploy, Viewer(), [&]() -> TOpenSCADViewer& { return Open(AManager, ASetup); }, ARequest);
+    return true;
+}
+
+std::optional<int> TOpenSCADViewerLink::StepOpacity(bool ARaise, bool AShift) {
+    TOpenSCADViewer* viewer = Viewer();
+    if (!viewer) return std::nullopt;
+    const int opacity = ARaise ? ConfigurationDrawing::RaisedOpacity(viewer->Opacity(), AShift)
+                               : ConfigurationDrawing::DeclinedOpacity(viewer->Opacity(), AShift);
+    viewer->SetOpacity(opacity);
+    return opacity;
+}
+
+bool TOpenSCADViewerLink::ToggleExpandParts() {
+    TOpenSCADViewer* viewer = Viewer();
+    if (viewer) viewer->SetExpandParts(!viewer->ExpandParts());
+    return viewer != nullptr;
+}
+
+bool TOpenSCADViewerLink::ToggleShowAllDetails() {
+    TOpenSCADViewer* viewer = Viewer();
+    if (viewer) viewer->SetShowAllDetails(!viewer->ShowAllDetails());
+    return viewer != nullptr;
+}
+
+void TOpenSCADViewerLink::SendWindowSize(TControllersManager& AManager, TSetup& ASetup) {
+    Open(AManager, ASetup).SendWindowSizeCommand();
+}
+
+void TOpenSCADViewerLink::SendResetView(TControllersManager& AManager, TSetup& ASetup) {
+    Open(AManager, ASetup);
+    // A viewer just opened needs its window first; a viewer closed meanwhile gets nothing.
+    QTimer::singleShot(ResetViewDelayMsec, FController.data(), [this] {
+        if (TOpenSCADViewer* viewer = Viewer()) viewer->SendResetViewCommand();
+    });
 }
 
 bool ShowImgDraw1(TConfigurationsModel& AModel, const QString& ACD_ITEM, QLabel& AImage) {

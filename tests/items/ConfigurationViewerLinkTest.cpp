@@ -44,6 +44,10 @@ private slots:
         TControllersManager manager;
         QVERIFY_THROWS_EXCEPTION(Exception, link.Open(manager, setup));
         QCOMPARE(manager.Count(), 0);
+        // The commands that need a viewer do nothing.
+        QCOMPARE(link.StepOpacity(true, false), std::nullopt);
+        QVERIFY(!link.ToggleExpandParts());
+        QVERIFY(!link.ToggleShowAllDetails());
     }
 
     void theViewerIsOpenedOnceAndForgottenWhenItCloses() {
@@ -90,9 +94,8 @@ private slots:
         TControllersManager manager;
         TOpenSCADViewerLink link;
         const auto draw = [&](int tab) {
-            ConfigurationDrawing::Draw(
-                deploy, link.Viewer(), [&]() -> TOpenSCADViewer& { return link.Open(manager, setup); },
-                TDrawRequest{*item, members, parameters, tab, true, false});
+            QVERIFY(link.Draw(manager, setup, deploy,
+                              TDrawRequest{*item, members, parameters, tab, true, false}));
         };
         draw(2);
         auto* viewer = dynamic_cast<TRecordingOpenSCADViewer*>(link.Viewer());
@@ -105,6 +108,31 @@ private slots:
         QCOMPARE(manager.Count(), 1);
         const TComponentOrm& leg = *viewer->Drawn()->Composition().at(0);
         QCOMPARE(leg.Field(S("CD_COLOR")).AsString(), S("BLK"));
+    }
+
+    void theDrawingPanelsCommandsReachTheViewer() {
+        TRecordingOpenSCADViewer::Register();
+        TSetup setup;
+        TControllersManager manager;
+        TOpenSCADViewerLink link;
+        // View-all and reset view open the viewer themselves.
+        link.SendWindowSize(manager, setup);
+        link.SendResetView(manager, setup);
+        auto* viewer = dynamic_cast<TRecordingOpenSCADViewer*>(link.Viewer());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->Calls, (QStringList{"SendWindowSizeCommand", "BringToFront"}));
+        QTRY_COMPARE(viewer->Calls.size(), 3);
+        QCOMPARE(viewer->Calls.last(), S("SendResetViewCommand"));
+
+        viewer->SetOpacity(37);
+        QCOMPARE(link.StepOpacity(false, false), std::optional<int>(30));
+        QCOMPARE(link.StepOpacity(true, true), std::optional<int>(31));
+        QCOMPARE(viewer->Opacity(), 31);
+        QVERIFY(link.ToggleExpandParts());
+        QVERIFY(viewer->ExpandParts());
+        QVERIFY(link.ToggleShowAllDetails());
+        QVERIFY(link.ToggleShowAllDetails());
+        QVERIFY(!viewer->ShowAllDetails());
     }
 
     void theFirstDrawingPictureFollowsTheItem() {
