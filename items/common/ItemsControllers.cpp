@@ -1,5 +1,6 @@
 #include "ItemsControllers.h"
 
+#include "ControllerConfigurations.h"
 #include "ControllerFamilies.h"
 #include "ControllerItemTypes.h"
 #include "ControllerParamsMnf.h"
@@ -13,4 +14,5 @@ void RegisterItemsControllers() {
     TControllerClass::Register<TPropertyGroupsController>(QStringLiteral("TPropertyGroupsController"));
     TControllerClass::Register<TFamiliesController>(QStringLiteral("TFamiliesController"));
     TControllerClass::Register<TParamsMnfController>(QStringLiteral("TParamsMnfController"));
+    TControllerClass::Register<TConfigurationsController>(QStringLiteral("TConfigurationsController"));
 }

@@ -760,19 +760,26 @@ void TMasterDataController::OpenReports(std::unique_ptr<TReportingController>& A
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
                        bool ADesign, const QString& ACaption) {
+    OpenModuleReports(ASetup, AModel, AModuleName, AView, *AView.Pages, AController, ADesign, ACaption);
+}
+
+void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
+                       TFormCustomView& AView, QWidget& ARoot,
+                       std::unique_ptr<TReportingController>& AController, bool ADesign,
+                       const QString& ACaption) {
     if (IsAReportWindowActive()) {
         AView.ShowMessage(TIntlCommon(ASetup.Language()).TextOnlyAReportFormAllowed);
         return;
     }
     AController = std::make_unique<TReportingController>(ASetup, &AModel, AModuleName);
-    QPointer<TFormModuleView> view(&AView);
-    const auto done = [&AModel, view, &AController] {
+    QPointer<QWidget> root(&ARoot);
+    const auto done = [&AModel, root, &AController] {
         AModel.CustomFinalizeReports();
-        if (view) view->Pages->setEnabled(true);
+        if (root) root->setEnabled(true);
         AController.release()->deleteLater();
     };
     AController->SetOnResult([done](QObject*, int) { done(); });
-    AView.Pages->setEnabled(false);
+    ARoot.setEnabled(false);
     AModel.InitializeReports();
     const bool shown = ADesign ? AController->Run(ACaption) : AController->ShowReports(ACaption);
     if (!shown) done();

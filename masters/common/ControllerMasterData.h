@@ -22,6 +22,12 @@ class TReportingController;
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
                        bool ADesign, const QString& ACaption);
+// The same for any window: AView shows the refusal, ARoot is disabled while the
+// reporting window is open.
+void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
+                       TFormCustomView& AView, QWidget& ARoot,
+                       std::unique_ptr<TReportingController>& AController, bool ADesign,
+                       const QString& ACaption);
 
 // What a master-data screen is doing with its record.
 enum class TEditState { esNone, esEdit, esAppend };

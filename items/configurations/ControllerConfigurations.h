@@ -1,0 +1,197 @@
+#pragma once
+
+#include "Corvelan.Modes.h"
+#include "Corvelan.ModuleController.h"
+#include "ModelConfigurations.h"
+#include "ORMItems.h"
+
+#include <QSet>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QListWidget;
+class QModelIndex;
+class QPlainTextEdit;
+class QToolButton;
+class TBindDataSet;
+class TConfigurationsTreeModel;
+class TConfigurationsView;
+class TIntlConfigurations;
+class TItemTypesModel;
+class TReportingController;
+
+// The configuration editor of one item: the item's configuration rows expanded into
+// the deploy tree, the member of the selected row in the formula form, the item's own
+// price and cost formulas in the header. Opened by the item screen (ShowConfiguration);
+// a controller that was never run serves LoadConfiguration without a window.
+//
+// The commands that change rows or move between items, the drawing and the item's
+// properties are hooks here (the virtual no-op handlers below), filled in by the
+// screens that build on this one.
+class TConfigurationsController : public TViewController {
+    Q_OBJECT
+
+public:
+    using TMembers = TConfigMemberOrm::TMembers;
+    using TNotifyEvent = std::function<void(QObject* ASender)>;
+
+    explicit TConfigurationsController(TSetup& ASetup);
+    // Refuses nothing (a destructor cannot): an edit still open is dropped.
+    ~TConfigurationsController() override;
+
+    void Run() override;
+    void MessageListener(int ASenderID, int AMessageID) override;
+
+    // Shows a copy of the item with its expanded configuration; false, with a status
+    // message, while a row is being edited.
+    bool ShowConfiguration(const TItemOrm& AItem);
+    // Expands and evaluates the item itself, headless; the expansion's result text.
+    QString LoadConfiguration(TItemOrm& AItem);
+    // Called with the controller after the configuration's rows were deleted.
+    TNotifyEvent DelegDeletedConfiguration;
+
+    TConfigurationsView* ConfigurationsView() const;
+    TConfigurationsModel& Model() const { return *FModel; }
+    TConfigurationsTreeModel& TreeModel() const { return *FTreeModel; }
+    TItemOrm* Item() const { return FItem.get(); }
+    TConfigMemberOrm* ShowComponent() const { return FShowComponent; }
+    TConfigMemberOrm* EditComponent() const { return FEditComponent.get(); }
+    const TMembers& BOM() const { return FBOM; }
+    int Opacity() const { return FOpacity; }
+    bool Expanded() const { return FExpanded; }
+
+    // The layout and orientation text of a row in the user's language: "H-Front".
+    QString SetLayoutText(const QString& ALayout, const QString& AOrientation) const;
+    void SetIntlViewTexts();
+    void RefreshTreeView();
+    void SyncTreeView();
+    // Shows what the edited member would become: an evaluated copy takes the place of
+    // the selected row's member in the item's list, in the tree and as the shown member.
+    void EvaluateSelectedMember();
+    // The item's own formulas with a fresh synonym table; failures reach the caller.
+    void EvaluateItem(TItemOrm& AItem);
+    // Places the dimension controls in the slots of the layout and grain orientation;
+    // '#' for either leaves them where they are.
+    void ReorganizeDimensionControls(QChar ALayout, QChar AOrientation);
+    void HideInapplicableControls(const TConfigMemberOrm& AMember);
+
+    // First character of the field when not blank, else the default.
+    static QChar Coalesce(const TOrmField& AField, QChar ADefault);
+    // The first field's text when not blank, else the second's.
+    static QString Coalesce(const TOrmField& AFirst, const TOrmField& ASecond);
+    // The item header's calculated texts: "600 x 400 x 19" and "F = F01, T = T1, M = UD, C = BLA, ".
+    static QString ItemDimensionsText(const TCustomOrm& AItem);
+    static QString ItemPropsText(const TCustomOrm& AItem);
+
+    // Handlers the window calls (public for the screens that build on this one).
+    void OnClick_BOM();
+    void OnClick_TreeViewItem();
+    void OnClickRadioButtonLAYOUT(QObject* ASender);
+    void OnClickRadioButtonORIENTATION(QObject* ASender);
+    void OnClick_ImageWizardLayout();
+    void OnClick_HelpLayout();
+    void OnDoubleClick_EditFormula();
+    void OnDblClick_EditFORMULA_CALC_PRICE();
+    void OnDblClick_EditFORMULA_CALC_COST();
+    void OnClick_ApplyPriceToItem();
+    void OnClick_ApplyCostToItem();
+    void OnClick_Report();
+    void OnClick_ReportsDesign();
+    void OnClick_ExportConfig();
+    void OnClick_Help();
+    // True when the key was handled (and is consumed).
+    bool OnKeyDown(int AKey, QWidget* AFocused);
+
+protected:
+    void ApplyViewLayout(TCustomViewLayout& ALayout) override;
+    void SaveViewLayout(TCustomViewLayout& ALayout) override;
+    void ViewClosing() override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+    // The edited member becomes a copy of the shown one, bound to the form, and the
+    // window goes into edit mode; nothing without a first-level row selected.
+    bool BeginEdit();
+    // Drops the edited copy and shows the selected row's member again in view mode.
+    void DropEdit();
+    bool SelectedIsFirstLevel() const;
+    QModelIndex SelectedRow() const;
+
+    // Row commands, item navigation and the item picker.
+    virtual void OnClick_Modify() {}
+    virtual void OnClick_Save() {}
+    virtual void OnClick_Cancel() {}
+    virtual void OnClick_Return() {}
+    virtual void OnClick_BtnOK() {}
+    virtual void OnClick_Delete() {}
+    virtual void OnClick_Clone() {}
+    virtual void OnClick_Detail() {}
+    virtual void OnDblClick_TreeView() {}
+    // Rows: insertion, copy and paste, moves, the tree's pop-up menu.
+    virtual void OnClick_ItemList() {}
+    virtual void CollapseAndExpandItems() {}
+    virtual void OnClick_CollapseAll() {}
+    virtual void OnClick_ExpandAll() {}
+    virtual void OnClick_MoveUpDeploy() {}
+    virtual void OnClick_MoveDownDeploy() {}
+    virtual void OpenConfigurationInANewInstance() {}
+    virtual void ShowItem() {}
+    virtual void OnClick_CopyComponent() {}
+    virtual void OnClick_PasteComponent() {}
+    // Drawing.
+    virtual void OnClick_DrawOpenSCAD() {}
+    virtual void OnClick_DrawingCommand(const QString& AButton) { Q_UNUSED(AButton) }
+    // The item's properties.
+    virtual void OnClick_ItemPropertyCommand(const QString& AMenuItem) { Q_UNUSED(AMenuItem) }
+
+private:
+    void InitializeView();
+    void RegisterControls();
+    void WireEvents();
+    void WireScriptTools(const QList<QToolButton*>& ATools, QPlainTextEdit* AMemo);
+    void FillScriptHelpLists();
+    void InsertVariableOnListBox(QListWidget* AList, const QString& AName, const QString& AType,
+                                 const QString& AMode) const;
+    void AfterChangeMode(TMode AMode);
+    void OnShowForm();
+    void SetSynonymLabels();
+    void ShowItemValues();
+    void ShowMemberValues();
+    void BindShownMember(TConfigMemberOrm* AMember);
+    void ClearMemberForm();
+    void InstallRowButtons();
+    void OnRowButton(const QString& AButton, const QModelIndex& ARow);
+    void InsertBOMItem(const TConfigMemberOrm& AMember);
+    void BOMIntoTreeView(const TMembers& AMembers);
+    void EditItemFormula(const QString& AField, const QString& ACaption);
+    void ApplyAmountToItem(bool APrice);
+    void SaveScriptToFile(QPlainTextEdit* AMemo);
+    void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
+    void ReplaceShownMember(std::unique_ptr<TConfigMemberOrm> ACopy);
+    // The edited member with what the form holds, its calculation run and shown again.
+    void TakeFormIntoEditedMember();
+    TConfigMemberOrm::TSynonyms ReadSynonyms() const;
+    void FreeItem();
+    QList<QWidget*> DimensionControls(const QString& AAxis) const;
+
+    std::unique_ptr<TConfigurationsModel> FModel;
+    std::unique_ptr<TItemTypesModel> FModelItemTypes;
+    std::unique_ptr<TBindDataSet> FItemsDataSet;
+    std::unique_ptr<TBindDataSet> FConfigDataSet;
+    std::unique_ptr<TItemOrm> FItem;
+    TMembers FBOM;
+    TMembers FWorks;
+    TConfigMemberOrm* FShowComponent = nullptr;
+    std::unique_ptr<TConfigMemberOrm> FEditComponent;
+    std::unique_ptr<TConfigMemberOrm> FSavedComponent;
+    std::unique_ptr<TIntlConfigurations> FIntlConfigurations;
+    std::unique_ptr<TReportingController> FReportDesign;
+    std::unique_ptr<TReportingController> FReportList;
+    TConfigurationsTreeModel* FTreeModel = nullptr;
+    // Controls whose group does not apply to the shown member's kind.
+    QSet<QWidget*> FInapplicable;
+    bool FExpanded = false;
+    bool FShowSelected = false;
+    int FOpacity = 0;
+};

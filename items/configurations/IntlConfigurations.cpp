@@ -1,0 +1,95 @@
+#include "IntlConfigurations.h"
+
+#include "Corvelan.IntlTable.h"
+
+namespace {
+
+using T = TIntlConfigurations;
+
+const TSharedIntlText Texts[] = {
+    {&T::TextYouMustFirstAcceptOrCancel, "You must first accept or cancel the current changes.",
+     "Primero debe aceptar o cancelar los cambios actuales."},
+    {&T::TextAcceptOrCancelFirst, "First, accept or cancel the changes!",
+     "¡Primero acepte o cancele los cambios!"},
+    {&T::TextThereIsNotConfiguaration, "There is no configuration for this Item",
+     "Este artículo no tiene configuración"},
+    {&T::TextBranchReconstructed, "Rebuilt branch. Lower changes discarded.",
+     "Rama reconstruida. Cambios inferiores descartados"},
+    {&T::TextAllChangesHaveBeenSaved, "All changes have been saved.",
+     "Todos los cambios han sido guardados."},
+    {&T::TextAskDeleteConfiguration,
+     "Do you really want to delete the currently loaded configuration, completely?",
+     "¿Realmente desea borrar, completamente, la configuración actualmente cargada?"},
+    {&T::TextItemIsAtTheTop, "The Item is at the top.", "El artículo ya está arriba"},
+    {&T::TextItemIsAtTheBottom, "The Item is at the bottom.", "El artículo ya está abajo"},
+    {&T::TextThePropertyExistsPreviously, "The property exists previously for this item",
+     "La Propiedad ya existía anteriormente"},
+    {&T::TextInputAFormula, "New Formula:", "Nueva Fórmula:"},
+    {&T::FormulaPriceItem, "Formula PRICE", "Fórmula PRECIO"},
+    {&T::FormulaCostItem, "Formula COST", "Fórmula COSTE"},
+    {&T::TextUpgradable, "Upgradable", "Actualizable"},
+    {&T::TextReadOnly, "Read Only", "Sólo lectura"},
+
+    {&T::LabelScriptInitial, "INITIAL SCRIPT", "SCRIPT INICIAL"},
+    {&T::LabelFormulas, "FORMULAS", "FORMULAS"},
+    {&T::LabelScriptFinal, "FINAL SCRIPT", "SCRIPT FINAL"},
+    {&T::TextAvailableVarsAndFunctions, "Available Variables and Functions",
+     "Funciones y Variables Disponibles"},
+    {&T::TextDropTargetInsertComponent, "Insert Component", "Insertar Componente"},
+    {&T::LabelProductConfiguration, "Product Configuration", "Configuración del Producto"},
+    {&T::LabelPosition, "P O S I T I O N", "P O S I C I Ó N"},
+    {&T::LabelDimensions, "D I M E N S I O N S", "D I M E N S I O N E S"},
+    {&T::LabelLayout, "L A Y O U T", "D I S P O S I C I Ó N"},
+    {&T::LabelRotation, "R O T A T I O N", "R O T A C I Ó N"},
+    {&T::LabelHeadPrice, "Price", "Precio"},
+    {&T::LabelHeadCost, "Cost", "Coste"},
+    {&T::LabelSumPrices, "Calc. Price", "Calc. Precio"},
+    {&T::LabelSumCosts, "Calc. Cost", "Calc. Coste"},
+    {&T::MenuItemOpenInANewInstance, "Open in a new instance", "Abre en una nueva ventana"},
+    {&T::MenuItemShowItem, "Show Item", "Muestra Artículo"},
+    {&T::MenuItemCopyComponent, "Copy Component", "Copia Componente"},
+    {&T::MenuItemPasteComponent, "Paste Component", "Pega Componente"},
+    {&T::MenuItemLocateItem, "Locate Item", "Localiza Artículo"},
+    {&T::MenuItemInheritProperties, "Inherit Properties...", "Hereda Propiedades..."},
+    {&T::MenuItemAddProperty, "Add Property", "Añade Propiedad"},
+    {&T::MenuItemAddPropertiesGroup, "Add Properties Group", "Añade Grupo de Propiedades"},
+    {&T::HeaderItemStack, "Stack of currently edited Items", "Pila de Artículos en edición"},
+    {&T::TabItemDrawing1, "Main Drawing", "Dibujo Principal"},
+    {&T::TabItemDrawing2, "Second Drawing", "Segundo Dibujo"},
+    {&T::TabItemDrawing3, "Third Drawing", "Tercer Dibujo"},
+    {&T::TabItemDeploy, "Desploy", "Despiece"},
+    {&T::TabItemBillOfMaterials, "Bill of Materials (BOM)", "Lista de Materiales (BOM)"},
+    {&T::TabItemWorks, "Works", "Labores"},
+    {&T::TextQTY_QUANTITY, "Quantity", "Cantidad"},
+    {&T::TextCD_DS_COMPONENT, "Code + Description", "Código + Descripción"},
+    {&T::TextLAYOUT, "Layout", "Distrib."},
+    {&T::TextPOSITION, "POSITION", "POSICION"},
+    {&T::TextDIMENSIONS, "DIMENSIONS", "DIMENSIONES"},
+
+    {&T::LabelCD_COMPONENT, "Code", "Código"},
+    {&T::LabelDescription, "Description", "Descripción"},
+    {&T::LabelQTY_QUANTITY, "Quantity", "Cantidad"},
+    {&T::LabelPROGRAM_ID, "Program Id.", "Prog. Id."},
+    {&T::LabelCD_COLOR, "Color", "Color"},
+    {&T::LabelPACKAGE, "Package", "Paquete"},
+    {&T::LabelPRICE, "Price", "Precio"},
+    {&T::LabelCOST, "Cost", "Coste"},
+    {&T::LabelMNF_PATH, "Manufac. Path", "Camino Fabricación"},
+    {&T::LabelCD_MNF_STATION, "Manufac. Station", "Puesto de Fabricación"},
+    {&T::LabelEXPLANATION, "Explanation", "Explicación"},
+    {&T::LabelDIM_X, "X", "X"},
+    {&T::LabelDIM_Y, "Y", "Y"},
+    {&T::LabelDIM_Z, "Z", "Z"},
+    {&T::LabelPOS_X, "X", "X"},
+    {&T::LabelPOS_Y, "Y", "Y"},
+    {&T::LabelPOS_Z, "Z", "Z"},
+    {&T::LabelROT_X, "X", "X"},
+    {&T::LabelROT_Y, "Y", "Y"},
+    {&T::LabelROT_Z, "Z", "Z"},
+};
+
+} // namespace
+
+void TIntlConfigurations::ChangeLanguage(TLanguageLocation ALanguage) {
+    FillSharedTexts(Texts, ALanguage);
+}
