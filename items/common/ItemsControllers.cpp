@@ -1,6 +1,7 @@
 #include "ItemsControllers.h"
 
 #include "ControllerConfigurations.h"
+#include "ControllerConfigurationsDrawing.h"
 #include "ControllerFamilies.h"
 #include "ControllerItemTypes.h"
 #include "ControllerParamsMnf.h"
@@ -15,4 +16,6 @@ void RegisterItemsControllers() {
     TControllerClass::Register<TFamiliesController>(QStringLiteral("TFamiliesController"));
     TControllerClass::Register<TParamsMnfController>(QStringLiteral("TParamsMnfController"));
     TControllerClass::Register<TConfigurationsController>(QStringLiteral("TConfigurationsController"));
+    // The editor with its drawing panel and property menu takes the name over.
+    TControllerClass::Register<TConfigurationsDrawingController>(QStringLiteral("TConfigurationsController"));
 }
