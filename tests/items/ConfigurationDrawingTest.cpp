@@ -76,13 +76,6 @@ protected:
     TDrawRequest Request(int tab = 0, bool stackEmpty = true) const {
         return TDrawRequest{*FItem, FMembers, *FParameters, tab, stackEmpty, false};
     }
-    // "piece:colour" of every node below the root, depth first.
-    static QStringList Colours(const TComponentOrm& root) {
-        QStringList colours;
-        for (const auto& node : root.Composition())
-            colours << Text(*node, "DS_PIECE") + u':' + Text(*node, "CD_COLOR") << Colours(*node);
-        return colours;
-    }
 
     ItemsDatabase FDB;
     std::unique_ptr<TConfigurationsModel> FModel;
@@ -158,7 +151,7 @@ TEST_F(ConfigurationDrawingTest, TheSelectedPartAndEverythingBelowArePaintedOnly
     for (const TCase& test : cases) {
         SetParameters(test.ShowSelected, test.Colour);
         const auto root = ConfigurationDrawing::BuildRoot(*FDeploy, Request());
-        EXPECT_EQ(Colours(*root), test.Expected) << test.ShowSelected;
+        EXPECT_EQ(PieceColours(*root), test.Expected) << test.ShowSelected;
         EXPECT_EQ(Text(*root, "CD_COMPONENT"), S("TABLE"));
         EXPECT_EQ(root->Field(S("DIM_X")).AsFixed(), TFixed::Parse(u"1200"));
     }
@@ -176,7 +169,7 @@ TEST_F(ConfigurationDrawingTest, TheViewerGetsOneTreeWithTheOptionsOfTheStackAnd
     EXPECT_EQ(&ConfigurationDrawing::Draw(*FDeploy, nullptr, open, Request(1)), &viewer);
     EXPECT_EQ(viewer.Calls, (QStringList{"SetForceNewOpenSCAD N", "OptionsConfigTop", "ShowDraw"}));
     ASSERT_TRUE(viewer.Drawn());
-    EXPECT_EQ(Colours(*viewer.Drawn()), (QStringList{"A:WHT", "B:RED", "B1:RED", "C:<null>"}));
+    EXPECT_EQ(PieceColours(*viewer.Drawn()), (QStringList{"A:WHT", "B:RED", "B1:RED", "C:<null>"}));
 
     // The second tab of an open viewer, drawn from inside a component.
     viewer.Calls.clear();
@@ -208,7 +201,7 @@ TEST_F(ConfigurationDrawingTest, ItemsBeyondOneBatchAreReadToo) {
     }
     TComponentOrm root{TDisplayFormats()};
     FDeploy->SetDeploy(root.Composition(), members);
-    EXPECT_EQ(Colours(root), expected);
+    EXPECT_EQ(PieceColours(root), expected);
     EXPECT_EQ(FDeploy->LastItemReads(), 70);
 }
 

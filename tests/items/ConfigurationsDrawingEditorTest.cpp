@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(viewer->Calls, (QStringList{"SetForceNewOpenSCAD N", "OptionsConfigTop", "ShowDraw"}));
         const TComponentOrm& root = *viewer->Drawn();
         QCOMPARE(root.Field(S("CD_COMPONENT")).AsString(), S("TABLE"));
-        QCOMPARE(Colours(root), (QStringList{"LEG:WHT", "PLANK:WHT", "TOP:BLK"}));
+        QCOMPARE(PieceColours(root), (QStringList{"LEG:WHT", "PLANK:WHT", "TOP:BLK"}));
         QCOMPARE(root.Composition().at(0)->Field(S("PRICE")).AsFixed(), TFixed::Parse(u"12.5"));
 
         // The leg selected: it and the plank below it are painted; the second tab draws drawing 2.
@@ -120,7 +120,7 @@ private slots:
         viewer->Calls.clear();
         QTest::mouseClick(FView->BtnDrawOpenSCAD, Qt::LeftButton);
         QCOMPARE(viewer->Calls.first(), S("SetWhichDrawing 2"));
-        QCOMPARE(Colours(*viewer->Drawn()), (QStringList{"LEG:BLK", "PLANK:BLK", "TOP:BLK"}));
+        QCOMPARE(PieceColours(*viewer->Drawn()), (QStringList{"LEG:BLK", "PLANK:BLK", "TOP:BLK"}));
 
         // Opacity buttons step the viewer's opacity and show it.
         QTest::mouseClick(FView->BtnDeclineOpacity, Qt::LeftButton);
@@ -141,7 +141,7 @@ private slots:
         QTest::mouseClick(FView->BtnDrawOpenSCAD, Qt::LeftButton);
         auto* viewer = dynamic_cast<TRecordingOpenSCADViewer*>(FEditor->OpenSCAD().Viewer());
         QVERIFY(viewer);
-        QCOMPARE(Colours(*viewer->Drawn()), (QStringList{"LEG:WHT", "PLANK:WHT", "TOP:BLK"}));
+        QCOMPARE(PieceColours(*viewer->Drawn()), (QStringList{"LEG:WHT", "PLANK:WHT", "TOP:BLK"}));
     }
 
     void theSecondAndThirdDrawingsAreCopiedClearedAndTheirOpacityFlagsFollowTheBars() {
@@ -246,14 +246,6 @@ private:
         for (QAction* action : FView->PopupMenuItem->actions())
             if (action->objectName() == QLatin1String(AName)) return action;
         return nullptr;
-    }
-    // "piece:colour" of every node below the root, depth first.
-    static QStringList Colours(const TComponentOrm& ARoot) {
-        QStringList colours;
-        for (const auto& node : ARoot.Composition())
-            colours << node->Field(S("DS_PIECE")).AsString() + u':' + node->Field(S("CD_COLOR")).AsString()
-                    << Colours(*node);
-        return colours;
     }
 
     std::unique_ptr<TestDatabase> FSystem;

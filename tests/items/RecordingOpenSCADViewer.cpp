@@ -37,3 +37,14 @@ void TRecordingOpenSCADViewer::SetOpacity(int APercent) {
     FOpacity = APercent;
     Calls << QStringLiteral("SetOpacity %1").arg(APercent);
 }
+
+QStringList PieceColours(const TComponentOrm& ARoot) {
+    QStringList colours;
+    for (const auto& node : ARoot.Composition()) {
+        const TOrmField& colour = node->Field(QStringLiteral("CD_COLOR"));
+        colours << node->Field(QStringLiteral("DS_PIECE")).AsString() + u':' +
+                       (colour.IsNull() ? QStringLiteral("<null>") : colour.AsString())
+                << PieceColours(*node);
+    }
+    return colours;
+}

@@ -55,3 +55,6 @@ private:
     bool FShowAllDetails = false;
     TOpenSCADViewport FViewport;
 };
+
+// "piece:colour" of every node below the root, depth first; a null colour as <null>.
+QStringList PieceColours(const TComponentOrm& ARoot);
