@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDataWidgetMapper>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -28,6 +29,12 @@ const QString ViewerButtons[] = {QStringLiteral("BtnDrawOpenSCAD"), QStringLiter
                                  QStringLiteral("BtnDetailedView"), QStringLiteral("BtnWindowSize"),
                                  QStringLiteral("BtnResetView")};
 const QString MissingPropertiesClass = QStringLiteral("TListMissingPropertiesController");
+// The screen each entry of the item header's menu opens.
+const QHash<QString, QString> MenuScreens{
+    {QStringLiteral("MenuItemLocateItem"), QStringLiteral("TItemsController")},
+    {QStringLiteral("MenuItemAddProperty"), QStringLiteral("TPropertyTypesController")},
+    {QStringLiteral("MenuItemAddPropertiesGroup"), QStringLiteral("TPropertyGroupsController")},
+    {QStringLiteral("MenuItemInheritProperties"), MissingPropertiesClass}};
 
 QString TrackBarName(int ADrawing) {
     return QStringLiteral("TrackBarAlpha_") + QString::number(ADrawing);
@@ -178,9 +185,10 @@ void TConfigurationsDrawingController::OnClick_ItemPropertyCommand(const QString
 void TConfigurationsDrawingController::OnPopup_MenuItemPopup() {
     const bool view = InViewMode() && Item();
     for (QAction* action : ConfigurationsView()->PopupMenuItem->actions()) {
-        const bool inherit = action->objectName() == QLatin1String("MenuItemInheritProperties");
-        action->setEnabled(view && (!inherit || (!ItemStackEmpty() &&
-                                                 TControllerClass::IsRegistered(MissingPropertiesClass))));
+        const QString screen = MenuScreens.value(action->objectName());
+        const bool inherit = screen == MissingPropertiesClass;
+        // An entry whose screen is not part of the program stays disabled.
+        action->setEnabled(view && TControllerClass::IsRegistered(screen) && (!inherit || !ItemStackEmpty()));
     }
 }
 

@@ -177,7 +177,9 @@ private slots:
         QMenu* menu = FView->PopupMenuItem;
         emit menu->aboutToShow();
         QVERIFY(Action("MenuItemAddProperty")->isEnabled());
-        QVERIFY(Action("MenuItemLocateItem")->isEnabled());
+        QVERIFY(Action("MenuItemAddPropertiesGroup")->isEnabled());
+        // The item master is not part of this program.
+        QVERIFY(!Action("MenuItemLocateItem")->isEnabled());
         // An item opened directly has no containing item.
         QVERIFY(!Action("MenuItemInheritProperties")->isEnabled());
 
