@@ -15,22 +15,17 @@ QString LayoutText(const QString& ALayout, const QString& AOrientation, TLanguag
         text += texts.RadioVertical.left(1) + u'-';
     const QString layout = ALayout.trimmed();
     if (layout.isEmpty()) return text;
-    switch (layout.at(0).unicode()) {
-    case 'B':
-        return text + texts.RadioBack;
-    case 'D':
-        return text + texts.RadioDown;
-    case 'F':
-        return text + texts.RadioFront;
-    case 'L':
-        return text + texts.RadioLeft;
-    case 'R':
-        return text + texts.RadioRight;
-    case 'U':
-        return text + texts.RadioUp;
-    default:
-        return text;
-    }
+    const QList<QPair<QChar, const QString*>> names{{u'B', &texts.RadioBack},  {u'D', &texts.RadioDown},
+                                                    {u'F', &texts.RadioFront}, {u'L', &texts.RadioLeft},
+                                                    {u'R', &texts.RadioRight}, {u'U', &texts.RadioUp}};
+    for (const auto& [letter, name] : names)
+        if (layout.at(0) == letter) return text + *name;
+    return text;
+}
+
+QString CoalesceText(const TOrmField& AFirst, const TOrmField& ASecond) {
+    return !AFirst.IsNull() && !AFirst.AsString().trimmed().isEmpty() ? AFirst.AsString()
+                                                                      : ASecond.AsString();
 }
 
 struct TConfigurationsTreeModel::TNode {
@@ -141,10 +136,8 @@ int TConfigurationsTreeModel::columnCount(const QModelIndex&) const {
 }
 
 QString TConfigurationsTreeModel::RowText(const TConfigMemberOrm& AMember) const {
-    const TOrmField& piece = AMember.Field(QStringLiteral("DS_PIECE"));
-    const QString description = !piece.IsNull() && !piece.AsString().trimmed().isEmpty()
-                                    ? piece.AsString()
-                                    : AMember.Field(QStringLiteral("DS_COMPONENT")).AsString();
+    const QString description = CoalesceText(AMember.Field(QStringLiteral("DS_PIECE")),
+                                             AMember.Field(QStringLiteral("DS_COMPONENT")));
     return AMember.Field(QStringLiteral("QTY_QUANTITY")).DisplayText() + QStringLiteral(" - ") +
            AMember.Field(QStringLiteral("CD_COMPONENT")).AsString() + QStringLiteral(" - ") + description;
 }

@@ -11,6 +11,9 @@
 // The text of a layout and grain orientation: "H-Front", "V-Up"; empty for neither.
 QString LayoutText(const QString& ALayout, const QString& AOrientation, TLanguageLocation ALanguage);
 
+// The first field's text when it is not null or blank, else the second's.
+QString CoalesceText(const TOrmField& AFirst, const TOrmField& ASecond);
+
 // The deploy tree of the configuration editor: one row per member, the members of the
 // configured item at the first level and each member's own members beneath it. The
 // model does not own the members; it shows the member list it is given.

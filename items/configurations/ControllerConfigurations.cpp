@@ -143,8 +143,9 @@ private:
 TConfigurationsController::TConfigurationsController(TSetup& ASetup)
     : TViewController(ASetup),
       FModel(std::make_unique<TConfigurationsModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
+      // Only the kind of a component is read: the types' list and lookups stay closed.
       FModelItemTypes(
-          std::make_unique<TItemTypesModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
+          std::make_unique<TItemTypesModel>(*ASetup.DBController(), ASetup.DisplayFormats(), false)),
       FItemsDataSet(std::make_unique<TBindDataSet>()), FConfigDataSet(std::make_unique<TBindDataSet>()) {
     CreateModuleMng(TAppModule::amProductConfigurator, TAppGroup::agInvoicing);
 }
@@ -154,6 +155,9 @@ TConfigurationsController::~TConfigurationsController() {
     if (TConfigurationsView* view = ConfigurationsView()) {
         view->SetAfterChangeMode({});
         view->SetFormMode(TMode::fmView);
+        // The mapper lets go of the member dataset while the dataset is still whole.
+        delete view->MapperConfig;
+        view->MapperConfig = nullptr;
     }
     FEditComponent.reset();
     FreeItem();
@@ -210,6 +214,12 @@ void TConfigurationsController::OnShowForm() {
     view->TabControl1->setCurrentWidget(view->TabItemFORMULAS);
     view->TabControlDeploy->setCurrentWidget(view->TabItemDeploy);
     view->BtnOK->setVisible(HookMethod().IsAssigned());
+}
+
+void TConfigurationsController::OnFormActivate() {
+    TConfigurationsView* view = ConfigurationsView();
+    view->BtnOK->setVisible(HookMethod().IsAssigned());
+    view->TreeViewDeploy->setFocus();
 }
 
 void TConfigurationsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
@@ -357,6 +367,7 @@ void TConfigurationsController::WireEvents() {
           "EditFORMULA_QTY_QUANTITY", "LayoutFORMULA_CALC_PRICE", "LayoutFORMULA_CALC_COST",
           "EditFORMULA_CALC_PRICE", "EditFORMULA_CALC_COST"})
         v->Control<QWidget>(QLatin1String(name))->installEventFilter(this);
+    v->installEventFilter(this);
     // The edits where Enter evaluates the edited member.
     for (QLineEdit* edit : v->TabItemFORMULAS->findChildren<QLineEdit*>())
         edit->installEventFilter(this);
@@ -514,6 +525,10 @@ void TConfigurationsController::AfterChangeMode(TMode AMode) {
 bool TConfigurationsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
     TConfigurationsView* v = ConfigurationsView();
     if (!v) return false;
+    if (AWatched == v) {
+        if (AEvent->type() == QEvent::WindowActivate) Guard([this] { OnFormActivate(); });
+        return false;
+    }
     if (AEvent->type() == QEvent::MouseButtonDblClick) {
         const QString name = AWatched->objectName();
         if (name.endsWith(QLatin1String("CALC_PRICE")))

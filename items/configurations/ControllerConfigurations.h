@@ -155,6 +155,7 @@ private:
                                  const QString& AMode) const;
     void AfterChangeMode(TMode AMode);
     void OnShowForm();
+    void OnFormActivate();
     void SetSynonymLabels();
     void ShowItemValues();
     void ShowMemberValues();

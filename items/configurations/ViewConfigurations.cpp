@@ -149,16 +149,19 @@ void TConfigurationsView::BuildHeader(QWidget* AParent) {
         PopupMenuItem->addAction(QString())->setObjectName(QLatin1String(item));
     auto* grid = new QGridLayout(LayoutAAALabelsTop);
     QWidget* p = LayoutAAALabelsTop;
-    LabelProductConfiguration = NamedChild<QLabel>(p, QStringLiteral("LabelProductConfiguration"));
-    LabelCD_ITEM = NamedChild<QLabel>(p, QStringLiteral("LabelCD_ITEM"));
-    LabelDS_ITEM = NamedChild<QLabel>(p, QStringLiteral("LabelDS_ITEM"));
-    LabelITEM_DIMENSIONS = NamedChild<QLabel>(p, QStringLiteral("LabelITEM_DIMENSIONS"));
-    LabelITEM_PROPS = NamedChild<QLabel>(p, QStringLiteral("LabelITEM_PROPS"));
-    grid->addWidget(LabelProductConfiguration, 0, 0);
-    grid->addWidget(LabelCD_ITEM, 0, 1);
-    grid->addWidget(LabelDS_ITEM, 0, 2, 1, 3);
-    grid->addWidget(LabelITEM_DIMENSIONS, 1, 1);
-    grid->addWidget(LabelITEM_PROPS, 1, 2, 1, 3);
+    const struct {
+        QLabel*& Label;
+        const char* Name;
+        int Row, Column, Span;
+    } labels[] = {{LabelProductConfiguration, "LabelProductConfiguration", 0, 0, 1},
+                  {LabelCD_ITEM, "LabelCD_ITEM", 0, 1, 1},
+                  {LabelDS_ITEM, "LabelDS_ITEM", 0, 2, 3},
+                  {LabelITEM_DIMENSIONS, "LabelITEM_DIMENSIONS", 1, 1, 1},
+                  {LabelITEM_PROPS, "LabelITEM_PROPS", 1, 2, 3}};
+    for (const auto& label : labels) {
+        label.Label = NamedChild<QLabel>(p, QLatin1String(label.Name));
+        grid->addWidget(label.Label, label.Row, label.Column, 1, label.Span);
+    }
 
     auto* prices = new QGridLayout;
     grid->addLayout(prices, 0, 5, 2, 1);
@@ -386,16 +389,16 @@ QWidget* TConfigurationsView::BuildDrawingTab(int ANumber) {
     auto* grid = new QGridLayout(tab);
     const bool main = ANumber == 1;
     if (main) {
-        ImageCube = NamedChild<QLabel>(tab, QStringLiteral("ImageCube"));
-        LabelDimensions = NamedChild<QLabel>(tab, QStringLiteral("LabelDimensions"));
-        LabelLayout = NamedChild<QLabel>(tab, QStringLiteral("LabelLayout"));
-        LabelPosition = NamedChild<QLabel>(tab, QStringLiteral("LabelPosition"));
-        LabelRotation = NamedChild<QLabel>(tab, QStringLiteral("LabelRotation"));
-        grid->addWidget(ImageCube, 0, 0);
-        grid->addWidget(LabelDimensions, 0, 1);
-        grid->addWidget(LabelLayout, 0, 2);
-        grid->addWidget(LabelPosition, 0, 3);
-        grid->addWidget(LabelRotation, 0, 4);
+        const std::pair<QLabel*&, const char*> headers[] = {{ImageCube, "ImageCube"},
+                                                            {LabelDimensions, "LabelDimensions"},
+                                                            {LabelLayout, "LabelLayout"},
+                                                            {LabelPosition, "LabelPosition"},
+                                                            {LabelRotation, "LabelRotation"}};
+        int column = 0;
+        for (const auto& [label, name] : headers) {
+            label = NamedChild<QLabel>(tab, QLatin1String(name));
+            grid->addWidget(label, 0, column++);
+        }
     }
     // Dimensions: the three formula controls in their slots, captions beside.
     auto* panel = NamedChild<TDimensionsPanel>(tab, QStringLiteral("PanelDimensions_") + n);

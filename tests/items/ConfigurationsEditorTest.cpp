@@ -347,6 +347,17 @@ private slots:
         QCOMPARE(edited.Field(QStringLiteral("FORMULA_DIM_Z")).AsString(), QStringLiteral("19"));
         QCOMPARE(FView->EditFORMULA_DIM_X_1->text(), QStringLiteral("DEPTH"));
         QCOMPARE(Label(QStringLiteral("LabelFORMULA_DIM_Z_3")), QStringLiteral("19"));
+
+        // The layout help opens the page of the checked layout and grain.
+        TTestXPlatform desktop;
+        QTest::mouseClick(FView->ImageHelpLayout, Qt::LeftButton);
+        QTest::mouseClick(FView->RadioButtonNone_1, Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(FView->ImageHelpLayout, Qt::LeftButton);
+        QCOMPARE(desktop->Opened.size(), 2);
+        QVERIFY2(desktop->Opened[0].endsWith(QLatin1String("help_en/layoutlfh.html")),
+                 qPrintable(desktop->Opened[0]));
+        QVERIFY2(desktop->Opened[1].endsWith(QLatin1String("help_en/layouts.html")),
+                 qPrintable(desktop->Opened[1]));
     }
 
     // The evaluated copy takes the member's place everywhere before the member goes.
@@ -380,6 +391,8 @@ private slots:
         // Double click on the formulas area while editing saves.
         QTest::mouseDClick(FView->EditFORMULA_CD_COMPONENT, Qt::LeftButton);
         QCOMPARE(FEditor->Saves, 1);
+        QTest::keyClick(FView->EditFORMULA_QTY_QUANTITY, Qt::Key_F9);
+        QCOMPARE(FEditor->Saves, 2);
         QTest::keyClick(FView->EditFORMULA_QTY_QUANTITY, Qt::Key_Escape);
         QCOMPARE(FView->Mode(), TMode::fmView);
         QCOMPARE(FView->EditFORMULA_QTY_QUANTITY->text(), QStringLiteral("2 *"));
@@ -467,8 +480,24 @@ private slots:
         QCOMPARE(final.at(13), QStringLiteral("function GetEXPLANATION(Index :Integer):String;"));
         QCOMPARE(final.mid(14), initial);
 
-        // Saving a script writes the memo as text.
+        // The tools act on their own tab's memo through the clipboard; undo takes back the paste.
         ShowTop();
+        QTest::keyClick(FView->TreeViewDeploy, Qt::Key_F3);
+        const auto tool = [this](const char* AName) {
+            return FView->ToolsINITIAL.at(TConfigurationsView::ScriptTools.indexOf(QLatin1String(AName)));
+        };
+        FView->MemoScriptINITIAL->setPlainText(QStringLiteral("DIM_X := 1;"));
+        FView->MemoScriptINITIAL->selectAll();
+        tool("BtnCut")->click();
+        QCOMPARE(FView->MemoScriptINITIAL->toPlainText(), QString());
+        tool("BtnPaste")->click();
+        tool("BtnPaste")->click();
+        QCOMPARE(FView->MemoScriptINITIAL->toPlainText(), QStringLiteral("DIM_X := 1;DIM_X := 1;"));
+        tool("BtnUndo")->click();
+        QCOMPARE(FView->MemoScriptINITIAL->toPlainText(), QStringLiteral("DIM_X := 1;"));
+        QTest::keyClick(FView->MemoScriptINITIAL, Qt::Key_Escape);
+
+        // Saving a script writes the memo as text.
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("script.pas"));
         TTestDialogs dialogs;
@@ -536,6 +565,7 @@ private:
     QString StoredFormula() {
         return FDB->Value(QStringLiteral("SELECT FORMULA_CALC_PRICE FROM ITEMS WHERE CD_ITEM = 'TOP'"));
     }
+
     static void Retype(QLineEdit* AEdit, const QString& AText) {
         AEdit->setFocus();
         QTest::keyClick(AEdit, Qt::Key_A, Qt::ControlModifier);
