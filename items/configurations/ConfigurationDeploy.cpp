@@ -58,6 +58,8 @@ struct TConfigurationDeploy::TItemLook {
 // What one call reads: every item once, before any node is made.
 struct TConfigurationDeploy::TCall {
     QHash<QString, TItemLook> Items;
+    // Node column and member column of the same name, by position, found on the first member.
+    std::vector<std::pair<int, int>> Columns;
     const QString* Color = nullptr;
 };
 
@@ -143,11 +145,25 @@ void TConfigurationDeploy::Deploy(TCall& ACall, TComponentOrm::TComposition& ACo
     }
 }
 
+// What AssignDataFrom does, with the columns matched by name once per call: every
+// member has the same declared columns in the same places.
+void TConfigurationDeploy::CopyColumns(TCall& ACall, const TConfigMemberOrm& AMember, TComponentOrm& ANode) {
+    const TMemDataSet& member = AMember.DataSet();
+    TMemDataSet& node = ANode.DataSet();
+    if (ACall.Columns.empty())
+        for (int i = 0; i < node.FieldCount(); ++i)
+            if (const TOrmField* source = member.FindField(node.Field(i).FieldName());
+                source && !node.Field(i).ReadOnly() && source->FieldName() == node.Field(i).FieldName())
+                ACall.Columns.emplace_back(i, source->Index());
+    for (const auto& [target, source] : ACall.Columns)
+        node.Field(target).Assign(member.Field(source));
+}
+
 std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const TConfigMemberOrm& AMember,
                                                             bool ASelected) {
     auto node = std::make_unique<TComponentOrm>(FModel.DisplayFormats());
     node->Edit();
-    node->AssignDataFrom(AMember);
+    CopyColumns(ACall, AMember, *node);
     node->TagFloat = AMember.TagFloat;
     static const TItemLook unknown;
     const auto found = ACall.Items.constFind(ComponentOf(AMember));

@@ -42,6 +42,7 @@ private:
     void ReadItems(TCall& ACall, const QStringList& ACodes);
     static void ReadItem(TItemLook& ALook, const TQuery& AQuery);
     static void ReadPrice(TItemLook& ALook, const TQuery& AQuery);
+    static void CopyColumns(TCall& ACall, const TConfigMemberOrm& AMember, TComponentOrm& ANode);
     std::unique_ptr<TComponentOrm> NodeOf(TCall& ACall, const TConfigMemberOrm& AMember, bool ASelected);
 
     const TConfigurationsModel& FModel;
