@@ -145,8 +145,8 @@ void TConfigurationDeploy::Deploy(TCall& ACall, TComponentOrm::TComposition& ACo
     }
 }
 
-// What AssignDataFrom does, with the columns matched by name once per call: every
-// member has the same declared columns in the same places.
+// What AssignDataFrom does, with the columns matched by name once per call: members
+// declare the same columns in the same places.
 void TConfigurationDeploy::CopyColumns(TCall& ACall, const TConfigMemberOrm& AMember, TComponentOrm& ANode) {
     const TMemDataSet& member = AMember.DataSet();
     TMemDataSet& node = ANode.DataSet();
@@ -155,8 +155,14 @@ void TConfigurationDeploy::CopyColumns(TCall& ACall, const TConfigMemberOrm& AMe
             if (const TOrmField* source = member.FindField(node.Field(i).FieldName());
                 source && !node.Field(i).ReadOnly() && source->FieldName() == node.Field(i).FieldName())
                 ACall.Columns.emplace_back(i, source->Index());
-    for (const auto& [target, source] : ACall.Columns)
-        node.Field(target).Assign(member.Field(source));
+    for (const auto& [target, source] : ACall.Columns) {
+        TOrmField& to = node.Field(target);
+        // A member with other run-time fields than the first is matched by name.
+        if (source < member.FieldCount() && member.Field(source).FieldName() == to.FieldName())
+            to.Assign(member.Field(source));
+        else if (const TOrmField* from = member.FindField(to.FieldName()))
+            to.Assign(*from);
+    }
 }
 
 std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const TConfigMemberOrm& AMember,

@@ -205,6 +205,25 @@ TEST_F(ConfigurationDrawingTest, ItemsBeyondOneBatchAreReadToo) {
     EXPECT_EQ(FDeploy->LastItemReads(), 70);
 }
 
+TEST_F(ConfigurationDrawingTest, MembersWithDifferentPropertyFieldsCopyOnlyTheirOwn) {
+    TConfigMemberOrm::TMembers members;
+    for (const char* property : std::initializer_list<const char*>{"CSG_OBJECT", "WIDTH", nullptr}) {
+        members.push_back(Member("P", "LEG", {}));
+        if (!property) continue;
+        TOrmField& field = members.back()->AddField(ftWideString, S(property), 10);
+        members.back()->Edit();
+        field.SetAsString(S("06"));
+        PostAllowingMissingValues(*members.back());
+    }
+    TComponentOrm::TComposition tree;
+    FDeploy->SetDeploy(tree, members);
+    ASSERT_EQ(tree.size(), 3u);
+    EXPECT_EQ(Text(*tree[0], "CSG_OBJECT"), S("06"));
+    EXPECT_EQ(Text(*tree[1], "CSG_OBJECT"), S("<null>"));
+    EXPECT_EQ(Text(*tree[2], "CSG_OBJECT"), S("<null>"));
+    EXPECT_EQ(Text(*tree[2], "DIM_X"), S("600.5"));
+}
+
 TEST(ConfigurationDrawingSteps, DrawingNumberOfTheTabs) {
     const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {2, 3}, {-1, 1}, {3, 1}};
     for (const auto& [tab, drawing] : cases)
