@@ -4,8 +4,12 @@
 #include <QPixmap>
 
 bool GetBitmap(const TOrmField& AField, QLabel& AImage) {
+    return GetBitmap(AField.IsNull() ? QByteArray() : AField.AsBytes(), AImage);
+}
+
+bool GetBitmap(const QByteArray& ABytes, QLabel& AImage) {
     QPixmap picture;
-    if (AField.IsNull() || !picture.loadFromData(AField.AsBytes())) {
+    if (ABytes.isEmpty() || !picture.loadFromData(ABytes)) {
         AImage.clear();
         return false;
     }

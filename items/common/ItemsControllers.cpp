@@ -1,6 +1,7 @@
 #include "ItemsControllers.h"
 
 #include "ControllerConfigurations.h"
+#include "ControllerConfigurationsDrawing.h"
 #include "ControllerFamilies.h"
 #include "ControllerItemTypes.h"
 #include "ControllerListItems.h"
@@ -20,5 +21,6 @@ void RegisterItemsControllers() {
     TControllerClass::Register<TListItemsController>(QStringLiteral("TListItemsController"));
     TControllerClass::Register<TShowItemController>(QStringLiteral("TShowItemController"));
     TControllerClass::Register<TListNewItemsController>(QStringLiteral("TListNewItemsController"));
-    TControllerClass::Register<TConfigurationsController>(QStringLiteral("TConfigurationsController"));
+    // The configuration editor, with its drawing panel and item-property menu.
+    TControllerClass::Register<TConfigurationsDrawingController>(QStringLiteral("TConfigurationsController"));
 }

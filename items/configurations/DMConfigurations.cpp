@@ -69,4 +69,31 @@ QStringList UpdateRow() {
             QStringLiteral("WHERE CD_PARENT = :prmCD_PARENT AND NM_COMPONENT = :prmNM_COMPONENT")};
 }
 
+namespace {
+
+QString ItemCodeList(int ACount) {
+    QStringList params;
+    for (int i = 0; i < ACount; ++i)
+        params << QStringLiteral(":prmCD_ITEM") + QString::number(i);
+    return u'(' + params.join(QStringLiteral(", ")) + u')';
+}
+
+} // namespace
+
+QStringList DeployItems(int ACount) {
+    return {QStringLiteral("SELECT ITM.CD_ITEM, ITM.CD_COLOR, ITM.SCRIPT_DRAWING, ITM.SCRIPT_STL,"),
+            QStringLiteral("CASE WHEN TYP.CSG_OBJECT IN ") + OwnShapeKinds +
+                QStringLiteral(" THEN 1 ELSE 0 END AS OWN_SHAPE"),
+            QStringLiteral("FROM ITEMS ITM"),
+            QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
+            QStringLiteral("WHERE ITM.CD_ITEM IN ") + ItemCodeList(ACount)};
+}
+
+QStringList DeployPrices(int ACount) {
+    return {QStringLiteral("SELECT LST.CD_ITEM, LST.PRICE, SCH.APPLY_TO FROM PRICE_LIST LST"),
+            QStringLiteral("JOIN PRICE_SCHEMA SCH ON SCH.CD_SCHEMA = LST.CD_SCHEMA"),
+            QStringLiteral("WHERE SCH.IS_DEFAULT = 'Y' AND LST.CD_ITEM IN ") + ItemCodeList(ACount),
+            QStringLiteral("ORDER BY SCH.CD_SCHEMA")};
+}
+
 } // namespace DMConfigurations

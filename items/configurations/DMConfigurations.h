@@ -67,11 +67,19 @@ inline const QStringList DefaultPrice{
 inline const QStringList DefaultSchema{
     QStringLiteral("SELECT CD_SCHEMA FROM PRICE_SCHEMA WHERE IS_DEFAULT = 'Y' AND APPLY_TO <> :prmEXCLUDED"),
     QStringLiteral("ORDER BY CD_SCHEMA")};
+// The kinds of item whose type draws its own shape (specific drawings, profiles, caged
+// parts, other operations).
+inline const QString OwnShapeKinds{QStringLiteral("('04', '06', '57', '58')")};
 // The drawing scripts of an item whose type draws its own shape.
 inline const QStringList ItemScripts{
     QStringLiteral("SELECT ITM.CD_ITEM, ITM.SCRIPT_DRAWING, ITM.SCRIPT_STL FROM ITEMS ITM"),
     QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
-    QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM AND TYP.CSG_OBJECT IN ('04', '06', '57', '58')")};
+    QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM AND TYP.CSG_OBJECT IN ") + OwnShapeKinds};
+// What deployed nodes take from their items, for the items bound as :prmCD_ITEM0 to
+// :prmCD_ITEM<ACount - 1>: colour and drawing scripts (OWN_SHAPE 1 when they count) ...
+QStringList DeployItems(int ACount);
+// ... and their prices in the default schemas, with the schema's APPLY_TO, by schema.
+QStringList DeployPrices(int ACount);
 inline const QStringList CountPrice{QStringLiteral(
     "SELECT COUNT(*) AS N FROM PRICE_LIST WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM")};
 inline const QStringList UpdatePrice{QStringLiteral(

@@ -56,7 +56,9 @@ TComponentOrm::~TComponentOrm() = default;
 
 void TComponentOrm::Initialize() {
     FComposition.clear();
-    DeclareColumns(ComponentColumns());
+    // Deployed trees hold hundreds of nodes: the column list is built once.
+    static const QList<TOrmColumn> columns = ComponentColumns();
+    DeclareColumns(columns);
 }
 
 std::unique_ptr<TComponentOrm> TComponentOrm::Clone() const {

@@ -1,0 +1,187 @@
+#include "ConfigurationDeploy.h"
+
+#include "DMConfigurations.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr int CodeWidth = 18;
+// Items read per statement; a shorter last batch repeats its last code.
+constexpr int BatchSize = 64;
+const QString ColorField = QStringLiteral("CD_COLOR");
+
+bool IsBlankFormula(const TConfigMemberOrm& AMember, const QString& AName) {
+    return AMember.Field(QStringLiteral("FORMULA_") + AName).AsString().trimmed().isEmpty();
+}
+
+QVariant NullableText(const TQuery& AQuery, const QString& AName) {
+    return AQuery.IsNull(AName) ? QVariant() : QVariant(AQuery.AsString(AName));
+}
+
+QString ComponentOf(const TConfigMemberOrm& AMember) {
+    return AMember.Field(QStringLiteral("CD_COMPONENT")).AsString();
+}
+
+// The codes of the members' items, each once, in the order met; a code too long for
+// an item matches none and is left out.
+void CollectCodes(const TConfigMemberOrm::TMembers& AMembers, QStringList& ACodes, QSet<QString>& ASeen) {
+    for (const auto& member : AMembers) {
+        const QString code = ComponentOf(*member);
+        if (code.size() <= CodeWidth && !ASeen.contains(code)) {
+            ASeen.insert(code);
+            ACodes << code;
+        }
+        CollectCodes(member->Configuration(), ACodes, ASeen);
+    }
+}
+
+void BindBatch(TQuery& AQuery, const QStringList& ABatch) {
+    for (int i = 0; i < BatchSize; ++i)
+        AQuery.SetParam(QStringLiteral("prmCD_ITEM") + QString::number(i),
+                        ABatch.at(std::min(i, int(ABatch.size()) - 1)));
+}
+
+} // namespace
+
+struct TConfigurationDeploy::TItemLook {
+    QVariant Color;
+    TFixed Price;
+    TFixed Cost;
+    QVariant ScriptDrawing;
+    QVariant ScriptStl;
+    // The first default schema of each side decides, also when its price is null.
+    bool PriceSeen = false;
+    bool CostSeen = false;
+};
+
+// What one call reads: every item once, before any node is made.
+struct TConfigurationDeploy::TCall {
+    QHash<QString, TItemLook> Items;
+    // Node column and member column of the same name, by position, found on the first member.
+    std::vector<std::pair<int, int>> Columns;
+    const QString* Color = nullptr;
+};
+
+TConfigurationDeploy::TConfigurationDeploy(const TConfigurationsModel& AModel) : FModel(AModel) {}
+
+TConfigurationDeploy::~TConfigurationDeploy() = default;
+
+void TConfigurationDeploy::SetDeploy(TComponentOrm::TComposition& AComposition,
+                                     const TMembers& AConfiguration) {
+    TCall call;
+    Run(call, AComposition, AConfiguration, false);
+}
+
+void TConfigurationDeploy::SetDeploy(TComponentOrm::TComposition& AComposition,
+                                     const TMembers& AConfiguration, const QString& ACD_COLOR,
+                                     bool AParentSelected) {
+    TCall call;
+    call.Color = &ACD_COLOR;
+    Run(call, AComposition, AConfiguration, AParentSelected);
+}
+
+void TConfigurationDeploy::Run(TCall& ACall, TComponentOrm::TComposition& AComposition,
+                               const TMembers& AConfiguration, bool AParentSelected) {
+    QStringList codes;
+    QSet<QString> seen;
+    CollectCodes(AConfiguration, codes, seen);
+    ReadItems(ACall, codes);
+    Deploy(ACall, AComposition, AConfiguration, AParentSelected);
+    FLastItemReads = static_cast<int>(ACall.Items.size());
+}
+
+void TConfigurationDeploy::ReadItems(TCall& ACall, const QStringList& ACodes) {
+    if (ACodes.isEmpty()) return;
+    // One transaction keeps both statements prepared for every batch.
+    TTransaction transaction(FModel.DBController());
+    auto items = FModel.DBController().GetQuery(DMConfigurations::DeployItems(BatchSize));
+    auto prices = FModel.DBController().GetQuery(DMConfigurations::DeployPrices(BatchSize));
+    for (qsizetype start = 0; start < ACodes.size(); start += BatchSize) {
+        const QStringList batch = ACodes.mid(start, BatchSize);
+        BindBatch(*items, batch);
+        for (items->Open(); !items->Eof(); items->Next())
+            ReadItem(ACall.Items[items->AsString(QStringLiteral("CD_ITEM"))], *items);
+        items->Close();
+        BindBatch(*prices, batch);
+        for (prices->Open(); !prices->Eof(); prices->Next())
+            ReadPrice(ACall.Items[prices->AsString(QStringLiteral("CD_ITEM"))], *prices);
+        prices->Close();
+    }
+    transaction.Commit();
+}
+
+void TConfigurationDeploy::ReadItem(TItemLook& ALook, const TQuery& AQuery) {
+    ALook.Color = NullableText(AQuery, ColorField);
+    if (AQuery.AsInteger(QStringLiteral("OWN_SHAPE")) != 1) return;
+    ALook.ScriptDrawing = NullableText(AQuery, QStringLiteral("SCRIPT_DRAWING"));
+    ALook.ScriptStl = NullableText(AQuery, QStringLiteral("SCRIPT_STL"));
+}
+
+// Sales take the first default schema that is not for purchases only ("P"), costs the
+// first that is not for sales only ("S"); a schema without APPLY_TO counts for neither.
+void TConfigurationDeploy::ReadPrice(TItemLook& ALook, const TQuery& AQuery) {
+    if (AQuery.IsNull(QStringLiteral("APPLY_TO"))) return;
+    const QString applyTo = AQuery.AsString(QStringLiteral("APPLY_TO"));
+    const TFixed price = AQuery.IsNull(QStringLiteral("PRICE"))
+                             ? TFixed()
+                             : TFixed::Parse(AQuery.AsString(QStringLiteral("PRICE")));
+    if (!ALook.PriceSeen && applyTo != QStringLiteral("P")) {
+        ALook.PriceSeen = true;
+        ALook.Price = price;
+    }
+    if (!ALook.CostSeen && applyTo != QStringLiteral("S")) {
+        ALook.CostSeen = true;
+        ALook.Cost = price;
+    }
+}
+
+void TConfigurationDeploy::Deploy(TCall& ACall, TComponentOrm::TComposition& AComposition,
+                                  const TMembers& AConfiguration, bool AParentSelected) {
+    for (const auto& member : AConfiguration) {
+        const bool selected = AParentSelected || member->TagFloat == 1.0;
+        TComponentOrm& node = *AComposition.emplace_back(NodeOf(ACall, *member, selected));
+        Deploy(ACall, node.Composition(), member->Configuration(), selected);
+    }
+}
+
+// What AssignDataFrom does, with the columns matched by name once per call: members
+// declare the same columns in the same places.
+void TConfigurationDeploy::CopyColumns(TCall& ACall, const TConfigMemberOrm& AMember, TComponentOrm& ANode) {
+    const TMemDataSet& member = AMember.DataSet();
+    TMemDataSet& node = ANode.DataSet();
+    if (ACall.Columns.empty())
+        for (int i = 0; i < node.FieldCount(); ++i)
+            if (const TOrmField* source = member.FindField(node.Field(i).FieldName());
+                source && !node.Field(i).ReadOnly() && source->FieldName() == node.Field(i).FieldName())
+                ACall.Columns.emplace_back(i, source->Index());
+    for (const auto& [target, source] : ACall.Columns) {
+        TOrmField& to = node.Field(target);
+        // A member with other run-time fields than the first is matched by name.
+        if (source < member.FieldCount() && member.Field(source).FieldName() == to.FieldName())
+            to.Assign(member.Field(source));
+        else if (const TOrmField* from = member.FindField(to.FieldName()))
+            to.Assign(*from);
+    }
+}
+
+std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const TConfigMemberOrm& AMember,
+                                                            bool ASelected) {
+    auto node = std::make_unique<TComponentOrm>(FModel.DisplayFormats());
+    node->Edit();
+    CopyColumns(ACall, AMember, *node);
+    node->TagFloat = AMember.TagFloat;
+    static const TItemLook unknown;
+    const auto found = ACall.Items.constFind(ComponentOf(AMember));
+    const TItemLook& item = found == ACall.Items.constEnd() ? unknown : *found;
+    if (IsBlankFormula(AMember, ColorField)) node->Field(ColorField).SetAsVariant(item.Color);
+    if (ACall.Color && ASelected && FShowSelected) node->Field(ColorField).SetAsString(*ACall.Color);
+    if (IsBlankFormula(AMember, QStringLiteral("PRICE")))
+        node->Field(QStringLiteral("PRICE")).SetAsFixed(item.Price);
+    if (IsBlankFormula(AMember, QStringLiteral("COST")))
+        node->Field(QStringLiteral("COST")).SetAsFixed(item.Cost);
+    node->Field(QStringLiteral("SCRIPT_DRAWING")).SetAsVariant(item.ScriptDrawing);
+    node->Field(QStringLiteral("SCRIPT_STL")).SetAsVariant(item.ScriptStl);
+    node->Post();
+    return node;
+}
