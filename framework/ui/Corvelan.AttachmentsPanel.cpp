@@ -258,6 +258,8 @@ TAttachmentStore AttachedFilesStore(TDBController& ADB, const TAttachmentTable& 
     store.Replace = [files](const QString& APath) { files().Replace(APath); };
     store.Delete = [files](qint64 AId) { files().DeleteFile(AId); };
     store.Export = [files](const QString& AFolder, qint64 AId) { return files().Export(AFolder, AId); };
-    store.ExportTemp = [files](const QString& AFolder, qint64 AId) { return files().ExportTemp(AFolder, AId); };
+    store.ExportTemp = [files](const QString& AFolder, qint64 AId) {
+        return files().ExportTemp(AFolder, AId);
+    };
     return store;
 }

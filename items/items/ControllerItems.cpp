@@ -2,8 +2,8 @@
 
 #include "ControllerFreeFields.h"
 #include "ControllerReporting.h"
-#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomViewLayout.h"
 #include "Corvelan.Exceptions.h"
@@ -45,11 +45,14 @@ struct TGridColumn {
 };
 
 // The grid's columns, in order.
-constexpr TGridColumn GridColumns[] = {
-    {"CD_ITEM", 140},          {"PRICE", 50},           {"DS_ITEM", 300},          {"SHOW_DIMENSIONS", 170},
-    {"CD_COLOR", 50},          {"SHOW_ITEM_TYPE", 220}, {"SHOW_FAMILY", 220},      {"HAS_CONFIGURATION", 25},
-    {"CD_MNF_STATION", 40},    {"SHOW_PACKAGE_TYPE", 100}, {"ACTIVE", 25},         {"SHOW_WARNING", 150},
-    {"SHOW_CATALOGUE", 150},   {"CD_MEASURE_UNIT", 150}, {"SHOW_TAX", 150}};
+constexpr TGridColumn GridColumns[] = {{"CD_ITEM", 140},        {"PRICE", 50},
+                                       {"DS_ITEM", 300},        {"SHOW_DIMENSIONS", 170},
+                                       {"CD_COLOR", 50},        {"SHOW_ITEM_TYPE", 220},
+                                       {"SHOW_FAMILY", 220},    {"HAS_CONFIGURATION", 25},
+                                       {"CD_MNF_STATION", 40},  {"SHOW_PACKAGE_TYPE", 100},
+                                       {"ACTIVE", 25},          {"SHOW_WARNING", 150},
+                                       {"SHOW_CATALOGUE", 150}, {"CD_MEASURE_UNIT", 150},
+                                       {"SHOW_TAX", 150}};
 
 // The order-by columns the shown item's node highlights.
 const QStringList NodeOrderFields{QStringLiteral("CD_ITEM"),         QStringLiteral("DS_ITEM"),
@@ -128,9 +131,9 @@ TFormModuleView* TItemsController::CreateModuleView() {
     FPanels = new TOrderFilterPanels(view->SearchPage, *this, ItemsSearchPanels::OrderChoices(*FModel),
                                      ItemsSearchPanels::FilterChoices(*FModel));
     auto* bar = view->SearchPage->findChild<QHBoxLayout*>(QStringLiteral("LayoutSearchPanels"));
-    for (QWidget* part : std::initializer_list<QWidget*>{FPanels->BtnOrderBy, FPanels->TextOrderBy,
-                                                         FPanels->BtnFilter, FPanels->TextFilter,
-                                                         FPanels->BtnClearFilter})
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{FPanels->BtnOrderBy, FPanels->TextOrderBy, FPanels->BtnFilter,
+                                         FPanels->TextFilter, FPanels->BtnClearFilter})
         bar->addWidget(part, part == FPanels->TextFilter ? 1 : 0);
     FGrid = new TItemsGridColumns(&FModel->List(), GridMembers(), view);
     view->GridMain->setModel(FGrid);
@@ -147,7 +150,9 @@ TFormModuleView* TItemsController::CreateModuleView() {
 void TItemsController::CreateLookups(TItemsView& AView) {
     TPartyLookups::THost host;
     host.Editing = [this] { return Editing(); };
-    host.SetColumn = [this](const QString& AColumn, const QString& ACode) { SetLookupColumn(AColumn, ACode); };
+    host.SetColumn = [this](const QString& AColumn, const QString& ACode) {
+        SetLookupColumn(AColumn, ACode);
+    };
     host.Column = [this](const QString& AColumn) { return LookupColumn(AColumn); };
     host.Status = [this](const QString& AText) { ShowMessage(AText); };
     host.Taken = [this](const TPartyLookupDef& ADef, const TCustomOrm*) { LookupTaken(ADef); };
@@ -203,9 +208,8 @@ void TItemsController::SetUpAttachments(TItemsView& AView) {
                    ? AppConfig->Parameters()->Field(QLatin1String(AColumn)).AsString()
                    : QString();
     };
-    for (auto [panel, table, filter] :
-         {std::tuple{AView.TabDocuments, &ItemFilesTable(), "FILTER_DOCUMENTS"},
-          std::tuple{AView.TabImages, &ItemImagesTable(), "FILTER_IMAGES"}}) {
+    for (auto [panel, table, filter] : {std::tuple{AView.TabDocuments, &ItemFilesTable(), "FILTER_DOCUMENTS"},
+                                        std::tuple{AView.TabImages, &ItemImagesTable(), "FILTER_IMAGES"}}) {
         panel->SetStore(AttachedFilesStore(db, *table, owner));
         panel->SetFilter(parameter(filter));
         panel->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
@@ -239,7 +243,8 @@ void TItemsController::WireView(TItemsView& AView) {
             [this](const QModelIndex& ACurrent) {
                 Guard([this, ACurrent] {
                     if (FClosing || ACurrent.row() < 0 || ACurrent.row() == FModel->CurrentRow()) return;
-                    FModel->Locate(FModel->List().Value(ACurrent.row(), QStringLiteral("CD_ITEM")).toString());
+                    FModel->Locate(
+                        FModel->List().Value(ACurrent.row(), QStringLiteral("CD_ITEM")).toString());
                     SyncListGrid();
                 });
             });
@@ -270,12 +275,15 @@ void TItemsController::RegisterControls() {
         TMode::fmEdit);
     FLookups->RegisterModes(*view, TMode::fmFixed);
     for (QComboBox* tax : {FLookups->Find(Taxes)->Pair->Codes, FLookups->Find(Taxes)->Pair->Descriptions})
-        view->ModeList().GetObject(view->ModeList().ComponentIndex(tax)).SetValidations(TValidations{TValidationType::vtNotEmpty});
+        view->ModeList()
+            .GetObject(view->ModeList().ComponentIndex(tax))
+            .SetValidations(TValidations{TValidationType::vtNotEmpty});
     add({view->TreeViewPrices, view->CheckACTIVE, view->GroupBoxItemProperties}, TMode::fmEdit);
     QList<TFreeFieldSlot> freeFields;
     for (int number = 0; number < 10; ++number)
         freeFields << TFreeFieldSlot{view->FreeFieldLabels[number], view->FreeFieldEdits[number],
-                                FFreeFBool[static_cast<size_t>(number)], FFreeFText[static_cast<size_t>(number)]};
+                                     FFreeFBool[static_cast<size_t>(number)],
+                                     FFreeFText[static_cast<size_t>(number)]};
     PlaceFreeFields(freeFields, [view](QWidget* ABox, TMode AMode) { view->ModeListAdd(ABox, AMode); });
     add({view->MemoScriptDrawing}, TMode::fmFixed);
     view->ModeListAdd(view->GridMain, TMode::fmView);
@@ -302,18 +310,26 @@ void TItemsController::SetIntlViewTexts() {
     const TIntlCommon common(Setup().Language());
     view->setWindowTitle(common.CaptionItems);
     view->BtnDsgReports->setText(common.CaptionInvReportDesign);
-    const QList<QPair<const char*, QString>> labels{
-        {"LabelFamily", common.LabelFamily},         {"LabelItemType", common.LabelItemType},
-        {"LabelCatalogue", common.LabelCatalogue},   {"LabelTax", common.LabelTax},
-        {"LabelColor", common.LabelColor},           {"LabelCD_PACKAGE_TYPE", common.LabelPackageType},
-        {"LabelCD_WARNING", common.LabelWarning},    {"LabelCD_MEASURE_UNIT", common.LabelMeasureUnit},
-        {"LabelCD_MNF_STATION", common.LabelMnfStation}, {"LabelPRICE", common.LabelPrice},
-        {"LabelCOST", common.LabelCost},             {"LabelCD_ITEM", TIntlItems::LabelCode},
-        {"LabelDS_ITEM", TIntlItems::LabelDescription}, {"LabelDIM_X", TIntlItems::LabelDIM_X},
-        {"LabelDIM_Y", TIntlItems::LabelDIM_Y},      {"LabelDIM_Z", TIntlItems::LabelDIM_Z}};
+    const QList<QPair<const char*, QString>> labels{{"LabelFamily", common.LabelFamily},
+                                                    {"LabelItemType", common.LabelItemType},
+                                                    {"LabelCatalogue", common.LabelCatalogue},
+                                                    {"LabelTax", common.LabelTax},
+                                                    {"LabelColor", common.LabelColor},
+                                                    {"LabelCD_PACKAGE_TYPE", common.LabelPackageType},
+                                                    {"LabelCD_WARNING", common.LabelWarning},
+                                                    {"LabelCD_MEASURE_UNIT", common.LabelMeasureUnit},
+                                                    {"LabelCD_MNF_STATION", common.LabelMnfStation},
+                                                    {"LabelPRICE", common.LabelPrice},
+                                                    {"LabelCOST", common.LabelCost},
+                                                    {"LabelCD_ITEM", TIntlItems::LabelCode},
+                                                    {"LabelDS_ITEM", TIntlItems::LabelDescription},
+                                                    {"LabelDIM_X", TIntlItems::LabelDIM_X},
+                                                    {"LabelDIM_Y", TIntlItems::LabelDIM_Y},
+                                                    {"LabelDIM_Z", TIntlItems::LabelDIM_Z}};
     for (const auto& [name, text] : labels)
         if (QLabel* label = view->Label(QLatin1String(name))) label->setText(text);
-    for (const char* name : {"LabelDS_PACKAGE_TYPE", "LabelDS_WARNING", "LabelDS_MEASURE_UNIT", "LabelDS_MNF_STATION"})
+    for (const char* name :
+         {"LabelDS_PACKAGE_TYPE", "LabelDS_WARNING", "LabelDS_MEASURE_UNIT", "LabelDS_MNF_STATION"})
         if (QLabel* label = view->Label(QLatin1String(name))) label->clear();
     view->CheckACTIVE->setText(TIntlItems::CheckBoxActive);
     view->SwitchLinkConfigs->setText(TIntlItems::LabelSwitchLinkConfigs);
@@ -324,11 +340,13 @@ void TItemsController::SetIntlViewTexts() {
     view->CheckBoxCloneImages->setText(TIntlItems::CheckBoxCloneImages);
     view->CheckBoxCloneDocuments->setText(common.CheckBoxCloneDocuments);
     view->GroupBoxItemProperties->setTitle(TIntlItems::GroupBoxItemProperties);
-    const QList<QPair<QWidget*, QString>> tabs{
-        {view->TabGeneral, TIntlItems::TabGeneral},       {view->TabStatistics, TIntlItems::TabStatistics},
-        {view->TabDescriptions, TIntlItems::TabDescriptions}, {view->TabVarious, TIntlItems::TabVarious},
-        {view->TabFreeFields, TIntlItems::TabFreeFields}, {view->TabImages, TIntlItems::TabImages},
-        {view->TabDocuments, TIntlItems::TabDocuments}};
+    const QList<QPair<QWidget*, QString>> tabs{{view->TabGeneral, TIntlItems::TabGeneral},
+                                               {view->TabStatistics, TIntlItems::TabStatistics},
+                                               {view->TabDescriptions, TIntlItems::TabDescriptions},
+                                               {view->TabVarious, TIntlItems::TabVarious},
+                                               {view->TabFreeFields, TIntlItems::TabFreeFields},
+                                               {view->TabImages, TIntlItems::TabImages},
+                                               {view->TabDocuments, TIntlItems::TabDocuments}};
     for (const auto& [tab, text] : tabs)
         view->TabControlData->setTabText(view->TabControlData->indexOf(tab), text);
     const TLanguageLocation language = Setup().Language();
@@ -423,7 +441,9 @@ void TItemsController::ShowDragNode() {
     const auto pair = [&value](const char* ACode, const char* ADescription) {
         return value(ACode) + QStringLiteral(" - ") + value(ADescription);
     };
-    const auto measure = [&item](const char* AField) { return item.Field(QLatin1String(AField)).DisplayText(); };
+    const auto measure = [&item](const char* AField) {
+        return item.Field(QLatin1String(AField)).DisplayText();
+    };
     QString highlight;
     for (const TOrderField& order : FModel->OrderBy())
         if (NodeOrderFields.contains(order.FieldName)) {
@@ -476,8 +496,8 @@ void TItemsController::ShowDetails(const QString& ACode) {
     FModel->LoadItemProperties(ACode, FProperties);
     view->TabDocuments->Reload();
     view->TabImages->Reload();
-    view->MemoScriptDrawing->setPlainText(FShowItem ? FShowItem->Field(QStringLiteral("SCRIPT_DRAWING")).AsString()
-                                                    : QString());
+    view->MemoScriptDrawing->setPlainText(
+        FShowItem ? FShowItem->Field(QStringLiteral("SCRIPT_DRAWING")).AsString() : QString());
 }
 
 QString TItemsController::ShownCode() const {
@@ -728,7 +748,8 @@ bool TItemsController::ValidateEdited() {
     }
     if (!view->Validate()) {
         if (QWidget* failing = view->Erroneous()) {
-            if (view->TabGeneral->isAncestorOf(failing)) view->TabControlData->setCurrentWidget(view->TabGeneral);
+            if (view->TabGeneral->isAncestorOf(failing))
+                view->TabControlData->setCurrentWidget(view->TabGeneral);
             failing->setFocus();
         }
         return false;
@@ -738,11 +759,12 @@ bool TItemsController::ValidateEdited() {
         return false;
     }
     const QString code = FEditItem->Field(QStringLiteral("CD_ITEM")).AsString();
-    const bool taken = FState == isInsert ? FModel->ItemExists(code)
-                                          : code != ShownCode() && FModel->ItemExists(code);
+    const bool taken =
+        FState == isInsert ? FModel->ItemExists(code) : code != ShownCode() && FModel->ItemExists(code);
     if (taken) {
         view->Edits.value(QStringLiteral("CD_ITEM"))->setFocus();
-        view->ShowMessage(FormatText(TIntlCommon(Setup().Language()).TextPKProvidedExists, {TIntlItems::LabelCode}));
+        view->ShowMessage(
+            FormatText(TIntlCommon(Setup().Language()).TextPKProvidedExists, {TIntlItems::LabelCode}));
         return false;
     }
     return true;
@@ -773,7 +795,8 @@ void TItemsController::OnClick_Accept() {
     const TIntlCommon texts(Setup().Language());
     if (!FEditItem->Field(QStringLiteral("CD_FAMILY")).IsNull() && FProperties.empty())
         ItemFamilyProperties::Synchronize(*FModel, FEditItem->Field(QStringLiteral("CD_ITEM")).AsString(),
-                                          FEditItem->Field(QStringLiteral("CD_FAMILY")).AsString(), FProperties);
+                                          FEditItem->Field(QStringLiteral("CD_FAMILY")).AsString(),
+                                          FProperties);
     const QString code = FEditItem->Field(QStringLiteral("CD_ITEM")).AsString();
     try {
         FEditItem->Post();
@@ -785,12 +808,14 @@ void TItemsController::OnClick_Accept() {
         return;
     }
     const TItemState state = FState;
-    if (state == isModify) BroadcastMessage(static_cast<int>(TAppModule::amItems), TControllersManager::MsgRowChanged);
+    if (state == isModify)
+        BroadcastMessage(static_cast<int>(TAppModule::amItems), TControllersManager::MsgRowChanged);
     EndEditing();
     const QString searchText = view->EditSearch->text();
     Search(searchText);
     if (FModel->Situate(code)) SyncListGrid();
-    if (!searchText.trimmed().isEmpty() && state == isInsert) view->ShowMessage(texts.TextNoteNewItemOutOfSearch);
+    if (!searchText.trimmed().isEmpty() && state == isInsert)
+        view->ShowMessage(texts.TextNoteNewItemOutOfSearch);
 }
 
 void TItemsController::OnClick_Delete() {

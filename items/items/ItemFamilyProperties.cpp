@@ -35,7 +35,8 @@ void Synchronize(TItemsModel& AModel, const QString& AItem, const QString& AFami
         for (const TOrmColumn& column : TPropertyTypeAttributes::Columns(false))
             if (const TOrmField& value = type->Field(column.Name); !value.IsNull())
                 property->Field(column.Name).SetAsVariant(value.AsVariant());
-        if (!type->FDEFAULT_VALUE->IsNull()) property->FPROPERTY_VALUE->SetAsString(type->FDEFAULT_VALUE->AsString());
+        if (!type->FDEFAULT_VALUE->IsNull())
+            property->FPROPERTY_VALUE->SetAsString(type->FDEFAULT_VALUE->AsString());
         property->Post();
         property->LineState = rsNew;
         AList.push_back(std::move(property));
@@ -43,8 +44,8 @@ void Synchronize(TItemsModel& AModel, const QString& AItem, const QString& AFami
 }
 
 int ShownCount(const TItemsModel::TPropertyList& AList) {
-    return static_cast<int>(std::count_if(AList.begin(), AList.end(),
-                                          [](const auto& AProperty) { return AProperty->LineState != rsDeleted; }));
+    return static_cast<int>(std::count_if(
+        AList.begin(), AList.end(), [](const auto& AProperty) { return AProperty->LineState != rsDeleted; }));
 }
 
 } // namespace ItemFamilyProperties

@@ -9,8 +9,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,12 +25,12 @@ namespace {
 constexpr int NodeHeight = 43;
 
 // The node's values, in the order they are laid out.
-const char* const NodeLabels[] = {"textCD_ITEM",  "textDS_ITEM",  "textCD_FAMILY", "textCD_ITEM_TYPE",
-                                  "textCD_PACKAGE_TYPE", "textCD_CATALOGUE", "textCD_TAX", "LabelDIM_X",
-                                  "textDIM_X",    "LabelDIM_Y",   "textDIM_Y",     "LabelDIM_Z",
-                                  "textDIM_Z"};
-const char* const NodeEffects[] = {"EffectCD_ITEM",         "EffectDS_ITEM",      "EffectCD_FAMILY",
-                                   "EffectCD_ITEM_TYPE",    "EffectCD_PACKAGE_TYPE", "EffectCD_CATALOGUE",
+const char* const NodeLabels[] = {
+    "textCD_ITEM",      "textDS_ITEM", "textCD_FAMILY", "textCD_ITEM_TYPE", "textCD_PACKAGE_TYPE",
+    "textCD_CATALOGUE", "textCD_TAX",  "LabelDIM_X",    "textDIM_X",        "LabelDIM_Y",
+    "textDIM_Y",        "LabelDIM_Z",  "textDIM_Z"};
+const char* const NodeEffects[] = {"EffectCD_ITEM",      "EffectDS_ITEM",         "EffectCD_FAMILY",
+                                   "EffectCD_ITEM_TYPE", "EffectCD_PACKAGE_TYPE", "EffectCD_CATALOGUE",
                                    "EffectCD_TAX"};
 
 } // namespace
@@ -174,7 +174,8 @@ TItemsView::TItemsView(QWidget* AOwner) : TMasterDataView(AOwner) {
     MemoScriptDrawing = NamedChild<QPlainTextEdit>(TabSpecificDraw, QStringLiteral("MemoScriptDrawing"));
     (new QVBoxLayout(TabSpecificDraw))->addWidget(MemoScriptDrawing);
     TabControlData->addTab(TabSpecificDraw, QStringLiteral("Specific Draw"));
-    for (auto [tab, name] : {std::pair{&TabStatistics, "TabStatistics"}, {&TabDescriptions, "TabDescriptions"},
+    for (auto [tab, name] : {std::pair{&TabStatistics, "TabStatistics"},
+                             {&TabDescriptions, "TabDescriptions"},
                              {&TabVarious, "TabVarious"}}) {
         *tab = NamedChild<QWidget>(TabControlData, QLatin1String(name));
         TabControlData->addTab(*tab, QLatin1String(name));
@@ -219,7 +220,8 @@ void TItemsView::BuildHeader() {
     auto* header = new QHBoxLayout;
     for (auto [label, name] : {std::pair{&TextShownCode, "TextShownCode"},
                                {&TextShownDescription, "TextShownDescription"},
-                               {&TextShownFamily, "TextShownFamily"}, {&TextShownItemType, "TextShownItemType"}}) {
+                               {&TextShownFamily, "TextShownFamily"},
+                               {&TextShownItemType, "TextShownItemType"}}) {
         *label = NamedChild<QLabel>(EditFields, QLatin1String(name));
         header->addWidget(*label, 1);
     }
@@ -265,8 +267,9 @@ void TItemsView::BuildGeneral() {
     LookupsLayout = fields;
     // The lookups are added by the controller here; the type's values after them.
     auto* typeGiven = new QFormLayout;
-    for (const char* field : {"CD_MEASURE_UNIT", "DS_MEASURE_UNIT", "CD_PACKAGE_TYPE", "DS_PACKAGE_TYPE",
-                              "CD_WARNING", "DS_WARNING", "CD_MNF_STATION", "DS_MNF_STATION", "PRICE", "COST"})
+    for (const char* field :
+         {"CD_MEASURE_UNIT", "DS_MEASURE_UNIT", "CD_PACKAGE_TYPE", "DS_PACKAGE_TYPE", "CD_WARNING",
+          "DS_WARNING", "CD_MNF_STATION", "DS_MNF_STATION", "PRICE", "COST"})
         AddEdit(typeGiven, QLatin1String(field), true);
     CheckACTIVE = NamedChild<QCheckBox>(TabGeneral, QStringLiteral("CheckACTIVE"));
     typeGiven->addRow(CheckACTIVE);
@@ -289,11 +292,12 @@ void TItemsView::BuildFreeFields() {
     for (int number = 0; number < 10; ++number) {
         const bool purchase = number < 5;
         const int n = number % 5 + 1;
-        auto* label = NamedChild<QLabel>(
-            TabFreeFields, (purchase ? QStringLiteral("LabelFreeFieldCom%1") : QStringLiteral("LabelFreeFieldVta%1")).arg(n));
-        auto* edit = NamedChild<QLineEdit>(
-            TabFreeFields,
-            (purchase ? QStringLiteral("EditFREE_FIELD_PRS_%1") : QStringLiteral("EditFREE_FIELD_SLS_%1")).arg(n));
+        auto* label = NamedChild<QLabel>(TabFreeFields, (purchase ? QStringLiteral("LabelFreeFieldCom%1")
+                                                                  : QStringLiteral("LabelFreeFieldVta%1"))
+                                                            .arg(n));
+        auto* edit = NamedChild<QLineEdit>(TabFreeFields, (purchase ? QStringLiteral("EditFREE_FIELD_PRS_%1")
+                                                                    : QStringLiteral("EditFREE_FIELD_SLS_%1"))
+                                                              .arg(n));
         label->setGeometry(Left, Top + number * 36, 300, 15);
         edit->setGeometry(Left, Top + number * 36 + 15, 300, 20);
         FreeFieldLabels << label;

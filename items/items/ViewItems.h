@@ -32,7 +32,8 @@ public:
     int columnCount(const QModelIndex& AParent = {}) const override;
     QModelIndex mapToSource(const QModelIndex& AProxy) const override;
     QModelIndex mapFromSource(const QModelIndex& ASource) const override;
-    QVariant headerData(int ASection, Qt::Orientation AOrientation, int ARole = Qt::DisplayRole) const override;
+    QVariant headerData(int ASection, Qt::Orientation AOrientation,
+                        int ARole = Qt::DisplayRole) const override;
     bool setHeaderData(int ASection, Qt::Orientation AOrientation, const QVariant& AValue,
                        int ARole = Qt::EditRole) override;
 
