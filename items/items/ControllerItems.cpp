@@ -847,11 +847,14 @@ void TItemsController::OnClick_Delete() {
 // Reports
 
 void TItemsController::OnClick_Report() {
+    // The report reads the list's query again.
+    FModel->ReadWholeList();
     OpenModuleReports(Setup(), *FModel, ModuleMng()->ModuleName(), *ItemsView(), FReportList, false,
                       TIntlCommon(Setup().Language()).CaptionItems);
 }
 
 void TItemsController::OnClick_ReportsDesign() {
+    FModel->ReadWholeList();
     OpenModuleReports(Setup(), *FModel, ModuleMng()->ModuleName(), *ItemsView(), FReportDesign, true,
                       TIntlCommon(Setup().Language()).CaptionItems);
 }
