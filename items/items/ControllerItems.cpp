@@ -17,6 +17,7 @@
 #include "IntlItems.h"
 #include "ItemFamilyProperties.h"
 #include "ItemsSearchPanels.h"
+#include "ModelSynonyms.h"
 #include "ORMItemFiles.h"
 #include "ViewItemPrices.h"
 
@@ -29,6 +30,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -331,6 +333,7 @@ void TItemsController::SetIntlViewTexts() {
     for (const char* name :
          {"LabelDS_PACKAGE_TYPE", "LabelDS_WARNING", "LabelDS_MEASURE_UNIT", "LabelDS_MNF_STATION"})
         if (QLabel* label = view->Label(QLatin1String(name))) label->clear();
+    ShowMeasureSynonyms();
     view->CheckACTIVE->setText(TIntlItems::CheckBoxActive);
     view->SwitchLinkConfigs->setText(TIntlItems::LabelSwitchLinkConfigs);
     view->GroupBoxClone->setTitle(common.GroupBoxClone);
@@ -355,6 +358,19 @@ void TItemsController::SetIntlViewTexts() {
     FPanels->BtnOrderBy->setText(TIntlItems::BtnOrderBy);
     FPanels->BtnFilter->setText(TIntlItems::BtnFilteredBy);
     SetGridColumns();
+}
+
+// "X (Length)" for a measure with a synonym; the plain text was set just before.
+void TItemsController::ShowMeasureSynonyms() {
+    const TSynonymDictionary synonyms = TSynonymsService(Setup()).GetSynonyms();
+    for (const char* measure : {"DIM_X", "DIM_Y", "DIM_Z"}) {
+        const auto found = synonyms.constFind(QLatin1String(measure));
+        QLabel* label = ItemsView()->Label(QStringLiteral("Label") + QLatin1String(measure));
+        if (found == synonyms.constEnd() || found->SynonymName.isEmpty() || !label) continue;
+        QString name = found->SynonymName.toLower();
+        if (name.at(0) >= u'a' && name.at(0) <= u'z') name[0] = name.at(0).toUpper();
+        label->setText(label->text().trimmed() + QStringLiteral(" (") + name + u')');
+    }
 }
 
 void TItemsController::SetGridColumns() {
@@ -496,6 +512,9 @@ void TItemsController::ShowDetails(const QString& ACode) {
     FModel->LoadItemProperties(ACode, FProperties);
     view->TabDocuments->Reload();
     view->TabImages->Reload();
+    QPixmap picture;
+    if (FShowItem) picture.loadFromData(FShowItem->Field(QStringLiteral("IMG_DRAW_1")).AsBytes());
+    view->ImageIMG_DRAW_1->setPixmap(picture);
     view->MemoScriptDrawing->setPlainText(
         FShowItem ? FShowItem->Field(QStringLiteral("SCRIPT_DRAWING")).AsString() : QString());
 }
@@ -553,9 +572,7 @@ void TItemsController::OnClick_BtnGoSearch() {
 // Picker
 
 void TItemsController::Locate(const QString&, const QVariant& KeyValues, TLocateOptions) {
-    const QVariant first =
-        KeyValues.typeId() == QMetaType::QVariantList ? KeyValues.toList().value(0) : KeyValues;
-    LocateCode(first.toString());
+    LocateCode(FirstKeyValue(KeyValues));
 }
 
 bool TItemsController::LocateCode(const QString& ACode) {

@@ -97,6 +97,7 @@ private:
     void WireView(TItemsView& AView);
     void SetUpAttachments(TItemsView& AView);
     void SetGridColumns();
+    void ShowMeasureSynonyms();
     void SelectGridRow();
     void SyncListGrid();
     void ShowDragNode();
