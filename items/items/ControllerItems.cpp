@@ -445,10 +445,13 @@ void TItemsController::SyncListGrid() {
     view->setUpdatesEnabled(false);
     const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
     SelectGridRow();
+    // The reads of a row in one transaction: the engine starts and ends it once.
+    TTransaction transaction(FModel->DBController());
     FShowItem = FModel->GetCurrent();
     ShowDragNode();
     if (!Editing()) ShowRecord(FShowItem.get());
     ShowDetails(ShownCode());
+    transaction.Commit();
 }
 
 void TItemsController::ShowDragNode() {

@@ -43,6 +43,8 @@ TItemsModel::TItemsModel(TDBController& ADBController, const TDisplayFormats& AD
     : TDBCustomModel(ADBController, ADisplayFormats),
       DM(std::make_unique<TDataModuleItems>(ADBController, ADisplayFormats)) {
     SetQualifiedNames(true);
+    // The item columns keep the database's collation: the list's order walks an index.
+    SetOrderByOwnCollation(true);
     OrderBy() = {TOrderField{CodeField, ftWideString}};
     FOriginalCompleteQuery = DMItems::QItems(ADBController.DBType());
     SetOriginalQuery(FOriginalCompleteQuery);
@@ -60,7 +62,7 @@ void TItemsModel::DoInitialize() {
         DBIntegrity()->AddReference(QString::fromLatin1(table), {CodeField});
     DBIntegrity()->AddReference(QStringLiteral("CONFIGURATIONS"), {QStringLiteral("CD_PARENT")});
     DM->QItems->SetSQL(FOriginalCompleteQuery);
-    OpenItems(*DM->QItems);
+    OpenItems(*DM->QItems, ListBatch);
     for (TQuery* lookup : {DM->QTaxes.get(), DM->QCatalogues.get(), DM->QItemTypes.get(), DM->QFamilies.get(),
                            DM->QPackageTypes.get(), DM->QWarnings.get(), DM->QColors.get(),
                            DM->QMnfStations.get(), DM->QFilterFamilies.get(), DM->QFilterItemTypes.get(),
