@@ -124,7 +124,7 @@ void TItemsController::Run() {
         const auto opened = qScopeGuard([this] { FOpening = false; });
         TModuleController::Run();
     }
-    // The saved filter reaches the model and the list is searched once.
+    // The saved filter reaches the model and the list is searched once (the focus goes to the grid).
     FPanels->OnHiddenFilter();
 }
 
@@ -607,6 +607,7 @@ void TItemsController::BringToFront() {
     }
     TModuleController::BringToFront();
     HookMethodChanged();
+    ItemsView()->GridMain->setFocus();
 }
 
 void TItemsController::LinkedWindowGone() {
@@ -732,7 +733,8 @@ void TItemsController::OnClick_New() {
     item->DisableCalcs();
     FModel->SetDefaultValues(*item);
     item->EnableCalcs();
-    FPrices.Rows().clear();
+    // Every schema without a price yet: what is typed is stored with the new item.
+    FPrices.Load(*FModel, QString());
     ItemsView()->TreeViewPrices->Show(FPrices);
     FProperties.clear();
     StartEditing(std::move(item), isInsert, true);
@@ -805,6 +807,16 @@ void TItemsController::SaveEdited() {
         FModel->Update(*FEditItem, *FShowItem);
     } else {
         FModel->Insert(*FEditItem);
+        // The prices typed and the properties taken while inserting go with the new code.
+        const QString code = FEditItem->Field(QStringLiteral("CD_ITEM")).AsString();
+        for (const auto& price : FPrices.Rows())
+            price->FCD_ITEM->SetAsString(code);
+        FPrices.Write(*FModel);
+        for (const auto& property : FProperties)
+            if (property->LineState == rsNew || property->LineState == rsModified) {
+                property->FCD_ITEM->SetAsString(code);
+                FModel->InsertProperty(*property);
+            }
     }
     transaction.Commit();
 }

@@ -143,6 +143,8 @@ private slots:
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmEdit); // no description yet
         view->Edits[QStringLiteral("DS_ITEM")]->setText(QStringLiteral("Bench"));
+        QCOMPARE(view->TreeViewPrices->topLevelItemCount(), 3);
+        QTest::keyClicks(view->TreeViewPrices->Editor(1), QStringLiteral("30"));
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Value(QStringLiteral("SELECT DS_ITEM FROM ITEMS WHERE CD_ITEM = 'NEW'")),
@@ -382,10 +384,11 @@ private slots:
     }
 
     void aLongListIsReadAsTheGridAndTheMovesNeedIt() {
-        FDB->DB().ExecuteDirect(QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 600) DO BEGIN "
-            "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('L' || LPAD(:I, 4, '0'), 'Long', 'G', 'Y'); "
-            "I = I + 1; END END"));
+        FDB->DB().ExecuteDirect(
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 600) DO BEGIN "
+                           "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('L' || LPAD(:I, 4, "
+                           "'0'), 'Long', 'G', 'Y'); "
+                           "I = I + 1; END END"));
         TItemsController& items = Open();
         TItemsView* view = items.ItemsView();
         QVERIFY(view->GridMain->model()->rowCount() < 603);
