@@ -853,18 +853,7 @@ void TItemsController::OnClick_Accept() {
 void TItemsController::OnClick_Delete() {
     if (RefuseWhenEmpty()) return;
     TItemsView* view = ItemsView();
-    const TIntlCommon texts(Setup().Language());
-    const QString code = ShownCode();
-    TDBIntegrity& integrity = *FModel->DBIntegrity();
-    integrity.ClearOriginalValues();
-    integrity.AddOriginalValue(code);
-    if (integrity.IsReferenced()) {
-        view->ShowMessage(FormatText(texts.TextReferencedInTable, {code, integrity.LastTableName()}));
-        return;
-    }
-    if (TMessage::MessageFormRef(texts.TextAskForDelete, TMessageType::mtConfirmation, mbSiNo,
-                                 TDefaultBtn::dbSecond, view) != TModalResult::mrYes)
-        return;
+    if (!ConfirmDeletion(*view, *FModel->DBIntegrity(), ShownCode(), Setup().Language())) return;
     try {
         FModel->Delete(*FShowItem);
     } catch (const Exception& failure) {

@@ -402,6 +402,26 @@ private slots:
         view->close();
     }
 
+    void anItemInUseIsNotDeletedAndAnotherGoesOnYes() {
+        FDB->AddConfigurationRow(QStringLiteral("CHA"), 1);
+        TTestMessages answers;
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The code CHA exists in the table CONFIGURATIONS. Not deletable."));
+        QVERIFY(items.LocateCode(QStringLiteral("TAB")));
+        answers->Answer(TModalResult::mrYes);
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(answers->Asked().back().Text,
+                 QStringLiteral("Really you want to delete the selected element?"));
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT CD_ITEM FROM ITEMS ORDER BY 1")),
+                 (QStringList{"CHA", "TAP"}));
+        QVERIFY(view->IsSearchPageShown());
+        view->close();
+    }
+
 private:
     TItemsController& Open() {
         return static_cast<TItemsController&>(
