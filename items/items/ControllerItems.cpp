@@ -1,5 +1,6 @@
 #include "ControllerItems.h"
 
+#include "ConfirmDeletion.h"
 #include "ControllerFreeFields.h"
 #include "ControllerReporting.h"
 #include "Corvelan.AttachmentsPanel.h"
@@ -733,8 +734,15 @@ void TItemsController::OnClick_New() {
     item->DisableCalcs();
     FModel->SetDefaultValues(*item);
     item->EnableCalcs();
-    // Every schema without a price yet: what is typed is stored with the new item.
-    FPrices.Load(*FModel, QString());
+    // Every schema (as the shown item lists them) without a price yet: what is typed is
+    // stored with the new item.
+    FPrices.Load(*FModel, ShownCode());
+    for (const auto& price : FPrices.Rows()) {
+        price->Edit();
+        price->FPRICE->Clear();
+        price->Post();
+        price->LineState = rsUnchanged;
+    }
     ItemsView()->TreeViewPrices->Show(FPrices);
     FProperties.clear();
     StartEditing(std::move(item), isInsert, true);
@@ -809,12 +817,19 @@ void TItemsController::SaveEdited() {
         FModel->Insert(*FEditItem);
         // The prices typed and the properties taken while inserting go with the new code.
         const QString code = FEditItem->Field(QStringLiteral("CD_ITEM")).AsString();
+        const auto ownedByNewItem = [&code](TCustomOrm& ARecord, TOrmField& ACode) {
+            const TOrmStatus state = ARecord.LineState;
+            ARecord.Edit();
+            ACode.SetAsString(code);
+            ARecord.Post();
+            ARecord.LineState = state;
+        };
         for (const auto& price : FPrices.Rows())
-            price->FCD_ITEM->SetAsString(code);
+            ownedByNewItem(*price, *price->FCD_ITEM);
         FPrices.Write(*FModel);
         for (const auto& property : FProperties)
             if (property->LineState == rsNew || property->LineState == rsModified) {
-                property->FCD_ITEM->SetAsString(code);
+                ownedByNewItem(*property, *property->FCD_ITEM);
                 FModel->InsertProperty(*property);
             }
     }

@@ -146,6 +146,8 @@ private slots:
         QCOMPARE(view->TreeViewPrices->topLevelItemCount(), 3);
         QTest::keyClicks(view->TreeViewPrices->Editor(1), QStringLiteral("30"));
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Note that the new element may not be part of the current search"));
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Value(QStringLiteral("SELECT DS_ITEM FROM ITEMS WHERE CD_ITEM = 'NEW'")),
                  QStringLiteral("Bench"));
