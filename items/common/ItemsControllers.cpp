@@ -4,6 +4,7 @@
 #include "ControllerConfigurationsDrawing.h"
 #include "ControllerFamilies.h"
 #include "ControllerItemTypes.h"
+#include "ControllerItems.h"
 #include "ControllerListItems.h"
 #include "ControllerListNewItems.h"
 #include "ControllerParamsMnf.h"
@@ -23,4 +24,5 @@ void RegisterItemsControllers() {
     TControllerClass::Register<TListNewItemsController>(QStringLiteral("TListNewItemsController"));
     // The configuration editor, with its drawing panel and item-property menu.
     TControllerClass::Register<TConfigurationsDrawingController>(QStringLiteral("TConfigurationsController"));
+    TControllerClass::Register<TItemsController>(QStringLiteral("TItemsController"));
 }
