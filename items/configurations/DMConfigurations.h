@@ -45,6 +45,9 @@ inline const QStringList ItemCSGObject{
     QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
     QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};
 
+// The APPLY_TO a default schema must not have to give the sales price / the cost.
+inline const QString SalesExcluded = QStringLiteral("P");
+inline const QString PurchasesExcluded = QStringLiteral("S");
 // The item's price in a default schema whose APPLY_TO is not prmEXCLUDED ("P" for
 // sales, "S" for purchases).
 inline const QStringList DefaultPrice{

@@ -67,9 +67,6 @@ QStringList Answered(const QStringList& ARequested, const QSet<QString>& AKeys) 
     return answered;
 }
 
-const QString SalesExcluded = QStringLiteral("P");
-const QString PurchasesExcluded = QStringLiteral("S");
-
 struct TDefaultPrice {
     QString Schema;
     QString ApplyTo;
@@ -409,8 +406,8 @@ void TConfigurationsModel::ReadFacts(const QStringList& AItemCodes, bool AAlone)
     });
     for (auto item = prices.begin(); item != prices.end(); ++item) {
         TItemFacts& facts = read[item.key()];
-        facts.Price = FirstDefaultPrice(item.value(), SalesExcluded);
-        facts.Cost = FirstDefaultPrice(item.value(), PurchasesExcluded);
+        facts.Price = FirstDefaultPrice(item.value(), DMConfigurations::SalesExcluded);
+        facts.Cost = FirstDefaultPrice(item.value(), DMConfigurations::PurchasesExcluded);
     }
     QStringList answered = AAlone ? AItemCodes : Answered(AItemCodes, keys);
     QStringList existing;
