@@ -2,7 +2,15 @@
 
 #include "Corvelan.Exceptions.h"
 
-TMemDataSet::~TMemDataSet() = default;
+#include <new>
+
+TMemDataSet::~TMemDataSet() {
+    FFields.clear();
+    FAddedFields.clear();
+    for (size_t i = FCopiedCount; i > 0; --i)
+        FCopiedFields[i - 1].~TOrmField();
+    ::operator delete(FCopiedFields);
+}
 
 TOrmField& TMemDataSet::AddField(std::unique_ptr<TOrmField> field) {
     if (field->FDataSet)
@@ -16,14 +24,36 @@ TOrmField& TMemDataSet::AddField(std::unique_ptr<TOrmField> field) {
     field->FIndex = index;
     field->FValue = {};
     FIndexByName.insert(key, index);
-    FFields.push_back(std::move(field));
+    FFields.push_back(field.get());
+    FAddedFields.push_back(std::move(field));
     FieldAdded(index);
     return *FFields.back();
 }
 
+void TMemDataSet::CopyFrom(const TMemDataSet& source, bool asNewRow) {
+    if (!FFields.empty()) throw Exception(QStringLiteral("The table already has columns"));
+    const size_t count = source.FFields.size();
+    FCopiedFields = static_cast<TOrmField*>(::operator new(count * sizeof(TOrmField)));
+    FFields.reserve(count);
+    for (const TOrmField* from : source.FFields) {
+        TOrmField* field = new (FCopiedFields + FCopiedCount) TOrmField(TOrmField::TDefinitionOf{*from});
+        ++FCopiedCount;
+        field->FDataSet = this;
+        field->FIndex = from->FIndex;
+        field->FValue = from->FValue;
+        FFields.push_back(field);
+    }
+    FIndexByName = source.FIndexByName;
+    FSavedValues.clear();
+    FSavedHasRow = false;
+    FModified = false;
+    FState = asNewRow ? dsInsert : source.Active() ? dsBrowse : dsInactive;
+    FHasRow = asNewRow || source.FHasRow;
+}
+
 TOrmField* TMemDataSet::FindField(const QString& name) const {
     const auto found = FIndexByName.constFind(name.toUpper());
-    return found == FIndexByName.cend() ? nullptr : FFields[static_cast<size_t>(*found)].get();
+    return found == FIndexByName.cend() ? nullptr : FFields[static_cast<size_t>(*found)];
 }
 
 TOrmField& TMemDataSet::FieldByName(const QString& name) const {

@@ -31,6 +31,11 @@ public:
     TOrmField* FindField(const QString& name) const;
     TOrmField& FieldByName(const QString& name) const;
 
+    // Takes the column definitions (not the handlers) and the values of `source` into a
+    // table without columns: a cheap copy for a record of the same columns. AsNewRow:
+    // the values form an appended row not posted yet; otherwise the table is open (or
+    // closed) with or without a row as the source is, its change in progress not copied.
+    void CopyFrom(const TMemDataSet& source, bool asNewRow);
     // Opens the table, empty (closing it first).
     void CreateDataSet();
     void Close();
@@ -70,7 +75,11 @@ private:
     void MarkChanged(int first, int last);
     void SaveRow();
 
-    std::vector<std::unique_ptr<TOrmField>> FFields;
+    std::vector<TOrmField*> FFields;
+    // The owners: fields added one by one, and those a copy took at once (one block).
+    std::vector<std::unique_ptr<TOrmField>> FAddedFields;
+    TOrmField* FCopiedFields = nullptr;
+    size_t FCopiedCount = 0;
     QHash<QString, int> FIndexByName; // upper-case names
     TDataSetState FState = dsInactive;
     bool FHasRow = false;

@@ -55,6 +55,23 @@ void TCustomOrm::Construct() {
     }
 }
 
+void TCustomOrm::ConstructAsCopyOf(const TCustomOrm& source, bool asNewRow) {
+    if (FConstructed) throw Exception(QStringLiteral("The record's columns are already declared"));
+    FConstructed = true;
+    FDataSet.CopyFrom(source.FDataSet, asNewRow);
+    // The source's names lead to the same places here: copying its table of names is
+    // cheaper than filling a new one.
+    FFields = source.FFields;
+    for (auto it = FFields.begin(); it != FFields.end(); ++it)
+        it.value() = &FDataSet.Field(it.value()->Index());
+    for (int i = 0; i < FDataSet.FieldCount(); ++i) {
+        TOrmField& field = FDataSet.Field(i);
+        if (!source.FDataSet.Field(i).FRegistered) FFields.insert(field.FieldName(), &field);
+        field.FRegistered = true;
+    }
+    if (asNewRow) Post();
+}
+
 TOrmField& TCustomOrm::CreateField(TMemDataSet& dataSet, TFieldKind kind, const QString& name, int size,
                                    bool required) {
     auto field = std::make_unique<TOrmField>(name, kind, size, required);

@@ -176,6 +176,10 @@ protected:
     // A fresh record of the same class takes every value of `source`; it is posted
     // unless `source` is still being edited (a required value may be missing then).
     void TakeValuesOf(const TCustomOrm& source);
+    // Instead of Construct, for a copy: takes the columns (every one registered) and the
+    // values of `source`, a record of the same class. AsNewRow: posted, as CustomClone
+    // leaves a clone; otherwise with or without a row as the source is.
+    void ConstructAsCopyOf(const TCustomOrm& source, bool asNewRow);
     // Copies every non-null field of `source` into the same-named field here (which
     // must exist); a clone also fills read-only fields.
     void CopyNonNullValuesFrom(const TCustomOrm& source, bool intoReadOnly);

@@ -106,21 +106,18 @@ void TOrmField::SetMemoryScale(int scale) {
     FMemoryScale = scale;
 }
 
+TOrmField::TOrmField(TDefinitionOf definition)
+    : FName(definition.Source.FName), FKind(definition.Source.FKind), FSize(definition.Source.FSize),
+      FMemoryScale(definition.Source.FMemoryScale), FPrecision(definition.Source.FPrecision),
+      FRequired(definition.Source.FRequired), FReadOnly(definition.Source.FReadOnly),
+      FVisible(definition.Source.FVisible), FCurrency(definition.Source.FCurrency),
+      FAutoGenerate(definition.Source.FAutoGenerate), FDisplayWidth(definition.Source.FDisplayWidth),
+      FAlignment(definition.Source.FAlignment), FDisplayLabel(definition.Source.FDisplayLabel),
+      FDisplayFormat(definition.Source.FDisplayFormat), FEditFormat(definition.Source.FEditFormat),
+      FDefaultExpression(definition.Source.FDefaultExpression) {}
+
 std::unique_ptr<TOrmField> TOrmField::CloneDefinition() const {
-    auto copy = std::make_unique<TOrmField>(FName, FKind, FSize, FRequired);
-    copy->FMemoryScale = FMemoryScale;
-    copy->FPrecision = FPrecision;
-    copy->FReadOnly = FReadOnly;
-    copy->FVisible = FVisible;
-    copy->FCurrency = FCurrency;
-    copy->FAutoGenerate = FAutoGenerate;
-    copy->FDisplayWidth = FDisplayWidth;
-    copy->FAlignment = FAlignment;
-    copy->FDisplayLabel = FDisplayLabel;
-    copy->FDisplayFormat = FDisplayFormat;
-    copy->FEditFormat = FEditFormat;
-    copy->FDefaultExpression = FDefaultExpression;
-    return copy;
+    return std::unique_ptr<TOrmField>(new TOrmField(TDefinitionOf{*this}));
 }
 
 void TOrmField::CheckWritable() const {

@@ -156,6 +156,13 @@ private:
     friend class TMemDataSet;
     friend class TCustomOrm;
 
+    // The definition of `source` (what CloneDefinition copies), for a table that places
+    // its fields itself.
+    struct TDefinitionOf {
+        const TOrmField& Source;
+    };
+    explicit TOrmField(TDefinitionOf definition);
+
     void Store(TFieldValue value, bool validate);
     void CheckWritable() const;
     TFieldValue Converted(const TOrmField& source) const;

@@ -71,6 +71,12 @@ TConfigMemberOrm::TConfigMemberOrm(const TDisplayFormats& formats) : TCustomOrm(
     Construct();
 }
 
+TConfigMemberOrm::TConfigMemberOrm(const TConfigMemberOrm& source, bool asNewRow)
+    : TCustomOrm(source.DisplayFormats()) {
+    ConstructAsCopyOf(source, asNewRow);
+    FCalcPairs = FormulaPairsOf(*this);
+}
+
 TConfigMemberOrm::~TConfigMemberOrm() = default;
 
 void TConfigMemberOrm::Initialize() {
@@ -81,11 +87,16 @@ void TConfigMemberOrm::Initialize() {
 }
 
 std::unique_ptr<TConfigMemberOrm> TConfigMemberOrm::Clone() const {
-    auto clone = CloneOrm(*this);
+    std::unique_ptr<TConfigMemberOrm> clone(new TConfigMemberOrm(*this, true));
     clone->FSynonyms = FSynonyms;
+    clone->FConfiguration.reserve(FConfiguration.size());
     for (const auto& child : FConfiguration)
         clone->FConfiguration.push_back(child->Clone());
     return clone;
+}
+
+std::unique_ptr<TConfigMemberOrm> TConfigMemberOrm::CopyOfRecord() const {
+    return std::unique_ptr<TConfigMemberOrm>(new TConfigMemberOrm(*this, false));
 }
 
 bool TConfigMemberOrm::IsEconomic(const TCalcPair& Pair) {

@@ -38,6 +38,10 @@ public:
 
     // Deep copy: values, property fields, children; shares the synonyms; no NoCalc set.
     std::unique_ptr<TConfigMemberOrm> Clone() const;
+    // A member with this one's columns (property fields too) and values, with or without
+    // a row as this one is; no children, synonyms or NoCalc marks. Copying a new member
+    // is the cheap way to make many.
+    std::unique_ptr<TConfigMemberOrm> CopyOfRecord() const;
 
     // The initial script, then every formula but PRICE and COST. False when the
     // initial script failed (the formulas still run); a formula failure throws.
@@ -92,6 +96,7 @@ protected:
     void Initialize() override;
 
 private:
+    TConfigMemberOrm(const TConfigMemberOrm& source, bool asNewRow);
     TOrmField& SumOfChildren(const QString& AChildField, const QString& ASumField);
     void SetSum(const QString& ASumField, const TOrmField& AValue);
     // The variables are made on first use, once per call.

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QVariantMap>
 
+#include <unordered_map>
+
 // The field names a record of the class is declared with.
 inline QSet<QString> DeclaredFieldNames(const TCustomOrm& ARecord) {
     QSet<QString> names;
@@ -17,7 +19,6 @@ inline QSet<QString> DeclaredFieldNames(const TCustomOrm& ARecord) {
 }
 
 struct TConfigurationsModel::TItemFacts {
-    bool Read = false;
     bool Exists = false;
     QString Description;
     QString Station;
@@ -35,11 +36,15 @@ struct TConfigurationsModel::TItemFacts {
 };
 
 // What one call reads once: rows per parent, facts per item, and the compiled formulas.
+// The rows and facts stay where they are while more are read (the expansion holds
+// references to them).
 struct TConfigurationsModel::TExpansion {
     explicit TExpansion(const TDisplayFormats& AFormats)
-        : ItemColumns(DeclaredFieldNames(TItemOrm(AFormats))),
-          MemberColumns(DeclaredFieldNames(TConfigMemberOrm(AFormats))) {}
+        : Blank(std::make_unique<TConfigMemberOrm>(AFormats)),
+          ItemColumns(DeclaredFieldNames(TItemOrm(AFormats))), MemberColumns(DeclaredFieldNames(*Blank)) {}
 
+    // Every member starts as a copy of this new one.
+    const std::unique_ptr<const TConfigMemberOrm> Blank;
     TConfigEvaluationContext Context;
     int Queries = 0;
     // Kept prepared for the whole call (which runs in one transaction).
@@ -47,8 +52,13 @@ struct TConfigurationsModel::TExpansion {
     std::unique_ptr<TQuery> QFacts;
     std::unique_ptr<TQuery> QProperties;
     TConfigMemberOrm::TSynonyms Synonyms;
-    QHash<QString, std::vector<QVariantMap>> Rows;
-    QHash<QString, TItemFacts> Items;
+    // An expansion reads ahead level by level; a single evaluation reads what it uses.
+    bool ReadAhead = false;
+    std::unordered_map<QString, std::vector<QVariantMap>> Rows;
+    std::unordered_map<QString, TItemFacts> Items;
+    // The codes a read ahead asked for: one it could not answer is read alone later.
+    QSet<QString> AskedRows;
+    QSet<QString> AskedFacts;
     const QSet<QString> ItemColumns;
     const QSet<QString> MemberColumns;
 };

@@ -25,6 +25,14 @@ QStringList Parameters(const QStringList& AColumns) {
     return params;
 }
 
+// "(:prmCODE0, ..., :prmCODE<n-1>)" for the reads by lists of codes.
+QString CodeList() {
+    QStringList names;
+    for (int i = 0; i < CodesPerRead; ++i)
+        names << QStringLiteral("CODE") + QString::number(i);
+    return u'(' + Parameters(names).join(QStringLiteral(", ")) + u')';
+}
+
 } // namespace
 
 const QStringList& StoredColumns() {
@@ -47,12 +55,37 @@ QStringList QConfigurations() {
             QStringLiteral("WHERE CD_PARENT = :prmCD_PARENT AND NM_COMPONENT = :prmNM_COMPONENT")};
 }
 
+QString CodeParameter(int AIndex) {
+    return QStringLiteral("prmCODE") + QString::number(AIndex);
+}
+
 QStringList ExpansionRows() {
     QStringList columns = StoredColumns();
     columns.removeOne(QStringLiteral("MNF_PATH"));
     return {QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")),
-            QStringLiteral("FROM CONFIGURATIONS"),
-            QStringLiteral("WHERE CD_PARENT = :prmCD_PARENT ORDER BY NM_COMPONENT")};
+            QStringLiteral("FROM CONFIGURATIONS"), QStringLiteral("WHERE CD_PARENT IN ") + CodeList()};
+}
+
+QStringList ItemFacts() {
+    return {
+        QStringLiteral("SELECT ITM.CD_ITEM, ITM.DS_ITEM, TYP.CD_MNF_STATION, STA.DS_MNF_STATION,"),
+        QStringLiteral("SCH.CD_SCHEMA, SCH.APPLY_TO, CAST(LST.PRICE AS VARCHAR(32)) AS PRICE FROM ITEMS ITM"),
+        QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
+        QStringLiteral("LEFT JOIN MNF_STATIONS STA ON STA.CD_MNF_STATION = TYP.CD_MNF_STATION"),
+        QStringLiteral("LEFT JOIN PRICE_LIST LST ON LST.CD_ITEM = ITM.CD_ITEM"),
+        QStringLiteral(
+            "LEFT JOIN PRICE_SCHEMA SCH ON SCH.CD_SCHEMA = LST.CD_SCHEMA AND SCH.IS_DEFAULT = 'Y'"),
+        QStringLiteral("WHERE ITM.CD_ITEM IN ") + CodeList()};
+}
+
+QStringList ItemProperties() {
+    return {
+        QStringLiteral(
+            "SELECT PRP.CD_ITEM, PRP.CD_PROPERTY_TYPE, PRP.PROPERTY_VALUE, TYP.DATA_TYPE, TYP.MAX_LENGTH,"),
+        QStringLiteral("TYP.DECIMAL_POSITIONS FROM ITEM_PROPERTIES PRP"),
+        QStringLiteral("LEFT JOIN PROPERTY_TYPES TYP ON TYP.CD_PROPERTY_TYPE = PRP.CD_PROPERTY_TYPE"),
+        QStringLiteral("WHERE PRP.CD_ITEM IN ") + CodeList() +
+            QStringLiteral(" ORDER BY PRP.CD_PROPERTY_TYPE")};
 }
 
 QStringList InsertRow() {

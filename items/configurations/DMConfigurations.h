@@ -22,30 +22,18 @@ inline const QStringList DeleteChildsOf{
 inline const QStringList MaxComponent{
     QStringLiteral("SELECT MAX(NM_COMPONENT) AS NM FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT")};
 
-// The rows of one parent as the expansion reads them, in list order.
+// The expansion reads by lists of codes: up to CodesPerRead codes bound as prmCODE0,
+// prmCODE1, ...; a shorter list repeats its last code in the remaining places.
+constexpr int CodesPerRead = 32;
+QString CodeParameter(int AIndex);
+// The rows of the parents (CD_PARENT) as the expansion reads them, in list order.
 QStringList ExpansionRows();
-// An item's description, its item type's station, and its price and cost in the
-// default sales and purchase schemas.
-inline const QStringList ItemFacts{
-    QStringLiteral("SELECT ITM.DS_ITEM, TYP.CD_MNF_STATION, STA.DS_MNF_STATION,"),
-    QStringLiteral("(SELECT FIRST 1 LST.PRICE FROM PRICE_LIST LST JOIN PRICE_SCHEMA SCH ON SCH.CD_SCHEMA = "
-                   "LST.CD_SCHEMA"),
-    QStringLiteral(" WHERE LST.CD_ITEM = ITM.CD_ITEM AND SCH.IS_DEFAULT = 'Y' AND SCH.APPLY_TO <> 'P'"),
-    QStringLiteral(" ORDER BY SCH.CD_SCHEMA) AS DEFAULT_PRICE,"),
-    QStringLiteral("(SELECT FIRST 1 LST.PRICE FROM PRICE_LIST LST JOIN PRICE_SCHEMA SCH ON SCH.CD_SCHEMA = "
-                   "LST.CD_SCHEMA"),
-    QStringLiteral(" WHERE LST.CD_ITEM = ITM.CD_ITEM AND SCH.IS_DEFAULT = 'Y' AND SCH.APPLY_TO <> 'S'"),
-    QStringLiteral(" ORDER BY SCH.CD_SCHEMA) AS DEFAULT_COST"),
-    QStringLiteral("FROM ITEMS ITM"),
-    QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
-    QStringLiteral("LEFT JOIN MNF_STATIONS STA ON STA.CD_MNF_STATION = TYP.CD_MNF_STATION"),
-    QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};
-// An item's property values with their types, by type code.
-inline const QStringList ItemProperties{
-    QStringLiteral("SELECT PRP.CD_PROPERTY_TYPE, PRP.PROPERTY_VALUE, TYP.DATA_TYPE, TYP.MAX_LENGTH,"),
-    QStringLiteral("TYP.DECIMAL_POSITIONS FROM ITEM_PROPERTIES PRP"),
-    QStringLiteral("LEFT JOIN PROPERTY_TYPES TYP ON TYP.CD_PROPERTY_TYPE = PRP.CD_PROPERTY_TYPE"),
-    QStringLiteral("WHERE PRP.CD_ITEM = :prmCD_ITEM ORDER BY PRP.CD_PROPERTY_TYPE")};
+// The items' (CD_ITEM) descriptions and their item types' stations, one row per price
+// of the item, with the schema (CD_SCHEMA, APPLY_TO) when it is a default one and the
+// price as exact text.
+QStringList ItemFacts();
+// The items' (CD_ITEM) property values with their types, by type code.
+QStringList ItemProperties();
 
 inline const QStringList QGetImgDraw1{
     QStringLiteral("SELECT IMG_DRAW_1 FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")};
@@ -57,6 +45,9 @@ inline const QStringList ItemCSGObject{
     QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
     QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};
 
+// The APPLY_TO a default schema must not have to give the sales price / the cost.
+inline const QString SalesExcluded = QStringLiteral("P");
+inline const QString PurchasesExcluded = QStringLiteral("S");
 // The item's price in a default schema whose APPLY_TO is not prmEXCLUDED ("P" for
 // sales, "S" for purchases).
 inline const QStringList DefaultPrice{

@@ -11,8 +11,6 @@ namespace {
 constexpr int CodeWidth = 18;
 const QString ParentField = QStringLiteral("CD_PARENT");
 const QString NumberField = QStringLiteral("NM_COMPONENT");
-const QString SalesExcluded = QStringLiteral("P");
-const QString PurchasesExcluded = QStringLiteral("S");
 const QStringList Scripts{QStringLiteral("SCRIPT_INITIAL"), QStringLiteral("SCRIPT_FINAL")};
 
 bool IsBlankScript(const TOrmField& AField) {
@@ -227,11 +225,11 @@ TFixed TConfigurationsModel::DefaultAmount(const QString& AItemCode, const QStri
 }
 
 TFixed TConfigurationsModel::GetDefaultPrice(const QString& AItemCode) const {
-    return DefaultAmount(AItemCode, SalesExcluded);
+    return DefaultAmount(AItemCode, DMConfigurations::SalesExcluded);
 }
 
 TFixed TConfigurationsModel::GetDefaultCost(const QString& AItemCode) const {
-    return DefaultAmount(AItemCode, PurchasesExcluded);
+    return DefaultAmount(AItemCode, DMConfigurations::PurchasesExcluded);
 }
 
 void TConfigurationsModel::TryToShowImgDraw1(const QString& ACD_ITEM) {
@@ -260,11 +258,11 @@ void TConfigurationsModel::ApplyAmount(const QString& ACD_ITEM, TFixed AAmount, 
 }
 
 void TConfigurationsModel::ApplyPriceToItem(const QString& ACD_ITEM, TFixed APrice) {
-    ApplyAmount(ACD_ITEM, APrice, SalesExcluded);
+    ApplyAmount(ACD_ITEM, APrice, DMConfigurations::SalesExcluded);
 }
 
 void TConfigurationsModel::ApplyCostToItem(const QString& ACD_ITEM, TFixed ACost) {
-    ApplyAmount(ACD_ITEM, ACost, PurchasesExcluded);
+    ApplyAmount(ACD_ITEM, ACost, DMConfigurations::PurchasesExcluded);
 }
 
 void TConfigurationsModel::UpdateFormulaItemPRICE(const QString& ACD_ITEM, const QString& AFormula) {

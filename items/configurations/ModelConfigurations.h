@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -137,6 +138,14 @@ private:
     void AddPropertyFields(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor);
     const TItemFacts& Facts(const QString& AItemCode);
     const std::vector<QVariantMap>& RowsOf(const QString& AParentCode);
+    // Reads, level by level, the rows and item facts of these codes and of the codes
+    // their rows name as a quoted text, one statement per level and kind.
+    void ReadAhead(QStringList ARowsOf, QStringList AFactsOf);
+    // AAlone: one code, whose every row found is its own (as the database compares).
+    void ReadRows(const QStringList& AParents, bool AAlone);
+    void ReadFacts(const QStringList& AItemCodes, bool AAlone);
+    void ReadByCodes(std::unique_ptr<TQuery>& ASlot, const QStringList& ASQL, const QStringList& ACodes,
+                     const std::function<void(TQuery&)>& AOnRow);
 
     // ACD_COLOR is null for the variant that paints nothing.
     void DeployMembers(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,

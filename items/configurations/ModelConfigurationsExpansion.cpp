@@ -8,6 +8,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CodeWidth = 18;
@@ -16,6 +18,82 @@ const QString StationField = QStringLiteral("CD_MNF_STATION");
 const QString StationDescriptionField = QStringLiteral("DS_MNF_STATION");
 const QString PathField = QStringLiteral("MNF_PATH");
 const QString RecursionText = QStringLiteral("Recursive Composition Not Allowed");
+
+const QString ParentField = QStringLiteral("CD_PARENT");
+const QString NumberField = QStringLiteral("NM_COMPONENT");
+const QString ComponentFormulaField = QStringLiteral("FORMULA_CD_COMPONENT");
+
+// The code a component formula names as one quoted text ("CODE"); empty otherwise.
+QString LiteralCode(const QVariant& AFormula) {
+    const QString formula = AFormula.toString().trimmed();
+    if (formula.size() < 3 || !formula.startsWith(u'"') || !formula.endsWith(u'"')) return {};
+    QString code = formula.mid(1, formula.size() - 2);
+    if (code.contains(u'"') || code.contains(u'\\')) return {};
+    return code;
+}
+
+// The codes of the list not asked for yet and short enough for a key, each once;
+// they count as asked afterwards.
+QStringList Unasked(const QStringList& ACodes, QSet<QString>& AAsked) {
+    QStringList codes;
+    for (const QString& code : ACodes)
+        if (!AAsked.contains(code) && code.toUcs4().size() <= CodeWidth) {
+            AAsked.insert(code);
+            codes << code;
+        }
+    return codes;
+}
+
+// A key as any collation of the database could compare it: trailing blanks and case
+// do not count.
+QString LooseKey(const QString& ACode) {
+    qsizetype end = ACode.size();
+    while (end > 0 && ACode.at(end - 1) == u' ')
+        --end;
+    return ACode.left(end).toCaseFolded();
+}
+
+// The requested codes a read by list answers for certain: those whose rows came under
+// their exact text only, or none came under a key the database might take for theirs.
+QStringList Answered(const QStringList& ARequested, const QSet<QString>& AKeys) {
+    QHash<QString, QStringList> byLoose;
+    for (const QString& key : AKeys)
+        byLoose[LooseKey(key)] << key;
+    QStringList answered;
+    for (const QString& code : ARequested) {
+        const QStringList keys = byLoose.value(LooseKey(code));
+        if (keys.isEmpty() || keys == QStringList{code}) answered << code;
+    }
+    return answered;
+}
+
+struct TDefaultPrice {
+    QString Schema;
+    QString ApplyTo;
+    QVariant Price;
+};
+
+// Texts as the database orders them: by character, the shorter padded with blanks.
+bool PaddedLess(const QString& ALeft, const QString& ARight) {
+    const QList<uint> left = ALeft.toUcs4();
+    const QList<uint> right = ARight.toUcs4();
+    for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
+        const uint l = i < left.size() ? left.at(i) : uint(' ');
+        const uint r = i < right.size() ? right.at(i) : uint(' ');
+        if (l != r) return l < r;
+    }
+    return false;
+}
+
+// The price of the first schema by code whose APPLY_TO is not AExcluded; 0 without one
+// or when that price is null.
+TFixed FirstDefaultPrice(const QList<TDefaultPrice>& APrices, const QString& AExcluded) {
+    const TDefaultPrice* first = nullptr;
+    for (const TDefaultPrice& price : APrices)
+        if (price.ApplyTo != AExcluded && (!first || PaddedLess(price.Schema, first->Schema))) first = &price;
+    if (!first || first->Price.isNull()) return {};
+    return TFixed::Parse(first->Price.toString().trimmed());
+}
 
 bool IsPropertyKind(TFieldKind AKind) {
     return IsIntegerKind(AKind) || AKind == ftCurrency || IsTextKind(AKind);
@@ -43,6 +121,7 @@ QString TConfigurationsModel::LoadConfiguration(TCustomOrm& APrecursor, TMembers
     // It outlives the lookups, which are released first.
     TTransaction transaction(DBController());
     FExpansion = std::make_unique<TExpansion>(DisplayFormats());
+    FExpansion->ReadAhead = true;
     const auto release = qScopeGuard([&] {
         FLastStats = {FExpansion->Queries, FExpansion->Context.ParserCount(),
                       FExpansion->Context.ScriptCount()};
@@ -64,8 +143,7 @@ QString TConfigurationsModel::ParentCodeOf(TCustomOrm& APrecursor) {
     auto* member = dynamic_cast<TConfigMemberOrm*>(&APrecursor);
     if (!member) return {};
     try {
-        member->EvaluateField(member, member->Field(QStringLiteral("FORMULA_CD_COMPONENT")),
-                              &Expansion().Context);
+        member->EvaluateField(member, member->Field(ComponentFormulaField), &Expansion().Context);
     } catch (const Exception& failure) {
         ShowMessage(QStringLiteral("Script Error = ") + member->Field(ComponentField).AsString() +
                     QStringLiteral(" => ") + failure.Message());
@@ -90,7 +168,7 @@ void TConfigurationsModel::RealLoadConfiguration(TCustomOrm& APrecursor, TMember
 void TConfigurationsModel::ExpandRow(const QVariantMap& ARow, TCustomOrm& APrecursor, TMembers& AComposition,
                                      const QString& AStation, const QString& AStationDescription,
                                      const QString& APath) {
-    auto created = std::make_unique<TConfigMemberOrm>(DisplayFormats());
+    std::unique_ptr<TConfigMemberOrm> created = Expansion().Blank->CopyOfRecord();
     TConfigMemberOrm& member = *created;
     if (Expansion().Synonyms) member.SetSynonyms(Expansion().Synonyms);
     member.Edit();
@@ -231,52 +309,130 @@ bool TConfigurationsModel::QuickExists(const QString& AItemCode) {
 }
 
 const TConfigurationsModel::TItemFacts& TConfigurationsModel::Facts(const QString& AItemCode) {
-    auto& items = Expansion().Items;
-    TItemFacts& facts = items[AItemCode];
-    if (facts.Read) return facts;
-    facts.Read = true;
-    ++Expansion().Queries;
-    TQuery* query = &Prepared(Expansion().QFacts, DMConfigurations::ItemFacts);
-    query->Close();
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
-    query->Open();
-    if (query->Eof()) return facts;
-    facts.Exists = true;
-    facts.Description = query->AsString(QStringLiteral("DS_ITEM"));
-    facts.Station = query->AsString(StationField);
-    facts.StationDescription = query->AsString(StationDescriptionField);
-    for (const auto& [column, amount] :
-         {std::pair{"DEFAULT_PRICE", &facts.Price}, std::pair{"DEFAULT_COST", &facts.Cost}})
-        if (!query->IsNull(QLatin1String(column)))
-            *amount = TFixed::Parse(query->AsString(QLatin1String(column)));
-    ++Expansion().Queries;
-    TQuery* properties = &Prepared(Expansion().QProperties, DMConfigurations::ItemProperties);
-    properties->Close();
-    properties->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
-    for (properties->Open(); !properties->Eof(); properties->Next())
-        facts.Properties.append({properties->AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed(),
-                                 properties->AsString(QStringLiteral("PROPERTY_VALUE")),
-                                 properties->AsString(QStringLiteral("DATA_TYPE")).trimmed(),
-                                 int(properties->AsInteger(QStringLiteral("MAX_LENGTH"))),
-                                 int(properties->AsInteger(QStringLiteral("DECIMAL_POSITIONS")))});
-    return facts;
+    TExpansion& expansion = Expansion();
+    if (expansion.ReadAhead && !expansion.Items.count(AItemCode))
+        ReadAhead(expansion.Rows.count(AItemCode) ? QStringList() : QStringList{AItemCode}, {AItemCode});
+    if (!expansion.Items.count(AItemCode)) ReadFacts({AItemCode}, true);
+    return expansion.Items.at(AItemCode);
 }
 
 const std::vector<QVariantMap>& TConfigurationsModel::RowsOf(const QString& AParentCode) {
-    auto& rows = Expansion().Rows;
-    if (auto known = rows.constFind(AParentCode); known != rows.constEnd()) return *known;
-    std::vector<QVariantMap>& read = rows[AParentCode];
-    ++Expansion().Queries;
-    TQuery* query = &Prepared(Expansion().QRows, DMConfigurations::ExpansionRows());
-    query->Close();
-    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), AParentCode, CodeWidth);
-    for (query->Open(); !query->Eof(); query->Next()) {
-        QVariantMap row;
-        for (int i = 0; i < query->FieldCount(); ++i)
-            row.insert(query->FieldName(i), query->Value(i));
-        read.push_back(std::move(row));
+    TExpansion& expansion = Expansion();
+    if (expansion.ReadAhead && !expansion.Rows.count(AParentCode)) ReadAhead({AParentCode}, {});
+    if (!expansion.Rows.count(AParentCode)) ReadRows({AParentCode}, true);
+    return expansion.Rows.at(AParentCode);
+}
+
+void TConfigurationsModel::ReadAhead(QStringList ARowsOf, QStringList AFactsOf) {
+    TExpansion& expansion = Expansion();
+    for (int level = 0; level <= MaxDepth && (!ARowsOf.isEmpty() || !AFactsOf.isEmpty()); ++level) {
+        const QStringList parents = Unasked(ARowsOf, expansion.AskedRows);
+        const QStringList items = Unasked(AFactsOf, expansion.AskedFacts);
+        if (!parents.isEmpty()) ReadRows(parents, false);
+        if (!items.isEmpty()) ReadFacts(items, false);
+        ARowsOf.clear();
+        AFactsOf.clear();
+        QSet<QString> named;
+        for (const QString& parent : parents) {
+            const auto rows = expansion.Rows.find(parent);
+            if (rows == expansion.Rows.end()) continue;
+            for (const QVariantMap& row : rows->second) {
+                const QString code = LiteralCode(row.value(ComponentFormulaField));
+                if (code.isEmpty() || named.contains(code)) continue;
+                named.insert(code);
+                if (!expansion.Rows.count(code)) ARowsOf << code;
+                if (!expansion.Items.count(code)) AFactsOf << code;
+            }
+        }
     }
-    return read;
+}
+
+void TConfigurationsModel::ReadByCodes(std::unique_ptr<TQuery>& ASlot, const QStringList& ASQL,
+                                       const QStringList& ACodes,
+                                       const std::function<void(TQuery&)>& AOnRow) {
+    TQuery& query = Prepared(ASlot, ASQL);
+    for (qsizetype first = 0; first < ACodes.size(); first += DMConfigurations::CodesPerRead) {
+        ++Expansion().Queries;
+        query.Close();
+        for (int i = 0; i < DMConfigurations::CodesPerRead; ++i)
+            query.SetKeyParam(DMConfigurations::CodeParameter(i),
+                              ACodes.at(std::min(first + i, ACodes.size() - 1)), CodeWidth);
+        for (query.Open(); !query.Eof(); query.Next())
+            AOnRow(query);
+    }
+}
+
+void TConfigurationsModel::ReadRows(const QStringList& AParents, bool AAlone) {
+    std::unordered_map<QString, std::vector<QVariantMap>> read;
+    QSet<QString> keys;
+    ReadByCodes(Expansion().QRows, DMConfigurations::ExpansionRows(), AParents, [&](TQuery& query) {
+        QVariantMap row;
+        for (int i = 0; i < query.FieldCount(); ++i)
+            row.insert(query.FieldName(i), query.Value(i));
+        const QString parent = AAlone ? AParents.first() : row.value(ParentField).toString();
+        keys.insert(parent);
+        read[parent].push_back(std::move(row));
+    });
+    // In list order (sorted here: the database would sort whole rows).
+    for (const QString& parent : AAlone ? AParents : Answered(AParents, keys)) {
+        std::vector<QVariantMap>& rows = read[parent];
+        std::stable_sort(rows.begin(), rows.end(), [](const QVariantMap& ALeft, const QVariantMap& ARight) {
+            return ALeft.value(NumberField).toLongLong() < ARight.value(NumberField).toLongLong();
+        });
+        Expansion().Rows[parent] = std::move(rows);
+    }
+}
+
+void TConfigurationsModel::ReadFacts(const QStringList& AItemCodes, bool AAlone) {
+    std::unordered_map<QString, TItemFacts> read;
+    QSet<QString> keys;
+    // The default schemas' prices of each item: the first schema by code that is not
+    // for purchases gives the price, the first not for sales the cost.
+    QHash<QString, QList<TDefaultPrice>> prices;
+    ReadByCodes(Expansion().QFacts, DMConfigurations::ItemFacts(), AItemCodes, [&](TQuery& query) {
+        const QString code = AAlone ? AItemCodes.first() : query.AsString(QStringLiteral("CD_ITEM"));
+        keys.insert(code);
+        TItemFacts& facts = read[code];
+        if (!facts.Exists) {
+            facts.Exists = true;
+            facts.Description = query.AsString(QStringLiteral("DS_ITEM"));
+            facts.Station = query.AsString(StationField);
+            facts.StationDescription = query.AsString(StationDescriptionField);
+        }
+        if (!query.IsNull(QStringLiteral("CD_SCHEMA")) && !query.IsNull(QStringLiteral("APPLY_TO")))
+            prices[code].append({query.AsString(QStringLiteral("CD_SCHEMA")),
+                                 query.AsString(QStringLiteral("APPLY_TO")),
+                                 query.Value(QStringLiteral("PRICE"))});
+    });
+    for (auto item = prices.begin(); item != prices.end(); ++item) {
+        TItemFacts& facts = read[item.key()];
+        facts.Price = FirstDefaultPrice(item.value(), DMConfigurations::SalesExcluded);
+        facts.Cost = FirstDefaultPrice(item.value(), DMConfigurations::PurchasesExcluded);
+    }
+    QStringList answered = AAlone ? AItemCodes : Answered(AItemCodes, keys);
+    QStringList existing;
+    for (const QString& code : answered)
+        if (read[code].Exists) existing << code;
+    if (!existing.isEmpty()) {
+        QSet<QString> owners;
+        ReadByCodes(
+            Expansion().QProperties, DMConfigurations::ItemProperties(), existing, [&](TQuery& query) {
+                const QString code = AAlone ? existing.first() : query.AsString(QStringLiteral("CD_ITEM"));
+                owners.insert(code);
+                read[code].Properties.append({query.AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed(),
+                                              query.AsString(QStringLiteral("PROPERTY_VALUE")),
+                                              query.AsString(QStringLiteral("DATA_TYPE")).trimmed(),
+                                              int(query.AsInteger(QStringLiteral("MAX_LENGTH"))),
+                                              int(query.AsInteger(QStringLiteral("DECIMAL_POSITIONS")))});
+            });
+        if (!AAlone) {
+            const QStringList clear = Answered(existing, owners);
+            answered.removeIf(
+                [&](const QString& code) { return read[code].Exists && !clear.contains(code); });
+        }
+    }
+    for (const QString& code : answered)
+        Expansion().Items[code] = std::move(read[code]);
 }
 
 void TConfigurationsModel::AddPropertyFields(TConfigMemberOrm& AComponent, const TCustomOrm& APrecursor) {

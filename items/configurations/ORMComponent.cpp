@@ -52,6 +52,10 @@ TComponentOrm::TComponentOrm(const TDisplayFormats& formats) : TCustomOrm(format
     Construct();
 }
 
+TComponentOrm::TComponentOrm(const TComponentOrm& source, TCopy) : TCustomOrm(source.DisplayFormats()) {
+    ConstructAsCopyOf(source, true);
+}
+
 TComponentOrm::~TComponentOrm() = default;
 
 void TComponentOrm::Initialize() {
@@ -62,8 +66,9 @@ void TComponentOrm::Initialize() {
 }
 
 std::unique_ptr<TComponentOrm> TComponentOrm::Clone() const {
-    auto clone = CloneOrm(*this);
+    std::unique_ptr<TComponentOrm> clone(new TComponentOrm(*this, TCopy{}));
     clone->TagFloat = TagFloat;
+    clone->FComposition.reserve(FComposition.size());
     for (const auto& child : FComposition)
         clone->FComposition.push_back(child->Clone());
     return clone;

@@ -25,5 +25,8 @@ protected:
     void Initialize() override;
 
 private:
+    struct TCopy {};
+    TComponentOrm(const TComponentOrm& source, TCopy);
+
     TComposition FComposition;
 };
