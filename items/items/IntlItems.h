@@ -21,7 +21,8 @@
     X(TextThisItemHasConfiguration) X(TextModuleNameMissing) X(TextTheItemTypeMustBeSpecificDrawing)         \
     X(TextNotAllowedIfHaveSpecificDrawing) X(TextNotAllowedIfHaveSTLGraphic) X(TextIndicateTheOrigin)        \
     X(TextItemCode) X(TextOriginCodeCantBeTheSame) X(TextTheOriginItemDoesNotExists)                         \
-    X(TextTheOriginItemDoesNotHaveConfig) X(TextTheConfigHasBeenCopied) X(TextItemTypeMustBeNone)
+    X(TextTheOriginItemDoesNotHaveConfig) X(TextTheConfigHasBeenCopied) X(TextItemTypeMustBeNone)            \
+    X(TextNotAnSTLFile) X(TextFileNotRead)
 // clang-format on
 
 // The captions and messages of the item screens, one set for the whole program:

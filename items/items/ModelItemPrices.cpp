@@ -1,5 +1,6 @@
 #include "ModelItemPrices.h"
 
+#include "ConfigEditBracket.h"
 #include "Corvelan.Exceptions.h"
 
 #include <algorithm>
@@ -40,6 +41,19 @@ TOrmStatus AfterEmpty(TOrmStatus AState, bool AWasNull) {
 
 } // namespace
 
+void TItemPrices::LoadEmpty(TItemsModel& AModel) {
+    FRows.clear();
+    auto query = AModel.DBController().GetQuery(DMItems::QPriceSchemas);
+    for (query->Open(); !query->Eof(); query->Next()) {
+        auto price = std::make_unique<TPriceListOrm>(AModel.DisplayFormats());
+        price->New();
+        price->FCD_SCHEMA->SetAsString(query->AsString(QStringLiteral("CD_SCHEMA")));
+        PostAllowingMissingValues(*price);
+        price->LineState = rsUnchanged;
+        FRows.push_back(std::move(price));
+    }
+}
+
 bool TItemPrices::Type(int AIndex, const QString& AText, const QLocale& ALocale) {
     TPriceListOrm& row = At(AIndex);
     const QString text = AText.trimmed();
@@ -71,9 +85,14 @@ bool TItemPrices::HasChanges() const {
                        [](const auto& row) { return row->LineState != rsUnchanged; });
 }
 
-void TItemPrices::Write(TItemsModel& AModel) const {
+void TItemPrices::Write(TItemsModel& AModel, const QString& AItem) const {
     TTransaction transaction(AModel.DBController());
     for (const auto& row : FRows) {
+        if (!AItem.isEmpty() && row->FCD_ITEM->AsString() != AItem)
+            WithinEdit(*row, [&] {
+                row->FCD_ITEM->SetAsString(AItem);
+                return 0;
+            });
         if (row->LineState == rsNew)
             AModel.InsertPrice(*row);
         else if (row->LineState == rsModified)

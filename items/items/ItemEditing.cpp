@@ -1,0 +1,128 @@
+#include "ItemEditing.h"
+
+#include "ConfigEditBracket.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.TextFormat.h"
+#include "IntlItems.h"
+#include "ModelConfigurations.h"
+
+namespace {
+
+const QString CodeField = QStringLiteral("CD_ITEM");
+
+QString TextOf(const TCustomOrm& ARecord, const char* AName) {
+    const TOrmField* field = ARecord.FindField(QString::fromLatin1(AName));
+    return field ? field->AsString() : QString();
+}
+
+// A blank script is no script.
+void ClearWhenBlank(TOrmField& AField) {
+    if (!AField.IsNull() && AField.AsString().trimmed().isEmpty()) AField.Clear();
+}
+
+} // namespace
+
+bool TItemEditing::CodeLocked(const QString& ACode) {
+    TDBIntegrity& integrity = *FModel.DBIntegrity();
+    integrity.ClearOriginalValues();
+    integrity.AddOriginalValue(ACode);
+    FOriginalCode = ACode;
+    return integrity.IsReferenced();
+}
+
+QString TItemEditing::DuplicateCode(TItemEditState AState, const TItemOrm& AEdited) {
+    const TOrmField& code = AEdited.Field(CodeField);
+    bool taken = false;
+    if (AState == TItemEditState::Insert) {
+        taken = FModel.ItemExists(code.AsString());
+    } else {
+        TDBIntegrity& integrity = *FModel.DBIntegrity();
+        integrity.ClearOriginalValues();
+        integrity.AddOriginalValue(FOriginalCode);
+        integrity.ClearCurrentValues();
+        integrity.AddCurrentValue(&code);
+        taken = integrity.Exists();
+    }
+    if (!taken) return QString();
+    return FormatText(TIntlCommon::TextPKProvidedExists, {TIntlCommon::LabelCode});
+}
+
+void TItemEditing::Accept(const TItemAcceptance& AAcceptance) {
+    if (!AAcceptance.Edited) throw Exception(QStringLiteral("There is no item being edited"));
+    TItemOrm& edited = *AAcceptance.Edited;
+    const QString code = edited.Field(CodeField).AsString();
+    TTransaction transaction(FModel.DBController());
+    if (AAcceptance.State == TItemEditState::Modify) {
+        if (!AAcceptance.Shown) throw Exception(QStringLiteral("The item before the edit is missing"));
+        if (AAcceptance.Prices) AAcceptance.Prices->Write(FModel);
+        if (AAcceptance.Properties) AAcceptance.Properties->Write(FModel);
+        FModel.Update(edited, *AAcceptance.Shown);
+    } else if (AAcceptance.State == TItemEditState::Insert) {
+        FModel.Insert(edited);
+        if (!AAcceptance.CloneOrigin.isEmpty()) {
+            CompleteClone(AAcceptance, code);
+        } else {
+            // A new item keeps what was typed into its lists, under its new code.
+            if (AAcceptance.Prices) AAcceptance.Prices->Write(FModel, code);
+            if (AAcceptance.Properties) AAcceptance.Properties->Write(FModel, code);
+        }
+    } else {
+        throw Exception(QStringLiteral("The item is not being edited"));
+    }
+    transaction.Commit();
+}
+
+void TItemEditing::CompleteClone(const TItemAcceptance& AAcceptance, const QString& ACode) {
+    const TCloneOptions& options = AAcceptance.CloneOptions;
+    const QString& origin = AAcceptance.CloneOrigin;
+    if (options.Configuration) {
+        FModel.UpdateClonedConfiguration(*AAcceptance.Edited);
+        TConfigurationsModel(FModel.DBController(), FModel.DisplayFormats(), true)
+            .SaveConfiguration(ACode, AAcceptance.Edited->Configuration());
+    }
+    if (options.Prices) FModel.ClonePrices(origin, ACode);
+    if (options.Properties) FModel.CloneProperties(origin, ACode);
+    if (options.Images) FModel.CloneImages(origin, ACode);
+    if (options.Documents) FModel.CloneFiles(origin, ACode);
+}
+
+void TItemEditing::Reload(const QString& ACode, TItemPrices& APrices, TItemProperties& AProperties) {
+    TTransaction transaction(FModel.DBController());
+    APrices.Load(FModel, ACode);
+    AProperties.Load(FModel, ACode);
+    transaction.Commit();
+}
+
+void TItemEditing::ReloadForNew(TItemPrices& APrices, TItemProperties& AProperties) {
+    APrices.LoadEmpty(FModel);
+    AProperties.Clear();
+}
+
+std::unique_ptr<TItemOrm> TItemEditing::PrepareClone(const TItemOrm& AShown) {
+    std::unique_ptr<TItemOrm> copy = AShown.Clone();
+    copy->Configuration().clear();
+    {
+        TConfigurationsModel configurations(FModel.DBController(), FModel.DisplayFormats(), true);
+        configurations.LoadConfiguration(*copy, copy->Configuration(), TextOf(*copy, "CD_MNF_STATION"),
+                                         TextOf(*copy, "DS_MNF_STATION"), QString());
+    }
+    WithinEdit(*copy, [&] {
+        ClearWhenBlank(copy->Field(QStringLiteral("SCRIPT_DRAWING")));
+        ClearWhenBlank(copy->Field(QStringLiteral("SCRIPT_STL")));
+        return 0;
+    });
+    return copy;
+}
+
+TDeleteRefusal TItemEditing::DeleteRefusal(const TItemOrm& AShown) {
+    const QString code = AShown.Field(CodeField).AsString();
+    TDBIntegrity& integrity = *FModel.DBIntegrity();
+    integrity.ClearOriginalValues();
+    integrity.AddOriginalValue(code);
+    if (integrity.IsReferenced())
+        return {FormatText(TIntlCommon::TextReferencedInTable, {code, integrity.LastTableName()}), false};
+    if (AShown.Field(QStringLiteral("HAS_CONFIGURATION")).AsString() == QStringLiteral("Y"))
+        return {TIntlItems::TextBeforeDeleteConfiguration, true};
+    return {};
+}

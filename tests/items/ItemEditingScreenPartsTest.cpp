@@ -1,0 +1,268 @@
+// The parts the item screen plugs in, driven as a user does: the properties tree with
+// its three editors and checks, and the drawing commands with their dialogs and a test
+// drawing service registered by class name.
+
+#include "Corvelan.CustomController.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.Setup.h"
+#include "DrawingServiceDouble.h"
+#include "IntlItems.h"
+#include "ItemDrawingCommands.h"
+#include "ItemsDatabase.h"
+#include "ModelItemProperties.h"
+#include "TestDialogs.h"
+#include "TestServices.h"
+#include "ViewItemProperties.h"
+
+#include "Corvelan.OwnMessages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDataStream>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The drawing screen as the registry makes it; every instance answers as the double.
+class TTestDrawingController : public TCustomController, public TDrawingServiceDouble {
+public:
+    explicit TTestDrawingController(TSetup& ASetup) : TCustomController(ASetup) { Failure = NextFailure; }
+    static inline QString NextFailure;
+};
+
+class ItemEditingScreenPartsTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void Retype(QLineEdit* AEditor, const QString& AText) {
+        AEditor->setFocus();
+        QTest::keyClick(AEditor, Qt::Key_A, Qt::ControlModifier);
+        if (AText.isEmpty())
+            QTest::keyClick(AEditor, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(AEditor, AText);
+    }
+    static void AddType(ItemsDatabase& ADB, const QString& ACode, const QString& ADataType,
+                        const QVariantMap& AValues = {}) {
+        QVariantMap row{{QStringLiteral("CD_PROPERTY_TYPE"), ACode},
+                        {QStringLiteral("DS_PROPERTY_TYPE"), QStringLiteral("Type ") + ACode},
+                        {QStringLiteral("DATA_TYPE"), ADataType},
+                        {QStringLiteral("ALLOW_NULL"), QStringLiteral("Y")},
+                        {QStringLiteral("MAX_LENGTH"), 10},
+                        {QStringLiteral("WITH_SIGN"), QStringLiteral("Y")}};
+        row.insert(AValues);
+        ADB.Add(QStringLiteral("PROPERTY_TYPES"), row);
+    }
+    static std::unique_ptr<TPropertyTypeOrm> Type(ItemsDatabase& ADB, const QString& ACode) {
+        auto type = std::make_unique<TPropertyTypeOrm>(TDisplayFormats());
+        auto query =
+            ADB.DB().GetQuery({QStringLiteral("SELECT * FROM PROPERTY_TYPES WHERE CD_PROPERTY_TYPE = :c")});
+        query->SetParam(QStringLiteral("c"), ACode);
+        query->Open();
+        type->New();
+        for (TOrmField* field : type->Fields())
+            if (!query->IsNull(field->FieldName())) field->SetAsVariant(query->Value(field->FieldName()));
+        type->Post();
+        return type;
+    }
+    template <class TEditor> static TEditor* Editor(TItemPropertiesTree& ATree, const QString& AType) {
+        for (int row = 0; row < ATree.topLevelItemCount(); ++row)
+            if (ATree.topLevelItem(row)->text(0) == AType) {
+                auto* editor = ATree.Style(row)->findChild<TEditor*>();
+                return editor && editor->isVisible() ? editor : nullptr;
+            }
+        return nullptr;
+    }
+    static QByteArray BinaryCube() {
+        QByteArray content(80, ' ');
+        QDataStream stream(&content, QIODevice::Append);
+        stream.setByteOrder(QDataStream::LittleEndian);
+        stream.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        stream << quint32(12);
+        for (int facet = 0; facet < 12; ++facet) {
+            for (int value = 0; value < 12; ++value)
+                stream << float(value);
+            stream << quint16(0);
+        }
+        return content;
+    }
+
+private slots:
+    void initTestCase() {
+        TIntlItems::ChangeLanguage(TLanguageLocation::en_GB);
+        TIntlCommon::ChangeLanguage(TLanguageLocation::en_GB);
+        SetDisplayLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    }
+    void cleanupTestCase() { SetDisplayLocale(QLocale::c()); }
+
+    void propertiesAreTypedCheckedRemovedAndAddedBack() {
+        ItemsDatabase database;
+        database.AddItem(QStringLiteral("TAB01"));
+        AddType(database, QStringLiteral("WIDTH"), QStringLiteral("N"), {{QStringLiteral("VALUE_MIN"), 10}});
+        AddType(database, QStringLiteral("COUNT"), QStringLiteral("I"));
+        AddType(database, QStringLiteral("FINISH"), QStringLiteral("V"),
+                {{QStringLiteral("ALLOW_NULL"), "N"}});
+        AddType(database, QStringLiteral("GLASS"), QStringLiteral("B"));
+        AddType(database, QStringLiteral("WOOD"), QStringLiteral("V"),
+                {{QStringLiteral("VALUE_RANGE"), QStringLiteral("OAK, PINE, ASH")}});
+        const std::pair<const char*, const char*> values[] = {
+            {"WIDTH", "20"}, {"COUNT", "3"}, {"FINISH", "matt"}, {"GLASS", "N"}, {"WOOD", "PINE"}};
+        for (const auto& [type, value] : values)
+            database.AddPropertyValue(QStringLiteral("TAB01"), QLatin1String(type), QLatin1String(value));
+        TItemsModel model(database.DB(), TDisplayFormats(), true);
+        TItemProperties properties;
+        properties.Load(model, QStringLiteral("TAB01"));
+        TItemPropertiesTree tree;
+        tree.SetItemCode(QStringLiteral("TAB01"));
+        QStringList messages;
+        connect(&tree, &TItemPropertiesTree::MessageShown, &tree,
+                [&](const QString& text) { messages << text; });
+        tree.Show(properties);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QCOMPARE(tree.headerItem()->text(2), QStringLiteral("Value"));
+        QCOMPARE(tree.topLevelItemCount(), 5);
+        QVERIFY(Editor<QCheckBox>(tree, QStringLiteral("GLASS")));
+        QVERIFY(!Editor<QCheckBox>(tree, QStringLiteral("GLASS"))->isChecked());
+        QCOMPARE(Editor<QComboBox>(tree, QStringLiteral("WOOD"))->currentText(), QStringLiteral("PINE"));
+        QCOMPARE(Editor<QLineEdit>(tree, QStringLiteral("WIDTH"))->text(), QStringLiteral("20"));
+        QVERIFY(!Editor<QLineEdit>(tree, QStringLiteral("WOOD")));
+
+        // In view mode nothing can be typed.
+        QVERIFY(!tree.isEnabled());
+        QVERIFY(Editor<QLineEdit>(tree, QStringLiteral("WIDTH"))->isReadOnly());
+
+        tree.SetEditing(true);
+        const int width = properties.IndexOf(QStringLiteral("WIDTH"));
+        Retype(Editor<QLineEdit>(tree, QStringLiteral("WIDTH")), QStringLiteral("5"));
+        QCOMPARE(properties.At(width).FPROPERTY_VALUE->AsString(), QStringLiteral("10"));
+        QCOMPARE(tree.LastMessage(), QStringLiteral("Value less than min"));
+        QCOMPARE(Editor<QLineEdit>(tree, QStringLiteral("WIDTH"))->text(), QStringLiteral("5"));
+        QCOMPARE(properties.At(width).LineState, rsModified);
+
+        const int count = properties.IndexOf(QStringLiteral("COUNT"));
+        Retype(Editor<QLineEdit>(tree, QStringLiteral("COUNT")), QStringLiteral("abc"));
+        QCOMPARE(tree.LastMessage(), QStringLiteral("Not valid property value"));
+        QCOMPARE(properties.At(count).FPROPERTY_VALUE->AsString(), QStringLiteral("3"));
+        QCOMPARE(properties.At(count).LineState, rsUnchanged);
+
+        Retype(Editor<QLineEdit>(tree, QStringLiteral("FINISH")), QString());
+        QCOMPARE(tree.LastMessage(), QStringLiteral("Empty value not allowed for this property."));
+        QCOMPARE(properties.At(properties.IndexOf(QStringLiteral("FINISH"))).FPROPERTY_VALUE->AsString(),
+                 QStringLiteral("matt"));
+
+        QTest::mouseClick(Editor<QCheckBox>(tree, QStringLiteral("GLASS")), Qt::LeftButton);
+        QCOMPARE(properties.At(properties.IndexOf(QStringLiteral("GLASS"))).FPROPERTY_VALUE->AsString(),
+                 QStringLiteral("Y"));
+        QComboBox* wood = Editor<QComboBox>(tree, QStringLiteral("WOOD"));
+        wood->setFocus();
+        QTest::keyClick(wood, Qt::Key_Down);
+        QCOMPARE(properties.At(properties.IndexOf(QStringLiteral("WOOD"))).FPROPERTY_VALUE->AsString(),
+                 QStringLiteral("ASH"));
+
+        // Adding a type the item has is refused; removed, it comes back with its value.
+        tree.AddPropertyType(Type(database, QStringLiteral("COUNT")).get());
+        QCOMPARE(tree.LastMessage(), QStringLiteral("This property exists previously"));
+        QCOMPARE(tree.topLevelItemCount(), 5);
+        tree.setCurrentItem(nullptr);
+        tree.RemoveSelected();
+        QCOMPARE(tree.LastMessage(), QStringLiteral("Select a property first."));
+        tree.setCurrentItem(tree.topLevelItem(tree.RowOfRecord(count)));
+        tree.RemoveSelected();
+        QCOMPARE(tree.topLevelItemCount(), 4);
+        QCOMPARE(properties.At(count).LineState, rsDeleted);
+        tree.AddPropertyType(Type(database, QStringLiteral("COUNT")).get());
+        QCOMPARE(tree.topLevelItemCount(), 5);
+        QCOMPARE(Editor<QLineEdit>(tree, QStringLiteral("COUNT"))->text(), QStringLiteral("3"));
+        QCOMPARE(properties.At(count).LineState, rsModified);
+
+        tree.Synchronize(database.DB(), TDisplayFormats(), QString());
+        QCOMPARE(tree.LastMessage(), QStringLiteral("A family must be assigned"));
+        QVERIFY(messages.contains(QStringLiteral("Value less than min")));
+
+        properties.Write(model);
+        QCOMPARE(database.Column(QStringLiteral("SELECT CD_PROPERTY_TYPE || '=' || PROPERTY_VALUE FROM "
+                                                "ITEM_PROPERTIES ORDER BY 1")),
+                 (QStringList{"COUNT=3", "FINISH=matt", "GLASS=Y", "WIDTH=10", "WOOD=ASH"}));
+
+        // Once editing ends, the editors only show.
+        tree.SetEditing(false);
+        QVERIFY(!tree.isEnabled());
+    }
+
+    void drawingCommandsUseTheRegisteredServiceAndTheDialogs() {
+        ItemsDatabase database;
+        database.Add(QStringLiteral("ITEM_TYPES"),
+                     {{QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("SPD")},
+                      {QStringLiteral("DS_ITEM_TYPE"), QStringLiteral("Specific")},
+                      {QStringLiteral("COLOR_REQUIRED"), QStringLiteral("N")},
+                      {QStringLiteral("COLOR_IN_CODE"), QStringLiteral("N")},
+                      {QStringLiteral("CSG_OBJECT"), QStringLiteral("04")}});
+        database.AddItem(QStringLiteral("TAB01"), {{QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("SPD")},
+                                                   {QStringLiteral("IMG_DRAW_1"), QByteArray("OLD")}});
+        TItemsModel model(database.DB(), TDisplayFormats(), true);
+        TSetup setup;
+        QWidget form;
+        TItemDrawingCommands commands(model, setup, &form);
+        auto item = model.GetCurrent(QStringLiteral("TAB01"));
+        item->Edit();
+        const QString script = QStringLiteral("module ModTAB01(){cube(10);} ModTAB01();");
+
+        // Without a drawing service the commands are off and render nothing.
+        QVERIFY(!TItemDrawingCommands::ServiceAvailable());
+        QCOMPARE(commands.ProduceImage(*item, script), QString());
+        QCOMPARE(item->Field(QStringLiteral("IMG_DRAW_1")).AsBytes(), QByteArray("OLD"));
+
+        TControllerClass::Register<TTestDrawingController>(TItemDrawing::DrawingServiceClass);
+        QVERIFY(TItemDrawingCommands::ServiceAvailable());
+        TTestDrawingController::NextFailure = QStringLiteral("Render timed out");
+        QCOMPARE(commands.ProduceImageForSave(*item, script), QStringLiteral("Render timed out"));
+        QCOMPARE(item->Field(QStringLiteral("IMG_DRAW_1")).AsBytes(), QByteArray("OLD"));
+        TTestDrawingController::NextFailure.clear();
+        QCOMPARE(commands.ProduceImage(*item, script), QString());
+        QCOMPARE(item->Field(QStringLiteral("IMG_DRAW_1")).AsBytes(), TDrawingServiceDouble::Picture);
+
+        QTemporaryDir folder;
+        const QString stl = QDir(folder.path()).filePath(QStringLiteral("cube.STL"));
+        QFile file(stl);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(BinaryCube());
+        file.close();
+        TTestDialogs dialogs;
+        dialogs->AnswerFile(stl);
+        QCOMPARE(commands.LoadSTL(*item, QString()), QStringLiteral("A file imported."));
+        QCOMPARE(dialogs->Asked, QStringList{QStringLiteral("Import of STL File")});
+        QVERIFY(dialogs->Filters.value(0).contains(QStringLiteral("*.stl")));
+        QVERIFY(dialogs->Filters.value(0).contains(QStringLiteral("*.STL")));
+        QCOMPARE(item->Field(QStringLiteral("SCRIPT_STL")).AsString().count(QStringLiteral("endfacet")), 12);
+
+        // A cancelled dialog changes nothing; a script can't come over a model.
+        QCOMPARE(commands.LoadSTL(*item, QString()), QString());
+        QString editor = script;
+        QCOMPARE(commands.ImportScript(*item, editor), TIntlItems::TextNotAllowedIfHaveSTLGraphic);
+        QCOMPARE(editor, script);
+
+        database.AddItem(QStringLiteral("PLAIN"));
+        auto plain = model.GetCurrent(QStringLiteral("PLAIN"));
+        dialogs->AnswerText(QStringLiteral("ZZZ"));
+        QCOMPARE(commands.CopyConfigurationFrom(*plain),
+                 QStringLiteral("The Origin Item doesn't exists => ZZZ"));
+        dialogs->AnswerText(std::nullopt);
+        QCOMPARE(commands.CopyConfigurationFrom(*plain),
+                 QStringLiteral("The Origin Item doesn't exists => "));
+
+        TTestMessages messages;
+        commands.SaveDrawing();
+        commands.EditDrawing();
+        QCOMPARE(messages->Asked().size(), std::size_t(2));
+        QCOMPARE(messages->Asked()[0].Text, QStringLiteral("BtnSaveDrawing not implemented"));
+        QCOMPARE(messages->Asked()[1].Text, QStringLiteral("BtnEditDrawing not implemented"));
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(ItemEditingScreenPartsTest)
+#include "ItemEditingScreenPartsTest.moc"
