@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,19 @@ public:
     virtual void ShowDraw(TComponentOrm& AComponent) = 0;
 };
 
+// The configuration editor as the item screen uses it; the editor registered under
+// ConfigurationEditorClass provides it.
+class TItemConfigurationEditor {
+public:
+    virtual ~TItemConfigurationEditor() = default;
+
+    // False, having said why, while the editor is in the middle of an edit.
+    virtual bool ShowConfiguration(TItemOrm& AItem) = 0;
+    // Asks, deletes the rows of the loaded item, calls the hook and closes.
+    virtual void DeleteConfiguration() = 0;
+    virtual void SetOnDeletedConfiguration(std::function<void()> AHook) = 0;
+};
+
 // How the item screen tells drawing kinds apart.
 enum class TDrawingGroup { Configurable, Board, Specific, Other };
 
@@ -47,6 +61,7 @@ enum class TDrawingGroup { Configurable, Board, Specific, Other };
 class TItemDrawing {
 public:
     static inline const QString DrawingServiceClass = QStringLiteral("TEmbedOpenSCADController");
+    static inline const QString ConfigurationEditorClass = QStringLiteral("TConfigurationsController");
     static constexpr int DefaultRenderTimeoutMsec = 60000;
 
     explicit TItemDrawing(TItemsModel& AModel) : FModel(AModel) {}

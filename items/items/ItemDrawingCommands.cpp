@@ -1,10 +1,12 @@
 #include "ItemDrawingCommands.h"
 
+#include "ConfigEditBracket.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.InputDialogs.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.WaitCursor.h"
 #include "IntlItems.h"
 
 #include <QApplication>
@@ -24,6 +26,40 @@ TItemDrawingCommands::TItemDrawingCommands(TItemsModel& AModel, TSetup& ASetup, 
 
 bool TItemDrawingCommands::ServiceAvailable() {
     return TControllerClass::IsRegistered(TItemDrawing::DrawingServiceClass);
+}
+
+bool TItemDrawingCommands::ConfigurationEditorAvailable() {
+    return TControllerClass::IsRegistered(TItemDrawing::ConfigurationEditorClass);
+}
+
+TItemConfigurationEditor* TItemDrawingCommands::ConfigurationEditor(TControllersManager& AManager) {
+    if (!ConfigurationEditorAvailable()) return nullptr;
+    TWaitCursor wait;
+    const int index =
+        AManager.Instantiate(TControllerClass::Named(TItemDrawing::ConfigurationEditorClass), FSetup, false);
+    return dynamic_cast<TItemConfigurationEditor*>(&AManager.Controllers(index));
+}
+
+void TItemDrawingCommands::ShowConfiguration(TControllersManager& AManager, TItemOrm& AShown) {
+    if (TItemConfigurationEditor* editor = ConfigurationEditor(AManager)) editor->ShowConfiguration(AShown);
+}
+
+QString TItemDrawingCommands::CreateConfiguration(TControllersManager& AManager, TItemOrm& AShown) {
+    const QString refusal = TItemDrawing::ConfigurationRefusal(AShown);
+    if (refusal.isEmpty()) ShowConfiguration(AManager, AShown);
+    return refusal;
+}
+
+void TItemDrawingCommands::DeleteConfiguration(TControllersManager& AManager, TItemOrm& AShown) {
+    TItemConfigurationEditor* editor = ConfigurationEditor(AManager);
+    if (!editor || !editor->ShowConfiguration(AShown)) return;
+    editor->SetOnDeletedConfiguration([&AShown] {
+        WithinEdit(AShown, [&] {
+            AShown.Field(QStringLiteral("HAS_CONFIGURATION")).SetAsString(QStringLiteral("N"));
+            return 0;
+        });
+    });
+    editor->DeleteConfiguration();
 }
 
 QStringList TItemDrawingCommands::Lines(const QString& AScript) {

@@ -42,6 +42,15 @@ public:
     // The render, picture and preview commands stay disabled while this is false.
     static bool ServiceAvailable();
 
+    static bool ConfigurationEditorAvailable();
+    // The configuration editor opened (or reused) on the shown item.
+    void ShowConfiguration(TControllersManager& AManager, TItemOrm& AShown);
+    // The same after the checks of a new configuration; answers the refusal, or empty.
+    QString CreateConfiguration(TControllersManager& AManager, TItemOrm& AShown);
+    // The editor deletes the shown item's configuration after its own question; the item
+    // then says it has none.
+    void DeleteConfiguration(TControllersManager& AManager, TItemOrm& AShown);
+
     // Asks the origin's code and copies its configuration.
     QString CopyConfigurationFrom(const TItemOrm& AShown);
     QString RenderPicture(TItemOrm& AShown, int ANumber);
@@ -61,6 +70,7 @@ public:
     void EditDrawing();
 
 private:
+    TItemConfigurationEditor* ConfigurationEditor(TControllersManager& AManager);
     // The content of the file the user chose; none when cancelled or unreadable (AError).
     std::optional<QByteArray> ReadChosenFile(const QString& ATitle, const QString& AFilter, QString& AError);
     static QStringList Lines(const QString& AScript);

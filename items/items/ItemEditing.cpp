@@ -48,6 +48,13 @@ QString TItemEditing::DuplicateCode(TItemEditState AState, const TItemOrm& AEdit
     return FormatText(TIntlCommon::TextPKProvidedExists, {TIntlCommon::LabelCode});
 }
 
+QString TItemEditing::TakeOverFamilyProperties(const TItemOrm& AEdited, TItemProperties& AProperties) {
+    const QString family = AEdited.Field(QStringLiteral("CD_FAMILY")).AsString();
+    if (family.trimmed().isEmpty() || AProperties.Count() > 0) return QString();
+    return AProperties.Synchronize(FModel.DBController(), FModel.DisplayFormats(), family,
+                                   AEdited.Field(CodeField).AsString());
+}
+
 void TItemEditing::Accept(const TItemAcceptance& AAcceptance) {
     if (!AAcceptance.Edited) throw Exception(QStringLiteral("There is no item being edited"));
     TItemOrm& edited = *AAcceptance.Edited;
@@ -125,4 +132,22 @@ TDeleteRefusal TItemEditing::DeleteRefusal(const TItemOrm& AShown) {
     if (AShown.Field(QStringLiteral("HAS_CONFIGURATION")).AsString() == QStringLiteral("Y"))
         return {TIntlItems::TextBeforeDeleteConfiguration, true};
     return {};
+}
+
+bool TItemEditing::ClearLookup(TItemOrm& AEdited, const QString& AColumn,
+                               const TItemProperties& AProperties) {
+    static const QStringList lookups{QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("CD_CATALOGUE"),
+                                     QStringLiteral("CD_TAX"), QStringLiteral("CD_COLOR"),
+                                     QStringLiteral("CD_FAMILY")};
+    if (!lookups.contains(AColumn)) return false;
+    if (AColumn == QStringLiteral("CD_FAMILY") && AProperties.HasLiveRows()) return false;
+    if (AEdited.DataSet().CanModify()) {
+        AEdited.Field(AColumn).Clear();
+        return true;
+    }
+    // A required code emptied here is refused by the form's validation on Accept.
+    AEdited.Edit();
+    AEdited.Field(AColumn).Clear();
+    PostAllowingMissingValues(AEdited);
+    return true;
 }

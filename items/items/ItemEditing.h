@@ -55,6 +55,9 @@ public:
     // when the code is free. A modified item whose code did not change is not queried.
     QString DuplicateCode(TItemEditState AState, const TItemOrm& AEdited);
 
+    // Before the writes of Accept: an item with a family and no property takes over the
+    // family's property types. Answers the message of the synchronisation, if any.
+    QString TakeOverFamilyProperties(const TItemOrm& AEdited, TItemProperties& AProperties);
     // Writes prices, properties and the item by their states (modify), or the item and
     // then the clone's rows or the new item's lists under its code (insert), all in one
     // transaction: everything is stored or nothing.
@@ -70,6 +73,10 @@ public:
     std::unique_ptr<TItemOrm> PrepareClone(const TItemOrm& AShown);
 
     TDeleteRefusal DeleteRefusal(const TItemOrm& AShown);
+
+    // The Delete key on a lookup: clears the column behind it in the edited item; the
+    // family stays while the item has properties. False when nothing was cleared.
+    static bool ClearLookup(TItemOrm& AEdited, const QString& AColumn, const TItemProperties& AProperties);
 
 private:
     void CompleteClone(const TItemAcceptance& AAcceptance, const QString& ACode);

@@ -48,7 +48,9 @@ void TItemPrices::LoadEmpty(TItemsModel& AModel) {
         auto price = std::make_unique<TPriceListOrm>(AModel.DisplayFormats());
         price->New();
         price->FCD_SCHEMA->SetAsString(query->AsString(QStringLiteral("CD_SCHEMA")));
-        PostAllowingMissingValues(*price);
+        // The code comes when the item is stored.
+        price->FCD_ITEM->SetAsString(QString());
+        price->Post();
         price->LineState = rsUnchanged;
         FRows.push_back(std::move(price));
     }

@@ -36,6 +36,7 @@ TItemPropertiesTree::TItemPropertiesTree(QWidget* AParent) : QTreeWidget(AParent
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     header()->setStretchLastSection(true);
+    setEnabled(false);
     ApplyTexts();
 }
 

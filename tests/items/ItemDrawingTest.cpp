@@ -18,7 +18,7 @@ namespace {
 class ItemDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TIntlCommon::ChangeLanguage(TLanguageLocation::en_GB);
+        TIntlCommon texts(TLanguageLocation::en_GB);
         TIntlItems::ChangeLanguage(TLanguageLocation::en_GB);
         const std::pair<const char*, const char*> kinds[] = {{"SPD", "04"}, {"BRD", "01"}, {"EDG", "05"}};
         for (const auto& [type, kind] : kinds)
@@ -120,15 +120,15 @@ TEST_F(ItemDrawingTest, ARenderedPictureIsWrittenAloneAndAFailureKeepsTheOldOne)
     EXPECT_EQ(item->Field(QStringLiteral("IMG_DRAW_2")).AsBytes(), QByteArray("OLD"));
 
     FService.Failure.clear();
+    FService.Calls.clear();
     EXPECT_EQ(FDrawing.RenderPicture(FService, *item, 2), QString());
     EXPECT_EQ(Stored(QStringLiteral("CFG"), 2), TDrawingServiceDouble::Picture);
     EXPECT_EQ(item->Field(QStringLiteral("IMG_DRAW_2")).AsBytes(), TDrawingServiceDouble::Picture);
     EXPECT_EQ(FDB.Column(QStringLiteral("SELECT DS_ITEM FROM ITEMS WHERE CD_ITEM = 'CFG'")),
               QStringList{"Renamed elsewhere"});
-    EXPECT_EQ(
-        FService.Calls.join(u'|'),
-        QStringLiteral("OptionsItems|Which 2|Viewport [ 400.00, 175.00, 1006.25 ] [ 52.20, 0.00, 314.30 ] "
-                       "5658.32|Expand 0|Image CFG"));
+    EXPECT_EQ(FService.Calls.join(u'|').toStdString(),
+              std::string("OptionsItems|Which 2|Viewport [ 400.00, 175.00, 1006.25 ] [ 52.20, 0.00, 314.30 ] "
+                          "5658.32|Expand 0|Image CFG"));
     FService.Calls.clear();
     EXPECT_EQ(FDrawing.RenderPicture(FService, *item, 3), QString());
     EXPECT_TRUE(FService.Calls.contains(QStringLiteral("Expand 1")));
@@ -160,17 +160,18 @@ TEST_F(ItemDrawingTest, PictureOneComesFromTheScriptTheModelOrTheBoard) {
     FService.Calls.clear();
     EXPECT_EQ(TItemDrawing::ProduceImage(FService, *item, script), QString());
     EXPECT_EQ(item->Field(QStringLiteral("IMG_DRAW_1")).AsBytes(), TDrawingServiceDouble::Picture);
-    EXPECT_EQ(FService.Calls.join(u'|'), QStringLiteral("OptionsConfigDetail|Script TAB01 1"));
+    EXPECT_EQ(FService.Calls.join(u'|').toStdString(), std::string("OptionsConfigDetail|Script TAB01 1"));
 
     item->Field(QStringLiteral("SCRIPT_STL")).SetAsString(QStringLiteral("solid x\nendsolid x"));
     FService.Calls.clear();
     EXPECT_EQ(TItemDrawing::ProduceImage(FService, *item, {}), QString());
-    EXPECT_EQ(FService.Calls.join(u'|'), QStringLiteral("OptionsConfigDetail|STL TAB01"));
+    EXPECT_EQ(FService.Calls.join(u'|').toStdString(), std::string("OptionsConfigDetail|STL TAB01"));
 
     auto board = Item(QStringLiteral("BOARD"), {{QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("BRD")}});
     FService.Calls.clear();
     EXPECT_EQ(TItemDrawing::ProduceImage(FService, *board, {}), QString());
-    EXPECT_EQ(FService.Calls.join(u'|'), QStringLiteral("OptionsConfigDetail|OptionsConfigTop|Board BOARD"));
+    EXPECT_EQ(FService.Calls.join(u'|').toStdString(),
+              std::string("OptionsConfigDetail|OptionsConfigTop|Board BOARD"));
     auto plain = Item(QStringLiteral("PLAIN"));
     FService.Calls.clear();
     EXPECT_EQ(TItemDrawing::ProduceImage(FService, *plain, script), QString());

@@ -2,6 +2,7 @@
 // its three editors and checks, and the drawing commands with their dialogs and a test
 // drawing service registered by class name.
 
+#include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomController.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
@@ -30,6 +31,27 @@ class TTestDrawingController : public TCustomController, public TDrawingServiceD
 public:
     explicit TTestDrawingController(TSetup& ASetup) : TCustomController(ASetup) { Failure = NextFailure; }
     static inline QString NextFailure;
+};
+
+// The configuration editor as the registry makes it: keeps what it was shown.
+class TTestConfigurationEditor : public TCustomController, public TItemConfigurationEditor {
+public:
+    explicit TTestConfigurationEditor(TSetup& ASetup) : TCustomController(ASetup) {}
+    void BringToFront() override {}
+    bool ShowConfiguration(TItemOrm& AItem) override {
+        Shown << AItem.Field(QStringLiteral("CD_ITEM")).AsString();
+        return !Busy;
+    }
+    void DeleteConfiguration() override {
+        if (FHook) FHook();
+    }
+    void SetOnDeletedConfiguration(std::function<void()> AHook) override { FHook = std::move(AHook); }
+
+    static inline QStringList Shown;
+    static inline bool Busy = false;
+
+private:
+    std::function<void()> FHook;
 };
 
 class ItemEditingScreenPartsTest : public QObject {
@@ -92,7 +114,7 @@ private:
 private slots:
     void initTestCase() {
         TIntlItems::ChangeLanguage(TLanguageLocation::en_GB);
-        TIntlCommon::ChangeLanguage(TLanguageLocation::en_GB);
+        TIntlCommon texts(TLanguageLocation::en_GB);
         SetDisplayLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     }
     void cleanupTestCase() { SetDisplayLocale(QLocale::c()); }
@@ -153,7 +175,9 @@ private slots:
         QCOMPARE(properties.At(properties.IndexOf(QStringLiteral("FINISH"))).FPROPERTY_VALUE->AsString(),
                  QStringLiteral("matt"));
 
-        QTest::mouseClick(Editor<QCheckBox>(tree, QStringLiteral("GLASS")), Qt::LeftButton);
+        QCheckBox* glass = Editor<QCheckBox>(tree, QStringLiteral("GLASS"));
+        glass->setFocus();
+        QTest::keyClick(glass, Qt::Key_Space);
         QCOMPARE(properties.At(properties.IndexOf(QStringLiteral("GLASS"))).FPROPERTY_VALUE->AsString(),
                  QStringLiteral("Y"));
         QComboBox* wood = Editor<QComboBox>(tree, QStringLiteral("WOOD"));
@@ -183,9 +207,11 @@ private slots:
         QVERIFY(messages.contains(QStringLiteral("Value less than min")));
 
         properties.Write(model);
-        QCOMPARE(database.Column(QStringLiteral("SELECT CD_PROPERTY_TYPE || '=' || PROPERTY_VALUE FROM "
-                                                "ITEM_PROPERTIES ORDER BY 1")),
-                 (QStringList{"COUNT=3", "FINISH=matt", "GLASS=Y", "WIDTH=10", "WOOD=ASH"}));
+        QCOMPARE(database
+                     .Column(QStringLiteral("SELECT CD_PROPERTY_TYPE || '=' || PROPERTY_VALUE FROM "
+                                            "ITEM_PROPERTIES ORDER BY CD_PROPERTY_TYPE"))
+                     .join(u' '),
+                 QStringLiteral("COUNT=3 FINISH=matt GLASS=Y WIDTH=10 WOOD=ASH"));
 
         // Once editing ends, the editors only show.
         tree.SetEditing(false);
@@ -252,6 +278,28 @@ private slots:
         dialogs->AnswerText(std::nullopt);
         QCOMPARE(commands.CopyConfigurationFrom(*plain),
                  QStringLiteral("The Origin Item doesn't exists => "));
+
+        // The configuration editor: refused kinds first, then shown, then asked to delete.
+        TControllersManager manager;
+        QVERIFY(!TItemDrawingCommands::ConfigurationEditorAvailable());
+        commands.ShowConfiguration(manager, *plain);
+        QCOMPARE(manager.Count(), 0);
+        TControllerClass::Register<TTestConfigurationEditor>(TItemDrawing::ConfigurationEditorClass);
+        QCOMPARE(commands.CreateConfiguration(manager, *item), TIntlItems::TextItemTypeMustBeNone);
+        QVERIFY(TTestConfigurationEditor::Shown.isEmpty());
+        QCOMPARE(commands.CreateConfiguration(manager, *plain), QString());
+        QCOMPARE(TTestConfigurationEditor::Shown, QStringList{QStringLiteral("PLAIN")});
+        QCOMPARE(manager.Count(), 1);
+        plain->Edit();
+        plain->Field(QStringLiteral("HAS_CONFIGURATION")).SetAsString(QStringLiteral("Y"));
+        plain->Post();
+        TTestConfigurationEditor::Busy = true;
+        commands.DeleteConfiguration(manager, *plain);
+        QCOMPARE(plain->Field(QStringLiteral("HAS_CONFIGURATION")).AsString(), QStringLiteral("Y"));
+        TTestConfigurationEditor::Busy = false;
+        commands.DeleteConfiguration(manager, *plain);
+        QCOMPARE(plain->Field(QStringLiteral("HAS_CONFIGURATION")).AsString(), QStringLiteral("N"));
+        QCOMPARE(manager.Count(), 1);
 
         TTestMessages messages;
         commands.SaveDrawing();

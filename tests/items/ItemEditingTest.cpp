@@ -17,7 +17,7 @@ const QLocale Spanish(QLocale::Spanish, QLocale::Spain);
 class ItemEditingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TIntlCommon::ChangeLanguage(TLanguageLocation::en_GB);
+        TIntlCommon texts(TLanguageLocation::en_GB);
         TIntlItems::ChangeLanguage(TLanguageLocation::en_GB);
         FDB.AddProperty(QStringLiteral("WIDTH"), QStringLiteral("N"));
         FDB.AddProperty(QStringLiteral("FINISH"), QStringLiteral("V"));
@@ -143,7 +143,8 @@ TEST_F(ItemEditingTest, ACodeAnotherItemHasIsRefused) {
 TEST_F(ItemEditingTest, AUsedItemKeepsItsCodeAndIsNotDeleted) {
     FDB.AddItem(QStringLiteral("QUOTED"));
     FDB.AddItem(QStringLiteral("CONFIGURED"), {{QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("STD")}});
-    FDB.Add(QStringLiteral("BUDGETS_SLS"), {{QStringLiteral("ID_BDG_SLS"), QStringLiteral("Q1")}});
+    // A quote line without its quote: the header's own keys do not matter here.
+    FDB.DB().ExecuteDirect(QStringLiteral("ALTER TABLE LIN_BDG_SLS DROP CONSTRAINT FK_LIN_BDG_SLS_01"));
     FDB.Add(QStringLiteral("LIN_BDG_SLS"), {{QStringLiteral("ID_BDG_SLS"), QStringLiteral("Q1")},
                                             {QStringLiteral("LN_BDG_SLS"), 1},
                                             {QStringLiteral("CD_ITEM"), QStringLiteral("QUOTED")}});
@@ -201,6 +202,38 @@ TEST_F(ItemEditingTest, ACloneTakesOnlyWhatItsOptionsName) {
               (QStringList{"ITEM Item ORIGIN", "PRICE DEF=7.00", "PROPERTY FINISH=oak"}));
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM IMAGES_ITEM WHERE CD_ITEM = 'COPY2'")), 1);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM CONFIGURATIONS WHERE CD_PARENT = 'COPY2'")), 2);
+}
+
+TEST_F(ItemEditingTest, AnItemWithAFamilyTakesOverItsPropertiesOnlyWhenItHasNone) {
+    FDB.Add(QStringLiteral("PROPERTY_GROUPS"), {{QStringLiteral("CD_PROPERTY_GROUP"), QStringLiteral("G1")},
+                                                {QStringLiteral("DS_PROPERTY_GROUP"), "G1"}});
+    FDB.Add(QStringLiteral("PROPERTIES"), {{QStringLiteral("CD_PROPERTY_GROUP"), QStringLiteral("G1")},
+                                           {QStringLiteral("NM_PROPERTY"), 1},
+                                           {QStringLiteral("CD_PROPERTY_TYPE"), QStringLiteral("FINISH")}});
+    FDB.Exec(QStringLiteral("UPDATE FAMILIES SET CD_PROPERTY_GROUP = 'G1' WHERE CD_FAMILY = 'F01'"));
+    auto item = NewItem(QStringLiteral("TAB05"));
+    FEditing.ReloadForNew(FPrices, FProperties);
+    EXPECT_EQ(FEditing.TakeOverFamilyProperties(*item, FProperties), QString());
+    EXPECT_EQ(FProperties.Count(), 0); // no family
+
+    item->Edit();
+    item->Field(QStringLiteral("CD_FAMILY")).SetAsString(QStringLiteral("F01"));
+    item->Post();
+    EXPECT_EQ(FEditing.TakeOverFamilyProperties(*item, FProperties), QString());
+    ASSERT_EQ(FProperties.Count(), 1);
+    FProperties.TypeText(0, QStringLiteral("oak"));
+    FEditing.Accept({TItemEditState::Insert, item.get(), nullptr, &FPrices, &FProperties, {}, {}});
+    EXPECT_EQ(Rows(QStringLiteral("TAB05")), (QStringList{"ITEM Table TAB05", "PROPERTY FINISH=oak"}));
+
+    // The Delete key on the family keeps it while the item has properties.
+    EXPECT_FALSE(TItemEditing::ClearLookup(*item, QStringLiteral("CD_FAMILY"), FProperties));
+    EXPECT_EQ(item->Field(QStringLiteral("CD_FAMILY")).AsString(), QStringLiteral("F01"));
+    FProperties.Remove(0);
+    EXPECT_TRUE(TItemEditing::ClearLookup(*item, QStringLiteral("CD_FAMILY"), FProperties));
+    EXPECT_TRUE(item->Field(QStringLiteral("CD_FAMILY")).IsNull());
+    EXPECT_TRUE(TItemEditing::ClearLookup(*item, QStringLiteral("CD_TAX"), FProperties));
+    EXPECT_TRUE(item->Field(QStringLiteral("CD_TAX")).IsNull());
+    EXPECT_FALSE(TItemEditing::ClearLookup(*item, QStringLiteral("DS_ITEM"), FProperties));
 }
 
 } // namespace
