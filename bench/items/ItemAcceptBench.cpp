@@ -24,7 +24,7 @@ struct TCloneFixture {
             db.Add(QStringLiteral("IMAGES_ITEM"),
                    {{QStringLiteral("CD_ITEM"), QStringLiteral("ORIGIN")},
                     {QStringLiteral("ID_IMAGE_ITEM"), QVariant()},
-                    {QStringLiteral("DS_IMAGE_ITEM"), QStringLiteral("photo.png")},
+                    {QStringLiteral("DS_IMAGE_ITEM"), QStringLiteral("photo%1.png").arg(image)},
                     {QStringLiteral("BLOB_FILE"), picture}});
         model = std::make_unique<TItemsModel>(db.DB(), TDisplayFormats(), true);
         editing = std::make_unique<TItemEditing>(*model);
@@ -37,9 +37,8 @@ struct TCloneFixture {
     std::unique_ptr<TItemOrm> clone;
 };
 
-void AcceptOfACloneWithEverything(benchmark::State& state) {
+void AcceptOfAClone(benchmark::State& state, const TCloneOptions& all) {
     TCloneFixture fixture;
-    const TCloneOptions all{true, true, true, true, true};
     int copy = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -52,6 +51,20 @@ void AcceptOfACloneWithEverything(benchmark::State& state) {
     }
     state.counters["rows"] = double(fixture.clone->Configuration().size());
 }
+void AcceptOfACloneWithEverything(benchmark::State& state) {
+    AcceptOfAClone(state, {true, true, true, true, true});
+}
 BENCHMARK(AcceptOfACloneWithEverything)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The parts: the configuration rows alone, the rows copied by statements alone.
+void AcceptOfACloneWithItsConfiguration(benchmark::State& state) {
+    AcceptOfAClone(state, {true, false, false, false, false});
+}
+BENCHMARK(AcceptOfACloneWithItsConfiguration)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void AcceptOfACloneWithItsImages(benchmark::State& state) {
+    AcceptOfAClone(state, {false, true, true, true, true});
+}
+BENCHMARK(AcceptOfACloneWithItsImages)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

@@ -85,8 +85,9 @@ void TItemEditing::CompleteClone(const TItemAcceptance& AAcceptance, const QStri
     const QString& origin = AAcceptance.CloneOrigin;
     if (options.Configuration) {
         FModel.UpdateClonedConfiguration(*AAcceptance.Edited);
-        TConfigurationsModel(FModel.DBController(), FModel.DisplayFormats(), true)
-            .SaveConfiguration(ACode, AAcceptance.Edited->Configuration());
+        // The clone's members are the origin's stored rows as loaded: one statement copies
+        // them under the new code, as the members would be inserted one by one.
+        FModel.CopyConfigurationFrom(origin, ACode);
     }
     if (options.Prices) FModel.ClonePrices(origin, ACode);
     if (options.Properties) FModel.CloneProperties(origin, ACode);

@@ -4,7 +4,9 @@
 
 #include "ItemEditing.h"
 #include "Corvelan.IntlCommon.h"
+#include "DrawingServiceDouble.h"
 #include "IntlItems.h"
+#include "ItemDrawing.h"
 #include "ItemsDatabase.h"
 #include "TestFailures.h"
 
@@ -234,6 +236,47 @@ TEST_F(ItemEditingTest, AnItemWithAFamilyTakesOverItsPropertiesOnlyWhenItHasNone
     EXPECT_TRUE(TItemEditing::ClearLookup(*item, QStringLiteral("CD_TAX"), FProperties));
     EXPECT_TRUE(item->Field(QStringLiteral("CD_TAX")).IsNull());
     EXPECT_FALSE(TItemEditing::ClearLookup(*item, QStringLiteral("DS_ITEM"), FProperties));
+}
+
+TEST_F(ItemEditingTest, AcceptStoresTheRenderedPictureOrKeepsTheOldOneWhenTheRenderFails) {
+    FDB.Add(QStringLiteral("ITEM_TYPES"), {{QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("SPD")},
+                                           {QStringLiteral("DS_ITEM_TYPE"), QStringLiteral("Specific")},
+                                           {QStringLiteral("COLOR_REQUIRED"), QStringLiteral("N")},
+                                           {QStringLiteral("COLOR_IN_CODE"), QStringLiteral("N")},
+                                           {QStringLiteral("CSG_OBJECT"), QStringLiteral("04")}});
+    FDB.Exec(
+        QStringLiteral("UPDATE ITEMS SET CD_ITEM_TYPE = 'SPD', IMG_DRAW_1 = 'OLD' WHERE CD_ITEM = 'TAB01'"));
+    const QStringList script{QStringLiteral("module ModTAB01(){cube(10);} ModTAB01();")};
+    TDrawingServiceDouble service;
+    const auto accept = [&](const QString& ADescription) {
+        EXPECT_FALSE(FEditing.CodeLocked(QStringLiteral("TAB01")));
+        auto shown = FModel.GetCurrent(QStringLiteral("TAB01"));
+        auto edited = shown->Clone();
+        edited->Edit();
+        edited->Field(QStringLiteral("DS_ITEM")).SetAsString(ADescription);
+        edited->Field(QStringLiteral("SCRIPT_DRAWING")).SetAsString(script.join(u'\n'));
+        const QString message = TItemDrawing::ProduceImageForSave(&service, *edited, script);
+        edited->Post();
+        FEditing.Reload(QStringLiteral("TAB01"), FPrices, FProperties);
+        FEditing.Accept({TItemEditState::Modify, edited.get(), shown.get(), &FPrices, &FProperties, {}, {}});
+        return message;
+    };
+    const auto stored = [&] {
+        auto query = FDB.DB().GetQuery(
+            {QStringLiteral("SELECT DS_ITEM, IMG_DRAW_1 FROM ITEMS WHERE CD_ITEM = 'TAB01'")});
+        query->Open();
+        return query->AsString(QStringLiteral("DS_ITEM")) + u':' +
+               QString::fromLatin1(query->Value(QStringLiteral("IMG_DRAW_1")).toByteArray().toHex());
+    };
+
+    service.Failure = QStringLiteral("The render took longer than 60 s");
+    EXPECT_EQ(accept(QStringLiteral("Failed")), QStringLiteral("The render took longer than 60 s"));
+    EXPECT_EQ(stored(), QStringLiteral("Failed:") + QString::fromLatin1(QByteArray("OLD").toHex()));
+
+    service.Failure.clear();
+    EXPECT_EQ(accept(QStringLiteral("Rendered")), QString());
+    EXPECT_EQ(stored(),
+              QStringLiteral("Rendered:") + QString::fromLatin1(TDrawingServiceDouble::Picture.toHex()));
 }
 
 } // namespace
