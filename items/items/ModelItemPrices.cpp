@@ -2,6 +2,7 @@
 
 #include "ConfigEditBracket.h"
 #include "Corvelan.Exceptions.h"
+#include "ItemRowStates.h"
 
 #include <algorithm>
 
@@ -88,19 +89,8 @@ bool TItemPrices::HasChanges() const {
 }
 
 void TItemPrices::Write(TItemsModel& AModel, const QString& AItem) const {
-    TTransaction transaction(AModel.DBController());
-    for (const auto& row : FRows) {
-        if (!AItem.isEmpty() && row->FCD_ITEM->AsString() != AItem)
-            WithinEdit(*row, [&] {
-                row->FCD_ITEM->SetAsString(AItem);
-                return 0;
-            });
-        if (row->LineState == rsNew)
-            AModel.InsertPrice(*row);
-        else if (row->LineState == rsModified)
-            AModel.UpdatePrice(*row);
-        else if (row->LineState == rsDeleted)
-            AModel.DeletePrice(*row);
-    }
-    transaction.Commit();
+    WriteRowsByState(AModel, FRows, AItem,
+                     TRowWrites<TPriceListOrm>{&TItemsModel::InsertPrice, &TItemsModel::UpdatePrice,
+                                               &TItemsModel::DeletePrice},
+                     [](const TPriceListOrm&) { return true; });
 }

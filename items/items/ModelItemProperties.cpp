@@ -4,6 +4,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Fixed.h"
 #include "IntlItems.h"
+#include "ItemRowStates.h"
 #include "ModelFamilies.h"
 #include "ORMPropertyType.h"
 
@@ -194,19 +195,8 @@ bool TItemProperties::HasChanges() const {
 }
 
 void TItemProperties::Write(TItemsModel& AModel, const QString& AItem) const {
-    TTransaction transaction(AModel.DBController());
-    for (const auto& row : FRows) {
-        if (!AItem.isEmpty() && row->FCD_ITEM->AsString() != AItem)
-            WithinEdit(*row, [&] {
-                row->FCD_ITEM->SetAsString(AItem);
-                return 0;
-            });
-        if (row->LineState == rsNew)
-            AModel.InsertProperty(*row);
-        else if (row->LineState == rsModified)
-            AModel.UpdateProperty(*row);
-        else if (row->LineState == rsDeleted && IsStored(*row))
-            AModel.DeleteProperty(*row);
-    }
-    transaction.Commit();
+    WriteRowsByState(AModel, FRows, AItem,
+                     TRowWrites<TItemPropertyOrm>{&TItemsModel::InsertProperty, &TItemsModel::UpdateProperty,
+                                                  &TItemsModel::DeleteProperty},
+                     [](const TItemPropertyOrm& ARow) { return IsStored(ARow); });
 }

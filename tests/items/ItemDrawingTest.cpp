@@ -6,10 +6,8 @@
 #include "Corvelan.IntlCommon.h"
 #include "DrawingServiceDouble.h"
 #include "IntlItems.h"
-#include "ItemsDatabase.h"
+#include "ItemEditingSupport.h"
 #include "TestFailures.h"
-
-#include <QDataStream>
 
 #include <gtest/gtest.h>
 
@@ -178,22 +176,8 @@ TEST_F(ItemDrawingTest, PictureOneComesFromTheScriptTheModelOrTheBoard) {
     EXPECT_TRUE(FService.Calls.isEmpty());
 }
 
-QByteArray BinaryCube() {
-    QByteArray content(80, ' ');
-    QDataStream stream(&content, QIODevice::Append);
-    stream.setByteOrder(QDataStream::LittleEndian);
-    stream.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    stream << quint32(12);
-    for (int facet = 0; facet < 12; ++facet) {
-        for (int value = 0; value < 12; ++value)
-            stream << float(value % 3 == facet % 3 ? 10 : 0);
-        stream << quint16(0);
-    }
-    return content;
-}
-
 TEST_F(ItemDrawingTest, ModelsPhotosAndScriptsLoadOnlyIntoSpecificDrawings) {
-    const QByteArray cube = BinaryCube();
+    const QByteArray cube = BinarySTLCube();
     const std::optional<QString> text = TItemDrawing::STLText(cube);
     ASSERT_TRUE(text.has_value());
     EXPECT_TRUE(text->startsWith(QStringLiteral("solid")));

@@ -9,8 +9,9 @@
 #include "DrawingServiceDouble.h"
 #include "IntlItems.h"
 #include "ItemDrawingCommands.h"
-#include "ItemsDatabase.h"
+#include "ItemEditingSupport.h"
 #include "ModelItemProperties.h"
+#include "RetypeText.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
 #include "ViewItemProperties.h"
@@ -19,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDataStream>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,37 +58,6 @@ class ItemEditingScreenPartsTest : public QObject {
     Q_OBJECT
 
 private:
-    static void Retype(QLineEdit* AEditor, const QString& AText) {
-        AEditor->setFocus();
-        QTest::keyClick(AEditor, Qt::Key_A, Qt::ControlModifier);
-        if (AText.isEmpty())
-            QTest::keyClick(AEditor, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(AEditor, AText);
-    }
-    static void AddType(ItemsDatabase& ADB, const QString& ACode, const QString& ADataType,
-                        const QVariantMap& AValues = {}) {
-        QVariantMap row{{QStringLiteral("CD_PROPERTY_TYPE"), ACode},
-                        {QStringLiteral("DS_PROPERTY_TYPE"), QStringLiteral("Type ") + ACode},
-                        {QStringLiteral("DATA_TYPE"), ADataType},
-                        {QStringLiteral("ALLOW_NULL"), QStringLiteral("Y")},
-                        {QStringLiteral("MAX_LENGTH"), 10},
-                        {QStringLiteral("WITH_SIGN"), QStringLiteral("Y")}};
-        row.insert(AValues);
-        ADB.Add(QStringLiteral("PROPERTY_TYPES"), row);
-    }
-    static std::unique_ptr<TPropertyTypeOrm> Type(ItemsDatabase& ADB, const QString& ACode) {
-        auto type = std::make_unique<TPropertyTypeOrm>(TDisplayFormats());
-        auto query =
-            ADB.DB().GetQuery({QStringLiteral("SELECT * FROM PROPERTY_TYPES WHERE CD_PROPERTY_TYPE = :c")});
-        query->SetParam(QStringLiteral("c"), ACode);
-        query->Open();
-        type->New();
-        for (TOrmField* field : type->Fields())
-            if (!query->IsNull(field->FieldName())) field->SetAsVariant(query->Value(field->FieldName()));
-        type->Post();
-        return type;
-    }
     template <class TEditor> static TEditor* Editor(TItemPropertiesTree& ATree, const QString& AType) {
         for (int row = 0; row < ATree.topLevelItemCount(); ++row)
             if (ATree.topLevelItem(row)->text(0) == AType) {
@@ -96,19 +65,6 @@ private:
                 return editor && editor->isVisible() ? editor : nullptr;
             }
         return nullptr;
-    }
-    static QByteArray BinaryCube() {
-        QByteArray content(80, ' ');
-        QDataStream stream(&content, QIODevice::Append);
-        stream.setByteOrder(QDataStream::LittleEndian);
-        stream.setFloatingPointPrecision(QDataStream::SinglePrecision);
-        stream << quint32(12);
-        for (int facet = 0; facet < 12; ++facet) {
-            for (int value = 0; value < 12; ++value)
-                stream << float(value);
-            stream << quint16(0);
-        }
-        return content;
     }
 
 private slots:
@@ -122,13 +78,14 @@ private slots:
     void propertiesAreTypedCheckedRemovedAndAddedBack() {
         ItemsDatabase database;
         database.AddItem(QStringLiteral("TAB01"));
-        AddType(database, QStringLiteral("WIDTH"), QStringLiteral("N"), {{QStringLiteral("VALUE_MIN"), 10}});
-        AddType(database, QStringLiteral("COUNT"), QStringLiteral("I"));
-        AddType(database, QStringLiteral("FINISH"), QStringLiteral("V"),
-                {{QStringLiteral("ALLOW_NULL"), "N"}});
-        AddType(database, QStringLiteral("GLASS"), QStringLiteral("B"));
-        AddType(database, QStringLiteral("WOOD"), QStringLiteral("V"),
-                {{QStringLiteral("VALUE_RANGE"), QStringLiteral("OAK, PINE, ASH")}});
+        AddPropertyType(database, QStringLiteral("WIDTH"), QStringLiteral("N"),
+                        {{QStringLiteral("VALUE_MIN"), 10}});
+        AddPropertyType(database, QStringLiteral("COUNT"), QStringLiteral("I"));
+        AddPropertyType(database, QStringLiteral("FINISH"), QStringLiteral("V"),
+                        {{QStringLiteral("ALLOW_NULL"), "N"}});
+        AddPropertyType(database, QStringLiteral("GLASS"), QStringLiteral("B"));
+        AddPropertyType(database, QStringLiteral("WOOD"), QStringLiteral("V"),
+                        {{QStringLiteral("VALUE_RANGE"), QStringLiteral("OAK, PINE, ASH")}});
         const std::pair<const char*, const char*> values[] = {
             {"WIDTH", "20"}, {"COUNT", "3"}, {"FINISH", "matt"}, {"GLASS", "N"}, {"WOOD", "PINE"}};
         for (const auto& [type, value] : values)
@@ -158,19 +115,19 @@ private slots:
 
         tree.SetEditing(true);
         const int width = properties.IndexOf(QStringLiteral("WIDTH"));
-        Retype(Editor<QLineEdit>(tree, QStringLiteral("WIDTH")), QStringLiteral("5"));
+        RetypeText(Editor<QLineEdit>(tree, QStringLiteral("WIDTH")), QStringLiteral("5"));
         QCOMPARE(properties.At(width).FPROPERTY_VALUE->AsString(), QStringLiteral("10"));
         QCOMPARE(tree.LastMessage(), QStringLiteral("Value less than min"));
         QCOMPARE(Editor<QLineEdit>(tree, QStringLiteral("WIDTH"))->text(), QStringLiteral("5"));
         QCOMPARE(properties.At(width).LineState, rsModified);
 
         const int count = properties.IndexOf(QStringLiteral("COUNT"));
-        Retype(Editor<QLineEdit>(tree, QStringLiteral("COUNT")), QStringLiteral("abc"));
+        RetypeText(Editor<QLineEdit>(tree, QStringLiteral("COUNT")), QStringLiteral("abc"));
         QCOMPARE(tree.LastMessage(), QStringLiteral("Not valid property value"));
         QCOMPARE(properties.At(count).FPROPERTY_VALUE->AsString(), QStringLiteral("3"));
         QCOMPARE(properties.At(count).LineState, rsUnchanged);
 
-        Retype(Editor<QLineEdit>(tree, QStringLiteral("FINISH")), QString());
+        RetypeText(Editor<QLineEdit>(tree, QStringLiteral("FINISH")), QString());
         QCOMPARE(tree.LastMessage(), QStringLiteral("Empty value not allowed for this property."));
         QCOMPARE(properties.At(properties.IndexOf(QStringLiteral("FINISH"))).FPROPERTY_VALUE->AsString(),
                  QStringLiteral("matt"));
@@ -187,7 +144,7 @@ private slots:
                  QStringLiteral("ASH"));
 
         // Adding a type the item has is refused; removed, it comes back with its value.
-        tree.AddPropertyType(Type(database, QStringLiteral("COUNT")).get());
+        tree.AddPropertyType(StoredPropertyType(database, QStringLiteral("COUNT")).get());
         QCOMPARE(tree.LastMessage(), QStringLiteral("This property exists previously"));
         QCOMPARE(tree.topLevelItemCount(), 5);
         tree.setCurrentItem(nullptr);
@@ -197,7 +154,7 @@ private slots:
         tree.RemoveSelected();
         QCOMPARE(tree.topLevelItemCount(), 4);
         QCOMPARE(properties.At(count).LineState, rsDeleted);
-        tree.AddPropertyType(Type(database, QStringLiteral("COUNT")).get());
+        tree.AddPropertyType(StoredPropertyType(database, QStringLiteral("COUNT")).get());
         QCOMPARE(tree.topLevelItemCount(), 5);
         QCOMPARE(Editor<QLineEdit>(tree, QStringLiteral("COUNT"))->text(), QStringLiteral("3"));
         QCOMPARE(properties.At(count).LineState, rsModified);
@@ -254,7 +211,7 @@ private slots:
         const QString stl = QDir(folder.path()).filePath(QStringLiteral("cube.STL"));
         QFile file(stl);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(BinaryCube());
+        file.write(BinarySTLCube());
         file.close();
         TTestDialogs dialogs;
         dialogs->AnswerFile(stl);

@@ -7,7 +7,7 @@
 #include "DrawingServiceDouble.h"
 #include "IntlItems.h"
 #include "ItemDrawing.h"
-#include "ItemsDatabase.h"
+#include "ItemEditingSupport.h"
 #include "TestFailures.h"
 
 #include <gtest/gtest.h>
@@ -24,18 +24,6 @@ protected:
         FDB.AddProperty(QStringLiteral("WIDTH"), QStringLiteral("N"));
         FDB.AddProperty(QStringLiteral("FINISH"), QStringLiteral("V"));
         FDB.AddItem(QStringLiteral("TAB01"));
-    }
-    std::unique_ptr<TPropertyTypeOrm> Type(const QString& code) {
-        auto type = std::make_unique<TPropertyTypeOrm>(TDisplayFormats());
-        auto query =
-            FDB.DB().GetQuery({QStringLiteral("SELECT * FROM PROPERTY_TYPES WHERE CD_PROPERTY_TYPE = :c")});
-        query->SetParam(QStringLiteral("c"), code);
-        query->Open();
-        type->New();
-        for (TOrmField* field : type->Fields())
-            if (!query->IsNull(field->FieldName())) field->SetAsVariant(query->Value(field->FieldName()));
-        type->Post();
-        return type;
     }
     // A new item as New leaves it, with its code and description typed.
     std::unique_ptr<TItemOrm> NewItem(const QString& code) {
@@ -74,7 +62,7 @@ TEST_F(ItemEditingTest, ANewItemStoresWhatWasTypedIntoItsListsUnderItsCodeAllOrN
     FPrices.Type(0, QStringLiteral("12,5"), Spanish);
     FPrices.Type(1, QStringLiteral("10"), Spanish);
     int width = -1;
-    FProperties.Add(*Type(QStringLiteral("WIDTH")), QString(), &width);
+    FProperties.Add(*StoredPropertyType(FDB, QStringLiteral("WIDTH")), QString(), &width);
     FProperties.TypeText(width, QStringLiteral("80"), Spanish);
     const TItemAcceptance acceptance{TItemEditState::Insert, item.get(), nullptr, &FPrices,
                                      &FProperties,           {},         {}};

@@ -3,7 +3,7 @@
 // what saving then writes into ITEM_PROPERTIES.
 
 #include "IntlItems.h"
-#include "ItemsDatabase.h"
+#include "ItemEditingSupport.h"
 #include "ModelItemProperties.h"
 #include "TestFailures.h"
 
@@ -19,33 +19,10 @@ protected:
         TIntlItems::ChangeLanguage(TLanguageLocation::en_GB);
         FDB.AddItem(QStringLiteral("TAB01"), {{QStringLiteral("CD_FAMILY"), QStringLiteral("F02")}});
     }
-    // A property type; `values` adds or replaces its columns.
-    void AddType(const QString& code, const QString& dataType, const QVariantMap& values = {}) {
-        QVariantMap row{{QStringLiteral("CD_PROPERTY_TYPE"), code},
-                        {QStringLiteral("DS_PROPERTY_TYPE"), QStringLiteral("Type ") + code},
-                        {QStringLiteral("DATA_TYPE"), dataType},
-                        {QStringLiteral("ALLOW_NULL"), QStringLiteral("Y")},
-                        {QStringLiteral("MAX_LENGTH"), 10},
-                        {QStringLiteral("WITH_SIGN"), QStringLiteral("Y")}};
-        row.insert(values);
-        FDB.Add(QStringLiteral("PROPERTY_TYPES"), row);
-    }
-    std::unique_ptr<TPropertyTypeOrm> Type(const QString& code) {
-        auto type = std::make_unique<TPropertyTypeOrm>(TDisplayFormats());
-        auto query =
-            FDB.DB().GetQuery({QStringLiteral("SELECT * FROM PROPERTY_TYPES WHERE CD_PROPERTY_TYPE = :c")});
-        query->SetParam(QStringLiteral("c"), code);
-        query->Open();
-        type->New();
-        for (TOrmField* field : type->Fields())
-            if (!query->IsNull(field->FieldName())) field->SetAsVariant(query->Value(field->FieldName()));
-        type->Post();
-        return type;
-    }
     // A new property of that type, its index.
     int Added(const QString& code) {
         int index = -1;
-        EXPECT_EQ(FProperties.Add(*Type(code), QStringLiteral("TAB01"), &index),
+        EXPECT_EQ(FProperties.Add(*StoredPropertyType(FDB, code), QStringLiteral("TAB01"), &index),
                   TItemProperties::TAddResult::Added);
         return index;
     }
@@ -65,14 +42,14 @@ protected:
 };
 
 TEST_F(ItemPropertiesEditTest, ANewPropertyTakesTheTypeAndItsFirstValue) {
-    AddType(QStringLiteral("BOOL"), QStringLiteral("B"));
-    AddType(QStringLiteral("RANGE"), QStringLiteral("I"),
-            {{QStringLiteral("VALUE_RANGE"), QStringLiteral("10, 20 ,30")}});
-    AddType(QStringLiteral("SINGLE"), QStringLiteral("V"),
-            {{QStringLiteral("VALUE_RANGE"), QStringLiteral(" oak ")}});
-    AddType(QStringLiteral("TEXT"), QStringLiteral("V"),
-            {{QStringLiteral("DEFAULT_VALUE"), QStringLiteral("x")}});
-    AddType(QStringLiteral("TOP"), QStringLiteral("N"), {{QStringLiteral("VALUE_MAX"), 100}});
+    AddPropertyType(FDB, QStringLiteral("BOOL"), QStringLiteral("B"));
+    AddPropertyType(FDB, QStringLiteral("RANGE"), QStringLiteral("I"),
+                    {{QStringLiteral("VALUE_RANGE"), QStringLiteral("10, 20 ,30")}});
+    AddPropertyType(FDB, QStringLiteral("SINGLE"), QStringLiteral("V"),
+                    {{QStringLiteral("VALUE_RANGE"), QStringLiteral(" oak ")}});
+    AddPropertyType(FDB, QStringLiteral("TEXT"), QStringLiteral("V"),
+                    {{QStringLiteral("DEFAULT_VALUE"), QStringLiteral("x")}});
+    AddPropertyType(FDB, QStringLiteral("TOP"), QStringLiteral("N"), {{QStringLiteral("VALUE_MAX"), 100}});
     const struct {
         const char* Type;
         const char* Value;
@@ -94,14 +71,14 @@ TEST_F(ItemPropertiesEditTest, ANewPropertyTakesTheTypeAndItsFirstValue) {
 }
 
 TEST_F(ItemPropertiesEditTest, TypedValuesAreCheckedByDataType) {
-    AddType(QStringLiteral("NMIN"), QStringLiteral("N"), {{QStringLiteral("VALUE_MIN"), 10}});
-    AddType(QStringLiteral("NMAX"), QStringLiteral("N"), {{QStringLiteral("VALUE_MAX"), 100}});
-    AddType(QStringLiteral("IPOS"), QStringLiteral("I"),
-            {{QStringLiteral("VALUE_MIN"), 0}, {QStringLiteral("WITH_SIGN"), QStringLiteral("N")}});
-    AddType(QStringLiteral("ISGN"), QStringLiteral("I"));
-    AddType(QStringLiteral("VREQ"), QStringLiteral("V"),
-            {{QStringLiteral("ALLOW_NULL"), QStringLiteral("N")}});
-    AddType(QStringLiteral("VLEN"), QStringLiteral("V"), {{QStringLiteral("MAX_LENGTH"), 5}});
+    AddPropertyType(FDB, QStringLiteral("NMIN"), QStringLiteral("N"), {{QStringLiteral("VALUE_MIN"), 10}});
+    AddPropertyType(FDB, QStringLiteral("NMAX"), QStringLiteral("N"), {{QStringLiteral("VALUE_MAX"), 100}});
+    AddPropertyType(FDB, QStringLiteral("IPOS"), QStringLiteral("I"),
+                    {{QStringLiteral("VALUE_MIN"), 0}, {QStringLiteral("WITH_SIGN"), QStringLiteral("N")}});
+    AddPropertyType(FDB, QStringLiteral("ISGN"), QStringLiteral("I"));
+    AddPropertyType(FDB, QStringLiteral("VREQ"), QStringLiteral("V"),
+                    {{QStringLiteral("ALLOW_NULL"), QStringLiteral("N")}});
+    AddPropertyType(FDB, QStringLiteral("VLEN"), QStringLiteral("V"), {{QStringLiteral("MAX_LENGTH"), 5}});
     const QString valueLess = QStringLiteral("Value less than min");
     const struct {
         const char* Type;
@@ -139,22 +116,24 @@ TEST_F(ItemPropertiesEditTest, TypedValuesAreCheckedByDataType) {
 }
 
 TEST_F(ItemPropertiesEditTest, AnExistingTypeIsRefusedAndARemovedOneComesBackWithItsValue) {
-    AddType(QStringLiteral("COLOR"), QStringLiteral("V"));
-    AddType(QStringLiteral("SIZE"), QStringLiteral("I"));
+    AddPropertyType(FDB, QStringLiteral("COLOR"), QStringLiteral("V"));
+    AddPropertyType(FDB, QStringLiteral("SIZE"), QStringLiteral("I"));
     FDB.AddPropertyValue(QStringLiteral("TAB01"), QStringLiteral("COLOR"), QStringLiteral("Red"));
     FProperties.Load(FModel, QStringLiteral("TAB01"));
     ASSERT_EQ(FProperties.Count(), 1);
 
     int index = -1;
-    EXPECT_EQ(FProperties.Add(*Type(QStringLiteral("COLOR")), QStringLiteral("TAB01"), &index),
-              TItemProperties::TAddResult::Exists);
+    EXPECT_EQ(
+        FProperties.Add(*StoredPropertyType(FDB, QStringLiteral("COLOR")), QStringLiteral("TAB01"), &index),
+        TItemProperties::TAddResult::Exists);
     EXPECT_EQ(FProperties.Count(), 1);
     EXPECT_EQ(FProperties.At(0).LineState, rsUnchanged);
 
     FProperties.Remove(0);
     EXPECT_TRUE(FProperties.LiveRows().isEmpty());
-    EXPECT_EQ(FProperties.Add(*Type(QStringLiteral("COLOR")), QStringLiteral("TAB01"), &index),
-              TItemProperties::TAddResult::Revived);
+    EXPECT_EQ(
+        FProperties.Add(*StoredPropertyType(FDB, QStringLiteral("COLOR")), QStringLiteral("TAB01"), &index),
+        TItemProperties::TAddResult::Revived);
     EXPECT_EQ(index, 0);
     EXPECT_EQ(Value(0), QStringLiteral("Red"));
     EXPECT_EQ(FProperties.At(0).LineState, rsModified);
@@ -162,7 +141,7 @@ TEST_F(ItemPropertiesEditTest, AnExistingTypeIsRefusedAndARemovedOneComesBackWit
     // A property never stored comes back as new: saving must insert it.
     const int size = Added(QStringLiteral("SIZE"));
     FProperties.Remove(size);
-    EXPECT_EQ(FProperties.Add(*Type(QStringLiteral("SIZE")), QStringLiteral("TAB01")),
+    EXPECT_EQ(FProperties.Add(*StoredPropertyType(FDB, QStringLiteral("SIZE")), QStringLiteral("TAB01")),
               TItemProperties::TAddResult::Revived);
     FProperties.TypeText(size, QStringLiteral("3"));
     FProperties.Write(FModel);
@@ -171,7 +150,7 @@ TEST_F(ItemPropertiesEditTest, AnExistingTypeIsRefusedAndARemovedOneComesBackWit
 
 TEST_F(ItemPropertiesEditTest, SynchronizingTakesTheTypesOfTheFamilyAndItsAncestorsOnce) {
     for (const char* type : {"A", "B", "C"})
-        AddType(QString::fromLatin1(type), QStringLiteral("V"));
+        AddPropertyType(FDB, QString::fromLatin1(type), QStringLiteral("V"));
     FDB.Add(QStringLiteral("PROPERTY_GROUPS"), {{QStringLiteral("CD_PROPERTY_GROUP"), QStringLiteral("G1")},
                                                 {QStringLiteral("DS_PROPERTY_GROUP"), "G1"}});
     FDB.Add(QStringLiteral("PROPERTY_GROUPS"), {{QStringLiteral("CD_PROPERTY_GROUP"), QStringLiteral("G2")},
@@ -210,7 +189,7 @@ TEST_F(ItemPropertiesEditTest, SynchronizingTakesTheTypesOfTheFamilyAndItsAncest
 
 TEST_F(ItemPropertiesEditTest, SavingWritesByStateAllOrNothing) {
     for (const char* type : {"KEEP", "GONE", "EDIT", "NEW"})
-        AddType(QString::fromLatin1(type), QStringLiteral("V"));
+        AddPropertyType(FDB, QString::fromLatin1(type), QStringLiteral("V"));
     for (const char* type : {"KEEP", "GONE", "EDIT"})
         FDB.AddPropertyValue(QStringLiteral("TAB01"), QString::fromLatin1(type), QStringLiteral("old"));
     FProperties.Load(FModel, QStringLiteral("TAB01"));
@@ -224,7 +203,7 @@ TEST_F(ItemPropertiesEditTest, SavingWritesByStateAllOrNothing) {
     EXPECT_FALSE(MessageOf([&] { FProperties.Write(FModel); }).isEmpty());
     EXPECT_EQ(Stored(), (QStringList{"EDIT=old", "GONE=old", "KEEP=old"}));
 
-    AddType(QStringLiteral("NEW"), QStringLiteral("V"));
+    AddPropertyType(FDB, QStringLiteral("NEW"), QStringLiteral("V"));
     FProperties.Write(FModel);
     EXPECT_EQ(Stored(), (QStringList{"EDIT=new", "KEEP=old", "NEW=x"}));
 }
