@@ -78,6 +78,13 @@ const TSharedIntlText Texts[] = {
     {&T::TextItemTypeMustBeNone, "The Item Type must be \"None\"", "El tipo de Artículo debe ser \"None\""},
     {&T::TextNotAnSTLFile, "The file is not an STL model.", "El archivo no es un modelo STL."},
     {&T::TextFileNotRead, "The file %s could not be read.", "No se pudo leer el archivo %s."},
+    {&T::BtnLoadSTL, "Load STL", "Cargar STL"},
+    {&T::BtnLoadPhoto, "Load Photo", "Cargar Foto"},
+    {&T::BtnCleanDrawing, "Clean", "Limpiar"},
+    {&T::BtnImportDrawing, "Import", "Importar"},
+    {&T::BtnSaveDrawing, "Save", "Guardar"},
+    {&T::BtnEditDrawing, "Edit", "Editar"},
+    {&T::BtnProduceImage, "Produce Image", "Generar Imagen"},
 };
 // clang-format on
 

@@ -22,7 +22,9 @@
     X(TextNotAllowedIfHaveSpecificDrawing) X(TextNotAllowedIfHaveSTLGraphic) X(TextIndicateTheOrigin)        \
     X(TextItemCode) X(TextOriginCodeCantBeTheSame) X(TextTheOriginItemDoesNotExists)                         \
     X(TextTheOriginItemDoesNotHaveConfig) X(TextTheConfigHasBeenCopied) X(TextItemTypeMustBeNone)            \
-    X(TextNotAnSTLFile) X(TextFileNotRead)
+    X(TextNotAnSTLFile) X(TextFileNotRead)                                                                   \
+    X(BtnLoadSTL) X(BtnLoadPhoto) X(BtnCleanDrawing) X(BtnImportDrawing) X(BtnSaveDrawing) X(BtnEditDrawing)  \
+    X(BtnProduceImage)
 // clang-format on
 
 // The captions and messages of the item screens, one set for the whole program:

@@ -9,6 +9,7 @@
 #include "DrawingServiceDouble.h"
 #include "IntlItems.h"
 #include "ItemDrawingCommands.h"
+#include "ItemDrawingPanel.h"
 #include "ItemEditingSupport.h"
 #include "ModelItemProperties.h"
 #include "RetypeText.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -195,6 +197,11 @@ private slots:
 
         // Without a drawing service the commands are off and render nothing.
         QVERIFY(!TItemDrawingCommands::ServiceAvailable());
+        TItemDrawingPanel off;
+        off.ShowItem(item.get());
+        off.SetEditing(true);
+        QVERIFY(!off.BtnProduceImage->isEnabled());
+        QVERIFY(off.BtnCleanDrawingSD->isEnabled());
         QCOMPARE(commands.ProduceImage(*item, script), QString());
         QCOMPARE(item->Field(QStringLiteral("IMG_DRAW_1")).AsBytes(), QByteArray("OLD"));
 
@@ -264,6 +271,69 @@ private slots:
         QCOMPARE(messages->Asked().size(), std::size_t(2));
         QCOMPARE(messages->Asked()[0].Text, QStringLiteral("BtnSaveDrawing not implemented"));
         QCOMPARE(messages->Asked()[1].Text, QStringLiteral("BtnEditDrawing not implemented"));
+    }
+
+    // Runs after the services were registered above.
+    void drawingPanelShowsTheButtonsOfTheItemAndRunsThem() {
+        ItemsDatabase database;
+        database.AddItem(QStringLiteral("CFG"));
+        database.AddConfigurationRow(QStringLiteral("CFG"), 1);
+        database.AddItem(QStringLiteral("PLAIN"),
+                         {{QStringLiteral("IMG_DRAW_1"), QByteArray("photo")},
+                          {QStringLiteral("SCRIPT_DRAWING"), QStringLiteral("cube(1);")}});
+        TItemsModel model(database.DB(), TDisplayFormats(), true);
+        TSetup setup;
+        TControllersManager manager;
+        TItemDrawingPanel panel;
+        TItemDrawingCommands commands(model, setup, &panel);
+        auto configured = model.GetCurrent(QStringLiteral("CFG"));
+        auto plain = model.GetCurrent(QStringLiteral("PLAIN"));
+        TItemOrm* shown = configured.get();
+        QStringList messages;
+        QString script = QStringLiteral("cube(1);");
+        int refreshed = 0;
+        panel.Bind(commands, {[&] { return shown; }, [&] { return plain.get(); },
+                              [&](const QString& AText) { messages << AText; }, [&] { ++refreshed; },
+                              [&] { return script; }, [&](const QString& AText) { script = AText; },
+                              [] { return QStringLiteral("Images (*.png)"); }, &manager});
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+        panel.ShowItem(configured.get());
+        for (QWidget* button : QList<QWidget*>{panel.BtnShowConfiguration, panel.BtnDeleteConfiguration,
+                                               panel.BtnDrawOpenSCAD, panel.BtnGetItemImage[1]})
+            QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
+        for (QWidget* hidden : QList<QWidget*>{panel.BtnCreateConfiguration, panel.BtnCopyConfigFrom,
+                                               panel.BtnLoadSTL, panel.SpecificDrawBar})
+            QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+
+        QTest::mouseClick(panel.BtnGetItemImage[1], Qt::LeftButton);
+        QCOMPARE(database.Value(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_ITEM = 'CFG' AND "
+                                               "IMG_DRAW_2 IS NOT NULL")),
+                 QStringLiteral("1"));
+        QCOMPARE(configured->Field(QStringLiteral("IMG_DRAW_2")).AsBytes(), TDrawingServiceDouble::Picture);
+        QCOMPARE(refreshed, 1);
+        QTest::mouseClick(panel.BtnClearItemImage[1], Qt::LeftButton);
+        QVERIFY(configured->Field(QStringLiteral("IMG_DRAW_2")).IsNull());
+
+        panel.ShowItem(plain.get());
+        QVERIFY(panel.BtnCreateConfiguration->isVisible());
+        QVERIFY(panel.SpecificDrawBar->isVisible());
+        QVERIFY(!panel.BtnShowConfiguration->isVisible());
+        QVERIFY(!panel.BtnCleanDrawingSD->isEnabled());
+        panel.SetEditing(true);
+        QVERIFY(!panel.BtnCopyConfigFrom->isEnabled());
+        plain->Edit();
+        QTest::mouseClick(panel.BtnCleanDrawingSD, Qt::LeftButton);
+        QVERIFY(plain->Field(QStringLiteral("IMG_DRAW_1")).IsNull());
+        QVERIFY(plain->Field(QStringLiteral("SCRIPT_DRAWING")).IsNull());
+        QVERIFY(script.isEmpty());
+
+        TTestMessages boxes;
+        QTest::mouseClick(panel.BtnSaveDrawing, Qt::LeftButton);
+        QCOMPARE(boxes->Asked().size(), std::size_t(1));
+        QCOMPARE(boxes->Asked()[0].Text, QStringLiteral("BtnSaveDrawing not implemented"));
+        QVERIFY(messages.isEmpty());
     }
 };
 
