@@ -60,6 +60,11 @@ void TAttachedFiles::GetCurrent(TCustomOrm& ARecord) const {
     TDBCustomModel::CopyRow(*FList, ARecord);
 }
 
+QVariant TAttachedFiles::CurrentValue(const QString& AColumn) const {
+    if (Eof()) throw Exception(QStringLiteral("There is no current file in the list."));
+    return FList->Value(AColumn);
+}
+
 bool TAttachedFiles::Listed(qint64 AId) const {
     if (!FList) return true;
     const bool owned = !FTable.OwnerColumn.isEmpty();

@@ -56,6 +56,8 @@ public:
     bool Eof() const;
     // Copies the current row into the record by field name.
     void GetCurrent(TCustomOrm& ARecord) const;
+    // A column of the current row (number, owner, name or date).
+    QVariant CurrentValue(const QString& AColumn) const;
 
     // Stores the file under its base name with today's date.
     void Import(const QString& APath);

@@ -1,5 +1,7 @@
 #include "Corvelan.AttachmentsPanel.h"
 
+#include "Corvelan.AttachedFiles.h"
+
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
@@ -228,4 +230,36 @@ void TAttachmentsPanel::ExportEntry(int ARow) {
     if (FStore.Export(FDocumentFolder, IdAt(ARow)).isEmpty()) return;
     Status(FTexts.Exported);
     TXPlatform::OpenURL(FDocumentFolder);
+}
+
+TAttachmentStore AttachedFilesStore(TDBController& ADB, const TAttachmentTable& ATable,
+                                    std::function<QVariant()> AOwner) {
+    const auto files = [&ADB, ATable, AOwner] {
+        const QVariant owner = AOwner();
+        if (owner.isNull()) throw ESilentAbort();
+        TAttachedFiles stored(ADB, ATable);
+        stored.SetOwner(owner);
+        return stored;
+    };
+    TAttachmentStore store;
+    store.List = [&ADB, ATable, AOwner] {
+        QList<TAttachmentStore::TEntry> entries;
+        const QVariant owner = AOwner();
+        if (owner.isNull()) return entries;
+        TAttachedFiles stored(ADB, ATable);
+        for (stored.Refresh(owner); !stored.Eof(); stored.Next())
+            entries.append({stored.CurrentValue(ATable.IdColumn).toLongLong(),
+                            stored.CurrentValue(ATable.NameColumn).toString(),
+                            stored.CurrentValue(ATable.DateColumn).toDate()});
+        return entries;
+    };
+    store.Exists = [files](const QString& AName) { return files().Exists(AName); };
+    store.Import = [files](const QString& APath) { files().Import(APath); };
+    store.Replace = [files](const QString& APath) { files().Replace(APath); };
+    store.Delete = [files](qint64 AId) { files().DeleteFile(AId); };
+    store.Export = [files](const QString& AFolder, qint64 AId) { return files().Export(AFolder, AId); };
+    store.ExportTemp = [files](const QString& AFolder, qint64 AId) {
+        return files().ExportTemp(AFolder, AId);
+    };
+    return store;
 }

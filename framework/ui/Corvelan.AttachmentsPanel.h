@@ -9,6 +9,8 @@
 #include <functional>
 
 class QLabel;
+class TDBController;
+struct TAttachmentTable;
 class QListWidget;
 class QPushButton;
 class TDropTarget;
@@ -31,6 +33,11 @@ struct TAttachmentStore {
     std::function<QString(const QString& AFolder, qint64 AId)> Export;
     std::function<QString(const QString& AFolder, qint64 AId)> ExportTemp;
 };
+
+// The files of one table that belong to the owner AOwner gives at each use; an owner that
+// is null makes every change end silently (nothing to attach to).
+TAttachmentStore AttachedFilesStore(TDBController& ADB, const TAttachmentTable& ATable,
+                                    std::function<QVariant()> AOwner);
 
 // The texts of a panel; %s stands for the numbers and names.
 struct TAttachmentTexts {

@@ -2,6 +2,7 @@
 
 #include "ControllerFamilies.h"
 #include "ControllerItemTypes.h"
+#include "ControllerItems.h"
 #include "ControllerParamsMnf.h"
 #include "ControllerPropertyGroups.h"
 #include "ControllerPropertyTypes.h"
@@ -13,4 +14,5 @@ void RegisterItemsControllers() {
     TControllerClass::Register<TPropertyGroupsController>(QStringLiteral("TPropertyGroupsController"));
     TControllerClass::Register<TFamiliesController>(QStringLiteral("TFamiliesController"));
     TControllerClass::Register<TParamsMnfController>(QStringLiteral("TParamsMnfController"));
+    TControllerClass::Register<TItemsController>(QStringLiteral("TItemsController"));
 }

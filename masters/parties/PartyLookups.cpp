@@ -17,7 +17,16 @@
 #include <QPushButton>
 
 TPartyLookups::TPartyLookups(TCustomController& AController, TPartyModel& AModel, THost AHost)
-    : QObject(&AController), FController(AController), FModel(AModel), FHost(std::move(AHost)) {}
+    : TPartyLookups(
+          AController,
+          [&AModel](const TPartyLookupDef& ADef) -> TQuery& {
+              AModel.RefreshLookup(ADef.Kind);
+              return AModel.Lookup(ADef.Kind);
+          },
+          std::move(AHost)) {}
+
+TPartyLookups::TPartyLookups(TCustomController& AController, TRowsOf ARows, THost AHost)
+    : QObject(&AController), FController(AController), FRows(std::move(ARows)), FHost(std::move(AHost)) {}
 
 TPartyLookups::~TPartyLookups() = default;
 
@@ -77,21 +86,20 @@ TPartyLookups::TLookup* TPartyLookups::Find(const QString& AName) const {
     return nullptr;
 }
 
-void TPartyLookups::RegisterModes(TFormCustomView& AView) const {
+void TPartyLookups::RegisterModes(TFormCustomView& AView, TMode AButtonMode) const {
     for (const auto& lookup : FItems) {
         for (QWidget* list :
              {static_cast<QWidget*>(lookup->Pair->Codes), static_cast<QWidget*>(lookup->Pair->Descriptions)})
             AView.ModeListAdd(list, TMode::fmEdit);
         if (lookup->Percent) AView.ModeListAdd(lookup->Percent, TMode::fmEdit);
         AView.ModeListAdd(lookup->Button, TControllerClass::IsRegistered(lookup->Def.PickerClass)
-                                              ? TMode::fmEdit
+                                              ? AButtonMode
                                               : TMode::fmDisabled);
     }
 }
 
 void TPartyLookups::RefreshRows(const TLookup& ALookup) {
-    FModel.RefreshLookup(ALookup.Def.Kind);
-    TQuery& list = FModel.Lookup(ALookup.Def.Kind);
+    TQuery& list = FRows(ALookup.Def);
     TComboPair::TRows rows;
     QStringList percents;
     for (; !list.Eof(); list.Next()) {
@@ -154,6 +162,7 @@ void TPartyLookups::Take(const TLookup& ALookup, const QString& ACode, const TCu
     ALookup.Pair->SetCode(ACode);
     ShowPercent(ALookup);
     FHost.SetColumn(ALookup.Def.Column, ACode);
+    if (FHost.Taken) FHost.Taken(ALookup.Def, APicked);
 }
 
 void TPartyLookups::Clear(const TLookup& ALookup) {

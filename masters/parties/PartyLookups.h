@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.Modes.h"
 #include "DMParties.h"
 
 #include <QObject>
@@ -53,6 +54,8 @@ public:
         std::function<QString(const TPartyLookupDef&, const QString& ACode, const TCustomOrm* APicked)>
             Refusal;
         std::function<void(const QString&)> Status;
+        // A pick or a drop has been taken into the column; optional.
+        std::function<void(const TPartyLookupDef&, const TCustomOrm* APicked)> Taken = {};
     };
 
     struct TLookup {
@@ -62,7 +65,12 @@ public:
         QPushButton* Button = nullptr;
     };
 
+    // The list of a lookup, read again from its first row.
+    using TRowsOf = std::function<TQuery&(const TPartyLookupDef&)>;
+
     TPartyLookups(TCustomController& AController, TPartyModel& AModel, THost AHost);
+    // Lookups over lists of another model.
+    TPartyLookups(TCustomController& AController, TRowsOf ARows, THost AHost);
     ~TPartyLookups() override;
 
     // Adds the lookup's row (label, lists, button) to the layout.
@@ -70,9 +78,9 @@ public:
                  QLabel** ALabel = nullptr);
     const std::vector<std::unique_ptr<TLookup>>& Items() const { return FItems; }
     TLookup* Find(const QString& AName) const;
-    // Registers the lists as active while editing, and each list button too unless its
-    // class is not registered (then it stays disabled).
-    void RegisterModes(TFormCustomView& AView) const;
+    // Registers the lists as active while editing, and each list button with AButtonMode
+    // unless its class is not registered (then it stays disabled).
+    void RegisterModes(TFormCustomView& AView, TMode AButtonMode = TMode::fmEdit) const;
 
     void RefreshRows(const TLookup& ALookup);
     void RefreshAll();
@@ -92,7 +100,7 @@ private:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
     TCustomController& FController;
-    TPartyModel& FModel;
+    TRowsOf FRows;
     THost FHost;
     std::vector<std::unique_ptr<TLookup>> FItems;
 };

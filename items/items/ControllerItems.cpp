@@ -1,0 +1,906 @@
+#include "ControllerItems.h"
+
+#include "ControllerFreeFields.h"
+#include "ControllerReporting.h"
+#include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ConfigInvoicing.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FreeFieldsLayout.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.ModuleMng.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.SettingsView.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.TextFormat.h"
+#include "IntlItems.h"
+#include "ItemFamilyProperties.h"
+#include "ItemsSearchPanels.h"
+#include "ORMItemFiles.h"
+#include "ViewItemPrices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+struct TGridColumn {
+    const char* Member;
+    int Width;
+};
+
+// The grid's columns, in order.
+constexpr TGridColumn GridColumns[] = {{"CD_ITEM", 140},        {"PRICE", 50},
+                                       {"DS_ITEM", 300},        {"SHOW_DIMENSIONS", 170},
+                                       {"CD_COLOR", 50},        {"SHOW_ITEM_TYPE", 220},
+                                       {"SHOW_FAMILY", 220},    {"HAS_CONFIGURATION", 25},
+                                       {"CD_MNF_STATION", 40},  {"SHOW_PACKAGE_TYPE", 100},
+                                       {"ACTIVE", 25},          {"SHOW_WARNING", 150},
+                                       {"SHOW_CATALOGUE", 150}, {"CD_MEASURE_UNIT", 150},
+                                       {"SHOW_TAX", 150}};
+
+// The order-by columns the shown item's node highlights.
+const QStringList NodeOrderFields{QStringLiteral("CD_ITEM"),         QStringLiteral("DS_ITEM"),
+                                  QStringLiteral("CD_FAMILY"),       QStringLiteral("CD_ITEM_TYPE"),
+                                  QStringLiteral("CD_PACKAGE_TYPE"), QStringLiteral("CD_CATALOGUE"),
+                                  QStringLiteral("CD_TAX")};
+
+QStringList GridMembers() {
+    QStringList members;
+    for (const TGridColumn& column : GridColumns)
+        members << QLatin1String(column.Member);
+    return members;
+}
+
+TPartyLookupDef Lookup(const QString& AName, const char* ACode, const char* ADescription, const char* APicker,
+                       const char* ARecord, const char* APercent = "") {
+    return {AName,
+            QLatin1String(ACode),
+            TPartyLookup{},
+            QLatin1String(ACode),
+            QLatin1String(ADescription),
+            QLatin1String(APicker),
+            QLatin1String(ACode),
+            QLatin1String(ARecord),
+            QLatin1String(APercent)};
+}
+
+} // namespace
+
+TItemsController::TItemsController(TSetup& ASetup) : TModuleController(ASetup) {
+    CreateModuleMng(TAppModule::amItems, TAppGroup::agInvoicing);
+    LoadFreeFieldConfiguration();
+}
+
+TItemsController::~TItemsController() {
+    for (auto* reports : {&FReportList, &FReportDesign})
+        if (*reports) (*reports)->CloseView();
+}
+
+void TItemsController::LoadFreeFieldConfiguration() {
+    const TFreeFieldsController freeFields(Setup());
+    for (int number = 1; number <= 10; ++number) {
+        bool exists = false;
+        QString label;
+        freeFields.GetFreeFValueItems(exists, label, number);
+        FFreeFBool[static_cast<size_t>(number - 1)] = exists && !label.trimmed().isEmpty();
+        FFreeFText[static_cast<size_t>(number - 1)] = label;
+    }
+}
+
+QString TItemsController::Text(const char* AEnglish, const char* ASpanish) const {
+    return QString::fromUtf8(IsSpanishLanguage(Setup().Language()) ? ASpanish : AEnglish);
+}
+
+// Opening
+
+void TItemsController::Run() {
+    const TIntlItems texts(Setup().Language());
+    const TIntlCommon common(Setup().Language());
+    FModel = std::make_unique<TItemsModel>(*Setup().DBController(), Setup().DisplayFormats(), false);
+    if (!ReferenceA().trimmed().isEmpty()) FModel->SetRefCustomer(ReferenceA());
+    if (!ReferenceB().trimmed().isEmpty()) FModel->SetRefSupplier(ReferenceB());
+    SetRefChanged(false);
+    FModel->DoInitialize();
+    FOpening = true;
+    {
+        const auto opened = qScopeGuard([this] { FOpening = false; });
+        TModuleController::Run();
+    }
+    // The saved filter reaches the model and the list is searched once.
+    FPanels->OnHiddenFilter();
+}
+
+TFormModuleView* TItemsController::CreateModuleView() {
+    auto* view = new TItemsView;
+    FPanels = new TOrderFilterPanels(view->SearchPage, *this, ItemsSearchPanels::OrderChoices(*FModel),
+                                     ItemsSearchPanels::FilterChoices(*FModel));
+    auto* bar = view->SearchPage->findChild<QHBoxLayout*>(QStringLiteral("LayoutSearchPanels"));
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{FPanels->BtnOrderBy, FPanels->TextOrderBy, FPanels->BtnFilter,
+                                         FPanels->TextFilter, FPanels->BtnClearFilter})
+        bar->addWidget(part, part == FPanels->TextFilter ? 1 : 0);
+    FGrid = new TItemsGridColumns(&FModel->List(), GridMembers(), view);
+    view->GridMain->setModel(FGrid);
+    view->GridMain->verticalHeader()->setDefaultSectionSize(19);
+    view->GridMain->verticalHeader()->hide();
+    FModel->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+    CreateLookups(*view);
+    SetUpAttachments(*view);
+    WireView(*view);
+    view->SetAfterChangeMode([this](TMode AMode) { AfterChangeMode(AMode); });
+    return view;
+}
+
+void TItemsController::CreateLookups(TItemsView& AView) {
+    TPartyLookups::THost host;
+    host.Editing = [this] { return Editing(); };
+    host.SetColumn = [this](const QString& AColumn, const QString& ACode) {
+        SetLookupColumn(AColumn, ACode);
+    };
+    host.Column = [this](const QString& AColumn) { return LookupColumn(AColumn); };
+    host.Status = [this](const QString& AText) { ShowMessage(AText); };
+    host.Taken = [this](const TPartyLookupDef& ADef, const TCustomOrm*) { LookupTaken(ADef); };
+    const auto rows = [this](const TPartyLookupDef& ADef) -> TQuery& {
+        TDataModuleItems& dm = FModel->DataModule();
+        if (ADef.Name == Families) {
+            FModel->RefreshFamilies();
+            return *dm.QFamilies;
+        }
+        if (ADef.Name == ItemTypes) {
+            FModel->RefreshItemTypes();
+            return *dm.QItemTypes;
+        }
+        if (ADef.Name == Catalogues) {
+            FModel->RefreshCatalogues();
+            return *dm.QCatalogues;
+        }
+        if (ADef.Name == Taxes) {
+            FModel->RefreshTaxes();
+            return *dm.QTaxes;
+        }
+        FModel->RefreshColors();
+        return *dm.QColors;
+    };
+    FLookups = std::make_unique<TPartyLookups>(*this, rows, std::move(host));
+    const QList<TPartyLookupDef> lookups{
+        Lookup(Catalogues, "CD_CATALOGUE", "DS_CATALOGUE", "TCataloguesController", "TCatalogueOrm"),
+        Lookup(Families, "CD_FAMILY", "DS_FAMILY", "TFamiliesController", "TFamilyOrm"),
+        Lookup(ItemTypes, "CD_ITEM_TYPE", "DS_ITEM_TYPE", "TItemTypesController", "TItemTypeOrm"),
+        Lookup(Taxes, "CD_TAX", "DS_TAX", "TTaxesController", "TTaxOrm", "PRC_TAX"),
+        Lookup(Colors, "CD_COLOR", "DS_COLOR", "TColorsController", "TColorOrm")};
+    QWidget* parent = AView.TabGeneral;
+    for (const TPartyLookupDef& def : lookups) {
+        QLabel* label = nullptr;
+        TPartyLookups::TLookup& lookup = FLookups->Add(def, parent, AView.LookupsLayout, &label);
+        const QString field = def.Column.mid(3);
+        lookup.Pair->Codes->setObjectName(QStringLiteral("ComboBox") + def.CodeField);
+        lookup.Pair->Descriptions->setObjectName(QStringLiteral("ComboBox") + def.DescriptionField);
+        if (lookup.Percent) lookup.Percent->setObjectName(QStringLiteral("ComboBox") + def.PercentField);
+        label->setObjectName(QStringLiteral("Label") + (def.Name == Families     ? QStringLiteral("Family")
+                                                        : def.Name == ItemTypes  ? QStringLiteral("ItemType")
+                                                        : def.Name == Catalogues ? QStringLiteral("Catalogue")
+                                                        : def.Name == Taxes      ? QStringLiteral("Tax")
+                                                                                 : QStringLiteral("Color")));
+    }
+}
+
+void TItemsController::SetUpAttachments(TItemsView& AView) {
+    TDBController& db = *Setup().DBController();
+    const auto owner = [this] { return ShownOwner(); };
+    const auto parameter = [](const char* AColumn) {
+        return AppConfig && AppConfig->Parameters()
+                   ? AppConfig->Parameters()->Field(QLatin1String(AColumn)).AsString()
+                   : QString();
+    };
+    for (auto [panel, table, filter] : {std::tuple{AView.TabDocuments, &ItemFilesTable(), "FILTER_DOCUMENTS"},
+                                        std::tuple{AView.TabImages, &ItemImagesTable(), "FILTER_IMAGES"}}) {
+        panel->SetStore(AttachedFilesStore(db, *table, owner));
+        panel->SetFilter(parameter(filter));
+        panel->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
+        panel->SetShowStatus([this](const QString& AText) { ShowMessage(AText); });
+    }
+}
+
+void TItemsController::WireView(TItemsView& AView) {
+    const auto wire = [this](QAbstractButton* AButton, void (TItemsController::*AHandler)()) {
+        connect(AButton, &QAbstractButton::clicked, this,
+                [this, AHandler] { Guard([this, AHandler] { (this->*AHandler)(); }); });
+    };
+    wire(AView.BtnFirst, &TItemsController::OnClick_First);
+    wire(AView.BtnPrior, &TItemsController::OnClick_Prior);
+    wire(AView.BtnNext, &TItemsController::OnClick_Next);
+    wire(AView.BtnLast, &TItemsController::OnClick_Last);
+    wire(AView.ImageRefresh, &TItemsController::OnClick_Refresh);
+    wire(AView.ImageRefreshRow, &TItemsController::OnClick_Refresh);
+    wire(AView.BtnDsgReports, &TItemsController::OnClick_ReportsDesign);
+    wire(AView.BtnGoEdition, &TItemsController::OnClick_BtnGoEdition);
+    wire(AView.BtnGoSearch, &TItemsController::OnClick_BtnGoSearch);
+    connect(AView.BtnQuickNew, &QAbstractButton::clicked, this, [this] {
+        Guard([this] {
+            OnClick_BtnGoEdition();
+            OnClick_New();
+        });
+    });
+    for (QAbstractButton* help : {AView.ImageHelpSearch, AView.ImageHelpEdit})
+        connect(help, &QAbstractButton::clicked, this, [this] { Guard([this] { ShowHelp(); }); });
+    connect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& ACurrent) {
+                Guard([this, ACurrent] {
+                    if (FClosing || ACurrent.row() < 0 || ACurrent.row() == FModel->CurrentRow()) return;
+                    FModel->Locate(
+                        FModel->List().Value(ACurrent.row(), QStringLiteral("CD_ITEM")).toString());
+                    SyncListGrid();
+                });
+            });
+    connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
+        Guard([this] { HookMethod().IsAssigned() ? ConfirmChoice() : OnClick_BtnGoEdition(); });
+    });
+}
+
+void TItemsController::RegisterControls() {
+    TItemsView* view = ItemsView();
+    const auto add = [view](std::initializer_list<QWidget*> AControls, TMode AMode) {
+        for (QWidget* control : AControls)
+            view->ModeListAdd(control, AMode);
+    };
+    add({view->SwitchLinkConfigs}, TMode::fmView);
+    const TMode design =
+        CallerManager() ? CallerManager()->OptionStatus(QStringLiteral("AllowReportDesign"), TMode::fmView)
+                        : TMode::fmView;
+    view->ModeListAdd(view->BtnDsgReports, design);
+    add({view->BtnFirst, view->BtnPrior, view->BtnNext, view->BtnLast}, TMode::fmView);
+    add({view->ImageRefreshRow, view->ImageClone, view->BtnGoEdition, view->BtnGoSearch}, TMode::fmView);
+    add({view->TabDocuments, view->TabImages}, TMode::fmFixed);
+    for (const char* field : {"CD_ITEM", "DS_ITEM"})
+        view->ModeListAdd(view->Edits.value(QLatin1String(field)), TMode::fmEdit,
+                          TValidations{TValidationType::vtNotEmpty});
+    add({view->Edits.value(QStringLiteral("DIM_X")), view->Edits.value(QStringLiteral("DIM_Y")),
+         view->Edits.value(QStringLiteral("DIM_Z"))},
+        TMode::fmEdit);
+    FLookups->RegisterModes(*view, TMode::fmFixed);
+    for (QComboBox* tax : {FLookups->Find(Taxes)->Pair->Codes, FLookups->Find(Taxes)->Pair->Descriptions})
+        view->ModeList()
+            .GetObject(view->ModeList().ComponentIndex(tax))
+            .SetValidations(TValidations{TValidationType::vtNotEmpty});
+    add({view->TreeViewPrices, view->CheckACTIVE, view->GroupBoxItemProperties}, TMode::fmEdit);
+    QList<TFreeFieldSlot> freeFields;
+    for (int number = 0; number < 10; ++number)
+        freeFields << TFreeFieldSlot{view->FreeFieldLabels[number], view->FreeFieldEdits[number],
+                                     FFreeFBool[static_cast<size_t>(number)],
+                                     FFreeFText[static_cast<size_t>(number)]};
+    PlaceFreeFields(freeFields, [view](QWidget* ABox, TMode AMode) { view->ModeListAdd(ABox, AMode); });
+    add({view->MemoScriptDrawing}, TMode::fmFixed);
+    view->ModeListAdd(view->GridMain, TMode::fmView);
+
+    for (const char* field : {"CD_ITEM", "DS_ITEM", "DIM_X", "DIM_Y", "DIM_Z"})
+        FBindings.push_back({view->Edits.value(QLatin1String(field)), QLatin1String(field)});
+    FBindings.push_back({view->CheckACTIVE, QStringLiteral("ACTIVE")});
+    for (int number = 0; number < 10; ++number)
+        FBindings.push_back({view->FreeFieldEdits[number], (number < 5 ? QStringLiteral("FREE_FIELD_PRS_%1")
+                                                                       : QStringLiteral("FREE_FIELD_SLS_%1"))
+                                                               .arg(number % 5 + 1)});
+    const auto sample = std::make_unique<TItemOrm>(Setup().DisplayFormats());
+    for (const TEditorBinding& binding : FBindings)
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor);
+            edit && sample->Field(binding.Field).Kind() == ftWideString)
+            edit->setMaxLength(sample->Field(binding.Field).Size());
+    FLookups->RefreshAll();
+}
+
+void TItemsController::SetIntlViewTexts() {
+    TModuleController::SetIntlViewTexts();
+    TItemsView* view = ItemsView();
+    TIntlItems::ChangeLanguage(Setup().Language());
+    const TIntlCommon common(Setup().Language());
+    view->setWindowTitle(common.CaptionItems);
+    view->BtnDsgReports->setText(common.CaptionInvReportDesign);
+    const QList<QPair<const char*, QString>> labels{{"LabelFamily", common.LabelFamily},
+                                                    {"LabelItemType", common.LabelItemType},
+                                                    {"LabelCatalogue", common.LabelCatalogue},
+                                                    {"LabelTax", common.LabelTax},
+                                                    {"LabelColor", common.LabelColor},
+                                                    {"LabelCD_PACKAGE_TYPE", common.LabelPackageType},
+                                                    {"LabelCD_WARNING", common.LabelWarning},
+                                                    {"LabelCD_MEASURE_UNIT", common.LabelMeasureUnit},
+                                                    {"LabelCD_MNF_STATION", common.LabelMnfStation},
+                                                    {"LabelPRICE", common.LabelPrice},
+                                                    {"LabelCOST", common.LabelCost},
+                                                    {"LabelCD_ITEM", TIntlItems::LabelCode},
+                                                    {"LabelDS_ITEM", TIntlItems::LabelDescription},
+                                                    {"LabelDIM_X", TIntlItems::LabelDIM_X},
+                                                    {"LabelDIM_Y", TIntlItems::LabelDIM_Y},
+                                                    {"LabelDIM_Z", TIntlItems::LabelDIM_Z}};
+    for (const auto& [name, text] : labels)
+        if (QLabel* label = view->Label(QLatin1String(name))) label->setText(text);
+    for (const char* name :
+         {"LabelDS_PACKAGE_TYPE", "LabelDS_WARNING", "LabelDS_MEASURE_UNIT", "LabelDS_MNF_STATION"})
+        if (QLabel* label = view->Label(QLatin1String(name))) label->clear();
+    view->CheckACTIVE->setText(TIntlItems::CheckBoxActive);
+    view->SwitchLinkConfigs->setText(TIntlItems::LabelSwitchLinkConfigs);
+    view->GroupBoxClone->setTitle(common.GroupBoxClone);
+    view->CheckBoxCloneConfiguration->setText(TIntlItems::CheckBoxCloneConfiguration);
+    view->CheckBoxClonePrices->setText(TIntlItems::CheckBoxClonePrices);
+    view->CheckBoxCloneProperties->setText(TIntlItems::CheckBoxCloneProperties);
+    view->CheckBoxCloneImages->setText(TIntlItems::CheckBoxCloneImages);
+    view->CheckBoxCloneDocuments->setText(common.CheckBoxCloneDocuments);
+    view->GroupBoxItemProperties->setTitle(TIntlItems::GroupBoxItemProperties);
+    const QList<QPair<QWidget*, QString>> tabs{{view->TabGeneral, TIntlItems::TabGeneral},
+                                               {view->TabStatistics, TIntlItems::TabStatistics},
+                                               {view->TabDescriptions, TIntlItems::TabDescriptions},
+                                               {view->TabVarious, TIntlItems::TabVarious},
+                                               {view->TabFreeFields, TIntlItems::TabFreeFields},
+                                               {view->TabImages, TIntlItems::TabImages},
+                                               {view->TabDocuments, TIntlItems::TabDocuments}};
+    for (const auto& [tab, text] : tabs)
+        view->TabControlData->setTabText(view->TabControlData->indexOf(tab), text);
+    const TLanguageLocation language = Setup().Language();
+    view->TabDocuments->SetTexts(TAttachmentTexts::Common(language, TIntlItems::DropTargetFiles));
+    view->TabImages->SetTexts(TAttachmentTexts::Common(language, TIntlItems::DropTargetImages));
+    FPanels->BtnOrderBy->setText(TIntlItems::BtnOrderBy);
+    FPanels->BtnFilter->setText(TIntlItems::BtnFilteredBy);
+    SetGridColumns();
+}
+
+void TItemsController::SetGridColumns() {
+    const TIntlCommon common(Setup().Language());
+    const QStringList titles{TIntlItems::LabelCode,
+                             common.LabelPrice,
+                             TIntlItems::LabelDescription,
+                             QStringLiteral("         X               Y               Z"),
+                             common.LabelColor,
+                             common.LabelItemType,
+                             common.LabelFamily,
+                             TIntlItems::LabelWithConfig,
+                             common.LabelMnfStation,
+                             common.LabelPackageType,
+                             TIntlItems::LabelActive,
+                             common.LabelWarning,
+                             common.LabelCatalogue,
+                             common.LabelMeasureUnit,
+                             common.LabelTax};
+    int column = 0;
+    for (const TGridColumn& grid : GridColumns) {
+        SetColumnData(column, QLatin1String(grid.Member), titles[column], grid.Width, true);
+        ++column;
+    }
+}
+
+// The list
+
+bool TItemsController::Editing() const {
+    return ItemsView() && ItemsView()->Mode() == TMode::fmEdit && FEditItem;
+}
+
+void TItemsController::SetOrderBy(const QStringList& AColumns) {
+    ItemsSearchPanels::SetOrderBy(*FModel, AColumns);
+}
+
+void TItemsController::SetFilter(const QMap<QString, QString>& AValues) {
+    ItemsSearchPanels::SetFilter(*FModel, AValues);
+}
+
+void TItemsController::Search() {
+    Search(ItemsView()->EditSearch->text());
+    ItemsView()->GridMain->setFocus();
+}
+
+void TItemsController::ShowMessage(const QString& AText) {
+    if (ItemsView()) ItemsView()->ShowMessage(AText);
+}
+
+void TItemsController::Search(const QString& AText) {
+    if (FOpening) return;
+    TItemsView* view = ItemsView();
+    view->setUpdatesEnabled(false);
+    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    FModel->ExecuteSearch(AText);
+    FModel->First();
+    SyncListGrid();
+}
+
+void TItemsController::SelectGridRow() {
+    QTableView* grid = ItemsView()->GridMain;
+    const int row = FModel->CurrentRow();
+    if (row < 0 || grid->currentIndex().row() == row) return;
+    const QSignalBlocker blocker(grid->selectionModel());
+    grid->setCurrentIndex(FGrid->index(row, 0));
+    grid->selectRow(row);
+}
+
+void TItemsController::SyncListGrid() {
+    if (FModel->TableIsEmpty() || FModel->Eof()) return;
+    TItemsView* view = ItemsView();
+    view->setUpdatesEnabled(false);
+    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    SelectGridRow();
+    FShowItem = FModel->GetCurrent();
+    ShowDragNode();
+    if (!Editing()) ShowRecord(FShowItem.get());
+    ShowDetails(ShownCode());
+}
+
+void TItemsController::ShowDragNode() {
+    const TItemOrm& item = *FShowItem;
+    const auto value = [&item](const char* AField) { return item.Field(QLatin1String(AField)).AsString(); };
+    const auto pair = [&value](const char* ACode, const char* ADescription) {
+        return value(ACode) + QStringLiteral(" - ") + value(ADescription);
+    };
+    const auto measure = [&item](const char* AField) {
+        return item.Field(QLatin1String(AField)).DisplayText();
+    };
+    QString highlight;
+    for (const TOrderField& order : FModel->OrderBy())
+        if (NodeOrderFields.contains(order.FieldName)) {
+            highlight = QStringLiteral("Effect") + order.FieldName;
+            break;
+        }
+    ItemsView()->DragTreeView->ShowItem(
+        value("CD_ITEM"),
+        {{QStringLiteral("textCD_ITEM"), value("CD_ITEM")},
+         {QStringLiteral("textDS_ITEM"), value("DS_ITEM")},
+         {QStringLiteral("textCD_FAMILY"), pair("CD_FAMILY", "DS_FAMILY")},
+         {QStringLiteral("textCD_ITEM_TYPE"), pair("CD_ITEM_TYPE", "DS_ITEM_TYPE")},
+         {QStringLiteral("textCD_PACKAGE_TYPE"), pair("CD_PACKAGE_TYPE", "DS_PACKAGE_TYPE")},
+         {QStringLiteral("textCD_CATALOGUE"), value("CD_CATALOGUE")},
+         {QStringLiteral("textCD_TAX"), pair("CD_TAX", "DS_TAX")},
+         {QStringLiteral("textDIM_X"), measure("DIM_X")},
+         {QStringLiteral("textDIM_Y"), measure("DIM_Y")},
+         {QStringLiteral("textDIM_Z"), measure("DIM_Z")},
+         {QStringLiteral("LabelDIM_X"), TIntlItems::LabelDIM_X},
+         {QStringLiteral("LabelDIM_Y"), TIntlItems::LabelDIM_Y},
+         {QStringLiteral("LabelDIM_Z"), TIntlItems::LabelDIM_Z}},
+        highlight);
+}
+
+void TItemsController::ShowRecord(const TItemOrm* AItem) {
+    TItemsView* view = ItemsView();
+    ShowBoundRecord(FBindings, AItem);
+    for (auto it = view->Edits.cbegin(); it != view->Edits.cend(); ++it)
+        if (it.value()->isReadOnly() && it.key() != u"CD_ITEM")
+            it.value()->setText(AItem ? AItem->Field(it.key()).DisplayText() : QString());
+    FLookups->ShowColumns();
+    ShowHeader(AItem);
+}
+
+void TItemsController::ShowHeader(const TItemOrm* AItem) {
+    TItemsView* view = ItemsView();
+    const auto value = [AItem](const char* AField) {
+        return AItem ? AItem->Field(QLatin1String(AField)).AsString() : QString();
+    };
+    view->TextShownCode->setText(value("CD_ITEM"));
+    view->TextShownDescription->setText(value("DS_ITEM"));
+    view->TextShownFamily->setText(value("DS_FAMILY"));
+    view->TextShownItemType->setText(value("DS_ITEM_TYPE"));
+}
+
+void TItemsController::ShowDetails(const QString& ACode) {
+    TItemsView* view = ItemsView();
+    FPrices.Load(*FModel, ACode);
+    view->TreeViewPrices->Show(FPrices);
+    FModel->LoadItemProperties(ACode, FProperties);
+    view->TabDocuments->Reload();
+    view->TabImages->Reload();
+    view->MemoScriptDrawing->setPlainText(
+        FShowItem ? FShowItem->Field(QStringLiteral("SCRIPT_DRAWING")).AsString() : QString());
+}
+
+QString TItemsController::ShownCode() const {
+    return FShowItem ? FShowItem->Field(QStringLiteral("CD_ITEM")).AsString() : QString();
+}
+
+QVariant TItemsController::ShownOwner() const {
+    const QString code = ShownCode();
+    return code.isEmpty() ? QVariant() : QVariant(code);
+}
+
+// Moving
+
+void TItemsController::OnClick_First() {
+    FModel->First();
+    SyncListGrid();
+}
+
+void TItemsController::OnClick_Prior() {
+    FModel->Prior();
+    SyncListGrid();
+}
+
+void TItemsController::OnClick_Next() {
+    FModel->Next();
+    // Past the last row the model stays on it.
+    if (FModel->Eof() && !FModel->TableIsEmpty()) FModel->Last();
+    SyncListGrid();
+}
+
+void TItemsController::OnClick_Last() {
+    FModel->Last();
+    SyncListGrid();
+}
+
+void TItemsController::OnClick_Refresh() {
+    const QString code = ShownCode();
+    Search(ItemsView()->EditSearch->text());
+    if (!code.isEmpty() && FModel->Situate(code)) SyncListGrid();
+}
+
+void TItemsController::OnClick_BtnGoEdition() {
+    ItemsView()->ShowEditPage();
+    ItemsView()->TabControlData->setCurrentWidget(ItemsView()->TabGeneral);
+    ItemsView()->BtnNew->setFocus();
+}
+
+void TItemsController::OnClick_BtnGoSearch() {
+    ItemsView()->ShowSearchPage();
+    OnClick_Refresh();
+}
+
+// Picker
+
+void TItemsController::Locate(const QString&, const QVariant& KeyValues, TLocateOptions) {
+    const QVariant first =
+        KeyValues.typeId() == QMetaType::QVariantList ? KeyValues.toList().value(0) : KeyValues;
+    LocateCode(first.toString());
+}
+
+bool TItemsController::LocateCode(const QString& ACode) {
+    if (ACode.isEmpty() || !ItemsView()) return false;
+    TItemsView* view = ItemsView();
+    const TIntlCommon texts(Setup().Language());
+    if (view->Mode() != TMode::fmView) {
+        view->ShowMessage(texts.TextMustNotBeInEditMode);
+        return false;
+    }
+    if (!view->EditSearch->text().trimmed().isEmpty()) {
+        view->EditSearch->clear();
+        Search(QString());
+    }
+    if (FModel->Locate(ACode)) {
+        SyncListGrid();
+        return true;
+    }
+    view->ShowMessage(texts.TextRecordNotFound);
+    return false;
+}
+
+void TItemsController::BringToFront() {
+    if (RefChanged() && FModel) {
+        FModel->SetRefCustomer(ReferenceA());
+        FModel->SetRefSupplier(ReferenceB());
+        SetRefChanged(false);
+        Search(ItemsView()->EditSearch->text());
+    }
+    TModuleController::BringToFront();
+    HookMethodChanged();
+}
+
+void TItemsController::LinkedWindowGone() {
+    SetHookMethod(TConfirmSearchEvent());
+    ShowMessage(LinkedWindowGoneText());
+}
+
+void TItemsController::MessageListener(int ASenderID, int AMessageID) {
+    TModuleController::MessageListener(ASenderID, AMessageID);
+    if (!ItemsView() || !FModel) return;
+    if (AMessageID == TControllersManager::MsgLanguageChanged) {
+        if (!Editing()) Search(ItemsView()->EditSearch->text());
+        return;
+    }
+    if (AMessageID != TControllersManager::MsgRowChanged) return;
+    const auto lookup = [this](const QString& AName) { FLookups->RefreshRows(*FLookups->Find(AName)); };
+    switch (static_cast<TAppModule>(ASenderID)) {
+    case TAppModule::amPropertyGroups:
+        SyncListGrid();
+        break;
+    case TAppModule::amProductConfigurator:
+        if (!Editing()) OnClick_Refresh();
+        break;
+    case TAppModule::amCatalogues:
+        lookup(Catalogues);
+        break;
+    case TAppModule::amColors:
+        lookup(Colors);
+        break;
+    case TAppModule::amWarnings:
+        FModel->RefreshWarnings();
+        break;
+    case TAppModule::amPackageTypes:
+        FModel->RefreshPackageTypes();
+        break;
+    case TAppModule::amFamilies:
+        lookup(Families);
+        break;
+    case TAppModule::amTaxes:
+        lookup(Taxes);
+        break;
+    case TAppModule::amItem_Types:
+        lookup(ItemTypes);
+        break;
+    default:
+        break;
+    }
+}
+
+// Lookups
+
+QString TItemsController::LookupColumn(const QString& AColumn) const {
+    const TItemOrm* item = FEditItem ? FEditItem.get() : FShowItem.get();
+    return item ? item->Field(AColumn).AsString() : QString();
+}
+
+void TItemsController::SetLookupColumn(const QString& AColumn, const QString& ACode) {
+    if (!Editing()) return;
+    TOrmField& field = FEditItem->Field(AColumn);
+    ACode.isEmpty() ? field.Clear() : field.SetAsString(ACode);
+    if (AColumn != u"CD_ITEM_TYPE") return;
+    // The type gives the item its drawing kind.
+    TOrmField& kind = FEditItem->Field(QStringLiteral("CSG_OBJECT"));
+    kind.Clear();
+    FModel->RefreshItemTypes();
+    TQuery& types = *FModel->DataModule().QItemTypes;
+    for (; !types.Eof(); types.Next())
+        if (types.AsString(QStringLiteral("CD_ITEM_TYPE")) == ACode) {
+            kind.SetAsString(types.AsString(QStringLiteral("CSG_OBJECT")));
+            break;
+        }
+}
+
+void TItemsController::LookupTaken(const TPartyLookupDef& ADef) {
+    if (ADef.Name == Families) TakeOverFamilyProperties();
+}
+
+void TItemsController::TakeOverFamilyProperties() {
+    if (!Editing()) return;
+    if (ItemFamilyProperties::ShownCount(FProperties) > 0 &&
+        TMessage::MessageFormRef(TIntlItems::TextAskDeleteCurrenProperties, TMessageType::mtConfirmation,
+                                 mbAceptarCancelar, TDefaultBtn::dbFirst, ItemsView()) == TModalResult::mrOk)
+        ItemFamilyProperties::MarkDeleted(FProperties);
+    ItemFamilyProperties::Synchronize(*FModel, FEditItem->Field(QStringLiteral("CD_ITEM")).AsString(),
+                                      FEditItem->Field(QStringLiteral("CD_FAMILY")).AsString(), FProperties);
+}
+
+// Editing
+
+void TItemsController::AfterChangeMode(TMode AMode) {
+    TItemsView* view = ItemsView();
+    view->TreeViewPrices->SetEditing(AMode == TMode::fmEdit);
+    view->MemoScriptDrawing->setReadOnly(AMode == TMode::fmView);
+}
+
+void TItemsController::StartEditing(std::unique_ptr<TItemOrm> AItem, TItemState AState, bool ACodeEditable) {
+    TItemsView* view = ItemsView();
+    QWidget* code = view->Edits.value(QStringLiteral("CD_ITEM"));
+    FEditItem = std::move(AItem);
+    FState = AState;
+    view->ModeList().ChangeCurrentMode(code, ACodeEditable ? TMode::fmEdit : TMode::fmFixed);
+    if (!ACodeEditable) view->DeactivateComponent(code);
+    view->ShowEditPage();
+    view->SetFormMode(TMode::fmEdit);
+    ShowRecord(FEditItem.get());
+    (ACodeEditable ? code : view->Edits.value(QStringLiteral("DS_ITEM")))->setFocus();
+}
+
+void TItemsController::EndEditing() {
+    FEditItem.reset();
+    ItemsView()->SetFormMode(TMode::fmView);
+}
+
+bool TItemsController::RefuseWhenEmpty() {
+    if (FShowItem && !FModel->TableIsEmpty()) return false;
+    ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
+    return true;
+}
+
+void TItemsController::OnClick_New() {
+    auto item = std::make_unique<TItemOrm>(Setup().DisplayFormats());
+    item->New();
+    item->DisableCalcs();
+    FModel->SetDefaultValues(*item);
+    item->EnableCalcs();
+    FPrices.Rows().clear();
+    ItemsView()->TreeViewPrices->Show(FPrices);
+    FProperties.clear();
+    StartEditing(std::move(item), isInsert, true);
+}
+
+void TItemsController::OnClick_Modify() {
+    if (RefuseWhenEmpty()) return;
+    TDBIntegrity& integrity = *FModel->DBIntegrity();
+    integrity.ClearOriginalValues();
+    integrity.AddOriginalValue(ShownCode());
+    const bool referenced = integrity.IsReferenced();
+    auto item = FShowItem->Clone();
+    item->Edit();
+    StartEditing(std::move(item), isModify, !referenced);
+}
+
+void TItemsController::OnClick_Cancel() {
+    if (FEditItem) FEditItem->Cancel();
+    EndEditing();
+    FState = isNone;
+    ShowRecord(FShowItem.get());
+    // What the cancelled edit typed into the prices and properties is forgotten.
+    if (FShowItem) ShowDetails(ShownCode());
+}
+
+bool TItemsController::ValidateEdited() {
+    TItemsView* view = ItemsView();
+    try {
+        ReadBoundEdits(FBindings, *FEditItem);
+    } catch (const Exception& failure) {
+        view->ShowMessage(failure.Message());
+        return false;
+    }
+    if (!view->Validate()) {
+        if (QWidget* failing = view->Erroneous()) {
+            if (view->TabGeneral->isAncestorOf(failing))
+                view->TabControlData->setCurrentWidget(view->TabGeneral);
+            failing->setFocus();
+        }
+        return false;
+    }
+    if (!FModel->BusinessRulesValidate(*FEditItem)) {
+        ShowRecord(FEditItem.get());
+        return false;
+    }
+    const QString code = FEditItem->Field(QStringLiteral("CD_ITEM")).AsString();
+    const bool taken =
+        FState == isInsert ? FModel->ItemExists(code) : code != ShownCode() && FModel->ItemExists(code);
+    if (taken) {
+        view->Edits.value(QStringLiteral("CD_ITEM"))->setFocus();
+        view->ShowMessage(
+            FormatText(TIntlCommon(Setup().Language()).TextPKProvidedExists, {TIntlItems::LabelCode}));
+        return false;
+    }
+    return true;
+}
+
+void TItemsController::SaveEdited() {
+    TTransaction transaction(FModel->DBController());
+    if (FState == isModify) {
+        FPrices.Write(*FModel);
+        for (const auto& property : FProperties) {
+            if (property->LineState == rsNew)
+                FModel->InsertProperty(*property);
+            else if (property->LineState == rsModified)
+                FModel->UpdateProperty(*property);
+            else if (property->LineState == rsDeleted)
+                FModel->DeleteProperty(*property);
+        }
+        FModel->Update(*FEditItem, *FShowItem);
+    } else {
+        FModel->Insert(*FEditItem);
+    }
+    transaction.Commit();
+}
+
+void TItemsController::OnClick_Accept() {
+    if (!FEditItem || !ValidateEdited()) return;
+    TItemsView* view = ItemsView();
+    const TIntlCommon texts(Setup().Language());
+    if (!FEditItem->Field(QStringLiteral("CD_FAMILY")).IsNull() && FProperties.empty())
+        ItemFamilyProperties::Synchronize(*FModel, FEditItem->Field(QStringLiteral("CD_ITEM")).AsString(),
+                                          FEditItem->Field(QStringLiteral("CD_FAMILY")).AsString(),
+                                          FProperties);
+    const QString code = FEditItem->Field(QStringLiteral("CD_ITEM")).AsString();
+    try {
+        FEditItem->Post();
+        SaveEdited();
+    } catch (const Exception& failure) {
+        // The edit stays as it was, to be corrected or cancelled.
+        if (FEditItem->State() == dsBrowse) FEditItem->Edit();
+        view->ShowMessage(failure.Message());
+        return;
+    }
+    const TItemState state = FState;
+    if (state == isModify)
+        BroadcastMessage(static_cast<int>(TAppModule::amItems), TControllersManager::MsgRowChanged);
+    EndEditing();
+    const QString searchText = view->EditSearch->text();
+    Search(searchText);
+    if (FModel->Situate(code)) SyncListGrid();
+    if (!searchText.trimmed().isEmpty() && state == isInsert)
+        view->ShowMessage(texts.TextNoteNewItemOutOfSearch);
+}
+
+void TItemsController::OnClick_Delete() {
+    if (RefuseWhenEmpty()) return;
+    TItemsView* view = ItemsView();
+    const TIntlCommon texts(Setup().Language());
+    const QString code = ShownCode();
+    TDBIntegrity& integrity = *FModel->DBIntegrity();
+    integrity.ClearOriginalValues();
+    integrity.AddOriginalValue(code);
+    if (integrity.IsReferenced()) {
+        view->ShowMessage(FormatText(texts.TextReferencedInTable, {code, integrity.LastTableName()}));
+        return;
+    }
+    if (TMessage::MessageFormRef(texts.TextAskForDelete, TMessageType::mtConfirmation, mbSiNo,
+                                 TDefaultBtn::dbSecond, view) != TModalResult::mrYes)
+        return;
+    try {
+        FModel->Delete(*FShowItem);
+    } catch (const Exception& failure) {
+        view->ShowMessage(failure.Message());
+        return;
+    }
+    BroadcastMessage(static_cast<int>(TAppModule::amItems), TControllersManager::MsgRowChanged);
+    Search(view->EditSearch->text());
+    view->ShowSearchPage();
+}
+
+// Reports
+
+void TItemsController::OnClick_Report() {
+    OpenModuleReports(Setup(), *FModel, ModuleMng()->ModuleName(), *ItemsView(), FReportList, false,
+                      TIntlCommon(Setup().Language()).CaptionItems);
+}
+
+void TItemsController::OnClick_ReportsDesign() {
+    OpenModuleReports(Setup(), *FModel, ModuleMng()->ModuleName(), *ItemsView(), FReportDesign, true,
+                      TIntlCommon(Setup().Language()).CaptionItems);
+}
+
+// Layout and closing
+
+void TItemsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
+    if (ALayout.Width == 0 || ALayout.Height == 0) return;
+    TModuleController::ApplyViewLayout(ALayout);
+    TItemsView* view = ItemsView();
+    view->SwitchAutoDrawing->setChecked(ALayout.AutoDraw);
+    view->SwitchLinkConfigs->setChecked(ALayout.SwitchLinkConfigsState);
+    view->CheckBoxCloneConfiguration->setChecked(ALayout.CloneConfiguration);
+    view->CheckBoxClonePrices->setChecked(ALayout.ClonePrices);
+    view->CheckBoxCloneProperties->setChecked(ALayout.CloneProperties);
+    view->CheckBoxCloneImages->setChecked(ALayout.CloneImages);
+    view->CheckBoxCloneDocuments->setChecked(ALayout.CloneDocuments);
+    FPanels->ApplyLayout(ALayout);
+}
+
+void TItemsController::SaveViewLayout(TCustomViewLayout& ALayout) {
+    TModuleController::SaveViewLayout(ALayout);
+    TItemsView* view = ItemsView();
+    ALayout.AutoDraw = view->SwitchAutoDrawing->isChecked();
+    ALayout.SwitchLinkConfigsState = view->SwitchLinkConfigs->isChecked();
+    ALayout.CloneConfiguration = view->CheckBoxCloneConfiguration->isChecked();
+    ALayout.ClonePrices = view->CheckBoxClonePrices->isChecked();
+    ALayout.CloneProperties = view->CheckBoxCloneProperties->isChecked();
+    ALayout.CloneImages = view->CheckBoxCloneImages->isChecked();
+    ALayout.CloneDocuments = view->CheckBoxCloneDocuments->isChecked();
+    FPanels->SaveLayout(ALayout);
+}
+
+void TItemsController::ViewClosing() {
+    FClosing = true;
+    ItemsView()->GridMain->selectionModel()->disconnect(this);
+    ItemsView()->TreeViewPrices->clear();
+    FPrices.Rows().clear();
+    FProperties.clear();
+}
+
+bool TItemsController::QueryProgramClose() {
+    if (!Editing()) return true;
+    ItemsView()->BringToFront();
+    const int answer = TMessage::MessageFormRef(
+        Text("An item is being edited. Do you want to cancel its changes and close the program?",
+             "Se está editando un artículo. ¿Desea cancelar sus cambios y cerrar el programa?"),
+        TMessageType::mtConfirmation, mbSiNo, TDefaultBtn::dbSecond, ItemsView());
+    if (answer != TModalResult::mrYes) return false;
+    OnClick_Cancel();
+    return true;
+}
