@@ -85,6 +85,7 @@ const TSharedIntlText Texts[] = {
     {&T::BtnSaveDrawing, "Save", "Guardar"},
     {&T::BtnEditDrawing, "Edit", "Editar"},
     {&T::BtnProduceImage, "Produce Image", "Generar Imagen"},
+    {&T::BtnSynchronizeProperties, "From Family", "De la Familia"},
 };
 // clang-format on
 

@@ -24,7 +24,7 @@
     X(TextTheOriginItemDoesNotHaveConfig) X(TextTheConfigHasBeenCopied) X(TextItemTypeMustBeNone)            \
     X(TextNotAnSTLFile) X(TextFileNotRead)                                                                   \
     X(BtnLoadSTL) X(BtnLoadPhoto) X(BtnCleanDrawing) X(BtnImportDrawing) X(BtnSaveDrawing) X(BtnEditDrawing)  \
-    X(BtnProduceImage)
+    X(BtnProduceImage) X(BtnSynchronizeProperties)
 // clang-format on
 
 // The captions and messages of the item screens, one set for the whole program:

@@ -191,8 +191,11 @@ void TItemDrawingPanel::Bind(TItemDrawingCommands& ACommands, TItemDrawingHost A
              FCommands->DeleteConfiguration(AManager, AItem);
              Report(QString());
          }));
-    Wire(BtnCopyConfigFrom,
-         onShown([this](TItemOrm& AItem) { Report(FCommands->CopyConfigurationFrom(AItem)); }));
+    Wire(BtnCopyConfigFrom, onShown([this](TItemOrm& AItem) {
+             const QString message = FCommands->CopyConfigurationFrom(AItem);
+             if (FHost.Reload) FHost.Reload();
+             Report(message);
+         }));
     Wire(BtnDrawOpenSCAD, onShownWithManager([this](TControllersManager& AManager, TItemOrm& AItem) {
              FCommands->Preview(AManager, AItem);
          }));

@@ -18,8 +18,10 @@ struct TItemDrawingHost {
     std::function<TItemOrm*()> Edited;
     // The form's message line.
     std::function<void(const QString&)> Message;
-    // Shows the record's values again (after a copy, a render, a load).
+    // Shows the record's values again (after a render, a load, a cleaning).
     std::function<void()> Refresh;
+    // Reads the shown item again from the database (after a configuration was copied).
+    std::function<void()> Reload;
     // The script editor's text.
     std::function<QString()> Script;
     std::function<void(const QString&)> SetScript;

@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -192,4 +194,30 @@ void TItemPropertiesTree::TextChanged(int AIndex, const QString& AText) {
     const TItemProperties::TTyped typed = FProperties->TypeText(AIndex, AText);
     Message(typed.Message);
     if (!typed.Accepted) throw ESilentAbort();
+}
+
+TItemPropertiesPanel::TItemPropertiesPanel(QWidget* AParent) : QWidget(AParent) {
+    setObjectName(QStringLiteral("ItemPropertiesPanel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    for (auto [button, name] : {std::pair{&BtnAddItemProperty, "BtnAddItemProperty"},
+                                {&BtnRemoveItemProperty, "BtnRemoveItemProperty"},
+                                {&BtnSynchronizeProperties, "BtnSynchronizeProperties"}}) {
+        *button = new QPushButton(this);
+        (*button)->setObjectName(QLatin1String(name));
+        buttons->addWidget(*button);
+    }
+    buttons->addStretch(1);
+    Tree = new TItemPropertiesTree(this);
+    layout->addWidget(Tree, 1);
+    ApplyTexts();
+}
+
+void TItemPropertiesPanel::ApplyTexts() {
+    BtnAddItemProperty->setText(QStringLiteral("+"));
+    BtnRemoveItemProperty->setText(QStringLiteral("-"));
+    BtnSynchronizeProperties->setText(TIntlItems::BtnSynchronizeProperties);
+    Tree->ApplyTexts();
 }

@@ -65,3 +65,20 @@ private:
     QString FLastMessage;
     bool FEditing = false;
 };
+
+class QPushButton;
+
+// The item screen's group "Item Properties": the tree with its add, remove and
+// synchronise buttons.
+class TItemPropertiesPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TItemPropertiesPanel(QWidget* AParent = nullptr);
+    void ApplyTexts();
+
+    TItemPropertiesTree* Tree = nullptr;
+    QPushButton* BtnAddItemProperty = nullptr;
+    QPushButton* BtnRemoveItemProperty = nullptr;
+    QPushButton* BtnSynchronizeProperties = nullptr;
+};

@@ -292,10 +292,15 @@ private slots:
         QStringList messages;
         QString script = QStringLiteral("cube(1);");
         int refreshed = 0;
-        panel.Bind(commands, {[&] { return shown; }, [&] { return plain.get(); },
-                              [&](const QString& AText) { messages << AText; }, [&] { ++refreshed; },
-                              [&] { return script; }, [&](const QString& AText) { script = AText; },
-                              [] { return QStringLiteral("Images (*.png)"); }, &manager});
+        panel.Bind(commands, {[&] { return shown; },
+                              [&] { return plain.get(); },
+                              [&](const QString& AText) { messages << AText; },
+                              [&] { ++refreshed; },
+                              {},
+                              [&] { return script; },
+                              [&](const QString& AText) { script = AText; },
+                              [] { return QStringLiteral("Images (*.png)"); },
+                              &manager});
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
 
