@@ -489,6 +489,9 @@ void TItemsController::SyncListGrid() {
     ShowDragNode();
     if (!Editing()) ShowRecord(FShowItem.get());
     ShowDetails(ShownCode());
+    // "Sync Confgs": the configuration editor follows the shown item.
+    if (view->SwitchLinkConfigs->isChecked() && CallerManager())
+        FDrawing->ShowConfiguration(*CallerManager(), *FShowItem);
 }
 
 void TItemsController::ShowDragNode() {
@@ -713,7 +716,10 @@ QString TItemsController::LookupColumn(const QString& AColumn) const {
 void TItemsController::SetLookupColumn(const QString& AColumn, const QString& ACode) {
     if (!Editing()) return;
     // The family stays while the item has properties.
-    if (ACode.isEmpty() && !TItemEditing::ClearLookup(*FEditItem, AColumn, FProperties)) return;
+    if (ACode.isEmpty() && !TItemEditing::ClearLookup(*FEditItem, AColumn, FProperties)) {
+        FLookups->ShowColumns();
+        return;
+    }
     TOrmField& field = FEditItem->Field(AColumn);
     ACode.isEmpty() ? field.Clear() : field.SetAsString(ACode);
     if (AColumn != u"CD_ITEM_TYPE") return;
