@@ -1,6 +1,7 @@
 // The item master at 50,000 items: the list scanned plainly and searched for three
 // words, one item read by its code, an item priced over 500 members, and the grid's
 // display texts.
+#include "FilledItems.h"
 #include "ItemsDatabase.h"
 #include "ModelItems.h"
 
@@ -12,19 +13,7 @@ constexpr int Items = 50000;
 
 struct TItemsFixture {
     TItemsFixture() {
-        db.DB().ExecuteDirect(
-            QStringLiteral(
-                "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-                "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE, CD_FAMILY, CD_COLOR, CD_ITEM_TYPE, "
-                "DIM_X, "
-                "DIM_Y, DIM_Z) VALUES ('I' || LPAD(:I, 6, '0'), "
-                "SUBSTRING('OakPineBeechWalnut' FROM MOD(:I, 4) * 4 + 1 FOR 4) || ' table ' || "
-                "SUBSTRING('whiteblackgreen' FROM MOD(:I, 3) * 5 + 1 FOR 5) || ' ' || :I, 'G', 'Y', "
-                "IIF(MOD(:I, 2) = 0, 'F01', 'F02'), IIF(MOD(:I, 3) = 0, 'WHT', 'BLK'), 'STD', 120, 80, "
-                "MOD(:I, 90)); "
-                "IF (MOD(:I, 5) = 0) THEN INSERT INTO PRICE_LIST (CD_SCHEMA, CD_ITEM, PRICE) "
-                "VALUES ('DEF', 'I' || LPAD(:I, 6, '0'), :I / 7.0); I = I + 1; END END")
-                .arg(Items));
+        FillItems(db, Items);
         model = std::make_unique<TItemsModel>(db.DB(), TDisplayFormats(), true);
     }
 

@@ -184,3 +184,7 @@ TControllerClass TControllerClass::Named(const QString& AName) {
         throw Exception(QStringLiteral("No screen is registered as \"%1\".").arg(AName));
     return TControllerClass(AName, found->Factory, found->Option);
 }
+
+QString FirstKeyValue(const QVariant& AKeyValues) {
+    return (AKeyValues.typeId() == QMetaType::QVariantList ? AKeyValues.toList().value(0) : AKeyValues).toString();
+}

@@ -151,6 +151,9 @@ private:
     QString FReferenceB;
 };
 
+// The first of the key values a requester gives Locate (one value or a list), as text.
+QString FirstKeyValue(const QVariant& AKeyValues);
+
 using TControllerFactory = std::function<std::unique_ptr<TCustomController>(TSetup& ASetup)>;
 
 // A controller class, known by name, with the profile option that grants the

@@ -19,6 +19,7 @@
 #include "ItemDrawingPanel.h"
 #include "ItemFamilyProperties.h"
 #include "ItemsSearchPanels.h"
+#include "ModelSynonyms.h"
 #include "ORMItemFiles.h"
 #include "ViewItemPrices.h"
 #include "ViewItemProperties.h"
@@ -32,6 +33,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -385,6 +387,7 @@ void TItemsController::SetIntlViewTexts() {
     for (const char* name :
          {"LabelDS_PACKAGE_TYPE", "LabelDS_WARNING", "LabelDS_MEASURE_UNIT", "LabelDS_MNF_STATION"})
         if (QLabel* label = view->Label(QLatin1String(name))) label->clear();
+    ShowMeasureSynonyms();
     view->CheckACTIVE->setText(TIntlItems::CheckBoxActive);
     view->SwitchLinkConfigs->setText(TIntlItems::LabelSwitchLinkConfigs);
     view->GroupBoxClone->setTitle(common.GroupBoxClone);
@@ -411,6 +414,19 @@ void TItemsController::SetIntlViewTexts() {
     FPanels->BtnOrderBy->setText(TIntlItems::BtnOrderBy);
     FPanels->BtnFilter->setText(TIntlItems::BtnFilteredBy);
     SetGridColumns();
+}
+
+// "X (Length)" for a measure with a synonym; the plain text was set just before.
+void TItemsController::ShowMeasureSynonyms() {
+    const TSynonymDictionary synonyms = TSynonymsService(Setup()).GetSynonyms();
+    for (const char* measure : {"DIM_X", "DIM_Y", "DIM_Z"}) {
+        const auto found = synonyms.constFind(QLatin1String(measure));
+        QLabel* label = ItemsView()->Label(QStringLiteral("Label") + QLatin1String(measure));
+        if (found == synonyms.constEnd() || found->SynonymName.isEmpty() || !label) continue;
+        QString name = found->SynonymName.toLower();
+        if (name.at(0) >= u'a' && name.at(0) <= u'z') name[0] = name.at(0).toUpper();
+        label->setText(label->text().trimmed() + QStringLiteral(" (") + name + u')');
+    }
 }
 
 void TItemsController::SetGridColumns() {
@@ -485,10 +501,13 @@ void TItemsController::SyncListGrid() {
     view->setUpdatesEnabled(false);
     const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
     SelectGridRow();
+    // The reads of a row in one transaction: the engine starts and ends it once.
+    TTransaction transaction(FModel->DBController());
     FShowItem = FModel->GetCurrent();
     ShowDragNode();
     if (!Editing()) ShowRecord(FShowItem.get());
     ShowDetails(ShownCode());
+    transaction.Commit();
     // "Sync Confgs": the configuration editor follows the shown item.
     if (view->SwitchLinkConfigs->isChecked() && CallerManager())
         FDrawing->ShowConfiguration(*CallerManager(), *FShowItem);
@@ -561,6 +580,9 @@ void TItemsController::ShowDetails(const QString& ACode) {
     ShowProperties();
     view->TabDocuments->Reload();
     view->TabImages->Reload();
+    QPixmap picture;
+    if (FShowItem) picture.loadFromData(FShowItem->Field(QStringLiteral("IMG_DRAW_1")).AsBytes());
+    view->ImageIMG_DRAW_1->setPixmap(picture);
     view->MemoScriptDrawing->setPlainText(
         FShowItem ? FShowItem->Field(QStringLiteral("SCRIPT_DRAWING")).AsString() : QString());
 }
@@ -623,9 +645,7 @@ void TItemsController::OnClick_BtnGoSearch() {
 // Picker
 
 void TItemsController::Locate(const QString&, const QVariant& KeyValues, TLocateOptions) {
-    const QVariant first =
-        KeyValues.typeId() == QMetaType::QVariantList ? KeyValues.toList().value(0) : KeyValues;
-    LocateCode(first.toString());
+    LocateCode(FirstKeyValue(KeyValues));
 }
 
 bool TItemsController::LocateCode(const QString& ACode) {
@@ -939,11 +959,14 @@ void TItemsController::OnClick_Delete() {
 // Reports
 
 void TItemsController::OnClick_Report() {
+    // The report reads the list's query again.
+    FModel->ReadWholeList();
     OpenModuleReports(Setup(), *FModel, ModuleMng()->ModuleName(), *ItemsView(), FReportList, false,
                       TIntlCommon(Setup().Language()).CaptionItems);
 }
 
 void TItemsController::OnClick_ReportsDesign() {
+    FModel->ReadWholeList();
     OpenModuleReports(Setup(), *FModel, ModuleMng()->ModuleName(), *ItemsView(), FReportDesign, true,
                       TIntlCommon(Setup().Language()).CaptionItems);
 }

@@ -112,6 +112,7 @@ private:
     void AddEditingParts(TItemsView& AView);
     void ShowProperties();
     void SetGridColumns();
+    void ShowMeasureSynonyms();
     void SelectGridRow();
     void SyncListGrid();
     void ShowDragNode();

@@ -3,7 +3,12 @@
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.Query.h"
 
+#include <iterator>
+
 namespace {
+
+// The rows read at a time while a view scrolls: more than it shows at once.
+constexpr int RowsPerFetch = 256;
 
 enum TShow {
     ShowFamily,
@@ -28,7 +33,9 @@ QString Fit(const QString& AText, int ALength) {
 } // namespace
 
 TItemsListModel::TItemsListModel(const TDisplayFormats& AFormats, QObject* AParent)
-    : QAbstractTableModel(AParent), FFormats(AFormats) {}
+    : TFetchingRows<QAbstractTableModel>(AParent), FFormats(AFormats) {
+    SetFetching([this] { return HasMore(); }, [this] { FetchMore(RowsPerFetch); });
+}
 
 const QStringList& TItemsListModel::ShowColumns() {
     static const QStringList names{QStringLiteral("SHOW_FAMILY"),    QStringLiteral("SHOW_TAX"),
@@ -38,9 +45,10 @@ const QStringList& TItemsListModel::ShowColumns() {
     return names;
 }
 
-void TItemsListModel::Load(TQuery& AQuery) {
+void TItemsListModel::Load(TQuery& AQuery, int ARows) {
     beginResetModel();
     FRows.clear();
+    FPending = nullptr;
     FColumns.clear();
     FIndex.clear();
     FQueryColumns = AQuery.FieldCount();
@@ -49,18 +57,37 @@ void TItemsListModel::Load(TQuery& AQuery) {
     FColumns << ShowColumns();
     for (int i = 0; i < FColumns.size(); ++i)
         FIndex.insert(FColumns[i], i);
-    for (; !AQuery.Eof(); AQuery.Next()) {
+    FPending = &AQuery;
+    FRows = ReadRows(ARows);
+    endResetModel();
+}
+
+std::vector<std::vector<QVariant>> TItemsListModel::ReadRows(int ARows) {
+    std::vector<std::vector<QVariant>> rows;
+    for (int read = 0; FPending && !FPending->Eof() && (ARows < 0 || read < ARows);
+         FPending->Next(), ++read) {
         std::vector<QVariant> row(static_cast<size_t>(FQueryColumns));
         for (int i = 0; i < FQueryColumns; ++i)
-            row[size_t(i)] = AQuery.Value(i);
-        FRows.push_back(std::move(row));
+            row[size_t(i)] = FPending->Value(i);
+        rows.push_back(std::move(row));
     }
-    endResetModel();
+    if (FPending && FPending->Eof()) FPending = nullptr;
+    return rows;
+}
+
+void TItemsListModel::FetchMore(int ARows) {
+    if (!FPending || ARows == 0) return;
+    std::vector<std::vector<QVariant>> rows = ReadRows(ARows);
+    if (rows.empty()) return;
+    beginInsertRows({}, Count(), Count() + int(rows.size()) - 1);
+    std::move(rows.begin(), rows.end(), std::back_inserter(FRows));
+    endInsertRows();
 }
 
 void TItemsListModel::Clear() {
     beginResetModel();
     FRows.clear();
+    FPending = nullptr;
     endResetModel();
 }
 

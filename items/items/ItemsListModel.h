@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.DisplayFormats.h"
+#include "FetchingRows.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -13,16 +14,20 @@ class TQuery;
 
 // The rows of the item list as the grid shows them: the columns of the items query
 // and the SHOW_ texts, which are worked out from the row when a cell is drawn and
-// never stored.
-class TItemsListModel : public QAbstractTableModel {
+// never stored. A long list is read in batches, as the grid or a move needs them.
+class TItemsListModel : public TFetchingRows<QAbstractTableModel> {
 public:
     explicit TItemsListModel(const TDisplayFormats& AFormats, QObject* AParent = nullptr);
 
     // The display texts, in the order the grid lists them.
     static const QStringList& ShowColumns();
 
-    // Reads every row of the open query.
-    void Load(TQuery& AQuery);
+    // Reads every row of the open query; with ARows, that many and the rest when needed
+    // (the query must then stay open until they are read, see FetchMore).
+    void Load(TQuery& AQuery, int ARows = -1);
+    // Reads up to ARows rows more (every row left for a negative count).
+    void FetchMore(int ARows);
+    bool HasMore() const { return FPending != nullptr; }
     void Clear();
     void RemoveRow(int ARow);
 
@@ -42,6 +47,7 @@ public:
                         int ARole = Qt::DisplayRole) const override;
 
 private:
+    std::vector<std::vector<QVariant>> ReadRows(int ARows);
     QString Text(const std::vector<QVariant>& ARow, int AColumn) const;
     QString CodeWithDescription(const std::vector<QVariant>& ARow, const char* ACode, int AWidth,
                                 const char* ADescription) const;
@@ -57,4 +63,5 @@ private:
     QHash<QString, int> FIndex;
     int FQueryColumns = 0;
     std::vector<std::vector<QVariant>> FRows;
+    TQuery* FPending = nullptr;
 };

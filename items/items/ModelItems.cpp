@@ -43,6 +43,8 @@ TItemsModel::TItemsModel(TDBController& ADBController, const TDisplayFormats& AD
     : TDBCustomModel(ADBController, ADisplayFormats),
       DM(std::make_unique<TDataModuleItems>(ADBController, ADisplayFormats)) {
     SetQualifiedNames(true);
+    // The item columns keep the database's collation: the list's order walks an index.
+    SetOrderByOwnCollation(true);
     OrderBy() = {TOrderField{CodeField, ftWideString}};
     FOriginalCompleteQuery = DMItems::QItems(ADBController.DBType());
     SetOriginalQuery(FOriginalCompleteQuery);
@@ -60,7 +62,7 @@ void TItemsModel::DoInitialize() {
         DBIntegrity()->AddReference(QString::fromLatin1(table), {CodeField});
     DBIntegrity()->AddReference(QStringLiteral("CONFIGURATIONS"), {QStringLiteral("CD_PARENT")});
     DM->QItems->SetSQL(FOriginalCompleteQuery);
-    OpenItems(*DM->QItems);
+    OpenItems(*DM->QItems, ListBatch);
     for (TQuery* lookup : {DM->QTaxes.get(), DM->QCatalogues.get(), DM->QItemTypes.get(), DM->QFamilies.get(),
                            DM->QPackageTypes.get(), DM->QWarnings.get(), DM->QColors.get(),
                            DM->QMnfStations.get(), DM->QFilterFamilies.get(), DM->QFilterItemTypes.get(),
@@ -107,25 +109,36 @@ void TItemsModel::Reopen(TQuery& AQuery) {
     AQuery.Open();
 }
 
-void TItemsModel::OpenItems(TQuery& AQuery) {
+void TItemsModel::OpenItems(TQuery& AQuery, int ARows) {
     const auto schema = [](const QString& ACode) { return ACode.isEmpty() ? QVariant() : QVariant(ACode); };
     FListQuery = &AQuery;
     AQuery.Close();
     AQuery.SetParam(QStringLiteral("prmSLS_SCHEMA"), schema(FRefCustomer));
     AQuery.SetParam(QStringLiteral("prmPRS_SCHEMA"), schema(FRefSupplier));
-    // One transaction for the reads of an opening: the engine starts and ends it once.
-    TTransaction transaction(DBController());
+    // Rows read later need a cursor that outlives the reads' transaction: only without
+    // a caller's transaction is the list read in batches.
+    const int rows = DBController().InTransaction() ? -1 : ARows;
     try {
-        TQuery& defaults = *DM->QDefaultSchemas;
-        defaults.Open();
-        AQuery.SetParam(QStringLiteral("prmDEF_SLS_SCHEMA"),
-                        schema(defaults.AsString(QStringLiteral("SALES"))));
-        AQuery.SetParam(QStringLiteral("prmDEF_PRS_SCHEMA"),
-                        schema(defaults.AsString(QStringLiteral("PURCHASES"))));
-        defaults.Close();
-        AQuery.Open();
-        List().Load(AQuery);
-        transaction.Commit();
+        {
+            // One transaction for the reads of an opening: the engine starts and ends it once.
+            TTransaction transaction(DBController());
+            TQuery& defaults = *DM->QDefaultSchemas;
+            defaults.Open();
+            AQuery.SetParam(QStringLiteral("prmDEF_SLS_SCHEMA"),
+                            schema(defaults.AsString(QStringLiteral("SALES"))));
+            AQuery.SetParam(QStringLiteral("prmDEF_PRS_SCHEMA"),
+                            schema(defaults.AsString(QStringLiteral("PURCHASES"))));
+            defaults.Close();
+            if (rows < 0) {
+                AQuery.Open();
+                List().Load(AQuery);
+            }
+            transaction.Commit();
+        }
+        if (rows >= 0) {
+            AQuery.Open();
+            List().Load(AQuery, rows);
+        }
     } catch (...) {
         List().Clear();
         MoveTo(-1);
@@ -133,6 +146,12 @@ void TItemsModel::OpenItems(TQuery& AQuery) {
     }
     FRowIndexValid = false;
     MoveTo(List().Count() > 0 ? 0 : -1);
+}
+
+void TItemsModel::ReadWholeList() {
+    if (!List().HasMore()) return;
+    List().FetchMore(-1);
+    FRowIndexValid = false;
 }
 
 void TItemsModel::MoveTo(int ARow) {
@@ -149,6 +168,10 @@ void TItemsModel::Prior() {
 }
 
 void TItemsModel::Next() {
+    if (FCurrent + 1 >= List().Count() && List().HasMore()) {
+        List().FetchMore(ListBatch);
+        FRowIndexValid = false;
+    }
     if (FCurrent + 1 < List().Count())
         MoveTo(FCurrent + 1);
     else
@@ -156,11 +179,12 @@ void TItemsModel::Next() {
 }
 
 void TItemsModel::Last() {
+    ReadWholeList();
     MoveTo(List().Count() - 1);
 }
 
 void TItemsModel::Refresh() {
-    OpenItems(FListQuery ? *FListQuery : *DM->QItems);
+    OpenItems(FListQuery ? *FListQuery : *DM->QItems, FListQuery == DM->QItemByCode.get() ? -1 : ListBatch);
 }
 
 bool TItemsModel::Locate(const QString& ACode) {
@@ -172,9 +196,13 @@ bool TItemsModel::Locate(const QString& ACode) {
         FRowIndexValid = true;
     }
     const auto found = FRowOfCode.constFind(ACode);
-    if (found == FRowOfCode.constEnd()) return false;
-    MoveTo(*found);
-    return true;
+    if (found != FRowOfCode.constEnd()) {
+        MoveTo(*found);
+        return true;
+    }
+    if (!List().HasMore()) return false;
+    ReadWholeList();
+    return Locate(ACode);
 }
 
 bool TItemsModel::Locate(const QString& AKeyFields, const QVariant& AKeyValues, bool ACaseInsensitive,
@@ -184,6 +212,7 @@ bool TItemsModel::Locate(const QString& AKeyFields, const QVariant& AKeyValues, 
         AKeyValues.typeId() == QMetaType::QVariantList ? AKeyValues.toList() : QVariantList{AKeyValues};
     if (fields.isEmpty() || fields.size() != values.size()) return false;
     const Qt::CaseSensitivity sensitivity = ACaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    ReadWholeList();
     for (int row = 0; row < List().Count(); ++row) {
         bool matches = true;
         for (qsizetype i = 0; i < fields.size() && matches; ++i) {
@@ -509,8 +538,8 @@ bool TItemsModel::ExecuteSearch(const QString& AText) {
         for (const QString& column : TFilterItemsOrm::FilteredColumns())
             if (!FFilter->Field(column).IsNull())
                 items.SetParam(QStringLiteral("prm") + column, FFilter->Field(column).AsString());
-    OpenItems(items);
     transaction.Commit();
+    OpenItems(items, ListBatch);
     return true;
 }
 

@@ -55,6 +55,11 @@ public:
     void Prior();
     void Next();
     void Last();
+    // The list is read in batches of this many rows as the grid or a move needs them;
+    // Last and a locate read it whole.
+    static constexpr int ListBatch = 256;
+    // Reads the rows of the list still to be read (before the query is used otherwise).
+    void ReadWholeList();
     bool TableIsEmpty() const { return !FListQuery || !FListQuery->Active() || List().Count() == 0; }
     // Reopens the list with its current text, on its first row.
     void Refresh();
@@ -135,7 +140,8 @@ public:
 
 private:
     void Reopen(TQuery& AQuery);
-    void OpenItems(TQuery& AQuery);
+    // ARows: the rows read at once, the rest later (-1: every row now).
+    void OpenItems(TQuery& AQuery, int ARows = -1);
     void MoveTo(int ARow);
     void CopyListRow(TCustomOrm& ARecord) const;
     // Property type code and stored value (null as empty), in the order read.

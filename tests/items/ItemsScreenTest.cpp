@@ -65,6 +65,8 @@ private slots:
     }
 
     void theMenuOpensTheScreenByItsClassName() {
+        FDB->Add(QStringLiteral("SYNONYMS"), {{QStringLiteral("FIELD_NAME"), QStringLiteral("DIM_X")},
+                                              {QStringLiteral("SYNONYM_NAME"), QStringLiteral("LENGTH")}});
         bool named = false;
         for (const TMenuItemDef& item : WorkingMenuItems())
             if (QLatin1String(item.Name) == u"MenuItemItems") {
@@ -76,6 +78,8 @@ private slots:
         TItemsController& items = Open();
         TItemsView* view = items.ItemsView();
         QCOMPARE(view->windowTitle(), QStringLiteral("Items (Management)"));
+        QCOMPARE(view->Label(QStringLiteral("LabelDIM_X"))->text(), QStringLiteral("X (Length)"));
+        QCOMPARE(view->Label(QStringLiteral("LabelDIM_Y"))->text(), QStringLiteral("Y"));
         QCOMPARE(Codes(items), (QStringList{"CHA", "TAB", "TAP"}));
         QCOMPARE(view->GridMain->model()->headerData(2, Qt::Horizontal).toString(),
                  QStringLiteral("Description"));
@@ -374,6 +378,24 @@ private slots:
         QCOMPARE(FDB->Value(QStringLiteral("SELECT CD_ITEM FROM FILES_ITEM")), QStringLiteral("CHA"));
         items.LocateCode(QStringLiteral("TAB"));
         QCOMPARE(view->TabDocuments->Count(), 0);
+        view->close();
+    }
+
+    void aLongListIsReadAsTheGridAndTheMovesNeedIt() {
+        FDB->DB().ExecuteDirect(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 600) DO BEGIN "
+            "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('L' || LPAD(:I, 4, '0'), 'Long', 'G', 'Y'); "
+            "I = I + 1; END END"));
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        QVERIFY(view->GridMain->model()->rowCount() < 603);
+        QVERIFY(items.LocateCode(QStringLiteral("L0599")));
+        QCOMPARE(view->GridMain->currentIndex().row(), 599);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("L0599"));
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnLast, Qt::LeftButton);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
+        QCOMPARE(view->GridMain->model()->rowCount(), 603);
         view->close();
     }
 
