@@ -186,5 +186,6 @@ TControllerClass TControllerClass::Named(const QString& AName) {
 }
 
 QString FirstKeyValue(const QVariant& AKeyValues) {
-    return (AKeyValues.typeId() == QMetaType::QVariantList ? AKeyValues.toList().value(0) : AKeyValues).toString();
+    return (AKeyValues.typeId() == QMetaType::QVariantList ? AKeyValues.toList().value(0) : AKeyValues)
+        .toString();
 }

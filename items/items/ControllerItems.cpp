@@ -1,5 +1,6 @@
 #include "ControllerItems.h"
 
+#include "ConfirmDeletion.h"
 #include "ControllerFreeFields.h"
 #include "ControllerReporting.h"
 #include "Corvelan.AttachmentsPanel.h"
@@ -137,7 +138,7 @@ void TItemsController::Run() {
         const auto opened = qScopeGuard([this] { FOpening = false; });
         TModuleController::Run();
     }
-    // The saved filter reaches the model and the list is searched once.
+    // The saved filter reaches the model and the list is searched once (the focus goes to the grid).
     FPanels->OnHiddenFilter();
 }
 
@@ -677,6 +678,7 @@ void TItemsController::BringToFront() {
     }
     TModuleController::BringToFront();
     HookMethodChanged();
+    ItemsView()->GridMain->setFocus();
 }
 
 void TItemsController::LinkedWindowGone() {
@@ -931,20 +933,14 @@ void TItemsController::OnClick_Accept() {
 void TItemsController::OnClick_Delete() {
     if (RefuseWhenEmpty()) return;
     TItemsView* view = ItemsView();
-    const TIntlCommon texts(Setup().Language());
+    // A configuration the references do not catch is refused with a warning box.
     const TDeleteRefusal refusal = FEditing->DeleteRefusal(*FShowItem);
     if (refusal.Warning) {
         TMessage::MessageFormRef(refusal.Message, TMessageType::mtAttention, {TBtnMessage::mbOK},
                                  TDefaultBtn::dbFirst, view);
         return;
     }
-    if (!refusal.Message.isEmpty()) {
-        view->ShowMessage(refusal.Message);
-        return;
-    }
-    if (TMessage::MessageFormRef(texts.TextAskForDelete, TMessageType::mtConfirmation, mbSiNo,
-                                 TDefaultBtn::dbSecond, view) != TModalResult::mrYes)
-        return;
+    if (!ConfirmDeletion(*view, *FModel->DBIntegrity(), ShownCode(), Setup().Language())) return;
     try {
         FModel->Delete(*FShowItem);
     } catch (const Exception& failure) {

@@ -1,5 +1,6 @@
 #include "ControllerParty.h"
 
+#include "ConfirmDeletion.h"
 #include "ControllerMasterData.h"
 #include "ControllerReporting.h"
 #include "Corvelan.ControllersManager.h"
@@ -657,17 +658,7 @@ void TPartyController::OnClick_Delete() {
     if (RefuseWhenEmpty()) return;
     TPartyView* view = PartyView();
     const TIntlCommon texts(Setup().Language());
-    const QString code = ShownCode();
-    TDBIntegrity& integrity = *PartyModel().DBIntegrity();
-    integrity.ClearOriginalValues();
-    integrity.AddOriginalValue(code);
-    if (integrity.IsReferenced()) {
-        view->ShowMessage(FormatText(texts.TextReferencedInTable, {code, integrity.LastTableName()}));
-        return;
-    }
-    if (TMessage::MessageFormRef(texts.TextAskForDelete, TMessageType::mtConfirmation, mbSiNo,
-                                 TDefaultBtn::dbSecond, view) != TModalResult::mrYes)
-        return;
+    if (!ConfirmDeletion(*view, *PartyModel().DBIntegrity(), ShownCode(), Setup().Language())) return;
     try {
         PartyModel().Delete(*FShowItem);
     } catch (const EcvModelRecordNotFound&) {

@@ -143,7 +143,11 @@ private slots:
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmEdit); // no description yet
         view->Edits[QStringLiteral("DS_ITEM")]->setText(QStringLiteral("Bench"));
+        QCOMPARE(view->TreeViewPrices->topLevelItemCount(), 3);
+        QTest::keyClicks(view->TreeViewPrices->Editor(1), QStringLiteral("30"));
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Note that the new element may not be part of the current search"));
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Value(QStringLiteral("SELECT DS_ITEM FROM ITEMS WHERE CD_ITEM = 'NEW'")),
                  QStringLiteral("Bench"));
@@ -382,10 +386,11 @@ private slots:
     }
 
     void aLongListIsReadAsTheGridAndTheMovesNeedIt() {
-        FDB->DB().ExecuteDirect(QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 600) DO BEGIN "
-            "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('L' || LPAD(:I, 4, '0'), 'Long', 'G', 'Y'); "
-            "I = I + 1; END END"));
+        FDB->DB().ExecuteDirect(
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 600) DO BEGIN "
+                           "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('L' || LPAD(:I, 4, "
+                           "'0'), 'Long', 'G', 'Y'); "
+                           "I = I + 1; END END"));
         TItemsController& items = Open();
         TItemsView* view = items.ItemsView();
         QVERIFY(view->GridMain->model()->rowCount() < 603);
@@ -396,6 +401,26 @@ private slots:
         QTest::mouseClick(view->BtnLast, Qt::LeftButton);
         QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
         QCOMPARE(view->GridMain->model()->rowCount(), 603);
+        view->close();
+    }
+
+    void anItemInUseIsNotDeletedAndAnotherGoesOnYes() {
+        FDB->AddConfigurationRow(QStringLiteral("CHA"), 1);
+        TTestMessages answers;
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The code CHA exists in the table CONFIGURATIONS. Not deletable."));
+        QVERIFY(items.LocateCode(QStringLiteral("TAB")));
+        answers->Answer(TModalResult::mrYes);
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(answers->Asked().back().Text,
+                 QStringLiteral("Really you want to delete the selected element?"));
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT CD_ITEM FROM ITEMS ORDER BY 1")),
+                 (QStringList{"CHA", "TAP"}));
+        QVERIFY(view->IsSearchPageShown());
         view->close();
     }
 
