@@ -6,7 +6,7 @@
 #include "Corvelan.CustomController.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
-#include "DrawingServiceDouble.h"
+#include "DrawingControllerDouble.h"
 #include "IntlItems.h"
 #include "ItemDrawingCommands.h"
 #include "ItemDrawingPanel.h"
@@ -27,13 +27,6 @@
 #include <QtTest>
 
 namespace {
-
-// The drawing screen as the registry makes it; every instance answers as the double.
-class TTestDrawingController : public TCustomController, public TDrawingServiceDouble {
-public:
-    explicit TTestDrawingController(TSetup& ASetup) : TCustomController(ASetup) { Failure = NextFailure; }
-    static inline QString NextFailure;
-};
 
 // The configuration editor as the registry makes it: keeps what it was shown.
 class TTestConfigurationEditor : public TCustomController, public TItemConfigurationEditor {

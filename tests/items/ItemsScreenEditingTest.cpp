@@ -6,6 +6,7 @@
 #include "ControllerItems.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.DisplayFormats.h"
+#include "DrawingControllerDouble.h"
 #include "ItemDrawingPanel.h"
 #include "ItemEditingSupport.h"
 #include "ItemsControllers.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -172,6 +174,39 @@ private slots:
         QVERIFY(items.LocateCode(QStringLiteral("TAB01")));
         QVERIFY(drawing->BtnCopyConfigFrom->isVisible());
         QVERIFY(view->TabControlData->isTabVisible(view->TabControlData->indexOf(view->TabSpecificDraw)));
+        view->close();
+    }
+
+    void acceptRendersPictureOneAndSavesEvenWhenTheRenderFails() {
+        FDB->Add(QStringLiteral("ITEM_TYPES"), {{QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("SPD")},
+                                                {QStringLiteral("DS_ITEM_TYPE"), QStringLiteral("Specific")},
+                                                {QStringLiteral("COLOR_REQUIRED"), QStringLiteral("N")},
+                                                {QStringLiteral("COLOR_IN_CODE"), QStringLiteral("N")},
+                                                {QStringLiteral("CSG_OBJECT"), QStringLiteral("04")}});
+        FDB->Exec(QStringLiteral(
+            "UPDATE ITEMS SET CD_ITEM_TYPE = 'SPD', IMG_DRAW_1 = 'OLD' WHERE CD_ITEM = 'TAB01'"));
+        TControllerClass::Register<TTestDrawingController>(TItemDrawing::DrawingServiceClass);
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        const auto accept = [&](const QString& ADescription) {
+            QTest::keyClick(view->BtnModify, Qt::Key_F3);
+            RetypeText(view->Edits.value(QStringLiteral("DS_ITEM")), ADescription);
+            view->MemoScriptDrawing->setPlainText(QStringLiteral("module ModTAB01(){cube(10);} ModTAB01();"));
+            QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+            QCOMPARE(view->Mode(), TMode::fmView);
+        };
+        const auto stored = [&] {
+            return FDB->Value(QStringLiteral("SELECT DS_ITEM || ':' || IIF(IMG_DRAW_1 = 'OLD', 'old', 'new') "
+                                             "FROM ITEMS WHERE CD_ITEM = 'TAB01'"));
+        };
+        TTestDrawingController::NextFailure = QStringLiteral("The render took longer than 60 s");
+        accept(QStringLiteral("Failed"));
+        QCOMPARE(stored(), QStringLiteral("Failed:old"));
+        QCOMPARE(view->TextMessages()->text(), QStringLiteral("The render took longer than 60 s"));
+        TTestDrawingController::NextFailure.clear();
+        accept(QStringLiteral("Rendered"));
+        QCOMPARE(stored(), QStringLiteral("Rendered:new"));
         view->close();
     }
 
