@@ -28,16 +28,20 @@ TItemsFixture& Fixture() {
 
 void ItemListPlainScan(benchmark::State& state) {
     TItemsModel& model = *Fixture().model;
-    for (auto _ : state)
+    for (auto _ : state) {
         model.ExecuteSearch(QString());
+        model.ReadWholeList();
+    }
     state.counters["rows"] = model.List().Count();
 }
 BENCHMARK(ItemListPlainScan)->Unit(benchmark::kMillisecond);
 
 void ItemListSearchOfThreeWords(benchmark::State& state) {
     TItemsModel& model = *Fixture().model;
-    for (auto _ : state)
+    for (auto _ : state) {
         model.ExecuteSearch(QStringLiteral("oak table white"));
+        model.ReadWholeList();
+    }
     state.counters["rows"] = model.List().Count();
 }
 BENCHMARK(ItemListSearchOfThreeWords)->Unit(benchmark::kMillisecond);
