@@ -8,6 +8,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomViewLayout.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.FreeFieldsLayout.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
@@ -16,11 +17,13 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "IntlItems.h"
+#include "ItemDrawingPanel.h"
 #include "ItemFamilyProperties.h"
 #include "ItemsSearchPanels.h"
 #include "ModelSynonyms.h"
 #include "ORMItemFiles.h"
 #include "ViewItemPrices.h"
+#include "ViewItemProperties.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,6 +86,15 @@ TPartyLookupDef Lookup(const QString& AName, const char* ACode, const char* ADes
             QLatin1String(APercent)};
 }
 
+// The box layout, at any depth, that holds the widget.
+QBoxLayout* LayoutHolding(QLayout* ALayout, QWidget* AWidget) {
+    if (!ALayout) return nullptr;
+    if (ALayout->indexOf(AWidget) >= 0) return qobject_cast<QBoxLayout*>(ALayout);
+    for (int i = 0; i < ALayout->count(); ++i)
+        if (QBoxLayout* found = LayoutHolding(ALayout->itemAt(i)->layout(), AWidget)) return found;
+    return nullptr;
+}
+
 } // namespace
 
 TItemsController::TItemsController(TSetup& ASetup) : TModuleController(ASetup) {
@@ -120,6 +132,7 @@ void TItemsController::Run() {
     if (!ReferenceB().trimmed().isEmpty()) FModel->SetRefSupplier(ReferenceB());
     SetRefChanged(false);
     FModel->DoInitialize();
+    FEditing = std::make_unique<TItemEditing>(*FModel);
     FOpening = true;
     {
         const auto opened = qScopeGuard([this] { FOpening = false; });
@@ -145,6 +158,7 @@ TFormModuleView* TItemsController::CreateModuleView() {
     FModel->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     CreateLookups(*view);
     SetUpAttachments(*view);
+    AddEditingParts(*view);
     WireView(*view);
     view->SetAfterChangeMode([this](TMode AMode) { AfterChangeMode(AMode); });
     return view;
@@ -220,6 +234,45 @@ void TItemsController::SetUpAttachments(TItemsView& AView) {
     }
 }
 
+void TItemsController::AddEditingParts(TItemsView& AView) {
+    FPropertiesPanel = new TItemPropertiesPanel(AView.GroupBoxItemProperties);
+    AView.GroupBoxItemProperties->layout()->addWidget(FPropertiesPanel);
+    TItemPropertiesTree* tree = FPropertiesPanel->Tree;
+    connect(tree, &TItemPropertiesTree::MessageShown, this,
+            [this](const QString& AText) { ShowMessage(AText); });
+    const auto guarded = [this](QAbstractButton* AButton, std::function<void()> ABody) {
+        connect(AButton, &QAbstractButton::clicked, this, [this, ABody] { Guard(ABody); });
+    };
+    guarded(FPropertiesPanel->BtnAddItemProperty, [this, tree] {
+        if (CallerManager()) tree->OpenPicker(*CallerManager(), Setup(), TfwTools::IsShiftKeyPressed());
+    });
+    guarded(FPropertiesPanel->BtnRemoveItemProperty, [tree] { tree->RemoveSelected(); });
+    guarded(FPropertiesPanel->BtnSynchronizeProperties, [this] { SynchronizeProperties(); });
+
+    FDrawing = std::make_unique<TItemDrawingCommands>(*FModel, Setup(), &AView);
+    FDrawingPanel = new TItemDrawingPanel(AView.TabGeneral);
+    // Below the properties' group.
+    if (QBoxLayout* column = LayoutHolding(AView.TabGeneral->layout(), AView.GroupBoxItemProperties))
+        column->addWidget(FDrawingPanel);
+    static_cast<QVBoxLayout*>(AView.TabSpecificDraw->layout())
+        ->insertWidget(0, FDrawingPanel->SpecificDrawBar);
+    TItemDrawingHost host;
+    host.Shown = [this] { return FShowItem.get(); };
+    host.Edited = [this] { return FEditItem.get(); };
+    host.Message = [this](const QString& AText) { ShowMessage(AText); };
+    host.Refresh = [this] { ShowRecord(FEditItem ? FEditItem.get() : FShowItem.get()); };
+    host.Reload = [this] { OnClick_Refresh(); };
+    host.Script = [&AView] { return AView.MemoScriptDrawing->toPlainText(); };
+    host.SetScript = [&AView](const QString& AText) { AView.MemoScriptDrawing->setPlainText(AText); };
+    host.PhotoFilter = [] {
+        return AppConfig && AppConfig->Parameters()
+                   ? AppConfig->Parameters()->Field(QStringLiteral("FILTER_IMAGES")).AsString()
+                   : QString();
+    };
+    host.Manager = CallerManager();
+    FDrawingPanel->Bind(*FDrawing, std::move(host));
+}
+
 void TItemsController::WireView(TItemsView& AView) {
     const auto wire = [this](QAbstractButton* AButton, void (TItemsController::*AHandler)()) {
         connect(AButton, &QAbstractButton::clicked, this,
@@ -234,6 +287,7 @@ void TItemsController::WireView(TItemsView& AView) {
     wire(AView.BtnDsgReports, &TItemsController::OnClick_ReportsDesign);
     wire(AView.BtnGoEdition, &TItemsController::OnClick_BtnGoEdition);
     wire(AView.BtnGoSearch, &TItemsController::OnClick_BtnGoSearch);
+    wire(AView.ImageClone, &TItemsController::OnClick_Clone);
     connect(AView.BtnQuickNew, &QAbstractButton::clicked, this, [this] {
         Guard([this] {
             OnClick_BtnGoEdition();
@@ -344,6 +398,8 @@ void TItemsController::SetIntlViewTexts() {
     view->CheckBoxCloneImages->setText(TIntlItems::CheckBoxCloneImages);
     view->CheckBoxCloneDocuments->setText(common.CheckBoxCloneDocuments);
     view->GroupBoxItemProperties->setTitle(TIntlItems::GroupBoxItemProperties);
+    FPropertiesPanel->ApplyTexts();
+    FDrawingPanel->ApplyTexts();
     const QList<QPair<QWidget*, QString>> tabs{{view->TabGeneral, TIntlItems::TabGeneral},
                                                {view->TabStatistics, TIntlItems::TabStatistics},
                                                {view->TabDescriptions, TIntlItems::TabDescriptions},
@@ -453,6 +509,9 @@ void TItemsController::SyncListGrid() {
     if (!Editing()) ShowRecord(FShowItem.get());
     ShowDetails(ShownCode());
     transaction.Commit();
+    // "Sync Confgs": the configuration editor follows the shown item.
+    if (view->SwitchLinkConfigs->isChecked() && CallerManager())
+        FDrawing->ShowConfiguration(*CallerManager(), *FShowItem);
 }
 
 void TItemsController::ShowDragNode() {
@@ -496,6 +555,10 @@ void TItemsController::ShowRecord(const TItemOrm* AItem) {
             it.value()->setText(AItem ? AItem->Field(it.key()).DisplayText() : QString());
     FLookups->ShowColumns();
     ShowHeader(AItem);
+    FDrawingPanel->ShowItem(AItem);
+    // The specific drawing belongs to items without configuration.
+    const bool configured = AItem && AItem->Field(QStringLiteral("HAS_CONFIGURATION")).AsString() == u"Y";
+    view->TabControlData->setTabVisible(view->TabControlData->indexOf(view->TabSpecificDraw), !configured);
 }
 
 void TItemsController::ShowHeader(const TItemOrm* AItem) {
@@ -513,7 +576,9 @@ void TItemsController::ShowDetails(const QString& ACode) {
     TItemsView* view = ItemsView();
     FPrices.Load(*FModel, ACode);
     view->TreeViewPrices->Show(FPrices);
-    FModel->LoadItemProperties(ACode, FProperties);
+    FProperties.Load(*FModel, ACode);
+    FPropertiesPanel->Tree->SetItemCode(ACode);
+    ShowProperties();
     view->TabDocuments->Reload();
     view->TabImages->Reload();
     QPixmap picture;
@@ -521,6 +586,11 @@ void TItemsController::ShowDetails(const QString& ACode) {
     view->ImageIMG_DRAW_1->setPixmap(picture);
     view->MemoScriptDrawing->setPlainText(
         FShowItem ? FShowItem->Field(QStringLiteral("SCRIPT_DRAWING")).AsString() : QString());
+}
+
+void TItemsController::ShowProperties() {
+    FPropertiesPanel->Tree->Show(FProperties);
+    FPropertiesPanel->Tree->SetEditing(Editing());
 }
 
 QString TItemsController::ShownCode() const {
@@ -667,6 +737,11 @@ QString TItemsController::LookupColumn(const QString& AColumn) const {
 
 void TItemsController::SetLookupColumn(const QString& AColumn, const QString& ACode) {
     if (!Editing()) return;
+    // The family stays while the item has properties.
+    if (ACode.isEmpty() && !TItemEditing::ClearLookup(*FEditItem, AColumn, FProperties)) {
+        FLookups->ShowColumns();
+        return;
+    }
     TOrmField& field = FEditItem->Field(AColumn);
     ACode.isEmpty() ? field.Clear() : field.SetAsString(ACode);
     if (AColumn != u"CD_ITEM_TYPE") return;
@@ -688,12 +763,17 @@ void TItemsController::LookupTaken(const TPartyLookupDef& ADef) {
 
 void TItemsController::TakeOverFamilyProperties() {
     if (!Editing()) return;
-    if (ItemFamilyProperties::ShownCount(FProperties) > 0 &&
+    if (FProperties.HasLiveRows() &&
         TMessage::MessageFormRef(TIntlItems::TextAskDeleteCurrenProperties, TMessageType::mtConfirmation,
                                  mbAceptarCancelar, TDefaultBtn::dbFirst, ItemsView()) == TModalResult::mrOk)
-        ItemFamilyProperties::MarkDeleted(FProperties);
-    ItemFamilyProperties::Synchronize(*FModel, FEditItem->Field(QStringLiteral("CD_ITEM")).AsString(),
-                                      FEditItem->Field(QStringLiteral("CD_FAMILY")).AsString(), FProperties);
+        ItemFamilyProperties::MarkDeleted(FProperties.Rows());
+    SynchronizeProperties();
+}
+
+void TItemsController::SynchronizeProperties() {
+    if (!Editing()) return;
+    FPropertiesPanel->Tree->Synchronize(FModel->DBController(), FModel->DisplayFormats(),
+                                        FEditItem->Field(QStringLiteral("CD_FAMILY")).AsString());
 }
 
 // Editing
@@ -701,6 +781,8 @@ void TItemsController::TakeOverFamilyProperties() {
 void TItemsController::AfterChangeMode(TMode AMode) {
     TItemsView* view = ItemsView();
     view->TreeViewPrices->SetEditing(AMode == TMode::fmEdit);
+    FPropertiesPanel->Tree->SetEditing(AMode == TMode::fmEdit);
+    FDrawingPanel->SetEditing(AMode == TMode::fmEdit);
     view->MemoScriptDrawing->setReadOnly(AMode == TMode::fmView);
 }
 
@@ -719,6 +801,8 @@ void TItemsController::StartEditing(std::unique_ptr<TItemOrm> AItem, TItemState 
 
 void TItemsController::EndEditing() {
     FEditItem.reset();
+    ItemsView()->GroupBoxClone->hide();
+    FOriginCD_ITEM.clear();
     ItemsView()->SetFormMode(TMode::fmView);
 }
 
@@ -734,29 +818,32 @@ void TItemsController::OnClick_New() {
     item->DisableCalcs();
     FModel->SetDefaultValues(*item);
     item->EnableCalcs();
-    // Every schema (as the shown item lists them) without a price yet: what is typed is
-    // stored with the new item.
-    FPrices.Load(*FModel, ShownCode());
-    for (const auto& price : FPrices.Rows()) {
-        price->Edit();
-        price->FPRICE->Clear();
-        price->Post();
-        price->LineState = rsUnchanged;
-    }
+    FEditing->ReloadForNew(FPrices, FProperties);
     ItemsView()->TreeViewPrices->Show(FPrices);
-    FProperties.clear();
+    FPropertiesPanel->Tree->SetItemCode(QString());
     StartEditing(std::move(item), isInsert, true);
+    ShowProperties();
 }
 
 void TItemsController::OnClick_Modify() {
     if (RefuseWhenEmpty()) return;
-    TDBIntegrity& integrity = *FModel->DBIntegrity();
-    integrity.ClearOriginalValues();
-    integrity.AddOriginalValue(ShownCode());
-    const bool referenced = integrity.IsReferenced();
+    const bool referenced = FEditing->CodeLocked(ShownCode());
     auto item = FShowItem->Clone();
     item->Edit();
     StartEditing(std::move(item), isModify, !referenced);
+}
+
+void TItemsController::OnClick_Clone() {
+    if (Editing() || RefuseWhenEmpty()) return;
+    auto copy = FEditing->PrepareClone(*FShowItem);
+    copy->Edit();
+    const QString origin = ShownCode();
+    TItemsView* view = ItemsView();
+    view->MemoScriptDrawing->setPlainText(copy->Field(QStringLiteral("SCRIPT_DRAWING")).AsString());
+    StartEditing(std::move(copy), isInsert, true);
+    // The price and property tables keep showing the origin's rows; the options copy them.
+    FOriginCD_ITEM = origin;
+    view->GroupBoxClone->show();
 }
 
 void TItemsController::OnClick_Cancel() {
@@ -788,62 +875,37 @@ bool TItemsController::ValidateEdited() {
         ShowRecord(FEditItem.get());
         return false;
     }
-    const QString code = FEditItem->Field(QStringLiteral("CD_ITEM")).AsString();
-    const bool taken =
-        FState == isInsert ? FModel->ItemExists(code) : code != ShownCode() && FModel->ItemExists(code);
-    if (taken) {
+    const QString taken = FEditing->DuplicateCode(static_cast<TItemEditState>(FState), *FEditItem);
+    if (!taken.isEmpty()) {
         view->Edits.value(QStringLiteral("CD_ITEM"))->setFocus();
-        view->ShowMessage(
-            FormatText(TIntlCommon(Setup().Language()).TextPKProvidedExists, {TIntlItems::LabelCode}));
+        view->ShowMessage(taken);
         return false;
     }
     return true;
 }
 
 void TItemsController::SaveEdited() {
-    TTransaction transaction(FModel->DBController());
-    if (FState == isModify) {
-        FPrices.Write(*FModel);
-        for (const auto& property : FProperties) {
-            if (property->LineState == rsNew)
-                FModel->InsertProperty(*property);
-            else if (property->LineState == rsModified)
-                FModel->UpdateProperty(*property);
-            else if (property->LineState == rsDeleted)
-                FModel->DeleteProperty(*property);
-        }
-        FModel->Update(*FEditItem, *FShowItem);
-    } else {
-        FModel->Insert(*FEditItem);
-        // The prices typed and the properties taken while inserting go with the new code.
-        const QString code = FEditItem->Field(QStringLiteral("CD_ITEM")).AsString();
-        const auto ownedByNewItem = [&code](TCustomOrm& ARecord, TOrmField& ACode) {
-            const TOrmStatus state = ARecord.LineState;
-            ARecord.Edit();
-            ACode.SetAsString(code);
-            ARecord.Post();
-            ARecord.LineState = state;
-        };
-        for (const auto& price : FPrices.Rows())
-            ownedByNewItem(*price, *price->FCD_ITEM);
-        FPrices.Write(*FModel);
-        for (const auto& property : FProperties)
-            if (property->LineState == rsNew || property->LineState == rsModified) {
-                ownedByNewItem(*property, *property->FCD_ITEM);
-                FModel->InsertProperty(*property);
-            }
-    }
-    transaction.Commit();
+    TItemsView* view = ItemsView();
+    TCloneOptions options;
+    options.Configuration = view->CheckBoxCloneConfiguration->isChecked();
+    options.Prices = view->CheckBoxClonePrices->isChecked();
+    options.Properties = view->CheckBoxCloneProperties->isChecked();
+    options.Images = view->CheckBoxCloneImages->isChecked();
+    options.Documents = view->CheckBoxCloneDocuments->isChecked();
+    FEditing->Accept({static_cast<TItemEditState>(FState), FEditItem.get(), FShowItem.get(), &FPrices,
+                      &FProperties, FOriginCD_ITEM, options});
 }
 
 void TItemsController::OnClick_Accept() {
-    if (!FEditItem || !ValidateEdited()) return;
+    if (!FEditItem) return;
     TItemsView* view = ItemsView();
+    const QString script = view->MemoScriptDrawing->toPlainText();
+    FEditItem->Field(QStringLiteral("SCRIPT_DRAWING")).SetAsString(script);
+    if (!ValidateEdited()) return;
     const TIntlCommon texts(Setup().Language());
-    if (!FEditItem->Field(QStringLiteral("CD_FAMILY")).IsNull() && FProperties.empty())
-        ItemFamilyProperties::Synchronize(*FModel, FEditItem->Field(QStringLiteral("CD_ITEM")).AsString(),
-                                          FEditItem->Field(QStringLiteral("CD_FAMILY")).AsString(),
-                                          FProperties);
+    FEditing->TakeOverFamilyProperties(*FEditItem, FProperties);
+    // A picture that cannot be rendered does not stop the save.
+    const QString rendered = FDrawing->ProduceImageForSave(*FEditItem, script);
     const QString code = FEditItem->Field(QStringLiteral("CD_ITEM")).AsString();
     try {
         FEditItem->Post();
@@ -863,11 +925,21 @@ void TItemsController::OnClick_Accept() {
     if (FModel->Situate(code)) SyncListGrid();
     if (!searchText.trimmed().isEmpty() && state == isInsert)
         view->ShowMessage(texts.TextNoteNewItemOutOfSearch);
+    if (!rendered.isEmpty()) view->ShowMessage(rendered);
+    if (view->SwitchAutoDrawing->isChecked() && FShowItem && CallerManager())
+        FDrawing->Preview(*CallerManager(), *FShowItem);
 }
 
 void TItemsController::OnClick_Delete() {
     if (RefuseWhenEmpty()) return;
     TItemsView* view = ItemsView();
+    // A configuration the references do not catch is refused with a warning box.
+    const TDeleteRefusal refusal = FEditing->DeleteRefusal(*FShowItem);
+    if (refusal.Warning) {
+        TMessage::MessageFormRef(refusal.Message, TMessageType::mtAttention, {TBtnMessage::mbOK},
+                                 TDefaultBtn::dbFirst, view);
+        return;
+    }
     if (!ConfirmDeletion(*view, *FModel->DBIntegrity(), ShownCode(), Setup().Language())) return;
     try {
         FModel->Delete(*FShowItem);
@@ -929,7 +1001,8 @@ void TItemsController::ViewClosing() {
     ItemsView()->GridMain->selectionModel()->disconnect(this);
     ItemsView()->TreeViewPrices->clear();
     FPrices.Rows().clear();
-    FProperties.clear();
+    FPropertiesPanel->Tree->clear();
+    FProperties.Clear();
 }
 
 bool TItemsController::QueryProgramClose() {

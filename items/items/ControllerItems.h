@@ -2,7 +2,10 @@
 
 #include "ControllerMasterData.h"
 #include "Corvelan.ModuleController.h"
+#include "ItemDrawingCommands.h"
+#include "ItemEditing.h"
 #include "ModelItemPrices.h"
+#include "ModelItemProperties.h"
 #include "ModelItems.h"
 #include "PartyLookups.h"
 #include "ViewItems.h"
@@ -12,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class TItemDrawingPanel;
+class TItemPropertiesPanel;
 class TReportingController;
 
 // The item screen (module amItems): the item list searched by typing, ordered and
@@ -51,7 +56,10 @@ public:
     TItemOrm* EditItem() const { return FEditItem.get(); }
     TItemState State() const { return FState; }
     TItemPrices& Prices() { return FPrices; }
-    TItemsModel::TPropertyList& Properties() { return FProperties; }
+    TItemsModel::TPropertyList& Properties() { return FProperties.Rows(); }
+    TItemProperties& PropertyValues() { return FProperties; }
+    TItemPropertiesPanel* PropertiesPanel() const { return FPropertiesPanel; }
+    TItemDrawingPanel* DrawingPanel() const { return FDrawingPanel; }
     TReportingController* ReportList() const { return FReportList.get(); }
     bool Editing() const;
 
@@ -72,6 +80,10 @@ public:
     // The family's property types join the item's properties; with properties already
     // there, the user says whether the current ones go (kept as deleted until saved).
     void TakeOverFamilyProperties();
+    // A new item from the shown one, with the clone options offered.
+    void OnClick_Clone();
+    // The item's properties take over the family's types (the button and Accept).
+    void SynchronizeProperties();
 
 protected:
     TFormModuleView* CreateModuleView() override;
@@ -96,6 +108,9 @@ private:
     void CreateLookups(TItemsView& AView);
     void WireView(TItemsView& AView);
     void SetUpAttachments(TItemsView& AView);
+    // The properties table and the drawing buttons, plugged into the form.
+    void AddEditingParts(TItemsView& AView);
+    void ShowProperties();
     void SetGridColumns();
     void ShowMeasureSynonyms();
     void SelectGridRow();
@@ -125,7 +140,13 @@ private:
     std::unique_ptr<TItemOrm> FShowItem;
     std::unique_ptr<TItemOrm> FEditItem;
     TItemPrices FPrices;
-    TItemsModel::TPropertyList FProperties;
+    TItemProperties FProperties;
+    std::unique_ptr<TItemEditing> FEditing;
+    std::unique_ptr<TItemDrawingCommands> FDrawing;
+    TItemPropertiesPanel* FPropertiesPanel = nullptr;
+    TItemDrawingPanel* FDrawingPanel = nullptr;
+    // The code of the item being cloned, while a clone is pending.
+    QString FOriginCD_ITEM;
     TItemState FState = isNone;
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;

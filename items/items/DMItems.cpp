@@ -1,5 +1,6 @@
 #include "DMItems.h"
 
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.SQLText.h"
 #include "ORMItems.h"
 
@@ -92,6 +93,12 @@ QStringList DeleteDependants(const QString& ATable) {
 
 QStringList CountItemRows(const QString& ATable, const QString& AColumn) {
     return {QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2 = :prmCD_ITEM").arg(ATable, AColumn)};
+}
+
+QStringList UpdatePicture(int ANumber) {
+    if (ANumber < 1 || ANumber > 3) throw Exception(QStringLiteral("There is no picture %1").arg(ANumber));
+    return {QStringLiteral("UPDATE ITEMS SET IMG_DRAW_%1 = :prmIMG_DRAW WHERE CD_ITEM = :prmCD_ITEM")
+                .arg(ANumber)};
 }
 
 QStringList QFilterList(const QString& ATable, const QString& ACodeColumn,

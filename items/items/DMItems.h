@@ -159,6 +159,12 @@ inline const QStringList UpdatePrice{
 inline const QStringList DeletePrice{
     QStringLiteral("DELETE FROM PRICE_LIST WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM")};
 
+// The price schemas by code, for the prices of an item not stored yet.
+inline const QStringList QPriceSchemas{
+    QStringLiteral("SELECT CD_SCHEMA FROM PRICE_SCHEMA ORDER BY CD_SCHEMA")};
+// One stored picture (1 to 3) of an item, written on its own.
+QStringList UpdatePicture(int ANumber);
+
 } // namespace DMItems
 
 // One choice of the order-by panel.

@@ -76,6 +76,16 @@ const TSharedIntlText Texts[] = {
      "El artículo origen no tiene Configuración"},
     {&T::TextTheConfigHasBeenCopied, "The Configuration has been copied", "La configuración has sido copiada"},
     {&T::TextItemTypeMustBeNone, "The Item Type must be \"None\"", "El tipo de Artículo debe ser \"None\""},
+    {&T::TextNotAnSTLFile, "The file is not an STL model.", "El archivo no es un modelo STL."},
+    {&T::TextFileNotRead, "The file %s could not be read.", "No se pudo leer el archivo %s."},
+    {&T::BtnLoadSTL, "Load STL", "Cargar STL"},
+    {&T::BtnLoadPhoto, "Load Photo", "Cargar Foto"},
+    {&T::BtnCleanDrawing, "Clean", "Limpiar"},
+    {&T::BtnImportDrawing, "Import", "Importar"},
+    {&T::BtnSaveDrawing, "Save", "Guardar"},
+    {&T::BtnEditDrawing, "Edit", "Editar"},
+    {&T::BtnProduceImage, "Produce Image", "Generar Imagen"},
+    {&T::BtnSynchronizeProperties, "From Family", "De la Familia"},
 };
 // clang-format on
 

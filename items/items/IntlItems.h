@@ -21,7 +21,10 @@
     X(TextThisItemHasConfiguration) X(TextModuleNameMissing) X(TextTheItemTypeMustBeSpecificDrawing)         \
     X(TextNotAllowedIfHaveSpecificDrawing) X(TextNotAllowedIfHaveSTLGraphic) X(TextIndicateTheOrigin)        \
     X(TextItemCode) X(TextOriginCodeCantBeTheSame) X(TextTheOriginItemDoesNotExists)                         \
-    X(TextTheOriginItemDoesNotHaveConfig) X(TextTheConfigHasBeenCopied) X(TextItemTypeMustBeNone)
+    X(TextTheOriginItemDoesNotHaveConfig) X(TextTheConfigHasBeenCopied) X(TextItemTypeMustBeNone)            \
+    X(TextNotAnSTLFile) X(TextFileNotRead)                                                                   \
+    X(BtnLoadSTL) X(BtnLoadPhoto) X(BtnCleanDrawing) X(BtnImportDrawing) X(BtnSaveDrawing) X(BtnEditDrawing)  \
+    X(BtnProduceImage) X(BtnSynchronizeProperties)
 // clang-format on
 
 // The captions and messages of the item screens, one set for the whole program:

@@ -1,6 +1,8 @@
 #include "ModelItemPrices.h"
 
+#include "ConfigEditBracket.h"
 #include "Corvelan.Exceptions.h"
+#include "ItemRowStates.h"
 
 #include <algorithm>
 
@@ -40,6 +42,21 @@ TOrmStatus AfterEmpty(TOrmStatus AState, bool AWasNull) {
 
 } // namespace
 
+void TItemPrices::LoadEmpty(TItemsModel& AModel) {
+    FRows.clear();
+    auto query = AModel.DBController().GetQuery(DMItems::QPriceSchemas);
+    for (query->Open(); !query->Eof(); query->Next()) {
+        auto price = std::make_unique<TPriceListOrm>(AModel.DisplayFormats());
+        price->New();
+        price->FCD_SCHEMA->SetAsString(query->AsString(QStringLiteral("CD_SCHEMA")));
+        // The code comes when the item is stored.
+        price->FCD_ITEM->SetAsString(QString());
+        price->Post();
+        price->LineState = rsUnchanged;
+        FRows.push_back(std::move(price));
+    }
+}
+
 bool TItemPrices::Type(int AIndex, const QString& AText, const QLocale& ALocale) {
     TPriceListOrm& row = At(AIndex);
     const QString text = AText.trimmed();
@@ -71,15 +88,9 @@ bool TItemPrices::HasChanges() const {
                        [](const auto& row) { return row->LineState != rsUnchanged; });
 }
 
-void TItemPrices::Write(TItemsModel& AModel) const {
-    TTransaction transaction(AModel.DBController());
-    for (const auto& row : FRows) {
-        if (row->LineState == rsNew)
-            AModel.InsertPrice(*row);
-        else if (row->LineState == rsModified)
-            AModel.UpdatePrice(*row);
-        else if (row->LineState == rsDeleted)
-            AModel.DeletePrice(*row);
-    }
-    transaction.Commit();
+void TItemPrices::Write(TItemsModel& AModel, const QString& AItem) const {
+    WriteRowsByState(AModel, FRows, AItem,
+                     TRowWrites<TPriceListOrm>{&TItemsModel::InsertPrice, &TItemsModel::UpdatePrice,
+                                               &TItemsModel::DeletePrice},
+                     [](const TPriceListOrm&) { return true; });
 }

@@ -13,6 +13,8 @@ class TItemPrices {
 public:
     // One record per schema by code: the item's price there, or null; all unchanged.
     void Load(TItemsModel& AModel, const QString& AItem) { AModel.LoadPriceItem(AItem, FRows); }
+    // One row per schema without price, for an item not stored yet.
+    void LoadEmpty(TItemsModel& AModel);
     TItemsModel::TPriceList& Rows() { return FRows; }
     int Count() const { return static_cast<int>(FRows.size()); }
     TPriceListOrm& At(int AIndex) const { return *FRows.at(static_cast<std::size_t>(AIndex)); }
@@ -25,8 +27,9 @@ public:
     // True when some row has something to write.
     bool HasChanges() const;
     // Writes every changed row in one transaction (joining the caller's). The states stay:
-    // the rows are loaded again once the caller has committed.
-    void Write(TItemsModel& AModel) const;
+    // the rows are loaded again once the caller has committed. A non-empty AItem writes
+    // the rows under that code (a new item's).
+    void Write(TItemsModel& AModel, const QString& AItem = QString()) const;
 
 private:
     TItemsModel::TPriceList FRows;

@@ -4,6 +4,7 @@
 #include "IntlItems.h"
 #include "ItemsDatabase.h"
 #include "ModelItemPrices.h"
+#include "RetypeText.h"
 #include "ViewItemPrices.h"
 
 #include <QLineEdit>
@@ -13,17 +14,6 @@ namespace {
 
 class ItemPricesTreeTest : public QObject {
     Q_OBJECT
-
-private:
-    // Replaces the editor's text as the user does: select all, then type (or erase).
-    static void Retype(QLineEdit* AEditor, const QString& AText) {
-        AEditor->setFocus();
-        QTest::keyClick(AEditor, Qt::Key_A, Qt::ControlModifier);
-        if (AText.isEmpty())
-            QTest::keyClick(AEditor, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(AEditor, AText);
-    }
 
 private slots:
     void initTestCase() { TIntlItems texts(TLanguageLocation::es_ES); }
@@ -48,21 +38,21 @@ private slots:
         QVERIFY(tree.Editor(0)->text().isEmpty());
         QCOMPARE(tree.Editor(1)->text(), prices.At(1).FPRICE->DisplayText());
 
-        Retype(tree.Editor(0), QStringLiteral("12,5"));
+        RetypeText(tree.Editor(0), QStringLiteral("12,5"));
         QVERIFY(tree.Editor(0)->text().isEmpty());
         QCOMPARE(prices.At(0).LineState, rsUnchanged);
 
         tree.SetEditing(true);
-        Retype(tree.Editor(0), QStringLiteral("12,5"));
+        RetypeText(tree.Editor(0), QStringLiteral("12,5"));
         QCOMPARE(prices.At(0).LineState, rsNew);
         QCOMPARE(prices.At(0).FPRICE->AsVariant().toString(), QStringLiteral("12.5"));
         QCOMPARE(tree.currentItem(), tree.topLevelItem(0));
-        Retype(tree.Editor(1), QString());
+        RetypeText(tree.Editor(1), QString());
         QCOMPARE(prices.At(1).LineState, rsDeleted);
-        Retype(tree.Editor(2), QStringLiteral("7"));
-        Retype(tree.Editor(2), QString());
+        RetypeText(tree.Editor(2), QStringLiteral("7"));
+        RetypeText(tree.Editor(2), QString());
         QCOMPARE(prices.At(2).LineState, rsUnchanged);
-        Retype(tree.Editor(2), QStringLiteral("abc"));
+        RetypeText(tree.Editor(2), QStringLiteral("abc"));
         QCOMPARE(prices.At(2).LineState, rsUnchanged);
         QVERIFY(prices.At(2).FPRICE->IsNull());
 

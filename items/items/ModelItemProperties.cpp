@@ -1,0 +1,202 @@
+#include "ModelItemProperties.h"
+
+#include "ConfigEditBracket.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.Fixed.h"
+#include "IntlItems.h"
+#include "ItemRowStates.h"
+#include "ModelFamilies.h"
+#include "ORMPropertyType.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+
+namespace {
+
+// Loaded records are marked as stored: a removed one that never was has no row to delete.
+constexpr qint32 StoredTag = 1;
+
+bool IsStored(const TCustomOrm& ARecord) {
+    return ARecord.TagInteger == StoredTag;
+}
+
+void CopyWhenSet(const TOrmField& AFrom, TOrmField& ATo) {
+    if (!AFrom.IsNull()) ATo.Assign(AFrom);
+}
+
+std::optional<TFixed> ParseNumber(const QString& AText, const QLocale& ALocale) {
+    TOrmField number(QStringLiteral("N"), ftCurrency);
+    try {
+        number.SetEditText(AText.trimmed(), ALocale);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+    if (number.IsNull()) return std::nullopt;
+    return number.AsFixed();
+}
+
+// The limit a number crosses, as the text to store and the message; none when inside.
+template <class TNumber, class TFromInteger>
+std::optional<std::pair<QString, QString>> CrossedLimit(const TItemPropertyOrm& ARecord, TNumber AValue,
+                                                        TFromInteger AFrom) {
+    if (!ARecord.FVALUE_MAX->IsNull() && AValue > AFrom(ARecord.FVALUE_MAX->AsInteger()))
+        return std::pair{QString::number(ARecord.FVALUE_MAX->AsInteger()),
+                         TIntlItems::TextValueGreaterThanMax};
+    if (!ARecord.FVALUE_MIN->IsNull() && AValue < AFrom(ARecord.FVALUE_MIN->AsInteger()))
+        return std::pair{QString::number(ARecord.FVALUE_MIN->AsInteger()), TIntlItems::TextValueLessThanMin};
+    return std::nullopt;
+}
+
+} // namespace
+
+void TItemProperties::Load(TItemsModel& AModel, const QString& AItem) {
+    AModel.LoadItemProperties(AItem, FRows);
+    for (const auto& row : FRows)
+        row->TagInteger = StoredTag;
+}
+
+QList<int> TItemProperties::LiveRows() const {
+    QList<int> rows;
+    for (int i = 0; i < Count(); ++i)
+        if (At(i).LineState != rsDeleted) rows << i;
+    return rows;
+}
+
+int TItemProperties::IndexOf(const QString& APropertyType) const {
+    for (int i = 0; i < Count(); ++i)
+        if (At(i).FCD_PROPERTY_TYPE->AsString() == APropertyType) return i;
+    return -1;
+}
+
+QStringList TItemProperties::RangeValues(const QString& ARange) {
+    QStringList values = ARange.split(u',');
+    for (QString& value : values)
+        value = value.trimmed();
+    return values;
+}
+
+QString TItemProperties::FirstValue(const QString& ADataType, const QString& ARange) {
+    if (ADataType == QChar(PropertyDataType::Boolean)) return QStringLiteral("N");
+    if (ARange.trimmed().isEmpty()) return QString();
+    // The second value of the range; a range of one value starts at that value.
+    const QStringList values = RangeValues(ARange);
+    return values.value(values.size() > 1 ? 1 : 0);
+}
+
+TItemProperties::TAddResult TItemProperties::Add(const TPropertyTypeOrm& AType, const QString& AItem,
+                                                 int* AIndex) {
+    const int existing = IndexOf(AType.FCD_PROPERTY_TYPE->AsString());
+    if (AIndex) *AIndex = existing;
+    if (existing >= 0) {
+        TItemPropertyOrm& record = At(existing);
+        if (record.LineState != rsDeleted) return TAddResult::Exists;
+        record.LineState = IsStored(record) ? rsModified : rsNew;
+        return TAddResult::Revived;
+    }
+    auto record = std::make_unique<TItemPropertyOrm>(AType.DisplayFormats());
+    record->New();
+    record->FCD_ITEM->SetAsString(AItem);
+    record->FCD_PROPERTY_TYPE->Assign(*AType.FCD_PROPERTY_TYPE);
+    for (const auto& [from, to] :
+         {std::pair{AType.FDS_PROPERTY_TYPE, record->FDS_PROPERTY_TYPE},
+          std::pair{AType.FDATA_TYPE, record->FDATA_TYPE}, std::pair{AType.FALLOW_NULL, record->FALLOW_NULL},
+          std::pair{AType.FMAX_LENGTH, record->FMAX_LENGTH}, std::pair{AType.FWITH_SIGN, record->FWITH_SIGN}})
+        to->Assign(*from);
+    for (const auto& [from, to] :
+         {std::pair{AType.FVALUE_MIN, record->FVALUE_MIN}, std::pair{AType.FVALUE_MAX, record->FVALUE_MAX},
+          std::pair{AType.FVALUE_RANGE, record->FVALUE_RANGE},
+          std::pair{AType.FDECIMAL_POSITIONS, record->FDECIMAL_POSITIONS}})
+        CopyWhenSet(*from, *to);
+    const QString first = FirstValue(AType.FDATA_TYPE->AsString(), AType.FVALUE_RANGE->AsString());
+    if (!first.isEmpty()) record->FPROPERTY_VALUE->SetAsString(first);
+    PostAllowingMissingValues(*record);
+    record->LineState = rsNew;
+    FRows.push_back(std::move(record));
+    if (AIndex) *AIndex = Count() - 1;
+    return TAddResult::Added;
+}
+
+void TItemProperties::Remove(int AIndex) {
+    At(AIndex).LineState = rsDeleted;
+}
+
+QString TItemProperties::Synchronize(TDBController& ADB, const TDisplayFormats& AFormats,
+                                     const QString& AFamily, const QString& AItem) {
+    if (AFamily.trimmed().isEmpty()) return TIntlItems::TextFamilyMustBeAssigned;
+    TFamiliesModel families(ADB, AFormats, true);
+    families.RefreshAllProperties(AFamily);
+    QString message;
+    for (; !families.PropertyTypesEof(); families.NextPropertyType())
+        if (Add(*families.GetCurrentPropertyType(), AItem) == TAddResult::Exists)
+            message = TIntlItems::TextThisPropertyExits;
+    return message;
+}
+
+void TItemProperties::Store(TItemPropertyOrm& ARecord, const QString& AValue) {
+    ARecord.Edit();
+    if (AValue.trimmed().isEmpty())
+        ARecord.FPROPERTY_VALUE->Clear();
+    else
+        ARecord.FPROPERTY_VALUE->SetAsString(AValue);
+    PostAllowingMissingValues(ARecord);
+    if (ARecord.LineState == rsUnchanged) ARecord.LineState = rsModified;
+}
+
+TItemProperties::TTyped TItemProperties::TypeChecked(int AIndex, bool AChecked) {
+    Store(At(AIndex), AChecked ? QStringLiteral("Y") : QStringLiteral("N"));
+    return {};
+}
+
+TItemProperties::TTyped TItemProperties::TypeChoice(int AIndex, const QString& AChoice) {
+    Store(At(AIndex), AChoice);
+    return {};
+}
+
+TItemProperties::TTyped TItemProperties::TypeText(int AIndex, const QString& AText, const QLocale& ALocale) {
+    TItemPropertyOrm& record = At(AIndex);
+    const QString trimmed = AText.trimmed();
+    if (trimmed.isEmpty() && record.FALLOW_NULL->AsString() == QStringLiteral("N"))
+        return {false, TIntlItems::TextPropertyEmptyNotAllowed};
+    const QString dataType = record.FDATA_TYPE->AsString();
+    QString value = AText;
+    QString message;
+    std::optional<std::pair<QString, QString>> limit;
+    if (dataType == QChar(PropertyDataType::Numeric)) {
+        const std::optional<TFixed> number = ParseNumber(AText, ALocale);
+        if (!number) return {false, TIntlItems::TextNotValidPropertyValue};
+        limit = CrossedLimit(record, *number, &TFixed::FromInteger);
+    } else if (dataType == QChar(PropertyDataType::Integer)) {
+        bool ok = false;
+        const qint64 number = trimmed.toLongLong(&ok);
+        if (!ok) return {false, TIntlItems::TextNotValidPropertyValue};
+        const bool signedValue = record.FWITH_SIGN->AsString() != QStringLiteral("N");
+        value = QString::number(signedValue ? number : std::abs(number));
+        limit = CrossedLimit(record, number, [](qint64 AValue) { return AValue; });
+    } else {
+        const qint64 maxLength = record.FMAX_LENGTH->IsNull() ? 0 : record.FMAX_LENGTH->AsInteger();
+        value = trimmed;
+        if (maxLength > 0 && trimmed.size() > maxLength) {
+            value = AText.left(maxLength);
+            message = TIntlItems::TextValueCuttedToMaxLength;
+        }
+    }
+    if (limit) std::tie(value, message) = *limit;
+    Store(record, value);
+    return {true, message};
+}
+
+bool TItemProperties::HasChanges() const {
+    return std::any_of(FRows.begin(), FRows.end(), [](const auto& row) {
+        return row->LineState == rsNew || row->LineState == rsModified ||
+               (row->LineState == rsDeleted && IsStored(*row));
+    });
+}
+
+void TItemProperties::Write(TItemsModel& AModel, const QString& AItem) const {
+    WriteRowsByState(AModel, FRows, AItem,
+                     TRowWrites<TItemPropertyOrm>{&TItemsModel::InsertProperty, &TItemsModel::UpdateProperty,
+                                                  &TItemsModel::DeleteProperty},
+                     [](const TItemPropertyOrm& ARow) { return IsStored(ARow); });
+}

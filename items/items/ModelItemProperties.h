@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Corvelan.DisplayFormats.h"
+#include "ModelItems.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class TPropertyTypeOrm;
+
+// The property values of one item as the item screen edits them: one record per
+// property, whose row state tells what saving writes (rsNew an insert, rsModified an
+// update, rsDeleted a delete of its ITEM_PROPERTIES row). A removed record stays in the
+// list, so that saving deletes its row and adding the type again revives it.
+class TItemProperties {
+public:
+    // What adding a property type did.
+    enum class TAddResult { Added, Revived, Exists };
+    // The outcome of a typed value: the text for the message line (empty for none) and
+    // whether the record took a value; a refused value leaves the record as it was.
+    struct TTyped {
+        bool Accepted = true;
+        QString Message;
+    };
+
+    // Every stored property of the item, unchanged.
+    void Load(TItemsModel& AModel, const QString& AItem);
+    void Clear() { FRows.clear(); }
+    TItemsModel::TPropertyList& Rows() { return FRows; }
+    int Count() const { return static_cast<int>(FRows.size()); }
+    TItemPropertyOrm& At(int AIndex) const { return *FRows.at(static_cast<std::size_t>(AIndex)); }
+    // The indexes of the records not removed, in list order.
+    QList<int> LiveRows() const;
+    bool HasLiveRows() const { return !LiveRows().isEmpty(); }
+    // The index of the record of that type, or -1.
+    int IndexOf(const QString& APropertyType) const;
+
+    // Adds a property of that type for the item, or revives one removed in this edit.
+    // AIndex receives the record's index (also for an existing one).
+    TAddResult Add(const TPropertyTypeOrm& AType, const QString& AItem, int* AIndex = nullptr);
+    void Remove(int AIndex);
+    // Adds every property type of the family and its ancestors, by code. Answers the
+    // message to show: TextFamilyMustBeAssigned without a family, TextThisPropertyExits
+    // when some type was there already, else empty.
+    QString Synchronize(TDBController& ADB, const TDisplayFormats& AFormats, const QString& AFamily,
+                        const QString& AItem);
+
+    // Values typed into the three editors of a row.
+    TTyped TypeChecked(int AIndex, bool AChecked);
+    TTyped TypeChoice(int AIndex, const QString& AChoice);
+    TTyped TypeText(int AIndex, const QString& AText, const QLocale& ALocale = DisplayLocale());
+
+    // True when some record has something to write.
+    bool HasChanges() const;
+    // Writes every changed record in one transaction (joining the caller's). A
+    // non-empty AItem writes the records under that code (a new item's). Removed
+    // records that were never stored write nothing.
+    void Write(TItemsModel& AModel, const QString& AItem = QString()) const;
+
+    // The values of a range cut at "," and trimmed.
+    static QStringList RangeValues(const QString& ARange);
+    // The value a new property starts with.
+    static QString FirstValue(const QString& ADataType, const QString& ARange);
+
+private:
+    void Store(TItemPropertyOrm& ARecord, const QString& AValue);
+
+    TItemsModel::TPropertyList FRows;
+};

@@ -1,0 +1,211 @@
+// The properties of an item as the item screen edits them: adding from property types,
+// removing and reviving, taking over a family's types, the checks of typed values, and
+// what saving then writes into ITEM_PROPERTIES.
+
+#include "IntlItems.h"
+#include "ItemEditingSupport.h"
+#include "ModelItemProperties.h"
+#include "TestFailures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QLocale Spanish(QLocale::Spanish, QLocale::Spain);
+
+class ItemPropertiesEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TIntlItems::ChangeLanguage(TLanguageLocation::en_GB);
+        FDB.AddItem(QStringLiteral("TAB01"), {{QStringLiteral("CD_FAMILY"), QStringLiteral("F02")}});
+    }
+    // A new property of that type, its index.
+    int Added(const QString& code) {
+        int index = -1;
+        EXPECT_EQ(FProperties.Add(*StoredPropertyType(FDB, code), QStringLiteral("TAB01"), &index),
+                  TItemProperties::TAddResult::Added);
+        return index;
+    }
+    QString Value(int index) {
+        const TOrmField& value = *FProperties.At(index).FPROPERTY_VALUE;
+        return value.IsNull() ? QStringLiteral("<null>") : value.AsString();
+    }
+    QStringList Stored() {
+        return FDB.Column(
+            QStringLiteral("SELECT CD_PROPERTY_TYPE || '=' || COALESCE(PROPERTY_VALUE, '<null>') "
+                           "FROM ITEM_PROPERTIES WHERE CD_ITEM = 'TAB01' ORDER BY CD_PROPERTY_TYPE"));
+    }
+
+    ItemsDatabase FDB;
+    TItemsModel FModel{FDB.DB(), TDisplayFormats(), true};
+    TItemProperties FProperties;
+};
+
+TEST_F(ItemPropertiesEditTest, ANewPropertyTakesTheTypeAndItsFirstValue) {
+    AddPropertyType(FDB, QStringLiteral("BOOL"), QStringLiteral("B"));
+    AddPropertyType(FDB, QStringLiteral("RANGE"), QStringLiteral("I"),
+                    {{QStringLiteral("VALUE_RANGE"), QStringLiteral("10, 20 ,30")}});
+    AddPropertyType(FDB, QStringLiteral("SINGLE"), QStringLiteral("V"),
+                    {{QStringLiteral("VALUE_RANGE"), QStringLiteral(" oak ")}});
+    AddPropertyType(FDB, QStringLiteral("TEXT"), QStringLiteral("V"),
+                    {{QStringLiteral("DEFAULT_VALUE"), QStringLiteral("x")}});
+    AddPropertyType(FDB, QStringLiteral("TOP"), QStringLiteral("N"), {{QStringLiteral("VALUE_MAX"), 100}});
+    const struct {
+        const char* Type;
+        const char* Value;
+    } cases[] = {{"BOOL", "N"}, {"RANGE", "20"}, {"SINGLE", "oak"}, {"TEXT", "<null>"}, {"TOP", "<null>"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Type);
+        const int index = Added(QString::fromLatin1(row.Type));
+        const TItemPropertyOrm& record = FProperties.At(index);
+        EXPECT_EQ(Value(index), QString::fromLatin1(row.Value));
+        EXPECT_EQ(record.LineState, rsNew);
+        EXPECT_EQ(record.FCD_ITEM->AsString(), QStringLiteral("TAB01"));
+        EXPECT_EQ(record.FDS_PROPERTY_TYPE->AsString(),
+                  QStringLiteral("Type ") + QString::fromLatin1(row.Type));
+    }
+    const TItemPropertyOrm& top = FProperties.At(FProperties.IndexOf(QStringLiteral("TOP")));
+    EXPECT_EQ(top.FVALUE_MAX->AsInteger(), 100);
+    EXPECT_TRUE(top.FVALUE_MIN->IsNull());
+    EXPECT_TRUE(top.FDEFAULT_VALUE->IsNull());
+}
+
+TEST_F(ItemPropertiesEditTest, TypedValuesAreCheckedByDataType) {
+    AddPropertyType(FDB, QStringLiteral("NMIN"), QStringLiteral("N"), {{QStringLiteral("VALUE_MIN"), 10}});
+    AddPropertyType(FDB, QStringLiteral("NMAX"), QStringLiteral("N"), {{QStringLiteral("VALUE_MAX"), 100}});
+    AddPropertyType(FDB, QStringLiteral("IPOS"), QStringLiteral("I"),
+                    {{QStringLiteral("VALUE_MIN"), 0}, {QStringLiteral("WITH_SIGN"), QStringLiteral("N")}});
+    AddPropertyType(FDB, QStringLiteral("ISGN"), QStringLiteral("I"));
+    AddPropertyType(FDB, QStringLiteral("VREQ"), QStringLiteral("V"),
+                    {{QStringLiteral("ALLOW_NULL"), QStringLiteral("N")}});
+    AddPropertyType(FDB, QStringLiteral("VLEN"), QStringLiteral("V"), {{QStringLiteral("MAX_LENGTH"), 5}});
+    const QString valueLess = QStringLiteral("Value less than min");
+    const struct {
+        const char* Type;
+        const char* Typed;
+        bool Accepted;
+        const char* Value; // after the typing
+        QString Message;
+    } cases[] = {
+        {"NMIN", "5", true, "10", valueLess},
+        {"NMIN", "12,5", true, "12,5", {}},
+        {"NMAX", "150", true, "100", TIntlItems::TextValueGreaterThanMax},
+        {"NMAX", "12x", false, "<null>", TIntlItems::TextNotValidPropertyValue},
+        {"NMAX", "  ", false, "<null>", TIntlItems::TextNotValidPropertyValue}, // empty allowed, not a number
+        {"IPOS", "-5", true, "0", valueLess},
+        {"IPOS", "+005", true, "5", {}},
+        {"IPOS", "abc", false, "<null>", TIntlItems::TextNotValidPropertyValue},
+        {"ISGN", "-7", true, "-7", {}},
+        {"VREQ", "   ", false, "<null>", QStringLiteral("Empty value not allowed for this property.")},
+        {"VLEN", "abcdefgh", true, "abcde", TIntlItems::TextValueCuttedToMaxLength},
+        {"VLEN", "  ab  ", true, "ab", {}},
+        {"VLEN", "   ", true, "<null>", {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.Type) + " " + row.Typed);
+        FProperties.Clear();
+        const int index = Added(QString::fromLatin1(row.Type));
+        FProperties.At(index).LineState = rsUnchanged;
+        const TItemProperties::TTyped typed =
+            FProperties.TypeText(index, QString::fromLatin1(row.Typed), Spanish);
+        EXPECT_EQ(typed.Accepted, row.Accepted);
+        EXPECT_EQ(typed.Message, row.Message);
+        EXPECT_EQ(Value(index), QString::fromLatin1(row.Value));
+        EXPECT_EQ(FProperties.At(index).LineState, row.Accepted ? rsModified : rsUnchanged);
+    }
+}
+
+TEST_F(ItemPropertiesEditTest, AnExistingTypeIsRefusedAndARemovedOneComesBackWithItsValue) {
+    AddPropertyType(FDB, QStringLiteral("COLOR"), QStringLiteral("V"));
+    AddPropertyType(FDB, QStringLiteral("SIZE"), QStringLiteral("I"));
+    FDB.AddPropertyValue(QStringLiteral("TAB01"), QStringLiteral("COLOR"), QStringLiteral("Red"));
+    FProperties.Load(FModel, QStringLiteral("TAB01"));
+    ASSERT_EQ(FProperties.Count(), 1);
+
+    int index = -1;
+    EXPECT_EQ(
+        FProperties.Add(*StoredPropertyType(FDB, QStringLiteral("COLOR")), QStringLiteral("TAB01"), &index),
+        TItemProperties::TAddResult::Exists);
+    EXPECT_EQ(FProperties.Count(), 1);
+    EXPECT_EQ(FProperties.At(0).LineState, rsUnchanged);
+
+    FProperties.Remove(0);
+    EXPECT_TRUE(FProperties.LiveRows().isEmpty());
+    EXPECT_EQ(
+        FProperties.Add(*StoredPropertyType(FDB, QStringLiteral("COLOR")), QStringLiteral("TAB01"), &index),
+        TItemProperties::TAddResult::Revived);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(Value(0), QStringLiteral("Red"));
+    EXPECT_EQ(FProperties.At(0).LineState, rsModified);
+
+    // A property never stored comes back as new: saving must insert it.
+    const int size = Added(QStringLiteral("SIZE"));
+    FProperties.Remove(size);
+    EXPECT_EQ(FProperties.Add(*StoredPropertyType(FDB, QStringLiteral("SIZE")), QStringLiteral("TAB01")),
+              TItemProperties::TAddResult::Revived);
+    FProperties.TypeText(size, QStringLiteral("3"));
+    FProperties.Write(FModel);
+    EXPECT_EQ(Stored(), (QStringList{"COLOR=Red", "SIZE=3"}));
+}
+
+TEST_F(ItemPropertiesEditTest, SynchronizingTakesTheTypesOfTheFamilyAndItsAncestorsOnce) {
+    for (const char* type : {"A", "B", "C"})
+        AddPropertyType(FDB, QString::fromLatin1(type), QStringLiteral("V"));
+    FDB.Add(QStringLiteral("PROPERTY_GROUPS"), {{QStringLiteral("CD_PROPERTY_GROUP"), QStringLiteral("G1")},
+                                                {QStringLiteral("DS_PROPERTY_GROUP"), "G1"}});
+    FDB.Add(QStringLiteral("PROPERTY_GROUPS"), {{QStringLiteral("CD_PROPERTY_GROUP"), QStringLiteral("G2")},
+                                                {QStringLiteral("DS_PROPERTY_GROUP"), "G2"}});
+    const std::pair<const char*, const char*> members[] = {
+        {"G1", "C"}, {"G1", "A"}, {"G2", "A"}, {"G2", "B"}};
+    int number = 0;
+    for (const auto& [group, type] : members)
+        FDB.Add(QStringLiteral("PROPERTIES"),
+                {{QStringLiteral("CD_PROPERTY_GROUP"), QString::fromLatin1(group)},
+                 {QStringLiteral("NM_PROPERTY"), ++number},
+                 {QStringLiteral("CD_PROPERTY_TYPE"), QString::fromLatin1(type)}});
+    FDB.Exec(QStringLiteral("UPDATE FAMILIES SET CD_PROPERTY_GROUP = 'G1' WHERE CD_FAMILY = 'F01'"));
+    FDB.Exec(QStringLiteral("UPDATE FAMILIES SET CD_PROPERTY_GROUP = 'G2', CD_FAMILY_PARENT = 'F01' "
+                            "WHERE CD_FAMILY = 'F02'"));
+
+    EXPECT_EQ(FProperties.Synchronize(FDB.DB(), TDisplayFormats(), QString(), QStringLiteral("TAB01")),
+              QStringLiteral("A family must be assigned"));
+    EXPECT_EQ(FProperties.Count(), 0);
+
+    EXPECT_EQ(
+        FProperties.Synchronize(FDB.DB(), TDisplayFormats(), QStringLiteral("F02"), QStringLiteral("TAB01")),
+        QString());
+    QStringList types;
+    for (const auto& row : FProperties.Rows())
+        types << row->FCD_PROPERTY_TYPE->AsString() + (row->LineState == rsNew ? "+" : "?");
+    EXPECT_EQ(types, (QStringList{"A+", "B+", "C+"}));
+
+    FProperties.Remove(1);
+    EXPECT_EQ(
+        FProperties.Synchronize(FDB.DB(), TDisplayFormats(), QStringLiteral("F02"), QStringLiteral("TAB01")),
+        TIntlItems::TextThisPropertyExits);
+    EXPECT_EQ(FProperties.Count(), 3);
+    EXPECT_EQ(FProperties.LiveRows().size(), 3);
+}
+
+TEST_F(ItemPropertiesEditTest, SavingWritesByStateAllOrNothing) {
+    for (const char* type : {"KEEP", "GONE", "EDIT", "NEW"})
+        AddPropertyType(FDB, QString::fromLatin1(type), QStringLiteral("V"));
+    for (const char* type : {"KEEP", "GONE", "EDIT"})
+        FDB.AddPropertyValue(QStringLiteral("TAB01"), QString::fromLatin1(type), QStringLiteral("old"));
+    FProperties.Load(FModel, QStringLiteral("TAB01"));
+    FProperties.Remove(FProperties.IndexOf(QStringLiteral("GONE")));
+    FProperties.TypeText(FProperties.IndexOf(QStringLiteral("EDIT")), QStringLiteral("new"));
+    FProperties.TypeText(Added(QStringLiteral("NEW")), QStringLiteral("x"));
+    ASSERT_TRUE(FProperties.HasChanges());
+
+    // A failing statement (the new type is unknown to the database) writes nothing.
+    FDB.Exec(QStringLiteral("DELETE FROM PROPERTY_TYPES WHERE CD_PROPERTY_TYPE = 'NEW'"));
+    EXPECT_FALSE(MessageOf([&] { FProperties.Write(FModel); }).isEmpty());
+    EXPECT_EQ(Stored(), (QStringList{"EDIT=old", "GONE=old", "KEEP=old"}));
+
+    AddPropertyType(FDB, QStringLiteral("NEW"), QStringLiteral("V"));
+    FProperties.Write(FModel);
+    EXPECT_EQ(Stored(), (QStringList{"EDIT=new", "KEEP=old", "NEW=x"}));
+}
+
+} // namespace

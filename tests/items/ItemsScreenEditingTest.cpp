@@ -1,0 +1,240 @@
+// Editing items on the item screen as a user does: a new item with its prices and a
+// property, the code lock of an item on a quote line, a clone taking only its prices,
+// Cancel forgetting typed prices, the properties table's checks and the configuration
+// refusals of a delete.
+
+#include "ControllerItems.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.DisplayFormats.h"
+#include "DrawingControllerDouble.h"
+#include "ItemDrawingPanel.h"
+#include "ItemEditingSupport.h"
+#include "ItemsControllers.h"
+#include "MastersScreens.h"
+#include "RetypeText.h"
+#include "TestServices.h"
+#include "ViewItemPrices.h"
+#include "ViewItemProperties.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+class ItemsScreenEditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(FHome.isValid());
+        qputenv("HOME", FHome.path().toUtf8());
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        RegisterItemsControllers();
+        FSystem = CreateSystemDatabase();
+    }
+
+    void init() {
+        FDB = std::make_unique<ItemsDatabase>();
+        FDB->Add(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
+        FDB->AddItem(QStringLiteral("TAB01"), {{QStringLiteral("DS_ITEM"), QStringLiteral("Oak table")}});
+        FDB->AddPrice(QStringLiteral("DEF"), QStringLiteral("TAB01"), 100);
+        AddPropertyType(*FDB, QStringLiteral("WIDTH"), QStringLiteral("N"),
+                        {{QStringLiteral("VALUE_MIN"), 10}});
+        FDB->AddPropertyValue(QStringLiteral("TAB01"), QStringLiteral("WIDTH"), QStringLiteral("80"));
+        FSetup = AdminSetup(*FSystem, FDB->OpenController());
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
+        FManager = std::make_unique<TControllersManager>();
+        SetDisplayLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    }
+
+    void cleanup() {
+        FManager.reset();
+        FlushDeletes();
+        FSetup.reset();
+        FDB.reset();
+        SetDisplayLocale(QLocale::c());
+    }
+
+    void aNewItemIsStoredWithItsPricesAndProperty() {
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        QCOMPARE(items.State(), TItemsController::isInsert);
+        QCOMPARE(view->TreeViewPrices->topLevelItemCount(), 3);
+        RetypeText(view->Edits.value(QStringLiteral("CD_ITEM")), QStringLiteral("TAB02"));
+        RetypeText(view->Edits.value(QStringLiteral("DS_ITEM")), QStringLiteral("Pine table"));
+        RetypeText(view->TreeViewPrices->Editor(0), QStringLiteral("12,5"));
+        RetypeText(view->TreeViewPrices->Editor(1), QStringLiteral("10"));
+        TItemPropertiesTree* properties = items.PropertiesPanel()->Tree;
+        QVERIFY(properties->isEnabled());
+        properties->AddPropertyType(StoredPropertyType(*FDB, QStringLiteral("WIDTH")).get());
+        QCOMPARE(properties->topLevelItemCount(), 1);
+        auto* width = properties->Style(0)->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE"));
+        RetypeText(width, QStringLiteral("5"));
+        QCOMPARE(properties->LastMessage(), QStringLiteral("Value less than min"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(Stored(QStringLiteral("TAB02")),
+                 (QStringList{"ITEM Pine table", "PRICE CUS=12.50", "PRICE DEF=10.00", "PROPERTY WIDTH=10"}));
+
+        // The same code again is refused and the edit stays.
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        RetypeText(view->Edits.value(QStringLiteral("CD_ITEM")), QStringLiteral("TAB02"));
+        RetypeText(view->Edits.value(QStringLiteral("DS_ITEM")), QStringLiteral("Again"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(view->TextMessages()->text(),
+                 QStringLiteral("The provided Code exists previously in the database."));
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    void anItemOnAQuoteLineKeepsItsCodeAndCancelForgetsTypedPrices() {
+        FDB->DB().ExecuteDirect(QStringLiteral("ALTER TABLE LIN_BDG_SLS DROP CONSTRAINT FK_LIN_BDG_SLS_01"));
+        FDB->Add(QStringLiteral("LIN_BDG_SLS"), {{QStringLiteral("ID_BDG_SLS"), QStringLiteral("Q1")},
+                                                 {QStringLiteral("LN_BDG_SLS"), 1},
+                                                 {QStringLiteral("CD_ITEM"), QStringLiteral("TAB01")}});
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QLineEdit* code = view->Edits.value(QStringLiteral("CD_ITEM"));
+        QVERIFY(code->isReadOnly() || !code->isEnabled());
+        QCOMPARE(view->focusWidget(), view->Edits.value(QStringLiteral("DS_ITEM")));
+        RetypeText(view->TreeViewPrices->Editor(1), QStringLiteral("999"));
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(items.Prices().At(1).FPRICE->AsVariant().toString(), QStringLiteral("100"));
+        QCOMPARE(view->TreeViewPrices->Editor(1)->text(), items.Prices().At(1).FPRICE->DisplayText());
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+
+        // Used on a quote, it is not deleted.
+        TTestMessages answers;
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(view->TextMessages()->text(),
+                 QStringLiteral("The code TAB01 exists in the table LIN_BDG_SLS. Not deletable."));
+        QVERIFY(answers->Asked().empty());
+        view->close();
+    }
+
+    void aCloneWithOnlyPricesTicksCopiesThePrices() {
+        FDB->Add(QStringLiteral("IMAGES_ITEM"),
+                 {{QStringLiteral("CD_ITEM"), QStringLiteral("TAB01")},
+                  {QStringLiteral("ID_IMAGE_ITEM"), QVariant()},
+                  {QStringLiteral("DS_IMAGE_ITEM"), QStringLiteral("photo.png")}});
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        QTest::mouseClick(view->ImageClone, Qt::LeftButton);
+        QCOMPARE(items.State(), TItemsController::isInsert);
+        QVERIFY(view->GroupBoxClone->isVisible());
+        for (QCheckBox* option : {view->CheckBoxCloneConfiguration, view->CheckBoxCloneProperties,
+                                  view->CheckBoxCloneImages, view->CheckBoxCloneDocuments})
+            option->setChecked(false);
+        view->CheckBoxClonePrices->setChecked(true);
+        RetypeText(view->Edits.value(QStringLiteral("CD_ITEM")), QStringLiteral("TAB09"));
+        // Typed into the origin's rows during a clone: not stored.
+        RetypeText(view->TreeViewPrices->Editor(1), QStringLiteral("5"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY(!view->GroupBoxClone->isVisible());
+        QCOMPARE(Stored(QStringLiteral("TAB09")), (QStringList{"ITEM Oak table", "PRICE DEF=100.00"}));
+        QCOMPARE(FDB->Value(QStringLiteral("SELECT COUNT(*) FROM IMAGES_ITEM WHERE CD_ITEM = 'TAB09'")),
+                 QStringLiteral("0"));
+        view->close();
+    }
+
+    void anItemWithAConfigurationShowsItsButtonsAndIsNotDeleted() {
+        FDB->AddItem(QStringLiteral("CFG"), {{QStringLiteral("DS_ITEM"), QStringLiteral("Cupboard")}});
+        FDB->AddConfigurationRow(QStringLiteral("CFG"), 1);
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        QVERIFY(items.LocateCode(QStringLiteral("CFG")));
+        view->ShowEditPage();
+        TItemDrawingPanel* drawing = items.DrawingPanel();
+        QVERIFY(drawing->BtnShowConfiguration->isVisible());
+        QVERIFY(!drawing->BtnCreateConfiguration->isVisible());
+        QVERIFY(!view->TabControlData->isTabVisible(view->TabControlData->indexOf(view->TabSpecificDraw)));
+        TTestMessages answers;
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(view->TextMessages()->text(),
+                 QStringLiteral("The code CFG exists in the table CONFIGURATIONS. Not deletable."));
+        QCOMPARE(FDB->Value(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_ITEM = 'CFG'")),
+                 QStringLiteral("1"));
+
+        QVERIFY(items.LocateCode(QStringLiteral("TAB01")));
+        QVERIFY(drawing->BtnCopyConfigFrom->isVisible());
+        QVERIFY(view->TabControlData->isTabVisible(view->TabControlData->indexOf(view->TabSpecificDraw)));
+        view->close();
+    }
+
+    void acceptRendersPictureOneAndSavesEvenWhenTheRenderFails() {
+        FDB->Add(QStringLiteral("ITEM_TYPES"), {{QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("SPD")},
+                                                {QStringLiteral("DS_ITEM_TYPE"), QStringLiteral("Specific")},
+                                                {QStringLiteral("COLOR_REQUIRED"), QStringLiteral("N")},
+                                                {QStringLiteral("COLOR_IN_CODE"), QStringLiteral("N")},
+                                                {QStringLiteral("CSG_OBJECT"), QStringLiteral("04")}});
+        FDB->Exec(QStringLiteral(
+            "UPDATE ITEMS SET CD_ITEM_TYPE = 'SPD', IMG_DRAW_1 = 'OLD' WHERE CD_ITEM = 'TAB01'"));
+        TControllerClass::Register<TTestDrawingController>(TItemDrawing::DrawingServiceClass);
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        const auto accept = [&](const QString& ADescription) {
+            QTest::keyClick(view->BtnModify, Qt::Key_F3);
+            RetypeText(view->Edits.value(QStringLiteral("DS_ITEM")), ADescription);
+            view->MemoScriptDrawing->setPlainText(QStringLiteral("module ModTAB01(){cube(10);} ModTAB01();"));
+            QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+            QCOMPARE(view->Mode(), TMode::fmView);
+        };
+        const auto stored = [&] {
+            return FDB->Value(QStringLiteral("SELECT DS_ITEM || ':' || IIF(IMG_DRAW_1 = 'OLD', 'old', 'new') "
+                                             "FROM ITEMS WHERE CD_ITEM = 'TAB01'"));
+        };
+        TTestDrawingController::NextFailure = QStringLiteral("The render took longer than 60 s");
+        accept(QStringLiteral("Failed"));
+        QCOMPARE(stored(), QStringLiteral("Failed:old"));
+        QCOMPARE(view->TextMessages()->text(), QStringLiteral("The render took longer than 60 s"));
+        TTestDrawingController::NextFailure.clear();
+        accept(QStringLiteral("Rendered"));
+        QCOMPARE(stored(), QStringLiteral("Rendered:new"));
+        view->close();
+    }
+
+private:
+    TItemsController& Open() {
+        return static_cast<TItemsController&>(
+            OpenScreen(*FManager, *FSetup, QStringLiteral("TItemsController")));
+    }
+    QStringList Stored(const QString& ACode) {
+        const QVariantMap params{{QStringLiteral("c"), ACode}};
+        return FDB->Column(QStringLiteral("SELECT 'ITEM ' || DS_ITEM FROM ITEMS WHERE CD_ITEM = :c"),
+                           params) +
+               FDB->Column(
+                   QStringLiteral("SELECT 'PRICE ' || CD_SCHEMA || '=' || CAST(PRICE AS NUMERIC(15,2)) "
+                                  "FROM PRICE_LIST WHERE CD_ITEM = :c ORDER BY CD_SCHEMA"),
+                   params) +
+               FDB->Column(
+                   QStringLiteral("SELECT 'PROPERTY ' || CD_PROPERTY_TYPE || '=' || PROPERTY_VALUE "
+                                  "FROM ITEM_PROPERTIES WHERE CD_ITEM = :c ORDER BY CD_PROPERTY_TYPE"),
+                   params);
+    }
+
+    QTemporaryDir FHome;
+    std::unique_ptr<TestDatabase> FSystem;
+    std::unique_ptr<ItemsDatabase> FDB;
+    std::unique_ptr<TSetup> FSetup;
+    std::unique_ptr<TControllersManager> FManager;
+};
+
+QTEST_MAIN(ItemsScreenEditingTest)
+#include "ItemsScreenEditingTest.moc"
