@@ -178,8 +178,8 @@ private slots:
         emit menu->aboutToShow();
         QVERIFY(Action("MenuItemAddProperty")->isEnabled());
         QVERIFY(Action("MenuItemAddPropertiesGroup")->isEnabled());
-        // The item master is not part of this program.
-        QVERIFY(!Action("MenuItemLocateItem")->isEnabled());
+        // The item screen is registered, so its entry is usable.
+        QVERIFY(Action("MenuItemLocateItem")->isEnabled());
         // An item opened directly has no containing item.
         QVERIFY(!Action("MenuItemInheritProperties")->isEnabled());
 
