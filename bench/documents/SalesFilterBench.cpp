@@ -1,5 +1,6 @@
 // The quote list searched with three criteria (series, number since, date since) over
 // 100,000 quotes, reading every row found as the list does.
+#include "../common/BenchDigits.h"
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsSls.h"
 
@@ -8,16 +9,12 @@
 namespace {
 
 // 100,000 numbers from the cross join of five tables of digits.
-const QString HundredThousand =
-    QStringLiteral("(SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D AS N "
-                   "FROM BENCH_DIGITS A, BENCH_DIGITS B, BENCH_DIGITS C, BENCH_DIGITS E, BENCH_DIGITS F)");
+const QString HundredThousand = BenchNumbers(5);
 
 struct TFilledDatabase {
     TFilledDatabase() {
         Db.AddNumberKey(QStringLiteral("BDG_SLS"));
-        Db.Exec(QStringLiteral("CREATE TABLE BENCH_DIGITS (D INTEGER)"));
-        for (int digit = 0; digit < 10; ++digit)
-            Db.Exec(QStringLiteral("INSERT INTO BENCH_DIGITS (D) VALUES (%1)").arg(digit));
+        CreateBenchDigits(Db);
         // Four series in turn, one quote an hour from the start of 2020.
         Db.Exec(QStringLiteral(
                     "INSERT INTO BUDGETS_SLS (ID_BDG_SLS, CD_SERIES, NM_BDG_SLS, DTE_BDG_SLS, CD_CUSTOMER, "

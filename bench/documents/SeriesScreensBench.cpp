@@ -1,5 +1,6 @@
 // The series and document-states screens over 10,000 rows: rebuilding the list with the
 // refresh button, and a search of five words over the states.
+#include "../common/BenchDigits.h"
 #include "ControllerDocStates.h"
 #include "ControllerSeriesEditor.h"
 #include "Corvelan.ControllersManager.h"
@@ -19,15 +20,11 @@ void FlushDeletes() {
 }
 
 // 10,000 numbers from the cross join of four tables of digits.
-const QString TenThousand =
-    QStringLiteral("(SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D AS N "
-                   "FROM BENCH_DIGITS A, BENCH_DIGITS B, BENCH_DIGITS C, BENCH_DIGITS E)");
+const QString TenThousand = BenchNumbers(4);
 
 struct TFilledDatabase {
     TFilledDatabase() {
-        Db.Exec(QStringLiteral("CREATE TABLE BENCH_DIGITS (D INTEGER)"));
-        for (int digit = 0; digit < 10; ++digit)
-            Db.Exec(QStringLiteral("INSERT INTO BENCH_DIGITS (D) VALUES (%1)").arg(digit));
+        CreateBenchDigits(Db);
         // Codes of three characters: the series take base-36 digits.
         Db.Exec(QStringLiteral(
                     "INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, COUNTER, IS_MANUAL, "

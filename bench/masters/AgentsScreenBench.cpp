@@ -1,5 +1,6 @@
 // The agents screen on 10,000 agents: opening it, the first and last active agent, and
 // Accept of an agent whose 500 special percentages were all changed.
+#include "../common/BenchDigits.h"
 #include "AgentsDatabase.h"
 #include "ControllerAgents.h"
 #include "Corvelan.CustomView.h"
@@ -30,9 +31,7 @@ struct TAgentsScreen {
         builder.FDB = &db.DB();
         builder.CreateTable(QStringLiteral("CreateTable_FREE_FIELDS"));
         db.Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
-        db.Exec(QStringLiteral("CREATE TABLE BENCH_DIGITS (D INTEGER)"));
-        for (int digit = 0; digit < 10; ++digit)
-            db.Exec(QStringLiteral("INSERT INTO BENCH_DIGITS (D) VALUES (%1)").arg(digit));
+        CreateBenchDigits(db);
         db.AddAgent(Owner);
         db.Insert(QStringLiteral("CUSTOMERS"), {{QStringLiteral("CD_CUSTOMER"), QStringLiteral("K000")}});
         CopyRows(QStringLiteral("AGENTS"), QStringLiteral("CD_AGENT = '%1'").arg(Owner),

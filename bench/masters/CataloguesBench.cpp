@@ -1,6 +1,7 @@
 // A code catalogue of 10,000 rows: opening its model and reading the whole list, as
 // the screen does on opening and after a change of language; and a search of five
 // words over it.
+#include "../common/BenchDigits.h"
 #include "CataloguesDatabase.h"
 #include "ModelCatalogue.h"
 
@@ -10,9 +11,7 @@ namespace {
 
 struct TFilledCatalogue {
     TFilledCatalogue() {
-        Db.Exec(QStringLiteral("CREATE TABLE BENCH_DIGITS (D INTEGER)"));
-        for (int digit = 0; digit < 10; ++digit)
-            Db.Exec(QStringLiteral("INSERT INTO BENCH_DIGITS (D) VALUES (%1)").arg(digit));
+        CreateBenchDigits(Db);
         Db.Exec(
             QStringLiteral("INSERT INTO CATEGORIES (CD_CATEGORY, DS_CATEGORY) "
                            "SELECT LPAD(N, 5, '0'), 'Category number ' || N || ' of the north zone' "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../common/BenchDigits.h"
 #include "PartiesDatabase.h"
 #include "PartySearchTexts.h"
 
@@ -7,9 +8,7 @@
 // texts written.
 struct TFilledCustomers {
     TFilledCustomers() {
-        Db.Exec(QStringLiteral("CREATE TABLE BENCH_DIGITS (D INTEGER)"));
-        for (int digit = 0; digit < 10; ++digit)
-            Db.Exec(QStringLiteral("INSERT INTO BENCH_DIGITS (D) VALUES (%1)").arg(digit));
+        CreateBenchDigits(Db);
         Db.Exec(QStringLiteral(
             "INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER, CITY, ACCOUNT_BLOCKED, ACTIVE, PWD_VERIFIED, "
             "VERIFIED_DATA, NEWS_LETTERS, OUR_ADVERTISING, OFFERS, COMMUNICATE_BY, BILLING_PERIOD, "

@@ -1,5 +1,6 @@
 // The supplier screen on 10,000 suppliers: opening it, and a 20 MB file imported and
 // viewed through its Documents tab.
+#include "../common/BenchDigits.h"
 #include "ControllerSuppliers.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.CustomView.h"
@@ -22,9 +23,7 @@ namespace {
 // The tests' parties database with 10,000 suppliers S00000..S09999.
 struct TSuppliersScreen {
     TSuppliersScreen() {
-        db.Exec(QStringLiteral("CREATE TABLE BENCH_DIGITS (D INTEGER)"));
-        for (int digit = 0; digit < 10; ++digit)
-            db.Exec(QStringLiteral("INSERT INTO BENCH_DIGITS (D) VALUES (%1)").arg(digit));
+        CreateBenchDigits(db);
         // The required columns are copied from a supplier made with their plain values.
         db.AddSupplier(QStringLiteral("TEMPLATE"));
         QStringList required = db.Column(QStringLiteral(

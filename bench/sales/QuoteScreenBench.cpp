@@ -1,5 +1,6 @@
 // The quote screen over 100,000 quotes: opening the list, a search of three words
 // beside the plain list, and moving the cursor through quotes of 50 lines and 10 states.
+#include "../common/BenchDigits.h"
 #include "ControllerBudgetsSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
@@ -20,15 +21,11 @@ void FlushDeletes() {
 }
 
 // 100,000 numbers from the cross join of five tables of digits.
-const QString HundredThousand =
-    QStringLiteral("(SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D AS N FROM BENCH_DIGITS A, "
-                   "BENCH_DIGITS B, BENCH_DIGITS C, BENCH_DIGITS E, BENCH_DIGITS F)");
+const QString HundredThousand = BenchNumbers(5);
 
 struct TFilledDatabase {
     TFilledDatabase() {
-        Db.Exec(QStringLiteral("CREATE TABLE BENCH_DIGITS (D INTEGER)"));
-        for (int digit = 0; digit < 10; ++digit)
-            Db.Exec(QStringLiteral("INSERT INTO BENCH_DIGITS (D) VALUES (%1)").arg(digit));
+        CreateBenchDigits(Db);
         Db.Exec(QStringLiteral(
                     "INSERT INTO BUDGETS_SLS (ID_BDG_SLS, CD_SERIES, NM_BDG_SLS, DTE_BDG_SLS, "
                     "CD_DOC_STATE, CD_CUSTOMER, DS_CUSTOMER, ID_FISCAL, PHONE_1, EMAIL, ACCOUNT_BLOCKED, "
