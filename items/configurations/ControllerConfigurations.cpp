@@ -819,19 +819,8 @@ bool TConfigurationsController::ShowConfiguration(const TItemOrm& AItem) {
         v->ShowMessage(TIntlConfigurations::TextYouMustFirstAcceptOrCancel);
         return false;
     }
-    FreeItem();
-    FItem = AItem.Clone();
-    if (v) FItem->SetBindDataSet(FItemsDataSet.get());
-    if (FItem->Configuration().empty()) {
-        const QString station = FItem->Field(QStringLiteral("CD_MNF_STATION")).AsString();
-        FModel->LoadConfiguration(*FItem, FItem->Configuration(), station,
-                                  FItem->Field(QStringLiteral("DS_MNF_STATION")).AsString(), station);
-    }
-    ShowItemValues();
-    if (v) {
-        RefreshTreeView();
-        if (v->SwitchAutoDrawing->isChecked()) OnClick_DrawOpenSCAD();
-    }
+    TakeItem(AItem.Clone());
+    if (v && v->SwitchAutoDrawing->isChecked()) OnClick_DrawOpenSCAD();
     return true;
 }
 

@@ -2,17 +2,22 @@
 
 #include "Corvelan.Modes.h"
 #include "Corvelan.ModuleController.h"
+#include "ItemDrawing.h"
 #include "ModelConfigurations.h"
 #include "ORMItems.h"
+#include "OpenSCADViewer.h"
 
+#include <QList>
 #include <QSet>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QListWidget;
 class QModelIndex;
+class QPersistentModelIndex;
 class QPlainTextEdit;
 class QToolButton;
 class TBindDataSet;
@@ -30,7 +35,7 @@ class TReportingController;
 // The commands that change rows or move between items, the drawing and the item's
 // properties are hooks here (the virtual no-op handlers below), filled in by the
 // screens that build on this one.
-class TConfigurationsController : public TViewController {
+class TConfigurationsController : public TViewController, public TItemConfigurationEditor {
     Q_OBJECT
 
 public:
@@ -119,15 +124,57 @@ protected:
     QModelIndex SelectedRow() const;
 
     // Row commands, item navigation and the item picker.
-    virtual void OnClick_Modify() {}
-    virtual void OnClick_Save() {}
-    virtual void OnClick_Cancel() {}
-    virtual void OnClick_Return() {}
-    virtual void OnClick_BtnOK() {}
-    virtual void OnClick_Delete() {}
-    virtual void OnClick_Clone() {}
-    virtual void OnClick_Detail() {}
-    virtual void OnDblClick_TreeView() {}
+    virtual void OnClick_Modify();
+    virtual void OnClick_Save();
+    virtual void OnClick_Cancel();
+    virtual void OnClick_Return();
+    virtual void OnClick_BtnOK();
+    virtual void OnClick_Delete();
+    virtual void OnClick_Clone();
+    virtual void OnClick_Detail();
+    virtual void OnDblClick_TreeView();
+
+public:
+    // The item screen's use of the editor.
+    bool ShowConfiguration(TItemOrm& AItem) override;
+    // Asks, deletes the configured item's own rows, calls DelegDeletedConfiguration and
+    // closes; a failure is shown and the window stays open.
+    void DeleteConfiguration() override;
+    void SetOnDeletedConfiguration(std::function<void()> AHook) override;
+
+    // One parent item left by Detail: its code and the viewer's camera at that moment.
+    struct TItemStackEntry {
+        QString ItemCode;
+        std::optional<TOpenSCADViewport> Viewport;
+    };
+    // Newest last; TreeViewPrevious shows one row per entry.
+    const QList<TItemStackEntry>& ItemStack() const { return FItemStack; }
+
+protected:
+    // The open 3D viewer; none while no viewer window exists.
+    virtual TOpenSCADViewer* OpenSCADViewer() const;
+
+private:
+    // The item becomes the configured item, its configuration expanded when it holds
+    // none, and the tree is rebuilt.
+    void TakeItem(std::unique_ptr<TItemOrm> AItem);
+    // The item of that code as stored; none, with a status message, when it is gone.
+    std::unique_ptr<TItemOrm> ReadItem(const QString& ACode);
+    void PushItemStack();
+    void PopItemStack();
+    void DeleteRow(const QPersistentModelIndex& ARow, const TConfigMemberOrm* AMember);
+    void SelectFirstLevelRow(int ARow);
+    // The edited copy takes the shown member's place; the branch below it is read again.
+    void StoreEditedMember();
+    void RebuildBranch();
+    void RedrawIfAutoDrawing();
+    void ResetViewLater();
+    bool InEditMode() const;
+    bool SaveChanges(); // TEMP until the rows' SaveChanges is merged
+
+    QList<TItemStackEntry> FItemStack;
+
+protected:
     // Rows: insertion, copy and paste, moves, the tree's pop-up menu.
     virtual void OnClick_ItemList() {}
     virtual void CollapseAndExpandItems() {}

@@ -1,0 +1,369 @@
+// The editor's commands on rows and between items: modify, save, cancel, clone, delete,
+// delete the whole configuration, detail and return, and the picker's choice.
+#include "ConfigurationsTreeModel.h"
+#include "ControllerConfigurations.h"
+#include "Corvelan.BindDataSet.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.WaitCursor.h"
+#include "IntlConfigurations.h"
+#include "ModelItems.h"
+#include "ViewConfigurations.h"
+
+#include <QCheckBox>
+#include <QDataWidgetMapper>
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int ItemStackRowHeight = 18;
+constexpr int ResetViewDelayMsec = 500;
+
+} // namespace
+
+bool TConfigurationsController::InEditMode() const {
+    return ConfigurationsView() && ConfigurationsView()->Mode() == TMode::fmEdit;
+}
+
+void TConfigurationsController::RedrawIfAutoDrawing() {
+    TConfigurationsView* v = ConfigurationsView();
+    if (v && v->SwitchAutoDrawing->isChecked()) OnClick_DrawOpenSCAD();
+}
+
+TOpenSCADViewer* TConfigurationsController::OpenSCADViewer() const {
+    if (!CallerManager()) return nullptr;
+    const int index = CallerManager()->Search(TOpenSCADViewer::ClassName);
+    return index < 0 ? nullptr : dynamic_cast<TOpenSCADViewer*>(&CallerManager()->Controllers(index));
+}
+
+// A viewer closed in the meantime gets nothing.
+void TConfigurationsController::ResetViewLater() {
+    QTimer::singleShot(ResetViewDelayMsec, this, [this] {
+        Guard([this] {
+            if (TOpenSCADViewer* viewer = OpenSCADViewer()) viewer->SendResetViewCommand();
+        });
+    });
+}
+
+// Showing another item
+
+void TConfigurationsController::TakeItem(std::unique_ptr<TItemOrm> AItem) {
+    TConfigurationsView* v = ConfigurationsView();
+    FreeItem();
+    FItem = std::move(AItem);
+    if (v) FItem->SetBindDataSet(FItemsDataSet.get());
+    if (FItem->Configuration().empty()) {
+        const QString station = FItem->Field(QStringLiteral("CD_MNF_STATION")).AsString();
+        FModel->LoadConfiguration(*FItem, FItem->Configuration(), station,
+                                  FItem->Field(QStringLiteral("DS_MNF_STATION")).AsString(), station);
+    }
+    ShowItemValues();
+    if (v) RefreshTreeView();
+}
+
+bool TConfigurationsController::ShowConfiguration(TItemOrm& AItem) {
+    return ShowConfiguration(std::as_const(AItem));
+}
+
+std::unique_ptr<TItemOrm> TConfigurationsController::ReadItem(const QString& ACode) {
+    auto item = TItemsModel(*Setup().DBController(), Setup().DisplayFormats(), false).GetCurrent(ACode);
+    if (!item->Field(QStringLiteral("CD_ITEM")).IsNull()) return item;
+    if (TConfigurationsView* v = ConfigurationsView())
+        v->ShowMessage(TIntlCommon(Setup().Language()).TextRecordNotFound + QStringLiteral(": ") + ACode);
+    return nullptr;
+}
+
+// Detail and return
+
+void TConfigurationsController::PushItemStack() {
+    TConfigurationsView* v = ConfigurationsView();
+    const QString code = FItem->Field(QStringLiteral("CD_ITEM")).AsString();
+    auto* row = new QTreeWidgetItem(v->TreeViewPrevious);
+    row->setText(0, code + QStringLiteral(" - ") + FItem->Field(QStringLiteral("DS_ITEM")).AsString());
+    row->setSizeHint(0, QSize(0, ItemStackRowHeight));
+    row->setData(0, Qt::UserRole, code);
+    TItemStackEntry entry{code, std::nullopt};
+    if (const TOpenSCADViewer* viewer = OpenSCADViewer()) entry.Viewport = viewer->Viewport();
+    FItemStack.append(entry);
+}
+
+void TConfigurationsController::PopItemStack() {
+    QTreeWidget* rows = ConfigurationsView()->TreeViewPrevious;
+    delete rows->takeTopLevelItem(rows->topLevelItemCount() - 1);
+    FItemStack.removeLast();
+}
+
+void TConfigurationsController::OnClick_Detail() {
+    TConfigurationsView* v = ConfigurationsView();
+    const QModelIndex row = SelectedRow();
+    if (!v || !FItem || !row.isValid()) return;
+    if (FTreeModel->rowCount(row) == 0) {
+        v->ShowMessage(TIntlConfigurations::TextThereIsNotConfiguaration);
+        return;
+    }
+    if (InEditMode()) {
+        v->ShowMessage(TIntlConfigurations::TextAcceptOrCancelFirst);
+        return;
+    }
+    std::unique_ptr<TItemOrm> component =
+        ReadItem(FTreeModel->Member(row)->Field(QStringLiteral("CD_COMPONENT")).AsString());
+    if (!component) return;
+    PushItemStack();
+    TakeItem(std::move(component));
+    if (!v->SwitchAutoDrawing->isChecked()) return;
+    if (TOpenSCADViewer* viewer = OpenSCADViewer()) viewer->SetViewport({});
+    OnClick_DrawOpenSCAD();
+    ResetViewLater();
+}
+
+void TConfigurationsController::OnClick_Return() {
+    TConfigurationsView* v = ConfigurationsView();
+    if (!v || FItemStack.isEmpty()) return;
+    if (InEditMode()) {
+        v->ShowMessage(TIntlConfigurations::TextAcceptOrCancelFirst);
+        return;
+    }
+    const TWaitCursor wait;
+    const TItemStackEntry entry = FItemStack.constLast();
+    TOpenSCADViewer* viewer = OpenSCADViewer();
+    if (viewer && entry.Viewport) viewer->SetViewport(*entry.Viewport);
+    std::unique_ptr<TItemOrm> parent = ReadItem(entry.ItemCode);
+    // A parent deleted meanwhile cannot be gone back to; its entry goes.
+    PopItemStack();
+    if (!parent) return;
+    TakeItem(std::move(parent));
+    RedrawIfAutoDrawing();
+}
+
+// The picker
+
+void TConfigurationsController::OnClick_BtnOK() {
+    TConfigurationsView* v = ConfigurationsView();
+    if (!v || !HookMethod().IsAssigned() || !SelectedRow().isValid() || !FShowComponent) return;
+    if (HookMethod().Call(*this, FShowComponent)) return;
+    SetHookMethod(TConfirmSearchEvent());
+    OnFormActivate();
+    v->ShowMessage(TIntlCommon(Setup().Language()).TextTheLinkedWindowNoLongerExists);
+}
+
+void TConfigurationsController::OnDblClick_TreeView() {
+    if (HookMethod().IsAssigned()) {
+        OnClick_BtnOK();
+        return;
+    }
+    const TWaitCursor wait;
+    OnClick_Detail();
+}
+
+// Editing a row
+
+void TConfigurationsController::OnClick_Modify() {
+    TConfigurationsView* v = ConfigurationsView();
+    if (!v || FTreeModel->rowCount() == 0 || !SelectedIsFirstLevel() || InEditMode()) return;
+    v->TreeViewDeploy->collapse(SelectedRow());
+    if (BeginEdit()) v->EditFORMULA_DIM_Z_1->setFocus();
+}
+
+// Every answer ends the edit: a copy left behind in view mode could never be saved.
+void TConfigurationsController::OnClick_Cancel() {
+    TConfigurationsView* v = ConfigurationsView();
+    if (!v || !FEditComponent) return;
+    const TOrmStatus state = FEditComponent->LineState;
+    v->SetFormMode(TMode::fmView);
+    if (state == rsModified || state == rsUnknown)
+        TMessage::Confirmation(v, TIntlCommon(Setup().Language()).TextAskForDelete, TBtnMessage::mbNo);
+    FEditComponent->SetOnCalculate({});
+    DropEdit();
+    if (state == rsNew && FTreeModel->rowCount() > 0)
+        v->TreeViewDeploy->setCurrentIndex(FTreeModel->index(FTreeModel->rowCount() - 1, 0));
+    SyncTreeView();
+}
+
+// Deleting the whole configuration
+
+void TConfigurationsController::SetOnDeletedConfiguration(std::function<void()> AHook) {
+    if (AHook)
+        DelegDeletedConfiguration = [AHook = std::move(AHook)](QObject*) { AHook(); };
+    else
+        DelegDeletedConfiguration = nullptr;
+}
+
+void TConfigurationsController::DeleteConfiguration() {
+    TConfigurationsView* v = ConfigurationsView();
+    if (!FItem) return;
+    if (InEditMode()) {
+        v->ShowMessage(TIntlConfigurations::TextAcceptOrCancelFirst);
+        return;
+    }
+    if (TMessage::MessageFormRef(TIntlConfigurations::TextAskDeleteConfiguration,
+                                 TMessageType::mtConfirmation, mbAceptarCancelar, TDefaultBtn::dbSecond,
+                                 v) != TModalResult::mrOk)
+        return;
+    try {
+        FModel->DeleteChildsOf(FItem->Field(QStringLiteral("CD_ITEM")).AsString());
+    } catch (const EcvModelException& failure) {
+        TMessage::Error(v, failure.Reason().isEmpty() ? failure.Message()
+                                                      : failure.Message() + u'\n' + failure.Reason());
+        return;
+    }
+    if (DelegDeletedConfiguration) DelegDeletedConfiguration(this);
+    CloseView();
+}
+
+// Saving, cloning and deleting rows
+
+void TConfigurationsController::OnClick_Save() {
+    TConfigurationsView* v = ConfigurationsView();
+    if (!v || !FEditComponent || !InEditMode()) return;
+    const TConfigMemberOrm::TSynonyms synonyms = ReadSynonyms();
+    v->MapperConfig->submit();
+    {
+        // The bars show the zeros without taking the form back into the member meanwhile.
+        std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+        for (int n = 1; n <= 3; ++n) {
+            quiet.push_back(std::make_unique<QSignalBlocker>(
+                v->Control<QWidget>(QStringLiteral("TrackBarAlpha_%1").arg(n))));
+            if (FEditComponent->Field(QStringLiteral("USE_OPAC_%1").arg(n)).AsString() == QLatin1String("N"))
+                FEditComponent->Field(QStringLiteral("OPACITY_%1").arg(n)).SetAsInteger(0);
+        }
+        FEditComponent->SendUpdates();
+    }
+    if (!v->Validate()) return;
+    if (!synonyms->isEmpty()) FEditComponent->SetSynonyms(synonyms);
+    FModel->EvaluateComponent(*FEditComponent, *FItem);
+    FModel->EvaluateEconomic(*FEditComponent, *FItem);
+    v->SetFormMode(TMode::fmView);
+    StoreEditedMember();
+    RebuildBranch();
+    SaveChanges();
+    const QModelIndex row = SelectedRow();
+    if (FShowComponent && !FShowComponent->Configuration().empty()) {
+        v->ShowMessage(TIntlConfigurations::TextBranchReconstructed);
+        FTreeModel->ReplaceMember(row, FShowComponent);
+        InstallRowButtons();
+    }
+    v->TreeViewDeploy->setFocus();
+    RedrawIfAutoDrawing();
+    if (FShowComponent) FShowComponent->SendUpdates();
+}
+
+// The copy, posted and without members, replaces the shown member in the item's list
+// and on its row; the old member and the sub-rows below it go.
+void TConfigurationsController::StoreEditedMember() {
+    FEditComponent->SendUpdates();
+    FEditComponent->Field(QStringLiteral("NM_COMPONENT")).SetRequired(false);
+    if (FEditComponent->DataSet().CanModify()) FEditComponent->Post();
+    FEditComponent->SetOnCalculate({});
+    FEditComponent->SetBindDataSet(nullptr);
+    FEditComponent->Configuration().clear();
+    ReplaceShownMember(std::move(FEditComponent));
+    FTreeModel->RefreshRow(SelectedRow());
+    SyncTreeView();
+}
+
+void TConfigurationsController::RebuildBranch() {
+    if (!FShowComponent) return;
+    TConfigMemberOrm& member = *FShowComponent;
+    const QString station = member.Field(QStringLiteral("CD_MNF_STATION")).AsString();
+    member.Edit();
+    try {
+        FModel->LoadConfiguration(member, member.Configuration(), station,
+                                  member.Field(QStringLiteral("DS_MNF_STATION")).AsString(), station);
+    } catch (...) {
+        if (member.DataSet().CanModify()) member.Post();
+        throw;
+    }
+    if (member.DataSet().CanModify()) member.Post();
+}
+
+void TConfigurationsController::SelectFirstLevelRow(int ARow) {
+    QTreeView* tree = ConfigurationsView()->TreeViewDeploy;
+    if (ARow >= 0 && ARow < FTreeModel->rowCount()) {
+        tree->setCurrentIndex(FTreeModel->index(ARow, 0));
+        return;
+    }
+    tree->selectionModel()->clear();
+    if (FShowComponent) FShowComponent->SetBindDataSet(nullptr);
+    FShowComponent = nullptr;
+    ClearMemberForm();
+}
+
+void TConfigurationsController::OnClick_Clone() {
+    TConfigurationsView* v = ConfigurationsView();
+    const QModelIndex row = SelectedRow();
+    if (!v || !FItem || InEditMode() || !SelectedIsFirstLevel()) return;
+    const TConfigMemberOrm& selected = *FTreeModel->Member(row);
+    std::unique_ptr<TConfigMemberOrm> copy = selected.Clone();
+    copy->Field(QStringLiteral("NM_COMPONENT")).SetRequired(false);
+    copy->Edit();
+    copy->Field(QStringLiteral("NM_COMPONENT")).SetAsInteger(-1);
+    copy->Field(QStringLiteral("CD_PARENT"))
+        .SetAsString(selected.Field(QStringLiteral("CD_PARENT")).AsString());
+    try {
+        copy->Evaluate(FItem.get());
+        copy->TagString.clear();
+    } catch (const Exception& failure) {
+        copy->TagString = QStringLiteral("Formula Error => ") + failure.Message();
+    }
+    if (copy->DataSet().CanModify()) copy->Post();
+    copy->TagFloat = 0;
+    const bool hasRows = !copy->Configuration().empty();
+    TMembers& members = FItem->Configuration();
+    members.push_back(std::move(copy));
+    FTreeModel->Reset(&members);
+    InstallRowButtons();
+    SaveChanges();
+    if (hasRows) v->ShowMessage(TIntlConfigurations::TextBranchReconstructed);
+    EvaluateItem(*FItem);
+    SelectFirstLevelRow(FTreeModel->rowCount() - 1);
+    SyncTreeView();
+    RedrawIfAutoDrawing();
+}
+
+// The row and its member are taken when the button is pressed; the deletion runs once
+// the click has been handled (the button lives on the row it deletes).
+void TConfigurationsController::OnClick_Delete() {
+    if (!ConfigurationsView() || !FItem || InEditMode() || !SelectedIsFirstLevel()) return;
+    const QPersistentModelIndex row(SelectedRow());
+    const TConfigMemberOrm* member = FTreeModel->Member(row);
+    QTimer::singleShot(0, this, [this, row, member] { Guard([&] { DeleteRow(row, member); }); });
+}
+
+void TConfigurationsController::DeleteRow(const QPersistentModelIndex& ARow,
+                                          const TConfigMemberOrm* AMember) {
+    // A tree rebuilt or a row replaced since the click: that row is no longer there.
+    if (!ARow.isValid() || !FItem || FTreeModel->Member(ARow) != AMember || InEditMode()) return;
+    TMembers& members = FItem->Configuration();
+    const auto entry = std::find_if(members.begin(), members.end(),
+                                    [AMember](const auto& AEntry) { return AEntry.get() == AMember; });
+    if (entry == members.end()) return;
+    const int position = ARow.row();
+    const bool wasShown = FShowComponent == AMember;
+    std::unique_ptr<TConfigMemberOrm> removed = std::move(*entry);
+    members.erase(entry);
+    if (wasShown) {
+        removed->SetBindDataSet(nullptr);
+        FShowComponent = nullptr;
+    }
+    FTreeModel->Reset(&members);
+    InstallRowButtons();
+    removed.reset();
+    SelectFirstLevelRow(position);
+    SaveChanges();
+    RedrawIfAutoDrawing();
+}
+
+// TEMP until the rows' SaveChanges is merged.
+bool TConfigurationsController::SaveChanges() {
+    FModel->SaveConfiguration(FItem->Field(QStringLiteral("CD_ITEM")).AsString(), FItem->Configuration());
+    return true;
+}
