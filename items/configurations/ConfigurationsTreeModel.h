@@ -61,6 +61,11 @@ public:
     // Every row, depth first.
     int TotalRows() const;
 
+    // A first-level row at the end for the member, with its own members beneath it.
+    QModelIndex AppendMember(TConfigMemberOrm* AMember);
+    // The first-level row AFrom takes the place ATo; the rows between shift by one.
+    void MoveFirstLevelRow(int AFrom, int ATo);
+
     QModelIndex index(int ARow, int AColumn, const QModelIndex& AParent = {}) const override;
     QModelIndex parent(const QModelIndex& AChild) const override;
     int rowCount(const QModelIndex& AParent = {}) const override;
