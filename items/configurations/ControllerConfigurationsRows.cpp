@@ -8,6 +8,7 @@
 #include "ControllerListItems.h"
 #include "ControllerShowItem.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
@@ -139,7 +140,11 @@ bool TConfigurationsController::SaveChanges() {
                 return true;
             }
         } catch (const Exception& failure) {
-            TMessage::Error(v, failure.Message());
+            // The engine's own words say which row and why.
+            QString text = failure.Message();
+            const auto* refused = dynamic_cast<const EcvModelException*>(&failure);
+            if (refused && !refused->Reason().isEmpty()) text += u'\n' + refused->Reason();
+            TMessage::Error(v, text);
             if (v) v->ShowMessage(TIntlConfigurations::TextNotPossibleSaveConfiguration);
             return false;
         }
