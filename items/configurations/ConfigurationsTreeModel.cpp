@@ -2,6 +2,8 @@
 
 #include "Corvelan.IntlCommon.h"
 
+#include <algorithm>
+
 const QString TConfigurationsTreeModel::ComponentStyle = QStringLiteral("ComponentStyle");
 const QString TConfigurationsTreeModel::DetailStyle = QStringLiteral("DetailStyle");
 
@@ -109,6 +111,51 @@ int TConfigurationsTreeModel::TotalRows() const {
             pending.push_back(child.get());
     }
     return count;
+}
+
+QModelIndex TConfigurationsTreeModel::AppendMember(TConfigMemberOrm* AMember) {
+    const int row = static_cast<int>(FRoot->Children.size());
+    beginInsertRows({}, row, row);
+    auto node = std::make_unique<TNode>();
+    node->Member = AMember;
+    node->Parent = FRoot.get();
+    node->Row = row;
+    node->Level = 1;
+    AMember->InViewIndex = row;
+    if (!AMember->Configuration().empty()) AddChildren(*node, AMember->Configuration());
+    FRoot->Children.push_back(std::move(node));
+    endInsertRows();
+    return index(row, 0);
+}
+
+void TConfigurationsTreeModel::MoveFirstLevelRow(int AFrom, int ATo) {
+    auto& rows = FRoot->Children;
+    const int count = static_cast<int>(rows.size());
+    if (AFrom == ATo || AFrom < 0 || ATo < 0 || AFrom >= count || ATo >= count) return;
+    // Qt counts the destination before the move: one past it when moving down.
+    beginMoveRows({}, AFrom, AFrom, {}, ATo > AFrom ? ATo + 1 : ATo);
+    auto node = std::move(rows[static_cast<size_t>(AFrom)]);
+    rows.erase(rows.begin() + AFrom);
+    rows.insert(rows.begin() + ATo, std::move(node));
+    for (int row = std::min(AFrom, ATo); row <= std::max(AFrom, ATo); ++row) {
+        TNode& moved = *rows[static_cast<size_t>(row)];
+        moved.Row = row;
+        moved.Member->InViewIndex = row;
+    }
+    endMoveRows();
+}
+
+void TConfigurationsTreeModel::RemoveFirstLevelRow(int ARow) {
+    auto& rows = FRoot->Children;
+    if (ARow < 0 || ARow >= static_cast<int>(rows.size())) return;
+    beginRemoveRows({}, ARow, ARow);
+    rows.erase(rows.begin() + ARow);
+    for (int row = ARow; row < static_cast<int>(rows.size()); ++row) {
+        TNode& following = *rows[static_cast<size_t>(row)];
+        following.Row = row;
+        following.Member->InViewIndex = row;
+    }
+    endRemoveRows();
 }
 
 QModelIndex TConfigurationsTreeModel::index(int ARow, int AColumn, const QModelIndex& AParent) const {

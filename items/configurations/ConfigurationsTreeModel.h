@@ -61,6 +61,13 @@ public:
     // Every row, depth first.
     int TotalRows() const;
 
+    // A first-level row at the end for the member, with its own members beneath it.
+    QModelIndex AppendMember(TConfigMemberOrm* AMember);
+    // The first-level row AFrom takes the place ATo; the rows between shift by one.
+    void MoveFirstLevelRow(int AFrom, int ATo);
+    // The first-level row goes with the rows beneath it; its member stays the caller's.
+    void RemoveFirstLevelRow(int ARow);
+
     QModelIndex index(int ARow, int AColumn, const QModelIndex& AParent = {}) const override;
     QModelIndex parent(const QModelIndex& AChild) const override;
     int rowCount(const QModelIndex& AParent = {}) const override;

@@ -442,6 +442,7 @@ void TConfigurationsController::WireEvents() {
     v->BindKey(TFormKey::fkModify, v->BtnModify);
     v->BindKey(TFormKey::fkReport, v->BtnReport);
     v->BindKey(TFormKey::fkAccept, v->BtnSave);
+    WireRows();
 }
 
 // Search, highlight, bookmark, load from file and redo do nothing.
@@ -525,6 +526,7 @@ void TConfigurationsController::AfterChangeMode(TMode AMode) {
 bool TConfigurationsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
     TConfigurationsView* v = ConfigurationsView();
     if (!v) return false;
+    if (FilterRowDrop(AWatched, AEvent)) return true;
     if (AWatched == v) {
         if (AEvent->type() == QEvent::WindowActivate) Guard([this] { OnFormActivate(); });
         return false;

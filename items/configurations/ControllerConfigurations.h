@@ -7,6 +7,7 @@
 #include "ORMItems.h"
 #include "OpenSCADViewer.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QSet>
 
@@ -16,6 +17,7 @@
 
 class QAbstractButton;
 class QListWidget;
+class QMimeData;
 class QModelIndex;
 class QPersistentModelIndex;
 class QPlainTextEdit;
@@ -163,29 +165,65 @@ private:
     void PushItemStack();
     void PopItemStack();
     void DeleteRow(const QPersistentModelIndex& ARow, const TConfigMemberOrm* AMember);
-    void SelectFirstLevelRow(int ARow);
+    // No row selected and no member shown.
+    void SelectNoRow();
     // The edited copy takes the shown member's place; the branch below it is read again.
     void StoreEditedMember();
     void RebuildBranch();
-    void RedrawIfAutoDrawing();
     void ResetViewLater();
     bool InEditMode() const;
-    bool SaveChanges(); // TEMP until the rows' SaveChanges is merged
 
     QList<TItemStackEntry> FItemStack;
 
 protected:
     // Rows: insertion, copy and paste, moves, the tree's pop-up menu.
-    virtual void OnClick_ItemList() {}
-    virtual void CollapseAndExpandItems() {}
-    virtual void OnClick_CollapseAll() {}
-    virtual void OnClick_ExpandAll() {}
-    virtual void OnClick_MoveUpDeploy() {}
-    virtual void OnClick_MoveDownDeploy() {}
-    virtual void OpenConfigurationInANewInstance() {}
-    virtual void ShowItem() {}
-    virtual void OnClick_CopyComponent() {}
-    virtual void OnClick_PasteComponent() {}
+    virtual void OnClick_ItemList();
+    virtual void CollapseAndExpandItems();
+    virtual void OnClick_CollapseAll();
+    virtual void OnClick_ExpandAll();
+    virtual void OnClick_MoveUpDeploy();
+    virtual void OnClick_MoveDownDeploy();
+    virtual void OpenConfigurationInANewInstance();
+    virtual void ShowItem();
+    virtual void OnClick_CopyComponent();
+    virtual void OnClick_PasteComponent();
+
+public:
+    // Writes the first-level rows, in tree order, as the item's stored configuration
+    // numbered 0, 1, 2 ..., in one transaction. False when nothing was written: in edit
+    // mode; on a failure (shown; the stored rows and the tree stay as they were); or
+    // when the stored rows changed since this editor read them and the user keeps them
+    // (Cancel) or reloads them (No: the tree then shows the stored rows, new members).
+    bool SaveChanges();
+    // Appends a first-level member for the item, stores the rows and selects the new row.
+    void InsertComponent(const TItemOrm& AItem);
+    // The item picker's confirmation; refused with a status message in edit mode.
+    void OnClick_OK_NewComponent(QObject* ASender, const TItemOrm& AItem);
+    // Whether a dragged record may be dropped on ATarget: an item on the drop target.
+    bool DragOver(QObject* ATarget, const QMimeData* AData) const;
+    // A dropped item record inserts its item; another record only says so.
+    void DragDrop(QObject* ATarget, const QMimeData* AData);
+    // Enables the paste entry while a copy is kept and a first-level row is selected.
+    void OnPopup_TreeViewPopup();
+    TConfigMemberOrm* SavedComponent() const { return FSavedComponent.get(); }
+
+protected:
+    // Remembers what the stored rows of the shown item look like now.
+    void RememberStoredRows();
+    // The shown item again with its stored rows.
+    void ReloadStoredRows();
+    void WireRows();
+    // True when the event was a drag or drop on the insertion target, now handled.
+    bool FilterRowDrop(QObject* AWatched, QEvent* AEvent);
+    // Adds the member as the last first-level row, stores the rows and shows it.
+    void AppendFirstLevelMember(std::unique_ptr<TConfigMemberOrm> AMember);
+    void MoveSelectedRow(int AStep, const QString& AAtTheEnd);
+    void DrawIfAutoDrawingOn();
+
+    // The stored rows as this editor last read or wrote them.
+    QByteArray FStoredRows;
+    // Counts the reloads; a caller holding members checks it after SaveChanges.
+    int FRowsReloads = 0;
     // Drawing.
     virtual void OnClick_DrawOpenSCAD() {}
     virtual void OnClick_DrawingCommand(const QString& AButton) { Q_UNUSED(AButton) }

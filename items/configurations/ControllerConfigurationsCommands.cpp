@@ -34,11 +34,6 @@ bool TConfigurationsController::InEditMode() const {
     return ConfigurationsView() && ConfigurationsView()->Mode() == TMode::fmEdit;
 }
 
-void TConfigurationsController::RedrawIfAutoDrawing() {
-    TConfigurationsView* v = ConfigurationsView();
-    if (v && v->SwitchAutoDrawing->isChecked()) OnClick_DrawOpenSCAD();
-}
-
 TOpenSCADViewer* TConfigurationsController::OpenSCADViewer() const {
     if (!CallerManager()) return nullptr;
     const int index = CallerManager()->Search(TOpenSCADViewer::ClassName);
@@ -60,6 +55,7 @@ void TConfigurationsController::TakeItem(std::unique_ptr<TItemOrm> AItem) {
     TConfigurationsView* v = ConfigurationsView();
     FreeItem();
     FItem = std::move(AItem);
+    RememberStoredRows();
     if (v) FItem->SetBindDataSet(FItemsDataSet.get());
     if (FItem->Configuration().empty()) {
         const QString station = FItem->Field(QStringLiteral("CD_MNF_STATION")).AsString();
@@ -141,7 +137,7 @@ void TConfigurationsController::OnClick_Return() {
     PopItemStack();
     if (!parent) return;
     TakeItem(std::move(parent));
-    RedrawIfAutoDrawing();
+    DrawIfAutoDrawingOn();
 }
 
 // The picker
@@ -244,7 +240,10 @@ void TConfigurationsController::OnClick_Save() {
     v->SetFormMode(TMode::fmView);
     StoreEditedMember();
     RebuildBranch();
+    const int reloads = FRowsReloads;
     SaveChanges();
+    // Reloaded: the tree shows the stored rows and the saved member is gone.
+    if (reloads != FRowsReloads) return;
     const QModelIndex row = SelectedRow();
     if (FShowComponent && !FShowComponent->Configuration().empty()) {
         v->ShowMessage(TIntlConfigurations::TextBranchReconstructed);
@@ -252,7 +251,7 @@ void TConfigurationsController::OnClick_Save() {
         InstallRowButtons();
     }
     v->TreeViewDeploy->setFocus();
-    RedrawIfAutoDrawing();
+    DrawIfAutoDrawingOn();
     if (FShowComponent) FShowComponent->SendUpdates();
 }
 
@@ -285,13 +284,8 @@ void TConfigurationsController::RebuildBranch() {
     if (member.DataSet().CanModify()) member.Post();
 }
 
-void TConfigurationsController::SelectFirstLevelRow(int ARow) {
-    QTreeView* tree = ConfigurationsView()->TreeViewDeploy;
-    if (ARow >= 0 && ARow < FTreeModel->rowCount()) {
-        tree->setCurrentIndex(FTreeModel->index(ARow, 0));
-        return;
-    }
-    tree->selectionModel()->clear();
+void TConfigurationsController::SelectNoRow() {
+    ConfigurationsView()->TreeViewDeploy->selectionModel()->clear();
     if (FShowComponent) FShowComponent->SetBindDataSet(nullptr);
     FShowComponent = nullptr;
     ClearMemberForm();
@@ -316,17 +310,7 @@ void TConfigurationsController::OnClick_Clone() {
     }
     if (copy->DataSet().CanModify()) copy->Post();
     copy->TagFloat = 0;
-    const bool hasRows = !copy->Configuration().empty();
-    TMembers& members = FItem->Configuration();
-    members.push_back(std::move(copy));
-    FTreeModel->Reset(&members);
-    InstallRowButtons();
-    SaveChanges();
-    if (hasRows) v->ShowMessage(TIntlConfigurations::TextBranchReconstructed);
-    EvaluateItem(*FItem);
-    SelectFirstLevelRow(FTreeModel->rowCount() - 1);
-    SyncTreeView();
-    RedrawIfAutoDrawing();
+    AppendFirstLevelMember(std::move(copy));
 }
 
 // The row and its member are taken when the button is pressed; the deletion runs once
@@ -347,23 +331,18 @@ void TConfigurationsController::DeleteRow(const QPersistentModelIndex& ARow,
                                     [AMember](const auto& AEntry) { return AEntry.get() == AMember; });
     if (entry == members.end()) return;
     const int position = ARow.row();
-    const bool wasShown = FShowComponent == AMember;
+    if (SelectedRow() == QModelIndex(ARow)) {
+        if (position + 1 < FTreeModel->rowCount())
+            ConfigurationsView()->TreeViewDeploy->setCurrentIndex(FTreeModel->index(position + 1, 0));
+        else
+            SelectNoRow();
+    }
     std::unique_ptr<TConfigMemberOrm> removed = std::move(*entry);
     members.erase(entry);
-    if (wasShown) {
-        removed->SetBindDataSet(nullptr);
-        FShowComponent = nullptr;
-    }
-    FTreeModel->Reset(&members);
-    InstallRowButtons();
+    if (FShowComponent == AMember) SelectNoRow();
+    FTreeModel->RemoveFirstLevelRow(position);
     removed.reset();
-    SelectFirstLevelRow(position);
+    const int reloads = FRowsReloads;
     SaveChanges();
-    RedrawIfAutoDrawing();
-}
-
-// TEMP until the rows' SaveChanges is merged.
-bool TConfigurationsController::SaveChanges() {
-    FModel->SaveConfiguration(FItem->Field(QStringLiteral("CD_ITEM")).AsString(), FItem->Configuration());
-    return true;
+    if (reloads == FRowsReloads) DrawIfAutoDrawingOn();
 }

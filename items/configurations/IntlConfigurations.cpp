@@ -86,6 +86,15 @@ const TSharedIntlText Texts[] = {
     {&T::LabelROT_X, "X", "X"},
     {&T::LabelROT_Y, "Y", "Y"},
     {&T::LabelROT_Z, "Z", "Z"},
+
+    {&T::TextRowsChangedMeanwhile,
+     "The stored configuration of this item was changed in another window since it was read here.\n"
+     "Yes: overwrite it with the rows shown here. No: show the stored rows. Cancel: do nothing.",
+     "La configuración guardada de este artículo se ha cambiado en otra ventana desde que se leyó aquí.\n"
+     "Sí: sobrescribirla con las filas mostradas. No: mostrar las filas guardadas. Cancelar: no hacer nada."},
+    {&T::TextNotPossibleSaveConfiguration, "Is not possible save the configuration!",
+     "¡No es posible guardar la configuración!"},
+    {&T::TextForbiddenDrop, "The user has dropped a forbiden item", "Se ha soltado un elemento no permitido"},
 };
 
 } // namespace

@@ -81,4 +81,8 @@ public:
     static inline QString LabelROT_X;
     static inline QString LabelROT_Y;
     static inline QString LabelROT_Z;
+
+    static inline QString TextRowsChangedMeanwhile;
+    static inline QString TextNotPossibleSaveConfiguration;
+    static inline QString TextForbiddenDrop;
 };

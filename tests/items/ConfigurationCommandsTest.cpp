@@ -219,7 +219,7 @@ private slots:
         QTest::newRow("first") << 0 << -1 << QStringList{"SUB", "HOLE"} << S("SUB");
         QTest::newRow("last") << 2 << -1 << QStringList{"BOARD", "SUB"} << QString();
         QTest::newRow("selection moved before the deletion runs")
-            << 0 << 2 << QStringList{"SUB", "HOLE"} << S("SUB");
+            << 0 << 2 << QStringList{"SUB", "HOLE"} << S("HOLE");
     }
 
     void deleteRemovesTheClickedRowAndSelectsTheNext() {
@@ -250,10 +250,10 @@ private slots:
         ShowItem("TOP");
         ClickRowButton(0, "BtnDeleteLine");
         ClickRowButton(2, "BtnDeleteLine");
-        // The first deletion rebuilds the rows; the second button's row is then gone.
-        QTRY_COMPARE(Tree().rowCount(), 2);
-        QTest::qWait(20);
-        QCOMPARE(StoredCodes("TOP"), (QStringList{"SUB", "HOLE"}));
+        QTRY_COMPARE(Tree().rowCount(), 1);
+        QCOMPARE(ShownCodes(), QStringList{"SUB"});
+        QCOMPARE(StoredCodes("TOP"), QStringList{"SUB"});
+        QVERIFY(!FEditor->ShowComponent());
     }
 
     void deleteConfigurationAsksAndDeletesOnlyTheItemsOwnRows() {
