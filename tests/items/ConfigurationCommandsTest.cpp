@@ -6,6 +6,7 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.IntlCommon.h"
 #include "IntlConfigurations.h"
+#include "ItemDrawingCommands.h"
 #include "ItemsControllers.h"
 #include "ItemsDatabase.h"
 #include "MastersScreens.h"
@@ -284,6 +285,20 @@ private slots:
         QVERIFY(StoredCodes("TOP").isEmpty());
         QCOMPARE(StoredCodes("SUB"), (QStringList{"BOARD", "LEG"}));
         QCOMPARE(StoredCodes("OTHER"), QStringList{"LEG"});
+        QVERIFY(!FView->isVisible());
+        FView = nullptr;
+    }
+
+    // The item screen's command reaches this editor: the rows go and the item is told.
+    void theItemScreenDeletesAConfigurationThroughTheEditor() {
+        TItemsModel items(FDB->DB(), TDisplayFormats(), true);
+        auto top = items.GetCurrent(S("TOP"));
+        TTestMessages messages;
+        messages->Answer(TModalResult::mrOk);
+        TItemDrawingCommands(items, *FSetup, nullptr).DeleteConfiguration(*FManager, *top);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QVERIFY(StoredCodes("TOP").isEmpty());
+        QCOMPARE(top->Field(S("HAS_CONFIGURATION")).AsString(), S("N"));
         QVERIFY(!FView->isVisible());
         FView = nullptr;
     }
