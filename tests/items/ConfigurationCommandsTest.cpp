@@ -12,6 +12,7 @@
 #include "MastersScreens.h"
 #include "ModelItems.h"
 #include "RecordingOpenSCADViewer.h"
+#include "RetypeText.h"
 #include "TestServices.h"
 #include "ViewConfigurations.h"
 
@@ -120,7 +121,7 @@ private slots:
         QCOMPARE(FView->focusWidget(), FView->EditFORMULA_DIM_Z_1);
 
         // Cancel drops the copy and shows the row's member again; nothing is stored.
-        Retype(FView->EditFORMULA_QTY_QUANTITY, S("7"));
+        RetypeText(FView->EditFORMULA_QTY_QUANTITY, S("7"));
         QTest::mouseClick(FView->BtnCancel, Qt::LeftButton);
         QCOMPARE(FView->Mode(), TMode::fmView);
         QVERIFY(!FEditor->EditComponent());
@@ -142,8 +143,8 @@ private slots:
         QFETCH(QString, marked);
         ShowItem("TOP");
         QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
-        Retype(FView->EditFORMULA_CD_COMPONENT, component);
-        Retype(FView->EditFORMULA_QTY_QUANTITY, quantity);
+        RetypeText(FView->EditFORMULA_CD_COMPONENT, component);
+        RetypeText(FView->EditFORMULA_QTY_QUANTITY, quantity);
         QTest::mouseClick(FView->BtnSave, Qt::LeftButton);
         QCOMPARE(FView->Mode(), TMode::fmEdit);
         QVERIFY(FEditor->EditComponent());
@@ -157,7 +158,7 @@ private slots:
     void saveStoresTheRowWithTheUnusedOpacitiesAtZero() {
         ShowItem("TOP");
         QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
-        Retype(FView->EditFORMULA_QTY_QUANTITY, S("3"));
+        RetypeText(FView->EditFORMULA_QTY_QUANTITY, S("3"));
         QTest::mouseClick(FView->BtnSave, Qt::LeftButton);
         QCOMPARE(FView->Mode(), TMode::fmView);
         QVERIFY(!FEditor->EditComponent());
@@ -180,7 +181,7 @@ private slots:
         Row("SUB", 2, "HOLE");
         FView->TreeViewDeploy->setCurrentIndex(sub);
         QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
-        Retype(FView->EditFORMULA_QTY_QUANTITY, S("2"));
+        RetypeText(FView->EditFORMULA_QTY_QUANTITY, S("2"));
         QTest::mouseClick(FView->BtnSave, Qt::LeftButton);
         QCOMPARE(FView->StatusText(), S("Rebuilt branch. Lower changes discarded."));
         const QModelIndex saved = Tree().index(1, 0);
@@ -455,15 +456,6 @@ private:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
     }
-    static void Retype(QLineEdit* AEdit, const QString& AText) {
-        AEdit->setFocus();
-        QTest::keyClick(AEdit, Qt::Key_A, Qt::ControlModifier);
-        if (AText.isEmpty())
-            QTest::keyClick(AEdit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(AEdit, AText);
-    }
-
     std::unique_ptr<TestDatabase> FSystem;
     std::unique_ptr<ItemsDatabase> FDB;
     std::unique_ptr<TSetup> FSetup;
