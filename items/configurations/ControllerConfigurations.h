@@ -167,9 +167,10 @@ private:
     void DeleteRow(const QPersistentModelIndex& ARow, const TConfigMemberOrm* AMember);
     // No row selected and no member shown.
     void SelectNoRow();
-    // The edited copy takes the shown member's place; the branch below it is read again.
+    // The edited copy takes the shown member's place with its branch.
     void StoreEditedMember();
-    void RebuildBranch();
+    // Reads the edited copy's branch again; refuses a branch naming the configured item.
+    void ExpandEditedBranch();
     void ResetViewLater();
     bool InEditMode() const;
 

@@ -23,10 +23,20 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ItemStackRowHeight = 18;
 constexpr int ResetViewDelayMsec = 500;
+
+// Whether a member below names the item as its component.
+bool Contains(const TConfigMemberOrm::TMembers& AMembers, const QString& AItemCode) {
+    return std::any_of(AMembers.begin(), AMembers.end(), [&AItemCode](const auto& AMember) {
+        return AMember->Field(QStringLiteral("CD_COMPONENT")).AsString() == AItemCode ||
+               Contains(AMember->Configuration(), AItemCode);
+    });
+}
 
 } // namespace
 
@@ -235,11 +245,19 @@ void TConfigurationsController::OnClick_Save() {
     }
     if (!v->Validate()) return;
     if (!synonyms->isEmpty()) FEditComponent->SetSynonyms(synonyms);
-    FModel->EvaluateComponent(*FEditComponent, *FItem);
-    FModel->EvaluateEconomic(*FEditComponent, *FItem);
+    // A formula error is kept on the row; a refusal (a component containing the item
+    // itself) leaves the edit open and stores nothing.
+    try {
+        FModel->EvaluateComponent(*FEditComponent, *FItem);
+        FModel->EvaluateEconomic(*FEditComponent, *FItem);
+        ExpandEditedBranch();
+    } catch (const Exception& failure) {
+        FEditComponent->Configuration().clear();
+        TMessage::Error(v, failure.Message());
+        return;
+    }
     v->SetFormMode(TMode::fmView);
     StoreEditedMember();
-    RebuildBranch();
     const int reloads = FRowsReloads;
     SaveChanges();
     // Reloaded: the tree shows the stored rows and the saved member is gone.
@@ -263,25 +281,24 @@ void TConfigurationsController::StoreEditedMember() {
     if (FEditComponent->DataSet().CanModify()) FEditComponent->Post();
     FEditComponent->SetOnCalculate({});
     FEditComponent->SetBindDataSet(nullptr);
-    FEditComponent->Configuration().clear();
     ReplaceShownMember(std::move(FEditComponent));
     FTreeModel->RefreshRow(SelectedRow());
     SyncTreeView();
 }
 
-void TConfigurationsController::RebuildBranch() {
-    if (!FShowComponent) return;
-    TConfigMemberOrm& member = *FShowComponent;
+// The branch below the edited member is read again from the stored rows.
+void TConfigurationsController::ExpandEditedBranch() {
+    TConfigMemberOrm& member = *FEditComponent;
+    member.Configuration().clear();
     const QString station = member.Field(QStringLiteral("CD_MNF_STATION")).AsString();
-    member.Edit();
-    try {
-        FModel->LoadConfiguration(member, member.Configuration(), station,
-                                  member.Field(QStringLiteral("DS_MNF_STATION")).AsString(), station);
-    } catch (...) {
-        if (member.DataSet().CanModify()) member.Post();
-        throw;
-    }
-    if (member.DataSet().CanModify()) member.Post();
+    const bool editing = member.DataSet().CanModify();
+    if (!editing) member.Edit();
+    FModel->LoadConfiguration(member, member.Configuration(), station,
+                              member.Field(QStringLiteral("DS_MNF_STATION")).AsString(), station);
+    const QString item = FItem->Field(QStringLiteral("CD_ITEM")).AsString();
+    if (member.Field(QStringLiteral("CD_COMPONENT")).AsString() == item ||
+        Contains(member.Configuration(), item))
+        throw EcvRecursiveCompositionNotAllowed(QStringLiteral("Recursive Composition Not Allowed"));
 }
 
 void TConfigurationsController::SelectNoRow() {

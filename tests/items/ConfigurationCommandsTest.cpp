@@ -155,6 +155,28 @@ private slots:
         QCOMPARE(StoredQuantity(0), S("1"));
     }
 
+    void saveRefusesTheItemWithinItself_data() {
+        QTest::addColumn<QString>("component");
+        QTest::newRow("the item") << S("\"TOP\"");
+        QTest::newRow("an item containing it") << S("\"WRAP\"");
+    }
+
+    void saveRefusesTheItemWithinItself() {
+        QFETCH(QString, component);
+        FDB->AddItem(S("WRAP"));
+        Row("WRAP", 0, "TOP");
+        ShowItem("TOP");
+        QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
+        RetypeText(FView->EditFORMULA_CD_COMPONENT, component);
+        TTestMessages messages;
+        QTest::mouseClick(FView->BtnSave, Qt::LeftButton);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QCOMPARE(messages->Asked()[0].Text, S("Recursive Composition Not Allowed"));
+        QCOMPARE(FView->Mode(), TMode::fmEdit);
+        QVERIFY(FEditor->EditComponent());
+        QCOMPARE(StoredCodes("TOP"), (QStringList{"BOARD", "SUB", "HOLE"}));
+    }
+
     void saveStoresTheRowWithTheUnusedOpacitiesAtZero() {
         ShowItem("TOP");
         QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
