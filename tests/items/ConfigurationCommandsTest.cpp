@@ -215,6 +215,33 @@ private slots:
         QCOMPARE(FDB->Value(S("SELECT COUNT(*) FROM CONFIGURATIONS WHERE CD_PARENT = 'SUB'")), S("3"));
     }
 
+    // Rows stored by someone else meanwhile; the user reloads them instead of overwriting.
+    void saveAndDeleteAnsweredWithAReloadShowTheStoredRows() {
+        ShowItem("TOP");
+        QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
+        RetypeText(FView->EditFORMULA_QTY_QUANTITY, S("5"));
+        FDB->Exec(S("UPDATE CONFIGURATIONS SET FORMULA_QTY_QUANTITY = '9' WHERE CD_PARENT = 'TOP' AND "
+                    "NM_COMPONENT = 2"));
+        TTestMessages messages;
+        messages->Answer(TModalResult::mrNo);
+        QTest::mouseClick(FView->BtnSave, Qt::LeftButton);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QCOMPARE(FView->Mode(), TMode::fmView);
+        QCOMPARE(StoredQuantity(0), S("1"));
+        QCOMPARE(Tree().index(0, 0).data().toString(), S("1 - BOARD - Item BOARD"));
+        QCOMPARE(Tree().index(2, 0).data().toString(), S("9 - HOLE - Item HOLE"));
+        QCOMPARE(FEditor->ShowComponent(), Tree().Member(FView->TreeViewDeploy->currentIndex()));
+
+        FDB->Exec(S("UPDATE CONFIGURATIONS SET FORMULA_QTY_QUANTITY = '8' WHERE CD_PARENT = 'TOP' AND "
+                    "NM_COMPONENT = 2"));
+        messages->Answer(TModalResult::mrNo);
+        ClickRowButton(0, "BtnDeleteLine");
+        QTRY_COMPARE(messages->Asked().size(), size_t(2));
+        QCOMPARE(StoredCodes("TOP"), (QStringList{"BOARD", "SUB", "HOLE"}));
+        QCOMPARE(ShownCodes(), (QStringList{"BOARD", "SUB", "HOLE"}));
+        QCOMPARE(Tree().index(2, 0).data().toString(), S("8 - HOLE - Item HOLE"));
+    }
+
     void cloneIsPlacedLastAndStoredWithTheHighestNumber() {
         ShowItem("TOP");
         ClickRowButton(1, "BtnCloneLine");
