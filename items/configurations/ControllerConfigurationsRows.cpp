@@ -124,18 +124,12 @@ bool TConfigurationsController::SaveChanges() {
         v->ShowMessage(TIntlCommon(Setup().Language()).TextMustNotBeInEditMode);
         return false;
     }
-    TDBController& db = *Setup().DBController();
     const QString code = FItem->Field(QStringLiteral("CD_ITEM")).AsString();
     for (;;) {
         QByteArray found;
         try {
-            TTransaction transaction(db);
-            found = StoredConfigurationFingerprint(db, code);
-            if (found == FStoredRows) {
-                FModel->SaveConfiguration(code, FItem->Configuration());
-                const QByteArray written = StoredConfigurationFingerprint(db, code);
-                transaction.Commit();
-                FStoredRows = written;
+            if (FModel->StoreConfiguration(code, FItem->Configuration(), FStoredRows, found)) {
+                FStoredRows = found;
                 if (v) v->ShowMessage(TIntlConfigurations::TextAllChangesHaveBeenSaved);
                 return true;
             }
