@@ -77,33 +77,33 @@ TBenchRowsEditor& Open(TControllersManager& AManager) {
         OpenScreen(AManager, *Fixture().setup, QStringLiteral("TBenchRowsEditor")));
 }
 
-void SaveChangesOf200FirstLevelRows(benchmark::State& state) {
-    TControllersManager manager;
-    TBenchRowsEditor& editor = Open(manager);
-    editor.ShowConfiguration(*Fixture().Item(QStringLiteral("FLAT")));
-    bool saved = true;
-    for (auto _ : state)
-        saved = editor.SaveChanges() && saved;
-    if (!saved) state.SkipWithError("a save failed");
-    state.counters["rows"] = editor.TreeModel().rowCount();
-}
-BENCHMARK(SaveChangesOf200FirstLevelRows)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The same with every row to write again: the order is reversed before each save.
-void SaveChangesOf200ReversedRows(benchmark::State& state) {
+// Saves of the 200 rows of FLAT, each after AReverse has or has not reversed their order.
+void SaveFlatRows(benchmark::State& state, bool AReverse) {
     TControllersManager manager;
     TBenchRowsEditor& editor = Open(manager);
     editor.ShowConfiguration(*Fixture().Item(QStringLiteral("FLAT")));
     bool saved = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto& members = editor.Item()->Configuration();
-        std::reverse(members.begin(), members.end());
-        state.ResumeTiming();
+        if (AReverse) {
+            state.PauseTiming();
+            auto& members = editor.Item()->Configuration();
+            std::reverse(members.begin(), members.end());
+            state.ResumeTiming();
+        }
         saved = editor.SaveChanges() && saved;
     }
     if (!saved) state.SkipWithError("a save failed");
     state.counters["rows"] = editor.TreeModel().rowCount();
+}
+
+void SaveChangesOf200FirstLevelRows(benchmark::State& state) {
+    SaveFlatRows(state, false);
+}
+BENCHMARK(SaveChangesOf200FirstLevelRows)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same with every row to write again: the order is reversed before each save.
+void SaveChangesOf200ReversedRows(benchmark::State& state) {
+    SaveFlatRows(state, true);
 }
 BENCHMARK(SaveChangesOf200ReversedRows)->Unit(benchmark::kMillisecond)->Iterations(20);
 

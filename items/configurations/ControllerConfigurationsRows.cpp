@@ -74,16 +74,10 @@ TKindDefaults DefaultsOf(TCSGObject AKind) {
     case TCSGObject::csgReduction:
     case TCSGObject::csgChannel:
     case TCSGObject::csgCleavage:
-    case TCSGObject::csgMitreJointA:
-    case TCSGObject::csgMitreJointB:
-    case TCSGObject::csgMitreJointC:
-    case TCSGObject::csgMitreJointD:
-    case TCSGObject::csgMitreJointE:
-    case TCSGObject::csgMitreJointF:
-    case TCSGObject::csgMitreJointG:
-    case TCSGObject::csgMitreJointH:
         return {true, true, true, true, true};
     default:
+        // The mitre joints A to H, the last kinds, as the marks.
+        if (AKind >= TCSGObject::csgMitreJointA) return {true, true, true, true, true};
         return {};
     }
 }
