@@ -10,24 +10,35 @@ namespace {
 
 constexpr int CodeWidth = 18;
 
-QStringList FingerprintRows() {
+QStringList StoredRows() {
     return {QStringLiteral("SELECT ") + DMConfigurations::StoredColumns().join(QStringLiteral(", ")),
             QStringLiteral("FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT ORDER BY NM_COMPONENT")};
 }
 
 } // namespace
 
-QByteArray StoredConfigurationFingerprint(TDBController& ADBController, const QString& ACD_PARENT) {
-    auto query = ADBController.GetQuery(FingerprintRows());
+TStoredConfigurationRows TStoredConfigurationRows::Read(TDBController& ADBController,
+                                                        const QString& ACD_PARENT) {
+    TStoredConfigurationRows stored;
+    stored.Columns = DMConfigurations::StoredColumns();
+    auto query = ADBController.GetQuery(StoredRows());
     query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, CodeWidth);
     query->Open();
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    qint64 count = 0;
     const int columns = query->FieldCount();
     for (; !query->Eof(); query->Next()) {
-        ++count;
-        for (int column = 0; column < columns; ++column) {
-            const QVariant value = query->Value(column);
+        QVariantList row;
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column)
+            row << query->Value(column);
+        stored.Rows.push_back(std::move(row));
+    }
+    return stored;
+}
+
+QByteArray TStoredConfigurationRows::Fingerprint() const {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QVariantList& row : Rows)
+        for (const QVariant& value : row) {
             // A null and an empty text differ; each value ends with a separator.
             if (value.isNull()) {
                 hash.addData(QByteArrayView("\x01", 1));
@@ -36,6 +47,9 @@ QByteArray StoredConfigurationFingerprint(TDBController& ADBController, const QS
                 hash.addData(QByteArrayView("\x02", 1));
             }
         }
-    }
-    return QByteArray::number(count) + ':' + hash.result().toHex();
+    return QByteArray::number(static_cast<qint64>(Rows.size())) + ':' + hash.result().toHex();
+}
+
+QByteArray StoredConfigurationFingerprint(TDBController& ADBController, const QString& ACD_PARENT) {
+    return TStoredConfigurationRows::Read(ADBController, ACD_PARENT).Fingerprint();
 }

@@ -74,16 +74,10 @@ TKindDefaults DefaultsOf(TCSGObject AKind) {
     case TCSGObject::csgReduction:
     case TCSGObject::csgChannel:
     case TCSGObject::csgCleavage:
-    case TCSGObject::csgMitreJointA:
-    case TCSGObject::csgMitreJointB:
-    case TCSGObject::csgMitreJointC:
-    case TCSGObject::csgMitreJointD:
-    case TCSGObject::csgMitreJointE:
-    case TCSGObject::csgMitreJointF:
-    case TCSGObject::csgMitreJointG:
-    case TCSGObject::csgMitreJointH:
         return {true, true, true, true, true};
     default:
+        // The mitre joints A to H, the last kinds, as the marks.
+        if (AKind >= TCSGObject::csgMitreJointA) return {true, true, true, true, true};
         return {};
     }
 }
@@ -124,18 +118,12 @@ bool TConfigurationsController::SaveChanges() {
         v->ShowMessage(TIntlCommon(Setup().Language()).TextMustNotBeInEditMode);
         return false;
     }
-    TDBController& db = *Setup().DBController();
     const QString code = FItem->Field(QStringLiteral("CD_ITEM")).AsString();
     for (;;) {
         QByteArray found;
         try {
-            TTransaction transaction(db);
-            found = StoredConfigurationFingerprint(db, code);
-            if (found == FStoredRows) {
-                FModel->SaveConfiguration(code, FItem->Configuration());
-                const QByteArray written = StoredConfigurationFingerprint(db, code);
-                transaction.Commit();
-                FStoredRows = written;
+            if (FModel->StoreConfiguration(code, FItem->Configuration(), FStoredRows, found)) {
+                FStoredRows = found;
                 if (v) v->ShowMessage(TIntlConfigurations::TextAllChangesHaveBeenSaved);
                 return true;
             }

@@ -73,6 +73,13 @@ public:
     // members stored as 0, 1, 2 ... in list order. Any failure leaves the stored rows
     // as they were.
     void SaveConfiguration(const QString& ACD_ITEM, const TMembers& AMembers);
+    // The same stored result, writing only what differs: row n is left alone when it
+    // holds member n's values already, else updated (or inserted when missing), and the
+    // rows past the last member are deleted; one transaction. When the stored rows'
+    // fingerprint is not AExpected nothing is written and the answer is false; AFound is
+    // the fingerprint found, or after a store the one of the rows now stored.
+    bool StoreConfiguration(const QString& ACD_ITEM, const TMembers& AMembers, const QByteArray& AExpected,
+                            QByteArray& AFound);
     int EnumComponents() const { return FEnumComponents; }
 
     // The values a new member starts with before the editor shows it.

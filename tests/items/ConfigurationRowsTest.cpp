@@ -200,6 +200,28 @@ private slots:
         QCOMPARE(FView->StatusText(), QStringLiteral("The Item is at the bottom."));
     }
 
+    // Rows numbered with gaps are stored again as 0, 1, 2 ...; a blank script as null.
+    void aSaveNumbersTheRowsFromZeroWithoutGaps() {
+        FDB->Exec(QStringLiteral("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = 'TOP'"));
+        Row(QStringLiteral("TOP"), 4, QStringLiteral("BOARD"));
+        Row(QStringLiteral("TOP"), 9, QStringLiteral("SUB"));
+        Row(QStringLiteral("TOP"), 12, QStringLiteral("LEG"));
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET SCRIPT_FINAL = '   ' WHERE CD_PARENT = 'TOP' AND "
+                                 "NM_COMPONENT = 9"));
+        Show(QStringLiteral("TOP"));
+        Select(2);
+        QTest::mouseClick(FView->BtnMoveUpDeploy, Qt::LeftButton);
+        QCOMPARE(FDB->Column(
+                     QStringLiteral("SELECT NM_COMPONENT || ' ' || FORMULA_CD_COMPONENT FROM CONFIGURATIONS "
+                                    "WHERE CD_PARENT = 'TOP' ORDER BY NM_COMPONENT")),
+                 QStringList({"0 \"BOARD\"", "1 \"LEG\"", "2 \"SUB\""}));
+        QCOMPARE(Stored(QStringLiteral("CD_PARENT = 'TOP' AND SCRIPT_FINAL IS NULL")), 3);
+        QCOMPARE(FEditor->Item()->Configuration()[2]->Field(QStringLiteral("NM_COMPONENT")).AsInteger(), 2);
+        // A save with nothing changed finds the rows as it left them.
+        QVERIFY(FEditor->SaveChanges());
+        QCOMPARE(StoredOrder(QStringLiteral("TOP")), QStringList({"BOARD", "LEG", "SUB"}));
+    }
+
     void pastingTwiceGivesTwoIndependentMembers() {
         Show(QStringLiteral("TOP"));
         Select(0);
