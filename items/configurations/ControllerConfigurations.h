@@ -34,9 +34,9 @@ class TReportingController;
 // price and cost formulas in the header. Opened by the item screen (ShowConfiguration);
 // a controller that was never run serves LoadConfiguration without a window.
 //
-// The commands that change rows or move between items, the drawing and the item's
-// properties are hooks here (the virtual no-op handlers below), filled in by the
-// screens that build on this one.
+// The commands on rows and between items are here (ControllerConfigurationsCommands,
+// ControllerConfigurationsRows); the drawing and the item's properties are hooks (the
+// virtual no-op handlers below), filled in by the screen that builds on this one.
 class TConfigurationsController : public TViewController, public TItemConfigurationEditor {
     Q_OBJECT
 
