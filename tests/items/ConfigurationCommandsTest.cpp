@@ -193,6 +193,18 @@ private slots:
         QCOMPARE(FDB->Value(S("SELECT COUNT(*) FROM CONFIGURATIONS WHERE CD_PARENT = 'TOP'")), S("3"));
     }
 
+    // A double click on the formulas starts the edit; a second one saves it.
+    void doubleClicksOnTheFormulasModifyAndSave() {
+        ShowItem("TOP");
+        QTest::mouseDClick(FView->EditFORMULA_QTY_QUANTITY, Qt::LeftButton);
+        QCOMPARE(FView->Mode(), TMode::fmEdit);
+        QCOMPARE(FView->focusWidget(), FView->EditFORMULA_CD_COMPONENT);
+        RetypeText(FView->EditFORMULA_QTY_QUANTITY, S("4"));
+        QTest::mouseDClick(FView->EditFORMULA_QTY_QUANTITY, Qt::LeftButton);
+        QCOMPARE(FView->Mode(), TMode::fmView);
+        QCOMPARE(StoredQuantity(0), S("4"));
+    }
+
     // The component's own rows are read again: a row stored meanwhile shows, a change
     // made below the member in memory is gone.
     void saveOfAMemberWithItsOwnConfigurationRebuildsTheBranch() {
