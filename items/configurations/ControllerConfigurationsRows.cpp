@@ -8,6 +8,7 @@
 #include "ControllerListItems.h"
 #include "ControllerShowItem.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.DBController.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QTreeView>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -179,6 +181,8 @@ void TConfigurationsController::InsertComponent(const TItemOrm& AItem) {
         v->ShowMessage(TIntlConfigurations::TextYouMustFirstAcceptOrCancel);
         return;
     }
+    // The member's reads share one transaction, ended before the rows are stored.
+    std::optional<TTransaction> reads(std::in_place, *Setup().DBController());
     auto member = std::make_unique<TConfigMemberOrm>(Setup().DisplayFormats());
     member->Field(QStringLiteral("NM_COMPONENT")).SetRequired(false);
     member->New();
@@ -236,6 +240,8 @@ void TConfigurationsController::InsertComponent(const TItemOrm& AItem) {
     FModel->LoadConfiguration(*member, member->Configuration(), station,
                               member->Field(QStringLiteral("DS_MNF_STATION")).AsString(), station);
     member->Post();
+    reads->Commit();
+    reads.reset();
     AppendFirstLevelMember(std::move(member));
 }
 

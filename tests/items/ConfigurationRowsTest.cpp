@@ -323,6 +323,10 @@ private slots:
         QVERIFY(index >= 0);
         auto& picker = dynamic_cast<TListItemsController&>(FManager->Controllers(index));
         QVERIFY(picker.HookMethod().IsAssigned());
+        // Without Shift the open list is brought back rather than a second one opened.
+        const int open = FManager->Count();
+        FEditor->OnClick_ItemList();
+        QCOMPARE(FManager->Count(), open);
 
         Select(0);
         QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
