@@ -305,6 +305,16 @@ void TItemsController::WireView(TItemsView& AView) {
                     SyncListGrid();
                 });
             });
+    // The grid neither reads nor moves while the edit page shows; back on the search
+    // page it shows the list as it is then, on the shown item.
+    connect(AView.Pages, &QStackedWidget::currentChanged, this, [this, &AView] {
+        if (AView.Pages->currentWidget() == AView.EditPage) {
+            FGrid->Freeze();
+        } else {
+            FGrid->Thaw();
+            SelectGridRow();
+        }
+    });
     connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
         Guard([this] { HookMethod().IsAssigned() ? ConfirmChoice() : OnClick_BtnGoEdition(); });
     });
@@ -490,7 +500,7 @@ void TItemsController::Search(const QString& AText) {
 void TItemsController::SelectGridRow() {
     QTableView* grid = ItemsView()->GridMain;
     const int row = FModel->CurrentRow();
-    if (row < 0 || grid->currentIndex().row() == row) return;
+    if (FGrid->Frozen() || row < 0 || grid->currentIndex().row() == row) return;
     const QSignalBlocker blocker(grid->selectionModel());
     grid->setCurrentIndex(FGrid->index(row, 0));
     grid->selectRow(row);

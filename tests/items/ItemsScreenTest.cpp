@@ -18,6 +18,8 @@
 #include "ViewItemPrices.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -386,11 +389,7 @@ private slots:
     }
 
     void aLongListIsReadAsTheGridAndTheMovesNeedIt() {
-        FDB->DB().ExecuteDirect(
-            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 600) DO BEGIN "
-                           "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('L' || LPAD(:I, 4, "
-                           "'0'), 'Long', 'G', 'Y'); "
-                           "I = I + 1; END END"));
+        AddLongItems();
         TItemsController& items = Open();
         TItemsView* view = items.ItemsView();
         QVERIFY(view->GridMain->model()->rowCount() < 603);
@@ -401,6 +400,48 @@ private slots:
         QTest::mouseClick(view->BtnLast, Qt::LeftButton);
         QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
         QCOMPARE(view->GridMain->model()->rowCount(), 603);
+        view->close();
+    }
+
+    void theGridNeitherReadsNorMovesWhileTheEditPageShows() {
+        AddLongItems();
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        QTableView* grid = view->GridMain;
+        const int firstBatch = grid->verticalHeader()->count();
+        QVERIFY(firstBatch < 603);
+        // Scrolled to its end on the search page, the grid reads and shows more rows.
+        grid->scrollToBottom();
+        QVERIFY(grid->verticalHeader()->count() > firstBatch);
+        QVERIFY(items.LocateCode(QStringLiteral("CHA")));
+        const int shownRows = grid->verticalHeader()->count();
+        QSignalSpy inserted(grid->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(grid->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy moved(grid->selectionModel(), &QItemSelectionModel::currentRowChanged);
+
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        QTest::mouseClick(view->BtnLast, Qt::LeftButton);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
+        QCOMPARE(items.Model().List().Count(), 603);
+        QTest::mouseClick(view->BtnPrior, Qt::LeftButton);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAB"));
+        QTest::mouseClick(view->ImageRefreshRow, Qt::LeftButton);
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->model()->rowCount(), shownRows);
+        QCOMPARE(grid->verticalHeader()->count(), shownRows);
+
+        // Back on the search page the grid shows the list as it is, on the shown item.
+        QTest::mouseClick(view->BtnGoSearch, Qt::LeftButton);
+        QCOMPARE(grid->verticalHeader()->count(), items.Model().List().Count());
+        QCOMPARE(grid->currentIndex().row(), items.Model().CurrentRow());
+        QCOMPARE(grid->currentIndex().data().toString(), QStringLiteral("TAB"));
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAB"));
+        // Moving on the search page moves the grid again.
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
         view->close();
     }
 
@@ -425,6 +466,15 @@ private slots:
     }
 
 private:
+    // 600 items L0001 to L0600, listed between CHA and TAB.
+    void AddLongItems() {
+        FDB->DB().ExecuteDirect(
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 600) DO BEGIN "
+                           "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('L' || LPAD(:I, 4, "
+                           "'0'), 'Long', 'G', 'Y'); "
+                           "I = I + 1; END END"));
+    }
+
     TItemsController& Open() {
         return static_cast<TItemsController&>(
             OpenScreen(*FManager, *FSetup, QStringLiteral("TItemsController")));
