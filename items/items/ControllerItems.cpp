@@ -11,6 +11,7 @@
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.FreeFieldsLayout.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.LoadWhenShown.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.SettingsView.h"
@@ -159,6 +160,7 @@ TFormModuleView* TItemsController::CreateModuleView() {
     CreateLookups(*view);
     SetUpAttachments(*view);
     AddEditingParts(*view);
+    AddShownLoads(*view);
     WireView(*view);
     view->SetAfterChangeMode([this](TMode AMode) { AfterChangeMode(AMode); });
     return view;
@@ -271,6 +273,31 @@ void TItemsController::AddEditingParts(TItemsView& AView) {
     };
     host.Manager = CallerManager();
     FDrawingPanel->Bind(*FDrawing, std::move(host));
+}
+
+void TItemsController::AddShownLoads(TItemsView& AView) {
+    const auto guarded = [this](std::function<void()> ALoad) {
+        return [this, ALoad = std::move(ALoad)] { Guard(ALoad); };
+    };
+    FRowLoads = new TLoadWhenShown(this);
+    FRowLoads->Add(AView.TreeViewPrices, guarded([this, &AView] { AView.TreeViewPrices->Show(FPrices); }));
+    FRowLoads->Add(FPropertiesPanel->Tree, guarded([this] { ShowProperties(); }));
+    FRowLoads->Add(AView.TabDocuments, guarded([&AView] { AView.TabDocuments->Reload(); }));
+    FRowLoads->Add(AView.TabImages, guarded([&AView] { AView.TabImages->Reload(); }));
+    FRowLoads->Add(AView.ImageIMG_DRAW_1, guarded([this, &AView] {
+                       QPixmap picture;
+                       if (FShowItem)
+                           picture.loadFromData(FShowItem->Field(QStringLiteral("IMG_DRAW_1")).AsBytes());
+                       AView.ImageIMG_DRAW_1->setPixmap(picture);
+                   }));
+    FRecordLoads = new TLoadWhenShown(this);
+    FRecordLoads->Add(FDrawingPanel, guarded([this] { FDrawingPanel->ShowPictures(BoundItem()); }));
+    FRecordLoads->Add(FDrawingPanel->ImageIMG_DRAW,
+                      guarded([this] { FDrawingPanel->ShowDrawing(BoundItem()); }));
+}
+
+const TItemOrm* TItemsController::BoundItem() const {
+    return FEditItem ? FEditItem.get() : FShowItem.get();
 }
 
 void TItemsController::WireView(TItemsView& AView) {
@@ -514,10 +541,11 @@ void TItemsController::SyncListGrid() {
     SelectGridRow();
     // The reads of a row in one transaction: the engine starts and ends it once.
     TTransaction transaction(FModel->DBController());
-    FShowItem = FModel->GetCurrent();
+    FShowItem = FProperties.LoadWithCurrent(*FModel);
     ShowDragNode();
     if (!Editing()) ShowRecord(FShowItem.get());
-    ShowDetails(ShownCode());
+    FPrices.Load(*FModel, ShownCode());
+    ShowDetails();
     transaction.Commit();
     // "Sync Confgs": the configuration editor follows the shown item.
     if (view->SwitchLinkConfigs->isChecked() && CallerManager())
@@ -566,6 +594,7 @@ void TItemsController::ShowRecord(const TItemOrm* AItem) {
     FLookups->ShowColumns();
     ShowHeader(AItem);
     FDrawingPanel->ShowItem(AItem);
+    FRecordLoads->Changed();
     // The specific drawing belongs to items without configuration.
     const bool configured = AItem && AItem->Field(QStringLiteral("HAS_CONFIGURATION")).AsString() == u"Y";
     view->TabControlData->setTabVisible(view->TabControlData->indexOf(view->TabSpecificDraw), !configured);
@@ -582,20 +611,21 @@ void TItemsController::ShowHeader(const TItemOrm* AItem) {
     view->TextShownItemType->setText(value("DS_ITEM_TYPE"));
 }
 
-void TItemsController::ShowDetails(const QString& ACode) {
-    TItemsView* view = ItemsView();
-    FPrices.Load(*FModel, ACode);
-    view->TreeViewPrices->Show(FPrices);
-    FProperties.Load(*FModel, ACode);
-    FPropertiesPanel->Tree->SetItemCode(ACode);
-    ShowProperties();
-    view->TabDocuments->Reload();
-    view->TabImages->Reload();
-    QPixmap picture;
-    if (FShowItem) picture.loadFromData(FShowItem->Field(QStringLiteral("IMG_DRAW_1")).AsBytes());
-    view->ImageIMG_DRAW_1->setPixmap(picture);
-    view->MemoScriptDrawing->setPlainText(
+void TItemsController::ReloadDetails() {
+    const QString code = ShownCode();
+    TTransaction transaction(FModel->DBController());
+    FPrices.Load(*FModel, code);
+    FProperties.Load(*FModel, code);
+    ShowDetails();
+    transaction.Commit();
+}
+
+void TItemsController::ShowDetails() {
+    FPropertiesPanel->Tree->SetItemCode(ShownCode());
+    ItemsView()->MemoScriptDrawing->setPlainText(
         FShowItem ? FShowItem->Field(QStringLiteral("SCRIPT_DRAWING")).AsString() : QString());
+    // The tables, lists and pictures in sight now; the others when their tab shows.
+    FRowLoads->Changed();
 }
 
 void TItemsController::ShowProperties() {
@@ -862,7 +892,7 @@ void TItemsController::OnClick_Cancel() {
     FState = isNone;
     ShowRecord(FShowItem.get());
     // What the cancelled edit typed into the prices and properties is forgotten.
-    if (FShowItem) ShowDetails(ShownCode());
+    if (FShowItem) ReloadDetails();
 }
 
 bool TItemsController::ValidateEdited() {

@@ -369,6 +369,8 @@ private slots:
         TTestMessages answers;
         TItemsController& items = Open();
         TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        view->TabControlData->setCurrentWidget(view->TabDocuments);
         QVERIFY(view->findChild<QWidget*>(QStringLiteral("ListBoxFILES")));
         QVERIFY(view->findChild<QWidget*>(QStringLiteral("ListBoxIMAGES")));
         QTemporaryDir folder;
@@ -385,6 +387,13 @@ private slots:
         QCOMPARE(FDB->Value(QStringLiteral("SELECT CD_ITEM FROM FILES_ITEM")), QStringLiteral("CHA"));
         items.LocateCode(QStringLiteral("TAB"));
         QCOMPARE(view->TabDocuments->Count(), 0);
+        // A list out of sight is read when its tab shows.
+        view->TabControlData->setCurrentWidget(view->TabGeneral);
+        items.LocateCode(QStringLiteral("CHA"));
+        QCOMPARE(view->TabDocuments->Count(), 0);
+        view->TabControlData->setCurrentWidget(view->TabDocuments);
+        QCOMPARE(view->TabDocuments->Count(), 1);
+        QCOMPARE(view->TabDocuments->NameAt(0), QStringLiteral("plan.pdf"));
         view->close();
     }
 
