@@ -516,9 +516,7 @@ void TItemsController::ShowMessage(const QString& AText) {
 
 void TItemsController::Search(const QString& AText) {
     if (FOpening) return;
-    TItemsView* view = ItemsView();
-    view->setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    // Nothing is painted before the event loop runs again: the form needs no suspending.
     FModel->ExecuteSearch(AText);
     FModel->First();
     SyncListGrid();
@@ -536,8 +534,6 @@ void TItemsController::SelectGridRow() {
 void TItemsController::SyncListGrid() {
     if (FModel->TableIsEmpty() || FModel->Eof()) return;
     TItemsView* view = ItemsView();
-    view->setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
     SelectGridRow();
     // The reads of a row in one transaction: the engine starts and ends it once.
     TTransaction transaction(FModel->DBController());
