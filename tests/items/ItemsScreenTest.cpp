@@ -9,6 +9,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.PopOverPanel.h"
+#include "ItemDrawingPanel.h"
 #include "ItemsControllers.h"
 #include "ItemsDatabase.h"
 #include "MastersScreens.h"
@@ -17,8 +18,10 @@
 #include "TestServices.h"
 #include "ViewItemPrices.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +222,44 @@ private slots:
         QCOMPARE(FDB->Column(QStringLiteral(
                      "SELECT CD_SCHEMA || ' ' || PRICE FROM PRICE_LIST WHERE CD_ITEM = 'CHA'")),
                  QStringList{"DEF 12.5000000"});
+        view->close();
+    }
+
+    void eachRowShowsItsOwnPricesAndPicturesWhereTheyAreSeen() {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(6, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+        FDB->AddItem(QStringLiteral("BED"), {{QStringLiteral("DS_ITEM"), QStringLiteral("Bed")},
+                                             {QStringLiteral("IMG_DRAW_1"), png},
+                                             {QStringLiteral("IMG_DRAW_2"), png}});
+        FDB->AddPrice(QStringLiteral("CUS"), QStringLiteral("CHA"), 40);
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        const auto shows = [](QLabel* APicture) { return !APicture->pixmap().isNull(); };
+        TItemDrawingPanel* drawing = items.DrawingPanel();
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("BED"));
+        QVERIFY(shows(view->ImageIMG_DRAW_1));
+
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        QVERIFY(shows(drawing->ImagePNG[0]) && shows(drawing->ImagePNG[1]) && !shows(drawing->ImagePNG[2]));
+        QCOMPARE(view->TreeViewPrices->Editor(0)->text(), QString());
+        QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QVERIFY(!shows(drawing->ImagePNG[0]) && !shows(drawing->ImagePNG[1]));
+        QCOMPARE(view->TreeViewPrices->Editor(0)->text(), items.Prices().At(0).FPRICE->DisplayText());
+        QVERIFY(!view->TreeViewPrices->Editor(0)->text().isEmpty());
+        // The search page's picture, out of sight, waits for the page.
+        QVERIFY(shows(view->ImageIMG_DRAW_1));
+        QTest::mouseClick(view->BtnGoSearch, Qt::LeftButton);
+        QVERIFY(!shows(view->ImageIMG_DRAW_1));
+
+        QVERIFY(items.LocateCode(QStringLiteral("BED")));
+        QVERIFY(shows(view->ImageIMG_DRAW_1));
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        view->TabControlData->setCurrentWidget(view->TabSpecificDraw);
+        QVERIFY(shows(drawing->ImageIMG_DRAW));
+        QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QVERIFY(!shows(drawing->ImageIMG_DRAW));
         view->close();
     }
 
