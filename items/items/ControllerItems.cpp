@@ -132,6 +132,8 @@ void TItemsController::Run() {
     if (!ReferenceA().trimmed().isEmpty()) FModel->SetRefCustomer(ReferenceA());
     if (!ReferenceB().trimmed().isEmpty()) FModel->SetRefSupplier(ReferenceB());
     SetRefChanged(false);
+    // The list is read once, by the search that ends the opening.
+    FModel->SetOpenListOnInitialize(false);
     FModel->DoInitialize();
     FEditing = std::make_unique<TItemEditing>(*FModel);
     FOpening = true;
