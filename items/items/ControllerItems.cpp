@@ -537,6 +537,9 @@ void TItemsController::SyncListGrid() {
     if (FModel->TableIsEmpty() || FModel->Eof()) return;
     TItemsView* view = ItemsView();
     SelectGridRow();
+    // During an edit the shown item and its prices and properties stay those being
+    // edited: Accept writes them (a search or a message may move the list meanwhile).
+    if (Editing()) return;
     // The reads of a row in one transaction: the engine starts and ends it once.
     TTransaction transaction(FModel->DBController());
     FShowItem = FProperties.LoadWithCurrent(*FModel);
@@ -890,7 +893,12 @@ void TItemsController::OnClick_Cancel() {
     FState = isNone;
     ShowRecord(FShowItem.get());
     // What the cancelled edit typed into the prices and properties is forgotten.
-    if (FShowItem) ReloadDetails();
+    if (!FShowItem) return;
+    // Back on the shown item when the list moved during the edit.
+    if (FModel->Eof() ||
+        FModel->List().Value(FModel->CurrentRow(), QStringLiteral("CD_ITEM")).toString() != ShownCode())
+        FModel->Situate(ShownCode());
+    ReloadDetails();
 }
 
 bool TItemsController::ValidateEdited() {

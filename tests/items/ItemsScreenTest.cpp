@@ -263,6 +263,40 @@ private slots:
         view->close();
     }
 
+    void anEditKeepsItsItemAndListsWhileTheListMovesMeanwhile() {
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        QVERIFY(items.LocateCode(QStringLiteral("TAP")));
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        Retype(view->Edits[QStringLiteral("DS_ITEM")], QStringLiteral("Big armchair"));
+        Retype(view->TreeViewPrices->Editor(1), QStringLiteral("12.5"));
+        // A requester with another price schema searches again; another screen announces a change.
+        items.SetReferenceA(QStringLiteral("CUS"));
+        items.BringToFront();
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amPropertyGroups),
+                                   TControllersManager::MsgRowChanged);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
+        QCOMPARE(items.Prices().At(1).LineState, rsNew);
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT CD_ITEM || ' ' || DS_ITEM FROM ITEMS ORDER BY 1")),
+                 (QStringList{"CHA Chair", "TAB Table", "TAP Big armchair"}));
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT CD_SCHEMA || ' ' || PRICE FROM PRICE_LIST WHERE "
+                                            "CD_ITEM = 'TAP'")),
+                 QStringList{"DEF 12.5000000"});
+
+        // Cancelled, the edit leaves the screen on its item, and the moves go on from there.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        items.SetReferenceA(QStringLiteral("DEF"));
+        items.BringToFront();
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
+        QTest::mouseClick(view->BtnPrior, Qt::LeftButton);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAB"));
+        view->close();
+    }
+
     void onlyConfiguredFreeFieldsShowOneUnderTheOther() {
         FDB->Add(QStringLiteral("FREE_FIELDS"),
                  {{QStringLiteral("CD_FREE_FIELDS"), 1},
