@@ -1,6 +1,7 @@
 #include "ViewItemPrices.h"
 
 #include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.TreeViewHelpers.h"
 #include "IntlItems.h"
 #include "ModelItemPrices.h"
 
@@ -26,9 +27,7 @@ void TItemPricesTree::Show(TItemPrices& APrices) {
     FPrices = &APrices;
     setHeaderLabels({TIntlItems::HeaderItemSchema, TIntlItems::HeaderItemPrice});
     // One row per schema: the rows stay from one item to the next and take its prices.
-    setCurrentItem(nullptr);
-    while (topLevelItemCount() > APrices.Count())
-        delete takeTopLevelItem(topLevelItemCount() - 1);
+    TTreeViewHelper::KeepTopLevelItems(*this, APrices.Count());
     for (int row = topLevelItemCount(); row < APrices.Count(); ++row)
         AddRow(row);
     for (int row = 0; row < APrices.Count(); ++row) {
@@ -42,13 +41,11 @@ void TItemPricesTree::Show(TItemPrices& APrices) {
 }
 
 void TItemPricesTree::AddRow(int ARow) {
-    auto* item = new QTreeWidgetItem(this);
-    item->setSizeHint(0, QSize(0, RowHeight));
     auto* editor = new QLineEdit(this);
     editor->setObjectName(QStringLiteral("EditPRICE"));
     editor->setFixedHeight(RowHeight);
     editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setItemWidget(item, 1, editor);
+    TTreeViewHelper::AddWidgetRow(*this, 1, editor, RowHeight);
     TExceptionGuard::Connect(editor, &QLineEdit::textEdited, this, objectName(),
                              [this, ARow](const QString& AText) { PriceTyped(ARow, AText); });
 }

@@ -4,6 +4,7 @@
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.TreeViewHelpers.h"
 #include "IntlItems.h"
 #include "ModelItemProperties.h"
 #include "ORMPropertyType.h"
@@ -65,9 +66,7 @@ void TItemPropertiesTree::Show(TItemProperties& AProperties) {
     // The rows there are take the records in turn (an item's properties are much like the
     // last item's); rows are added or dropped at the end for the rest.
     const QList<int> live = AProperties.LiveRows();
-    setCurrentItem(nullptr);
-    while (topLevelItemCount() > live.size())
-        delete takeTopLevelItem(topLevelItemCount() - 1);
+    TTreeViewHelper::KeepTopLevelItems(*this, int(live.size()));
     for (int row = 0; row < topLevelItemCount(); ++row)
         FillRow(*topLevelItem(row), live[row]);
     for (int row = topLevelItemCount(); row < live.size(); ++row)
@@ -76,14 +75,11 @@ void TItemPropertiesTree::Show(TItemProperties& AProperties) {
 }
 
 void TItemPropertiesTree::InsertRow(int AIndex) {
-    auto* item = new QTreeWidgetItem(this);
-    item->setSizeHint(0, QSize(0, RowHeight));
     auto* style = new QWidget(this);
     style->setObjectName(QStringLiteral("ItemPropertyStyle"));
     auto* layout = new QHBoxLayout(style);
     layout->setContentsMargins(0, 0, 0, 0);
-    setItemWidget(item, ValueColumn, style);
-    FillRow(*item, AIndex);
+    FillRow(*TTreeViewHelper::AddWidgetRow(*this, ValueColumn, style, RowHeight), AIndex);
 }
 
 void TItemPropertiesTree::FillRow(QTreeWidgetItem& AItem, int AIndex) {
