@@ -544,7 +544,7 @@ void TItemsController::SyncListGrid() {
     TTransaction transaction(FModel->DBController());
     FShowItem = FProperties.LoadWithCurrent(*FModel);
     ShowDragNode();
-    if (!Editing()) ShowRecord(FShowItem.get());
+    ShowRecord(FShowItem.get());
     FPrices.Load(*FModel, ShownCode());
     ShowDetails();
     transaction.Commit();
