@@ -14,11 +14,6 @@ void TLoadWhenShown::Changed() {
     }
 }
 
-void TLoadWhenShown::LoadPending() {
-    for (TEntry& entry : FEntries)
-        if (entry.Pending) Load(entry);
-}
-
 void TLoadWhenShown::Load(TEntry& AEntry) {
     // Cleared first: a load that fails is not retried at every show.
     AEntry.Pending = false;

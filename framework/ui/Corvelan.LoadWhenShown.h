@@ -18,8 +18,6 @@ public:
     void Add(QWidget* AWidget, std::function<void()> ALoad);
     // What the contents show changed: the visible ones are loaded now, the others when they show.
     void Changed();
-    // Loads at once what waits, seen or not.
-    void LoadPending();
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
