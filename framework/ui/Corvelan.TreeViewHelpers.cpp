@@ -12,6 +12,20 @@ bool TTreeViewHelper::GoFirstItem(QTreeWidget& ATree) {
     return true;
 }
 
+void TTreeViewHelper::KeepTopLevelItems(QTreeWidget& ATree, int ACount) {
+    ATree.setCurrentItem(nullptr);
+    while (ATree.topLevelItemCount() > ACount)
+        delete ATree.takeTopLevelItem(ATree.topLevelItemCount() - 1);
+}
+
+QTreeWidgetItem* TTreeViewHelper::AddWidgetRow(QTreeWidget& ATree, int AColumn, QWidget* AWidget,
+                                               int AHeight) {
+    auto* item = new QTreeWidgetItem(&ATree);
+    item->setSizeHint(0, QSize(0, AHeight));
+    ATree.setItemWidget(item, AColumn, AWidget);
+    return item;
+}
+
 QTreeWidgetItem* TTreeViewItemHelper::Next(QTreeWidgetItem* AItem) {
     if (!AItem) return nullptr;
     QTreeWidget* tree = AItem->treeWidget();

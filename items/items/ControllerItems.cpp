@@ -11,6 +11,7 @@
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.FreeFieldsLayout.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.LoadWhenShown.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.SettingsView.h"
@@ -131,6 +132,8 @@ void TItemsController::Run() {
     if (!ReferenceA().trimmed().isEmpty()) FModel->SetRefCustomer(ReferenceA());
     if (!ReferenceB().trimmed().isEmpty()) FModel->SetRefSupplier(ReferenceB());
     SetRefChanged(false);
+    // The list is read once, by the search that ends the opening.
+    FModel->SetOpenListOnInitialize(false);
     FModel->DoInitialize();
     FEditing = std::make_unique<TItemEditing>(*FModel);
     FOpening = true;
@@ -159,6 +162,7 @@ TFormModuleView* TItemsController::CreateModuleView() {
     CreateLookups(*view);
     SetUpAttachments(*view);
     AddEditingParts(*view);
+    AddShownLoads(*view);
     WireView(*view);
     view->SetAfterChangeMode([this](TMode AMode) { AfterChangeMode(AMode); });
     return view;
@@ -273,6 +277,31 @@ void TItemsController::AddEditingParts(TItemsView& AView) {
     FDrawingPanel->Bind(*FDrawing, std::move(host));
 }
 
+void TItemsController::AddShownLoads(TItemsView& AView) {
+    const auto guarded = [this](std::function<void()> ALoad) {
+        return [this, ALoad = std::move(ALoad)] { Guard(ALoad); };
+    };
+    FRowLoads = new TLoadWhenShown(this);
+    FRowLoads->Add(AView.TreeViewPrices, guarded([this, &AView] { AView.TreeViewPrices->Show(FPrices); }));
+    FRowLoads->Add(FPropertiesPanel->Tree, guarded([this] { ShowProperties(); }));
+    FRowLoads->Add(AView.TabDocuments, guarded([&AView] { AView.TabDocuments->Reload(); }));
+    FRowLoads->Add(AView.TabImages, guarded([&AView] { AView.TabImages->Reload(); }));
+    FRowLoads->Add(AView.ImageIMG_DRAW_1, guarded([this, &AView] {
+                       QPixmap picture;
+                       if (FShowItem)
+                           picture.loadFromData(FShowItem->Field(QStringLiteral("IMG_DRAW_1")).AsBytes());
+                       AView.ImageIMG_DRAW_1->setPixmap(picture);
+                   }));
+    FRecordLoads = new TLoadWhenShown(this);
+    FRecordLoads->Add(FDrawingPanel, guarded([this] { FDrawingPanel->ShowPictures(BoundItem()); }));
+    FRecordLoads->Add(FDrawingPanel->ImageIMG_DRAW,
+                      guarded([this] { FDrawingPanel->ShowDrawing(BoundItem()); }));
+}
+
+const TItemOrm* TItemsController::BoundItem() const {
+    return FEditItem ? FEditItem.get() : FShowItem.get();
+}
+
 void TItemsController::WireView(TItemsView& AView) {
     const auto wire = [this](QAbstractButton* AButton, void (TItemsController::*AHandler)()) {
         connect(AButton, &QAbstractButton::clicked, this,
@@ -305,6 +334,16 @@ void TItemsController::WireView(TItemsView& AView) {
                     SyncListGrid();
                 });
             });
+    // The grid neither reads nor moves while the edit page shows; back on the search
+    // page it shows the list as it is then, on the shown item.
+    connect(AView.Pages, &QStackedWidget::currentChanged, this, [this, &AView] {
+        if (AView.Pages->currentWidget() == AView.EditPage) {
+            FGrid->Freeze();
+        } else {
+            FGrid->Thaw();
+            SelectGridRow();
+        }
+    });
     connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
         Guard([this] { HookMethod().IsAssigned() ? ConfirmChoice() : OnClick_BtnGoEdition(); });
     });
@@ -479,9 +518,7 @@ void TItemsController::ShowMessage(const QString& AText) {
 
 void TItemsController::Search(const QString& AText) {
     if (FOpening) return;
-    TItemsView* view = ItemsView();
-    view->setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    // Nothing is painted before the event loop runs again: the form needs no suspending.
     FModel->ExecuteSearch(AText);
     FModel->First();
     SyncListGrid();
@@ -490,7 +527,7 @@ void TItemsController::Search(const QString& AText) {
 void TItemsController::SelectGridRow() {
     QTableView* grid = ItemsView()->GridMain;
     const int row = FModel->CurrentRow();
-    if (row < 0 || grid->currentIndex().row() == row) return;
+    if (FGrid->Frozen() || row < 0 || grid->currentIndex().row() == row) return;
     const QSignalBlocker blocker(grid->selectionModel());
     grid->setCurrentIndex(FGrid->index(row, 0));
     grid->selectRow(row);
@@ -499,15 +536,17 @@ void TItemsController::SelectGridRow() {
 void TItemsController::SyncListGrid() {
     if (FModel->TableIsEmpty() || FModel->Eof()) return;
     TItemsView* view = ItemsView();
-    view->setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
     SelectGridRow();
+    // During an edit the shown item and its prices and properties stay those being
+    // edited: Accept writes them (a search or a message may move the list meanwhile).
+    if (Editing()) return;
     // The reads of a row in one transaction: the engine starts and ends it once.
     TTransaction transaction(FModel->DBController());
-    FShowItem = FModel->GetCurrent();
+    FShowItem = FProperties.LoadWithCurrent(*FModel);
     ShowDragNode();
-    if (!Editing()) ShowRecord(FShowItem.get());
-    ShowDetails(ShownCode());
+    ShowRecord(FShowItem.get());
+    FPrices.Load(*FModel, ShownCode());
+    ShowDetails();
     transaction.Commit();
     // "Sync Confgs": the configuration editor follows the shown item.
     if (view->SwitchLinkConfigs->isChecked() && CallerManager())
@@ -556,6 +595,7 @@ void TItemsController::ShowRecord(const TItemOrm* AItem) {
     FLookups->ShowColumns();
     ShowHeader(AItem);
     FDrawingPanel->ShowItem(AItem);
+    FRecordLoads->Changed();
     // The specific drawing belongs to items without configuration.
     const bool configured = AItem && AItem->Field(QStringLiteral("HAS_CONFIGURATION")).AsString() == u"Y";
     view->TabControlData->setTabVisible(view->TabControlData->indexOf(view->TabSpecificDraw), !configured);
@@ -572,20 +612,21 @@ void TItemsController::ShowHeader(const TItemOrm* AItem) {
     view->TextShownItemType->setText(value("DS_ITEM_TYPE"));
 }
 
-void TItemsController::ShowDetails(const QString& ACode) {
-    TItemsView* view = ItemsView();
-    FPrices.Load(*FModel, ACode);
-    view->TreeViewPrices->Show(FPrices);
-    FProperties.Load(*FModel, ACode);
-    FPropertiesPanel->Tree->SetItemCode(ACode);
-    ShowProperties();
-    view->TabDocuments->Reload();
-    view->TabImages->Reload();
-    QPixmap picture;
-    if (FShowItem) picture.loadFromData(FShowItem->Field(QStringLiteral("IMG_DRAW_1")).AsBytes());
-    view->ImageIMG_DRAW_1->setPixmap(picture);
-    view->MemoScriptDrawing->setPlainText(
+void TItemsController::ReloadDetails() {
+    const QString code = ShownCode();
+    TTransaction transaction(FModel->DBController());
+    FPrices.Load(*FModel, code);
+    FProperties.Load(*FModel, code);
+    ShowDetails();
+    transaction.Commit();
+}
+
+void TItemsController::ShowDetails() {
+    FPropertiesPanel->Tree->SetItemCode(ShownCode());
+    ItemsView()->MemoScriptDrawing->setPlainText(
         FShowItem ? FShowItem->Field(QStringLiteral("SCRIPT_DRAWING")).AsString() : QString());
+    // The tables, lists and pictures in sight now; the others when their tab shows.
+    FRowLoads->Changed();
 }
 
 void TItemsController::ShowProperties() {
@@ -852,7 +893,12 @@ void TItemsController::OnClick_Cancel() {
     FState = isNone;
     ShowRecord(FShowItem.get());
     // What the cancelled edit typed into the prices and properties is forgotten.
-    if (FShowItem) ShowDetails(ShownCode());
+    if (!FShowItem) return;
+    // Back on the shown item when the list moved during the edit.
+    if (FModel->Eof() ||
+        FModel->List().Value(FModel->CurrentRow(), QStringLiteral("CD_ITEM")).toString() != ShownCode())
+        FModel->Situate(ShownCode());
+    ReloadDetails();
 }
 
 bool TItemsController::ValidateEdited() {

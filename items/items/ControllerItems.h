@@ -16,6 +16,7 @@
 #include <vector>
 
 class TItemDrawingPanel;
+class TLoadWhenShown;
 class TItemPropertiesPanel;
 class TReportingController;
 
@@ -118,7 +119,13 @@ private:
     void ShowDragNode();
     void ShowRecord(const TItemOrm* AItem);
     void ShowHeader(const TItemOrm* AItem);
-    void ShowDetails(const QString& ACode);
+    // The shown item's prices and properties read again (what an edit typed is forgotten).
+    void ReloadDetails();
+    void ShowDetails();
+    // The contents filled only while seen: the row's lists and pictures, the record's pictures.
+    void AddShownLoads(TItemsView& AView);
+    // The record the edits show: the edited one while editing, else the shown one.
+    const TItemOrm* BoundItem() const;
     void AfterChangeMode(TMode AMode);
     void StartEditing(std::unique_ptr<TItemOrm> AItem, TItemState AState, bool ACodeEditable);
     void EndEditing();
@@ -145,6 +152,8 @@ private:
     std::unique_ptr<TItemDrawingCommands> FDrawing;
     TItemPropertiesPanel* FPropertiesPanel = nullptr;
     TItemDrawingPanel* FDrawingPanel = nullptr;
+    TLoadWhenShown* FRowLoads = nullptr;
+    TLoadWhenShown* FRecordLoads = nullptr;
     // The code of the item being cloned, while a clone is pending.
     QString FOriginCD_ITEM;
     TItemState FState = isNone;

@@ -181,7 +181,7 @@ TDataModuleItems::TDataModuleItems(TDBController& ADB, const TDisplayFormats& AF
       QItemByCode(ADB.GetQuery(DMItems::QItems(ADB.DBType(), true) + QStringList{DMItems::CodeCondition})),
       QDefaultSchemas(ADB.GetQuery(DMItems::QDefaultSchemas)),
       QLargeColumns(ADB.GetQuery(DMItems::QLargeColumns())),
-      QPropertiesForFields(ADB.GetQuery(DMItems::QPropertiesForFields)),
+      QPropertiesForFields(ADB.GetQuery(DMItems::QItemPropertyList)),
       QPropertyValues(ADB.GetQuery(DMItems::QPropertyValues)), Items(AFormats),
       QTaxes(ADB.GetQuery(DMItems::QTaxes)), QCatalogues(ADB.GetQuery(DMItems::QCatalogues)),
       QItemTypes(ADB.GetQuery(DMItems::QItemTypes)), QFamilies(ADB.GetQuery(DMItems::QFamilies)),

@@ -111,17 +111,9 @@ inline const QStringList CloneFiles{
     QStringLiteral("SELECT :prmDESTINY, DS_FILE_ITEM, :prmDTE_INSERT, BLOB_FILE FROM FILES_ITEM"),
     QStringLiteral("WHERE CD_ITEM = :prmORIGIN")};
 
-// Properties of one item with their types, by type code.
-inline const QStringList QPropertiesForFields{
-    QStringLiteral(
-        "SELECT IP.CD_PROPERTY_TYPE, IP.PROPERTY_VALUE, PT.DATA_TYPE, PT.ALLOW_NULL, PT.MAX_LENGTH,"),
-    QStringLiteral("PT.WITH_SIGN, PT.VALUE_MIN, PT.VALUE_MAX, PT.VALUE_RANGE, PT.DECIMAL_POSITIONS"),
-    QStringLiteral("FROM ITEM_PROPERTIES IP"),
-    QStringLiteral("LEFT JOIN PROPERTY_TYPES PT ON PT.CD_PROPERTY_TYPE = IP.CD_PROPERTY_TYPE"),
-    QStringLiteral("WHERE IP.CD_ITEM = :prmCD_ITEM"),
-    QStringLiteral("ORDER BY IP.CD_PROPERTY_TYPE")};
 inline const QStringList QPropertyValues{QStringLiteral(
     "SELECT CD_PROPERTY_TYPE, PROPERTY_VALUE FROM ITEM_PROPERTIES WHERE CD_ITEM = :prmCD_ITEM")};
+// Properties of one item with their types, by type code.
 inline const QStringList QItemPropertyList{
     QStringLiteral(
         "SELECT IP.CD_ITEM, IP.CD_PROPERTY_TYPE, IP.PROPERTY_VALUE, PT.DS_PROPERTY_TYPE, PT.DATA_TYPE,"),

@@ -109,10 +109,16 @@ void TItemDrawingPanel::ShowItem(const TItemOrm* AItem) {
     FHasItem = AItem != nullptr;
     FHasConfiguration =
         AItem && AItem->Field(QStringLiteral("HAS_CONFIGURATION")).AsString() == QStringLiteral("Y");
+    UpdateButtons();
+}
+
+void TItemDrawingPanel::ShowPictures(const TItemOrm* AItem) {
     for (int i = 0; i < 3; ++i)
         ShowPicture(ImagePNG[i], AItem, i + 1);
+}
+
+void TItemDrawingPanel::ShowDrawing(const TItemOrm* AItem) {
     ShowPicture(ImageIMG_DRAW, AItem, 1);
-    UpdateButtons();
 }
 
 void TItemDrawingPanel::SetEditing(bool AEditing) {

@@ -42,8 +42,12 @@ public:
 
     // Each button calls its command with the host's records; the commands must outlive the panel.
     void Bind(TItemDrawingCommands& ACommands, TItemDrawingHost AHost);
-    // The pictures and the buttons for that item (none: all hidden).
+    // The buttons for that item (none: all hidden).
     void ShowItem(const TItemOrm* AItem);
+    // The item's three pictures beside the buttons.
+    void ShowPictures(const TItemOrm* AItem);
+    // The item's drawing on the specific-drawing bar.
+    void ShowDrawing(const TItemOrm* AItem);
     void SetEditing(bool AEditing);
     void ApplyTexts();
 

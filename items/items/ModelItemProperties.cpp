@@ -53,6 +53,16 @@ std::optional<std::pair<QString, QString>> CrossedLimit(const TItemPropertyOrm& 
 
 void TItemProperties::Load(TItemsModel& AModel, const QString& AItem) {
     AModel.LoadItemProperties(AItem, FRows);
+    MarkStored();
+}
+
+std::unique_ptr<TItemOrm> TItemProperties::LoadWithCurrent(TItemsModel& AModel) {
+    auto item = AModel.GetCurrent(FRows);
+    MarkStored();
+    return item;
+}
+
+void TItemProperties::MarkStored() {
     for (const auto& row : FRows)
         row->TagInteger = StoredTag;
 }

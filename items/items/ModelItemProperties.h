@@ -26,6 +26,8 @@ public:
 
     // Every stored property of the item, unchanged.
     void Load(TItemsModel& AModel, const QString& AItem);
+    // The model's current item (GetCurrent) with its stored properties, read together.
+    std::unique_ptr<TItemOrm> LoadWithCurrent(TItemsModel& AModel);
     void Clear() { FRows.clear(); }
     TItemsModel::TPropertyList& Rows() { return FRows; }
     int Count() const { return static_cast<int>(FRows.size()); }
@@ -65,6 +67,7 @@ public:
 
 private:
     void Store(TItemPropertyOrm& ARecord, const QString& AValue);
+    void MarkStored();
 
     TItemsModel::TPropertyList FRows;
 };

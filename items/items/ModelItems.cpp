@@ -567,13 +567,20 @@ std::unique_ptr<TItemOrm> TItemsModel::GetCurrent(const QString& ACode) {
 }
 
 std::unique_ptr<TItemOrm> TItemsModel::GetCurrent() {
+    TPropertyList properties;
+    return GetCurrent(properties);
+}
+
+std::unique_ptr<TItemOrm> TItemsModel::GetCurrent(TPropertyList& AProperties) {
+    AProperties.clear();
     auto item = std::make_unique<TItemOrm>(DisplayFormats());
     if (Eof()) {
         FillCurrent(*item, nullptr);
         return item;
     }
     // The values come with the fields: the table is read once.
-    const TPropertyValues values = AddPropertyFields(List().Value(FCurrent, CodeField).toString(), *item);
+    const TPropertyValues values =
+        AddPropertyFields(List().Value(FCurrent, CodeField).toString(), *item, &AProperties);
     FillCurrent(*item, &values);
     return item;
 }
@@ -635,7 +642,8 @@ void TItemsModel::CreateFieldsForProperties(const QString& ACode, TCustomOrm& AR
     AddPropertyFields(ACode, ARecord);
 }
 
-TItemsModel::TPropertyValues TItemsModel::AddPropertyFields(const QString& ACode, TCustomOrm& ARecord) {
+TItemsModel::TPropertyValues TItemsModel::AddPropertyFields(const QString& ACode, TCustomOrm& ARecord,
+                                                            TPropertyList* AProperties) {
     TPropertyValues values;
     TQuery* query = DM->QPropertiesForFields.get();
     query->Close();
@@ -647,6 +655,7 @@ TItemsModel::TPropertyValues TItemsModel::AddPropertyFields(const QString& ACode
             const QString name = query->AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed();
             const QString dataType = query->AsString(QStringLiteral("DATA_TYPE")).trimmed();
             values.append({name, query->AsString(QStringLiteral("PROPERTY_VALUE"))});
+            if (AProperties) AProperties->push_back(PropertyRecord(*query));
             if (name.isEmpty() || ARecord.DataSet().FindField(name)) continue;
             AddPropertyField(ARecord, name, dataType, int(query->AsInteger(QStringLiteral("MAX_LENGTH"))),
                              int(query->AsInteger(QStringLiteral("DECIMAL_POSITIONS"))));
@@ -694,25 +703,24 @@ void TItemsModel::LoadItemProperties(const QString& ACode, TPropertyList& AList)
     AList.clear();
     auto query = Statement(DMItems::QItemPropertyList);
     query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
-    query->Open();
-    for (; !query->Eof(); query->Next()) {
-        auto property = std::make_unique<TItemPropertyOrm>(DisplayFormats());
-        property->New();
-        property->LineState = rsUnchanged;
-        for (const char* name :
-             {"CD_ITEM", "CD_PROPERTY_TYPE", "DS_PROPERTY_TYPE", "DATA_TYPE", "ALLOW_NULL", "WITH_SIGN"})
-            property->Field(QString::fromLatin1(name))
-                .SetAsString(query->AsString(QString::fromLatin1(name)));
-        property->Field(QStringLiteral("MAX_LENGTH"))
-            .SetAsInteger(query->AsInteger(QStringLiteral("MAX_LENGTH")));
-        for (const char* name :
-             {"PROPERTY_VALUE", "VALUE_RANGE", "VALUE_MIN", "VALUE_MAX", "DECIMAL_POSITIONS"})
-            if (!query->IsNull(QString::fromLatin1(name)))
-                property->Field(QString::fromLatin1(name))
-                    .SetAsVariant(query->Value(QString::fromLatin1(name)));
-        property->Post();
-        AList.push_back(std::move(property));
-    }
+    for (query->Open(); !query->Eof(); query->Next())
+        AList.push_back(PropertyRecord(*query));
+}
+
+std::unique_ptr<TItemPropertyOrm> TItemsModel::PropertyRecord(const TQuery& AQuery) const {
+    auto property = std::make_unique<TItemPropertyOrm>(DisplayFormats());
+    property->New();
+    property->LineState = rsUnchanged;
+    for (const char* name :
+         {"CD_ITEM", "CD_PROPERTY_TYPE", "DS_PROPERTY_TYPE", "DATA_TYPE", "ALLOW_NULL", "WITH_SIGN"})
+        property->Field(QString::fromLatin1(name)).SetAsString(AQuery.AsString(QString::fromLatin1(name)));
+    property->Field(QStringLiteral("MAX_LENGTH"))
+        .SetAsInteger(AQuery.AsInteger(QStringLiteral("MAX_LENGTH")));
+    for (const char* name : {"PROPERTY_VALUE", "VALUE_RANGE", "VALUE_MIN", "VALUE_MAX", "DECIMAL_POSITIONS"})
+        if (!AQuery.IsNull(QString::fromLatin1(name)))
+            property->Field(QString::fromLatin1(name)).SetAsVariant(AQuery.Value(QString::fromLatin1(name)));
+    property->Post();
+    return property;
 }
 
 bool TItemsModel::PreviouslyExistsItemProperty(const QString& ACode, const QString& APropertyType) const {

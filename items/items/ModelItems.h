@@ -126,6 +126,9 @@ public:
 
     // The current row as a new item with its property fields and values, QTY_QUANTITY 1.
     std::unique_ptr<TItemOrm> GetCurrent();
+    // The same, with the item's property records (as LoadItemProperties gives them) read
+    // by the one statement that gives the fields.
+    std::unique_ptr<TItemOrm> GetCurrent(TPropertyList& AProperties);
     // The item of that code (as stored, else in upper case); the list then holds it alone.
     // No such item gives a record with every column null but QTY_QUANTITY.
     std::unique_ptr<TItemOrm> GetCurrent(const QString& ACode);
@@ -155,7 +158,10 @@ private:
     using TPropertyValues = QList<std::pair<QString, QString>>;
     // The values given, or those read for the record's code.
     void FillCurrent(TItemOrm& AItem, const TPropertyValues* AValues);
-    TPropertyValues AddPropertyFields(const QString& ACode, TCustomOrm& ARecord);
+    // With AProperties, the property records read come there too.
+    TPropertyValues AddPropertyFields(const QString& ACode, TCustomOrm& ARecord,
+                                      TPropertyList* AProperties = nullptr);
+    std::unique_ptr<TItemPropertyOrm> PropertyRecord(const TQuery& AQuery) const;
     static void ApplyPropertyValues(TCustomOrm& ARecord, const TPropertyValues& AValues);
     void RefuseChangedCode(const QString& AOldCode) const;
     bool ValidateColorInCode(TItemOrm& AItem);

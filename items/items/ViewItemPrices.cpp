@@ -1,6 +1,7 @@
 #include "ViewItemPrices.h"
 
 #include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.TreeViewHelpers.h"
 #include "IntlItems.h"
 #include "ModelItemPrices.h"
 
@@ -23,23 +24,30 @@ TItemPricesTree::TItemPricesTree(QWidget* AParent) : QTreeWidget(AParent) {
 }
 
 void TItemPricesTree::Show(TItemPrices& APrices) {
-    clear();
     FPrices = &APrices;
     setHeaderLabels({TIntlItems::HeaderItemSchema, TIntlItems::HeaderItemPrice});
+    // One row per schema: the rows stay from one item to the next and take its prices.
+    TTreeViewHelper::KeepTopLevelItems(*this, APrices.Count());
+    for (int row = topLevelItemCount(); row < APrices.Count(); ++row)
+        AddRow(row);
     for (int row = 0; row < APrices.Count(); ++row) {
         const TPriceListOrm& price = APrices.At(row);
-        auto* item = new QTreeWidgetItem(this, {price.FCD_SCHEMA->AsString()});
-        item->setSizeHint(0, QSize(0, RowHeight));
-        auto* editor = new QLineEdit(this);
-        editor->setObjectName(QStringLiteral("EditPRICE"));
-        editor->setFixedHeight(RowHeight);
-        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (!price.FPRICE->IsNull()) editor->setText(price.FPRICE->DisplayText());
+        topLevelItem(row)->setText(0, price.FCD_SCHEMA->AsString());
+        QLineEdit* editor = Editor(row);
+        editor->setText(price.FPRICE->IsNull() ? QString() : price.FPRICE->DisplayText());
         editor->setReadOnly(!FEditing);
-        setItemWidget(item, 1, editor);
-        TExceptionGuard::Connect(editor, &QLineEdit::textEdited, this, objectName(),
-                                 [this, row](const QString& AText) { PriceTyped(row, AText); });
     }
+    scrollToTop();
+}
+
+void TItemPricesTree::AddRow(int ARow) {
+    auto* editor = new QLineEdit(this);
+    editor->setObjectName(QStringLiteral("EditPRICE"));
+    editor->setFixedHeight(RowHeight);
+    editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TTreeViewHelper::AddWidgetRow(*this, 1, editor, RowHeight);
+    TExceptionGuard::Connect(editor, &QLineEdit::textEdited, this, objectName(),
+                             [this, ARow](const QString& AText) { PriceTyped(ARow, AText); });
 }
 
 void TItemPricesTree::SetEditing(bool AEditing) {

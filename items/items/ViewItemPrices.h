@@ -21,6 +21,8 @@ public:
     QLineEdit* Editor(int ARow) const;
 
 private:
+    // An empty row with its price editor, typing into the price of record ARow.
+    void AddRow(int ARow);
     void PriceTyped(int ARow, const QString& AText);
 
     TItemPrices* FPrices = nullptr;

@@ -4,6 +4,7 @@
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.TreeViewHelpers.h"
 #include "IntlItems.h"
 #include "ModelItemProperties.h"
 #include "ORMPropertyType.h"
@@ -30,6 +31,19 @@ template <class TEditor> TEditor* NewEditor(QWidget& AStyle, const char* AName) 
     return editor;
 }
 
+// The row's editor of that kind: the one it has, freed of its former record, or a new
+// one in place of an editor of another kind.
+template <class TEditor> TEditor* RowEditor(QWidget& AStyle, const char* AName, QObject* ATree) {
+    const QList<QWidget*> editors = AStyle.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (editors.size() == 1 && editors.front()->objectName() == QLatin1String(AName))
+        if (auto* editor = qobject_cast<TEditor*>(editors.front())) {
+            QObject::disconnect(editor, nullptr, ATree, nullptr);
+            return editor;
+        }
+    qDeleteAll(editors);
+    return NewEditor<TEditor>(AStyle, AName);
+}
+
 } // namespace
 
 TItemPropertiesTree::TItemPropertiesTree(QWidget* AParent) : QTreeWidget(AParent) {
@@ -48,24 +62,32 @@ void TItemPropertiesTree::ApplyTexts() {
 }
 
 void TItemPropertiesTree::Show(TItemProperties& AProperties) {
-    clear();
     FProperties = &AProperties;
-    for (int index : AProperties.LiveRows())
-        InsertRow(index);
+    // The rows there are take the records in turn (an item's properties are much like the
+    // last item's); rows are added or dropped at the end for the rest.
+    const QList<int> live = AProperties.LiveRows();
+    TTreeViewHelper::KeepTopLevelItems(*this, int(live.size()));
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        FillRow(*topLevelItem(row), live[row]);
+    for (int row = topLevelItemCount(); row < live.size(); ++row)
+        InsertRow(live[row]);
+    scrollToTop();
 }
 
 void TItemPropertiesTree::InsertRow(int AIndex) {
-    const TItemPropertyOrm& record = FProperties->At(AIndex);
-    auto* item = new QTreeWidgetItem(this, {record.FCD_PROPERTY_TYPE->AsString()});
-    item->setData(0, Qt::UserRole, AIndex);
-    item->setSizeHint(0, QSize(0, RowHeight));
     auto* style = new QWidget(this);
     style->setObjectName(QStringLiteral("ItemPropertyStyle"));
     auto* layout = new QHBoxLayout(style);
     layout->setContentsMargins(0, 0, 0, 0);
-    setItemWidget(item, ValueColumn, style);
+    FillRow(*TTreeViewHelper::AddWidgetRow(*this, ValueColumn, style, RowHeight), AIndex);
+}
+
+void TItemPropertiesTree::FillRow(QTreeWidgetItem& AItem, int AIndex) {
+    const TItemPropertyOrm& record = FProperties->At(AIndex);
+    AItem.setText(0, record.FCD_PROPERTY_TYPE->AsString());
+    AItem.setData(0, Qt::UserRole, AIndex);
     try {
-        ApplyStyle(*item, *style, AIndex);
+        ApplyStyle(AItem, *itemWidget(&AItem, ValueColumn), AIndex);
     } catch (const std::exception&) {
         Message(FormatText(TIntlItems::TextThereIsAProblemWithTheProperty,
                            {record.FCD_PROPERTY_TYPE->AsString()}));
@@ -78,8 +100,8 @@ void TItemPropertiesTree::ApplyStyle(QTreeWidgetItem& AItem, QWidget& AStyle, in
     const QString value = record.FPROPERTY_VALUE->AsString();
     const QString dataType = record.FDATA_TYPE->AsString();
     if (dataType == QChar(PropertyDataType::Boolean)) {
-        auto* check = NewEditor<QCheckBox>(AStyle, "CheckBoxPROPERTY_VALUE");
-        if (!value.trimmed().isEmpty()) check->setChecked(value.startsWith(u'Y'));
+        auto* check = RowEditor<QCheckBox>(AStyle, "CheckBoxPROPERTY_VALUE", this);
+        check->setChecked(!value.trimmed().isEmpty() && value.startsWith(u'Y'));
         check->setEnabled(FEditing);
         check->setVisible(true);
         TExceptionGuard::Connect(check, &QCheckBox::clicked, this, objectName(),
@@ -90,7 +112,8 @@ void TItemPropertiesTree::ApplyStyle(QTreeWidgetItem& AItem, QWidget& AStyle, in
                            dataType == QChar(PropertyDataType::Numeric) ||
                            dataType == QChar(PropertyDataType::String);
     if (knownType && !record.FVALUE_RANGE->IsNull()) {
-        auto* combo = NewEditor<QComboBox>(AStyle, "ComboBoxPROPERTY_VALUE");
+        auto* combo = RowEditor<QComboBox>(AStyle, "ComboBoxPROPERTY_VALUE", this);
+        combo->clear();
         combo->addItems(TItemProperties::RangeValues(record.FVALUE_RANGE->AsString()));
         combo->setCurrentIndex(combo->findText(value));
         combo->setEnabled(FEditing);
@@ -100,7 +123,7 @@ void TItemPropertiesTree::ApplyStyle(QTreeWidgetItem& AItem, QWidget& AStyle, in
                                  [this, AIndex](const QString& AChoice) { ChoiceChanged(AIndex, AChoice); });
         return;
     }
-    auto* edit = NewEditor<QLineEdit>(AStyle, "EditPROPERTY_VALUE");
+    auto* edit = RowEditor<QLineEdit>(AStyle, "EditPROPERTY_VALUE", this);
     edit->setText(value);
     edit->setReadOnly(!FEditing);
     edit->setVisible(true);

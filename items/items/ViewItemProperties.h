@@ -53,6 +53,8 @@ signals:
 
 private:
     void InsertRow(int AIndex);
+    // Shows the record at AIndex in the row.
+    void FillRow(QTreeWidgetItem& AItem, int AIndex);
     void ApplyStyle(QTreeWidgetItem& AItem, QWidget& AStyle, int AIndex);
     void CheckedChanged(int AIndex, bool AChecked);
     void ChoiceChanged(int AIndex, const QString& AChoice);

@@ -41,14 +41,51 @@ TItemsGridColumns::TItemsGridColumns(QAbstractItemModel* AList, const QStringLis
     : QAbstractProxyModel(AParent), FMembers(AMembers) {
     setSourceModel(AList);
     MapColumns();
-    connect(AList, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(AList, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { Forward([this] { beginResetModel(); }); });
     connect(AList, &QAbstractItemModel::modelReset, this, [this] {
-        MapColumns();
-        endResetModel();
+        Forward([this] {
+            MapColumns();
+            endResetModel();
+        });
     });
+    connect(AList, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int AFirst, int ALast) {
+                Forward([this, AFirst, ALast] { beginInsertRows({}, AFirst, ALast); });
+            });
+    connect(AList, &QAbstractItemModel::rowsInserted, this, [this] { Forward([this] { endInsertRows(); }); });
     connect(AList, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex&, int AFirst, int ALast) { beginRemoveRows({}, AFirst, ALast); });
-    connect(AList, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+            [this](const QModelIndex&, int AFirst, int ALast) {
+                Forward([this, AFirst, ALast] { beginRemoveRows({}, AFirst, ALast); });
+            });
+    connect(AList, &QAbstractItemModel::rowsRemoved, this, [this] { Forward([this] { endRemoveRows(); }); });
+}
+
+void TItemsGridColumns::Forward(const std::function<void()>& AForward) {
+    if (FFrozen)
+        FMissed = true;
+    else
+        AForward();
+}
+
+void TItemsGridColumns::Freeze() {
+    if (FFrozen) return;
+    FFrozenRows = rowCount();
+    FFrozen = true;
+}
+
+void TItemsGridColumns::Thaw() {
+    if (!FFrozen) return;
+    FFrozen = false;
+    if (!FMissed) return;
+    FMissed = false;
+    beginResetModel();
+    MapColumns();
+    endResetModel();
+}
+
+bool TItemsGridColumns::canFetchMore(const QModelIndex& AParent) const {
+    return !FFrozen && QAbstractProxyModel::canFetchMore(AParent);
 }
 
 void TItemsGridColumns::MapColumns() {
@@ -73,7 +110,8 @@ QModelIndex TItemsGridColumns::parent(const QModelIndex&) const {
 }
 
 int TItemsGridColumns::rowCount(const QModelIndex& AParent) const {
-    return AParent.isValid() ? 0 : sourceModel()->rowCount();
+    if (AParent.isValid()) return 0;
+    return FFrozen ? FFrozenRows : sourceModel()->rowCount();
 }
 
 int TItemsGridColumns::columnCount(const QModelIndex& AParent) const {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QTreeWidget>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -36,13 +37,25 @@ public:
                         int ARole = Qt::DisplayRole) const override;
     bool setHeaderData(int ASection, Qt::Orientation AOrientation, const QVariant& AValue,
                        int ARole = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex& AParent) const override;
+
+    // While frozen the grid keeps the rows it shows and reads none: the list's changes
+    // wait for Thaw, which shows the list as it is then.
+    void Freeze();
+    void Thaw();
+    bool Frozen() const { return FFrozen; }
 
 private:
     void MapColumns();
+    // Runs the forwarding of a change of the list, or notes it for Thaw while frozen.
+    void Forward(const std::function<void()>& AForward);
 
     QStringList FMembers;
     QList<int> FSource;
     QMap<int, QString> FTitles;
+    bool FFrozen = false;
+    bool FMissed = false;
+    int FFrozenRows = 0;
 };
 
 // The one node of the shown item ("ItemStyle"): dragged onto other screens it carries

@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+
 namespace {
 
 // The configuration editor as the registry makes it: keeps what it was shown.
@@ -69,6 +71,66 @@ private slots:
         SetDisplayLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     }
     void cleanupTestCase() { SetDisplayLocale(QLocale::c()); }
+
+    void anotherItemsPropertiesTakeTheRowsShownBefore() {
+        ItemsDatabase database;
+        AddPropertyType(database, QStringLiteral("GLASS"), QStringLiteral("B"));
+        AddPropertyType(database, QStringLiteral("WIDTH"), QStringLiteral("N"));
+        AddPropertyType(database, QStringLiteral("WOOD"), QStringLiteral("V"),
+                        {{QStringLiteral("VALUE_RANGE"), QStringLiteral("OAK, PINE, ASH")}});
+        const std::tuple<const char*, const char*, const char*> values[] = {{"TAB01", "GLASS", "Y"},
+                                                                            {"TAB01", "WIDTH", "20"},
+                                                                            {"TAB02", "GLASS", ""},
+                                                                            {"CHA01", "WIDTH", "7"},
+                                                                            {"CHA01", "WOOD", "OAK"}};
+        for (const char* item : {"TAB01", "TAB02", "CHA01"})
+            database.AddItem(QLatin1String(item));
+        for (const auto& [item, type, value] : values)
+            database.AddPropertyValue(QLatin1String(item), QLatin1String(type), QLatin1String(value));
+        TItemsModel model(database.DB(), TDisplayFormats(), true);
+        std::map<QString, TItemProperties> items;
+        for (const char* item : {"TAB01", "TAB02", "CHA01"})
+            items[QLatin1String(item)].Load(model, QLatin1String(item));
+        TItemPropertiesTree tree;
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        const auto editors = [&tree] {
+            QStringList names;
+            for (int row = 0; row < tree.topLevelItemCount(); ++row)
+                for (QWidget* editor : tree.Style(row)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    names << tree.topLevelItem(row)->text(0) + u'=' + editor->objectName();
+            return names;
+        };
+
+        tree.Show(items[QStringLiteral("TAB01")]);
+        QVERIFY(Editor<QCheckBox>(tree, QStringLiteral("GLASS"))->isChecked());
+        // The check box of the row shows the next item's empty value.
+        tree.Show(items[QStringLiteral("TAB02")]);
+        QCOMPARE(tree.topLevelItemCount(), 1);
+        QVERIFY(!Editor<QCheckBox>(tree, QStringLiteral("GLASS"))->isChecked());
+        // Rows whose property is of another kind get that kind's editor, one per row.
+        tree.Show(items[QStringLiteral("CHA01")]);
+        QCOMPARE(editors(), (QStringList{"WIDTH=EditPROPERTY_VALUE", "WOOD=ComboBoxPROPERTY_VALUE"}));
+        QCOMPARE(tree.topLevelItem(1)->text(1), QStringLiteral("Type WOOD"));
+        QCOMPARE(Editor<QLineEdit>(tree, QStringLiteral("WIDTH"))->text(), QStringLiteral("7"));
+        QComboBox* wood = Editor<QComboBox>(tree, QStringLiteral("WOOD"));
+        QCOMPARE(wood->count(), 3);
+        QCOMPARE(wood->currentText(), QStringLiteral("OAK"));
+        // What is typed goes to the shown item's records only.
+        tree.SetEditing(true);
+        RetypeText(Editor<QLineEdit>(tree, QStringLiteral("WIDTH")), QStringLiteral("9"));
+        TItemProperties& chair = items[QStringLiteral("CHA01")];
+        QCOMPARE(chair.At(chair.IndexOf(QStringLiteral("WIDTH"))).FPROPERTY_VALUE->AsString(),
+                 QStringLiteral("9"));
+        TItemProperties& table = items[QStringLiteral("TAB01")];
+        QCOMPARE(table.At(table.IndexOf(QStringLiteral("WIDTH"))).FPROPERTY_VALUE->AsString(),
+                 QStringLiteral("20"));
+        tree.Show(table);
+        QCOMPARE(editors(), (QStringList{"GLASS=CheckBoxPROPERTY_VALUE", "WIDTH=EditPROPERTY_VALUE"}));
+        QVERIFY(Editor<QCheckBox>(tree, QStringLiteral("GLASS"))->isEnabled());
+        QCOMPARE(Editor<QLineEdit>(tree, QStringLiteral("WIDTH"))->text(), QStringLiteral("20"));
+        QVERIFY(!tree.currentItem());
+    }
 
     void propertiesAreTypedCheckedRemovedAndAddedBack() {
         ItemsDatabase database;

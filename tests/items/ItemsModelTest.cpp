@@ -291,6 +291,37 @@ TEST_F(ItemsModelTest, PropertyValuesAreReadAndWrittenOneByOne) {
     EXPECT_THROW(model->LoadPropertyValues(notEditing), EcvAItemAttributeShouldBeInAEditState);
 }
 
+// The shown item's property records come with its fields, as the list of them gives them.
+TEST_F(ItemsModelTest, TheCurrentItemBringsItsPropertyRecords) {
+    FDB.AddProperty(QStringLiteral("HANDLE"), QStringLiteral("V"), 20);
+    FDB.AddProperty(QStringLiteral("WIDTH"), QStringLiteral("N"));
+    FDB.AddItem(QStringLiteral("T1"));
+    FDB.AddItem(QStringLiteral("T2"));
+    FDB.AddPropertyValue(QStringLiteral("T1"), QStringLiteral("WIDTH"), QStringLiteral("20"));
+    FDB.AddPropertyValue(QStringLiteral("T1"), QStringLiteral("HANDLE"), QStringLiteral("Knob"));
+    auto model = Model();
+    ASSERT_TRUE(model->Locate(QStringLiteral("T1")));
+    TItemsModel::TPropertyList read;
+    auto item = model->GetCurrent(read);
+    EXPECT_EQ(item->Field(QStringLiteral("HANDLE")).AsString(), QStringLiteral("Knob"));
+    TItemsModel::TPropertyList listed;
+    model->LoadItemProperties(QStringLiteral("T1"), listed);
+    ASSERT_EQ(read.size(), listed.size());
+    ASSERT_EQ(read.size(), 2u);
+    for (size_t i = 0; i < read.size(); ++i)
+        for (const char* column : {"CD_ITEM", "CD_PROPERTY_TYPE", "DS_PROPERTY_TYPE", "DATA_TYPE",
+                                   "MAX_LENGTH", "PROPERTY_VALUE", "DECIMAL_POSITIONS", "VALUE_RANGE"}) {
+            const QString name = QLatin1String(column);
+            EXPECT_EQ(read[i]->Field(name).AsString(), listed[i]->Field(name).AsString()) << column;
+            EXPECT_EQ(read[i]->Field(name).IsNull(), listed[i]->Field(name).IsNull()) << column;
+        }
+    EXPECT_EQ(read[0]->LineState, rsUnchanged);
+    // An item without properties empties the list given.
+    ASSERT_TRUE(model->Locate(QStringLiteral("T2")));
+    model->GetCurrent(read);
+    EXPECT_TRUE(read.empty());
+}
+
 TEST_F(ItemsModelTest, PricesPerSchemaKeepTheirSevenDecimals) {
     FDB.AddItem(QStringLiteral("T1"));
     FDB.AddPrice(QStringLiteral("DEF"), QStringLiteral("T1"), QStringLiteral("10"));

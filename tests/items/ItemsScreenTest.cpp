@@ -9,6 +9,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.PopOverPanel.h"
+#include "ItemDrawingPanel.h"
 #include "ItemsControllers.h"
 #include "ItemsDatabase.h"
 #include "MastersScreens.h"
@@ -17,7 +18,11 @@
 #include "TestServices.h"
 #include "ViewItemPrices.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +31,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -219,6 +225,78 @@ private slots:
         view->close();
     }
 
+    void eachRowShowsItsOwnPricesAndPicturesWhereTheyAreSeen() {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(6, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+        FDB->AddItem(QStringLiteral("BED"), {{QStringLiteral("DS_ITEM"), QStringLiteral("Bed")},
+                                             {QStringLiteral("IMG_DRAW_1"), png},
+                                             {QStringLiteral("IMG_DRAW_2"), png}});
+        FDB->AddPrice(QStringLiteral("CUS"), QStringLiteral("CHA"), 40);
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        const auto shows = [](QLabel* APicture) { return !APicture->pixmap().isNull(); };
+        TItemDrawingPanel* drawing = items.DrawingPanel();
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("BED"));
+        QVERIFY(shows(view->ImageIMG_DRAW_1));
+
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        QVERIFY(shows(drawing->ImagePNG[0]) && shows(drawing->ImagePNG[1]) && !shows(drawing->ImagePNG[2]));
+        QCOMPARE(view->TreeViewPrices->Editor(0)->text(), QString());
+        QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QVERIFY(!shows(drawing->ImagePNG[0]) && !shows(drawing->ImagePNG[1]));
+        QCOMPARE(view->TreeViewPrices->Editor(0)->text(), items.Prices().At(0).FPRICE->DisplayText());
+        QVERIFY(!view->TreeViewPrices->Editor(0)->text().isEmpty());
+        // The search page's picture, out of sight, waits for the page.
+        QVERIFY(shows(view->ImageIMG_DRAW_1));
+        QTest::mouseClick(view->BtnGoSearch, Qt::LeftButton);
+        QVERIFY(!shows(view->ImageIMG_DRAW_1));
+
+        QVERIFY(items.LocateCode(QStringLiteral("BED")));
+        QVERIFY(shows(view->ImageIMG_DRAW_1));
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        view->TabControlData->setCurrentWidget(view->TabSpecificDraw);
+        QVERIFY(shows(drawing->ImageIMG_DRAW));
+        QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QVERIFY(!shows(drawing->ImageIMG_DRAW));
+        view->close();
+    }
+
+    void anEditKeepsItsItemAndListsWhileTheListMovesMeanwhile() {
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        QVERIFY(items.LocateCode(QStringLiteral("TAP")));
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        Retype(view->Edits[QStringLiteral("DS_ITEM")], QStringLiteral("Big armchair"));
+        Retype(view->TreeViewPrices->Editor(1), QStringLiteral("12.5"));
+        // A requester with another price schema searches again; another screen announces a change.
+        items.SetReferenceA(QStringLiteral("CUS"));
+        items.BringToFront();
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amPropertyGroups),
+                                   TControllersManager::MsgRowChanged);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
+        QCOMPARE(items.Prices().At(1).LineState, rsNew);
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT CD_ITEM || ' ' || DS_ITEM FROM ITEMS ORDER BY 1")),
+                 (QStringList{"CHA Chair", "TAB Table", "TAP Big armchair"}));
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT CD_SCHEMA || ' ' || PRICE FROM PRICE_LIST WHERE "
+                                            "CD_ITEM = 'TAP'")),
+                 QStringList{"DEF 12.5000000"});
+
+        // Cancelled, the edit leaves the screen on its item, and the moves go on from there.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        items.SetReferenceA(QStringLiteral("DEF"));
+        items.BringToFront();
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
+        QTest::mouseClick(view->BtnPrior, Qt::LeftButton);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAB"));
+        view->close();
+    }
+
     void onlyConfiguredFreeFieldsShowOneUnderTheOther() {
         FDB->Add(QStringLiteral("FREE_FIELDS"),
                  {{QStringLiteral("CD_FREE_FIELDS"), 1},
@@ -366,6 +444,8 @@ private slots:
         TTestMessages answers;
         TItemsController& items = Open();
         TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        view->TabControlData->setCurrentWidget(view->TabDocuments);
         QVERIFY(view->findChild<QWidget*>(QStringLiteral("ListBoxFILES")));
         QVERIFY(view->findChild<QWidget*>(QStringLiteral("ListBoxIMAGES")));
         QTemporaryDir folder;
@@ -382,15 +462,18 @@ private slots:
         QCOMPARE(FDB->Value(QStringLiteral("SELECT CD_ITEM FROM FILES_ITEM")), QStringLiteral("CHA"));
         items.LocateCode(QStringLiteral("TAB"));
         QCOMPARE(view->TabDocuments->Count(), 0);
+        // A list out of sight is read when its tab shows.
+        view->TabControlData->setCurrentWidget(view->TabGeneral);
+        items.LocateCode(QStringLiteral("CHA"));
+        QCOMPARE(view->TabDocuments->Count(), 0);
+        view->TabControlData->setCurrentWidget(view->TabDocuments);
+        QCOMPARE(view->TabDocuments->Count(), 1);
+        QCOMPARE(view->TabDocuments->NameAt(0), QStringLiteral("plan.pdf"));
         view->close();
     }
 
     void aLongListIsReadAsTheGridAndTheMovesNeedIt() {
-        FDB->DB().ExecuteDirect(
-            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 600) DO BEGIN "
-                           "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('L' || LPAD(:I, 4, "
-                           "'0'), 'Long', 'G', 'Y'); "
-                           "I = I + 1; END END"));
+        AddLongItems();
         TItemsController& items = Open();
         TItemsView* view = items.ItemsView();
         QVERIFY(view->GridMain->model()->rowCount() < 603);
@@ -401,6 +484,48 @@ private slots:
         QTest::mouseClick(view->BtnLast, Qt::LeftButton);
         QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
         QCOMPARE(view->GridMain->model()->rowCount(), 603);
+        view->close();
+    }
+
+    void theGridNeitherReadsNorMovesWhileTheEditPageShows() {
+        AddLongItems();
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        QTableView* grid = view->GridMain;
+        const int firstBatch = grid->verticalHeader()->count();
+        QVERIFY(firstBatch < 603);
+        // Scrolled to its end on the search page, the grid reads and shows more rows.
+        grid->scrollToBottom();
+        QVERIFY(grid->verticalHeader()->count() > firstBatch);
+        QVERIFY(items.LocateCode(QStringLiteral("CHA")));
+        const int shownRows = grid->verticalHeader()->count();
+        QSignalSpy inserted(grid->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(grid->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy moved(grid->selectionModel(), &QItemSelectionModel::currentRowChanged);
+
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        QTest::mouseClick(view->BtnLast, Qt::LeftButton);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
+        QCOMPARE(items.Model().List().Count(), 603);
+        QTest::mouseClick(view->BtnPrior, Qt::LeftButton);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAB"));
+        QTest::mouseClick(view->ImageRefreshRow, Qt::LeftButton);
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->model()->rowCount(), shownRows);
+        QCOMPARE(grid->verticalHeader()->count(), shownRows);
+
+        // Back on the search page the grid shows the list as it is, on the shown item.
+        QTest::mouseClick(view->BtnGoSearch, Qt::LeftButton);
+        QCOMPARE(grid->verticalHeader()->count(), items.Model().List().Count());
+        QCOMPARE(grid->currentIndex().row(), items.Model().CurrentRow());
+        QCOMPARE(grid->currentIndex().data().toString(), QStringLiteral("TAB"));
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAB"));
+        // Moving on the search page moves the grid again.
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAP"));
         view->close();
     }
 
@@ -425,6 +550,15 @@ private slots:
     }
 
 private:
+    // 600 items L0001 to L0600, listed between CHA and TAB.
+    void AddLongItems() {
+        FDB->DB().ExecuteDirect(
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 600) DO BEGIN "
+                           "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('L' || LPAD(:I, 4, "
+                           "'0'), 'Long', 'G', 'Y'); "
+                           "I = I + 1; END END"));
+    }
+
     TItemsController& Open() {
         return static_cast<TItemsController&>(
             OpenScreen(*FManager, *FSetup, QStringLiteral("TItemsController")));
