@@ -808,20 +808,24 @@ private slots:
         view->ShowEditPage();
         view->TabControlDetails->setCurrentWidget(view->TabGeneral);
         auto* button = view->findChild<QPushButton*>(QStringLiteral("BtnListPaymentForms"));
-        QVERIFY(button && button->isEnabled());
-        QTest::mouseClick(button, Qt::LeftButton);
-        int index = FManager->Search(QStringLiteral("TPaymentFormsController"));
-        QVERIFY(index >= 0);
-        QVERIFY(!FManager->Controllers(index).HookMethod().IsAssigned());
-        QCOMPARE(view->Mode(), TMode::fmView);
-        FManager->Controllers(index).CloseView();
-        FlushDeletes();
+        // A lookup's button and the general tab's customer button alike.
+        for (const auto& [clicked, screen] : {std::pair{button, "TPaymentFormsController"},
+                                              std::pair{quotes.BtnListCustomers, "TCustomersController"}}) {
+            QVERIFY(clicked && clicked->isEnabled());
+            QTest::mouseClick(clicked, Qt::LeftButton);
+            const int opened = FManager->Search(QLatin1String(screen));
+            QVERIFY2(opened >= 0, screen);
+            QVERIFY(!FManager->Controllers(opened).HookMethod().IsAssigned());
+            QCOMPARE(view->Mode(), TMode::fmView);
+            FManager->Controllers(opened).CloseView();
+            FlushDeletes();
+        }
 
         // In edit mode the same button opens the screen as a picker.
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
-        index = FManager->Search(QStringLiteral("TPaymentFormsController"));
+        const int index = FManager->Search(QStringLiteral("TPaymentFormsController"));
         QVERIFY(index >= 0);
         QVERIFY(FManager->Controllers(index).HookMethod().IsAssigned());
         FManager->Controllers(index).CloseView();
@@ -914,25 +918,6 @@ private slots:
         QTest::mouseClick(quotes.BtnListCustomersH, Qt::LeftButton);
         QCOMPARE(FManager->Search(QStringLiteral("TCustomersController")), -1);
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
-        view->close();
-    }
-
-    // With every option granted the general tab's customer button opens the customers'
-    // screen, plainly outside editing.
-    void theGeneralTabsCustomerButtonOpensTheCustomers() {
-        RegisterMastersControllers();
-        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
-        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
-        TDocumentView* view = quotes.DocumentView();
-        view->ShowEditPage();
-        view->TabControlDetails->setCurrentWidget(view->TabGeneral);
-        QVERIFY(quotes.BtnListCustomers->isEnabled());
-        QTest::mouseClick(quotes.BtnListCustomers, Qt::LeftButton);
-        const int index = FManager->Search(QStringLiteral("TCustomersController"));
-        QVERIFY(index >= 0);
-        QVERIFY(!FManager->Controllers(index).HookMethod().IsAssigned());
-        FManager->Controllers(index).CloseView();
-        FlushDeletes();
         view->close();
     }
 
