@@ -269,13 +269,15 @@ void TCustomDocumentsController::WireView(TDocumentView& AView) {
     });
 }
 
+TMode TCustomDocumentsController::ProfileStatus(const QString& AOption, TMode ADefault) const {
+    return CallerManager() ? CallerManager()->OptionStatus(AOption, ADefault) : ADefault;
+}
+
 void TCustomDocumentsController::RegisterControls() {
     TDocumentView* view = DocumentView();
-    const auto option = [this](const char* AName, TMode ADefault) {
-        return CallerManager() ? CallerManager()->OptionStatus(QLatin1String(AName), ADefault) : ADefault;
-    };
-    view->ModeListAdd(view->BtnDsgReports, option("AllowReportDesign", TMode::fmView));
-    view->ModeListAdd(view->BtnDsgDocuments, option("AllowReportDesign", TMode::fmView));
+    view->ModeListAdd(view->BtnDsgReports, ProfileStatus(QStringLiteral("AllowReportDesign"), TMode::fmView));
+    view->ModeListAdd(view->BtnDsgDocuments,
+                      ProfileStatus(QStringLiteral("AllowDocumentDesign"), TMode::fmView));
     RegisterDocumentCommands();
     view->ModeListAdd(view->BtnNewLine, FLineForm.Open ? TMode::fmEdit : TMode::fmDisabled);
     for (QWidget* control :
@@ -397,6 +399,12 @@ void TCustomDocumentsController::SaveViewLayout(TCustomViewLayout& ALayout) {
 // The list and the shown document
 
 void TCustomDocumentsController::Search(const QString& AText) {
+    SearchStandingOn(AText, QString());
+}
+
+// The grid stands on the document of that identifier when the new list holds it, else on
+// the first row, so that the shown document is read once.
+void TCustomDocumentsController::SearchStandingOn(const QString& AText, const QString& AId) {
     TDocumentView* view = DocumentView();
     view->setUpdatesEnabled(false);
     const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
@@ -409,7 +417,8 @@ void TCustomDocumentsController::Search(const QString& AText) {
         view->GridMain->setColumnHidden(i, columns[i].Width == 0);
     }
     SetLinkMainGrid(view->GridMain);
-    SelectRow(0);
+    const int row = AId.isEmpty() ? -1 : FRows->RowOfId(AId);
+    SelectRow(row >= 0 ? row : 0);
 }
 
 int TCustomDocumentsController::CurrentRow() const {
@@ -425,10 +434,6 @@ void TCustomDocumentsController::SelectRow(int ARow) {
     grid->selectRow(ARow);
     // The grid does not announce a row it already stood on.
     if (!moved) SyncListGrid();
-}
-
-void TCustomDocumentsController::SituateOn(const QString& AId) {
-    if (const int row = FRows->RowOfId(AId); row >= 0) SelectRow(row);
 }
 
 // The grid follows the list only while the search page is shown; the shown document
@@ -460,8 +465,11 @@ void TCustomDocumentsController::ShowDocumentDetails() {
 void TCustomDocumentsController::ApplyRights() {
     TDocumentView* view = DocumentView();
     if (!view || view->Mode() != TMode::fmView || !FShowDocument) return;
-    if (!FWorkflow->IsAllowed(TWFAction::waDelete,
-                              FShowDocument->Field(QStringLiteral("CD_DOC_STATE")).AsString()))
+    const QString state = FShowDocument->Field(QStringLiteral("CD_DOC_STATE")).AsString();
+    auto allowed = FDeleteAllowed.constFind(state);
+    if (allowed == FDeleteAllowed.cend())
+        allowed = FDeleteAllowed.insert(state, FWorkflow->IsAllowed(TWFAction::waDelete, state));
+    if (!*allowed)
         view->DeactivateComponent(view->BtnDelete);
     else
         view->ActivateComponent(view->BtnDelete);
@@ -581,9 +589,7 @@ void TCustomDocumentsController::OnClick_Last() {
 
 void TCustomDocumentsController::OnClick_Refresh() {
     if (Editing()) return;
-    const QString id = ShownId();
-    Search(DocumentView()->EditSearch->text());
-    if (!id.isEmpty()) SituateOn(id);
+    SearchStandingOn(DocumentView()->EditSearch->text(), ShownId());
 }
 
 void TCustomDocumentsController::OnClick_BtnGoSearch() {
@@ -890,8 +896,7 @@ void TCustomDocumentsController::OnClick_Accept() {
     EndEdit();
     FDocState = TEditState::esNone;
     const QString searchText = view->EditSearch->text();
-    Search(searchText);
-    SituateOn(id);
+    SearchStandingOn(searchText, id);
     if (!numberMessage.isEmpty())
         view->ShowMessage(numberMessage);
     else if (FRows->rowCount() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)

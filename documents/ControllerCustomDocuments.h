@@ -170,6 +170,10 @@ public:
     TReportingController* DocumsDesign() const { return FDocumDesign.get(); }
 
 protected:
+    // The mode a control governed by that option of the user's profile takes; ADefault
+    // when no manager answers for the profile.
+    TMode ProfileStatus(const QString& AOption, TMode ADefault) const;
+
     // A conversion on the convert menu and the name of its entry.
     struct TConversionCommand {
         QString ItemName;
@@ -279,7 +283,7 @@ private:
     void CloseLineForm();
     void OpenLineForm(TLineFormAction AAction, int ALine);
     void DeleteLine(int ALine);
-    void SituateOn(const QString& AId);
+    void SearchStandingOn(const QString& AText, const QString& AId);
     QString ReportsGroup() const;
     QString DocumsGroup() const;
     void OpenReports(std::unique_ptr<TReportingController>& AController, const QString& AGroup, bool ADesign,

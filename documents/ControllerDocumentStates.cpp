@@ -50,21 +50,32 @@ void TCustomDocumentsController::SetDocumentCommandTexts() {
 
 // Previous states
 
+// The rows already in the tree are written again; only the missing ones are made.
 void TCustomDocumentsController::PreviousStates_RefreshTreeView() {
     QTreeWidget* tree = DocumentView()->TreeViewPreviousStates;
-    tree->clear();
     FListStates.clear();
-    if (!FShowDocument) return;
-    if (!FStatesQuery) FStatesQuery = Setup().DBController()->GetQuery(DMCustomDocuments::States(FKind));
-    TQuery& query = *FStatesQuery;
-    query.Close();
-    query.SetKeyParam(QStringLiteral("prmID"), ShownId(), 32);
-    query.Open();
-    FListStates = ReadDocumentStates(query, FKind, Setup().DisplayFormats());
-    query.Close();
-    for (int i = 0; i < static_cast<int>(FListStates.size()); ++i) {
+    if (FShowDocument) {
+        if (!FStatesQuery) FStatesQuery = Setup().DBController()->GetQuery(DMCustomDocuments::States(FKind));
+        TQuery& query = *FStatesQuery;
+        query.Close();
+        query.SetKeyParam(QStringLiteral("prmID"), ShownId(), 32);
+        query.Open();
+        FListStates = ReadDocumentStates(query, FKind, Setup().DisplayFormats());
+        query.Release();
+    }
+    const int count = static_cast<int>(FListStates.size());
+    while (tree->topLevelItemCount() > count)
+        delete tree->takeTopLevelItem(tree->topLevelItemCount() - 1);
+    for (int i = 0; i < count; ++i) {
         TDocumentStateOrm& state = *FListStates[static_cast<size_t>(i)];
-        state.InViewIndex = tree->indexOfTopLevelItem(PreviousStates_InsertTreeViewItem(state, i));
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        if (item) {
+            item->setData(0, Qt::UserRole, i);
+            PreviousStates_DoApplyStyleTreeNodes(*item);
+        } else {
+            item = PreviousStates_InsertTreeViewItem(state, i);
+        }
+        state.InViewIndex = tree->indexOfTopLevelItem(item);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Corvelan.Query.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 
 namespace {
 
@@ -40,6 +41,8 @@ void CopyColumns(const TQuery& AQuery, TCustomOrm& ARecord) {
 } // namespace
 
 TDocumentStore::TDocumentStore(TDBController& ADB, const TDocumentKind& AKind) : FDB(ADB), FKind(AKind) {}
+
+TDocumentStore::~TDocumentStore() = default;
 
 bool TDocumentStore::Exists(const QString& AId) const {
     auto query = FDB.GetQuery(
@@ -79,16 +82,20 @@ void TDocumentStore::CloneFiles(const QString& AOrigin, const QString& ADestiny)
 }
 
 bool TDocumentStore::Load(const QString& AId, THeaderOrm& AHeader) {
-    auto query = FDB.GetQuery(
-        {QStringLiteral("SELECT %1 FROM %2").arg(SelectList(FKind.HeaderColumns), FKind.HeaderTable()),
-         Condition({FKind.IdColumn()})});
-    query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
-    query->Open();
-    if (query->Eof()) {
+    if (!FHeaderRead)
+        FHeaderRead = FDB.GetQuery(
+            {QStringLiteral("SELECT %1 FROM %2").arg(SelectList(FKind.HeaderColumns), FKind.HeaderTable()),
+             Condition({FKind.IdColumn()})});
+    TQuery& query = *FHeaderRead;
+    query.SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    query.Open();
+    const auto release = qScopeGuard([&query] { query.Release(); });
+    if (query.Eof()) {
         AHeader.ClearLines();
         return false;
     }
-    TDBCustomModel::CopyRow(*query, AHeader);
+    TDBCustomModel::CopyRow(query, AHeader);
+    query.Release();
     ReadLines(AId, AHeader);
     return true;
 }
@@ -102,14 +109,17 @@ bool TDocumentStore::LoadLines(const QString& AId, THeaderOrm& AHeader) {
 
 void TDocumentStore::ReadLines(const QString& AId, THeaderOrm& AHeader) {
     AHeader.ClearLines();
-    auto query = FDB.GetQuery(
-        {QStringLiteral("SELECT %1 FROM %2").arg(SelectList(FKind.LineColumns), FKind.LinesTable),
-         Condition({FKind.IdColumn()}), QStringLiteral("ORDER BY ") + FKind.LineNumberColumn});
-    query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
-    query->Open();
-    for (; !query->Eof(); query->Next()) {
+    if (!FLinesRead)
+        FLinesRead = FDB.GetQuery(
+            {QStringLiteral("SELECT %1 FROM %2").arg(SelectList(FKind.LineColumns), FKind.LinesTable),
+             Condition({FKind.IdColumn()}), QStringLiteral("ORDER BY ") + FKind.LineNumberColumn});
+    TQuery& query = *FLinesRead;
+    query.SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    query.Open();
+    const auto release = qScopeGuard([&query] { query.Release(); });
+    for (; !query.Eof(); query.Next()) {
         TCustomOrm& line = AHeader.AppendNewLine();
-        CopyColumns(*query, line);
+        CopyColumns(query, line);
         line.LineState = rsUnchanged;
     }
 }

@@ -26,6 +26,7 @@ public:
     using TLineDeleteCheck = std::function<void(const TCustomOrm& Line)>;
 
     TDocumentStore(TDBController& ADB, const TDocumentKind& AKind);
+    ~TDocumentStore();
 
     const TDocumentKind& Kind() const { return FKind; }
     void SetLineDeleteCheck(TLineDeleteCheck ACheck) { FLineDeleteCheck = std::move(ACheck); }
@@ -68,4 +69,7 @@ private:
     TDBController& FDB;
     const TDocumentKind& FKind;
     TLineDeleteCheck FLineDeleteCheck;
+    // The reads of a header and of its lines, kept from one load to the next.
+    std::unique_ptr<TQuery> FHeaderRead;
+    std::unique_ptr<TQuery> FLinesRead;
 };

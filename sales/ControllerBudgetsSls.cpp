@@ -48,29 +48,34 @@ void SetOrClear(TOrmField& AField, const TOrmField& AValue) {
         AField.SetAsString(AValue.AsString());
 }
 
-// The nine lookups of the quote header: the customer's lookups but its group, tax and discounts.
+// The nine lookups of the quote header: the customer's lookups but its group, tax and discounts;
+// each governed by the profile option of its catalog.
 QList<TPartyLookupDef> QuoteLookups() {
     const auto def = [](const char* AName, const char* AColumn, TPartyLookup AKind, const char* ADescription,
-                        const char* APicker, const char* ARecord) {
+                        const char* APicker, const char* ARecord, const char* AOption, const char* AButton) {
         return TPartyLookupDef{QLatin1String(AName),   QLatin1String(AColumn),      AKind,
                                QLatin1String(AColumn), QLatin1String(ADescription), QLatin1String(APicker),
-                               QLatin1String(AColumn), QLatin1String(ARecord)};
+                               QLatin1String(AColumn), QLatin1String(ARecord),      QString(),
+                               QLatin1String(AOption), QLatin1String(AButton)};
     };
     return {def("PriceSchema", "CD_SCHEMA", TPartyLookup::PriceSchemas, "DS_SCHEMA", "TPriceSchemaController",
-                "TPriceSchemaOrm"),
+                "TPriceSchemaOrm", "PriceSchema", "BtnListPriceSchemas"),
             def("Activity", "CD_ACTIVITY", TPartyLookup::Activities, "DS_ACTIVITY", "TActivitiesController",
-                "TActivityOrm"),
-            def("Zone", "CD_ZONE", TPartyLookup::Zones, "DS_ZONE", "TZonesController", "TZoneOrm"),
+                "TActivityOrm", "Activities", "BtnListActivities"),
+            def("Zone", "CD_ZONE", TPartyLookup::Zones, "DS_ZONE", "TZonesController", "TZoneOrm", "Zones",
+                "BtnListZones"),
             def("CustomerType", "CD_CUSTOMER_TYPE", TPartyLookup::PartyTypes, "DS_CUSTOMER_TYPE",
-                "TCustomerTypesController", "TCustomerTypeOrm"),
-            def("Agent", "CD_AGENT", TPartyLookup::Agents, "DS_AGENT", "TAgentsController", "TAgentOrm"),
-            def("Route", "CD_ROUTE", TPartyLookup::Routes, "DS_ROUTE", "TRoutesController", "TRouteOrm"),
+                "TCustomerTypesController", "TCustomerTypeOrm", "CustomerTypes", "BtnListCustomerTypes"),
+            def("Agent", "CD_AGENT", TPartyLookup::Agents, "DS_AGENT", "TAgentsController", "TAgentOrm",
+                "Agents", "BtnListAgents"),
+            def("Route", "CD_ROUTE", TPartyLookup::Routes, "DS_ROUTE", "TRoutesController", "TRouteOrm",
+                "Routes", "BtnListRoutes"),
             def("Currency", "CD_CURRENCY", TPartyLookup::Currencies, "DS_CURRENCY", "TCurrenciesController",
-                "TCurrencyOrm"),
+                "TCurrencyOrm", "Currencies", "BtnListCurrencies"),
             def("Transport", "CD_TRANSPORT", TPartyLookup::Transports, "DS_TRANSPORT",
-                "TTransportsController", "TTransportOrm"),
+                "TTransportsController", "TTransportOrm", "Transports", "BtnListTransports"),
             def("PaymentForm", "CD_PAYMENT_FORM", TPartyLookup::PaymentForms, "DS_PAYMENT_FORM",
-                "TPaymentFormsController", "TPaymentFormOrm")};
+                "TPaymentFormsController", "TPaymentFormOrm", "PaymentForms", "BtnListPaymentForms")};
 }
 
 } // namespace
@@ -232,8 +237,7 @@ void TBudgetsSlsController::RegisterHeader() {
     BtnListCustomersH = NamedChild<QPushButton>(view->PanelHeader, QStringLiteral("BtnListCustomersH"));
     BtnListCustomersH->setText(QStringLiteral("..."));
     view->HeaderLayout->addWidget(BtnListCustomersH, 2, 4);
-    view->ModeListAdd(BtnListCustomersH,
-                      TControllerClass::IsRegistered(CustomersScreen) ? TMode::fmFixed : TMode::fmDisabled);
+    view->ModeListAdd(BtnListCustomersH, CustomersButtonMode());
     EditDS_CUSTOMER_H = edit("LabelDSCustomerH", "EditDS_CUSTOMER_H", "DS_CUSTOMER", 3, 0, TMode::fmEdit);
     view->HeaderLayout->addWidget(EditDS_CUSTOMER_H, 3, 1, 1, 5);
     BuildGeneral();
@@ -255,9 +259,28 @@ void TBudgetsSlsController::RegisterHeader() {
     }
 }
 
+TMode TBudgetsSlsController::CustomersButtonMode() const {
+    return PickerButtonMode(ProfileStatus(QStringLiteral("Customers"), TMode::fmFixed), TMode::fmFixed,
+                            CustomersScreen);
+}
+
 void TBudgetsSlsController::BuildGeneral() {
     QFormLayout* layout = DocumentView()->GeneralLayout;
-    AddEdit(layout, "LabelCode", "EditCD_CUSTOMER", "CD_CUSTOMER", true);
+    QLineEdit* code = AddEdit(layout, "LabelCode", "EditCD_CUSTOMER", "CD_CUSTOMER", true);
+    {
+        // The customer's code with its list button in one row.
+        auto* cell = new QWidget(layout->parentWidget());
+        layout->replaceWidget(code, cell);
+        auto* cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(0, 0, 0, 0);
+        cellLayout->addWidget(code, 1);
+        BtnListCustomers = NamedChild<QPushButton>(cell, QStringLiteral("BtnListCustomers"));
+        BtnListCustomers->setText(QStringLiteral("..."));
+        cellLayout->addWidget(BtnListCustomers);
+        DocumentView()->ModeListAdd(BtnListCustomers, CustomersButtonMode());
+        connect(BtnListCustomers, &QPushButton::clicked, this,
+                [this] { Guard([this] { OnClick_ListCustomers(); }); });
+    }
     AddEdit(layout, "LabelIdFiscal", "EditID_FISCAL", "ID_FISCAL", true);
     AddEdit(layout, "LabelHisCode", "EditHIS_CODE", "HIS_CODE");
     AddEdit(layout, "LabelDSCustomer", "EditDS_CUSTOMER", "DS_CUSTOMER", true);
@@ -399,12 +422,13 @@ void TBudgetsSlsController::DefineLookups() {
         return quote ? quote->Field(AColumn).AsString() : QString();
     };
     host.Status = [this](const QString& AText) { DocumentView()->ShowMessage(AText); };
-    host.ShortcutsOutsideEditing = true;
+    host.Buttons = TLookupButtons::ScreenOutsideEditing;
     FLookups = std::make_unique<TPartyLookups>(*this, *FCustomers, host);
     TDocumentView* view = DocumentView();
     for (const TPartyLookupDef& def : QuoteLookups())
         FLookups->Add(def, view->TabGeneral, view->GeneralLayout);
-    FLookups->RegisterModes(*view);
+    FLookups->RegisterModes(
+        *view, [this](const QString& AOption, TMode ADefault) { return ProfileStatus(AOption, ADefault); });
     FLookups->RefreshAll();
 }
 

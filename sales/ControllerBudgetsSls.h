@@ -42,6 +42,7 @@ public:
     QLineEdit* EditDTE_EXPECTED = nullptr;
     QLineEdit* EditCD_CUSTOMER_H = nullptr;
     QPushButton* BtnListCustomersH = nullptr;
+    QPushButton* BtnListCustomers = nullptr;
     QLineEdit* EditID_FISCAL_H = nullptr;
     QLineEdit* EditDS_CUSTOMER_H = nullptr;
     QPushButton* BtnListDiscounts = nullptr;
@@ -103,6 +104,8 @@ protected:
 private:
     QLineEdit* AddEdit(QFormLayout* ALayout, const char* ALabel, const char* AName, const char* AField,
                        bool AShownOnly = false);
+    // The customer list buttons' mode by the profile option "Customers".
+    TMode CustomersButtonMode() const;
     void BuildGeneral();
     void BuildEconomic();
     // The discounts' headings and totals and the tax breakdown, shown from the header's totals.

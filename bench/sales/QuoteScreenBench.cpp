@@ -167,6 +167,22 @@ void BM_SyncListGridOn50LineQuotes(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncListGridOn50LineQuotes)->Unit(benchmark::kMillisecond);
 
+// The refresh button while the tenth quote is shown: the list searched again and the
+// same quote shown once more.
+void BM_RefreshStandingOnTheTenthQuote(benchmark::State& state) {
+    TBudgetsSlsController& screen = Open();
+    screen.DocumentView()->EditSearch->clear();
+    screen.DocumentView()->ImageRefresh->click();
+    for (int move = 0; move < 9; ++move)
+        screen.DocumentView()->BtnNext->click();
+    const QString shown = screen.ShownId();
+    for (auto _ : state)
+        screen.DocumentView()->ImageRefreshRow->click();
+    if (screen.ShownId() != shown) state.SkipWithError("the refresh moved off the shown quote");
+    Close(screen);
+}
+BENCHMARK(BM_RefreshStandingOnTheTenthQuote)->Unit(benchmark::kMillisecond);
+
 // One change of state of the shown quote, as its menu does it: the state with its history
 // row, then the quote shown again from the list searched again.
 void BM_ChangeStateOfTheShownQuote(benchmark::State& state) {

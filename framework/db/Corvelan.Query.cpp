@@ -203,6 +203,7 @@ void TQuery::Prepare() {
     FPositional = positional;
     if (!FQuery.prepare(text)) FailWith(QStringLiteral("prepare"));
     FPreparedText = key;
+    FPreparedSQL = text;
 }
 
 namespace {
@@ -260,12 +261,19 @@ void ThrowDatabaseError(const QSqlError& error, const QString& action) {
 void TQuery::Open() {
     Close();
     const bool sent = BindAndExec();
-    FRecord = sent ? FQuery.record() : QSqlRecord();
-    // The scales are read once per result, not once per value.
-    FScales.clear();
-    for (int i = 0; i < FRecord.count(); ++i) {
-        const QSqlField field = FRecord.field(i);
-        FScales << (field.metaType().id() == QMetaType::Double ? std::max(field.precision(), 0) : 0);
+    if (!sent) {
+        FRecord = QSqlRecord();
+        FRecordSQL.clear();
+        FScales.clear();
+    } else if (FRecordSQL != FPreparedSQL || FRecordSQL.isEmpty()) {
+        FRecord = FQuery.record();
+        FRecordSQL = FPreparedSQL;
+        // The scales are read once per description, not once per value.
+        FScales.clear();
+        for (int i = 0; i < FRecord.count(); ++i) {
+            const QSqlField field = FRecord.field(i);
+            FScales << (field.metaType().id() == QMetaType::Double ? std::max(field.precision(), 0) : 0);
+        }
     }
     FActive = true;
     FEof = !sent || !FetchNext();
@@ -280,6 +288,14 @@ void TQuery::Close() {
     if (FActive || FQuery.isActive()) FQuery.finish();
     FActive = false;
     FEof = true;
+}
+
+void TQuery::Release() {
+    Close();
+    FQuery = QSqlQuery(FDB);
+    FQuery.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    FQuery.setForwardOnly(true);
+    FPreparedText.clear();
 }
 
 void TQuery::Next() {

@@ -40,6 +40,10 @@ public:
     void Open();
     void ExecSQL();
     void Close();
+    // Closes and frees the engine's statement with the transaction the driver ran it in
+    // outside an explicit one; the next Open prepares it again (the columns of the same
+    // text are not described again).
+    void Release();
     bool Active() const { return FActive; }
 
     bool Eof() const { return FEof; }
@@ -78,6 +82,10 @@ private:
     QMap<QString, int> FKeyWidths;   // upper-case names of key parameters
     QStringList FPositional;         // parameter name of each '?' in order
     QString FPreparedText;
+    QString FPreparedSQL; // the text last prepared, without its transaction
+    // The result's columns, described once per text: the driver asks the engine's
+    // catalogue about every decimal column each time it describes them.
+    QString FRecordSQL;
     QSqlRecord FRecord;
     QList<int> FScales; // decimal places of each column of the result
     bool FActive = false;

@@ -177,6 +177,7 @@ void TItemsController::CreateLookups(TItemsView& AView) {
     host.Column = [this](const QString& AColumn) { return LookupColumn(AColumn); };
     host.Status = [this](const QString& AText) { ShowMessage(AText); };
     host.Taken = [this](const TPartyLookupDef& ADef, const TCustomOrm*) { LookupTaken(ADef); };
+    host.Buttons = TLookupButtons::PickAlways;
     const auto rows = [this](const TPartyLookupDef& ADef) -> TQuery& {
         TDataModuleItems& dm = FModel->DataModule();
         if (ADef.Name == Families) {
@@ -369,7 +370,7 @@ void TItemsController::RegisterControls() {
     add({view->Edits.value(QStringLiteral("DIM_X")), view->Edits.value(QStringLiteral("DIM_Y")),
          view->Edits.value(QStringLiteral("DIM_Z"))},
         TMode::fmEdit);
-    FLookups->RegisterModes(*view, TMode::fmFixed);
+    FLookups->RegisterModes(*view);
     for (QComboBox* tax : {FLookups->Find(Taxes)->Pair->Codes, FLookups->Find(Taxes)->Pair->Descriptions})
         view->ModeList()
             .GetObject(view->ModeList().ComponentIndex(tax))

@@ -16,6 +16,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+TMode PickerButtonMode(TMode AStatus, TMode AUsable, const QString& APickerClass) {
+    return AStatus == AUsable && !TControllerClass::IsRegistered(APickerClass) ? TMode::fmDisabled : AStatus;
+}
+
 TPartyLookups::TPartyLookups(TCustomController& AController, TPartyModel& AModel, THost AHost)
     : TPartyLookups(
           AController,
@@ -46,11 +50,13 @@ TPartyLookups::TLookup& TPartyLookups::Add(const TPartyLookupDef& ADef, QWidget*
         static_cast<QBoxLayout*>(lookup->Pair->layout())->addWidget(lookup->Percent, 1);
         lookup->Percent->installEventFilter(this);
     }
-    lookup->Button = NamedChild<QPushButton>(row, QStringLiteral("BtnList") + ADef.Name);
+    lookup->Button = NamedChild<QPushButton>(
+        row, ADef.ButtonName.isEmpty() ? QStringLiteral("BtnList") + ADef.Name : ADef.ButtonName);
     lookup->Button->setText(QStringLiteral("..."));
     layout->addWidget(lookup->Button);
     auto* label = NamedChild<QLabel>(AParent, QStringLiteral("Label") + ADef.Name);
     ALayout->addRow(label, row);
+    lookup->Label = label;
     if (ALabel) *ALabel = label;
     FItems.push_back(std::move(lookup));
     Wire(*FItems.back());
@@ -86,16 +92,26 @@ TPartyLookups::TLookup* TPartyLookups::Find(const QString& AName) const {
     return nullptr;
 }
 
-void TPartyLookups::RegisterModes(TFormCustomView& AView, TMode AButtonMode) const {
+void TPartyLookups::RegisterModes(TFormCustomView& AView, const TOptionStatusFunc& AStatus) const {
+    const TMode buttonDefault =
+        FHost.Buttons == TLookupButtons::WhileEditing ? TMode::fmEdit : TMode::fmFixed;
     for (const auto& lookup : FItems) {
+        const bool governed = AStatus && !lookup->Def.Option.isEmpty();
+        const auto status = [&](TMode ADefault) {
+            return governed ? AStatus(lookup->Def.Option, ADefault) : ADefault;
+        };
+        const TMode lists = status(TMode::fmEdit);
         for (QWidget* list :
              {static_cast<QWidget*>(lookup->Pair->Codes), static_cast<QWidget*>(lookup->Pair->Descriptions)})
-            AView.ModeListAdd(list, TMode::fmEdit);
-        if (lookup->Percent) AView.ModeListAdd(lookup->Percent, TMode::fmEdit);
-        const TMode usable = FHost.ShortcutsOutsideEditing ? TMode::fmFixed : AButtonMode;
-        AView.ModeListAdd(lookup->Button, TControllerClass::IsRegistered(lookup->Def.PickerClass)
-                                              ? usable
-                                              : TMode::fmDisabled);
+            AView.ModeListAdd(list, lists);
+        if (lookup->Percent) AView.ModeListAdd(lookup->Percent, lists);
+        AView.ModeListAdd(lookup->Button,
+                          PickerButtonMode(status(buttonDefault), buttonDefault, lookup->Def.PickerClass));
+        if (lookup->Label && status(TMode::fmView) == TMode::fmHidden) {
+            // The whole row goes, so that it leaves no gap.
+            lookup->Label->hide();
+            lookup->Button->parentWidget()->hide();
+        }
     }
 }
 
@@ -143,7 +159,7 @@ void TPartyLookups::OpenPicker(const TLookup& ALookup) {
     TControllersManager* manager = FController.CallerManager();
     if (!manager || !TControllerClass::IsRegistered(ALookup.Def.PickerClass)) return;
     const TControllerClass screen = TControllerClass::Named(ALookup.Def.PickerClass);
-    if (FHost.ShortcutsOutsideEditing && !FHost.Editing()) {
+    if (FHost.Buttons == TLookupButtons::ScreenOutsideEditing && !FHost.Editing()) {
         manager->Instantiate(screen, FController.Setup(), TfwTools::IsShiftKeyPressed());
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.Modes.h"
+#include "Corvelan.ProfileOptions.h"
 #include "DMParties.h"
 
 #include <QObject>
@@ -32,7 +33,20 @@ struct TPartyLookupDef {
     QString KeyField;          // the key the picker locates
     QString RecordClass;       // cards of this class dropped on the pair are taken
     QString PercentField = {}; // a third list of that column (discounts)
+    QString Option = {};       // the profile option that governs the lookup's controls; none when empty
+    QString ButtonName = {};   // the list button's name when not "BtnList<Name>"
 };
+
+// What the list buttons of a screen's lookups do, and so when they are usable.
+enum class TLookupButtons {
+    WhileEditing,         // usable only while the screen edits; they open pickers
+    PickAlways,           // always usable; the pick counts only while editing
+    ScreenOutsideEditing, // always usable; outside editing they open the catalog's screen plainly
+};
+
+// A picker button's mode: the status the profile gives it (AUsable when granted in full),
+// disabled when it would be usable but its screen's class is not registered.
+TMode PickerButtonMode(TMode AStatus, TMode AUsable, const QString& APickerClass);
 
 // The lookups of a party screen: each a pair of lists (codes, descriptions) over its
 // model list, a list button that opens the catalog's screen as a picker by class name
@@ -54,9 +68,7 @@ public:
         std::function<QString(const TPartyLookupDef&, const QString& ACode, const TCustomOrm* APicked)>
             Refusal;
         std::function<void(const QString&)> Status;
-        // Outside editing the list buttons stay usable and open the catalog's screen
-        // plainly, without a pick; otherwise they work only while editing.
-        bool ShortcutsOutsideEditing = false;
+        TLookupButtons Buttons = TLookupButtons::WhileEditing;
         // A pick or a drop has been taken into the column; optional.
         std::function<void(const TPartyLookupDef&, const TCustomOrm* APicked)> Taken = {};
     };
@@ -66,6 +78,7 @@ public:
         TComboPair* Pair = nullptr;
         QComboBox* Percent = nullptr;
         QPushButton* Button = nullptr;
+        QLabel* Label = nullptr;
     };
 
     // The list of a lookup, read again from its first row.
@@ -81,9 +94,11 @@ public:
                  QLabel** ALabel = nullptr);
     const std::vector<std::unique_ptr<TLookup>>& Items() const { return FItems; }
     TLookup* Find(const QString& AName) const;
-    // Registers the lists as active while editing, and each list button with AButtonMode
-    // unless its class is not registered (then it stays disabled).
-    void RegisterModes(TFormCustomView& AView, TMode AButtonMode = TMode::fmEdit) const;
+    // Registers the lists as active while editing and each list button as the host's
+    // Buttons say; a button whose class is not registered stays disabled. A lookup with an
+    // option takes the profile's status of it (AStatus): the lists with the default
+    // fmEdit, the button with its own default, and the label hides when the option does.
+    void RegisterModes(TFormCustomView& AView, const TOptionStatusFunc& AStatus = {}) const;
 
     void RefreshRows(const TLookup& ALookup);
     void RefreshAll();

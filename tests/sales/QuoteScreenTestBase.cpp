@@ -18,9 +18,11 @@ void QuoteScreenTestBase::CloseScreens() {
     FDB.reset();
 }
 
-TBudgetsSlsController& QuoteScreenTestBase::Open(const QString& AUser, TLanguageLocation ALanguage) {
+TBudgetsSlsController& QuoteScreenTestBase::Open(const QString& AUser, TLanguageLocation ALanguage,
+                                                 TOptionStatusFunc AStatus) {
     FSetup = SetupOf(*FSystem, FDB->NewController(), AUser, ALanguage);
     FManager = std::make_unique<TControllersManager>();
+    FManager->SetOptionStatus(std::move(AStatus));
     return static_cast<TBudgetsSlsController&>(
         OpenScreen(*FManager, *FSetup, QStringLiteral("TBudgetsSlsController")));
 }

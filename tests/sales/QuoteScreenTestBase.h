@@ -18,7 +18,9 @@ protected:
     void OpenDatabase() { FDB = std::make_unique<QuotesDatabase>(); }
     // The screens, their settings and the database freed.
     void CloseScreens();
-    TBudgetsSlsController& Open(const QString& AUser, TLanguageLocation ALanguage);
+    // AStatus answers for the user's profile options; none grants every option.
+    TBudgetsSlsController& Open(const QString& AUser, TLanguageLocation ALanguage,
+                                TOptionStatusFunc AStatus = {});
 
     std::unique_ptr<TestDatabase> FSystem;
     std::unique_ptr<QuotesDatabase> FDB;

@@ -807,25 +807,116 @@ private slots:
         TDocumentView* view = quotes.DocumentView();
         view->ShowEditPage();
         view->TabControlDetails->setCurrentWidget(view->TabGeneral);
-        auto* button = view->findChild<QPushButton*>(QStringLiteral("BtnListPaymentForm"));
-        QVERIFY(button && button->isEnabled());
-        QTest::mouseClick(button, Qt::LeftButton);
-        int index = FManager->Search(QStringLiteral("TPaymentFormsController"));
-        QVERIFY(index >= 0);
-        QVERIFY(!FManager->Controllers(index).HookMethod().IsAssigned());
-        QCOMPARE(view->Mode(), TMode::fmView);
-        FManager->Controllers(index).CloseView();
-        FlushDeletes();
+        auto* button = view->findChild<QPushButton*>(QStringLiteral("BtnListPaymentForms"));
+        // A lookup's button and the general tab's customer button alike.
+        for (const auto& [clicked, screen] : {std::pair{button, "TPaymentFormsController"},
+                                              std::pair{quotes.BtnListCustomers, "TCustomersController"}}) {
+            QVERIFY(clicked && clicked->isEnabled());
+            QTest::mouseClick(clicked, Qt::LeftButton);
+            const int opened = FManager->Search(QLatin1String(screen));
+            QVERIFY2(opened >= 0, screen);
+            QVERIFY(!FManager->Controllers(opened).HookMethod().IsAssigned());
+            QCOMPARE(view->Mode(), TMode::fmView);
+            FManager->Controllers(opened).CloseView();
+            FlushDeletes();
+        }
 
         // In edit mode the same button opens the screen as a picker.
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
-        index = FManager->Search(QStringLiteral("TPaymentFormsController"));
+        const int index = FManager->Search(QStringLiteral("TPaymentFormsController"));
         QVERIFY(index >= 0);
         QVERIFY(FManager->Controllers(index).HookMethod().IsAssigned());
         FManager->Controllers(index).CloseView();
         FlushDeletes();
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    // Each lookup's lists, list button and label as the profile option of its catalog says,
+    // in view and in edit mode; the customer buttons by "Customers", the two design buttons
+    // by their own options.
+    void theProfileOptionsDecideTheLookupControls() {
+        RegisterMastersControllers();
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        enum TGrant { Granted, ReadOnly, Missing };
+        const QHash<QString, TGrant> profile{{"Activities", Granted},   {"Agents", Granted},
+                                             {"Zones", ReadOnly},       {"PaymentForms", ReadOnly},
+                                             {"Currencies", Granted},   {"Transports", Granted},
+                                             {"Customers", ReadOnly},   {"AllowReportDesign", Granted},
+                                             {"CustomerTypes", Missing}};
+        // Options missing from the profile: "PriceSchema", "Routes", "AllowDocumentDesign".
+        const auto status = [profile](const QString& AOption, TMode ADefault) {
+            switch (profile.value(AOption, Missing)) {
+            case Granted:
+                return ADefault;
+            case ReadOnly:
+                return TMode::fmReadOnly;
+            default:
+                return TMode::fmHidden;
+            }
+        };
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB, status);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        struct TCase {
+            const char* Pair;
+            const char* Button;
+            const char* Label;
+            bool Shown;
+            bool ListsInEdit;  // the lists usable while editing (never in view mode)
+            bool ButtonInView; // the button usable in view mode
+            bool ButtonInEdit;
+        };
+        const TCase cases[] = {
+            // granted, picker registered: lists while editing, button always
+            {"PairAgent", "BtnListAgents", "LabelAgent", true, true, true, true},
+            // granted, picker not registered in this program: button disabled
+            {"PairTransport", "BtnListTransports", "LabelTransport", true, true, false, false},
+            {"PairCurrency", "BtnListCurrencies", "LabelCurrency", true, true, true, true},
+            // visible but not enabled: everything shown and never usable
+            {"PairZone", "BtnListZones", "LabelZone", true, false, false, false},
+            {"PairPaymentForm", "BtnListPaymentForms", "LabelPaymentForm", true, false, false, false},
+            // hidden or missing: lists, button and label hidden
+            {"PairCustomerType", "BtnListCustomerTypes", "LabelCustomerType", false, false, false, false},
+            {"PairPriceSchema", "BtnListPriceSchemas", "LabelPriceSchema", false, false, false, false},
+            {"PairRoute", "BtnListRoutes", "LabelRoute", false, false, false, false},
+        };
+        const auto check = [&](bool AEditing) {
+            for (const TCase& c : cases) {
+                auto* pair = view->findChild<TComboPair*>(QLatin1String(c.Pair));
+                auto* button = view->findChild<QPushButton*>(QLatin1String(c.Button));
+                auto* label = view->findChild<QLabel*>(QLatin1String(c.Label));
+                QVERIFY2(pair && button && label, c.Button);
+                for (QWidget* list :
+                     {static_cast<QWidget*>(pair->Codes), static_cast<QWidget*>(pair->Descriptions)}) {
+                    QVERIFY2(list->isHidden() == !c.Shown, c.Pair);
+                    if (c.Shown) QVERIFY2(list->isEnabled() == (AEditing && c.ListsInEdit), c.Pair);
+                }
+                QVERIFY2(button->isHidden() == !c.Shown, c.Button);
+                if (c.Shown)
+                    QVERIFY2(button->isEnabled() == (AEditing ? c.ButtonInEdit : c.ButtonInView), c.Button);
+                QVERIFY2(label->isHidden() == !c.Shown, c.Label);
+            }
+            // "Customers" visible but not enabled: both customer buttons shown, never usable.
+            for (QPushButton* button : {quotes.BtnListCustomersH, quotes.BtnListCustomers}) {
+                QVERIFY(!button->isHidden());
+                QVERIFY(!button->isEnabled());
+            }
+            QVERIFY(!view->BtnDsgReports->isHidden());
+            QVERIFY(view->BtnDsgDocuments->isHidden());
+        };
+        check(false);
+        if (QTest::currentTestFailed()) return;
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        check(true);
+        if (QTest::currentTestFailed()) return;
+        // A read-only lookup's button does nothing when clicked.
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("BtnListZones")), Qt::LeftButton);
+        QTest::mouseClick(quotes.BtnListCustomersH, Qt::LeftButton);
+        QCOMPARE(FManager->Search(QStringLiteral("TCustomersController")), -1);
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
         view->close();
     }

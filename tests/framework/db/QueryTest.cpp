@@ -233,3 +233,41 @@ TEST(Query, KeepsItsStatementOnlyWithinOneTransaction) {
     }
     EXPECT_EQ(count(QStringLiteral("a")), 4);
 }
+
+// The columns of a text are described once and kept while the text stays; a new text, or a
+// null parameter written into it, is described again. A released statement holds nothing
+// in the database: another connection may drop its table.
+TEST(Query, DescribesTheColumnsOfEachTextItRuns) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE N (ID INTEGER, P NUMERIC(15,7), A NUMERIC(15,3), T VARCHAR(5))"));
+    database.Exec(QStringLiteral("INSERT INTO N VALUES (1, 8.6816843, 0.125, 'x')"));
+    auto select = database.DB().GetQuery({QStringLiteral("SELECT P, A FROM N WHERE ID = :prmID")});
+    select->SetParam(QStringLiteral("prmID"), 1);
+    for (int round = 0; round < 2; ++round) {
+        select->Open();
+        ASSERT_FALSE(select->Eof());
+        EXPECT_EQ(select->FieldCount(), 2);
+        EXPECT_EQ(select->FieldScale(0), 7);
+        EXPECT_EQ(select->FieldScale(1), 3);
+        EXPECT_EQ(select->AsString(QStringLiteral("P")), QStringLiteral("8.6816843"));
+        EXPECT_EQ(select->AsString(QStringLiteral("A")), QStringLiteral("0.125"));
+        select->Release();
+    }
+    select->SetSQL({QStringLiteral("SELECT T, A, ID FROM N WHERE ID = :prmID")});
+    select->Open();
+    ASSERT_FALSE(select->Eof());
+    EXPECT_EQ(select->FieldCount(), 3);
+    EXPECT_EQ(select->FieldName(0), QStringLiteral("T"));
+    EXPECT_EQ(select->FieldScale(0), 0);
+    EXPECT_EQ(select->FieldScale(1), 3);
+    EXPECT_EQ(select->AsString(QStringLiteral("T")), QStringLiteral("x"));
+    EXPECT_EQ(select->AsString(QStringLiteral("A")), QStringLiteral("0.125"));
+    select->SetParam(QStringLiteral("prmID"), QVariant());
+    select->Open();
+    EXPECT_TRUE(select->Eof());
+    EXPECT_EQ(select->FieldIndex(QStringLiteral("ID")), 2);
+    select->Release();
+    auto other = database.OpenController();
+    EXPECT_NO_THROW(ExecOn(*other, QStringLiteral("DROP TABLE N")));
+}
