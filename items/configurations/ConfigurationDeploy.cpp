@@ -53,6 +53,7 @@ struct TConfigurationDeploy::TItemLook {
     // The first default schema of each side decides, also when its price is null.
     bool PriceSeen = false;
     bool CostSeen = false;
+    bool Read = false;
 };
 
 // What one call reads: every item once, before any node is made.
@@ -61,6 +62,8 @@ struct TConfigurationDeploy::TCall {
     // Node column and member column of the same name, by position, found on the first member.
     std::vector<std::pair<int, int>> Columns;
     const QString* Color = nullptr;
+    // Nodes start as copies of an empty one: cheaper than declaring their columns each time.
+    std::unique_ptr<TComponentOrm> EmptyNode;
 };
 
 TConfigurationDeploy::TConfigurationDeploy(const TConfigurationsModel& AModel) : FModel(AModel) {}
@@ -93,27 +96,26 @@ void TConfigurationDeploy::Run(TCall& ACall, TComponentOrm::TComposition& ACompo
 
 void TConfigurationDeploy::ReadItems(TCall& ACall, const QStringList& ACodes) {
     if (ACodes.isEmpty()) return;
-    // One transaction keeps both statements prepared for every batch.
+    // One transaction keeps the statement prepared for every batch.
     TTransaction transaction(FModel.DBController());
     auto items = FModel.DBController().GetQuery(DMConfigurations::DeployItems(BatchSize));
-    auto prices = FModel.DBController().GetQuery(DMConfigurations::DeployPrices(BatchSize));
     for (qsizetype start = 0; start < ACodes.size(); start += BatchSize) {
-        const QStringList batch = ACodes.mid(start, BatchSize);
-        BindBatch(*items, batch);
-        for (items->Open(); !items->Eof(); items->Next())
-            ReadItem(ACall.Items[items->AsString(QStringLiteral("CD_ITEM"))], *items);
+        BindBatch(*items, ACodes.mid(start, BatchSize));
+        for (items->Open(); !items->Eof(); items->Next()) {
+            TItemLook& look = ACall.Items[items->AsString(QStringLiteral("CD_ITEM"))];
+            ReadItem(look, *items);
+            ReadPrice(look, *items);
+        }
         items->Close();
-        BindBatch(*prices, batch);
-        for (prices->Open(); !prices->Eof(); prices->Next())
-            ReadPrice(ACall.Items[prices->AsString(QStringLiteral("CD_ITEM"))], *prices);
-        prices->Close();
     }
     transaction.Commit();
 }
 
+// An item with several default prices comes once per price.
 void TConfigurationDeploy::ReadItem(TItemLook& ALook, const TQuery& AQuery) {
+    if (ALook.Read) return;
+    ALook.Read = true;
     ALook.Color = NullableText(AQuery, ColorField);
-    if (AQuery.AsInteger(QStringLiteral("OWN_SHAPE")) != 1) return;
     ALook.ScriptDrawing = NullableText(AQuery, QStringLiteral("SCRIPT_DRAWING"));
     ALook.ScriptStl = NullableText(AQuery, QStringLiteral("SCRIPT_STL"));
 }
@@ -167,7 +169,8 @@ void TConfigurationDeploy::CopyColumns(TCall& ACall, const TConfigMemberOrm& AMe
 
 std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const TConfigMemberOrm& AMember,
                                                             bool ASelected) {
-    auto node = std::make_unique<TComponentOrm>(FModel.DisplayFormats());
+    if (!ACall.EmptyNode) ACall.EmptyNode = std::make_unique<TComponentOrm>(FModel.DisplayFormats());
+    std::unique_ptr<TComponentOrm> node = ACall.EmptyNode->Clone();
     node->Edit();
     CopyColumns(ACall, AMember, *node);
     node->TagFloat = AMember.TagFloat;
