@@ -11,8 +11,18 @@ constexpr int CodeWidth = 18;
 constexpr int BatchSize = 64;
 const QString ColorField = QStringLiteral("CD_COLOR");
 
-bool IsBlankFormula(const TConfigMemberOrm& AMember, const QString& AName) {
-    return AMember.Field(QStringLiteral("FORMULA_") + AName).AsString().trimmed().isEmpty();
+const QString ColorFormula = QStringLiteral("FORMULA_CD_COLOR");
+const QString PriceFormula = QStringLiteral("FORMULA_PRICE");
+const QString CostFormula = QStringLiteral("FORMULA_COST");
+
+bool IsBlankFormula(const TConfigMemberOrm& AMember, const QString& AFormula) {
+    return AMember.Field(AFormula).AsString().trimmed().isEmpty();
+}
+
+// Names of records made from the same column list share their text: most checks end
+// at the first comparison.
+bool SameName(const QString& AName, const QString& AOther) {
+    return (AName.constData() == AOther.constData() && AName.size() == AOther.size()) || AName == AOther;
 }
 
 QVariant NullableText(const TQuery& AQuery, const QString& AName) {
@@ -60,10 +70,17 @@ struct TConfigurationDeploy::TItemLook {
 struct TConfigurationDeploy::TCall {
     QHash<QString, TItemLook> Items;
     // Node column and member column of the same name, by position, found on the first member.
-    std::vector<std::pair<int, int>> Columns;
+    struct TColumn {
+        int Target;
+        int Source;
+        QString Name;
+    };
+    std::vector<TColumn> Columns;
     const QString* Color = nullptr;
     // Nodes start as copies of an empty one: cheaper than declaring their columns each time.
     std::unique_ptr<TComponentOrm> EmptyNode;
+    // Where the node columns taken from the item are.
+    int NodeColor = 0, NodePrice = 0, NodeCost = 0, NodeScriptDrawing = 0, NodeScriptStl = 0;
 };
 
 TConfigurationDeploy::TConfigurationDeploy(const TConfigurationsModel& AModel) : FModel(AModel) {}
@@ -156,20 +173,29 @@ void TConfigurationDeploy::CopyColumns(TCall& ACall, const TConfigMemberOrm& AMe
         for (int i = 0; i < node.FieldCount(); ++i)
             if (const TOrmField* source = member.FindField(node.Field(i).FieldName());
                 source && !node.Field(i).ReadOnly() && source->FieldName() == node.Field(i).FieldName())
-                ACall.Columns.emplace_back(i, source->Index());
-    for (const auto& [target, source] : ACall.Columns) {
-        TOrmField& to = node.Field(target);
+                ACall.Columns.push_back({i, source->Index(), source->FieldName()});
+    for (const TCall::TColumn& column : ACall.Columns) {
+        TOrmField& to = node.Field(column.Target);
         // A member with other run-time fields than the first is matched by name.
-        if (source < member.FieldCount() && member.Field(source).FieldName() == to.FieldName())
-            to.Assign(member.Field(source));
-        else if (const TOrmField* from = member.FindField(to.FieldName()))
+        if (column.Source < member.FieldCount() &&
+            SameName(member.Field(column.Source).FieldName(), column.Name))
+            to.Assign(member.Field(column.Source));
+        else if (const TOrmField* from = member.FindField(column.Name))
             to.Assign(*from);
     }
 }
 
 std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const TConfigMemberOrm& AMember,
                                                             bool ASelected) {
-    if (!ACall.EmptyNode) ACall.EmptyNode = std::make_unique<TComponentOrm>(FModel.DisplayFormats());
+    if (!ACall.EmptyNode) {
+        ACall.EmptyNode = std::make_unique<TComponentOrm>(FModel.DisplayFormats());
+        const TCustomOrm& empty = *ACall.EmptyNode;
+        ACall.NodeColor = empty.Field(ColorField).Index();
+        ACall.NodePrice = empty.Field(QStringLiteral("PRICE")).Index();
+        ACall.NodeCost = empty.Field(QStringLiteral("COST")).Index();
+        ACall.NodeScriptDrawing = empty.Field(QStringLiteral("SCRIPT_DRAWING")).Index();
+        ACall.NodeScriptStl = empty.Field(QStringLiteral("SCRIPT_STL")).Index();
+    }
     std::unique_ptr<TComponentOrm> node = ACall.EmptyNode->Clone();
     node->Edit();
     CopyColumns(ACall, AMember, *node);
@@ -177,14 +203,13 @@ std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const 
     static const TItemLook unknown;
     const auto found = ACall.Items.constFind(ComponentOf(AMember));
     const TItemLook& item = found == ACall.Items.constEnd() ? unknown : *found;
-    if (IsBlankFormula(AMember, ColorField)) node->Field(ColorField).SetAsVariant(item.Color);
-    if (ACall.Color && ASelected && FShowSelected) node->Field(ColorField).SetAsString(*ACall.Color);
-    if (IsBlankFormula(AMember, QStringLiteral("PRICE")))
-        node->Field(QStringLiteral("PRICE")).SetAsFixed(item.Price);
-    if (IsBlankFormula(AMember, QStringLiteral("COST")))
-        node->Field(QStringLiteral("COST")).SetAsFixed(item.Cost);
-    node->Field(QStringLiteral("SCRIPT_DRAWING")).SetAsVariant(item.ScriptDrawing);
-    node->Field(QStringLiteral("SCRIPT_STL")).SetAsVariant(item.ScriptStl);
+    TMemDataSet& fields = node->DataSet();
+    if (IsBlankFormula(AMember, ColorFormula)) fields.Field(ACall.NodeColor).SetAsVariant(item.Color);
+    if (ACall.Color && ASelected && FShowSelected) fields.Field(ACall.NodeColor).SetAsString(*ACall.Color);
+    if (IsBlankFormula(AMember, PriceFormula)) fields.Field(ACall.NodePrice).SetAsFixed(item.Price);
+    if (IsBlankFormula(AMember, CostFormula)) fields.Field(ACall.NodeCost).SetAsFixed(item.Cost);
+    fields.Field(ACall.NodeScriptDrawing).SetAsVariant(item.ScriptDrawing);
+    fields.Field(ACall.NodeScriptStl).SetAsVariant(item.ScriptStl);
     node->Post();
     return node;
 }
