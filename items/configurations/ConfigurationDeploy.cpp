@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CodeWidth = 18;
@@ -46,6 +48,19 @@ void CollectCodes(const TConfigMemberOrm::TMembers& AMembers, QStringList& ACode
     }
 }
 
+// The database's order of schema codes: by character code, trailing blanks not counted.
+bool SchemaBefore(const QString& ACode, const QString& AOther) {
+    const auto unpadded = [](const QString& AText) {
+        qsizetype size = AText.size();
+        while (size > 0 && AText.at(size - 1) == u' ')
+            --size;
+        return AText.left(size).toUcs4();
+    };
+    const QList<uint> code = unpadded(ACode);
+    const QList<uint> other = unpadded(AOther);
+    return std::lexicographical_compare(code.cbegin(), code.cend(), other.cbegin(), other.cend());
+}
+
 void BindBatch(TQuery& AQuery, const QStringList& ABatch) {
     for (int i = 0; i < BatchSize; ++i)
         AQuery.SetParam(QStringLiteral("prmCD_ITEM") + QString::number(i),
@@ -63,6 +78,8 @@ struct TConfigurationDeploy::TItemLook {
     // The first default schema of each side decides, also when its price is null.
     bool PriceSeen = false;
     bool CostSeen = false;
+    QString PriceSchema;
+    QString CostSchema;
     bool Read = false;
 };
 
@@ -137,20 +154,24 @@ void TConfigurationDeploy::ReadItem(TItemLook& ALook, const TQuery& AQuery) {
     ALook.ScriptStl = NullableText(AQuery, QStringLiteral("SCRIPT_STL"));
 }
 
-// Sales take the first default schema that is not for purchases only ("P"), costs the
-// first that is not for sales only ("S"); a schema without APPLY_TO counts for neither.
+// Sales take the first default schema by code that is not for purchases only ("P"),
+// costs the first that is not for sales only ("S"); a schema without APPLY_TO counts
+// for neither. The rows come in no order.
 void TConfigurationDeploy::ReadPrice(TItemLook& ALook, const TQuery& AQuery) {
     if (AQuery.IsNull(QStringLiteral("APPLY_TO"))) return;
     const QString applyTo = AQuery.AsString(QStringLiteral("APPLY_TO"));
+    const QString schema = AQuery.AsString(QStringLiteral("CD_SCHEMA"));
     const TFixed price = AQuery.IsNull(QStringLiteral("PRICE"))
                              ? TFixed()
                              : TFixed::Parse(AQuery.AsString(QStringLiteral("PRICE")));
-    if (!ALook.PriceSeen && applyTo != QStringLiteral("P")) {
+    if (applyTo != QStringLiteral("P") && (!ALook.PriceSeen || SchemaBefore(schema, ALook.PriceSchema))) {
         ALook.PriceSeen = true;
+        ALook.PriceSchema = schema;
         ALook.Price = price;
     }
-    if (!ALook.CostSeen && applyTo != QStringLiteral("S")) {
+    if (applyTo != QStringLiteral("S") && (!ALook.CostSeen || SchemaBefore(schema, ALook.CostSchema))) {
         ALook.CostSeen = true;
+        ALook.CostSchema = schema;
         ALook.Cost = price;
     }
 }

@@ -119,14 +119,13 @@ QStringList DeployItems(int ACount) {
     return {QStringLiteral("SELECT ITM.CD_ITEM, ITM.CD_COLOR,"),
             ownShape + QStringLiteral("ITM.SCRIPT_DRAWING END AS SCRIPT_DRAWING,"),
             ownShape + QStringLiteral("ITM.SCRIPT_STL END AS SCRIPT_STL,"),
-            QStringLiteral("LST.PRICE, SCH.APPLY_TO"),
+            QStringLiteral("LST.PRICE, SCH.APPLY_TO, SCH.CD_SCHEMA"),
             QStringLiteral("FROM ITEMS ITM"),
             QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
             QStringLiteral("LEFT JOIN (PRICE_LIST LST JOIN PRICE_SCHEMA SCH"),
             QStringLiteral(
                 "ON SCH.CD_SCHEMA = LST.CD_SCHEMA AND SCH.IS_DEFAULT = 'Y') ON LST.CD_ITEM = ITM.CD_ITEM"),
-            QStringLiteral("WHERE ITM.CD_ITEM IN ") + ItemCodeList(ACount),
-            QStringLiteral("ORDER BY SCH.CD_SCHEMA")};
+            QStringLiteral("WHERE ITM.CD_ITEM IN ") + ItemCodeList(ACount)};
 }
 
 } // namespace DMConfigurations

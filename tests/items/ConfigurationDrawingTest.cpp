@@ -137,6 +137,26 @@ TEST_F(ConfigurationDrawingTest, PriceAndCostComeFromTheFirstDefaultSchemaOfThei
     EXPECT_EQ(FModel->GetDefaultCost(S("DUO")), TFixed::Parse(u"5"));
 }
 
+// The prices of a later schema stored first do not win over an earlier schema's.
+TEST_F(ConfigurationDrawingTest, TheEarliestSchemaWinsWhateverOrderThePricesWereStoredIn) {
+    for (const char* schema : {"ZZA", "ABA"})
+        FDB.Add(S("PRICE_SCHEMA"), {{S("CD_SCHEMA"), S(schema)},
+                                    {S("DS_SCHEMA"), S(schema)},
+                                    {S("IS_DEFAULT"), S("Y")},
+                                    {S("APPLY_TO"), S("A")},
+                                    {S("CD_TAX"), S("G")}});
+    FDB.AddItem(S("LATE"));
+    FDB.AddPrice(S("ZZA"), S("LATE"), S("9"));
+    FDB.AddPrice(S("ABA"), S("LATE"), S("3"));
+    TConfigMemberOrm::TMembers members;
+    members.push_back(Member("L", "LATE", {{"PRICE", ""}, {"COST", ""}}));
+    TComponentOrm::TComposition tree;
+    FDeploy->SetDeploy(tree, members);
+    EXPECT_EQ(tree.at(0)->Field(S("PRICE")).AsFixed(), TFixed::Parse(u"3"));
+    EXPECT_EQ(tree.at(0)->Field(S("COST")).AsFixed(), TFixed::Parse(u"3"));
+    EXPECT_EQ(FModel->GetDefaultPrice(S("LATE")), TFixed::Parse(u"3"));
+}
+
 TEST_F(ConfigurationDrawingTest, TheSelectedPartAndEverythingBelowArePaintedOnlyWhenTheParametersSaySo) {
     struct TCase {
         const char* ShowSelected;
