@@ -90,6 +90,12 @@ void TConfigurationsDrawingController::SaveViewLayout(TCustomViewLayout& ALayout
     if (View()) ALayout.Opacity = FDrawingOpacity;
 }
 
+// The missing-properties list goes with the editor.
+void TConfigurationsDrawingController::ViewClosing() {
+    if (FMissingProperties) FMissingProperties.release()->deleteLater();
+    TConfigurationsController::ViewClosing();
+}
+
 bool TConfigurationsDrawingController::InViewMode() const {
     return ConfigurationsView() && ConfigurationsView()->Mode() == TMode::fmView;
 }

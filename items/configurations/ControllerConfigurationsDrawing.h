@@ -39,6 +39,7 @@ public:
 protected:
     void ApplyViewLayout(TCustomViewLayout& ALayout) override;
     void SaveViewLayout(TCustomViewLayout& ALayout) override;
+    void ViewClosing() override;
 
     void OnClick_DrawOpenSCAD() override;
     void OnClick_DrawingCommand(const QString& AButton) override;

@@ -210,18 +210,7 @@ private slots:
     // LEG shown after descending from TABLE: the inherit entry lists TABLE's properties
     // that LEG lacks, with TABLE's values, and copies the chosen one.
     void inheritingCopiesTheContainingItemsValueOnceAndOnlyInViewMode() {
-        FDB->AddProperty(S("FINISH"), S("V"));
-        FDB->AddProperty(S("WOOD"), S("V"));
-        FDB->AddProperty(S("SIZE"), S("V"));
-        FDB->AddPropertyValue(S("TABLE"), S("FINISH"), S("matt"));
-        FDB->AddPropertyValue(S("TABLE"), S("WOOD"), S("oak"));
-        FDB->AddPropertyValue(S("TABLE"), S("SIZE"), S("L"));
-        FDB->AddPropertyValue(S("LEG"), S("WOOD"), S("pine"));
-        OpenEditor();
-        QVERIFY(FEditor->ShowConfiguration(
-            *TItemsModel(FDB->DB(), TDisplayFormats(), true).GetCurrent(S("LEG"))));
-        auto* parent = new QTreeWidgetItem(FView->TreeViewPrevious, {S("TABLE - Item TABLE")});
-        parent->setData(0, Qt::UserRole, S("TABLE# # # #"));
+        ShowLegBelowTable();
         QMenu* menu = FView->PopupMenuItem;
         emit menu->aboutToShow();
         QAction* inherit = Action("MenuItemInheritProperties");
@@ -275,6 +264,17 @@ private slots:
         QVERIFY(FView->LayoutRoot->isEnabled());
     }
 
+    void closingTheEditorClosesTheInheritList() {
+        ShowLegBelowTable();
+        emit FView->PopupMenuItem->aboutToShow();
+        Action("MenuItemInheritProperties")->trigger();
+        QVERIFY(FEditor->MissingProperties());
+        const QPointer<QWidget> list = FEditor->MissingProperties()->MissingView();
+        FView->close();
+        FView = nullptr;
+        QTRY_VERIFY(list.isNull());
+    }
+
     void theOptionsExpanderWidensWhileExpanded() {
         OpenEditor();
         QCOMPARE(FView->ExpanderDraw->text(), S("Options"));
@@ -289,6 +289,21 @@ private slots:
     }
 
 private:
+    // TABLE's properties FINISH, WOOD and SIZE; LEG has WOOD and is shown as reached from TABLE.
+    void ShowLegBelowTable() {
+        FDB->AddProperty(S("FINISH"), S("V"));
+        FDB->AddProperty(S("WOOD"), S("V"));
+        FDB->AddProperty(S("SIZE"), S("V"));
+        FDB->AddPropertyValue(S("TABLE"), S("FINISH"), S("matt"));
+        FDB->AddPropertyValue(S("TABLE"), S("WOOD"), S("oak"));
+        FDB->AddPropertyValue(S("TABLE"), S("SIZE"), S("L"));
+        FDB->AddPropertyValue(S("LEG"), S("WOOD"), S("pine"));
+        OpenEditor();
+        QVERIFY(FEditor->ShowConfiguration(
+            *TItemsModel(FDB->DB(), TDisplayFormats(), true).GetCurrent(S("LEG"))));
+        auto* parent = new QTreeWidgetItem(FView->TreeViewPrevious, {S("TABLE - Item TABLE")});
+        parent->setData(0, Qt::UserRole, S("TABLE# # # #"));
+    }
     void OpenEditor() {
         FEditor = &dynamic_cast<TTestDrawingController&>(
             OpenScreen(*FManager, *FSetup, S("TTestDrawingController")));
