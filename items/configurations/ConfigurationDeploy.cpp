@@ -27,8 +27,8 @@ bool SameName(const QString& AName, const QString& AOther) {
     return (AName.constData() == AOther.constData() && AName.size() == AOther.size()) || AName == AOther;
 }
 
-QVariant NullableText(const TQuery& AQuery, const QString& AName) {
-    return AQuery.IsNull(AName) ? QVariant() : QVariant(AQuery.AsString(AName));
+QVariant NullableText(const QVariant& AValue) {
+    return AValue.isNull() ? QVariant() : QVariant(AValue.toString());
 }
 
 QString ComponentOf(const TConfigMemberOrm& AMember) {
@@ -128,17 +128,31 @@ void TConfigurationDeploy::Run(TCall& ACall, TComponentOrm::TComposition& ACompo
     FLastItemReads = static_cast<int>(ACall.Items.size());
 }
 
+// One row of the items statement, each column read once.
+struct TConfigurationDeploy::TItemRow {
+    QVariant Code, Color, ScriptDrawing, ScriptStl, Price, ApplyTo, Schema;
+};
+
 void TConfigurationDeploy::ReadItems(TCall& ACall, const QStringList& ACodes) {
     if (ACodes.isEmpty()) return;
     // One transaction keeps the statement prepared for every batch.
     TTransaction transaction(FModel.DBController());
     auto items = FModel.DBController().GetQuery(DMConfigurations::DeployItems(BatchSize));
+    std::vector<int> columns;
     for (qsizetype start = 0; start < ACodes.size(); start += BatchSize) {
         BindBatch(*items, ACodes.mid(start, BatchSize));
-        for (items->Open(); !items->Eof(); items->Next()) {
-            TItemLook& look = ACall.Items[items->AsString(QStringLiteral("CD_ITEM"))];
-            ReadItem(look, *items);
-            ReadPrice(look, *items);
+        items->Open();
+        if (columns.empty())
+            for (const char* name :
+                 {"CD_ITEM", "CD_COLOR", "SCRIPT_DRAWING", "SCRIPT_STL", "PRICE", "APPLY_TO", "CD_SCHEMA"})
+                columns.push_back(items->FieldIndex(QLatin1String(name)));
+        for (; !items->Eof(); items->Next()) {
+            const TItemRow row{items->Value(columns[0]), items->Value(columns[1]), items->Value(columns[2]),
+                               items->Value(columns[3]), items->Value(columns[4]), items->Value(columns[5]),
+                               items->Value(columns[6])};
+            TItemLook& look = ACall.Items[row.Code.toString()];
+            ReadItem(look, row);
+            ReadPrice(look, row);
         }
         items->Close();
     }
@@ -146,24 +160,22 @@ void TConfigurationDeploy::ReadItems(TCall& ACall, const QStringList& ACodes) {
 }
 
 // An item with several default prices comes once per price.
-void TConfigurationDeploy::ReadItem(TItemLook& ALook, const TQuery& AQuery) {
+void TConfigurationDeploy::ReadItem(TItemLook& ALook, const TItemRow& ARow) {
     if (ALook.Read) return;
     ALook.Read = true;
-    ALook.Color = NullableText(AQuery, ColorField);
-    ALook.ScriptDrawing = NullableText(AQuery, QStringLiteral("SCRIPT_DRAWING"));
-    ALook.ScriptStl = NullableText(AQuery, QStringLiteral("SCRIPT_STL"));
+    ALook.Color = NullableText(ARow.Color);
+    ALook.ScriptDrawing = NullableText(ARow.ScriptDrawing);
+    ALook.ScriptStl = NullableText(ARow.ScriptStl);
 }
 
 // Sales take the first default schema by code that is not for purchases only ("P"),
 // costs the first that is not for sales only ("S"); a schema without APPLY_TO counts
 // for neither. The rows come in no order.
-void TConfigurationDeploy::ReadPrice(TItemLook& ALook, const TQuery& AQuery) {
-    if (AQuery.IsNull(QStringLiteral("APPLY_TO"))) return;
-    const QString applyTo = AQuery.AsString(QStringLiteral("APPLY_TO"));
-    const QString schema = AQuery.AsString(QStringLiteral("CD_SCHEMA"));
-    const TFixed price = AQuery.IsNull(QStringLiteral("PRICE"))
-                             ? TFixed()
-                             : TFixed::Parse(AQuery.AsString(QStringLiteral("PRICE")));
+void TConfigurationDeploy::ReadPrice(TItemLook& ALook, const TItemRow& ARow) {
+    if (ARow.ApplyTo.isNull()) return;
+    const QString applyTo = ARow.ApplyTo.toString();
+    const QString schema = ARow.Schema.toString();
+    const TFixed price = ARow.Price.isNull() ? TFixed() : TFixed::Parse(ARow.Price.toString());
     if (applyTo != QStringLiteral("P") && (!ALook.PriceSeen || SchemaBefore(schema, ALook.PriceSchema))) {
         ALook.PriceSeen = true;
         ALook.PriceSchema = schema;
