@@ -10,7 +10,7 @@ namespace {
 
 constexpr int CodeWidth = 18;
 // Items read per statement; a shorter last batch repeats its last code.
-constexpr int BatchSize = 64;
+constexpr int BatchSize = 32;
 const QString ColorField = QStringLiteral("CD_COLOR");
 
 const QString ColorFormula = QStringLiteral("FORMULA_CD_COLOR");
