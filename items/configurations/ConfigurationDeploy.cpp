@@ -4,19 +4,31 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CodeWidth = 18;
 // Items read per statement; a shorter last batch repeats its last code.
-constexpr int BatchSize = 64;
+constexpr int BatchSize = 32;
 const QString ColorField = QStringLiteral("CD_COLOR");
 
-bool IsBlankFormula(const TConfigMemberOrm& AMember, const QString& AName) {
-    return AMember.Field(QStringLiteral("FORMULA_") + AName).AsString().trimmed().isEmpty();
+const QString ColorFormula = QStringLiteral("FORMULA_CD_COLOR");
+const QString PriceFormula = QStringLiteral("FORMULA_PRICE");
+const QString CostFormula = QStringLiteral("FORMULA_COST");
+
+bool IsBlankFormula(const TConfigMemberOrm& AMember, const QString& AFormula) {
+    return AMember.Field(AFormula).AsString().trimmed().isEmpty();
 }
 
-QVariant NullableText(const TQuery& AQuery, const QString& AName) {
-    return AQuery.IsNull(AName) ? QVariant() : QVariant(AQuery.AsString(AName));
+// Names of records made from the same column list share their text: most checks end
+// at the first comparison.
+bool SameName(const QString& AName, const QString& AOther) {
+    return (AName.constData() == AOther.constData() && AName.size() == AOther.size()) || AName == AOther;
+}
+
+QVariant NullableText(const QVariant& AValue) {
+    return AValue.isNull() ? QVariant() : QVariant(AValue.toString());
 }
 
 QString ComponentOf(const TConfigMemberOrm& AMember) {
@@ -36,6 +48,19 @@ void CollectCodes(const TConfigMemberOrm::TMembers& AMembers, QStringList& ACode
     }
 }
 
+// The database's order of schema codes: by character code, trailing blanks not counted.
+bool SchemaBefore(const QString& ACode, const QString& AOther) {
+    const auto unpadded = [](const QString& AText) {
+        qsizetype size = AText.size();
+        while (size > 0 && AText.at(size - 1) == u' ')
+            --size;
+        return AText.left(size).toUcs4();
+    };
+    const QList<uint> code = unpadded(ACode);
+    const QList<uint> other = unpadded(AOther);
+    return std::lexicographical_compare(code.cbegin(), code.cend(), other.cbegin(), other.cend());
+}
+
 void BindBatch(TQuery& AQuery, const QStringList& ABatch) {
     for (int i = 0; i < BatchSize; ++i)
         AQuery.SetParam(QStringLiteral("prmCD_ITEM") + QString::number(i),
@@ -53,14 +78,26 @@ struct TConfigurationDeploy::TItemLook {
     // The first default schema of each side decides, also when its price is null.
     bool PriceSeen = false;
     bool CostSeen = false;
+    QString PriceSchema;
+    QString CostSchema;
+    bool Read = false;
 };
 
 // What one call reads: every item once, before any node is made.
 struct TConfigurationDeploy::TCall {
     QHash<QString, TItemLook> Items;
     // Node column and member column of the same name, by position, found on the first member.
-    std::vector<std::pair<int, int>> Columns;
+    struct TColumn {
+        int Target;
+        int Source;
+        QString Name;
+    };
+    std::vector<TColumn> Columns;
     const QString* Color = nullptr;
+    // Nodes start as copies of an empty one: cheaper than declaring their columns each time.
+    std::unique_ptr<TComponentOrm> EmptyNode;
+    // Where the node columns taken from the item are.
+    int NodeColor = 0, NodePrice = 0, NodeCost = 0, NodeScriptDrawing = 0, NodeScriptStl = 0;
 };
 
 TConfigurationDeploy::TConfigurationDeploy(const TConfigurationsModel& AModel) : FModel(AModel) {}
@@ -91,47 +128,62 @@ void TConfigurationDeploy::Run(TCall& ACall, TComponentOrm::TComposition& ACompo
     FLastItemReads = static_cast<int>(ACall.Items.size());
 }
 
+// One row of the items statement, each column read once.
+struct TConfigurationDeploy::TItemRow {
+    QVariant Code, Color, ScriptDrawing, ScriptStl, Price, ApplyTo, Schema;
+};
+
 void TConfigurationDeploy::ReadItems(TCall& ACall, const QStringList& ACodes) {
     if (ACodes.isEmpty()) return;
-    // One transaction keeps both statements prepared for every batch.
+    // One transaction keeps the statement prepared for every batch.
     TTransaction transaction(FModel.DBController());
     auto items = FModel.DBController().GetQuery(DMConfigurations::DeployItems(BatchSize));
-    auto prices = FModel.DBController().GetQuery(DMConfigurations::DeployPrices(BatchSize));
+    std::vector<int> columns;
     for (qsizetype start = 0; start < ACodes.size(); start += BatchSize) {
-        const QStringList batch = ACodes.mid(start, BatchSize);
-        BindBatch(*items, batch);
-        for (items->Open(); !items->Eof(); items->Next())
-            ReadItem(ACall.Items[items->AsString(QStringLiteral("CD_ITEM"))], *items);
+        BindBatch(*items, ACodes.mid(start, BatchSize));
+        items->Open();
+        if (columns.empty())
+            for (const char* name :
+                 {"CD_ITEM", "CD_COLOR", "SCRIPT_DRAWING", "SCRIPT_STL", "PRICE", "APPLY_TO", "CD_SCHEMA"})
+                columns.push_back(items->FieldIndex(QLatin1String(name)));
+        for (; !items->Eof(); items->Next()) {
+            const TItemRow row{items->Value(columns[0]), items->Value(columns[1]), items->Value(columns[2]),
+                               items->Value(columns[3]), items->Value(columns[4]), items->Value(columns[5]),
+                               items->Value(columns[6])};
+            TItemLook& look = ACall.Items[row.Code.toString()];
+            ReadItem(look, row);
+            ReadPrice(look, row);
+        }
         items->Close();
-        BindBatch(*prices, batch);
-        for (prices->Open(); !prices->Eof(); prices->Next())
-            ReadPrice(ACall.Items[prices->AsString(QStringLiteral("CD_ITEM"))], *prices);
-        prices->Close();
     }
     transaction.Commit();
 }
 
-void TConfigurationDeploy::ReadItem(TItemLook& ALook, const TQuery& AQuery) {
-    ALook.Color = NullableText(AQuery, ColorField);
-    if (AQuery.AsInteger(QStringLiteral("OWN_SHAPE")) != 1) return;
-    ALook.ScriptDrawing = NullableText(AQuery, QStringLiteral("SCRIPT_DRAWING"));
-    ALook.ScriptStl = NullableText(AQuery, QStringLiteral("SCRIPT_STL"));
+// An item with several default prices comes once per price.
+void TConfigurationDeploy::ReadItem(TItemLook& ALook, const TItemRow& ARow) {
+    if (ALook.Read) return;
+    ALook.Read = true;
+    ALook.Color = NullableText(ARow.Color);
+    ALook.ScriptDrawing = NullableText(ARow.ScriptDrawing);
+    ALook.ScriptStl = NullableText(ARow.ScriptStl);
 }
 
-// Sales take the first default schema that is not for purchases only ("P"), costs the
-// first that is not for sales only ("S"); a schema without APPLY_TO counts for neither.
-void TConfigurationDeploy::ReadPrice(TItemLook& ALook, const TQuery& AQuery) {
-    if (AQuery.IsNull(QStringLiteral("APPLY_TO"))) return;
-    const QString applyTo = AQuery.AsString(QStringLiteral("APPLY_TO"));
-    const TFixed price = AQuery.IsNull(QStringLiteral("PRICE"))
-                             ? TFixed()
-                             : TFixed::Parse(AQuery.AsString(QStringLiteral("PRICE")));
-    if (!ALook.PriceSeen && applyTo != QStringLiteral("P")) {
+// Sales take the first default schema by code that is not for purchases only ("P"),
+// costs the first that is not for sales only ("S"); a schema without APPLY_TO counts
+// for neither. The rows come in no order.
+void TConfigurationDeploy::ReadPrice(TItemLook& ALook, const TItemRow& ARow) {
+    if (ARow.ApplyTo.isNull()) return;
+    const QString applyTo = ARow.ApplyTo.toString();
+    const QString schema = ARow.Schema.toString();
+    const TFixed price = ARow.Price.isNull() ? TFixed() : TFixed::Parse(ARow.Price.toString());
+    if (applyTo != QStringLiteral("P") && (!ALook.PriceSeen || SchemaBefore(schema, ALook.PriceSchema))) {
         ALook.PriceSeen = true;
+        ALook.PriceSchema = schema;
         ALook.Price = price;
     }
-    if (!ALook.CostSeen && applyTo != QStringLiteral("S")) {
+    if (applyTo != QStringLiteral("S") && (!ALook.CostSeen || SchemaBefore(schema, ALook.CostSchema))) {
         ALook.CostSeen = true;
+        ALook.CostSchema = schema;
         ALook.Cost = price;
     }
 }
@@ -154,34 +206,43 @@ void TConfigurationDeploy::CopyColumns(TCall& ACall, const TConfigMemberOrm& AMe
         for (int i = 0; i < node.FieldCount(); ++i)
             if (const TOrmField* source = member.FindField(node.Field(i).FieldName());
                 source && !node.Field(i).ReadOnly() && source->FieldName() == node.Field(i).FieldName())
-                ACall.Columns.emplace_back(i, source->Index());
-    for (const auto& [target, source] : ACall.Columns) {
-        TOrmField& to = node.Field(target);
+                ACall.Columns.push_back({i, source->Index(), source->FieldName()});
+    for (const TCall::TColumn& column : ACall.Columns) {
+        TOrmField& to = node.Field(column.Target);
         // A member with other run-time fields than the first is matched by name.
-        if (source < member.FieldCount() && member.Field(source).FieldName() == to.FieldName())
-            to.Assign(member.Field(source));
-        else if (const TOrmField* from = member.FindField(to.FieldName()))
+        if (column.Source < member.FieldCount() &&
+            SameName(member.Field(column.Source).FieldName(), column.Name))
+            to.Assign(member.Field(column.Source));
+        else if (const TOrmField* from = member.FindField(column.Name))
             to.Assign(*from);
     }
 }
 
 std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const TConfigMemberOrm& AMember,
                                                             bool ASelected) {
-    auto node = std::make_unique<TComponentOrm>(FModel.DisplayFormats());
+    if (!ACall.EmptyNode) {
+        ACall.EmptyNode = std::make_unique<TComponentOrm>(FModel.DisplayFormats());
+        const TCustomOrm& empty = *ACall.EmptyNode;
+        ACall.NodeColor = empty.Field(ColorField).Index();
+        ACall.NodePrice = empty.Field(QStringLiteral("PRICE")).Index();
+        ACall.NodeCost = empty.Field(QStringLiteral("COST")).Index();
+        ACall.NodeScriptDrawing = empty.Field(QStringLiteral("SCRIPT_DRAWING")).Index();
+        ACall.NodeScriptStl = empty.Field(QStringLiteral("SCRIPT_STL")).Index();
+    }
+    std::unique_ptr<TComponentOrm> node = ACall.EmptyNode->Clone();
     node->Edit();
     CopyColumns(ACall, AMember, *node);
     node->TagFloat = AMember.TagFloat;
     static const TItemLook unknown;
     const auto found = ACall.Items.constFind(ComponentOf(AMember));
     const TItemLook& item = found == ACall.Items.constEnd() ? unknown : *found;
-    if (IsBlankFormula(AMember, ColorField)) node->Field(ColorField).SetAsVariant(item.Color);
-    if (ACall.Color && ASelected && FShowSelected) node->Field(ColorField).SetAsString(*ACall.Color);
-    if (IsBlankFormula(AMember, QStringLiteral("PRICE")))
-        node->Field(QStringLiteral("PRICE")).SetAsFixed(item.Price);
-    if (IsBlankFormula(AMember, QStringLiteral("COST")))
-        node->Field(QStringLiteral("COST")).SetAsFixed(item.Cost);
-    node->Field(QStringLiteral("SCRIPT_DRAWING")).SetAsVariant(item.ScriptDrawing);
-    node->Field(QStringLiteral("SCRIPT_STL")).SetAsVariant(item.ScriptStl);
+    TMemDataSet& fields = node->DataSet();
+    if (IsBlankFormula(AMember, ColorFormula)) fields.Field(ACall.NodeColor).SetAsVariant(item.Color);
+    if (ACall.Color && ASelected && FShowSelected) fields.Field(ACall.NodeColor).SetAsString(*ACall.Color);
+    if (IsBlankFormula(AMember, PriceFormula)) fields.Field(ACall.NodePrice).SetAsFixed(item.Price);
+    if (IsBlankFormula(AMember, CostFormula)) fields.Field(ACall.NodeCost).SetAsFixed(item.Cost);
+    fields.Field(ACall.NodeScriptDrawing).SetAsVariant(item.ScriptDrawing);
+    fields.Field(ACall.NodeScriptStl).SetAsVariant(item.ScriptStl);
     node->Post();
     return node;
 }

@@ -35,13 +35,14 @@ public:
 private:
     struct TItemLook;
     struct TCall;
+    struct TItemRow;
     void Run(TCall& ACall, TComponentOrm::TComposition& AComposition, const TMembers& AConfiguration,
              bool AParentSelected);
     void Deploy(TCall& ACall, TComponentOrm::TComposition& AComposition, const TMembers& AConfiguration,
                 bool AParentSelected);
     void ReadItems(TCall& ACall, const QStringList& ACodes);
-    static void ReadItem(TItemLook& ALook, const TQuery& AQuery);
-    static void ReadPrice(TItemLook& ALook, const TQuery& AQuery);
+    static void ReadItem(TItemLook& ALook, const TItemRow& ARow);
+    static void ReadPrice(TItemLook& ALook, const TItemRow& ARow);
     static void CopyColumns(TCall& ACall, const TConfigMemberOrm& AMember, TComponentOrm& ANode);
     std::unique_ptr<TComponentOrm> NodeOf(TCall& ACall, const TConfigMemberOrm& AMember, bool ASelected);
 

@@ -1,5 +1,6 @@
 #include "ControllerConfigurationsDrawing.h"
 
+#include "ControllerListMissingProperties.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomViewLayout.h"
 #include "Corvelan.FrameWorkTools.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -28,13 +30,15 @@ const QString ViewerButtons[] = {QStringLiteral("BtnDrawOpenSCAD"), QStringLiter
                                  QStringLiteral("BtnRaiseOpacity"), QStringLiteral("BtnExplodedView"),
                                  QStringLiteral("BtnDetailedView"), QStringLiteral("BtnWindowSize"),
                                  QStringLiteral("BtnResetView")};
-const QString MissingPropertiesClass = QStringLiteral("TListMissingPropertiesController");
-// The screen each entry of the item header's menu opens.
+const QString InheritEntry = QStringLiteral("MenuItemInheritProperties");
+// The registered screen each entry of the item header's menu opens; the inherit entry's
+// window is made here.
 const QHash<QString, QString> MenuScreens{
     {QStringLiteral("MenuItemLocateItem"), QStringLiteral("TItemsController")},
     {QStringLiteral("MenuItemAddProperty"), QStringLiteral("TPropertyTypesController")},
-    {QStringLiteral("MenuItemAddPropertiesGroup"), QStringLiteral("TPropertyGroupsController")},
-    {QStringLiteral("MenuItemInheritProperties"), MissingPropertiesClass}};
+    {QStringLiteral("MenuItemAddPropertiesGroup"), QStringLiteral("TPropertyGroupsController")}};
+constexpr int ExpandedOptionsWidth = 200;
+constexpr int CollapsedOptionsWidth = 100;
 
 QString TrackBarName(int ADrawing) {
     return QStringLiteral("TrackBarAlpha_") + QString::number(ADrawing);
@@ -56,6 +60,15 @@ void TConfigurationsDrawingController::Run() {
     WireTrackBars();
     TConfigurationsView* v = ConfigurationsView();
     GuardedConnect(v->PopupMenuItem, &QMenu::aboutToShow, [this] { OnPopup_MenuItemPopup(); });
+    GuardedConnect(v->ExpanderDraw, &QAbstractButton::toggled, [this] { OnChanged_ExpanderDraw(); });
+    OnChanged_ExpanderDraw();
+}
+
+void TConfigurationsDrawingController::OnChanged_ExpanderDraw() {
+    TConfigurationsView* v = ConfigurationsView();
+    const bool expanded = v->ExpanderDraw->isChecked();
+    v->ExpanderDraw->setFixedWidth(expanded ? ExpandedOptionsWidth : CollapsedOptionsWidth);
+    v->PanelOptionsDraw->setVisible(expanded);
 }
 
 void TConfigurationsDrawingController::DisableDrawingWithoutViewer() {
@@ -75,6 +88,12 @@ void TConfigurationsDrawingController::ApplyViewLayout(TCustomViewLayout& ALayou
 void TConfigurationsDrawingController::SaveViewLayout(TCustomViewLayout& ALayout) {
     TConfigurationsController::SaveViewLayout(ALayout);
     if (View()) ALayout.Opacity = FDrawingOpacity;
+}
+
+// The missing-properties list goes with the editor.
+void TConfigurationsDrawingController::ViewClosing() {
+    if (FMissingProperties) FMissingProperties.release()->deleteLater();
+    TConfigurationsController::ViewClosing();
 }
 
 bool TConfigurationsDrawingController::InViewMode() const {
@@ -185,10 +204,12 @@ void TConfigurationsDrawingController::OnClick_ItemPropertyCommand(const QString
 void TConfigurationsDrawingController::OnPopup_MenuItemPopup() {
     const bool view = InViewMode() && Item();
     for (QAction* action : ConfigurationsView()->PopupMenuItem->actions()) {
-        const QString screen = MenuScreens.value(action->objectName());
-        const bool inherit = screen == MissingPropertiesClass;
+        if (action->objectName() == InheritEntry) {
+            action->setEnabled(view && !ItemStackEmpty());
+            continue;
+        }
         // An entry whose screen is not part of the program stays disabled.
-        action->setEnabled(view && TControllerClass::IsRegistered(screen) && (!inherit || !ItemStackEmpty()));
+        action->setEnabled(view && TControllerClass::IsRegistered(MenuScreens.value(action->objectName())));
     }
 }
 
@@ -238,24 +259,44 @@ void TConfigurationsDrawingController::SetPropertyGroup(const QString& ACD_PROPE
 
 void TConfigurationsDrawingController::OnClick_InheritProperties() {
     TConfigurationsView* v = ConfigurationsView();
-    if (!Item() || !CallerManager() || ItemStackEmpty()) return;
+    if (!Item() || ItemStackEmpty() || FMissingProperties) return;
     if (v->Mode() == TMode::fmEdit) {
         v->ShowMessage(TIntlConfigurations::TextAcceptOrCancelFirst);
         return;
     }
+    // The newest parent is the last row; its tag starts with the parent's code.
     QTreeWidgetItem* newest = v->TreeViewPrevious->topLevelItem(v->TreeViewPrevious->topLevelItemCount() - 1);
     const QString tag = newest->data(0, Qt::UserRole).toString();
-    const QString parent =
-        TConfigurationItemProperties::ContainingItemCode(tag.isEmpty() ? newest->text(0) : tag);
-    const TConfirmSearchEvent pick(this, [this](TCustomController&, TCustomOrm* ARecord) {
-        Guard([this, ARecord] {
-            if (const auto* property = dynamic_cast<const TItemPropertyOrm*>(ARecord))
-                InheritProperty(*property);
-            SyncTreeView();
+    const QString parent = tag.isEmpty() ? newest->text(0).section(QStringLiteral(" - "), 0, 0)
+                                         : TConfigurationItemProperties::ContainingItemCode(tag);
+    FMissingProperties = std::make_unique<TListMissingPropertiesController>(Setup());
+    FMissingProperties->FCD_ITEM = Item()->Field(QStringLiteral("CD_ITEM")).AsString();
+    FMissingProperties->FCD_PARENT = parent;
+    FMissingProperties->SetIncludeHook(
+        this, [this](TListMissingPropertiesController&, const TItemPropertyOrm& AProperty) {
+            Guard([this, &AProperty] { OnClick_OK_ListMissingProperties(AProperty); });
         });
-    });
-    CallerManager()->Instantiate(TControllerClass::Named(MissingPropertiesClass), pick,
-                                 Item()->Field(QStringLiteral("CD_ITEM")).AsString(), parent, Setup(), true);
+    FMissingProperties->FOnResult = [this](QObject*, int) { ResultOfMissingProperties(); };
+    v->LayoutRoot->setEnabled(false);
+    try {
+        FMissingProperties->Run();
+    } catch (...) {
+        v->LayoutRoot->setEnabled(true);
+        FMissingProperties.reset();
+        throw;
+    }
+}
+
+void TConfigurationsDrawingController::OnClick_OK_ListMissingProperties(const TItemPropertyOrm& AProperty) {
+    if (!Item() || !InViewMode()) return;
+    InheritProperty(AProperty);
+    SyncTreeView();
+}
+
+// The list calls this once it has closed; it is freed once the call is over.
+void TConfigurationsDrawingController::ResultOfMissingProperties() {
+    if (ConfigurationsView()) ConfigurationsView()->LayoutRoot->setEnabled(true);
+    if (FMissingProperties) FMissingProperties.release()->deleteLater();
 }
 
 void TConfigurationsDrawingController::InheritProperty(const TItemPropertyOrm& AProperty) {

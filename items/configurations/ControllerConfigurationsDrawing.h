@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class TListMissingPropertiesController;
 class TParamsMnfModel;
 class TPropertyGroupsModel;
 class TPropertyTypeOrm;
@@ -32,10 +33,13 @@ public:
     void SetItemProperty(const TPropertyTypeOrm& APropertyType);
     void SetPropertyGroup(const QString& ACD_PROPERTY_GROUP);
     void InheritProperty(const TItemPropertyOrm& AProperty);
+    // The open list of the containing item's properties the configured item lacks.
+    TListMissingPropertiesController* MissingProperties() const { return FMissingProperties.get(); }
 
 protected:
     void ApplyViewLayout(TCustomViewLayout& ALayout) override;
     void SaveViewLayout(TCustomViewLayout& ALayout) override;
+    void ViewClosing() override;
 
     void OnClick_DrawOpenSCAD() override;
     void OnClick_DrawingCommand(const QString& AButton) override;
@@ -56,6 +60,9 @@ private:
     void PropertyTypeChosen(TCustomOrm* ARecord);
     void PropertyGroupChosen(TCustomOrm* ARecord);
     void OnClick_InheritProperties();
+    void OnClick_OK_ListMissingProperties(const TItemPropertyOrm& AProperty);
+    void ResultOfMissingProperties();
+    void OnChanged_ExpanderDraw();
     // The configured item read again and shown, and drawn when auto drawing is on.
     void ShowItemAgain();
     bool InViewMode() const;
@@ -66,5 +73,6 @@ private:
     std::unique_ptr<TParamsMnfModel> FParams;
     std::unique_ptr<TItemsModel> FItems;
     std::unique_ptr<TConfigurationItemProperties> FItemProperties;
+    std::unique_ptr<TListMissingPropertiesController> FMissingProperties;
     int FDrawingOpacity = 100;
 };

@@ -114,19 +114,18 @@ QString ItemCodeList(int ACount) {
 } // namespace
 
 QStringList DeployItems(int ACount) {
-    return {QStringLiteral("SELECT ITM.CD_ITEM, ITM.CD_COLOR, ITM.SCRIPT_DRAWING, ITM.SCRIPT_STL,"),
-            QStringLiteral("CASE WHEN TYP.CSG_OBJECT IN ") + OwnShapeKinds +
-                QStringLiteral(" THEN 1 ELSE 0 END AS OWN_SHAPE"),
+    const QString ownShape =
+        QStringLiteral("CASE WHEN TYP.CSG_OBJECT IN ") + OwnShapeKinds + QStringLiteral(" THEN ");
+    return {QStringLiteral("SELECT ITM.CD_ITEM, ITM.CD_COLOR,"),
+            ownShape + QStringLiteral("ITM.SCRIPT_DRAWING END AS SCRIPT_DRAWING,"),
+            ownShape + QStringLiteral("ITM.SCRIPT_STL END AS SCRIPT_STL,"),
+            QStringLiteral("LST.PRICE, SCH.APPLY_TO, SCH.CD_SCHEMA"),
             QStringLiteral("FROM ITEMS ITM"),
             QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
+            QStringLiteral("LEFT JOIN (PRICE_LIST LST JOIN PRICE_SCHEMA SCH"),
+            QStringLiteral(
+                "ON SCH.CD_SCHEMA = LST.CD_SCHEMA AND SCH.IS_DEFAULT = 'Y') ON LST.CD_ITEM = ITM.CD_ITEM"),
             QStringLiteral("WHERE ITM.CD_ITEM IN ") + ItemCodeList(ACount)};
-}
-
-QStringList DeployPrices(int ACount) {
-    return {QStringLiteral("SELECT LST.CD_ITEM, LST.PRICE, SCH.APPLY_TO FROM PRICE_LIST LST"),
-            QStringLiteral("JOIN PRICE_SCHEMA SCH ON SCH.CD_SCHEMA = LST.CD_SCHEMA"),
-            QStringLiteral("WHERE SCH.IS_DEFAULT = 'Y' AND LST.CD_ITEM IN ") + ItemCodeList(ACount),
-            QStringLiteral("ORDER BY SCH.CD_SCHEMA")};
 }
 
 } // namespace DMConfigurations

@@ -67,10 +67,10 @@ inline const QStringList ItemScripts{
     QStringLiteral("LEFT JOIN ITEM_TYPES TYP ON TYP.CD_ITEM_TYPE = ITM.CD_ITEM_TYPE"),
     QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM AND TYP.CSG_OBJECT IN ") + OwnShapeKinds};
 // What deployed nodes take from their items, for the items bound as :prmCD_ITEM0 to
-// :prmCD_ITEM<ACount - 1>: colour and drawing scripts (OWN_SHAPE 1 when they count) ...
+// :prmCD_ITEM<ACount - 1>: colour, drawing scripts (null unless the item's type draws
+// its own shape), and one row per price in a default schema with the schema's code and
+// APPLY_TO (null without one). No order: sorting costs more than the rows.
 QStringList DeployItems(int ACount);
-// ... and their prices in the default schemas, with the schema's APPLY_TO, by schema.
-QStringList DeployPrices(int ACount);
 inline const QStringList CountPrice{QStringLiteral(
     "SELECT COUNT(*) AS N FROM PRICE_LIST WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM")};
 inline const QStringList UpdatePrice{QStringLiteral(

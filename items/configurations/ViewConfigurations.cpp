@@ -244,8 +244,10 @@ QWidget* TConfigurationsView::BuildLeft() {
     BtnResetView = AddButton(panel, nullptr, QStringLiteral("BtnResetView"), QStringLiteral("Reset"));
     BtnDetailedView =
         AddButton(panel, nullptr, QStringLiteral("BtnDetailedView"), QStringLiteral("Detailed"));
-    ExpanderDraw = AddTool(panel, nullptr, QStringLiteral("ExpanderDraw"), QStringLiteral("..."));
+    ExpanderDraw = AddTool(panel, nullptr, QStringLiteral("ExpanderDraw"), QStringLiteral("Options"));
     ExpanderDraw->setCheckable(true);
+    PanelOptionsDraw = NamedChild<QWidget>(panel, QStringLiteral("PanelOptionsDraw"));
+    PanelOptionsDraw->hide();
     const QList<QWidget*> order{
         BtnModify,       BtnSave,         BtnCancel,         ImageComponents,   DropTargetInsertComponent,
         BtnItemList,     BtnExportConfig, HeaderItemStack,   TreeViewPrevious,  BtnReturn,
@@ -254,6 +256,7 @@ QWidget* TConfigurationsView::BuildLeft() {
         ExpanderDraw};
     for (int i = 0; i < order.size(); ++i)
         tools->addWidget(order[i], i / 4, i % 4);
+    tools->addWidget(PanelOptionsDraw, int(order.size() + 3) / 4, 0, 1, 4);
 
     TabControlDeploy = AddNamed<QTabWidget>(left, column, QStringLiteral("TabControlDeploy"));
     // Each tree sits under a curtain that catches the mouse while a row is edited.

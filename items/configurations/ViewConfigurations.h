@@ -92,6 +92,8 @@ public:
     QTreeWidget* TreeViewPrevious = nullptr;
     QCheckBox* SwitchAutoDrawing = nullptr;
     QWidget* GroupBoxOpacity = nullptr;
+    // Shown below ExpanderDraw while it is expanded.
+    QWidget* PanelOptionsDraw = nullptr;
     QTabWidget* TabControlDeploy = nullptr;
     QWidget *TabItemDeploy = nullptr, *TabItemBillOfMaterials = nullptr, *TabItemWorks = nullptr;
     QTreeView* TreeViewDeploy = nullptr;

@@ -73,6 +73,23 @@ protected:
         if (colour) FParameters->Field(S("CD_COLOR_SELECTED")).SetAsString(S(colour));
         PostAllowingMissingValues(*FParameters);
     }
+    // A default price schema; an empty APPLY_TO is stored as null.
+    void AddDefaultSchema(const char* code, const char* applyTo) {
+        QVariantMap row{{S("CD_SCHEMA"), S(code)},
+                        {S("DS_SCHEMA"), S(code)},
+                        {S("IS_DEFAULT"), S("Y")},
+                        {S("CD_TAX"), S("G")}};
+        if (*applyTo) row.insert(S("APPLY_TO"), S(applyTo));
+        FDB.Add(S("PRICE_SCHEMA"), row);
+    }
+    // The node of one member of the item without price or cost formula.
+    std::unique_ptr<TComponentOrm> DeployOne(const char* item) {
+        TConfigMemberOrm::TMembers members;
+        members.push_back(Member("ONE", item, {{"PRICE", ""}, {"COST", ""}}));
+        TComponentOrm::TComposition tree;
+        FDeploy->SetDeploy(tree, members);
+        return std::move(tree.at(0));
+    }
     TDrawRequest Request(int tab = 0, bool stackEmpty = true) const {
         return TDrawRequest{*FItem, FMembers, *FParameters, tab, stackEmpty, false};
     }
@@ -115,26 +132,29 @@ TEST_F(ConfigurationDrawingTest, NodesCarryTheMembersValuesWithTheItemsColourPri
 }
 
 TEST_F(ConfigurationDrawingTest, PriceAndCostComeFromTheFirstDefaultSchemaOfTheirSideAsTheModelReadsThem) {
-    for (const auto& [schema, applyTo] :
-         {std::pair{"AAP", "P"}, std::pair{"AAS", "S"}, std::pair{"AAX", ""}}) {
-        QVariantMap row{{S("CD_SCHEMA"), S(schema)},
-                        {S("DS_SCHEMA"), S(schema)},
-                        {S("IS_DEFAULT"), S("Y")},
-                        {S("CD_TAX"), S("G")}};
-        if (*applyTo) row.insert(S("APPLY_TO"), S(applyTo));
-        FDB.Add(S("PRICE_SCHEMA"), row);
-    }
+    for (const auto& [schema, applyTo] : {std::pair{"AAP", "P"}, std::pair{"AAS", "S"}, std::pair{"AAX", ""}})
+        AddDefaultSchema(schema, applyTo);
     FDB.AddItem(S("DUO"));
     for (const auto& [schema, price] : {std::pair{"AAP", "5"}, std::pair{"AAS", "6"}, std::pair{"AAX", "7"}})
         FDB.AddPrice(S(schema), S("DUO"), S(price));
-    TConfigMemberOrm::TMembers members;
-    members.push_back(Member("D", "DUO", {{"PRICE", ""}, {"COST", ""}}));
-    TComponentOrm::TComposition tree;
-    FDeploy->SetDeploy(tree, members);
-    EXPECT_EQ(tree.at(0)->Field(S("PRICE")).AsFixed(), TFixed::Parse(u"6"));
-    EXPECT_EQ(tree.at(0)->Field(S("COST")).AsFixed(), TFixed::Parse(u"5"));
+    const std::unique_ptr<TComponentOrm> node = DeployOne("DUO");
+    EXPECT_EQ(node->Field(S("PRICE")).AsFixed(), TFixed::Parse(u"6"));
+    EXPECT_EQ(node->Field(S("COST")).AsFixed(), TFixed::Parse(u"5"));
     EXPECT_EQ(FModel->GetDefaultPrice(S("DUO")), TFixed::Parse(u"6"));
     EXPECT_EQ(FModel->GetDefaultCost(S("DUO")), TFixed::Parse(u"5"));
+}
+
+// The prices of a later schema stored first do not win over an earlier schema's.
+TEST_F(ConfigurationDrawingTest, TheEarliestSchemaWinsWhateverOrderThePricesWereStoredIn) {
+    AddDefaultSchema("ZZA", "A");
+    AddDefaultSchema("ABA", "A");
+    FDB.AddItem(S("LATE"));
+    FDB.AddPrice(S("ZZA"), S("LATE"), S("9"));
+    FDB.AddPrice(S("ABA"), S("LATE"), S("3"));
+    const std::unique_ptr<TComponentOrm> node = DeployOne("LATE");
+    EXPECT_EQ(node->Field(S("PRICE")).AsFixed(), TFixed::Parse(u"3"));
+    EXPECT_EQ(node->Field(S("COST")).AsFixed(), TFixed::Parse(u"3"));
+    EXPECT_EQ(FModel->GetDefaultPrice(S("LATE")), TFixed::Parse(u"3"));
 }
 
 TEST_F(ConfigurationDrawingTest, TheSelectedPartAndEverythingBelowArePaintedOnlyWhenTheParametersSaySo) {

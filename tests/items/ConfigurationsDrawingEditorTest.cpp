@@ -1,6 +1,7 @@
 // The configuration editor's drawing panel and item property menu, driven by clicks, with
 // a recording 3D viewer in place of OpenSCAD.
 #include "ControllerConfigurationsDrawing.h"
+#include "ControllerListMissingProperties.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "IntlConfigurations.h"
@@ -12,6 +13,7 @@
 #include "ORMPropertyType.h"
 #include "RecordingOpenSCADViewer.h"
 #include "ViewConfigurations.h"
+#include "ViewListMissingProperties.h"
 
 #include <QAbstractSlider>
 #include <QAction>
@@ -205,7 +207,103 @@ private slots:
             QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
     }
 
+    // LEG shown after descending from TABLE: the inherit entry lists TABLE's properties
+    // that LEG lacks, with TABLE's values, and copies the chosen one.
+    void inheritingCopiesTheContainingItemsValueOnceAndOnlyInViewMode() {
+        ShowLegBelowTable();
+        QMenu* menu = FView->PopupMenuItem;
+        emit menu->aboutToShow();
+        QAction* inherit = Action("MenuItemInheritProperties");
+        QVERIFY(inherit->isEnabled());
+
+        // While a row is edited the entry asks to finish first and opens nothing.
+        QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
+        emit menu->aboutToShow();
+        QVERIFY(!inherit->isEnabled());
+        inherit->setEnabled(true);
+        inherit->trigger();
+        QCOMPARE(FView->StatusText(), TIntlConfigurations::TextAcceptOrCancelFirst);
+        QVERIFY(!FEditor->MissingProperties());
+        QTest::mouseClick(FView->BtnCancel, Qt::LeftButton);
+
+        emit menu->aboutToShow();
+        inherit->trigger();
+        TListMissingPropertiesController* missing = FEditor->MissingProperties();
+        QVERIFY(missing);
+        QVERIFY(!FView->LayoutRoot->isEnabled());
+        QTreeWidget* list = missing->MissingView()->TreeViewProperties;
+        const auto rows = [list] {
+            QStringList texts;
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                texts << list->topLevelItem(i)->text(0) + u'=' + list->topLevelItem(i)->text(2);
+            return texts;
+        };
+        QCOMPARE(rows(), (QStringList{"FINISH=matt", "SIZE=L"}));
+
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::mouseClick(missing->MissingView()->BtnInclude, Qt::LeftButton);
+        QCOMPARE(FDB->Value(S("SELECT PROPERTY_VALUE FROM ITEM_PROPERTIES WHERE CD_ITEM = 'LEG' AND "
+                              "CD_PROPERTY_TYPE = 'FINISH'")),
+                 S("matt"));
+        QCOMPARE(FEditor->Item()->Field(S("CD_ITEM")).AsString(), S("LEG"));
+        QCOMPARE(FEditor->Item()->Field(S("FINISH")).AsString(), S("matt"));
+        QCOMPARE(rows(), (QStringList{"SIZE=L"}));
+
+        // Someone else gave LEG the size meanwhile: nothing is stored twice.
+        FDB->AddPropertyValue(S("LEG"), S("SIZE"), S("S"));
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::mouseClick(missing->MissingView()->BtnInclude, Qt::LeftButton);
+        QCOMPARE(FView->StatusText(), TIntlConfigurations::TextThePropertyExistsPreviously);
+        QCOMPARE(FDB->Value(S("SELECT COUNT(*) FROM ITEM_PROPERTIES WHERE CD_ITEM = 'LEG' AND "
+                              "CD_PROPERTY_TYPE = 'SIZE'")),
+                 S("1"));
+
+        // Closing the list gives the editor back.
+        missing->MissingView()->close();
+        QTRY_VERIFY(!FEditor->MissingProperties());
+        QVERIFY(FView->LayoutRoot->isEnabled());
+    }
+
+    void closingTheEditorClosesTheInheritList() {
+        ShowLegBelowTable();
+        emit FView->PopupMenuItem->aboutToShow();
+        Action("MenuItemInheritProperties")->trigger();
+        QVERIFY(FEditor->MissingProperties());
+        const QPointer<QWidget> list = FEditor->MissingProperties()->MissingView();
+        FView->close();
+        FView = nullptr;
+        QTRY_VERIFY(list.isNull());
+    }
+
+    void theOptionsExpanderWidensWhileExpanded() {
+        OpenEditor();
+        QCOMPARE(FView->ExpanderDraw->text(), S("Options"));
+        QCOMPARE(FView->ExpanderDraw->width(), 100);
+        QVERIFY(!FView->PanelOptionsDraw->isVisible());
+        QTest::mouseClick(FView->ExpanderDraw, Qt::LeftButton);
+        QCOMPARE(FView->ExpanderDraw->width(), 200);
+        QVERIFY(FView->PanelOptionsDraw->isVisibleTo(FView));
+        QTest::mouseClick(FView->ExpanderDraw, Qt::LeftButton);
+        QCOMPARE(FView->ExpanderDraw->width(), 100);
+        QVERIFY(!FView->PanelOptionsDraw->isVisibleTo(FView));
+    }
+
 private:
+    // TABLE's properties FINISH, WOOD and SIZE; LEG has WOOD and is shown as reached from TABLE.
+    void ShowLegBelowTable() {
+        FDB->AddProperty(S("FINISH"), S("V"));
+        FDB->AddProperty(S("WOOD"), S("V"));
+        FDB->AddProperty(S("SIZE"), S("V"));
+        FDB->AddPropertyValue(S("TABLE"), S("FINISH"), S("matt"));
+        FDB->AddPropertyValue(S("TABLE"), S("WOOD"), S("oak"));
+        FDB->AddPropertyValue(S("TABLE"), S("SIZE"), S("L"));
+        FDB->AddPropertyValue(S("LEG"), S("WOOD"), S("pine"));
+        OpenEditor();
+        QVERIFY(FEditor->ShowConfiguration(
+            *TItemsModel(FDB->DB(), TDisplayFormats(), true).GetCurrent(S("LEG"))));
+        auto* parent = new QTreeWidgetItem(FView->TreeViewPrevious, {S("TABLE - Item TABLE")});
+        parent->setData(0, Qt::UserRole, S("TABLE# # # #"));
+    }
     void OpenEditor() {
         FEditor = &dynamic_cast<TTestDrawingController&>(
             OpenScreen(*FManager, *FSetup, S("TTestDrawingController")));
