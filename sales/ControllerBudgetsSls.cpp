@@ -270,7 +270,8 @@ void TBudgetsSlsController::BuildGeneral() {
     {
         // The customer's code with its list button in one row.
         auto* cell = new QWidget(layout->parentWidget());
-        layout->replaceWidget(code, cell);
+        // The layout hands back the code's old item; it is ours to free.
+        delete layout->replaceWidget(code, cell);
         auto* cellLayout = new QHBoxLayout(cell);
         cellLayout->setContentsMargins(0, 0, 0, 0);
         cellLayout->addWidget(code, 1);
