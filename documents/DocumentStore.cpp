@@ -95,7 +95,6 @@ bool TDocumentStore::Load(const QString& AId, THeaderOrm& AHeader) {
         return false;
     }
     TDBCustomModel::CopyRow(query, AHeader);
-    query.Release();
     ReadLines(AId, AHeader);
     return true;
 }

@@ -141,10 +141,20 @@ QString RoundDecimalText(const QString& text, int scale) {
     return result;
 }
 
-TQuery::TQuery(const QSqlDatabase& db, const QStringList& sql) : FDB(db), FQuery(db), FSQL(sql) {
-    FQuery.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    FQuery.setForwardOnly(true);
+namespace {
+
+// Exact decimals, read forward only.
+QSqlQuery NewStatement(const QSqlDatabase& db) {
+    QSqlQuery query(db);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    query.setForwardOnly(true);
+    return query;
 }
+
+} // namespace
+
+TQuery::TQuery(const QSqlDatabase& db, const QStringList& sql)
+    : FDB(db), FQuery(NewStatement(db)), FSQL(sql) {}
 
 void TQuery::SetSQL(const QStringList& lines) {
     Close();
@@ -292,9 +302,7 @@ void TQuery::Close() {
 
 void TQuery::Release() {
     Close();
-    FQuery = QSqlQuery(FDB);
-    FQuery.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    FQuery.setForwardOnly(true);
+    FQuery = NewStatement(FDB);
     FPreparedText.clear();
 }
 

@@ -103,6 +103,18 @@ bool TConfigMemberOrm::IsEconomic(const TCalcPair& Pair) {
     return Pair.Result->FieldName() == Price || Pair.Result->FieldName() == Cost;
 }
 
+QString TConfigMemberOrm::EvaluateKeepingError(const TCustomOrm* APrecursor,
+                                               TConfigEvaluationContext* AContext) {
+    try {
+        Evaluate(APrecursor, AContext);
+        TagString.clear();
+        return {};
+    } catch (const Exception& failure) {
+        TagString = QStringLiteral("Formula Error => ") + failure.Message();
+        return failure.Message();
+    }
+}
+
 bool TConfigMemberOrm::Evaluate(const TCustomOrm* APrecursor, TConfigEvaluationContext* AContext) {
     FPrecursor = APrecursor;
     FIsFinalScript = false;

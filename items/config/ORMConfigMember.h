@@ -46,6 +46,9 @@ public:
     // The initial script, then every formula but PRICE and COST. False when the
     // initial script failed (the formulas still run); a formula failure throws.
     bool Evaluate(const TCustomOrm* APrecursor, TConfigEvaluationContext* AContext = nullptr);
+    // Evaluate, with a formula failure kept in TagString ("Formula Error => " and the
+    // message) instead of raised; TagString is emptied on success. Returns the message.
+    QString EvaluateKeepingError(const TCustomOrm* APrecursor, TConfigEvaluationContext* AContext = nullptr);
     // The PRICE and COST formulas, which see APRICE, ACOST and the children's sums.
     void EvaluateEconomic(const TCustomOrm* APrecursor, TFixed APRICE, TFixed ACOST,
                           TConfigEvaluationContext* AContext = nullptr);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int CodeWidth = 18;
 // Items read per statement; a shorter last batch repeats its last code.
 constexpr int BatchSize = 32;
 const QString ColorField = QStringLiteral("CD_COLOR");
@@ -40,7 +39,7 @@ QString ComponentOf(const TConfigMemberOrm& AMember) {
 void CollectCodes(const TConfigMemberOrm::TMembers& AMembers, QStringList& ACodes, QSet<QString>& ASeen) {
     for (const auto& member : AMembers) {
         const QString code = ComponentOf(*member);
-        if (code.size() <= CodeWidth && !ASeen.contains(code)) {
+        if (code.size() <= DMConfigurations::ItemCodeWidth && !ASeen.contains(code)) {
             ASeen.insert(code);
             ACodes << code;
         }

@@ -6,23 +6,12 @@
 
 #include <QCryptographicHash>
 
-namespace {
-
-constexpr int CodeWidth = 18;
-
-QStringList StoredRows() {
-    return {QStringLiteral("SELECT ") + DMConfigurations::StoredColumns().join(QStringLiteral(", ")),
-            QStringLiteral("FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT ORDER BY NM_COMPONENT")};
-}
-
-} // namespace
-
 TStoredConfigurationRows TStoredConfigurationRows::Read(TDBController& ADBController,
                                                         const QString& ACD_PARENT) {
     TStoredConfigurationRows stored;
     stored.Columns = DMConfigurations::StoredColumns();
-    auto query = ADBController.GetQuery(StoredRows());
-    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, CodeWidth);
+    auto query = ADBController.GetQuery(DMConfigurations::StoredChildsOf());
+    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, DMConfigurations::ItemCodeWidth);
     query->Open();
     const int columns = query->FieldCount();
     for (; !query->Eof(); query->Next()) {

@@ -43,8 +43,6 @@
 
 namespace {
 
-const QString FormulaError = QStringLiteral("Formula Error => ");
-
 // The field kinds the script help lists show, by their type names.
 QString TypeName(TFieldKind AKind) {
     switch (AKind) {
@@ -968,12 +966,7 @@ void TConfigurationsController::EvaluateSelectedMember() {
     if (!FEditComponent || !FItem) return;
     auto copy = FEditComponent->Clone();
     copy->Edit();
-    try {
-        copy->Evaluate(FItem.get());
-        copy->TagString.clear();
-    } catch (const Exception& e) {
-        copy->TagString = FormulaError + e.Message();
-    }
+    copy->EvaluateKeepingError(FItem.get());
     if (copy->DataSet().CanModify()) copy->Post();
     ReplaceShownMember(std::move(copy));
     EvaluateItem(*FItem);

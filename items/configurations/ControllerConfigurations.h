@@ -156,13 +156,16 @@ protected:
     // The open 3D viewer; none while no viewer window exists.
     virtual TOpenSCADViewer* OpenSCADViewer() const;
 
+protected:
+    // The configured item goes on the item stack, as Detail leaves it.
+    void PushItemStack();
+
 private:
     // The item becomes the configured item, its configuration expanded when it holds
     // none, and the tree is rebuilt.
     void TakeItem(std::unique_ptr<TItemOrm> AItem);
     // The item of that code as stored; none, with a status message, when it is gone.
     std::unique_ptr<TItemOrm> ReadItem(const QString& ACode);
-    void PushItemStack();
     void PopItemStack();
     void DeleteRow(const QPersistentModelIndex& ARow, const TConfigMemberOrm* AMember);
     // No row selected and no member shown.

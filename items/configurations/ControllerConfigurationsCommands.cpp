@@ -319,12 +319,7 @@ void TConfigurationsController::OnClick_Clone() {
     copy->Field(QStringLiteral("NM_COMPONENT")).SetAsInteger(-1);
     copy->Field(QStringLiteral("CD_PARENT"))
         .SetAsString(selected.Field(QStringLiteral("CD_PARENT")).AsString());
-    try {
-        copy->Evaluate(FItem.get());
-        copy->TagString.clear();
-    } catch (const Exception& failure) {
-        copy->TagString = QStringLiteral("Formula Error => ") + failure.Message();
-    }
+    copy->EvaluateKeepingError(FItem.get());
     if (copy->DataSet().CanModify()) copy->Post();
     copy->TagFloat = 0;
     AppendFirstLevelMember(std::move(copy));

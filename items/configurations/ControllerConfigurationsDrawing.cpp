@@ -22,7 +22,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -101,7 +100,7 @@ bool TConfigurationsDrawingController::InViewMode() const {
 }
 
 bool TConfigurationsDrawingController::ItemStackEmpty() const {
-    return ConfigurationsView()->TreeViewPrevious->topLevelItemCount() == 0;
+    return ItemStack().isEmpty();
 }
 
 // Drawing
@@ -264,11 +263,8 @@ void TConfigurationsDrawingController::OnClick_InheritProperties() {
         v->ShowMessage(TIntlConfigurations::TextAcceptOrCancelFirst);
         return;
     }
-    // The newest parent is the last row; its tag starts with the parent's code.
-    QTreeWidgetItem* newest = v->TreeViewPrevious->topLevelItem(v->TreeViewPrevious->topLevelItemCount() - 1);
-    const QString tag = newest->data(0, Qt::UserRole).toString();
-    const QString parent = tag.isEmpty() ? newest->text(0).section(QStringLiteral(" - "), 0, 0)
-                                         : TConfigurationItemProperties::ContainingItemCode(tag);
+    // The containing item is the newest parent on the stack.
+    const QString parent = ItemStack().last().ItemCode;
     FMissingProperties = std::make_unique<TListMissingPropertiesController>(Setup());
     FMissingProperties->FCD_ITEM = Item()->Field(QStringLiteral("CD_ITEM")).AsString();
     FMissingProperties->FCD_PARENT = parent;

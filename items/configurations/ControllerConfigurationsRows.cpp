@@ -35,7 +35,6 @@
 namespace {
 
 const QString ItemRecordClass = QStringLiteral("TItemOrm");
-const QString FormulaErrorText = QStringLiteral("Formula Error => ");
 
 // The kinds whose rows start as boards laid down, with the item's named dimensions.
 bool IsBoardKind(TCSGObject AKind) {
@@ -81,17 +80,6 @@ TKindDefaults DefaultsOf(TCSGObject AKind) {
         // The mitre joints A to H, the last kinds, as the marks.
         if (AKind >= TCSGObject::csgMitreJointA) return {true, true, true, true, true};
         return {};
-    }
-}
-
-// The member's formulas evaluated against the configured item; a failure is kept as
-// the member's error text.
-void EvaluateAgainst(TConfigMemberOrm& AMember, const TItemOrm& AItem) {
-    try {
-        AMember.Evaluate(&AItem);
-        AMember.TagString.clear();
-    } catch (const Exception& failure) {
-        AMember.TagString = FormulaErrorText + failure.Message();
     }
 }
 
@@ -165,18 +153,13 @@ void TConfigurationsController::OnClick_ItemList() {
 
 void TConfigurationsController::OnClick_OK_NewComponent(QObject* ASender, const TItemOrm& AItem) {
     Q_UNUSED(ASender)
-    TConfigurationsView* v = ConfigurationsView();
-    // Nothing is kept only in memory: a row inserted now could not be stored.
-    if (v && v->Mode() == TMode::fmEdit) {
-        v->ShowMessage(TIntlConfigurations::TextYouMustFirstAcceptOrCancel);
-        return;
-    }
     InsertComponent(AItem);
 }
 
 void TConfigurationsController::InsertComponent(const TItemOrm& AItem) {
     TConfigurationsView* v = ConfigurationsView();
     if (!FItem) return;
+    // Nothing is kept only in memory: a row inserted now could not be stored.
     if (v && v->Mode() == TMode::fmEdit) {
         v->ShowMessage(TIntlConfigurations::TextYouMustFirstAcceptOrCancel);
         return;
@@ -215,7 +198,7 @@ void TConfigurationsController::InsertComponent(const TItemOrm& AItem) {
                 .SetAsString(nameFor(QLatin1String(axis)));
     }
     set("CD_PARENT", FItem->Field(QStringLiteral("CD_ITEM")).AsString());
-    EvaluateAgainst(*member, *FItem);
+    member->EvaluateKeepingError(FItem.get());
 
     // The component item as stored gives the orientation, layout and measures by kind.
     const TKindDefaults defaults = DefaultsOf(kind);
@@ -234,7 +217,7 @@ void TConfigurationsController::InsertComponent(const TItemOrm& AItem) {
                         .SetAsString(component->Field(QLatin1String(axis)).AsString());
         }
         // The values follow the formulas just set.
-        EvaluateAgainst(*member, *FItem);
+        member->EvaluateKeepingError(FItem.get());
     }
     const QString station = member->Field(QStringLiteral("CD_MNF_STATION")).AsString();
     FModel->LoadConfiguration(*member, member->Configuration(), station,
@@ -351,7 +334,7 @@ void TConfigurationsController::OnClick_PasteComponent() {
     member->Field(QStringLiteral("CD_PARENT"))
         .SetAsString(FItem->Field(QStringLiteral("CD_ITEM")).AsString());
     member->Field(QStringLiteral("NM_COMPONENT")).SetAsInteger(-1);
-    EvaluateAgainst(*member, *FItem);
+    member->EvaluateKeepingError(FItem.get());
     if (member->DataSet().CanModify()) member->Post();
     AppendFirstLevelMember(std::move(member));
 }

@@ -88,6 +88,11 @@ QStringList ItemProperties() {
             QStringLiteral(" ORDER BY PRP.CD_PROPERTY_TYPE")};
 }
 
+QStringList StoredChildsOf() {
+    return {QStringLiteral("SELECT ") + StoredColumns().join(QStringLiteral(", ")),
+            QStringLiteral("FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT ORDER BY NM_COMPONENT")};
+}
+
 QStringList InsertRow() {
     return {QStringLiteral("INSERT INTO CONFIGURATIONS (") + StoredColumns().join(QStringLiteral(", ")) +
                 u')',

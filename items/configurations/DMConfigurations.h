@@ -6,6 +6,9 @@
 // The SQL texts of the configurations model. Every value is a bound parameter.
 namespace DMConfigurations {
 
+// Width of an item code (CD_ITEM, CD_PARENT): a longer key matches no row.
+constexpr int ItemCodeWidth = 18;
+
 // The columns of CONFIGURATIONS the model writes, in table order. CD_MNF_STATION is
 // computed for each expansion and never written.
 const QStringList& StoredColumns();
@@ -19,6 +22,12 @@ QStringList InsertRow();
 QStringList UpdateRow();
 inline const QStringList DeleteChildsOf{
     QStringLiteral("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT")};
+// The parent's rows numbered outside 0 .. prmCOUNT - 1.
+inline const QStringList DeleteChildsNumberedOutside{
+    QStringLiteral("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT"),
+    QStringLiteral("AND (NM_COMPONENT < 0 OR NM_COMPONENT >= :prmCOUNT)")};
+// Every stored column of the parent's rows, in number order.
+QStringList StoredChildsOf();
 inline const QStringList MaxComponent{
     QStringLiteral("SELECT MAX(NM_COMPONENT) AS NM FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT")};
 

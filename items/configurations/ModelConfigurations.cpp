@@ -1,14 +1,18 @@
 #include "ModelConfigurations.h"
 
 #include "ConfigEditBracket.h"
+#include "ConfigurationFingerprint.h"
 #include "ConfigurationsExpansion.h"
 #include "Corvelan.Exceptions.h"
 #include "DMConfigurations.h"
 #include "ManufacturingTypes.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace {
 
-constexpr int CodeWidth = 18;
 const QString ParentField = QStringLiteral("CD_PARENT");
 const QString NumberField = QStringLiteral("NM_COMPONENT");
 const QStringList Scripts{QStringLiteral("SCRIPT_INITIAL"), QStringLiteral("SCRIPT_FINAL")};
@@ -19,6 +23,31 @@ bool IsBlankScript(const TOrmField& AField) {
 
 QVariant Decimal(TFixed AValue) {
     return AValue.ToString();
+}
+
+// The values member row stores, column by column; blank scripts as null.
+QVariantList StoredValues(const QStringList& AColumns, const TConfigMemberOrm& AMember) {
+    QVariantList values;
+    values.reserve(AColumns.size());
+    for (const QString& column : AColumns) {
+        const TOrmField& field = AMember.Field(column);
+        values << (Scripts.contains(column) && IsBlankScript(field) ? QVariant() : field.SQLValue());
+    }
+    return values;
+}
+
+// Whether the values are the stored row's. A doubt answers false: the row is written again.
+bool SameValues(const QVariantList& AValues, const QVariantList& ARow) {
+    for (int column = 0; column < AValues.size(); ++column) {
+        const QVariant& value = AValues[column];
+        const QVariant& stored = ARow[column];
+        if (value.isNull() || stored.isNull()) {
+            if (value.isNull() != stored.isNull()) return false;
+        } else if (value.toString() != stored.toString()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -65,7 +94,7 @@ void TConfigurationsModel::ExecuteWrite(const QStringList& ASQL, const QVariantM
 std::unique_ptr<TConfigMemberOrm> TConfigurationsModel::GetConfigComp(const QString& ACD_PARENT,
                                                                       int ANM_COMPONENT) {
     auto query = Statement(DMConfigurations::QConfigurations());
-    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, DMConfigurations::ItemCodeWidth);
     query->SetParam(QStringLiteral("prmNM_COMPONENT"), ANM_COMPONENT);
     auto member = std::make_unique<TConfigMemberOrm>(DisplayFormats());
     if (!ReadRecord(*query, *member)) return nullptr;
@@ -82,7 +111,7 @@ void TConfigurationsModel::BindStoredColumns(TQuery& AQuery, const TConfigMember
 int TConfigurationsModel::NextNumberFor(const QString& ACD_PARENT) const {
     if (ACD_PARENT == FClearedParent) return FEnumComponents;
     auto query = Statement(DMConfigurations::MaxComponent);
-    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, DMConfigurations::ItemCodeWidth);
     query->Open();
     if (query->Eof() || query->IsNull(QStringLiteral("NM"))) return FEnumComponents;
     return std::max(FEnumComponents, static_cast<int>(query->AsInteger(QStringLiteral("NM"))) + 1);
@@ -117,7 +146,8 @@ void TConfigurationsModel::Update(TConfigMemberOrm& AComponent) {
                           {QStringLiteral("prmNM_COMPONENT"), AComponent.Field(NumberField).AsInteger()}};
     FQConfigurations->Close();
     FQConfigurations->SetKeyParam(QStringLiteral("prmCD_PARENT"),
-                                  key.value(QStringLiteral("prmCD_PARENT")).toString(), CodeWidth);
+                                  key.value(QStringLiteral("prmCD_PARENT")).toString(),
+                                  DMConfigurations::ItemCodeWidth);
     FQConfigurations->SetParam(QStringLiteral("prmNM_COMPONENT"),
                                key.value(QStringLiteral("prmNM_COMPONENT")));
     FQConfigurations->Open();
@@ -184,7 +214,7 @@ void TConfigurationsModel::SetDefaultValues(TConfigMemberOrm& AComponent) const 
 
 QString TConfigurationsModel::GetItemDescription(const QString& AItemCode) const {
     auto query = Statement(DMConfigurations::ItemDescription);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, DMConfigurations::ItemCodeWidth);
     query->Open();
     return query->Eof() ? QString() : query->AsString(QStringLiteral("DS_ITEM"));
 }
@@ -192,7 +222,8 @@ QString TConfigurationsModel::GetItemDescription(const QString& AItemCode) const
 bool TConfigurationsModel::IsMaterial(const TConfigMemberOrm& AConfigMember) const {
     auto query = Statement(DMConfigurations::ItemCSGObject);
     query->SetKeyParam(QStringLiteral("prmCD_ITEM"),
-                       AConfigMember.Field(QStringLiteral("CD_COMPONENT")).AsString(), CodeWidth);
+                       AConfigMember.Field(QStringLiteral("CD_COMPONENT")).AsString(),
+                       DMConfigurations::ItemCodeWidth);
     query->Open();
     if (query->Eof()) return false;
     switch (TManufacturingTools::GetCSGObject(query->AsString(QStringLiteral("CSG_OBJECT")))) {
@@ -210,14 +241,14 @@ bool TConfigurationsModel::IsMaterial(const TConfigMemberOrm& AConfigMember) con
 
 QString TConfigurationsModel::GetOriginalColor(const QString& AItemCode) const {
     auto query = Statement(DMConfigurations::ItemColor);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, DMConfigurations::ItemCodeWidth);
     query->Open();
     return query->Eof() ? QString() : query->AsString(QStringLiteral("CD_COLOR"));
 }
 
 TFixed TConfigurationsModel::DefaultAmount(const QString& AItemCode, const QString& AExcluded) const {
     auto query = Statement(DMConfigurations::DefaultPrice);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, DMConfigurations::ItemCodeWidth);
     query->SetParam(QStringLiteral("prmEXCLUDED"), AExcluded);
     query->Open();
     if (query->Eof() || query->IsNull(QStringLiteral("PRICE"))) return {};
@@ -234,7 +265,7 @@ TFixed TConfigurationsModel::GetDefaultCost(const QString& AItemCode) const {
 
 void TConfigurationsModel::TryToShowImgDraw1(const QString& ACD_ITEM) {
     FQGetImgDraw1->Close();
-    FQGetImgDraw1->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACD_ITEM, CodeWidth);
+    FQGetImgDraw1->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACD_ITEM, DMConfigurations::ItemCodeWidth);
     FQGetImgDraw1->Open();
     FImgDraw1 = FQGetImgDraw1->Eof() ? QByteArray() : FQGetImgDraw1->Value(0).toByteArray();
 }
@@ -280,7 +311,7 @@ void TConfigurationsModel::GetSCRIPTS(const QString& AItemCode, TOrmField& ASCRI
     ASCRIPT_DRAWING.Clear();
     ASCRIPT_STL.Clear();
     auto query = Statement(DMConfigurations::ItemScripts);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, DMConfigurations::ItemCodeWidth);
     query->Open();
     if (query->Eof()) return;
     if (!query->IsNull(QStringLiteral("SCRIPT_DRAWING")))
@@ -320,4 +351,67 @@ void TConfigurationsModel::DeployMembers(const TDisplayFormats& ADisplayFormats,
         if (!member->Configuration().empty())
             DeployMembers(ADisplayFormats, appended, member->Configuration(), ACD_COLOR, selected);
     }
+}
+
+// The rows are written only where they differ from the stored ones.
+bool TConfigurationsModel::StoreConfiguration(const QString& ACD_ITEM, const TMembers& AMembers,
+                                              const QByteArray& AExpected, QByteArray& AFound) {
+    TTransaction transaction(DBController());
+    const TStoredConfigurationRows stored = TStoredConfigurationRows::Read(DBController(), ACD_ITEM);
+    AFound = stored.Fingerprint();
+    if (AFound != AExpected) return false;
+    const int numberColumn = static_cast<int>(stored.Columns.indexOf(NumberField));
+    QHash<int, const QVariantList*> byNumber;
+    for (const QVariantList& row : stored.Rows)
+        byNumber.insert(row[numberColumn].toInt(), &row);
+
+    std::unique_ptr<TQuery> insert;
+    std::unique_ptr<TQuery> update;
+    bool written = false;
+    const int count = static_cast<int>(AMembers.size());
+    for (int number = 0; number < count; ++number) {
+        TConfigMemberOrm& member = *AMembers[static_cast<size_t>(number)];
+        // The member carries its place and parent as stored; blank scripts are null.
+        const bool blankScripts =
+            std::any_of(Scripts.cbegin(), Scripts.cend(), [&member](const QString& AScript) {
+                const TOrmField& script = member.Field(AScript);
+                return !script.IsNull() && IsBlankScript(script);
+            });
+        if (blankScripts || member.Field(NumberField).IsNull() ||
+            member.Field(NumberField).AsInteger() != number ||
+            member.Field(ParentField).AsString() != ACD_ITEM) {
+            member.Edit();
+            member.Field(NumberField).SetAsInteger(number);
+            member.Field(ParentField).SetAsString(ACD_ITEM);
+            for (const QString& script : Scripts)
+                if (IsBlankScript(member.Field(script))) member.Field(script).Clear();
+            member.Post();
+        }
+        const QVariantList* row = byNumber.value(number);
+        const QVariantList values = StoredValues(stored.Columns, member);
+        if (row && SameValues(values, *row)) continue;
+        std::unique_ptr<TQuery>& statement = row ? update : insert;
+        if (!statement)
+            statement = Statement(row ? DMConfigurations::UpdateRow() : DMConfigurations::InsertRow());
+        for (int column = 0; column < values.size(); ++column)
+            statement->SetParam(QStringLiteral("prm") + stored.Columns[column], values[column]);
+        statement->ExecSQL();
+        written = true;
+    }
+    if (std::any_of(stored.Rows.cbegin(), stored.Rows.cend(),
+                    [numberColumn, count](const QVariantList& ARow) {
+                        const int number = ARow[numberColumn].toInt();
+                        return number < 0 || number >= count;
+                    })) {
+        auto remove = Statement(DMConfigurations::DeleteChildsNumberedOutside);
+        remove->SetParam(QStringLiteral("prmCD_PARENT"), ACD_ITEM);
+        remove->SetParam(QStringLiteral("prmCOUNT"), count);
+        remove->ExecSQL();
+        written = true;
+    }
+    if (written) AFound = TStoredConfigurationRows::Read(DBController(), ACD_ITEM).Fingerprint();
+    transaction.Commit();
+    FEnumComponents = count;
+    FClearedParent = ACD_ITEM;
+    return true;
 }

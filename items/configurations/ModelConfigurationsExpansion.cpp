@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int CodeWidth = 18;
 const QString ComponentField = QStringLiteral("CD_COMPONENT");
 const QString StationField = QStringLiteral("CD_MNF_STATION");
 const QString StationDescriptionField = QStringLiteral("DS_MNF_STATION");
@@ -37,7 +36,7 @@ QString LiteralCode(const QVariant& AFormula) {
 QStringList Unasked(const QStringList& ACodes, QSet<QString>& AAsked) {
     QStringList codes;
     for (const QString& code : ACodes)
-        if (!AAsked.contains(code) && code.toUcs4().size() <= CodeWidth) {
+        if (!AAsked.contains(code) && code.toUcs4().size() <= DMConfigurations::ItemCodeWidth) {
             AAsked.insert(code);
             codes << code;
         }
@@ -257,14 +256,9 @@ void TConfigurationsModel::DoEvaluateComponent(TConfigMemberOrm& AComponent, con
         const QString code = AComponent.Field(ComponentField).AsString();
         const TItemFacts& facts = Facts(code);
         AComponent.Field(QStringLiteral("DS_COMPONENT")).SetAsString(facts.Description);
-        try {
-            AComponent.Evaluate(&APrecursor, &context);
-            AComponent.TagString.clear();
-        } catch (const Exception& failure) {
-            ShowMessage(QStringLiteral("Formula Error = ") + code + QStringLiteral(" => ") +
-                        failure.Message());
-            AComponent.TagString = QStringLiteral("Formula Error => ") + failure.Message();
-        }
+        const QString failure = AComponent.EvaluateKeepingError(&APrecursor, &context);
+        if (!failure.isEmpty())
+            ShowMessage(QStringLiteral("Formula Error = ") + code + QStringLiteral(" => ") + failure);
         if (!facts.Exists) AComponent.TagString = QStringLiteral("Component does not exists : ") + code;
         CheckChain(code);
         return 0;
@@ -303,7 +297,7 @@ void TConfigurationsModel::GetPricesOfComponent(const QString& AItemCode, const 
 
 bool TConfigurationsModel::QuickExists(const QString& AItemCode) {
     auto query = Statement(DMConfigurations::ItemDescription);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, DMConfigurations::ItemCodeWidth);
     query->Open();
     return !query->Eof();
 }
@@ -356,7 +350,8 @@ void TConfigurationsModel::ReadByCodes(std::unique_ptr<TQuery>& ASlot, const QSt
         query.Close();
         for (int i = 0; i < DMConfigurations::CodesPerRead; ++i)
             query.SetKeyParam(DMConfigurations::CodeParameter(i),
-                              ACodes.at(std::min(first + i, ACodes.size() - 1)), CodeWidth);
+                              ACodes.at(std::min(first + i, ACodes.size() - 1)),
+                              DMConfigurations::ItemCodeWidth);
         for (query.Open(); !query.Eof(); query.Next())
             AOnRow(query);
     }

@@ -40,6 +40,7 @@ QString S(const char* text) {
 // first-level row, Cancel drops the edit.
 class TTestDrawingController : public TConfigurationsDrawingController {
 public:
+    using TConfigurationsDrawingController::PushItemStack;
     using TConfigurationsDrawingController::TConfigurationsDrawingController;
 
 protected:
@@ -298,11 +299,11 @@ private:
         FDB->AddPropertyValue(S("TABLE"), S("WOOD"), S("oak"));
         FDB->AddPropertyValue(S("TABLE"), S("SIZE"), S("L"));
         FDB->AddPropertyValue(S("LEG"), S("WOOD"), S("pine"));
+        // TABLE left for LEG, as Detail leaves the stack.
         OpenEditor();
+        FEditor->PushItemStack();
         QVERIFY(FEditor->ShowConfiguration(
             *TItemsModel(FDB->DB(), TDisplayFormats(), true).GetCurrent(S("LEG"))));
-        auto* parent = new QTreeWidgetItem(FView->TreeViewPrevious, {S("TABLE - Item TABLE")});
-        parent->setData(0, Qt::UserRole, S("TABLE# # # #"));
     }
     void OpenEditor() {
         FEditor = &dynamic_cast<TTestDrawingController&>(
