@@ -2,6 +2,7 @@
 // whose item has 30 price schemas, 40 property values, and 10 documents and 10 images
 // (their bytes are read only when one is viewed).
 #include "ControllerItems.h"
+#include "Corvelan.AttachmentsPanel.h"
 #include "FilledItems.h"
 #include "ItemsControllers.h"
 #include "MastersScreens.h"
@@ -92,11 +93,17 @@ void ItemsScreenOpenedOn50000(benchmark::State& state) {
 }
 BENCHMARK(ItemsScreenOpenedOn50000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Argument 0: the General tab; 1: the Documents tab; 2: the Images tab. The screen is
+// shown, so the row's parts load as a user would see them.
 void ShowingARichRow(benchmark::State& state) {
     TControllersManager manager;
     TItemsController& items = Open(manager);
     TItemsView* view = items.ItemsView();
+    view->show();
     view->ShowEditPage();
+    QWidget* tabs[] = {view->TabGeneral, view->TabDocuments, view->TabImages};
+    view->TabControlData->setCurrentWidget(tabs[state.range(0)]);
+    QApplication::processEvents();
     bool first = false;
     for (auto _ : state) {
         (first ? view->BtnFirst : view->BtnNext)->click();
@@ -107,7 +114,7 @@ void ShowingARichRow(benchmark::State& state) {
     items.View()->close();
     FlushDeletes();
 }
-BENCHMARK(ShowingARichRow)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(ShowingARichRow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace
 
