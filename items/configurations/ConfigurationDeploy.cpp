@@ -1,6 +1,7 @@
 #include "ConfigurationDeploy.h"
 
 #include "DMConfigurations.h"
+#include "ItemCodes.h"
 
 #include <QSet>
 
@@ -39,7 +40,7 @@ QString ComponentOf(const TConfigMemberOrm& AMember) {
 void CollectCodes(const TConfigMemberOrm::TMembers& AMembers, QStringList& ACodes, QSet<QString>& ASeen) {
     for (const auto& member : AMembers) {
         const QString code = ComponentOf(*member);
-        if (code.size() <= DMConfigurations::ItemCodeWidth && !ASeen.contains(code)) {
+        if (code.size() <= ItemCodeWidth && !ASeen.contains(code)) {
             ASeen.insert(code);
             ACodes << code;
         }

@@ -3,6 +3,7 @@
 #include "Corvelan.DBController.h"
 #include "Corvelan.Query.h"
 #include "DMConfigurations.h"
+#include "ItemCodes.h"
 
 #include <QCryptographicHash>
 
@@ -11,7 +12,7 @@ TStoredConfigurationRows TStoredConfigurationRows::Read(TDBController& ADBContro
     TStoredConfigurationRows stored;
     stored.Columns = DMConfigurations::StoredColumns();
     auto query = ADBController.GetQuery(DMConfigurations::StoredChildsOf());
-    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, DMConfigurations::ItemCodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, ItemCodeWidth);
     query->Open();
     const int columns = query->FieldCount();
     for (; !query->Eof(); query->Next()) {

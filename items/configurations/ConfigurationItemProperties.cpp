@@ -40,10 +40,6 @@ std::unique_ptr<TItemPropertyOrm> TConfigurationItemProperties::NewItemProperty(
     return property;
 }
 
-QString TConfigurationItemProperties::ContainingItemCode(const QString& ATagText) {
-    return ATagText.split(u'#').constFirst();
-}
-
 template <class TValueOf>
 int TConfigurationItemProperties::StoreMissing(const QString& AItemCode,
                                                const std::vector<const TCustomOrm*>& ASources,

@@ -27,8 +27,6 @@ public:
     // VALUE_MIN, VALUE_MAX, VALUE_RANGE and DECIMAL_POSITIONS stay null where ASource's are.
     static std::unique_ptr<TItemPropertyOrm>
     NewItemProperty(const QString& AItemCode, const TCustomOrm& ASource, const QString& AValue);
-    // The containing item's code in the tag text of a row of the parent items' stack.
-    static QString ContainingItemCode(const QString& ATagText);
 
     // False, storing nothing, when the item has a property of that type already.
     bool AddPropertyType(const QString& AItemCode, const TPropertyTypeOrm& AType);

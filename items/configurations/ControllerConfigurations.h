@@ -155,8 +155,6 @@ public:
 protected:
     // The open 3D viewer; none while no viewer window exists.
     virtual TOpenSCADViewer* OpenSCADViewer() const;
-
-protected:
     // The configured item goes on the item stack, as Detail leaves it.
     void PushItemStack();
 

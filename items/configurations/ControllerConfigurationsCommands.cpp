@@ -96,7 +96,6 @@ void TConfigurationsController::PushItemStack() {
     auto* row = new QTreeWidgetItem(v->TreeViewPrevious);
     row->setText(0, code + QStringLiteral(" - ") + FItem->Field(QStringLiteral("DS_ITEM")).AsString());
     row->setSizeHint(0, QSize(0, ItemStackRowHeight));
-    row->setData(0, Qt::UserRole, code);
     TItemStackEntry entry{code, std::nullopt};
     if (const TOpenSCADViewer* viewer = OpenSCADViewer()) entry.Viewport = viewer->Viewport();
     FItemStack.append(entry);

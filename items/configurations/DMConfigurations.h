@@ -6,9 +6,6 @@
 // The SQL texts of the configurations model. Every value is a bound parameter.
 namespace DMConfigurations {
 
-// Width of an item code (CD_ITEM, CD_PARENT): a longer key matches no row.
-constexpr int ItemCodeWidth = 18;
-
 // The columns of CONFIGURATIONS the model writes, in table order. CD_MNF_STATION is
 // computed for each expansion and never written.
 const QStringList& StoredColumns();

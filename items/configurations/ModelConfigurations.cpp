@@ -5,6 +5,7 @@
 #include "ConfigurationsExpansion.h"
 #include "Corvelan.Exceptions.h"
 #include "DMConfigurations.h"
+#include "ItemCodes.h"
 #include "ManufacturingTypes.h"
 
 #include <QHash>
@@ -19,6 +20,27 @@ const QStringList Scripts{QStringLiteral("SCRIPT_INITIAL"), QStringLiteral("SCRI
 
 bool IsBlankScript(const TOrmField& AField) {
     return AField.IsNull() || AField.AsString().trimmed().isEmpty();
+}
+
+// Whether the member already carries its stored parent and number, blank scripts null.
+bool InStoredPlace(const TConfigMemberOrm& AMember, const QString& AParent, int ANumber) {
+    const TOrmField& number = AMember.Field(NumberField);
+    return !number.IsNull() && number.AsInteger() == ANumber &&
+           AMember.Field(ParentField).AsString() == AParent &&
+           std::none_of(Scripts.cbegin(), Scripts.cend(), [&AMember](const QString& AScript) {
+               const TOrmField& script = AMember.Field(AScript);
+               return !script.IsNull() && IsBlankScript(script);
+           });
+}
+
+// The member takes its stored parent and number; blank scripts become null.
+void PutInStoredPlace(TConfigMemberOrm& AMember, const QString& AParent, int ANumber) {
+    AMember.Edit();
+    AMember.Field(NumberField).SetAsInteger(ANumber);
+    AMember.Field(ParentField).SetAsString(AParent);
+    for (const QString& script : Scripts)
+        if (IsBlankScript(AMember.Field(script))) AMember.Field(script).Clear();
+    AMember.Post();
 }
 
 QVariant Decimal(TFixed AValue) {
@@ -94,7 +116,7 @@ void TConfigurationsModel::ExecuteWrite(const QStringList& ASQL, const QVariantM
 std::unique_ptr<TConfigMemberOrm> TConfigurationsModel::GetConfigComp(const QString& ACD_PARENT,
                                                                       int ANM_COMPONENT) {
     auto query = Statement(DMConfigurations::QConfigurations());
-    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, DMConfigurations::ItemCodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, ItemCodeWidth);
     query->SetParam(QStringLiteral("prmNM_COMPONENT"), ANM_COMPONENT);
     auto member = std::make_unique<TConfigMemberOrm>(DisplayFormats());
     if (!ReadRecord(*query, *member)) return nullptr;
@@ -111,19 +133,16 @@ void TConfigurationsModel::BindStoredColumns(TQuery& AQuery, const TConfigMember
 int TConfigurationsModel::NextNumberFor(const QString& ACD_PARENT) const {
     if (ACD_PARENT == FClearedParent) return FEnumComponents;
     auto query = Statement(DMConfigurations::MaxComponent);
-    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, DMConfigurations::ItemCodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACD_PARENT, ItemCodeWidth);
     query->Open();
     if (query->Eof() || query->IsNull(QStringLiteral("NM"))) return FEnumComponents;
     return std::max(FEnumComponents, static_cast<int>(query->AsInteger(QStringLiteral("NM"))) + 1);
 }
 
 void TConfigurationsModel::InsertRow(TConfigMemberOrm& AComponent) {
-    const int number = NextNumberFor(AComponent.Field(ParentField).AsString());
-    AComponent.Edit();
-    AComponent.Field(NumberField).SetAsInteger(number);
-    for (const QString& script : Scripts)
-        if (IsBlankScript(AComponent.Field(script))) AComponent.Field(script).Clear();
-    AComponent.Post();
+    const QString parent = AComponent.Field(ParentField).AsString();
+    const int number = NextNumberFor(parent);
+    PutInStoredPlace(AComponent, parent, number);
     FEnumComponents = number + 1;
     if (!FQInsert) FQInsert = Statement(DMConfigurations::InsertRow());
     BindStoredColumns(*FQInsert, AComponent);
@@ -146,8 +165,7 @@ void TConfigurationsModel::Update(TConfigMemberOrm& AComponent) {
                           {QStringLiteral("prmNM_COMPONENT"), AComponent.Field(NumberField).AsInteger()}};
     FQConfigurations->Close();
     FQConfigurations->SetKeyParam(QStringLiteral("prmCD_PARENT"),
-                                  key.value(QStringLiteral("prmCD_PARENT")).toString(),
-                                  DMConfigurations::ItemCodeWidth);
+                                  key.value(QStringLiteral("prmCD_PARENT")).toString(), ItemCodeWidth);
     FQConfigurations->SetParam(QStringLiteral("prmNM_COMPONENT"),
                                key.value(QStringLiteral("prmNM_COMPONENT")));
     FQConfigurations->Open();
@@ -214,7 +232,7 @@ void TConfigurationsModel::SetDefaultValues(TConfigMemberOrm& AComponent) const 
 
 QString TConfigurationsModel::GetItemDescription(const QString& AItemCode) const {
     auto query = Statement(DMConfigurations::ItemDescription);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, DMConfigurations::ItemCodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, ItemCodeWidth);
     query->Open();
     return query->Eof() ? QString() : query->AsString(QStringLiteral("DS_ITEM"));
 }
@@ -222,8 +240,7 @@ QString TConfigurationsModel::GetItemDescription(const QString& AItemCode) const
 bool TConfigurationsModel::IsMaterial(const TConfigMemberOrm& AConfigMember) const {
     auto query = Statement(DMConfigurations::ItemCSGObject);
     query->SetKeyParam(QStringLiteral("prmCD_ITEM"),
-                       AConfigMember.Field(QStringLiteral("CD_COMPONENT")).AsString(),
-                       DMConfigurations::ItemCodeWidth);
+                       AConfigMember.Field(QStringLiteral("CD_COMPONENT")).AsString(), ItemCodeWidth);
     query->Open();
     if (query->Eof()) return false;
     switch (TManufacturingTools::GetCSGObject(query->AsString(QStringLiteral("CSG_OBJECT")))) {
@@ -241,14 +258,14 @@ bool TConfigurationsModel::IsMaterial(const TConfigMemberOrm& AConfigMember) con
 
 QString TConfigurationsModel::GetOriginalColor(const QString& AItemCode) const {
     auto query = Statement(DMConfigurations::ItemColor);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, DMConfigurations::ItemCodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, ItemCodeWidth);
     query->Open();
     return query->Eof() ? QString() : query->AsString(QStringLiteral("CD_COLOR"));
 }
 
 TFixed TConfigurationsModel::DefaultAmount(const QString& AItemCode, const QString& AExcluded) const {
     auto query = Statement(DMConfigurations::DefaultPrice);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, DMConfigurations::ItemCodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, ItemCodeWidth);
     query->SetParam(QStringLiteral("prmEXCLUDED"), AExcluded);
     query->Open();
     if (query->Eof() || query->IsNull(QStringLiteral("PRICE"))) return {};
@@ -265,7 +282,7 @@ TFixed TConfigurationsModel::GetDefaultCost(const QString& AItemCode) const {
 
 void TConfigurationsModel::TryToShowImgDraw1(const QString& ACD_ITEM) {
     FQGetImgDraw1->Close();
-    FQGetImgDraw1->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACD_ITEM, DMConfigurations::ItemCodeWidth);
+    FQGetImgDraw1->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACD_ITEM, ItemCodeWidth);
     FQGetImgDraw1->Open();
     FImgDraw1 = FQGetImgDraw1->Eof() ? QByteArray() : FQGetImgDraw1->Value(0).toByteArray();
 }
@@ -311,7 +328,7 @@ void TConfigurationsModel::GetSCRIPTS(const QString& AItemCode, TOrmField& ASCRI
     ASCRIPT_DRAWING.Clear();
     ASCRIPT_STL.Clear();
     auto query = Statement(DMConfigurations::ItemScripts);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, DMConfigurations::ItemCodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, ItemCodeWidth);
     query->Open();
     if (query->Eof()) return;
     if (!query->IsNull(QStringLiteral("SCRIPT_DRAWING")))
@@ -371,22 +388,7 @@ bool TConfigurationsModel::StoreConfiguration(const QString& ACD_ITEM, const TMe
     const int count = static_cast<int>(AMembers.size());
     for (int number = 0; number < count; ++number) {
         TConfigMemberOrm& member = *AMembers[static_cast<size_t>(number)];
-        // The member carries its place and parent as stored; blank scripts are null.
-        const bool blankScripts =
-            std::any_of(Scripts.cbegin(), Scripts.cend(), [&member](const QString& AScript) {
-                const TOrmField& script = member.Field(AScript);
-                return !script.IsNull() && IsBlankScript(script);
-            });
-        if (blankScripts || member.Field(NumberField).IsNull() ||
-            member.Field(NumberField).AsInteger() != number ||
-            member.Field(ParentField).AsString() != ACD_ITEM) {
-            member.Edit();
-            member.Field(NumberField).SetAsInteger(number);
-            member.Field(ParentField).SetAsString(ACD_ITEM);
-            for (const QString& script : Scripts)
-                if (IsBlankScript(member.Field(script))) member.Field(script).Clear();
-            member.Post();
-        }
+        if (!InStoredPlace(member, ACD_ITEM, number)) PutInStoredPlace(member, ACD_ITEM, number);
         const QVariantList* row = byNumber.value(number);
         const QVariantList values = StoredValues(stored.Columns, member);
         if (row && SameValues(values, *row)) continue;

@@ -2,6 +2,7 @@
 #include "ConfigurationsExpansion.h"
 #include "Corvelan.Tools.h"
 #include "DMConfigurations.h"
+#include "ItemCodes.h"
 #include "ModelConfigurations.h"
 #include "ModelItems.h"
 #include "ModelSynonyms.h"
@@ -36,7 +37,7 @@ QString LiteralCode(const QVariant& AFormula) {
 QStringList Unasked(const QStringList& ACodes, QSet<QString>& AAsked) {
     QStringList codes;
     for (const QString& code : ACodes)
-        if (!AAsked.contains(code) && code.toUcs4().size() <= DMConfigurations::ItemCodeWidth) {
+        if (!AAsked.contains(code) && code.toUcs4().size() <= ItemCodeWidth) {
             AAsked.insert(code);
             codes << code;
         }
@@ -297,7 +298,7 @@ void TConfigurationsModel::GetPricesOfComponent(const QString& AItemCode, const 
 
 bool TConfigurationsModel::QuickExists(const QString& AItemCode) {
     auto query = Statement(DMConfigurations::ItemDescription);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, DMConfigurations::ItemCodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), AItemCode, ItemCodeWidth);
     query->Open();
     return !query->Eof();
 }
@@ -350,8 +351,7 @@ void TConfigurationsModel::ReadByCodes(std::unique_ptr<TQuery>& ASlot, const QSt
         query.Close();
         for (int i = 0; i < DMConfigurations::CodesPerRead; ++i)
             query.SetKeyParam(DMConfigurations::CodeParameter(i),
-                              ACodes.at(std::min(first + i, ACodes.size() - 1)),
-                              DMConfigurations::ItemCodeWidth);
+                              ACodes.at(std::min(first + i, ACodes.size() - 1)), ItemCodeWidth);
         for (query.Open(); !query.Eof(); query.Next())
             AOnRow(query);
     }

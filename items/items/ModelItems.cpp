@@ -5,6 +5,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ListQueries.h"
 #include "Corvelan.Tools.h"
+#include "ItemCodes.h"
 #include "ModelMasterData.h"
 #include "ORMPropertyType.h"
 
@@ -13,7 +14,6 @@
 namespace {
 
 const QString CodeField = QStringLiteral("CD_ITEM");
-constexpr int CodeWidth = 18;
 const QString ColorRequiredText = QStringLiteral("Color Required in Item Type. Assign a Color, please");
 
 // Runs ABody on the record in edit; it is posted afterwards also when ABody fails,
@@ -279,7 +279,7 @@ QString TItemsModel::FirstDependantTable(const QString& ACode) const {
     for (const auto& [table, column] : dependants) {
         auto query =
             Statement(DMItems::CountItemRows(QString::fromLatin1(table), QString::fromLatin1(column)));
-        query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+        query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
         query->Open();
         if (!query->Eof() && query->AsInteger(QStringLiteral("N")) > 0) return QString::fromLatin1(table);
     }
@@ -399,14 +399,14 @@ void TItemsModel::CloneFiles(const QString& AOrigin, const QString& ADestiny) {
 
 bool TItemsModel::ItemExists(const QString& ACode) const {
     auto query = Statement(DMItems::ItemExists);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
     query->Open();
     return !query->Eof();
 }
 
 bool TItemsModel::ItemHasConfiguration(const QString& ACode) const {
     auto query = Statement(DMItems::ItemHasConfiguration);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
     query->Open();
     return !query->Eof() && query->AsInteger(QStringLiteral("N")) > 0;
 }
@@ -494,7 +494,7 @@ bool TItemsModel::ValidateColorInCode(TItemOrm& AItem) {
     if (suffix == color) return true;
     const bool suffixIsColor = IsValidColor(suffix);
     const QString newCode = (suffixIsColor ? stem : code) + color;
-    if (newCode.size() > CodeWidth) {
+    if (newCode.size() > ItemCodeWidth) {
         ShowMessage(Text("The item code with the color code would be longer than 18 characters: %1",
                          "El código del artículo con el código de color superaría los 18 caracteres: %1")
                         .arg(newCode));
@@ -552,8 +552,8 @@ std::unique_ptr<TItemOrm> TItemsModel::GetCurrent(const QString& ACode) {
     TTransaction transaction(DBController());
     TQuery& query = *DM->QItemByCode;
     query.Close();
-    query.SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
-    query.SetKeyParam(QStringLiteral("prmCD_ITEM_UPPER"), ACode.toUpper(), CodeWidth);
+    query.SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
+    query.SetKeyParam(QStringLiteral("prmCD_ITEM_UPPER"), ACode.toUpper(), ItemCodeWidth);
     OpenItems(query);
     // Both spellings stored: the code as typed wins.
     if (List().Count() > 1) {
@@ -614,7 +614,8 @@ void TItemsModel::CopyListRow(TCustomOrm& ARecord) const {
     if (List().ColumnIndex(DMItems::LargeColumns.first()) >= 0) return;
     TQuery& large = *DM->QLargeColumns;
     large.Close();
-    large.SetKeyParam(QStringLiteral("prmCD_ITEM"), List().Value(FCurrent, CodeField).toString(), CodeWidth);
+    large.SetKeyParam(QStringLiteral("prmCD_ITEM"), List().Value(FCurrent, CodeField).toString(),
+                      ItemCodeWidth);
     large.Open();
     for (const QString& column : DMItems::LargeColumns)
         if (TOrmField* field = target.FindField(column); field && !TTools::NoAssign(*field))
@@ -647,7 +648,7 @@ TItemsModel::TPropertyValues TItemsModel::AddPropertyFields(const QString& ACode
     TPropertyValues values;
     TQuery* query = DM->QPropertiesForFields.get();
     query->Close();
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
     ARecord.DataSet().Close();
     try {
         query->Open();
@@ -680,7 +681,7 @@ void TItemsModel::LoadPropertyValues(TCustomOrm& ARecord) {
         return;
     TQuery* query = DM->QPropertyValues.get();
     query->Close();
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), code, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), code, ItemCodeWidth);
     TPropertyValues values;
     for (query->Open(); !query->Eof(); query->Next())
         values.append({query->AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed(),
@@ -702,7 +703,7 @@ void TItemsModel::ApplyPropertyValues(TCustomOrm& ARecord, const TPropertyValues
 void TItemsModel::LoadItemProperties(const QString& ACode, TPropertyList& AList) {
     AList.clear();
     auto query = Statement(DMItems::QItemPropertyList);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
     for (query->Open(); !query->Eof(); query->Next())
         AList.push_back(PropertyRecord(*query));
 }
@@ -725,7 +726,7 @@ std::unique_ptr<TItemPropertyOrm> TItemsModel::PropertyRecord(const TQuery& AQue
 
 bool TItemsModel::PreviouslyExistsItemProperty(const QString& ACode, const QString& APropertyType) const {
     auto query = Statement(DMItems::PropertyExists);
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
     query->SetKeyParam(QStringLiteral("prmCD_PROPERTY_TYPE"), APropertyType, 20);
     query->Open();
     return !query->Eof();
@@ -761,7 +762,7 @@ void TItemsModel::DeleteProperty(const TItemPropertyOrm& AProperty) {
 void TItemsModel::LoadPriceItem(const QString& ACode, TPriceList& AList) {
     AList.clear();
     auto query = Statement(DMItems::QPriceItem(DBController().DBType()));
-    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, CodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
     query->Open();
     for (; !query->Eof(); query->Next()) {
         auto price = std::make_unique<TPriceListOrm>(DisplayFormats());

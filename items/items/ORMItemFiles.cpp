@@ -1,8 +1,8 @@
 #include "ORMItemFiles.h"
 
-namespace {
+#include "ItemCodes.h"
 
-constexpr int ItemCodeWidth = 18;
+namespace {
 
 QList<TOrmColumn> AttachmentColumns(const TAttachmentTable& ATable) {
     return {{ATable.IdColumn, ftInteger, 0, true},

@@ -2,11 +2,11 @@
 
 #include "Corvelan.Exceptions.h"
 #include "DMItemTypes.h"
+#include "ItemCodes.h"
 
 namespace {
 
 const QString ItemTypeKey = QStringLiteral("CD_ITEM_TYPE");
-constexpr int ItemCodeWidth = 18;
 
 } // namespace
 

@@ -2,10 +2,9 @@
 
 #include "ConfigEditBracket.h"
 #include "Corvelan.Query.h"
+#include "ItemCodes.h"
 
 namespace {
-
-constexpr int CodeWidth = 18;
 
 const QStringList MissingProperties{
     QStringLiteral("SELECT ITP.CD_ITEM, ITP.CD_PROPERTY_TYPE, PRT.DS_PROPERTY_TYPE, PRT.DATA_TYPE,"),
@@ -33,8 +32,8 @@ void TListMissingPropertiesModel::Refresh() {
     FEOF = true;
     FEmpty = true;
     Q = DBController().GetQuery(MissingProperties);
-    Q->SetKeyParam(QStringLiteral("prmCD_ITEM"), FCD_PARENT, CodeWidth);
-    Q->SetKeyParam(QStringLiteral("prmCD_ITEM_OWN"), FCD_ITEM, CodeWidth);
+    Q->SetKeyParam(QStringLiteral("prmCD_ITEM"), FCD_PARENT, ItemCodeWidth);
+    Q->SetKeyParam(QStringLiteral("prmCD_ITEM_OWN"), FCD_ITEM, ItemCodeWidth);
     Q->Open();
     FEOF = Q->Eof();
     FEmpty = FEOF;

@@ -1,6 +1,7 @@
 #include "ModelPropertyGroups.h"
 
 #include "DMPropertyGroups.h"
+#include "ItemCodes.h"
 #include "ModelPropertyTypes.h"
 
 namespace {
@@ -9,7 +10,6 @@ const QString GroupParam = QStringLiteral("prmCD_PROPERTY_GROUP");
 const QString TypeParam = QStringLiteral("prmCD_PROPERTY_TYPE");
 const QString ItemParam = QStringLiteral("prmCD_ITEM");
 constexpr int GroupWidth = 20;
-constexpr int ItemWidth = 18;
 
 } // namespace
 
@@ -168,7 +168,7 @@ QStringList TPropertyGroupsModel::GetGroupPropertiesOf(const QString& AGroup) co
 }
 
 QStringList TPropertyGroupsModel::GetItemPropertiesOf(const QString& AItem) const {
-    return Column(DMPropertyGroups::QItemProperties, ItemParam, AItem, ItemWidth);
+    return Column(DMPropertyGroups::QItemProperties, ItemParam, AItem, ItemCodeWidth);
 }
 
 void TPropertyGroupsModel::CleanUpItemProperties(const QString& AGroup) {

@@ -152,11 +152,4 @@ TEST_F(ConfigurationItemPropertiesTest, SeveralPropertiesAreStoredAllOrNothing) 
     EXPECT_EQ(Stored("CHAIR"), QStringList());
 }
 
-TEST(ConfigurationItemPropertiesTexts, TheContainingItemIsTheFirstPartOfTheStacksTag) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"TABLE#3#Leg", "TABLE"}, {"TABLE", "TABLE"}, {"#3", ""}, {"", ""}};
-    for (const auto& [tag, code] : cases)
-        EXPECT_EQ(TConfigurationItemProperties::ContainingItemCode(S(tag)), S(code)) << tag;
-}
-
 } // namespace
