@@ -209,18 +209,19 @@ void TTradePartyController::RegisterTradeEditors(const QList<TPartyLookupDef>& A
     QLineEdit* code = view->Edits[key];
     view->ModeListAdd(code, TMode::fmEdit, TValidations{TValidationType::vtNotEmpty});
     Bind(code, key);
-    for (auto it = view->Edits.cbegin(); it != view->Edits.cend(); ++it) {
-        if (it.key() == key || it.key().startsWith(QLatin1String("FREE_FIELD"))) continue;
-        view->ModeListAdd(it.value(), it.value()->isReadOnly() ? TMode::fmReadOnly : TMode::fmEdit);
-        Bind(it.value(), it.key());
-    }
-    for (auto it = view->Checks.cbegin(); it != view->Checks.cend(); ++it) {
-        if (!AUnregistered.contains(it.key())) view->ModeListAdd(it.value(), TMode::fmEdit);
-        Bind(it.value(), it.key());
-    }
-    for (auto it = view->Combos.cbegin(); it != view->Combos.cend(); ++it) {
-        view->ModeListAdd(it.value(), TMode::fmEdit);
-        Bind(it.value(), it.key());
+    // Registered as laid out: the registration order is the tab order.
+    for (const QString& field : std::as_const(view->FieldOrder)) {
+        if (QLineEdit* edit = view->Edits.value(field)) {
+            if (field == key || field.startsWith(QLatin1String("FREE_FIELD"))) continue;
+            view->ModeListAdd(edit, edit->isReadOnly() ? TMode::fmReadOnly : TMode::fmEdit);
+            Bind(edit, field);
+        } else if (TFlagCheckBox* check = view->Checks.value(field)) {
+            if (!AUnregistered.contains(field)) view->ModeListAdd(check, TMode::fmEdit);
+            Bind(check, field);
+        } else if (QComboBox* combo = view->Combos.value(field)) {
+            view->ModeListAdd(combo, TMode::fmEdit);
+            Bind(combo, field);
+        }
     }
     for (QRadioButton* radio : view->RadiosVAT)
         view->ModeListAdd(radio, TMode::fmEdit);

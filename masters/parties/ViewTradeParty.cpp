@@ -19,6 +19,7 @@ TTradePartyView::TTradePartyView(QWidget* AOwner, const QString& ACardClass)
     : TPartyView(AOwner, ACardClass) {}
 
 QLineEdit* TTradePartyView::AddEdit(QFormLayout* ALayout, const QString& AField) {
+    FieldOrder << AField;
     return Edits[AField] = AddField<QLineEdit>(ALayout, QStringLiteral("Edit"), AField);
 }
 
@@ -28,10 +29,12 @@ void TTradePartyView::AddEdits(QFormLayout* ALayout, std::initializer_list<const
 }
 
 TFlagCheckBox* TTradePartyView::AddCheck(QFormLayout* ALayout, const QString& AField) {
+    FieldOrder << AField;
     return Checks[AField] = AddField<TFlagCheckBox>(ALayout, QStringLiteral("CheckBox"), AField);
 }
 
 QComboBox* TTradePartyView::AddNumbers(QFormLayout* ALayout, const QString& AField, int ALast) {
+    FieldOrder << AField;
     QComboBox* combo = Combos[AField] = AddField<QComboBox>(ALayout, QStringLiteral("Combo"), AField);
     for (int number = 1; number <= ALast; ++number)
         combo->addItem(QString::number(number), QString::number(number));

@@ -39,6 +39,8 @@ public:
     QHash<QString, QLineEdit*> Edits;
     QHash<QString, TFlagCheckBox*> Checks;
     QHash<QString, QComboBox*> Combos;
+    // The fields of Edits, Checks and Combos in the order they were laid out.
+    QStringList FieldOrder;
     // National, Intra. UE, Intra. UE (VAT), Export, Not Informed.
     QList<QRadioButton*> RadiosVAT;
     QGroupBox* GroupVAT = nullptr;

@@ -98,6 +98,26 @@ private slots:
         view->close();
     }
 
+    // Tab walks the General tab as it is laid out.
+    void tabFollowsTheGeneralTabFromTheCode() {
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        view->Edits[QStringLiteral("CD_CUSTOMER")]->setFocus();
+        QStringList walked;
+        for (int presses = 0; presses < 11; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, QStringList({"EditID_FISCAL", "EditHIS_CODE", "EditDS_CUSTOMER", "EditDS_CONTACT",
+                                      "EditADDR_LINE_1", "EditADDR_LINE_2", "EditCITY", "EditPROVINCE",
+                                      "EditPOSTAL_CODE", "EditCOUNTRY", "CheckBoxACTIVE"}));
+        view->close();
+    }
+
     void aSearchMatchingNothingKeepsTheCardAndRefusesModify() {
         TCustomersController& customers = Open();
         TCustomersView* view = customers.CustomersView();
