@@ -162,7 +162,8 @@ void TItemDragTree::ShowItem(const QString& ACode, const QList<QPair<QString, QS
                              const QString& AHighlight) {
     clear();
     FCode = ACode;
-    auto* item = new QTreeWidgetItem(this, {ACode});
+    // No text of its own: the node's labels show the code.
+    auto* item = new QTreeWidgetItem(this);
     item->setSizeHint(0, QSize(0, NodeHeight));
     auto* node = new QWidget;
     node->setObjectName(QStringLiteral("ItemStyle"));

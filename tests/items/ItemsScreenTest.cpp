@@ -91,6 +91,9 @@ private slots:
                  QStringLiteral("Description"));
         QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("CHA"));
         QCOMPARE(NodeText(view, "textCD_FAMILY"), QStringLiteral("F02 - Family F02"));
+        // The code shows once: on the node, not again under it as the row's own text.
+        QCOMPARE(NodeText(view, "textCD_ITEM"), QStringLiteral("CHA"));
+        QCOMPARE(view->DragTreeView->topLevelItem(0)->text(0), QString());
         QVERIFY(view->BtnConfirm->isHidden());
         view->close();
     }
