@@ -172,6 +172,8 @@ private:
     void StoreEditedMember();
     // Reads the edited copy's branch again; refuses a branch naming the configured item.
     void ExpandEditedBranch();
+    // Whether the member, or a member of its branch, is the configured item itself.
+    bool ComposesConfiguredItem(const TConfigMemberOrm& AMember) const;
     void ResetViewLater();
     bool InEditMode() const;
 

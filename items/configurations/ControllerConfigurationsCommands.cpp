@@ -294,10 +294,14 @@ void TConfigurationsController::ExpandEditedBranch() {
     if (!editing) member.Edit();
     FModel->LoadConfiguration(member, member.Configuration(), station,
                               member.Field(QStringLiteral("DS_MNF_STATION")).AsString(), station);
+    if (ComposesConfiguredItem(member))
+        throw EcvRecursiveCompositionNotAllowed(EcvRecursiveCompositionNotAllowed::Text);
+}
+
+bool TConfigurationsController::ComposesConfiguredItem(const TConfigMemberOrm& AMember) const {
     const QString item = FItem->Field(QStringLiteral("CD_ITEM")).AsString();
-    if (member.Field(QStringLiteral("CD_COMPONENT")).AsString() == item ||
-        Contains(member.Configuration(), item))
-        throw EcvRecursiveCompositionNotAllowed(QStringLiteral("Recursive Composition Not Allowed"));
+    return AMember.Field(QStringLiteral("CD_COMPONENT")).AsString() == item ||
+           Contains(AMember.Configuration(), item);
 }
 
 void TConfigurationsController::SelectNoRow() {

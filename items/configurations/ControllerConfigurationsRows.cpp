@@ -230,6 +230,11 @@ void TConfigurationsController::InsertComponent(const TItemOrm& AItem) {
 
 void TConfigurationsController::AppendFirstLevelMember(std::unique_ptr<TConfigMemberOrm> AMember) {
     TConfigurationsView* v = ConfigurationsView();
+    // An item inside its own configuration would expand without end: nothing is stored.
+    if (ComposesConfiguredItem(*AMember)) {
+        TMessage::Error(v, EcvRecursiveCompositionNotAllowed::Text);
+        return;
+    }
     TConfigMemberOrm* added = AMember.get();
     FItem->Configuration().push_back(std::move(AMember));
     QPersistentModelIndex row;

@@ -14,7 +14,9 @@
 class TCmpOrdMnfOrm;
 
 class EcvRecursiveCompositionNotAllowed : public Exception {
+public:
     using Exception::Exception;
+    static inline const QString Text = QStringLiteral("Recursive Composition Not Allowed");
 };
 
 // The configurations of the items: the stored rows of CONFIGURATIONS (one per direct

@@ -17,7 +17,6 @@ const QString ComponentField = QStringLiteral("CD_COMPONENT");
 const QString StationField = QStringLiteral("CD_MNF_STATION");
 const QString StationDescriptionField = QStringLiteral("DS_MNF_STATION");
 const QString PathField = QStringLiteral("MNF_PATH");
-const QString RecursionText = QStringLiteral("Recursive Composition Not Allowed");
 
 const QString ParentField = QStringLiteral("CD_PARENT");
 const QString NumberField = QStringLiteral("NM_COMPONENT");
@@ -152,7 +151,7 @@ QString TConfigurationsModel::ParentCodeOf(TCustomOrm& APrecursor) {
     const QString code = member->Field(ComponentField).AsString();
     // The code may change on re-evaluation: the chain holds the member's previous code last.
     if (FInheritance.mid(0, FInheritance.size() - 1).contains(code))
-        throw EcvRecursiveCompositionNotAllowed(RecursionText);
+        throw EcvRecursiveCompositionNotAllowed(EcvRecursiveCompositionNotAllowed::Text);
     return code;
 }
 
@@ -227,7 +226,7 @@ void TConfigurationsModel::CompleteMember(TConfigMemberOrm& AMember, TCustomOrm&
 
 void TConfigurationsModel::CheckChain(const QString& ACode) const {
     if (FInheritance.contains(ACode) || FInheritance.size() >= MaxDepth)
-        throw EcvRecursiveCompositionNotAllowed(RecursionText);
+        throw EcvRecursiveCompositionNotAllowed(EcvRecursiveCompositionNotAllowed::Text);
 }
 
 template <class TBody> void TConfigurationsModel::WithLookups(TBody ABody) {

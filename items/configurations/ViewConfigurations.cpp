@@ -248,15 +248,37 @@ QWidget* TConfigurationsView::BuildLeft() {
     ExpanderDraw->setCheckable(true);
     PanelOptionsDraw = NamedChild<QWidget>(panel, QStringLiteral("PanelOptionsDraw"));
     PanelOptionsDraw->hide();
-    const QList<QWidget*> order{
-        BtnModify,       BtnSave,         BtnCancel,         ImageComponents,   DropTargetInsertComponent,
-        BtnItemList,     BtnExportConfig, HeaderItemStack,   TreeViewPrevious,  BtnReturn,
-        BtnDrawOpenSCAD, BtnMoveUpDeploy, BtnMoveDownDeploy, SwitchAutoDrawing, LabelAutoDrawing,
-        BtnExplodedView, GroupBoxOpacity, BtnWindowSize,     BtnResetView,      BtnDetailedView,
-        ExpanderDraw};
-    for (int i = 0; i < order.size(); ++i)
-        tools->addWidget(order[i], i / 4, i % 4);
-    tools->addWidget(PanelOptionsDraw, int(order.size() + 3) / 4, 0, 1, 4);
+    // Grouped by purpose: editing a row, inserting and moving rows, the item stack, drawing.
+    auto* autoDrawing = new QHBoxLayout;
+    autoDrawing->addWidget(SwitchAutoDrawing);
+    autoDrawing->addWidget(LabelAutoDrawing, 1);
+    const struct {
+        QWidget* Control;
+        int Row, Column, Span;
+    } cells[] = {{BtnModify, 0, 0, 1},
+                 {BtnSave, 0, 1, 1},
+                 {BtnCancel, 0, 2, 1},
+                 {ImageComponents, 0, 3, 1},
+                 {DropTargetInsertComponent, 1, 0, 2},
+                 {BtnItemList, 1, 2, 1},
+                 {BtnExportConfig, 1, 3, 1},
+                 {BtnMoveUpDeploy, 2, 0, 1},
+                 {BtnMoveDownDeploy, 2, 1, 1},
+                 {HeaderItemStack, 3, 0, 4},
+                 {TreeViewPrevious, 4, 0, 3},
+                 {BtnReturn, 4, 3, 1},
+                 {BtnDrawOpenSCAD, 5, 0, 1},
+                 {BtnExplodedView, 5, 2, 1},
+                 {BtnDetailedView, 5, 3, 1},
+                 {GroupBoxOpacity, 6, 0, 2},
+                 {BtnWindowSize, 6, 2, 1},
+                 {BtnResetView, 6, 3, 1},
+                 {ExpanderDraw, 7, 0, 1},
+                 {PanelOptionsDraw, 8, 0, 4}};
+    for (const auto& cell : cells)
+        tools->addWidget(cell.Control, cell.Row, cell.Column, 1, cell.Span);
+    tools->addLayout(autoDrawing, 5, 1);
+    tools->setRowStretch(9, 1);
 
     TabControlDeploy = AddNamed<QTabWidget>(left, column, QStringLiteral("TabControlDeploy"));
     // Each tree sits under a curtain that catches the mouse while a row is edited.

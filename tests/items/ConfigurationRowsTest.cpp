@@ -158,6 +158,28 @@ private slots:
         QCOMPARE(Stored(QStringLiteral("CD_PARENT = 'SUB'")), 2);
     }
 
+    // An item inside its own configuration would expand without end.
+    void anItemContainingTheConfiguredOneIsNotInserted_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("the item itself") << "TOP"
+                                         << "TOP";
+        QTest::newRow("an item whose rows contain it") << "SUB"
+                                                       << "TOP";
+    }
+    void anItemContainingTheConfiguredOneIsNotInserted() {
+        QFETCH(QString, shown);
+        QFETCH(QString, inserted);
+        Show(shown);
+        const QStringList before = StoredOrder(shown);
+        const TTestMessages messages;
+        FEditor->OnClick_OK_NewComponent(nullptr, *Item(inserted));
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QCOMPARE(messages->Asked()[0].Text, QStringLiteral("Recursive Composition Not Allowed"));
+        QCOMPARE(StoredOrder(shown), before);
+        QCOMPARE(TreeOrder(*FEditor), before);
+    }
+
     void aThirdComponentMovedUpIsStoredAsOne() {
         Show(QStringLiteral("TOP"));
         FEditor->OnClick_OK_NewComponent(nullptr, *Item(QStringLiteral("LEG")));
