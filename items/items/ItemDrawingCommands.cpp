@@ -2,6 +2,7 @@
 
 #include "ConfigEditBracket.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.InputDialogs.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
@@ -52,7 +53,14 @@ QString TItemDrawingCommands::CreateConfiguration(TControllersManager& AManager,
 
 void TItemDrawingCommands::DeleteConfiguration(TControllersManager& AManager, TItemOrm& AShown) {
     TItemConfigurationEditor* editor = ConfigurationEditor(AManager);
-    if (!editor || !editor->ShowConfiguration(AShown)) return;
+    if (!editor) return;
+    try {
+        if (!editor->ShowConfiguration(AShown)) return;
+    } catch (const Exception& failure) {
+        // Rows that cannot be expanded (an item inside its own configuration) can
+        // still be deleted: the reason is shown, then the editor asks.
+        TMessage::Error(FParent, failure.Message());
+    }
     editor->SetOnDeletedConfiguration([&AShown] {
         WithinEdit(AShown, [&] {
             AShown.Field(QStringLiteral("HAS_CONFIGURATION")).SetAsString(QStringLiteral("N"));

@@ -365,6 +365,21 @@ private slots:
         FView = nullptr;
     }
 
+    // Rows naming the item itself cannot be shown, yet the item screen still deletes them.
+    void aConfigurationContainingItsOwnItemCanStillBeDeleted() {
+        Row("OTHER", 1, "OTHER");
+        TItemsModel items(FDB->DB(), TDisplayFormats(), true);
+        auto other = items.GetCurrent(S("OTHER"));
+        TTestMessages messages;
+        messages->Answer(TModalResult::mrOk);
+        TItemDrawingCommands(items, *FSetup, nullptr).DeleteConfiguration(*FManager, *other);
+        QCOMPARE(messages->Asked().size(), size_t(2));
+        QCOMPARE(messages->Asked()[0].Text, S("Recursive Composition Not Allowed"));
+        QVERIFY(StoredCodes("OTHER").isEmpty());
+        QCOMPARE(other->Field(S("HAS_CONFIGURATION")).AsString(), S("N"));
+        FView = nullptr;
+    }
+
     void aFailedDeleteConfigurationShowsItsErrorAndKeepsTheWindow() {
         FDB->Exec(S("CREATE TRIGGER CONFIGURATIONS_KEEP FOR CONFIGURATIONS BEFORE DELETE AS "
                     "DECLARE VARIABLE X INTEGER; BEGIN X = 1 / 0; END"));
