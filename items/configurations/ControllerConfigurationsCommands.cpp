@@ -359,5 +359,8 @@ void TConfigurationsController::DeleteRow(const QPersistentModelIndex& ARow,
     removed.reset();
     const int reloads = FRowsReloads;
     SaveChanges();
-    if (reloads == FRowsReloads) DrawIfAutoDrawingOn();
+    if (reloads != FRowsReloads) return;
+    // Storing renumbers the rows that followed: the form shows the selected one again.
+    SyncTreeView();
+    DrawIfAutoDrawingOn();
 }

@@ -306,6 +306,8 @@ private slots:
         } else {
             QCOMPARE(Code(*Tree().Member(current)), selectedAfter);
             QCOMPARE(FEditor->ShowComponent(), Tree().Member(current));
+            // The member form shows the selected row.
+            QCOMPARE(FView->EditFORMULA_CD_COMPONENT->text(), u'"' + selectedAfter + u'"');
         }
     }
 
