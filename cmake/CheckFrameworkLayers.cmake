@@ -27,15 +27,16 @@ endif()
 
 # The layer of every framework header, by its bare name.
 foreach(layer IN LISTS LAYERS)
-    file(GLOB headers RELATIVE "${FRAMEWORK_DIR}/${layer}" "${FRAMEWORK_DIR}/${layer}/*.h")
+    file(GLOB_RECURSE headers "${FRAMEWORK_DIR}/${layer}/*.h")
     foreach(header IN LISTS headers)
+        get_filename_component(header "${header}" NAME)
         set("LAYER_OF_${header}" ${layer})
     endforeach()
 endforeach()
 
 set(faults "")
 foreach(layer IN LISTS LAYERS)
-    file(GLOB sources "${FRAMEWORK_DIR}/${layer}/*.h" "${FRAMEWORK_DIR}/${layer}/*.cpp")
+    file(GLOB_RECURSE sources "${FRAMEWORK_DIR}/${layer}/*.h" "${FRAMEWORK_DIR}/${layer}/*.cpp")
     list(FIND WIDGET_LAYERS ${layer} may_use_widgets)
     foreach(source IN LISTS sources)
         file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")

@@ -1,6 +1,6 @@
 // The quote list searched with three criteria (series, number since, date since) over
 // 100,000 quotes, reading every row found as the list does.
-#include "../common/BenchDigits.h"
+#include "BenchDigits.h"
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsSls.h"
 

@@ -1,6 +1,6 @@
 // The series and document-states screens over 10,000 rows: rebuilding the list with the
 // refresh button, and a search of five words over the states.
-#include "../common/BenchDigits.h"
+#include "BenchDigits.h"
 #include "ControllerDocStates.h"
 #include "ControllerSeriesEditor.h"
 #include "Corvelan.ControllersManager.h"

@@ -1,7 +1,7 @@
 // The agents screen on 10,000 agents: opening it, the first and last active agent, and
 // Accept of an agent whose 500 special percentages were all changed.
-#include "../common/BenchDigits.h"
 #include "AgentsDatabase.h"
+#include "BenchDigits.h"
 #include "ControllerAgents.h"
 #include "Corvelan.CustomView.h"
 #include "DB_Invoicing_Create.h"

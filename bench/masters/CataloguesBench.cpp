@@ -1,7 +1,7 @@
 // A code catalogue of 10,000 rows: opening its model and reading the whole list, as
 // the screen does on opening and after a change of language; and a search of five
 // words over it.
-#include "../common/BenchDigits.h"
+#include "BenchDigits.h"
 #include "CataloguesDatabase.h"
 #include "ModelCatalogue.h"
 

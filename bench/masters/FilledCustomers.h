@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../common/BenchDigits.h"
+#include "BenchDigits.h"
 #include "PartiesDatabase.h"
 #include "PartySearchTexts.h"
 

@@ -1,6 +1,6 @@
 // The supplier screen on 10,000 suppliers: opening it, and a 20 MB file imported and
 // viewed through its Documents tab.
-#include "../common/BenchDigits.h"
+#include "BenchDigits.h"
 #include "ControllerSuppliers.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.CustomView.h"

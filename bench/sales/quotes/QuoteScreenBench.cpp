@@ -1,6 +1,6 @@
 // The quote screen over 100,000 quotes: opening the list, a search of three words
 // beside the plain list, and moving the cursor through quotes of 50 lines and 10 states.
-#include "../common/BenchDigits.h"
+#include "BenchDigits.h"
 #include "ControllerBudgetsSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
