@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestDatabase.h"
+
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@ public:
     QString HostName() const;
     static QString UserName() { return QStringLiteral("SYSDBA"); }
     QString Password() const { return FPassword; }
+    TServerAccess Access() const { return {HostName(), UserName(), FPassword}; }
     // A folder for the databases the server keeps (the server runs on this machine).
     QString DataFolder() const;
     // The connection string of a database file on this server.
