@@ -7,7 +7,6 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -38,6 +37,7 @@ protected:
         program->start(QStringLiteral(NUMBERING_HELPER),
                        {Db->Path(), Prefix(index), QString::number(SavesEach), QStringLiteral("A"),
                         QString::number(LinesEach)});
+        EXPECT_TRUE(program->waitForStarted()) << program->errorString().toStdString();
         return program;
     }
     static QString Prefix(int index) { return QStringLiteral("P%1-").arg(index); }
@@ -50,7 +50,8 @@ protected:
     // its lines and no line without its quote.
     void ExpectUnbrokenAndComplete(qint64 stored) {
         EXPECT_EQ(Db->Count("SELECT COUNT(*) FROM BUDGETS_SLS"), stored);
-        EXPECT_EQ(Db->Count("SELECT COUNT(DISTINCT NM_BDG_SLS) FROM BUDGETS_SLS WHERE CD_SERIES = 'A'"), stored);
+        EXPECT_EQ(Db->Count("SELECT COUNT(DISTINCT NM_BDG_SLS) FROM BUDGETS_SLS WHERE CD_SERIES = 'A'"),
+                  stored);
         EXPECT_EQ(Db->Count("SELECT MIN(NM_BDG_SLS) FROM BUDGETS_SLS"), 42);
         EXPECT_EQ(Db->Count("SELECT MAX(NM_BDG_SLS) FROM BUDGETS_SLS"), 41 + stored);
         EXPECT_EQ(Db->Count("SELECT COUNTER FROM SERIES WHERE CD_SERIES = 'A'"), 41 + stored);
@@ -58,9 +59,10 @@ protected:
                             "WHERE L.ID_BDG_SLS = H.ID_BDG_SLS) <> :prmLINES",
                             {{"prmLINES", LinesEach}}),
                   0);
-        EXPECT_EQ(Db->Count("SELECT COUNT(*) FROM LIN_BDG_SLS L WHERE NOT EXISTS (SELECT 1 FROM BUDGETS_SLS H "
-                            "WHERE H.ID_BDG_SLS = L.ID_BDG_SLS)"),
-                  0);
+        EXPECT_EQ(
+            Db->Count("SELECT COUNT(*) FROM LIN_BDG_SLS L WHERE NOT EXISTS (SELECT 1 FROM BUDGETS_SLS H "
+                      "WHERE H.ID_BDG_SLS = L.ID_BDG_SLS)"),
+            0);
     }
 
     std::unique_ptr<DocumentsDatabase> Db;
@@ -82,9 +84,11 @@ TEST_F(NumberingServerTest, AProgramKilledHalfWayLeavesOnlyCompleteQuotesAndNoNu
     auto survivor = StartProgram(0);
     auto victim = StartProgram(1);
     const QDeadlineTimer deadline(WaitMs);
-    while (StoredBy(1) < SavesEach / 2 && !deadline.hasExpired() && victim->state() == QProcess::Running)
-        QThread::msleep(10);
-    ASSERT_EQ(victim->state(), QProcess::Running) << "the program ended before it was killed";
+    bool ended = false;
+    while (StoredBy(1) < SavesEach / 2 && !deadline.hasExpired() && !(ended = victim->waitForFinished(10))) {
+    }
+    ASSERT_FALSE(ended) << "the program ended before it was killed: "
+                        << victim->readAllStandardError().toStdString();
     ::kill(static_cast<pid_t>(victim->processId()), SIGKILL);
     ASSERT_TRUE(victim->waitForFinished(WaitMs));
     ASSERT_TRUE(survivor->waitForFinished(WaitMs));

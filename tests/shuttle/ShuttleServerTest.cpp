@@ -31,7 +31,9 @@ protected:
         ASSERT_TRUE(Data->isValid());
     }
 
-    QString File(const QString& name) const { return QDir(Data->path()).filePath(name + QStringLiteral(".FDB")); }
+    QString File(const QString& name) const {
+        return QDir(Data->path()).filePath(name + QStringLiteral(".FDB"));
+    }
     void CreateEmpty(const QString& name) const {
         CreateFirebirdDatabase(Server->RemotePath(File(name)), Server->UserName(), Server->Password());
     }
@@ -56,8 +58,7 @@ protected:
         query->Open();
         return query->Value(0).toLongLong();
     }
-    TShuttleRunResult Run(const QString& operation, const QString& database,
-                          const QString& password) const {
+    TShuttleRunResult Run(const QString& operation, const QString& database, const QString& password) const {
         TShuttleRequestKeys keys;
         keys.Operation = operation;
         keys.HostName = Server->HostName();
@@ -76,7 +77,9 @@ protected:
         return RunDBShuttle(Program, Request(), {50, 240000});
     }
     QString Request() const { return QDir(Workstation.path()).filePath(QStringLiteral("Shuttle.INI")); }
-    QString WorkstationFile(const char* name) const { return QDir(Workstation.path()).filePath(QLatin1String(name)); }
+    QString WorkstationFile(const char* name) const {
+        return QDir(Workstation.path()).filePath(QLatin1String(name));
+    }
 
     TFirebirdServer* Server = nullptr;
     std::unique_ptr<QTemporaryDir> Data;
@@ -86,9 +89,11 @@ protected:
 TEST_F(ShuttleServerTest, BuildsTheSystemDatabaseAndAnEnterpriseThroughTheServer) {
     for (const char* name : {"CORVELAN", "ENT_01"})
         CreateEmpty(QLatin1String(name));
-    const TShuttleRunResult system = Run(QStringLiteral("CREATE_CORVELAN"), QStringLiteral("CORVELAN"), Server->Password());
+    const TShuttleRunResult system =
+        Run(QStringLiteral("CREATE_CORVELAN"), QStringLiteral("CORVELAN"), Server->Password());
     ASSERT_TRUE(system.Ok) << system.Error.toStdString();
-    const TShuttleRunResult enterprise = Run(QStringLiteral("CREATE_ENTERPRISE"), QStringLiteral("ENT_01"), Server->Password());
+    const TShuttleRunResult enterprise =
+        Run(QStringLiteral("CREATE_ENTERPRISE"), QStringLiteral("ENT_01"), Server->Password());
     ASSERT_TRUE(enterprise.Ok) << enterprise.Error.toStdString();
 
     for (const char* name : {"CORVELAN", "ENT_01"}) {
@@ -108,12 +113,14 @@ TEST_F(ShuttleServerTest, BuildsTheSystemDatabaseAndAnEnterpriseThroughTheServer
 
 TEST_F(ShuttleServerTest, AWrongPasswordBuildsNothingAndTheLogSaysWhy) {
     CreateEmpty(QStringLiteral("CORVELAN"));
-    const TShuttleRunResult run = Run(QStringLiteral("CREATE_CORVELAN"), QStringLiteral("CORVELAN"), QStringLiteral("not-the-password"));
+    const TShuttleRunResult run = Run(QStringLiteral("CREATE_CORVELAN"), QStringLiteral("CORVELAN"),
+                                      QStringLiteral("not-the-password"));
     EXPECT_FALSE(run.Ok);
     EXPECT_TRUE(IsFirebirdLoginRefusedError(run.Error)) << run.Error.toStdString();
-    EXPECT_EQ(Number(QStringLiteral("CORVELAN"),
-                     QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
-              0);
+    EXPECT_EQ(
+        Number(QStringLiteral("CORVELAN"),
+               QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
+        0);
     EXPECT_FALSE(QFile::exists(Request()));
 }
 
@@ -137,7 +144,8 @@ TEST_F(ShuttleServerTest, TheServerTellsWhetherADatabaseExists) {
         EXPECT_TRUE(IsFirebirdLoginRefusedError(e.Message())) << e.Message().toStdString();
     }
     try {
-        Controller(QStringLiteral("CORVELAN"), QStringLiteral("127.0.0.1/1"), Server->Password())->DatabaseExists();
+        Controller(QStringLiteral("CORVELAN"), QStringLiteral("127.0.0.1/1"), Server->Password())
+            ->DatabaseExists();
         ADD_FAILURE() << "a server that is not there answered";
     } catch (const Exception& e) {
         EXPECT_TRUE(IsFirebirdServerUnreachableError(e.Message())) << e.Message().toStdString();
