@@ -97,7 +97,7 @@ void ProgramsSaving(benchmark::State& state) {
     const bool eightSeries = state.range(1) == 8;
     const bool onServer = state.range(2) == 1;
     if (onServer && !TFirebirdServer::UnavailableReason().isEmpty()) {
-        state.SkipWithError(TFirebirdServer::UnavailableReason().toStdString());
+        state.SkipWithError(qPrintable(TFirebirdServer::UnavailableReason()));
         return;
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -110,8 +110,9 @@ void ProgramsSaving(benchmark::State& state) {
     int failures = 0;
     double transactionsPerSave = 0;
     for (auto _ : state) {
-        const auto database = onServer ? std::make_unique<DocumentsDatabase>(TFirebirdServer::Shared().Access())
-                                       : std::make_unique<DocumentsDatabase>();
+        const auto database = onServer
+                                  ? std::make_unique<DocumentsDatabase>(TFirebirdServer::Shared().Access())
+                                  : std::make_unique<DocumentsDatabase>();
         DocumentsDatabase& db = *database;
         db.AddNumberKey(DocumentTypes::BdgSls);
         for (int s = 1; s <= 8; ++s)

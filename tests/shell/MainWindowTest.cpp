@@ -32,13 +32,13 @@
 #include "ViewWizardBrenolit.h"
 #include "ViewWizardConnection.h"
 
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QCheckBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -810,7 +810,8 @@ private slots:
         QCOMPARE(view->LabelStatus->text(), texts.TextLoginRefused);
         QCOMPARE(view->LabelTestState->text(), texts.LabelTestStateKo);
         QVERIFY(!view->BtnNext->isEnabled());
-        TestServerConnection(window, QStringLiteral("127.0.0.1/1"), folder.Path(), TFirebirdServer::Shared().Password());
+        TestServerConnection(window, QStringLiteral("127.0.0.1/1"), folder.Path(),
+                             TFirebirdServer::Shared().Password());
         QCOMPARE(view->LabelStatus->text(), texts.TextServerUnreachable.arg(QStringLiteral("127.0.0.1/1")));
         QVERIFY(FolderEntries(folder.Path()).isEmpty());
         QVERIFY(!QFile::exists(run.Home.ConfigFile()));
@@ -837,12 +838,14 @@ private slots:
         Click(view->BtnNext);
         Click(view->BtnFinish);
         QTRY_VERIFY_WITH_TIMEOUT(first.LoginController(), 180000);
-        QVERIFY2(office.Messages->Asked().empty(),
-                 qPrintable(office.Messages->Asked().empty() ? QString() : office.Messages->Asked().front().Text));
+        QVERIFY2(
+            office.Messages->Asked().empty(),
+            qPrintable(office.Messages->Asked().empty() ? QString() : office.Messages->Asked().front().Text));
 
         for (const char* name : {"CORVELAN", "ENT_01"}) {
             QVERIFY2(IsBuildComplete(*folder.Connect(QLatin1String(name))), name);
-            QVERIFY2(!QFile::exists(office.Home.DataFile(QLatin1String(name) + QStringLiteral(".FDB"))), name);
+            QVERIFY2(!QFile::exists(office.Home.DataFile(QLatin1String(name) + QStringLiteral(".FDB"))),
+                     name);
         }
         for (const char* log : {"LogCreateCorvelan.txt", "LogCreateEnterprise.txt"})
             QVERIFY2(QFile::exists(QDir(office.Home.Installation()).filePath(QLatin1String(log))), log);
@@ -852,7 +855,8 @@ private slots:
         QCOMPARE(stored.DataFolder, folder.Path());
         QVERIFY(!FileBytes(office.Home.ConfigFile()).contains(server.Password().toUtf8()));
         QVERIFY(!(QFile::permissions(office.Home.ConfigFile()) &
-                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                   QFileDevice::WriteOther)));
         LogIn(first, QStringLiteral("USER"), QStringLiteral("plumvate"));
         QTRY_VERIFY(!first.LoginController());
         QVERIFY2(first.windowTitle().endsWith(QStringLiteral("(ENT_01)")), qPrintable(ReportedIssue(first)));
@@ -871,7 +875,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(second.LoginController(), 60000);
         LogIn(second, QStringLiteral("USER"), QStringLiteral("plumvate"));
         QTRY_VERIFY(!second.LoginController());
-        QVERIFY2(second.windowTitle().endsWith(QStringLiteral("(ENT_01)")), qPrintable(ReportedIssue(second)));
+        QVERIFY2(second.windowTitle().endsWith(QStringLiteral("(ENT_01)")),
+                 qPrintable(ReportedIssue(second)));
         QVERIFY(first.windowTitle().endsWith(QStringLiteral("(ENT_01)")));
         QVERIFY(first.isVisible() && second.isVisible());
         // The shop joined the office's enterprise; it did not register one of its own.
