@@ -23,7 +23,8 @@ void TestDatabase::Create(const QString& copyOf) {
     if (!FFolder.isValid() || !QDir(FFolder.path()).mkdir(QStringLiteral("data")))
         throw Exception(QStringLiteral("Cannot create a temporary folder"));
     if (copyOf.isEmpty())
-        CreateFirebirdDatabase(FServer.HostName.isEmpty() ? Path() : FirebirdServerPath(FServer.HostName, Path()),
+        CreateFirebirdDatabase(FServer.HostName.isEmpty() ? Path()
+                                                          : FirebirdServerPath(FServer.HostName, Path()),
                                QStringLiteral("SYSDBA"), FServer.Password);
     else if (!QFile::copy(copyOf, Path()))
         throw Exception(QStringLiteral("Cannot copy the database %1").arg(copyOf));

@@ -60,7 +60,8 @@ protected:
     BudgetsSlsModelTest() : BudgetsSlsModelTest(std::nullopt) {}
     // The same store, every connection through a Firebird server.
     explicit BudgetsSlsModelTest(const std::optional<TServerAccess>& server)
-        : Holder(server ? std::make_unique<DocumentsDatabase>(*server) : std::make_unique<DocumentsDatabase>()),
+        : Holder(server ? std::make_unique<DocumentsDatabase>(*server)
+                        : std::make_unique<DocumentsDatabase>()),
           Db(*Holder) {}
 
     void SetUp() override { Db.AddNumberKey(DocumentTypes::BdgSls); }
