@@ -410,7 +410,8 @@ void TProfilesScreenController::RunTemplate(const QString& AOperation, const QSt
     keys.Operation = AOperation;
     keys.Database = QStringLiteral("CORVELAN");
     keys.UserName = system.UserName();
-    keys.DataFolder = Setup().GetDataFolder();
+    keys.HostName = system.HostName();
+    keys.DataFolder = system.DataFolder();
     keys.Password = TEncode().Decode(system.GetPassword());
     keys.Language = LanguageLocationToText(Setup().Language());
     keys.DBType = DBTypeToText(system.DBType());

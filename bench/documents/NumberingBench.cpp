@@ -1,10 +1,12 @@
 // The numbering of documents: the first free number when 10,000 consecutive numbers
 // are taken (one query, against the step-by-step count of each number), two
 // connections saving 1,000 quotes each in one series, and 1 to 8 programs saving at
-// once into one series or into eight (throughput, duplicates, failures).
+// once into one series or into eight (throughput, duplicates, failures), each program
+// with the embedded engine (engine 0) or through a Firebird server (engine 1).
 #include "ControllerSeries.h"
 #include "DocumentTypes.h"
 #include "DocumentsDatabase.h"
+#include "FirebirdServer.h"
 
 #include <QDateTime>
 #include <QProcess>
@@ -93,12 +95,25 @@ void ProgramsSaving(benchmark::State& state) {
     constexpr int savesEach = 250;
     const int programs = static_cast<int>(state.range(0));
     const bool eightSeries = state.range(1) == 8;
+    const bool onServer = state.range(2) == 1;
+    if (onServer && !TFirebirdServer::UnavailableReason().isEmpty()) {
+        state.SkipWithError(qPrintable(TFirebirdServer::UnavailableReason()));
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (onServer) {
+        environment.insert(QStringLiteral("NUMBERING_SERVER"), TFirebirdServer::Shared().HostName());
+        environment.insert(QStringLiteral("NUMBERING_PASSWORD"), TFirebirdServer::Shared().Password());
+    }
     double rate = 0;
     qint64 duplicates = 0;
     int failures = 0;
     double transactionsPerSave = 0;
     for (auto _ : state) {
-        DocumentsDatabase db;
+        const auto database = onServer
+                                  ? std::make_unique<DocumentsDatabase>(TFirebirdServer::Shared().Access())
+                                  : std::make_unique<DocumentsDatabase>();
+        DocumentsDatabase& db = *database;
         db.AddNumberKey(DocumentTypes::BdgSls);
         for (int s = 1; s <= 8; ++s)
             db.Exec(QStringLiteral(
@@ -111,6 +126,7 @@ void ProgramsSaving(benchmark::State& state) {
         for (int p = 0; p < programs; ++p) {
             const QString series = eightSeries ? QStringLiteral("N%1").arg(p % 8 + 1) : QStringLiteral("A");
             running.push_back(std::make_unique<QProcess>());
+            running.back()->setProcessEnvironment(environment);
             running.back()->start(QStringLiteral(NUMBERING_HELPER), {db.Path(), QStringLiteral("P%1-").arg(p),
                                                                      QString::number(savesEach), series});
         }
@@ -140,8 +156,8 @@ void ProgramsSaving(benchmark::State& state) {
     state.counters["transactions_per_save"] = transactionsPerSave;
 }
 BENCHMARK(ProgramsSaving)
-    ->ArgNames({"programs", "series"})
-    ->ArgsProduct({{1, 2, 4, 8}, {1, 8}})
+    ->ArgNames({"programs", "series", "engine"})
+    ->ArgsProduct({{1, 2, 4, 8}, {1, 8}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -8,6 +8,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -131,7 +132,8 @@ void TDBController::OpenConnection() {
         throw Exception(QStringLiteral("Corvelan.DBController: OpenConnection still not implemented"));
     if (!HasConnection()) throw Exception(QStringLiteral("Corvelan.DBController: engine without connection"));
     if (FDBType == TDBType::dbtFirebird) {
-        FDBConnection.setHostName(FDBSubtype == TDBSubtype::dbstFBServer ? FHostName : QString());
+        FDBConnection.setHostName(FDBSubtype == TDBSubtype::dbstFBServer ? FirebirdServerHost(FHostName)
+                                                                         : QString());
         if (FDBSubtype == TDBSubtype::dbstFBServer || FDBSubtype == TDBSubtype::dbstFBEmbedded)
             FDBConnection.setDatabaseName(DatabasePath());
     } else {
@@ -187,6 +189,9 @@ bool TDBController::AskServerForDatabase(const TDBController& on, const QString&
 }
 
 bool TDBController::DatabaseExists() const {
+    // The files of a server lie on the server: only the server can tell.
+    if (FDBType == TDBType::dbtFirebird && FDBSubtype == TDBSubtype::dbstFBServer)
+        return DatabaseExists(FDataBase);
     if (IsInterbaseDialect(FDBType)) return QFileInfo::exists(DatabasePath());
     if (FDBType != TDBType::dbtMSSQL) return false;
     auto master = Clone(QStringLiteral("master"));
@@ -226,6 +231,26 @@ bool TDBController::DatabaseExists(const QString& ADatabaseName) const {
 bool IsFirebirdFileMissingError(const QString& errorText) {
     return errorText.contains(QLatin1String("No such file or directory")) ||
            errorText.contains(QLatin1String("The system cannot find the file"));
+}
+
+bool IsFirebirdLoginRefusedError(const QString& errorText) {
+    return errorText.contains(QLatin1String("user name and password are not defined"));
+}
+
+bool IsFirebirdServerUnreachableError(const QString& errorText) {
+    return errorText.contains(QLatin1String("Unable to complete network request to host")) ||
+           errorText.contains(QLatin1String("Failed to establish a connection"));
+}
+
+QString FirebirdServerHost(const QString& AHostName) {
+    static const QRegularExpression HostColonPort(QStringLiteral("^([^:/\\[\\]]+):(\\d+)$"));
+    const QString host = AHostName.trimmed();
+    const QRegularExpressionMatch match = HostColonPort.match(host);
+    return match.hasMatch() ? match.captured(1) + QLatin1Char('/') + match.captured(2) : host;
+}
+
+QString FirebirdServerPath(const QString& AHostName, const QString& AFile) {
+    return FirebirdServerHost(AHostName) + QLatin1Char(':') + AFile;
 }
 
 QString TDBController::GetCurrentDBVersion() const {

@@ -114,6 +114,16 @@ private:
 // True when a Firebird error text means the database file does not exist (as opposed
 // to a refused login or an unreachable server).
 bool IsFirebirdFileMissingError(const QString& errorText);
+// The server refused the user name or the password.
+bool IsFirebirdLoginRefusedError(const QString& errorText);
+// No Firebird server answers at the host and port.
+bool IsFirebirdServerUnreachableError(const QString& errorText);
+
+// A Firebird server as the client library names it: "host" or "host/port". The
+// "host:port" that users are used to is taken as well; blanks around are dropped.
+QString FirebirdServerHost(const QString& AHostName);
+// A database file on a Firebird server: "host/port:/folder/FILE.FDB".
+QString FirebirdServerPath(const QString& AHostName, const QString& AFile);
 
 // A query factory for any connection (the same as TDBController::GetQuery).
 std::unique_ptr<TQuery> CreateQuery(const QSqlDatabase& connection, const QStringList& prmSQL);

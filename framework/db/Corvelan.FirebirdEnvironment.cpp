@@ -135,6 +135,30 @@ void CreateFirebirdDatabase(const QString& path, const QString& user, const QStr
     isc_detach_database(status, &db);
 }
 
+void DropFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword) {
+    const QByteArray name = user.toUtf8();
+    const QByteArray password = plainPassword.toUtf8();
+    if (name.size() > 255 || password.size() > 255)
+        throw Exception(QStringLiteral("The user or password is too long"));
+    QByteArray dpb(1, static_cast<char>(isc_dpb_version1));
+    const auto add = [&dpb](char tag, const QByteArray& value) {
+        dpb.append(tag).append(static_cast<char>(value.size())).append(value);
+    };
+    add(isc_dpb_user_name, name);
+    add(isc_dpb_password, password);
+    const QByteArray file = path.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    isc_attach_database(status, 0, file.constData(), &db, static_cast<short>(dpb.size()), dpb.constData());
+    if (Failed(status)) ThrowStatus(status, QStringLiteral("Cannot open %1").arg(path));
+    isc_drop_database(status, &db);
+    if (Failed(status)) {
+        ISC_STATUS_ARRAY detachStatus{};
+        if (db) isc_detach_database(detachStatus, &db);
+        ThrowStatus(status, QStringLiteral("DROP DATABASE failed for %1").arg(path));
+    }
+}
+
 void CreateAndDropFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword,
                                    int pageSize) {
     isc_db_handle db = 0;

@@ -23,6 +23,10 @@ void CreateFirebirdDatabase(const QString& path, const QString& user = QStringLi
                             const QString& plainPassword = QString(), int pageSize = 4096,
                             const QString& characterSet = QStringLiteral("UTF8"));
 
+// Removes a database through the engine (also one on a server). Fails with the engine's
+// text, e.g. while another attachment uses it.
+void DropFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword);
+
 // Creates the database and drops it again at once: proves that the engine may create
 // database files at `path` with that account. Fails with the engine's text.
 void CreateAndDropFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword,

@@ -258,10 +258,18 @@ void TSetup::SetDBConfiguration(const QString& ALang, const QString& ADBType, co
     FUserName = AUserName;
     FPassword = plainPassword;
     const QString folder = ADataFolder.trimmed();
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+    // A server's folder lies on the server, not here.
+    FServerDataFolder = dbSubtype == TDBSubtype::dbstFBServer ? folder : QString();
+    if (!FServerDataFolder.isEmpty())
+        GetDataFolder();
+    else if (!folder.isEmpty() && QFileInfo(folder).isDir())
         SetDataFolder(folder);
     else
         ForceDataFolder();
+}
+
+QString TSetup::DatabaseFolder() {
+    return FServerDataFolder.isEmpty() ? GetDataFolder() : FServerDataFolder;
 }
 
 void TSetup::SetPassword(const QString& Value) {

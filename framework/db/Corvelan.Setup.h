@@ -85,7 +85,11 @@ public:
     QString GetPassword() const;
 
     // The data folder is decided on first use and kept for the life of the object.
+    // The configuration and the request files lie beside it.
     QString GetDataFolder();
+    // The folder of the database files as the engine sees it: the data folder, or on a
+    // Firebird server the server's folder of the configuration.
+    QString DatabaseFolder();
     void SetDataFolder(const QString& Value);
     void ForceDataFolder();
 
@@ -162,6 +166,7 @@ private:
     TDBSubtype FDBSubtype = TDBSubtype::dbstNone;
     QString FHostName;
     QString FDataFolder;
+    QString FServerDataFolder;
     QString FDatabase;
     QString FUserName;
     QString FPassword;

@@ -50,7 +50,7 @@ void TWizardBrenolitController::Next() {
 void TWizardBrenolitController::Finish() {
     FView->hide();
     FDBType = TDBType::dbtFirebird;
-    FDBSubtype = TDBSubtype::dbstFBEmbedded;
+    FDBSubtype = FView->RBtnEngineServer->isChecked() ? TDBSubtype::dbstFBServer : TDBSubtype::dbstFBEmbedded;
     CloseWithResult(1);
 }
 
@@ -70,4 +70,6 @@ void TWizardBrenolitController::ApplyTexts() {
     FView->LabelLanguageSelected->setText(FIntl->TextLanguageSelected);
     FView->LabelDBTypeSelected->setText(FIntl->TextDBTypeSelected);
     FView->LabelAdviseManufacturing->setText(FIntl->TextAdviseManufacturing);
+    FView->RBtnEngineEmbedded->setText(FIntl->RBtnEngineEmbedded);
+    FView->RBtnEngineServer->setText(FIntl->RBtnEngineServer);
 }

@@ -1,5 +1,6 @@
 #include "ControllerWizardFirebird.h"
 
+#include "Corvelan.DBController.h"
 #include "PhysicalDBOperations.h"
 #include "ViewWizardConnection.h"
 
@@ -52,7 +53,15 @@ void TWizardFirebirdController::ConnectionTest() {
     probe.Password = FPassword;
     probe.ConnectionIsPossible();
     TakeProbeOutcome(probe);
-    if (!probe.OKConnect) ShowTestFailed(FConnectErrorMessage);
+    if (!probe.OKConnect) ShowTestFailed(FailureText(FConnectErrorMessage));
+}
+
+// What the user can mend is said in the user's language; the engine's text otherwise.
+QString TWizardFirebirdController::FailureText(const QString& AEngineText) const {
+    if (IsFirebirdLoginRefusedError(AEngineText)) return Texts().TextLoginRefused;
+    if (IsServer() && IsFirebirdServerUnreachableError(AEngineText))
+        return Texts().TextServerUnreachable.arg(FHostName);
+    return AEngineText;
 }
 
 void TWizardFirebirdController::TakeProbeOutcome(const TFirebirdProbe& AProbe) {

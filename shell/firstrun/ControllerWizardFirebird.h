@@ -27,6 +27,7 @@ private:
     void ConnectionTest() override;
     void Finish() override { FinishWizard(true); }
     void TakeProbeOutcome(const TFirebirdProbe& AProbe);
+    QString FailureText(const QString& AEngineText) const;
     bool IsServer() const { return FDBSubtype == TDBSubtype::dbstFBServer; }
 
     TDBSubtype FDBSubtype = TDBSubtype::dbstNone;

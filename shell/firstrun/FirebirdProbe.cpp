@@ -22,13 +22,13 @@ bool PathIsTaken(const QString& path) {
 
 bool TFirebirdProbe::ConnectionIsPossible() {
     const QString file = QDir(DataFolder).filePath(Database);
+    const bool onServer = DBSubtype == TDBSubtype::dbstFBServer && !HostName.isEmpty();
     // A creation that fails half-way may leave a file; a file that was there before is
-    // not ours to remove.
-    const bool takenBefore = PathIsTaken(file);
+    // not ours to remove. A server's files are the server's to clean.
+    const bool takenBefore = onServer || PathIsTaken(file);
     auto removeThrowAway = qScopeGuard([&] {
         if (!takenBefore && PathIsTaken(file)) QFile::remove(file);
     });
-    const bool onServer = DBSubtype == TDBSubtype::dbstFBServer && !HostName.isEmpty();
     TDBController connection(TDBType::dbtFirebird, DBSubtype);
     connection.SetHostName(HostName);
     connection.SetDataFolder(DataFolder);
@@ -36,7 +36,7 @@ bool TFirebirdProbe::ConnectionIsPossible() {
     connection.SetUserName(Username);
     connection.SetPlainPassword(Password);
     try {
-        CreateAndDropFirebirdDatabase(onServer ? HostName + QLatin1Char(':') + file : file, Username,
+        CreateAndDropFirebirdDatabase(onServer ? FirebirdServerPath(HostName, file) : file, Username,
                                       Password);
         OKConnect = true;
         ConnectErrorMessage.clear();

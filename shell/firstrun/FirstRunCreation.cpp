@@ -51,6 +51,7 @@ TPhysicalDBOperations TFirstRunCreation::PhysicalDB(const QString& AName) const 
     files.SetLanguage(FRequest.Language);
     files.SetDBType(FRequest.DBType);
     files.SetDBSubtype(FRequest.DBSubtype);
+    files.SetHostName(FRequest.HostName);
     files.SetUserName(FRequest.UserName);
     files.SetPassword(FRequest.Password);
     files.SetDataFolder(FRequest.DataFolder);
@@ -129,14 +130,14 @@ void TFirstRunCreation::CreateConfigFile() {
     TConfigFileModule(FSetup.GetConfigFileName())
         .CreateNewEmptyCFGFile(LanguageLocationToText(FRequest.Language), DBTypeToText(FRequest.DBType),
                                DBSubtypeToText(FRequest.DBSubtype), FRequest.UserName, FRequest.Password,
-                               FRequest.DataFolder);
+                               FRequest.DataFolder, FRequest.HostName);
 }
 
 bool TFirstRunCreation::CreateDatabaseFile(const TDatabaseStep& AStep) {
     TPhysicalDBOperations files = PhysicalDB(AStep.Name);
     const QString fileName = files.GetFileName();
-    if (QFile::exists(fileName) && KeepExistingFile(AStep, fileName)) return false;
-    Journal(fileName);
+    if (files.DatabaseExists() && KeepExistingFile(AStep, fileName)) return false;
+    if (!OnServer()) Journal(fileName);
     try {
         return files.CreatePhysicalDB();
     } catch (const Exception& failure) {
@@ -165,23 +166,40 @@ bool TFirstRunCreation::KeepExistingFile(const TDatabaseStep& AStep, const QStri
                            "and cannot be used. Remove it, or start Corvelan again and let the first "
                            "run build it anew.")
                 .arg(file));
-    if (!QFile::remove(AFileName))
+    try {
+        PhysicalDB(AStep.Name).RemoveDatabase();
+    } catch (const Exception&) {
         throw Exception(
             QStringLiteral("The first run stopped: the incomplete database file \"%1\" could not be "
                            "removed.")
                 .arg(file));
+    }
     return false;
 }
 
+std::unique_ptr<TDBController> TFirstRunCreation::Connection(const QString& AName) const {
+    auto db = std::make_unique<TDBController>(FRequest.DBType, FRequest.DBSubtype);
+    db->SetHostName(FRequest.HostName);
+    db->SetDatabase(AName);
+    db->SetUserName(FRequest.UserName);
+    db->SetDataFolder(FRequest.DataFolder);
+    db->SetPlainPassword(FRequest.Password);
+    return db;
+}
+
+// The data folder of a server lies on the server: the log then stays here, beside the
+// request, where the database program puts it.
+QString TFirstRunCreation::LogFileName(const TDatabaseStep& AStep) const {
+    const QString folder =
+        OnServer() ? QFileInfo(FSetup.GetShuttleFileName()).absolutePath() : FRequest.DataFolder;
+    return QDir(folder).filePath(AStep.LogFile);
+}
+
 bool TFirstRunCreation::IsCompleteDatabase(const QString& AName) const {
-    TDBController db(FRequest.DBType, FRequest.DBSubtype);
-    db.SetDatabase(AName);
-    db.SetUserName(FRequest.UserName);
-    db.SetDataFolder(FRequest.DataFolder);
-    db.SetPlainPassword(FRequest.Password);
+    const auto db = Connection(AName);
     try {
-        db.OpenConnection();
-        return IsBuildComplete(db);
+        db->OpenConnection();
+        return IsBuildComplete(*db);
     } catch (const Exception&) {
         // A file the engine cannot open (a create cut short) is no database at all.
         return false;
@@ -192,6 +210,7 @@ void TFirstRunCreation::BuildStructure(const TDatabaseStep& AStep) {
     TShuttleRequestKeys keys;
     keys.Operation = AStep.Operation;
     keys.Database = AStep.Name;
+    keys.HostName = FRequest.HostName;
     keys.UserName = FRequest.UserName;
     keys.DataFolder = FRequest.DataFolder;
     keys.Password = FRequest.Password;
@@ -208,19 +227,14 @@ void TFirstRunCreation::BuildStructure(const TDatabaseStep& AStep) {
     if (run.Ok) return;
     throw Exception(QStringLiteral("The first run stopped: the database program could not build the database "
                                    "\"%1\".\n%2\nIts log: \"%3\"\nThe next start of Corvelan tries again.")
-                        .arg(AStep.Name, run.Error,
-                             QDir::toNativeSeparators(QDir(FRequest.DataFolder).filePath(AStep.LogFile))));
+                        .arg(AStep.Name, run.Error, QDir::toNativeSeparators(LogFileName(AStep))));
 }
 
 void TFirstRunCreation::RegisterFirstEnterprise() {
-    TDBController db(FRequest.DBType, FRequest.DBSubtype);
-    db.SetDatabase(QStringLiteral("CORVELAN"));
-    db.SetUserName(FRequest.UserName);
-    db.SetDataFolder(FRequest.DataFolder);
-    db.SetPlainPassword(FRequest.Password);
-    db.OpenConnection();
-    TEnterprisesModel enterprises(db, FSetup.DisplayFormats(), false);
-    TTransaction transaction(db);
+    const auto db = Connection(QStringLiteral("CORVELAN"));
+    db->OpenConnection();
+    TEnterprisesModel enterprises(*db, FSetup.DisplayFormats(), false);
+    TTransaction transaction(*db);
     enterprises.InsertIntoEnterprises(Application, EnterpriseCode(), EnterpriseName());
     enterprises.AssignProfileAndEnterpriseTo(Application, QStringLiteral("USER"), EnterpriseCode(),
                                              QStringLiteral("ADMINISTRADOR"));

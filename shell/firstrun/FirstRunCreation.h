@@ -8,7 +8,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class TDBController;
 class TSetup;
 
 // What the first run builds once the language is chosen and the engine probed.
@@ -18,6 +20,9 @@ struct TFirstRunRequest {
     TDBSubtype DBSubtype = TDBSubtype::dbstFBEmbedded;
     QString UserName;
     QString Password; // plain
+    // The Firebird server ("host" or "host/port"); empty for the embedded engine.
+    QString HostName;
+    // The folder of the database files; a folder of the server's on a server.
     QString DataFolder;
     bool CreateCORVELAN = false;
     bool CreateENT_01 = false;
@@ -27,10 +32,12 @@ struct TFirstRunRequest {
 // "ENT_01", their structure built by the database program, the first enterprise with
 // the profile of the user USER in it, and the configuration file last.
 //
-// The run keeps a journal beside the configuration file of every file it creates;
+// The run keeps a journal beside the configuration file of every local file it creates;
 // only its removal at the very end makes the run complete. A run that stops in any
 // way (a failure, a killed program, a power loss) leaves the journal, and the next
-// start removes exactly the files listed there and runs the first run again.
+// start removes exactly the files listed there and runs the first run again. The
+// databases of a Firebird server are not listed: the next run finds them on the server
+// and offers those whose build did not complete for building again.
 //
 // A database whose file exists already and whose build completed is left as it is
 // (with a message) and still registered. One whose build did not complete is offered
@@ -73,6 +80,11 @@ private:
     // An existing file that is not a completed build is replaced when the user agrees.
     bool KeepExistingFile(const TDatabaseStep& AStep, const QString& AFileName);
     bool IsCompleteDatabase(const QString& AName) const;
+    // A connection, not yet open, with the request's engine and account.
+    std::unique_ptr<TDBController> Connection(const QString& AName) const;
+    bool OnServer() const { return FRequest.DBSubtype == TDBSubtype::dbstFBServer; }
+    // Where the database program writes the log of a step.
+    QString LogFileName(const TDatabaseStep& AStep) const;
     void BuildStructure(const TDatabaseStep& AStep);
     void RegisterFirstEnterprise();
     // The creator of that database, set up with the request's engine and account.

@@ -17,6 +17,8 @@ const TText Texts[] = {
     {&TIntlWizardBrenolit::TextDBTypeSelected, "Next, the program database will be initialized", "A continuación se inizializará la base de datos del programa"},
     {&TIntlWizardBrenolit::TextLanguageSelected, "Language selected:", "Idioma seleccionado:"},
     {&TIntlWizardBrenolit::TextAdviseManufacturing, "The basic data to start operating will be inserted", "Se insertarán los datos básicos para comenzar a operar"},
+    {&TIntlWizardBrenolit::RBtnEngineEmbedded, "The databases live on this computer", "Las bases de datos están en este ordenador"},
+    {&TIntlWizardBrenolit::RBtnEngineServer, "The databases live on a Firebird server shared by several workstations", "Las bases de datos están en un servidor Firebird que comparten varios puestos"},
     {&TIntlWizardBrenolit::ProgressTitle, "First execution", "Primera ejecución"},
     {&TIntlWizardBrenolit::ProgressDescription, "Preparing the program databases", "Preparando las bases de datos del programa"},
     {&TIntlWizardBrenolit::ProgressCheckEngine, "Checking the database engine", "Comprobando el motor de base de datos"},

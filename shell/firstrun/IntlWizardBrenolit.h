@@ -18,6 +18,8 @@ public:
     QString TextDBTypeSelected;
     QString TextLanguageSelected;
     QString TextAdviseManufacturing;
+    QString RBtnEngineEmbedded;
+    QString RBtnEngineServer;
     // The progress window of the work that follows Finish: its title, what it does
     // and its steps.
     QString ProgressTitle;

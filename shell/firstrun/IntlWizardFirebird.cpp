@@ -25,6 +25,8 @@ const TText Texts[] = {
     {&TIntlWizardFirebird::LabelCreateDotINIFile, "Create the configuration file for the automatic connection", "Se creará el archivo de configuración para la conexión automática"},
     {&TIntlWizardFirebird::LabelCreateCORVELANDatabase, "Create of Corvelan database (Necessary)", "Se creará la base de datos Corvelan (Imprescindible)"},
     {&TIntlWizardFirebird::CheckBoxCreateENT_01, "Try to create ENT_01 database. (empty db).", "Intentará crear la base de datos ENT_01 (vacia)"},
+    {&TIntlWizardFirebird::TextLoginRefused, "The server refused the user or the password: check them and test again.", "El servidor rechazó el usuario o la contraseña: compruébelos y pruebe otra vez."},
+    {&TIntlWizardFirebird::TextServerUnreachable, "No Firebird server answers at %1: check the host and the port (host/port).", "Ningún servidor Firebird responde en %1: compruebe host y puerto (host/puerto)."},
 };
 // clang-format on
 

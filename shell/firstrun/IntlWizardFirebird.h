@@ -25,6 +25,10 @@ public:
     QString LabelCreateDotINIFile;
     QString LabelCreateCORVELANDatabase;
     QString CheckBoxCreateENT_01;
+    // A failed test that the user can mend: the server refused the account, or no
+    // server answers at the host ("%1").
+    QString TextLoginRefused;
+    QString TextServerUnreachable;
 };
 
 // Texts of the SQL Server connection wizard: those of the Firebird wizard with a title

@@ -49,21 +49,48 @@ void TPhysicalDBOperations::CheckDBName() const {
         throw Exception(QStringLiteral("The database name \"%1\" is not valid.").arg(FDBName));
 }
 
+bool TPhysicalDBOperations::OnFirebirdServer() const {
+    return FDBType == TDBType::dbtFirebird && FDBSubtype == TDBSubtype::dbstFBServer;
+}
+
+bool TPhysicalDBOperations::DatabaseExists() const {
+    if (!OnFirebirdServer()) return QFileInfo::exists(GetFileName());
+    TDBController server(FDBType, FDBSubtype);
+    server.SetHostName(FHostName);
+    server.SetDataFolder(FDataFolder);
+    server.SetUserName(FUserName);
+    server.SetPlainPassword(FPassword);
+    return server.DatabaseExists(FDBName);
+}
+
+void TPhysicalDBOperations::RemoveDatabase() const {
+    const QString fileName = GetFileName();
+    if (OnFirebirdServer()) {
+        DropFirebirdDatabase(FirebirdServerPath(FHostName, fileName), FUserName, FPassword);
+        return;
+    }
+    if (!QFile::remove(fileName))
+        throw Exception(QStringLiteral("CreatePhysicalDB can't eliminate the file ") + fileName);
+}
+
 bool TPhysicalDBOperations::CreateDatabaseFile() {
     CheckDBName();
     const QString fileName = GetFileName();
-    if (QFileInfo::exists(fileName)) {
+    if (DatabaseExists()) {
         if (!FRemoveFile) {
             ShowMessage(QStringLiteral("While CreatePhysicalDb, the file ") + fileName +
                         QStringLiteral(" already exists."));
             return false;
         }
-        if (!QFile::remove(fileName)) {
+        try {
+            RemoveDatabase();
+        } catch (const Exception&) {
             ShowMessage(QStringLiteral("CreatePhysicalDB can't eliminate the file ") + fileName);
             return false;
         }
     }
-    CreateFirebirdDatabase(fileName, FUserName, FPassword, PageSize);
+    CreateFirebirdDatabase(OnFirebirdServer() ? FirebirdServerPath(FHostName, fileName) : fileName, FUserName,
+                           FPassword, PageSize);
     return true;
 }
 

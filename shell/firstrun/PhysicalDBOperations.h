@@ -42,8 +42,14 @@ public:
     // without a receiver they are thrown.
     void SetOnShowMessage(TShowMessage Value) { FOnShowMessage = std::move(Value); }
 
-    // The database file: data folder, name and the engine's extension.
+    // The database file: data folder, name and the engine's extension. On a Firebird
+    // server the folder is the server's.
     QString GetFileName() const;
+    // Whether the database file exists; on a Firebird server, the server is asked.
+    bool DatabaseExists() const;
+    // Removes the database file; on a Firebird server, through the server. Failures
+    // are thrown.
+    void RemoveDatabase() const;
     // True when the database was created. Engine and connection errors are thrown;
     // the refusals are shown and answer false.
     bool CreatePhysicalDB();
@@ -55,6 +61,7 @@ public:
 
 private:
     void CheckDBName() const;
+    bool OnFirebirdServer() const;
     bool CreateDatabaseFile();
     bool CreateMSSQLDatabase();
     std::unique_ptr<TDBController> OpenMaster() const;

@@ -21,6 +21,10 @@ public:
     QLabel* LabelFinalLanguageSelected = nullptr;
     QLabel* LabelDBTypeSelected = nullptr;
     QLabel* LabelAdviseManufacturing = nullptr;
+    // Where the databases live: this computer (the default) or a Firebird server that
+    // several workstations share.
+    QRadioButton* RBtnEngineEmbedded = nullptr;
+    QRadioButton* RBtnEngineServer = nullptr;
 
 private:
     void BuildLanguagePage(QWidget* APage);

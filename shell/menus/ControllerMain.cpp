@@ -76,7 +76,7 @@ void TMainController::ConfigureConnection() {
     TSetup& setup = Setup();
     TConfigFileModule(setup.GetConfigFileName()).LoadValuesFromConfigFile(setup);
     auto db = std::make_unique<TDBController>(setup.DBType(), setup.DBSubtype());
-    db->SetDataFolder(setup.GetDataFolder());
+    db->SetDataFolder(setup.DatabaseFolder());
     db->SetHostName(setup.HostName());
     db->SetDatabase(setup.Database());
     db->SetUserName(setup.UserName());

@@ -10,6 +10,7 @@
 #include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllerShowProgress.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.DBController.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
@@ -165,9 +166,6 @@ void TFormMainMenu::ResultOfWizardFirstTime(int AReturnValue) {
     FTempDBType = FWizardFirstTime->DBType();
     FTempDBSubtype = FWizardFirstTime->DBSubtype();
     FreeLater(FWizardFirstTime);
-    ShowFirstRunProgress();
-    // Also when a step fails on the way.
-    const auto closeProgress = qScopeGuard([this] { FFirstRunProgress.reset(); });
     FWizardFirebird = std::make_unique<TWizardFirebirdController>();
     FWizardFirebird->SetLanguage(FSetup->Language());
     FWizardFirebird->SetDBSubtype(FTempDBSubtype);
@@ -175,6 +173,14 @@ void TFormMainMenu::ResultOfWizardFirstTime(int AReturnValue) {
     FWizardFirebird->SetOnResult([this](QObject*, int AResult) {
         TExceptionGuard::Run(objectName(), [this, AResult] { ResultOfDBConnection(AResult); });
     });
+    if (FTempDBSubtype == TDBSubtype::dbstFBServer) {
+        // The server, its folder and its account are the user's to give and test.
+        FWizardFirebird->Run();
+        return;
+    }
+    ShowFirstRunProgress();
+    // Also when a step fails on the way.
+    const auto closeProgress = qScopeGuard([this] { FFirstRunProgress.reset(); });
     FWizardFirebird->Execute();
     if (FWizardFirebird->OKConnect()) {
         ResultOfDBConnection(1);
@@ -203,7 +209,10 @@ void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
         return;
     }
     if (AReturnValue != 1 || !FWizardFirebird || FTempDBType != TDBType::dbtFirebird) return;
-    FSetup->SetDataFolder(FWizardFirebird->DataFolder());
+    const bool onServer = FTempDBSubtype == TDBSubtype::dbstFBServer;
+    // A server's folder lies on the server; the configuration stays in the local one.
+    if (!onServer) FSetup->SetDataFolder(FWizardFirebird->DataFolder());
+    if (!FFirstRunProgress) ShowFirstRunProgress();
     TFirstRunRequest request;
     request.Language = FWizardFirebird->Language();
     request.DBType = FTempDBType;
@@ -211,6 +220,7 @@ void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
     request.UserName = FWizardFirebird->Username();
     request.Password = FWizardFirebird->Password();
     request.DataFolder = FWizardFirebird->DataFolder();
+    if (onServer) request.HostName = FirebirdServerHost(FWizardFirebird->HostName());
     request.CreateCORVELAN = FWizardFirebird->CreateCORVELAN();
     request.CreateENT_01 = FWizardFirebird->CreateENT_01();
     FreeLater(FWizardFirebird);

@@ -40,6 +40,7 @@ public:
     TControllersManager& Controllers() const { return *FControllers; }
     TLoginController* LoginController() const { return FLoginController; }
     TWizardBrenolitController* WizardFirstTime() const { return FWizardFirstTime.get(); }
+    TWizardFirebirdController* WizardFirebird() const { return FWizardFirebird.get(); }
     bool DoNotQueryForClose() const { return FDoNotQueryForClose; }
     // The code the program ends with.
     int ExitCode() const { return FExitCode; }

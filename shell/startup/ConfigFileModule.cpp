@@ -83,7 +83,8 @@ TConfigFileModule::~TConfigFileModule() {
 
 void TConfigFileModule::CreateNewEmptyCFGFile(const QString& Language, const QString& DBType,
                                               const QString& DBSubType, const QString& Username,
-                                              const QString& Password, const QString& DataFolder) {
+                                              const QString& Password, const QString& DataFolder,
+                                              const QString& Server) {
     CreateDB();
     // From here on the file is ours: a failure must not leave a half-made file that the
     // next start would take for a finished set-up.
@@ -93,14 +94,15 @@ void TConfigFileModule::CreateNewEmptyCFGFile(const QString& Language, const QSt
     });
     LoadDBFromDisk();
     CreateModel();
-    SaveToConfigFile(Language, DBType, DBSubType, Username, Password, DataFolder);
+    SaveToConfigFile(Language, DBType, DBSubType, Username, Password, DataFolder, Server);
     removeHalfMadeFile.dismiss();
     CloseDB();
 }
 
 void TConfigFileModule::SaveToConfigFile(const QString& Language, const QString& DBType,
                                          const QString& DBSubType, const QString& Username,
-                                         const QString& Password, const QString& DataFolder) {
+                                         const QString& Password, const QString& DataFolder,
+                                         const QString& Server) {
     const QString encodedPassword = EncodePassword(Password);
     const bool openedHere = !FDBLite;
     if (openedHere) LoadDBFromDisk();
@@ -111,7 +113,8 @@ void TConfigFileModule::SaveToConfigFile(const QString& Language, const QString&
     query->SetParam(QStringLiteral("prmLANGLOCATION"), Language);
     query->SetParam(QStringLiteral("prmDBTYPE"), DBType);
     query->SetParam(QStringLiteral("prmDBSUBTYPE"), DBSubType);
-    query->SetParam(QStringLiteral("prmSERVER"), StoredServer);
+    query->SetParam(QStringLiteral("prmSERVER"),
+                    Server.trimmed().isEmpty() ? StoredServer : Server.trimmed());
     query->SetParam(QStringLiteral("prmDATABASE"), StoredDatabase);
     query->SetParam(QStringLiteral("prmUSER_NAME"), Username);
     query->SetParam(QStringLiteral("prmPASSWORD"), encodedPassword);

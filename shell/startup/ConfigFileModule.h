@@ -43,11 +43,14 @@ public:
     QString ConfigFileName() const { return FConfigFileName; }
 
     // Creates the file and its row; refuses an existing file. Password in plain form.
+    // The server is stored for a Firebird server; "." stands for none.
     void CreateNewEmptyCFGFile(const QString& Language, const QString& DBType, const QString& DBSubType,
-                               const QString& Username, const QString& Password, const QString& DataFolder);
+                               const QString& Username, const QString& Password, const QString& DataFolder,
+                               const QString& Server = QString());
     // Rewrites the connection values of the row; the password is given plain.
     void SaveToConfigFile(const QString& Language, const QString& DBType, const QString& DBSubType,
-                          const QString& Username, const QString& Password, const QString& DataFolder);
+                          const QString& Username, const QString& Password, const QString& DataFolder,
+                          const QString& Server = QString());
     // The stored values, trimmed, with the defaults in place of NULL (or of a missing row).
     // EConfigFileUnreadable when the file cannot be read; the file is left as it is.
     TConfigFileValues ReadValues();

@@ -119,9 +119,11 @@ void RunDriver(const TOperation& operation, const TShuttleRequest& request, cons
 }
 
 QString LogFileName(const TOperation& operation, const TShuttleRequest& request, const QString& requestFile) {
-    // Without a data folder the log goes beside the request.
-    const QString folder =
-        request.DataFolder.isEmpty() ? QFileInfo(requestFile).absolutePath() : request.DataFolder;
+    // Without a data folder the log goes beside the request; so it does when the data
+    // folder is a Firebird server's, which lies on the server.
+    const bool besideRequest =
+        request.DataFolder.isEmpty() || request.DBSubType == DBSubtypeToText(TDBSubtype::dbstFBServer);
+    const QString folder = besideRequest ? QFileInfo(requestFile).absolutePath() : request.DataFolder;
     return QDir(folder).filePath(QLatin1String(operation.LogFile));
 }
 

@@ -11,10 +11,21 @@
 #include <ibase.h>
 
 TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
+    Create(copyOf);
+}
+
+TestDatabase::TestDatabase(const QString& name, const QString& copyOf, const TServerAccess& server)
+    : FName(name), FServer(server) {
+    Create(copyOf);
+}
+
+void TestDatabase::Create(const QString& copyOf) {
     if (!FFolder.isValid() || !QDir(FFolder.path()).mkdir(QStringLiteral("data")))
         throw Exception(QStringLiteral("Cannot create a temporary folder"));
     if (copyOf.isEmpty())
-        CreateFirebirdDatabase(Path());
+        CreateFirebirdDatabase(FServer.HostName.isEmpty() ? Path()
+                                                          : FirebirdServerPath(FServer.HostName, Path()),
+                               QStringLiteral("SYSDBA"), FServer.Password);
     else if (!QFile::copy(copyOf, Path()))
         throw Exception(QStringLiteral("Cannot copy the database %1").arg(copyOf));
     FController = NewController();
@@ -34,10 +45,18 @@ QString TestDatabase::Path() const {
 }
 
 std::unique_ptr<TDBController> TestDatabase::NewController() const {
-    auto controller = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+    const bool onServer = !FServer.HostName.isEmpty();
+    auto controller = std::make_unique<TDBController>(
+        TDBType::dbtFirebird, onServer ? TDBSubtype::dbstFBServer : TDBSubtype::dbstFBEmbedded);
     controller->SetDataFolder(Folder());
     controller->SetDatabase(FName);
-    controller->SetUserName(QStringLiteral("SYSDBA"));
+    if (!onServer) {
+        controller->SetUserName(QStringLiteral("SYSDBA"));
+        return controller;
+    }
+    controller->SetHostName(FServer.HostName);
+    controller->SetUserName(FServer.UserName);
+    controller->SetPlainPassword(FServer.Password);
     return controller;
 }
 

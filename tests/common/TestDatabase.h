@@ -13,9 +13,19 @@
 // (a file copy takes milliseconds where building a schema takes seconds). The folder
 // of the database is a subfolder of the private one, so that what the programs put
 // beside a data folder (the request file, the configuration file) stays private too.
+// How a test reaches a Firebird server: "host/port", user and plain password.
+struct TServerAccess {
+    QString HostName;
+    QString UserName;
+    QString Password;
+};
+
 class TestDatabase {
 public:
     explicit TestDatabase(const QString& name = QStringLiteral("TEST"), const QString& copyOf = {});
+    // The same, every connection made through a Firebird server on this machine (which
+    // then keeps the file for itself).
+    TestDatabase(const QString& name, const QString& copyOf, const TServerAccess& server);
     ~TestDatabase();
 
     QString Folder() const;
@@ -35,8 +45,11 @@ public:
     QStringList Column(const QString& sql, const QVariantMap& params = {});
 
 private:
+    void Create(const QString& copyOf);
+
     QTemporaryDir FFolder;
     QString FName;
+    TServerAccess FServer;
     std::unique_ptr<TDBController> FController;
 };
 

@@ -8,6 +8,9 @@
 
 DocumentsDatabase::DocumentsDatabase() : FDatabase(QStringLiteral("ENT_01"), DocumentsTemplateFile()) {}
 
+DocumentsDatabase::DocumentsDatabase(const TServerAccess& server)
+    : FDatabase(QStringLiteral("ENT_01"), DocumentsTemplateFile(), server) {}
+
 std::unique_ptr<TSetup> DocumentsDatabase::NewSetup(const QString& user) const {
     auto setup = std::make_unique<TSetup>();
     setup->SetDBController(NewController());

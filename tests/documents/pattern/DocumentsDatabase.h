@@ -29,6 +29,8 @@
 class DocumentsDatabase {
 public:
     DocumentsDatabase();
+    // The same database kept by a Firebird server: every connection goes through it.
+    explicit DocumentsDatabase(const TServerAccess& server);
 
     TDBController& DB() { return FDatabase.DB(); }
     QString Path() const { return FDatabase.Path(); }

@@ -38,15 +38,26 @@ void InsertQuoteRow(TDBController& db, const TCustomOrm& header) {
             {"prmSTATE", header.Field("CD_DOC_STATE").AsString()}});
 }
 
-QStringList SaveQuotes(TSetup& setup, const QString& idPrefix, int count, const QString& seriesCode) {
+void InsertQuoteRows(TDBController& db, const TCustomOrm& header, int lines) {
+    InsertQuoteRow(db, header);
+    for (int line = 1; line <= lines; ++line)
+        ExecOn(db,
+               "INSERT INTO LIN_BDG_SLS (ID_BDG_SLS, LN_BDG_SLS, APPLY_SURCHARGE) VALUES (:prmID, :prmLINE, "
+               "'N')",
+               {{"prmID", header.Field("ID_BDG_SLS").AsString()}, {"prmLINE", line}});
+}
+
+QStringList SaveQuotes(TSetup& setup, const QString& idPrefix, int count, const QString& seriesCode,
+                       int lines) {
     TSeriesController series(setup);
     QStringList failures;
     for (int i = 0; i < count; ++i) {
         TTestQuoteOrm quote(idPrefix + QString::number(i), seriesCode, series.GetNextNumber(seriesCode));
         try {
-            series.SaveDocument(
-                DocumentTypes::BdgSls, quote, TNumbering::nmFix,
-                [&setup](TCustomOrm& header) { InsertQuoteRow(*setup.DBController(), header); });
+            series.SaveDocument(DocumentTypes::BdgSls, quote, TNumbering::nmFix,
+                                [&setup, lines](TCustomOrm& header) {
+                                    InsertQuoteRows(*setup.DBController(), header, lines);
+                                });
         } catch (const Exception& e) {
             failures << e.Message();
         }

@@ -24,8 +24,11 @@ protected:
 
 // What a quote's model writes: the header row (ID, series, number, state).
 void InsertQuoteRow(TDBController& db, const TCustomOrm& header);
+// The header row and `lines` line rows of the quote.
+void InsertQuoteRows(TDBController& db, const TCustomOrm& header, int lines);
 
 // Saves `count` quotes in a series (A unless told) through the numbering service, each
-// proposing the series' next number as a screen does. Returns the failures' texts.
+// proposing the series' next number as a screen does, each with `lines` lines in the
+// same transaction. Returns the failures' texts.
 QStringList SaveQuotes(TSetup& setup, const QString& idPrefix, int count,
-                       const QString& series = QStringLiteral("A"));
+                       const QString& series = QStringLiteral("A"), int lines = 0);

@@ -106,6 +106,24 @@ TEST(DBController, MissingFileIsToldApartFromOtherFailures) {
     EXPECT_FALSE(IsFirebirdFileMissingError(QStringLiteral("Unable to complete network request to host")));
 }
 
+TEST(DBController, AServerIsNamedAsTheClientLibraryTakesIt) {
+    const struct {
+        const char* Typed;
+        const char* Host;
+    } cases[] = {
+        {"server", "server"},
+        {" 192.168.1.10/3051 ", "192.168.1.10/3051"},
+        {"office-pc:3051", "office-pc/3051"},
+        {"office-pc:port", "office-pc:port"},
+        {"[::1]:3050", "[::1]:3050"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FirebirdServerHost(QString::fromLatin1(c.Typed)), QString::fromLatin1(c.Host)) << c.Typed;
+    EXPECT_EQ(FirebirdServerPath(QStringLiteral("office-pc:3051"), QStringLiteral("/srv/CORVELAN.FDB")),
+              QStringLiteral("office-pc/3051:/srv/CORVELAN.FDB"));
+}
+
 TEST(DBController, TransactionRollsBackUnlessCommitted) {
     TestDatabase database;
     database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE T (A INTEGER)"));

@@ -192,6 +192,24 @@ TEST_F(SetupTest, AMissingOrBlankConfiguredFolderGivesTheDerivedOne) {
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
+// The server's folder names a folder on the server: it is neither made nor checked
+// here, and the configuration stays in the local folder.
+TEST_F(SetupTest, AServersFolderIsKeptForTheDatabasesAndTheLocalFolderForTheFiles) {
+    const QString derived = QDir(UserInvoicingFolder()).filePath(QStringLiteral("database"));
+    const QString onServer = Path(QStringLiteral("srv/firebird/data"));
+    TSetup setup;
+    setup.SetProgramFile(QDir(AppFolder()).filePath(QStringLiteral("Corvelan")));
+    setup.SetApplication(QStringLiteral("invoicing"));
+    setup.SetDBConfiguration(QStringLiteral("en_GB"), QStringLiteral("dbtFirebird"),
+                             QStringLiteral("dbstFBServer"), QStringLiteral("office/3051"),
+                             QStringLiteral("CORVELAN"), QStringLiteral("SYSDBA"),
+                             EncodePassword(QStringLiteral("x")), onServer);
+    EXPECT_EQ(setup.DatabaseFolder(), onServer);
+    EXPECT_EQ(setup.GetDataFolder(), derived);
+    EXPECT_FALSE(QFileInfo::exists(onServer));
+    EXPECT_EQ(QFileInfo(setup.GetConfigFileName()).absolutePath(), QFileInfo(derived).absolutePath());
+}
+
 TEST_F(SetupTest, AnUnknownEngineNameIsRefusedBeforeAnythingChanges) {
     EXPECT_THROW(FSetup.SetDBConfiguration(QStringLiteral("es_ES"), QStringLiteral("dbtParadox"),
                                            QStringLiteral("dbstNone"), QStringLiteral("h"),

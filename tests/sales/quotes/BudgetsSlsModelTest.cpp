@@ -4,6 +4,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ListQueries.h"
 #include "DocumentsDatabase.h"
+#include "FirebirdServer.h"
 #include "ModelBudgetsSls.h"
 #include "QtPrinters.h"
 #include "QuoteTestData.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -55,6 +57,13 @@ TLinBdgSlsOrm& AddLine(TBudgetSlsOrm& quote, const QString& description, const Q
 
 class BudgetsSlsModelTest : public ::testing::Test {
 protected:
+    BudgetsSlsModelTest() : BudgetsSlsModelTest(std::nullopt) {}
+    // The same store, every connection through a Firebird server.
+    explicit BudgetsSlsModelTest(const std::optional<TServerAccess>& server)
+        : Holder(server ? std::make_unique<DocumentsDatabase>(*server)
+                        : std::make_unique<DocumentsDatabase>()),
+          Db(*Holder) {}
+
     void SetUp() override { Db.AddNumberKey(DocumentTypes::BdgSls); }
 
     // Opens the connection the model and the numbering use (after any change of the tables).
@@ -89,10 +98,27 @@ protected:
         return Db.Count("SELECT COUNTER FROM SERIES WHERE CD_SERIES = :prmS", {{"prmS", series}});
     }
 
-    DocumentsDatabase Db;
+    std::unique_ptr<DocumentsDatabase> Holder;
+    DocumentsDatabase& Db;
     std::unique_ptr<TSetup> Setup;
     std::unique_ptr<TSeriesController> Series;
     std::unique_ptr<TBudgetsSlsModel> Model;
+};
+
+// As a workstation reaches the enterprise: through the private Firebird server.
+class BudgetsSlsServerTest : public BudgetsSlsModelTest {
+protected:
+    BudgetsSlsServerTest() : BudgetsSlsModelTest(Server()) {}
+
+    static std::optional<TServerAccess> Server() {
+        if (!TFirebirdServer::UnavailableReason().isEmpty()) return std::nullopt;
+        return TFirebirdServer::Shared().Access();
+    }
+    void SetUp() override {
+        const QString reason = TFirebirdServer::UnavailableReason();
+        if (!reason.isEmpty()) GTEST_SKIP() << reason.toStdString();
+        BudgetsSlsModelTest::SetUp();
+    }
 };
 
 TEST(BudgetSlsRecordsTest, CloneIsDeepAndKeepsNullsAndLineStates) {
@@ -136,6 +162,24 @@ TEST_F(BudgetsSlsModelTest, ANewQuoteIsStoredWithItsLinesNumberedAndLoadsBackUnc
     EXPECT_EQ(loaded.LineAt(2).Field("IMP_NET").AsFixed(), TFixed::Parse(u"30"));
     EXPECT_EQ(Text(loaded.LineAt(2), "DESCRIPTION"), "Line 3");
     EXPECT_EQ(loaded.LineAt(1).LineState, rsUnchanged);
+}
+
+TEST_F(BudgetsSlsServerTest, AQuoteStoredThroughTheServerIsReadBackWholeByAnotherConnection) {
+    Open();
+    auto quote = SavedQuote("Q1", 3);
+    EXPECT_EQ(Text(*quote, "NM_BDG_SLS"), "42");
+    auto otherSetup = Db.NewSetup(QStringLiteral("U2"));
+    TBudgetsSlsModel otherModel(*otherSetup->DBController(), Formats, true);
+    TBudgetSlsOrm loaded(Formats);
+    otherModel.LoadDocument("Q1", loaded);
+    ASSERT_EQ(loaded.LineCount(), 3);
+    EXPECT_EQ(Text(loaded, "NM_BDG_SLS"), "42");
+    EXPECT_EQ(loaded.Field("IMP_TOTAL").AsFixed(), quote->Field("IMP_TOTAL").AsFixed());
+    EXPECT_EQ(loaded.LineAt(2).Field("IMP_NET").AsFixed(), TFixed::Parse(u"30"));
+    EXPECT_EQ(Text(loaded.LineAt(2), "DESCRIPTION"), "Line 3");
+    EXPECT_EQ(Db.Column("SELECT MON$REMOTE_PROTOCOL FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = "
+                        "CURRENT_CONNECTION"),
+              QStringList{QStringLiteral("TCPv4")});
 }
 
 // Lines written one after another in one save, some values present and some empty in

@@ -4,6 +4,8 @@
 #include "ControllerMain.h"
 #include "ControllerMenuGraphicAdmin.h"
 #include "ControllerWizardBrenolit.h"
+#include "ControllerWizardFirebird.h"
+#include "Corvelan.BuildMark.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.DBLiteController.h"
 #include "Corvelan.ExceptionGuard.h"
@@ -13,6 +15,8 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.ToolTipsModel.h"
 #include "Corvelan.ViewShowProgress.h"
+#include "FirebirdServer.h"
+#include "IntlWizardFirebird.h"
 #include "MainMenus.h"
 #include "MenuItems.h"
 #include "ModelEnterprises.h"
@@ -26,7 +30,9 @@
 #include "ViewLogin.h"
 #include "ViewMainMenu.h"
 #include "ViewWizardBrenolit.h"
+#include "ViewWizardConnection.h"
 
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -35,6 +41,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -227,15 +234,51 @@ void Click(QAbstractButton* AButton) {
     QTest::mouseClick(AButton, Qt::LeftButton);
 }
 
-// Drives the first-run wizard to its end in English.
-void FinishFirstRunWizard(TFormMainMenu& AWindow) {
+// Drives the first-run wizard to its end, in English unless told, with the databases
+// on this computer unless told to use a Firebird server.
+void FinishFirstRunWizard(TFormMainMenu& AWindow, bool AServer = false, bool ASpanish = false) {
     QTRY_VERIFY(AWindow.WizardFirstTime());
     TFormWizardBrenolit* wizard = AWindow.WizardFirstTime()->View();
-    Click(wizard->BtnEnglish);
+    Click(ASpanish ? wizard->BtnSpanish : wizard->BtnEnglish);
     Click(wizard->BtnNext);
     Click(wizard->BtnNext);
+    if (AServer) Click(wizard->RBtnEngineServer);
     Click(wizard->BtnFinish);
 }
+
+// The Firebird wizard of a first run on a server, its fields typed and tested.
+void TestServerConnection(TFormMainMenu& AWindow, const QString& AHost, const QString& AFolder,
+                          const QString& APassword) {
+    QTRY_VERIFY(AWindow.WizardFirebird() && AWindow.WizardFirebird()->View()->isVisible());
+    TFormWizardConnection* view = AWindow.WizardFirebird()->View();
+    QVERIFY(view->EditHostName->isVisible());
+    const QPair<QLineEdit*, QString> fields[] = {{view->EditHostName, AHost},
+                                                 {view->EditDataFolder, AFolder},
+                                                 {view->EditUserName, TFirebirdServer::UserName()},
+                                                 {view->EditPassword, APassword}};
+    for (const auto& [edit, text] : fields) {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    Click(view->BtnConnectionTest);
+}
+
+// A folder of the test server's for one first run's databases.
+struct TServerFolder {
+    QTemporaryDir Folder{QDir(TFirebirdServer::Shared().DataFolder()).filePath(QStringLiteral("XXXXXX"))};
+    QString Path() const { return Folder.path(); }
+    std::unique_ptr<TDBController> Connect(const QString& ADatabase) const {
+        const TFirebirdServer& server = TFirebirdServer::Shared();
+        auto db = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBServer);
+        db->SetHostName(server.HostName());
+        db->SetDataFolder(Path());
+        db->SetDatabase(ADatabase);
+        db->SetUserName(server.UserName());
+        db->SetPlainPassword(server.Password());
+        db->OpenConnection();
+        return db;
+    }
+};
 
 void LogIn(TFormMainMenu& AWindow, const QString& AUser, const QString& APassword) {
     QTRY_VERIFY(AWindow.LoginController());
@@ -744,6 +787,103 @@ private slots:
             QCOMPARE(refusal.ExitCode(), 1);
             QVERIFY(refusal.Message().contains(QStringLiteral("already running")));
         }
+    }
+
+    // Nothing reaches the disk before the server has accepted the account.
+    void AFailedServerTestSaysWhyInTheUsersLanguageAndWritesNothing_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::newRow("English") << false;
+        QTest::newRow("Castellano") << true;
+    }
+    void AFailedServerTestSaysWhyInTheUsersLanguageAndWritesNothing() {
+        QFETCH(bool, spanish);
+        const QString reason = TFirebirdServer::UnavailableReason();
+        if (!reason.isEmpty()) QSKIP(qPrintable(reason));
+        const TServerFolder folder;
+        TRun run(TRun::Fresh);
+        TFormMainMenu& window = run.Start();
+        FinishFirstRunWizard(window, true, spanish);
+        const TIntlWizardFirebird texts(spanish ? TLanguageLocation::es_ES : TLanguageLocation::en_GB);
+        TestServerConnection(window, TFirebirdServer::Shared().HostName(), folder.Path(),
+                             QStringLiteral("not-the-password"));
+        TFormWizardConnection* view = window.WizardFirebird()->View();
+        QCOMPARE(view->LabelStatus->text(), texts.TextLoginRefused);
+        QCOMPARE(view->LabelTestState->text(), texts.LabelTestStateKo);
+        QVERIFY(!view->BtnNext->isEnabled());
+        TestServerConnection(window, QStringLiteral("127.0.0.1/1"), folder.Path(),
+                             TFirebirdServer::Shared().Password());
+        QCOMPARE(view->LabelStatus->text(), texts.TextServerUnreachable.arg(QStringLiteral("127.0.0.1/1")));
+        QVERIFY(FolderEntries(folder.Path()).isEmpty());
+        QVERIFY(!QFile::exists(run.Home.ConfigFile()));
+        QVERIFY(!QFile::exists(run.Home.ConfigFile() + QStringLiteral(".firstrun")));
+        QVERIFY(!QFile::exists(run.Home.DataFile(QStringLiteral("CORVELAN.FDB"))));
+    }
+
+    // The office builds the databases on the server; the shop's computer, another home,
+    // then joins them while the office keeps working: both in ENT_01 at once.
+    void TheFirstRunThroughAServerBuildsThereAndASecondWorkstationJoins() {
+        const QString reason = TFirebirdServer::UnavailableReason();
+        if (!reason.isEmpty()) QSKIP(qPrintable(reason));
+        const TFirebirdServer& server = TFirebirdServer::Shared();
+        const TServerFolder folder;
+        TRun office(TRun::Fresh);
+        TFormMainMenu& first = office.Start();
+        FinishFirstRunWizard(first, true);
+        // As users write it, host:port.
+        TestServerConnection(first, QStringLiteral("127.0.0.1:%1").arg(server.Port()), folder.Path(),
+                             server.Password());
+        TFormWizardConnection* view = first.WizardFirebird()->View();
+        QVERIFY2(first.WizardFirebird()->OKConnect(), qPrintable(view->LabelStatus->text()));
+        QVERIFY(view->CheckBoxCreateENT_01->isChecked());
+        Click(view->BtnNext);
+        Click(view->BtnFinish);
+        QTRY_VERIFY_WITH_TIMEOUT(first.LoginController(), 180000);
+        QVERIFY2(
+            office.Messages->Asked().empty(),
+            qPrintable(office.Messages->Asked().empty() ? QString() : office.Messages->Asked().front().Text));
+
+        for (const char* name : {"CORVELAN", "ENT_01"}) {
+            QVERIFY2(IsBuildComplete(*folder.Connect(QLatin1String(name))), name);
+            QVERIFY2(!QFile::exists(office.Home.DataFile(QLatin1String(name) + QStringLiteral(".FDB"))),
+                     name);
+        }
+        for (const char* log : {"LogCreateCorvelan.txt", "LogCreateEnterprise.txt"})
+            QVERIFY2(QFile::exists(QDir(office.Home.Installation()).filePath(QLatin1String(log))), log);
+        const TConfigFileValues stored = TConfigFileModule(office.Home.ConfigFile()).ReadValues();
+        QCOMPARE(stored.DBSubtype, QStringLiteral("dbstFBServer"));
+        QCOMPARE(stored.Server, server.HostName());
+        QCOMPARE(stored.DataFolder, folder.Path());
+        QVERIFY(!FileBytes(office.Home.ConfigFile()).contains(server.Password().toUtf8()));
+        QVERIFY(!(QFile::permissions(office.Home.ConfigFile()) &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                   QFileDevice::WriteOther)));
+        LogIn(first, QStringLiteral("USER"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!first.LoginController());
+        QVERIFY2(first.windowTitle().endsWith(QStringLiteral("(ENT_01)")), qPrintable(ReportedIssue(first)));
+
+        TRun shop(TRun::Fresh);
+        TFormMainMenu& second = shop.Start();
+        FinishFirstRunWizard(second, true);
+        TestServerConnection(second, server.HostName(), folder.Path(), server.Password());
+        view = second.WizardFirebird()->View();
+        QVERIFY2(second.WizardFirebird()->OKConnect(), qPrintable(view->LabelStatus->text()));
+        // The system database is there: nothing to create but the configuration.
+        QVERIFY(!second.WizardFirebird()->CreateCORVELAN());
+        QVERIFY(!view->CheckBoxCreateENT_01->isChecked());
+        Click(view->BtnNext);
+        Click(view->BtnFinish);
+        QTRY_VERIFY_WITH_TIMEOUT(second.LoginController(), 60000);
+        LogIn(second, QStringLiteral("USER"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!second.LoginController());
+        QVERIFY2(second.windowTitle().endsWith(QStringLiteral("(ENT_01)")),
+                 qPrintable(ReportedIssue(second)));
+        QVERIFY(first.windowTitle().endsWith(QStringLiteral("(ENT_01)")));
+        QVERIFY(first.isVisible() && second.isVisible());
+        // The shop joined the office's enterprise; it did not register one of its own.
+        const auto system = folder.Connect(QStringLiteral("CORVELAN"));
+        auto enterprises = system->GetQuery({QStringLiteral("SELECT LIST(CD_ENTERPRISE) FROM ENTERPRISES")});
+        enterprises->Open();
+        QCOMPARE(enterprises->Value(0).toString(), QStringLiteral("ENT_01"));
     }
 
     void AnotherVersionMarkEndsTheStartWithCode2() {

@@ -155,6 +155,22 @@ TEST_F(ConfigFileModuleTest, LoadsIntoTheSettingsWithTheFolderAsStored) {
     EXPECT_EQ(FSetup.GetDataFolder(), dataFolder);
 }
 
+// A workstation of a Firebird server: the server and its folder as given, the files of
+// the program in the local folder.
+TEST_F(ConfigFileModuleTest, AServerConnectionKeepsItsHostAndItsServersFolder) {
+    const QString onServer = QStringLiteral("/var/lib/firebird/3.0/data/workshop");
+    TConfigFileModule(ConfigFile())
+        .CreateNewEmptyCFGFile(QStringLiteral("en_GB"), QStringLiteral("dbtFirebird"),
+                               QStringLiteral("dbstFBServer"), QStringLiteral("SYSDBA"),
+                               QStringLiteral("s3cret"), onServer, QStringLiteral("office/3051"));
+    EXPECT_EQ(TConfigFileModule(ConfigFile()).ReadValues().Server, QStringLiteral("office/3051"));
+    TConfigFileModule(ConfigFile()).LoadValuesFromConfigFile(FSetup);
+    EXPECT_EQ(FSetup.HostName(), QStringLiteral("office/3051"));
+    EXPECT_EQ(FSetup.DatabaseFolder(), onServer);
+    EXPECT_EQ(FSetup.GetDataFolder(), Path(QStringLiteral("data/Corvelan/INVOICING/database")));
+    EXPECT_EQ(DecodePassword(FSetup.GetPassword()), QStringLiteral("s3cret"));
+}
+
 TEST_F(ConfigFileModuleTest, AMissingFolderGivesTheDefaultDataFolder) {
     WriteFileByHand(QStringLiteral("INSERT INTO CONNECTION (ID_LINE, DBTYPE, DBSUBTYPE, DATAFOLDER) "
                                    "VALUES (0, 'dbtFirebird', 'dbstFBEmbedded', NULL);"));

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "TestDatabase.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/types.h>
+
+// A private Firebird server (Debian's firebird3.0-server) for the tests that connect
+// through a server: its own root folder, configuration, lock folder and security
+// database with a test SYSDBA password, listening on a free port of 127.0.0.1 only.
+// Never the system's service. Stopped with the object, and killed with the test
+// program if that dies first. Failures to start throw std::runtime_error.
+class TFirebirdServer {
+public:
+    TFirebirdServer();
+    ~TFirebirdServer();
+    TFirebirdServer(const TFirebirdServer&) = delete;
+    TFirebirdServer& operator=(const TFirebirdServer&) = delete;
+
+    // Empty when the server program can run here; otherwise the reason it cannot.
+    static QString UnavailableReason();
+    // One server per test program: started at the first call, stopped at the exit.
+    static TFirebirdServer& Shared();
+
+    int Port() const { return FPort; }
+    // As the programs take it: "127.0.0.1/<port>".
+    QString HostName() const;
+    static QString UserName() { return QStringLiteral("SYSDBA"); }
+    QString Password() const { return FPassword; }
+    TServerAccess Access() const { return {HostName(), UserName(), FPassword}; }
+    // A folder for the databases the server keeps (the server runs on this machine).
+    QString DataFolder() const;
+    // The connection string of a database file on this server.
+    QString RemotePath(const QString& file) const;
+    pid_t Pid() const { return FPid; }
+    // The server's own log (startup failures, refused logins).
+    QString Log() const;
+
+    // Stops the server and waits for its end; true when it has ended.
+    bool Stop();
+
+private:
+    void WriteConfiguration() const;
+    void CreateSecurityDatabase() const;
+    // False when the server ended at once (its port taken meanwhile).
+    bool Start();
+
+    QTemporaryDir FRoot;
+    QString FPassword;
+    int FPort = 0;
+    pid_t FPid = 0;
+};
+
+// Server processes started by this build's tests that are still running.
+QList<pid_t> LeftFirebirdServers();
