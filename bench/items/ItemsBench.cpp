@@ -1,5 +1,5 @@
-// The item master at 50,000 items: the list scanned plainly and searched for three
-// words, one item read by its code, an item priced over 500 members, and the grid's
+// The item master at 50,000 items: the list scanned plainly and searched for one, three
+// and five words, one item read by its code, an item priced over 500 members, and the grid's
 // display texts.
 #include "FilledItems.h"
 #include "ItemsDatabase.h"
@@ -45,6 +45,19 @@ void ItemListSearchOfThreeWords(benchmark::State& state) {
     state.counters["rows"] = model.List().Count();
 }
 BENCHMARK(ItemListSearchOfThreeWords)->Unit(benchmark::kMillisecond);
+
+// One word, and five words of which some are short and sit inside codes and numbers.
+void ItemListSearch(benchmark::State& state, const QString& AText) {
+    TItemsModel& model = *Fixture().model;
+    for (auto _ : state) {
+        model.ExecuteSearch(AText);
+        model.ReadWholeList();
+    }
+    state.counters["rows"] = model.List().Count();
+}
+BENCHMARK_CAPTURE(ItemListSearch, OneWord, QStringLiteral("walnut"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ItemListSearch, FiveWords, QStringLiteral("oak table white i00 17"))
+    ->Unit(benchmark::kMillisecond);
 
 void CurrentItemByCode(benchmark::State& state) {
     TItemsModel& model = *Fixture().model;
