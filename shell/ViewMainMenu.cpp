@@ -17,6 +17,7 @@
 #include "Corvelan.XPlatformTools.h"
 #include "FirstRunCreation.h"
 #include "IntlWizardBrenolit.h"
+#include "ItemSearchTexts.h"
 #include "MainMenus.h"
 #include "MastersSearchTexts.h"
 #include "ModelBudgetsSls.h"
@@ -320,6 +321,8 @@ void TFormMainMenu::ApplicationStartUp() {
     // The search texts kept for the masters' lists follow their default searches.
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
                          [this] { SynchronizeMastersSearchTexts(*FSetup->DBController()); });
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
+                         [this] { SynchronizeItemsSearchTexts(*FSetup->DBController()); });
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
                          [this] { SynchronizeSalesSearchTexts(*FSetup->DBController()); });
     SynchronizeReports();

@@ -2,6 +2,7 @@
 // and five words, one item read by its code, an item priced over 500 members, and the grid's
 // display texts.
 #include "FilledItems.h"
+#include "ItemSearchTexts.h"
 #include "ItemsDatabase.h"
 #include "ModelItems.h"
 
@@ -14,6 +15,8 @@ constexpr int Items = 50000;
 struct TItemsFixture {
     TItemsFixture() {
         FillItems(db, Items);
+        // As the program does at start-up.
+        SynchronizeItemsSearchTexts(db.DB());
         model = std::make_unique<TItemsModel>(db.DB(), TDisplayFormats(), true);
     }
 
