@@ -439,6 +439,10 @@ int TQuery::FieldScale(int index) const {
     return !FSkipped && index >= 0 && index < scales.size() ? scales.at(index) : 0;
 }
 
+int TQuery::FieldLength(int index) const {
+    return Columns().field(index).length();
+}
+
 QVariant TQuery::Value(int index) const {
     if (!FActive || FEof) throw Exception(QStringLiteral("The query has no current row."));
     const QVariant value = FStatement.Query.value(index);

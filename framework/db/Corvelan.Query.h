@@ -60,6 +60,8 @@ public:
     int FieldIndex(const QString& name) const;
     // Decimal places of a column (0 for non-decimal columns).
     int FieldScale(int index) const;
+    // The most bytes a value of the column takes, as the engine describes it.
+    int FieldLength(int index) const;
 
     QVariant Value(int index) const;
     QVariant Value(const QString& name) const;

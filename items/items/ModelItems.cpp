@@ -540,6 +540,9 @@ bool TItemsModel::ExecuteSearch(const QString& AText) {
     items.Close();
     if (FFilter) SetFilterText(GetFilterText());
     FSearchTexts.ApplyTo(*this);
+    // The plain list walks its order's index; a search by text sorts the rows it finds
+    // rather than walking every item in order.
+    SetOrderByOwnCollation(AText.trimmed().isEmpty());
     ApplySearchQuery(items, AText);
     if (FFilter)
         for (const QString& column : TFilterItemsOrm::FilteredColumns())

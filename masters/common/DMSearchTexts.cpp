@@ -101,13 +101,18 @@ QList<TSearchTextJoin> Joins(const TSearchTextSource& ADefinition) {
     return joins;
 }
 
-QString CreateTable(const TSearchTextSource& ADefinition) {
-    // As long as the longest text the expression can give on Firebird.
+QString CreateTable(const TSearchTextSource& ADefinition, int AWidth) {
     return QStringLiteral("CREATE TABLE %1 (%2 VARCHAR(%3) NOT NULL, "
-                          "SEARCH_TEXT VARCHAR(8191) CHARACTER SET UTF8 COLLATE UTF8, "
+                          "SEARCH_TEXT VARCHAR(%4) CHARACTER SET UTF8 COLLATE UTF8, "
                           "CONSTRAINT PK_%1 PRIMARY KEY (%2))")
         .arg(Table(ADefinition), ADefinition.KeyField)
-        .arg(ADefinition.KeyWidth);
+        .arg(ADefinition.KeyWidth)
+        .arg(AWidth);
+}
+
+QStringList ExpressionProbe(const TSearchTextSource& ADefinition, const QString& AExpression) {
+    return QStringList{QStringLiteral("SELECT %1 AS SEARCH_TEXT").arg(AExpression), From(ADefinition)} +
+           ADefinition.Joins + QStringList{QStringLiteral("WHERE 1 = 0")};
 }
 
 QList<TSearchTextTrigger> Triggers(const TSearchTextSource& ADefinition, const QString& AExpression) {

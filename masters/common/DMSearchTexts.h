@@ -47,7 +47,13 @@ QString Table(const TSearchTextSource& ADefinition);
 QString TriggerPrefix(const TSearchTextSource& ADefinition);
 QList<TSearchTextJoin> Joins(const TSearchTextSource& ADefinition);
 
-QString CreateTable(const TSearchTextSource& ADefinition);
+// The table, its texts as long as AWidth characters.
+QString CreateTable(const TSearchTextSource& ADefinition, int AWidth);
+// The expression over the list's rows, reading none: the type it is described with is as
+// long as the longest text it can give.
+QStringList ExpressionProbe(const TSearchTextSource& ADefinition, const QString& AExpression);
+// The longest text a table holds on Firebird, in characters.
+constexpr int LongestText = 8191;
 // One trigger on the table, and one per join whose table the expression reads (itself or
 // through the joins hanging from it).
 QList<TSearchTextTrigger> Triggers(const TSearchTextSource& ADefinition, const QString& AExpression);

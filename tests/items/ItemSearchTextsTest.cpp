@@ -177,6 +177,33 @@ TEST_F(ItemSearchTextsTest, EveryWriteKeepsTheTextsInStep) {
     ExpectSameAsExpression();
 }
 
+// The kept texts are as long as the expression's can be, not longer: an item whose every
+// searched text is full is still written and found.
+TEST_F(ItemSearchTextsTest, TheLongestTextFits) {
+    const qint64 width = FDB.Count(QStringLiteral(
+        "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+        "R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'ITEMS_SEARCH' AND R.RDB$FIELD_NAME = "
+        "'SEARCH_TEXT'"));
+    EXPECT_GT(width, 100);
+    EXPECT_LT(width, 8191);
+    QStringList assignments;
+    for (const QString& column : FDB.Column(QStringLiteral(
+             "SELECT R.RDB$FIELD_NAME FROM RDB$RELATION_FIELDS R WHERE R.RDB$RELATION_NAME = 'ITEMS' AND "
+             "(R.RDB$FIELD_NAME = 'DS_ITEM' OR R.RDB$FIELD_NAME STARTING WITH 'FREE_FIELD_')"))) {
+        const qint64 length = FDB.Count(
+            QStringLiteral(
+                "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                "F.RDB$FIELD_NAME = "
+                "R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'ITEMS' AND R.RDB$FIELD_NAME = '%1'")
+                .arg(column));
+        assignments << QStringLiteral("%1 = RPAD('', %2, 'Ñ')").arg(column).arg(length);
+    }
+    ASSERT_GE(assignments.size(), 11);
+    FDB.Exec(QStringLiteral("UPDATE ITEMS SET %1 WHERE CD_ITEM = 'X9'").arg(assignments.join(u", ")));
+    EXPECT_EQ(Found(QStringLiteral("ññññ x9")), QStringList{"X9"});
+    ExpectSameAsExpression();
+}
+
 TEST_F(ItemSearchTextsTest, TextsOfAnotherDefinitionOrUnfinishedAreNotRead) {
     // The family's description leaves the default search: the texts still hold it.
     Exec("UPDATE SEARCH_FIELDS SET USE_IN_SEARCH = 'N' WHERE CD_SEARCH = 'ITEMS' AND DS_FIELD = 'DS_FAMILY'");
