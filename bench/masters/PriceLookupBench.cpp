@@ -39,15 +39,19 @@ void RawPriceOf200LinesWithAModelPerLine(benchmark::State& state) {
 }
 BENCHMARK(RawPriceOf200LinesWithAModelPerLine)->Unit(benchmark::kMillisecond);
 
+int PriceEveryLine(const TPricedSchema& ASchema, const TPriceSchemaModel& AModel) {
+    int found = 0;
+    for (int line = 0; line < Lines; ++line)
+        found += AModel.GetRawPrice(*ASchema.Target.FPRICE, QStringLiteral("T"), ASchema.Item(line));
+    return found;
+}
+
 void RawPriceOf200LinesWithOneModel(benchmark::State& state) {
     TPricedSchema schema;
     TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
     int found = 0;
-    for (auto _ : state) {
-        found = 0;
-        for (int line = 0; line < Lines; ++line)
-            found += model.GetRawPrice(*schema.Target.FPRICE, QStringLiteral("T"), schema.Item(line));
-    }
+    for (auto _ : state)
+        found = PriceEveryLine(schema, model);
     state.counters["found"] = found;
 }
 BENCHMARK(RawPriceOf200LinesWithOneModel)->Unit(benchmark::kMillisecond);
@@ -58,10 +62,8 @@ void RawPriceOf200LinesInATransaction(benchmark::State& state) {
     TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
     int found = 0;
     for (auto _ : state) {
-        found = 0;
         TTransaction transaction(schema.Db.DB());
-        for (int line = 0; line < Lines; ++line)
-            found += model.GetRawPrice(*schema.Target.FPRICE, QStringLiteral("T"), schema.Item(line));
+        found = PriceEveryLine(schema, model);
         transaction.Commit();
     }
     state.counters["found"] = found;
