@@ -1,5 +1,5 @@
-// Item types: the type of an item as the configurator and the drawing ask for it, and the
-// item types screen's list rebuilt on 10,000 rows.
+// Item types: the type of an item as the configurator and the drawing ask for it (alone and
+// within one transaction), and the item types screen's list rebuilt on 10,000 rows.
 #include "ControllerItemTypes.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -36,19 +36,39 @@ void AddTypes(ItemTypesDatabase& ADB, int ACount, bool AWithItems) {
             .arg(AWithItems ? 1 : 0));
 }
 
+// The types of 500 items, of 300 types.
+int Lookups500(const TItemTypesModel& AModel) {
+    int found = 0;
+    for (int call = 0; call < 500; ++call)
+        found += AModel.GetForCD_ITEM(QStringLiteral("ITEM%1").arg(call % 300)) != nullptr;
+    return found;
+}
+
 void GetForCD_ITEM500TimesOn300Types(benchmark::State& state) {
     ItemTypesDatabase db;
     AddTypes(db, 300, true);
     TItemTypesModel model(db.DB(), TDisplayFormats(), true);
     int found = 0;
-    for (auto _ : state) {
-        found = 0;
-        for (int call = 0; call < 500; ++call)
-            found += model.GetForCD_ITEM(QStringLiteral("ITEM%1").arg(call % 300)) != nullptr;
-    }
+    for (auto _ : state)
+        found = Lookups500(model);
     state.counters["found"] = found;
 }
 BENCHMARK(GetForCD_ITEM500TimesOn300Types)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same lookups in one transaction: the statement stays prepared.
+void GetForCD_ITEM500TimesInATransaction(benchmark::State& state) {
+    ItemTypesDatabase db;
+    AddTypes(db, 300, true);
+    TItemTypesModel model(db.DB(), TDisplayFormats(), true);
+    int found = 0;
+    for (auto _ : state) {
+        TTransaction transaction(db.DB());
+        found = Lookups500(model);
+        transaction.Commit();
+    }
+    state.counters["found"] = found;
+}
+BENCHMARK(GetForCD_ITEM500TimesInATransaction)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void ItemTypesListRebuiltOn10000Rows(benchmark::State& state) {
     TestDatabase system(QStringLiteral("CORVELAN"));

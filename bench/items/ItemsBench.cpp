@@ -1,7 +1,8 @@
-// The item master at 50,000 items: the list scanned plainly and searched for three
-// words, one item read by its code, an item priced over 500 members, and the grid's
+// The item master at 50,000 items: the list scanned plainly and searched for one, three
+// and five words, one item read by its code, an item priced over 500 members, and the grid's
 // display texts.
 #include "FilledItems.h"
+#include "ItemSearchTexts.h"
 #include "ItemsDatabase.h"
 #include "ModelItems.h"
 
@@ -14,6 +15,8 @@ constexpr int Items = 50000;
 struct TItemsFixture {
     TItemsFixture() {
         FillItems(db, Items);
+        // As the program does at start-up.
+        SynchronizeItemsSearchTexts(db.DB());
         model = std::make_unique<TItemsModel>(db.DB(), TDisplayFormats(), true);
     }
 
@@ -45,6 +48,19 @@ void ItemListSearchOfThreeWords(benchmark::State& state) {
     state.counters["rows"] = model.List().Count();
 }
 BENCHMARK(ItemListSearchOfThreeWords)->Unit(benchmark::kMillisecond);
+
+// One word, and five words of which some are short and sit inside codes and numbers.
+void ItemListSearch(benchmark::State& state, const QString& AText) {
+    TItemsModel& model = *Fixture().model;
+    for (auto _ : state) {
+        model.ExecuteSearch(AText);
+        model.ReadWholeList();
+    }
+    state.counters["rows"] = model.List().Count();
+}
+BENCHMARK_CAPTURE(ItemListSearch, OneWord, QStringLiteral("walnut"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ItemListSearch, FiveWords, QStringLiteral("oak table white i00 17"))
+    ->Unit(benchmark::kMillisecond);
 
 void CurrentItemByCode(benchmark::State& state) {
     TItemsModel& model = *Fixture().model;

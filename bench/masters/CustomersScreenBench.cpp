@@ -48,6 +48,7 @@ TCustomersController& Open(TControllersManager& AManager) {
 }
 
 void CustomersScreenOpenedOn10000(benchmark::State& state) {
+    Screen(); // the database is filled before the clock runs
     int listed = 0;
     for (auto _ : state) {
         TControllersManager manager;

@@ -1,5 +1,6 @@
 // The price lookup of document lines: 200 lines priced with a model built for each line
-// (as the document models do) and with one model; and copying a price list of 50,000 rows.
+// (as the document models do), with one model, in one transaction and all at once; and
+// copying a price list of 50,000 rows.
 #include "MastersDatabase.h"
 #include "ModelPriceSchema.h"
 
@@ -38,18 +39,50 @@ void RawPriceOf200LinesWithAModelPerLine(benchmark::State& state) {
 }
 BENCHMARK(RawPriceOf200LinesWithAModelPerLine)->Unit(benchmark::kMillisecond);
 
+int PriceEveryLine(const TPricedSchema& ASchema, const TPriceSchemaModel& AModel) {
+    int found = 0;
+    for (int line = 0; line < Lines; ++line)
+        found += AModel.GetRawPrice(*ASchema.Target.FPRICE, QStringLiteral("T"), ASchema.Item(line));
+    return found;
+}
+
 void RawPriceOf200LinesWithOneModel(benchmark::State& state) {
     TPricedSchema schema;
     TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
     int found = 0;
-    for (auto _ : state) {
-        found = 0;
-        for (int line = 0; line < Lines; ++line)
-            found += model.GetRawPrice(*schema.Target.FPRICE, QStringLiteral("T"), schema.Item(line));
-    }
+    for (auto _ : state)
+        found = PriceEveryLine(schema, model);
     state.counters["found"] = found;
 }
 BENCHMARK(RawPriceOf200LinesWithOneModel)->Unit(benchmark::kMillisecond);
+
+// The lines of one document priced in one transaction: the statement stays prepared.
+void RawPriceOf200LinesInATransaction(benchmark::State& state) {
+    TPricedSchema schema;
+    TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
+    int found = 0;
+    for (auto _ : state) {
+        TTransaction transaction(schema.Db.DB());
+        found = PriceEveryLine(schema, model);
+        transaction.Commit();
+    }
+    state.counters["found"] = found;
+}
+BENCHMARK(RawPriceOf200LinesInATransaction)->Unit(benchmark::kMillisecond);
+
+// The items of the 200 lines priced by one statement per hundred items.
+void RawPriceOf200LinesAtOnce(benchmark::State& state) {
+    TPricedSchema schema;
+    TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
+    QStringList items;
+    for (int line = 0; line < Lines; ++line)
+        items << schema.Item(line);
+    qsizetype found = 0;
+    for (auto _ : state)
+        found = model.GetRawPrices(QStringLiteral("T"), items).size();
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(RawPriceOf200LinesAtOnce)->Unit(benchmark::kMillisecond);
 
 void ClonePriceListOf50000Rows(benchmark::State& state) {
     MastersDatabase db;

@@ -4,6 +4,7 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.StatementCache.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -114,6 +115,7 @@ TDBController::TDBController(TDBType dbType, TDBSubtype dbSubtype) : FDBType(dbT
 
 TDBController::~TDBController() {
     if (!HasConnection()) return;
+    StatementCache::Drop(FDBConnection);
     if (FDBConnection.isOpen()) {
         if (FInTransaction) FDBConnection.rollback();
         FDBConnection.close();

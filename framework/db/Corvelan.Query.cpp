@@ -3,13 +3,18 @@
 #include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.Exceptions.h"
 
+#include <QDateTime>
 #include <QMetaType>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlResult>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <ibase.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -151,10 +156,83 @@ QSqlQuery NewStatement(const QSqlDatabase& db) {
     return query;
 }
 
+// The type the Firebird driver gives a column of the engine's type.
+QMetaType FirebirdColumnType(const XSQLVAR& column) {
+    const bool scaled = column.sqlscale < 0;
+    switch (column.sqltype & ~1) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        return QMetaType::fromType<QString>();
+    case SQL_SHORT:
+    case SQL_LONG:
+        return scaled ? QMetaType::fromType<double>() : QMetaType::fromType<int>();
+    case SQL_INT64:
+        return scaled ? QMetaType::fromType<double>() : QMetaType::fromType<qlonglong>();
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return QMetaType::fromType<double>();
+    case SQL_TIMESTAMP:
+        return QMetaType::fromType<QDateTime>();
+    case SQL_TYPE_TIME:
+        return QMetaType::fromType<QTime>();
+    case SQL_TYPE_DATE:
+        return QMetaType::fromType<QDate>();
+    case SQL_BLOB:
+        return QMetaType::fromType<QByteArray>();
+    case SQL_BOOLEAN:
+        return QMetaType::fromType<bool>();
+    default:
+        return QMetaType();
+    }
+}
+
+// The columns of a prepared Firebird statement as the engine describes them (names,
+// types, decimal places), from the client's description: the driver's own record asks
+// the catalogue once per decimal column. False for other engines.
+bool DescribeFirebirdColumns(const QSqlQuery& query, QSqlRecord& record, QList<int>& scales) {
+    const QSqlResult* result = query.result();
+    if (!result || !query.driver() || query.driver()->dbmsType() != QSqlDriver::Interbase) return false;
+    const QVariant handle = result->handle();
+    if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(isc_stmt_handle)) return false;
+    isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
+    if (!statement) return false;
+    ISC_STATUS_ARRAY status;
+    short columns = 16;
+    std::vector<char> area;
+    XSQLDA* description = nullptr;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        area.assign(XSQLDA_LENGTH(columns), 0);
+        description = reinterpret_cast<XSQLDA*>(area.data());
+        description->version = SQLDA_VERSION1;
+        description->sqln = columns;
+        if (isc_dsql_describe(status, &statement, SQL_DIALECT_V6, description)) return false;
+        if (description->sqld <= description->sqln) break;
+        columns = description->sqld;
+    }
+    if (description->sqld > description->sqln) return false;
+    record.clear();
+    scales.clear();
+    for (int i = 0; i < description->sqld; ++i) {
+        const XSQLVAR& column = description->sqlvar[i];
+        QSqlField field(QString::fromUtf8(column.aliasname, column.aliasname_length).simplified(),
+                        FirebirdColumnType(column), QString::fromUtf8(column.relname, column.relname_length));
+        field.setLength(column.sqllen);
+        field.setPrecision(std::abs(column.sqlscale));
+        field.setRequiredStatus((column.sqltype & 1) == 0 ? QSqlField::Required : QSqlField::Optional);
+        field.setSqlType(column.sqltype);
+        record.append(field);
+        scales << (field.metaType().id() == QMetaType::Double ? field.precision() : 0);
+    }
+    return true;
+}
+
 } // namespace
 
-TQuery::TQuery(const QSqlDatabase& db, const QStringList& sql)
-    : FDB(db), FQuery(NewStatement(db)), FSQL(sql) {}
+TQuery::TQuery(const QSqlDatabase& db, const QStringList& sql) : FDB(db), FSQL(sql) {}
+
+TQuery::~TQuery() {
+    ReturnStatement();
+}
 
 void TQuery::SetSQL(const QStringList& lines) {
     Close();
@@ -206,14 +284,28 @@ void TQuery::Prepare() {
     // kept only within one explicit transaction (outside one, each run gets its own and
     // so sees the latest commits).
     const qint64 transaction = ConnectionTransaction(FDB);
-    // FPreparedText holds the transaction the statement was prepared in, then its text.
-    const QString key = QString::number(transaction) + QLatin1Char('\n') + text;
-    if (transaction != 0 && key == FPreparedText) return;
-    FPreparedText.clear();
-    FPositional = positional;
-    if (!FQuery.prepare(text)) FailWith(QStringLiteral("prepare"));
-    FPreparedText = key;
-    FPreparedSQL = text;
+    if (transaction == 0 || FStatement.Transaction != transaction || FStatement.Text != text) {
+        ReturnStatement();
+        if (std::optional<TPreparedStatement> kept = StatementCache::Take(FDB, text, transaction)) {
+            FStatement = std::move(*kept);
+        } else {
+            TPreparedStatement statement;
+            statement.Query = NewStatement(FDB);
+            statement.Text = text;
+            statement.Transaction = transaction;
+            if (!statement.Query.prepare(text))
+                ThrowDatabaseError(statement.Query.lastError(), QStringLiteral("prepare"));
+            StatementCache::CountPrepare(FDB);
+            FStatement = std::move(statement);
+        }
+    }
+    // Texts with other parameter names may read the same once positional.
+    FStatement.Positional = positional;
+}
+
+void TQuery::ReturnStatement() {
+    Close();
+    StatementCache::Give(FDB, std::exchange(FStatement, TPreparedStatement()));
 }
 
 namespace {
@@ -227,6 +319,8 @@ qint64 ConnectionTransaction(const QSqlDatabase& db) {
 
 void SetConnectionTransaction(const QSqlDatabase& db, bool active) {
     static std::atomic<qint64> serial{0};
+    // The statements kept were prepared in the transaction that ends here.
+    StatementCache::Drop(db);
     if (QSqlDriver* driver = db.driver())
         driver->setProperty(TransactionProperty, active ? ++serial : qint64(0));
 }
@@ -251,14 +345,14 @@ bool TQuery::BindAndExec() {
     FSkipped = KeyValueTooLong();
     if (FSkipped) return false;
     Prepare();
-    for (int i = 0; i < FPositional.size(); ++i)
-        FQuery.bindValue(i, FParams.value(FPositional[i]));
-    if (!FQuery.exec()) FailWith(QStringLiteral("execute"));
+    for (int i = 0; i < FStatement.Positional.size(); ++i)
+        FStatement.Query.bindValue(i, FParams.value(FStatement.Positional[i]));
+    if (!FStatement.Query.exec()) FailWith(QStringLiteral("execute"));
     return true;
 }
 
 void TQuery::FailWith(const QString& action) const {
-    ThrowDatabaseError(FQuery.lastError(), action);
+    ThrowDatabaseError(FStatement.Query.lastError(), action);
 }
 
 void ThrowDatabaseError(const QSqlError& error, const QString& action) {
@@ -271,22 +365,28 @@ void ThrowDatabaseError(const QSqlError& error, const QString& action) {
 void TQuery::Open() {
     Close();
     const bool sent = BindAndExec();
-    if (!sent) {
-        FRecord = QSqlRecord();
-        FRecordSQL.clear();
-        FScales.clear();
-    } else if (FRecordSQL != FPreparedSQL || FRecordSQL.isEmpty()) {
-        FRecord = FQuery.record();
-        FRecordSQL = FPreparedSQL;
-        // The scales are read once per description, not once per value.
-        FScales.clear();
-        for (int i = 0; i < FRecord.count(); ++i) {
-            const QSqlField field = FRecord.field(i);
-            FScales << (field.metaType().id() == QMetaType::Double ? std::max(field.precision(), 0) : 0);
-        }
-    }
+    if (sent) Describe();
     FActive = true;
     FEof = !sent || !FetchNext();
+}
+
+void TQuery::Describe() {
+    if (FStatement.Described) return;
+    if (!DescribeFirebirdColumns(FStatement.Query, FStatement.Record, FStatement.Scales)) {
+        FStatement.Record = FStatement.Query.record();
+        FStatement.Scales.clear();
+        for (int i = 0; i < FStatement.Record.count(); ++i) {
+            const QSqlField field = FStatement.Record.field(i);
+            FStatement.Scales << (field.metaType().id() == QMetaType::Double ? std::max(field.precision(), 0)
+                                                                             : 0);
+        }
+    }
+    FStatement.Described = true;
+}
+
+const QSqlRecord& TQuery::Columns() const {
+    static const QSqlRecord none;
+    return FSkipped || !FStatement.Described ? none : FStatement.Record;
 }
 
 void TQuery::ExecSQL() {
@@ -295,15 +395,14 @@ void TQuery::ExecSQL() {
 }
 
 void TQuery::Close() {
-    if (FActive || FQuery.isActive()) FQuery.finish();
+    if (FActive || FStatement.Query.isActive()) FStatement.Query.finish();
     FActive = false;
     FEof = true;
 }
 
 void TQuery::Release() {
     Close();
-    FQuery = NewStatement(FDB);
-    FPreparedText.clear();
+    FStatement = TPreparedStatement();
 }
 
 void TQuery::Next() {
@@ -311,37 +410,42 @@ void TQuery::Next() {
 }
 
 bool TQuery::FetchNext() {
-    if (FQuery.next()) return true;
+    if (FStatement.Query.next()) return true;
     // A refused fetch (a row lock held by another transaction) is no end of data.
-    if (FQuery.lastError().isValid()) FailWith(QStringLiteral("fetch"));
+    if (FStatement.Query.lastError().isValid()) FailWith(QStringLiteral("fetch"));
     return false;
 }
 
 int TQuery::FieldCount() const {
-    return FRecord.count();
+    return Columns().count();
 }
 
 QString TQuery::FieldName(int index) const {
-    return FRecord.fieldName(index);
+    return Columns().fieldName(index);
 }
 
 int TQuery::FieldIndex(const QString& name) const {
-    return FRecord.indexOf(name);
+    return Columns().indexOf(name);
 }
 
 int TQuery::RequireField(const QString& name) const {
-    const int index = FRecord.indexOf(name);
+    const int index = Columns().indexOf(name);
     if (index < 0) throw Exception(QStringLiteral("Field '%1' not found").arg(name));
     return index;
 }
 
 int TQuery::FieldScale(int index) const {
-    return index >= 0 && index < FScales.size() ? FScales.at(index) : 0;
+    const QList<int>& scales = FStatement.Scales;
+    return !FSkipped && index >= 0 && index < scales.size() ? scales.at(index) : 0;
+}
+
+int TQuery::FieldLength(int index) const {
+    return Columns().field(index).length();
 }
 
 QVariant TQuery::Value(int index) const {
     if (!FActive || FEof) throw Exception(QStringLiteral("The query has no current row."));
-    const QVariant value = FQuery.value(index);
+    const QVariant value = FStatement.Query.value(index);
     // The driver passes scaled NUMERIC values through a double: round the text back
     // to the column's scale (exact for the 15-digit columns the schema uses).
     const int scale = FieldScale(index);
@@ -370,5 +474,5 @@ qint64 TQuery::AsInteger(const QString& name) const {
 }
 
 int TQuery::RowsAffected() const {
-    return FSkipped ? 0 : FQuery.numRowsAffected();
+    return FSkipped ? 0 : FStatement.Query.numRowsAffected();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvelan.StatementCache.h"
+
 #include <QMap>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -14,10 +16,15 @@
 // A query over one connection, in the shape every model uses: SQL text as lines,
 // named parameters (":prmNAME"), Open/Next/Eof for result sets, ExecSQL otherwise.
 // Values reach the engine only as bound parameters. Failures raise Exception with
-// the engine's text. Exact decimals (NUMERIC columns) arrive as text.
+// the engine's text. Exact decimals (NUMERIC columns) arrive as text. Within an
+// explicit transaction a text already prepared on the connection is not prepared
+// again (see StatementCache).
 class TQuery {
 public:
     explicit TQuery(const QSqlDatabase& db, const QStringList& sql = {});
+    ~TQuery();
+    TQuery(const TQuery&) = delete;
+    TQuery& operator=(const TQuery&) = delete;
 
     void SetSQL(const QStringList& lines);
     void AddSQL(const QString& line);
@@ -41,8 +48,7 @@ public:
     void ExecSQL();
     void Close();
     // Closes and frees the engine's statement with the transaction the driver ran it in
-    // outside an explicit one; the next Open prepares it again (the columns of the same
-    // text are not described again).
+    // outside an explicit one; the next Open prepares it again.
     void Release();
     bool Active() const { return FActive; }
 
@@ -54,6 +60,8 @@ public:
     int FieldIndex(const QString& name) const;
     // Decimal places of a column (0 for non-decimal columns).
     int FieldScale(int index) const;
+    // The most bytes a value of the column takes, as the engine describes it.
+    int FieldLength(int index) const;
 
     QVariant Value(int index) const;
     QVariant Value(const QString& name) const;
@@ -63,10 +71,15 @@ public:
 
     // 0 for a statement that was not sent (see SetKeyParam).
     int RowsAffected() const;
-    QSqlQuery& Handle() { return FQuery; }
+    QSqlQuery& Handle() { return FStatement.Query; }
 
 private:
     void Prepare();
+    // Hands the statement to the connection's cache, which keeps it while its
+    // transaction runs.
+    void ReturnStatement();
+    void Describe();
+    const QSqlRecord& Columns() const;
     void CheckParamsSet() const;
     // False when a key value cannot match, and the statement is not sent.
     bool BindAndExec();
@@ -76,18 +89,10 @@ private:
     int RequireField(const QString& name) const;
 
     QSqlDatabase FDB;
-    QSqlQuery FQuery;
+    TPreparedStatement FStatement;
     QStringList FSQL;
     QMap<QString, QVariant> FParams; // upper-case names
     QMap<QString, int> FKeyWidths;   // upper-case names of key parameters
-    QStringList FPositional;         // parameter name of each '?' in order
-    QString FPreparedText;
-    QString FPreparedSQL; // the text last prepared, without its transaction
-    // The result's columns, described once per text: the driver asks the engine's
-    // catalogue about every decimal column each time it describes them.
-    QString FRecordSQL;
-    QSqlRecord FRecord;
-    QList<int> FScales; // decimal places of each column of the result
     bool FActive = false;
     bool FEof = true;
     bool FSkipped = false;

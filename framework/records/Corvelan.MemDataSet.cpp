@@ -33,10 +33,12 @@ TOrmField& TMemDataSet::AddField(std::unique_ptr<TOrmField> field) {
 void TMemDataSet::CopyFrom(const TMemDataSet& source, bool asNewRow) {
     if (!FFields.empty()) throw Exception(QStringLiteral("The table already has columns"));
     const size_t count = source.FFields.size();
+    FSharedTexts = source.SharedTexts();
     FCopiedFields = static_cast<TOrmField*>(::operator new(count * sizeof(TOrmField)));
     FFields.reserve(count);
     for (const TOrmField* from : source.FFields) {
-        TOrmField* field = new (FCopiedFields + FCopiedCount) TOrmField(TOrmField::TDefinitionOf{*from});
+        TOrmField* field = new (FCopiedFields + FCopiedCount)
+            TOrmField(TOrmField::TDefinitionOf{*from}, (*FSharedTexts)[FCopiedCount]);
         ++FCopiedCount;
         field->FDataSet = this;
         field->FIndex = from->FIndex;
@@ -49,6 +51,23 @@ void TMemDataSet::CopyFrom(const TMemDataSet& source, bool asNewRow) {
     FModified = false;
     FState = asNewRow ? dsInsert : source.Active() ? dsBrowse : dsInactive;
     FHasRow = asNewRow || source.FHasRow;
+}
+
+const std::shared_ptr<const std::vector<TOrmFieldTexts>>& TMemDataSet::SharedTexts() const {
+    bool current = FSharedTexts && FSharedTexts->size() == FFields.size();
+    for (size_t i = 0; current && i < FFields.size(); ++i)
+        current = FFields[i]->FTexts == &(*FSharedTexts)[i];
+    if (current) return FSharedTexts;
+    auto texts = std::make_shared<std::vector<TOrmFieldTexts>>();
+    texts->reserve(FFields.size());
+    for (const TOrmField* field : FFields)
+        texts->push_back(*field->FTexts);
+    // The fields here read them too, so that the next copy finds them current; their own
+    // texts stay as they were (a name read before still reads the same).
+    for (size_t i = 0; i < FFields.size(); ++i)
+        FFields[i]->FTexts = &(*texts)[i];
+    FSharedTexts = std::move(texts);
+    return FSharedTexts;
 }
 
 TOrmField* TMemDataSet::FindField(const QString& name) const {

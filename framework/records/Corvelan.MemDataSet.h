@@ -32,7 +32,8 @@ public:
     TOrmField& FieldByName(const QString& name) const;
 
     // Takes the column definitions (not the handlers) and the values of `source` into a
-    // table without columns: a cheap copy for a record of the same columns. AsNewRow:
+    // table without columns: a cheap copy for a record of the same columns, whose fields
+    // share the texts of their definitions with the source's. AsNewRow:
     // the values form an appended row not posted yet; otherwise the table is open (or
     // closed) with or without a row as the source is, its change in progress not copied.
     void CopyFrom(const TMemDataSet& source, bool asNewRow);
@@ -69,6 +70,9 @@ protected:
     virtual void FieldAdded(int index) {}
 
 private:
+    // The texts of every field's definition, read by the fields of this table and of its
+    // copies: made again when a field has changed one or fields were added since.
+    const std::shared_ptr<const std::vector<TOrmFieldTexts>>& SharedTexts() const;
     void CheckActive() const;
     void SetHasRow(bool hasRow);
     void ClearValues();
@@ -80,6 +84,7 @@ private:
     std::vector<std::unique_ptr<TOrmField>> FAddedFields;
     TOrmField* FCopiedFields = nullptr;
     size_t FCopiedCount = 0;
+    mutable std::shared_ptr<const std::vector<TOrmFieldTexts>> FSharedTexts;
     QHash<QString, int> FIndexByName; // upper-case names
     TDataSetState FState = dsInactive;
     bool FHasRow = false;

@@ -59,17 +59,26 @@ void TCustomOrm::ConstructAsCopyOf(const TCustomOrm& source, bool asNewRow) {
     if (FConstructed) throw Exception(QStringLiteral("The record's columns are already declared"));
     FConstructed = true;
     FDataSet.CopyFrom(source.FDataSet, asNewRow);
-    // The source's names lead to the same places here: copying its table of names is
-    // cheaper than filling a new one.
+    // The source's names lead to the same places here: its table of names is shared until
+    // a name is asked for (see Names).
     FFields = source.FFields;
+    FFieldsOfSource = true;
+    for (int i = 0; i < FDataSet.FieldCount(); ++i)
+        FDataSet.Field(i).FRegistered = true;
+    if (asNewRow) Post();
+}
+
+const QHash<QString, TOrmField*>& TCustomOrm::Names() const {
+    if (!FFieldsOfSource) return FFields;
+    FFieldsOfSource = false;
+    // The source's fields may be gone: its table gives the names, this table the fields.
     for (auto it = FFields.begin(); it != FFields.end(); ++it)
-        it.value() = &FDataSet.Field(it.value()->Index());
+        it.value() = FDataSet.FindField(it.key());
     for (int i = 0; i < FDataSet.FieldCount(); ++i) {
         TOrmField& field = FDataSet.Field(i);
-        if (!source.FDataSet.Field(i).FRegistered) FFields.insert(field.FieldName(), &field);
-        field.FRegistered = true;
+        if (!FFields.contains(field.FieldName())) FFields.insert(field.FieldName(), &field);
     }
-    if (asNewRow) Post();
+    return FFields;
 }
 
 TOrmField& TCustomOrm::CreateField(TMemDataSet& dataSet, TFieldKind kind, const QString& name, int size,
@@ -82,7 +91,7 @@ TOrmField& TCustomOrm::CreateField(TMemDataSet& dataSet, TFieldKind kind, const 
 void TCustomOrm::RegisterField(TOrmField& field) {
     if (field.DataSet() != &FDataSet)
         throw Exception(QStringLiteral("Field '%1' is not a column of this record").arg(field.FieldName()));
-    if (FFields.contains(field.FieldName()))
+    if (Names().contains(field.FieldName()))
         throw Exception(QStringLiteral("Field '%1' is already registered").arg(field.FieldName()));
     FFields.insert(field.FieldName(), &field);
     field.FRegistered = true;

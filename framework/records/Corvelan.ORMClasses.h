@@ -117,8 +117,8 @@ public:
     const TDisplayFormats& DisplayFormats() const { return FDisplayFormats; }
     TMemDataSet& DataSet() { return FDataSet; }
     const TMemDataSet& DataSet() const { return FDataSet; }
-    const QHash<QString, TOrmField*>& Fields() const { return FFields; }
-    TOrmField* FindField(const QString& name) const { return FFields.value(name); }
+    const QHash<QString, TOrmField*>& Fields() const { return Names(); }
+    TOrmField* FindField(const QString& name) const { return Names().value(name); }
     // A registered field; throws "Field 'X' not found".
     TOrmField& Field(const QString& name) const;
     // Adds and registers a column at run time (item properties); it starts null.
@@ -193,7 +193,11 @@ private:
 
     TDisplayFormats FDisplayFormats;
     TMemDataSet FDataSet;
-    QHash<QString, TOrmField*> FFields;
+    // A copy takes its source's table of names and points it at its own fields only when
+    // first asked: most copies are read by position.
+    const QHash<QString, TOrmField*>& Names() const;
+    mutable QHash<QString, TOrmField*> FFields;
+    mutable bool FFieldsOfSource = false;
     QPointer<TBindDataSet> FBindDataSet;
     TCalculateEvent FOnCalculate;
     TShowMessageEvent FShowMessage;

@@ -91,7 +91,7 @@ bool IsDateTimeKind(TFieldKind kind) {
 }
 
 TOrmField::TOrmField(const QString& name, TFieldKind kind, int size, bool required)
-    : FName(name), FKind(kind), FSize(size), FRequired(required) {
+    : FOwnTexts{name, {}, {}, {}, {}}, FKind(kind), FSize(size), FRequired(required) {
     if (kind == ftFMTBcd) {
         ScaledDecimal::PowerOfTen(size); // rejects an impossible number of decimals
         FMemoryScale = std::max(size, TFixed::Scale);
@@ -106,24 +106,35 @@ void TOrmField::SetMemoryScale(int scale) {
     FMemoryScale = scale;
 }
 
-TOrmField::TOrmField(TDefinitionOf definition)
-    : FName(definition.Source.FName), FKind(definition.Source.FKind), FSize(definition.Source.FSize),
+TOrmField::TOrmField(TDefinitionOf definition) : TOrmField(definition, *definition.Source.FTexts) {
+    FOwnTexts = *definition.Source.FTexts;
+    FTexts = &FOwnTexts;
+}
+
+TOrmField::TOrmField(TDefinitionOf definition, const TOrmFieldTexts& sharedTexts)
+    : FTexts(&sharedTexts), FKind(definition.Source.FKind), FSize(definition.Source.FSize),
       FMemoryScale(definition.Source.FMemoryScale), FPrecision(definition.Source.FPrecision),
       FRequired(definition.Source.FRequired), FReadOnly(definition.Source.FReadOnly),
       FVisible(definition.Source.FVisible), FCurrency(definition.Source.FCurrency),
       FAutoGenerate(definition.Source.FAutoGenerate), FDisplayWidth(definition.Source.FDisplayWidth),
-      FAlignment(definition.Source.FAlignment), FDisplayLabel(definition.Source.FDisplayLabel),
-      FDisplayFormat(definition.Source.FDisplayFormat), FEditFormat(definition.Source.FEditFormat),
-      FDefaultExpression(definition.Source.FDefaultExpression) {}
+      FAlignment(definition.Source.FAlignment) {}
+
+TOrmFieldTexts& TOrmField::OwnTexts() {
+    if (FTexts != &FOwnTexts) {
+        FOwnTexts = *FTexts;
+        FTexts = &FOwnTexts;
+    }
+    return FOwnTexts;
+}
 
 std::unique_ptr<TOrmField> TOrmField::CloneDefinition() const {
     return std::unique_ptr<TOrmField>(new TOrmField(TDefinitionOf{*this}));
 }
 
 void TOrmField::CheckWritable() const {
-    if (FReadOnly) throw Exception(QStringLiteral("Field '%1' cannot be modified").arg(FName));
+    if (FReadOnly) throw Exception(QStringLiteral("Field '%1' cannot be modified").arg(FieldName()));
     if (FDataSet && !FDataSet->CanModify())
-        throw Exception(QStringLiteral("Dataset not in edit or insert mode (field '%1')").arg(FName));
+        throw Exception(QStringLiteral("Dataset not in edit or insert mode (field '%1')").arg(FieldName()));
 }
 
 void TOrmField::Store(TFieldValue value, bool validate) {
@@ -143,11 +154,11 @@ void TOrmField::Store(TFieldValue value, bool validate) {
 }
 
 void TOrmField::ConversionError(const QString& value) const {
-    throw Exception(QStringLiteral("'%1' is not a valid value for field '%2'").arg(value, FName));
+    throw Exception(QStringLiteral("'%1' is not a valid value for field '%2'").arg(value, FieldName()));
 }
 
 void TOrmField::ReadError() const {
-    throw Exception(QStringLiteral("Field '%1' cannot be read as this type").arg(FName));
+    throw Exception(QStringLiteral("Field '%1' cannot be read as this type").arg(FieldName()));
 }
 
 TFieldValue TOrmField::CutText(const QString& text) const {
@@ -444,16 +455,16 @@ QString TOrmField::DisplayText(const QLocale& locale) const {
             [](std::monostate) { return QString(); },
             [](const QString& text) { return text; },
             [&](qint64 value) {
-                return FormatDecimal(FDisplayFormat, value, FKind == ftFMTBcd ? FMemoryScale : 0, locale);
+                return FormatDecimal(DisplayFormat(), value, FKind == ftFMTBcd ? FMemoryScale : 0, locale);
             },
-            [&](double value) { return FormatFloat(FDisplayFormat, value, locale); },
-            [&](const QDateTime& value) { return FormatDateTime(FDisplayFormat, value, locale); },
+            [&](double value) { return FormatFloat(DisplayFormat(), value, locale); },
+            [&](const QDateTime& value) { return FormatDateTime(DisplayFormat(), value, locale); },
             [&](const QDate& value) {
-                return FormatDateTime(FDisplayFormat.isEmpty() ? QStringLiteral("ddddd") : FDisplayFormat,
+                return FormatDateTime(DisplayFormat().isEmpty() ? QStringLiteral("ddddd") : DisplayFormat(),
                                       value.startOfDay(), locale);
             },
             [&](const QTime& value) {
-                return FormatDateTime(FDisplayFormat.isEmpty() ? QStringLiteral("tt") : FDisplayFormat,
+                return FormatDateTime(DisplayFormat().isEmpty() ? QStringLiteral("tt") : DisplayFormat(),
                                       QDateTime(ZeroDate, value), locale);
             },
             [](const QByteArray&) { return QStringLiteral("(BLOB)"); },
@@ -503,5 +514,5 @@ void TOrmField::AssignSilently(const TOrmField& source) {
 
 bool TOrmField::SameValueAndFormat(const TOrmField& other) const {
     return FKind == other.FKind && FMemoryScale == other.FMemoryScale && FValue == other.FValue &&
-           FDisplayFormat == other.FDisplayFormat;
+           DisplayFormat() == other.DisplayFormat();
 }

@@ -44,6 +44,16 @@ bool IsNumericKind(TFieldKind kind);
 // Date, time and date-time kinds (not the SQL time stamp).
 bool IsDateTimeKind(TFieldKind kind);
 
+// The texts of a field's definition. Copied tables share them with their source (see
+// TMemDataSet::CopyFrom) until a field changes one.
+struct TOrmFieldTexts {
+    QString Name;
+    QString DisplayLabel;
+    QString DisplayFormat;
+    QString EditFormat;
+    QString DefaultExpression;
+};
+
 using TFieldValue =
     std::variant<std::monostate, QString, qint64, double, QDateTime, QDate, QTime, QByteArray>;
 
@@ -66,7 +76,7 @@ public:
     TOrmField(const TOrmField&) = delete;
     TOrmField& operator=(const TOrmField&) = delete;
 
-    const QString& FieldName() const { return FName; }
+    const QString& FieldName() const { return FTexts->Name; }
     TFieldKind Kind() const { return FKind; }
     // Text: maximum characters. Decimal: decimals of the column.
     int Size() const { return FSize; }
@@ -81,20 +91,22 @@ public:
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
     bool Visible() const { return FVisible; }
     void SetVisible(bool visible) { FVisible = visible; }
-    QString DisplayLabel() const { return FDisplayLabel.isEmpty() ? FName : FDisplayLabel; }
-    void SetDisplayLabel(const QString& label) { FDisplayLabel = label; }
+    QString DisplayLabel() const {
+        return FTexts->DisplayLabel.isEmpty() ? FTexts->Name : FTexts->DisplayLabel;
+    }
+    void SetDisplayLabel(const QString& label) { OwnTexts().DisplayLabel = label; }
     int DisplayWidth() const { return FDisplayWidth; }
     void SetDisplayWidth(int width) { FDisplayWidth = width; }
     Qt::Alignment Alignment() const { return FAlignment; }
     void SetAlignment(Qt::Alignment alignment) { FAlignment = alignment; }
     TAutoGenerateValue AutoGenerateValue() const { return FAutoGenerate; }
     void SetAutoGenerateValue(TAutoGenerateValue value) { FAutoGenerate = value; }
-    const QString& DisplayFormat() const { return FDisplayFormat; }
-    void SetDisplayFormat(const QString& format) { FDisplayFormat = format; }
-    const QString& EditFormat() const { return FEditFormat; }
-    void SetEditFormat(const QString& format) { FEditFormat = format; }
-    const QString& DefaultExpression() const { return FDefaultExpression; }
-    void SetDefaultExpression(const QString& expression) { FDefaultExpression = expression; }
+    const QString& DisplayFormat() const { return FTexts->DisplayFormat; }
+    void SetDisplayFormat(const QString& format) { OwnTexts().DisplayFormat = format; }
+    const QString& EditFormat() const { return FTexts->EditFormat; }
+    void SetEditFormat(const QString& format) { OwnTexts().EditFormat = format; }
+    const QString& DefaultExpression() const { return FTexts->DefaultExpression; }
+    void SetDefaultExpression(const QString& expression) { OwnTexts().DefaultExpression = expression; }
     bool Currency() const { return FCurrency; }
     void SetCurrency(bool currency) { FCurrency = currency; }
 
@@ -162,6 +174,10 @@ private:
         const TOrmField& Source;
     };
     explicit TOrmField(TDefinitionOf definition);
+    // The same, reading the texts given (which outlive the field) instead of a copy.
+    TOrmField(TDefinitionOf definition, const TOrmFieldTexts& sharedTexts);
+    // The texts this field may change: its own, copied first from the shared ones.
+    TOrmFieldTexts& OwnTexts();
 
     void Store(TFieldValue value, bool validate);
     void CheckWritable() const;
@@ -176,7 +192,8 @@ private:
     [[noreturn]] void ConversionError(const QString& value) const;
     [[noreturn]] void ReadError() const;
 
-    QString FName;
+    TOrmFieldTexts FOwnTexts;
+    const TOrmFieldTexts* FTexts = &FOwnTexts;
     TFieldKind FKind;
     int FSize;
     int FMemoryScale = 0;
@@ -189,10 +206,6 @@ private:
     TAutoGenerateValue FAutoGenerate = arNone;
     int FDisplayWidth = 0;
     Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QString FDisplayLabel;
-    QString FDisplayFormat;
-    QString FEditFormat;
-    QString FDefaultExpression;
     TFieldValue FValue;
     TValidateEvent FOnValidate;
     TMemDataSet* FDataSet = nullptr;

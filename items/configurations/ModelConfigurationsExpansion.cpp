@@ -360,9 +360,11 @@ void TConfigurationsModel::ReadRows(const QStringList& AParents, bool AAlone) {
     std::unordered_map<QString, std::vector<QVariantMap>> read;
     QSet<QString> keys;
     ReadByCodes(Expansion().QRows, DMConfigurations::ExpansionRows(), AParents, [&](TQuery& query) {
+        // A member takes the non-null values only: the others are not kept.
         QVariantMap row;
         for (int i = 0; i < query.FieldCount(); ++i)
-            row.insert(query.FieldName(i), query.Value(i));
+            if (QVariant value = query.Value(i); !value.isNull())
+                row.insert(query.FieldName(i), std::move(value));
         const QString parent = AAlone ? AParents.first() : row.value(ParentField).toString();
         keys.insert(parent);
         read[parent].push_back(std::move(row));

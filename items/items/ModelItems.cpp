@@ -41,7 +41,8 @@ QString ZerosBeyond(int ADecimals) {
 TItemsModel::TItemsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                          bool AInitialize)
     : TDBCustomModel(ADBController, ADisplayFormats),
-      DM(std::make_unique<TDataModuleItems>(ADBController, ADisplayFormats)) {
+      DM(std::make_unique<TDataModuleItems>(ADBController, ADisplayFormats)),
+      FSearchTexts(ADBController, ItemsSearchTextSource()) {
     SetQualifiedNames(true);
     // The item columns keep the database's collation: the list's order walks an index.
     SetOrderByOwnCollation(true);
@@ -538,6 +539,10 @@ bool TItemsModel::ExecuteSearch(const QString& AText) {
     TQuery& items = *DM->QItems;
     items.Close();
     if (FFilter) SetFilterText(GetFilterText());
+    FSearchTexts.ApplyTo(*this);
+    // The plain list walks its order's index; a search by text sorts the rows it finds
+    // rather than walking every item in order.
+    SetOrderByOwnCollation(AText.trimmed().isEmpty());
     ApplySearchQuery(items, AText);
     if (FFilter)
         for (const QString& column : TFilterItemsOrm::FilteredColumns())

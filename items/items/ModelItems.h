@@ -3,6 +3,7 @@
 #include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Exceptions.h"
 #include "DMItems.h"
+#include "ItemSearchTexts.h"
 #include "ORMFilterItems.h"
 #include "ORMItemProperty.h"
 #include "ORMItems.h"
@@ -176,6 +177,8 @@ private:
     void CloneRows(const QStringList& ASQL, const QString& AOrigin, const QString& ADestiny, bool ADated);
 
     std::unique_ptr<TDataModuleItems> DM;
+    // The texts the database keeps for the list's search.
+    TSearchTexts FSearchTexts;
     // The query the list was last read from.
     TQuery* FListQuery = nullptr;
     QStringList FOriginalCompleteQuery;

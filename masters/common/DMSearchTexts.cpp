@@ -67,7 +67,7 @@ TSearchTextTrigger LookupTrigger(const TSearchTextSource& ADefinition, const QSt
         if (!changed.contains(QStringLiteral("NEW.%1 IS DISTINCT FROM OLD.%1").arg(column)))
             changed << QStringLiteral("NEW.%1 IS DISTINCT FROM OLD.%1").arg(column);
     const QString condition =
-        QStringLiteral("%1.%2 = OLD.%3 OR %1.%2 = NEW.%3").arg(ADefinition.Alias, AJoin.Column, AJoin.Key);
+        QStringLiteral("%1.%2 = OLD.%3 OR %1.%2 = NEW.%3").arg(AJoin.Via, AJoin.Column, AJoin.Key);
     const QString body =
         QStringLiteral("AS\nBEGIN\nIF (%1) THEN\n%2\nEND")
             .arg(changed.join(QStringLiteral(" OR ")), Merge(ADefinition, AExpression, condition));
@@ -88,31 +88,51 @@ QList<TSearchTextJoin> Joins(const TSearchTextSource& ADefinition) {
     static const QRegularExpression pattern(
         QStringLiteral("^LEFT JOIN (\\w+) (\\w+) ON \\2\\.(\\w+) = (\\w+)\\.(\\w+)$"));
     QList<TSearchTextJoin> joins;
+    QStringList aliases{ADefinition.Alias};
     for (const QString& text : ADefinition.Joins) {
         const QRegularExpressionMatch match = pattern.match(text);
-        if (!match.hasMatch() || match.captured(4) != ADefinition.Alias)
+        if (!match.hasMatch() || !aliases.contains(match.captured(4)))
             throw Exception(QStringLiteral("The join \"%1\" of %2 is not a join on one of its columns")
                                 .arg(text, ADefinition.Table));
-        joins << TSearchTextJoin{match.captured(1), match.captured(2), match.captured(3), match.captured(5)};
+        joins << TSearchTextJoin{match.captured(1), match.captured(2), match.captured(3), match.captured(5),
+                                 match.captured(4)};
+        aliases << match.captured(2);
     }
     return joins;
 }
 
-QString CreateTable(const TSearchTextSource& ADefinition) {
-    // As long as the longest text the expression can give on Firebird.
+QString CreateTable(const TSearchTextSource& ADefinition, int AWidth) {
     return QStringLiteral("CREATE TABLE %1 (%2 VARCHAR(%3) NOT NULL, "
-                          "SEARCH_TEXT VARCHAR(8191) CHARACTER SET UTF8 COLLATE UTF8, "
+                          "SEARCH_TEXT VARCHAR(%4) CHARACTER SET UTF8 COLLATE UTF8, "
                           "CONSTRAINT PK_%1 PRIMARY KEY (%2))")
         .arg(Table(ADefinition), ADefinition.KeyField)
-        .arg(ADefinition.KeyWidth);
+        .arg(ADefinition.KeyWidth)
+        .arg(AWidth);
+}
+
+QStringList ExpressionProbe(const TSearchTextSource& ADefinition, const QString& AExpression) {
+    return QStringList{QStringLiteral("SELECT %1 AS SEARCH_TEXT").arg(AExpression), From(ADefinition)} +
+           ADefinition.Joins + QStringList{QStringLiteral("WHERE 1 = 0")};
 }
 
 QList<TSearchTextTrigger> Triggers(const TSearchTextSource& ADefinition, const QString& AExpression) {
-    QList<TSearchTextTrigger> triggers{OwnTrigger(ADefinition, AExpression)};
-    for (const TSearchTextJoin& join : Joins(ADefinition)) {
-        const QStringList columns = ReadColumns(AExpression, join.Alias);
-        if (!columns.isEmpty()) triggers << LookupTrigger(ADefinition, AExpression, join, columns);
+    const QList<TSearchTextJoin> joins = Joins(ADefinition);
+    // The columns of each joined table the texts depend on: those the expression reads, and
+    // the columns the joins hanging from it go through when those count; later joins first.
+    QList<QStringList> through(joins.size());
+    QList<QStringList> columns(joins.size());
+    for (qsizetype i = joins.size() - 1; i >= 0; --i) {
+        columns[i] = ReadColumns(AExpression, joins[i].Alias);
+        for (const QString& column : through[i])
+            if (!columns[i].contains(column)) columns[i] << column;
+        if (columns[i].isEmpty()) continue;
+        for (qsizetype parent = 0; parent < i; ++parent)
+            if (joins[parent].Alias == joins[i].Via && !through[parent].contains(joins[i].Column))
+                through[parent] << joins[i].Column;
     }
+    QList<TSearchTextTrigger> triggers{OwnTrigger(ADefinition, AExpression)};
+    for (qsizetype i = 0; i < joins.size(); ++i)
+        if (!columns[i].isEmpty()) triggers << LookupTrigger(ADefinition, AExpression, joins[i], columns[i]);
     return triggers;
 }
 

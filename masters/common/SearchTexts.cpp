@@ -56,6 +56,33 @@ bool TSearchTexts::TableExists(const QString& ATable) const {
     return !query->Eof();
 }
 
+int TSearchTexts::NeededWidth(const QString& AExpression) const {
+    auto probe = FDBController.GetQuery(DMSearchTexts::ExpressionProbe(FSource, AExpression));
+    probe->Open();
+    // The engine gives the length in bytes of UTF-8, four a character.
+    const int characters = (probe->FieldLength(0) + 3) / 4;
+    return std::clamp(characters, 1, DMSearchTexts::LongestText);
+}
+
+int TSearchTexts::StoredWidth() const {
+    auto query = FDBController.GetQuery(
+        {QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R"),
+         QStringLiteral("JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"),
+         QStringLiteral("WHERE R.RDB$RELATION_NAME = :prmTABLE AND R.RDB$FIELD_NAME = 'SEARCH_TEXT'")});
+    query->SetParam(QStringLiteral("prmTABLE"), DMSearchTexts::Table(FSource));
+    query->Open();
+    return query->Eof() ? 0 : query->Value(0).toInt();
+}
+
+void TSearchTexts::CreateTable(int AWidth) {
+    // Our triggers name the table: they go first.
+    for (const QString& name : StoredTriggers().keys())
+        FDBController.ExecuteDirect(QStringLiteral("DROP TRIGGER %1").arg(name));
+    const QString table = DMSearchTexts::Table(FSource);
+    if (TableExists(table)) FDBController.ExecuteDirect(QStringLiteral("DROP TABLE %1").arg(table));
+    FDBController.ExecuteDirect(DMSearchTexts::CreateTable(FSource, AWidth));
+}
+
 bool TSearchTexts::HoldValuesOf(const QString& AExpression) const {
     if (!Supported() || AExpression.trimmed().isEmpty()) return false;
     const QList<TSearchTextTrigger> expected = DMSearchTexts::Triggers(FSource, AExpression);
@@ -73,11 +100,13 @@ void TSearchTexts::Rebuild(const QString& AExpression) {
         return;
     const QList<TSearchTextTrigger> triggers = DMSearchTexts::Triggers(FSource, AExpression);
     const QString table = DMSearchTexts::Table(FSource);
-    // Each definition is committed before the next statement uses it.
-    if (TableExists(table))
+    // Each definition is committed before the next statement uses it. The texts are as long
+    // as the expression's can be: a longer column costs every row read.
+    const int width = NeededWidth(AExpression);
+    if (StoredWidth() == width)
         FDBController.ExecuteDirect(QStringLiteral("COMMENT ON TABLE %1 IS NULL").arg(table));
     else
-        FDBController.ExecuteDirect(DMSearchTexts::CreateTable(FSource));
+        CreateTable(width);
     for (const QString& name : StoredTriggers().keys())
         if (std::none_of(triggers.cbegin(), triggers.cend(),
                          [&](const TSearchTextTrigger& trigger) { return trigger.Name == name; }))

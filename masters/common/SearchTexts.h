@@ -26,6 +26,11 @@ public:
 
 private:
     bool TableExists(const QString& ATable) const;
+    // The characters the expression's texts may take, and those the table holds (0: none).
+    int NeededWidth(const QString& AExpression) const;
+    int StoredWidth() const;
+    // A table of the width, empty and without triggers.
+    void CreateTable(int AWidth);
     // Our triggers in the database: name and source.
     QHash<QString, QString> StoredTriggers() const;
     QString Mark() const;

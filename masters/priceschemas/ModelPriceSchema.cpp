@@ -5,7 +5,9 @@
 #include "DMPriceSchema.h"
 #include "MathParser.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -31,6 +33,30 @@ qint64 DivideHalfEven(Int128 ANumerator, Int128 ADenominator) {
 
 qint64 Scaled(const QVariant& AValue, int AScale) {
     return ScaledDecimal::Parse(AValue.toString().trimmed(), AScale);
+}
+
+// The net unit price a price row gives at four decimals (see GetRawPrice); none when the
+// row has no price or its schema no known type.
+std::optional<qint64> RawPriceOf(const TQuery& ARow) {
+    if (ARow.IsNull(QStringLiteral("PRICE_TYPE")) || ARow.IsNull(QStringLiteral("PRICE")))
+        return std::nullopt;
+    const qint64 price = Scaled(ARow.Value(QStringLiteral("PRICE")), PriceScale);
+    const QString type = ARow.AsString(QStringLiteral("PRICE_TYPE")).left(1);
+    if (type == QLatin1String("N")) return ScaledDecimal::Rescale(price, PriceScale, ResultScale);
+    if (type == QLatin1String("P")) {
+        const QVariant pointValue = ARow.Value(QStringLiteral("PRI_POINT_VALUE"));
+        const qint64 point = pointValue.isNull() ? 0 : Scaled(pointValue, PriceScale);
+        return DivideHalfEven(static_cast<Int128>(price) * point,
+                              static_cast<Int128>(ScaledDecimal::PowerOfTen(2 * PriceScale - ResultScale)));
+    }
+    if (type != QLatin1String("T")) return std::nullopt;
+    const QVariant taxValue = ARow.Value(QStringLiteral("PRC_TAX"));
+    const qint64 tax = taxValue.isNull() ? 0 : Scaled(taxValue, ResultScale);
+    if (tax == 0) return ScaledDecimal::Rescale(price, PriceScale, ResultScale);
+    // price x 100 / (100 + tax), with the tax at four decimals.
+    const Int128 divisor = static_cast<Int128>(100) * ScaledDecimal::PowerOfTen(ResultScale) + tax;
+    if (divisor <= 0) return std::nullopt;
+    return DivideHalfEven(static_cast<Int128>(price) * 1000, divisor);
 }
 
 QString FieldText(const TCustomOrm& ARecord, const char* AName) {
@@ -261,34 +287,37 @@ std::unique_ptr<TQuery> TPriceSchemaModel::PriceQuery(const QString& ASchema, co
 bool TPriceSchemaModel::GetRawPrice(TOrmField& ATarget, const QString& ASchema, const QString& AItem) const {
     ATarget.Clear();
     const auto query = PriceQuery(ASchema, AItem);
-    if (query->Eof() || query->IsNull(QStringLiteral("PRICE_TYPE")) || query->IsNull(QStringLiteral("PRICE")))
-        return false;
-    const qint64 price = Scaled(query->Value(QStringLiteral("PRICE")), PriceScale);
-    const QString type = query->AsString(QStringLiteral("PRICE_TYPE")).left(1);
-    qint64 result = 0;
-    if (type == QLatin1String("N")) {
-        result = ScaledDecimal::Rescale(price, PriceScale, ResultScale);
-    } else if (type == QLatin1String("P")) {
-        const QVariant pointValue = query->Value(QStringLiteral("PRI_POINT_VALUE"));
-        const qint64 point = pointValue.isNull() ? 0 : Scaled(pointValue, PriceScale);
-        result = DivideHalfEven(static_cast<Int128>(price) * point,
-                                static_cast<Int128>(ScaledDecimal::PowerOfTen(2 * PriceScale - ResultScale)));
-    } else if (type == QLatin1String("T")) {
-        const QVariant taxValue = query->Value(QStringLiteral("PRC_TAX"));
-        const qint64 tax = taxValue.isNull() ? 0 : Scaled(taxValue, ResultScale);
-        if (tax == 0) {
-            result = ScaledDecimal::Rescale(price, PriceScale, ResultScale);
-        } else {
-            // price x 100 / (100 + tax), with the tax at four decimals.
-            const Int128 divisor = static_cast<Int128>(100) * ScaledDecimal::PowerOfTen(ResultScale) + tax;
-            if (divisor <= 0) return false;
-            result = DivideHalfEven(static_cast<Int128>(price) * 1000, divisor);
-        }
-    } else {
-        return false;
-    }
-    ATarget.SetAsString(ScaledDecimal::Format(result, ResultScale));
+    if (query->Eof()) return false;
+    const std::optional<qint64> price = RawPriceOf(*query);
+    if (!price) return false;
+    ATarget.SetAsString(ScaledDecimal::Format(*price, ResultScale));
     return true;
+}
+
+QHash<QString, QString> TPriceSchemaModel::GetRawPrices(const QString& ASchema,
+                                                        const QStringList& AItems) const {
+    QStringList items;
+    for (const QString& item : AItems)
+        if (!items.contains(item) && item.toUcs4().size() <= DMPriceSchema::PricedItemWidth) items << item;
+    QHash<QString, QString> prices;
+    // One snapshot for every batch, whose statement stays prepared.
+    TTransaction transaction(DBController());
+    for (qsizetype first = 0; first < items.size(); first += DMPriceSchema::RawPricesBatch) {
+        const qsizetype count = std::min<qsizetype>(DMPriceSchema::RawPricesBatch, items.size() - first);
+        // A short last batch repeats its last code: one text for every batch of that size.
+        const int size = first == 0 ? static_cast<int>(count) : DMPriceSchema::RawPricesBatch;
+        auto query = DBController().GetQuery(DMPriceSchema::RawPrices(size));
+        query->SetParam(QStringLiteral("prmCD_SCHEMA"), ASchema);
+        for (int i = 0; i < size; ++i)
+            query->SetParam(QStringLiteral("prmITEM%1").arg(i),
+                            items.at(first + std::min<qsizetype>(i, count - 1)));
+        for (query->Open(); !query->Eof(); query->Next())
+            if (const std::optional<qint64> price = RawPriceOf(*query))
+                prices.insert(query->AsString(QStringLiteral("CD_ITEM")),
+                              ScaledDecimal::Format(*price, ResultScale));
+    }
+    transaction.Commit();
+    return prices;
 }
 
 bool TPriceSchemaModel::GetPrice(TOrmField& AUnit, TOrmField& APoints, TOrmField& ATaxIncluded,

@@ -4,6 +4,7 @@
 #include "ModelMasterData.h"
 #include "ORMPriceSchema.h"
 
+#include <QHash>
 #include <QList>
 
 // An entry of a choice list: the stored code and the text shown for it.
@@ -68,6 +69,9 @@ public:
     // points times the point value ("P") or the price less the schema's tax ("T"),
     // rounded to four decimals. False, with ATarget null, when there is no price.
     bool GetRawPrice(TOrmField& ATarget, const QString& ASchema, const QString& AItem) const;
+    // The same for the items of many lines at once, read in one statement per hundred
+    // items: the price text (four decimals) by item code; an item without one is left out.
+    QHash<QString, QString> GetRawPrices(const QString& ASchema, const QStringList& AItems) const;
     // The stored price into the field of the schema's type: unit ("N"), points ("P")
     // or tax included ("T"). False when none holds a value.
     bool GetPrice(TOrmField& AUnit, TOrmField& APoints, TOrmField& ATaxIncluded, const QString& ASchema,

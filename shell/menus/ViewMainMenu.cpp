@@ -18,6 +18,7 @@
 #include "Corvelan.XPlatformTools.h"
 #include "FirstRunCreation.h"
 #include "IntlWizardBrenolit.h"
+#include "ItemSearchTexts.h"
 #include "MainMenus.h"
 #include "MastersSearchTexts.h"
 #include "ModelBudgetsSls.h"
@@ -330,6 +331,8 @@ void TFormMainMenu::ApplicationStartUp() {
     // The search texts kept for the masters' lists follow their default searches.
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
                          [this] { SynchronizeMastersSearchTexts(*FSetup->DBController()); });
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
+                         [this] { SynchronizeItemsSearchTexts(*FSetup->DBController()); });
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
                          [this] { SynchronizeSalesSearchTexts(*FSetup->DBController()); });
     SynchronizeReports();

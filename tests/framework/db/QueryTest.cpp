@@ -271,3 +271,68 @@ TEST(Query, DescribesTheColumnsOfEachTextItRuns) {
     auto other = database.OpenController();
     EXPECT_NO_THROW(ExecOn(*other, QStringLiteral("DROP TABLE N")));
 }
+
+namespace {
+
+// The engine's id of the statement of that text on the connection, seen from another
+// connection (the monitoring tables of a transaction keep the state of its start).
+qint64 EngineStatementId(TDBController& AObserver, qint64 AAttachment, const QString& AText) {
+    auto query = BoundQuery(AObserver,
+                            QStringLiteral("SELECT MAX(MON$STATEMENT_ID) FROM MON$STATEMENTS WHERE "
+                                           "MON$ATTACHMENT_ID = :prmA AND MON$SQL_TEXT CONTAINING :prmT"),
+                            {{QStringLiteral("prmA"), AAttachment}, {QStringLiteral("prmT"), AText}});
+    query->Open();
+    return query->Value(0).toLongLong();
+}
+
+} // namespace
+
+// Within a transaction a text opened again, by another query object too, takes the
+// statement the engine already prepared; once the transaction ends nothing stays prepared,
+// and outside one every run sees the latest commits.
+TEST(Query, AStatementOpenedTwiceInATransactionIsPreparedOnce) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE K (ID INTEGER, V NUMERIC(15,4))"));
+    database.Exec(QStringLiteral("INSERT INTO K VALUES (1, 2.5)"));
+    database.Exec(QStringLiteral("INSERT INTO K VALUES (2, 7.25)"));
+    const QSqlDatabase connection = database.DB().DBConnection();
+    auto observer = database.OpenController();
+    auto attachment = database.DB().GetQuery({QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")});
+    attachment->Open();
+    const qint64 self = attachment->Value(0).toLongLong();
+    const QString marker = QStringLiteral("FROM K WHERE ID");
+    const auto value = [&](const QString& AParam, int AId) {
+        auto query = database.DB().GetQuery({QStringLiteral("SELECT V FROM K WHERE ID = :%1").arg(AParam)});
+        query->SetParam(AParam, AId);
+        query->Open();
+        return query->Eof() ? QString() : query->AsString(QStringLiteral("V"));
+    };
+    {
+        TTransaction transaction(database.DB());
+        const int prepared = StatementCache::PrepareCount(connection);
+        EXPECT_EQ(value(QStringLiteral("prmID"), 1), QStringLiteral("2.5000"));
+        const qint64 first = EngineStatementId(*observer, self, marker);
+        // Another parameter name gives the same text once positional: bound by its own name.
+        EXPECT_EQ(value(QStringLiteral("prmOTHER"), 2), QStringLiteral("7.2500"));
+        EXPECT_EQ(StatementCache::PrepareCount(connection), prepared + 1);
+        EXPECT_NE(first, 0);
+        EXPECT_EQ(EngineStatementId(*observer, self, marker), first);
+        // Two open at once each have their own statement, and read their own rows.
+        auto outer = database.DB().GetQuery({QStringLiteral("SELECT ID FROM K ORDER BY ID")});
+        QStringList pairs;
+        for (outer->Open(); !outer->Eof(); outer->Next()) {
+            auto inner = database.DB().GetQuery({QStringLiteral("SELECT ID FROM K ORDER BY ID")});
+            for (inner->Open(); !inner->Eof(); inner->Next())
+                pairs << outer->AsString(QStringLiteral("ID")) + inner->AsString(QStringLiteral("ID"));
+        }
+        EXPECT_EQ(pairs, (QStringList{"11", "12", "21", "22"}));
+        transaction.Commit();
+    }
+    EXPECT_EQ(EngineStatementId(*observer, self, marker), 0);
+    ExecOn(*observer, QStringLiteral("UPDATE K SET V = 3 WHERE ID = 1"));
+    EXPECT_EQ(value(QStringLiteral("prmID"), 1), QStringLiteral("3.0000"));
+    ExecOn(*observer, QStringLiteral("UPDATE K SET V = 4 WHERE ID = 1"));
+    EXPECT_EQ(value(QStringLiteral("prmID"), 1), QStringLiteral("4.0000"));
+    // Nothing kept holds the table: another connection may drop it.
+    EXPECT_NO_THROW(ExecOn(*observer, QStringLiteral("DROP TABLE K")));
+}

@@ -371,3 +371,34 @@ TEST(Orm, MessagesGoToTheDelegateWhenThereIsOne) {
     record.ShowMessage(QStringLiteral("hello"));
     EXPECT_EQ(received, QStringLiteral("hello"));
 }
+
+// A copied table reads the texts of its definitions from its source's until one changes:
+// a change on either side stays on that side, and the copy outlives its source.
+TEST(MemDataSet, ACopyKeepsItsOwnTextsWhateverTheSourceDoes) {
+    auto source = std::make_unique<TMemDataSet>();
+    TOrmField& code = source->AddField(std::make_unique<TOrmField>(QStringLiteral("CODE"), ftWideString, 5));
+    code.SetDisplayLabel(QStringLiteral("Code"));
+    source->AddField(std::make_unique<TOrmField>(QStringLiteral("PRICE"), ftFMTBcd, 2))
+        .SetDisplayFormat(QStringLiteral("#,##0.00"));
+    source->CreateDataSet();
+    const QString& before = code.FieldName();
+    TMemDataSet copy;
+    copy.CopyFrom(*source, false);
+    TMemDataSet second;
+    second.CopyFrom(*source, false);
+    EXPECT_EQ(copy.Field(0).DisplayLabel(), QStringLiteral("Code"));
+    EXPECT_EQ(&copy.Field(0).FieldName(), &second.Field(0).FieldName()); // shared, not copied
+    copy.Field(0).SetDisplayLabel(QStringLiteral("Copy's code"));
+    code.SetDisplayLabel(QStringLiteral("Source's code"));
+    EXPECT_EQ(copy.Field(0).DisplayLabel(), QStringLiteral("Copy's code"));
+    EXPECT_EQ(second.Field(0).DisplayLabel(), QStringLiteral("Code"));
+    TMemDataSet third;
+    third.CopyFrom(*source, false);
+    EXPECT_EQ(third.Field(0).DisplayLabel(), QStringLiteral("Source's code"));
+    EXPECT_EQ(before, QStringLiteral("CODE")); // a name read before the copies still reads the same
+    source.reset();
+    for (const TMemDataSet* table : {&copy, &second, &third}) {
+        EXPECT_EQ(table->FieldByName(QStringLiteral("price")).DisplayFormat(), QStringLiteral("#,##0.00"));
+        EXPECT_EQ(table->Field(0).FieldName(), QStringLiteral("CODE"));
+    }
+}

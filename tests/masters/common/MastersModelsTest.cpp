@@ -3,6 +3,7 @@
 #include "ModelPriceSchema.h"
 #include "ModelTaxes.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -186,6 +187,39 @@ TEST_F(PriceSchemaModelTest, RawPriceFollowsTheSchemaType) {
         else
             EXPECT_TRUE(FTarget.FPRICE->IsNull());
     }
+}
+
+// The lines of a document priced at once get what each line priced alone gets: every
+// schema type, items without a price, repeated codes, a code longer than any key, and
+// more items than one statement asks for.
+TEST_F(PriceSchemaModelTest, ManyLinesArePricedAsEachAlone) {
+    FDB.AddSchema(QStringLiteral("N"), QStringLiteral("N"));
+    FDB.AddSchema(QStringLiteral("P"), QStringLiteral("P"), QStringLiteral("1.25"));
+    FDB.AddSchema(QStringLiteral("T"), QStringLiteral("T"), {}, QStringLiteral("A"));
+    FDB.AddSchema(QStringLiteral("TX"), QStringLiteral("T"), {}, QStringLiteral("X"));
+    for (const char* schema : {"N", "P", "T", "TX"})
+        FDB.AddPrices(QLatin1String(schema), 230);
+    FDB.AddPrice(QStringLiteral("T"), QStringLiteral("ÑÚ1"), QStringLiteral("0.0001"));
+    QStringList items{QStringLiteral("ÑÚ1"), QStringLiteral("I00002"), QStringLiteral("I00002"),
+                      QStringLiteral("NONE"), QStringLiteral("I00001 TOO LONG FOR A KEY")};
+    for (int i = 250; i >= 1; i -= 2)
+        items << QStringLiteral("I%1").arg(i, 5, 10, QLatin1Char('0'));
+    for (const char* code : {"N", "P", "T", "TX", "NONE"}) {
+        const QString schema = QLatin1String(code);
+        const QHash<QString, QString> prices = FModel->GetRawPrices(schema, items);
+        QSet<QString> priced;
+        for (const QString& item : items) {
+            SCOPED_TRACE(qPrintable(schema + u'/' + item));
+            const bool found = item.size() <= 18 && FModel->GetRawPrice(*FTarget.FPRICE, schema, item);
+            if (found) priced.insert(item);
+            ASSERT_EQ(prices.contains(item), found);
+            if (found) {
+                EXPECT_EQ(TFixed::Parse(prices.value(item)), FTarget.FPRICE->AsFixed());
+            }
+        }
+        EXPECT_EQ(prices.size(), priced.size());
+    }
+    EXPECT_EQ(FModel->GetRawPrices(QStringLiteral("N"), {}).size(), 0);
 }
 
 TEST_F(PriceSchemaModelTest, PriceGoesIntoTheFieldOfTheSchemaType) {
