@@ -3,6 +3,7 @@
 #include "Corvelan.UserPassword.h"
 #include "DB_Script.h"
 #include "ModelProfiles.h"
+#include "ProfileScreenOptions.h"
 
 #include <QCoreApplication>
 
@@ -101,6 +102,8 @@ void TDB_CorvelanSetup::RewriteProfile(const QString& profileType, const QString
     TOptionList options;
     BuildProfileOptions(model, Invoicing, profileType, LanguageLocationToText(Language()), profile, options);
     model.RewriteProfile(Invoicing, profile, options);
+    // The screens built since the tree was laid down.
+    AddMissingScreenOptions(Controller(), Invoicing, Language(), profile, profileType);
 }
 
 void TDB_CorvelanSetup::InsertProfileOptions(const QString& AApplication, const QString& AProfileType,
