@@ -19,8 +19,9 @@ void QuoteScreenTestBase::CloseScreens() {
 }
 
 TBudgetsSlsController& QuoteScreenTestBase::Open(const QString& AUser, TLanguageLocation ALanguage,
-                                                 TOptionStatusFunc AStatus) {
+                                                 TOptionStatusFunc AStatus, const TDisplayFormats& AFormats) {
     FSetup = SetupOf(*FSystem, FDB->NewController(), AUser, ALanguage);
+    FSetup->SetDisplayFormats(AFormats);
     FManager = std::make_unique<TControllersManager>();
     FManager->SetOptionStatus(std::move(AStatus));
     return static_cast<TBudgetsSlsController&>(

@@ -18,9 +18,11 @@ protected:
     void OpenDatabase() { FDB = std::make_unique<QuotesDatabase>(); }
     // The screens, their settings and the database freed.
     void CloseScreens();
-    // AStatus answers for the user's profile options; none grants every option.
+    // AStatus answers for the user's profile options; none grants every option. The
+    // enterprise's display formats are AFormats.
     TBudgetsSlsController& Open(const QString& AUser, TLanguageLocation ALanguage,
-                                TOptionStatusFunc AStatus = {});
+                                TOptionStatusFunc AStatus = {},
+                                const TDisplayFormats& AFormats = TDisplayFormats());
 
     std::unique_ptr<TestDatabase> FSystem;
     std::unique_ptr<QuotesDatabase> FDB;
