@@ -25,6 +25,14 @@ TDocumentLinesController::~TDocumentLinesController() {
     if (FHost.Content) FHost.Content->setEnabled(true);
 }
 
+TDocumentLinesView* TDocumentLinesController::View() const {
+    return FView;
+}
+
+bool TDocumentLinesController::IsOpen() const {
+    return FView != nullptr;
+}
+
 QString TDocumentLinesController::Text(const char* AEnglish, const char* ASpanish) const {
     return QString::fromUtf8(IsSpanishLanguage(FLanguage) ? ASpanish : AEnglish);
 }

@@ -44,8 +44,8 @@ public:
     TDocumentLinesEditing& Editing() const { return *FEditing; }
     bool DocumentEditing() const { return FDocumentEditing; }
     // The line window while it is open.
-    TDocumentLinesView* View() const { return FView; }
-    bool IsOpen() const { return FView != nullptr; }
+    TDocumentLinesView* View() const;
+    bool IsOpen() const;
     // The line shown in the window; nullptr when none.
     TCustomOrm* Line() const { return FLine; }
 
