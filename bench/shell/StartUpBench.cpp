@@ -54,6 +54,7 @@ void Install() {
     request.CreateCORVELAN = true;
     request.CreateENT_01 = true;
     TFirstRunCreation(setup, request).Execute();
+    PrepareFirstEnterpriseSearches(request, setup.DisplayFormats());
 }
 
 template <class TCondition> void WaitFor(TCondition ACondition) {
@@ -118,6 +119,7 @@ int main(int argc, char* argv[]) {
     out << "Start of the desktop program, " << Rounds << " rounds (median, ms)\n"
         << "  cold start to the login dialog: " << Median(times.ToLogin) << '\n'
         << "  login to the main window:       " << Median(times.ToMainWindow) << "   (goal < 300)\n"
+        << "  the first login on the new enterprise: " << times.ToMainWindow.front() << '\n'
         << "  together:                       " << Median(times.ToLogin) + Median(times.ToMainWindow)
         << "   (goal < 3000)\n"
         << "  login to the main window with a reports server that does not answer: "
