@@ -127,6 +127,11 @@ void CollectLaidOut(QWidget* AWidget, QList<QWidget*>& AChain, QSet<QWidget*>& A
     if (ASeen.contains(AWidget)) return;
     ASeen.insert(AWidget);
     if (auto* tabs = qobject_cast<QTabWidget*>(AWidget)) {
+        // Its bar takes its place: the widget itself, standing elsewhere in the chain as
+        // the bar's stand-in, would lead Tab there out of turn (its policy passes to the
+        // bar while the bar is its focus proxy).
+        tabs->setFocusProxy(nullptr);
+        tabs->setFocusPolicy(Qt::NoFocus);
         CollectLaidOut(tabs->tabBar(), AChain, ASeen);
         for (int i = 0; i < tabs->count(); ++i)
             CollectLaidOut(tabs->widget(i), AChain, ASeen);

@@ -372,6 +372,15 @@ private slots:
                  qPrintable(visited.join(u' ')));
         Press(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(Focused(), view->BtnNewLine);
+        // One round of Tab goes through the buttons below and back through the header.
+        QStringList round;
+        QVERIFY(TabTo(view->BtnAccept));
+        QVERIFY(TabTo(view->BtnNewLine, &round));
+        QVERIFY2(round.count(QStringLiteral("qt_tabwidget_tabbar")) == 1, qPrintable(round.join(u' ')));
+        for (const char* name : {"BtnCancel", "EditNM_BDG_SLS", "EditHIS_DOCUMENT", "EditCD_CUSTOMER_H"})
+            QVERIFY2(round.contains(QLatin1String(name)), qPrintable(round.join(u' ')));
+        QVERIFY(round.indexOf(QStringLiteral("EditNM_BDG_SLS")) <
+                round.indexOf(QStringLiteral("qt_tabwidget_tabbar")));
 
         const auto typeLine = [&](const QString& AItem, const QString& AQuantity, const QString& APrice) {
             TDocumentLinesView* form = quotes.LineWindow()->View();
