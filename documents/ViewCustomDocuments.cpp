@@ -35,6 +35,27 @@ namespace {
 // The pictures of the line states, drawn as marks.
 const char* const StateMarks[] = {"=", "*", "+", "x", "?"};
 
+// The details' scroll area: a control Tab reaches is scrolled into view, and one taller
+// than the area (the lines) from its top, so that the tabs above it stay in sight.
+class TDetailsScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool ANext) override {
+        if (!QWidget::focusNextPrevChild(ANext)) return false;
+        QWidget* focused = focusWidget();
+        if (!focused || !widget() || !widget()->isAncestorOf(focused)) return true;
+        if (focused->height() <= viewport()->height()) {
+            ensureWidgetVisible(focused);
+        } else {
+            const QPoint top = focused->mapTo(widget(), QPoint(0, 0));
+            ensureVisible(top.x(), top.y(), 0, 50);
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 TDocumentLineRow::TDocumentLineRow(QWidget* AParent) : QFrame(AParent) {
@@ -412,7 +433,7 @@ void TDocumentView::BuildEditPage() {
     layout->addWidget(PanelHeader);
     layout->addLayout(stateRow);
     // The details scroll, so the form fits a small screen.
-    auto* details = NamedChild<QScrollArea>(EditFields, QStringLiteral("ScrollTabControlDetails"));
+    auto* details = NamedChild<TDetailsScrollArea>(EditFields, QStringLiteral("ScrollTabControlDetails"));
     details->setWidgetResizable(true);
     // Only a frame around the details: Tab goes on into them.
     details->setFocusPolicy(Qt::NoFocus);

@@ -370,6 +370,8 @@ private slots:
         QCOMPARE(Focused(), view->TreeViewLines);
         QVERIFY2(!visited.contains(QStringLiteral("ScrollTabControlDetails")),
                  qPrintable(visited.join(u' ')));
+        // The lines are shown from their top: the button above them stays in sight.
+        QVERIFY(!view->BtnNewLine->visibleRegion().isEmpty());
         Press(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(Focused(), view->BtnNewLine);
         // One round of Tab goes through the buttons below and back through the header.
