@@ -439,6 +439,9 @@ void TDocumentView::BuildEditPage() {
     details->setFocusPolicy(Qt::NoFocus);
     details->setFrameShape(QFrame::NoFrame);
     details->setWidget(TabControlDetails);
+    // Each tab is shown from its top.
+    connect(TabControlDetails, &QTabWidget::currentChanged, details,
+            [details] { details->ensureVisible(0, 0); });
     layout->addWidget(details, 1);
     layout->addLayout(navigation);
 }
