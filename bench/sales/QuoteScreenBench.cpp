@@ -202,6 +202,18 @@ void BM_ChangeStateOfTheShownQuote(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeStateOfTheShownQuote)->Unit(benchmark::kMillisecond);
 
+// The language switched as the View menu does it, Spanish and English in turn.
+void SwitchTheLanguage(benchmark::State& state) {
+    TFilledDatabase& database = Filled();
+    bool spanish = false;
+    for (auto _ : state) {
+        spanish = !spanish;
+        database.Setup->SetLanguage(spanish ? TLanguageLocation::es_ES : TLanguageLocation::en_GB);
+        database.Manager.BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+    }
+    database.Setup->SetLanguage(TLanguageLocation::en_GB);
+}
+
 // The language switched (as the View menu broadcasts it) while a quote is edited with its
 // line window open: both windows take the new texts.
 void BM_SwitchTheLanguageWithTheLineWindowOpen(benchmark::State& state) {
@@ -216,14 +228,7 @@ void BM_SwitchTheLanguageWithTheLineWindowOpen(benchmark::State& state) {
         state.SkipWithError("the line window did not open");
         return;
     }
-    TFilledDatabase& database = Filled();
-    bool spanish = false;
-    for (auto _ : state) {
-        spanish = !spanish;
-        database.Setup->SetLanguage(spanish ? TLanguageLocation::es_ES : TLanguageLocation::en_GB);
-        database.Manager.BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
-    }
-    database.Setup->SetLanguage(TLanguageLocation::en_GB);
+    SwitchTheLanguage(state);
     screen.LineWindow()->CloseIt();
     view->BtnCancel->click();
     Close(screen);
@@ -235,14 +240,7 @@ void BM_SwitchTheLanguageOnTheShownQuote(benchmark::State& state) {
     TBudgetsSlsController& screen = Open();
     screen.DocumentView()->EditSearch->clear();
     screen.DocumentView()->ImageRefresh->click();
-    TFilledDatabase& database = Filled();
-    bool spanish = false;
-    for (auto _ : state) {
-        spanish = !spanish;
-        database.Setup->SetLanguage(spanish ? TLanguageLocation::es_ES : TLanguageLocation::en_GB);
-        database.Manager.BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
-    }
-    database.Setup->SetLanguage(TLanguageLocation::en_GB);
+    SwitchTheLanguage(state);
     Close(screen);
 }
 BENCHMARK(BM_SwitchTheLanguageOnTheShownQuote)->Unit(benchmark::kMillisecond);

@@ -445,50 +445,17 @@ private slots:
     }
 
 private:
-    // A stored quote of customer C1 in series A, its lines (quantity, unit price) taxed "G".
+    // A stored quote of customer C1 in schema S1, its lines (quantity, unit price) of item I1
+    // taxed "G".
     void AddQuote(const QString& AId, int ANumber, const QList<std::pair<QString, QString>>& ALines) {
-        auto setup =
-            SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
-        const TDisplayFormats formats;
-        TBudgetsSlsModel model(*setup->DBController(), formats, true);
-        TSeriesController series(*setup);
-        TBudgetSlsOrm quote(formats);
-        quote.New();
-        for (const auto& [name, value] :
-             QList<std::pair<const char*, QString>>{{"ID_BDG_SLS", AId},
-                                                    {"CD_SERIES", "A"},
-                                                    {"NM_BDG_SLS", QString::number(ANumber)},
-                                                    {"CD_DOC_STATE", "IN_COURSE"},
-                                                    {"CD_CUSTOMER", "C1"},
-                                                    {"DS_CUSTOMER", "First customer"},
-                                                    {"CD_SCHEMA", "S1"},
-                                                    {"ACCOUNT_BLOCKED", "N"},
-                                                    {"SURCHARGE", "N"},
-                                                    {"IS_EXPORT", "N"},
-                                                    {"PRICE_TYPE", "N"},
-                                                    {"WITHHOLDING_PAYED", "N"},
-                                                    {"VAT_REGIME", "N"}})
-            quote.Field(QLatin1String(name)).SetAsString(value);
-        quote.Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
-        quote.Post();
-        for (const auto& [quantity, price] : ALines) {
-            auto line = std::make_unique<TLinBdgSlsOrm>(formats);
-            line->New();
-            for (const auto& [name, value] :
-                 QList<std::pair<const char*, QString>>{{"CD_ITEM", "I1"},
-                                                        {"DESCRIPTION", "Table"},
-                                                        {"QTY_QUANTITY", quantity},
-                                                        {"PRI_UNIT", price},
-                                                        {"CD_TAX", "G"},
-                                                        {"PRC_TAX", "21"},
-                                                        {"APPLY_SURCHARGE", "N"}})
-                line->Field(QLatin1String(name)).SetAsString(value);
-            line->Post();
-            line->LineState = rsNew;
-            quote.AddLine(std::move(line));
-        }
-        Calculate(quote);
-        model.SaveDocument(series, quote, TNumbering::nmKeep, true);
+        QList<TStoredLine> lines;
+        for (const auto& [quantity, price] : ALines)
+            lines.append({QStringLiteral("I1"),
+                          QStringLiteral("Table"),
+                          quantity,
+                          {{"PRI_UNIT", price}, {"CD_TAX", "G"}, {"PRC_TAX", "21"}}});
+        QuoteScreenTestBase::AddQuote(AId, ANumber, QStringLiteral("IN_COURSE"), lines,
+                                      {{"CD_SCHEMA", "S1"}});
     }
 };
 

@@ -1084,43 +1084,12 @@ private:
         return filled;
     }
 
-    // A stored quote of customer C1 in series A with its lines.
+    // A stored quote of customer C1 in series A with its lines, each of item I1.
     void AddQuote(const QString& AId, int ANumber, const QString& AState, int ALines = 1) {
-        auto setup =
-            SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
-        TBudgetsSlsModel model(*setup->DBController(), Formats, true);
-        TSeriesController series(*setup);
-        TBudgetSlsOrm quote(Formats);
-        quote.New();
-        for (const auto& [name, value] :
-             QList<std::pair<const char*, QString>>{{"ID_BDG_SLS", AId},
-                                                    {"CD_SERIES", "A"},
-                                                    {"NM_BDG_SLS", QString::number(ANumber)},
-                                                    {"CD_DOC_STATE", AState},
-                                                    {"CD_CUSTOMER", "C1"},
-                                                    {"DS_CUSTOMER", "First customer"},
-                                                    {"ACCOUNT_BLOCKED", "N"},
-                                                    {"SURCHARGE", "N"},
-                                                    {"IS_EXPORT", "N"},
-                                                    {"PRICE_TYPE", "N"},
-                                                    {"WITHHOLDING_PAYED", "N"},
-                                                    {"VAT_REGIME", "N"}})
-            SetValue(quote, name, value);
-        quote.Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
-        quote.Post();
-        for (int i = 1; i <= ALines; ++i) {
-            auto line = std::make_unique<TLinBdgSlsOrm>(Formats);
-            line->New();
-            SetValue(*line, "CD_ITEM", QStringLiteral("I1"));
-            SetValue(*line, "DESCRIPTION", QStringLiteral("Line %1").arg(i));
-            SetValue(*line, "QTY_QUANTITY", QStringLiteral("1"));
-            SetValue(*line, "APPLY_SURCHARGE", QStringLiteral("N"));
-            line->Post();
-            line->LineState = rsNew;
-            quote.AddLine(std::move(line));
-        }
-        Calculate(quote);
-        model.SaveDocument(series, quote, TNumbering::nmKeep, true);
+        QList<TStoredLine> lines;
+        for (int i = 1; i <= ALines; ++i)
+            lines.append({QStringLiteral("I1"), QStringLiteral("Line %1").arg(i), QStringLiteral("1")});
+        QuoteScreenTestBase::AddQuote(AId, ANumber, AState, lines);
     }
 };
 
