@@ -10,6 +10,7 @@
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ToolTipsModel.h"
+#include "ProfileScreenOptions.h"
 
 #include <QDir>
 
@@ -83,8 +84,11 @@ void TConfiguration::AssignExternalConfigUser(std::unique_ptr<TConfigUserOrm> AC
     FConfigUser = std::move(AConfigUser);
 }
 
+// Profiles stored before a screen was built get its option first.
 void TConfiguration::LoadUserProfile() {
-    FProfile = TProfilesController(FSetup).GetProfile();
+    TProfilesController profiles(FSetup);
+    AddMissingScreenOptions(SystemConnection(FSetup), FSetup.GetApplicationText(), FSetup.Language());
+    FProfile = profiles.GetProfile();
 }
 
 void TConfiguration::LoadToolTips() const {

@@ -3,8 +3,12 @@
 #include "AdminSetupAccess.h"
 #include "Corvelan.Exceptions.h"
 
+// Only the parameters row is read: the lists the parameters screen offers are left closed,
+// since the start of work in an enterprise waits for this.
 TParametersController::TParametersController(TSetup& ASetup)
-    : FSetup(ASetup), FModel(EnterpriseConnection(ASetup), ASetup.DisplayFormats(), true) {}
+    : FSetup(ASetup), FModel(EnterpriseConnection(ASetup), ASetup.DisplayFormats(), false) {
+    FModel.Refresh();
+}
 
 void TParametersController::CheckUserInDB() {
     FModel.CheckUserInDB(LoggedUserCode(FSetup));

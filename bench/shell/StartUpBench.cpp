@@ -1,10 +1,10 @@
 // The desktop program's start: from nothing to the login dialog (the version check of
-// the database program included), and from Accept to the end of the working road.
-// Runs offscreen in a private home with both built programs side by side; the
-// installation it starts on is built once, by the first run's own creation road. No
-// reports server is configured, so the start-up window fails at once and then shows
-// its notice for three seconds: the bench runs on a clock that lets that notice pass
-// at once, and says so.
+// the database program included), and from Accept to the end of the working road, as the
+// program does it. Runs offscreen in a private home with both built programs side by
+// side; the installation it starts on is built once, by the first run's own creation
+// road. No reports server is configured, as on a fresh installation; one round more runs
+// with a reports server set that does not answer, whose start-up window shows its notice
+// for three seconds.
 #include "ControllerLogin.h"
 #include "ControllerStartUp.h"
 #include "Corvelan.FirebirdEnvironment.h"
@@ -23,10 +23,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -54,6 +54,7 @@ void Install() {
     request.CreateCORVELAN = true;
     request.CreateENT_01 = true;
     TFirstRunCreation(setup, request).Execute();
+    PrepareFirstEnterpriseSearches(request, setup.DisplayFormats());
 }
 
 template <class TCondition> void WaitFor(TCondition ACondition) {
@@ -66,7 +67,7 @@ struct TTimes {
     std::vector<double> ToMainWindow;
 };
 
-void OneStart(TTimes& ATimes, TManualClock& AClock) {
+void OneStart(TTimes& ATimes) {
     QElapsedTimer clock;
     clock.start();
     TFormMainMenu window(Program);
@@ -77,11 +78,6 @@ void OneStart(TTimes& ATimes, TManualClock& AClock) {
     TFormLoginView* login = window.LoginController()->LoginView();
     login->EditUser->setText(QStringLiteral("USER"));
     login->EditPassword->setText(QStringLiteral("plumvate"));
-    // The start-up window's notice goes by at once.
-    QTimer notice;
-    QObject::connect(&notice, &QTimer::timeout,
-                     [&AClock] { AClock.Advance(TStartUpController::MessageMsec); });
-    notice.start(1);
     clock.restart();
     QTest::keyClick(login->EditPassword, Qt::Key_Return);
     WaitFor([&] {
@@ -109,17 +105,25 @@ int main(int argc, char* argv[]) {
     RegisterShellControllers();
     Install();
 
-    TTestClock clock;
     TTimes times;
     for (int round = 0; round < Rounds; ++round)
-        OneStart(times, *clock);
+        OneStart(times);
+    TTimes unanswered;
+    {
+        QSettings settings(InstallationSettings::SettingsFileName(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("ReportsServer/Host"), QStringLiteral("127.0.0.1"));
+        settings.setValue(QStringLiteral("ReportsServer/Port"), 9);
+    }
+    OneStart(unanswered);
     QTextStream out(stdout);
     out << "Start of the desktop program, " << Rounds << " rounds (median, ms)\n"
         << "  cold start to the login dialog: " << Median(times.ToLogin) << '\n'
-        << "  login to the main window:       " << Median(times.ToMainWindow)
-        << "   (without the start-up window's " << TStartUpController::MessageMsec / 1000
-        << "-second notice)\n"
+        << "  login to the main window:       " << Median(times.ToMainWindow) << "   (goal < 300)\n"
+        << "  the first login on the new enterprise: " << times.ToMainWindow.front() << '\n'
         << "  together:                       " << Median(times.ToLogin) + Median(times.ToMainWindow)
-        << "   (goal < 3000)\n";
+        << "   (goal < 3000)\n"
+        << "  login to the main window with a reports server that does not answer: "
+        << unanswered.ToMainWindow.front() << "   (its notice shows "
+        << TStartUpController::MessageMsec / 1000 << " seconds)\n";
     return 0;
 }

@@ -25,6 +25,14 @@ TDocumentLinesController::~TDocumentLinesController() {
     if (FHost.Content) FHost.Content->setEnabled(true);
 }
 
+TDocumentLinesView* TDocumentLinesController::View() const {
+    return FView;
+}
+
+bool TDocumentLinesController::IsOpen() const {
+    return FView != nullptr;
+}
+
 QString TDocumentLinesController::Text(const char* AEnglish, const char* ASpanish) const {
     return QString::fromUtf8(IsSpanishLanguage(FLanguage) ? ASpanish : AEnglish);
 }
@@ -45,7 +53,11 @@ TDocumentLinesView& TDocumentLinesController::EnsureView(TMode AMode) {
     if (!FView) {
         FView = CreateView(FHost.Window);
         FView->DefineFields(*FHeader.NewLine());
+        FView->SetLanguage(FLanguage);
+        SetViewTexts(*FView);
         PrepareView(*FView);
+        FView->OrderTabAsLaidOut();
+        FView->SetEnterFirst([this] { return EnterTaken(); });
         FView->PageControl->setCurrentWidget(FView->TabLine);
         const QString sender = FView->objectName();
         TExceptionGuard::Connect(FView->BtnAcceptLine, &QPushButton::clicked, this, sender,
@@ -88,8 +100,12 @@ void TDocumentLinesController::ShowBeside() {
                                   ? FHeader.Field(QStringLiteral("PRICE_TYPE")).AsString()
                                   : QString();
     FView->ApplyPriceType(priceType, FView->Mode() == TMode::fmEdit);
-    if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window)) window->SnapToRight(FView);
+    const bool opening = !FView->isVisible();
+    if (opening) FView->adjustSize();
     FView->show();
+    // Placed once shown, when its frame is known.
+    if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window); window && opening)
+        window->CenterOnForm(FView);
     FView->raise();
     FView->activateWindow();
     FView->PageControl->setCurrentWidget(FView->TabLine);
@@ -157,13 +173,23 @@ void TDocumentLinesController::DocumentCalculate() {
     FEditing->DocumentCalculate();
 }
 
+void TDocumentLinesController::SetLanguage(TLanguageLocation ALanguage) {
+    FLanguage = ALanguage;
+    FEditing->SetLanguage(ALanguage);
+    if (!FView) return;
+    FView->SetLanguage(ALanguage);
+    SetViewTexts(*FView);
+}
+
 void TDocumentLinesController::Changed() {
     if (FHost.LinesChanged) FHost.LinesChanged();
 }
 
 void TDocumentLinesController::Accept() {
     if (!FView || !FEditing->IsOpen()) return;
-    FView->Submit(); // the value still in the focused control
+    if (!FView->Submit()) return; // a typed value refused: it stays for correction
+    BeforeAccept();
+    if (!FView || !FEditing->IsOpen()) return;
     const bool wasNew = FEditing->Current()->LineState == rsNew;
     if (!FEditing->Accept()) return;
     Unbind();

@@ -21,8 +21,8 @@ struct TDocumentLinesHost {
     std::function<void()> Closed;
 };
 
-// Drives the line window of a document: opens it beside the document's window for a
-// new line, a change or a look at one line; binds that line to it, so each value
+// Drives the line window of a document: opens it over the document's window (centred on
+// it, inside the screen) for a new line, a change or a look at one line; binds that line to it, so each value
 // typed goes into the line, which is calculated again; accepts, cancels and deletes
 // lines through the document's line editing, and recalculates the document. While a
 // line is edited the document's window is disabled. Nothing is written to the
@@ -44,8 +44,8 @@ public:
     TDocumentLinesEditing& Editing() const { return *FEditing; }
     bool DocumentEditing() const { return FDocumentEditing; }
     // The line window while it is open.
-    TDocumentLinesView* View() const { return FView; }
-    bool IsOpen() const { return FView != nullptr; }
+    TDocumentLinesView* View() const;
+    bool IsOpen() const;
     // The line shown in the window; nullptr when none.
     TCustomOrm* Line() const { return FLine; }
 
@@ -65,11 +65,19 @@ public:
     // The line's calculation: the kind's preparation, then its totals.
     void LineCalculate();
     void DocumentCalculate();
+    // The user's language changed: the messages and an open window's texts follow it.
+    void SetLanguage(TLanguageLocation ALanguage);
 
 protected:
     virtual TDocumentLinesView* CreateView(QWidget* AOwner) = 0;
-    // Texts and choices of a new window.
+    // The texts of the window in the language; on a new window and on a language change.
+    virtual void SetViewTexts(TDocumentLinesView& /*AView*/) {}
+    // Choices and wiring of a new window.
     virtual void PrepareView(TDocumentLinesView& /*AView*/) {}
+    // Enter was pressed in the window: true when the kind took it (Enter accepts otherwise).
+    virtual bool EnterTaken() { return false; }
+    // Before the typed values are checked and the line is accepted.
+    virtual void BeforeAccept() {}
     // The window has closed (it is freed later).
     virtual void ViewClosed() {}
     // A new line is shown: where the user starts.

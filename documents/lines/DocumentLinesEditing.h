@@ -29,6 +29,8 @@ public:
     ~TDocumentLinesEditing();
 
     void SetLineDefaults(TLineDefaults AValue) { FLineDefaults = std::move(AValue); }
+    // The language of the messages, when the user changes it.
+    void SetLanguage(TLanguageLocation AValue) { FLanguage = AValue; }
     void SetLineCheck(TLineCheck AValue) { FLineCheck = std::move(AValue); }
     void SetReferenceCheck(TReferenceCheck AValue) { FReferenceCheck = std::move(AValue); }
     // Run on the open line before its totals (the kind's taxes, say).

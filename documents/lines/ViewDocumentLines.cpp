@@ -3,16 +3,59 @@
 #include "Corvelan.FormControls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDataWidgetMapper>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+bool IsBeingEdited(const QLineEdit* AEdit) {
+    return AEdit->hasFocus() && !AEdit->isReadOnly() && AEdit->isEnabled();
+}
+
+// A number shows in its display format, and as the plain number while it is edited; only
+// what the user typed goes back into the line. A text the line refused stays as typed.
+class TLineFieldsDelegate : public QStyledItemDelegate {
+public:
+    TLineFieldsDelegate(QObject* AParent, std::function<QLineEdit*()> ARefused, std::function<void()> ATyped)
+        : QStyledItemDelegate(AParent), FRefused(std::move(ARefused)), FTyped(std::move(ATyped)) {}
+
+    void setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const override {
+        auto* edit = qobject_cast<QLineEdit*>(AEditor);
+        if (!edit) return QStyledItemDelegate::setEditorData(AEditor, AIndex);
+        if (edit == FRefused()) return;
+        const QString text = AIndex.data(IsBeingEdited(edit) ? Qt::EditRole : Qt::DisplayRole).toString();
+        if (edit->text() != text || edit->isModified()) edit->setText(text);
+    }
+
+    void setModelData(QWidget* AEditor, QAbstractItemModel* AModel,
+                      const QModelIndex& AIndex) const override {
+        auto* edit = qobject_cast<QLineEdit*>(AEditor);
+        if (!edit) return QStyledItemDelegate::setModelData(AEditor, AModel, AIndex);
+        if (!edit->isModified()) return;
+        if (edit == FRefused()) FTyped(); // a new try
+        if (AModel->setData(AIndex, edit->text(), Qt::EditRole)) setEditorData(edit, AIndex);
+    }
+
+private:
+    std::function<QLineEdit*()> FRefused;
+    std::function<void()> FTyped;
+};
+
+} // namespace
 
 TDocumentLinesView::TDocumentLinesView(QWidget* AOwner) : TFormCustomView(AOwner) {
     setObjectName(QStringLiteral("LinesView"));
@@ -21,11 +64,19 @@ TDocumentLinesView::TDocumentLinesView(QWidget* AOwner) : TFormCustomView(AOwner
     SetCloseHandledByOwner(true);
     FMapper = new QDataWidgetMapper(this);
     FMapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
-    // A value the line refused is told, and the control shows the line's value again.
+    FMapper->setItemDelegate(new TLineFieldsDelegate(
+        FMapper, [this] { return FRefusedEdit.data(); }, [this] { FRefusedEdit = nullptr; }));
+    // A text that is no number is refused and stays typed; a value the line refused for
+    // another reason is told, and the control shows the line's value again.
+    connect(
+        &FDataSet, &TBindDataSet::valueNotReadable, this,
+        [this](int AColumn, const QString& AText, bool ADate) { ValueNotReadable(AColumn, AText, ADate); });
     connect(&FDataSet, &TBindDataSet::editFailed, this, [this](const QString& AMessage) {
+        if (std::exchange(FRefused, false)) return;
         ShowMessage(AMessage);
         Refresh();
     });
+    SetEnterKeyAction([this] { return EnterPressed(); });
 
     auto* layout = new QVBoxLayout(Body());
     PageControl = NamedChild<QTabWidget>(Body(), QStringLiteral("PageControl"));
@@ -43,6 +94,8 @@ TDocumentLinesView::TDocumentLinesView(QWidget* AOwner) : TFormCustomView(AOwner
     BindKey(TFormKey::fkCancel, BtnCancelLine);
     RegisterModes();
     FBuilt = true;
+    // The key of Accept now shows Enter too.
+    BindKey(TFormKey::fkAccept, BtnAcceptLine);
 }
 
 TDocumentLinesView::~TDocumentLinesView() = default;
@@ -51,8 +104,10 @@ QLineEdit* TDocumentLinesView::AddEdit(QGridLayout& AGrid, const QString& ALabel
                                        bool AEditable, const QString& AName) {
     QWidget* page = AGrid.parentWidget();
     const int row = AGrid.rowCount();
-    AGrid.addWidget(NamedChild<QLabel>(page, ALabel), row, 0);
+    auto* label = NamedChild<QLabel>(page, ALabel);
+    AGrid.addWidget(label, row, 0);
     auto* edit = NamedChild<QLineEdit>(page, AName.isEmpty() ? QStringLiteral("Edit") + AField : AName);
+    label->setBuddy(edit);
     AGrid.addWidget(edit, row, 1);
     Map(edit, AField);
     // The base registers its own controls in its tab order once they all exist.
@@ -87,8 +142,10 @@ void TDocumentLinesView::BuildLineTab() {
     Map(EditPRI_POINTS, QStringLiteral("PRI_POINTS"));
     Map(EditPRI_WITH_TAX, QStringLiteral("PRI_WITH_TAX"));
     const int taxRow = grid.rowCount();
-    grid.addWidget(NamedChild<QLabel>(TabLine, QStringLiteral("LabelTax")), taxRow, 0);
+    auto* taxLabel = NamedChild<QLabel>(TabLine, QStringLiteral("LabelTax"));
+    grid.addWidget(taxLabel, taxRow, 0);
     ComboCD_TAX = NamedChild<QComboBox>(TabLine, QStringLiteral("ComboCD_TAX"));
+    taxLabel->setBuddy(ComboCD_TAX);
     grid.addWidget(ComboCD_TAX, taxRow, 1);
     Map(ComboCD_TAX, QStringLiteral("CD_TAX"));
     // The tax choice is written at once.
@@ -165,18 +222,73 @@ void TDocumentLinesView::DefineFields(const TCustomOrm& ALine) {
             FMapper->addMapping(mapped.Control, column, "currentText");
         else
             FMapper->addMapping(mapped.Control, column);
+        if (auto* edit = qobject_cast<QLineEdit*>(mapped.Control))
+            edit->setAlignment(FDataSet.Field(column).Alignment());
     }
     FMapper->toFirst();
     SetMaxLengthToFields(FDataSet);
 }
 
 void TDocumentLinesView::Refresh() {
+    FRefusedEdit = nullptr;
     FMapper->revert();
     FMapper->toFirst();
 }
 
-void TDocumentLinesView::Submit() {
+bool TDocumentLinesView::Submit() {
+    FRefused = false;
+    bool refused = false;
+    const QMetaObject::Connection watch =
+        connect(&FDataSet, &TBindDataSet::valueNotReadable, this, [&refused] { refused = true; });
     FMapper->submit();
+    disconnect(watch);
+    return !refused;
+}
+
+void TDocumentLinesView::ValueNotReadable(int AColumn, const QString& AText, bool ADate) {
+    FRefused = true;
+    QWidget* editor = FMapper->mappedWidgetAt(AColumn);
+    FRefusedEdit = qobject_cast<QLineEdit*>(editor);
+    RefuseTypedValue(editor, AText, ADate);
+}
+
+void TDocumentLinesView::OrderTabAsLaidOut() {
+    SetTabOrderAsLaidOut(Body());
+}
+
+bool TDocumentLinesView::EnterPressed() {
+    if (FEnterFirst && FEnterFirst()) return true;
+    if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        button && button->window() == this && button->isEnabled()) {
+        button->click();
+        return true;
+    }
+    return ClickBoundButton(TFormKey::fkAccept);
+}
+
+void TDocumentLinesView::ShowFieldText(QLineEdit* AEdit) const {
+    const int section = FMapper->mappedSection(AEdit);
+    if (section >= 0) FMapper->itemDelegate()->setEditorData(AEdit, FDataSet.index(0, section));
+}
+
+// Entering a number shows it plain, to be typed over; leaving it untouched shows it in
+// its display format again.
+bool TDocumentLinesView::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    const QEvent::Type type = AEvent->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut)
+        if (auto* edit = qobject_cast<QLineEdit*>(AWatched);
+            edit && edit->window() == this && FMapper->mappedSection(edit) >= 0 && !edit->isModified()) {
+            if (type == QEvent::FocusIn) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(AEvent)->reason();
+                ShowFieldText(edit);
+                if (reason != Qt::MouseFocusReason && !edit->isReadOnly()) edit->selectAll();
+            } else {
+                QTimer::singleShot(0, edit, [this, edit] {
+                    if (!edit->hasFocus() && !edit->isModified()) ShowFieldText(edit);
+                });
+            }
+        }
+    return TFormCustomView::eventFilter(AWatched, AEvent);
 }
 
 void TDocumentLinesView::SetTaxCodes(const QStringList& ACodes) {
@@ -210,6 +322,8 @@ void TDocumentLinesView::ApplyPriceType(const QString& APriceType, bool AEditing
         if (price != EditPRI_UNIT) price->setVisible(open);
     }
     LabelPRICE_TYPE->setVisible(type == QLatin1String("P") || type == QLatin1String("T"));
+    if (editable && editable != EditPRI_UNIT) LabelPRICE_TYPE->setBuddy(editable);
+    Refresh(); // the prices as shown or as edited, now that their modes are set
 }
 
 void TDocumentLinesView::ApplyTexts(const QHash<QString, QString>& ATexts) {
@@ -222,4 +336,5 @@ void TDocumentLinesView::ApplyTexts(const QHash<QString, QString>& ATexts) {
         else if (auto* tab = qobject_cast<QWidget*>(control); tab && PageControl->indexOf(tab) >= 0)
             PageControl->setTabText(PageControl->indexOf(tab), it.value());
     }
+    RefreshKeyToolTips();
 }

@@ -5,6 +5,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
+
+#include <functional>
 
 class QComboBox;
 class QDataWidgetMapper;
@@ -15,11 +18,14 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
-// The window where one line of a priced document is entered or changed, beside the
+// The window where one line of a priced document is entered or changed, over the
 // document's window. It shows the line through its one-row dataset (each edit goes
 // into the bound line when the control is left, the tax choice at once) and registers
-// every control's mode: editable in edit mode, or always read-only. A kind's own
-// window derives from it and adds its fields with AddEdit.
+// every control's mode: editable in edit mode, or always read-only. Numbers show in the
+// display formats, and as plain numbers while they are being edited; a typed text that
+// does not read as the field's number is refused and stays typed. Enter accepts the line
+// (or presses the focused button). A kind's own window derives from it and adds its
+// fields with AddEdit.
 class TDocumentLinesView : public TFormCustomView {
     Q_OBJECT
 
@@ -53,8 +59,12 @@ public:
     void DefineFields(const TCustomOrm& ALine);
     // Shows the dataset's values in the controls again.
     void Refresh();
-    // Writes the focused control's value into the dataset.
-    void Submit();
+    // Writes what was typed into the dataset; false when a typed value was refused.
+    bool Submit();
+    // Tab walks the controls as they are laid out (after a kind added its own).
+    void OrderTabAsLaidOut();
+    // Asked first when Enter is pressed; true when it took the key.
+    void SetEnterFirst(std::function<bool()> AValue) { FEnterFirst = std::move(AValue); }
 
     // The tax codes offered, an empty choice first.
     void SetTaxCodes(const QStringList& ACodes);
@@ -70,7 +80,12 @@ protected:
     QLineEdit* AddEdit(QGridLayout& AGrid, const QString& ALabel, const QString& AField, bool AEditable,
                        const QString& AName = {});
 
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
 private:
+    bool EnterPressed();
+    void ShowFieldText(QLineEdit* AEdit) const;
+    void ValueNotReadable(int AColumn, const QString& AText, bool ADate);
     void BuildLineTab();
     void BuildOtherDataTab();
     void RegisterModes();
@@ -85,4 +100,7 @@ private:
     QDataWidgetMapper* FMapper = nullptr;
     QList<TMapped> FMapped;
     bool FBuilt = false;
+    bool FRefused = false;            // the last failed write was a refused text
+    QPointer<QLineEdit> FRefusedEdit; // keeps its typed text until typed again
+    std::function<bool()> FEnterFirst;
 };

@@ -1,5 +1,6 @@
 #include "ControllerCustomDocuments.h"
 
+#include "ControllerDocumentLines.h"
 #include "ControllerReporting.h"
 #include "ControllerSelectASerie.h"
 #include "Corvelan.AttachedFiles.h"
@@ -16,13 +17,16 @@
 #include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.Tools.h"
 #include "DMCustomDocuments.h"
+#include "ViewDocumentLines.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,15 +41,20 @@
 
 // TDocumentListModel
 
-void TDocumentListModel::Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns, bool ASpanish) {
+void TDocumentListModel::Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns, bool ASpanish,
+                               const TDisplayFormats& AFormats) {
     beginResetModel();
     FList = AList;
     FColumns = AColumns;
     FSpanish = ASpanish;
+    FFormats = AFormats;
     FRows.clear();
     FIndexes.clear();
-    for (const TDocumentColumn& column : FColumns)
+    FScales.clear();
+    for (const TDocumentColumn& column : FColumns) {
         FIndexes << FList->FieldIndex(column.Field);
+        FScales << (FIndexes.last() >= 0 ? FList->FieldScale(FIndexes.last()) : 0);
+    }
     endResetModel();
     if (canFetchMore({})) fetchMore({});
 }
@@ -59,14 +68,14 @@ int TDocumentListModel::columnCount(const QModelIndex& AParent) const {
 }
 
 QVariant TDocumentListModel::data(const QModelIndex& AIndex, int ARole) const {
-    if (ARole != Qt::DisplayRole || !AIndex.isValid() || AIndex.row() >= rowCount()) return {};
+    if (!AIndex.isValid() || AIndex.row() >= rowCount()) return {};
     const QVariant& value = FRows[static_cast<size_t>(AIndex.row())].at(AIndex.column());
-    if (value.isNull()) return QString();
-    if (value.typeId() == QMetaType::QDateTime)
-        return DisplayLocale().toString(value.toDateTime().date(), QLocale::ShortFormat);
-    if (value.typeId() == QMetaType::QDate)
-        return DisplayLocale().toString(value.toDate(), QLocale::ShortFormat);
-    return value.toString();
+    const int column = AIndex.column();
+    if (ARole == Qt::TextAlignmentRole &&
+        (FScales[column] > 0 || value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong))
+        return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+    if (ARole != Qt::DisplayRole) return {};
+    return TTools::DisplayText(FColumns[column].Field, value, FScales[column], FFormats);
 }
 
 QVariant TDocumentListModel::headerData(int ASection, Qt::Orientation AOrientation, int ARole) const {
@@ -154,7 +163,7 @@ QString TCustomDocumentsController::ShownId() const {
 }
 
 QString TCustomDocumentsController::ShownStateDescription() const {
-    return FShownState;
+    return FDocState == TEditState::esAppend ? QString() : FShownState;
 }
 
 QString TCustomDocumentsController::Text(const char* AEnglish, const char* ASpanish) const {
@@ -203,6 +212,19 @@ void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
     });
     connect(AView.BtnClearFilter, &QPushButton::clicked, this,
             [this] { Guard([this] { OnClick_BtnClearFilter(); }); });
+}
+
+bool TCustomDocumentsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    TDocumentView* view = DocumentView();
+    if (view && AWatched == view->GridMain && AEvent->type() == QEvent::KeyPress &&
+        !HookMethod().IsAssigned()) {
+        const int key = static_cast<QKeyEvent*>(AEvent)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FRows->rowCount() > 0) {
+            Guard([this] { OnClick_BtnGoEdition(); });
+            return true;
+        }
+    }
+    return TModuleController::eventFilter(AWatched, AEvent);
 }
 
 // The list searched again for the text typed, the focus on it.
@@ -263,6 +285,8 @@ void TCustomDocumentsController::WireView(TDocumentView& AView) {
     lineHandler(&TDocumentLinesTree::DuplicateClicked,
                 [this](int ALine) { OpenLineForm(TLineFormAction::lfDuplicate, ALine); });
     lineHandler(&TDocumentLinesTree::DeleteClicked, [this](int ALine) { DeleteLine(ALine); });
+    connect(AView.TreeViewLines, &TDocumentLinesTree::NewLineRequested, this,
+            [this] { Guard([this] { OpenLineForm(TLineFormAction::lfNew, -1); }); });
     AView.SetAfterChangeMode([this](TMode) {
         RefreshLines();
         ApplyRights();
@@ -315,7 +339,12 @@ void TCustomDocumentsController::SetIntlViewTexts() {
         FOrderByPanel->RadioBtnOrderByCD_SERIES->setText(texts.RadioBtnOrderByCD_SERIES);
     }
     SetDocumentCommandTexts();
+    view->BtnNewLine->setToolTip(Text("New line (Ins)", "Nueva línea (Insert)"));
+    view->TreeViewLines->SetButtonTexts(Text("Modify the line (Enter)", "Modificar la línea (Intro)"),
+                                        Text("Duplicate the line (Ctrl+D)", "Duplicar la línea (Ctrl+D)"),
+                                        Text("Delete the line (Del)", "Eliminar la línea (Supr)"));
     SetKindTexts();
+    view->RefreshKeyToolTips();
     // The grid's headers follow the language.
     emit FRows->headerDataChanged(Qt::Horizontal, 0, qMax(0, FRows->columnCount() - 1));
 }
@@ -360,7 +389,15 @@ void TCustomDocumentsController::MessageListener(int ASenderID, int AMessageID) 
             }
     }
     if (AMessageID != TControllersManager::MsgLanguageChanged || !DocumentView()) return;
-    if (DocumentView()->Mode() == TMode::fmView) Search(DocumentView()->EditSearch->text());
+    // The windows this screen keeps open or at hand take the language too.
+    if (FLinesEditing) FLinesEditing->SetLanguage(Setup().Language());
+    if (FLineForm.LanguageChanged) FLineForm.LanguageChanged();
+    for (auto* reports : {&FReportList, &FReportDesign, &FDocums, &FDocumDesign})
+        if (*reports) (*reports)->MessageListener(ASenderID, AMessageID);
+    RefreshLines();
+    // The list is read again in the new language, standing on the document shown.
+    if (DocumentView()->Mode() == TMode::fmView)
+        SearchStandingOn(DocumentView()->EditSearch->text(), ShownId());
 }
 
 void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
@@ -411,7 +448,7 @@ void TCustomDocumentsController::SearchStandingOn(const QString& AText, const QS
     FDeleteAllowed.clear();
     TQuery& list = SearchList(AText);
     const QList<TDocumentColumn> columns = ListColumns();
-    FRows->Reset(&list, columns, IsSpanishLanguage(Setup().Language()));
+    FRows->Reset(&list, columns, IsSpanishLanguage(Setup().Language()), Setup().DisplayFormats());
     for (int i = 0; i < columns.size(); ++i) {
         view->GridMain->setColumnWidth(i, columns[i].Width);
         view->GridMain->setColumnHidden(i, columns[i].Width == 0);
@@ -455,7 +492,6 @@ void TCustomDocumentsController::SyncListGrid() {
 void TCustomDocumentsController::ShowDocumentDetails() {
     PreviousStates_RefreshTreeView();
     RefreshLines();
-    if (FShowDocument) FillCard(*DocumentView()->DragTreeView, *FShowDocument);
     ShowHeader();
     RefreshFiles();
     ApplyRights();
@@ -475,10 +511,16 @@ void TCustomDocumentsController::ApplyRights() {
         view->ActivateComponent(view->BtnDelete);
 }
 
+// The editors of a document only shown, and the computed amounts always, in the display
+// formats; the card shows the document being edited too, as it is filled.
 void TCustomDocumentsController::ShowHeader() {
     const THeaderOrm* document = Displayed();
-    ShowBoundRecord(FBindings, document);
-    ShowBoundRecord(FShown, document);
+    ShowBoundRecord(FBindings, document, !Editing());
+    ShowBoundRecord(FShown, document, true);
+    if (document)
+        FillCard(*DocumentView()->DragTreeView, *document);
+    else
+        DocumentView()->DragTreeView->Clear();
     HeaderShown(document);
 }
 
@@ -542,7 +584,7 @@ TAttachmentStore TCustomDocumentsController::FilesStore() {
     TAttachmentStore store;
     store.List = [this] {
         QList<TAttachmentStore::TEntry> entries;
-        if (ShownId().isEmpty()) return entries;
+        if (ShownId().isEmpty() || FDocState == TEditState::esAppend) return entries;
         if (!FFilesQuery) FFilesQuery = Setup().DBController()->GetQuery(DMCustomDocuments::Files(FKind));
         TQuery* query = FFilesQuery.get();
         query->Close();
@@ -695,6 +737,12 @@ void TCustomDocumentsController::StartEdit(std::unique_ptr<THeaderOrm> ADocument
     view->SetFormMode(TMode::fmEdit);
     if (AReferenced && PartyEditor()) view->DeactivateComponent(PartyEditor());
     view->ListBoxFILES->setEnabled(AState == TEditState::esEdit);
+    // A new document shows its own (empty) history and files, not the last one shown.
+    if (AState == TEditState::esAppend) {
+        view->EditDS_DOC_STATE->clear();
+        PreviousStates_RefreshTreeView();
+        RefreshFiles();
+    }
     EditStarted(AState, AReferenced);
     ShowHeader();
     RefreshLines();
@@ -722,7 +770,6 @@ void TCustomDocumentsController::OnClick_New() {
         SetDefaultValues(*document);
     }
     StartEdit(std::move(document), TEditState::esAppend, false);
-    DocumentView()->EditDS_DOC_STATE->clear();
     NewStarted();
 }
 
@@ -820,16 +867,12 @@ void TCustomDocumentsController::CloneConfirmed() {
     document->EditMode = emAppend;
     StartEdit(std::move(document), TEditState::esAppend, false);
     FOriginId = origin;
-    TDocumentView* view = DocumentView();
-    view->GroupBoxClone->show();
-    view->TreeViewPreviousStates->clear();
-    view->EditDS_DOC_STATE->clear();
+    DocumentView()->GroupBoxClone->show();
     if (QWidget* party = PartyEditor()) party->setFocus();
 }
 
 void TCustomDocumentsController::ChangeHeader(const std::function<void(THeaderOrm& AHeader)>& AChange) {
-    if (!Editing()) return;
-    ReadBoundEdits(FBindings, *FEditDocument);
+    if (!Editing() || !ReadBoundEdits(FBindings, *FEditDocument, *DocumentView())) return;
     AChange(*FEditDocument);
     FLinesEditing->DocumentCalculate();
     ShowHeader();
@@ -837,7 +880,8 @@ void TCustomDocumentsController::ChangeHeader(const std::function<void(THeaderOr
 
 void TCustomDocumentsController::LinesChanged() {
     if (!Editing()) return;
-    ReadBoundEdits(FBindings, *FEditDocument);
+    // A value typed into the header that is no number or date stays typed; the lines go on.
+    ReadBoundEdits(FBindings, *FEditDocument, *DocumentView());
     FLinesEditing->DocumentCalculate();
     ShowHeader();
     RefreshLines();
@@ -869,7 +913,9 @@ void TCustomDocumentsController::OnClick_Accept() {
         return;
     }
     try {
-        ReadBoundEdits(FBindings, *FEditDocument);
+        if (!ReadBoundEdits(FBindings, *FEditDocument, *view)) return;
+    } catch (const ESilentAbort&) {
+        throw;
     } catch (const Exception& failure) {
         view->ShowMessage(failure.Message());
         return;
@@ -925,6 +971,17 @@ void TCustomDocumentsController::SetLineForm(TLineFormSeam ASeam) {
     if (DocumentView())
         DocumentView()->ModeList().ChangeCurrentMode(DocumentView()->BtnNewLine,
                                                      FLineForm.Open ? TMode::fmEdit : TMode::fmDisabled);
+}
+
+TDocumentLinesHost TCustomDocumentsController::LinesHost() {
+    TDocumentView* view = DocumentView();
+    return {view, view->Pages, [this] { LinesChanged(); },
+            [this] {
+                if (TDocumentView* shown = DocumentView(); shown && shown->Mode() == TMode::fmEdit) {
+                    shown->BringToFront();
+                    shown->TreeViewLines->setFocus();
+                }
+            }};
 }
 
 bool TCustomDocumentsController::LineFormOpen() const {

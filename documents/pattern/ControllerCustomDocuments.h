@@ -4,6 +4,7 @@
 #include "ControllerSeries.h"
 #include "ControllerWorkflows.h"
 #include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.DisplayFormats.h"
 #include "DocumentConversions.h"
 #include "DocumentKind.h"
 #include "DocumentLinesEditing.h"
@@ -20,6 +21,7 @@
 
 class QTreeWidgetItem;
 class TQuery;
+struct TDocumentLinesHost;
 class TReportingController;
 
 // A column of a document list: the list's field, its header in both languages, its width.
@@ -48,8 +50,10 @@ public:
 
     explicit TDocumentListModel(QObject* AParent) : QAbstractTableModel(AParent) {}
 
-    // Takes the just-opened list; the first block is read.
-    void Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns, bool ASpanish);
+    // Takes the just-opened list; the first block is read. Numbers and dates are shown in
+    // the display formats by their column's prefix.
+    void Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns, bool ASpanish,
+               const TDisplayFormats& AFormats);
     int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
     int columnCount(const QModelIndex& AParent = QModelIndex()) const override;
     QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
@@ -70,8 +74,10 @@ private:
     TQuery* FList = nullptr;
     QList<TDocumentColumn> FColumns;
     QList<int> FIndexes;
+    QList<int> FScales;
     std::vector<QList<QVariant>> FRows;
     bool FSpanish = false;
+    TDisplayFormats FFormats;
 };
 
 // What the line form does on the edited document.
@@ -85,6 +91,8 @@ struct TLineFormSeam {
     std::function<void(TLineFormAction AAction, int ALine)> Open;
     std::function<bool()> IsOpen;
     std::function<void()> Close;
+    // The user's language changed: the form, open or not, takes it.
+    std::function<void()> LanguageChanged = {};
 };
 
 // The module screen of a numbered document of any kind: the list searched by free
@@ -133,6 +141,10 @@ public:
 
     // Takes effect at the next change of the form's mode.
     void SetLineForm(TLineFormSeam ASeam);
+    // What this screen lends a line window: itself, its pages (disabled while a line is
+    // edited), the totals and lines shown again after each line, and the lines taking
+    // the focus back when the line window closes.
+    TDocumentLinesHost LinesHost();
     // After the line form changed the edited lines: the totals and the lines again.
     void LinesChanged();
 
@@ -251,6 +263,9 @@ protected:
     void LinkedWindowGone() override;
     void ApplyViewLayout(TCustomViewLayout& ALayout) override;
     void SaveViewLayout(TCustomViewLayout& ALayout) override;
+
+    // Enter on the list opens the document it stands on (when no caller waits for a pick).
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
     void OnClick_New() override;
     void OnClick_Modify() override;

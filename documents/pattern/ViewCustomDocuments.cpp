@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -33,6 +34,27 @@ namespace {
 
 // The pictures of the line states, drawn as marks.
 const char* const StateMarks[] = {"=", "*", "+", "x", "?"};
+
+// The details' scroll area: a control Tab reaches is scrolled into view, and one taller
+// than the area (the lines) from its top, so that the tabs above it stay in sight.
+class TDetailsScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool ANext) override {
+        if (!QWidget::focusNextPrevChild(ANext)) return false;
+        QWidget* focused = focusWidget();
+        if (!focused || !widget() || !widget()->isAncestorOf(focused)) return true;
+        if (focused->height() <= viewport()->height()) {
+            ensureWidgetVisible(focused);
+        } else {
+            const QPoint top = focused->mapTo(widget(), QPoint(0, 0));
+            ensureVisible(top.x(), top.y(), 0, 50);
+        }
+        return true;
+    }
+};
 
 } // namespace
 
@@ -66,6 +88,8 @@ TDocumentLineRow::TDocumentLineRow(QWidget* AParent) : QFrame(AParent) {
     BtnDeleteLine->setText(QStringLiteral("-"));
     for (QPushButton* button : {BtnModifyLine, BtnDuplicateLine, BtnDeleteLine}) {
         button->setFixedWidth(28);
+        // The lines' own keys reach them (see TDocumentLinesTree).
+        button->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(button);
     }
 }
@@ -137,12 +161,83 @@ void TDocumentLinesTree::SetCount(int ACount) {
                 [this, index] { emit DuplicateClicked(index); });
         connect(row->BtnDeleteLine, &QPushButton::clicked, this,
                 [this, index] { emit DeleteClicked(index); });
+        ApplyButtonTexts(*row);
         FRows.push_back(row);
     }
     for (size_t i = 0; i < FRows.size(); ++i)
         FRows[i]->setVisible(static_cast<int>(i) < ACount);
     FCount = ACount;
     SetCurrentIndex(ACount > 0 ? 0 : -1);
+}
+
+void TDocumentLinesTree::SetButtonTexts(const QString& AModify, const QString& ADuplicate,
+                                        const QString& ADelete) {
+    FModifyText = AModify;
+    FDuplicateText = ADuplicate;
+    FDeleteText = ADelete;
+    for (TDocumentLineRow* row : FRows)
+        ApplyButtonTexts(*row);
+}
+
+void TDocumentLinesTree::ApplyButtonTexts(TDocumentLineRow& ARow) const {
+    ARow.BtnModifyLine->setToolTip(FModifyText);
+    ARow.BtnDuplicateLine->setToolTip(FDuplicateText);
+    ARow.BtnDeleteLine->setToolTip(FDeleteText);
+}
+
+void TDocumentLinesTree::keyPressEvent(QKeyEvent* AEvent) {
+    const int page = qMax(1, viewport()->height() / RowHeight);
+    const bool control = AEvent->modifiers() & Qt::ControlModifier;
+    switch (AEvent->key()) {
+    case Qt::Key_Up:
+        SetCurrentIndex(qMax(0, FCurrent - 1));
+        break;
+    case Qt::Key_Down:
+        SetCurrentIndex(qMin(FCount - 1, FCurrent + 1));
+        break;
+    case Qt::Key_PageUp:
+        SetCurrentIndex(qMax(0, FCurrent - page));
+        break;
+    case Qt::Key_PageDown:
+        SetCurrentIndex(qMin(FCount - 1, FCurrent + page));
+        break;
+    case Qt::Key_Home:
+        SetCurrentIndex(0);
+        break;
+    case Qt::Key_End:
+        SetCurrentIndex(FCount - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (FCurrent >= 0) emit RowDoubleClicked(FCurrent);
+        break;
+    case Qt::Key_Delete:
+        if (FCurrent >= 0) emit DeleteClicked(FCurrent);
+        break;
+    case Qt::Key_Insert:
+        emit NewLineRequested();
+        break;
+    case Qt::Key_D:
+        if (!control) return QScrollArea::keyPressEvent(AEvent);
+        if (FCurrent >= 0) emit DuplicateClicked(FCurrent);
+        break;
+    default:
+        return QScrollArea::keyPressEvent(AEvent);
+    }
+    AEvent->accept();
+}
+
+// The frame tells that the keys act on the lines.
+void TDocumentLinesTree::focusInEvent(QFocusEvent* AEvent) {
+    setFrameShadow(QFrame::Sunken);
+    setLineWidth(2);
+    if (FCurrent < 0 && FCount > 0) SetCurrentIndex(0);
+    QScrollArea::focusInEvent(AEvent);
+}
+
+void TDocumentLinesTree::focusOutEvent(QFocusEvent* AEvent) {
+    setLineWidth(1);
+    QScrollArea::focusOutEvent(AEvent);
 }
 
 void TDocumentLinesTree::SetCurrentIndex(int AIndex) {
@@ -179,6 +274,11 @@ TDocumentCard::TDocumentCard(QWidget* AParent) : QFrame(AParent) {
 void TDocumentCard::SetText(const QString& AName, const QString& AText) {
     const qsizetype index = TextNames.indexOf(AName);
     if (index >= 0) FTexts[static_cast<size_t>(index)]->setText(AText);
+}
+
+void TDocumentCard::Clear() {
+    for (QLabel* text : FTexts)
+        text->clear();
 }
 
 QString TDocumentCard::Text(const QString& AName) const {
@@ -333,17 +433,27 @@ void TDocumentView::BuildEditPage() {
     layout->addWidget(PanelHeader);
     layout->addLayout(stateRow);
     // The details scroll, so the form fits a small screen.
-    auto* details = NamedChild<QScrollArea>(EditFields, QStringLiteral("ScrollTabControlDetails"));
+    auto* details = NamedChild<TDetailsScrollArea>(EditFields, QStringLiteral("ScrollTabControlDetails"));
     details->setWidgetResizable(true);
+    // Only a frame around the details: Tab goes on into them.
+    details->setFocusPolicy(Qt::NoFocus);
     details->setFrameShape(QFrame::NoFrame);
     details->setWidget(TabControlDetails);
+    // Each tab is shown from its top.
+    connect(TabControlDetails, &QTabWidget::currentChanged, details,
+            [details] { details->ensureVisible(0, 0); });
     layout->addWidget(details, 1);
     layout->addLayout(navigation);
+}
+
+void TDocumentView::SetVisualTabOrder() {
+    SetTabOrderAsLaidOut(Body());
 }
 
 QLabel* TDocumentView::AddHeaderEditor(const QString& ALabelName, QWidget* AEditor,
                                        const QString& AEditorName, int ARow, int AColumn) {
     auto* label = NamedChild<QLabel>(PanelHeader, ALabelName);
+    label->setBuddy(AEditor);
     AEditor->setObjectName(AEditorName);
     AEditor->setParent(PanelHeader);
     HeaderLayout->addWidget(label, ARow, AColumn * 2);

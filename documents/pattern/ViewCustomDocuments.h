@@ -61,7 +61,9 @@ private:
 
 // The lines of the shown or edited document, one row per line in list order. Rows are
 // kept and refilled, so that moving from one document to the next builds no widget
-// that the previous one already had.
+// that the previous one already had. With the focus, the arrows, Home, End and the page
+// keys move through the lines; Enter opens the current one, Delete deletes it, Insert
+// asks for a new line and Ctrl+D duplicates; the rows' buttons take no focus of their own.
 class TDocumentLinesTree : public QScrollArea {
     Q_OBJECT
 
@@ -76,6 +78,8 @@ public:
     TDocumentLineRow& Row(int AIndex) const { return *FRows.at(static_cast<size_t>(AIndex)); }
     int CurrentIndex() const { return FCurrent; }
     void SetCurrentIndex(int AIndex);
+    // The tooltips of the rows' buttons, in the user's language.
+    void SetButtonTexts(const QString& AModify, const QString& ADuplicate, const QString& ADelete);
 
 signals:
     void CurrentChanged(int AIndex);
@@ -83,12 +87,23 @@ signals:
     void ModifyClicked(int AIndex);
     void DuplicateClicked(int AIndex);
     void DeleteClicked(int AIndex);
+    void NewLineRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* AEvent) override;
+    void focusInEvent(QFocusEvent* AEvent) override;
+    void focusOutEvent(QFocusEvent* AEvent) override;
 
 private:
+    void ApplyButtonTexts(TDocumentLineRow& ARow) const;
+
     QWidget* FBody = nullptr;
     std::vector<TDocumentLineRow*> FRows;
     int FCount = 0;
     int FCurrent = -1;
+    QString FModifyText;
+    QString FDuplicateText;
+    QString FDeleteText;
 };
 
 // The card of the shown document: one entry whose texts are named as the card style
@@ -102,6 +117,8 @@ public:
     explicit TDocumentCard(QWidget* AParent);
     void SetText(const QString& AName, const QString& AText);
     QString Text(const QString& AName) const;
+    // Every text emptied: no document is shown.
+    void Clear();
 
 private:
     std::vector<QLabel*> FTexts;
@@ -176,6 +193,8 @@ public:
     // Puts the list's order-by and filter panels under the search buttons, hidden; each
     // button shows its panel or hides it again (a panel applies its choice when hidden).
     void PlaceSearchPanels(QWidget* AOrderBy, QWidget* AFilter);
+    // Tab walks the screen as it is seen: header, details, navigation, then the buttons.
+    void SetVisualTabOrder() override;
 
 private:
     void BuildSearchButtons();

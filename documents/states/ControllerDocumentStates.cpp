@@ -54,7 +54,8 @@ void TCustomDocumentsController::SetDocumentCommandTexts() {
 void TCustomDocumentsController::PreviousStates_RefreshTreeView() {
     QTreeWidget* tree = DocumentView()->TreeViewPreviousStates;
     FListStates.clear();
-    if (FShowDocument) {
+    // A new document (or a clone) has no history yet.
+    if (FShowDocument && FDocState != TEditState::esAppend) {
         if (!FStatesQuery) FStatesQuery = Setup().DBController()->GetQuery(DMCustomDocuments::States(FKind));
         TQuery& query = *FStatesQuery;
         query.Close();

@@ -66,6 +66,10 @@ bool TBindDataSet::setData(const QModelIndex& index, const QVariant& value, int 
     try {
         Write(field, value);
         return true;
+    } catch (const EConvertError& e) {
+        emit valueNotReadable(index.column(), e.Text(), e.IsDate());
+        emit editFailed(e.Message());
+        return false;
     } catch (const Exception& e) {
         emit editFailed(e.Message());
         return false;

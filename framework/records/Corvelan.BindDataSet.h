@@ -26,7 +26,8 @@ class TCustomOrm;
 // accepts those (a text is read with the locale's separators), puts the dataset
 // in edit state when needed and writes the field; writing the value the field
 // already shows does nothing. A rejected value leaves the field as it was and is
-// reported through editFailed(). Values the program writes emit dataChanged().
+// reported through editFailed(); a text that does not read as a number or a date is
+// first reported through valueNotReadable(). Values the program writes emit dataChanged().
 class TBindDataSet : public QAbstractTableModel, public TMemDataSet {
     Q_OBJECT
 
@@ -49,6 +50,9 @@ public:
 
 signals:
     void editFailed(const QString& message);
+    // Emitted before editFailed() when the refused value was a text that does not read as
+    // the column's number or date.
+    void valueNotReadable(int column, const QString& text, bool date);
 
 protected:
     void RowCountAboutToChange(bool willHaveRow) override;

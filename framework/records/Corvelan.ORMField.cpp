@@ -154,7 +154,8 @@ void TOrmField::Store(TFieldValue value, bool validate) {
 }
 
 void TOrmField::ConversionError(const QString& value) const {
-    throw Exception(QStringLiteral("'%1' is not a valid value for field '%2'").arg(value, FieldName()));
+    throw EConvertError(QStringLiteral("'%1' is not a valid value for field '%2'").arg(value, FieldName()), value,
+                        FieldName(), IsDateTimeKind(FKind) || FKind == ftTimeStamp);
 }
 
 void TOrmField::ReadError() const {

@@ -50,6 +50,41 @@ void TTools::AssignFormatToDBFields(TMemDataSet& ADataSet, const TDisplayFormats
         if (ADataSet.Field(i).FieldName().size() > 3) AssignFormatField(ADataSet.Field(i), ADisplayFormats);
 }
 
+QString TTools::DisplayText(const QString& AColumn, const QVariant& AValue, int AScale,
+                            const TDisplayFormats& ADisplayFormats) {
+    if (AValue.isNull()) return {};
+    const QString* dateFormat = DateFormat(AColumn, ADisplayFormats);
+    switch (AValue.typeId()) {
+    case QMetaType::QDateTime:
+        return FormatDateTime(dateFormat ? *dateFormat : ADisplayFormats.DateFormat, AValue.toDateTime());
+    case QMetaType::QDate:
+        return FormatDateTime(dateFormat ? *dateFormat : ADisplayFormats.DateFormat,
+                              AValue.toDate().startOfDay());
+    case QMetaType::QTime:
+        return FormatDateTime(dateFormat ? *dateFormat : ADisplayFormats.TimeFormat,
+                              QDateTime(QDate(1899, 12, 30), AValue.toTime()));
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return FormatDecimal(NumericFormat(AColumn, ftLargeint, ADisplayFormats), AValue.toLongLong(), 0);
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FormatFloat(NumericFormat(AColumn, ftFloat, ADisplayFormats), AValue.toDouble());
+    default:
+        break;
+    }
+    if (AScale <= 0) return AValue.toString();
+    try {
+        return FormatDecimal(NumericFormat(AColumn, ftFMTBcd, ADisplayFormats),
+                             ScaledDecimal::Parse(AValue.toString().trimmed(), AScale), AScale);
+    } catch (const std::exception&) {
+        return AValue.toString(); // not a number after all
+    }
+}
+
 bool TTools::ContainsInvalidCharacterForCode(const QString& CheckedCode, QString& InvalidChar) {
     for (const char32_t c : QStringView(CheckedCode).toUcs4())
         if (!IsCodeCharacter(c)) {

@@ -5,6 +5,7 @@
 #include "Corvelan.ORMField.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -17,6 +18,11 @@ public:
     static void AssignFormatField(TOrmField& AField, const TDisplayFormats& ADisplayFormats);
     // The same for every field of a dataset whose name is longer than three characters.
     static void AssignFormatToDBFields(TMemDataSet& ADataSet, const TDisplayFormats& ADisplayFormats);
+    // A value read from a query as a screen shows it, by the same rule: numbers and dates
+    // by the column's prefix (an exact decimal arrives as text with AScale decimals),
+    // texts as they are; null is empty.
+    static QString DisplayText(const QString& AColumn, const QVariant& AValue, int AScale,
+                               const TDisplayFormats& ADisplayFormats);
     // True for a read-only field: copies skip such targets.
     static bool NoAssign(const TOrmField& AField) { return AField.ReadOnly(); }
     static std::unique_ptr<TOrmField> CloneField(const TOrmField& Source) { return Source.CloneDefinition(); }

@@ -53,6 +53,24 @@ public:
         : Exception(QStringLiteral("The wait for a lock held by another connection timed out.")) {}
 };
 
+// A text that does not read as a value of a number or date field; the screens tell the
+// user in words of their own, naming the field by its caption.
+class EConvertError : public Exception {
+public:
+    EConvertError(QString message, QString text, QString fieldName, bool date)
+        : Exception(std::move(message)), FText(std::move(text)), FFieldName(std::move(fieldName)),
+          FDate(date) {}
+    const QString& Text() const noexcept { return FText; }
+    const QString& FieldName() const noexcept { return FFieldName; }
+    // A date or time field, rather than a number.
+    bool IsDate() const noexcept { return FDate; }
+
+private:
+    QString FText;
+    QString FFieldName;
+    bool FDate;
+};
+
 // Ends a handler without any report to the user.
 class ESilentAbort : public Exception {
 public:

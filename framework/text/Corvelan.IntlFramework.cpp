@@ -101,3 +101,16 @@ TIntlFramework::TIntlFramework(TLanguageLocation ALang) {
     for (const TFrameworkText& row : FrameworkTexts)
         this->*row.Field = QString::fromUtf8(TextOf(row, variant));
 }
+
+QString TextNotReadableValue(TLanguageLocation ALang, const QString& AText, const QString& ACaption,
+                             bool ADate) {
+    const bool spanish = IsSpanishLanguage(ALang);
+    QString text = spanish ? (ADate ? QStringLiteral("«%1» no es una fecha válida")
+                                    : QStringLiteral("«%1» no es un número válido"))
+                           : (ADate ? QStringLiteral("'%1' is not a valid date")
+                                    : QStringLiteral("'%1' is not a valid number"));
+    text = text.arg(AText.trimmed());
+    if (!ACaption.isEmpty())
+        text += (spanish ? QStringLiteral(" para %1") : QStringLiteral(" for %1")).arg(ACaption);
+    return text + u'.';
+}

@@ -36,3 +36,8 @@ public:
     CORVELAN_FRAMEWORK_TEXTS(CORVELAN_FRAMEWORK_TEXT_FIELD)
 #undef CORVELAN_FRAMEWORK_TEXT_FIELD
 };
+
+// The refusal of a value typed into a field that does not read as a number (ADate: as a
+// date), naming the field by its caption, in the language (Spanish or English).
+QString TextNotReadableValue(TLanguageLocation ALang, const QString& AText, const QString& ACaption,
+                             bool ADate);

@@ -5,6 +5,7 @@
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
+#include "Corvelan.IntlFramework.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -34,7 +35,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -466,6 +469,11 @@ void TFormCustomView::SetErroneous(QWidget* Value) {
     if (!FFirstErroneous) FFirstErroneous = Value;
 }
 
+void TFormCustomView::RefuseTypedValue(QWidget* AEditor, const QString& AText, bool ADate) {
+    ShowMessage(TextNotReadableValue(FLanguage, AText, CaptionOf(AEditor), ADate));
+    if (AEditor && AEditor->isVisible()) AEditor->setFocus(Qt::OtherFocusReason);
+}
+
 void TFormCustomView::ShowMessage(const QString& AErrorMessage) {
     FTextMessages->setText(AErrorMessage);
     // A message shown while another is visible goes with the first one.
@@ -552,6 +560,17 @@ void TFormCustomView::SnapToRight(QWidget* AForm) const {
     AForm->move(left, y());
 }
 
+void TFormCustomView::CenterOnForm(QWidget* AForm) const {
+    const QRect area = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size());
+    const QRect frame = frameGeometry();
+    const QSize outer = AForm->frameGeometry().size().expandedTo(AForm->size());
+    int left = frame.x() + HalfRoundedToEven(frame.width() - outer.width());
+    int top = frame.y() + HalfRoundedToEven(frame.height() - outer.height());
+    left = qMax(area.left(), qMin(left, area.right() + 1 - outer.width()));
+    top = qMax(area.top(), qMin(top, area.bottom() + 1 - outer.height()));
+    AForm->move(left, top);
+}
+
 void TFormCustomView::SnapToDownRight(QWidget* AForm) const {
     SnapToRight(AForm);
     AForm->move(AForm->x(), y() + height() - AForm->height());
@@ -565,7 +584,12 @@ void TFormCustomView::SnapToLeft(QWidget* AForm) const {
 void TFormCustomView::BringToFront() {
     if (isMinimized()) showNormal();
     raise();
-    activateWindow();
+    // Asked of the window itself: activateWindow() does nothing for a window over another
+    // (a line window over its document) while that other one is active.
+    if (QWindow* handle = windowHandle())
+        handle->requestActivate();
+    else
+        activateWindow();
 }
 
 // Animations
@@ -621,12 +645,34 @@ void TFormCustomView::AnimationActivate(QWidget* LayoutRoot) {
 // Keys
 
 void TFormCustomView::BindKey(TFormKey AKey, QAbstractButton* AButton) {
-    for (TKeyBinding& binding : FKeyBindings)
-        if (binding.Key == AKey) {
-            binding.Button = AButton;
-            return;
-        }
-    FKeyBindings.push_back({AKey, AButton});
+    const auto bound = std::find_if(FKeyBindings.begin(), FKeyBindings.end(),
+                                    [AKey](const TKeyBinding& ABinding) { return ABinding.Key == AKey; });
+    if (bound != FKeyBindings.end())
+        bound->Button = AButton;
+    else
+        FKeyBindings.push_back({AKey, AButton});
+    if (AButton) AButton->setToolTip(KeyToolTip(AButton));
+}
+
+const TFormCustomView::TKeyBinding* TFormCustomView::BindingOf(const QAbstractButton* AButton) const {
+    for (const TKeyBinding& binding : FKeyBindings)
+        if (AButton && binding.Button == AButton) return &binding;
+    return nullptr;
+}
+
+void TFormCustomView::RefreshKeyToolTips() {
+    for (const TKeyBinding& binding : FKeyBindings)
+        if (binding.Button) binding.Button->setToolTip(KeyToolTip(binding.Button));
+}
+
+QString TFormCustomView::KeyToolTip(const QAbstractButton* AButton) const {
+    const TKeyBinding* binding = BindingOf(AButton);
+    if (!binding) return {};
+    static const char* const keys[] = {"F2", "F3", "F4", "F8", "F9", "Esc", "Enter"};
+    QString key = QLatin1String(keys[static_cast<int>(binding->Key)]);
+    if (binding->Key == TFormKey::fkAccept && FEnterKeyAction) key += QStringLiteral(", Enter");
+    const QString caption = AButton->text().remove(u'&').trimmed();
+    return caption.isEmpty() ? key : QStringLiteral("%1 (%2)").arg(caption, key);
 }
 
 void TFormCustomView::CloseWithEscAndEnter(QAbstractButton* AClose) {
@@ -651,6 +697,10 @@ bool TFormCustomView::IsOnSearchPage() const {
 }
 
 bool TFormCustomView::eventFilter(QObject* watched, QEvent* event) {
+    // The caption may have changed with the language since the key was bound.
+    if (event->type() == QEvent::ToolTip)
+        if (auto* button = qobject_cast<QAbstractButton*>(watched); button && BindingOf(button))
+            button->setToolTip(KeyToolTip(button));
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     if (static_cast<QWidget*>(watched)->window() != this) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -678,7 +728,13 @@ bool TFormCustomView::HandleFormKey(int AKey) {
         return IsOnEditPage() && ClickBoundButton(TFormKey::fkCancel);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return IsOnSearchPage() && ClickBoundButton(TFormKey::fkConfirm);
+        if (IsOnSearchPage()) return ClickBoundButton(TFormKey::fkConfirm);
+        if (!FEnterKeyAction) return false;
+        {
+            bool taken = true; // a failed action has had the key
+            TExceptionGuard::Run(objectName(), [this, &taken] { taken = FEnterKeyAction(); });
+            return taken;
+        }
     default:
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.LanguageLocation.h"
 #include "Corvelan.Modes.h"
 #include "Corvelan.Validations.h"
 
@@ -159,6 +160,12 @@ public:
     QString GetTextMandatoryField() const;
     QString GetTextAtLessOfThisLength() const;
     QString GetTextEditWindowCantClose() const;
+    // The user's language, for the messages the form words itself.
+    TLanguageLocation Language() const { return FLanguage; }
+    void SetLanguage(TLanguageLocation Value) { FLanguage = Value; }
+    // A value typed into AEditor that does not read as a number (or a date) is refused:
+    // the message names the control by its caption, and the typed text stays in it, focused.
+    void RefuseTypedValue(QWidget* AEditor, const QString& AText, bool ADate);
 
     // The line editors of documents may close while editing.
     bool IsLineView() const { return FIsLineView; }
@@ -177,7 +184,9 @@ public:
     void SnapToRight(QWidget* AForm) const;
     void SnapToDownRight(QWidget* AForm) const;
     void SnapToLeft(QWidget* AForm) const;
-    // Restores a minimized form, raises and activates it.
+    // AForm centred over this form, kept inside the available area of this form's screen.
+    void CenterOnForm(QWidget* AForm) const;
+    // Restores a minimized form, raises and activates it, also over a window it stands on.
     void BringToFront();
     // The application's main window, the reference of poMainFormCenter.
     static void SetMainForm(QWidget* AForm);
@@ -192,8 +201,14 @@ public:
     static void SetAnimationTimeScale(double Value);
     static double GetAnimationTimeScale();
 
-    // Keys.
+    // Keys. A bound button's tooltip names its key ("New (F4)").
     void BindKey(TFormKey AKey, QAbstractButton* AButton);
+    // The tooltip of a bound button: its caption and its key; empty for another button.
+    QString KeyToolTip(const QAbstractButton* AButton) const;
+    // The bound buttons' tooltips again, after their captions were set.
+    void RefreshKeyToolTips();
+    // Enter outside a search page runs AAction, which answers whether it took the key.
+    void SetEnterKeyAction(std::function<bool()> AAction) { FEnterKeyAction = std::move(AAction); }
     // A window that only shows something: Esc and Enter press its closing button,
     // whichever control has the focus.
     void CloseWithEscAndEnter(QAbstractButton* AClose);
@@ -226,6 +241,9 @@ protected:
         return TExceptionGuard::Connect(sender, signal, this, objectName(), std::move(body));
     }
 
+    // The button bound to the key takes the focus and is clicked, while it is enabled and
+    // shown; false otherwise.
+    bool ClickBoundButton(TFormKey AKey);
     virtual void DoBeforeChangeMode(TMode Value);
     virtual void DoAfterChangeMode(TMode Value);
     void ChangeMode(TMode Value);
@@ -245,7 +263,7 @@ private:
     void BuildStatusBar();
     void ApplyRegistration(const TComponentMode& AEntry);
     bool HandleFormKey(int AKey);
-    bool ClickBoundButton(TFormKey AKey);
+    const TKeyBinding* BindingOf(const QAbstractButton* AButton) const;
     bool IsOnEditPage() const;
     bool IsOnSearchPage() const;
     void ClearStatusMessage();
@@ -265,6 +283,8 @@ private:
     QString FTextMandatoryField;
     QString FTextAtLessOfThisLength;
     QString FTextEditWindowCantClose;
+    TLanguageLocation FLanguage = TLanguageLocation::en_GB;
+    std::function<bool()> FEnterKeyAction;
     TFormPosition FPosition = TFormPosition::poDesigned;
     bool FPlaced = false;
     QPointer<QWidget> FViewport;

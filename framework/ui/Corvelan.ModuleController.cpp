@@ -180,6 +180,8 @@ void TModuleController::SetIntlViewTexts() {
     view->SetTextMandatoryField(texts.TextMandatoryField);
     view->SetTextAtLessOfThisLength(texts.TextAtLessOfThisLength);
     view->SetTextEditWindowCantClose(texts.TextEditWindowCantClose);
+    view->SetLanguage(Setup().Language());
+    view->RefreshKeyToolTips();
 }
 
 void TModuleController::BringToFront() {

@@ -403,11 +403,11 @@ void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
     ReadBoundEdits(FBindings, ARecord);
 }
 
-void ShowBoundRecord(const std::vector<TEditorBinding>& ABindings, const TCustomOrm* ARecord) {
+void ShowBoundRecord(const std::vector<TEditorBinding>& ABindings, const TCustomOrm* ARecord, bool AAsShown) {
     for (const TEditorBinding& binding : ABindings) {
         const TOrmField* field = ARecord ? &ARecord->Field(binding.Field) : nullptr;
         if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor))
-            edit->setText(field ? field->EditText() : QString());
+            edit->setText(!field ? QString() : AAsShown ? field->DisplayText() : field->EditText());
         else if (auto* check = qobject_cast<QCheckBox*>(binding.Editor)) {
             check->setChecked(field && field->AsString() == Yes);
             if (check->property(NullUntilClicked).isValid())
@@ -446,6 +446,18 @@ void ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& AR
                 field.SetAsString(value);
         }
     }
+}
+
+bool ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord,
+                    TFormCustomView& AForm) {
+    for (const TEditorBinding& binding : ABindings)
+        try {
+            ReadBoundEdits({binding}, ARecord);
+        } catch (const EConvertError& refused) {
+            AForm.RefuseTypedValue(binding.Editor, refused.Text(), refused.IsDate());
+            return false;
+        }
+    return true;
 }
 
 void TMasterDataController::BindNullable(QCheckBox* ABox, const QString& AField) {

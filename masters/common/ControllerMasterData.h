@@ -109,9 +109,15 @@ struct TEditorBinding {
     QString Field;
 };
 
-// The record's values into the bound editors (none empties them), and back.
-void ShowBoundRecord(const std::vector<TEditorBinding>& ABindings, const TCustomOrm* ARecord);
+// The record's values into the bound editors (none empties them), and back. AAsShown puts
+// the display text (the display formats) into line edits, for values that are not edited.
+void ShowBoundRecord(const std::vector<TEditorBinding>& ABindings, const TCustomOrm* ARecord,
+                     bool AAsShown = false);
 void ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord);
+// The same; a typed text that does not read as the column's number or date is refused on
+// the form (AForm.RefuseTypedValue) and stays typed: false, the record as far as read.
+bool ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord,
+                    TFormCustomView& AForm);
 
 // Where a check box bound with BindNullable keeps whether it still shows a null value.
 inline constexpr char NullUntilClicked[] = "NullUntilClicked";

@@ -92,16 +92,17 @@ TBudgetsSlsController::TBudgetsSlsController(TSetup& ASetup)
                      if (!FLineWindow) return;
                      FLineWindow->CloseIt();
                      FLineWindow.reset();
+                 },
+                 [this] {
+                     if (FLineWindow) FLineWindow->SetLanguage(Setup().Language());
                  }});
 }
 
 void TBudgetsSlsController::OpenLineWindow(TLineFormAction AAction, int ALine, const TItemForLine* AItem) {
     if (!EditDocument()) return;
     if (!FLineWindow) {
-        TDocumentView* view = DocumentView();
-        FLineWindow = std::make_unique<TLinBdgSlsController>(
-            TDocumentLinesHost{view, view->Pages, [this] { LinesChanged(); }, {}}, *FModel,
-            Quote(*EditDocument()), true, &Setup(), CallerManager());
+        FLineWindow = std::make_unique<TLinBdgSlsController>(LinesHost(), *FModel, Quote(*EditDocument()),
+                                                             true, &Setup(), CallerManager());
     }
     switch (AAction) {
     case TLineFormAction::lfNew:
@@ -495,6 +496,10 @@ void TBudgetsSlsController::NewStarted() {
 }
 
 void TBudgetsSlsController::MessageListener(int ASenderID, int AMessageID) {
+    if (AMessageID == TControllersManager::MsgLanguageChanged) {
+        FModel->Language = Setup().Language();
+        FCustomers->Language = Setup().Language();
+    }
     TCustomDocumentsController::MessageListener(ASenderID, AMessageID);
     if (AMessageID != TControllersManager::MsgRowChanged || !FLookups) return;
     static const QList<std::pair<TAppModule, TPartyLookup>> refreshed{
@@ -584,11 +589,9 @@ bool TBudgetsSlsController::PutDiscount(THeaderOrm& AQuote, const TDiscountOrm& 
         TOrmField& code = AQuote.Field(QStringLiteral("CD_DISC_") + n);
         if (!code.IsNull()) continue;
         SetOrClear(code, ADiscount.Field(QStringLiteral("CD_DISCOUNT")));
-        // The quote keeps three characters of the description.
-        const TOrmField& description = ADiscount.Field(QStringLiteral("DS_DISCOUNT"));
-        TOrmField& slotDescription = AQuote.Field(QStringLiteral("DS_DISC_") + n);
-        description.IsNull() ? slotDescription.Clear()
-                             : slotDescription.SetAsString(description.AsString().left(3));
+        // The slot keeps the description as far as its column is wide.
+        SetOrClear(AQuote.Field(QStringLiteral("DS_DISC_") + n),
+                   ADiscount.Field(QStringLiteral("DS_DISCOUNT")));
         SetOrClear(AQuote.Field(QStringLiteral("PRC_DISC_") + n),
                    ADiscount.Field(QStringLiteral("PRC_DISCOUNT")));
         if (slot > 1)

@@ -8,6 +8,7 @@
 #include "IntlLinBdgSls.h"
 #include "ViewLinBdgSls.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -30,8 +31,11 @@ bool TLinBdgSlsController::ItemPickerAvailable() const {
     return FSetup && FManager && TControllerClass::IsRegistered(ItemsPicker);
 }
 
-void TLinBdgSlsController::PrepareView(TDocumentLinesView& AView) {
+void TLinBdgSlsController::SetViewTexts(TDocumentLinesView& AView) {
     AView.ApplyTexts(TIntlLinBdgSls::Texts(Language()));
+}
+
+void TLinBdgSlsController::PrepareView(TDocumentLinesView& AView) {
     AView.setWindowTitle(TIntlLinBdgSls::Caption);
     AView.SetTaxCodes(FModel.TaxCodes());
     // The quote screen's tooltips over the line window, for as long as it is open.
@@ -72,10 +76,20 @@ bool TLinBdgSlsController::OpenItemPicker() {
     return true;
 }
 
+bool TLinBdgSlsController::EnterTaken() {
+    if (!View() || QApplication::focusWidget() != View()->EditCD_ITEM || !FItemCodeTyped) return false;
+    ItemCodeEntered();
+    return true;
+}
+
+void TLinBdgSlsController::BeforeAccept() {
+    ItemCodeEntered();
+}
+
 void TLinBdgSlsController::ItemCodeEntered() {
     if (!FItemCodeTyped || !View() || !Line()) return;
     FItemCodeTyped = false;
-    View()->Submit();
+    if (!View()->Submit()) return;
     const QString code = Line()->Field(QStringLiteral("CD_ITEM")).AsString().trimmed();
     if (code.isEmpty()) return;
     if (const auto item = FModel.ReadItemForLine(code)) SetItem(*item);

@@ -42,7 +42,11 @@ public:
 
 protected:
     TDocumentLinesView* CreateView(QWidget* AOwner) override;
+    void SetViewTexts(TDocumentLinesView& AView) override;
     void PrepareView(TDocumentLinesView& AView) override;
+    // Enter after an item code typed brings the item in and goes on to the quantity.
+    bool EnterTaken() override;
+    void BeforeAccept() override;
     void StartNewLine() override;
     void ViewClosed() override;
 

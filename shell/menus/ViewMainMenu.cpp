@@ -240,6 +240,12 @@ void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
         EndProgram(1);
         return;
     }
+    // The tables and triggers of the lists' search texts are made here, while the progress
+    // window shows, and not at the first login; a failure leaves them to that login.
+    if (request.CreateENT_01)
+        TExceptionGuard::Run(objectName(), [this, &request] {
+            PrepareFirstEnterpriseSearches(request, FSetup->DisplayFormats());
+        });
     FFirstRunProgress.reset();
     if (!GetLogged()) Login();
 }
@@ -326,15 +332,7 @@ void TFormMainMenu::ApplicationStartUp() {
     AppConfig->InstallOptionCheck(*FControllers);
     if (const auto language = LanguageLocationFromText(AppConfig->ConfigUser()->FID_LANGUAGE->AsString()))
         FSetup->SetLanguage(*language);
-    // Modules built since the last start get their default searches; a failure is reported.
-    CheckSearchDefinitionsAtStartUp(*FSetup->DBController(), FSetup->DisplayFormats());
-    // The search texts kept for the masters' lists follow their default searches.
-    TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
-                         [this] { SynchronizeMastersSearchTexts(*FSetup->DBController()); });
-    TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
-                         [this] { SynchronizeItemsSearchTexts(*FSetup->DBController()); });
-    TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
-                         [this] { SynchronizeSalesSearchTexts(*FSetup->DBController()); });
+    PrepareEnterpriseSearches(*FSetup->DBController(), FSetup->DisplayFormats());
     SynchronizeReports();
     ConfigureMenus();
     SetIntlViewTexts();
@@ -459,4 +457,24 @@ void TFormMainMenu::closeEvent(QCloseEvent* AEvent) {
     FControllers->SetOnClosedLastForm({});
     AEvent->accept();
     TProgramEnd::Current().End(FExitCode);
+}
+
+void PrepareEnterpriseSearches(TDBController& AEnterprise, const TDisplayFormats& AFormats) {
+    // Modules built since the last start get their default searches; a failure is reported.
+    CheckSearchDefinitionsAtStartUp(AEnterprise, AFormats);
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeMastersSearchTexts(AEnterprise); });
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeItemsSearchTexts(AEnterprise); });
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeSalesSearchTexts(AEnterprise); });
+}
+
+void PrepareFirstEnterpriseSearches(const TFirstRunRequest& ARequest, const TDisplayFormats& AFormats) {
+    TDBController enterprise(ARequest.DBType, ARequest.DBSubtype);
+    enterprise.SetHostName(ARequest.HostName);
+    enterprise.SetDatabase(WorkingEnterprise);
+    enterprise.SetUserName(ARequest.UserName);
+    enterprise.SetDataFolder(ARequest.DataFolder);
+    enterprise.SetPlainPassword(ARequest.Password);
+    enterprise.OpenConnection();
+    PrepareEnterpriseSearches(enterprise, AFormats);
+    enterprise.Disconnect();
 }

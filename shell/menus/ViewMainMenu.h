@@ -11,7 +11,10 @@
 #include <memory>
 #include <optional>
 
+class TDBController;
 class TMainMenus;
+struct TDisplayFormats;
+struct TFirstRunRequest;
 class TControllersManager;
 class TMainController;
 class TSetup;
@@ -93,3 +96,10 @@ private:
     int FExitCode = 0;
     std::unique_ptr<TMainMenus> FMenus;
 };
+
+// The enterprise's default searches and the texts its lists search, brought up to date as at
+// every start of work; the search texts' failures are reported and the start goes on.
+void PrepareEnterpriseSearches(TDBController& AEnterprise, const TDisplayFormats& AFormats);
+// The same on the first run's new enterprise, opened for it: its search texts' tables and
+// triggers are made while the first run shows its progress, not at the first login.
+void PrepareFirstEnterpriseSearches(const TFirstRunRequest& ARequest, const TDisplayFormats& AFormats);

@@ -3,6 +3,7 @@
 #include "Corvelan.Clock.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.ReportsServer.h"
 #include "Corvelan.Setup.h"
 #include "ViewStartUp.h"
 
@@ -48,6 +49,11 @@ void TStartUpController::MessageListener(int ASenderID, int AMessageID) {
 }
 
 void TStartUpController::OnShowForm() {
+    // An installation without a reports server has nothing to bring in line: no notice.
+    if (!TReportsServer::IsConfigured()) {
+        Finish();
+        return;
+    }
     if (!FModel->ConnectRemoteDB()) {
         ShowFailure(QStringLiteral("It was not possible the remote connection"));
         return;

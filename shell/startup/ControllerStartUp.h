@@ -11,9 +11,10 @@ class TControllersManager;
 class TFormStartUpView;
 
 // The start-up window, shown while the catalogue of report templates is brought in line with
-// the remote reports database (TStartUpModel). It is finished at once after a synchronisation,
-// or after its one-line message has shown for three seconds when the remote database cannot
-// be reached or the synchronisation fails; the program then closes it and goes on.
+// the remote reports database (TStartUpModel). It is finished at once after a synchronisation
+// or when no reports server is configured, or after its one-line message has shown for three
+// seconds when the remote database cannot be reached or the synchronisation fails; the
+// program then closes it and goes on.
 class TStartUpController : public TViewController {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "Corvelan.UserPassword.h"
 #include "DB_Script.h"
 #include "ModelProfiles.h"
+#include "ProfileScreenOptions.h"
 
 #include <QCoreApplication>
 
@@ -100,7 +101,11 @@ void TDB_CorvelanSetup::RewriteProfile(const QString& profileType, const QString
     model.Language = Language();
     TOptionList options;
     BuildProfileOptions(model, Invoicing, profileType, LanguageLocationToText(Language()), profile, options);
+    // The tree and the screens built since it was laid down, together or not at all.
+    TTransaction transaction(Controller());
     model.RewriteProfile(Invoicing, profile, options);
+    AddMissingScreenOptions(Controller(), Invoicing, Language(), profile, profileType);
+    transaction.Commit();
 }
 
 void TDB_CorvelanSetup::InsertProfileOptions(const QString& AApplication, const QString& AProfileType,

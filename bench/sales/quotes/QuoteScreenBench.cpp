@@ -2,6 +2,7 @@
 // beside the plain list, and moving the cursor through quotes of 50 lines and 10 states.
 #include "BenchDigits.h"
 #include "ControllerBudgetsSls.h"
+#include "ControllerLinBdgSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "DB_Invoicing_Create_Constraints.h"
@@ -200,6 +201,49 @@ void BM_ChangeStateOfTheShownQuote(benchmark::State& state) {
     Close(screen);
 }
 BENCHMARK(BM_ChangeStateOfTheShownQuote)->Unit(benchmark::kMillisecond);
+
+// The language switched as the View menu does it, Spanish and English in turn.
+void SwitchTheLanguage(benchmark::State& state) {
+    TFilledDatabase& database = Filled();
+    bool spanish = false;
+    for (auto _ : state) {
+        spanish = !spanish;
+        database.Setup->SetLanguage(spanish ? TLanguageLocation::es_ES : TLanguageLocation::en_GB);
+        database.Manager.BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+    }
+    database.Setup->SetLanguage(TLanguageLocation::en_GB);
+}
+
+// The language switched (as the View menu broadcasts it) while a quote is edited with its
+// line window open: both windows take the new texts.
+void BM_SwitchTheLanguageWithTheLineWindowOpen(benchmark::State& state) {
+    TBudgetsSlsController& screen = Open();
+    TDocumentView* view = screen.DocumentView();
+    view->BtnGoEdition->click();
+    view->BtnNew->click();
+    screen.EditCD_CUSTOMER_H->setText(QStringLiteral("C1"));
+    screen.OnValidate_CD_CUSTOMER();
+    view->BtnNewLine->click();
+    if (!screen.LineWindow() || !screen.LineWindow()->IsOpen()) {
+        state.SkipWithError("the line window did not open");
+        return;
+    }
+    SwitchTheLanguage(state);
+    screen.LineWindow()->CloseIt();
+    view->BtnCancel->click();
+    Close(screen);
+}
+BENCHMARK(BM_SwitchTheLanguageWithTheLineWindowOpen)->Unit(benchmark::kMillisecond);
+
+// The same on the shown quote: the list is read again in the new language.
+void BM_SwitchTheLanguageOnTheShownQuote(benchmark::State& state) {
+    TBudgetsSlsController& screen = Open();
+    screen.DocumentView()->EditSearch->clear();
+    screen.DocumentView()->ImageRefresh->click();
+    SwitchTheLanguage(state);
+    Close(screen);
+}
+BENCHMARK(BM_SwitchTheLanguageOnTheShownQuote)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

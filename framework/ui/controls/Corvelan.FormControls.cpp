@@ -4,8 +4,18 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSet>
+#include <QStackedWidget>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
 
@@ -58,4 +68,107 @@ QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName) {
     icon->setCursor(Qt::PointingHandCursor);
     icon->setAutoRaise(true);
     return icon;
+}
+
+namespace {
+
+QString PlainCaption(QString AText) {
+    AText.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    AText = AText.trimmed();
+    if (AText.endsWith(u':')) AText.chop(1);
+    return AText.trimmed();
+}
+
+const QLabel* FormLabelOf(const QWidget* AControl) {
+    for (const QWidget* under = AControl; under && !under->isWindow(); under = under->parentWidget()) {
+        const QWidget* parent = under->parentWidget();
+        auto* form = parent ? qobject_cast<QFormLayout*>(parent->layout()) : nullptr;
+        if (!form) continue;
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(under))))
+            return label;
+    }
+    return nullptr;
+}
+
+void CollectLaidOut(QWidget* AWidget, QList<QWidget*>& AChain, QSet<QWidget*>& ASeen);
+
+void CollectLayout(QLayout* ALayout, QList<QWidget*>& AChain, QSet<QWidget*>& ASeen) {
+    QList<QLayoutItem*> items;
+    if (auto* grid = qobject_cast<QGridLayout*>(ALayout)) {
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                if (QLayoutItem* item = grid->itemAtPosition(row, column); item && !items.contains(item))
+                    items << item;
+    } else if (auto* form = qobject_cast<QFormLayout*>(ALayout)) {
+        for (int row = 0; row < form->rowCount(); ++row)
+            for (const auto role :
+                 {QFormLayout::LabelRole, QFormLayout::FieldRole, QFormLayout::SpanningRole})
+                if (QLayoutItem* item = form->itemAt(row, role)) items << item;
+    } else {
+        for (int i = 0; i < ALayout->count(); ++i)
+            items << ALayout->itemAt(i);
+    }
+    for (QLayoutItem* item : items) {
+        if (QWidget* widget = item->widget())
+            CollectLaidOut(widget, AChain, ASeen);
+        else if (QLayout* inner = item->layout())
+            CollectLayout(inner, AChain, ASeen);
+    }
+}
+
+void CollectChildren(QWidget* AWidget, QList<QWidget*>& AChain, QSet<QWidget*>& ASeen) {
+    if (QLayout* layout = AWidget->layout()) CollectLayout(layout, AChain, ASeen);
+    // Children outside any layout, in the order they were made.
+    for (QWidget* child : AWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) CollectLaidOut(child, AChain, ASeen);
+}
+
+void CollectLaidOut(QWidget* AWidget, QList<QWidget*>& AChain, QSet<QWidget*>& ASeen) {
+    if (ASeen.contains(AWidget)) return;
+    ASeen.insert(AWidget);
+    if (auto* tabs = qobject_cast<QTabWidget*>(AWidget)) {
+        // Its bar takes its place: the widget itself, standing elsewhere in the chain as
+        // the bar's stand-in, would lead Tab there out of turn (its policy passes to the
+        // bar while the bar is its focus proxy).
+        tabs->setFocusProxy(nullptr);
+        tabs->setFocusPolicy(Qt::NoFocus);
+        CollectLaidOut(tabs->tabBar(), AChain, ASeen);
+        for (int i = 0; i < tabs->count(); ++i)
+            CollectLaidOut(tabs->widget(i), AChain, ASeen);
+        return;
+    }
+    if (auto* stack = qobject_cast<QStackedWidget*>(AWidget)) {
+        for (int i = 0; i < stack->count(); ++i)
+            CollectLaidOut(stack->widget(i), AChain, ASeen);
+        return;
+    }
+    const bool takesFocus = (AWidget->focusPolicy() & Qt::TabFocus) != 0 && !AWidget->focusProxy();
+    if (takesFocus) AChain << AWidget;
+    if (auto* scroll = qobject_cast<QScrollArea*>(AWidget); scroll && !takesFocus) {
+        if (scroll->widget()) CollectLaidOut(scroll->widget(), AChain, ASeen);
+        return;
+    }
+    // A focusable control keeps its inner parts to itself; a group box's check takes the
+    // focus before the controls inside it.
+    if (takesFocus && !qobject_cast<QGroupBox*>(AWidget)) return;
+    CollectChildren(AWidget, AChain, ASeen);
+}
+
+} // namespace
+
+QString CaptionOf(const QWidget* AControl) {
+    if (!AControl) return {};
+    for (const QLabel* label : AControl->window()->findChildren<QLabel*>())
+        if (label->buddy() == AControl && !label->text().isEmpty()) return PlainCaption(label->text());
+    if (const QLabel* label = FormLabelOf(AControl); label && !label->text().isEmpty())
+        return PlainCaption(label->text());
+    return PlainCaption(AControl->accessibleName());
+}
+
+void SetTabOrderAsLaidOut(QWidget* ARoot) {
+    QList<QWidget*> chain;
+    QSet<QWidget*> seen{ARoot};
+    CollectChildren(ARoot, chain, seen);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

@@ -17,6 +17,15 @@ template <class T> T* NamedChild(QWidget* AParent, const QString& AName) {
 // The question-mark icon that opens the window's help page (hand cursor, flat).
 QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName = QStringLiteral("ImageHelp"));
 
+// The caption a user knows a control by: the text of the label it is the buddy of, or
+// of its label in a form layout, else its accessible name; without '&' and a final ':'.
+QString CaptionOf(const QWidget* AControl);
+
+// Tab walks the controls under ARoot in the order they are laid out: each layout's items
+// in order (a grid by rows, a form row by row), a tab widget's bar then its pages, a
+// scroll area's contents. Controls that take the focus themselves are not entered.
+void SetTabOrderAsLaidOut(QWidget* ARoot);
+
 // Shows one field of a screen's dataset in one property of a control (a
 // description label, a picture) while it is active.
 class TLinkPropertyToField : public QObject {

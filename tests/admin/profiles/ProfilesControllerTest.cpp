@@ -5,6 +5,7 @@
 #include "ControllerProfiles.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "OptionTrees.h"
+#include "ProfileScreenOptions.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -52,7 +53,8 @@ TEST_F(ProfilesControllerTest, TheRealDatabaseProgramPassesAndTheUsersTreeIsLoad
     ConnectSystemDatabase();
     TProfilesController controller(FSetup);
     const QStringList outline = Outline(controller.GetProfile());
-    EXPECT_EQ(outline.size(), 113);
+    // The option tree's 113 and the options of the screens built after it.
+    EXPECT_EQ(outline.size(), 113 + static_cast<qsizetype>(ScreenOptions().size()));
     EXPECT_TRUE(outline.contains(QStringLiteral("  Customers#1=YY")));
     EXPECT_FALSE(QFileInfo::exists(FSetup.GetShuttleFileName()));
     EXPECT_FALSE(QFileInfo::exists(FSetup.GetAnswerFileName()));

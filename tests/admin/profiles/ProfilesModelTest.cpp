@@ -5,11 +5,15 @@
 #include "Corvelan.Exceptions.h"
 #include "ModelProfiles.h"
 #include "OptionTrees.h"
+#include "ProfileScreenOptions.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The option tree's 113 and the options of the screens built after it.
+const int BuiltOptions = 113 + static_cast<int>(ScreenOptions().size());
 
 const QString Root = QString::fromLatin1(OptionsRootCode);
 const QString Invoicing = QStringLiteral("INVOICING");
@@ -122,7 +126,7 @@ TEST_F(ProfilesModelTest, LoadingAppendsToTheListAndAnEmptyProfileGivesNothing) 
         }
     };
     count(options);
-    EXPECT_EQ(loaded, 1 + 113);
+    EXPECT_EQ(loaded, 1 + BuiltOptions);
 }
 
 // Rows whose parents form a loop, away from the root or through it, end the load.
@@ -219,7 +223,7 @@ TEST_F(ProfilesModelTest, DeletingRemovesTheRowAndItsOptionsOrSaysWhy) {
                                 "CD_ENTERPRISE) VALUES ('USER', 'ADMINISTRADOR', 'INVOICING', 'ENT_01')"));
     EXPECT_EQ(MessageOf([&] { Model().Delete(*Profile(QStringLiteral("ADMINISTRADOR"))); }),
               QStringLiteral("Delete Imposible! There is a problem with this operation"));
-    EXPECT_EQ(OptionRows(QStringLiteral("ADMINISTRADOR")), 113);
+    EXPECT_EQ(OptionRows(QStringLiteral("ADMINISTRADOR")), BuiltOptions);
     EXPECT_FALSE(FSystem.DB().InTransaction());
 }
 

@@ -94,3 +94,41 @@ TEST(Tools, ColumnIdentifiers) {
     for (const auto& [name, valid] : cases)
         EXPECT_EQ(TTools::IsColumnIdentifier(QString::fromUtf8(name)), valid) << name;
 }
+
+// Values as a list query hands them: exact decimals as text with their column's scale.
+TEST(Tools, AQueryValueShowsInTheFormatOfItsColumnsPrefix) {
+    TDisplayFormats formats;
+    formats.ImportFormat = QStringLiteral("#,##0.00;-#,##0.00;");
+    formats.PercentFormat = QStringLiteral("#,##0.00%");
+    formats.IntegerFormat = QStringLiteral("#,##0");
+    formats.QuantityFormat = QStringLiteral("0.000");
+    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
+    formats.DateTimeFormat = QStringLiteral("dd/mm/yyyy hh:mm");
+    const QLocale c(QLocale::C);
+    SetDisplayLocale(c);
+    struct Case {
+        const char* column;
+        QVariant value;
+        int scale;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"IMP_TOTAL", QStringLiteral("2005.938"), 3, "2,005.94"},
+        {"IMP_NET", QStringLiteral("-348.138"), 3, "-348.14"},
+        {"IMP_NET", QStringLiteral("0.000"), 3, "0.00"},
+        {"PRC_TAX", QStringLiteral("21.000"), 3, "21.00%"},
+        {"QTY_QUANTITY", QStringLiteral("2"), 3, "2.000"},
+        {"NM_BDG_SLS", 1234, 0, "1,234"},
+        {"CD_SERIES", QStringLiteral("1234"), 0, "1234"}, // a text stays as it is
+        {"DS_CUSTOMER", QStringLiteral("North 2005.5"), 0, "North 2005.5"},
+        {"IMP_TOTAL", QStringLiteral("n/a"), 3, "n/a"},
+        {"DTE_BDG_SLS", QDateTime(QDate(2024, 3, 7), QTime(10, 30)), 0, "07/03/2024"},
+        {"DTT_CHANGE", QDateTime(QDate(2024, 3, 7), QTime(10, 30)), 0, "07/03/2024 10:30"},
+        {"IMP_TOTAL", QVariant(), 3, ""},
+    };
+    for (const Case& item : cases)
+        EXPECT_EQ(TTools::DisplayText(QLatin1String(item.column), item.value, item.scale, formats),
+                  QString::fromUtf8(item.shown))
+            << item.column << " " << item.value.toString().toStdString();
+    SetDisplayLocale(QLocale());
+}

@@ -33,12 +33,12 @@ void FlushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Types the text over the control's value and confirms it with Enter.
+// Types the text over the control's value and leaves it with Tab (Enter accepts the line).
 void Type(QLineEdit* AEdit, const QString& AText) {
     AEdit->setFocus();
     AEdit->selectAll();
     QTest::keyClicks(AEdit, AText);
-    QTest::keyClick(AEdit, Qt::Key_Return);
+    QTest::keyClick(AEdit, Qt::Key_Tab);
     QCoreApplication::processEvents(); // the control's value reaches the line after the key
 }
 
@@ -202,11 +202,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form()->EditQTY_QUANTITY);
         Type(Form()->EditQTY_QUANTITY, QStringLiteral("2"));
         QCOMPARE(Form()->EditIMP_NET->text(), QStringLiteral("301"));
-        QCOMPARE(Form()->EditPRC_TAX->text(), QStringLiteral("21"));
+        QCOMPARE(Form()->EditPRC_TAX->text(), QStringLiteral("21 %")); // the display format
         Form()->ComboCD_TAX->setFocus();
         QTest::keyClick(Form()->ComboCD_TAX, Qt::Key_Down); // G -> R
         QCOMPARE(Form()->ComboCD_TAX->currentText(), QStringLiteral("R"));
-        QCOMPARE(Form()->EditPRC_TAX->text(), QStringLiteral("10"));
+        QCOMPARE(Form()->EditPRC_TAX->text(), QStringLiteral("10 %"));
         QCOMPARE(Form()->EditIMP_TOTAL->text(), QStringLiteral("331.1"));
         QCOMPARE(FQuote->LineCount(), 0);
 

@@ -293,27 +293,27 @@ private slots:
         QCOMPARE(quotes.EditCD_CUSTOMER_H->text(), QStringLiteral("NOBODY"));
 
         TypeCustomer(quotes, QStringLiteral("C1"));
-        QCOMPARE(Slots(quotes), (QStringList{"D1 Fix 10", "D2 Pro 5", "-"}));
+        QCOMPARE(Slots(quotes), (QStringList{"D1 Fixed 10", "D2 Prompt 5", "-"}));
         quotes.SetDiscount(QStringLiteral("D3"));
-        QCOMPARE(Slots(quotes), (QStringList{"D1 Fix 10", "D2 Pro 5", "D3 Thi 2"}));
+        QCOMPARE(Slots(quotes), (QStringList{"D1 Fixed 10", "D2 Prompt 5", "D3 Third 2"}));
         quotes.SetDiscount(QStringLiteral("D1"));
         QCOMPARE(messages->Asked().back().Text,
                  QStringLiteral("Se puede aplicar un máximo de tres descuentos"));
         quotes.SetDiscount(QStringLiteral("ZZ"));
-        QCOMPARE(Slots(quotes), (QStringList{"D1 Fix 10", "D2 Pro 5", "D3 Thi 2"}));
+        QCOMPARE(Slots(quotes), (QStringList{"D1 Fixed 10", "D2 Prompt 5", "D3 Third 2"}));
 
         messages->Answer(TModalResult::mrNo);
         QTest::mouseClick(quotes.BtnRemoveDiscount, Qt::LeftButton);
         QCOMPARE(messages->Asked().back().Text,
                  QStringLiteral("¿Desea eliminar el tercer descuento? Será definitivo."));
-        QCOMPARE(Slots(quotes).value(2), QStringLiteral("D3 Thi 2"));
+        QCOMPARE(Slots(quotes).value(2), QStringLiteral("D3 Third 2"));
         messages->Answer(TModalResult::mrYes);
         QTest::mouseClick(quotes.BtnRemoveDiscount, Qt::LeftButton);
         messages->Answer(TModalResult::mrNo);
         QTest::mouseClick(quotes.BtnRemoveDiscount, Qt::LeftButton);
         QCOMPARE(messages->Asked().back().Text,
                  QStringLiteral("¿Desea eliminar el segundo descuento? Será definitivo."));
-        QCOMPARE(Slots(quotes), (QStringList{"D1 Fix 10", "D2 Pro 5", "-"}));
+        QCOMPARE(Slots(quotes), (QStringList{"D1 Fixed 10", "D2 Prompt 5", "-"}));
 
         // The picker's customer starts from empty slots.
         TCustomersModel customers(FSetup->DBController() ? *FSetup->DBController() : FDB->DB(), Formats,
@@ -712,7 +712,7 @@ private slots:
         QVERIFY(customers.LocateCode(QStringLiteral("C1")));
         QVERIFY(customers.HookMethod().Call(customers, customers.ShowItem()));
         QCOMPARE(Value(*again.EditDocument(), "CD_CUSTOMER"), QStringLiteral("C1"));
-        QCOMPARE(Slots(again), (QStringList{"D1 Fix 10", "D2 Pro 5", "-"}));
+        QCOMPARE(Slots(again), (QStringList{"D1 Fixed 10", "D2 Prompt 5", "-"}));
         QVERIFY(again.BtnListCustomersH->isEnabled());
         QTest::keyClick(again.DocumentView()->BtnCancel, Qt::Key_Escape);
         customers.PartyView()->close();
@@ -775,11 +775,12 @@ private slots:
         // 250 less 10% and 5% over it is 213.75 (a real 14.5%): 21% of 171 and 10% of 42.75,
         // with surcharges of 5.2% and 1.4%.
         const QMap<QString, QString> shown = ShownAmounts(quotes);
+        // In the display formats: amounts "#.##", percentages "#.## %".
         QCOMPARE(shown.value(QStringLiteral("EditIMP_NET_B")), QStringLiteral("213.75"));
-        QCOMPARE(shown.value(QStringLiteral("EditPRC_REAL_DISC")), QStringLiteral("14.5"));
-        QCOMPARE(shown.value(QStringLiteral("EditIMP_TAXES_B")), QStringLiteral("40.185"));
-        QCOMPARE(shown.value(QStringLiteral("EditIMP_SURCHARGE")), QStringLiteral("9.4905"));
-        QCOMPARE(shown.value(QStringLiteral("EditIMP_TAXES_A")), QStringLiteral("49.6755"));
+        QCOMPARE(shown.value(QStringLiteral("EditPRC_REAL_DISC")), QStringLiteral("14.5 %"));
+        QCOMPARE(shown.value(QStringLiteral("EditIMP_TAXES_B")), QStringLiteral("40.19"));
+        QCOMPARE(shown.value(QStringLiteral("EditIMP_SURCHARGE")), QStringLiteral("9.49"));
+        QCOMPARE(shown.value(QStringLiteral("EditIMP_TAXES_A")), QStringLiteral("49.68"));
         for (const QString& name : shown.keys()) {
             auto* edit = view->findChild<QLineEdit*>(name);
             QVERIFY2(edit->isReadOnly() || !edit->isEnabled(), qPrintable(name));
@@ -963,15 +964,17 @@ private slots:
     }
 
 private:
+    // Typed and left with Tab (Enter would accept the line).
     static void TypeIn(QLineEdit* AEdit, const QString& AText) {
         AEdit->setFocus();
         AEdit->selectAll();
         QTest::keyClicks(AEdit, AText);
-        QTest::keyClick(AEdit, Qt::Key_Return);
+        QTest::keyClick(AEdit, Qt::Key_Tab);
         QCoreApplication::processEvents(); // the value goes into the line after the key
     }
 
-    // The tax breakdown's and the discounts' totals as the economic tab shows them, by edit.
+    // The tax breakdown's and the discounts' totals as the economic tab shows them, by edit,
+    // in the display formats.
     static QMap<QString, QString> ShownAmounts(TBudgetsSlsController& AQuotes) {
         QMap<QString, QString> shown;
         for (const QString& name : ExpectedAmounts(*AQuotes.Displayed()).keys())
@@ -994,14 +997,14 @@ private:
                                    "IMP_SURCHARGE_", "IMP_SUM_TAXES_", "IMP_BASE_DISC_", "IMP_DISC_"})
             for (int n = 1; n <= 3; ++n) {
                 const QString field = QLatin1String(prefix) + QString::number(n);
-                expected.insert(QStringLiteral("Edit") + field, AQuote.Field(field).EditText());
+                expected.insert(QStringLiteral("Edit") + field, AQuote.Field(field).DisplayText());
             }
         for (const auto& [name, field] :
              {std::pair{"EditIMP_NET_A", "IMP_NET"}, std::pair{"EditIMP_NET_B", "IMP_NET"},
               std::pair{"EditIMP_TAXES_B", "IMP_TAX"}, std::pair{"EditIMP_SURCHARGE", "IMP_SURCHARGE"},
               std::pair{"EditIMP_TAXES_A", "IMP_TAXES"}, std::pair{"EditPRC_REAL_DISC", "PRC_REAL_DISC"},
               std::pair{"EditIMP_DISCS_A", "IMP_DISCS"}})
-            expected.insert(QLatin1String(name), AQuote.Field(QLatin1String(field)).EditText());
+            expected.insert(QLatin1String(name), AQuote.Field(QLatin1String(field)).DisplayText());
         return expected;
     }
 
@@ -1041,7 +1044,7 @@ private:
             AEdit->setFocus();
             AEdit->selectAll();
             QTest::keyClicks(AEdit, AText);
-            QTest::keyClick(AEdit, Qt::Key_Return);
+            QTest::keyClick(AEdit, Qt::Key_Tab);
         };
         type(form->EditCD_ITEM, AItem);
         type(form->EditQTY_QUANTITY, AQuantity);
@@ -1081,43 +1084,12 @@ private:
         return filled;
     }
 
-    // A stored quote of customer C1 in series A with its lines.
+    // A stored quote of customer C1 in series A with its lines, each of item I1.
     void AddQuote(const QString& AId, int ANumber, const QString& AState, int ALines = 1) {
-        auto setup =
-            SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
-        TBudgetsSlsModel model(*setup->DBController(), Formats, true);
-        TSeriesController series(*setup);
-        TBudgetSlsOrm quote(Formats);
-        quote.New();
-        for (const auto& [name, value] :
-             QList<std::pair<const char*, QString>>{{"ID_BDG_SLS", AId},
-                                                    {"CD_SERIES", "A"},
-                                                    {"NM_BDG_SLS", QString::number(ANumber)},
-                                                    {"CD_DOC_STATE", AState},
-                                                    {"CD_CUSTOMER", "C1"},
-                                                    {"DS_CUSTOMER", "First customer"},
-                                                    {"ACCOUNT_BLOCKED", "N"},
-                                                    {"SURCHARGE", "N"},
-                                                    {"IS_EXPORT", "N"},
-                                                    {"PRICE_TYPE", "N"},
-                                                    {"WITHHOLDING_PAYED", "N"},
-                                                    {"VAT_REGIME", "N"}})
-            SetValue(quote, name, value);
-        quote.Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
-        quote.Post();
-        for (int i = 1; i <= ALines; ++i) {
-            auto line = std::make_unique<TLinBdgSlsOrm>(Formats);
-            line->New();
-            SetValue(*line, "CD_ITEM", QStringLiteral("I1"));
-            SetValue(*line, "DESCRIPTION", QStringLiteral("Line %1").arg(i));
-            SetValue(*line, "QTY_QUANTITY", QStringLiteral("1"));
-            SetValue(*line, "APPLY_SURCHARGE", QStringLiteral("N"));
-            line->Post();
-            line->LineState = rsNew;
-            quote.AddLine(std::move(line));
-        }
-        Calculate(quote);
-        model.SaveDocument(series, quote, TNumbering::nmKeep, true);
+        QList<TStoredLine> lines;
+        for (int i = 1; i <= ALines; ++i)
+            lines.append({QStringLiteral("I1"), QStringLiteral("Line %1").arg(i), QStringLiteral("1")});
+        QuoteScreenTestBase::AddQuote(AId, ANumber, AState, lines);
     }
 };
 

@@ -30,6 +30,12 @@ private:
         QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat)
             .remove(QStringLiteral("ReportsServer/DatabaseEN"));
     }
+    // A server is set, but nothing listens on its port.
+    static void UnreachableReportsServer() {
+        QSettings settings(InstallationSettings::SettingsFileName(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("ReportsServer/Host"), QStringLiteral("127.0.0.1"));
+        settings.setValue(QStringLiteral("ReportsServer/Port"), 9);
+    }
 
 private slots:
     void initTestCase() {
@@ -46,6 +52,8 @@ private slots:
     }
 
     void cleanup() {
+        QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat)
+            .remove(QStringLiteral("ReportsServer/Host"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Data.reset();
         Clock.reset();
@@ -64,7 +72,7 @@ private slots:
     }
 
     void withoutAServerTheMessageShowsForThreeSeconds() {
-        NoReportsServer();
+        UnreachableReportsServer();
         TControllersManager manager;
         TStartUpController& controller = Open(manager);
         QCOMPARE(controller.StartUpView()->TextMessage->text(),
@@ -73,6 +81,17 @@ private slots:
         QVERIFY(!controller.Finished());
         (*Clock)->Advance(1);
         QVERIFY(controller.Finished());
+    }
+
+    void withNoServerConfiguredTheStartFinishesAtOnce() {
+        QSettings settings(InstallationSettings::SettingsFileName(), QSettings::IniFormat);
+        for (const char* key : {"ReportsServer/DatabaseEN", "ReportsServer/DatabaseES"})
+            settings.remove(QLatin1String(key));
+        settings.sync();
+        TControllersManager manager;
+        TStartUpController& controller = Open(manager);
+        QVERIFY(controller.Finished());
+        QCOMPARE(controller.StartUpView()->TextMessage->text(), QString());
     }
 
     void aFailedSynchronisationSaysSoAndFinishesLater() {
@@ -89,7 +108,7 @@ private slots:
     }
 
     void theProgramWaitsForTheWindowAndClosesIt() {
-        NoReportsServer();
+        UnreachableReportsServer();
         TControllersManager manager;
         QTimer::singleShot(0, this, [this] { (*Clock)->Advance(TStartUpController::MessageMsec); });
         RunStartUpSynchronisation(manager, *Data->AppSetup);

@@ -6,6 +6,7 @@
 #include "Corvelan.ShuttleFiles.h"
 #include "Corvelan.UserPassword.h"
 #include "EmbeddedRequest.h"
+#include "ProfileScreenOptions.h"
 #include "QtPrinters.h"
 #include "SchemaQueries.h"
 #include "TestDatabase.h"
@@ -21,6 +22,9 @@
 #include <stdexcept>
 
 namespace {
+
+// The option tree's 113 and the options of the screens built after it.
+const int BuiltOptions = 113 + static_cast<int>(ScreenOptions().size());
 
 const QString Program = QStringLiteral(SHUTTLE_PROGRAM);
 
@@ -331,14 +335,15 @@ TEST_F(ShuttleSystemDatabase, HoldsTheFirstRows) {
 TEST_F(ShuttleSystemDatabase, GivesTheAdministratorEveryOptionInSpanish) {
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = 'ADMINISTRADOR' AND "
                                     "APPLICATION = 'INVOICING' AND IS_ENABLED = 'Y' AND IS_VISIBLE = 'Y'")),
-              113);
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS")), 113);
+              BuiltOptions);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS")), BuiltOptions);
     EXPECT_EQ(
         Rows(QStringLiteral("SELECT CD_OPTION FROM OPTIONS WHERE CD_PARENT = :prmP ORDER BY DISPOSITION"),
              QStringLiteral("B13599C21516")),
         (QStringList{"AllowReportDesign", "AllowDocumentDesign", "AllowReportUpdates", "AllowDocumentUpdates",
                      "AllowReportShare", "AllowDocumentShare", "MenuSales", "MenuManufacturing",
-                     "MenuWarehousing", "MenuTables", "MenuInvTools", "MenuView", "MenuInvHelp"}));
+                     "MenuWarehousing", "MenuTables", "MenuInvTools", "MenuView", "MenuInvHelp",
+                     "MenuPurchases"}));
     EXPECT_EQ(
         Rows(QStringLiteral("SELECT CD_PARENT || '|' || DISPOSITION || '|' || DS_OPTION FROM OPTIONS WHERE "
                             "CD_OPTION = :prmP"),
@@ -369,8 +374,10 @@ TEST_F(ShuttleSystemDatabase, AUserProfileGetsTheUserRights) {
                                                {"AllowReportDesign", "N/Y"}, {"EnterpriseData", "N/N"}};
     for (const auto& [option, pair] : pairs)
         EXPECT_EQ(Pair(QStringLiteral("VENTAS"), option), QStringList{pair}) << option.toStdString();
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = 'VENTAS'")), 113);
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = 'ADMINISTRADOR'")), 113);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = 'VENTAS'")),
+              BuiltOptions);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = 'ADMINISTRADOR'")),
+              BuiltOptions);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM PROFILES")), 1);
     EXPECT_EQ(Rows(QStringLiteral(
                        "SELECT DS_OPTION FROM OPTIONS WHERE CD_PROFILE = 'VENTAS' AND CD_OPTION = :prmP"),

@@ -8,6 +8,7 @@
 #include "DB_Corvelan_Setup.h"
 #include "DB_Methods.h"
 #include "DB_ProfileOptions.h"
+#include "ProfileScreenOptions.h"
 #include "QtPrinters.h"
 #include "RecordingProgress.h"
 #include "SchemaQueries.h"
@@ -21,6 +22,9 @@
 #include <memory>
 
 namespace {
+
+// The option tree's 113 and the options of the screens built after it.
+const int BuiltOptions = 113 + static_cast<int>(ScreenOptions().size());
 
 struct TWalked {
     QString Line;
@@ -184,7 +188,7 @@ TEST_F(SystemSetup, WritesTheLanguageAndTheInitialPasswordSetting) {
 TEST_F(SystemSetup, AProfileRewriteIsOneTransaction) {
     CopyBuilt();
     const QStringList before = Pairs(DB(), QStringLiteral("ADMINISTRADOR"));
-    ASSERT_EQ(before.size(), 113);
+    ASSERT_EQ(before.size(), BuiltOptions);
     DB().ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_REFUSED 'refused for the test'"));
     DB().ExecuteDirect(QStringLiteral("CREATE TRIGGER REFUSE_TAXES FOR OPTIONS ACTIVE BEFORE INSERT AS BEGIN "
                                       "IF (NEW.CD_OPTION = 'Taxes') THEN EXCEPTION E_REFUSED; END"));
@@ -196,7 +200,7 @@ TEST_F(SystemSetup, AProfileRewriteIsOneTransaction) {
     DB().ExecuteDirect(QStringLiteral("DROP TRIGGER REFUSE_TAXES"));
     driver.InsertINVProfileUSER(QStringLiteral("ADMINISTRADOR"));
     EXPECT_TRUE(Pairs(DB(), QStringLiteral("ADMINISTRADOR")).contains(QStringLiteral("Taxes=NY")));
-    EXPECT_EQ(Pairs(DB(), QStringLiteral("ADMINISTRADOR")).size(), 113);
+    EXPECT_EQ(Pairs(DB(), QStringLiteral("ADMINISTRADOR")).size(), BuiltOptions);
 }
 
 // One setup object can write several profiles, each from a full walk of the tree.
@@ -209,8 +213,8 @@ TEST_F(SystemSetup, OneSetupObjectWritesSeveralProfiles) {
     setup.InsertINVOICING_USER_PROFILE(QStringLiteral("USUARIO"));
     const QStringList observer = Pairs(DB(), QStringLiteral("MIRON"));
     const QStringList user = Pairs(DB(), QStringLiteral("USUARIO"));
-    EXPECT_EQ(observer.size(), 113);
-    EXPECT_EQ(user.size(), 113);
+    EXPECT_EQ(observer.size(), BuiltOptions);
+    EXPECT_EQ(user.size(), BuiltOptions);
     EXPECT_TRUE(observer.contains(QStringLiteral("Behavior=YY")));
     EXPECT_TRUE(observer.contains(QStringLiteral("BulkPrices=NN")));
     EXPECT_TRUE(user.contains(QStringLiteral("Behavior=NN")));

@@ -1,0 +1,463 @@
+// The shared document screen and its line window as a user meets them, on the quote:
+// amounts in the enterprise's formats, a new or cloned document shown alone, the language
+// reaching the open line window, typed values that are no number, the line window's
+// place, and a whole quote typed, stored, changed and deleted with the keyboard alone.
+#include "ControllerBudgetsSls.h"
+#include "ControllerLinBdgSls.h"
+#include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomView.h"
+#include "Corvelan.DisplayFormats.h"
+#include "Corvelan.Setup.h"
+#include "QuoteScreenTestBase.h"
+#include "QuoteTotals.h"
+#include "QuotesDatabase.h"
+#include "TestDialogs.h"
+#include "TestServices.h"
+#include "ViewDocumentLines.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+// The formats a new enterprise is built with.
+TDisplayFormats EnterpriseFormats() {
+    TDisplayFormats formats;
+    const QString number = QStringLiteral("#,##0.00;-#,##0.00;");
+    for (QString* format : {&formats.DecimalFormat, &formats.PriceFormat, &formats.ImportFormat,
+                            &formats.QuantityFormat, &formats.DimensionsFormat, &formats.PositionsFormat})
+        *format = number;
+    formats.IntegerFormat = QStringLiteral("#,##0;-#,##0;");
+    formats.PercentFormat = QStringLiteral("#,##0.00%;-#,##0.00%;");
+    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
+    return formats;
+}
+
+QString Value(const TCustomOrm& ARecord, const char* AField) {
+    return ARecord.Field(QLatin1String(AField)).AsString();
+}
+
+QWidget* Focused() {
+    return QApplication::focusWidget();
+}
+
+// A key as the user presses it: to the control that has the focus.
+void Press(int AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier) {
+    QWidget* target = Focused() ? Focused() : QApplication::activeWindow();
+    QTest::keyClick(target, static_cast<Qt::Key>(AKey), AModifiers);
+}
+
+void Type(const QString& AText) {
+    QTest::keyClicks(Focused(), AText);
+}
+
+// Tab until the control has the focus; false when a whole round of the chain misses it.
+bool TabTo(QWidget* AControl, QStringList* AVisited = nullptr) {
+    for (int presses = 0; presses < 200; ++presses) {
+        if (Focused() == AControl) return true;
+        Press(Qt::Key_Tab);
+        if (AVisited && Focused()) AVisited->append(Focused()->objectName());
+    }
+    return Focused() == AControl;
+}
+
+// The window has the keyboard (the one it stands on does not count).
+bool HasKeyboard(const QWidget* AWindow) {
+    return QTest::qWaitFor([AWindow] { return QGuiApplication::focusWindow() == AWindow->windowHandle(); });
+}
+
+bool Active(TFormCustomView* AWindow) {
+    AWindow->BringToFront();
+    return HasKeyboard(AWindow);
+}
+
+} // namespace
+
+class QuoteScreenUseTest : public QuoteScreenTestBase {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PrepareScreens();
+        SetDisplayLocale(QLocale::c());
+    }
+
+    void init() {
+        OpenDatabase();
+        FDB->Exec("INSERT INTO TAXES VALUES ('G', 'General', 21, 5.2, '2020-01-01', NULL, 'N')");
+    }
+
+    void cleanup() { CloseScreens(); }
+
+    void amountsShowInTheEnterprisesFormats() {
+        const TDisplayFormats formats = EnterpriseFormats();
+        AddQuote(QStringLiteral("Q1"), 1, {{"2", "1002.969"}});
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB, {}, formats);
+        TDocumentView* view = quotes.DocumentView();
+        const THeaderOrm& shown = *quotes.ShowDocument();
+        const QString net = QStringLiteral("2,005.94");
+        const QString total =
+            FormatFixed(formats.ImportFormat, shown.Field(QStringLiteral("IMP_TOTAL")).AsFixed());
+        QVERIFY(total.contains(u','));
+        const auto listed = [&quotes](const char* AColumn) {
+            for (int column = 0; column < quotes.ListRows()->columnCount(); ++column)
+                if (quotes.ListRows()->headerData(column, Qt::Horizontal).toString() ==
+                    QLatin1String(AColumn))
+                    return quotes.ListRows()->index(0, column).data().toString();
+            return QString();
+        };
+        QCOMPARE(listed("Import Net"), net);
+        QCOMPARE(listed("Import Total"), total);
+        QCOMPARE(listed("Date"), QStringLiteral("01/01/2024"));
+
+        // The card, the lines, the economic tab and its tax breakdown.
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        QCOMPARE(view->DragTreeView->Text(QStringLiteral("textIMP_NETO")), net);
+        QCOMPARE(view->DragTreeView->Text(QStringLiteral("textIMP_TOTAL")), total);
+        const TDocumentLineRow& row = view->TreeViewLines->Row(0);
+        QCOMPARE(row.Text(QStringLiteral("textQTY_CANTIDAD")), QStringLiteral("2.00"));
+        QCOMPARE(row.Text(QStringLiteral("textPRI_UNIDAD")), QStringLiteral("1,002.97"));
+        QCOMPARE(row.Text(QStringLiteral("textPRC_IVA")), QStringLiteral("21.00%"));
+        QCOMPARE(row.Text(QStringLiteral("textIMP_NETO")), net);
+        const auto edit = [view](const char* AName) {
+            auto* control = view->findChild<QLineEdit*>(QLatin1String(AName));
+            return control ? control->text() : QStringLiteral("(none)");
+        };
+        for (const char* name : {"EditIMP_NET", "EditIMP_NET_A", "EditIMP_NET_B", "EditIMP_BASE_TAX_1"})
+            QCOMPARE(edit(name), net);
+        QCOMPARE(edit("EditIMP_TOTAL"), total);
+        QCOMPARE(edit("EditPRC_TAX_1"), QStringLiteral("21.00%"));
+        QCOMPARE(edit("EditIMP_TAX_1"),
+                 FormatFixed(formats.ImportFormat, shown.Field(QStringLiteral("IMP_TAX_1")).AsFixed()));
+        QCOMPARE(edit("EditNM_BDG_SLS"), QStringLiteral("1"));
+        QCOMPARE(edit("EditDTE_BDG_SLS").left(10), QStringLiteral("01/01/2024"));
+
+        // Edited, the computed amounts keep their formats; the line window shows its
+        // amounts formatted and a number plain while it is typed over.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(edit("EditIMP_TOTAL"), total);
+        view->TreeViewLines->setFocus();
+        QTest::keyClick(view->TreeViewLines, Qt::Key_Return);
+        QVERIFY(quotes.LineWindow() && quotes.LineWindow()->IsOpen());
+        TDocumentLinesView* form = quotes.LineWindow()->View();
+        QVERIFY(Active(form));
+        QCOMPARE(Focused(), form->EditQTY_QUANTITY);
+        QCOMPARE(form->EditQTY_QUANTITY->text(), QStringLiteral("2"));
+        QCOMPARE(form->EditPRI_UNIT->text(), QStringLiteral("1,002.97"));
+        QCOMPARE(form->EditIMP_NET->text(), net);
+        QCOMPARE(form->EditPRC_TAX->text(), QStringLiteral("21.00%"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("EditIMP_RAW_B"))->text(), net);
+        Press(Qt::Key_Tab);
+        QCoreApplication::processEvents(); // the field left shows its format again
+        QCOMPARE(Focused(), form->EditPRI_UNIT);
+        QCOMPARE(form->EditPRI_UNIT->text(), QStringLiteral("1002.969"));
+        QCOMPARE(form->EditQTY_QUANTITY->text(), QStringLiteral("2.00"));
+        Press(Qt::Key_Escape);
+        QVERIFY(!quotes.LineWindow()->IsOpen());
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    void aNewOrClonedQuoteShowsOnlyItself() {
+        TTestMessages messages;
+        AddQuote(QStringLiteral("Q1"), 1, {{"1", "10"}});
+        FDB->Exec("INSERT INTO BDG_SLS_STATES (ID_BDG_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) VALUES ('Q1', "
+                  "'2024-01-01 10:00', 'IN_COURSE', 'ADMIN')");
+        FDB->Exec(
+            "INSERT INTO FILES_BDG_SLS (ID_BDG_SLS, DS_FILE_BDG_SLS, DTE_INSERT) VALUES ('Q1', 'plan.pdf', "
+            "'2024-01-01')");
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        const auto shownAlone = [&](const QString& ANumber, const QString& ACustomer) {
+            QCOMPARE(view->DragTreeView->Text(QStringLiteral("textNUM_DOC")), ANumber);
+            QVERIFY2(view->DragTreeView->Text(QStringLiteral("textCD_CLIENTE")).startsWith(ACustomer),
+                     qPrintable(view->DragTreeView->Text(QStringLiteral("textCD_CLIENTE"))));
+        };
+        shownAlone(QStringLiteral("1"), QStringLiteral("C1"));
+        QCOMPARE(view->TreeViewPreviousStates->topLevelItemCount(), 1);
+        QCOMPARE(view->ListBoxFILES->List->count(), 1);
+
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        shownAlone(quotes.EditNM_BDG_SLS->text(), QStringLiteral("     -"));
+        QVERIFY(quotes.EditNM_BDG_SLS->text() != QStringLiteral("1"));
+        QCOMPARE(view->TreeViewPreviousStates->topLevelItemCount(), 0);
+        QCOMPARE(view->ListBoxFILES->List->count(), 0);
+        QCOMPARE(view->DragTreeView->Text(QStringLiteral("textSTATE")), QString());
+        quotes.EditCD_CUSTOMER_H->setText(QStringLiteral("C2"));
+        QTest::keyClick(quotes.EditCD_CUSTOMER_H, Qt::Key_Return);
+        shownAlone(quotes.EditNM_BDG_SLS->text(), QStringLiteral("C2     -     Second customer"));
+
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        shownAlone(QStringLiteral("1"), QStringLiteral("C1"));
+        QCOMPARE(view->TreeViewPreviousStates->topLevelItemCount(), 1);
+        QCOMPARE(view->ListBoxFILES->List->count(), 1);
+
+        messages->Answer(TModalResult::mrOk);
+        QTest::mouseClick(view->ImageClone, Qt::LeftButton);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        shownAlone(quotes.EditNM_BDG_SLS->text(), QStringLiteral("C1"));
+        QVERIFY(quotes.EditNM_BDG_SLS->text() != QStringLiteral("1"));
+        QCOMPARE(view->TreeViewPreviousStates->topLevelItemCount(), 0);
+        QCOMPARE(view->ListBoxFILES->List->count(), 0);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->TreeViewPreviousStates->topLevelItemCount(), 1);
+        view->close();
+    }
+
+    // The language changed from the menu reaches the open line window at once; its
+    // messages and the keys' tooltips follow.
+    void theLanguageReachesTheOpenLineWindow() {
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QCOMPARE(view->BtnNew->toolTip(), QStringLiteral("New (F4)"));
+        QCOMPARE(view->BtnAccept->toolTip(), QStringLiteral("Accept (F9)"));
+        QCOMPARE(view->BtnCancel->toolTip(), QStringLiteral("Cancel (Esc)"));
+        QCOMPARE(view->BtnDelete->toolTip(), QStringLiteral("Delete (F2)"));
+        QCOMPARE(view->BtnModify->toolTip(), QStringLiteral("Modify (F3)"));
+        QCOMPARE(view->BtnReport->toolTip(), QStringLiteral("Report (F8)"));
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        quotes.EditCD_CUSTOMER_H->setText(QStringLiteral("C1"));
+        QTest::keyClick(quotes.EditCD_CUSTOMER_H, Qt::Key_Return);
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        TDocumentLinesView* form = quotes.LineWindow()->View();
+        const auto label = [form](const char* AName) {
+            return form->findChild<QLabel*>(QLatin1String(AName))->text();
+        };
+        QCOMPARE(label("LabelQuantity"), QStringLiteral("Quantity"));
+        QCOMPARE(form->BtnAcceptLine->toolTip(), QStringLiteral("Accept (F9, Enter)"));
+        QCOMPARE(form->BtnCancelLine->toolTip(), QStringLiteral("Cancel (Esc)"));
+
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(label("LabelQuantity"), QStringLiteral("Cantidad"));
+        QCOMPARE(label("LabelImportTotal"), QStringLiteral("IVA Incl."));
+        QCOMPARE(form->PageControl->tabText(0), QStringLiteral("Linea"));
+        QCOMPARE(form->BtnAcceptLine->text(), QStringLiteral("Aceptar"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Lineas de Presupuestos de Venta"));
+        QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), form->BtnAcceptLine->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(form->BtnAcceptLine, &hover);
+        QCOMPARE(form->BtnAcceptLine->toolTip(), QStringLiteral("Aceptar (F9, Enter)"));
+        QCOMPARE(view->TabControlDetails->tabText(0), QStringLiteral("Lineas"));
+        QVERIFY(Active(form));
+        form->EditQTY_QUANTITY->setFocus();
+        Type(QStringLiteral("abc"));
+        Press(Qt::Key_Tab);
+        QCOMPARE(form->StatusText(), QStringLiteral("«abc» no es un número válido para Cantidad."));
+
+        // A line window opened afterwards starts in the new language too.
+        form->EditQTY_QUANTITY->setText(QStringLiteral("1"));
+        Press(Qt::Key_Escape);
+        QVERIFY(!quotes.LineWindow()->IsOpen());
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        QCOMPARE(quotes.LineWindow()->View()->findChild<QLabel*>(QStringLiteral("LabelQuantity"))->text(),
+                 QStringLiteral("Cantidad"));
+        Press(Qt::Key_Escape);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    // A text that reads as no number or date is refused, named by its caption, and stays
+    // typed for correction; nothing is accepted while it stands.
+    void aTypedTextThatIsNoNumberIsRefusedAndKept() {
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        quotes.EditCD_CUSTOMER_H->setText(QStringLiteral("C1"));
+        QTest::keyClick(quotes.EditCD_CUSTOMER_H, Qt::Key_Return);
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        TDocumentLinesView* form = quotes.LineWindow()->View();
+        QVERIFY(Active(form));
+        QCOMPARE(Focused(), form->EditCD_ITEM);
+        Type(QStringLiteral("I1"));
+        Press(Qt::Key_Return); // the item comes in; the quantity is next
+        QCOMPARE(Focused(), form->EditQTY_QUANTITY);
+        QCOMPARE(form->EditDESCRIPTION->text(), QStringLiteral("Table"));
+        Type(QStringLiteral("abc"));
+        Press(Qt::Key_Tab);
+        const QString refusal = QStringLiteral("'abc' is not a valid number for Quantity.");
+        QCOMPARE(form->StatusText(), refusal);
+        QCOMPARE(form->EditQTY_QUANTITY->text(), QStringLiteral("abc"));
+        QCOMPARE(Focused(), form->EditQTY_QUANTITY);
+        QCOMPARE(Value(*quotes.LineWindow()->Line(), "QTY_QUANTITY"), QStringLiteral("1"));
+        Press(Qt::Key_F9);
+        QVERIFY(quotes.LineWindow()->IsOpen());
+        QCOMPARE(quotes.EditDocument()->LineCount(), 0);
+        QCOMPARE(form->EditQTY_QUANTITY->text(), QStringLiteral("abc"));
+        QCOMPARE(form->StatusText(), refusal);
+        form->EditQTY_QUANTITY->selectAll();
+        Type(QStringLiteral("3"));
+        Press(Qt::Key_Return);
+        QVERIFY(!quotes.LineWindow()->IsOpen());
+        QCOMPARE(quotes.EditDocument()->LineCount(), 1);
+        QCOMPARE(Value(quotes.EditDocument()->LineAt(0), "QTY_QUANTITY"), QStringLiteral("3"));
+
+        // A date of the header.
+        QLineEdit* date = view->findChild<QLineEdit*>(QStringLiteral("EditDTE_HIS_DATE"));
+        date->setText(QStringLiteral("31/02/x"));
+        QTest::keyClick(date, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(view->StatusText(), QStringLiteral("'31/02/x' is not a valid date for His Date."));
+        QCOMPARE(date->text(), QStringLiteral("31/02/x"));
+        date->clear();
+        QTest::keyClick(date, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS WHERE QTY_QUANTITY = 3"), 1);
+        view->close();
+    }
+
+    void theLineWindowOpensCentredInsideTheScreen() {
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        const QRect area = view->screen()->availableGeometry();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        quotes.EditCD_CUSTOMER_H->setText(QStringLiteral("C1"));
+        QTest::keyClick(quotes.EditCD_CUSTOMER_H, Qt::Key_Return);
+        for (const QPoint& place :
+             {QPoint(area.right() - 150, area.top() + 20), QPoint(area.left(), area.top())}) {
+            view->resize(qMin(600, area.width()), qMin(500, area.height()));
+            view->move(place);
+            QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+            TDocumentLinesView* form = quotes.LineWindow()->View();
+            const QRect line = form->frameGeometry();
+            QVERIFY2(area.contains(line), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(line.x())
+                                                         .arg(line.y())
+                                                         .arg(line.width())
+                                                         .arg(line.height())));
+            // With room on every side it stands centred on the quote.
+            const QRect quote = view->frameGeometry();
+            if (place == area.topLeft() && quote.width() >= line.width() && quote.height() >= line.height())
+                QVERIFY((line.center() - quote.center()).manhattanLength() <= 2);
+            QTest::keyClick(form->EditCD_ITEM, Qt::Key_Escape);
+            QVERIFY(!quotes.LineWindow()->IsOpen());
+        }
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    void aQuoteIsTypedStoredChangedAndDeletedWithTheKeyboardAlone() {
+        TTestMessages messages;
+        TTestClock clock;
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QVERIFY(Active(view));
+        view->GridMain->setFocus();
+        QVERIFY(TabTo(view->BtnQuickNew));
+        Press(Qt::Key_Space);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(Focused(), quotes.EditCD_CUSTOMER_H);
+        Type(QStringLiteral("C1"));
+        Press(Qt::Key_Return);
+        QCOMPARE(Value(*quotes.EditDocument(), "DS_CUSTOMER"), QStringLiteral("First customer"));
+
+        // From the header, Tab reaches the new-line button and then the lines, never a
+        // frame or a line's own button.
+        QStringList visited;
+        QVERIFY(TabTo(view->BtnNewLine, &visited));
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), view->TreeViewLines);
+        QVERIFY2(!visited.contains(QStringLiteral("ScrollTabControlDetails")),
+                 qPrintable(visited.join(u' ')));
+        // The lines are shown from their top: the button above them stays in sight.
+        QVERIFY(!view->BtnNewLine->visibleRegion().isEmpty());
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(Focused(), view->BtnNewLine);
+        // One round of Tab goes through the buttons below and back through the header.
+        QStringList round;
+        QVERIFY(TabTo(view->BtnAccept));
+        QVERIFY(TabTo(view->BtnNewLine, &round));
+        QVERIFY2(round.count(QStringLiteral("qt_tabwidget_tabbar")) == 1, qPrintable(round.join(u' ')));
+        for (const char* name : {"BtnCancel", "EditNM_BDG_SLS", "EditHIS_DOCUMENT", "EditCD_CUSTOMER_H"})
+            QVERIFY2(round.contains(QLatin1String(name)), qPrintable(round.join(u' ')));
+        QVERIFY(round.indexOf(QStringLiteral("EditNM_BDG_SLS")) <
+                round.indexOf(QStringLiteral("qt_tabwidget_tabbar")));
+
+        const auto typeLine = [&](const QString& AItem, const QString& AQuantity, const QString& APrice) {
+            TDocumentLinesView* form = quotes.LineWindow()->View();
+            QVERIFY(HasKeyboard(form));
+            QCOMPARE(Focused(), form->EditCD_ITEM);
+            Type(AItem);
+            Press(Qt::Key_Return);
+            QCOMPARE(Focused(), form->EditQTY_QUANTITY);
+            Type(AQuantity);
+            Press(Qt::Key_Tab);
+            QCOMPARE(Focused(), form->EditPRI_UNIT);
+            Type(APrice);
+            Press(Qt::Key_Return);
+        };
+        Press(Qt::Key_Space);
+        typeLine(QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("10"));
+        QVERIFY(!quotes.LineWindow()->IsOpen());
+        QVERIFY(HasKeyboard(view));
+        QCOMPARE(Focused(), view->TreeViewLines);
+        Press(Qt::Key_Insert);
+        typeLine(QStringLiteral("I2"), QStringLiteral("1"), QStringLiteral("5"));
+        QCOMPARE(view->TreeViewLines->Count(), 2);
+        QVERIFY(HasKeyboard(view));
+        Press(Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS"), 2);
+        QCOMPARE(FDB->Column("SELECT SUM(QTY_QUANTITY * PRI_UNIT) FROM LIN_BDG_SLS").value(0).toDouble(),
+                 25.0);
+
+        // Modified: the second line's quantity, through the lines' own keys.
+        Press(Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QVERIFY(HasKeyboard(view));
+        QVERIFY(TabTo(view->TreeViewLines));
+        Press(Qt::Key_Down);
+        QCOMPARE(view->TreeViewLines->CurrentIndex(), 1);
+        Press(Qt::Key_Return);
+        TDocumentLinesView* form = quotes.LineWindow()->View();
+        QVERIFY(HasKeyboard(form));
+        QCOMPARE(Focused(), form->EditQTY_QUANTITY);
+        Type(QStringLiteral("4"));
+        Press(Qt::Key_Return);
+        // The window goes on with a fresh line, as after every changed line; Esc leaves it.
+        QVERIFY(quotes.LineWindow()->IsOpen());
+        QVERIFY(quotes.LineWindow()->Line()->LineState == rsNew);
+        Press(Qt::Key_Escape);
+        QVERIFY(!quotes.LineWindow()->IsOpen());
+        QVERIFY(HasKeyboard(view));
+        Press(Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT QTY_QUANTITY FROM LIN_BDG_SLS WHERE CD_ITEM = 'I2'").value(0).toDouble(),
+                 4.0);
+
+        // Deleted after Yes.
+        messages->Answer(TModalResult::mrYes);
+        Press(Qt::Key_F2);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS"), 0);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS"), 0);
+        view->close();
+    }
+
+private:
+    // A stored quote of customer C1 in schema S1, its lines (quantity, unit price) of item I1
+    // taxed "G".
+    void AddQuote(const QString& AId, int ANumber, const QList<std::pair<QString, QString>>& ALines) {
+        QList<TStoredLine> lines;
+        for (const auto& [quantity, price] : ALines)
+            lines.append({QStringLiteral("I1"),
+                          QStringLiteral("Table"),
+                          quantity,
+                          {{"PRI_UNIT", price}, {"CD_TAX", "G"}, {"PRC_TAX", "21"}}});
+        QuoteScreenTestBase::AddQuote(AId, ANumber, QStringLiteral("IN_COURSE"), lines,
+                                      {{"CD_SCHEMA", "S1"}});
+    }
+};
+
+QTEST_MAIN(QuoteScreenUseTest)
+#include "QuoteScreenUseTest.moc"
