@@ -36,11 +36,12 @@ void CreateSystem(TestDatabase& ADatabase) {
 
 // ACount users U00000, U00001, ... written by the engine in one statement.
 void AddUsers(TestDatabase& ADatabase, int ACount) {
-    ADatabase.Exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
-                                  "INSERT INTO USERS VALUES ('U' || LPAD(I, 5, '0'), 'User number ' || I || "
-                                  "' of the workshop', '%2', 0, 'N', 'N'); I = I + 1; END END")
-                       .arg(ACount)
-                       .arg(Digest));
+    ADatabase.DB().ExecuteDirect(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                       "INSERT INTO USERS VALUES ('U' || LPAD(:I, 5, '0'), 'User number ' || :I || "
+                       "' of the workshop', '%2', 0, 'N', 'N'); I = I + 1; END END")
+            .arg(ACount)
+            .arg(Digest));
 }
 
 struct TSystem {
@@ -74,13 +75,14 @@ TSystem& ManyOffers(int AUsers) {
     if (system) return *system;
     system = std::make_unique<TSystem>(QStringLiteral("OFFERS%1").arg(AUsers));
     TestDatabase& database = system->Database;
-    database.Exec(QStringLiteral(
+    database.DB().ExecuteDirect(QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100) DO BEGIN INSERT INTO ENTERPRISES "
-        "(CD_ENTERPRISE, APPLICATION, DS_ENTERPRISE, CLOSED, BLOCKED) VALUES ('ENT_' || I, 'INVOICING', "
+        "(CD_ENTERPRISE, APPLICATION, DS_ENTERPRISE, CLOSED, BLOCKED) VALUES ('ENT_' || :I, 'INVOICING', "
         "'Enterprise', 'N', 'N'); I = I + 1; END END"));
-    database.Exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
-                                 "INSERT INTO PROFILES VALUES ('PROFILE_' || I, 'Profile', 'INVOICING', "
-                                 "'USER', 'Y'); I = I + 1; END END"));
+    database.DB().ExecuteDirect(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
+                       "INSERT INTO PROFILES VALUES ('PROFILE_' || :I, 'Profile', 'INVOICING', "
+                       "'USER', 'Y'); I = I + 1; END END"));
     AddUsers(database, AUsers);
     return *system;
 }
