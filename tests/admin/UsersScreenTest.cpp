@@ -10,6 +10,7 @@
 #include "TestServices.h"
 #include "ViewListProfiles.h"
 #include "ViewMngPassword.h"
+#include "ViewStyledRows.h"
 #include "ViewUsers.h"
 
 #include <QCheckBox>
@@ -55,12 +56,12 @@ private slots:
         QCOMPARE(TreeRows(*view->TreeViewProfiles), QStringList{"ENT_02    (INVOICING)/P2"});
         const QAbstractItemModel* rows = view->GridMain->model();
         QCOMPARE(
-            StyledRowText(view->GridMain->indexWidget(rows->index(1, 0))),
+            StyledRowText(TStyledRow::Of(*view->GridMain, rows->index(1, 0))),
             QStringLiteral("UserStyle textCD_USER=MASTER|textDS_USER=") +
                 F->System().Column(QStringLiteral("SELECT DS_USER FROM USERS WHERE CD_USER = 'MASTER'"))[0]);
         QCOMPARE(view->GridMain->rowHeight(0), 42);
         QCOMPARE(
-            StyledRowText(view->TreeViewProfiles->itemWidget(view->TreeViewProfiles->topLevelItem(0), 0)),
+            StyledRowText(TStyledRow::Of(*view->TreeViewProfiles, view->TreeViewProfiles->topLevelItem(0))),
             QStringLiteral("DetailEnterpriseProfileStyle textCD_ENTERPRISE=ENT_02    (INVOICING)|"
                            "textCD_PROFILE=P2"));
         QVERIFY(!view->EditCD_USER->isEnabled());
@@ -272,7 +273,7 @@ private slots:
                  (QStringList{"ENT_01    (INVOICING)/P1", "ENT_01    (INVOICING)/P2"}));
         QTreeWidgetItem* first = list->TreeView->topLevelItem(0);
         QCOMPARE(first->text(0), QStringLiteral("ENT_01"));
-        QCOMPARE(StyledRowText(list->TreeView->itemWidget(first, 0)),
+        QCOMPARE(StyledRowText(TStyledRow::Of(*list->TreeView, first)),
                  QStringLiteral("ListEnterpriseProfileStyle textCD_ENTERPRISE=ENT_01    (INVOICING)|"
                                 "textCD_PROFILE=P1"));
         F->System().Exec(
