@@ -18,31 +18,64 @@ void Upsert(TDBController& db, const QStringList& lookup, const QStringList& upd
 
 void InsertIntlTableName(TDBController& ADB, const QString& ATableName, const QString& Aen_GB,
                          const QString& Aes_ES) {
-    Upsert(ADB,
+    TIntlNamesWriter(ADB).TableName(ATableName, Aen_GB, Aes_ES);
+}
+
+void InsertIntlFieldName(TDBController& ADB, const QString& ATableName, const QString& AFieldName,
+                         const QString& Aen_GB, const QString& Aes_ES) {
+    TIntlNamesWriter(ADB).FieldName(ATableName, AFieldName, Aen_GB, Aes_ES);
+}
+
+TIntlNamesWriter::TIntlNamesWriter(TDBController& ADB) : FDB(ADB) {
+    // The engines without UPDATE OR INSERT look the row up first.
+    if (FDB.DBType() != TDBType::dbtFirebird) return;
+    FTables = FDB.GetQuery({QStringLiteral("UPDATE OR INSERT INTO INTL_TABLES (TABLE_NAME, es_ES, en_GB)"),
+                            QStringLiteral("VALUES (:prmTABLE_NAME, :prmes_ES, :prmen_GB)"),
+                            QStringLiteral("MATCHING (TABLE_NAME)")});
+    FFields = FDB.GetQuery(
+        {QStringLiteral("UPDATE OR INSERT INTO INTL_FIELDS (TABLE_NAME, FIELD_NAME, es_ES, en_GB)"),
+         QStringLiteral("VALUES (:prmTABLE_NAME, :prmFIELD_NAME, :prmes_ES, :prmen_GB)"),
+         QStringLiteral("MATCHING (TABLE_NAME, FIELD_NAME)")});
+}
+
+TIntlNamesWriter::~TIntlNamesWriter() = default;
+
+void TIntlNamesWriter::TableName(const QString& ATableName, const QString& Aen_GB, const QString& Aes_ES) {
+    const QVariantMap params{{QStringLiteral("prmTABLE_NAME"), ATableName},
+                             {QStringLiteral("prmes_ES"), Aes_ES},
+                             {QStringLiteral("prmen_GB"), Aen_GB}};
+    if (FTables) {
+        FTables->SetParams(params);
+        return FTables->ExecSQL();
+    }
+    Upsert(FDB,
            {QStringLiteral("SELECT TABLE_NAME FROM INTL_TABLES"),
             QStringLiteral("WHERE TABLE_NAME = :prmTABLE_NAME")},
            {QStringLiteral("UPDATE INTL_TABLES SET es_ES = :prmes_ES, en_GB = :prmen_GB"),
             QStringLiteral("WHERE TABLE_NAME = :prmTABLE_NAME")},
            {QStringLiteral("INSERT INTO INTL_TABLES (TABLE_NAME, es_ES, en_GB)"),
             QStringLiteral("VALUES (:prmTABLE_NAME, :prmes_ES, :prmen_GB)")},
-           {{QStringLiteral("prmTABLE_NAME"), ATableName},
-            {QStringLiteral("prmes_ES"), Aes_ES},
-            {QStringLiteral("prmen_GB"), Aen_GB}});
+           params);
 }
 
-void InsertIntlFieldName(TDBController& ADB, const QString& ATableName, const QString& AFieldName,
-                         const QString& Aen_GB, const QString& Aes_ES) {
-    Upsert(ADB,
+void TIntlNamesWriter::FieldName(const QString& ATableName, const QString& AFieldName, const QString& Aen_GB,
+                                 const QString& Aes_ES) {
+    const QVariantMap params{{QStringLiteral("prmTABLE_NAME"), ATableName},
+                             {QStringLiteral("prmFIELD_NAME"), AFieldName},
+                             {QStringLiteral("prmes_ES"), Aes_ES},
+                             {QStringLiteral("prmen_GB"), Aen_GB}};
+    if (FFields) {
+        FFields->SetParams(params);
+        return FFields->ExecSQL();
+    }
+    Upsert(FDB,
            {QStringLiteral("SELECT FIELD_NAME FROM INTL_FIELDS"),
             QStringLiteral("WHERE TABLE_NAME = :prmTABLE_NAME AND FIELD_NAME = :prmFIELD_NAME")},
            {QStringLiteral("UPDATE INTL_FIELDS SET es_ES = :prmes_ES, en_GB = :prmen_GB"),
             QStringLiteral("WHERE TABLE_NAME = :prmTABLE_NAME AND FIELD_NAME = :prmFIELD_NAME")},
            {QStringLiteral("INSERT INTO INTL_FIELDS (TABLE_NAME, FIELD_NAME, es_ES, en_GB)"),
             QStringLiteral("VALUES (:prmTABLE_NAME, :prmFIELD_NAME, :prmes_ES, :prmen_GB)")},
-           {{QStringLiteral("prmTABLE_NAME"), ATableName},
-            {QStringLiteral("prmFIELD_NAME"), AFieldName},
-            {QStringLiteral("prmes_ES"), Aes_ES},
-            {QStringLiteral("prmen_GB"), Aen_GB}});
+           params);
 }
 
 const TTableDef& IntlTablesTable() {
