@@ -91,12 +91,23 @@ bool IsDateTimeKind(TFieldKind kind) {
 }
 
 TOrmField::TOrmField(const QString& name, TFieldKind kind, int size, bool required)
-    : FName(name), FKind(kind), FSize(size), FRequired(required) {
+    : FKind(kind), FRequired(required), FName(name), FSize(size) {
     if (kind == ftFMTBcd) {
         ScaledDecimal::PowerOfTen(size); // rejects an impossible number of decimals
         FMemoryScale = std::max(size, TFixed::Scale);
     }
     if (kind == ftAutoInc) FAutoGenerate = arAutoInc;
+}
+
+// Both change what the dataset's post requires.
+void TOrmField::SetRequired(bool required) {
+    FRequired = required;
+    if (FDataSet) FDataSet->FRequiredKnown = false;
+}
+
+void TOrmField::SetAutoGenerateValue(TAutoGenerateValue value) {
+    FAutoGenerate = value;
+    if (FDataSet) FDataSet->FRequiredKnown = false;
 }
 
 void TOrmField::SetMemoryScale(int scale) {
@@ -107,11 +118,11 @@ void TOrmField::SetMemoryScale(int scale) {
 }
 
 TOrmField::TOrmField(TDefinitionOf definition)
-    : FName(definition.Source.FName), FKind(definition.Source.FKind), FSize(definition.Source.FSize),
-      FMemoryScale(definition.Source.FMemoryScale), FPrecision(definition.Source.FPrecision),
-      FRequired(definition.Source.FRequired), FReadOnly(definition.Source.FReadOnly),
-      FVisible(definition.Source.FVisible), FCurrency(definition.Source.FCurrency),
-      FAutoGenerate(definition.Source.FAutoGenerate), FDisplayWidth(definition.Source.FDisplayWidth),
+    : FMemoryScale(definition.Source.FMemoryScale), FKind(definition.Source.FKind),
+      FAutoGenerate(definition.Source.FAutoGenerate), FRequired(definition.Source.FRequired),
+      FReadOnly(definition.Source.FReadOnly), FName(definition.Source.FName), FSize(definition.Source.FSize),
+      FPrecision(definition.Source.FPrecision), FVisible(definition.Source.FVisible),
+      FCurrency(definition.Source.FCurrency), FDisplayWidth(definition.Source.FDisplayWidth),
       FAlignment(definition.Source.FAlignment), FDisplayLabel(definition.Source.FDisplayLabel),
       FDisplayFormat(definition.Source.FDisplayFormat), FEditFormat(definition.Source.FEditFormat),
       FDefaultExpression(definition.Source.FDefaultExpression) {}
@@ -128,6 +139,7 @@ void TOrmField::CheckWritable() const {
 
 void TOrmField::Store(TFieldValue value, bool validate) {
     CheckWritable();
+    if (FDataSet) FDataSet->BeforeWrite(*this);
     if (validate && FOnValidate) {
         TFieldValue previous = std::exchange(FValue, std::move(value));
         try {
@@ -439,6 +451,10 @@ QVariant TOrmField::SQLValue() const {
 }
 
 QString TOrmField::DisplayText(const QLocale& locale) const {
+    return DisplayTextOf(FValue, locale);
+}
+
+QString TOrmField::DisplayTextOf(const TFieldValue& held, const QLocale& locale) const {
     return std::visit(
         TOverloaded{
             [](std::monostate) { return QString(); },
@@ -458,7 +474,7 @@ QString TOrmField::DisplayText(const QLocale& locale) const {
             },
             [](const QByteArray&) { return QStringLiteral("(BLOB)"); },
         },
-        FValue);
+        held);
 }
 
 QString TOrmField::EditText(const QLocale& locale) const {
