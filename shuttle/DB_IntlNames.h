@@ -13,6 +13,8 @@ void InsertIntlTableName(TDBController& ADB, const QString& ATableName, const QS
 void InsertIntlFieldName(TDBController& ADB, const QString& ATableName, const QString& AFieldName,
                          const QString& Aen_GB, const QString& Aes_ES);
 
+struct TNameStatements;
+
 // The same for many names: on Firebird one statement per name, prepared once for the
 // writer's life (inside one transaction, where the connection keeps its statements).
 class TIntlNamesWriter {
@@ -27,6 +29,9 @@ public:
                    const QString& Aes_ES);
 
 private:
+    void Write(std::unique_ptr<TQuery>& AStatement, const TNameStatements& AStatements,
+               const QVariantMap& AParams);
+
     TDBController& FDB;
     std::unique_ptr<TQuery> FTables;
     std::unique_ptr<TQuery> FFields;
