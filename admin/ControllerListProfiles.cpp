@@ -37,9 +37,7 @@ void ShowAssignmentRows(QTreeWidget& ATree, const TAssignmentRowStyle& AStyle,
                         const TUserEnterpriseProfileList& AAssignments,
                         QString (*ARowText)(const TUserEnterpriseProfileOrm&)) {
     ATree.clear();
-    TStyledRow::Use(ATree,
-                    std::make_unique<TStyledRow>(AStyle.Style,
-                                                 QList<QStringList>{{AStyle.FirstElement}, {ProfileElement}}),
+    TStyledRow::Use(ATree, AStyle.Style, {{AStyle.FirstElement}, {ProfileElement}},
                     [&AAssignments, AStyle](TStyledRow& ARow, const QModelIndex& AIndex) {
                         const int index = AIndex.data(IndexRole).toInt();
                         if (index < 0 || index >= static_cast<int>(AAssignments.size())) return;

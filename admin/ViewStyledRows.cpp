@@ -59,15 +59,29 @@ void TStyledRow::PrepareList(QAbstractItemView& AList) {
     AList.setItemDelegate(new TRowWidgetDelegate(&AList));
 }
 
+namespace {
+
+TRowWidgetDelegate::TFill AsRowFill(TStyledRow::TFill AFill) {
+    return [fill = std::move(AFill)](QWidget& ARow, const QModelIndex& AIndex) {
+        fill(static_cast<TStyledRow&>(ARow), AIndex);
+    };
+}
+
+} // namespace
+
 void TStyledRow::Use(QAbstractItemView& AList, std::unique_ptr<TStyledRow> ARow, TFill AFill) {
     TRowWidgetDelegate* delegate = DelegateOf(AList);
     if (!delegate) return;
-    delegate->SetRow(
-        std::move(ARow),
-        [fill = std::move(AFill)](QWidget& ARow, const QModelIndex& AIndex) {
-            fill(static_cast<TStyledRow&>(ARow), AIndex);
-        },
-        Height);
+    delegate->SetRow(std::move(ARow), AsRowFill(std::move(AFill)), Height);
+    AList.viewport()->update();
+}
+
+void TStyledRow::Use(QAbstractItemView& AList, const QString& AStyle, const QList<QStringList>& ALines,
+                     TFill AFill) {
+    TRowWidgetDelegate* delegate = DelegateOf(AList);
+    if (!delegate || StyleOf(AList) != AStyle)
+        return Use(AList, std::make_unique<TStyledRow>(AStyle, ALines), std::move(AFill));
+    delegate->SetFill(AsRowFill(std::move(AFill)));
     AList.viewport()->update();
 }
 

@@ -38,6 +38,9 @@ public:
     static void PrepareList(QAbstractItemView& AList);
     // The list's rows are drawn from now on with ARow, filled for each row by AFill.
     static void Use(QAbstractItemView& AList, std::unique_ptr<TStyledRow> ARow, TFill AFill);
+    // The same with a row of that style and those lines, kept when the list has one.
+    static void Use(QAbstractItemView& AList, const QString& AStyle, const QList<QStringList>& ALines,
+                    TFill AFill);
     // The style of the row widget the list draws with; empty before Use.
     static QString StyleOf(const QAbstractItemView& AList);
 };

@@ -21,6 +21,8 @@ public:
 
     // The widget drawing the rows (owned), how it is filled and the rows' height.
     void SetRow(std::unique_ptr<QWidget> ARow, TFill AFill, int AHeight);
+    // The same widget, filled another way.
+    void SetFill(TFill AFill) { FFill = std::move(AFill); }
     QWidget* Row() const { return FRow.get(); }
     // The row widget filled for that row and laid out at ASize; null without one.
     QWidget* FilledRow(const QModelIndex& AIndex, const QSize& ASize) const;
