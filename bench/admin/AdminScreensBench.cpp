@@ -59,9 +59,14 @@ struct TSystem {
     TestDatabase Database;
 };
 
+// The databases made so far, by name; freed before the application goes.
+std::map<QString, std::unique_ptr<TSystem>>& Systems() {
+    static std::map<QString, std::unique_ptr<TSystem>> systems;
+    return systems;
+}
+
 TSystem& ManyUsers(int ACount) {
-    static std::map<int, std::unique_ptr<TSystem>> systems;
-    std::unique_ptr<TSystem>& system = systems[ACount];
+    std::unique_ptr<TSystem>& system = Systems()[QStringLiteral("USERS%1").arg(ACount)];
     if (!system) {
         system = std::make_unique<TSystem>(QStringLiteral("USERS%1").arg(ACount));
         AddUsers(system->Database, ACount);
@@ -70,8 +75,7 @@ TSystem& ManyUsers(int ACount) {
 }
 
 TSystem& ManyOffers(int AUsers) {
-    static std::map<int, std::unique_ptr<TSystem>> systems;
-    std::unique_ptr<TSystem>& system = systems[AUsers];
+    std::unique_ptr<TSystem>& system = Systems()[QStringLiteral("OFFERS%1").arg(AUsers)];
     if (system) return *system;
     system = std::make_unique<TSystem>(QStringLiteral("OFFERS%1").arg(AUsers));
     TestDatabase& database = system->Database;
@@ -194,5 +198,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Systems().clear();
     return 0;
 }
