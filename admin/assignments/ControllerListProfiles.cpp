@@ -14,8 +14,13 @@
 
 namespace {
 
-constexpr int RowHeight = 42;
 constexpr int IndexRole = Qt::UserRole;
+const QString ProfileElement = QStringLiteral("textCD_PROFILE");
+
+// The text of an offered pair's row.
+QString EnterpriseOf(const TUserEnterpriseProfileOrm& AAssignment) {
+    return AAssignment.FCD_ENTERPRISE->AsString();
+}
 
 } // namespace
 
@@ -28,17 +33,27 @@ QString UserOfAssignment(const TUserEnterpriseProfileOrm& AAssignment) {
     return AAssignment.FCD_USER->AsString();
 }
 
-QTreeWidgetItem* AddAssignmentRow(QTreeWidget& ATree, const TAssignmentRowStyle& AStyle,
-                                  const TUserEnterpriseProfileOrm& AAssignment, const QString& ARowText,
-                                  int AIndex) {
-    auto* item = new QTreeWidgetItem(&ATree, {ARowText});
-    item->setData(0, IndexRole, AIndex);
-    item->setSizeHint(0, QSize(-1, RowHeight));
-    auto* row = new TStyledRow(AStyle.Style, {{AStyle.FirstElement}, {QStringLiteral("textCD_PROFILE")}});
-    row->SetText(AStyle.FirstElement, AStyle.FirstText(AAssignment));
-    row->SetText(QStringLiteral("textCD_PROFILE"), AAssignment.FCD_PROFILE->AsString());
-    ATree.setItemWidget(item, 0, row);
-    return item;
+void ShowAssignmentRows(QTreeWidget& ATree, const TAssignmentRowStyle& AStyle,
+                        const TUserEnterpriseProfileList& AAssignments,
+                        QString (*ARowText)(const TUserEnterpriseProfileOrm&)) {
+    ATree.clear();
+    TStyledRow::Use(ATree, AStyle.Style, {{AStyle.FirstElement}, {ProfileElement}},
+                    [&AAssignments, AStyle](TStyledRow& ARow, const QModelIndex& AIndex) {
+                        const int index = AIndex.data(IndexRole).toInt();
+                        if (index < 0 || index >= static_cast<int>(AAssignments.size())) return;
+                        const TUserEnterpriseProfileOrm& assignment =
+                            *AAssignments[static_cast<size_t>(index)];
+                        ARow.SetText(AStyle.FirstElement, AStyle.FirstText(assignment));
+                        ARow.SetText(ProfileElement, assignment.FCD_PROFILE->AsString());
+                    });
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(AAssignments.size()));
+    for (size_t i = 0; i < AAssignments.size(); ++i) {
+        auto* row = new QTreeWidgetItem(QStringList{ARowText(*AAssignments[i])});
+        row->setData(0, IndexRole, static_cast<int>(i));
+        rows << row;
+    }
+    ATree.addTopLevelItems(rows);
 }
 
 int AssignmentRowIndex(const QTreeWidgetItem* AItem) {
@@ -75,18 +90,13 @@ void TListProfilesController::Run() {
 }
 
 void TListProfilesController::RefreshList() {
-    QTreeWidget* tree = ListView()->TreeView;
     BindKeyValue();
-    tree->clear();
+    ListView()->TreeView->clear();
     FListItems.clear();
     TAssignmentOffersModel& model = Model();
-    const TAssignmentRowStyle style = RowStyle();
-    for (model.Refresh(); !model.Eof(); model.Next()) {
-        auto offer = model.GetCurrent();
-        AddAssignmentRow(*tree, style, *offer, offer->FCD_ENTERPRISE->AsString(),
-                         static_cast<int>(FListItems.size()));
-        FListItems.push_back(std::move(offer));
-    }
+    for (model.Refresh(); !model.Eof(); model.Next())
+        FListItems.push_back(model.GetCurrent());
+    ShowAssignmentRows(*ListView()->TreeView, RowStyle(), FListItems, &EnterpriseOf);
 }
 
 int TListProfilesController::SelectedIndex() const {

@@ -22,12 +22,13 @@ struct TAssignmentRowStyle {
     QString (*FirstText)(const TUserEnterpriseProfileOrm&) = nullptr;
 };
 
-// Adds the styled row of AAssignment, the record at AIndex of the list's records,
-// with the row text ARowText.
-QTreeWidgetItem* AddAssignmentRow(QTreeWidget& ATree, const TAssignmentRowStyle& AStyle,
-                                  const TUserEnterpriseProfileOrm& AAssignment, const QString& ARowText,
-                                  int AIndex);
-// The index that AddAssignmentRow gave the row; -1 for none.
+// Shows AAssignments in the list, one row each in their order, drawn in AStyle; a row's
+// text (what typing a first letter finds) is ARowText of its assignment. The list keeps
+// referring to AAssignments, which must stay as they are until the next call.
+void ShowAssignmentRows(QTreeWidget& ATree, const TAssignmentRowStyle& AStyle,
+                        const TUserEnterpriseProfileList& AAssignments,
+                        QString (*ARowText)(const TUserEnterpriseProfileOrm&));
+// The index in the assignments of a row ShowAssignmentRows made; -1 for none.
 int AssignmentRowIndex(const QTreeWidgetItem* AItem);
 
 // An assignment picker: lists the pairs its model offers for one key value and

@@ -130,19 +130,16 @@ void TAdminScreenController::WireAdminView() {
 
 void TAdminScreenController::ShowAssignments(TUserEnterpriseProfileList AAssignments,
                                              const TAssignmentRowStyle& AStyle) {
-    QTreeWidget* tree = AdminView()->TreeViewProfiles;
-    tree->clear();
     FAssignments = std::move(AAssignments);
-    for (size_t i = 0; i < FAssignments.size(); ++i) {
-        const TUserEnterpriseProfileOrm& assignment = *FAssignments[i];
-        AddAssignmentRow(*tree, AStyle, assignment, AStyle.FirstText(assignment), static_cast<int>(i));
-    }
+    ShowAssignmentRows(*AdminView()->TreeViewProfiles, AStyle, FAssignments, AStyle.FirstText);
 }
 
-void TAdminScreenController::SetRowWidgets(const std::function<TStyledRow*(int ARow)>& AMakeRow) {
-    QTableView* grid = AdminView()->GridMain;
-    for (int row = 0; row < FRows.rowCount(); ++row)
-        grid->setIndexWidget(FRows.index(row, 0), AMakeRow(row));
+void TAdminScreenController::SetRowStyle(std::unique_ptr<TStyledRow> ARow,
+                                         std::function<void(TStyledRow& ARow, int ARecord)> AFill) {
+    TStyledRow::Use(*AdminView()->GridMain, std::move(ARow),
+                    [this, fill = std::move(AFill)](TStyledRow& ARow, const QModelIndex& AIndex) {
+                        if (AIndex.row() < FRows.rowCount()) fill(ARow, AIndex.row());
+                    });
 }
 
 void TAdminScreenController::ExcludeAssignment() {

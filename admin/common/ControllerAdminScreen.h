@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class TAdminScreenView;
 class TDBListModel;
@@ -94,9 +95,9 @@ protected:
     virtual QString TextSelectAProfile() const = 0;
     // Lists the assignments, each as a styled row of AStyle.
     void ShowAssignments(TUserEnterpriseProfileList AAssignments, const TAssignmentRowStyle& AStyle);
-    // Gives each row of the list its styled row, made by AMakeRow; call it after
-    // every reset of the rows.
-    void SetRowWidgets(const std::function<TStyledRow*(int ARow)>& AMakeRow);
+    // The list draws its rows with ARow, filled for the row's record by AFill.
+    void SetRowStyle(std::unique_ptr<TStyledRow> ARow,
+                     std::function<void(TStyledRow& ARow, int ARecord)> AFill);
 
     void GoToEditPage();
 

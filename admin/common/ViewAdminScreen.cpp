@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int RowHeight = 42;
-
 QToolButton* NewImage(const QString& AName, QStyle::StandardPixmap APicture, QWidget* AParent) {
     auto* image = NamedChild<QToolButton>(AParent, AName);
     image->setIcon(AParent->style()->standardIcon(APicture));
@@ -41,7 +39,7 @@ TAdminScreenView::TAdminScreenView(QWidget* AOwner) : TFormModuleView(AOwner) {
 }
 
 void TAdminScreenView::BuildSearchExtras() {
-    GridMain->verticalHeader()->setDefaultSectionSize(RowHeight);
+    GridMain->verticalHeader()->setDefaultSectionSize(TStyledRow::Height);
     GridMain->setAlternatingRowColors(true);
     GridMain->horizontalHeader()->hide();
     TStyledRow::PrepareList(*GridMain);

@@ -40,12 +40,11 @@ const TAssignmentRowStyle AssignmentRow{QStringLiteral("DetailUserProfileStyle")
                                         QStringLiteral("textCD_USER"), UserOfAssignment};
 
 // The glow of a caption of an enterprise row, lit for the column the list is ordered by.
-void SetCaptionEffect(TStyledRow& ARow, const QString& ACaption, const QString& AEffect, bool AOrdered) {
+void AddCaptionEffect(TStyledRow& ARow, const QString& ACaption, const QString& AEffect) {
     auto* effect = new QGraphicsColorizeEffect;
     effect->setObjectName(AEffect);
     effect->setEnabled(false);
     ARow.Element(ACaption)->setGraphicsEffect(effect);
-    effect->setEnabled(AOrdered);
 }
 
 } // namespace
@@ -93,6 +92,9 @@ void TEnterprisesController::RegisterControls() {
     view->ModeListAdd(view->CheckBoxCLOSED, TMode::fmEdit);
     view->ModeListAdd(view->CheckBoxBLOCKED, TMode::fmEdit);
     if (!Setup().ExistDataDefLibrary()) view->PanelButtons->hide();
+    SetRowStyle(NewEnterpriseRow(), [this](TStyledRow& ARow, int ARecord) {
+        FillEnterpriseRow(ARow, *FListItems[static_cast<size_t>(ARecord)]);
+    });
 }
 
 void TEnterprisesController::WireEnterprisesView() {
@@ -132,7 +134,6 @@ void TEnterprisesController::ReadList() {
     Rows().Reset(static_cast<int>(FListItems.size()), [this](int ARow, int) {
         return FListItems[static_cast<size_t>(ARow)]->FCD_ENTERPRISE->AsString();
     });
-    SetRowWidgets([this](int ARow) { return NewEnterpriseRow(*FListItems[static_cast<size_t>(ARow)]); });
     if (FListItems.empty()) {
         ShowRecord(nullptr);
         ShowAssignments({}, AssignmentRow);
@@ -157,25 +158,33 @@ void TEnterprisesController::ShowSelected() {
                     AssignmentRow);
 }
 
-TStyledRow* TEnterprisesController::NewEnterpriseRow(const TEnterpriseOrm& AEnterprise) const {
-    auto* row = new TStyledRow(QStringLiteral("EnterpriseStyle"),
-                               {{QStringLiteral("LabelCode"), QStringLiteral("textCD_ENTERPRISE"),
-                                 QStringLiteral("textAPPLICATION")},
-                                {QStringLiteral("LabelDescription"), QStringLiteral("textDS_ENTERPRISE"),
-                                 QStringLiteral("LabelClosed"), QStringLiteral("textCLOSED")}});
-    row->SetText(QStringLiteral("textCD_ENTERPRISE"), AEnterprise.FCD_ENTERPRISE->AsString());
-    row->SetText(QStringLiteral("textDS_ENTERPRISE"), AEnterprise.FDS_ENTERPRISE->AsString());
-    row->SetText(QStringLiteral("textAPPLICATION"), AEnterprise.FAPPLICATION->AsString());
-    row->SetText(QStringLiteral("textCLOSED"),
-                 AEnterprise.FCLOSED->AsString() == Yes ? FIntl.TextYes : FIntl.TextNo);
-    row->SetText(QStringLiteral("LabelCode"), FIntl.LabelCode);
-    row->SetText(QStringLiteral("LabelDescription"), FIntl.LabelDescription);
-    row->SetText(QStringLiteral("LabelClosed"), FIntl.CheckBoxCLOSED);
-    SetCaptionEffect(*row, QStringLiteral("LabelCode"), QStringLiteral("EffectCode"),
-                     FOrderFieldName == QStringLiteral("CD_ENTERPRISE"));
-    SetCaptionEffect(*row, QStringLiteral("LabelDescription"), QStringLiteral("EffectDescription"),
-                     FOrderFieldName == QStringLiteral("DS_ENTERPRISE"));
+std::unique_ptr<TStyledRow> TEnterprisesController::NewEnterpriseRow() {
+    auto row = std::make_unique<TStyledRow>(
+        QStringLiteral("EnterpriseStyle"),
+        QList<QStringList>{{QStringLiteral("LabelCode"), QStringLiteral("textCD_ENTERPRISE"),
+                            QStringLiteral("textAPPLICATION")},
+                           {QStringLiteral("LabelDescription"), QStringLiteral("textDS_ENTERPRISE"),
+                            QStringLiteral("LabelClosed"), QStringLiteral("textCLOSED")}});
+    AddCaptionEffect(*row, QStringLiteral("LabelCode"), QStringLiteral("EffectCode"));
+    AddCaptionEffect(*row, QStringLiteral("LabelDescription"), QStringLiteral("EffectDescription"));
     return row;
+}
+
+void TEnterprisesController::FillEnterpriseRow(TStyledRow& ARow, const TEnterpriseOrm& AEnterprise) const {
+    ARow.SetText(QStringLiteral("textCD_ENTERPRISE"), AEnterprise.FCD_ENTERPRISE->AsString());
+    ARow.SetText(QStringLiteral("textDS_ENTERPRISE"), AEnterprise.FDS_ENTERPRISE->AsString());
+    ARow.SetText(QStringLiteral("textAPPLICATION"), AEnterprise.FAPPLICATION->AsString());
+    ARow.SetText(QStringLiteral("textCLOSED"),
+                 AEnterprise.FCLOSED->AsString() == Yes ? FIntl.TextYes : FIntl.TextNo);
+    ARow.SetText(QStringLiteral("LabelCode"), FIntl.LabelCode);
+    ARow.SetText(QStringLiteral("LabelDescription"), FIntl.LabelDescription);
+    ARow.SetText(QStringLiteral("LabelClosed"), FIntl.CheckBoxCLOSED);
+    ARow.Element(QStringLiteral("LabelCode"))
+        ->graphicsEffect()
+        ->setEnabled(FOrderFieldName == QStringLiteral("CD_ENTERPRISE"));
+    ARow.Element(QStringLiteral("LabelDescription"))
+        ->graphicsEffect()
+        ->setEnabled(FOrderFieldName == QStringLiteral("DS_ENTERPRISE"));
 }
 
 TCustomOrm* TEnterprisesController::SelectedRecord() {

@@ -57,7 +57,9 @@ protected:
     QString TextSelectAProfile() const override;
 
 private:
-    TStyledRow* NewEnterpriseRow(const TEnterpriseOrm& AEnterprise) const;
+    // The look of the list's rows, and its texts for one enterprise.
+    static std::unique_ptr<TStyledRow> NewEnterpriseRow();
+    void FillEnterpriseRow(TStyledRow& ARow, const TEnterpriseOrm& AEnterprise) const;
     void WireEnterprisesView();
     void SelectCode(const QString& ACode);
     void ShowRecord(const TEnterpriseOrm* AEnterprise);

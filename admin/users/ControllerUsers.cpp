@@ -29,6 +29,9 @@ bool IsConfigurator(const TUserOrm& AUser) {
     return AUser.FCONFIGURATOR->AsString() == Yes;
 }
 
+const QString UserCode = QStringLiteral("textCD_USER");
+const QString UserDescription = QStringLiteral("textDS_USER");
+
 const TAssignmentRowStyle AssignmentRow{QStringLiteral("DetailEnterpriseProfileStyle"),
                                         QStringLiteral("textCD_ENTERPRISE"), EnterpriseWithApplication};
 
@@ -70,6 +73,13 @@ void TUsersController::RegisterControls() {
     view->ModeListAdd(view->CheckBoxADMINISTRATOR, TMode::fmEdit);
     view->ModeListAdd(view->CheckBoxRESET_PWD_NT, TMode::fmReadOnly);
     view->ModeListAdd(view->GridMain, TMode::fmView);
+    SetRowStyle(std::make_unique<TStyledRow>(QStringLiteral("UserStyle"),
+                                             QList<QStringList>{{UserCode}, {UserDescription}}),
+                [this](TStyledRow& ARow, int ARecord) {
+                    const TUserOrm& user = *FListItems[static_cast<size_t>(ARecord)];
+                    ARow.SetText(UserCode, user.FCD_USER->AsString());
+                    ARow.SetText(UserDescription, user.FDS_USER->AsString());
+                });
 }
 
 void TUsersController::WireUsersView() {
@@ -109,14 +119,6 @@ void TUsersController::ReadList() {
     }
     Rows().Reset(static_cast<int>(FListItems.size()), [this](int ARow, int) {
         return FListItems[static_cast<size_t>(ARow)]->FCD_USER->AsString();
-    });
-    SetRowWidgets([this](int ARow) {
-        const TUserOrm& user = *FListItems[static_cast<size_t>(ARow)];
-        auto* row = new TStyledRow(QStringLiteral("UserStyle"),
-                                   {{QStringLiteral("textCD_USER")}, {QStringLiteral("textDS_USER")}});
-        row->SetText(QStringLiteral("textCD_USER"), user.FCD_USER->AsString());
-        row->SetText(QStringLiteral("textDS_USER"), user.FDS_USER->AsString());
-        return row;
     });
     if (FListItems.empty()) {
         ShowRecord(nullptr);

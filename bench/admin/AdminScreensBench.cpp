@@ -1,6 +1,7 @@
-// The users screen and the user-profile picker on large system databases: opening
-// the list of 10,000 users, a five-word search over it, and the picker's offers for
-// one of 100 enterprises with 300 users and 20 profiles.
+// The users screen and the user-profile picker on large system databases: one opening
+// of the list of 1,000, 10,000 and 50,000 users (shown and painted once), a five-word
+// search over them, and the picker's offers for one of 100 enterprises with 20
+// profiles and 23, 95 or 300 users (about 500, 2,000 and 6,300 offers).
 #include "ControllerListProfiles.h"
 #include "ControllerUsers.h"
 #include "Corvelan.CustomView.h"
@@ -17,6 +18,7 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -32,23 +34,14 @@ void CreateSystem(TestDatabase& ADatabase) {
     driver.CreateEmpty_Corvelan();
 }
 
-// Inserts ACount rows, one statement bound afresh per row, in one transaction.
-void InsertRows(TestDatabase& ADatabase, const QString& ASql, int ACount,
-                const std::function<QVariantMap(int)>& AParams) {
-    TTransaction transaction(ADatabase.DB());
-    for (int i = 0; i < ACount; ++i)
-        ExecOn(ADatabase.DB(), ASql, AParams(i));
-    transaction.Commit();
-}
-
+// ACount users U00000, U00001, ... written by the engine in one statement.
 void AddUsers(TestDatabase& ADatabase, int ACount) {
-    InsertRows(ADatabase, QStringLiteral("INSERT INTO USERS VALUES (:prmU, :prmD, :prmP, 0, 'N', 'N')"),
-               ACount, [](int i) {
-                   return QVariantMap{
-                       {QStringLiteral("prmU"), QStringLiteral("U%1").arg(i, 5, 10, QChar(u'0'))},
-                       {QStringLiteral("prmD"), QStringLiteral("User number %1 of the workshop").arg(i)},
-                       {QStringLiteral("prmP"), Digest}};
-               });
+    ADatabase.DB().ExecuteDirect(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                       "INSERT INTO USERS VALUES ('U' || LPAD(:I, 5, '0'), 'User number ' || :I || "
+                       "' of the workshop', '%2', 0, 'N', 'N'); I = I + 1; END END")
+            .arg(ACount)
+            .arg(Digest));
 }
 
 struct TSystem {
@@ -66,33 +59,40 @@ struct TSystem {
     TestDatabase Database;
 };
 
-TSystem& ManyUsers() {
-    static TSystem system(QStringLiteral("USERS10K"));
-    static const bool filled = (AddUsers(system.Database, 10000), true);
-    Q_UNUSED(filled);
-    return system;
+// The databases made so far, by name; freed before the application goes.
+std::map<QString, std::unique_ptr<TSystem>>& Systems() {
+    static std::map<QString, std::unique_ptr<TSystem>> systems;
+    return systems;
 }
 
-TSystem& ManyOffers() {
-    static TSystem system(QStringLiteral("OFFERS"));
-    static const bool filled = [] {
-        InsertRows(
-            system.Database,
-            QStringLiteral("INSERT INTO ENTERPRISES (CD_ENTERPRISE, APPLICATION, DS_ENTERPRISE, CLOSED, "
-                           "BLOCKED) VALUES (:prmE, 'INVOICING', 'Enterprise', 'N', 'N')"),
-            100, [](int i) {
-                return QVariantMap{{QStringLiteral("prmE"), QStringLiteral("ENT_%1").arg(i)}};
-            });
-        InsertRows(system.Database,
-                   QStringLiteral("INSERT INTO PROFILES VALUES (:prmP, 'Profile', 'INVOICING', 'USER', 'Y')"),
-                   20, [](int i) {
-                       return QVariantMap{{QStringLiteral("prmP"), QStringLiteral("PROFILE_%1").arg(i)}};
-                   });
-        AddUsers(system.Database, 300);
-        return true;
-    }();
-    Q_UNUSED(filled);
-    return system;
+TSystem& ManyUsers(int ACount) {
+    std::unique_ptr<TSystem>& system = Systems()[QStringLiteral("USERS%1").arg(ACount)];
+    if (!system) {
+        system = std::make_unique<TSystem>(QStringLiteral("USERS%1").arg(ACount));
+        AddUsers(system->Database, ACount);
+    }
+    return *system;
+}
+
+TSystem& ManyOffers(int AUsers) {
+    std::unique_ptr<TSystem>& system = Systems()[QStringLiteral("OFFERS%1").arg(AUsers)];
+    if (system) return *system;
+    system = std::make_unique<TSystem>(QStringLiteral("OFFERS%1").arg(AUsers));
+    TestDatabase& database = system->Database;
+    database.DB().ExecuteDirect(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100) DO BEGIN INSERT INTO ENTERPRISES "
+        "(CD_ENTERPRISE, APPLICATION, DS_ENTERPRISE, CLOSED, BLOCKED) VALUES ('ENT_' || :I, 'INVOICING', "
+        "'Enterprise', 'N', 'N'); I = I + 1; END END"));
+    database.DB().ExecuteDirect(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
+                       "INSERT INTO PROFILES VALUES ('PROFILE_' || :I, 'Profile', 'INVOICING', "
+                       "'USER', 'Y'); I = I + 1; END END"));
+    AddUsers(database, AUsers);
+    return *system;
+}
+
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class TBenchUsersController : public TUsersController {
@@ -101,32 +101,54 @@ public:
     using TUsersController::TUsersController;
 };
 
+// One opening per iteration: the screen built, its list read, shown and painted;
+// closing and freeing it is not timed.
 void BM_UsersListOpens(benchmark::State& state) {
-    auto setup = ManyUsers().NewSetup();
+    auto setup = ManyUsers(static_cast<int>(state.range(0))).NewSetup();
+    int rows = 0;
     for (auto _ : state) {
-        TBenchUsersController users(*setup);
-        users.Run();
-        benchmark::DoNotOptimize(users.UsersView()->GridMain->model()->rowCount());
+        auto users = std::make_unique<TBenchUsersController>(*setup);
+        users->Run();
+        QCoreApplication::processEvents();
+        rows = users->UsersView()->GridMain->model()->rowCount();
+        state.PauseTiming();
+        users->CloseView();
+        users.reset();
+        FlushDeletes();
+        state.ResumeTiming();
     }
-    state.SetLabel("10,000 users; goal < 300 ms");
+    state.counters["rows"] = rows;
+    state.SetLabel("goal < 300 ms at 10,000 users");
 }
-BENCHMARK(BM_UsersListOpens)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_UsersListOpens)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_UsersFiveWordSearch(benchmark::State& state) {
-    auto setup = ManyUsers().NewSetup();
-    TBenchUsersController users(*setup);
-    users.Run();
+    auto setup = ManyUsers(static_cast<int>(state.range(0))).NewSetup();
+    auto users = std::make_unique<TBenchUsersController>(*setup);
+    users->Run();
+    QCoreApplication::processEvents();
+    int rows = 0;
     for (auto _ : state) {
-        users.Search(QStringLiteral("user number 77 of workshop"));
-        benchmark::DoNotOptimize(users.UsersView()->GridMain->model()->rowCount());
+        users->Search(QStringLiteral("user number 77 of workshop"));
+        QCoreApplication::processEvents();
+        rows = users->UsersView()->GridMain->model()->rowCount();
     }
-    state.SetLabel("10,000 users; goal < 100 ms");
+    state.counters["rows"] = rows;
+    state.SetLabel("goal < 100 ms at 10,000 users");
+    users->CloseView();
+    users.reset();
+    FlushDeletes();
 }
-BENCHMARK(BM_UsersFiveWordSearch)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_UsersFiveWordSearch)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // The model's part of the search: the query and reading its rows.
 void BM_UsersFiveWordSearchModel(benchmark::State& state) {
-    auto setup = ManyUsers().NewSetup();
+    auto setup = ManyUsers(10000).NewSetup();
     TUsersModel model(*setup->MainDBController(), setup->DisplayFormats(), true);
     int rows = 0;
     for (auto _ : state) {
@@ -139,19 +161,32 @@ void BM_UsersFiveWordSearchModel(benchmark::State& state) {
 }
 BENCHMARK(BM_UsersFiveWordSearchModel)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The picker opened for one enterprise: its window built, its offers read, shown and
+// painted; closing it is not timed.
 void BM_UserProfilePickerRefresh(benchmark::State& state) {
-    auto setup = ManyOffers().NewSetup();
+    auto setup = ManyOffers(static_cast<int>(state.range(0))).NewSetup();
     int offers = 0;
     for (auto _ : state) {
-        TListUserProfilesController picker(*setup);
-        picker.FCD_ENTERPRISE = QStringLiteral("ENT_50");
-        picker.Run();
-        offers = picker.ListView()->TreeView->topLevelItemCount();
+        auto picker = std::make_unique<TListUserProfilesController>(*setup);
+        picker->FCD_ENTERPRISE = QStringLiteral("ENT_50");
+        picker->Run();
+        QCoreApplication::processEvents();
+        offers = picker->ListView()->TreeView->model()->rowCount();
+        state.PauseTiming();
+        picker->CloseView();
+        picker.reset();
+        FlushDeletes();
+        state.ResumeTiming();
     }
-    state.SetLabel(std::to_string(offers) +
-                   " offers (100 enterprises x 300 users x 20 profiles); goal < 200 ms");
+    state.counters["offers"] = offers;
+    state.SetLabel("100 enterprises x 20 profiles; goal < 300 ms at 6,321 offers");
 }
-BENCHMARK(BM_UserProfilePickerRefresh)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_UserProfilePickerRefresh)
+    ->Arg(23)
+    ->Arg(95)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 
@@ -163,5 +198,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Systems().clear();
     return 0;
 }

@@ -56,6 +56,13 @@ BENCHMARK(HeaderTotals)
     ->Args({1000, rsUnchanged})
     ->Args({20, rsUnchanged})
     ->Unit(benchmark::kMicrosecond);
+// The growth with the lines: the time per line should stay flat.
+BENCHMARK(HeaderTotals)
+    ->Args({100, rsUnchanged})
+    ->Args({5000, rsUnchanged})
+    ->Args({100, rsNew})
+    ->Args({5000, rsNew})
+    ->Unit(benchmark::kMicrosecond);
 
 void LineAmounts(benchmark::State& state) {
     auto header = Invoice(1, rsNew);

@@ -1,7 +1,7 @@
 // The whole enterprise build on embedded Firebird: time of each step (mean of a few
-// runs), the keys step with one commit per statement against one per group, the
-// general tables' label upserts committed per table against in one transaction, two
-// builds in parallel in two processes, and the peak memory of one build.
+// runs, the file written as the build writes it), the keys step with one commit per statement against one per
+// group, the general tables' label upserts committed per table against in one transaction, two builds in
+// parallel in two processes, and the peak memory of one build.
 #include "CreateENTERPRISEMethods.h"
 #include "DB_IntlNames.h"
 #include "DB_Invoicing_Create.h"
@@ -30,25 +30,33 @@ TEnterprise_Methods Driver(TDBController& db) {
     return driver;
 }
 
-// Milliseconds of each step of one build, in build order.
+// Milliseconds of each step of one build, in build order, written as the build writes
+// the file; then the file made safe again.
 QList<double> TimeOneBuild() {
     TestDatabase database;
     TEnterprise_Methods driver = Driver(database.DB());
     QList<double> times;
     QElapsedTimer clock;
-    for (const TEnterprise_Methods::TStep& step : TEnterprise_Methods::BuildOrder()) {
-        if (!step.RunsOn(driver.FDBType)) continue;
-        clock.start();
-        step.Run(driver);
+    clock.start();
+    driver.WithoutWaitingForTheDisk([&] {
         times << clock.nsecsElapsed() / 1e6;
-    }
+        for (const TEnterprise_Methods::TStep& step : TEnterprise_Methods::BuildOrder()) {
+            if (!step.RunsOn(driver.FDBType)) continue;
+            clock.start();
+            step.Run(driver);
+            times << clock.nsecsElapsed() / 1e6;
+        }
+        clock.start();
+    });
+    times << clock.nsecsElapsed() / 1e6;
     return times;
 }
 
 void PrintStepTimes() {
-    QStringList names;
+    QStringList names{QStringLiteral("(write without waiting for the disk)")};
     for (const TEnterprise_Methods::TStep& step : TEnterprise_Methods::BuildOrder())
         if (step.RunsOn(TDBType::dbtFirebird)) names << step.StepClass;
+    names << QStringLiteral("(the file on the disk, waiting again)");
     QList<double> total(names.size(), 0.0);
     for (int run = 0; run < Runs; ++run) {
         const QList<double> times = TimeOneBuild();
@@ -72,26 +80,31 @@ void BuildUpToTheKeys(TEnterprise_Methods& driver) {
     }
 }
 
+// Milliseconds of the keys step, written as the build writes the file.
 double TimeKeys(bool oneTransactionPerGroup) {
     TestDatabase database;
     TEnterprise_Methods driver = Driver(database.DB());
-    BuildUpToTheKeys(driver);
-    QElapsedTimer clock;
-    clock.start();
-    for (const TPlannedStep& group : TDB_Invoicing_Constraints::Plan(TDBType::dbtFirebird)) {
-        if (oneTransactionPerGroup) {
-            TTransaction transaction(database.DB());
-            for (const QString& statement : group.Statements)
-                database.DB().ExecuteDirect(statement);
-            transaction.Commit();
-        } else {
-            TDBScript script(database.DB());
-            for (const QString& statement : group.Statements)
-                script.AddWhole(statement);
-            script.Execute();
+    double time = 0;
+    driver.WithoutWaitingForTheDisk([&] {
+        BuildUpToTheKeys(driver);
+        QElapsedTimer clock;
+        clock.start();
+        for (const TPlannedStep& group : TDB_Invoicing_Constraints::Plan(TDBType::dbtFirebird)) {
+            if (oneTransactionPerGroup) {
+                TTransaction transaction(database.DB());
+                for (const QString& statement : group.Statements)
+                    database.DB().ExecuteDirect(statement);
+                transaction.Commit();
+            } else {
+                TDBScript script(database.DB());
+                for (const QString& statement : group.Statements)
+                    script.AddWhole(statement);
+                script.Execute();
+            }
         }
-    }
-    return clock.nsecsElapsed() / 1e6;
+        time = clock.nsecsElapsed() / 1e6;
+    });
+    return time;
 }
 
 void CreateGeneralTables(TDBController& db) {
@@ -104,31 +117,45 @@ void CreateGeneralTables(TDBController& db) {
         }
 }
 
-void UpsertLabels(TDBController& db, const TTableDef& table) {
-    InsertIntlTableName(db, table.Name, table.En, table.Es);
-    for (const TFieldLabel& field : table.FieldLabels())
-        InsertIntlFieldName(db, table.Name, field.Field, field.En, field.Es);
+int UpsertLabels(TDBController& db, const TTableDef& table) {
+    TIntlNamesWriter names(db);
+    names.TableName(table.Name, table.En, table.Es);
+    const QList<TFieldLabel> fields = table.FieldLabels();
+    for (const TFieldLabel& field : fields)
+        names.FieldName(table.Name, field.Field, field.En, field.Es);
+    return 1 + static_cast<int>(fields.size());
 }
 
-// Milliseconds of the general tables' DDL, then of their label upserts.
+// Milliseconds of the general tables' DDL, then of their label upserts, written as the
+// build writes the file.
 std::pair<double, double> TimeGeneralTables(bool labelsInOneTransaction) {
     TestDatabase database;
     TDBController& db = database.DB();
-    QElapsedTimer clock;
-    clock.start();
-    CreateGeneralTables(db);
-    const double ddl = clock.nsecsElapsed() / 1e6;
-    clock.restart();
-    std::unique_ptr<TTransaction> whole;
-    if (labelsInOneTransaction) whole = std::make_unique<TTransaction>(db);
-    for (const TInvoicingStep& step : TDB_Invoicing_Create::Steps())
-        for (const TTableDef* table : step.Tables) {
-            TTransaction perTable(db); // joins the whole one when there is one
-            UpsertLabels(db, *table);
-            perTable.Commit();
-        }
-    if (whole) whole->Commit();
-    return {ddl, clock.nsecsElapsed() / 1e6};
+    TEnterprise_Methods driver = Driver(db);
+    double ddl = 0;
+    double labels = 0;
+    driver.WithoutWaitingForTheDisk([&] {
+        QElapsedTimer clock;
+        clock.start();
+        CreateGeneralTables(db);
+        ddl = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        std::unique_ptr<TTransaction> whole;
+        if (labelsInOneTransaction) whole = std::make_unique<TTransaction>(db);
+        int count = 0;
+        for (const TInvoicingStep& step : TDB_Invoicing_Create::Steps())
+            for (const TTableDef* table : step.Tables) {
+                TTransaction perTable(db); // joins the whole one when there is one
+                count += UpsertLabels(db, *table);
+                perTable.Commit();
+            }
+        if (whole) whole->Commit();
+        labels = clock.nsecsElapsed() / 1e6;
+        static bool told = false;
+        if (!told) std::printf("(%d labels of the general tables)\n", count);
+        told = true;
+    });
+    return {ddl, labels};
 }
 
 void PrintCommitComparisons() {

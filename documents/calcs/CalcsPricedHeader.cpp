@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -101,18 +102,39 @@ struct TLiveLine {
     TOrmField* Quantity;
     TOrmField* RealNet;
     TOrmField* RealUnit;
+    // What the first passes read or wrote, for the later ones: over many lines each pass
+    // would read the fields from memory again.
+    std::optional<TFixed> NetValue; // none while the net is null
+    std::optional<TFixed> Rate;
+    std::optional<TFixed> RealNetValue; // once written
 };
 
-// The lines not deleted, in list order, with their fields looked up once.
+// The columns of the lines the header reads, found once for lines of one shape.
+struct TLineColumns {
+    TFieldHandle Net{QStringLiteral("IMP_NET")};
+    TFieldHandle TaxRate{QStringLiteral("PRC_TAX")};
+    TFieldHandle SurchargeRate{QStringLiteral("PRC_SURCHARGE")};
+    TFieldHandle Quantity{QStringLiteral("QTY_QUANTITY")};
+    TFieldHandle RealNet{QStringLiteral("IMP_REAL_NET")};
+    TFieldHandle RealUnit{QStringLiteral("PRI_REAL_UNIT")};
+};
+
+// The lines not deleted, in list order, with their fields.
 std::vector<TLiveLine> LiveLines(const THeaderOrm& header) {
+    TLineColumns columns;
     std::vector<TLiveLine> lines;
     lines.reserve(static_cast<size_t>(header.LineCount()));
-    ForEachLiveLine(header, [&lines](TCustomOrm& line) {
-        lines.push_back(
-            {&line, &FieldOf(line, QStringLiteral("IMP_NET")), &FieldOf(line, QStringLiteral("PRC_TAX")),
-             &FieldOf(line, QStringLiteral("PRC_SURCHARGE")), &FieldOf(line, QStringLiteral("QTY_QUANTITY")),
-             &FieldOf(line, QStringLiteral("IMP_REAL_NET")),
-             &FieldOf(line, QStringLiteral("PRI_REAL_UNIT"))});
+    ForEachLiveLine(header, [&lines, &columns](TCustomOrm& line) {
+        lines.push_back({&line,
+                         &line.Field(columns.Net),
+                         &line.Field(columns.TaxRate),
+                         &line.Field(columns.SurchargeRate),
+                         &line.Field(columns.Quantity),
+                         &line.Field(columns.RealNet),
+                         &line.Field(columns.RealUnit),
+                         {},
+                         {},
+                         {}});
     });
     return lines;
 }
@@ -123,25 +145,27 @@ struct TRate {
     TFixed Surcharge;
 };
 
-void AddToGross(THeaderFields& h, const TLiveLine& line, const TPricedHeaderKind& kind) {
+void AddToGross(THeaderFields& h, TLiveLine& line, const TPricedHeaderKind& kind) {
     if (line.Net->IsNull()) return;
-    const TFixed gross = h.Raw.AsFixed() + line.Net->AsFixed();
+    line.NetValue = line.Net->AsFixed();
+    const TFixed gross = h.Raw.AsFixed() + *line.NetValue;
     h.Raw.SetAsFixed(kind.CentRoundedGross ? RoundToCents(gross) : gross);
 }
 
-void AddRate(std::vector<TRate>& rates, const TLiveLine& line) {
+void AddRate(std::vector<TRate>& rates, TLiveLine& line) {
     if (line.TaxRate->IsNull()) return;
     const TFixed rate = line.TaxRate->AsFixed();
+    line.Rate = rate;
     const auto known = [rate](const TRate& r) { return r.Rate == rate; };
     if (std::none_of(rates.begin(), rates.end(), known))
         rates.push_back({rate, line.SurchargeRate->AsFixed()});
 }
 
 // The gross from the lines' nets, and their distinct rates in ascending order.
-std::vector<TRate> CollectGrossAndRates(THeaderFields& h, const std::vector<TLiveLine>& lines,
+std::vector<TRate> CollectGrossAndRates(THeaderFields& h, std::vector<TLiveLine>& lines,
                                         const TPricedHeaderKind& kind) {
     std::vector<TRate> rates;
-    for (const TLiveLine& line : lines) {
+    for (TLiveLine& line : lines) {
         AddToGross(h, line, kind);
         AddRate(rates, line);
     }
@@ -180,21 +204,22 @@ void ApplyDiscounts(THeaderFields& h) {
         h.RealDiscount.SetAsFixed(RatioPercentage(h.Discounts.AsFixed(), h.Raw.AsFixed()));
 }
 
-void SetRealValues(const THeaderFields& h, const TLiveLine& line) {
-    line.RealNet->SetAsFixed(AmountLessPercentage(line.Net->AsFixed(), h.RealDiscount.AsFixed()));
+void SetRealValues(const THeaderFields& h, TLiveLine& line) {
+    line.RealNet->SetAsFixed(AmountLessPercentage(*line.NetValue, h.RealDiscount.AsFixed()));
+    line.RealNetValue = line.RealNet->AsFixed();
     const TFixed quantity = line.Quantity->AsFixed();
     if (quantity.IsZero())
         line.RealUnit->Clear();
     else
-        line.RealUnit->SetAsFixed(UnitDivision(line.RealNet->AsFixed(), quantity));
+        line.RealUnit->SetAsFixed(UnitDivision(*line.RealNetValue, quantity));
 }
 
 // The line is posted, so a change the user can see marks it to be saved; the
-// record's own change test ignores amounts.
-void SpreadRealDiscount(const THeaderFields& h, const TLiveLine& line, const TPricedHeaderKind& kind) {
+// record's own change test ignores amounts. Only a changed value is shown to compare.
+void SpreadRealDiscount(const THeaderFields& h, TLiveLine& line, const TPricedHeaderKind& kind) {
     TCustomOrm& record = *line.Record;
     const bool watched = record.LineState == rsUnchanged;
-    const QString shownBefore = watched ? line.RealNet->DisplayText() : QString();
+    const TFieldValue before = watched ? line.RealNet->Value() : TFieldValue();
     if (!record.DataSet().CanModify()) record.Edit();
     try {
         SetRealValues(h, line);
@@ -203,7 +228,9 @@ void SpreadRealDiscount(const THeaderFields& h, const TLiveLine& line, const TPr
         throw;
     }
     record.Post();
-    if (watched && line.RealNet->DisplayText() != shownBefore) record.LineState = rsModified;
+    if (watched && line.RealNet->Value() != before &&
+        line.RealNet->DisplayText() != line.RealNet->DisplayTextOf(before))
+        record.LineState = rsModified;
 }
 
 void ClearTaxSlots(THeaderFields& h) {
@@ -235,9 +262,11 @@ const TTaxSlot& SlotOfRate(const THeaderFields& h, TFixed rate) {
 
 void AddTaxBases(const THeaderFields& h, const std::vector<TLiveLine>& lines) {
     for (const TLiveLine& line : lines) {
-        if (line.TaxRate->IsNull() || line.RealNet->AsFixed().IsZero()) continue;
-        const TTaxSlot& slot = SlotOfRate(h, line.TaxRate->AsFixed());
-        slot.Base->SetAsFixed(slot.Base->AsFixed() + line.RealNet->AsFixed());
+        if (!line.Rate) continue;
+        const TFixed realNet = line.RealNetValue ? *line.RealNetValue : line.RealNet->AsFixed();
+        if (realNet.IsZero()) continue;
+        const TTaxSlot& slot = SlotOfRate(h, *line.Rate);
+        slot.Base->SetAsFixed(slot.Base->AsFixed() + realNet);
     }
 }
 
@@ -273,14 +302,14 @@ void CalcTotal(THeaderFields& h) {
 
 void CalcPricedHeader(THeaderOrm& header, const TPricedHeaderKind& kind) {
     THeaderFields h(header);
-    const std::vector<TLiveLine> lines = LiveLines(header);
+    std::vector<TLiveLine> lines = LiveLines(header);
     for (TOrmField* field :
          {&h.RealDiscount, &h.Raw, &h.Net, &h.Discounts, &h.Tax, &h.SurchargeSum, &h.Taxes, &h.Total})
         field->Clear();
     const std::vector<TRate> rates = CollectGrossAndRates(h, lines, kind);
     ApplyDiscounts(h);
-    for (const TLiveLine& line : lines)
-        if (!line.Net->IsNull()) SpreadRealDiscount(h, line, kind);
+    for (TLiveLine& line : lines)
+        if (line.NetValue) SpreadRealDiscount(h, line, kind);
     ClearTaxSlots(h);
     // Other regimes carry no tax.
     if (FlagIs(h.VatRegime, "N"_L1) || FlagIs(h.VatRegime, "Y"_L1)) {

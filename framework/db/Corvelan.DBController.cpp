@@ -3,6 +3,7 @@
 #include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.StatementCache.h"
 
@@ -304,6 +305,24 @@ void TDBController::SetPassword(const QString& encoded) {
 void TDBController::ExecuteDirect(const QString& sql) {
     QSqlQuery query(FDBConnection);
     if (!query.exec(sql)) ThrowDatabaseError(query.lastError(), QStringLiteral("execute"));
+}
+
+bool TDBController::ForcedWrites() const {
+    if (FDBType != TDBType::dbtFirebird || FDBSubtype != TDBSubtype::dbstFBEmbedded)
+        throw Exception(QStringLiteral("Only an embedded Firebird database has a write mode of its own."));
+    return FirebirdForcedWrites(DatabasePath(), FUserName, FPassword);
+}
+
+void TDBController::SetForcedWrites(bool AOn) {
+    if (FDBType != TDBType::dbtFirebird || FDBSubtype != TDBSubtype::dbstFBEmbedded)
+        throw Exception(QStringLiteral("Only an embedded Firebird database has a write mode of its own."));
+    if (FInTransaction) throw Exception(QStringLiteral("The write mode cannot change inside a transaction."));
+    const bool reopen = IsConnected();
+    Disconnect();
+    FlushFileToDisk(DatabasePath());
+    SetFirebirdForcedWrites(DatabasePath(), AOn, FUserName, FPassword);
+    FlushFileToDisk(DatabasePath());
+    if (reopen) OpenConnection();
 }
 
 void TDBController::RunWithTimeout(int msec, const std::function<void()>& statements) {

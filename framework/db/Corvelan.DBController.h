@@ -50,6 +50,12 @@ public:
     // then only fit for a rollback.
     void RunWithTimeout(int msec, const std::function<void()>& statements);
 
+    // Embedded Firebird only: whether every page the engine writes into the file waits
+    // until it is on the disk. Setting it waits first until the file is on the disk, and
+    // opens an open connection again so that it writes the new way; outside a transaction.
+    bool ForcedWrites() const;
+    void SetForcedWrites(bool AOn);
+
     void StartTransaction();
     void Commit();
     void Rollback();

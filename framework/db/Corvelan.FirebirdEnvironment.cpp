@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <ibase.h>
+#include <unistd.h>
 
 namespace {
 
@@ -170,4 +172,68 @@ void CreateAndDropFirebirdDatabase(const QString& path, const QString& user, con
         if (db) isc_detach_database(detachStatus, &db);
         ThrowStatus(status, QStringLiteral("DROP DATABASE failed for %1").arg(path));
     }
+}
+
+namespace {
+
+// An attachment of the client API to the file, detached when it goes.
+class TRawAttachment {
+public:
+    TRawAttachment(const QString& path, const QString& user, const QString& plainPassword,
+                   const QByteArray& options = QByteArray()) {
+        QByteArray dpb(1, char(isc_dpb_version1));
+        AddText(dpb, isc_dpb_user_name, user.toUtf8());
+        if (!plainPassword.isEmpty()) AddText(dpb, isc_dpb_password, plainPassword.toUtf8());
+        dpb += options;
+        const QByteArray file = QFile::encodeName(path);
+        ISC_STATUS_ARRAY status{};
+        isc_attach_database(status, 0, file.constData(), &FHandle, static_cast<short>(dpb.size()),
+                            dpb.constData());
+        if (Failed(status)) ThrowStatus(status, QStringLiteral("Cannot attach to %1").arg(path));
+    }
+    ~TRawAttachment() {
+        ISC_STATUS_ARRAY status{};
+        if (FHandle) isc_detach_database(status, &FHandle);
+    }
+    TRawAttachment(const TRawAttachment&) = delete;
+    TRawAttachment& operator=(const TRawAttachment&) = delete;
+
+    isc_db_handle& Handle() { return FHandle; }
+
+    static void AddText(QByteArray& dpb, char item, const QByteArray& text) {
+        dpb.append(item).append(char(text.size())).append(text);
+    }
+
+private:
+    isc_db_handle FHandle = 0;
+};
+
+} // namespace
+
+bool FirebirdForcedWrites(const QString& path, const QString& user, const QString& plainPassword) {
+    TRawAttachment attachment(path, user, plainPassword);
+    const char items[] = {isc_info_forced_writes, isc_info_end};
+    char answer[16]{};
+    ISC_STATUS_ARRAY status{};
+    isc_database_info(status, &attachment.Handle(), sizeof items, items, sizeof answer, answer);
+    if (Failed(status)) ThrowStatus(status, QStringLiteral("Cannot read the write mode of %1").arg(path));
+    if (answer[0] != isc_info_forced_writes)
+        throw Exception(QStringLiteral("The engine did not tell the write mode of %1").arg(path));
+    const short length = static_cast<short>(isc_vax_integer(answer + 1, 2));
+    return isc_vax_integer(answer + 3, length) != 0;
+}
+
+void SetFirebirdForcedWrites(const QString& path, bool on, const QString& user,
+                             const QString& plainPassword) {
+    QByteArray option;
+    option.append(char(isc_dpb_force_write)).append(char(1)).append(char(on ? 1 : 0));
+    TRawAttachment attachment(path, user, plainPassword, option);
+}
+
+void FlushFileToDisk(const QString& path) {
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) throw Exception(QStringLiteral("Cannot open %1").arg(path));
+    const bool flushed = ::fsync(file) == 0;
+    ::close(file);
+    if (!flushed) throw Exception(QStringLiteral("Cannot write %1 to the disk").arg(path));
 }

@@ -31,3 +31,13 @@ void DropFirebirdDatabase(const QString& path, const QString& user, const QStrin
 // database files at `path` with that account. Fails with the engine's text.
 void CreateAndDropFirebirdDatabase(const QString& path, const QString& user, const QString& plainPassword,
                                    int pageSize = 4096);
+
+// Whether every page the engine writes into the database file waits until it is on the
+// disk (the file's forced writes). Both go through an attachment of their own: a
+// connection already open keeps writing the way it attached until it is opened again.
+// Setting it is for the database's owner; the engine's refusal raises with its text.
+bool FirebirdForcedWrites(const QString& path, const QString& user, const QString& plainPassword = QString());
+void SetFirebirdForcedWrites(const QString& path, bool on, const QString& user,
+                             const QString& plainPassword = QString());
+// Waits until what was written into the file is on the disk.
+void FlushFileToDisk(const QString& path);

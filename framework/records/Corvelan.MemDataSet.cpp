@@ -26,6 +26,8 @@ TOrmField& TMemDataSet::AddField(std::unique_ptr<TOrmField> field) {
     FIndexByName.insert(key, index);
     FFields.push_back(field.get());
     FAddedFields.push_back(std::move(field));
+    FRequiredKnown = false;
+    FRequiredHeld = false;
     FieldAdded(index);
     return *FFields.back();
 }
@@ -46,7 +48,11 @@ void TMemDataSet::CopyFrom(const TMemDataSet& source, bool asNewRow) {
         FFields.push_back(field);
     }
     FIndexByName = source.FIndexByName;
-    FSavedValues.clear();
+    FRequiredKnown = false;
+    FRequiredHeld = false;
+    ForgetSavedValues();
+    // A cancel of the new row empties the table again.
+    FRowSaved = asNewRow;
     FSavedHasRow = false;
     FModified = false;
     FState = asNewRow ? dsInsert : source.Active() ? dsBrowse : dsInactive;
@@ -93,7 +99,7 @@ void TMemDataSet::Close() {
     if (!Active()) return;
     SetHasRow(false);
     ClearValues();
-    FSavedValues.clear();
+    ForgetSavedValues();
     FModified = false;
     FState = dsInactive;
 }
@@ -106,18 +112,46 @@ void TMemDataSet::SetHasRow(bool hasRow) {
 }
 
 void TMemDataSet::ClearValues() {
+    FRequiredHeld = false;
     for (const auto& field : FFields)
         field->FValue = {};
     MarkChanged(0, FieldCount() - 1);
 }
 
 void TMemDataSet::SaveRow() {
-    FSavedValues.clear();
-    FSavedValues.reserve(FFields.size());
+    ForgetSavedValues();
+    FSavedRow.reserve(FFields.size());
     for (const auto& field : FFields)
-        FSavedValues.push_back(field->FValue);
+        FSavedRow.push_back(field->FValue);
+    FRowSaved = true;
     FSavedHasRow = FHasRow;
     FModified = false;
+}
+
+void TMemDataSet::BeforeWrite(TOrmField& field) {
+    if (field.FRequired) FRequiredHeld = false;
+    if (!CanModify() || FRowSaved || field.FSaved || field.FDataSet != this) return;
+    FSavedValues.push_back({field.FIndex, field.FValue});
+    field.FSaved = true;
+}
+
+void TMemDataSet::ForgetSavedValues() {
+    for (const TSavedValue& saved : FSavedValues)
+        FFields[static_cast<size_t>(saved.Index)]->FSaved = false;
+    FSavedValues.clear();
+    FSavedRow.clear();
+    FRowSaved = false;
+}
+
+const std::vector<int>& TMemDataSet::RequiredFields() {
+    if (!FRequiredKnown) {
+        FRequiredHeld = false;
+        FRequiredFields.clear();
+        for (size_t i = 0; i < FFields.size(); ++i)
+            if (FFields[i]->Required()) FRequiredFields.push_back(static_cast<int>(i));
+        FRequiredKnown = true;
+    }
+    return FRequiredFields;
 }
 
 void TMemDataSet::Append() {
@@ -141,26 +175,43 @@ void TMemDataSet::Edit() {
         Append();
         return;
     }
-    SaveRow();
+    ForgetSavedValues();
+    FSavedHasRow = true;
+    FModified = false;
     FState = dsEdit;
 }
 
 void TMemDataSet::Post() {
     CheckActive();
     if (!CanModify()) return;
-    for (const auto& field : FFields)
-        if (field->Required() && field->IsNull() && field->AutoGenerateValue() != arAutoInc)
-            throw Exception(QStringLiteral("Field '%1' must have a value").arg(field->FieldName()));
+    CheckRequiredFields();
     FState = dsBrowse;
     FModified = false;
-    FSavedValues.clear();
+    ForgetSavedValues();
+}
+
+// Only a write into a required field, or a change of what is required, can break what
+// the last post found.
+void TMemDataSet::CheckRequiredFields() {
+    const std::vector<int>& required = RequiredFields();
+    if (FRequiredHeld) return;
+    for (const int index : required) {
+        const TOrmField& field = *FFields[static_cast<size_t>(index)];
+        if (field.Required() && field.IsNull() && field.AutoGenerateValue() != arAutoInc)
+            throw Exception(QStringLiteral("Field '%1' must have a value").arg(field.FieldName()));
+    }
+    FRequiredHeld = true;
 }
 
 void TMemDataSet::Cancel() {
     if (!CanModify()) return;
-    for (size_t i = 0; i < FFields.size(); ++i)
-        FFields[i]->FValue = i < FSavedValues.size() ? FSavedValues[i] : TFieldValue();
-    FSavedValues.clear();
+    if (FRowSaved)
+        for (size_t i = 0; i < FFields.size(); ++i)
+            FFields[i]->FValue = i < FSavedRow.size() ? FSavedRow[i] : TFieldValue();
+    else
+        for (const TSavedValue& saved : FSavedValues)
+            FFields[static_cast<size_t>(saved.Index)]->FValue = saved.Value;
+    ForgetSavedValues();
     FState = dsBrowse;
     FModified = false;
     MarkChanged(0, FieldCount() - 1);

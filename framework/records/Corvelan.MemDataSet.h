@@ -14,7 +14,8 @@ enum TDataSetState : quint8 { dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey }
 // It owns its fields, in definition order. States as in any dataset: Append/Edit
 // start a change, Post keeps it (after the required-field check), Cancel restores
 // the row as it was before (an append on an empty table empties it again). Edit on
-// an empty table starts an append.
+// an empty table starts an append. An edit keeps the former value of each field as it
+// is first written, so a change costs what it writes, not the width of the row.
 class TMemDataSet {
 public:
     TMemDataSet() = default;
@@ -73,11 +74,20 @@ private:
     // The texts of every field's definition, read by the fields of this table and of its
     // copies: made again when a field has changed one or fields were added since.
     const std::shared_ptr<const std::vector<TOrmFieldTexts>>& SharedTexts() const;
+    friend class TOrmField;
+
     void CheckActive() const;
     void SetHasRow(bool hasRow);
     void ClearValues();
     void MarkChanged(int first, int last);
     void SaveRow();
+    // Called by the fields before each write: keeps the field's value before the change.
+    void BeforeWrite(TOrmField& field);
+    void ForgetSavedValues();
+    // The fields that are required, in order.
+    const std::vector<int>& RequiredFields();
+    // Raises "Field 'X' must have a value" for the first required field without one.
+    void CheckRequiredFields();
 
     std::vector<TOrmField*> FFields;
     // The owners: fields added one by one, and those a copy took at once (one block).
@@ -89,8 +99,19 @@ private:
     TDataSetState FState = dsInactive;
     bool FHasRow = false;
     bool FModified = false;
-    std::vector<TFieldValue> FSavedValues;
+    // Before an append, the whole row; before an edit, each field written since.
+    std::vector<TFieldValue> FSavedRow;
+    bool FRowSaved = false;
+    struct TSavedValue {
+        int Index;
+        TFieldValue Value;
+    };
+    std::vector<TSavedValue> FSavedValues;
     bool FSavedHasRow = false;
+    std::vector<int> FRequiredFields;
+    bool FRequiredKnown = false;
+    // The required fields held values at the last post and none was written since.
+    bool FRequiredHeld = false;
     int FDisableCount = 0;
     int FChangedFirst = -1;
     int FChangedLast = -1;

@@ -129,6 +129,21 @@ TOrmField& TCustomOrm::Field(const QString& name) const {
     throw Exception(QStringLiteral("Field '%1' not found").arg(name));
 }
 
+TOrmField& TCustomOrm::Field(TFieldHandle& handle) const {
+    if (handle.FIndex >= 0 && handle.FIndex < FDataSet.FieldCount()) {
+        TOrmField& field = FDataSet.Field(handle.FIndex);
+        const QString& name = field.FieldName();
+        // Records built alike share the text of the name: comparing where it lies is enough.
+        const bool same = name.size() == handle.FName.size() &&
+                          (name.constData() == handle.FName.constData() || name == handle.FName);
+        if (same && field.FRegistered) return field;
+    }
+    TOrmField& field = Field(handle.FName);
+    handle.FIndex = field.Index();
+    handle.FName = field.FieldName();
+    return field;
+}
+
 TBindDataSet* TCustomOrm::BindDataSet() const {
     return FBindDataSet;
 }

@@ -41,6 +41,20 @@ struct TCalcPair {
     bool NoCalc = false;
 };
 
+// A column that a computation reads on many records of one shape: found by name on the
+// first record, then by its position on the next ones while they hold it at the same
+// place, so a pass over the lines of a document looks no name up per line.
+class TFieldHandle {
+public:
+    explicit TFieldHandle(QString name) : FName(std::move(name)) {}
+    const QString& Name() const { return FName; }
+
+private:
+    friend class TCustomOrm;
+    QString FName;
+    int FIndex = -1;
+};
+
 // The persistent record of one table row: a one-row table whose fields are the
 // columns, registered by name in Fields().
 //
@@ -121,6 +135,8 @@ public:
     TOrmField* FindField(const QString& name) const { return Names().value(name); }
     // A registered field; throws "Field 'X' not found".
     TOrmField& Field(const QString& name) const;
+    // The same through a handle, which learns where the field lies.
+    TOrmField& Field(TFieldHandle& handle) const;
     // Adds and registers a column at run time (item properties); it starts null.
     TOrmField& AddField(TFieldKind kind, const QString& name, int size = 0, bool required = false);
 

@@ -91,12 +91,23 @@ bool IsDateTimeKind(TFieldKind kind) {
 }
 
 TOrmField::TOrmField(const QString& name, TFieldKind kind, int size, bool required)
-    : FOwnTexts{name, {}, {}, {}, {}}, FKind(kind), FSize(size), FRequired(required) {
+    : FKind(kind), FRequired(required), FSize(size), FOwnTexts{name, {}, {}, {}, {}} {
     if (kind == ftFMTBcd) {
         ScaledDecimal::PowerOfTen(size); // rejects an impossible number of decimals
         FMemoryScale = std::max(size, TFixed::Scale);
     }
     if (kind == ftAutoInc) FAutoGenerate = arAutoInc;
+}
+
+// Both change what the dataset's post requires.
+void TOrmField::SetRequired(bool required) {
+    FRequired = required;
+    if (FDataSet) FDataSet->FRequiredKnown = false;
+}
+
+void TOrmField::SetAutoGenerateValue(TAutoGenerateValue value) {
+    FAutoGenerate = value;
+    if (FDataSet) FDataSet->FRequiredKnown = false;
 }
 
 void TOrmField::SetMemoryScale(int scale) {
@@ -112,11 +123,11 @@ TOrmField::TOrmField(TDefinitionOf definition) : TOrmField(definition, *definiti
 }
 
 TOrmField::TOrmField(TDefinitionOf definition, const TOrmFieldTexts& sharedTexts)
-    : FTexts(&sharedTexts), FKind(definition.Source.FKind), FSize(definition.Source.FSize),
-      FMemoryScale(definition.Source.FMemoryScale), FPrecision(definition.Source.FPrecision),
-      FRequired(definition.Source.FRequired), FReadOnly(definition.Source.FReadOnly),
-      FVisible(definition.Source.FVisible), FCurrency(definition.Source.FCurrency),
-      FAutoGenerate(definition.Source.FAutoGenerate), FDisplayWidth(definition.Source.FDisplayWidth),
+    : FMemoryScale(definition.Source.FMemoryScale), FKind(definition.Source.FKind),
+      FAutoGenerate(definition.Source.FAutoGenerate), FRequired(definition.Source.FRequired),
+      FReadOnly(definition.Source.FReadOnly), FTexts(&sharedTexts), FSize(definition.Source.FSize),
+      FPrecision(definition.Source.FPrecision), FVisible(definition.Source.FVisible),
+      FCurrency(definition.Source.FCurrency), FDisplayWidth(definition.Source.FDisplayWidth),
       FAlignment(definition.Source.FAlignment) {}
 
 TOrmFieldTexts& TOrmField::OwnTexts() {
@@ -139,6 +150,7 @@ void TOrmField::CheckWritable() const {
 
 void TOrmField::Store(TFieldValue value, bool validate) {
     CheckWritable();
+    if (FDataSet) FDataSet->BeforeWrite(*this);
     if (validate && FOnValidate) {
         TFieldValue previous = std::exchange(FValue, std::move(value));
         try {
@@ -154,8 +166,8 @@ void TOrmField::Store(TFieldValue value, bool validate) {
 }
 
 void TOrmField::ConversionError(const QString& value) const {
-    throw EConvertError(QStringLiteral("'%1' is not a valid value for field '%2'").arg(value, FieldName()), value,
-                        FieldName(), IsDateTimeKind(FKind) || FKind == ftTimeStamp);
+    throw EConvertError(QStringLiteral("'%1' is not a valid value for field '%2'").arg(value, FieldName()),
+                        value, FieldName(), IsDateTimeKind(FKind) || FKind == ftTimeStamp);
 }
 
 void TOrmField::ReadError() const {
@@ -451,6 +463,10 @@ QVariant TOrmField::SQLValue() const {
 }
 
 QString TOrmField::DisplayText(const QLocale& locale) const {
+    return DisplayTextOf(FValue, locale);
+}
+
+QString TOrmField::DisplayTextOf(const TFieldValue& held, const QLocale& locale) const {
     return std::visit(
         TOverloaded{
             [](std::monostate) { return QString(); },
@@ -470,7 +486,7 @@ QString TOrmField::DisplayText(const QLocale& locale) const {
             },
             [](const QByteArray&) { return QStringLiteral("(BLOB)"); },
         },
-        FValue);
+        held);
 }
 
 QString TOrmField::EditText(const QLocale& locale) const {

@@ -86,7 +86,7 @@ public:
     int Precision() const { return FPrecision; }
     void SetPrecision(int precision) { FPrecision = precision; }
     bool Required() const { return FRequired; }
-    void SetRequired(bool required) { FRequired = required; }
+    void SetRequired(bool required);
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
     bool Visible() const { return FVisible; }
@@ -100,7 +100,7 @@ public:
     Qt::Alignment Alignment() const { return FAlignment; }
     void SetAlignment(Qt::Alignment alignment) { FAlignment = alignment; }
     TAutoGenerateValue AutoGenerateValue() const { return FAutoGenerate; }
-    void SetAutoGenerateValue(TAutoGenerateValue value) { FAutoGenerate = value; }
+    void SetAutoGenerateValue(TAutoGenerateValue value);
     const QString& DisplayFormat() const { return FTexts->DisplayFormat; }
     void SetDisplayFormat(const QString& format) { OwnTexts().DisplayFormat = format; }
     const QString& EditFormat() const { return FTexts->EditFormat; }
@@ -148,6 +148,8 @@ public:
 
     // The value as shown: the display format applied with the locale's separators.
     QString DisplayText(const QLocale& locale = DisplayLocale()) const;
+    // What the field would show holding that value.
+    QString DisplayTextOf(const TFieldValue& held, const QLocale& locale = DisplayLocale()) const;
     // The value as the user edits it (no grouping; the locale's decimal point) and
     // back; an empty text clears a non-text field.
     QString EditText(const QLocale& locale = DisplayLocale()) const;
@@ -192,22 +194,25 @@ private:
     [[noreturn]] void ConversionError(const QString& value) const;
     [[noreturn]] void ReadError() const;
 
-    TOrmFieldTexts FOwnTexts;
-    const TOrmFieldTexts* FTexts = &FOwnTexts;
-    TFieldKind FKind;
-    int FSize;
-    int FMemoryScale = 0;
-    int FPrecision = 18;
-    bool FRequired;
-    bool FReadOnly = false;
-    bool FVisible = true;
-    bool FCurrency = false;
-    bool FRegistered = false;
-    TAutoGenerateValue FAutoGenerate = arNone;
-    int FDisplayWidth = 0;
-    Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // What every read and write of the value touches comes first: a pass over many
+    // records then reads one or two cache lines of each field.
     TFieldValue FValue;
-    TValidateEvent FOnValidate;
     TMemDataSet* FDataSet = nullptr;
     int FIndex = -1;
+    int FMemoryScale = 0;
+    TFieldKind FKind;
+    TAutoGenerateValue FAutoGenerate = arNone;
+    bool FRequired;
+    bool FReadOnly = false;
+    bool FRegistered = false;
+    bool FSaved = false; // its value before the dataset's change is kept
+    const TOrmFieldTexts* FTexts = &FOwnTexts;
+    TValidateEvent FOnValidate;
+    int FSize;
+    int FPrecision = 18;
+    bool FVisible = true;
+    bool FCurrency = false;
+    int FDisplayWidth = 0;
+    Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    TOrmFieldTexts FOwnTexts;
 };

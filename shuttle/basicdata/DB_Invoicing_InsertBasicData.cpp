@@ -58,6 +58,9 @@ const QList<TStep> WorkflowSteps{
 const QStringList CountPantone{"SELECT COUNT(*) HOW_MANY FROM PNTN WHERE CODE = :prmCODE"};
 const QStringList UpdatePantone{"UPDATE PNTN SET HEX_CODE = :prmHEX_CODE", "WHERE CODE = :prmCODE"};
 const QStringList InsertPantone{"INSERT INTO PNTN (CODE, HEX_CODE)", "VALUES (:prmCODE, :prmHEX_CODE)"};
+// Firebird's one statement for both (it updates every row of the code, or inserts one).
+const QStringList UpsertPantone{"UPDATE OR INSERT INTO PNTN (CODE, HEX_CODE)",
+                                "VALUES (:prmCODE, :prmHEX_CODE)", "MATCHING (CODE)"};
 
 } // namespace
 
@@ -178,7 +181,9 @@ void TDB_Invoicing_InsertBasicData::InsertData_PNTN() {
         for (const TPantoneEntry& entry : InvoicingPantone::Entries()) {
             const QString code = QString::fromLatin1(entry.Code).trimmed();
             const QVariantMap values{{"prmCODE", code}, {"prmHEX_CODE", QString::fromLatin1(entry.Hex)}};
-            if (ExistsRow(CountPantone, {{"prmCODE", code}}))
+            if (FDBType == TDBType::dbtFirebird)
+                InsertRow(++row, table, UpsertPantone, values);
+            else if (ExistsRow(CountPantone, {{"prmCODE", code}}))
                 UpdateRow(++row, table, UpdatePantone, values);
             else
                 InsertRow(++row, table, InsertPantone, values);

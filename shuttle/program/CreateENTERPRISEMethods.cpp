@@ -133,7 +133,7 @@ QString TEnterprise_Methods::BuildScript(TDBType type) {
 void TEnterprise_Methods::CreateEmpty_Enterprise() {
     RefuseUnlessEmpty();
     try {
-        RunSteps();
+        WithoutWaitingForTheDisk([this] { RunSteps(); });
         MarkBuildComplete(*FDB);
     } catch (...) {
         // The file is not the run's own: it stays, unmarked, and cannot be opened as an enterprise.

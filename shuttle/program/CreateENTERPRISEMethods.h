@@ -23,8 +23,9 @@ public:
     static QString BuildScript(TDBType type);
 
     // A database that already holds any object of its own is refused before anything
-    // is made, and kept as it is. Otherwise every step runs in order and the database is
-    // marked complete last. The first failure ends the build; the database is left as
+    // is made, and kept as it is. Otherwise every step runs in order, the file written
+    // without waiting for the disk until it is all there, and the database is marked
+    // complete last. The first failure ends the build; the database is left as
     // it is (the program did not create it and removes no file), unmarked, and the
     // failure travels on with PartialBuildNote.
     void CreateEmpty_Enterprise();

@@ -68,9 +68,10 @@ void TDB_CreationStep::RegisterNames(const TTableDef& table) {
     const QList<TFieldLabel> fields = table.FieldLabels();
     if (table.En.isEmpty() && table.Es.isEmpty() && fields.isEmpty()) return;
     TTransaction transaction(DB());
-    if (!table.En.isEmpty() || !table.Es.isEmpty()) InsertIntlTableName(DB(), table.Name, table.En, table.Es);
+    TIntlNamesWriter names(DB());
+    if (!table.En.isEmpty() || !table.Es.isEmpty()) names.TableName(table.Name, table.En, table.Es);
     for (const TFieldLabel& field : fields)
-        InsertIntlFieldName(DB(), table.Name, field.Field, field.En, field.Es);
+        names.FieldName(table.Name, field.Field, field.En, field.Es);
     transaction.Commit();
 }
 
@@ -93,4 +94,31 @@ void TCreationRun::Hand(TDB_CreationStep& Step, bool WithLog) const {
     if (FCollate) Step.FCollate = FCollate;
     Step.FProgress = FProgress;
     if (WithLog) Step.FLog = FLog;
+}
+
+void TCreationRun::WithoutWaitingForTheDisk(const std::function<void()>& Work) {
+    const bool embedded = FDB && FDB->DBType() == TDBType::dbtFirebird &&
+                          FDB->DBSubtype() == TDBSubtype::dbstFBEmbedded && FDB->IsConnected();
+    if (!embedded || !FDB->ForcedWrites()) return Work();
+    SetForcedWrites(false);
+    try {
+        Work();
+    } catch (...) {
+        // The work's failure is the one to report; the file is left as safe as it can be.
+        try {
+            SetForcedWrites(true);
+        } catch (...) {
+        }
+        throw;
+    }
+    SetForcedWrites(true);
+}
+
+// The connection object, when it is another connection, writes the new way too.
+void TCreationRun::SetForcedWrites(bool On) {
+    TDBController* other =
+        FDBController && FDBController != FDB && FDBController->IsConnected() ? FDBController : nullptr;
+    if (other) other->Disconnect();
+    FDB->SetForcedWrites(On);
+    if (other) other->OpenConnection();
 }

@@ -79,4 +79,12 @@ struct TCreationRun {
     void Logging(const QString& Text);
     // Copies the values into a step; the log only WithLog.
     void Hand(TDB_CreationStep& Step, bool WithLog = true) const;
+    // Runs the work with the database file written without waiting for the disk at
+    // every page (an embedded Firebird file that waits; otherwise the work runs as it
+    // is): a build writes thousands of pages that nobody reads before it is complete.
+    // The file waits again afterwards, also after a failure, once it is all on the disk.
+    void WithoutWaitingForTheDisk(const std::function<void()>& Work);
+
+private:
+    void SetForcedWrites(bool On);
 };

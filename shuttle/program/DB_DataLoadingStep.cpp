@@ -1,7 +1,6 @@
 #include "DB_DataLoadingStep.h"
 
 #include "Corvelan.Exceptions.h"
-#include "DB_Script.h"
 
 #include <exception>
 
@@ -41,9 +40,11 @@ TDB_DataLoadingStep::TDB_DataLoadingStep(TRowFailure OnFailure, bool OnControlle
     : FOnFailure(OnFailure), FOnController(OnController) {}
 
 bool TDB_DataLoadingStep::ExistsRow(const QStringList& SQL, const QVariantMap& Values) {
-    const std::unique_ptr<TQuery> query = BoundQuery(RowsDB(), SQL, Values);
-    query->Open();
-    return !query->Eof() && query->AsInteger(QStringLiteral("HOW_MANY")) > 0;
+    TQuery& query = Bound(SQL, Values);
+    query.Open();
+    const bool exists = !query.Eof() && query.AsInteger(QStringLiteral("HOW_MANY")) > 0;
+    query.Close();
+    return exists;
 }
 
 void TDB_DataLoadingStep::InsertRow(int Row, const QString& Text, const QStringList& SQL,
@@ -92,7 +93,15 @@ void TDB_DataLoadingStep::WriteRow(TWrite Kind, int Row, const QString& Text, co
 }
 
 void TDB_DataLoadingStep::Execute(const QStringList& SQL, const QVariantMap& Values) {
-    BoundQuery(RowsDB(), SQL, Values)->ExecSQL();
+    Bound(SQL, Values).ExecSQL();
+}
+
+TQuery& TDB_DataLoadingStep::Bound(const QStringList& SQL, const QVariantMap& Values) {
+    std::unique_ptr<TQuery>& query = FStatements[SQL];
+    if (!query) query = RowsDB().GetQuery(SQL);
+    query->ClearParams();
+    query->SetParams(Values);
+    return *query;
 }
 
 void TDB_DataLoadingStep::Refused(TWrite Kind, const QString& RowText, const QStringList& SQL,

@@ -10,6 +10,8 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 // What a step does with a statement the database refuses.
 enum class TRowFailure {
@@ -75,8 +77,12 @@ private:
     void WriteRow(TWrite Kind, int Row, const QString& Text, const QStringList& SQL,
                   const QVariantMap& Values);
     void Execute(const QStringList& SQL, const QVariantMap& Values);
+    // The statement of that text with the values bound: one query per text for the
+    // step, which the connection keeps prepared within a transaction.
+    TQuery& Bound(const QStringList& SQL, const QVariantMap& Values);
     void Refused(TWrite Kind, const QString& RowText, const QStringList& SQL, const QString& Message);
 
     TRowFailure FOnFailure;
     bool FOnController;
+    std::map<QStringList, std::unique_ptr<TQuery>> FStatements;
 };

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <ibase.h>
 
 TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
     Create(copyOf);
@@ -104,16 +103,5 @@ void PrepareTestEnvironment() {
 }
 
 void WriteAsynchronously(const QString& path) {
-    const QByteArray user("SYSDBA");
-    QByteArray dpb;
-    dpb.append(char(isc_dpb_version1));
-    dpb.append(char(isc_dpb_user_name)).append(char(user.size())).append(user);
-    dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(0));
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle handle = 0;
-    const QByteArray file = path.toLocal8Bit();
-    if (isc_attach_database(status, 0, file.constData(), &handle, static_cast<short>(dpb.size()),
-                            dpb.constData()))
-        throw Exception(QStringLiteral("Cannot attach to %1").arg(path));
-    isc_detach_database(status, &handle);
+    SetFirebirdForcedWrites(path, false, QStringLiteral("SYSDBA"));
 }

@@ -1,6 +1,6 @@
 // A sales quote: loading one of 1,000 lines, saving a new one of 500 lines (header,
 // lines and number in one transaction) beside the engine inserting the same 500 rows
-// in one EXECUTE BLOCK, and the totals of 500 lines.
+// in one EXECUTE BLOCK, and the totals of 500 lines (and of 100 to 5,000).
 #include "ControllerSeries.h"
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsSls.h"
@@ -110,5 +110,16 @@ void DocumentCalculateOf500Lines(benchmark::State& state) {
     state.counters["total"] = quote->Field(QStringLiteral("IMP_TOTAL")).AsFixed().ToDouble();
 }
 BENCHMARK(DocumentCalculateOf500Lines)->Unit(benchmark::kMicrosecond);
+
+// The same at other sizes: the time per line should stay flat.
+void DocumentCalculateOfLines(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    auto quote = NewQuote(QStringLiteral("Q1"), lines);
+    auto editing = std::make_unique<TDocumentLinesEditing>(BdgSlsKind(), *quote, TLanguageLocation::en_US);
+    for (auto _ : state)
+        editing->DocumentCalculate();
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+BENCHMARK(DocumentCalculateOfLines)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "TestServices.h"
 #include "ViewEnterprises.h"
 #include "ViewListProfiles.h"
+#include "ViewStyledRows.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -63,9 +64,9 @@ private slots:
         QCOMPARE(view->EditCD_ENTERPRISE->text(), QStringLiteral("ENT_01"));
         QCOMPARE(TreeRows(*view->TreeViewProfiles), QStringList{"BEA/P1"});
         QCOMPARE(
-            StyledRowText(view->TreeViewProfiles->itemWidget(view->TreeViewProfiles->topLevelItem(0), 0)),
+            StyledRowText(TStyledRow::Of(*view->TreeViewProfiles, view->TreeViewProfiles->topLevelItem(0))),
             QStringLiteral("DetailUserProfileStyle textCD_USER=BEA|textCD_PROFILE=P1"));
-        const QWidget* row = view->GridMain->indexWidget(view->GridMain->model()->index(0, 0));
+        const QWidget* row = TStyledRow::Of(*view->GridMain, view->GridMain->model()->index(0, 0));
         QCOMPARE(StyledRowText(row),
                  QStringLiteral("EnterpriseStyle LabelCode=Code|textCD_ENTERPRISE=ENT_01|"
                                 "textAPPLICATION=INVOICING|LabelDescription=Description|"
@@ -245,7 +246,7 @@ private slots:
         QCOMPARE(TreeRows(*list->TreeView), (QStringList{"USER/P1", "USER/P2"}));
         QTreeWidgetItem* first = list->TreeView->topLevelItem(0);
         QCOMPARE(first->text(0), QStringLiteral("ENT_01"));
-        QCOMPARE(StyledRowText(list->TreeView->itemWidget(first, 0)),
+        QCOMPARE(StyledRowText(TStyledRow::Of(*list->TreeView, first)),
                  QStringLiteral("ListUsersProfileStyle textCD_USER=USER|textCD_PROFILE=P1"));
         F->Setup().SetLanguage(TLanguageLocation::es_ES);
         F->Manager().BroadcastMessage(0, TControllersManager::MsgLanguageChanged);

@@ -10,8 +10,10 @@
 #include "TestServices.h"
 #include "ViewListProfiles.h"
 #include "ViewMngPassword.h"
+#include "ViewStyledRows.h"
 #include "ViewUsers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,12 +57,12 @@ private slots:
         QCOMPARE(TreeRows(*view->TreeViewProfiles), QStringList{"ENT_02    (INVOICING)/P2"});
         const QAbstractItemModel* rows = view->GridMain->model();
         QCOMPARE(
-            StyledRowText(view->GridMain->indexWidget(rows->index(1, 0))),
+            StyledRowText(TStyledRow::Of(*view->GridMain, rows->index(1, 0))),
             QStringLiteral("UserStyle textCD_USER=MASTER|textDS_USER=") +
                 F->System().Column(QStringLiteral("SELECT DS_USER FROM USERS WHERE CD_USER = 'MASTER'"))[0]);
         QCOMPARE(view->GridMain->rowHeight(0), 42);
         QCOMPARE(
-            StyledRowText(view->TreeViewProfiles->itemWidget(view->TreeViewProfiles->topLevelItem(0), 0)),
+            StyledRowText(TStyledRow::Of(*view->TreeViewProfiles, view->TreeViewProfiles->topLevelItem(0))),
             QStringLiteral("DetailEnterpriseProfileStyle textCD_ENTERPRISE=ENT_02    (INVOICING)|"
                            "textCD_PROFILE=P2"));
         QVERIFY(!view->EditCD_USER->isEnabled());
@@ -272,7 +274,7 @@ private slots:
                  (QStringList{"ENT_01    (INVOICING)/P1", "ENT_01    (INVOICING)/P2"}));
         QTreeWidgetItem* first = list->TreeView->topLevelItem(0);
         QCOMPARE(first->text(0), QStringLiteral("ENT_01"));
-        QCOMPARE(StyledRowText(list->TreeView->itemWidget(first, 0)),
+        QCOMPARE(StyledRowText(TStyledRow::Of(*list->TreeView, first)),
                  QStringLiteral("ListEnterpriseProfileStyle textCD_ENTERPRISE=ENT_01    (INVOICING)|"
                                 "textCD_PROFILE=P1"));
         F->System().Exec(
@@ -401,6 +403,43 @@ private slots:
         QTest::keyClicks(view->GridMain, QStringLiteral("mas"));
         QTRY_COMPARE(Column(view, 0), QStringList{"MASTER"});
         QCOMPARE(view->EditCD_USER->text(), QStringLiteral("MASTER"));
+    }
+
+    // However many rows the users list, the assignments and the picker hold, they cost
+    // no widget of their own.
+    void theListsMakeNoWidgetPerRow() {
+        const auto shown = [this] {
+            TUsersView* view = Open();
+            view->ShowEditPage();
+            QTest::mouseClick(view->BtnIncludeProfile, Qt::LeftButton);
+            auto* picker = qobject_cast<TListEnterpriseProfilesController*>(Controller().Child());
+            QCoreApplication::processEvents();
+            const QList<int> counts{view->GridMain->model()->rowCount(),
+                                    view->TreeViewProfiles->topLevelItemCount(),
+                                    picker ? picker->ListView()->TreeView->topLevelItemCount() : -1,
+                                    static_cast<int>(QApplication::allWidgets().size())};
+            if (picker) picker->ListView()->close();
+            view->close();
+            FlushDeletes();
+            return counts;
+        };
+        const QList<int> few = shown();
+        for (int i = 0; i < 40; ++i)
+            F->System().Exec(QStringLiteral("INSERT INTO USERS VALUES (:prmU, 'More', :prmP, 0, 'N', 'N')"),
+                             {{QStringLiteral("prmU"), QStringLiteral("AU%1").arg(i)},
+                              {QStringLiteral("prmP"), QString(40, u'A')}});
+        for (int i = 0; i < 20; ++i) {
+            const QString enterprise = QStringLiteral("ENT_X%1").arg(i);
+            F->System().Exec(
+                QStringLiteral("INSERT INTO ENTERPRISES (CD_ENTERPRISE, APPLICATION, DS_ENTERPRISE, "
+                               "CLOSED, BLOCKED) VALUES (:prmE, 'INVOICING', 'More', 'N', 'N')"),
+                {{QStringLiteral("prmE"), enterprise}});
+            if (i < 10) F->Assign(QStringLiteral("AU0"), enterprise, QStringLiteral("P1"));
+        }
+        const QList<int> many = shown();
+        QCOMPARE(few.mid(0, 3), (QList<int>{3, 0, 4}));
+        QCOMPARE(many.mid(0, 3), (QList<int>{43, 10, 24}));
+        QCOMPARE(many[3], few[3]);
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "Corvelan.ORMUser.h"
 #include "SampleOrm.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -401,4 +402,116 @@ TEST(MemDataSet, ACopyKeepsItsOwnTextsWhateverTheSourceDoes) {
         EXPECT_EQ(table->FieldByName(QStringLiteral("price")).DisplayFormat(), QStringLiteral("#,##0.00"));
         EXPECT_EQ(table->Field(0).FieldName(), QStringLiteral("CODE"));
     }
+}
+
+// An edit keeps only the former values of what it writes; a cancel puts each back,
+// however often it was written, and a column added meanwhile goes back to null.
+TEST(Orm, CancelOfAnEditPutsBackEveryFieldItWrote) {
+    TSampleOrm record;
+    record.New();
+    record.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("CHAIR"));
+    record.Field(QStringLiteral("QTY_UNITS")).SetAsString(QStringLiteral("2"));
+    record.Post();
+
+    record.Edit();
+    record.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("TABLE"));
+    record.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("SHELF"));
+    record.Field(QStringLiteral("QTY_UNITS")).Clear();
+    record.Field(QStringLiteral("PRI_UNIT")).SetAsString(QStringLiteral("9.5"));
+    TOrmField& color = record.AddField(ftWideString, QStringLiteral("PROP_COLOR"), 20);
+    color.SetAsString(QStringLiteral("oak"));
+    record.Cancel();
+    EXPECT_EQ(record.State(), dsBrowse);
+    EXPECT_EQ(Text(record, "CD_ITEM"), QStringLiteral("CHAIR"));
+    EXPECT_EQ(Text(record, "QTY_UNITS"), QStringLiteral("2"));
+    EXPECT_TRUE(record.Field(QStringLiteral("PRI_UNIT")).IsNull());
+    EXPECT_TRUE(color.IsNull());
+
+    // What a post kept, a later cancel leaves.
+    record.Edit();
+    record.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("BENCH"));
+    record.Post();
+    record.Edit();
+    record.Field(QStringLiteral("QTY_UNITS")).SetAsString(QStringLiteral("7"));
+    record.Cancel();
+    EXPECT_EQ(Text(record, "CD_ITEM"), QStringLiteral("BENCH"));
+    EXPECT_EQ(Text(record, "QTY_UNITS"), QStringLiteral("2"));
+}
+
+// A post checks the required values again whenever something may have left one empty.
+TEST(Orm, PostFindsAMissingRequiredValueWhateverLeftItEmpty) {
+    struct TCase {
+        const char* what;
+        std::function<void(TUserOrm&)> change;
+        const char* missing; // nullptr: the post goes through
+    };
+    const TCase cases[] = {
+        {"a description written", [](TUserOrm& u) { u.FDS_USER->SetAsString(QStringLiteral("Other")); },
+         nullptr},
+        {"the code emptied", [](TUserOrm& u) { u.FCD_USER->Clear(); }, "CD_USER"},
+        {"the description made required while empty",
+         [](TUserOrm& u) {
+             u.FDS_USER->Clear();
+             u.Post();
+             u.Edit();
+             u.FDS_USER->SetRequired(true);
+         },
+         "DS_USER"},
+        {"a required column added",
+         [](TUserOrm& u) { u.AddField(ftInteger, QStringLiteral("NM_LEVEL"), 0, true); }, "NM_LEVEL"},
+        {"the counter no longer numbered by the database",
+         [](TUserOrm& u) {
+             u.FACCESS_COUNTER->SetRequired(true);
+             u.FACCESS_COUNTER->SetAutoGenerateValue(arAutoInc);
+             u.FACCESS_COUNTER->Clear();
+             u.Post();
+             u.Edit();
+             u.FACCESS_COUNTER->SetAutoGenerateValue(arNone);
+         },
+         "ACCESS_COUNTER"},
+    };
+    for (const TCase& c : cases) {
+        TUserOrm user{TDisplayFormats()};
+        FillUser(user, "ANNA");
+        user.Edit();
+        c.change(user);
+        if (!c.missing) {
+            EXPECT_NO_THROW(user.Post()) << c.what;
+            EXPECT_EQ(user.State(), dsBrowse) << c.what;
+            continue;
+        }
+        try {
+            user.Post();
+            ADD_FAILURE() << c.what << ": the post went through";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Field '%1' must have a value").arg(QLatin1String(c.missing)))
+                << c.what;
+        }
+        EXPECT_EQ(user.State(), dsEdit) << c.what;
+    }
+}
+
+// A handle finds what a look-up by name finds, on records of any shape, and nothing else.
+TEST(Orm, FieldHandleFindsTheSameFieldAsTheName) {
+    TFieldHandle code(QStringLiteral("CD_USER"));
+    TUserOrm user{TDisplayFormats()};
+    TUserOrm other{TDisplayFormats()};
+    TSampleOrm sample;
+    EXPECT_EQ(&user.Field(code), user.FCD_USER);
+    EXPECT_EQ(&other.Field(code), other.FCD_USER);
+    EXPECT_THROW(sample.Field(code), Exception);
+    // A column of that name in the table but not registered is no field of the record.
+    TCustomOrm::CreateField(sample.DataSet(), ftWideString, QStringLiteral("CD_USER"), 12, false);
+    try {
+        sample.Field(code);
+        ADD_FAILURE() << "an unregistered column was found";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Field 'CD_USER' not found"));
+    }
+    TOrmField& added = sample.AddField(ftWideString, QStringLiteral("DS_USER"), 80);
+    TFieldHandle description(QStringLiteral("DS_USER"));
+    EXPECT_EQ(&sample.Field(description), &added);
+    EXPECT_EQ(&user.Field(description), user.FDS_USER);
+    EXPECT_EQ(&sample.Field(description), &added);
 }

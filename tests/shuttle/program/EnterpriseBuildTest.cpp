@@ -395,3 +395,22 @@ TEST(EnterpriseBuildFailure, AFailedBuildKeepsTheFileUnmarkedAndSaysSo) {
     auto built = std::make_unique<EnterpriseCopy>();
     EXPECT_TRUE(IsBuildComplete(built->DB()));
 }
+
+// The build writes the file without waiting for the disk; whatever way it ends, the
+// file gets back the write mode it had, and the connection is open again.
+TEST(EnterpriseBuildFailure, TheFileKeepsItsWriteMode) {
+    for (const bool forced : {true, false}) {
+        TestDatabase database;
+        if (!forced) database.DB().SetForcedWrites(false);
+        TFailingProgress progress(QStringLiteral("Creating Table WORKFLOWS"));
+        TEnterprise_Methods driver = Driver(database.DB(), nullptr);
+        driver.FProgress = &progress;
+        bool writtenWithoutWaiting = false;
+        driver.WithoutWaitingForTheDisk([&] { writtenWithoutWaiting = !database.DB().ForcedWrites(); });
+        EXPECT_TRUE(writtenWithoutWaiting) << forced;
+        EXPECT_THROW(driver.CreateEmpty_Enterprise(), Exception) << forced;
+        EXPECT_EQ(database.DB().ForcedWrites(), forced);
+        ASSERT_TRUE(database.DB().IsConnected()) << forced;
+        EXPECT_GT(UserTableCount(database.DB()), 20) << forced;
+    }
+}

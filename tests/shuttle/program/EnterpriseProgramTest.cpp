@@ -59,6 +59,8 @@ TEST(EnterpriseProgram, BuildsTheWholeDatabaseAndRefusesASecondRun) {
     EXPECT_LT(generators, log.indexOf("Creating UNIQUE CONSTRAINTS "));
 
     TDBController& db = database.DB();
+    // Built without waiting for the disk, the file waits again for each page it writes.
+    EXPECT_TRUE(db.ForcedWrites());
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                          "AND RDB$VIEW_BLR IS NULL"),
               155);
