@@ -1,6 +1,7 @@
 // The bulk screens' shared pieces: the conditions of 30 typed criteria, the fill of a
 // result table of 100,000 rows, and a text pass over all of them (copy out, change,
 // write back) shown in a grid that is reset once.
+#include "ColumnsOrm.h"
 #include "Corvelan.BulkCriteria.h"
 #include "Corvelan.BulkListActions.h"
 #include "Corvelan.MemTableModel.h"
@@ -34,19 +35,13 @@ constexpr TColumnSpec ItemColumns[] = {
     {"ORIGINAL_CODE", TMemColumnKind::Text, 18},   {"EXISTS_PREVIOUSLY", TMemColumnKind::Text, 1},
     {"HAS_CONFIGURATION", TMemColumnKind::Text, 1}};
 
-class TItemRowOrm final : public TCustomOrm {
-public:
-    TItemRowOrm() : TCustomOrm(TDisplayFormats()) { Construct(); }
-
-protected:
-    void Initialize() override {
-        QList<TOrmColumn> columns;
-        for (const TColumnSpec& spec : ItemColumns)
-            columns.append({QString::fromLatin1(spec.Name),
-                            spec.Kind == TMemColumnKind::Decimal ? ftFMTBcd : ftWideString, spec.Size});
-        DeclareColumns(columns);
-    }
-};
+QList<TOrmColumn> ItemRecordColumns() {
+    QList<TOrmColumn> columns;
+    for (const TColumnSpec& spec : ItemColumns)
+        columns.append({QString::fromLatin1(spec.Name),
+                        spec.Kind == TMemColumnKind::Decimal ? ftFMTBcd : ftWideString, spec.Size});
+    return columns;
+}
 
 void AddColumns(TMemTable& ATable) {
     for (const TColumnSpec& spec : ItemColumns)
@@ -125,7 +120,7 @@ void BM_TextPassOver100000Rows(benchmark::State& state) {
     grid.show();
     QCoreApplication::processEvents();
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-    TItemRowOrm copy;
+    TColumnsOrm copy(ItemRecordColumns());
     for (auto _ : state) {
         state.PauseTiming();
         table.Clear();

@@ -1,8 +1,9 @@
 // The criteria language of the bulk searches: the shared functions, the conditions as
 // golden text, the refusals, and the conditions run on an embedded Firebird database.
+#include "ColumnsOrm.h"
 #include "Corvelan.BulkCriteria.h"
-#include "Corvelan.ORMClasses.h"
 #include "TestDatabase.h"
+#include "TestFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,6 @@ const QList<TCriterionColumn> Columns{
 
 QString Lines(const TBulkConditions& AConditions) {
     return AConditions.Lines().join(QLatin1Char('\n'));
-}
-
-// The message of the failure of ABody; empty when it does not fail.
-template <class F> QString FailureOf(F&& ABody) {
-    try {
-        ABody();
-    } catch (const Exception& error) {
-        return error.Message();
-    }
-    return QString();
 }
 
 TEST(BulkCriteria, PatternsBecomeTheEnginesLikePatterns) {
@@ -158,7 +149,7 @@ TEST(BulkCriteria, ACriterionFittingNoFormIsRefusedBeforeAnySQL) {
         TBulkConditions conditions(Columns, TDBType::dbtFirebird, TBulkConditions::TJoin::CheckFirst);
         const QString column = QLatin1String(c.Column);
         const QString typed = QLatin1String(c.Typed);
-        EXPECT_EQ(FailureOf([&] { conditions.Add(column, typed); }),
+        EXPECT_EQ(MessageOf([&] { conditions.Add(column, typed); }),
                   QStringLiteral("The criterion of %1 is not valid: %2").arg(column, typed))
             << c.Typed;
         EXPECT_TRUE(conditions.IsEmpty()) << c.Typed;
@@ -176,31 +167,21 @@ TEST(BulkCriteria, ACriterionFittingNoFormIsRefusedBeforeAnySQL) {
         EXPECT_EQ(error.Typed(), QStringLiteral("4O"));
     }
     // Only the tool's own columns and order columns.
-    EXPECT_EQ(FailureOf([&] { spanish.Add(QStringLiteral("N; DROP TABLE T"), QStringLiteral("1")); }),
+    EXPECT_EQ(MessageOf([&] { spanish.Add(QStringLiteral("N; DROP TABLE T"), QStringLiteral("1")); }),
               QStringLiteral("The search has no criterion 'N; DROP TABLE T'"));
     const QStringList order{QStringLiteral("V"), QStringLiteral("N")};
     EXPECT_EQ(BulkCriteria::OrderIndex(QStringLiteral(" N "), order), 1);
     EXPECT_EQ(BulkCriteria::OrderIndex(QStringLiteral("  "), order), -1);
-    EXPECT_EQ(FailureOf([&] { BulkCriteria::OrderIndex(QStringLiteral("1 DESC"), order); }),
+    EXPECT_EQ(MessageOf([&] { BulkCriteria::OrderIndex(QStringLiteral("1 DESC"), order); }),
               QStringLiteral("The list cannot be ordered by '1 DESC'"));
 }
 
-// A criteria record with a pattern and its twins.
-class TCriteriaOrm : public TCustomOrm {
-public:
-    explicit TCriteriaOrm(const TDisplayFormats& AFormats) : TCustomOrm(AFormats) { Construct(); }
-
-protected:
-    void Initialize() override {
-        DeclareColumns({{QStringLiteral("V"), ftWideString, 20},
-                        {QStringLiteral("NOT_V"), ftWideString, 1},
-                        {QStringLiteral("WITHOUT_V"), ftWideString, 1},
-                        {QStringLiteral("N"), ftFMTBcd, 4}});
-    }
-};
-
 TEST(BulkCriteria, RecordsGiveTheirCriteriaAndTwins) {
-    TCriteriaOrm criteria{TDisplayFormats()};
+    // A criteria record with a pattern and its twins.
+    TColumnsOrm criteria({{QStringLiteral("V"), ftWideString, 20},
+                          {QStringLiteral("NOT_V"), ftWideString, 1},
+                          {QStringLiteral("WITHOUT_V"), ftWideString, 1},
+                          {QStringLiteral("N"), ftFMTBcd, 4}});
     criteria.New();
     criteria.Field(QStringLiteral("V")).SetAsString(QStringLiteral("M*"));
     criteria.Field(QStringLiteral("NOT_V")).SetAsString(QStringLiteral("Y"));
@@ -321,7 +302,7 @@ TEST_F(BulkCriteriaDatabaseTest, NumbersCompareRangeAndList) {
             c.Expected)
             << c.Typed;
     for (const char* typed : {"60 and", "4O"})
-        EXPECT_EQ(FailureOf([&] {
+        EXPECT_EQ(MessageOf([&] {
                       Found(QStringLiteral("T"), QStringLiteral("N"), QStringLiteral("N"),
                             QLatin1String(typed));
                   }),
@@ -348,7 +329,7 @@ TEST_F(BulkCriteriaDatabaseTest, TypedSQLIsRefusedOrMatchedLiterally) {
             c.Expected)
             << c.Name << ' ' << c.Typed;
     for (const char* typed : {"> 0 OR 1=1", "1); DELETE FROM T; --"})
-        EXPECT_FALSE(FailureOf([&] {
+        EXPECT_FALSE(MessageOf([&] {
                          Found(QStringLiteral("T"), QStringLiteral("N"), QStringLiteral("N"),
                                QLatin1String(typed));
                      }).isEmpty())

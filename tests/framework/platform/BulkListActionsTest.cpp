@@ -1,29 +1,14 @@
 // The list actions of the bulk screens: passes, marks, clean-ups, text rules and the
 // cancellable pass.
+#include "ColumnsOrm.h"
 #include "Corvelan.BulkListActions.h"
 #include "Corvelan.Exceptions.h"
-#include "Corvelan.ORMClasses.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 enum { cMark, cCode, cText, cExists, cModified };
-
-// A bulk item copy: the columns of the table and nothing else.
-class TRowOrm : public TCustomOrm {
-public:
-    explicit TRowOrm(const TDisplayFormats& AFormats) : TCustomOrm(AFormats) { Construct(); }
-
-protected:
-    void Initialize() override {
-        DeclareColumns({{QStringLiteral("CHECK_MARK"), ftWideString, 1},
-                        {QStringLiteral("CD_ITEM"), ftWideString, 18, true},
-                        {QStringLiteral("DS_ITEM"), ftWideString, 100},
-                        {QStringLiteral("EXISTS_PREVIOUSLY"), ftWideString, 1},
-                        {QStringLiteral("WAS_MODIFIED"), ftWideString, 1}});
-    }
-};
 
 // Counts the announcements; only whole updates may reach the view during a pass.
 class TCountingObserver : public TMemTableObserver {
@@ -91,7 +76,12 @@ protected:
     TMemTable FTable;
     TCountingObserver FObserver;
     TBulkListActions FActions{FTable};
-    TRowOrm FCopy{TDisplayFormats()};
+    // A bulk item copy: the columns of the table and nothing else.
+    TColumnsOrm FCopy{{{QStringLiteral("CHECK_MARK"), ftWideString, 1},
+                       {QStringLiteral("CD_ITEM"), ftWideString, 18, true},
+                       {QStringLiteral("DS_ITEM"), ftWideString, 100},
+                       {QStringLiteral("EXISTS_PREVIOUSLY"), ftWideString, 1},
+                       {QStringLiteral("WAS_MODIFIED"), ftWideString, 1}}};
 };
 
 TEST_F(BulkListActionsTest, ARowPassKeepsTheCopysFlagsAndRepaintsOnce) {

@@ -1,20 +1,12 @@
 // The multi-row in-memory table: typed columns, hooks, cursor, edits and write-backs.
+#include "ColumnsOrm.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.MemTable.h"
-#include "Corvelan.ORMClasses.h"
+#include "TestFailures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-template <class F> QString FailureOf(F&& ABody) {
-    try {
-        ABody();
-    } catch (const Exception& error) {
-        return error.Message();
-    }
-    return QString();
-}
 
 // Records what the table tells its view.
 class TRecordingObserver : public TMemTableObserver {
@@ -73,19 +65,19 @@ TEST_F(MemTableTest, ColumnsKeepTheirKindWidthAndRules) {
     // required value are refused.
     FTable.SetValue(0, cCode, QStringLiteral("ABCDEFGH"));
     EXPECT_EQ(FTable.Text(0, cCode), QStringLiteral("ABCDEF"));
-    EXPECT_EQ(FailureOf([&] { FTable.SetValue(0, cCount, QStringLiteral("two")); }),
+    EXPECT_EQ(MessageOf([&] { FTable.SetValue(0, cCount, QStringLiteral("two")); }),
               QStringLiteral("Field 'COUNT' holds numbers only"));
-    EXPECT_EQ(FailureOf([&] { FTable.SetValue(0, cCode, qint64(5)); }),
+    EXPECT_EQ(MessageOf([&] { FTable.SetValue(0, cCode, qint64(5)); }),
               QStringLiteral("Field 'CD_ITEM' holds texts only"));
-    EXPECT_EQ(FailureOf([&] { FTable.SetValue(0, cState, QStringLiteral("NEW")); }),
+    EXPECT_EQ(MessageOf([&] { FTable.SetValue(0, cState, QStringLiteral("NEW")); }),
               QStringLiteral("Field 'STATE' cannot be modified"));
-    EXPECT_EQ(FailureOf([&] { FTable.SetValue(1, cCode, TMemValue()); }),
+    EXPECT_EQ(MessageOf([&] { FTable.SetValue(1, cCode, TMemValue()); }),
               QStringLiteral("Field 'CD_ITEM' must have a value"));
     EXPECT_EQ(FTable.Text(1, cCode), QStringLiteral("A2"));
     EXPECT_EQ(FTable.State(), TMemTable::msBrowse);
-    EXPECT_EQ(FailureOf([&] { FTable.AddText(QStringLiteral("LATE"), 3); }),
+    EXPECT_EQ(MessageOf([&] { FTable.AddText(QStringLiteral("LATE"), 3); }),
               QStringLiteral("Column 'LATE' cannot be added to a table with rows"));
-    EXPECT_EQ(FailureOf([&] { FTable.AppendRows({{QStringLiteral("N")}}); }),
+    EXPECT_EQ(MessageOf([&] { FTable.AppendRows({{QStringLiteral("N")}}); }),
               QStringLiteral("A row of 1 values for a table of 6 columns"));
 }
 
@@ -95,7 +87,7 @@ TEST_F(MemTableTest, HooksFlagTheRowAndAFailingHookUndoesItsWrite) {
     EXPECT_TRUE(FTable.ChangedAnything());
     EXPECT_EQ(FObserver.Events, QStringList{QStringLiteral("changed 1:1-5")});
     FTable.SetChangedAnything(false);
-    EXPECT_EQ(FailureOf([&] { FTable.SetValue(2, cPrice, qint64(-1)); }), QStringLiteral("no negative"));
+    EXPECT_EQ(MessageOf([&] { FTable.SetValue(2, cPrice, qint64(-1)); }), QStringLiteral("no negative"));
     EXPECT_EQ(FTable.Number(2, cPrice), std::optional<qint64>(35000000));
     EXPECT_FALSE(FTable.IsFlagSet(2, cModified));
     EXPECT_FALSE(FTable.ChangedAnything());
@@ -109,14 +101,14 @@ TEST_F(MemTableTest, TheCursorWalksEditsAppendsAndRemoves) {
     for (FTable.First(); !FTable.Eof(); FTable.Next())
         codes << FTable.Text(FTable.CurrentRow(), cCode);
     EXPECT_EQ(codes, (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}));
-    EXPECT_EQ(FailureOf([&] { FTable.Edit(); }), QStringLiteral("The table has no current row"));
+    EXPECT_EQ(MessageOf([&] { FTable.Edit(); }), QStringLiteral("The table has no current row"));
 
     FTable.Append();
     FTable.SetField(cCode, QStringLiteral("B1"));
     FTable.Cancel();
     EXPECT_EQ(FTable.RowCount(), 3);
     FTable.Append();
-    EXPECT_EQ(FailureOf([&] { FTable.Post(); }), QStringLiteral("Field 'CD_ITEM' must have a value"));
+    EXPECT_EQ(MessageOf([&] { FTable.Post(); }), QStringLiteral("Field 'CD_ITEM' must have a value"));
     EXPECT_EQ(FTable.State(), TMemTable::msInsert);
     FTable.SetField(cCode, QStringLiteral("B1"));
     FTable.Post();
@@ -160,25 +152,15 @@ TEST_F(MemTableTest, AnUpdateIsAnnouncedOnceWhateverItDoes) {
     EXPECT_TRUE(FTable.IsEmpty());
 }
 
-// The row record of the table, with its columns in another order.
-class TRowOrm : public TCustomOrm {
-public:
-    explicit TRowOrm(const TDisplayFormats& AFormats) : TCustomOrm(AFormats) { Construct(); }
-
-protected:
-    void Initialize() override {
-        DeclareColumns({{QStringLiteral("WAS_MODIFIED"), ftWideString, 1},
-                        {QStringLiteral("CD_ITEM"), ftWideString, 18, true},
-                        {QStringLiteral("PRICE"), ftFMTBcd, 7},
-                        {QStringLiteral("COUNT"), ftInteger},
-                        {QStringLiteral("STATE"), ftWideString, 10},
-                        {QStringLiteral("CHECK_MARK"), ftWideString, 1},
-                        {QStringLiteral("EXTRA"), ftWideString, 5}});
-    }
-};
-
 TEST_F(MemTableTest, WriteBackFollowsTheTablesColumnOrder) {
-    TRowOrm row{TDisplayFormats()};
+    // The row record of the table, with its columns in another order.
+    TColumnsOrm row({{QStringLiteral("WAS_MODIFIED"), ftWideString, 1},
+                     {QStringLiteral("CD_ITEM"), ftWideString, 18, true},
+                     {QStringLiteral("PRICE"), ftFMTBcd, 7},
+                     {QStringLiteral("COUNT"), ftInteger},
+                     {QStringLiteral("STATE"), ftWideString, 10},
+                     {QStringLiteral("CHECK_MARK"), ftWideString, 1},
+                     {QStringLiteral("EXTRA"), ftWideString, 5}});
     FTable.First();
     FTable.ReadCurrent(row);
     EXPECT_EQ(row.Field(QStringLiteral("PRICE")).AsString(), QStringLiteral("3.5"));
@@ -200,14 +182,14 @@ TEST_F(MemTableTest, WriteBackFollowsTheTablesColumnOrder) {
     row.Field(QStringLiteral("PRICE")).SetAsString(QStringLiteral("-0.0000001"));
     row.Field(QStringLiteral("CHECK_MARK")).SetAsString(QStringLiteral("Y"));
     row.Post();
-    EXPECT_EQ(FailureOf([&] { FTable.WriteCurrent(row); }), QStringLiteral("no negative"));
+    EXPECT_EQ(MessageOf([&] { FTable.WriteCurrent(row); }), QStringLiteral("no negative"));
     EXPECT_EQ(FTable.Text(0, cPrice), QStringLiteral("4.1234567"));
     EXPECT_EQ(FTable.Text(0, cMark), QStringLiteral("N"));
     EXPECT_FALSE(FTable.ChangedAnything());
     FTable.Next();
     FTable.Next();
     FTable.Next();
-    EXPECT_EQ(FailureOf([&] { FTable.ReadCurrent(row); }), QStringLiteral("The table has no current row"));
+    EXPECT_EQ(MessageOf([&] { FTable.ReadCurrent(row); }), QStringLiteral("The table has no current row"));
 }
 
 } // namespace
