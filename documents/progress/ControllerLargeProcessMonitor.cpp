@@ -113,3 +113,25 @@ TLargeProcessMonitorScope::TLargeProcessMonitorScope(TControllersManager& AManag
 TLargeProcessMonitorScope::~TLargeProcessMonitorScope() {
     if (FOwnsWindow && FMonitor) FMonitor->CloseView();
 }
+
+TLargeProcessProgress::TLargeProcessProgress(TControllersManager& AManager, TSetup& ASetup,
+                                             const QString& ATitle, int AMax)
+    : FScope(AManager, ASetup, ATitle, AMax) {
+    FOuterCancel = FScope->FOnCancel;
+    FScope->FOnCancel = [this](TLargeProcessMonitorController& ASender) {
+        FCancelled = true;
+        if (FOuterCancel) FOuterCancel(ASender);
+    };
+}
+
+TLargeProcessProgress::~TLargeProcessProgress() {
+    if (FScope.Monitor()) FScope->FOnCancel = FOuterCancel;
+}
+
+void TLargeProcessProgress::SetMax(int MaxValue) {
+    if (FScope.Monitor()) FScope->FMax = MaxValue;
+}
+
+void TLargeProcessProgress::StepUp(const QString& CurrentProc) {
+    if (FScope.Monitor()) FScope->StepUp(CurrentProc);
+}

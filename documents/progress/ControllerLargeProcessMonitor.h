@@ -2,6 +2,7 @@
 
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ModuleController.h"
+#include "Corvelan.ProgressMonitor.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -82,4 +83,25 @@ public:
 private:
     QPointer<TLargeProcessMonitorController> FMonitor;
     bool FOwnsWindow = false;
+};
+
+// The progress window as the progress of a cancellable pass (a bulk screen's row pass):
+// SetMax and StepUp move its bar, and a click on its Cancel is read by CancelRequested.
+// The window's own cancel handler, when a joined outer scope set one, still runs.
+class TLargeProcessProgress : public TCancellableProgress {
+public:
+    TLargeProcessProgress(TControllersManager& AManager, TSetup& ASetup, const QString& ATitle,
+                          int AMax = 100);
+    ~TLargeProcessProgress() override;
+
+    void SetMax(int MaxValue) override;
+    void StepUp(const QString& CurrentProc) override;
+    bool CancelRequested() const override { return FCancelled; }
+
+    TLargeProcessMonitorController* Monitor() const { return FScope.Monitor(); }
+
+private:
+    TLargeProcessMonitorScope FScope;
+    TLargeProcessCancelEvent FOuterCancel;
+    bool FCancelled = false;
 };

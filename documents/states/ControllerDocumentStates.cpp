@@ -5,6 +5,7 @@
 #include "ControllerShowTargetDocument.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.PopupPlacement.h"
 #include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
 #include "DMCustomDocuments.h"

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <cmath>
-
 // TDocumentStateRow
 
 const QStringList TDocumentStateRow::TextNames{
@@ -33,23 +31,6 @@ void TDocumentStateRow::SetText(const QString& AName, const QString& AText) {
 QString TDocumentStateRow::Text(const QString& AName) const {
     const auto* label = findChild<QLabel*>(AName, Qt::FindDirectChildrenOnly);
     return label ? label->text() : QString();
-}
-
-// Placement of a button's menu
-
-QPoint ButtonMenuOffset(int AButtonY, int AButtonHeight, int AItems, int AWindowHeight) {
-    const double half = AButtonHeight / 2.0;
-    const double menuHalf = 10.0 * AItems;
-    const auto trunc = [](double AValue) { return static_cast<int>(std::trunc(AValue)); };
-    if (AButtonY == 0 || AButtonY < std::abs(trunc(half - menuHalf))) return {0, trunc(-half)};
-    if (AButtonY + trunc(half + menuHalf) > AWindowHeight) return {0, -trunc(AButtonHeight + 2 * menuHalf)};
-    return {0, trunc(half - menuHalf)};
-}
-
-void PopupBesideButton(QMenu& AMenu, QWidget& AButton) {
-    const int items = static_cast<int>(AMenu.actions().size());
-    const QPoint offset = ButtonMenuOffset(AButton.y(), AButton.height(), items, AButton.window()->height());
-    AMenu.popup(AButton.mapToGlobal(offset));
 }
 
 // The document's commands on TDocumentView

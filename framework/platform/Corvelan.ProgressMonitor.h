@@ -15,3 +15,9 @@ public:
     // with nowhere to show it ignores it.
     virtual void ShowMessage(const QString& /*Message*/) {}
 };
+
+// Progress of work the user may stop: the work asks before each step.
+class TCancellableProgress : public TProgressMonitor {
+public:
+    virtual bool CancelRequested() const = 0;
+};

@@ -1,9 +1,12 @@
 #include "ControllerBulkPrices.h"
 
+#include "Corvelan.BulkListActions.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.InputDialogs.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.MemTableModel.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.PopupPlacement.h"
 #include "Corvelan.Setup.h"
 #include "ViewBulkPrices.h"
 
@@ -21,12 +24,7 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include <cmath>
-#include <cstdlib>
-
 namespace {
-
-constexpr int MenuItemHeight = 20;
 
 // The grid's columns: widths in logical pixels.
 constexpr int ColumnWidths[bpColumnCount] = {24, 50, 101, 331, 56, 55, 56, 66, 66, 58, 58, 59, 50, 50};
@@ -80,7 +78,17 @@ void TBulkPricesController::MessageListener(int ASenderID, int AMessageID) {
 
 void TBulkPricesController::InitializeView() {
     TBulkPricesView* view = BulkPricesView();
-    view->Grid->setModel(&FModel->List());
+    FGridModel = std::make_unique<TMemTableModel>(FModel->List().Table());
+    const TDisplayFormats& formats = Setup().DisplayFormats();
+    FGridModel->SetDisplayFormat(bpPrice, formats.PriceFormat);
+    for (int column : {bpDimX, bpDimY, bpDimZ})
+        FGridModel->SetDisplayFormat(column, formats.DimensionsFormat);
+    for (int column : {bpCheckMark, bpHasConfiguration, bpWasModified})
+        FGridModel->SetCheckColumn(column);
+    FGridModel->SetEditable(bpCheckMark);
+    FGridModel->SetEditable(bpPrice);
+    view->Grid->setModel(FGridModel.get());
+    ShowCheckColumns(*view->Grid, *FGridModel);
     FillSchemas();
     ApplyColumnsPresentation();
     SetIntlViewTexts();
@@ -143,10 +151,10 @@ void TBulkPricesController::SetIntlViewTexts() {
 
 void TBulkPricesController::ApplyColumnsPresentation() {
     TBulkPricesView* view = BulkPricesView();
-    FModel->List().SetHeaders({QString(), FIntl.LabelPrice, FIntl.LabelCode, FIntl.LabelDescription,
-                               FIntl.LabelDIM_X, FIntl.LabelDIM_Y, FIntl.LabelDIM_Z, FIntl.LabelItemType,
-                               FIntl.LabelMNF_PATH, FIntl.LabelFamily, FIntl.LabelColor, FIntl.LabelWarning,
-                               FIntl.LabelHasConfiguration, FIntl.LabelWasModified});
+    FGridModel->SetHeaders({QString(), FIntl.LabelPrice, FIntl.LabelCode, FIntl.LabelDescription,
+                            FIntl.LabelDIM_X, FIntl.LabelDIM_Y, FIntl.LabelDIM_Z, FIntl.LabelItemType,
+                            FIntl.LabelMNF_PATH, FIntl.LabelFamily, FIntl.LabelColor, FIntl.LabelWarning,
+                            FIntl.LabelHasConfiguration, FIntl.LabelWasModified});
     for (int column = 0; column < bpColumnCount; ++column)
         view->Grid->setColumnWidth(column, ColumnWidths[column]);
 }
@@ -317,66 +325,24 @@ void TBulkPricesController::OnClick_Cancel() {
 }
 
 void TBulkPricesController::OnClick_CleanupMarked() {
-    WithoutRepaint([this] {
-        FModel->GoFirst();
-        while (!FModel->Eof()) {
-            if (FModel->List().IsFlagSet(FModel->CurrentRow(), bpCheckMark))
-                FModel->RemoveCurrent();
-            else
-                FModel->Next();
-        }
-        FModel->GoFirst();
-    });
-}
-
-void TBulkPricesController::WalkRows(const std::function<void(TBulkPriceOrm&)>& AChange) {
-    WithoutRepaint([&] {
-        FModel->List().SuspendUpdates();
-        const auto resume = qScopeGuard([this] {
-            FModel->List().ResumeUpdates();
-            FModel->GoFirst();
-        });
-        TBulkPriceOrm record(Setup().DisplayFormats());
-        for (FModel->GoFirst(); !FModel->Eof(); FModel->Next()) {
-            FModel->GetCurrent(record);
-            record.Edit();
-            AChange(record);
-            record.Post();
-            FModel->UpdateCurrent(record);
-        }
-    });
+    WithoutRepaint([this] { TBulkListActions(FModel->List().Table()).RemoveFlagged(bpCheckMark); });
 }
 
 void TBulkPricesController::OnClick_CheckAll() {
-    WalkRows([](TBulkPriceOrm& row) { row.FCHECK_MARK->SetAsString(Yes); });
+    WithoutRepaint([this] { TBulkListActions(FModel->List().Table()).CheckAll(bpCheckMark); });
 }
 
 void TBulkPricesController::OnClick_UncheckAll() {
-    WalkRows([](TBulkPriceOrm& row) { row.FCHECK_MARK->SetAsString(No); });
+    WithoutRepaint([this] { TBulkListActions(FModel->List().Table()).UncheckAll(bpCheckMark); });
 }
 
 void TBulkPricesController::OnClick_ToggleChecks() {
-    WalkRows(
-        [](TBulkPriceOrm& row) { row.FCHECK_MARK->SetAsString(Flag(row.FCHECK_MARK->AsString() == No)); });
-}
-
-QPoint TBulkPricesController::PopupMenuOffset(int AButtonHeight, int AButtonTop, int AItemCount,
-                                              int ACanvasHeight) {
-    const double half = AButtonHeight / 2.0;
-    const int m = MenuItemHeight * AItemCount / 2;
-    const int centred = static_cast<int>(std::trunc(half - m));
-    if (AButtonTop == 0 || std::abs(centred) > AButtonTop) return {0, static_cast<int>(std::trunc(-half))};
-    if (AButtonTop + static_cast<int>(std::trunc(half + m)) > ACanvasHeight)
-        return {0, -(AButtonHeight + MenuItemHeight * AItemCount)};
-    return {0, centred};
+    WithoutRepaint([this] { TBulkListActions(FModel->List().Table()).ToggleChecks(bpCheckMark); });
 }
 
 void TBulkPricesController::OnClick_MenuButton(QAbstractButton* AButton, QMenu* APopup) {
     FTheButton = AButton;
-    if (!AButton->window() || AButton->window() != View()) return;
-    const QPoint offset =
-        PopupMenuOffset(AButton->height(), AButton->y(), int(APopup->actions().size()), View()->height());
-    APopup->popup(AButton->mapToGlobal(offset));
+    PopupBesideButton(*APopup, *AButton);
 }
 
 std::optional<TFixed> TBulkPricesController::AskValue(const QString& ACaption) {

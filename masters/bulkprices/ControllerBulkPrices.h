@@ -5,7 +5,6 @@
 #include "IntlBulkPrices.h"
 #include "ModelBulkPrices.h"
 
-#include <QPoint>
 #include <QPointer>
 
 #include <functional>
@@ -16,6 +15,7 @@ class QAbstractButton;
 class QCheckBox;
 class QMenu;
 class TBulkPricesView;
+class TMemTableModel;
 
 // The bulk price editor: choose a price schema and some criteria, list the matching
 // active items with their prices (edit mode), change the prices in the grid or all at
@@ -38,10 +38,6 @@ public:
     TBulkPricesView* BulkPricesView() const;
     TBulkPricesModel& Model() const { return *FModel; }
     const QString& OrderBy() const { return FOrderBy; }
-
-    // Where a menu button's popup opens, relative to the button: centred on it, below
-    // it near the top of the window, above it near the bottom.
-    static QPoint PopupMenuOffset(int AButtonHeight, int AButtonTop, int AItemCount, int ACanvasHeight);
 
     void SetIntlViewTexts();
     void ApplyColumnsPresentation();
@@ -73,8 +69,6 @@ private:
     void OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn);
     void OnClick_MenuButton(QAbstractButton* AButton, QMenu* APopup);
     std::unique_ptr<TBulkPriceSearchOrm> CriteriaRecord() const;
-    // Every row through a copy of its record, changed by AChange and written back.
-    void WalkRows(const std::function<void(TBulkPriceOrm&)>& AChange);
     // The value typed for an operation; none when cancelled or unreadable (with its message).
     std::optional<TFixed> AskValue(const QString& ACaption);
     bool ConfirmWithOk(const QString& AText);
@@ -85,6 +79,7 @@ private:
     void WithoutRepaint(const std::function<void()>& AChange);
 
     std::unique_ptr<TBulkPricesModel> FModel;
+    std::unique_ptr<TMemTableModel> FGridModel;
     TIntlBulkPrices FIntl;
     QString FOrderBy;
     bool FOrderByFenceUp = true;

@@ -14,11 +14,6 @@ namespace DMBulkPrices {
 // The columns the list may be ordered by; nothing else reaches ORDER BY.
 const QStringList& OrderColumns();
 
-// A user's pattern as the engine's LIKE reads it: "*" any run, "?" one character,
-// "_" an underscore (escaped: "\_" with ESCAPE '\' on Firebird and InterBase, "[_]"
-// on SQL Server). A blank pattern is returned as it is.
-QString Jockers(const QString& APattern, TDBType ADBType);
-
 struct TSearchStatements {
     QStringList Count;
     QStringList Rows;

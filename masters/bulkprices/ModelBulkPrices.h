@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Corvelan.DBCustomModel.h"
+#include "Corvelan.MemTable.h"
 #include "ORMBulkPrices.h"
 
-#include <QAbstractTableModel>
 #include <QList>
 #include <QStringList>
+#include <QVariant>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -32,19 +32,16 @@ enum TBulkPriceColumn : int {
     bpColumnCount
 };
 
-// The in-memory list of the bulk price editor. Prices keep seven decimals, measures
-// eight (as scaled integers); a null value is a null QVariant. Every write of a price
-// (an edit in the grid or a write by the program) marks its row WAS_MODIFIED "Y" and
-// the list as changed.
-class TBulkPricesList : public QAbstractTableModel {
-    Q_OBJECT
-
+// The in-memory list of the bulk price editor, on the shared result table. Prices
+// keep seven decimals, measures eight (as scaled integers); a null value is a null
+// QVariant. Every write of a price (an edit in the grid or a write by the program)
+// marks its row WAS_MODIFIED "Y" and the list as changed.
+class TBulkPricesList {
 public:
-    using TRow = std::array<QVariant, bpColumnCount>;
     static constexpr int PriceScale = 7;
     static constexpr int DimensionScale = 8;
 
-    explicit TBulkPricesList(const TDisplayFormats& AFormats, QObject* AParent = nullptr);
+    TBulkPricesList();
 
     static QString ColumnName(int AColumn);
     // -1 for a name that is no column.
@@ -52,45 +49,28 @@ public:
     // The decimals of a decimal column; -1 for a text column.
     static int ScaleOf(int AColumn);
 
-    int RowCount() const { return static_cast<int>(FRows.size()); }
-    const QVariant& Value(int ARow, int AColumn) const { return FRows[size_t(ARow)][size_t(AColumn)]; }
+    TMemTable& Table() { return FTable; }
+    const TMemTable& Table() const { return FTable; }
+    int RowCount() const { return FTable.RowCount(); }
+    QVariant Value(int ARow, int AColumn) const;
     // A price write runs the price hook.
     void SetValue(int ARow, int AColumn, const QVariant& AValue);
-    std::optional<qint64> Price(int ARow) const;
+    std::optional<qint64> Price(int ARow) const { return FTable.Number(ARow, bpPrice); }
     void SetPrice(int ARow, std::optional<qint64> AScaled);
-    bool IsFlagSet(int ARow, int AColumn) const {
-        return Value(ARow, AColumn).toString() == QLatin1String("Y");
-    }
+    bool IsFlagSet(int ARow, int AColumn) const { return FTable.IsFlagSet(ARow, AColumn); }
 
-    void Append(std::vector<TRow>&& ARows);
-    void RemoveAt(int ARow);
-    void Clear();
+    void Append(std::vector<TMemRow>&& ARows) { FTable.AppendRows(std::move(ARows)); }
+    void Clear() { FTable.Clear(); }
 
-    bool ChangedAnything() const { return FChangedAnything; }
-    void SetChangedAnything(bool AValue) { FChangedAnything = AValue; }
+    bool ChangedAnything() const { return FTable.ChangedAnything(); }
+    void SetChangedAnything(bool AValue) { FTable.SetChangedAnything(AValue); }
 
     // While suspended, changes are not announced one by one; resuming announces them at once.
-    void SuspendUpdates();
-    void ResumeUpdates();
-
-    void SetHeaders(const QStringList& AHeaders);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void SuspendUpdates() { FTable.BeginUpdate(); }
+    void ResumeUpdates() { FTable.EndUpdate(); }
 
 private:
-    void Announce(int ARow, int AFirstColumn, int ALastColumn);
-    QString DisplayText(int ARow, int AColumn) const;
-
-    TDisplayFormats FFormats;
-    std::vector<TRow> FRows;
-    QStringList FHeaders;
-    bool FChangedAnything = false;
-    int FSuspended = 0;
+    TMemTable FTable;
 };
 
 // A price schema as the schema list offers it.
@@ -130,11 +110,11 @@ public:
     const QString& SearchedSchema() const { return FSearchedSchema; }
     void ClearResults();
 
-    void GoFirst();
-    void Next();
-    bool Eof() const { return FEOF; }
+    void GoFirst() { FList.Table().First(); }
+    void Next() { FList.Table().Next(); }
+    bool Eof() const { return FList.Table().Eof(); }
     bool TableIsEmpty() const { return FList.RowCount() == 0; }
-    int CurrentRow() const { return FCursor; }
+    int CurrentRow() const { return FList.Table().CurrentRow(); }
     std::unique_ptr<TBulkPriceOrm> GetCurrent() const;
     void GetCurrent(TBulkPriceOrm& ARecord) const;
     // Every column of the record into the current row, in the record's order.
@@ -162,13 +142,10 @@ private:
     TPriceWriters PriceWriters() const;
     static void WritePrice(TPriceWriters& AWriters, const TPriceListOrm& ARecord);
     void WriteChangedRows();
-    static TBulkPricesList::TRow RowOf(const TQuery& AQuery);
-    void RefreshEOF();
+    static TMemRow RowOf(const TQuery& AQuery);
 
     TBulkPricesList FList;
     QList<TBulkPriceSchema> FSchemas;
     int FCurrentSchema = -1;
     QString FSearchedSchema;
-    int FCursor = 0;
-    bool FEOF = true;
 };

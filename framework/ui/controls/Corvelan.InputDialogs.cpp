@@ -33,3 +33,10 @@ public:
 std::shared_ptr<TInputDialogs> TInputDialogs::CreateSystem() {
     return std::make_shared<TSystemInputDialogs>();
 }
+
+std::optional<QString> AskGivenText(QWidget* AParent, const QString& ACaption, const QString& ALabel,
+                                    const QString& AInitial) {
+    QString answer = AInitial;
+    const bool accepted = TInputDialogs::Current().InputText(AParent, ACaption, ALabel, answer);
+    return TBulkListActions::GivenAnswer(accepted, answer);
+}

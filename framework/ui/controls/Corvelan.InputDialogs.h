@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Corvelan.BulkListActions.h"
 #include "Corvelan.Services.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -28,3 +30,8 @@ public:
 
     static std::shared_ptr<TInputDialogs> CreateSystem();
 };
+
+// A bulk screen's text prompt, opened with AInitial (the placeholder unless given): the
+// answer, or none when the user cancels or returns the placeholder.
+std::optional<QString> AskGivenText(QWidget* AParent, const QString& ACaption, const QString& ALabel,
+                                    const QString& AInitial = TBulkListActions::Specify);

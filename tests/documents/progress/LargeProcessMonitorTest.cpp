@@ -1,5 +1,6 @@
 // The progress window of long loops, driven as its callers drive it, on the test clock.
 #include "ControllerLargeProcessMonitor.h"
+#include "Corvelan.BulkListActions.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
@@ -184,6 +185,41 @@ private slots:
         FlushDeletes();
         QVERIFY(outer.Monitor());
         QCOMPARE(FManager->Count(), 1);
+    }
+
+    void aBulkPassStopsWhereTheUserCancels() {
+        TMemTable table;
+        table.AddText(QStringLiteral("CD_ITEM"), 18);
+        table.AddText(QStringLiteral("CHECK_MARK"), 1);
+        std::vector<TMemRow> rows;
+        for (int i = 0; i < 10; ++i)
+            rows.push_back({QStringLiteral("I%1").arg(i), QStringLiteral("N")});
+        table.AppendRows(std::move(rows));
+        // An outer caller's window, joined by the pass; its own cancel handler still runs.
+        TLargeProcessMonitorScope outer(*FManager, *FSetup, QStringLiteral("Outer"), 1);
+        int outerCancels = 0;
+        outer->FOnCancel = [&](TLargeProcessMonitorController&) { ++outerCancels; };
+        TBulkPassResult result;
+        {
+            TLargeProcessProgress progress(*FManager, *FSetup, QStringLiteral("Marking"));
+            QCOMPARE(progress.Monitor(), outer.Monitor());
+            TBulkListActions actions(table);
+            actions.SetProgress(&progress, 0);
+            (*FClock)->Advance(3000);
+            // The click waits for the first step, which shows the window.
+            QTimer::singleShot(0, progress.Monitor()->MonitorView()->BtnCancel, &QPushButton::click);
+            result = actions.CheckAll(1);
+            QCOMPARE(progress.Monitor()->FMax, 10);
+            QCOMPARE(progress.Monitor()->Position(), 1);
+            QCOMPARE(progress.Monitor()->MonitorView()->Text->text(), QStringLiteral("I0"));
+        }
+        QCOMPARE(result.Rows, 1);
+        QVERIFY(result.Cancelled);
+        QCOMPARE(table.Text(0, 1), QStringLiteral("Y"));
+        QCOMPARE(table.Text(1, 1), QStringLiteral("N"));
+        QCOMPARE(outerCancels, 1);
+        QTest::mouseClick(outer->MonitorView()->BtnCancel, Qt::LeftButton);
+        QCOMPARE(outerCancels, 2);
     }
 
 private:

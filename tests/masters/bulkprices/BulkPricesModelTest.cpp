@@ -84,24 +84,6 @@ protected:
     BulkPricesDatabase FDB;
 };
 
-TEST(BulkPricesSQL, PatternsBecomeTheEnginesLikePatterns) {
-    const struct {
-        QString Typed;
-        QString Firebird;
-        QString SQLServer;
-    } cases[] = {
-        {QStringLiteral("A?_*"), QStringLiteral("A_\\_%"), QStringLiteral("A_[_]%")},
-        {QStringLiteral("O'K*"), QStringLiteral("O'K%"), QStringLiteral("O'K%")},
-        {QStringLiteral("50%"), QStringLiteral("50%"), QStringLiteral("50%")},
-        {QStringLiteral("a\\b"), QStringLiteral("a\\\\b"), QStringLiteral("a\\b")},
-        {QStringLiteral("   "), QStringLiteral("   "), QStringLiteral("   ")},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DMBulkPrices::Jockers(c.Typed, TDBType::dbtFirebird), c.Firebird) << c.Typed.toStdString();
-        EXPECT_EQ(DMBulkPrices::Jockers(c.Typed, TDBType::dbtMSSQL), c.SQLServer) << c.Typed.toStdString();
-    }
-}
-
 TEST(BulkPricesSQL, SQLServerStatementsAsGoldenText) {
     auto criteria = Criteria({{{QStringLiteral("CD_ITEM"), QStringLiteral("A_*")},
                                {QStringLiteral("NOT_CD_COLOR"), QStringLiteral("Y")},
@@ -121,10 +103,10 @@ TEST(BulkPricesSQL, SQLServerStatementsAsGoldenText) {
             "LEFT OUTER JOIN PRICE_LIST PL ON PL.CD_ITEM = I.CD_ITEM AND PL.CD_SCHEMA = :prmCD_SCHEMA\n"
             "LEFT OUTER JOIN ITEM_TYPES IT ON IT.CD_ITEM_TYPE = I.CD_ITEM_TYPE\n"
             "WHERE I.ACTIVE = N'Y'\n"
-            "AND I.CD_ITEM LIKE :prmCD_ITEM\n"
-            "AND NOT EXISTS (SELECT 1 FROM CONFIGURATIONS C WHERE C.CD_PARENT = I.CD_ITEM)\n"
-            "AND I.DIM_X = :prmDIM_X\n"
-            "AND I.CD_COLOR NOT LIKE :prmCD_COLOR\n"
+            "AND (I.CD_ITEM LIKE :prmCD_ITEM)\n"
+            "AND (NOT EXISTS (SELECT 1 FROM CONFIGURATIONS C WHERE C.CD_PARENT = I.CD_ITEM))\n"
+            "AND (I.DIM_X = CAST(:prmDIM_X AS DECIMAL(18,4)))\n"
+            "AND (I.CD_COLOR NOT LIKE :prmCD_COLOR)\n"
             "ORDER BY 6, 2"));
     EXPECT_EQ(statements.Params.value(QStringLiteral("prmCD_ITEM")).toString(), QStringLiteral("A[_]%"));
     EXPECT_EQ(statements.Params.value(QStringLiteral("prmCD_COLOR")).toString(), QStringLiteral("R_"));
@@ -375,33 +357,6 @@ protected:
     BulkPricesDatabase FDB;
     TBulkPricesModel FModel{FDB.DB(), TDisplayFormats(), false};
 };
-
-TEST_F(BulkPriceListTest, PricesTypedInTheGridUseTheDisplayDecimalPoint) {
-    TBulkPricesList& list = FModel.List();
-    const struct {
-        const char* Typed;
-        bool Accepted;
-        const char* Price;
-    } cases[] = {
-        {"12.5", true, "12.5"}, {" 0.1234567 ", true, "0.1234567"},
-        {"", true, "null"},     {"1,5", false, "3.5"},
-        {"abc", false, "3.5"},  {"-2", true, "-2"},
-    };
-    for (const auto& c : cases) {
-        list.SetPrice(0, ScaledDecimal::Parse(u"3.5", TBulkPricesList::PriceScale));
-        EXPECT_EQ(list.setData(list.index(0, bpPrice), QString::fromLatin1(c.Typed), Qt::EditRole),
-                  c.Accepted)
-            << c.Typed;
-        EXPECT_EQ(PriceText(FModel, 0), QLatin1String(c.Price)) << c.Typed;
-    }
-    // Only the mark and the price can be edited; a mark alone is no change to save.
-    FModel.SetHasBeenChangedAnything(false);
-    EXPECT_TRUE(list.setData(list.index(1, bpCheckMark), Qt::Checked, Qt::CheckStateRole));
-    EXPECT_EQ(list.Value(1, bpCheckMark).toString(), QStringLiteral("Y"));
-    EXPECT_FALSE(FModel.HasBeenChangedAnything());
-    EXPECT_FALSE(list.flags(list.index(1, bpCdItem)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(list.setData(list.index(1, bpCdItem), QStringLiteral("X"), Qt::EditRole));
-}
 
 TEST_F(BulkPriceListTest, RandomPricesStayWithinTheRange) {
     QRandomGenerator generator(42);

@@ -3,6 +3,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.PopupPlacement.h"
 #include "Corvelan.Setup.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
@@ -165,7 +166,7 @@ private slots:
 
         // A price typed into the grid marks its row.
         view->Grid->setFocus();
-        view->Grid->setCurrentIndex(list.index(2, bpPrice));
+        view->Grid->setCurrentIndex(view->Grid->model()->index(2, bpPrice));
         QTest::keyClick(view->Grid, Qt::Key_1);
         auto* editor = view->Grid->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
@@ -243,7 +244,9 @@ private slots:
         view->MenuItemAssignTheNextValue->trigger();
         // Rows 0 and 1 marked by a click in the mark column, then the marks inverted twice.
         for (int row : {0, 1})
-            QVERIFY(list.setData(list.index(row, bpCheckMark), Qt::Checked, Qt::CheckStateRole));
+            QTest::mouseClick(view->Grid->viewport(), Qt::LeftButton, {},
+                              view->Grid->visualRect(view->Grid->model()->index(row, bpCheckMark)).center());
+        QCOMPARE(list.Value(1, bpCheckMark).toString(), QStringLiteral("Y"));
         view->MenuItemToggleChecks->trigger();
         QCOMPARE(list.Value(0, bpCheckMark).toString(), QStringLiteral("N"));
         QCOMPARE(list.Value(2, bpCheckMark).toString(), QStringLiteral("Y"));
@@ -327,6 +330,41 @@ private slots:
         QCOMPARE(price(8), QStringLiteral("0"));
     }
 
+    void pricesTypedInTheGridUseTheDisplayDecimalPoint() {
+        TBulkPricesView* view = Search(QStringLiteral("I000*"));
+        TBulkPricesList& list = FScreen->Model().List();
+        QAbstractItemModel* grid = view->Grid->model();
+        const auto price = [&list](int row) {
+            return list.Price(row) ? ScaledDecimal::FormatTrimmed(*list.Price(row), 7)
+                                   : QStringLiteral("null");
+        };
+        const struct {
+            const char* Typed;
+            bool Accepted;
+            const char* Price;
+        } cases[] = {
+            {"12.5", true, "12.5"}, {" 0.1234567 ", true, "0.1234567"},
+            {"", true, "null"},     {"1,5", false, "3.5"},
+            {"abc", false, "3.5"},  {"-2", true, "-2"},
+        };
+        for (const auto& c : cases) {
+            list.SetPrice(0, ScaledDecimal::Parse(u"3.5", TBulkPricesList::PriceScale));
+            QCOMPARE(grid->setData(grid->index(0, bpPrice), QString::fromLatin1(c.Typed), Qt::EditRole),
+                     c.Accepted);
+            QCOMPARE(price(0), QLatin1String(c.Price));
+        }
+        // Only the mark and the price can be edited; a mark alone is no change to save.
+        FScreen->Model().SetHasBeenChangedAnything(false);
+        QVERIFY(grid->setData(grid->index(1, bpCheckMark), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(list.Value(1, bpCheckMark).toString(), QStringLiteral("Y"));
+        QVERIFY(!FScreen->Model().HasBeenChangedAnything());
+        QVERIFY(!(grid->flags(grid->index(1, bpCdItem)) & Qt::ItemIsEditable));
+        QVERIFY(!grid->setData(grid->index(1, bpCdItem), QStringLiteral("X"), Qt::EditRole));
+        // The flags the program keeps show as boxes the user cannot tick.
+        QVERIFY(!(grid->flags(grid->index(1, bpWasModified)) & Qt::ItemIsUserCheckable));
+        QVERIFY(!grid->setData(grid->index(1, bpWasModified), Qt::Checked, Qt::CheckStateRole));
+    }
+
     void theSearchedSchemaIsTheOneSaved() {
         TBulkPricesView* view = Search(QStringLiteral("I0001"));
         view->ComboBoxCD_SCHEMA->setCurrentIndex(1);
@@ -383,7 +421,7 @@ private slots:
             {25, 0, 1, 600, {0, -12}},
         };
         for (const auto& c : cases)
-            QCOMPARE(TBulkPricesController::PopupMenuOffset(c.Height, c.Top, c.Items, c.Canvas), c.Expected);
+            QCOMPARE(PopupMenuOffset(c.Height, c.Top, c.Items, c.Canvas), c.Expected);
 
         TBulkPricesView* view = Search(QStringLiteral("I0001"));
         view->BtnMenuValues->click();

@@ -8,6 +8,7 @@
 #include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.PopupPlacement.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
@@ -127,7 +128,7 @@ private slots:
         QFETCH(int, y);
         QFETCH(int, items);
         QFETCH(int, expected);
-        QCOMPARE(ButtonMenuOffset(y, 25, items, 600), QPoint(0, expected));
+        QCOMPARE(PopupMenuOffset(25, y, items, 600), QPoint(0, expected));
     }
 
     void theStatesTreeAndTheNextStateMenu() {
