@@ -395,6 +395,27 @@ TEST_F(ItemsModelTest, InsertUpdateAndRenameWriteOnlyTheItemRow) {
     EXPECT_THROW(model->Update(item, *old), EcvModelRecordNotFound);
 }
 
+TEST_F(ItemsModelTest, AnUpdateWritesOnlyWhatTheEditChanged) {
+    FDB.AddItem(QStringLiteral("WARDROBE"),
+                {{QStringLiteral("FORMULA_CALC_PRICE"), QStringLiteral("PRICE")}});
+    auto model = Model();
+    auto shown = model->GetCurrent(QStringLiteral("WARDROBE"));
+    // Another screen stores a price formula after this one read the item.
+    FDB.Exec(QStringLiteral("UPDATE ITEMS SET FORMULA_CALC_PRICE = 'SUM_PRICES' WHERE CD_ITEM = 'WARDROBE'"));
+    auto edited = shown->Clone();
+    edited->Edit();
+    edited->Field(QStringLiteral("DIM_X")).SetAsInteger(1500);
+    edited->Post();
+    model->Update(*edited, *shown);
+    EXPECT_EQ(
+        FDB.Value(QStringLiteral("SELECT FORMULA_CALC_PRICE || ' ' || CAST(DIM_X AS INTEGER) FROM ITEMS")),
+        QStringLiteral("SUM_PRICES 1500"));
+    // Nothing changed, nothing written.
+    FDB.Exec(QStringLiteral("UPDATE ITEMS SET DS_ITEM = 'Changed meanwhile'"));
+    model->Update(*edited, *edited);
+    EXPECT_EQ(FDB.Value(QStringLiteral("SELECT DS_ITEM FROM ITEMS")), QStringLiteral("Changed meanwhile"));
+}
+
 TEST_F(ItemsModelTest, RenamingAnItemWithDependantRowsIsRefused) {
     FDB.AddItem(QStringLiteral("T1"));
     FDB.AddPrice(QStringLiteral("DEF"), QStringLiteral("T1"), 5);
