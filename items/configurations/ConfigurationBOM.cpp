@@ -24,27 +24,40 @@ TFixed PieceQuantity(const TConfigMemberOrm& AMember) {
     return AMember.Field(QStringLiteral("QTY_QUANTITY")).AsFixed();
 }
 
-TFixed PiecePrice(const TConfigMemberOrm& AMember, const TBOMComponentFacts* AFacts) {
+struct TRowPrice {
+    TFixed Unit;
+    TFixed Amount;
+};
+
+// A price formula prices the whole row, as the parent's sums add the rows' prices as they
+// are; without one, the item's default price is a piece's.
+TRowPrice RowPrice(const TConfigMemberOrm& AMember, const TBOMComponentFacts* AFacts) {
+    const TFixed quantity = PieceQuantity(AMember);
     const TOrmField& price = AMember.Field(QStringLiteral("PRICE"));
     const bool blank = AMember.Field(QStringLiteral("FORMULA_PRICE")).AsString().trimmed().isEmpty();
-    if (price.IsNull() && blank) return AFacts ? AFacts->DefaultPrice : TFixed();
-    return price.AsFixed();
+    if (price.IsNull() && blank) {
+        const TFixed unit = AFacts ? AFacts->DefaultPrice : TFixed();
+        return {unit, FixedProduct(quantity, unit)};
+    }
+    const TFixed row = price.AsFixed();
+    return {quantity.IsZero() ? row : UnitDivision(row, quantity), row};
 }
 
+// The evaluated tree already holds the product's quantities: a member's quantity formula
+// works on its parent's (a multiple of QTY_QUANTITY), so nothing is multiplied here again.
 class TBOMBuilder {
 public:
     explicit TBOMBuilder(const TBOMFacts& AFacts) : FFacts(AFacts) {}
 
-    void Visit(const TConfigMemberOrm::TMembers& AMembers, TFixed AFactor, bool AInError) {
+    void Visit(const TConfigMemberOrm::TMembers& AMembers, bool AInError) {
         for (const auto& member : AMembers) {
             const bool inError = AInError || MemberInError(*member);
             if (MemberInError(*member)) ++FResult.RowsInError;
             if (IsOperation(*member, FFacts)) continue;
-            const TFixed quantity = FixedProduct(AFactor, PieceQuantity(*member));
             if (HoldsParts(*member, FFacts)) {
-                Visit(member->Configuration(), quantity, inError);
+                Visit(member->Configuration(), inError);
             } else {
-                Add(*member, quantity, inError);
+                Add(*member, inError);
                 // Operations on the part still count when they fail.
                 CountErrorsBelow(member->Configuration());
             }
@@ -53,7 +66,7 @@ public:
 
     TBillOfMaterials Result() {
         for (const TBOMLine& line : FResult.Lines)
-            FResult.Total = FResult.Total + line.Amount;
+            FResult.Total = FixedSum(FResult.Total, line.Amount);
         return std::move(FResult);
     }
 
@@ -65,7 +78,7 @@ private:
         }
     }
 
-    void Add(const TConfigMemberOrm& AMember, TFixed AQuantity, bool AInError) {
+    void Add(const TConfigMemberOrm& AMember, bool AInError) {
         const QString code = AMember.Field(ComponentField).AsString();
         const auto found = FFacts.constFind(code);
         const TBOMComponentFacts* facts = found == FFacts.constEnd() ? nullptr : &*found;
@@ -78,19 +91,20 @@ private:
         line.DimX = AMember.Field(QStringLiteral("DIM_X")).AsFixed();
         line.DimY = AMember.Field(QStringLiteral("DIM_Y")).AsFixed();
         line.DimZ = AMember.Field(QStringLiteral("DIM_Z")).AsFixed();
-        line.Price = PiecePrice(AMember, facts);
+        line.Quantity = PieceQuantity(AMember);
+        const TRowPrice price = RowPrice(AMember, facts);
+        line.Price = price.Unit;
+        line.Amount = price.Amount;
         line.InError = AInError;
         for (TBOMLine& existing : FResult.Lines)
             if (existing.Code == line.Code && existing.Description == line.Description &&
                 existing.DimX == line.DimX && existing.DimY == line.DimY && existing.DimZ == line.DimZ &&
                 existing.Price == line.Price) {
-                existing.Quantity = existing.Quantity + AQuantity;
-                existing.Amount = FixedProduct(existing.Quantity, existing.Price);
+                existing.Quantity = FixedSum(existing.Quantity, line.Quantity);
+                existing.Amount = FixedSum(existing.Amount, line.Amount);
                 existing.InError = existing.InError || AInError;
                 return;
             }
-        line.Quantity = AQuantity;
-        line.Amount = FixedProduct(AQuantity, line.Price);
         FResult.Lines.push_back(std::move(line));
     }
 
@@ -130,6 +144,6 @@ bool AnyMemberInError(const TConfigMemberOrm::TMembers& AMembers) {
 
 TBillOfMaterials BillOfMaterials(const TConfigMemberOrm::TMembers& AMembers, const TBOMFacts& AFacts) {
     TBOMBuilder builder(AFacts);
-    builder.Visit(AMembers, TFixed::FromInteger(1), false);
+    builder.Visit(AMembers, false);
     return builder.Result();
 }

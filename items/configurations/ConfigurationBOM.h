@@ -19,14 +19,15 @@ using TBOMFacts = QHash<QString, TBOMComponentFacts>;
 
 // One line of a bill of materials: a part of the deployed tree that holds no parts of its
 // own (operations on it, such as drillings, do not count as parts), with how many of it the
-// product takes: its quantity multiplied by those of the members above it.
+// product takes: its evaluated quantity, which its formula took from the members above it.
 struct TBOMLine {
     QString Code;
     QString Description; // the piece's name, else the component's description
     TFixed Quantity;
     TFixed DimX, DimY, DimZ;
-    TFixed Price;         // of one piece: its price formula's value, else the item's default price
-    TFixed Amount;        // Quantity x Price
+    // Of one piece: the item's default price, else the row's price formula shared by its pieces.
+    TFixed Price;
+    TFixed Amount;        // what the product's pieces of the line cost
     bool InError = false; // the part or a member above it did not evaluate
 };
 

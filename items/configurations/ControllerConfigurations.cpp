@@ -143,6 +143,17 @@ private:
     QWidget* FWindow;
 };
 
+// The bill of materials' captions, numbers right-aligned under right-aligned heads.
+constexpr int BOMNumberColumns[] = {0, 3, 4, 5, 6, 7};
+
+void CaptionBOM(QTreeWidget* ATree, const QStringList& ACaptions) {
+    ATree->setColumnCount(static_cast<int>(ACaptions.size()));
+    ATree->setHeaderLabels(ACaptions);
+    ATree->header()->setStretchLastSection(false);
+    for (int column : BOMNumberColumns)
+        ATree->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+}
+
 } // namespace
 
 TConfigurationsController::TConfigurationsController(TSetup& ASetup)
@@ -179,6 +190,8 @@ void TConfigurationsController::FreeItem() {
     if (FItem) FItem->SetBindDataSet(nullptr);
     FItem.reset();
     FBOM = {};
+    // No rows of the previous item stay beside the next one.
+    if (View()) ConfigurationsView()->TreeViewBOM->clear();
     FWorks.clear();
 }
 
@@ -592,6 +605,8 @@ void TConfigurationsController::SetIntlViewTexts() {
     v->Text2->setText(T::TextAvailableVarsAndFunctions);
     v->DropTargetInsertComponent->setText(T::TextDropTargetInsertComponent);
     v->LabelProductConfiguration->setText(T::LabelProductConfiguration);
+    // The list keeps its captions while it is empty, before the first B.O.M.
+    CaptionBOM(v->TreeViewBOM, BOMTexts({}, Setup().DisplayFormats()).Captions);
     const QList<QPair<const char*, const QString*>> texts{
         {"LabelPosition", &T::LabelPosition},
         {"LabelDimensions", &T::LabelDimensions},
@@ -1333,10 +1348,9 @@ void TConfigurationsController::ShowBillOfMaterials() {
     QTreeWidget* tree = v->TreeViewBOM;
     const TBOMTexts texts = BOMTexts(FBOM, Setup().DisplayFormats());
     tree->clear();
-    tree->setColumnCount(static_cast<int>(texts.Captions.size()));
-    tree->setHeaderLabels(texts.Captions);
+    CaptionBOM(tree, texts.Captions);
     const auto alignNumbers = [](QTreeWidgetItem* ARow) {
-        for (int column : {0, 3, 4, 5, 6, 7})
+        for (int column : BOMNumberColumns)
             ARow->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     };
     for (const TBOMTexts::TRow& line : texts.Rows) {

@@ -12,7 +12,8 @@ namespace {
 
 using TMembers = TConfigMemberOrm::TMembers;
 
-// A member of the deployed tree as the expansion leaves it.
+// A member of the deployed tree as the expansion leaves it: its quantity is what its formula
+// gave, a multiple of its parent's.
 std::unique_ptr<TConfigMemberOrm> Part(const char* ACode, const char* AQuantity, const char* APiece = "",
                                        std::initializer_list<const char*> ADimensions = {}) {
     auto member = std::make_unique<TConfigMemberOrm>(TDisplayFormats());
@@ -45,7 +46,7 @@ QString Line(const TBOMLine& ALine) {
 }
 
 // The wardrobe of a workshop: sides, top and bottom of one board, three shelves, and a door
-// kit of two doors with two hinges and a drilling each.
+// kit of two doors with two hinges and a drilling each (the expanded rows: 4 of each).
 struct TWardrobe {
     TMembers Members;
     TBOMFacts Facts;
@@ -56,8 +57,8 @@ struct TWardrobe {
         Add(Members, Part("SHELF", "3", "", {"1164", "580", "18"}));
         TConfigMemberOrm& kit = Add(Members, Part("DOORKIT", "1"));
         TConfigMemberOrm& door = Add(kit.Configuration(), Part("DOOR", "2", "", {"597", "1996", "18"}));
-        Add(door.Configuration(), Part("HINGE", "2"));
-        Add(door.Configuration(), Part("DRILL", "2"));
+        Add(door.Configuration(), Part("HINGE", "4"));
+        Add(door.Configuration(), Part("DRILL", "4"));
         const auto fact = [this](const char* ACode, const char* AKind, const char* APrice) {
             Facts.insert(QString::fromLatin1(ACode),
                          {true, QStringLiteral("Item ") + QLatin1String(ACode), QString::fromLatin1(AKind),
@@ -81,6 +82,7 @@ TEST(ConfigurationBOM, EveryPartWithoutPartsIsListedWithTheQuantityTheProductTak
     for (const TBOMLine& line : bom.Lines)
         lines << Line(line);
     // The kit holds parts (doors); a door holds a part (hinges) and a drilling, which is no part.
+    // The hinges' 4 is the product's already: not multiplied by the doors' 2 again.
     EXPECT_EQ(lines, (QStringList{
                          "2.0000 x BOARD Side 600.0000x2000.0000x18.0000 at 10.0000 = 20.0000",
                          "2.0000 x BOARD Top/bottom 1164.0000x600.0000x18.0000 at 10.0000 = 20.0000",
@@ -90,6 +92,22 @@ TEST(ConfigurationBOM, EveryPartWithoutPartsIsListedWithTheQuantityTheProductTak
         << lines.join(u'\n').toStdString();
     EXPECT_EQ(bom.Total.ToString(), QStringLiteral("70.5000"));
     EXPECT_FALSE(bom.Incomplete());
+}
+
+// A price formula prices its whole row, as the parent's sums take it: the 4 hinges' row at
+// 6.00 (its formula's value) is 1.50 a hinge.
+TEST(ConfigurationBOM, APricedRowIsWhatItsPiecesCostTogether) {
+    TWardrobe wardrobe;
+    TConfigMemberOrm& hinges = *wardrobe.Members[3]->Configuration()[0]->Configuration()[0];
+    hinges.Edit();
+    hinges.Field(QStringLiteral("FORMULA_PRICE")).SetAsString(QStringLiteral("PRICE * QTY_QUANTITY * 2"));
+    hinges.Field(QStringLiteral("PRICE")).SetAsString(QStringLiteral("6"));
+    hinges.Post();
+    const TBillOfMaterials bom = BillOfMaterials(wardrobe.Members, wardrobe.Facts);
+    ASSERT_EQ(bom.Lines.size(), std::size_t(4));
+    EXPECT_EQ(Line(bom.Lines[3]),
+              QStringLiteral("4.0000 x HINGE Item HINGE 0.0000x0.0000x0.0000 at 1.5000 = 6.0000"));
+    EXPECT_EQ(bom.Total.ToString(), QStringLiteral("71.5000"));
 }
 
 TEST(ConfigurationBOM, EqualPartsShareALineAndARowInErrorMakesItIncomplete) {

@@ -281,6 +281,17 @@ private slots:
     // captioned columns; the drilling is no part, the row in error makes it incomplete.
     void theBillOfMaterialsListsEveryPartWithItsQuantity() {
         ShowTop();
+        QTreeWidget* tree = FView->TreeViewBOM;
+        const auto captions = [tree] {
+            QStringList texts;
+            for (int column = 0; column < tree->columnCount(); ++column)
+                texts << tree->headerItem()->text(column);
+            return texts;
+        };
+        const QStringList expected{"Quantity", "Code", "Piece", "X", "Y", "Z", "Price", "Amount"};
+        // Captioned before the first list too.
+        QCOMPARE(captions(), expected);
+        QCOMPARE(tree->topLevelItemCount(), 0);
         FView->BtnBOM->click();
         FView->BtnBOM->click();
         const TBillOfMaterials& bom = FEditor->BOM();
@@ -289,11 +300,7 @@ private slots:
             lines << line.Quantity.ToString() + u' ' + line.Code;
         QCOMPARE(lines, (QStringList{"2.0000 BOARD", "1.0000 LEG", "1.0000 BAD"}));
         QCOMPARE(bom.RowsInError, 1);
-        QTreeWidget* tree = FView->TreeViewBOM;
-        QStringList captions;
-        for (int column = 0; column < tree->columnCount(); ++column)
-            captions << tree->headerItem()->text(column);
-        QCOMPARE(captions, (QStringList{"Quantity", "Code", "Piece", "X", "Y", "Z", "Price", "Amount"}));
+        QCOMPARE(captions(), expected);
         QCOMPARE(tree->topLevelItemCount(), 4);
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("2"));
         QCOMPARE(tree->topLevelItem(0)->text(1), QStringLiteral("BOARD"));
@@ -301,6 +308,27 @@ private slots:
         QCOMPARE(total->text(6), QStringLiteral("Total"));
         QVERIFY2(total->text(7).endsWith(QStringLiteral("(incomplete)")), qPrintable(total->text(7)));
         QCOMPARE(total->text(2), QStringLiteral("1 rows in error: the list is incomplete."));
+        // Another item shown: no rows of this one stay.
+        QVERIFY(FEditor->ShowConfiguration(*Item(QStringLiteral("SUB"))));
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QCOMPARE(captions(), expected);
+    }
+
+    // The quantities are those the formulas gave, multiples of the parents' quantities:
+    // 3 SUB of 2 SUB2 of one LEG each are 6 legs, not multiplied again.
+    void theBillOfMaterialsTakesTheQuantitiesTheFormulasGave() {
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_QTY_QUANTITY = 'QTY_QUANTITY * 3' "
+                                 "WHERE CD_PARENT = 'TOP' AND NM_COMPONENT = 1"));
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_QTY_QUANTITY = 'QTY_QUANTITY * 2' "
+                                 "WHERE CD_PARENT = 'SUB' AND NM_COMPONENT = 1"));
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_QTY_QUANTITY = 'QTY_QUANTITY' "
+                                 "WHERE CD_PARENT IN ('SUB', 'SUB2') AND NM_COMPONENT = 0"));
+        ShowTop();
+        FView->BtnBOM->click();
+        QStringList lines;
+        for (const TBOMLine& line : FEditor->BOM().Lines)
+            lines << line.Quantity.ToString() + u' ' + line.Code;
+        QCOMPARE(lines, (QStringList{"4.0000 BOARD", "6.0000 LEG", "1.0000 BAD"}));
     }
 
     // The Report button prints the bill of materials through our own template, in the
