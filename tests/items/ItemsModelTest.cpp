@@ -168,6 +168,23 @@ TEST_F(ItemsModelTest, DisplayTextsAreWorkedOutFromTheRow) {
               QStringLiteral("WHT -> White"));
 }
 
+// The grid shows the price in the enterprise's price format, right-aligned; the stored
+// number stays what the list reads.
+TEST_F(ItemsModelTest, TheListShowsThePriceInThePriceFormat) {
+    FDB.AddItem(QStringLiteral("A1"));
+    FDB.AddPrice(QStringLiteral("DEF"), QStringLiteral("A1"), QStringLiteral("1234.5"));
+    TDisplayFormats formats;
+    formats.PriceFormat = QStringLiteral("###,##0.00");
+    TItemsModel model(FDB.DB(), formats, true);
+    const TItemsListModel& list = model.List();
+    ASSERT_TRUE(model.Locate(QStringLiteral("A1")));
+    const QModelIndex price = list.index(model.CurrentRow(), list.ColumnIndex(QStringLiteral("PRICE")));
+    EXPECT_EQ(list.data(price).toString(), QStringLiteral("1,234.50"));
+    EXPECT_EQ(list.data(price, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(TFixed::Parse(list.Value(model.CurrentRow(), QStringLiteral("PRICE")).toString()).ToString(),
+              QStringLiteral("1234.5000"));
+}
+
 TEST_F(ItemsModelTest, ItemWithoutTaxShowsNoTaxText) {
     // The column may not be null in the database: the list is read from a row that has none.
     FDB.AddItem(QStringLiteral("A1"));
