@@ -279,6 +279,8 @@ void TConfigurationsController::OnClick_Save() {
     SaveChanges();
     // Reloaded: the tree shows the stored rows and the saved member is gone.
     if (reloads != FRowsReloads) return;
+    // The item's own price and cost follow the rows they add up.
+    EvaluateItem(*FItem);
     const QModelIndex row = SelectedRow();
     if (FShowComponent && !FShowComponent->Configuration().empty()) {
         v->ShowMessage(TIntlConfigurations::TextBranchReconstructed);
@@ -434,6 +436,7 @@ void TConfigurationsController::DeleteRow(const QPersistentModelIndex& ARow,
     const int reloads = FRowsReloads;
     SaveChanges();
     if (reloads != FRowsReloads) return;
+    EvaluateItem(*FItem);
     // Storing renumbers the rows that followed: the form shows the selected one again.
     SyncTreeView();
     DrawIfAutoDrawingOn();

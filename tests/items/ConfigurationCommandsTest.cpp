@@ -276,6 +276,18 @@ private slots:
         ShowItem("TOP");
         QCOMPARE(FEditor->Item()->CALC_PRICE().AsFixed(), TFixed::Parse(u"24"));
         QCOMPARE(FView->LabelCALC_PRICE->text(), FEditor->Item()->CALC_PRICE().DisplayText());
+        // A row's price saved, then the row deleted: the item's price follows each time.
+        FView->TreeViewDeploy->setCurrentIndex(Tree().index(0, 0));
+        QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
+        RetypeText(FView->EditFORMULA_PRICE, S("PRICE * 3"));
+        QTest::mouseClick(FView->BtnSave, Qt::LeftButton);
+        QCOMPARE(FView->Mode(), TMode::fmView);
+        QCOMPARE(FEditor->Item()->CALC_PRICE().AsFixed(), TFixed::Parse(u"36"));
+        QCOMPARE(FView->LabelCALC_PRICE->text(), FEditor->Item()->CALC_PRICE().DisplayText());
+        ClickRowButton(0, "BtnDeleteLine");
+        QTRY_COMPARE(Tree().rowCount(), 2);
+        QCOMPARE(FEditor->Item()->CALC_PRICE().AsFixed(), TFixed());
+        QCOMPARE(FView->LabelCALC_PRICE->text(), FEditor->Item()->CALC_PRICE().DisplayText());
     }
 
     // A double click on the formulas starts the edit; a second one saves it.
