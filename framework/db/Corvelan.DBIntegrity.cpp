@@ -187,6 +187,8 @@ bool TDBIntegrity::Exists() {
 
 bool TDBIntegrity::IsReferenced() {
     FLastTableName.clear();
+    // One transaction for all the counts: the engine starts and ends it once.
+    TTransaction transaction(FDB);
     for (int i = 0; i < FReferences.Count(); ++i) {
         const TReference& reference = FReferences.GetObject(i);
         if (Count(reference, FOriginalValues) != TCountResult::None) {
