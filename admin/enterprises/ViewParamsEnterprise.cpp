@@ -140,7 +140,8 @@ void TParamsEnterpriseView::BuildReportsAndFormats() {
         AddPair(page, Text(row.Label), Text(row.Column));
     AddEdit(page, QStringLiteral("Filter Documents"), QStringLiteral("FILTER_DOCUMENTS"), false);
     AddEdit(page, QStringLiteral("Filter Images"), QStringLiteral("FILTER_IMAGES"), false);
-    SpinNCOPIES_DEFAULT = NamedChild<QSpinBox>(page->parentWidget(), QStringLiteral("SpinNCOPIES_DEFAULT"));
+    SpinNCOPIES_DEFAULT =
+        NamedChild<TWholeNumberSpinBox>(page->parentWidget(), QStringLiteral("SpinNCOPIES_DEFAULT"));
     SpinNCOPIES_DEFAULT->setRange(1, 99);
     page->addRow(QStringLiteral("Nr of copies by default"), SpinNCOPIES_DEFAULT);
     Add(SpinNCOPIES_DEFAULT, QStringLiteral("NCOPIES_DEFAULT"), "value");

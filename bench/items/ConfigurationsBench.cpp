@@ -1,5 +1,7 @@
-// Configurations: expanding 500 components over 5 levels, saving 200 first-level rows in
-// one transaction, and cloning a 500-node deployed tree.
+// Configurations: expanding 500 components over 5 levels, the reference check of an item
+// used in 10,000 rows, saving 200 first-level rows in one transaction, and cloning a
+// 500-node deployed tree.
+#include "Corvelan.DBIntegrity.h"
 #include "ItemsDatabase.h"
 #include "ModelConfigurations.h"
 #include "ModelItems.h"
@@ -72,6 +74,52 @@ void ExpandFiveHundredComponents(benchmark::State& state) {
     state.counters["scripts"] = fixture.model->LastExpansionStats().Scripts;
 }
 BENCHMARK(ExpandFiveHundredComponents)->Unit(benchmark::kMillisecond);
+
+// An item named as a component by 10,000 configuration rows (20 under each of 500 parents):
+// the reference check before it is deleted, and that of an item no row names.
+struct TReferencesFixture {
+    TReferencesFixture() {
+        db.AddItem(QStringLiteral("SHELF"));
+        db.AddItem(QStringLiteral("UNUSED"));
+        db.DB().ExecuteDirect(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE P INTEGER = 1; DECLARE N INTEGER; BEGIN WHILE (P <= 500) DO BEGIN "
+            "INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('W' || :P, 'Wardrobe', 'G', 'Y'); "
+            "N = 0; WHILE (N < 20) DO BEGIN INSERT INTO CONFIGURATIONS (CD_PARENT, NM_COMPONENT, "
+            "FORMULA_CD_COMPONENT, FORMULA_QTY_QUANTITY) VALUES ('W' || :P, :N, '\"SHELF\"', '3'); N = N + "
+            "1; "
+            "END P = P + 1; END END"));
+        items = std::make_unique<TItemsModel>(db.DB(), TDisplayFormats(), true);
+    }
+
+    ItemsDatabase db;
+    std::unique_ptr<TItemsModel> items;
+};
+
+TReferencesFixture& References() {
+    static TReferencesFixture fixture;
+    return fixture;
+}
+
+void ReferenceCheck(benchmark::State& state, const QString& ACode) {
+    TDBIntegrity& integrity = *References().items->DBIntegrity();
+    bool referenced = false;
+    for (auto _ : state) {
+        integrity.ClearOriginalValues();
+        integrity.AddOriginalValue(ACode);
+        referenced = integrity.IsReferenced();
+    }
+    state.counters["referenced"] = referenced ? 1 : 0;
+}
+
+void ReferenceCheckOfAnItemInTenThousandRows(benchmark::State& state) {
+    ReferenceCheck(state, QStringLiteral("SHELF"));
+}
+BENCHMARK(ReferenceCheckOfAnItemInTenThousandRows)->Unit(benchmark::kMillisecond);
+
+void ReferenceCheckOfAnUnusedItemBesideThem(benchmark::State& state) {
+    ReferenceCheck(state, QStringLiteral("UNUSED"));
+}
+BENCHMARK(ReferenceCheckOfAnUnusedItemBesideThem)->Unit(benchmark::kMillisecond);
 
 void SaveTwoHundredRows(benchmark::State& state) {
     TConfigurationsFixture& fixture = Fixture();

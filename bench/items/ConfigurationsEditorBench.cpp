@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
@@ -93,6 +95,22 @@ void EditorOpenedOn500Members(benchmark::State& state) {
     state.counters["members"] = members;
 }
 BENCHMARK(EditorOpenedOn500Members)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The wardrobe's expansion with its bill of materials shown in its tab.
+void ExpandedWithTheBillOfMaterialsShown(benchmark::State& state) {
+    TControllersManager manager;
+    TBenchConfigurationsController& editor = Open(manager);
+    TConfigurationsView* view = editor.ConfigurationsView();
+    view->TabControlDeploy->setCurrentWidget(view->TabItemBillOfMaterials);
+    for (auto _ : state) {
+        editor.ShowConfiguration(*Fixture().root);
+        view->BtnBOM->click();
+        QApplication::processEvents();
+    }
+    state.counters["members"] = editor.TreeModel().TotalRows();
+    state.counters["lines"] = static_cast<double>(editor.BOM().Lines.size());
+}
+BENCHMARK(ExpandedWithTheBillOfMaterialsShown)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void EnterReevaluatesOneMember(benchmark::State& state) {
     TControllersManager manager;

@@ -52,6 +52,11 @@ int TDBIntegrity::AddReference(std::unique_ptr<TReference> AObject) {
     return FReferences.Add(std::move(AObject));
 }
 
+int TDBIntegrity::AddFormulaReference(const QString& ATableName, const QString& AFieldName) {
+    return AddReference(
+        std::make_unique<TReference>(ATableName, QStringList{AFieldName}, TReferenceMatch::QuotedInFormula));
+}
+
 TDBIntegrity::TKeyValue TDBIntegrity::ValueOf(const TOrmField& AField, const QString& ACaller) {
     const TFieldKind kind = AField.Kind();
     if (IsTextKind(kind)) {
@@ -126,14 +131,43 @@ QStringList TDBIntegrity::CountingQuery(const QString& ATableName, const QString
     return sql;
 }
 
+QStringList TDBIntegrity::FormulaCountingQuery(TDBType ADBType, const QString& ATableName,
+                                               const QString& AFieldName) {
+    const QString found = ADBType == TDBType::dbtMSSQL ? QStringLiteral("WHERE CHARINDEX(:%1, %2) > 0 ")
+                                                       : QStringLiteral("WHERE POSITION(:%1 IN %2) > 0 ");
+    return {QStringLiteral("SELECT COUNT(1) FROM ") + ATableName, found.arg(ParamName(0), AFieldName)};
+}
+
+QString TDBIntegrity::QuotedKey(const QString& AKey) {
+    return u'"' + QString(AKey).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
 TDBIntegrity::TCountResult TDBIntegrity::Count(const QString& ATableName, const QStringList& AFieldNames,
                                                const std::vector<TKeyValue>& AValues) const {
+    return Count(CountingQuery(ATableName, AFieldNames), AFieldNames, AValues, ATableName);
+}
+
+TDBIntegrity::TCountResult TDBIntegrity::Count(const TReference& AReference,
+                                               const std::vector<TKeyValue>& AValues) const {
+    if (AReference.Match == TReferenceMatch::Equal)
+        return Count(AReference.TableName, AReference.FieldNames, AValues);
+    const QString& field = AReference.FieldNames.value(0);
+    std::vector<TKeyValue> quoted(AValues.begin(), AValues.begin() + qMin<size_t>(AValues.size(), 1));
+    for (TKeyValue& value : quoted)
+        value.Value = QuotedKey(value.Text);
+    return Count(FormulaCountingQuery(FDB.DBType(), AReference.TableName, field), {field}, quoted,
+                 AReference.TableName);
+}
+
+TDBIntegrity::TCountResult TDBIntegrity::Count(const QStringList& ASQL, const QStringList& AFieldNames,
+                                               const std::vector<TKeyValue>& AValues,
+                                               const QString& ATableName) const {
     if (AValues.size() < static_cast<size_t>(AFieldNames.size()))
         throw Exception(QStringLiteral("TDBIntegrity: %1 key values for the %2 columns of %3")
                             .arg(AValues.size())
                             .arg(AFieldNames.size())
                             .arg(ATableName));
-    auto query = FDB.GetQuery(CountingQuery(ATableName, AFieldNames));
+    auto query = FDB.GetQuery(ASQL);
     for (qsizetype i = 0; i < AFieldNames.size(); ++i)
         query->SetParam(ParamName(i), AValues[static_cast<size_t>(i)].Value);
     try {
@@ -153,9 +187,11 @@ bool TDBIntegrity::Exists() {
 
 bool TDBIntegrity::IsReferenced() {
     FLastTableName.clear();
+    // One transaction for all the counts: the engine starts and ends it once.
+    TTransaction transaction(FDB);
     for (int i = 0; i < FReferences.Count(); ++i) {
         const TReference& reference = FReferences.GetObject(i);
-        if (Count(reference.TableName, reference.FieldNames, FOriginalValues) != TCountResult::None) {
+        if (Count(reference, FOriginalValues) != TCountResult::None) {
             FLastTableName = reference.TableName;
             return true;
         }

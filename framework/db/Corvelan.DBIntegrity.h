@@ -10,14 +10,22 @@
 #include <memory>
 #include <vector>
 
+// How a referring column holds the guarded key.
+enum class TReferenceMatch {
+    Equal,          // the column holds the key itself
+    QuotedInFormula // the column holds a formula naming the key as a quoted text ("CODE")
+};
+
 // A table that refers to a guarded one: its columns that hold the guarded key, in key order.
 class TReference {
 public:
-    TReference(QString ATableName, QStringList AFieldNames)
-        : TableName(std::move(ATableName)), FieldNames(std::move(AFieldNames)) {}
+    TReference(QString ATableName, QStringList AFieldNames, TReferenceMatch AMatch = TReferenceMatch::Equal)
+        : TableName(std::move(ATableName)), FieldNames(std::move(AFieldNames)), Match(AMatch) {}
 
     QString TableName;
     QStringList FieldNames;
+    // QuotedInFormula: one column, one key value.
+    TReferenceMatch Match;
 };
 
 // The referring tables of a guarded one, owned, in the order they were added.
@@ -56,6 +64,9 @@ public:
     void AddRefOrigin(const QString& ATableName, const QStringList& APrimaryKeyFields);
     int AddReference(const QString& ATableName, const QStringList& AFieldNames);
     int AddReference(std::unique_ptr<TReference> AObject);
+    // A column of formulas that name the key as a quoted text, such as the component
+    // formulas of configuration rows.
+    int AddFormulaReference(const QString& ATableName, const QString& AFieldName);
 
     void ClearOriginalValues() { FOriginalValues.clear(); }
     void ClearCurrentValues() { FCurrentValues.clear(); }
@@ -82,6 +93,11 @@ public:
 
     // "SELECT COUNT(1) FROM <table>", then one ":prmPARAMnn" condition per column.
     static QStringList CountingQuery(const QString& ATableName, const QStringList& AFieldNames);
+    // The rows whose formula column holds ":prmPARAM00" somewhere, in the engine's own words.
+    static QStringList FormulaCountingQuery(TDBType ADBType, const QString& ATableName,
+                                            const QString& AFieldName);
+    // The text a formula names the key with: between double quotes, a quote doubled.
+    static QString QuotedKey(const QString& AKey);
 
 private:
     struct TKeyValue {
@@ -96,6 +112,9 @@ private:
     bool SameKey() const;
     TCountResult Count(const QString& ATableName, const QStringList& AFieldNames,
                        const std::vector<TKeyValue>& AValues) const;
+    TCountResult Count(const TReference& AReference, const std::vector<TKeyValue>& AValues) const;
+    TCountResult Count(const QStringList& ASQL, const QStringList& AFieldNames,
+                       const std::vector<TKeyValue>& AValues, const QString& ATableName) const;
 
     TDBController& FDB;
     QString FTableName;

@@ -43,4 +43,12 @@ QStringList Insert(const QString& Table, const QStringList& Columns) {
     return lines;
 }
 
+QStringList Update(const QString& Table, const QStringList& Columns, const QStringList& Where) {
+    QStringList lines{QStringLiteral("UPDATE ") + Table + QStringLiteral(" SET")};
+    for (qsizetype i = 0; i < Columns.size(); ++i)
+        lines << QStringLiteral("  %1 = :prm%1%2")
+                     .arg(Columns[i], i + 1 < Columns.size() ? QStringLiteral(",") : QString());
+    return lines << Where;
+}
+
 } // namespace SQLText

@@ -11,5 +11,7 @@ namespace SQLText {
 QStringList Select(const QStringList& Columns, const QString& Table);
 // "INSERT INTO <table> (A, B, ...)" and "VALUES (:prmA, :prmB, ...)", each over several lines.
 QStringList Insert(const QString& Table, const QStringList& Columns);
+// "UPDATE <table> SET" and one "A = :prmA" line per column, then the condition lines.
+QStringList Update(const QString& Table, const QStringList& Columns, const QStringList& Where);
 
 } // namespace SQLText

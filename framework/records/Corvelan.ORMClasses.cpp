@@ -345,3 +345,14 @@ bool TCustomOrm::Modified(const TCustomOrm& oldValues) const {
 void TCustomOrm::ShowMessage(const QString& value) const {
     if (FShowMessage) FShowMessage(value);
 }
+
+QStringList ChangedColumns(const TCustomOrm& AEdited, const TCustomOrm& AOriginal,
+                           const QStringList& AColumns) {
+    QStringList changed;
+    for (const QString& column : AColumns) {
+        const TOrmField* edited = AEdited.FindField(column);
+        const TOrmField* original = AOriginal.FindField(column);
+        if (!edited || !original || edited->SQLValue() != original->SQLValue()) changed << column;
+    }
+    return changed;
+}

@@ -224,6 +224,11 @@ private:
     std::shared_ptr<TCustomOrm*> FAlive;
 };
 
+// The columns of the list whose stored value differs between the two records (a column
+// one of them lacks counts as changed), in list order: what a save needs to write.
+QStringList ChangedColumns(const TCustomOrm& AEdited, const TCustomOrm& AOriginal,
+                           const QStringList& AColumns);
+
 // A new record of the class, built with the same display formats and holding a copy
 // of every value: what a record's Clone returns.
 template <class TRecord> std::unique_ptr<TRecord> CloneOrm(const TRecord& source) {

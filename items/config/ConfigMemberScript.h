@@ -31,6 +31,7 @@ public:
     const TScriptEngine& Engine() const { return FEngine; }
     // The engine's message with line and column.
     QString ErrorText() const { return FEngine.LastError().Text(); }
+    int ErrorLine() const { return FEngine.LastError().Line; }
 
     // Identifies what a compilation depends on: the text, the kind of script and
     // the precursor's class, kind and fields.

@@ -4,6 +4,7 @@
 #include "ConfigEvaluationContext.h"
 #include "ConfigMemberScript.h"
 #include "FormulaSynonyms.h"
+#include "MPElements.h"
 #include "MathParser.h"
 
 #include <algorithm>
@@ -120,8 +121,7 @@ bool TConfigMemberOrm::Evaluate(const TCustomOrm* APrecursor, TConfigEvaluationC
     FIsFinalScript = false;
     const bool scriptRan = RunInitialScript(AContext);
     TPass pass{APrecursor, false, {}, {}, AContext, {}};
-    for (TCalcPair& pair : FCalcPairs)
-        if (!IsEconomic(pair)) WithinEdit(*this, [&] { return EvaluatePair(pass, pair); });
+    EvaluatePass(pass);
     return scriptRan;
 }
 
@@ -129,8 +129,42 @@ void TConfigMemberOrm::EvaluateEconomic(const TCustomOrm* APrecursor, TFixed APR
                                         TConfigEvaluationContext* AContext) {
     FPrecursor = APrecursor;
     TPass pass{APrecursor, true, APRICE, ACOST, AContext, {}};
-    for (TCalcPair& pair : FCalcPairs)
-        if (IsEconomic(pair)) WithinEdit(*this, [&] { return EvaluatePair(pass, pair); });
+    EvaluatePass(pass);
+}
+
+void TConfigMemberOrm::EvaluatePass(TPass& APass) {
+    for (auto pair = FCalcPairs.begin(); pair != FCalcPairs.end(); ++pair) {
+        if (IsEconomic(*pair) != APass.Economic) continue;
+        try {
+            WithinEdit(*this, [&] { return EvaluatePair(APass, *pair); });
+        } catch (const Exception&) {
+            WithinEdit(*this, [&] {
+                for (auto left = pair; left != FCalcPairs.end(); ++left)
+                    if (IsEconomic(*left) == APass.Economic && !left->NoCalc) left->Result->Clear();
+                return 0;
+            });
+            throw;
+        }
+    }
+}
+
+std::optional<TFormulaFault> TConfigMemberOrm::FirstFormulaFault(const TCustomOrm* APrecursor, TFixed APRICE,
+                                                                 TFixed ACOST) {
+    std::optional<TFormulaVariables> plain;
+    std::optional<TFormulaVariables> economic;
+    for (const TCalcPair& pair : FCalcPairs) {
+        const QString formula = pair.Formula->AsString();
+        if (formula.trimmed().isEmpty()) continue;
+        const bool isEconomic = IsEconomic(pair);
+        std::optional<TFormulaVariables>& variables = isEconomic ? economic : plain;
+        if (!variables) variables = FormulaVariables(APrecursor, isEconomic, APRICE, ACOST);
+        const auto parser = FreshParser(ApplySynonyms(formula), *variables);
+        if (parser->Evaluate()) continue;
+        const int at = parser->ErrorPosition();
+        return TFormulaFault{pair.Result->FieldName(), formula, TccEError::GetError(parser->ErrorKind()),
+                             at > 0 ? parser->Formula().mid(at - 1) : QString()};
+    }
+    return std::nullopt;
 }
 
 TOrmField* TConfigMemberOrm::EvaluateField(const TCustomOrm* APrecursor, const TOrmField& AField,

@@ -18,6 +18,15 @@ class EcvEvaluatingWrongExpression : public Exception {
     using Exception::Exception;
 };
 
+// A formula of a member that cannot be used, and why.
+struct TFormulaFault {
+    QString Column;  // the value column: DIM_X
+    QString Formula; // as stored
+    QString Reason;  // the formula engine's error text
+    QString At;      // the formula from where it failed to compile; empty for a fault met
+                     // while evaluating (a division by zero)
+};
+
 // One row of CONFIGURATIONS: a component line of an item's configuration. It keeps
 // the stored formulas (FORMULA_<X>) beside the values computed from them (<X>),
 // evaluates them against its precursor and owns the members expanded beneath it.
@@ -52,6 +61,11 @@ public:
     // The PRICE and COST formulas, which see APRICE, ACOST and the children's sums.
     void EvaluateEconomic(const TCustomOrm* APrecursor, TFixed APRICE, TFixed ACOST,
                           TConfigEvaluationContext* AContext = nullptr);
+    // The first formula, in pair order, that does not compile or does not evaluate against
+    // the precursor (PRICE and COST with APRICE, ACOST and the children's sums); none when
+    // every formula does. Nothing is stored; the member must be in edit.
+    std::optional<TFormulaFault> FirstFormulaFault(const TCustomOrm* APrecursor, TFixed APRICE = {},
+                                                   TFixed ACOST = {});
     // The one pair whose formula field is AField: its value field, or none when
     // AField is no formula field or its formula is blank.
     TOrmField* EvaluateField(const TCustomOrm* APrecursor, const TOrmField& AField,
@@ -112,6 +126,9 @@ private:
         std::optional<TFormulaVariables> Variables;
     };
     TOrmField* EvaluatePair(TPass& APass, TCalcPair& Pair);
+    // Evaluates the pairs of one pass in order. A failure empties the failed value and
+    // those not reached (no value is shown as if the formula had given it), then passes.
+    void EvaluatePass(TPass& APass);
     void StoreFormulaResult(TPass& APass, TCalcPair& Pair, const QString& AFormula);
     bool RunInitialScript(TConfigEvaluationContext* AContext);
     void ApplyScriptOutputs(const TScriptEngine& AEngine);

@@ -23,6 +23,7 @@ struct TConfigurationsModel::TItemFacts {
     QString Description;
     QString Station;
     QString StationDescription;
+    QString CSGObject;
     struct TProperty {
         QString Code;
         QString Value;

@@ -190,7 +190,7 @@ QString TConfigurationsTreeModel::RowText(const TConfigMemberOrm& AMember) const
 }
 
 QVariant TConfigurationsTreeModel::CellText(const TConfigMemberOrm& AMember, int AColumn) const {
-    static const char* const Fields[] = {nullptr,   nullptr,   "DIM_X",   "DIM_Y",   "DIM_Z",
+    static const char* const Fields[] = {nullptr,   nullptr,   nullptr,   "DIM_X",   "DIM_Y",         "DIM_Z",
                                          "POS_X_1", "POS_Y_1", "POS_Z_1", "PACKAGE", "CD_MNF_STATION"};
     switch (AColumn) {
     case colText:
@@ -229,4 +229,18 @@ QVariant TConfigurationsTreeModel::data(const QModelIndex& AIndex, int ARole) co
     default:
         return {};
     }
+}
+
+void TConfigurationsTreeModel::SetHeaderTexts(const QStringList& ATexts) {
+    FHeaderTexts = ATexts;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+QVariant TConfigurationsTreeModel::headerData(int ASection, Qt::Orientation AOrientation, int ARole) const {
+    if (AOrientation != Qt::Horizontal || ASection < 0 || ASection >= ColumnCount) return {};
+    if (ARole == Qt::DisplayRole) return FHeaderTexts.value(ASection);
+    if (ARole == Qt::TextAlignmentRole)
+        return ASection == colText ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
 }

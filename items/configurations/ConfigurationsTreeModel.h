@@ -21,8 +21,10 @@ class TConfigurationsTreeModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
+    // The row buttons stand right after the text, where they stay whatever the widths.
     enum TColumn {
         colText,
+        colButtons,
         colLayout,
         colDimX,
         colDimY,
@@ -32,7 +34,6 @@ public:
         colPosZ,
         colPackage,
         colStation,
-        colButtons,
         ColumnCount
     };
     enum TRole {
@@ -49,6 +50,9 @@ public:
     ~TConfigurationsTreeModel() override;
 
     void SetLanguage(TLanguageLocation ALanguage) { FLanguage = ALanguage; }
+    // The column heads, in column order; the tree's own header shows them, so they line
+    // up and scroll with the values.
+    void SetHeaderTexts(const QStringList& ATexts);
     // Rebuilds every row from the list; none clears the tree.
     void Reset(const TConfigMemberOrm::TMembers* AMembers);
     TConfigMemberOrm* Member(const QModelIndex& AIndex) const;
@@ -73,6 +77,8 @@ public:
     int rowCount(const QModelIndex& AParent = {}) const override;
     int columnCount(const QModelIndex& AParent = {}) const override;
     QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
+    QVariant headerData(int ASection, Qt::Orientation AOrientation,
+                        int ARole = Qt::DisplayRole) const override;
 
 private:
     struct TNode;
@@ -83,4 +89,5 @@ private:
 
     std::unique_ptr<TNode> FRoot;
     TLanguageLocation FLanguage = TLanguageLocation::en_US;
+    QStringList FHeaderTexts;
 };

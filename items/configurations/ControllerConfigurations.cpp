@@ -1,17 +1,23 @@
 #include "ControllerConfigurations.h"
 
+#include "ConfigurationBOMReport.h"
 #include "ConfigurationsTreeDelegate.h"
 #include "ConfigurationsTreeModel.h"
 #include "ControllerMasterData.h"
 #include "ControllerReporting.h"
 #include "Corvelan.BindDataSet.h"
+#include "Corvelan.Clock.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.FormControls.h"
 #include "Corvelan.InputDialogs.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.ReportEngine.h"
+#include "Corvelan.ReportPreview.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.TextFormat.h"
 #include "IntlConfigurations.h"
 #include "ManufacturingTypes.h"
 #include "ModelItemTypes.h"
@@ -26,6 +32,7 @@
 #include <QDataWidgetMapper>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QTabWidget>
@@ -43,24 +51,23 @@
 
 namespace {
 
-// The field kinds the script help lists show, by their type names.
-QString TypeName(TFieldKind AKind) {
+// The type a script sees a value with, as the script language names it: an output of the
+// script (a number is a Currency there), or a PARENT_ input (a decimal is an Extended).
+QString TypeName(TFieldKind AKind, bool AInput) {
     switch (AKind) {
     case ftString:
     case ftWideString:
         return QStringLiteral("String");
     case ftSmallint:
-        return QStringLiteral("SmallInt");
     case ftInteger:
         return QStringLiteral("Integer");
-    case ftFloat:
-        return QStringLiteral("Float");
-    case ftCurrency:
-        return QStringLiteral("Currency");
-    case ftFMTBcd:
-        return QStringLiteral("FMTBCD");
     case ftLargeint:
-        return QStringLiteral("LargeInt");
+        return QStringLiteral("Longint");
+    case ftFloat:
+        return QStringLiteral("Double");
+    case ftCurrency:
+    case ftFMTBcd:
+        return AInput ? QStringLiteral("Extended") : QStringLiteral("Currency");
     default:
         return {};
     }
@@ -136,6 +143,17 @@ private:
     QWidget* FWindow;
 };
 
+// The bill of materials' captions, numbers right-aligned under right-aligned heads.
+constexpr int BOMNumberColumns[] = {0, 3, 4, 5, 6, 7};
+
+void CaptionBOM(QTreeWidget* ATree, const QStringList& ACaptions) {
+    ATree->setColumnCount(static_cast<int>(ACaptions.size()));
+    ATree->setHeaderLabels(ACaptions);
+    ATree->header()->setStretchLastSection(false);
+    for (int column : BOMNumberColumns)
+        ATree->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+}
+
 } // namespace
 
 TConfigurationsController::TConfigurationsController(TSetup& ASetup)
@@ -171,7 +189,9 @@ void TConfigurationsController::FreeItem() {
     FShowComponent = nullptr;
     if (FItem) FItem->SetBindDataSet(nullptr);
     FItem.reset();
-    FBOM.clear();
+    FBOM = {};
+    // No rows of the previous item stay beside the next one.
+    if (View()) ConfigurationsView()->TreeViewBOM->clear();
     FWorks.clear();
 }
 
@@ -189,7 +209,8 @@ void TConfigurationsController::Run() {
     FTreeModel->SetLanguage(Setup().Language());
     view->TreeViewDeploy->setModel(FTreeModel);
     view->TreeViewDeploy->setItemDelegate(new TConfigurationsTreeDelegate(view->TreeViewDeploy));
-    view->TreeViewDeploy->setColumnWidth(TConfigurationsTreeModel::colText, 320);
+    view->TreeViewDeploy->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->TreeViewDeploy->header()->setStretchLastSection(false);
     view->MapperConfig->setModel(FConfigDataSet.get());
     InitializeView();
     view->TreeViewDeploy->collapseAll();
@@ -267,8 +288,10 @@ void TConfigurationsController::RegisterControls() {
     add({"BtnReport", "BtnModify"}, view);
     add({"BtnCancel", "BtnSave"}, edit);
     add({"BtnReturn"}, view);
-    add({"BtnExportConfig", "BtnDeclineOpacity", "BtnRaiseOpacity", "BtnExplodedView", "BtnDetailedView",
-         "BtnResetView", "BtnWindowSize", "BtnDrawOpenSCAD"},
+    // Exporting comes with the import and export of basic data: disabled until then.
+    add({"BtnExportConfig"}, TMode::fmDisabled);
+    add({"BtnDeclineOpacity", "BtnRaiseOpacity", "BtnExplodedView", "BtnDetailedView", "BtnResetView",
+         "BtnWindowSize", "BtnDrawOpenSCAD"},
         TMode::fmFixed);
     add({"BtnMoveDownDeploy", "BtnMoveUpDeploy"}, view);
     add({"EditFORMULA_CALC_PRICE", "EditFORMULA_CALC_COST"}, TMode::fmReadOnly);
@@ -485,22 +508,27 @@ void TConfigurationsController::FillScriptHelpLists() {
     initial->clear();
     final->clear();
     const TConfigMemberOrm empty(Setup().DisplayFormats());
-    QList<QPair<QString, QString>> targets;
+    struct TTarget {
+        QString Name;
+        TFieldKind Kind;
+    };
+    QList<TTarget> targets;
     const QLatin1String prefix("FORMULA_");
     for (int i = 0; i < empty.DataSet().FieldCount(); ++i) {
         const QString name = empty.DataSet().Field(i).FieldName();
         if (!name.startsWith(prefix)) continue;
         const TOrmField* target = empty.FindField(name.mid(prefix.size()));
-        if (!target || TypeName(target->Kind()).isEmpty()) continue;
-        targets.append({target->FieldName(), TypeName(target->Kind())});
+        if (!target || TypeName(target->Kind(), false).isEmpty()) continue;
+        targets.append({target->FieldName(), target->Kind()});
     }
     const QString upgradable = u'(' + TIntlConfigurations::TextUpgradable + u')';
     const QString readOnly = u'(' + TIntlConfigurations::TextReadOnly + u')';
     const auto names = [&](QListWidget* AList) {
-        for (const auto& [name, type] : targets)
-            InsertVariableOnListBox(AList, name, type, upgradable);
-        for (const auto& [name, type] : targets)
-            InsertVariableOnListBox(AList, QStringLiteral("PARENT_") + name, type, readOnly);
+        for (const TTarget& target : targets)
+            InsertVariableOnListBox(AList, target.Name, TypeName(target.Kind, false), upgradable);
+        for (const TTarget& target : targets)
+            InsertVariableOnListBox(AList, QStringLiteral("PARENT_") + target.Name,
+                                    TypeName(target.Kind, true), readOnly);
     };
     InsertVariableOnListBox(final, QStringLiteral("function GetDS_COLOR(CD_COLOR :string):string;"), {}, {});
     names(initial);
@@ -577,6 +605,8 @@ void TConfigurationsController::SetIntlViewTexts() {
     v->Text2->setText(T::TextAvailableVarsAndFunctions);
     v->DropTargetInsertComponent->setText(T::TextDropTargetInsertComponent);
     v->LabelProductConfiguration->setText(T::LabelProductConfiguration);
+    // The list keeps its captions while it is empty, before the first B.O.M.
+    CaptionBOM(v->TreeViewBOM, BOMTexts({}, Setup().DisplayFormats()).Captions);
     const QList<QPair<const char*, const QString*>> texts{
         {"LabelPosition", &T::LabelPosition},
         {"LabelDimensions", &T::LabelDimensions},
@@ -663,6 +693,16 @@ void TConfigurationsController::SetIntlViewTexts() {
     v->TabControlDeploy->setTabText(0, T::TabItemDeploy);
     v->TabControlDeploy->setTabText(1, T::TabItemBillOfMaterials);
     v->TabControlDeploy->setTabText(2, T::TabItemWorks);
+    SetUnavailable(v->BtnExportConfig, T::TextExportNotAvailable);
+    if (FTreeModel) {
+        const QString dimensions = T::TextDIMENSIONS + u'\n';
+        const QString position = T::TextPOSITION + u'\n';
+        FTreeModel->SetHeaderTexts({T::TextQTY_QUANTITY + QStringLiteral(" - ") + T::TextCD_DS_COMPONENT,
+                                    QString(), T::TextLAYOUT, dimensions + T::LabelDIM_X,
+                                    u'\n' + T::LabelDIM_Y, u'\n' + T::LabelDIM_Z, position + T::LabelPOS_X,
+                                    u'\n' + T::LabelPOS_Y, u'\n' + T::LabelPOS_Z, QStringLiteral("Pkg"),
+                                    QStringLiteral("Stn")});
+    }
     SetSynonymLabels();
 }
 
@@ -738,8 +778,18 @@ void TConfigurationsController::ShowItemValues() {
     v->LabelITEM_PROPS->setText(ItemPropsText(item));
     v->LabelPRICE_Value->setText(text("PRICE"));
     v->LabelCOST_Value->setText(text("COST"));
-    v->LabelCALC_PRICE->setText(text("CALC_PRICE"));
-    v->LabelCALC_COST->setText(text("CALC_COST"));
+    // A total built on the rows' sums says so when rows are in error.
+    const bool rowsInError = AnyMemberInError(item.Configuration());
+    const auto total = [&](QLabel* ALabel, const char* AField, const char* AFormula, const char* ASum) {
+        const QRegularExpression sum(QStringLiteral("\\b%1\\b").arg(QLatin1String(ASum)),
+                                     QRegularExpression::CaseInsensitiveOption);
+        const bool incomplete = rowsInError && item.Field(QLatin1String(AFormula)).AsString().contains(sum);
+        ALabel->setText(incomplete ? FormatText(TIntlConfigurations::TextIncomplete, {text(AField)})
+                                   : text(AField));
+        ALabel->setToolTip(incomplete ? TIntlConfigurations::TextIncompleteHint : QString());
+    };
+    total(v->LabelCALC_PRICE, "CALC_PRICE", "FORMULA_CALC_PRICE", "SUM_PRICES");
+    total(v->LabelCALC_COST, "CALC_COST", "FORMULA_CALC_COST", "SUM_COSTS");
     // The item's own formulas are read-only here; their dialogs change them.
     v->EditFORMULA_CALC_PRICE->setText(item.Field(QStringLiteral("FORMULA_CALC_PRICE")).AsString());
     v->EditFORMULA_CALC_COST->setText(item.Field(QStringLiteral("FORMULA_CALC_COST")).AsString());
@@ -1282,40 +1332,49 @@ void TConfigurationsController::OnClick_ApplyCostToItem() {
 
 // Bill of materials
 
+TBillOfMaterials TConfigurationsController::BuildBillOfMaterials() const {
+    if (!FItem) return {};
+    const TMembers& members = FItem->Configuration();
+    return BillOfMaterials(members, FModel->BOMFacts(ComponentCodes(members)));
+}
+
 void TConfigurationsController::OnClick_BOM() {
+    FBOM = BuildBillOfMaterials();
+    ShowBillOfMaterials();
+}
+
+void TConfigurationsController::ShowBillOfMaterials() {
     TConfigurationsView* v = ConfigurationsView();
-    v->TreeViewBOM->clear();
-    if (FItem && !FItem->Configuration().empty()) BOMIntoTreeView(FItem->Configuration());
-    for (const auto& entry : FBOM) {
-        auto* row = new QTreeWidgetItem(v->TreeViewBOM);
-        row->setText(0, entry->Field(QStringLiteral("CD_COMPONENT")).AsString());
-        row->setText(1, entry->Field(QStringLiteral("DS_COMPONENT")).AsString());
-        row->setText(2, entry->Field(QStringLiteral("CD_COLOR")).AsString());
+    QTreeWidget* tree = v->TreeViewBOM;
+    const TBOMTexts texts = BOMTexts(FBOM, Setup().DisplayFormats());
+    tree->clear();
+    CaptionBOM(tree, texts.Captions);
+    const auto alignNumbers = [](QTreeWidgetItem* ARow) {
+        for (int column : BOMNumberColumns)
+            ARow->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    };
+    for (const TBOMTexts::TRow& line : texts.Rows) {
+        auto* row = new QTreeWidgetItem(tree, line.Cells);
+        alignNumbers(row);
+        if (line.InError)
+            for (int column = 0; column < row->columnCount(); ++column)
+                row->setForeground(column, QColor(176, 0, 0));
     }
-}
-
-void TConfigurationsController::BOMIntoTreeView(const TMembers& AMembers) {
-    for (const auto& member : AMembers) {
-        InsertBOMItem(*member);
-        BOMIntoTreeView(member->Configuration());
+    auto* total = new QTreeWidgetItem(tree);
+    total->setText(6, TIntlConfigurations::TextBOMTotal);
+    total->setText(7, texts.Total);
+    alignNumbers(total);
+    QFont bold = total->font(7);
+    bold.setBold(true);
+    total->setFont(6, bold);
+    total->setFont(7, bold);
+    if (!texts.Note.isEmpty()) {
+        total->setText(2, texts.Note);
+        total->setForeground(2, QColor(176, 0, 0));
+        total->setToolTip(7, TIntlConfigurations::TextIncompleteHint);
     }
-}
-
-void TConfigurationsController::InsertBOMItem(const TConfigMemberOrm& AMember) {
-    if (!FModel->IsMaterial(AMember)) return;
-    const QString code = AMember.Field(QStringLiteral("CD_COMPONENT")).AsString();
-    for (const auto& entry : FBOM)
-        if (entry->Field(QStringLiteral("CD_COMPONENT")).AsString() == code) return;
-    auto entry = AMember.Clone();
-    entry->Configuration().clear();
-    entry->Edit();
-    entry->Field(QStringLiteral("DS_COMPONENT")).SetAsString(FModel->GetItemDescription(code));
-    entry->Post();
-    entry->InViewIndex = static_cast<int>(FBOM.size());
-    auto copy = AMember.Clone();
-    copy->Configuration().clear();
-    entry->Configuration().push_back(std::move(copy));
-    FBOM.push_back(std::move(entry));
+    for (int column = 0; column < tree->columnCount(); ++column)
+        tree->resizeColumnToContents(column);
 }
 
 // Reports, help, export
@@ -1328,7 +1387,20 @@ void TConfigurationsController::OpenReports(std::unique_ptr<TReportingController
 }
 
 void TConfigurationsController::OnClick_Report() {
-    OpenReports(FReportList, false);
+    TConfigurationsView* v = ConfigurationsView();
+    if (!FItem) return;
+    FBOM = BuildBillOfMaterials();
+    ShowBillOfMaterials();
+    std::unique_ptr<TReportEngine> report =
+        BillOfMaterialsReport(FBOM, FItem->Field(QStringLiteral("CD_ITEM")).AsString(),
+                              FItem->Field(QStringLiteral("DS_ITEM")).AsString(), Setup().Language(),
+                              Setup().DisplayFormats(), TClock::Current().Now().date());
+    report->Prepare();
+    auto* preview = new TReportPreview(report->SharedPreparedPages(), v,
+                                       IsSpanishLanguage(Setup().Language()) ? TReportPreviewTexts::Spanish()
+                                                                             : TReportPreviewTexts());
+    preview->setObjectName(QStringLiteral("BillOfMaterialsPreview"));
+    preview->show();
 }
 
 void TConfigurationsController::OnClick_ReportsDesign() {

@@ -65,7 +65,8 @@ public:
     TItemOrm* Item() const { return FItem.get(); }
     TConfigMemberOrm* ShowComponent() const { return FShowComponent; }
     TConfigMemberOrm* EditComponent() const { return FEditComponent.get(); }
-    const TMembers& BOM() const { return FBOM; }
+    // The bill of materials the B.O.M. button built last.
+    const TBillOfMaterials& BOM() const { return FBOM; }
     int Opacity() const { return FOpacity; }
     bool Expanded() const { return FExpanded; }
 
@@ -104,6 +105,7 @@ public:
     void OnDblClick_EditFORMULA_CALC_COST();
     void OnClick_ApplyPriceToItem();
     void OnClick_ApplyCostToItem();
+    // Prints the bill of materials through its own template, shown in a preview.
     void OnClick_Report();
     void OnClick_ReportsDesign();
     void OnClick_ExportConfig();
@@ -170,6 +172,13 @@ private:
     void SelectNoRow();
     // The edited copy takes the shown member's place with its branch.
     void StoreEditedMember();
+    // The script memos into the edited member; blank ones as none.
+    void TakeScriptsIntoEditedMember();
+    // True, with the compiler's message and the memo on its line, when the script does not
+    // compile; true, with the engine's reason and the edit focused, when a formula of the
+    // edited member does not compile or does not evaluate within the configured item.
+    bool RefuseInvalidScript(const QString& AField, bool AFinal);
+    bool RefuseInvalidFormula();
     // Reads the edited copy's branch again; refuses a branch naming the configured item.
     void ExpandEditedBranch();
     // Whether the member, or a member of its branch, is the configured item itself.
@@ -252,8 +261,8 @@ private:
     void ClearMemberForm();
     void InstallRowButtons();
     void OnRowButton(const QString& AButton, const QModelIndex& ARow);
-    void InsertBOMItem(const TConfigMemberOrm& AMember);
-    void BOMIntoTreeView(const TMembers& AMembers);
+    TBillOfMaterials BuildBillOfMaterials() const;
+    void ShowBillOfMaterials();
     void EditItemFormula(const QString& AField, const QString& ACaption);
     void ApplyAmountToItem(bool APrice);
     void SaveScriptToFile(QPlainTextEdit* AMemo);
@@ -270,7 +279,7 @@ private:
     std::unique_ptr<TBindDataSet> FItemsDataSet;
     std::unique_ptr<TBindDataSet> FConfigDataSet;
     std::unique_ptr<TItemOrm> FItem;
-    TMembers FBOM;
+    TBillOfMaterials FBOM;
     TMembers FWorks;
     TConfigMemberOrm* FShowComponent = nullptr;
     std::unique_ptr<TConfigMemberOrm> FEditComponent;

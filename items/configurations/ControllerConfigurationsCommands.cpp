@@ -1,5 +1,7 @@
 // The editor's commands on rows and between items: modify, save, cancel, clone, delete,
 // delete the whole configuration, detail and return, and the picker's choice.
+#include "ConfigEditBracket.h"
+#include "ConfigMemberScript.h"
 #include "ConfigurationsTreeModel.h"
 #include "ControllerConfigurations.h"
 #include "Corvelan.BindDataSet.h"
@@ -8,6 +10,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.TextFormat.h"
 #include "Corvelan.WaitCursor.h"
 #include "IntlConfigurations.h"
 #include "ModelItems.h"
@@ -17,8 +20,12 @@
 #include <QDataWidgetMapper>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -71,6 +78,12 @@ void TConfigurationsController::TakeItem(std::unique_ptr<TItemOrm> AItem) {
         const QString station = FItem->Field(QStringLiteral("CD_MNF_STATION")).AsString();
         FModel->LoadConfiguration(*FItem, FItem->Configuration(), station,
                                   FItem->Field(QStringLiteral("DS_MNF_STATION")).AsString(), station);
+    }
+    // The item's calculated price and cost follow its rows as shown, not as last typed.
+    try {
+        EvaluateItem(*FItem);
+    } catch (const Exception& failure) {
+        if (v) v->ShowMessage(failure.Message());
     }
     ShowItemValues();
     if (v) RefreshTreeView();
@@ -243,7 +256,12 @@ void TConfigurationsController::OnClick_Save() {
         FEditComponent->SendUpdates();
     }
     if (!v->Validate()) return;
+    TakeScriptsIntoEditedMember();
     if (!synonyms->isEmpty()) FEditComponent->SetSynonyms(synonyms);
+    // Nothing that cannot run is stored: the edit stays open on what is wrong.
+    if (RefuseInvalidScript(QStringLiteral("SCRIPT_INITIAL"), false) ||
+        RefuseInvalidScript(QStringLiteral("SCRIPT_FINAL"), true) || RefuseInvalidFormula())
+        return;
     // A formula error is kept on the row; a refusal (a component containing the item
     // itself) leaves the edit open and stores nothing.
     try {
@@ -261,6 +279,8 @@ void TConfigurationsController::OnClick_Save() {
     SaveChanges();
     // Reloaded: the tree shows the stored rows and the saved member is gone.
     if (reloads != FRowsReloads) return;
+    // The item's own price and cost follow the rows they add up.
+    EvaluateItem(*FItem);
     const QModelIndex row = SelectedRow();
     if (FShowComponent && !FShowComponent->Configuration().empty()) {
         v->ShowMessage(TIntlConfigurations::TextBranchReconstructed);
@@ -270,6 +290,62 @@ void TConfigurationsController::OnClick_Save() {
     v->TreeViewDeploy->setFocus();
     DrawIfAutoDrawingOn();
     if (FShowComponent) FShowComponent->SendUpdates();
+}
+
+void TConfigurationsController::TakeScriptsIntoEditedMember() {
+    TConfigurationsView* v = ConfigurationsView();
+    const auto take = [this](const QString& AField, const QPlainTextEdit* AMemo) {
+        const QString text = AMemo->toPlainText();
+        TOrmField& field = FEditComponent->Field(AField);
+        if (text.trimmed().isEmpty())
+            field.Clear();
+        else
+            field.SetAsString(text);
+    };
+    take(QStringLiteral("SCRIPT_INITIAL"), v->MemoScriptINITIAL);
+    take(QStringLiteral("SCRIPT_FINAL"), v->MemoScriptFINAL);
+}
+
+bool TConfigurationsController::RefuseInvalidScript(const QString& AField, bool AFinal) {
+    TConfigurationsView* v = ConfigurationsView();
+    const QString text = FEditComponent->Field(AField).AsString();
+    if (text.trimmed().isEmpty()) return false;
+    TConfigMemberScript script;
+    if (script.Compile(text, AFinal, FItem.get())) return false;
+    QPlainTextEdit* memo = AFinal ? v->MemoScriptFINAL : v->MemoScriptINITIAL;
+    v->TabControl1->setCurrentWidget(AFinal ? v->TabItemSCRIPT_FINAL : v->TabItemSCRIPT_INITIAL);
+    if (const QTextBlock line = memo->document()->findBlockByNumber(script.ErrorLine() - 1); line.isValid())
+        memo->setTextCursor(QTextCursor(line));
+    memo->setFocus();
+    const QString caption =
+        AFinal ? TIntlConfigurations::LabelScriptFinal : TIntlConfigurations::LabelScriptInitial;
+    TMessage::Error(
+        v, FormatText(TIntlConfigurations::TextScriptRefused, {caption.toLower(), script.ErrorText()}));
+    return true;
+}
+
+bool TConfigurationsController::RefuseInvalidFormula() {
+    TConfigurationsView* v = ConfigurationsView();
+    const std::optional<TFormulaFault> fault =
+        WithinEdit(*FEditComponent, [this] { return FEditComponent->FirstFormulaFault(FItem.get()); });
+    if (!fault) return false;
+    v->TabControl1->setCurrentWidget(v->TabItemFORMULAS);
+    const QString name = QStringLiteral("EditFORMULA_") + fault->Column;
+    QLineEdit* edit = v->Control<QLineEdit>(name);
+    if (!edit) edit = v->Control<QLineEdit>(name + QStringLiteral("_1"));
+    if (edit) {
+        for (int tab = 0; tab < v->TabControlDrawings->count(); ++tab)
+            if (v->TabControlDrawings->widget(tab)->isAncestorOf(edit))
+                v->TabControlDrawings->setCurrentIndex(tab);
+        edit->setFocus();
+        edit->selectAll();
+    }
+    QString reason = fault->Reason;
+    if (!fault->At.isEmpty())
+        reason += u'\n' + FormatText(TIntlConfigurations::TextFormulaFailsAt, {fault->At});
+    TMessage::Error(v, FormatText(TIntlConfigurations::TextFormulaRefused,
+                                  {fault->Column + QStringLiteral(" = ") + fault->Formula, reason}));
+    return true;
 }
 
 // The copy, posted and without members, replaces the shown member in the item's list
@@ -360,6 +436,7 @@ void TConfigurationsController::DeleteRow(const QPersistentModelIndex& ARow,
     const int reloads = FRowsReloads;
     SaveChanges();
     if (reloads != FRowsReloads) return;
+    EvaluateItem(*FItem);
     // Storing renumbers the rows that followed: the form shows the selected one again.
     SyncTreeView();
     DrawIfAutoDrawingOn();

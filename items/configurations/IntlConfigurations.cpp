@@ -95,6 +95,26 @@ const TSharedIntlText Texts[] = {
     {&T::TextNotPossibleSaveConfiguration, "Is not possible save the configuration!",
      "¡No es posible guardar la configuración!"},
     {&T::TextForbiddenDrop, "The user has dropped a forbiden item", "Se ha soltado un elemento no permitido"},
+
+    {&T::TextFormulaRefused, "The formula of %s is not valid; nothing has been stored.\n%s",
+     "La fórmula de %s no es válida; no se ha guardado nada.\n%s"},
+    {&T::TextFormulaFailsAt, "It fails at: %s", "Falla en: %s"},
+    {&T::TextScriptRefused, "The %s does not compile; nothing has been stored.\n%s",
+     "El %s no compila; no se ha guardado nada.\n%s"},
+    {&T::TextIncomplete, "%s (incomplete)", "%s (incompleto)"},
+    {&T::TextIncompleteHint, "Rows of the configuration are in error: this total leaves out what they lack.",
+     "Hay filas de la configuración con errores: este total no incluye lo que les falta."},
+    {&T::TextBOMPiece, "Piece", "Pieza"},
+    {&T::TextBOMPrice, "Price", "Precio"},
+    {&T::TextBOMAmount, "Amount", "Importe"},
+    {&T::TextBOMTotal, "Total", "Total"},
+    {&T::TextBOMRowsInError, "%s rows in error: the list is incomplete.",
+     "%s filas con errores: la lista está incompleta."},
+    {&T::TextBOMReportTitle, "Bill of materials", "Lista de materiales"},
+    {&T::TextExportNotAvailable,
+     "Exporting configurations comes with the import and export of basic data, not available yet.",
+     "La exportación de configuraciones llega con la importación y exportación de datos básicos, aún no "
+     "disponible."},
 };
 
 } // namespace

@@ -85,4 +85,17 @@ public:
     static inline QString TextRowsChangedMeanwhile;
     static inline QString TextNotPossibleSaveConfiguration;
     static inline QString TextForbiddenDrop;
+
+    static inline QString TextFormulaRefused;
+    static inline QString TextFormulaFailsAt;
+    static inline QString TextScriptRefused;
+    static inline QString TextIncomplete;
+    static inline QString TextIncompleteHint;
+    static inline QString TextBOMPiece;
+    static inline QString TextBOMPrice;
+    static inline QString TextBOMAmount;
+    static inline QString TextBOMTotal;
+    static inline QString TextBOMRowsInError;
+    static inline QString TextBOMReportTitle;
+    static inline QString TextExportNotAvailable;
 };

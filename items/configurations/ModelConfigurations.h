@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConfigurationBOM.h"
 #include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Fixed.h"
 #include "ORMComponent.h"
@@ -51,6 +52,8 @@ public:
     void GetPricesOfComponent(const QString& AItemCode, const QString& AUnused1, const QString& AUnused2,
                               TFixed& APrice, TFixed& ACost);
     bool QuickExists(const QString& AItemCode);
+    // What the bill of materials shows of each component item, read in few statements.
+    TBOMFacts BOMFacts(const QStringList& ACodes);
     // The codes whose children are being expanded, outermost first; empty between calls.
     const QStringList& Inheritance() const { return FInheritance; }
     // What the last expansion read and compiled: each lookup and each distinct formula

@@ -279,6 +279,9 @@ void TConfigurationsModel::DoEvaluateEconomic(TConfigMemberOrm& AComponent, cons
         } catch (const Exception& failure) {
             ShowMessage(QStringLiteral("Price Calc Error = ") + code + QStringLiteral(" => ") +
                         failure.Message());
+            // The row shows it as it shows a failing formula (its price is left empty).
+            if (AComponent.TagString.isEmpty())
+                AComponent.TagString = QStringLiteral("Formula Error => ") + failure.Message();
         }
         AComponent.EvaluateScriptFinal(&APrecursor, AComponent.Field(QStringLiteral("SCRIPT_FINAL")),
                                        &context);
@@ -293,6 +296,23 @@ void TConfigurationsModel::GetPricesOfComponent(const QString& AItemCode, const 
         APrice = facts.Price;
         ACost = facts.Cost;
     });
+}
+
+TBOMFacts TConfigurationsModel::BOMFacts(const QStringList& ACodes) {
+    TBOMFacts result;
+    TTransaction transaction(DBController());
+    WithLookups([&] {
+        QStringList listed;
+        for (const QString& code : ACodes)
+            if (code.toUcs4().size() <= ItemCodeWidth) listed << code;
+        if (!listed.isEmpty()) ReadFacts(listed, false);
+        for (const QString& code : ACodes) {
+            const TItemFacts& facts = Facts(code);
+            result.insert(code, {facts.Exists, facts.Description, facts.CSGObject, facts.Price});
+        }
+    });
+    transaction.Commit();
+    return result;
 }
 
 bool TConfigurationsModel::QuickExists(const QString& AItemCode) {
@@ -394,6 +414,7 @@ void TConfigurationsModel::ReadFacts(const QStringList& AItemCodes, bool AAlone)
             facts.Description = query.AsString(QStringLiteral("DS_ITEM"));
             facts.Station = query.AsString(StationField);
             facts.StationDescription = query.AsString(StationDescriptionField);
+            facts.CSGObject = query.AsString(QStringLiteral("CSG_OBJECT")).trimmed();
         }
         if (!query.IsNull(QStringLiteral("CD_SCHEMA")) && !query.IsNull(QStringLiteral("APPLY_TO")))
             prices[code].append({query.AsString(QStringLiteral("CD_SCHEMA")),

@@ -305,9 +305,11 @@ QWidget* TConfigurationsView::BuildLeft() {
     AddLabel(header, headerLayout, QStringLiteral("TextPkg"))->setText(QStringLiteral("Pkg"));
     AddLabel(header, headerLayout, QStringLiteral("TextStn"))->setText(QStringLiteral("Stn"));
     LayoutCurtainDeploy->layout()->addWidget(header);
+    // The tree's own header shows these texts above their columns.
+    header->hide();
     TreeViewDeploy = AddNamed<QTreeView>(LayoutCurtainDeploy, LayoutCurtainDeploy->layout(),
                                          QStringLiteral("TreeViewDeploy"));
-    TreeViewDeploy->setHeaderHidden(true);
+    TreeViewDeploy->setHeaderHidden(false);
     TreeViewDeploy->setUniformRowHeights(true);
     TreeViewDeploy->setContextMenuPolicy(Qt::CustomContextMenu);
     TreeViewDeploy->setExpandsOnDoubleClick(false);

@@ -74,3 +74,7 @@ QString TManufacturingTools::GetTextCSGObject(TLanguageLocation ALanguage, const
 QString TManufacturingTools::GetTextCSGObject(TLanguageLocation ALanguage, TCSGObject AValue) {
     return TextOf(ALanguage, KindTable[static_cast<std::size_t>(AValue)]);
 }
+
+bool TManufacturingTools::IsOperation(TCSGObject AValue) {
+    return AValue >= TCSGObject::csgCountersunk && AValue <= TCSGObject::csgMitreJointH;
+}

@@ -60,4 +60,6 @@ public:
     // The text of the kind of that exact code in the language; "-1" for any other code.
     static QString GetTextCSGObject(TLanguageLocation ALanguage, const QString& AValue);
     static QString GetTextCSGObject(TLanguageLocation ALanguage, TCSGObject AValue);
+    // A machining operation on the part above it (countersunk to mitre joints), not a part.
+    static bool IsOperation(TCSGObject AValue);
 };

@@ -375,7 +375,11 @@ void TItemsController::RegisterControls() {
         view->ModeList()
             .GetObject(view->ModeList().ComponentIndex(tax))
             .SetValidations(TValidations{TValidationType::vtNotEmpty});
-    add({view->TreeViewPrices, view->CheckACTIVE, view->GroupBoxItemProperties}, TMode::fmEdit);
+    // The price and property lists scroll in every mode: their editors follow the mode
+    // themselves, and the property buttons act only while editing.
+    add({view->CheckACTIVE, FPropertiesPanel->BtnAddItemProperty, FPropertiesPanel->BtnRemoveItemProperty,
+         FPropertiesPanel->BtnSynchronizeProperties},
+        TMode::fmEdit);
     QList<TFreeFieldSlot> freeFields;
     for (int number = 0; number < 10; ++number)
         freeFields << TFreeFieldSlot{view->FreeFieldLabels[number], view->FreeFieldEdits[number],
@@ -522,7 +526,19 @@ void TItemsController::Search(const QString& AText) {
     // Nothing is painted before the event loop runs again: the form needs no suspending.
     FModel->ExecuteSearch(AText);
     FModel->First();
+    FitGridColumns();
     SyncListGrid();
+}
+
+// A column is at least as wide as designed, and wide enough for what it shows.
+void TItemsController::FitGridColumns() {
+    QTableView* grid = ItemsView()->GridMain;
+    int column = 0;
+    for (const TGridColumn& designed : GridColumns) {
+        grid->resizeColumnToContents(column);
+        if (grid->columnWidth(column) < designed.Width) grid->setColumnWidth(column, designed.Width);
+        ++column;
+    }
 }
 
 void TItemsController::SelectGridRow() {
@@ -922,12 +938,32 @@ bool TItemsController::ValidateEdited() {
         ShowRecord(FEditItem.get());
         return false;
     }
+    if (RefuseInvalidProperty()) return false;
     const QString taken = FEditing->DuplicateCode(static_cast<TItemEditState>(FState), *FEditItem);
     if (!taken.isEmpty()) {
         view->Edits.value(QStringLiteral("CD_ITEM"))->setFocus();
         view->ShowMessage(taken);
         return false;
     }
+    return true;
+}
+
+// A property value that cannot be saved as typed (beyond a limit, not a number) is told in
+// a box, with the focus on it; nothing is stored.
+bool TItemsController::RefuseInvalidProperty() {
+    const std::optional<TItemProperties::TRefusal> refusal = FProperties.FirstRefusal();
+    if (!refusal) return false;
+    TItemsView* view = ItemsView();
+    view->TabControlData->setCurrentWidget(view->TabGeneral);
+    TItemPropertiesTree* tree = FPropertiesPanel->Tree;
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        if (tree->topLevelItem(row)->data(0, Qt::UserRole).toInt() != refusal->Index) continue;
+        tree->setCurrentItem(tree->topLevelItem(row));
+        if (QWidget* style = tree->Style(row))
+            if (auto* edit = style->findChild<QLineEdit*>()) edit->setFocus();
+    }
+    TMessage::MessageFormRef(refusal->Message, TMessageType::mtAttention, {TBtnMessage::mbOK},
+                             TDefaultBtn::dbFirst, view);
     return true;
 }
 

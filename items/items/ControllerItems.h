@@ -113,6 +113,8 @@ private:
     void AddEditingParts(TItemsView& AView);
     void ShowProperties();
     void SetGridColumns();
+    void FitGridColumns();
+    bool RefuseInvalidProperty();
     void ShowMeasureSynonyms();
     void SelectGridRow();
     void SyncListGrid();

@@ -77,14 +77,9 @@ QStringList InsertItem() {
     return SQLText::Insert(QStringLiteral("ITEMS"), TCustomItemOrm::StoredColumns());
 }
 
-QStringList UpdateItem() {
-    QStringList lines{QStringLiteral("UPDATE ITEMS SET")};
-    const QStringList& columns = TCustomItemOrm::StoredColumns();
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        lines << QStringLiteral("  %1 = :prm%1%2")
-                     .arg(columns[i], i + 1 < columns.size() ? QStringLiteral(",") : QString());
-    lines << QStringLiteral("WHERE CD_ITEM = :prmOLD_CD_ITEM");
-    return lines;
+QStringList UpdateItem(const QStringList& AColumns) {
+    return SQLText::Update(QStringLiteral("ITEMS"), AColumns,
+                           {QStringLiteral("WHERE CD_ITEM = :prmOLD_CD_ITEM")});
 }
 
 QStringList DeleteDependants(const QString& ATable) {

@@ -26,7 +26,8 @@ QStringList QLargeColumns();
 inline const QString CodeCondition = QStringLiteral("WHERE ITM.CD_ITEM IN (:prmCD_ITEM, :prmCD_ITEM_UPPER)");
 
 QStringList InsertItem();
-QStringList UpdateItem();
+// The item's row by its code before the edit (prmOLD_CD_ITEM), only the given columns.
+QStringList UpdateItem(const QStringList& AColumns);
 inline const QStringList DeleteItem{QStringLiteral("DELETE FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")};
 // The rows that go with an item, in the order they are deleted.
 inline const QStringList DependantTables{QStringLiteral("FILES_ITEM"), QStringLiteral("IMAGES_ITEM"),

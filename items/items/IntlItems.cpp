@@ -86,6 +86,10 @@ const TSharedIntlText Texts[] = {
     {&T::BtnEditDrawing, "Edit", "Editar"},
     {&T::BtnProduceImage, "Produce Image", "Generar Imagen"},
     {&T::BtnSynchronizeProperties, "From Family", "De la Familia"},
+    {&T::TextSaveDrawingNotAvailable, "Saving the drawing script to a file is not available yet.",
+     "Guardar el script del dibujo en un archivo aún no está disponible."},
+    {&T::TextEditDrawingNotAvailable, "Editing the drawing in the 3D viewer is not available yet.",
+     "Editar el dibujo en el visor 3D aún no está disponible."},
 };
 // clang-format on
 

@@ -24,7 +24,8 @@
     X(TextTheOriginItemDoesNotHaveConfig) X(TextTheConfigHasBeenCopied) X(TextItemTypeMustBeNone)            \
     X(TextNotAnSTLFile) X(TextFileNotRead)                                                                   \
     X(BtnLoadSTL) X(BtnLoadPhoto) X(BtnCleanDrawing) X(BtnImportDrawing) X(BtnSaveDrawing) X(BtnEditDrawing)  \
-    X(BtnProduceImage) X(BtnSynchronizeProperties)
+    X(BtnProduceImage) X(BtnSynchronizeProperties) X(TextSaveDrawingNotAvailable)                         \
+    X(TextEditDrawingNotAvailable)
 // clang-format on
 
 // The captions and messages of the item screens, one set for the whole program:

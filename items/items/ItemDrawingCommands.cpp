@@ -161,11 +161,11 @@ QString TItemDrawingCommands::ProduceImageForSave(TItemOrm& AEdited, const QStri
 }
 
 void TItemDrawingCommands::SaveDrawing() {
-    TMessage::MessageFormRef(QStringLiteral("BtnSaveDrawing not implemented"), TMessageType::mtInformation,
+    TMessage::MessageFormRef(TIntlItems::TextSaveDrawingNotAvailable, TMessageType::mtInformation,
                              {TBtnMessage::mbOK}, TDefaultBtn::dbFirst, FParent);
 }
 
 void TItemDrawingCommands::EditDrawing() {
-    TMessage::MessageFormRef(QStringLiteral("BtnEditDrawing not implemented"), TMessageType::mtInformation,
+    TMessage::MessageFormRef(TIntlItems::TextEditDrawingNotAvailable, TMessageType::mtInformation,
                              {TBtnMessage::mbOK}, TDefaultBtn::dbFirst, FParent);
 }

@@ -1,7 +1,9 @@
 #include "ItemDrawingPanel.h"
 
 #include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.FormControls.h"
 #include "IntlItems.h"
+#include "ItemDrawing.h"
 #include "ItemDrawingCommands.h"
 
 #include <QGridLayout>
@@ -47,11 +49,19 @@ TItemDrawingPanel::TItemDrawingPanel(QWidget* AParent) : QWidget(AParent) {
     auto* layout = new QVBoxLayout(this);
     auto* configuration = new QHBoxLayout;
     layout->addLayout(configuration);
-    BtnShowConfiguration = NewButton(this, QStringLiteral("BtnShowConfiguration"), configuration);
-    BtnDeleteConfiguration = NewButton(this, QStringLiteral("BtnDeleteConfiguration"), configuration);
+    // Each button keeps its place when hidden: creating a configuration never brings the
+    // delete button under the pointer that pressed create.
     BtnCreateConfiguration = NewButton(this, QStringLiteral("BtnCreateConfiguration"), configuration);
     BtnCopyConfigFrom = NewButton(this, QStringLiteral("BtnCopyConfigFrom"), configuration);
+    BtnShowConfiguration = NewButton(this, QStringLiteral("BtnShowConfiguration"), configuration);
     BtnDrawOpenSCAD = NewButton(this, QStringLiteral("BtnDrawOpenSCAD"), configuration);
+    BtnDeleteConfiguration = NewButton(this, QStringLiteral("BtnDeleteConfiguration"), configuration);
+    for (QPushButton* button : {BtnCreateConfiguration, BtnCopyConfigFrom, BtnShowConfiguration,
+                                BtnDrawOpenSCAD, BtnDeleteConfiguration}) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
     auto* pictures = new QGridLayout;
     layout->addLayout(pictures);
     for (int i = 0; i < 3; ++i) {
@@ -109,6 +119,7 @@ void TItemDrawingPanel::ShowItem(const TItemOrm* AItem) {
     FHasItem = AItem != nullptr;
     FHasConfiguration =
         AItem && AItem->Field(QStringLiteral("HAS_CONFIGURATION")).AsString() == QStringLiteral("Y");
+    FConfigurationRefusal = AItem ? TItemDrawing::ConfigurationRefusal(*AItem) : QString();
     UpdateButtons();
 }
 
@@ -136,9 +147,14 @@ void TItemDrawingPanel::UpdateButtons() {
         button->setEnabled(!FEditing && editor);
     }
     BtnCreateConfiguration->setVisible(withoutConfiguration);
-    BtnCreateConfiguration->setEnabled(!FEditing && editor);
     BtnCopyConfigFrom->setVisible(withoutConfiguration);
-    BtnCopyConfigFrom->setEnabled(!FEditing);
+    // An item that cannot have a configuration says why on the buttons themselves.
+    SetUnavailable(BtnCreateConfiguration, FConfigurationRefusal);
+    SetUnavailable(BtnCopyConfigFrom, FConfigurationRefusal);
+    if (FConfigurationRefusal.isEmpty()) {
+        BtnCreateConfiguration->setEnabled(!FEditing && editor);
+        BtnCopyConfigFrom->setEnabled(!FEditing);
+    }
     BtnDrawOpenSCAD->setVisible(withConfiguration);
     BtnDrawOpenSCAD->setEnabled(!FEditing && drawing);
     for (int i = 0; i < 3; ++i) {
@@ -152,8 +168,10 @@ void TItemDrawingPanel::UpdateButtons() {
         button->setEnabled(FEditing);
     }
     SpecificDrawBar->setVisible(withoutConfiguration);
-    for (QPushButton* button : {BtnImportDrawing, BtnEditDrawing, BtnCleanDrawingSD})
+    for (QPushButton* button : {BtnImportDrawing, BtnCleanDrawingSD})
         button->setEnabled(FEditing);
+    SetUnavailable(BtnSaveDrawing, TIntlItems::TextSaveDrawingNotAvailable);
+    SetUnavailable(BtnEditDrawing, TIntlItems::TextEditDrawingNotAvailable);
     BtnProduceImage->setEnabled(FEditing && drawing);
 }
 

@@ -79,6 +79,8 @@ private:
     TItemDrawingCommands* FCommands = nullptr;
     TItemDrawingHost FHost;
     bool FHasConfiguration = false;
+    // Why the shown item cannot have a configuration; empty when it can.
+    QString FConfigurationRefusal;
     bool FHasItem = false;
     bool FEditing = false;
 };

@@ -193,9 +193,13 @@ int TItemsListModel::columnCount(const QModelIndex& AParent) const {
 
 QVariant TItemsListModel::data(const QModelIndex& AIndex, int ARole) const {
     if (!AIndex.isValid() || AIndex.row() >= Count() || AIndex.column() >= FColumns.size()) return {};
+    const bool price = AIndex.column() == Column("PRICE");
+    if (ARole == Qt::TextAlignmentRole && price) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (ARole != Qt::DisplayRole && ARole != Qt::EditRole) return {};
     const auto& row = FRows[size_t(AIndex.row())];
     if (AIndex.column() >= FQueryColumns) return ShowTextAt(row, AIndex.column() - FQueryColumns);
+    // Shown in the enterprise's price format; edited and read as stored.
+    if (price && ARole == Qt::DisplayRole) return FormattedNumber(row, "PRICE", FFormats.PriceFormat);
     return row[size_t(AIndex.column())];
 }
 

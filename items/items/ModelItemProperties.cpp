@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
-#include <tuple>
 
 namespace {
 
@@ -37,7 +36,7 @@ std::optional<TFixed> ParseNumber(const QString& AText, const QLocale& ALocale) 
     return number.AsFixed();
 }
 
-// The limit a number crosses, as the text to store and the message; none when inside.
+// The limit a number crosses, as the limit and its message; none when inside.
 template <class TNumber, class TFromInteger>
 std::optional<std::pair<QString, QString>> CrossedLimit(const TItemPropertyOrm& ARecord, TNumber AValue,
                                                         TFromInteger AFrom) {
@@ -63,6 +62,7 @@ std::unique_ptr<TItemOrm> TItemProperties::LoadWithCurrent(TItemsModel& AModel) 
 }
 
 void TItemProperties::MarkStored() {
+    FRefused.clear();
     for (const auto& row : FRows)
         row->TagInteger = StoredTag;
 }
@@ -95,6 +95,12 @@ QString TItemProperties::FirstValue(const QString& ADataType, const QString& ARa
     return values.value(values.size() > 1 ? 1 : 0);
 }
 
+QString TItemProperties::InitialValue(const TPropertyTypeOrm& AType) {
+    const QString fallback = AType.FDEFAULT_VALUE->AsString();
+    if (!fallback.trimmed().isEmpty()) return fallback.trimmed();
+    return FirstValue(AType.FDATA_TYPE->AsString(), AType.FVALUE_RANGE->AsString());
+}
+
 TItemProperties::TAddResult TItemProperties::Add(const TPropertyTypeOrm& AType, const QString& AItem,
                                                  int* AIndex) {
     const int existing = IndexOf(AType.FCD_PROPERTY_TYPE->AsString());
@@ -119,7 +125,7 @@ TItemProperties::TAddResult TItemProperties::Add(const TPropertyTypeOrm& AType, 
           std::pair{AType.FVALUE_RANGE, record->FVALUE_RANGE},
           std::pair{AType.FDECIMAL_POSITIONS, record->FDECIMAL_POSITIONS}})
         CopyWhenSet(*from, *to);
-    const QString first = FirstValue(AType.FDATA_TYPE->AsString(), AType.FVALUE_RANGE->AsString());
+    const QString first = InitialValue(AType);
     if (!first.isEmpty()) record->FPROPERTY_VALUE->SetAsString(first);
     PostAllowingMissingValues(*record);
     record->LineState = rsNew;
@@ -155,11 +161,13 @@ void TItemProperties::Store(TItemPropertyOrm& ARecord, const QString& AValue) {
 }
 
 TItemProperties::TTyped TItemProperties::TypeChecked(int AIndex, bool AChecked) {
+    FRefused.remove(AIndex);
     Store(At(AIndex), AChecked ? QStringLiteral("Y") : QStringLiteral("N"));
     return {};
 }
 
 TItemProperties::TTyped TItemProperties::TypeChoice(int AIndex, const QString& AChoice) {
+    FRefused.remove(AIndex);
     Store(At(AIndex), AChoice);
     return {};
 }
@@ -167,20 +175,25 @@ TItemProperties::TTyped TItemProperties::TypeChoice(int AIndex, const QString& A
 TItemProperties::TTyped TItemProperties::TypeText(int AIndex, const QString& AText, const QLocale& ALocale) {
     TItemPropertyOrm& record = At(AIndex);
     const QString trimmed = AText.trimmed();
+    const auto refuse = [this, AIndex](const QString& AMessage) {
+        FRefused.insert(AIndex, AMessage);
+        return TTyped{false, AMessage};
+    };
+    FRefused.remove(AIndex);
     if (trimmed.isEmpty() && record.FALLOW_NULL->AsString() == QStringLiteral("N"))
-        return {false, TIntlItems::TextPropertyEmptyNotAllowed};
+        return refuse(TIntlItems::TextPropertyEmptyNotAllowed);
     const QString dataType = record.FDATA_TYPE->AsString();
     QString value = AText;
     QString message;
     std::optional<std::pair<QString, QString>> limit;
     if (dataType == QChar(PropertyDataType::Numeric)) {
         const std::optional<TFixed> number = ParseNumber(AText, ALocale);
-        if (!number) return {false, TIntlItems::TextNotValidPropertyValue};
+        if (!number) return refuse(TIntlItems::TextNotValidPropertyValue);
         limit = CrossedLimit(record, *number, &TFixed::FromInteger);
     } else if (dataType == QChar(PropertyDataType::Integer)) {
         bool ok = false;
         const qint64 number = trimmed.toLongLong(&ok);
-        if (!ok) return {false, TIntlItems::TextNotValidPropertyValue};
+        if (!ok) return refuse(TIntlItems::TextNotValidPropertyValue);
         const bool signedValue = record.FWITH_SIGN->AsString() != QStringLiteral("N");
         value = QString::number(signedValue ? number : std::abs(number));
         limit = CrossedLimit(record, number, [](qint64 AValue) { return AValue; });
@@ -192,9 +205,19 @@ TItemProperties::TTyped TItemProperties::TypeText(int AIndex, const QString& ATe
             message = TIntlItems::TextValueCuttedToMaxLength;
         }
     }
-    if (limit) std::tie(value, message) = *limit;
     Store(record, value);
-    return {true, message};
+    if (!limit) return {true, message};
+    // Taken as typed: the limit is told, and Accept refuses the value.
+    FRefused.insert(AIndex, limit->second + QStringLiteral(" (") + limit->first + u')');
+    return {true, limit->second};
+}
+
+std::optional<TItemProperties::TRefusal> TItemProperties::FirstRefusal() const {
+    for (const int index : LiveRows())
+        if (FRefused.contains(index))
+            return TRefusal{index, At(index).FCD_PROPERTY_TYPE->AsString() + QStringLiteral(": ") +
+                                       FRefused.value(index)};
+    return std::nullopt;
 }
 
 bool TItemProperties::HasChanges() const {

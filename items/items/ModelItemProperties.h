@@ -3,9 +3,12 @@
 #include "Corvelan.DisplayFormats.h"
 #include "ModelItems.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class TPropertyTypeOrm;
 
@@ -18,9 +21,15 @@ public:
     // What adding a property type did.
     enum class TAddResult { Added, Revived, Exists };
     // The outcome of a typed value: the text for the message line (empty for none) and
-    // whether the record took a value; a refused value leaves the record as it was.
+    // whether the record took a value; a refused value leaves the record as it was. A
+    // number beyond a limit is taken as typed, with the limit's message: Accept refuses it.
     struct TTyped {
         bool Accepted = true;
+        QString Message;
+    };
+    // A property whose value cannot be saved as it stands, and why.
+    struct TRefusal {
+        int Index = -1;
         QString Message;
     };
 
@@ -28,7 +37,10 @@ public:
     void Load(TItemsModel& AModel, const QString& AItem);
     // The model's current item (GetCurrent) with its stored properties, read together.
     std::unique_ptr<TItemOrm> LoadWithCurrent(TItemsModel& AModel);
-    void Clear() { FRows.clear(); }
+    void Clear() {
+        FRows.clear();
+        FRefused.clear();
+    }
     TItemsModel::TPropertyList& Rows() { return FRows; }
     int Count() const { return static_cast<int>(FRows.size()); }
     TItemPropertyOrm& At(int AIndex) const { return *FRows.at(static_cast<std::size_t>(AIndex)); }
@@ -52,6 +64,12 @@ public:
     TTyped TypeChecked(int AIndex, bool AChecked);
     TTyped TypeChoice(int AIndex, const QString& AChoice);
     TTyped TypeText(int AIndex, const QString& AText, const QLocale& ALocale = DisplayLocale());
+    // The message of the last value typed into the record when it cannot be saved (a text
+    // refused, a number beyond a limit); empty otherwise.
+    QString Refusal(int AIndex) const { return FRefused.value(AIndex); }
+    // The first live record whose last typed value cannot be saved, with the property's
+    // code and the limit in the message; none when every value can.
+    std::optional<TRefusal> FirstRefusal() const;
 
     // True when some record has something to write.
     bool HasChanges() const;
@@ -64,10 +82,15 @@ public:
     static QStringList RangeValues(const QString& ARange);
     // The value a new property starts with.
     static QString FirstValue(const QString& ADataType, const QString& ARange);
+    // The value a new property of the type starts with: the type's default when it has one,
+    // else FirstValue.
+    static QString InitialValue(const TPropertyTypeOrm& AType);
 
 private:
     void Store(TItemPropertyOrm& ARecord, const QString& AValue);
     void MarkStored();
 
     TItemsModel::TPropertyList FRows;
+    // By record: the message of a value that cannot be saved.
+    QHash<int, QString> FRefused;
 };

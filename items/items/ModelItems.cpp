@@ -62,6 +62,13 @@ void TItemsModel::DoInitialize() {
                               "LIN_DLN_SLS", "LIN_ORD_SLS", "LIN_ORD_MNF", "LIN_BDG_SLS"})
         DBIntegrity()->AddReference(QString::fromLatin1(table), {CodeField});
     DBIntegrity()->AddReference(QStringLiteral("CONFIGURATIONS"), {QStringLiteral("CD_PARENT")});
+    // Also where the item is used: as a component of any configuration, in a
+    // manufacturing order's components, and in the rows the schema's keys tie to it.
+    DBIntegrity()->AddFormulaReference(QStringLiteral("CONFIGURATIONS"),
+                                       QStringLiteral("FORMULA_CD_COMPONENT"));
+    DBIntegrity()->AddReference(QStringLiteral("CMP_ORD_MNF"), {QStringLiteral("CD_COMPONENT")});
+    for (const char* table : {"SERIAL_NUMBERS", "WH_MOVEMENTS", "LIN_WH_ENTRIES", "LIN_WH_OUTPUTS"})
+        DBIntegrity()->AddReference(QString::fromLatin1(table), {CodeField});
     DM->QItems->SetSQL(FOriginalCompleteQuery);
     if (FOpenListOnInitialize) OpenItems(*DM->QItems, ListBatch);
     for (TQuery* lookup : {DM->QTaxes.get(), DM->QCatalogues.get(), DM->QItemTypes.get(), DM->QFamilies.get(),
@@ -298,25 +305,32 @@ void TItemsModel::RefuseChangedCode(const QString& AOldCode) const {
                                        table);
 }
 
+// Only the columns the edit changed are written: what another screen stored meanwhile in
+// the others (a configuration's price formula, a rendered picture) stays.
 void TItemsModel::Update(TItemOrm& AItem, TItemOrm& AOldItem) {
     const QString oldCode = AOldItem.Field(CodeField).AsString();
     if (!ItemExists(oldCode)) throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
     if (AItem.Field(CodeField).AsString() != oldCode) RefuseChangedCode(oldCode);
-    int changed = 0;
+    const QStringList changed = ChangedColumns(AItem, AOldItem, TCustomItemOrm::StoredColumns());
+    if (changed.isEmpty()) return;
+    QVariantMap params{{QStringLiteral("prmOLD_CD_ITEM"), oldCode}};
+    // An emptied text is stored as null: a blank code would break the references.
+    for (const QString& column : changed) {
+        const TOrmField& field = AItem.Field(column);
+        if (IsTextKind(field.Kind()) && !field.IsNull() && field.AsString().isEmpty())
+            params.insert(QStringLiteral("prm") + column, QVariant());
+    }
     try {
         TTransaction transaction(DBController());
-        auto query = Statement(DMItems::UpdateItem());
-        BindItem(*query, AItem);
-        query->SetParam(QStringLiteral("prmOLD_CD_ITEM"), oldCode);
-        query->ExecSQL();
-        changed = query->RowsAffected();
+        UpdateRecord(DMItems::UpdateItem(changed), AItem, params);
         transaction.Commit();
+    } catch (const EcvModelException&) {
+        throw;
     } catch (const std::exception& failure) {
         throw EcvModelUpdateImpossible(
             QStringLiteral("Update Imposible!  There is a problem with this operation"),
             QString::fromUtf8(failure.what()));
     }
-    if (changed == 0) throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
     FRowIndexValid = false;
 }
 

@@ -157,8 +157,19 @@ std::unique_ptr<TItemOrm> TItemOrm::Clone() const {
 }
 
 void TItemOrm::Evaluate() {
-    for (TCalcPair& pair : FCalcPairs)
-        WithinEdit(*this, [&] { return EvaluatePair(pair); });
+    for (auto pair = FCalcPairs.begin(); pair != FCalcPairs.end(); ++pair) {
+        try {
+            WithinEdit(*this, [&] { return EvaluatePair(*pair); });
+        } catch (const Exception&) {
+            // No calculated value is left standing as if its formula had given it.
+            WithinEdit(*this, [&] {
+                for (auto left = pair; left != FCalcPairs.end(); ++left)
+                    if (!left->NoCalc) left->Result->Clear();
+                return 0;
+            });
+            throw;
+        }
+    }
 }
 
 TOrmField* TItemOrm::EvaluatePair(TCalcPair& APair) {

@@ -58,7 +58,8 @@ public:
     std::unique_ptr<TItemOrm> Clone() const;
 
     // Evaluates the pairs in order (price first). A record not in edit is put into
-    // edit and posted, also on failure; a failure stops the evaluation and is raised.
+    // edit and posted, also on failure; a failure stops the evaluation and is raised, with
+    // the failed value and those not reached emptied.
     void Evaluate();
 
     const TSynonyms& Synonyms() const { return FSynonyms; }

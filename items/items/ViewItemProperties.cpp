@@ -52,8 +52,15 @@ TItemPropertiesTree::TItemPropertiesTree(QWidget* AParent) : QTreeWidget(AParent
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     header()->setStretchLastSection(true);
-    setEnabled(false);
+    // The list scrolls in every mode; only its editors follow the mode.
+    setMinimumHeight(RowHeight * 6);
     ApplyTexts();
+}
+
+// An editor leaving its focus while the tree goes must not reach the tree.
+TItemPropertiesTree::~TItemPropertiesTree() {
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->disconnect(this);
 }
 
 void TItemPropertiesTree::ApplyTexts() {
@@ -62,6 +69,7 @@ void TItemPropertiesTree::ApplyTexts() {
 }
 
 void TItemPropertiesTree::Show(TItemProperties& AProperties) {
+    FPending.clear();
     FProperties = &AProperties;
     // The rows there are take the records in turn (an item's properties are much like the
     // last item's); rows are added or dropped at the end for the rest.
@@ -129,11 +137,12 @@ void TItemPropertiesTree::ApplyStyle(QTreeWidgetItem& AItem, QWidget& AStyle, in
     edit->setVisible(true);
     TExceptionGuard::Connect(edit, &QLineEdit::textEdited, this, objectName(),
                              [this, AIndex](const QString& AText) { TextChanged(AIndex, AText); });
+    TExceptionGuard::Connect(edit, &QLineEdit::editingFinished, this, objectName(),
+                             [this, AIndex] { EditorLeft(AIndex); });
 }
 
 void TItemPropertiesTree::SetEditing(bool AEditing) {
     FEditing = AEditing;
-    setEnabled(AEditing);
     for (int row = 0; row < topLevelItemCount(); ++row) {
         QWidget* style = Style(row);
         if (!style) continue;
@@ -215,8 +224,12 @@ void TItemPropertiesTree::ChoiceChanged(int AIndex, const QString& AChoice) {
 void TItemPropertiesTree::TextChanged(int AIndex, const QString& AText) {
     if (!Select(AIndex)) return;
     const TItemProperties::TTyped typed = FProperties->TypeText(AIndex, AText);
-    Message(typed.Message);
+    FPending.insert(AIndex, typed.Message);
     if (!typed.Accepted) throw ESilentAbort();
+}
+
+void TItemPropertiesTree::EditorLeft(int AIndex) {
+    if (FEditing) Message(FPending.take(AIndex));
 }
 
 TItemPropertiesPanel::TItemPropertiesPanel(QWidget* AParent) : QWidget(AParent) {

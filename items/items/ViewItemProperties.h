@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTreeWidget>
 
 class QCheckBox;
@@ -26,6 +27,7 @@ public:
     static inline const QString PropertyTypesPicker = QStringLiteral("TPropertyTypesController");
 
     explicit TItemPropertiesTree(QWidget* AParent = nullptr);
+    ~TItemPropertiesTree() override;
 
     // Shows the records, which stay the caller's and must outlive the tree's rows.
     void Show(TItemProperties& AProperties);
@@ -59,12 +61,15 @@ private:
     void CheckedChanged(int AIndex, bool AChecked);
     void ChoiceChanged(int AIndex, const QString& AChoice);
     void TextChanged(int AIndex, const QString& AText);
+    // The message of what was typed waits until the editor is left.
+    void EditorLeft(int AIndex);
     bool Select(int AIndex);
     void Message(const QString& AText);
 
     TItemProperties* FProperties = nullptr;
     QString FItemCode;
     QString FLastMessage;
+    QHash<int, QString> FPending;
     bool FEditing = false;
 };
 

@@ -319,7 +319,7 @@ void TItemsView::BuildGeneral() {
     right->addWidget(TreeViewPrices, 1);
     GroupBoxItemProperties = NamedChild<QGroupBox>(TabGeneral, QStringLiteral("GroupBoxItemProperties"));
     new QVBoxLayout(GroupBoxItemProperties);
-    right->addWidget(GroupBoxItemProperties, 1);
+    right->addWidget(GroupBoxItemProperties, 2);
 }
 
 // Laid out by position: the configured fields are stacked when the screen opens.

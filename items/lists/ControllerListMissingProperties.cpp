@@ -75,19 +75,32 @@ void TListMissingPropertiesController::RefreshTreeView() {
     }
 }
 
-// The selected row only: the check boxes are not consulted.
+// The ticked rows, in list order; without any, the selected row.
+QList<std::size_t> TListMissingPropertiesController::RowsToInclude() const {
+    QTreeWidget* tree = MissingView()->TreeViewProperties;
+    QList<std::size_t> rows;
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        if (tree->topLevelItem(row)->checkState(0) == Qt::Checked)
+            rows << std::size_t(tree->topLevelItem(row)->data(0, Qt::UserRole).toInt());
+    QTreeWidgetItem* node = tree->currentItem();
+    if (rows.isEmpty() && node && node->isSelected())
+        rows << std::size_t(node->data(0, Qt::UserRole).toInt());
+    rows.removeIf([this](std::size_t AIndex) { return AIndex >= FListItemProperties.size(); });
+    return rows;
+}
+
 void TListMissingPropertiesController::OnClickInclude() {
-    QTreeWidgetItem* node = MissingView()->TreeViewProperties->currentItem();
-    if (!FInclude || !node || !node->isSelected()) return;
-    const auto index = std::size_t(node->data(0, Qt::UserRole).toInt());
-    if (index >= FListItemProperties.size()) return;
+    const QList<std::size_t> rows = RowsToInclude();
+    if (!FInclude || rows.isEmpty()) return;
     if (FIncludeCaller.isNull()) {
         FInclude = nullptr;
         MissingView()->TreeViewProperties->setFocus();
         MissingView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheLinkedWindowNoLongerExists);
         return;
     }
-    FInclude(*this, *FListItemProperties[index]);
+    // The rows are read again only after all were handed over: each is a record of the list.
+    for (std::size_t index : rows)
+        FInclude(*this, *FListItemProperties[index]);
     RefreshTreeView();
 }
 

@@ -3,6 +3,9 @@
 #include "Corvelan.ModuleController.h"
 #include "ModelListMissingProperties.h"
 
+#include <QList>
+
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,6 +48,7 @@ protected:
 
 private:
     void OnClickInclude();
+    QList<std::size_t> RowsToInclude() const;
 
     std::unique_ptr<TListMissingPropertiesModel> FModel;
     std::vector<std::unique_ptr<TItemPropertyOrm>> FListItemProperties;

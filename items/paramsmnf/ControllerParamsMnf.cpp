@@ -3,7 +3,9 @@
 #include "AdminSetupAccess.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.ModuleMng.h"
+#include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.TextFormat.h"
 #include "ViewParamsMnf.h"
 
 #include <QCheckBox>
@@ -80,6 +82,27 @@ void TParamsMnfController::RegisterControls() {
     view->EditOPENSCAD_PATH->setMaxLength(200);
     view->EditMEASURE_UNIT_LENGTH->setMaxLength(3);
     FillColors();
+}
+
+bool TParamsMnfController::AcceptAllowed() {
+    TParamsMnfView* view = ParamsMnfView();
+    const QStringList titles = FIntl.ContextTitles();
+    for (int context = 0; context < TParamsMnfOrm::Contexts().size(); ++context) {
+        auto* edit = qobject_cast<QLineEdit*>(
+            view->ContextControl(TParamsMnfOrm::Contexts()[context] + QStringLiteral("_OPACITY")));
+        const QString text = edit ? edit->text().trimmed() : QString();
+        bool number = false;
+        const int percent = text.toInt(&number);
+        // An empty edit is the mandatory test's (or the record's) to refuse.
+        if (text.isEmpty() || (number && percent >= 0 && percent <= 100)) continue;
+        edit->setFocus();
+        edit->selectAll();
+        TMessage::MessageFormRef(FormatText(FIntl.TextPercentOutOfRange,
+                                            {titles.value(context) + u' ' + FIntl.LabelOpacity, text}),
+                                 TMessageType::mtAttention, {TBtnMessage::mbOK}, TDefaultBtn::dbFirst, view);
+        return false;
+    }
+    return true;
 }
 
 void TParamsMnfController::WirePair(TComboPair* APair, QPushButton* AButton, const QString& AColumn) {

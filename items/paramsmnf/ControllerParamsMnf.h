@@ -34,6 +34,8 @@ protected:
     void SaveEdited(const TCustomOrm& AEdited) override;
     void RegisterControls() override;
     void SetIntlViewTexts() override;
+    // An opacity is a percentage: one outside 0 to 100 is refused with the focus on it.
+    bool AcceptAllowed() override;
 
 private:
     void FillColors();

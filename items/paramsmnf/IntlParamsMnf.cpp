@@ -33,6 +33,8 @@ const TText Texts[] = {
     {&T::ResetView, "Reset View", "Reinicia la Vista"},
     {&T::ShowAuxiliaries, "Show Auxiliary Parts", "Muestra Piezas Auxiliares"},
     {&T::TextNotImplemented, "Function still not implemented", "Function still not implemented"},
+    {&T::TextPercentOutOfRange, "%s: %s is not a percentage from 0 to 100.",
+     "%s: %s no es un porcentaje de 0 a 100."},
 };
 
 } // namespace

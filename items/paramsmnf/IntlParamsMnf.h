@@ -35,6 +35,7 @@ public:
     QString ResetView;
     QString ShowAuxiliaries;
     QString TextNotImplemented;
+    QString TextPercentOutOfRange;
 
     // The titles of the six contexts and the nine switches, in the record's order.
     QStringList ContextTitles() const;

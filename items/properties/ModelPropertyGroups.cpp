@@ -28,6 +28,7 @@ void TPropertyGroupsModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
     DBIntegrity()->AddRefOrigin(QStringLiteral("PROPERTY_GROUPS"), {QStringLiteral("CD_PROPERTY_GROUP")});
     DBIntegrity()->AddReference(QStringLiteral("PROPERTIES"), {QStringLiteral("CD_PROPERTY_GROUP")});
+    DBIntegrity()->AddReference(QStringLiteral("FAMILIES"), {QStringLiteral("CD_PROPERTY_GROUP")});
     SetStringOfValues(
         SearchedTextExpression(DBController().DBType(), Collate(), DMPropertyGroups::SearchedColumns));
     ExecuteSearch(QString());

@@ -63,6 +63,8 @@ void TPropertyTypesModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
     DBIntegrity()->AddRefOrigin(QStringLiteral("PROPERTY_TYPES"), {QStringLiteral("CD_PROPERTY_TYPE")});
     DBIntegrity()->AddReference(QStringLiteral("ITEM_PROPERTIES"), {QStringLiteral("CD_PROPERTY_TYPE")});
+    // The members of property groups use it too.
+    DBIntegrity()->AddReference(QStringLiteral("PROPERTIES"), {QStringLiteral("CD_PROPERTY_TYPE")});
     SetStringOfValues(SearchExpression(DBController().DBType()));
     ExecuteSearch(QString());
 }

@@ -140,6 +140,8 @@ public:
         : FFormula(formula), FVariables(variables), FOutput(output) {}
 
     TccErrorKind Run();
+    // Where the error was met, from 1: the token it was met at, or one past the end.
+    qsizetype ErrorPosition() const { return FErrorAt; }
 
 private:
     TccErrorKind ReadToken();
@@ -157,6 +159,8 @@ private:
     const TccVariableList& FVariables;
     std::vector<TccElement>& FOutput;
     qsizetype FPos = 0;
+    qsizetype FTokenStart = 0;
+    qsizetype FErrorAt = 0;
     qint64 FLevel = 0;
     std::vector<TccElement> FOpStack;
     std::vector<TccECounter> FCntStack;
@@ -169,17 +173,25 @@ TccErrorKind TccCompiler::Run() {
     FOutput.clear();
     while (FPos < FFormula.size()) {
         FPreviousShape = FCurrentShape;
-        if (auto error = ReadToken(); error != TccErrorKind::Error_None) return error;
-        if (auto error = PlaceToken(); error != TccErrorKind::Error_None) return error;
+        auto error = ReadToken();
+        if (error == TccErrorKind::Error_None) error = PlaceToken();
+        if (error != TccErrorKind::Error_None) {
+            FErrorAt = FTokenStart + 1;
+            return error;
+        }
     }
+    FErrorAt = FFormula.size() + 1;
     if (auto error = CheckGrammar({}, FCurrentShape); error != TccErrorKind::Error_None) return error;
     MoveOperatorsDownTo(std::numeric_limits<qint64>::min());
-    return FLevel != 0 ? TccErrorKind::Error_Priority_Level_Not_Ending_Zero : TccErrorKind::Error_None;
+    if (FLevel != 0) return TccErrorKind::Error_Priority_Level_Not_Ending_Zero;
+    FErrorAt = 0;
+    return TccErrorKind::Error_None;
 }
 
 TccErrorKind TccCompiler::ReadToken() {
     while (FPos < FFormula.size() && IsWhiteSpace(FFormula[FPos]))
         ++FPos;
+    FTokenStart = FPos;
     if (FPos >= FFormula.size()) return TccErrorKind::Error_Not_Known_Element_In_Formula;
     if (FFormula[FPos] == u'"') return ReadText();
     TccElement name;
@@ -348,6 +360,9 @@ TccErrorKind TccCompiler::CloseFunctionCall() {
 } // namespace
 
 TccErrorKind BuildRPNList(const QString& formula, const TccVariableList& variables,
-                          std::vector<TccElement>& rpnList) {
-    return TccCompiler(formula, variables, rpnList).Run();
+                          std::vector<TccElement>& rpnList, qsizetype* errorPosition) {
+    TccCompiler compiler(formula, variables, rpnList);
+    const TccErrorKind error = compiler.Run();
+    if (errorPosition) *errorPosition = compiler.ErrorPosition();
+    return error;
 }

@@ -39,6 +39,7 @@ inline const OpElement& OpRow(int index) {
 }
 
 // Compiles a trimmed formula into postfix order. Returns Error_None or the first error met;
-// on an error the output holds what was compiled up to it.
+// on an error the output holds what was compiled up to it, and errorPosition (when given)
+// where it was met, from 1 (one past the end for a formula that ends too soon; 0 for none).
 TccErrorKind BuildRPNList(const QString& formula, const TccVariableList& variables,
-                          std::vector<TccElement>& rpnList);
+                          std::vector<TccElement>& rpnList, qsizetype* errorPosition = nullptr);

@@ -132,6 +132,7 @@ bool TMathParser::Evaluate() {
 void TMathParser::Reset() {
     AskForCompilation();
     FErrorKind = TccErrorKind::Error_None;
+    FErrorPosition = 0;
     FEvalStack.clear();
     FRPNList.clear();
     FProgram.clear();
@@ -145,7 +146,9 @@ void TMathParser::SetErrorResult() {
 
 void TMathParser::BuildRPNList() {
     if (FErrorKind != TccErrorKind::Error_None || !FReBuildList) return;
-    FErrorKind = ::BuildRPNList(FFormula, *FVariables, FRPNList);
+    qsizetype position = 0;
+    FErrorKind = ::BuildRPNList(FFormula, *FVariables, FRPNList, &position);
+    FErrorPosition = static_cast<int>(position);
     if (FErrorKind != TccErrorKind::Error_None) return;
     BuildProgram();
     FReBuildList = false;

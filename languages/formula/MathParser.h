@@ -54,6 +54,9 @@ public:
     bool IsError() const;
 
     TccErrorKind ErrorKind() const { return FErrorKind; }
+    // Where in Formula() the compilation failed, from 1; 0 when it did not (a fault met
+    // while running, such as a division by zero, or no fault).
+    int ErrorPosition() const { return FErrorPosition; }
     const TccElement* Result() const { return FElementResult ? &*FElementResult : nullptr; }
     const std::vector<TccElement>& RPNList() const { return FRPNList; }
     bool ReEvaluate() const { return FReEvaluate; }
@@ -113,6 +116,7 @@ private:
     QString FFormula;
     QString FDisplayFormat = QStringLiteral("#");
     TccErrorKind FErrorKind = TccErrorKind::Error_None;
+    int FErrorPosition = 0;
     std::vector<TccElement> FRPNList;
     // The compiled formula as the run reads it: a step per element of FRPNList, where an
     // operation on literals only already stands as its result.

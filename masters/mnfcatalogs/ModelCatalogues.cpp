@@ -8,7 +8,7 @@ TMasterTable CataloguesTable() {
     TMasterTable table;
     table.Table = QStringLiteral("CATALOGUES");
     table.Columns = {key, description};
-    table.References = {QStringLiteral("FILES_CATALOGUE")};
+    table.References = {QStringLiteral("FILES_CATALOGUE"), QStringLiteral("ITEMS")};
     table.Searched = {{key, TSearchedColumn::Text}, {description, TSearchedColumn::Text}};
     table.ReportName = table.Table;
     table.Failures = {QStringLiteral("Insert Impossible"), QStringLiteral("Update Impossible"),

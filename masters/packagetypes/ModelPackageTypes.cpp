@@ -14,8 +14,11 @@ void TPackageTypesModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
     DBIntegrity()->AddRefOrigin(QStringLiteral("PACKAGE_TYPES"), {QStringLiteral("CD_PACKAGE_TYPE")});
     DBIntegrity()->AddReference(QStringLiteral("ITEM_TYPES"), {QStringLiteral("CD_PACKAGE_TYPE")});
-    SetStringOfValues(
-        SearchedTextExpression(DBController().DBType(), Collate(), DMPackageTypes::SearchedColumns));
+    // The components of manufacturing orders keep the package type they were made with.
+    DBIntegrity()->AddReference(QStringLiteral("CMP_ORD_MNF"), {QStringLiteral("CD_PACKAGE_TYPE")});
+    // The values as stored, joined by "|" without one after the last.
+    SetStringOfValues(SearchedTextExpression(DBController().DBType(), Collate(),
+                                             DMPackageTypes::SearchedColumns, false, false));
     ExecuteSearch(QString());
 }
 

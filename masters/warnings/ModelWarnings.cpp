@@ -22,8 +22,8 @@ void TWarningsModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
     DBIntegrity()->AddRefOrigin(QStringLiteral("WARNINGS"), {Code});
     DBIntegrity()->AddReference(QStringLiteral("ITEM_TYPES"), {Code});
-    SetStringOfValues(
-        SearchedTextExpression(DBController().DBType(), Collate(), DMWarnings::SearchedColumns));
+    SetStringOfValues(SearchedTextExpression(DBController().DBType(), Collate(), DMWarnings::SearchedColumns,
+                                             false, false));
     ExecuteSearch(QString());
 }
 

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <optional>
+
 TLinkPropertyToField::TLinkPropertyToField(TBindDataSet* ADataSet, const QString& AFieldName,
                                            QObject* AControl, const QByteArray& APropertyName,
                                            QObject* parent)
@@ -49,15 +51,16 @@ TDropTarget::TDropTarget(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::StyledPanel);
 }
 
+// Addresses and texts are taken too: a drop that brings no file is told to the screen,
+// which says so, rather than ignored.
 void TDropTarget::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText()) event->acceptProposedAction();
 }
 
 void TDropTarget::dropEvent(QDropEvent* event) {
     QStringList paths;
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile()) paths << url.toLocalFile();
-    if (paths.isEmpty()) return;
     event->acceptProposedAction();
     emit FilesDropped(paths);
 }
@@ -171,4 +174,40 @@ void SetTabOrderAsLaidOut(QWidget* ARoot) {
     CollectChildren(ARoot, chain, seen);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+void SetUnavailable(QWidget* AControl, const QString& AReason) {
+    if (!AControl) return;
+    AControl->setEnabled(AReason.isEmpty());
+    AControl->setToolTip(AReason);
+}
+
+namespace {
+
+// The whole part of "12", "12.9" or "12,9"; none for any other text.
+std::optional<int> WholePart(const QString& AText) {
+    static const QRegularExpression number(QStringLiteral("^\\s*(-?\\d+)([.,]\\d*)?\\s*$"));
+    const QRegularExpressionMatch match = number.match(AText);
+    if (!match.hasMatch()) return std::nullopt;
+    bool ok = false;
+    const int whole = match.captured(1).toInt(&ok);
+    return ok ? std::optional<int>(whole) : std::nullopt;
+}
+
+} // namespace
+
+QValidator::State TWholeNumberSpinBox::validate(QString& AText, int& APos) const {
+    Q_UNUSED(APos)
+    static const QRegularExpression partial(QStringLiteral("^\\s*-?\\d*([.,]\\d*)?\\s*$"));
+    if (!partial.match(AText).hasMatch()) return QValidator::Invalid;
+    const std::optional<int> whole = WholePart(AText);
+    return whole && *whole >= minimum() && *whole <= maximum() ? QValidator::Acceptable
+                                                               : QValidator::Intermediate;
+}
+
+int TWholeNumberSpinBox::valueFromText(const QString& AText) const {
+    return WholePart(AText).value_or(value());
+}
+
+void TWholeNumberSpinBox::fixup(QString& AText) const {
+    if (const std::optional<int> whole = WholePart(AText))
+        AText = QString::number(qBound(minimum(), *whole, maximum()));
 }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QSpinBox>
 #include <QStringList>
 
 class QToolButton;
@@ -13,6 +14,10 @@ template <class T> T* NamedChild(QWidget* AParent, const QString& AName) {
     widget->setObjectName(AName);
     return widget;
 }
+
+// A control that cannot act for now: disabled, with the reason as its tooltip. An empty
+// reason enables it again and takes the tooltip away.
+void SetUnavailable(QWidget* AControl, const QString& AReason);
 
 // The question-mark icon that opens the window's help page (hand cursor, flat).
 QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName = QStringLiteral("ImageHelp"));
@@ -51,6 +56,20 @@ private:
     bool FActive = false;
 };
 
+// A spin box of whole numbers that also takes a number typed with decimals and keeps its
+// whole part: "2.9" (or "2,9") is 2, not 29.
+class TWholeNumberSpinBox : public QSpinBox {
+    Q_OBJECT
+
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& AText, int& APos) const override;
+    int valueFromText(const QString& AText) const override;
+    void fixup(QString& AText) const override;
+};
+
 // An area that takes files dropped from the desktop.
 class TDropTarget : public QFrame {
     Q_OBJECT
@@ -59,7 +78,7 @@ public:
     explicit TDropTarget(QWidget* parent = nullptr);
 
 signals:
-    // Local paths of the dropped files.
+    // Local paths of the dropped files; none for a drop that brought no file.
     void FilesDropped(const QStringList& Paths);
 
 protected:

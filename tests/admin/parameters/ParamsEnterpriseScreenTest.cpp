@@ -205,6 +205,20 @@ private slots:
         QCOMPARE(F.Newest("CD_USER"), QStringLiteral("ANA"));
     }
 
+    // Copies typed with decimals keep their whole part.
+    void copiesTypedWithDecimalsStoreTheirWholePart() {
+        TParamsEnterpriseView* view = Open();
+        QTest::keyClick(view, Qt::Key_F3);
+        QSpinBox* copies = view->SpinNCOPIES_DEFAULT;
+        copies->setFocus();
+        QTest::keyClick(copies, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(copies, QStringLiteral("3.9"));
+        QCOMPARE(copies->value(), 3);
+        QTest::keyClick(view, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(F.Newest("NCOPIES_DEFAULT"), QStringLiteral("3"));
+    }
+
     void choosingInEitherListStoresTheRowsCode() {
         TParamsEnterpriseView* view = Open();
         QTest::keyClick(view, Qt::Key_F3);

@@ -71,6 +71,35 @@ TEST(DBIntegrity, CountingQueryNamesEachKeyColumnAsANumberedParameter) {
                            "AND   CD_ITEM = :prmPARAM01 "}));
 }
 
+TEST(DBIntegrity, AFormulaReferenceLooksForTheQuotedKeyInTheEnginesWords) {
+    EXPECT_EQ(TDBIntegrity::FormulaCountingQuery(TDBType::dbtFirebird, QStringLiteral("CONFIGURATIONS"),
+                                                 QStringLiteral("FORMULA_CD_COMPONENT")),
+              (QStringList{"SELECT COUNT(1) FROM CONFIGURATIONS",
+                           "WHERE POSITION(:prmPARAM00 IN FORMULA_CD_COMPONENT) > 0 "}));
+    EXPECT_EQ(TDBIntegrity::FormulaCountingQuery(TDBType::dbtMSSQL, QStringLiteral("CONFIGURATIONS"),
+                                                 QStringLiteral("FORMULA_CD_COMPONENT")),
+              (QStringList{"SELECT COUNT(1) FROM CONFIGURATIONS",
+                           "WHERE CHARINDEX(:prmPARAM00, FORMULA_CD_COMPONENT) > 0 "}));
+    EXPECT_EQ(TDBIntegrity::QuotedKey(QStringLiteral("A\"B")), QStringLiteral("\"A\"\"B\""));
+}
+
+TEST_F(IntegrityTest, AKeyQuotedInAFormulaIsAReference) {
+    Db.Exec(QStringLiteral("CREATE TABLE RULES (NM_RULE INTEGER, FORMULA VARCHAR(150))"));
+    Db.Exec(QStringLiteral("INSERT INTO RULES VALUES (1, 'IFTE(N > 1; \"R1\"; \"R2X\")')"));
+    TDBIntegrity rules(Db.DB());
+    rules.AddRefOrigin(QStringLiteral("ROUTES"), {QStringLiteral("CD_ROUTE")});
+    rules.AddFormulaReference(QStringLiteral("RULES"), QStringLiteral("FORMULA"));
+    const auto referenced = [&rules](const QString& AKey) {
+        rules.ClearOriginalValues();
+        rules.AddOriginalValue(AKey);
+        return rules.IsReferenced();
+    };
+    EXPECT_TRUE(referenced(QStringLiteral("R1")));
+    EXPECT_EQ(rules.LastTableName(), QStringLiteral("RULES"));
+    EXPECT_FALSE(referenced(QStringLiteral("R2"))); // "R2X" is another code
+    EXPECT_FALSE(referenced(QStringLiteral("N")));  // a name outside quotes is no code
+}
+
 TEST_F(IntegrityTest, ReferenceFoundOnlyInTheSecondTableIsNamed) {
     EXPECT_TRUE(ReferencedKey(QStringLiteral(" R2 ")));
     EXPECT_EQ(Integrity.LastTableName(), QStringLiteral("SUPPLIERS"));

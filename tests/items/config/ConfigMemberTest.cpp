@@ -104,6 +104,52 @@ TEST(ConfigMember, FailuresCarryTheirMessagesAndLeaveTheMemberPosted) {
     EXPECT_EQ(member->State(), dsBrowse);
 }
 
+TEST(ConfigMember, AFailedFormulaLeavesNoValueStandingAsIfItHadGivenOne) {
+    const auto item = Item(1500, 1);
+    auto member = Member({{"DIM_X", "DIM_X - 36"}, {"DIM_Y", "DIM_X"}, {"DIM_Z", "18"}});
+    member->Evaluate(item.get());
+    EXPECT_EQ(Text(*member, "DIM_X"), S("1464"));
+    // Broken afterwards: the value once computed goes, and so do those not reached.
+    member->Edit();
+    member->Field(S("FORMULA_DIM_Y")).SetAsString(S("DIM_X / 0"));
+    member->Post();
+    EXPECT_EQ(member->EvaluateKeepingError(item.get()), S("Wrong expression at: DIM_Y  => DIM_X / 0"));
+    EXPECT_EQ(Text(*member, "DIM_X"), S("1464"));
+    EXPECT_EQ(Text(*member, "DIM_Y"), S("<null>"));
+    EXPECT_EQ(Text(*member, "DIM_Z"), S("<null>"));
+}
+
+TEST(ConfigMember, TheFirstFaultyFormulaIsToldWithItsReasonAndWhere) {
+    const auto item = Item(1500, 1);
+    const struct {
+        const char* Formula;
+        const char* Reason;
+        const char* At;
+    } cases[] = {
+        {"DIM_X - * 2)", "-06 Operando esperado", "* 2)"},
+        {"DIM_X / 0", "-14 División por cero", ""},
+        {"(DIM_X * 2", "-09 El nivel de prioridad no acabó en cero", ""},
+        {"NO_SUCH_NAME + 1", "-05 Elemento desconocido en la Formula", "NO_SUCH_NAME + 1"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Formula);
+        auto member = Member({{"DIM_X", "DIM_X"}, {"DIM_Y", row.Formula}});
+        member->Edit();
+        const std::optional<TFormulaFault> fault = member->FirstFormulaFault(item.get());
+        member->Post();
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->Column, S("DIM_Y"));
+        EXPECT_EQ(fault->Formula, S(row.Formula));
+        EXPECT_EQ(fault->Reason, S(row.Reason));
+        EXPECT_EQ(fault->At, S(row.At));
+        EXPECT_EQ(Text(*member, "DIM_Y"), S("<null>")); // nothing stored
+    }
+    auto sound = Member({{"DIM_X", "DIM_X / 2"}, {"PRICE", "PRICE * QTY_QUANTITY"}});
+    sound->Edit();
+    EXPECT_FALSE(sound->FirstFormulaFault(item.get()).has_value());
+    sound->Post();
+}
+
 TEST(ConfigMember, EvaluateFieldEvaluatesOnlyAFormulaPair) {
     const auto item = Item(600, 2);
     auto member = Member({{"DIM_X", "DIM_X/2"}, {"DIM_Y", "1"}});

@@ -19,7 +19,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -191,6 +193,101 @@ private slots:
         QCOMPARE(FEditor->ShowComponent()->Field(S("QTY_QUANTITY")).AsFixed(), TFixed::Parse(u"3"));
         QCOMPARE(Tree().index(0, 0).data().toString(), S("3 - BOARD - Item BOARD"));
         QCOMPARE(FDB->Value(S("SELECT COUNT(*) FROM CONFIGURATIONS WHERE CD_PARENT = 'TOP'")), S("3"));
+    }
+
+    // A script is kept and runs; one that does not compile is refused where it fails.
+    void saveKeepsAValidScriptAndRefusesOneThatDoesNotCompile() {
+        ShowItem("TOP");
+        QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
+        FView->MemoScriptINITIAL->setPlainText(S("EXPLANATION := 'test';"));
+        QTest::mouseClick(FView->BtnSave, Qt::LeftButton);
+        QCOMPARE(FView->Mode(), TMode::fmView);
+        QCOMPARE(Stored("SCRIPT_INITIAL", 0), S("EXPLANATION := 'test';"));
+        QCOMPARE(FEditor->ShowComponent()->Field(S("EXPLANATION")).AsString(), S("test"));
+        // Read again, the script is there and has run.
+        ShowItem("TOP");
+        QCOMPARE(FView->MemoScriptINITIAL->toPlainText(), S("EXPLANATION := 'test';"));
+        QCOMPARE(FEditor->ShowComponent()->Field(S("EXPLANATION")).AsString(), S("test"));
+
+        QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
+        FView->MemoScriptFINAL->setPlainText(S("DIM_X := 1;\nDIM_Y := ;"));
+        TTestMessages messages;
+        QTest::mouseClick(FView->BtnSave, Qt::LeftButton);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        const QString said = messages->Asked()[0].Text;
+        QVERIFY2(said.startsWith(
+                     S("The final script does not compile; nothing has been stored.\nCompile error (2:")),
+                 qPrintable(said));
+        QCOMPARE(FView->Mode(), TMode::fmEdit);
+        QCOMPARE(FView->TabControl1->currentWidget(), FView->TabItemSCRIPT_FINAL);
+        QCOMPARE(FView->MemoScriptFINAL->textCursor().blockNumber(), 1);
+        QVERIFY(Stored("SCRIPT_FINAL", 0).isEmpty());
+    }
+
+    // A formula that does not compile or divides by zero is refused with its reason, the edit
+    // kept open on it; the stored rows and the shown values stay as they were.
+    void saveRefusesABrokenFormulaWithItsReason_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("syntax") << S("DIM_X - * 2)") << S("-06 Operando esperado\nIt fails at: * 2)");
+        QTest::newRow("division by zero") << S("DIM_X / 0") << S("-14 División por cero");
+    }
+
+    void saveRefusesABrokenFormulaWithItsReason() {
+        QFETCH(QString, formula);
+        QFETCH(QString, reason);
+        FDB->Exec(S("UPDATE ITEMS SET DIM_X = 1500 WHERE CD_ITEM = 'TOP'"));
+        FDB->Exec(S("UPDATE CONFIGURATIONS SET FORMULA_DIM_X = 'DIM_X - 36' WHERE CD_PARENT = 'TOP'"));
+        ShowItem("TOP");
+        QCOMPARE(Tree().index(0, TConfigurationsTreeModel::colDimX).data().toString(), S("1464"));
+        QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
+        RetypeText(FView->EditFORMULA_DIM_X_1, formula);
+        TTestMessages messages;
+        QTest::mouseClick(FView->BtnSave, Qt::LeftButton);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QCOMPARE(
+            messages->Asked()[0].Text,
+            S("The formula of DIM_X = %1 is not valid; nothing has been stored.\n%2").arg(formula, reason));
+        QCOMPARE(FView->Mode(), TMode::fmEdit);
+        QCOMPARE(FView->focusWidget(), FView->EditFORMULA_DIM_X_1);
+        QCOMPARE(Stored("FORMULA_DIM_X", 0), S("DIM_X - 36"));
+    }
+
+    // A row stored with a broken formula shows no value and the totals say they are incomplete.
+    void aRowThatFailsShowsNoValueAndTheTotalsSayTheyAreIncomplete() {
+        FDB->Exec(S("UPDATE ITEMS SET FORMULA_CALC_PRICE = 'SUM_PRICES' WHERE CD_ITEM = 'TOP'"));
+        FDB->Exec(S("UPDATE CONFIGURATIONS SET FORMULA_DIM_X = 'DIM_X / 0' WHERE CD_PARENT = 'TOP' AND "
+                    "NM_COMPONENT = 0"));
+        ShowItem("TOP");
+        const QModelIndex board = Tree().index(0, 0);
+        QVERIFY(board.data(TConfigurationsTreeModel::ErrorVisibleRole).toBool());
+        QCOMPARE(Tree().index(0, TConfigurationsTreeModel::colDimX).data().toString(), QString());
+        QVERIFY2(FView->LabelCALC_PRICE->text().endsWith(S("(incomplete)")),
+                 qPrintable(FView->LabelCALC_PRICE->text()));
+        QVERIFY(!FView->LabelCALC_PRICE->toolTip().isEmpty());
+    }
+
+    // The item's calculated price follows the rows when they are shown, without typing it again.
+    void theCalculatedPriceIsComputedWhenTheRowsAreShown() {
+        FDB->AddPrice(S("DEF"), S("BOARD"), 12);
+        FDB->Exec(S("UPDATE ITEMS SET FORMULA_CALC_PRICE = 'SUM_PRICES' WHERE CD_ITEM = 'TOP'"));
+        FDB->Exec(S("UPDATE CONFIGURATIONS SET FORMULA_PRICE = 'PRICE * 2' WHERE CD_PARENT = 'TOP' AND "
+                    "NM_COMPONENT = 0"));
+        ShowItem("TOP");
+        QCOMPARE(FEditor->Item()->CALC_PRICE().AsFixed(), TFixed::Parse(u"24"));
+        QCOMPARE(FView->LabelCALC_PRICE->text(), FEditor->Item()->CALC_PRICE().DisplayText());
+        // A row's price saved, then the row deleted: the item's price follows each time.
+        FView->TreeViewDeploy->setCurrentIndex(Tree().index(0, 0));
+        QTest::mouseClick(FView->BtnModify, Qt::LeftButton);
+        RetypeText(FView->EditFORMULA_PRICE, S("PRICE * 3"));
+        QTest::mouseClick(FView->BtnSave, Qt::LeftButton);
+        QCOMPARE(FView->Mode(), TMode::fmView);
+        QCOMPARE(FEditor->Item()->CALC_PRICE().AsFixed(), TFixed::Parse(u"36"));
+        QCOMPARE(FView->LabelCALC_PRICE->text(), FEditor->Item()->CALC_PRICE().DisplayText());
+        ClickRowButton(0, "BtnDeleteLine");
+        QTRY_COMPARE(Tree().rowCount(), 2);
+        QCOMPARE(FEditor->Item()->CALC_PRICE().AsFixed(), TFixed());
+        QCOMPARE(FView->LabelCALC_PRICE->text(), FEditor->Item()->CALC_PRICE().DisplayText());
     }
 
     // A double click on the formulas starts the edit; a second one saves it.

@@ -1,19 +1,26 @@
+#include "ConfigurationBOMReport.h"
 #include "ConfigurationsTreeModel.h"
 #include "ControllerConfigurations.h"
 #include "Corvelan.BindDataSet.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ModuleMng.h"
+#include "Corvelan.ReportEngine.h"
+#include "Corvelan.ReportExport.h"
+#include "Corvelan.ReportPreview.h"
+#include "IntlConfigurations.h"
 #include "ItemsControllers.h"
 #include "ItemsDatabase.h"
 #include "MastersScreens.h"
 #include "ModelItems.h"
+#include "ReportTestSupport.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
 #include "ViewConfigurations.h"
 
 #include <QCheckBox>
 #include <QDataWidgetMapper>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -270,16 +277,122 @@ private slots:
                  QStringLiteral("F = F01, T = T1, M = UD, C = BLA, "));
     }
 
-    void theBillOfMaterialsListsEachMaterialOnce() {
+    // Every part without parts of its own, once per kind of piece, with how many, under
+    // captioned columns; the drilling is no part, the row in error makes it incomplete.
+    void theBillOfMaterialsListsEveryPartWithItsQuantity() {
+        ShowTop();
+        QTreeWidget* tree = FView->TreeViewBOM;
+        const auto captions = [tree] {
+            QStringList texts;
+            for (int column = 0; column < tree->columnCount(); ++column)
+                texts << tree->headerItem()->text(column);
+            return texts;
+        };
+        const QStringList expected{"Quantity", "Code", "Piece", "X", "Y", "Z", "Price", "Amount"};
+        // Captioned before the first list too.
+        QCOMPARE(captions(), expected);
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        FView->BtnBOM->click();
+        FView->BtnBOM->click();
+        const TBillOfMaterials& bom = FEditor->BOM();
+        QStringList lines;
+        for (const TBOMLine& line : bom.Lines)
+            lines << line.Quantity.ToString() + u' ' + line.Code;
+        QCOMPARE(lines, (QStringList{"2.0000 BOARD", "1.0000 LEG", "1.0000 BAD"}));
+        QCOMPARE(bom.RowsInError, 1);
+        QCOMPARE(captions(), expected);
+        QCOMPARE(tree->topLevelItemCount(), 4);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("2"));
+        QCOMPARE(tree->topLevelItem(0)->text(1), QStringLiteral("BOARD"));
+        QTreeWidgetItem* total = tree->topLevelItem(3);
+        QCOMPARE(total->text(6), QStringLiteral("Total"));
+        QVERIFY2(total->text(7).endsWith(QStringLiteral("(incomplete)")), qPrintable(total->text(7)));
+        QCOMPARE(total->text(2), QStringLiteral("1 rows in error: the list is incomplete."));
+        // Another item shown: no rows of this one stay.
+        QVERIFY(FEditor->ShowConfiguration(*Item(QStringLiteral("SUB"))));
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QCOMPARE(captions(), expected);
+    }
+
+    // The quantities are those the formulas gave, multiples of the parents' quantities:
+    // 3 SUB of 2 SUB2 of one LEG each are 6 legs, not multiplied again.
+    void theBillOfMaterialsTakesTheQuantitiesTheFormulasGave() {
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_QTY_QUANTITY = 'QTY_QUANTITY * 3' "
+                                 "WHERE CD_PARENT = 'TOP' AND NM_COMPONENT = 1"));
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_QTY_QUANTITY = 'QTY_QUANTITY * 2' "
+                                 "WHERE CD_PARENT = 'SUB' AND NM_COMPONENT = 1"));
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_QTY_QUANTITY = 'QTY_QUANTITY' "
+                                 "WHERE CD_PARENT IN ('SUB', 'SUB2') AND NM_COMPONENT = 0"));
         ShowTop();
         FView->BtnBOM->click();
-        FView->BtnBOM->click();
-        QCOMPARE(FEditor->BOM().size(), size_t(1));
-        QCOMPARE(FView->TreeViewBOM->topLevelItemCount(), 1);
-        QCOMPARE(FView->TreeViewBOM->topLevelItem(0)->text(0), QStringLiteral("BOARD"));
-        QCOMPARE(FEditor->BOM()[0]->Field(QStringLiteral("DS_COMPONENT")).AsString(),
-                 QStringLiteral("Item BOARD"));
-        QCOMPARE(FEditor->BOM()[0]->Configuration().size(), size_t(1));
+        QStringList lines;
+        for (const TBOMLine& line : FEditor->BOM().Lines)
+            lines << line.Quantity.ToString() + u' ' + line.Code;
+        QCOMPARE(lines, (QStringList{"4.0000 BOARD", "6.0000 LEG", "1.0000 BAD"}));
+    }
+
+    // The Report button prints the bill of materials through our own template, in the
+    // user's language.
+    void theReportPrintsTheBillOfMaterialsInBothLanguages() {
+        ShowTop();
+        QTest::keyClick(FView->TreeViewDeploy, Qt::Key_F8);
+        auto* preview = FView->findChild<TReportPreview*>(QStringLiteral("BillOfMaterialsPreview"));
+        QVERIFY(preview);
+        QCOMPARE(preview->PageCount(), 1);
+        preview->close();
+        QTemporaryDir folder;
+        const struct {
+            TLanguageLocation Language;
+            QStringList Texts;
+        } cases[] = {
+            {TLanguageLocation::en_GB,
+             {"Bill of materials", "TOP - Item TOP", "Quantity", "Piece", "Amount", "BOARD", "LEG", "Total",
+              "1 rows in error"}},
+            {TLanguageLocation::es_ES,
+             {"Lista de materiales", "TOP - Item TOP", "Cantidad", "Pieza", "Importe", "BOARD", "LEG",
+              "Total", "1 filas con errores"}},
+        };
+        for (const auto& row : cases) {
+            std::unique_ptr<TReportEngine> report =
+                BillOfMaterialsReport(FEditor->BOM(), QStringLiteral("TOP"), QStringLiteral("Item TOP"),
+                                      row.Language, TDisplayFormats(), QDate(2024, 5, 17));
+            report->Prepare();
+            const QString path = folder.filePath(QStringLiteral("bom.pdf"));
+            ExportReport(report->PreparedPages(), TReportExportFormat::Pdf, path);
+            const QString text = ReportTest::PdfPageText(path, 1);
+            for (const QString& expected : row.Texts)
+                QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
+            QVERIFY(text.contains(QStringLiteral("17/05/2024")));
+        }
+        TIntlConfigurations::ChangeLanguage(TLanguageLocation::en_GB);
+    }
+
+    // The deploy tree's own header names its columns, so heads and values line up and
+    // scroll together; the row buttons stand right after the text; export says why it waits.
+    void theTreeHeadsLineUpAndExportSaysWhyItIsDisabled() {
+        ShowTop();
+        QVERIFY(!FView->TreeViewDeploy->isHeaderHidden());
+        const TConfigurationsTreeModel& tree = FEditor->TreeModel();
+        QCOMPARE(tree.headerData(TConfigurationsTreeModel::colText, Qt::Horizontal).toString(),
+                 QStringLiteral("Quantity - Code + Description"));
+        QCOMPARE(tree.headerData(TConfigurationsTreeModel::colDimX, Qt::Horizontal).toString(),
+                 QStringLiteral("DIMENSIONS\nX"));
+        QCOMPARE(tree.headerData(TConfigurationsTreeModel::colStation, Qt::Horizontal).toString(),
+                 QStringLiteral("Stn"));
+        const QHeaderView* header = FView->TreeViewDeploy->header();
+        QVERIFY(header->sectionPosition(TConfigurationsTreeModel::colButtons) <
+                header->sectionPosition(TConfigurationsTreeModel::colLayout));
+        QVERIFY(!FView->BtnExportConfig->isEnabled());
+        QVERIFY(!FView->BtnExportConfig->toolTip().isEmpty());
+        // The script help lists name the types as scripts know them.
+        const QListWidget* initial = FView->ListBoxVariablesINITIAL;
+        QStringList types;
+        for (int row = 0; row < initial->count(); ++row)
+            types << initial->item(row)->data(Qt::UserRole + 1).toString();
+        QVERIFY(!types.contains(QStringLiteral("FMTBCD")));
+        QCOMPARE(initial->item(0)->data(Qt::UserRole + 1).toString(), QStringLiteral("Currency"));
+        QCOMPARE(initial->item(initial->count() / 2)->data(Qt::UserRole + 1).toString(),
+                 QStringLiteral("Extended"));
     }
 
     void theDimensionControlsFollowTheLayoutAndTheKind() {

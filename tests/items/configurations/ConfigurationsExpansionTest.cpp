@@ -216,7 +216,10 @@ TEST_F(ConfigurationsExpansionTest, AFailingFormulaIsTaggedAndItsSiblingsAndChil
     EXPECT_TRUE(std::any_of(FMessages.begin(), FMessages.end(), [](const QString& m) {
         return m.startsWith(QStringLiteral("Price Calc Error = WALL => "));
     })) << FMessages.join(u'\n').toStdString();
-    EXPECT_TRUE(members[1]->TagString.isEmpty());
+    // A failed price is marked too, and shows no value.
+    EXPECT_TRUE(members[1]->TagString.startsWith(QStringLiteral("Formula Error => ")))
+        << members[1]->TagString.toStdString();
+    EXPECT_TRUE(members[1]->Field(QStringLiteral("PRICE")).IsNull());
     EXPECT_EQ(members[2]->TagString, QStringLiteral("Component does not exists : GHOST"));
 }
 

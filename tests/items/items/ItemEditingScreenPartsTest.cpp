@@ -166,25 +166,33 @@ private slots:
         QCOMPARE(Editor<QLineEdit>(tree, QStringLiteral("WIDTH"))->text(), QStringLiteral("20"));
         QVERIFY(!Editor<QLineEdit>(tree, QStringLiteral("WOOD")));
 
-        // In view mode nothing can be typed.
-        QVERIFY(!tree.isEnabled());
+        // In view mode nothing can be typed; the list still scrolls.
+        QVERIFY(tree.isEnabled());
+        QVERIFY(!Editor<QCheckBox>(tree, QStringLiteral("GLASS"))->isEnabled());
         QVERIFY(Editor<QLineEdit>(tree, QStringLiteral("WIDTH"))->isReadOnly());
 
         tree.SetEditing(true);
         const int width = properties.IndexOf(QStringLiteral("WIDTH"));
+        // Below the minimum: taken as typed (Accept refuses it); the message waits until the
+        // editor is left.
         RetypeText(Editor<QLineEdit>(tree, QStringLiteral("WIDTH")), QStringLiteral("5"));
-        QCOMPARE(properties.At(width).FPROPERTY_VALUE->AsString(), QStringLiteral("10"));
+        QCOMPARE(properties.At(width).FPROPERTY_VALUE->AsString(), QStringLiteral("5"));
+        QCOMPARE(tree.LastMessage(), QString());
+        QTest::keyClick(Editor<QLineEdit>(tree, QStringLiteral("WIDTH")), Qt::Key_Return);
         QCOMPARE(tree.LastMessage(), QStringLiteral("Value less than min"));
+        QCOMPARE(properties.FirstRefusal()->Message, QStringLiteral("WIDTH: Value less than min (10)"));
         QCOMPARE(Editor<QLineEdit>(tree, QStringLiteral("WIDTH"))->text(), QStringLiteral("5"));
         QCOMPARE(properties.At(width).LineState, rsModified);
 
         const int count = properties.IndexOf(QStringLiteral("COUNT"));
         RetypeText(Editor<QLineEdit>(tree, QStringLiteral("COUNT")), QStringLiteral("abc"));
+        QTest::keyClick(Editor<QLineEdit>(tree, QStringLiteral("COUNT")), Qt::Key_Return);
         QCOMPARE(tree.LastMessage(), QStringLiteral("Not valid property value"));
         QCOMPARE(properties.At(count).FPROPERTY_VALUE->AsString(), QStringLiteral("3"));
         QCOMPARE(properties.At(count).LineState, rsUnchanged);
 
         RetypeText(Editor<QLineEdit>(tree, QStringLiteral("FINISH")), QString());
+        QTest::keyClick(Editor<QLineEdit>(tree, QStringLiteral("FINISH")), Qt::Key_Return);
         QCOMPARE(tree.LastMessage(), QStringLiteral("Empty value not allowed for this property."));
         QCOMPARE(properties.At(properties.IndexOf(QStringLiteral("FINISH"))).FPROPERTY_VALUE->AsString(),
                  QStringLiteral("matt"));
@@ -225,11 +233,11 @@ private slots:
                      .Column(QStringLiteral("SELECT CD_PROPERTY_TYPE || '=' || PROPERTY_VALUE FROM "
                                             "ITEM_PROPERTIES ORDER BY CD_PROPERTY_TYPE"))
                      .join(u' '),
-                 QStringLiteral("COUNT=3 FINISH=matt GLASS=Y WIDTH=10 WOOD=ASH"));
+                 QStringLiteral("COUNT=3 FINISH=matt GLASS=Y WIDTH=5 WOOD=ASH"));
 
         // Once editing ends, the editors only show.
         tree.SetEditing(false);
-        QVERIFY(!tree.isEnabled());
+        QVERIFY(Editor<QLineEdit>(tree, QStringLiteral("WIDTH"))->isReadOnly());
     }
 
     void drawingCommandsUseTheRegisteredServiceAndTheDialogs() {
@@ -324,8 +332,9 @@ private slots:
         commands.SaveDrawing();
         commands.EditDrawing();
         QCOMPARE(messages->Asked().size(), std::size_t(2));
-        QCOMPARE(messages->Asked()[0].Text, QStringLiteral("BtnSaveDrawing not implemented"));
-        QCOMPARE(messages->Asked()[1].Text, QStringLiteral("BtnEditDrawing not implemented"));
+        // No internal name reaches the user.
+        QCOMPARE(messages->Asked()[0].Text, TIntlItems::TextSaveDrawingNotAvailable);
+        QCOMPARE(messages->Asked()[1].Text, TIntlItems::TextEditDrawingNotAvailable);
     }
 
     // Runs after the services were registered above.
@@ -389,10 +398,14 @@ private slots:
         QVERIFY(plain->Field(QStringLiteral("SCRIPT_DRAWING")).IsNull());
         QVERIFY(script.isEmpty());
 
+        // Saving and editing the drawing are not there yet: disabled, the reason in the tooltip.
         TTestMessages boxes;
         QTest::mouseClick(panel.BtnSaveDrawing, Qt::LeftButton);
-        QCOMPARE(boxes->Asked().size(), std::size_t(1));
-        QCOMPARE(boxes->Asked()[0].Text, QStringLiteral("BtnSaveDrawing not implemented"));
+        QVERIFY(boxes->Asked().empty());
+        for (QPushButton* later : {panel.BtnSaveDrawing, panel.BtnEditDrawing}) {
+            QVERIFY(!later->isEnabled());
+            QVERIFY(!later->toolTip().isEmpty());
+        }
         QVERIFY(messages.isEmpty());
     }
 };

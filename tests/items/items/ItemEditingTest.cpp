@@ -155,6 +155,40 @@ TEST_F(ItemEditingTest, AUsedItemKeepsItsCodeAndIsNotDeleted) {
     EXPECT_TRUE(FEditing.DeleteRefusal(*FModel.GetCurrent(QStringLiteral("TAB01"))).Message.isEmpty());
 }
 
+TEST_F(ItemEditingTest, AnItemUsedAsAComponentIsNotDeleted) {
+    for (const char* code : {"WARDROBE", "SHELF", "HINGE", "SHELF2", "SPARE"})
+        FDB.AddItem(QLatin1String(code));
+    const auto row = [this](const char* AParent, int ANumber, const char* AFormula) {
+        FDB.Add(QStringLiteral("CONFIGURATIONS"),
+                {{QStringLiteral("CD_PARENT"), QLatin1String(AParent)},
+                 {QStringLiteral("NM_COMPONENT"), ANumber},
+                 {QStringLiteral("FORMULA_CD_COMPONENT"), QLatin1String(AFormula)}});
+    };
+    row("WARDROBE", 0, "\"SHELF\"");
+    row("WARDROBE", 1, " IFTE(WIDTH > 1000; \"HINGE\"; \"SPARE\") ");
+    // A component whose code holds another code is not taken for it.
+    row("WARDROBE", 2, "\"SHELF2X\"");
+    for (const char* code : {"SHELF", "HINGE", "SPARE"}) {
+        const TDeleteRefusal refusal = FEditing.DeleteRefusal(*FModel.GetCurrent(QLatin1String(code)));
+        EXPECT_EQ(refusal.Message,
+                  QStringLiteral("The code %1 exists in the table CONFIGURATIONS. Not deletable.")
+                      .arg(QLatin1String(code)));
+        EXPECT_TRUE(FEditing.CodeLocked(QLatin1String(code))) << code;
+    }
+    EXPECT_TRUE(FEditing.DeleteRefusal(*FModel.GetCurrent(QStringLiteral("SHELF2"))).Message.isEmpty());
+    // A manufacturing order's component names the item too.
+    FDB.DB().ExecuteDirect(QStringLiteral("ALTER TABLE CMP_ORD_MNF DROP CONSTRAINT FK_CMP_ORD_MNF_LINE"));
+    FDB.Add(QStringLiteral("CMP_ORD_MNF"), {{QStringLiteral("ID_ORD_MNF"), QStringLiteral("O1")},
+                                            {QStringLiteral("LN_ORD_MNF"), 1},
+                                            {QStringLiteral("LN_PARENT"), 0},
+                                            {QStringLiteral("LN_COMPOSITION"), 1},
+                                            {QStringLiteral("ANNULLED"), QStringLiteral("N")},
+                                            {QStringLiteral("QTY_QUANTITY"), 1},
+                                            {QStringLiteral("CD_COMPONENT"), QStringLiteral("SHELF2")}});
+    EXPECT_EQ(FEditing.DeleteRefusal(*FModel.GetCurrent(QStringLiteral("SHELF2"))).Message,
+              QStringLiteral("The code SHELF2 exists in the table CMP_ORD_MNF. Not deletable."));
+}
+
 TEST_F(ItemEditingTest, ACloneTakesOnlyWhatItsOptionsName) {
     FDB.AddItem(QStringLiteral("ORIGIN"), {{QStringLiteral("SCRIPT_DRAWING"), QStringLiteral("   ")}});
     FDB.AddPrice(QStringLiteral("DEF"), QStringLiteral("ORIGIN"), 7);

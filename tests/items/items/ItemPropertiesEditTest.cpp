@@ -53,7 +53,7 @@ TEST_F(ItemPropertiesEditTest, ANewPropertyTakesTheTypeAndItsFirstValue) {
     const struct {
         const char* Type;
         const char* Value;
-    } cases[] = {{"BOOL", "N"}, {"RANGE", "20"}, {"SINGLE", "oak"}, {"TEXT", "<null>"}, {"TOP", "<null>"}};
+    } cases[] = {{"BOOL", "N"}, {"RANGE", "20"}, {"SINGLE", "oak"}, {"TEXT", "x"}, {"TOP", "<null>"}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.Type);
         const int index = Added(QString::fromLatin1(row.Type));
@@ -80,6 +80,7 @@ TEST_F(ItemPropertiesEditTest, TypedValuesAreCheckedByDataType) {
                     {{QStringLiteral("ALLOW_NULL"), QStringLiteral("N")}});
     AddPropertyType(FDB, QStringLiteral("VLEN"), QStringLiteral("V"), {{QStringLiteral("MAX_LENGTH"), 5}});
     const QString valueLess = QStringLiteral("Value less than min");
+    // A number beyond a limit is taken as typed, with the limit's message: Accept refuses it.
     const struct {
         const char* Type;
         const char* Typed;
@@ -87,12 +88,12 @@ TEST_F(ItemPropertiesEditTest, TypedValuesAreCheckedByDataType) {
         const char* Value; // after the typing
         QString Message;
     } cases[] = {
-        {"NMIN", "5", true, "10", valueLess},
+        {"NMIN", "5", true, "5", valueLess},
         {"NMIN", "12,5", true, "12,5", {}},
-        {"NMAX", "150", true, "100", TIntlItems::TextValueGreaterThanMax},
+        {"NMAX", "150", true, "150", TIntlItems::TextValueGreaterThanMax},
         {"NMAX", "12x", false, "<null>", TIntlItems::TextNotValidPropertyValue},
         {"NMAX", "  ", false, "<null>", TIntlItems::TextNotValidPropertyValue}, // empty allowed, not a number
-        {"IPOS", "-5", true, "0", valueLess},
+        {"IPOS", "-5", true, "5", valueLess},
         {"IPOS", "+005", true, "5", {}},
         {"IPOS", "abc", false, "<null>", TIntlItems::TextNotValidPropertyValue},
         {"ISGN", "-7", true, "-7", {}},
@@ -112,7 +113,42 @@ TEST_F(ItemPropertiesEditTest, TypedValuesAreCheckedByDataType) {
         EXPECT_EQ(typed.Message, row.Message);
         EXPECT_EQ(Value(index), QString::fromLatin1(row.Value));
         EXPECT_EQ(FProperties.At(index).LineState, row.Accepted ? rsModified : rsUnchanged);
+        // What cannot be saved as typed is what Accept refuses, with the property's code.
+        const bool refused =
+            !row.Accepted || row.Message == valueLess || row.Message == TIntlItems::TextValueGreaterThanMax;
+        EXPECT_EQ(FProperties.FirstRefusal().has_value(), refused);
+        if (refused) {
+            EXPECT_TRUE(FProperties.FirstRefusal()->Message.startsWith(QLatin1String(row.Type) +
+                                                                       QStringLiteral(": ")));
+        }
     }
+    // Typed again within its limits, the value can be saved.
+    FProperties.Clear();
+    const int index = Added(QStringLiteral("NMAX"));
+    FProperties.TypeText(index, QStringLiteral("150"), Spanish);
+    EXPECT_EQ(FProperties.FirstRefusal()->Message, QStringLiteral("NMAX: Value greater than max (100)"));
+    FProperties.TypeText(index, QStringLiteral("90"), Spanish);
+    EXPECT_FALSE(FProperties.FirstRefusal().has_value());
+}
+
+TEST_F(ItemPropertiesEditTest, ANewPropertyStartsWithItsTypesDefault) {
+    AddPropertyType(FDB, QStringLiteral("WIDTH"), QStringLiteral("N"),
+                    {{QStringLiteral("DEFAULT_VALUE"), QStringLiteral("1200")}});
+    AddPropertyType(FDB, QStringLiteral("SIZE"), QStringLiteral("V"),
+                    {{QStringLiteral("VALUE_RANGE"), QStringLiteral("S, M, L")}});
+    FDB.Add(QStringLiteral("PROPERTY_GROUPS"),
+            {{QStringLiteral("CD_PROPERTY_GROUP"), QStringLiteral("G1")},
+             {QStringLiteral("DS_PROPERTY_GROUP"), QStringLiteral("Group")}});
+    int number = 0;
+    for (const char* type : {"WIDTH", "SIZE"})
+        FDB.Add(QStringLiteral("PROPERTIES"), {{QStringLiteral("CD_PROPERTY_GROUP"), QStringLiteral("G1")},
+                                               {QStringLiteral("NM_PROPERTY"), ++number},
+                                               {QStringLiteral("CD_PROPERTY_TYPE"), QLatin1String(type)}});
+    FDB.Exec(QStringLiteral("UPDATE FAMILIES SET CD_PROPERTY_GROUP = 'G1' WHERE CD_FAMILY = 'F01'"));
+    // "From Family": the type's default, else the second value of its range.
+    FProperties.Synchronize(FDB.DB(), TDisplayFormats(), QStringLiteral("F01"), QStringLiteral("TAB01"));
+    EXPECT_EQ(Value(FProperties.IndexOf(QStringLiteral("WIDTH"))), QStringLiteral("1200"));
+    EXPECT_EQ(Value(FProperties.IndexOf(QStringLiteral("SIZE"))), QStringLiteral("M"));
 }
 
 TEST_F(ItemPropertiesEditTest, AnExistingTypeIsRefusedAndARemovedOneComesBackWithItsValue) {

@@ -168,6 +168,23 @@ TEST_F(ItemsModelTest, DisplayTextsAreWorkedOutFromTheRow) {
               QStringLiteral("WHT -> White"));
 }
 
+// The grid shows the price in the enterprise's price format, right-aligned; the stored
+// number stays what the list reads.
+TEST_F(ItemsModelTest, TheListShowsThePriceInThePriceFormat) {
+    FDB.AddItem(QStringLiteral("A1"));
+    FDB.AddPrice(QStringLiteral("DEF"), QStringLiteral("A1"), QStringLiteral("1234.5"));
+    TDisplayFormats formats;
+    formats.PriceFormat = QStringLiteral("###,##0.00");
+    TItemsModel model(FDB.DB(), formats, true);
+    const TItemsListModel& list = model.List();
+    ASSERT_TRUE(model.Locate(QStringLiteral("A1")));
+    const QModelIndex price = list.index(model.CurrentRow(), list.ColumnIndex(QStringLiteral("PRICE")));
+    EXPECT_EQ(list.data(price).toString(), QStringLiteral("1,234.50"));
+    EXPECT_EQ(list.data(price, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(TFixed::Parse(list.Value(model.CurrentRow(), QStringLiteral("PRICE")).toString()).ToString(),
+              QStringLiteral("1234.5000"));
+}
+
 TEST_F(ItemsModelTest, ItemWithoutTaxShowsNoTaxText) {
     // The column may not be null in the database: the list is read from a row that has none.
     FDB.AddItem(QStringLiteral("A1"));
@@ -393,6 +410,27 @@ TEST_F(ItemsModelTest, InsertUpdateAndRenameWriteOnlyTheItemRow) {
     EXPECT_EQ(FDB.Column(QStringLiteral("SELECT CD_ITEM || ':' || DS_ITEM FROM ITEMS")),
               QStringList{"NEW2:Renamed"});
     EXPECT_THROW(model->Update(item, *old), EcvModelRecordNotFound);
+}
+
+TEST_F(ItemsModelTest, AnUpdateWritesOnlyWhatTheEditChanged) {
+    FDB.AddItem(QStringLiteral("WARDROBE"),
+                {{QStringLiteral("FORMULA_CALC_PRICE"), QStringLiteral("PRICE")}});
+    auto model = Model();
+    auto shown = model->GetCurrent(QStringLiteral("WARDROBE"));
+    // Another screen stores a price formula after this one read the item.
+    FDB.Exec(QStringLiteral("UPDATE ITEMS SET FORMULA_CALC_PRICE = 'SUM_PRICES' WHERE CD_ITEM = 'WARDROBE'"));
+    auto edited = shown->Clone();
+    edited->Edit();
+    edited->Field(QStringLiteral("DIM_X")).SetAsInteger(1500);
+    edited->Post();
+    model->Update(*edited, *shown);
+    EXPECT_EQ(
+        FDB.Value(QStringLiteral("SELECT FORMULA_CALC_PRICE || ' ' || CAST(DIM_X AS INTEGER) FROM ITEMS")),
+        QStringLiteral("SUM_PRICES 1500"));
+    // Nothing changed, nothing written.
+    FDB.Exec(QStringLiteral("UPDATE ITEMS SET DS_ITEM = 'Changed meanwhile'"));
+    model->Update(*edited, *edited);
+    EXPECT_EQ(FDB.Value(QStringLiteral("SELECT DS_ITEM FROM ITEMS")), QStringLiteral("Changed meanwhile"));
 }
 
 TEST_F(ItemsModelTest, RenamingAnItemWithDependantRowsIsRefused) {

@@ -79,12 +79,25 @@ private slots:
         properties->AddPropertyType(StoredPropertyType(*FDB, QStringLiteral("WIDTH")).get());
         QCOMPARE(properties->topLevelItemCount(), 1);
         auto* width = properties->Style(0)->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE"));
+        // Below its minimum: said once the field is left, and refused by Accept, not changed.
         RetypeText(width, QStringLiteral("5"));
+        QCOMPARE(properties->LastMessage(), QString());
+        QTest::keyClick(width, Qt::Key_Return);
         QCOMPARE(properties->LastMessage(), QStringLiteral("Value less than min"));
+        {
+            TTestMessages boxes;
+            QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+            QCOMPARE(view->Mode(), TMode::fmEdit);
+            QCOMPARE(boxes->Asked().size(), std::size_t(1));
+            QCOMPARE(boxes->Asked()[0].Text, QStringLiteral("WIDTH: Value less than min (10)"));
+            QCOMPARE(view->focusWidget(), width);
+            QVERIFY(Stored(QStringLiteral("TAB02")).isEmpty());
+        }
+        RetypeText(width, QStringLiteral("15"));
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(Stored(QStringLiteral("TAB02")),
-                 (QStringList{"ITEM Pine table", "PRICE CUS=12.50", "PRICE DEF=10.00", "PROPERTY WIDTH=10"}));
+                 (QStringList{"ITEM Pine table", "PRICE CUS=12.50", "PRICE DEF=10.00", "PROPERTY WIDTH=15"}));
 
         // The same code again is refused and the edit stays.
         QTest::keyClick(view->BtnNew, Qt::Key_F4);
@@ -174,6 +187,62 @@ private slots:
         QVERIFY(items.LocateCode(QStringLiteral("TAB01")));
         QVERIFY(drawing->BtnCopyConfigFrom->isVisible());
         QVERIFY(view->TabControlData->isTabVisible(view->TabControlData->indexOf(view->TabSpecificDraw)));
+        view->close();
+    }
+
+    // SHELF, three times in the wardrobe's configuration, is refused with the table that
+    // holds it; nothing is asked and nothing deleted.
+    void anItemUsedInAConfigurationIsNotDeleted() {
+        FDB->AddItem(QStringLiteral("WARDROBE"));
+        FDB->AddItem(QStringLiteral("SHELF"));
+        for (int row = 0; row < 3; ++row)
+            FDB->Add(QStringLiteral("CONFIGURATIONS"),
+                     {{QStringLiteral("CD_PARENT"), QStringLiteral("WARDROBE")},
+                      {QStringLiteral("NM_COMPONENT"), row},
+                      {QStringLiteral("FORMULA_CD_COMPONENT"), QStringLiteral("\"SHELF\"")}});
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        QVERIFY(items.LocateCode(QStringLiteral("SHELF")));
+        view->ShowEditPage();
+        TTestMessages answers;
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(view->TextMessages()->text(),
+                 QStringLiteral("The code SHELF exists in the table CONFIGURATIONS. Not deletable."));
+        QVERIFY(answers->Asked().empty());
+        QCOMPARE(FDB->Value(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_ITEM = 'SHELF'")),
+                 QStringLiteral("1"));
+        view->close();
+    }
+
+    // A value beyond its maximum is refused by Accept (not cut to the maximum without a
+    // word), and the lists scroll in view mode too.
+    void aValueBeyondItsMaximumIsRefusedAndTheListsScroll() {
+        AddPropertyType(*FDB, QStringLiteral("DEPTH"), QStringLiteral("N"),
+                        {{QStringLiteral("VALUE_MAX"), 2400}});
+        FDB->AddPropertyValue(QStringLiteral("TAB01"), QStringLiteral("DEPTH"), QStringLiteral("1200"));
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        TItemPropertiesTree* properties = items.PropertiesPanel()->Tree;
+        QVERIFY(properties->isEnabled());
+        QVERIFY(view->TreeViewPrices->isEnabled());
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QLineEdit* depth = nullptr;
+        for (int row = 0; row < properties->topLevelItemCount(); ++row)
+            if (properties->topLevelItem(row)->text(0) == QStringLiteral("DEPTH"))
+                depth = properties->Style(row)->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE"));
+        QVERIFY(depth);
+        RetypeText(depth, QStringLiteral("5000"));
+        QCOMPARE(properties->LastMessage(), QString());
+        TTestMessages boxes;
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(boxes->Asked().size(), std::size_t(1));
+        QCOMPARE(boxes->Asked()[0].Text, QStringLiteral("DEPTH: Value greater than max (2400)"));
+        QCOMPARE(FDB->Value(QStringLiteral(
+                     "SELECT PROPERTY_VALUE FROM ITEM_PROPERTIES WHERE CD_PROPERTY_TYPE = 'DEPTH'")),
+                 QStringLiteral("1200"));
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
         view->close();
     }
 

@@ -470,17 +470,24 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->data(0, TListMissingPropertiesView::StyleRole).toString(),
                  QStringLiteral("MissingItemPropertyStyle"));
 
-        // Without a selected row nothing is included, whatever the check boxes say.
-        tree->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        // Without a selected row or a ticked one nothing is included.
         tree->clearSelection();
         tree->setCurrentItem(nullptr);
         QTest::mouseClick(view->BtnInclude, Qt::LeftButton);
         QVERIFY(host->Included.isEmpty());
 
+        // The ticked rows are taken, whichever row is selected.
+        tree->topLevelItem(1)->setCheckState(0, Qt::Checked);
         tree->setCurrentItem(tree->topLevelItem(0));
         QTest::mouseClick(view->BtnInclude, Qt::LeftButton);
-        QCOMPARE(host->Included, (QStringList{"A=red"}));
-        QCOMPARE(TreeTexts(*tree), (QStringList{"C|big"}));
+        QCOMPARE(host->Included, (QStringList{"C=big"}));
+        QCOMPARE(TreeTexts(*tree), (QStringList{"A|red"}));
+
+        // Without ticks, the selected row.
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QTest::mouseClick(view->BtnInclude, Qt::LeftButton);
+        QCOMPARE(host->Included, (QStringList{"C=big", "A=red"}));
+        QCOMPARE(tree->topLevelItemCount(), 0);
 
         view->close();
         QCOMPARE(host->Results, QList<int>());

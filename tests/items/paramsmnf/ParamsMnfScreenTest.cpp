@@ -5,6 +5,7 @@
 #include "Corvelan.Setup.h"
 #include "ItemsControllers.h"
 #include "MastersScreens.h"
+#include "TestServices.h"
 #include "TestTemplates.h"
 #include "ViewParamsMnf.h"
 
@@ -117,6 +118,34 @@ private slots:
         QCOMPARE(Versions(), before);
         QTest::keyClick(top, Qt::Key_Escape);
         QCOMPARE(view->Contexts[4].EditOpacity->text(), QStringLiteral("70"));
+        view->close();
+    }
+
+    // An opacity is a percentage: 150 is refused with the focus on it, 100 is stored.
+    void anOpacityBeyondAHundredIsRefused() {
+        TParamsMnfController& params = Open();
+        TParamsMnfView* view = params.ParamsMnfView();
+        const qint64 before = Versions();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QLineEdit* items = view->Contexts[3].EditOpacity;
+        items->selectAll();
+        QTest::keyClicks(items, QStringLiteral("150"));
+        {
+            TTestMessages boxes;
+            QTest::keyClick(view->Contexts[4].EditOpacity, Qt::Key_F9);
+            QCOMPARE(boxes->Asked().size(), std::size_t(1));
+            QCOMPARE(
+                boxes->Asked()[0].Text,
+                QStringLiteral("OpenSCAD Options for ITEMS Opacity: 150 is not a percentage from 0 to 100."));
+        }
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(view->focusWidget(), items);
+        QCOMPARE(Versions(), before);
+        items->selectAll();
+        QTest::keyClicks(items, QStringLiteral("100"));
+        QTest::keyClick(items, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(Versions(), before + 1);
         view->close();
     }
 

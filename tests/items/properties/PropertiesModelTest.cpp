@@ -214,7 +214,7 @@ TEST_F(PropertyTypesModelTest, WritesAndTheirFailures) {
     EXPECT_TRUE(FModel->TableIsEmpty());
 }
 
-TEST_F(PropertyTypesModelTest, ReferencesAreThoseOfItemValues) {
+TEST_F(PropertyTypesModelTest, ReferencesAreItemValuesAndGroupMembers) {
     FDB.AddType(QStringLiteral("USED"));
     FDB.AddType(QStringLiteral("MEMBER"));
     FDB.AddGroup(QStringLiteral("G"));
@@ -224,7 +224,8 @@ TEST_F(PropertyTypesModelTest, ReferencesAreThoseOfItemValues) {
     FDB.AddValue(QStringLiteral("I1"), QStringLiteral("USED"), QStringLiteral("x"));
     EXPECT_TRUE(FModel->IsReferenced(QStringLiteral("USED")));
     EXPECT_EQ(FModel->DBIntegrity()->LastTableName(), "ITEM_PROPERTIES");
-    EXPECT_FALSE(FModel->IsReferenced(QStringLiteral("MEMBER")));
+    EXPECT_TRUE(FModel->IsReferenced(QStringLiteral("MEMBER")));
+    EXPECT_EQ(FModel->DBIntegrity()->LastTableName(), "PROPERTIES");
 }
 
 TEST_F(PropertyTypesModelTest, DefaultsOfANewType) {
@@ -417,7 +418,8 @@ TEST_F(PropertyGroupsModelTest, GroupWritesRaiseTheModelExceptions) {
     EXPECT_THROW(FModel->Delete(*group), EcvModelDeleteImpossible);
     FDB.Exec(QStringLiteral("DELETE FROM PROPERTIES"));
     FDB.AddFamily(QStringLiteral("F"), QStringLiteral("H"));
-    EXPECT_FALSE(FModel->IsReferenced(QStringLiteral("H")));
+    EXPECT_TRUE(FModel->IsReferenced(QStringLiteral("H")));
+    EXPECT_EQ(FModel->DBIntegrity()->LastTableName(), "FAMILIES");
     EXPECT_THROW(FModel->Delete(*group), EcvModelDeleteImpossible);
     lost->Edit();
     lost->FCD_PROPERTY_GROUP->SetAsString(QStringLiteral("H2"));

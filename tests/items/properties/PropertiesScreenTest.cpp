@@ -190,22 +190,14 @@ private slots:
         TPropertyTypesView* view = types.PropertyTypesView();
         view->ShowEditPage();
 
-        // Only a group member: the code may change, here only its letter case.
+        // A group member keeps its code too, and is not deleted.
         QVERIFY(types.LocateCode(QStringLiteral("member")));
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
-        QVERIFY(!view->EditCD_PROPERTY_TYPE->isReadOnly());
-        QVERIFY(view->RadioInteger->isEnabled());
-        QVERIFY(!view->EditDECIMAL_POSITIONS->isReadOnly());
-        Retype(view->EditCD_PROPERTY_TYPE, QStringLiteral("MEMBER"));
-        {
-            // The member's key keeps the old code: the refusal goes to the application's report.
-            const TCollectedFailures failures;
-            QTest::keyClick(view->EditCD_PROPERTY_TYPE, Qt::Key_F9);
-            QCOMPARE(failures.Messages,
-                     QStringList{"Update Imposible!  There is a problem with this operation"});
-        }
-        QCOMPARE(view->Mode(), TMode::fmEdit);
-        QTest::keyClick(view->EditCD_PROPERTY_TYPE, Qt::Key_Escape);
+        QVERIFY(view->EditCD_PROPERTY_TYPE->isReadOnly());
+        QTest::keyClick(view->EditDS_PROPERTY_TYPE, Qt::Key_Escape);
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The code member exists in the table PROPERTIES. Not deletable."));
 
         QVERIFY(types.LocateCode(QStringLiteral("used")));
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
@@ -453,19 +445,16 @@ private slots:
         QVERIFY(view->EditCD_PROPERTY_GROUP->isReadOnly());
         QTest::keyClick(view->EditDS_PROPERTY_GROUP, Qt::Key_Escape);
 
-        // No members, but a family names it: the database refuses.
+        // No members, but a family names it: it keeps its code and is not deleted either.
         QVERIFY(groups.LocateCode(QStringLiteral("G3")));
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
-        QVERIFY(!view->EditCD_PROPERTY_GROUP->isReadOnly());
-        Retype(view->EditCD_PROPERTY_GROUP, QStringLiteral("G4"));
-        QTest::keyClick(view->EditCD_PROPERTY_GROUP, Qt::Key_F9);
-        QCOMPARE(view->StatusText(), QStringLiteral("Has been impossible to perform the update!"));
-        QCOMPARE(view->Mode(), TMode::fmEdit);
-        QTest::keyClick(view->EditCD_PROPERTY_GROUP, Qt::Key_Escape);
+        QVERIFY(view->EditCD_PROPERTY_GROUP->isReadOnly());
+        QTest::keyClick(view->EditDS_PROPERTY_GROUP, Qt::Key_Escape);
         const TTestMessages messages;
-        messages->Answer(TModalResult::mrOk);
         QTest::keyClick(view->BtnDelete, Qt::Key_F2);
-        QCOMPARE(view->StatusText(), QStringLiteral("Has been impossible to perform the delete!"));
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The code G3 exists in the table FAMILIES. Not deletable."));
+        QVERIFY(messages->Asked().empty());
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM PROPERTY_GROUPS")), 3);
         view->close();
     }

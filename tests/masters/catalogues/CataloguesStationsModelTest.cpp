@@ -77,7 +77,9 @@ TEST(CataloguesStationsModel, CataloguesAreSearchedInAnyWordOrderAndWrittenThrou
     db.AddItem(QStringLiteral("BED"), QStringLiteral("B1"));
     EXPECT_THROW(model.Delete(*old), EcvModelDeleteImpossible);
     EXPECT_EQ(db.Catalogues(), (QStringList{"B1", "K2", "O'R"}));
-    EXPECT_FALSE(model.IsReferenced(QStringLiteral("B1")));
+    // Items name it: the reference check says so before the database refuses.
+    EXPECT_TRUE(model.IsReferenced(QStringLiteral("B1")));
+    EXPECT_EQ(model.DBIntegrity()->LastTableName(), QStringLiteral("ITEMS"));
     db.Insert(QStringLiteral("FILES_CATALOGUE"), {{QStringLiteral("ID_FILE_CATALOGUE"), 1},
                                                   {QStringLiteral("CD_CATALOGUE"), QStringLiteral("B1")}});
     EXPECT_TRUE(model.IsReferenced(QStringLiteral("B1")));

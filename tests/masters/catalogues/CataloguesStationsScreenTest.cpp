@@ -337,11 +337,13 @@ private slots:
         QCOMPARE(view->StatusText(),
                  QStringLiteral("The code FILED exists in the table FILES_CATALOGUE. Not deletable."));
 
+        // Items name it: refused by the reference check, nothing asked.
         QVERIFY(screen.LocateCode(QStringLiteral("USED")));
         const TTestMessages messages;
-        messages->Answer(TModalResult::mrOk);
         QTest::keyClick(view->GridMain, Qt::Key_F2);
-        QCOMPARE(view->StatusText(), QStringLiteral("Has been impossible to perform the delete!"));
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The code USED exists in the table ITEMS. Not deletable."));
+        QVERIFY(messages->Asked().empty());
         QCOMPARE(FDB->Catalogues(), (QStringList{"FILED", "USED"}));
         QCOMPARE(screen.ListCount(), 2);
         view->close();
@@ -382,6 +384,17 @@ private slots:
 
         view->ShowEditPage();
         QTest::keyClick(view->GridMain, Qt::Key_F4);
+        // A drop that brings no file says so.
+        {
+            QMimeData text;
+            text.setText(QStringLiteral("planing"));
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->DropTargetImage, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->DropTargetImage, &drop);
+            QCOMPARE(view->StatusText(), QStringLiteral("Sould be at least one file to be imported"));
+        }
         view->ShowMessage(QString());
         DropFiles(view->DropTargetImage, {exe});
         QCOMPARE(view->StatusText(), QString());

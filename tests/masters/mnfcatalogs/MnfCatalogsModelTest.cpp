@@ -278,7 +278,9 @@ TEST_F(PackageTypesModelTest, SearchCoversCodeNameUnitsAndTareButNotTheNotes) {
     FDB.AddPackageType(QStringLiteral("BOX"), QVariant(), QStringLiteral("3"));
     Open();
     EXPECT_EQ(Found(QStringLiteral("12.5")), QStringList{"PAL"});
-    EXPECT_EQ(Found(QStringLiteral("euro")), QStringList{"PAL"});
+    // The typed words are upper-cased; the stored values are compared as they are.
+    EXPECT_TRUE(Found(QStringLiteral("euro")).isEmpty());
+    EXPECT_EQ(Found(QStringLiteral("pal")), QStringList{"PAL"});
     EXPECT_EQ(Found(QStringLiteral("box")), QStringList{"BOX"});
     EXPECT_TRUE(Found(QStringLiteral("STACKED")).isEmpty());
     EXPECT_EQ(Found(QString()), (QStringList{"BOX", "PAL"}));
@@ -328,6 +330,23 @@ TEST_F(WarningsModelTest, SoundIsStoredAsReadAndClearedAgain) {
     ASSERT_TRUE(FModel->DeleteSound(*Shown(QStringLiteral("FRAGILE"))));
     EXPECT_FALSE(FDB.Sound(QStringLiteral("FRAGILE")).isValid());
     EXPECT_TRUE(FShown.isEmpty());
+}
+
+TEST_F(WarningsModelTest, SearchComparesTheStoredCodeAndDescriptionAsTheyAre) {
+    FDB.AddWarning(QStringLiteral("FRAGILE"), QStringLiteral("Handle with care"), StoredColor(0xFF008000u));
+    FDB.AddWarning(QStringLiteral("HEAVY"), QStringLiteral("TWO PEOPLE"), StoredColor(0xFF008000u));
+    Open();
+    const auto found = [this](const QString& AText) {
+        FModel->ExecuteSearch(AText);
+        QStringList codes;
+        for (FModel->Refresh(); !FModel->Eof(); FModel->Next())
+            codes << FModel->GetCurrentRecord()->Field(QStringLiteral("CD_WARNING")).AsString();
+        return codes;
+    };
+    EXPECT_EQ(found(QStringLiteral("fragile")), QStringList{"FRAGILE"});
+    EXPECT_EQ(found(QStringLiteral("people")), QStringList{"HEAVY"});
+    EXPECT_TRUE(found(QStringLiteral("handle")).isEmpty());
+    EXPECT_TRUE(found(QStringLiteral("PEOPLE|")).isEmpty()); // no separator after the description
 }
 
 TEST_F(WarningsModelTest, SoundOfAGoneWarningOrUnreadableFileWritesNothing) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Corvelan.Fixed.h"
+#include "ORMConfigMember.h"
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+// What the bill of materials needs to know of a component item.
+struct TBOMComponentFacts {
+    bool Exists = false;
+    QString Description;
+    QString CSGObject;   // the item type's kind code
+    TFixed DefaultPrice; // in the default sales schema
+};
+using TBOMFacts = QHash<QString, TBOMComponentFacts>;
+
+// One line of a bill of materials: a part of the deployed tree that holds no parts of its
+// own (operations on it, such as drillings, do not count as parts), with how many of it the
+// product takes: its evaluated quantity, which its formula took from the members above it.
+struct TBOMLine {
+    QString Code;
+    QString Description; // the piece's name, else the component's description
+    TFixed Quantity;
+    TFixed DimX, DimY, DimZ;
+    // Of one piece: the item's default price, else the row's price formula shared by its pieces.
+    TFixed Price;
+    TFixed Amount;        // what the product's pieces of the line cost
+    bool InError = false; // the part or a member above it did not evaluate
+};
+
+// Equal parts (code, description, measures and price) share one line, in the order the
+// tree first shows them.
+struct TBillOfMaterials {
+    std::vector<TBOMLine> Lines;
+    TFixed Total;
+    // The members of the tree whose evaluation failed: the lines and the total then lack
+    // what those rows would give.
+    int RowsInError = 0;
+
+    bool Incomplete() const { return RowsInError > 0; }
+};
+
+// The codes of every member of the tree, each once.
+QStringList ComponentCodes(const TConfigMemberOrm::TMembers& AMembers);
+// Whether the member's last evaluation failed (its tag text holds the error).
+bool MemberInError(const TConfigMemberOrm& AMember);
+// Whether any member of the tree is in error.
+bool AnyMemberInError(const TConfigMemberOrm::TMembers& AMembers);
+
+TBillOfMaterials BillOfMaterials(const TConfigMemberOrm::TMembers& AMembers, const TBOMFacts& AFacts);
