@@ -50,7 +50,19 @@ TSeriesBdgSlsView::TSeriesBdgSlsView(QWidget* AOwner) : TSeriesEditorView(AOwner
                                  QStringLiteral("BtnListSeriesInvSls"));
 }
 
-QLabel* TSeriesBdgSlsView::AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
+TSeriesOrdMnfView::TSeriesOrdMnfView(QWidget* AOwner) : TSeriesEditorView(AOwner) {
+    setObjectName(QStringLiteral("SeriesOrdMnfView"));
+    GroupBoxVAT_REGIME = new TVATRegimeGroup;
+    AddEditor(GroupBoxVAT_REGIME, QStringLiteral("GroupBoxVAT_REGIME"));
+    LabelRelDeliveryN = AddTarget(QStringLiteral("LabelRelDeliveryN"), ComboBoxCD_SERIES_DELIVERYN,
+                                  QStringLiteral("ComboBoxCD_SERIES_DELIVERYN"), BtnListSeriesDlnSls,
+                                  QStringLiteral("BtnListSeriesDlnSls"));
+    LabelRelInvoices = AddTarget(QStringLiteral("LabelRelInvoices"), ComboBoxCD_SERIES_INVOICES,
+                                 QStringLiteral("ComboBoxCD_SERIES_INVOICES"), BtnListSeriesInvSls,
+                                 QStringLiteral("BtnListSeriesInvSls"));
+}
+
+QLabel* TSeriesEditorView::AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
                                      QToolButton*& AButton, const QString& AButtonName) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);

@@ -30,6 +30,11 @@ public:
     QLineEdit* EditPRIORITY = nullptr;
     QCheckBox* CheckBoxIS_MANUAL = nullptr;
     QCheckBox* CheckBoxACTIVE = nullptr;
+
+protected:
+    // A target series: its combo (taking dropped series) and its picker button, under a label.
+    QLabel* AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
+                      QToolButton*& AButton, const QString& AButtonName);
 };
 
 class TSeriesEvtColView final : public TSeriesEditorView {
@@ -64,8 +69,21 @@ public:
     QLabel* LabelRelInvoices = nullptr;
     QComboBox* ComboBoxCD_SERIES_INVOICES = nullptr;
     QToolButton* BtnListSeriesInvSls = nullptr;
+};
 
-private:
-    QLabel* AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
-                      QToolButton*& AButton, const QString& AButtonName);
+// The series of manufacturing orders: the tax regime and the target series of sales
+// delivery notes and invoices.
+class TSeriesOrdMnfView final : public TSeriesEditorView {
+    Q_OBJECT
+
+public:
+    explicit TSeriesOrdMnfView(QWidget* AOwner = nullptr);
+
+    TVATRegimeGroup* GroupBoxVAT_REGIME = nullptr;
+    QLabel* LabelRelDeliveryN = nullptr;
+    QComboBox* ComboBoxCD_SERIES_DELIVERYN = nullptr;
+    QToolButton* BtnListSeriesDlnSls = nullptr;
+    QLabel* LabelRelInvoices = nullptr;
+    QComboBox* ComboBoxCD_SERIES_INVOICES = nullptr;
+    QToolButton* BtnListSeriesInvSls = nullptr;
 };
