@@ -219,27 +219,26 @@ bool TSeriesEditorController::eventFilter(QObject* AWatched, QEvent* AEvent) {
     return TMasterDataController::eventFilter(AWatched, AEvent);
 }
 
+QList<TSeriesEditorController::TTarget>
+TSeriesEditorController::SalesTargets(const TSeriesSalesTargetsView& AView) {
+    return {{QStringLiteral("CD_SERIES_DELIVERYN"), DocumentTypes::DlnSls,
+             QStringLiteral("TSeriesDlnSlsController"), AView.ComboBoxCD_SERIES_DELIVERYN,
+             AView.BtnListSeriesDlnSls, AView.LabelRelDeliveryN, &TIntlSeries::LabelRelDeliveryN},
+            {QStringLiteral("CD_SERIES_INVOICES"), DocumentTypes::InvSls,
+             QStringLiteral("TSeriesInvSlsController"), AView.ComboBoxCD_SERIES_INVOICES,
+             AView.BtnListSeriesInvSls, AView.LabelRelInvoices, &TIntlSeries::LabelRelInvoices}};
+}
+
 QList<TSeriesEditorController::TTarget> TSeriesBdgSlsController::Targets() const {
     const TSeriesBdgSlsView* view = BdgSlsView();
-    return {{QStringLiteral("CD_SERIES_ORDERS"), DocumentTypes::OrdSls,
-             QStringLiteral("TSeriesOrdSlsController"), view->ComboBoxCD_SERIES_ORDERS,
-             view->BtnListSeriesOrdSls, view->LabelRelOrders, &TIntlSeries::LabelRelOrders},
-            {QStringLiteral("CD_SERIES_DELIVERYN"), DocumentTypes::DlnSls,
-             QStringLiteral("TSeriesDlnSlsController"), view->ComboBoxCD_SERIES_DELIVERYN,
-             view->BtnListSeriesDlnSls, view->LabelRelDeliveryN, &TIntlSeries::LabelRelDeliveryN},
-            {QStringLiteral("CD_SERIES_INVOICES"), DocumentTypes::InvSls,
-             QStringLiteral("TSeriesInvSlsController"), view->ComboBoxCD_SERIES_INVOICES,
-             view->BtnListSeriesInvSls, view->LabelRelInvoices, &TIntlSeries::LabelRelInvoices}};
+    return QList<TTarget>{{QStringLiteral("CD_SERIES_ORDERS"), DocumentTypes::OrdSls,
+                           QStringLiteral("TSeriesOrdSlsController"), view->ComboBoxCD_SERIES_ORDERS,
+                           view->BtnListSeriesOrdSls, view->LabelRelOrders, &TIntlSeries::LabelRelOrders}} +
+           SalesTargets(*view);
 }
 
 QList<TSeriesEditorController::TTarget> TSeriesOrdMnfController::Targets() const {
-    const TSeriesOrdMnfView* view = OrdMnfView();
-    return {{QStringLiteral("CD_SERIES_DELIVERYN"), DocumentTypes::DlnSls,
-             QStringLiteral("TSeriesDlnSlsController"), view->ComboBoxCD_SERIES_DELIVERYN,
-             view->BtnListSeriesDlnSls, view->LabelRelDeliveryN, &TIntlSeries::LabelRelDeliveryN},
-            {QStringLiteral("CD_SERIES_INVOICES"), DocumentTypes::InvSls,
-             QStringLiteral("TSeriesInvSlsController"), view->ComboBoxCD_SERIES_INVOICES,
-             view->BtnListSeriesInvSls, view->LabelRelInvoices, &TIntlSeries::LabelRelInvoices}};
+    return SalesTargets(*OrdMnfView());
 }
 
 // The target series' codes at the right: invoices above delivery notes.

@@ -41,6 +41,8 @@ protected:
     };
     virtual QList<TTarget> Targets() const { return {}; }
     virtual TVATRegimeGroup* VATRegimeGroup() const { return nullptr; }
+    // The delivery-note and invoice targets of the view.
+    static QList<TTarget> SalesTargets(const TSeriesSalesTargetsView& AView);
 
     TMasterRowStyle RowStyle() const override;
     void RegisterEditors() override;

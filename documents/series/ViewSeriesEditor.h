@@ -51,39 +51,45 @@ public:
     explicit TSeriesSttCmmView(QWidget* AOwner = nullptr);
 };
 
+// The series of a kind whose documents become sales delivery notes and invoices: the
+// tax regime and the target series of those two.
+class TSeriesSalesTargetsView : public TSeriesEditorView {
+    Q_OBJECT
+
+public:
+    explicit TSeriesSalesTargetsView(QWidget* AOwner = nullptr);
+
+    TVATRegimeGroup* GroupBoxVAT_REGIME = nullptr;
+    QLabel* LabelRelDeliveryN = nullptr;
+    QComboBox* ComboBoxCD_SERIES_DELIVERYN = nullptr;
+    QToolButton* BtnListSeriesDlnSls = nullptr;
+    QLabel* LabelRelInvoices = nullptr;
+    QComboBox* ComboBoxCD_SERIES_INVOICES = nullptr;
+    QToolButton* BtnListSeriesInvSls = nullptr;
+
+protected:
+    // The delivery-note and invoice targets, after what the kind adds before them.
+    void AddSalesTargets();
+};
+
 // The series of sales quotes: the tax regime and the target series of orders, delivery
 // notes and invoices, each a combo with its picker button.
-class TSeriesBdgSlsView final : public TSeriesEditorView {
+class TSeriesBdgSlsView final : public TSeriesSalesTargetsView {
     Q_OBJECT
 
 public:
     explicit TSeriesBdgSlsView(QWidget* AOwner = nullptr);
 
-    TVATRegimeGroup* GroupBoxVAT_REGIME = nullptr;
     QLabel* LabelRelOrders = nullptr;
     QComboBox* ComboBoxCD_SERIES_ORDERS = nullptr;
     QToolButton* BtnListSeriesOrdSls = nullptr;
-    QLabel* LabelRelDeliveryN = nullptr;
-    QComboBox* ComboBoxCD_SERIES_DELIVERYN = nullptr;
-    QToolButton* BtnListSeriesDlnSls = nullptr;
-    QLabel* LabelRelInvoices = nullptr;
-    QComboBox* ComboBoxCD_SERIES_INVOICES = nullptr;
-    QToolButton* BtnListSeriesInvSls = nullptr;
 };
 
 // The series of manufacturing orders: the tax regime and the target series of sales
 // delivery notes and invoices.
-class TSeriesOrdMnfView final : public TSeriesEditorView {
+class TSeriesOrdMnfView final : public TSeriesSalesTargetsView {
     Q_OBJECT
 
 public:
     explicit TSeriesOrdMnfView(QWidget* AOwner = nullptr);
-
-    TVATRegimeGroup* GroupBoxVAT_REGIME = nullptr;
-    QLabel* LabelRelDeliveryN = nullptr;
-    QComboBox* ComboBoxCD_SERIES_DELIVERYN = nullptr;
-    QToolButton* BtnListSeriesDlnSls = nullptr;
-    QLabel* LabelRelInvoices = nullptr;
-    QComboBox* ComboBoxCD_SERIES_INVOICES = nullptr;
-    QToolButton* BtnListSeriesInvSls = nullptr;
 };

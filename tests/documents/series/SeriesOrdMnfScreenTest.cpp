@@ -8,6 +8,7 @@
 #include "DocumentsDatabase.h"
 #include "EnterpriseTables.h"
 #include "RecordDrops.h"
+#include "RetypeText.h"
 #include "TestServices.h"
 
 #include <QCheckBox>
@@ -26,12 +27,6 @@ namespace {
 
 QString Code(const TSeriesEditorController& AScreen) {
     return AScreen.ShowItem() ? AScreen.ShowItem()->Field(QStringLiteral("CD_SERIES")).AsString() : QString();
-}
-
-void Retype(QLineEdit* AEdit, const QString& AText) {
-    AEdit->setFocus();
-    QTest::keyClick(AEdit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(AEdit, AText);
 }
 
 } // namespace
@@ -138,7 +133,7 @@ private slots:
         QTest::keyClick(view->EditCD_SERIES, Qt::Key_F9);
         QCOMPARE(view->StatusText(), QStringLiteral("The provided Code exists previously in the database."));
         QCOMPARE(view->Mode(), TMode::fmEdit);
-        Retype(view->EditCD_SERIES, QStringLiteral("R"));
+        RetypeText(view->EditCD_SERIES, QStringLiteral("R"));
         QTest::keyClick(view->EditCD_SERIES, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDb->Column(
@@ -150,7 +145,7 @@ private slots:
         // Modifying with the code unchanged is no duplicate; the columns the screen does not keep stay.
         QVERIFY(screen.LocateCode(QStringLiteral("P")));
         QTest::keyClick(view->EditDS_SERIES, Qt::Key_F3);
-        Retype(view->EditDS_SERIES, QStringLiteral("Workshop"));
+        RetypeText(view->EditDS_SERIES, QStringLiteral("Workshop"));
         QTest::keyClick(view->EditDS_SERIES, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDb->Column("SELECT DS_SERIES || '|' || JOURNAL_TYPE FROM SERIES WHERE CD_SERIES = 'P'"),

@@ -13,6 +13,7 @@
 #include "MastersScreens.h"
 #include "ORMParameters.h"
 #include "RecordDrops.h"
+#include "RetypeText.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
 #include "ViewWarnings.h"
@@ -35,25 +36,6 @@
 namespace {
 
 const QByteArray PngMagic("\x89PNG\r\n\x1a\n", 8);
-
-void Retype(QLineEdit* AEdit, const QString& AText) {
-    AEdit->setFocus();
-    QTest::keyClick(AEdit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(AEdit, AText);
-}
-
-// Drops the files on the widget as the desktop does.
-void DropFiles(QWidget* ATarget, const QStringList& APaths) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : APaths)
-        urls << QUrl::fromLocalFile(path);
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ATarget, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ATarget, &drop);
-}
 
 QString Code(const TMasterDataController& AScreen) {
     return AScreen.ShowItem() ? AScreen.ShowItem()->Field(QStringLiteral("CD_COLOR")).AsString() : QString();
@@ -158,7 +140,7 @@ private slots:
         QTest::keyClick(view->EditDS_COLOR, Qt::Key_F9);
         QCOMPARE(view->StatusText(), QStringLiteral("Code contains invalid character: /"));
         QCOMPARE(view->Mode(), TMode::fmEdit);
-        Retype(view->EditCD_COLOR, QStringLiteral("a.1"));
+        RetypeText(view->EditCD_COLOR, QStringLiteral("a.1"));
         QTest::keyClick(view->EditDS_COLOR, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(Code(screen), QStringLiteral("a.1"));
@@ -180,7 +162,7 @@ private slots:
         QTest::keyClicks(view->EditDS_COLOR, QStringLiteral("Short"));
         QTest::keyClick(view->EditDS_COLOR, Qt::Key_F9);
         QCOMPARE(view->StatusText(), QStringLiteral("Color code must be of 3 characters long"));
-        Retype(view->EditCD_COLOR, QStringLiteral("OAK"));
+        RetypeText(view->EditCD_COLOR, QStringLiteral("OAK"));
         QTest::keyClick(view->EditDS_COLOR, Qt::Key_F9);
         QCOMPARE(view->StatusText(), QStringLiteral("The provided Code exists previously in the database."));
         QTest::keyClick(view->EditDS_COLOR, Qt::Key_Escape);
@@ -236,10 +218,10 @@ private slots:
         QCOMPARE(red, (QStringList{"FF", "255", "1.00000", "FF", "255", "1.00000", "00", "0", "0.00000"}));
 
         // Typed: the fields follow; a text that is no RGBA text is refused on Accept.
-        Retype(view->EditALPHA_COLOR, QStringLiteral("#80336699"));
+        RetypeText(view->EditALPHA_COLOR, QStringLiteral("#80336699"));
         QCOMPARE(view->EditHexB->text(), QStringLiteral("99"));
         QCOMPARE(view->EditAlpha->text(), QStringLiteral("128"));
-        Retype(view->EditALPHA_COLOR, QStringLiteral("#12"));
+        RetypeText(view->EditALPHA_COLOR, QStringLiteral("#12"));
         QCOMPARE(view->EditPrcR->text(), QString());
         QTest::keyClick(view->EditALPHA_COLOR, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmEdit);
@@ -247,7 +229,7 @@ private slots:
 
         // Pantone: a cancelled question changes nothing; a code takes its RGBA text.
         const TTestDialogs dialogs;
-        Retype(view->EditALPHA_COLOR, QStringLiteral("#FF010203"));
+        RetypeText(view->EditALPHA_COLOR, QStringLiteral("#FF010203"));
         dialogs->AnswerText(std::nullopt);
         QTest::mouseClick(view->BtnPantone, Qt::LeftButton);
         QCOMPARE(dialogs->Asked, QStringList{"Código Pantone"});
@@ -325,7 +307,7 @@ private slots:
         QVERIFY(screen.LocateCode(QStringLiteral("OAK")));
         view->ShowEditPage();
         QTest::keyClick(view->GridMain, Qt::Key_F3);
-        Retype(view->EditDS_COLOR, QStringLiteral("Dark oak"));
+        RetypeText(view->EditDS_COLOR, QStringLiteral("Dark oak"));
         FDB->Exec(QStringLiteral("DELETE FROM COLORS WHERE CD_COLOR = 'OAK'"));
         QTest::keyClick(view->EditDS_COLOR, Qt::Key_F9);
         QCOMPARE(view->StatusText(), QStringLiteral("Record not found!"));
