@@ -7,13 +7,13 @@
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
 #include "DocumentsDatabase.h"
+#include "StateDrops.h"
 #include "ViewWorkflowOrdMnf.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QtTest>
 
 #include <memory>
@@ -29,15 +29,6 @@ enum TGroup {
     AllPackaged,
     Loaded
 };
-
-void DropState(QListWidget* ATarget, const QString& AState) {
-    QMimeData data;
-    data.setData(QLatin1String(DocStateMime), AState.toUtf8());
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ATarget->viewport(), &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ATarget->viewport(), &drop);
-}
 
 } // namespace
 
