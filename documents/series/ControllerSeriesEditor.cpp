@@ -246,11 +246,14 @@ TMasterRowStyle TSeriesOrdMnfController::RowStyle() const {
     using L = TMasterRowLine;
     TMasterRowStyle style = TSeriesEditorController::RowStyle();
     style.Name = QStringLiteral("SerieOrdStyle");
-    style.Size.setWidth(style.Size.width() + 150);
-    style.Blocks << TMasterRowBlock{150,
-                                    {L::CaptionOf(QStringLiteral("LabelRelInvoices")).Sized(105),
+    // Captions wide enough for "Rel. Delivery N." and "Rel. Albaranes".
+    constexpr int caption = 125;
+    constexpr int width = caption + 45;
+    style.Size.setWidth(style.Size.width() + width);
+    style.Blocks << TMasterRowBlock{width,
+                                    {L::CaptionOf(QStringLiteral("LabelRelInvoices")).Sized(caption),
                                      L::ValueOf(QStringLiteral("CD_SERIES_INVOICES")).PlacedBeside(),
-                                     L::CaptionOf(QStringLiteral("LabelRelDeliveryN")).Sized(105),
+                                     L::CaptionOf(QStringLiteral("LabelRelDeliveryN")).Sized(caption),
                                      L::ValueOf(QStringLiteral("CD_SERIES_DELIVERYN")).PlacedBeside()}};
     return style;
 }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSplitter>
 
 namespace {
 
@@ -55,4 +56,6 @@ TWorkflowOrdMnfView::TWorkflowOrdMnfView(QWidget* AOwner) : TWorkflowsView(AOwne
         }
     }
     resize(860, 700);
+    // The state groups take more room than the quote's: give them most of the window.
+    if (auto* splitter = findChild<QSplitter*>()) splitter->setSizes({340, 360});
 }

@@ -30,6 +30,8 @@ const QString Name = QStringLiteral("DS_COLOR");
 const QString AlphaColor = QStringLiteral("ALPHA_COLOR");
 const QString Photo = QStringLiteral("IMG_PHOTO");
 constexpr QSize RowPicture{36, 36};
+// Wide enough for "Description" and "Descripción".
+constexpr int CaptionWidth = 95;
 
 QColor ColorOf(const TColorOrmHelper& AColor) {
     return QColor(AColor.GetR(), AColor.GetG(), AColor.GetB(), AColor.GetAlpha());
@@ -64,7 +66,7 @@ TMasterRowStyle TColorsController::RowStyle() const {
             42,
             {400, 40},
             {{RowPicture.width(), {L::PictureOf(QStringLiteral("ImageIMG_PHOTO"), RowPicture)}},
-             {77,
+             {CaptionWidth,
               {L::SortCaption(QStringLiteral("Code"), Code),
                L::SortCaption(QStringLiteral("Description"), Name)}},
              {0, {L::ValueOf(Code), L::ValueOf(Name)}},

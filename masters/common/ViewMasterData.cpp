@@ -225,10 +225,14 @@ void TMasterRowDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& A
                                const QModelIndex& AIndex) const {
     if (AOption.state & QStyle::State_Selected) APainter->fillRect(AOption.rect, AOption.palette.highlight());
     TMasterRowWidget& row = RowWidget(AIndex.row(), AOption.rect.size());
-    APainter->save();
-    APainter->translate(AOption.rect.topLeft());
-    row.render(APainter, QPoint(), QRegion(), QWidget::DrawChildren);
-    APainter->restore();
+    // Rendered into a picture first: a caption's glow is lost when the row draws straight
+    // through a moved painter.
+    const qreal ratio = APainter->device() ? APainter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture(AOption.rect.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    row.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    APainter->drawPixmap(AOption.rect.topLeft(), picture);
 }
 
 QSize TMasterRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
