@@ -7,11 +7,11 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.RecordMime.h"
+#include "ImageFilterConfig.h"
 #include "ItemsControllers.h"
 #include "ItemsDatabase.h"
 #include "ManufacturingControllers.h"
 #include "MastersScreens.h"
-#include "ORMParameters.h"
 #include "RecordDrops.h"
 #include "RetypeText.h"
 #include "TestDialogs.h"
@@ -66,12 +66,7 @@ private slots:
         FDB->AddItem(QStringLiteral("TAB"), {{QStringLiteral("CD_COLOR"), QStringLiteral("WHT")}});
         FSetup = AdminSetup(*FSystem, FDB->OpenController());
         FManager = std::make_unique<TControllersManager>();
-        AppConfig = std::make_unique<TConfiguration>(*FSetup);
-        auto parameters = std::make_unique<TParametersOrm>(TDisplayFormats());
-        parameters->New();
-        parameters->Field(QStringLiteral("FILTER_IMAGES"))
-            .SetAsString(QStringLiteral("PNG|*.png|JPG|*.jpg;*.jpeg"));
-        AppConfig->AssignExternalParameters(std::move(parameters));
+        ConfigureImageFilter(*FSetup);
     }
 
     void cleanup() {

@@ -8,9 +8,9 @@
 #include "Corvelan.FormControls.h"
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.ViewOwnMessages.h"
+#include "ImageFilterConfig.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
-#include "ORMParameters.h"
 #include "RecordDrops.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
@@ -125,12 +125,7 @@ private slots:
         FDB->Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
         FSetup = AdminSetup(*FSystem, FDB->NewController());
         FManager = std::make_unique<TControllersManager>();
-        AppConfig = std::make_unique<TConfiguration>(*FSetup);
-        auto parameters = std::make_unique<TParametersOrm>(TDisplayFormats());
-        parameters->New();
-        parameters->Field(QStringLiteral("FILTER_IMAGES"))
-            .SetAsString(QStringLiteral("PNG|*.png|JPG|*.jpg;*.jpeg"));
-        AppConfig->AssignExternalParameters(std::move(parameters));
+        ConfigureImageFilter(*FSetup);
     }
 
     void cleanup() {
