@@ -6,6 +6,7 @@
 #include "ControllerShowTargetDocument.h"
 #include "ControllerWorkflowBdgSls.h"
 #include "ControllerWorkflowEvtCol.h"
+#include "ControllerWorkflowOrdMnf.h"
 #include "ControllerWorkflowSttCmm.h"
 #include "Corvelan.ProfileOptions.h"
 
@@ -21,6 +22,9 @@ void RegisterDocumentsControllers() {
     TControllerClass::Register<TWorkflowBdgSlsController>(
         QStringLiteral("TWorkflowBdgSlsController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowBdgSls")));
+    TControllerClass::Register<TWorkflowOrdMnfController>(
+        QStringLiteral("TWorkflowOrdMnfController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowOrdMnf")));
     TControllerClass::Register<TWorkflowSttCmmController>(
         QStringLiteral("TWorkflowSttCmmController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowSttCmm")));
@@ -28,4 +32,5 @@ void RegisterDocumentsControllers() {
     TControllerClass::Register<TSeriesSttCmmController>(QStringLiteral("TSeriesSttCmmController"));
     TControllerClass::Register<TDocStatesController>(QStringLiteral("TDocStatesController"));
     TControllerClass::Register<TSeriesBdgSlsController>(QStringLiteral("TSeriesBdgSlsController"));
+    TControllerClass::Register<TSeriesOrdMnfController>(QStringLiteral("TSeriesOrdMnfController"));
 }

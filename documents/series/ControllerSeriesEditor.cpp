@@ -66,6 +66,9 @@ void TSeriesEditorController::RegisterEditors() {
     Bind(view->EditPRIORITY, QStringLiteral("PRIORITY"));
     Bind(view->CheckBoxIS_MANUAL, QStringLiteral("IS_MANUAL"));
     Bind(view->CheckBoxACTIVE, QStringLiteral("ACTIVE"));
+    if (TVATRegimeGroup* regime = VATRegimeGroup()) RegisterVATRegime(*regime);
+    for (const TTarget& target : Targets())
+        RegisterTarget(target);
 }
 
 QString TSeriesEditorController::Caption() const {
@@ -84,6 +87,16 @@ void TSeriesEditorController::SetLabelTexts() {
     view->CheckBoxIS_MANUAL->setText(FIntlSeries.CheckBoxIsManual);
     view->CheckBoxACTIVE->setText(FIntlSeries.CheckBoxActive);
     view->BtnConfirm->setText(QStringLiteral("OK"));
+    if (TVATRegimeGroup* regime = VATRegimeGroup()) {
+        regime->setTitle(texts.GroupBoxVAT_REGIME);
+        regime->RadioBtnNational->setText(texts.RadioBtnNational);
+        regime->RadioBtnExport->setText(texts.RadioBtnExport);
+        regime->RadioBtnIntraUE->setText(texts.RadioBtnIntraUE);
+        regime->RadioBtnIntraVAT->setText(texts.RadioBtnIntraVAT);
+        regime->RadioBtnNULL->setText(texts.RadioBtnNULL);
+    }
+    for (const TTarget& target : Targets())
+        target.Label->setText(FIntlSeries.*target.Text);
 }
 
 QString TSeriesEditorController::OrderLabel(const QString& AField) const {
@@ -99,69 +112,38 @@ QWidget* TSeriesEditorController::DescriptionEditor() const {
     return SeriesView()->EditDS_SERIES;
 }
 
-QList<TSeriesBdgSlsController::TTarget> TSeriesBdgSlsController::Targets() const {
-    const TSeriesBdgSlsView* view = BdgSlsView();
-    return {{QStringLiteral("CD_SERIES_ORDERS"), DocumentTypes::OrdSls,
-             QStringLiteral("TSeriesOrdSlsController"), view->ComboBoxCD_SERIES_ORDERS,
-             view->BtnListSeriesOrdSls},
-            {QStringLiteral("CD_SERIES_DELIVERYN"), DocumentTypes::DlnSls,
-             QStringLiteral("TSeriesDlnSlsController"), view->ComboBoxCD_SERIES_DELIVERYN,
-             view->BtnListSeriesDlnSls},
-            {QStringLiteral("CD_SERIES_INVOICES"), DocumentTypes::InvSls,
-             QStringLiteral("TSeriesInvSlsController"), view->ComboBoxCD_SERIES_INVOICES,
-             view->BtnListSeriesInvSls}};
+void TSeriesEditorController::RegisterVATRegime(TVATRegimeGroup& ARegime) {
+    for (QWidget* radio : std::initializer_list<QWidget*>{ARegime.RadioBtnNational, ARegime.RadioBtnExport,
+                                                          ARegime.RadioBtnIntraUE, ARegime.RadioBtnNULL,
+                                                          ARegime.RadioBtnIntraVAT})
+        SeriesView()->ModeListAdd(radio, TMode::fmEdit);
+    Bind(&ARegime, QStringLiteral("VAT_REGIME"));
 }
 
-void TSeriesBdgSlsController::RegisterEditors() {
-    TSeriesEditorController::RegisterEditors();
-    TSeriesBdgSlsView* view = BdgSlsView();
-    TVATRegimeGroup* regime = view->GroupBoxVAT_REGIME;
-    for (QWidget* radio : std::initializer_list<QWidget*>{regime->RadioBtnNational, regime->RadioBtnExport,
-                                                          regime->RadioBtnIntraUE, regime->RadioBtnNULL,
-                                                          regime->RadioBtnIntraVAT})
-        view->ModeListAdd(radio, TMode::fmEdit);
-    Bind(regime, QStringLiteral("VAT_REGIME"));
-    for (const TTarget& target : Targets()) {
-        FillTarget(target);
-        view->ModeListAdd(target.Combo, TMode::fmEdit);
-        Bind(target.Combo, target.Column);
-        target.Combo->installEventFilter(this);
-        // Until the target's series screen exists its picker stays off.
-        if (TControllerClass::IsRegistered(target.PickerClass))
-            view->ModeListAdd(target.Button, TMode::fmEdit);
-        else
-            target.Button->setEnabled(false);
-        const TTarget picked = target;
-        GuardedConnect(target.Button, &QToolButton::clicked, [this, picked] { OpenPicker(picked); });
-    }
+void TSeriesEditorController::RegisterTarget(const TTarget& ATarget) {
+    TSeriesEditorView* view = SeriesView();
+    FillTarget(ATarget);
+    view->ModeListAdd(ATarget.Combo, TMode::fmEdit);
+    Bind(ATarget.Combo, ATarget.Column);
+    ATarget.Combo->installEventFilter(this);
+    // Until the target's series screen exists its picker stays off.
+    if (TControllerClass::IsRegistered(ATarget.PickerClass))
+        view->ModeListAdd(ATarget.Button, TMode::fmEdit);
+    else
+        ATarget.Button->setEnabled(false);
+    GuardedConnect(ATarget.Button, &QToolButton::clicked, [this, ATarget] { OpenPicker(ATarget); });
 }
 
-void TSeriesBdgSlsController::SetLabelTexts() {
-    TSeriesEditorController::SetLabelTexts();
-    const TIntlCommon texts(Setup().Language());
-    TSeriesBdgSlsView* view = BdgSlsView();
-    TVATRegimeGroup* regime = view->GroupBoxVAT_REGIME;
-    regime->setTitle(texts.GroupBoxVAT_REGIME);
-    regime->RadioBtnNational->setText(texts.RadioBtnNational);
-    regime->RadioBtnExport->setText(texts.RadioBtnExport);
-    regime->RadioBtnIntraUE->setText(texts.RadioBtnIntraUE);
-    regime->RadioBtnIntraVAT->setText(texts.RadioBtnIntraVAT);
-    regime->RadioBtnNULL->setText(texts.RadioBtnNULL);
-    view->LabelRelOrders->setText(IntlSeries().LabelRelOrders);
-    view->LabelRelDeliveryN->setText(IntlSeries().LabelRelDeliveryN);
-    view->LabelRelInvoices->setText(IntlSeries().LabelRelInvoices);
-}
-
-void TSeriesBdgSlsController::FillTarget(const TTarget& ATarget) {
+void TSeriesEditorController::FillTarget(const TTarget& ATarget) {
     const QString current = ATarget.Combo->currentData().toString();
     const QSignalBlocker blocker(ATarget.Combo);
     ATarget.Combo->clear();
-    for (const auto& [code, description] : BdgSlsModel().SeriesOf(ATarget.Kind))
+    for (const auto& [code, description] : Model().SeriesOf(ATarget.Kind))
         ATarget.Combo->addItem(description, code);
     ATarget.Combo->setCurrentIndex(current.isEmpty() ? -1 : ATarget.Combo->findData(current));
 }
 
-void TSeriesBdgSlsController::OpenPicker(const TTarget& ATarget) {
+void TSeriesEditorController::OpenPicker(const TTarget& ATarget) {
     if (!CallerManager() || !TControllerClass::IsRegistered(ATarget.PickerClass)) return;
     const QString column = ATarget.Column;
     const TConfirmSearchEvent pick(this, [this, column](TCustomController&, TCustomOrm* ARecord) {
@@ -173,11 +155,11 @@ void TSeriesBdgSlsController::OpenPicker(const TTarget& ATarget) {
                                  TLocateOptions(), Setup(), TfwTools::IsShiftKeyPressed());
 }
 
-bool TSeriesBdgSlsController::TakeTargetSeries(const QString& AColumn, const QString& ACode) {
+bool TSeriesEditorController::TakeTargetSeries(const QString& AColumn, const QString& ACode) {
     if (!Editing()) return false;
     for (const TTarget& target : Targets()) {
         if (target.Column != AColumn) continue;
-        const QString kind = BdgSlsModel().KindOf(ACode);
+        const QString kind = Model().KindOf(ACode);
         if (kind != target.Kind) {
             View()->ShowMessage(IntlSeries().TextSeriesOfAnotherKind.arg(ACode, kind, target.Kind));
             return false;
@@ -189,7 +171,7 @@ bool TSeriesBdgSlsController::TakeTargetSeries(const QString& AColumn, const QSt
     return false;
 }
 
-bool TSeriesBdgSlsController::TargetEvent(const TTarget& ATarget, QEvent* AEvent) {
+bool TSeriesEditorController::TargetEvent(const TTarget& ATarget, QEvent* AEvent) {
     switch (AEvent->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -227,12 +209,60 @@ bool TSeriesBdgSlsController::TargetEvent(const TTarget& ATarget, QEvent* AEvent
     }
 }
 
-bool TSeriesBdgSlsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+bool TSeriesEditorController::eventFilter(QObject* AWatched, QEvent* AEvent) {
     if (View())
         for (const TTarget& target : Targets())
             if (AWatched == target.Combo) {
                 if (TargetEvent(target, AEvent)) return true;
                 break;
             }
-    return TSeriesEditorController::eventFilter(AWatched, AEvent);
+    return TMasterDataController::eventFilter(AWatched, AEvent);
+}
+
+QList<TSeriesEditorController::TTarget>
+TSeriesEditorController::SalesTargets(const TSeriesSalesTargetsView& AView) {
+    return {{QStringLiteral("CD_SERIES_DELIVERYN"), DocumentTypes::DlnSls,
+             QStringLiteral("TSeriesDlnSlsController"), AView.ComboBoxCD_SERIES_DELIVERYN,
+             AView.BtnListSeriesDlnSls, AView.LabelRelDeliveryN, &TIntlSeries::LabelRelDeliveryN},
+            {QStringLiteral("CD_SERIES_INVOICES"), DocumentTypes::InvSls,
+             QStringLiteral("TSeriesInvSlsController"), AView.ComboBoxCD_SERIES_INVOICES,
+             AView.BtnListSeriesInvSls, AView.LabelRelInvoices, &TIntlSeries::LabelRelInvoices}};
+}
+
+QList<TSeriesEditorController::TTarget> TSeriesBdgSlsController::Targets() const {
+    const TSeriesBdgSlsView* view = BdgSlsView();
+    return QList<TTarget>{{QStringLiteral("CD_SERIES_ORDERS"), DocumentTypes::OrdSls,
+                           QStringLiteral("TSeriesOrdSlsController"), view->ComboBoxCD_SERIES_ORDERS,
+                           view->BtnListSeriesOrdSls, view->LabelRelOrders, &TIntlSeries::LabelRelOrders}} +
+           SalesTargets(*view);
+}
+
+QList<TSeriesEditorController::TTarget> TSeriesOrdMnfController::Targets() const {
+    return SalesTargets(*OrdMnfView());
+}
+
+// The target series' codes at the right: invoices above delivery notes.
+TMasterRowStyle TSeriesOrdMnfController::RowStyle() const {
+    using L = TMasterRowLine;
+    TMasterRowStyle style = TSeriesEditorController::RowStyle();
+    style.Name = QStringLiteral("SerieOrdStyle");
+    // Captions wide enough for "Rel. Delivery N." and "Rel. Albaranes".
+    constexpr int caption = 125;
+    constexpr int width = caption + 45;
+    style.Size.setWidth(style.Size.width() + width);
+    style.Blocks << TMasterRowBlock{width,
+                                    {L::CaptionOf(QStringLiteral("LabelRelInvoices")).Sized(caption),
+                                     L::ValueOf(QStringLiteral("CD_SERIES_INVOICES")).PlacedBeside(),
+                                     L::CaptionOf(QStringLiteral("LabelRelDeliveryN")).Sized(caption),
+                                     L::ValueOf(QStringLiteral("CD_SERIES_DELIVERYN")).PlacedBeside()}};
+    return style;
+}
+
+void TSeriesOrdMnfController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
+    TSeriesEditorController::FillRow(ARow, ARecord);
+    const auto& series = static_cast<const TSeriesOrm&>(ARecord);
+    ARow.SetCaption(QStringLiteral("LabelRelInvoices"), IntlSeries().LabelRelInvoices);
+    ARow.SetValue(QStringLiteral("textCD_SERIES_INVOICES"), series.FCD_SERIES_INVOICES->AsString());
+    ARow.SetCaption(QStringLiteral("LabelRelDeliveryN"), IntlSeries().LabelRelDeliveryN);
+    ARow.SetValue(QStringLiteral("textCD_SERIES_DELIVERYN"), series.FCD_SERIES_DELIVERYN->AsString());
 }

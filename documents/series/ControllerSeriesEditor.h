@@ -9,7 +9,11 @@
 // The series screen of one document kind on the common list-and-edit screen: rows
 // with code, description and the active flag, the counter, priority and flags on the
 // edit page. The series screens of the other kinds derive from it and add their fields
-// (RegisterEditors, SetLabelTexts, calling these first).
+// (RegisterEditors, SetLabelTexts, calling these first). A kind with a tax regime gives
+// its buttons (VATRegimeGroup); a kind whose series name the series of the documents made
+// from theirs gives those targets (Targets): each chosen in its combo, through the picker
+// of the target kind's series screen (disabled while none is registered) or dropped from
+// any series screen, and cleared by Delete while editing.
 class TSeriesEditorController : public TMasterDataController {
     Q_OBJECT
 
@@ -19,8 +23,27 @@ public:
     const TSeriesEditorKind& Kind() const { return FKind; }
     TSeriesEditorModel& Model() const { return static_cast<TSeriesEditorModel&>(MasterModel()); }
     TSeriesEditorView* SeriesView() const { return static_cast<TSeriesEditorView*>(View()); }
+    // Sets the target column (CD_SERIES_ORDERS…) to a series, in edit mode only; a series
+    // of another kind is refused with a message. False when nothing was taken.
+    bool TakeTargetSeries(const QString& AColumn, const QString& ACode);
 
 protected:
+    // A target series: the column naming it, the kind it must number, the class name of
+    // that kind's series screen, its combo, button and label, and the label's text.
+    struct TTarget {
+        QString Column;
+        QString Kind;
+        QString PickerClass;
+        QComboBox* Combo;
+        QToolButton* Button;
+        QLabel* Label;
+        QString TIntlSeries::*Text;
+    };
+    virtual QList<TTarget> Targets() const { return {}; }
+    virtual TVATRegimeGroup* VATRegimeGroup() const { return nullptr; }
+    // The delivery-note and invoice targets of the view.
+    static QList<TTarget> SalesTargets(const TSeriesSalesTargetsView& AView);
+
     TMasterRowStyle RowStyle() const override;
     void RegisterEditors() override;
     QString Caption() const override;
@@ -31,10 +54,17 @@ protected:
     QWidget* DescriptionEditor() const override;
     // Rows dragged out carry the series, for the target series of other screens.
     QString DragClass() const override { return QStringLiteral("TSeriesOrm"); }
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
     const TIntlSeries& IntlSeries() const { return FIntlSeries; }
 
 private:
+    void RegisterVATRegime(TVATRegimeGroup& ARegime);
+    void RegisterTarget(const TTarget& ATarget);
+    void FillTarget(const TTarget& ATarget);
+    void OpenPicker(const TTarget& ATarget);
+    bool TargetEvent(const TTarget& ATarget, QEvent* AEvent);
+
     const TSeriesEditorKind& FKind;
     TIntlSeries FIntlSeries;
 };
@@ -46,6 +76,9 @@ public:
         : TSeriesEditorController(ASetup, AKind) {
         SetModel(std::make_unique<TModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true));
     }
+
+    TModel& KindModel() const { return static_cast<TModel&>(Model()); }
+    TView* KindView() const { return static_cast<TView*>(View()); }
 
 protected:
     TMasterDataView* CreateMasterView() override { return new TView; }
@@ -72,8 +105,7 @@ public:
 };
 
 // Sales quotes: the tax regime and the series of the orders, delivery notes and invoices
-// made from the quotes, chosen in their combos, through the pickers of those series
-// screens (disabled while none is registered) or dropped from any series screen.
+// made from the quotes.
 class TSeriesBdgSlsController final
     : public TSeriesEditorControllerOf<TSeriesBdgSlsModel, TSeriesBdgSlsView> {
     Q_OBJECT
@@ -82,27 +114,31 @@ public:
     explicit TSeriesBdgSlsController(TSetup& ASetup)
         : TSeriesEditorControllerOf(ASetup, SeriesBdgSlsKind()) {}
 
-    TSeriesBdgSlsModel& BdgSlsModel() const { return static_cast<TSeriesBdgSlsModel&>(Model()); }
-    TSeriesBdgSlsView* BdgSlsView() const { return static_cast<TSeriesBdgSlsView*>(View()); }
-    // Sets the target column (CD_SERIES_ORDERS…) to a series, in edit mode only; a series
-    // of another kind is refused with a message. False when nothing was taken.
-    bool TakeTargetSeries(const QString& AColumn, const QString& ACode);
+    TSeriesBdgSlsModel& BdgSlsModel() const { return KindModel(); }
+    TSeriesBdgSlsView* BdgSlsView() const { return KindView(); }
 
 protected:
-    void RegisterEditors() override;
-    void SetLabelTexts() override;
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    QList<TTarget> Targets() const override;
+    TVATRegimeGroup* VATRegimeGroup() const override { return BdgSlsView()->GroupBoxVAT_REGIME; }
+};
 
-private:
-    struct TTarget {
-        QString Column;
-        QString Kind;
-        QString PickerClass;
-        QComboBox* Combo;
-        QToolButton* Button;
-    };
-    QList<TTarget> Targets() const;
-    void FillTarget(const TTarget& ATarget);
-    void OpenPicker(const TTarget& ATarget);
-    bool TargetEvent(const TTarget& ATarget, QEvent* AEvent);
+// Manufacturing orders: the tax regime and the series of the sales delivery notes and
+// invoices made from the orders, whose codes the rows show too. The commission-settlement
+// wizard opens it as a picker.
+class TSeriesOrdMnfController final
+    : public TSeriesEditorControllerOf<TSeriesOrdMnfModel, TSeriesOrdMnfView> {
+    Q_OBJECT
+
+public:
+    explicit TSeriesOrdMnfController(TSetup& ASetup)
+        : TSeriesEditorControllerOf(ASetup, SeriesOrdMnfKind()) {}
+
+    TSeriesOrdMnfModel& OrdMnfModel() const { return KindModel(); }
+    TSeriesOrdMnfView* OrdMnfView() const { return KindView(); }
+
+protected:
+    QList<TTarget> Targets() const override;
+    TVATRegimeGroup* VATRegimeGroup() const override { return OrdMnfView()->GroupBoxVAT_REGIME; }
+    TMasterRowStyle RowStyle() const override;
+    void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
 };

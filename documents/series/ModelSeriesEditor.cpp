@@ -24,26 +24,48 @@ const TSeriesEditorKind& SeriesSttCmmKind() {
     return kind;
 }
 
+namespace {
+
+const QString VATRegime = QStringLiteral("VAT_REGIME");
+
+// Every document names its series, and every user's configuration his default ones; AAfter
+// is asked between the two.
+QList<QPair<QString, QString>> DocumentReferences(const QList<QPair<QString, QString>>& AAfter = {}) {
+    QList<QPair<QString, QString>> references;
+    for (const char* table : {"BUDGETS_SLS", "BUDGETS_PRS", "ORDERS_SLS", "ORDERS_MNF", "ORDERS_PRS",
+                              "DELIVERYN_SLS", "DELIVERYN_PRS", "INVOICES_SLS", "INVOICES_PRS"})
+        references << QPair<QString, QString>{QLatin1String(table), QStringLiteral("CD_SERIES")};
+    references << AAfter;
+    for (const char* kind :
+         {"BDG_SLS", "BDG_PRS", "ORD_SLS", "ORD_MNF", "ORD_PRS", "DLN_SLS", "DLN_PRS", "INV_SLS", "INV_PRS"})
+        references << QPair<QString, QString>{QStringLiteral("CONFIG_USER"),
+                                              QStringLiteral("CD_SERIES_") + QLatin1String(kind)};
+    return references;
+}
+
+} // namespace
+
 const TSeriesEditorKind& SeriesBdgSlsKind() {
-    // Every document names its series, and every user's configuration his default ones.
-    static const TSeriesEditorKind kind = [] {
-        TSeriesEditorKind bdgSls{DocumentTypes::BdgSls,
-                                 TAppModule::amSeriesBdgSls,
-                                 &TIntlCommon::CaptionSeriesBdgSls,
-                                 true,
-                                 {},
-                                 {QStringLiteral("VAT_REGIME"), QStringLiteral("CD_SERIES_ORDERS"),
-                                  QStringLiteral("CD_SERIES_DELIVERYN"),
-                                  QStringLiteral("CD_SERIES_INVOICES")}};
-        for (const char* table : {"BUDGETS_SLS", "BUDGETS_PRS", "ORDERS_SLS", "ORDERS_MNF", "ORDERS_PRS",
-                                  "DELIVERYN_SLS", "DELIVERYN_PRS", "INVOICES_SLS", "INVOICES_PRS"})
-            bdgSls.References << QPair<QString, QString>{QLatin1String(table), QStringLiteral("CD_SERIES")};
-        for (const char* kind : {"BDG_SLS", "BDG_PRS", "ORD_SLS", "ORD_MNF", "ORD_PRS", "DLN_SLS", "DLN_PRS",
-                                 "INV_SLS", "INV_PRS"})
-            bdgSls.References << QPair<QString, QString>{QStringLiteral("CONFIG_USER"),
-                                                         QStringLiteral("CD_SERIES_") + QLatin1String(kind)};
-        return bdgSls;
-    }();
+    static const TSeriesEditorKind kind{DocumentTypes::BdgSls,
+                                        TAppModule::amSeriesBdgSls,
+                                        &TIntlCommon::CaptionSeriesBdgSls,
+                                        true,
+                                        DocumentReferences(),
+                                        {VATRegime, QStringLiteral("CD_SERIES_ORDERS"),
+                                         QStringLiteral("CD_SERIES_DELIVERYN"),
+                                         QStringLiteral("CD_SERIES_INVOICES")}};
+    return kind;
+}
+
+const TSeriesEditorKind& SeriesOrdMnfKind() {
+    // A series may also be the orders' series of another.
+    static const TSeriesEditorKind kind{
+        DocumentTypes::OrdMnf,
+        TAppModule::amSeriesOrdMnf,
+        &TIntlCommon::CaptionSeriesOrdMnf,
+        true,
+        DocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_ORDERS")}}),
+        {VATRegime, QStringLiteral("CD_SERIES_DELIVERYN"), QStringLiteral("CD_SERIES_INVOICES")}};
     return kind;
 }
 
@@ -87,6 +109,7 @@ void TSeriesEditorModel::SetDefaultValues(TCustomOrm& ARecord) {
     series.FIS_MANUAL->SetAsString(QStringLiteral("N"));
     series.FACTIVE->SetAsString(QStringLiteral("Y"));
     series.FDOCUMENT->SetAsString(FKind.Kind);
+    if (FKind.ExtraColumns.contains(VATRegime)) series.FVAT_REGIME->SetAsString(QStringLiteral("N"));
 }
 
 bool TSeriesEditorModel::TableIsEmpty() const {
@@ -96,12 +119,7 @@ bool TSeriesEditorModel::TableIsEmpty() const {
     return query->Value(0).toLongLong() == 0;
 }
 
-void TSeriesBdgSlsModel::SetDefaultValues(TCustomOrm& ARecord) {
-    TSeriesEditorModel::SetDefaultValues(ARecord);
-    static_cast<TSeriesOrm&>(ARecord).FVAT_REGIME->SetAsString(QStringLiteral("N"));
-}
-
-QList<QPair<QString, QString>> TSeriesBdgSlsModel::SeriesOf(const QString& AKind) const {
+QList<QPair<QString, QString>> TSeriesEditorModel::SeriesOf(const QString& AKind) const {
     auto query = DBController().GetQuery(DMSeriesEditor::SeriesOfKind());
     query->SetParam(QStringLiteral("prmDOCUMENT"), AKind);
     query->Open();
@@ -112,7 +130,7 @@ QList<QPair<QString, QString>> TSeriesBdgSlsModel::SeriesOf(const QString& AKind
     return series;
 }
 
-QString TSeriesBdgSlsModel::KindOf(const QString& ACode) const {
+QString TSeriesEditorModel::KindOf(const QString& ACode) const {
     auto query = DBController().GetQuery(DMSeriesEditor::KindOfSeries());
     query->SetKeyParam(QStringLiteral("prmCD_SERIES"), ACode, 3);
     query->Open();

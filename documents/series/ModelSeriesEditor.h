@@ -24,6 +24,7 @@ struct TSeriesEditorKind {
 const TSeriesEditorKind& SeriesEvtColKind();
 const TSeriesEditorKind& SeriesSttCmmKind();
 const TSeriesEditorKind& SeriesBdgSlsKind();
+const TSeriesEditorKind& SeriesOrdMnfKind();
 
 // The series of one kind (rows of SERIES by DOCUMENT): the list searched over the
 // seven columns the screen keeps, ordered by code; writes of those seven columns only,
@@ -44,10 +45,14 @@ public:
     std::unique_ptr<TCustomOrm> NewRecord() const override;
     // The current row as a new record, owned by the caller.
     std::unique_ptr<TSeriesOrm> GetCurrent() const;
-    // Not manual, active, of the screen's kind.
+    // Not manual, active, of the screen's kind; national when the kind keeps a tax regime.
     void SetDefaultValues(TCustomOrm& ARecord) override;
     // Whether the kind has no series.
     bool TableIsEmpty() const override;
+    // The series of a kind ("ORD_SLS") as code and description, by code.
+    QList<QPair<QString, QString>> SeriesOf(const QString& AKind) const;
+    // The kind a series numbers; empty when there is no such series.
+    QString KindOf(const QString& ACode) const;
 
 protected:
     TMasterFailureTexts FailureTexts() const override { return StandardFailureTexts(); }
@@ -74,10 +79,12 @@ class TSeriesBdgSlsModel final : public TSeriesEditorModel {
 public:
     TSeriesBdgSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
         : TSeriesEditorModel(SeriesBdgSlsKind(), ADBController, ADisplayFormats, AInitialize) {}
+};
 
-    void SetDefaultValues(TCustomOrm& ARecord) override;
-    // The series of a kind ("ORD_SLS") as code and description, by code.
-    QList<QPair<QString, QString>> SeriesOf(const QString& AKind) const;
-    // The kind a series numbers; empty when there is no such series.
-    QString KindOf(const QString& ACode) const;
+// The series of manufacturing orders: besides the common columns, a tax regime (national
+// for a new series) and the series of the sales delivery notes and invoices made from them.
+class TSeriesOrdMnfModel final : public TSeriesEditorModel {
+public:
+    TSeriesOrdMnfModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+        : TSeriesEditorModel(SeriesOrdMnfKind(), ADBController, ADisplayFormats, AInitialize) {}
 };

@@ -35,13 +35,12 @@ TSeriesSttCmmView::TSeriesSttCmmView(QWidget* AOwner) : TSeriesEditorView(AOwner
     BtnQuickNew->setEnabled(false);
 }
 
-TSeriesBdgSlsView::TSeriesBdgSlsView(QWidget* AOwner) : TSeriesEditorView(AOwner) {
-    setObjectName(QStringLiteral("SeriesBdgSlsView"));
+TSeriesSalesTargetsView::TSeriesSalesTargetsView(QWidget* AOwner) : TSeriesEditorView(AOwner) {
     GroupBoxVAT_REGIME = new TVATRegimeGroup;
     AddEditor(GroupBoxVAT_REGIME, QStringLiteral("GroupBoxVAT_REGIME"));
-    LabelRelOrders = AddTarget(QStringLiteral("LabelRelOrders"), ComboBoxCD_SERIES_ORDERS,
-                               QStringLiteral("ComboBoxCD_SERIES_ORDERS"), BtnListSeriesOrdSls,
-                               QStringLiteral("BtnListSeriesOrdSls"));
+}
+
+void TSeriesSalesTargetsView::AddSalesTargets() {
     LabelRelDeliveryN = AddTarget(QStringLiteral("LabelRelDeliveryN"), ComboBoxCD_SERIES_DELIVERYN,
                                   QStringLiteral("ComboBoxCD_SERIES_DELIVERYN"), BtnListSeriesDlnSls,
                                   QStringLiteral("BtnListSeriesDlnSls"));
@@ -50,7 +49,20 @@ TSeriesBdgSlsView::TSeriesBdgSlsView(QWidget* AOwner) : TSeriesEditorView(AOwner
                                  QStringLiteral("BtnListSeriesInvSls"));
 }
 
-QLabel* TSeriesBdgSlsView::AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
+TSeriesBdgSlsView::TSeriesBdgSlsView(QWidget* AOwner) : TSeriesSalesTargetsView(AOwner) {
+    setObjectName(QStringLiteral("SeriesBdgSlsView"));
+    LabelRelOrders = AddTarget(QStringLiteral("LabelRelOrders"), ComboBoxCD_SERIES_ORDERS,
+                               QStringLiteral("ComboBoxCD_SERIES_ORDERS"), BtnListSeriesOrdSls,
+                               QStringLiteral("BtnListSeriesOrdSls"));
+    AddSalesTargets();
+}
+
+TSeriesOrdMnfView::TSeriesOrdMnfView(QWidget* AOwner) : TSeriesSalesTargetsView(AOwner) {
+    setObjectName(QStringLiteral("SeriesOrdMnfView"));
+    AddSalesTargets();
+}
+
+QLabel* TSeriesEditorView::AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
                                      QToolButton*& AButton, const QString& AButtonName) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);

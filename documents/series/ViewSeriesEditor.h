@@ -30,6 +30,11 @@ public:
     QLineEdit* EditPRIORITY = nullptr;
     QCheckBox* CheckBoxIS_MANUAL = nullptr;
     QCheckBox* CheckBoxACTIVE = nullptr;
+
+protected:
+    // A target series: its combo (taking dropped series) and its picker button, under a label.
+    QLabel* AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
+                      QToolButton*& AButton, const QString& AButtonName);
 };
 
 class TSeriesEvtColView final : public TSeriesEditorView {
@@ -46,18 +51,15 @@ public:
     explicit TSeriesSttCmmView(QWidget* AOwner = nullptr);
 };
 
-// The series of sales quotes: the tax regime and the target series of orders, delivery
-// notes and invoices, each a combo with its picker button.
-class TSeriesBdgSlsView final : public TSeriesEditorView {
+// The series of a kind whose documents become sales delivery notes and invoices: the
+// tax regime and the target series of those two.
+class TSeriesSalesTargetsView : public TSeriesEditorView {
     Q_OBJECT
 
 public:
-    explicit TSeriesBdgSlsView(QWidget* AOwner = nullptr);
+    explicit TSeriesSalesTargetsView(QWidget* AOwner = nullptr);
 
     TVATRegimeGroup* GroupBoxVAT_REGIME = nullptr;
-    QLabel* LabelRelOrders = nullptr;
-    QComboBox* ComboBoxCD_SERIES_ORDERS = nullptr;
-    QToolButton* BtnListSeriesOrdSls = nullptr;
     QLabel* LabelRelDeliveryN = nullptr;
     QComboBox* ComboBoxCD_SERIES_DELIVERYN = nullptr;
     QToolButton* BtnListSeriesDlnSls = nullptr;
@@ -65,7 +67,29 @@ public:
     QComboBox* ComboBoxCD_SERIES_INVOICES = nullptr;
     QToolButton* BtnListSeriesInvSls = nullptr;
 
-private:
-    QLabel* AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
-                      QToolButton*& AButton, const QString& AButtonName);
+protected:
+    // The delivery-note and invoice targets, after what the kind adds before them.
+    void AddSalesTargets();
+};
+
+// The series of sales quotes: the tax regime and the target series of orders, delivery
+// notes and invoices, each a combo with its picker button.
+class TSeriesBdgSlsView final : public TSeriesSalesTargetsView {
+    Q_OBJECT
+
+public:
+    explicit TSeriesBdgSlsView(QWidget* AOwner = nullptr);
+
+    QLabel* LabelRelOrders = nullptr;
+    QComboBox* ComboBoxCD_SERIES_ORDERS = nullptr;
+    QToolButton* BtnListSeriesOrdSls = nullptr;
+};
+
+// The series of manufacturing orders: the tax regime and the target series of sales
+// delivery notes and invoices.
+class TSeriesOrdMnfView final : public TSeriesSalesTargetsView {
+    Q_OBJECT
+
+public:
+    explicit TSeriesOrdMnfView(QWidget* AOwner = nullptr);
 };

@@ -2,9 +2,6 @@
 
 #include "ControllerWorkflowsEditor.h"
 
-#include <QSet>
-
-class QComboBox;
 class TWorkflowBdgSlsView;
 
 // The workflow editor of sales quotes ("BDG_SLS"): the initial state and, for the
@@ -22,16 +19,7 @@ public:
 
 protected:
     TWorkflowsView* CreateWorkflowsView() override;
-    void RegisterKindControls() override;
-    void SetKindTexts() override;
-    void StatesRefilled(const QList<QPair<QString, QString>>& AStates) override;
-    void ShowKindItem(const TDocTypeOrm& AItem) override;
-    void TakeKindEdits(TDocTypeOrm& AItem) override;
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
-
-private:
     // Each combo of the pairs with the column it shows.
-    QList<QPair<QComboBox*, QString>> StateCombos() const;
-
-    QSet<QString> FCleared;
+    QList<TStateCombo> StateCombos() const override;
+    void SetKindTexts() override;
 };

@@ -98,7 +98,10 @@ void TWorkflowsEditorController::RegisterControls() {
           static_cast<QWidget*>(view->ListBoxWFNextStates), static_cast<QWidget*>(view->ListBoxCnstrStates),
           static_cast<QWidget*>(view->ListBoxUsers), static_cast<QWidget*>(view->ListBoxWFConstraints)})
         view->ModeListAdd(list, TMode::fmEdit);
-    RegisterKindControls();
+    for (const TStateCombo& state : StateCombos()) {
+        view->ModeListAdd(state.Combo, TMode::fmEdit);
+        if (state.DeleteClears) state.Combo->installEventFilter(this);
+    }
     view->BindKey(TFormKey::fkModify, view->BtnModify);
     view->BindKey(TFormKey::fkAccept, view->BtnAccept);
     view->BindKey(TFormKey::fkCancel, view->BtnCancel);
@@ -265,7 +268,18 @@ void TWorkflowsEditorController::FillInitialStateChooser() {
     for (const auto& [code, description] : states)
         chooser->addItem(description, code);
     chooser->setCurrentIndex(chooser->findData(current));
-    StatesRefilled(states);
+    FillStateCombos(states);
+}
+
+void TWorkflowsEditorController::FillStateCombos(const QList<QPair<QString, QString>>& AStates) {
+    for (const TStateCombo& state : StateCombos()) {
+        const QString current = state.Combo->currentData().toString();
+        const QSignalBlocker blocker(state.Combo);
+        state.Combo->clear();
+        for (const auto& [code, description] : AStates)
+            state.Combo->addItem(description, code);
+        state.Combo->setCurrentIndex(state.Combo->findData(current));
+    }
 }
 
 QList<TWorkflowOrm*> TWorkflowsEditorController::StepsShown() const {
@@ -427,14 +441,23 @@ void TWorkflowsEditorController::ShowItem(const TDocTypeOrm& AItem) {
     view->EditDS_DOC_TYPE->setText(AItem.FDS_DOC_TYPE->AsString());
     QComboBox* chooser = view->ComboBoxCD_INITIAL_STATE;
     chooser->setCurrentIndex(chooser->findData(AItem.FINITIAL_STATE->AsString()));
-    ShowKindItem(AItem);
+    FCleared.clear();
+    for (const TStateCombo& state : StateCombos()) {
+        const QString code = AItem.Field(state.Column).AsString().trimmed();
+        state.Combo->setCurrentIndex(code.isEmpty() ? -1 : state.Combo->findData(code));
+    }
 }
 
 void TWorkflowsEditorController::TakeEdits() {
     TWorkflowsView* view = WorkflowsView();
     FEditItem->FDS_DOC_TYPE->SetAsString(view->EditDS_DOC_TYPE->text());
     FEditItem->FINITIAL_STATE->SetAsString(view->ComboBoxCD_INITIAL_STATE->currentData().toString());
-    TakeKindEdits(*FEditItem);
+    for (const TStateCombo& state : StateCombos()) {
+        if (state.Combo->currentIndex() >= 0)
+            FEditItem->Field(state.Column).SetAsString(state.Combo->currentData().toString());
+        else if (FCleared.contains(state.Column))
+            FEditItem->Field(state.Column).Clear();
+    }
 }
 
 void TWorkflowsEditorController::OnClick_Modify() {
@@ -476,12 +499,27 @@ void TWorkflowsEditorController::OnClick_Cancel() {
     FState = 0;
 }
 
+bool TWorkflowsEditorController::StateComboDelete(QObject* ACombo) {
+    for (const TStateCombo& state : StateCombos())
+        if (ACombo == state.Combo && state.DeleteClears) {
+            if (FState == 1) {
+                state.Combo->setCurrentIndex(-1);
+                FCleared.insert(state.Column);
+            }
+            return true;
+        }
+    return false;
+}
+
 bool TWorkflowsEditorController::eventFilter(QObject* AWatched, QEvent* AEvent) {
     TWorkflowsView* view = WorkflowsView();
-    if (view && AWatched == view->ComboBoxCD_INITIAL_STATE && AEvent->type() == QEvent::KeyPress &&
+    if (view && AEvent->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete) {
-        if (FEditItem) view->ComboBoxCD_INITIAL_STATE->setCurrentIndex(-1);
-        return true;
+        if (AWatched == view->ComboBoxCD_INITIAL_STATE) {
+            if (FEditItem) view->ComboBoxCD_INITIAL_STATE->setCurrentIndex(-1);
+            return true;
+        }
+        if (StateComboDelete(AWatched)) return true;
     }
     return TViewController::eventFilter(AWatched, AEvent);
 }

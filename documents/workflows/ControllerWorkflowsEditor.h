@@ -4,6 +4,8 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ModuleController.h"
 
+#include <QSet>
+
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,7 @@ class TUserOrm;
 class TWorkflowOrm;
 class TWFNextStateOrm;
 class TWorkflowsView;
+class QComboBox;
 class QListWidgetItem;
 
 // What sets one document kind's workflow editor apart.
@@ -58,16 +61,21 @@ public:
     static QString TextNoConstraintRow(TLanguageLocation ALang);
 
 protected:
+    // A state combo a kind adds to the type's row (the state its documents must be in
+    // for a conversion, or take after it): the column it shows, and whether Delete clears
+    // it while modifying. A stored state that is not a step of the workflow is kept
+    // unless it is cleared so.
+    struct TStateCombo {
+        QComboBox* Combo;
+        QString Column;
+        bool DeleteClears = true;
+    };
+
     virtual TWorkflowsView* CreateWorkflowsView() = 0;
     void SetIntlViewTexts();
-    // What a kind adds to the type's row (the states of its conversions): its controls
-    // registered, captioned, filled with the type's steps (code, description in step
-    // order), shown from the row and read back into the edited copy.
-    virtual void RegisterKindControls() {}
+    // The kind's state combos, filled with the type's steps (description, code in step order).
+    virtual QList<TStateCombo> StateCombos() const { return {}; }
     virtual void SetKindTexts() {}
-    virtual void StatesRefilled(const QList<QPair<QString, QString>>& AStates) {}
-    virtual void ShowKindItem(const TDocTypeOrm& AItem) {}
-    virtual void TakeKindEdits(TDocTypeOrm& AItem) {}
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
@@ -82,6 +90,9 @@ private:
     QList<TWFNextStateOrm*> NextStatesShown() const;
     void ShowItem(const TDocTypeOrm& AItem);
     void TakeEdits();
+    void FillStateCombos(const QList<QPair<QString, QString>>& AStates);
+    // Delete on a state combo; false when the combo is none of the kind's.
+    bool StateComboDelete(QObject* ACombo);
 
     void OnStepDropped(const QString& AState);
     void OnNextStateDropped(const QString& AState);
@@ -98,6 +109,8 @@ private:
     std::vector<std::unique_ptr<TWorkflowOrm>> FSteps;
     std::vector<std::unique_ptr<TWFNextStateOrm>> FWFNextStates;
     std::vector<std::unique_ptr<TUserOrm>> FUsers;
+    // The columns cleared by Delete since the last Modify.
+    QSet<QString> FCleared;
     bool FListsLive = false;
     bool FConstraintStored = false;
     int FState = 0;

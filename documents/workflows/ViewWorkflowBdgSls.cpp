@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -17,18 +16,6 @@ constexpr const char* PairNames[][3] = {
     {"TextOrdersGeneration", "TextGenerationOrders", "TextAfterGenerateOrder"},
     {"TextDeliveryNotesGeneration", "TextGenerationDeliveryNotes", "TextAfterGenerateDeliveryNote"},
     {"TextInvoicesGeneration", "TextGenerationInvoices", "TextAfterGenerateInvoice"}};
-
-QGroupBox* StateGroup(QWidget* AParent, const QString& AName, QLabel*& AText, const char* ATextName,
-                      QComboBox*& ACombo, const QString& AComboName) {
-    auto* group = NamedChild<QGroupBox>(AParent, AName);
-    AText = NamedChild<QLabel>(group, QLatin1String(ATextName));
-    AText->setWordWrap(true);
-    ACombo = NamedChild<QComboBox>(group, AComboName);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(AText);
-    layout->addWidget(ACombo);
-    return group;
-}
 
 } // namespace
 
@@ -41,12 +28,13 @@ TWorkflowBdgSlsView::TWorkflowBdgSlsView(QWidget* AOwner) : TWorkflowsView(AOwne
         const QString number = QStringLiteral("0%1").arg(pair);
         TPairControls& controls = PairControls[pair - 1];
         controls.Title = NamedChild<QLabel>(pane, QLatin1String(PairNames[pair - 1][0]));
-        controls.ReadyGroup = StateGroup(pane, QStringLiteral("GroupBoxReadyFor") + number,
-                                         controls.ReadyText, PairNames[pair - 1][1], controls.ReadyFor,
-                                         QStringLiteral("ComboBoxCD_STATE_READY_FOR_") + number);
+        controls.ReadyGroup =
+            StateGroup(pane, QStringLiteral("GroupBoxReadyFor") + number, controls.ReadyText,
+                       QLatin1String(PairNames[pair - 1][1]), controls.ReadyFor,
+                       QStringLiteral("ComboBoxCD_STATE_READY_FOR_") + number);
         controls.ConvertedGroup =
             StateGroup(pane, QStringLiteral("GroupBoxConverted") + number, controls.ConvertedText,
-                       PairNames[pair - 1][2], controls.Converted,
+                       QLatin1String(PairNames[pair - 1][2]), controls.Converted,
                        QStringLiteral("ComboBoxCD_STATE_CONVERTED_") + number);
         grid->addWidget(controls.Title, row++, 0, 1, 3);
         grid->addWidget(controls.ReadyGroup, row, 0, 1, 2);

@@ -177,6 +177,19 @@ QWidget* TWorkflowsView::BuildConstraintsTab() {
     return tab;
 }
 
+QGroupBox* TWorkflowsView::StateGroup(QWidget* AParent, const QString& AName, QLabel*& AText,
+                                      const QString& ATextName, QComboBox*& ACombo,
+                                      const QString& AComboName) {
+    auto* group = NamedChild<QGroupBox>(AParent, AName);
+    AText = NamedChild<QLabel>(group, ATextName);
+    AText->setWordWrap(true);
+    ACombo = NamedChild<QComboBox>(group, AComboName);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(AText);
+    layout->addWidget(ACombo);
+    return group;
+}
+
 QWidget* TWorkflowsView::BuildUpperPane() {
     auto* pane = NamedChild<QWidget>(this, QStringLiteral("UpperPane"));
     LabelCode = NamedChild<QLabel>(pane, QStringLiteral("LabelCode"));

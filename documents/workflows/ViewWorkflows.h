@@ -85,6 +85,12 @@ public:
     QPushButton* BtnCancel = nullptr;
     QToolButton* ImageHelpEdit = nullptr;
 
+protected:
+    // A group box named AName holding an explanation named ATextName above a state combo
+    // named AComboName.
+    static QGroupBox* StateGroup(QWidget* AParent, const QString& AName, QLabel*& AText,
+                                 const QString& ATextName, QComboBox*& ACombo, const QString& AComboName);
+
 private:
     QWidget* BuildWorkflowsTab();
     QWidget* BuildConstraintsTab();

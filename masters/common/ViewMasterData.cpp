@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -70,10 +71,20 @@ QWidget* ValueLine(const TMasterRowLine& ALine, QWidget* AParent) {
     return value;
 }
 
+QWidget* PictureLine(const TMasterRowLine& ALine, QWidget* AParent) {
+    auto* picture = new QLabel(AParent);
+    picture->setObjectName(ALine.Name);
+    picture->setFixedHeight(ALine.Height);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setProperty("Picture", true);
+    return picture;
+}
+
 QWidget* LineWidget(const TMasterRowLine& ALine, QWidget* AParent) {
-    QWidget* widget = ALine.IsCaption() ? CaptionLine(ALine, AParent)
-                      : ALine.Label     ? LabelLine(ALine, AParent)
-                                        : ValueLine(ALine, AParent);
+    QWidget* widget = ALine.IsCaption()   ? CaptionLine(ALine, AParent)
+                      : ALine.Label       ? LabelLine(ALine, AParent)
+                      : ALine.IsPicture() ? PictureLine(ALine, AParent)
+                                          : ValueLine(ALine, AParent);
     if (ALine.Width > 0) widget->setFixedWidth(ALine.Width);
     return widget;
 }
@@ -100,6 +111,13 @@ TMasterRowLine TMasterRowLine::ValueOf(const QString& AField, const QString& ASu
 TMasterRowLine TMasterRowLine::CaptionOf(const QString& AName, const QString& AText) {
     TMasterRowLine line{AName, QString(), QString(), QString(), AText};
     line.Label = true;
+    return line;
+}
+
+TMasterRowLine TMasterRowLine::PictureOf(const QString& AName, const QSize& ASize) {
+    TMasterRowLine line{AName, QString(), QString(), QString(), QString()};
+    line.Width = ASize.width();
+    line.Height = ASize.height();
     return line;
 }
 
@@ -159,6 +177,14 @@ void TMasterRowWidget::SetCaption(const QString& AName, const QString& AText) {
         label->setText(AText);
 }
 
+void TMasterRowWidget::SetPicture(const QString& AName, const QPixmap& APicture) {
+    auto* label = findChild<QLabel*>(AName);
+    if (!label || !label->property("Picture").toBool()) return;
+    label->setPixmap(APicture.isNull()
+                         ? QPixmap()
+                         : APicture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 void TMasterRowWidget::SetSortedField(const QString& AField) {
     for (const TMasterRowBlock& block : FStyle.Blocks)
         for (const TMasterRowLine& line : block.Lines)
@@ -199,10 +225,14 @@ void TMasterRowDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& A
                                const QModelIndex& AIndex) const {
     if (AOption.state & QStyle::State_Selected) APainter->fillRect(AOption.rect, AOption.palette.highlight());
     TMasterRowWidget& row = RowWidget(AIndex.row(), AOption.rect.size());
-    APainter->save();
-    APainter->translate(AOption.rect.topLeft());
-    row.render(APainter, QPoint(), QRegion(), QWidget::DrawChildren);
-    APainter->restore();
+    // Rendered into a picture first: a caption's glow is lost when the row draws straight
+    // through a moved painter.
+    const qreal ratio = APainter->device() ? APainter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture(AOption.rect.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    row.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    APainter->drawPixmap(AOption.rect.topLeft(), picture);
 }
 
 QSize TMasterRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

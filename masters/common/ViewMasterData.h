@@ -7,6 +7,7 @@
 #include <functional>
 
 class QFormLayout;
+class QPixmap;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -27,8 +28,8 @@ TCatalogueRow AddCatalogueRow(QWidget* AParent, QFormLayout* ALayout, const QStr
                               const QString& ALabelName);
 
 // One line of a block of a list row: a caption lying on a flat button that sorts by
-// Field, a grey caption that sorts nothing, or the value of Field followed by Suffix.
-// A line may sit beside the one before it instead of under it.
+// Field, a grey caption that sorts nothing, a picture, or the value of Field followed by
+// Suffix. A line may sit beside the one before it instead of under it.
 struct TMasterRowLine {
     QString Name;   // the value's label ("textCD_TAX") or the caption's button ("BtnOrderByCodigo")
     QString Field;  // the column shown, or sorted by the caption
@@ -38,15 +39,19 @@ struct TMasterRowLine {
     bool Label = false;  // a grey caption of its own, named Name
     int Width = 0;       // 0: what is left of its line
     bool Beside = false; // on the line of the one before it
+    int Height = 0;      // a picture's; 0 for the other lines
 
     bool IsCaption() const { return !Effect.isEmpty(); }
-    bool IsValue() const { return !IsCaption() && !Label; }
+    bool IsPicture() const { return Height > 0; }
+    bool IsValue() const { return !IsCaption() && !Label && !IsPicture(); }
     // A caption named "BtnOrderBy<AName>" with the effect "Effect<AName>".
     static TMasterRowLine SortCaption(const QString& AName, const QString& AField, const QString& AText = {});
     // A value named "text<AField>".
     static TMasterRowLine ValueOf(const QString& AField, const QString& ASuffix = {});
     // A grey caption named AName ("LabelFirstPayment") that sorts nothing.
     static TMasterRowLine CaptionOf(const QString& AName, const QString& AText = {});
+    // A picture named AName ("ImageIMG_PHOTO") of that size, filled by SetPicture.
+    static TMasterRowLine PictureOf(const QString& AName, const QSize& ASize);
     // This line AWidth wide; placed beside the line before it.
     TMasterRowLine Sized(int AWidth) const;
     TMasterRowLine PlacedBeside(int AWidth = 0) const;
@@ -79,6 +84,8 @@ public:
     void SetValue(const QString& AName, const QString& AText);
     // The text of a sort caption (by its button's name) or of a grey caption.
     void SetCaption(const QString& AName, const QString& AText);
+    // A picture line's picture, scaled into it keeping its proportions; none empties it.
+    void SetPicture(const QString& AName, const QPixmap& APicture);
     // The caption whose field is AField glows; the others do not.
     void SetSortedField(const QString& AField);
     // The sort field of the caption at the point; empty elsewhere.

@@ -13,6 +13,7 @@
 #include "ItemsControllers.h"
 #include "ItemsListQueries.h"
 #include "MainMenus.h"
+#include "ManufacturingControllers.h"
 #include "MastersControllers.h"
 #include "MastersListQueries.h"
 #include "SalesListQueries.h"
@@ -32,6 +33,7 @@ void RegisterShellControllers() {
     RegisterDocumentsControllers();
     RegisterSalesListQueries();
     RegisterSalesControllers();
+    RegisterManufacturingControllers();
     RegisterToolsControllers();
 }
 

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -19,4 +21,17 @@ inline bool DropRecord(QWidget* ATarget, const QString& AClassName, const QStrin
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(ATarget, &drop);
     return drop.isAccepted();
+}
+
+// Drops the files on the widget as the desktop does.
+inline void DropFiles(QWidget* ATarget, const QStringList& APaths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : APaths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ATarget, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ATarget, &drop);
 }

@@ -6,6 +6,7 @@
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
 #include "DocumentsDatabase.h"
+#include "StateDrops.h"
 #include "TestServices.h"
 #include "ViewWorkflows.h"
 
@@ -26,17 +27,6 @@ namespace {
 
 void FlushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// What a drag of a possible state brings: its code in the state MIME type.
-void DropState(QListWidget* ATarget, const QString& AState) {
-    QMimeData data;
-    data.setData(QLatin1String(DocStateMime), AState.toUtf8());
-    const QPointF at(5, 5);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ATarget->viewport(), &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ATarget->viewport(), &drop);
 }
 
 QStringList Texts(const QListWidget* AList) {

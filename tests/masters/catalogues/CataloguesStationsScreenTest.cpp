@@ -8,9 +8,10 @@
 #include "Corvelan.FormControls.h"
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.ViewOwnMessages.h"
+#include "ImageFilterConfig.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
-#include "ORMParameters.h"
+#include "RecordDrops.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
 
@@ -36,19 +37,6 @@ void Retype(QLineEdit* AEdit, const QString& AText) {
     AEdit->setFocus();
     QTest::keyClick(AEdit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(AEdit, AText);
-}
-
-// Drops the files on the widget as the desktop does.
-void DropFiles(QWidget* ATarget, const QStringList& APaths) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : APaths)
-        urls << QUrl::fromLocalFile(path);
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ATarget, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ATarget, &drop);
 }
 
 QString WriteFile(const QTemporaryDir& ADir, const QString& AName, const QByteArray& ABytes) {
@@ -137,12 +125,7 @@ private slots:
         FDB->Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
         FSetup = AdminSetup(*FSystem, FDB->NewController());
         FManager = std::make_unique<TControllersManager>();
-        AppConfig = std::make_unique<TConfiguration>(*FSetup);
-        auto parameters = std::make_unique<TParametersOrm>(TDisplayFormats());
-        parameters->New();
-        parameters->Field(QStringLiteral("FILTER_IMAGES"))
-            .SetAsString(QStringLiteral("PNG|*.png|JPG|*.jpg;*.jpeg"));
-        AppConfig->AssignExternalParameters(std::move(parameters));
+        ConfigureImageFilter(*FSetup);
     }
 
     void cleanup() {

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -217,6 +218,30 @@ private slots:
             TMasterRowWidget& widget = taxes.RowWidget(row);
             QVERIFY(widget.findChild<QGraphicsEffect*>(QStringLiteral("EffectPorcentaje"))->isEnabled());
             QVERIFY(!widget.findChild<QGraphicsEffect*>(QStringLiteral("EffectCodigo"))->isEnabled());
+        }
+        view->close();
+    }
+
+    // The caption of the sorted column glows; the list must still paint its text.
+    void theSortedCaptionIsPaintedInEveryRow() {
+        TTaxesController& taxes = OpenTaxes();
+        TTaxesView* view = taxes.TaxesView();
+        QTableView* grid = view->GridMain;
+        const QImage shot = grid->viewport()->grab().toImage();
+        for (int row = 0; row < taxes.ListCount(); ++row) {
+            TMasterRowWidget& widget = taxes.RowWidget(row);
+            for (const QString& name :
+                 {QStringLiteral("BtnOrderByCodigo"), QStringLiteral("BtnOrderByDescripcion")}) {
+                const auto* caption = widget.findChild<QWidget*>(name);
+                QRect area(caption->mapTo(&widget, QPoint()), caption->size());
+                area.translate(grid->visualRect(grid->model()->index(row, 0)).topLeft());
+                const QColor background = shot.pixelColor(area.topLeft());
+                int drawn = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        drawn += shot.pixelColor(x, y) != background;
+                QVERIFY2(drawn > 20, qPrintable(name));
+            }
         }
         view->close();
     }

@@ -1,0 +1,10 @@
+#include "ManufacturingControllers.h"
+
+#include "ControllerColors.h"
+#include "ControllerDrawableTypes.h"
+#include "Corvelan.ControllersManager.h"
+
+void RegisterManufacturingControllers() {
+    TControllerClass::Register<TColorsController>(QStringLiteral("TColorsController"));
+    TControllerClass::Register<TDrawableTypesController>(QStringLiteral("TDrawableTypesController"));
+}
