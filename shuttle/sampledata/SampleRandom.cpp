@@ -30,7 +30,8 @@ quint64 SplitMix64(quint64 value) {
 
 quint64 ClockSeed() {
     static std::atomic<quint64> seedings{0};
-    const auto ticks = static_cast<quint64>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<quint64>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     return SplitMix64(ticks ^ SplitMix64(++seedings));
 }
 
