@@ -3,7 +3,6 @@
 // reads the lists from the resources).
 #include "SampleDataGenerator.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -39,10 +38,3 @@ BENCHMARK_CAPTURE(GetAPerson, Spanish, TLanguageLocation::es_ES)->Unit(benchmark
 BENCHMARK_CAPTURE(GetAPerson, English, TLanguageLocation::en_GB)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -9,7 +9,10 @@
 
 // The resources live in a static library: without this reference the linker drops them.
 static void InitSampleDataResource() {
+    static bool done = false;
+    if (done) return;
     Q_INIT_RESOURCE(sampledata);
+    done = true;
 }
 
 namespace {
@@ -30,32 +33,31 @@ QStringList ReadLines(const QString& resource, int elements) {
     return lines;
 }
 
-// The tab-separated values of one line, which must number `count`.
-QStringList Values(const QString& resource, const QString& line, int count) {
-    QStringList values = line.split(QLatin1Char('\t'));
-    if (values.size() != count)
-        throw Exception(QStringLiteral("The sample vocabulary %1 has a wrong line: %2").arg(resource, line));
-    return values;
+// The entries of a list of tab-separated lines, each of `count` values made into an
+// entry by `make`.
+template <class TEntry, class TMake>
+std::vector<TEntry> ReadEntries(const QString& resource, int elements, int count, TMake make) {
+    std::vector<TEntry> list;
+    list.reserve(elements);
+    for (const QString& line : ReadLines(resource, elements)) {
+        const QStringList values = line.split(QLatin1Char('\t'));
+        if (values.size() != count)
+            throw Exception(
+                QStringLiteral("The sample vocabulary %1 has a wrong line: %2").arg(resource, line));
+        list.push_back(make(values));
+    }
+    return list;
 }
 
 TCityPostsList ReadCityPosts(const QString& resource, int elements) {
-    TCityPostsList list;
-    list.reserve(elements);
-    for (const QString& line : ReadLines(resource, elements)) {
-        const QStringList values = Values(resource, line, 4);
-        list.emplace_back(values[0], values[1], values[2], values[3] == QLatin1String("1"));
-    }
-    return list;
+    return ReadEntries<TCityPost>(resource, elements, 4, [](const QStringList& values) {
+        return TCityPost(values[0], values[1], values[2], values[3] == QLatin1String("1"));
+    });
 }
 
 TBankList ReadBanks(const QString& resource, int elements) {
-    TBankList list;
-    list.reserve(elements);
-    for (const QString& line : ReadLines(resource, elements)) {
-        const QStringList values = Values(resource, line, 2);
-        list.emplace_back(values[0], values[1]);
-    }
-    return list;
+    return ReadEntries<TBank>(resource, elements, 2,
+                              [](const QStringList& values) { return TBank(values[0], values[1]); });
 }
 
 } // namespace

@@ -323,6 +323,124 @@ TEST_F(SampleData, FrequenciesOverManyPersons) {
     EXPECT_NEAR(share(letterA), 100.0 * 7 / 17, 1.0);
 }
 
+// The draws of one person or bank replayed from the random source in their stated order.
+class TReplay {
+public:
+    explicit TReplay(bool spanish) : FSpanish(spanish) {}
+
+    QString Person() {
+        QStringList columns;
+        // The elements of a braced list are evaluated in order, the operands of + are not.
+        const QString name =
+            FSpanish ? QStringList{Word(ArrNames_ES), Word(ArrSurNames_ES), Word(ArrSurNames_ES)}.join(' ')
+                     : QStringList{Word(ArrNames_EN), Word(ArrINITIALS_EN), Word(ArrSurNames_EN)}.join(' ');
+        columns << name.left(50);
+        columns << (Below(101) > 80 ? Business().left(15) : QStringLiteral("<null>"));
+        const QString fiscal = QStringList{Digits(2), Digits(3), Digits(3)}.join('.');
+        columns << fiscal + '-' + Word(ArrFloorLetters);
+        QString code;
+        for (const QString& word : columns[0].split(' ', Qt::SkipEmptyParts))
+            code += word.left(2);
+        code += Digits(4);
+        columns << code;
+        columns << (FSpanish ? QStringList{Word(ArrWayTypes_ES), Word(ArrAddress_ES), Number()}.join(' ')
+                             : QStringList{Number(), Word(ArrAddress_EN)}.join(' '));
+        if (Below(101) > 98) {
+            columns << (FSpanish ? QStringList{Word(ArrGroups_ES), Word(ArrAddress_ES)}.join(' ')
+                                 : QStringList{Number(), Word(ArrGroups_EN), Word(ArrAddress_EN)}.join(' '));
+        } else {
+            columns << QStringLiteral("<null>");
+        }
+        const TCityPostsList& cities = SampleVocabulary::CityPosts(FSpanish);
+        const TCityPost& city = cities[Below(int(cities.size()))];
+        columns << city.City << city.County;
+        if (FSpanish) {
+            columns << (city.IsCapital ? city.PostCode + '0' + Digits(2) : city.PostCode);
+        } else {
+            const QString district = Digits(1);
+            const QString sector = Digits(1);
+            const QString letter = Word(ArrFloorLetters);
+            columns << city.PostCode + district + ' ' + sector + letter + Word(ArrFloorLetters);
+        }
+        columns << (FSpanish ? QStringLiteral("España") : QStringLiteral("United Kingdom"));
+        for (int phone = 0; phone < 2; ++phone) {
+            const QString first = Digits(3);
+            columns << QStringLiteral("555 ") + first + ' ' + Digits(3);
+        }
+        QString mail = code;
+        for (QChar& c : mail)
+            if (c >= 'A' && c <= 'Z') c = c.toLower();
+        columns << mail + QStringLiteral("@example.com");
+        return columns.join('|');
+    }
+
+    QString Bank() {
+        const TBankList& banks = SampleVocabulary::Banks(FSpanish);
+        const TBank& bank = banks[Below(int(banks.size()))];
+        QString text = bank.Entity + '|' + bank.Name + '|' +
+                       QString::number(Below(1000000)).rightJustified(6, '0') + '|';
+        for (int group = 0; group < 5; ++group)
+            text += QString::number(Below(10000)).rightJustified(4, '0') + ' ';
+        return text;
+    }
+
+private:
+    static int Below(int n) { return SampleRandom::DrawBelow(n); }
+    static QString Word(const TWordList& list) { return SampleVocabulary::Words(list)[Below(list.Elements)]; }
+    static QString Digits(int count) {
+        QString digits;
+        for (int i = 0; i < count; ++i)
+            digits += QString::number(Below(10));
+        return digits;
+    }
+    QString Number() {
+        if (!FSpanish) return QString::number(Below(800));
+        const QString number = QString::number(Below(100));
+        const QString floor = QString::number(Below(10));
+        return number + QStringLiteral(", ") + floor + QStringLiteral("º ") + Word(ArrFloorLetters);
+    }
+    QString Business() {
+        if (FSpanish) {
+            const QString activity = Word(ArrActivities_ES);
+            return activity + ' ' + Word(ArrEnterprises_ES);
+        }
+        const bool activityFirst = Below(101) > 40;
+        const QString first = Word(activityFirst ? ArrActivities_EN : ArrEnterprises_EN);
+        return first + ' ' + Word(activityFirst ? ArrEnterprises_EN : ArrActivities_EN);
+    }
+
+    bool FSpanish;
+};
+
+TEST_F(SampleData, DrawsComeInTheirStatedOrder) {
+    for (const bool spanish : {true, false}) {
+        SCOPED_TRACE(spanish ? "Spanish" : "English");
+        TDataGenerator generator = Generator(spanish ? TLanguageLocation::es_ES : TLanguageLocation::en_GB);
+        QStringList made;
+        for (int i = 0; i < 1500; ++i) {
+            made << Columns(*generator.GetAPerson());
+            const auto bank = generator.GetABank();
+            made << bank->FCD_BANK->AsString() + '|' + bank->FDS_BANK->AsString() + '|' +
+                        bank->FSWIFT->AsString() + '|' + bank->FIBAN->AsString();
+        }
+        SampleRandom::Reseed();
+        TReplay replay(spanish);
+        for (int i = 0; i < made.size(); i += 2) {
+            ASSERT_EQ(made[i], replay.Person()) << "person " << i / 2;
+            ASSERT_EQ(made[i + 1], replay.Bank()) << "bank " << i / 2;
+        }
+        // The replay met both optional columns, so their draws were checked too.
+        const auto filled = [&](int column) {
+            return std::count_if(made.begin(), made.end(), [&](const QString& row) {
+                const QStringList values = row.split('|');
+                return values.size() == 13 && values[column] != QLatin1String("<null>");
+            });
+        };
+        EXPECT_GT(filled(1), 0);
+        EXPECT_GT(filled(5), 0);
+    }
+}
+
 TEST_F(SampleData, SameSeedSamePersons) {
     const auto thousand = [] {
         TDataGenerator generator = Generator(TLanguageLocation::es_ES);
