@@ -4,14 +4,9 @@
 // names of tables and columns. A second registration of a name replaces both texts.
 
 #include "Corvelan.DBController.h"
-#include "DB_TableDef.h"
+#include "DB_IntlTables.h"
 
 void InsertIntlTableName(TDBController& ADB, const QString& ATableName, const QString& Aen_GB,
                          const QString& Aes_ES);
 void InsertIntlFieldName(TDBController& ADB, const QString& ATableName, const QString& AFieldName,
                          const QString& Aen_GB, const QString& Aes_ES);
-
-// The two tables themselves, the same in the system and in every enterprise database;
-// they carry no names of their own.
-const TTableDef& IntlTablesTable();
-const TTableDef& IntlFieldsTable();
