@@ -10,15 +10,9 @@ TRecordColumns BuildCustomerColumns() {
         .Move({QStringLiteral("MINIMUM_ORDER")}, QStringLiteral("COMMUNICATE_BY"))
         .Secret({QStringLiteral("THE_PASSWORD"), QStringLiteral("NEW_PASSWORD")});
     record.Joined(PartyColumns::PaymentAndSchema());
-    record.Joined({{"CD_ACTIVITY", "DS_ACTIVITY", "ACTIVITIES", "ACT.DS_ACTIVITY"},
-                   {"CD_ZONE", "DS_ZONE", "ZONES", "ZON.DS_ZONE"},
-                   {"CD_CUSTOMER_TYPE", "DS_CUSTOMER_TYPE", "CUSTOMER_TYPES", "TCLI.DS_CUSTOMER_TYPE"},
-                   {"CD_AGENT", "DS_AGENT", "AGENTS", "AGE.DS_AGENT"},
+    record.Joined(PartyColumns::Descriptions());
+    record.Joined({{"CD_CUSTOMER_TYPE", "DS_CUSTOMER_TYPE", "CUSTOMER_TYPES", "TCLI.DS_CUSTOMER_TYPE"},
                    {"CD_GROUP", "DS_GROUP", "AGENTS", "AGR.DS_AGENT"},
-                   {"CD_ROUTE", "DS_ROUTE", "ROUTES", "RUT.DS_ROUTE"},
-                   {"CD_CURRENCY", "DS_CURRENCY", "CURRENCIES", "CUR.DS_CURRENCY"},
-                   {"CD_TRANSPORT", "DS_TRANSPORT", "TRANSPORTS", "TRA.DS_TRANSPORT"},
-                   {"CD_DISCOUNT_FIX", "DS_DISCOUNT_FIX", "DISCOUNTS", "DT1.DS_DISCOUNT"},
                    {"CD_DISCOUNT_PP", "DS_DICOUNT_PP", "DISCOUNTS", "DT2.DS_DISCOUNT"}});
     return record.Columns();
 }

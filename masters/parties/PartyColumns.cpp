@@ -9,6 +9,16 @@ QList<TJoinedColumn> PaymentAndSchema() {
             {"PRICE_TYPE", "PRI_POINT_VALUE", "PRICE_SCHEMA", "SCH.PRI_POINT_VALUE"}};
 }
 
+QList<TJoinedColumn> Descriptions() {
+    return {{"CD_ACTIVITY", "DS_ACTIVITY", "ACTIVITIES", "ACT.DS_ACTIVITY"},
+            {"CD_ZONE", "DS_ZONE", "ZONES", "ZON.DS_ZONE"},
+            {"CD_AGENT", "DS_AGENT", "AGENTS", "AGE.DS_AGENT"},
+            {"CD_ROUTE", "DS_ROUTE", "ROUTES", "RUT.DS_ROUTE"},
+            {"CD_CURRENCY", "DS_CURRENCY", "CURRENCIES", "CUR.DS_CURRENCY"},
+            {"CD_TRANSPORT", "DS_TRANSPORT", "TRANSPORTS", "TRA.DS_TRANSPORT"},
+            {"CD_DISCOUNT_FIX", "DS_DISCOUNT_FIX", "DISCOUNTS", "DT1.DS_DISCOUNT"}};
+}
+
 void HideSecrets(const TCustomOrm& ARecord, const TRecordColumns& AColumns) {
     for (const TRecordColumn& column : AColumns)
         if (column.Secret) ARecord.Field(column.Name()).SetVisible(false);

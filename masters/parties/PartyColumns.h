@@ -12,6 +12,9 @@ namespace PartyColumns {
 // The payment form's description and the price schema's description, price type and
 // point value, as customers and suppliers read them.
 QList<TJoinedColumn> PaymentAndSchema();
+// The descriptions of the activity, zone, agent, route, currency, transport and fixed
+// discount behind their codes, as customers and suppliers read them.
+QList<TJoinedColumn> Descriptions();
 
 // Makes the record's secret columns invisible to anything built from its fields.
 void HideSecrets(const TCustomOrm& ARecord, const TRecordColumns& AColumns);

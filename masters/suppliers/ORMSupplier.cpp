@@ -11,14 +11,8 @@ TRecordColumns BuildSupplierColumns() {
               QStringLiteral("ACTIVE"))
         .Secret({QStringLiteral("THE_PASSWORD"), QStringLiteral("VERIFICATION_KEY")});
     record.Joined(PartyColumns::PaymentAndSchema());
-    record.Joined({{"CD_ACTIVITY", "DS_ACTIVITY", "ACTIVITIES", "ACT.DS_ACTIVITY"},
-                   {"CD_ZONE", "DS_ZONE", "ZONES", "ZON.DS_ZONE"},
-                   {"CD_SUPPLIER_TYPE", "DS_SUPPLIER_TYPE", "SUPPLIER_TYPES", "TPRO.DS_SUPPLIER_TYPE"},
-                   {"CD_AGENT", "DS_AGENT", "AGENTS", "AGE.DS_AGENT"},
-                   {"CD_ROUTE", "DS_ROUTE", "ROUTES", "RUT.DS_ROUTE"},
-                   {"CD_CURRENCY", "DS_CURRENCY", "CURRENCIES", "CUR.DS_CURRENCY"},
-                   {"CD_TRANSPORT", "DS_TRANSPORT", "TRANSPORTS", "TRA.DS_TRANSPORT"},
-                   {"CD_DISCOUNT_FIX", "DS_DISCOUNT_FIX", "DISCOUNTS", "DT1.DS_DISCOUNT"},
+    record.Joined(PartyColumns::Descriptions());
+    record.Joined({{"CD_SUPPLIER_TYPE", "DS_SUPPLIER_TYPE", "SUPPLIER_TYPES", "TPRO.DS_SUPPLIER_TYPE"},
                    {"CD_DISCOUNT_PP", "DS_DISCOUNT_PP", "DISCOUNTS", "DT2.DS_DISCOUNT"}});
     return record.Columns();
 }
