@@ -18,7 +18,8 @@ const TRecordColumns& TUserEnterpriseProfileOrm::Columns() {
 }
 
 void TUserEnterpriseProfileOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FAPPLICATION = &Field(QStringLiteral("APPLICATION"));
     FCD_USER = &Field(QStringLiteral("CD_USER"));
     FCD_PROFILE = &Field(QStringLiteral("CD_PROFILE"));

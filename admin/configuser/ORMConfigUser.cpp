@@ -25,7 +25,8 @@ const TRecordColumns& TConfigUserOrm::Columns() {
 }
 
 void TConfigUserOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_CONFIG_USER = &Field(QStringLiteral("CD_CONFIG_USER"));
     FDTT_MODIFY = &Field(QStringLiteral("DTT_MODIFY"));
     FCD_USER = &Field(QStringLiteral("CD_USER"));

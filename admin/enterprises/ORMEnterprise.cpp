@@ -12,7 +12,8 @@ const TRecordColumns& TEnterpriseOrm::Columns() {
 }
 
 void TEnterpriseOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_ENTERPRISE = &Field(QStringLiteral("CD_ENTERPRISE"));
     FAPPLICATION = &Field(QStringLiteral("APPLICATION"));
     FDS_ENTERPRISE = &Field(QStringLiteral("DS_ENTERPRISE"));

@@ -17,7 +17,8 @@ QStringList TFreeFieldsOrm::LabelColumns() {
 }
 
 void TFreeFieldsOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_FREE_FIELDS = &Field(QStringLiteral("CD_FREE_FIELDS"));
     FDTT_MODIFY = &Field(QStringLiteral("DTT_MODIFY"));
     FCD_USER = &Field(QStringLiteral("CD_USER"));

@@ -33,7 +33,8 @@ const TRecordColumns& TParametersOrm::Columns() {
 }
 
 void TParametersOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_PARAMETERS = &Field(QStringLiteral("CD_PARAMETERS"));
     FDTT_MODIFY = &Field(QStringLiteral("DTT_MODIFY"));
     FCD_USER = &Field(QStringLiteral("CD_USER"));

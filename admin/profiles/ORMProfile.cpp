@@ -12,7 +12,8 @@ const TRecordColumns& TProfileOrm::Columns() {
 }
 
 void TProfileOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_PROFILE = &Field(QStringLiteral("CD_PROFILE"));
     FDS_PROFILE = &Field(QStringLiteral("DS_PROFILE"));
     FAPPLICATION = &Field(QStringLiteral("APPLICATION"));

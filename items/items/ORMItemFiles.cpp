@@ -28,7 +28,8 @@ const TRecordColumns& TFileItemOrm::Columns() {
 }
 
 void TFileItemOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FID_FILE_ITEM = &Field(QStringLiteral("ID_FILE_ITEM"));
     FCD_ITEM = &Field(QStringLiteral("CD_ITEM"));
     FDS_FILE_ITEM = &Field(QStringLiteral("DS_FILE_ITEM"));
@@ -46,7 +47,8 @@ const TRecordColumns& TImageItemOrm::Columns() {
 }
 
 void TImageItemOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FID_IMAGE_ITEM = &Field(QStringLiteral("ID_IMAGE_ITEM"));
     FCD_ITEM = &Field(QStringLiteral("CD_ITEM"));
     FDS_IMAGE_ITEM = &Field(QStringLiteral("DS_IMAGE_ITEM"));

@@ -35,5 +35,6 @@ const QStringList& TParamsMnfOrm::ColumnNames() {
 }
 
 void TParamsMnfOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
 }

@@ -43,7 +43,8 @@ TAgentOrm::TAgentOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
 }
 
 void TAgentOrm::Initialize() {
-    DeclareColumns(OrmColumns(AgentColumns()));
+    static const QList<TOrmColumn> declared = OrmColumns(AgentColumns());
+    DeclareColumns(declared);
     PartyColumns::HideSecrets(*this, AgentColumns());
     FCD_AGENT = &Field(QStringLiteral("CD_AGENT"));
     FDS_AGENT = &Field(QStringLiteral("DS_AGENT"));
@@ -58,7 +59,8 @@ TAgentCustFixOrm::TAgentCustFixOrm(const TDisplayFormats& formats) : TCustomOrm(
 }
 
 void TAgentCustFixOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_AGENT = &Field(QStringLiteral("CD_AGENT"));
     FCD_CUSTOMER = &Field(QStringLiteral("CD_CUSTOMER"));
     FDS_CUSTOMER = &Field(QStringLiteral("DS_CUSTOMER"));
@@ -70,7 +72,8 @@ TFileAgentOrm::TFileAgentOrm(const TDisplayFormats& formats) : TCustomOrm(format
 }
 
 void TFileAgentOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FID_FILE_AGENT = &Field(QStringLiteral("ID_FILE_AGENT"));
     FCD_AGENT = &Field(QStringLiteral("CD_AGENT"));
     FDS_FILE_AGENT = &Field(QStringLiteral("DS_FILE_AGENT"));

@@ -62,7 +62,8 @@ TCustAddressOrm::TCustAddressOrm(const TDisplayFormats& formats) : TCustomOrm(fo
 }
 
 void TCustAddressOrm::Initialize() {
-    DeclareColumns(OrmColumns(CustAddressColumns()));
+    static const QList<TOrmColumn> declared = OrmColumns(CustAddressColumns());
+    DeclareColumns(declared);
     FCD_CUSTOMER = &Field(QStringLiteral("CD_CUSTOMER"));
     FID_CUSTADDRESS = &Field(QStringLiteral("ID_CUSTADDRESS"));
     FCD_ADDRESS_TYPE = &Field(QStringLiteral("CD_ADDRESS_TYPE"));
@@ -74,7 +75,8 @@ TFileCustomerOrm::TFileCustomerOrm(const TDisplayFormats& formats) : TCustomOrm(
 }
 
 void TFileCustomerOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FID_FILE_CUSTOMER = &Field(QStringLiteral("ID_FILE_CUSTOMER"));
     FCD_CUSTOMER = &Field(QStringLiteral("CD_CUSTOMER"));
     FDS_FILE_CUSTOMER = &Field(QStringLiteral("DS_FILE_CUSTOMER"));

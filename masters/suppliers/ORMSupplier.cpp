@@ -47,7 +47,8 @@ TFileSupplierOrm::TFileSupplierOrm(const TDisplayFormats& formats) : TCustomOrm(
 }
 
 void TFileSupplierOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FID_FILE_SUPPLIER = &Field(QStringLiteral("ID_FILE_SUPPLIER"));
     FCD_SUPPLIER = &Field(QStringLiteral("CD_SUPPLIER"));
     FDS_FILE_SUPPLIER = &Field(QStringLiteral("DS_FILE_SUPPLIER"));

@@ -37,7 +37,8 @@ TWorkerOrm::TWorkerOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
 }
 
 void TWorkerOrm::Initialize() {
-    DeclareColumns(OrmColumns(WorkerColumns()));
+    static const QList<TOrmColumn> declared = OrmColumns(WorkerColumns());
+    DeclareColumns(declared);
     FCD_WORKER = &Field(QStringLiteral("CD_WORKER"));
     FDS_WORKER = &Field(QStringLiteral("DS_WORKER"));
     FCD_CATEGORY = &Field(QStringLiteral("CD_CATEGORY"));
@@ -57,7 +58,8 @@ TFileWorkerOrm::TFileWorkerOrm(const TDisplayFormats& formats) : TCustomOrm(form
 }
 
 void TFileWorkerOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FID_FILE_WORKER = &Field(QStringLiteral("ID_FILE_WORKER"));
     FCD_WORKER = &Field(QStringLiteral("CD_WORKER"));
     FDS_FILE_WORKER = &Field(QStringLiteral("DS_FILE_WORKER"));
