@@ -5,6 +5,7 @@
 set(CORVELAN_FOLDER_ORDER
     framework
     languages
+    shuttle/schema
     admin
     masters
     items

@@ -1,14 +1,25 @@
 #include "ORMUserEnterpriseProfile.h"
 
+#include "DB_SchemaTables.h"
+
 TUserEnterpriseProfileOrm::TUserEnterpriseProfileOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TUserEnterpriseProfileOrm::Columns() {
+    // The table requires all four; the record asks for none before it is written.
+    static const QStringList order{QStringLiteral("APPLICATION"), QStringLiteral("CD_USER"),
+                                   QStringLiteral("CD_PROFILE"), QStringLiteral("CD_ENTERPRISE")};
+    static const TRecordColumns columns =
+        TTableRecord(SystemTable(QStringLiteral("USER_ENTERPRISES_PROFILES")), order)
+            .Optional(order)
+            .Columns();
+    return columns;
+}
+
 void TUserEnterpriseProfileOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("APPLICATION"), ftWideString, 15, false},
-                    {QStringLiteral("CD_USER"), ftWideString, 12, false},
-                    {QStringLiteral("CD_PROFILE"), ftWideString, 15, false},
-                    {QStringLiteral("CD_ENTERPRISE"), ftWideString, 12, false}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FAPPLICATION = &Field(QStringLiteral("APPLICATION"));
     FCD_USER = &Field(QStringLiteral("CD_USER"));
     FCD_PROFILE = &Field(QStringLiteral("CD_PROFILE"));

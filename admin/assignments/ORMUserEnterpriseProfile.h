@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 #include <vector>
@@ -16,6 +16,8 @@ public:
                                                          const QString& AProfile, const QString& AEnterprise);
 
     std::unique_ptr<TUserEnterpriseProfileOrm> Clone() const;
+    // The four columns of USER_ENTERPRISES_PROFILES, the application first.
+    static const TRecordColumns& Columns();
 
     TOrmField* FAPPLICATION = nullptr;
     TOrmField* FCD_USER = nullptr;

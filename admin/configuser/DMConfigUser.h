@@ -10,7 +10,7 @@ namespace DMConfigUser {
 // CONFIG_USER as a history of user rows, with every column of the record.
 inline TSettingsHistory::TDefinition ConfigUser() {
     return {QStringLiteral("CONFIG_USER"), QStringLiteral("CD_CONFIG_USER"),
-            OrmColumnNames(TConfigUserOrm::Columns()), true};
+            StoredNames(TConfigUserOrm::Columns()), true};
 }
 
 // A row of the user: ignoring case on Firebird and InterBase, as stored on SQL Server.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <QStringList>
 
@@ -16,8 +16,8 @@ public:
     std::unique_ptr<TConfigUserOrm> Clone() const;
     // A fresh record takes every value of another of the table.
     using TCustomOrm::TakeValuesOf;
-    // The 63 columns in order.
-    static const QList<TOrmColumn>& Columns();
+    // The columns of CONFIG_USER but the active catalogue, the language behind the user.
+    static const TRecordColumns& Columns();
     // The ten document kinds in the order of the print settings.
     static const QStringList& PrintKinds();
 

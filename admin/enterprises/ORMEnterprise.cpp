@@ -1,16 +1,19 @@
 #include "ORMEnterprise.h"
 
+#include "DB_SchemaTables.h"
+
 TEnterpriseOrm::TEnterpriseOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
-// Sizes in characters, as the columns count them.
+const TRecordColumns& TEnterpriseOrm::Columns() {
+    static const TRecordColumns columns = TTableRecord(SystemTable(QStringLiteral("ENTERPRISES"))).Columns();
+    return columns;
+}
+
 void TEnterpriseOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_ENTERPRISE"), ftWideString, CD_ENTERPRISE_Size, true},
-                    {QStringLiteral("APPLICATION"), ftWideString, APPLICATION_Size, true},
-                    {QStringLiteral("DS_ENTERPRISE"), ftWideString, 80, true},
-                    {QStringLiteral("CLOSED"), ftWideString, 1, true},
-                    {QStringLiteral("BLOCKED"), ftWideString, 1, true}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_ENTERPRISE = &Field(QStringLiteral("CD_ENTERPRISE"));
     FAPPLICATION = &Field(QStringLiteral("APPLICATION"));
     FDS_ENTERPRISE = &Field(QStringLiteral("DS_ENTERPRISE"));

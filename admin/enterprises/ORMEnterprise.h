@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -10,6 +10,8 @@ public:
     explicit TEnterpriseOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TEnterpriseOrm> Clone() const;
+    // Every column of ENTERPRISES.
+    static const TRecordColumns& Columns();
 
     // Characters of the key columns.
     static constexpr int CD_ENTERPRISE_Size = 12;

@@ -1,15 +1,22 @@
 #include "ORMEnterpriseFiles.h"
 
+#include "DB_SchemaTables.h"
+
 TEnterpriseAttachmentOrm::TEnterpriseAttachmentOrm(const TDisplayFormats& formats, QString AKind)
     : TCustomOrm(formats), FKind(std::move(AKind)) {}
+
+const TRecordColumns& TEnterpriseAttachmentOrm::Columns() const {
+    static const TRecordColumns files =
+        TTableRecord(EnterpriseTable(QStringLiteral("FILES_ENTERPRISE"))).Columns();
+    static const TRecordColumns images =
+        TTableRecord(EnterpriseTable(QStringLiteral("IMAGES_ENTERPRISE"))).Columns();
+    return FKind == u"FILE" ? files : images;
+}
 
 void TEnterpriseAttachmentOrm::Initialize() {
     const QString id = QStringLiteral("ID_%1_ENTERPRISE").arg(FKind);
     const QString name = QStringLiteral("DS_%1_ENTERPRISE").arg(FKind);
-    DeclareColumns({{id, ftInteger, 0, true},
-                    {name, ftWideString, 100, true},
-                    {QStringLiteral("DTE_INSERT"), ftDateTime, 0, true},
-                    {QStringLiteral("BLOB_FILE"), ftBlob, 0, false}});
+    DeclareColumns(OrmColumns(Columns()));
     FID = &Field(id);
     FID->SetAutoGenerateValue(arAutoInc);
     FNAME = &Field(name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -10,6 +10,8 @@ class TEnterpriseAttachmentOrm : public TCustomOrm {
 public:
     // Takes every non-null value of the other record.
     void Assign(const TEnterpriseAttachmentOrm& AOther);
+    // Every column of its table.
+    const TRecordColumns& Columns() const;
     static QString GetOrmVersion() { return QStringLiteral("5.08"); }
 
     TOrmField* FID = nullptr;   // ID_FILE_ENTERPRISE / ID_IMAGE_ENTERPRISE

@@ -9,7 +9,7 @@ namespace DMFreeFields {
 // FREE_FIELDS as a history, with every column of the record.
 inline TSettingsHistory::TDefinition FreeFields() {
     return {QStringLiteral("FREE_FIELDS"), QStringLiteral("CD_FREE_FIELDS"),
-            OrmColumnNames(TFreeFieldsOrm::Columns())};
+            StoredNames(TFreeFieldsOrm::Columns())};
 }
 
 } // namespace DMFreeFields

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ public:
 
     std::unique_ptr<TFreeFieldsOrm> Clone() const;
     // The 203 columns in order: three of control, then the labels.
-    static const QList<TOrmColumn>& Columns();
+    static const TRecordColumns& Columns();
     // The 200 label columns in order.
     static QStringList LabelColumns();
 

@@ -5,10 +5,8 @@
 namespace DMParameters {
 
 TSettingsHistory::TDefinition Parameters() {
-    QStringList columns = OrmColumnNames(TParametersOrm::Columns());
-    columns.removeAll(QStringLiteral("APP_VERSION"));
-    columns.removeAll(QStringLiteral("APP_NAME"));
-    return {QStringLiteral("PARAMETERS"), QStringLiteral("CD_PARAMETERS"), columns};
+    return {QStringLiteral("PARAMETERS"), QStringLiteral("CD_PARAMETERS"),
+            StoredNames(TParametersOrm::Columns())};
 }
 
 QStringList FindUser(TDBType ADBType, bool AIgnoreCase) {

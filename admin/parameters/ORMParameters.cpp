@@ -1,63 +1,24 @@
 #include "ORMParameters.h"
 
+#include "DB_SchemaTables.h"
+
 namespace {
 
-TOrmColumn Text(const char* name, int size, bool required = false) {
-    return {QString::fromLatin1(name), ftWideString, size, required};
-}
-
-TOrmColumn Flag(const char* name) {
-    return Text(name, 1, true);
-}
-
-QList<TOrmColumn> ParameterColumns() {
-    QList<TOrmColumn> columns{{QStringLiteral("CD_PARAMETERS"), ftInteger, 0, true},
-                              {QStringLiteral("DTT_MODIFY"), ftDateTime, 0, true},
-                              Text("CD_USER", 12, true),
-                              Text("APP_VERSION", 5),
-                              Text("APP_NAME", 30),
-                              Text("DS_ENTERPRISE", 50),
-                              Text("ADDR_LINE_1", 100),
-                              Text("ADDR_LINE_2", 100),
-                              Text("CITY", 50),
-                              Text("PROVINCE", 50),
-                              Text("STATE", 30),
-                              Text("COUNTRY", 10),
-                              Text("POSTAL_CODE", 50),
-                              Text("ID_FISCAL", 25),
-                              Text("PHONE_1", 15),
-                              Text("PHONE_2", 15),
-                              Text("PHONE_3", 15),
-                              Text("WEB_ADDRESS", 100),
-                              Text("EMAIL", 150, true),
-                              Text("NAME_RECEIVER", 200),
-                              Text("ID_FISCAL_RECEIVER", 25),
-                              {QStringLiteral("DTE_CLOSING"), ftDateTime, 0, false},
-                              Text("CD_CURRENCY", 3),
-                              Flag("SURCHARGE"),
-                              Flag("USE_INVOICING_TO_ORIGIN"),
-                              Text("PREFIX_CUSTOMER_ACCOUNT", 6),
-                              Text("PREFIX_SUPPLIER_ACCOUNT", 6),
-                              {QStringLiteral("WORKING_DATE"), ftDateTime, 0, true},
-                              Flag("SELECT_WORKING_DATE"),
-                              Flag("CONFIRM_DAY_OF_WEEK"),
-                              {QStringLiteral("NCOPIES_DEFAULT"), ftInteger, 0, true}};
-    for (const char* kind : {"BDG_PRS", "BDG_SLS", "ORD_PRS", "ORD_SLS", "ORD_MNF", "DLN_PRS", "DLN_SLS",
-                             "INV_PRS", "INV_SLS", "EVT_PAY", "EVT_COL", "STT_CMM"})
-        columns << TOrmColumn{QString::fromLatin1(kind) + QStringLiteral("_CD_REPORTGROUP"), ftWideString,
-                              25};
-    columns << Text("DOC_COMMISSIONS", 7, true) << Text("FILTER_DOCUMENTS", 500)
-            << Text("FILTER_IMAGES", 500);
-    for (const char* format : {"INTEGER", "DECIMAL", "CODE", "PERCENTAGE", "PRICE", "IMPORT", "QUANTITY",
-                               "DATE", "TIME", "DATE_TIME", "DIMENSIONS", "POSITIONS", "ROTATIONS"})
-        columns << TOrmColumn{QStringLiteral("FORMAT_") + QString::fromLatin1(format), ftWideString, 30,
-                              true};
-    for (const char* kind : {"BDG", "ORD", "DLN", "INV"})
-        columns << TOrmColumn{QStringLiteral("CD_ADDRESS_TYPE_") + QString::fromLatin1(kind), ftWideString,
-                              3};
-    columns << Flag("SHOW_CUSTOMER_LIST_AUTO") << Flag("SHOW_SUPPLIER_LIST_AUTO")
-            << Flag("SHOW_ITEM_LIST_AUTO") << Flag("DEPLOY_CONFIG_ON_ITEM_INSERT");
-    return columns;
+TRecordColumns BuildParameterColumns() {
+    return TTableRecord(EnterpriseTable(QStringLiteral("PARAMETERS")))
+        .Move({QStringLiteral("POSTAL_CODE")}, QStringLiteral("COUNTRY"))
+        // The widths the enterprise data screen holds; the model checks STATE, POSTAL_CODE
+        // and COUNTRY against the narrower of the two engines.
+        .Width(QStringLiteral("DS_ENTERPRISE"), 50)
+        .Width(QStringLiteral("STATE"), 30)
+        .Width(QStringLiteral("COUNTRY"), 10)
+        .Width(QStringLiteral("POSTAL_CODE"), 50)
+        // The program's own version and name, carried with the row.
+        .Computed({QStringLiteral("APP_VERSION"), ftWideString, 5})
+        .After(QStringLiteral("CD_USER"))
+        .Computed({QStringLiteral("APP_NAME"), ftWideString, 30})
+        .After(QStringLiteral("APP_VERSION"))
+        .Columns();
 }
 
 } // namespace
@@ -66,13 +27,14 @@ TParametersOrm::TParametersOrm(const TDisplayFormats& formats) : TCustomOrm(form
     Construct();
 }
 
-const QList<TOrmColumn>& TParametersOrm::Columns() {
-    static const QList<TOrmColumn> columns = ParameterColumns();
+const TRecordColumns& TParametersOrm::Columns() {
+    static const TRecordColumns columns = BuildParameterColumns();
     return columns;
 }
 
 void TParametersOrm::Initialize() {
-    DeclareColumns(Columns());
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_PARAMETERS = &Field(QStringLiteral("CD_PARAMETERS"));
     FDTT_MODIFY = &Field(QStringLiteral("DTT_MODIFY"));
     FCD_USER = &Field(QStringLiteral("CD_USER"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -12,8 +12,8 @@ public:
     explicit TParametersOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TParametersOrm> Clone() const;
-    // Every column in declaration order.
-    static const QList<TOrmColumn>& Columns();
+    // Every column of PARAMETERS, and the program's version and name behind CD_USER.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_PARAMETERS = nullptr;
     TOrmField* FDTT_MODIFY = nullptr;

@@ -1,15 +1,19 @@
 #include "ORMProfile.h"
 
+#include "DB_SchemaTables.h"
+
 TProfileOrm::TProfileOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TProfileOrm::Columns() {
+    static const TRecordColumns columns = TTableRecord(SystemTable(QStringLiteral("PROFILES"))).Columns();
+    return columns;
+}
+
 void TProfileOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_PROFILE"), ftWideString, CD_PROFILE_Size, true},
-                    {QStringLiteral("DS_PROFILE"), ftWideString, DS_PROFILE_Size, false},
-                    {QStringLiteral("APPLICATION"), ftWideString, APPLICATION_Size, true},
-                    {QStringLiteral("PROFILE_TYPE"), ftWideString, 12, true},
-                    {QStringLiteral("ENABLED"), ftWideString, 1, true}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_PROFILE = &Field(QStringLiteral("CD_PROFILE"));
     FDS_PROFILE = &Field(QStringLiteral("DS_PROFILE"));
     FAPPLICATION = &Field(QStringLiteral("APPLICATION"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
 #include "Corvelan.ORMOption.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -12,6 +12,8 @@ public:
 
     // The same values and a deep copy of the option tree.
     std::unique_ptr<TProfileOrm> Clone() const;
+    // Every column of PROFILES.
+    static const TRecordColumns& Columns();
 
     // Characters of the columns that screens edit and lookups compare.
     static constexpr int CD_PROFILE_Size = 15;

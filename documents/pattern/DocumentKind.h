@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DB_RecordColumns.h"
 #include "DocumentTypes.h"
 #include "ModelSeries.h"
 #include "ORMHeader.h"
@@ -10,17 +11,25 @@
 
 class TSeriesController;
 
-// What the shared document code knows of one kind: its tables and columns, its
-// totals and its series. Each kind's records declare their columns from the lists
-// here, and the shared loads, saves and deletes write exactly these columns.
+// What the shared document code knows of one kind: its tables and records, its totals
+// and its series. Each kind's records declare the columns of their descriptions, and the
+// shared loads, saves and deletes write exactly the stored ones.
 struct TDocumentKind {
     const TDocumentType* Type = nullptr; // code, header table, identifier, number, states
-    QList<TOrmColumn> HeaderColumns;     // the stored header columns, in order
-    QString LinesTable;                  // "LIN_BDG_SLS"
-    QString LineNumberColumn;            // "LN_BDG_SLS"
-    QList<TOrmColumn> LineColumns;       // the stored line columns, identifier and number first
-    QList<TOrmColumn> StateColumns;      // the state history's columns
-    QString FilesTable;                  // "FILES_BDG_SLS"
+    // The header record: its table's columns and those read with it from other tables
+    // (never written), with the joins that read them, the header's table as H.
+    TRecordColumns Header;
+    QStringList HeaderJoins;
+    QList<TOrmColumn> HeaderFields;  // every header column, as the record declares them
+    QList<TOrmColumn> HeaderColumns; // the stored header columns, in order
+    QString LinesTable;              // "LIN_BDG_SLS"
+    QString LineNumberColumn;        // "LN_BDG_SLS"
+    TRecordColumns Lines;            // the line record, every column stored
+    QList<TOrmColumn> LineColumns;   // the stored line columns, identifier and number first
+    TRecordColumns States;           // the state history's record, with the state's description
+    QList<TOrmColumn> StateFields;   // every state history column, as the record declares them
+    QList<TOrmColumn> StateColumns;  // the state history's stored columns
+    QString FilesTable;              // "FILES_BDG_SLS"
     // The later documents: their headers, and their lines that copy a line by
     // (identifier, line number).
     QStringList LaterTables;
@@ -32,9 +41,18 @@ struct TDocumentKind {
     void (TSeriesController::*LoadSeries)(TSeriesList& list) const = nullptr;
     QString Caption; // the kind in words, "Presupuesto (vta)"
 
+    // The records, and from them the columns the store reads and writes.
+    void SetHeader(const TRecordColumns& header, const QStringList& joins);
+    void SetLines(const TRecordColumns& lines);
+    void SetStates(const TRecordColumns& states);
+
     const QString& Code() const { return Type->Code; }
     const QString& HeaderTable() const { return Type->HeaderTable; }
     const QString& IdColumn() const { return Type->IdColumn; }
     const QString& NumberColumn() const { return Type->NumberColumn; }
     const QString& StatesTable() const { return Type->StatesTable; }
 };
+
+// The state history of a kind: its table's columns and, read with them, the description
+// of each state from DOC_STATES behind its code.
+TRecordColumns StateHistoryRecord(const QString& statesTable);

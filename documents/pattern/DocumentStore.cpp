@@ -25,6 +25,19 @@ QString SelectList(const QList<TOrmColumn>& AColumns) {
     return OrmColumnNames(AColumns).join(QStringLiteral(", "));
 }
 
+// The header's own columns and the ones its joins read, the header's table as CAB.
+QStringList HeaderRead(const TDocumentKind& AKind) {
+    QStringList items;
+    for (const TRecordColumn& column : AKind.Header) {
+        const QString item = SelectItem(column, QStringLiteral("CAB"));
+        if (!item.isEmpty()) items << item;
+    }
+    return QStringList{QStringLiteral("SELECT %1 FROM %2 CAB")
+                           .arg(items.join(QStringLiteral(", ")), AKind.HeaderTable())} +
+           AKind.HeaderJoins +
+           QStringList{QStringLiteral("WHERE CAB.%1 = %2").arg(AKind.IdColumn(), Param(AKind.IdColumn()))};
+}
+
 // A row selected with the record's own columns in its own order: copied by position.
 void CopyColumns(const TQuery& AQuery, TCustomOrm& ARecord) {
     ARecord.Edit();
@@ -82,10 +95,7 @@ void TDocumentStore::CloneFiles(const QString& AOrigin, const QString& ADestiny)
 }
 
 bool TDocumentStore::Load(const QString& AId, THeaderOrm& AHeader) {
-    if (!FHeaderRead)
-        FHeaderRead = FDB.GetQuery(
-            {QStringLiteral("SELECT %1 FROM %2").arg(SelectList(FKind.HeaderColumns), FKind.HeaderTable()),
-             Condition({FKind.IdColumn()})});
+    if (!FHeaderRead) FHeaderRead = FDB.GetQuery(HeaderRead(FKind));
     TQuery& query = *FHeaderRead;
     query.SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
     query.Open();

@@ -6,11 +6,10 @@
 TDocumentStateOrm::TDocumentStateOrm(const TDocumentKind& AKind, const TDisplayFormats& AFormats)
     : TCustomOrm(AFormats), FKind(AKind) {
     Construct();
-    AddField(ftWideString, QStringLiteral("DS_DOC_STATE"), 25);
 }
 
 void TDocumentStateOrm::Initialize() {
-    DeclareColumns(FKind.StateColumns);
+    DeclareColumns(FKind.StateFields);
 }
 
 std::vector<std::unique_ptr<TDocumentStateOrm>> ReadDocumentStates(TQuery& AQuery, const TDocumentKind& AKind,

@@ -8,7 +8,7 @@
 class TQuery;
 
 // A change of state of a document of any kind (its kind's states table) with the
-// description of the state it left (DS_DOC_STATE, joined).
+// description of the state it recorded (DS_DOC_STATE, joined).
 class TDocumentStateOrm final : public TCustomOrm {
 public:
     TDocumentStateOrm(const TDocumentKind& AKind, const TDisplayFormats& AFormats);

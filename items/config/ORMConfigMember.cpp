@@ -3,6 +3,7 @@
 #include "ConfigEditBracket.h"
 #include "ConfigEvaluationContext.h"
 #include "ConfigMemberScript.h"
+#include "DB_SchemaTables.h"
 #include "FormulaSynonyms.h"
 #include "MPElements.h"
 #include "MathParser.h"
@@ -14,56 +15,47 @@ namespace {
 const QString Price = QStringLiteral("PRICE");
 const QString Cost = QStringLiteral("COST");
 
-QList<TOrmColumn> Text(std::initializer_list<QString> names, int size, TFieldKind kind = ftWideString) {
-    QList<TOrmColumn> columns;
-    for (const QString& name : names)
-        columns << TOrmColumn{name, kind, size, false};
-    return columns;
+// The in-memory columns of the given kind and size, in order.
+void Compute(TTableRecord& ARecord, const QStringList& ANames, TFieldKind AKind, int ASize = 0) {
+    for (const QString& name : ANames)
+        ARecord.Computed({name, AKind, ASize});
 }
 
-QList<TOrmColumn> Measures(const QStringList& names) {
-    QList<TOrmColumn> columns;
-    for (const QString& name : names)
-        columns << TOrmColumn{name, ftFMTBcd, 8, false};
-    return columns;
-}
-
-// The formula columns from..to (inclusive) of the shared formula list.
-QList<TOrmColumn> Formulas(int from, int to) {
-    QList<TOrmColumn> columns;
-    for (int i = from; i <= to; ++i)
-        columns << TOrmColumn{ConfigMemberFormulaColumns().at(i), ftWideString, 150, i == 1};
-    return columns;
-}
-
-QList<TOrmColumn> PlacementFlags(QChar n) {
-    return {{QStringLiteral("USE_OPAC_") + n, ftWideString, 1, false},
-            {QStringLiteral("OPACITY_") + n, ftInteger, 0, false},
-            {QStringLiteral("HIDE_") + n, ftWideString, 1, false}};
-}
-
-QList<TOrmColumn> MemberColumns() {
-    QList<TOrmColumn> columns{{QStringLiteral("CD_PARENT"), ftWideString, 18, true},
-                              {QStringLiteral("NM_COMPONENT"), ftInteger, 0, true}};
-    columns << Formulas(0, 1) << Text({QStringLiteral("DS_PIECE")}, 100) << Formulas(2, 4)
-            << Text({QStringLiteral("ORIENTATION"), QStringLiteral("LAYOUT")}, 1) << Formulas(5, 10)
-            << PlacementFlags(u'1') << Text({QStringLiteral("USE_DRAWING_2")}, 1) << Formulas(11, 16)
-            << PlacementFlags(u'2') << Text({QStringLiteral("USE_DRAWING_3")}, 1) << Formulas(17, 22)
-            << PlacementFlags(u'3') << Formulas(23, 27)
-            << Text({QStringLiteral("SCRIPT_INITIAL"), QStringLiteral("SCRIPT_FINAL")}, 0, ftWideMemo);
-    // The three placements' rotations and positions, as the formula list names them.
+TRecordColumns BuildMemberColumns() {
+    const QStringList& formulas = ConfigMemberFormulaColumns();
+    const auto flags = [](QChar n) {
+        return QStringList{QStringLiteral("USE_OPAC_") + n, QStringLiteral("OPACITY_") + n,
+                           QStringLiteral("HIDE_") + n};
+    };
+    QStringList order{QStringLiteral("CD_PARENT"), QStringLiteral("NM_COMPONENT")};
+    order << formulas.mid(0, 2) << QStringLiteral("DS_PIECE") << formulas.mid(2, 3)
+          << QStringLiteral("ORIENTATION") << QStringLiteral("LAYOUT") << formulas.mid(5, 6) << flags(u'1')
+          << QStringLiteral("USE_DRAWING_2") << formulas.mid(11, 6) << flags(u'2')
+          << QStringLiteral("USE_DRAWING_3") << formulas.mid(17, 6) << flags(u'3') << formulas.mid(23, 5)
+          << QStringLiteral("SCRIPT_INITIAL") << QStringLiteral("SCRIPT_FINAL");
+    // The values computed from the formulas and what the expansion fills, between them the
+    // three stored columns without a formula.
     const QStringList placements = ConfigMemberFormulaFieldNames().mid(5, 18);
-    columns << Measures({QStringLiteral("QTY_QUANTITY")}) << Text({QStringLiteral("CD_COMPONENT")}, 18)
-            << Text({QStringLiteral("DS_COMPONENT")}, 100)
-            << Measures({QStringLiteral("DIM_X"), QStringLiteral("DIM_Y"), QStringLiteral("DIM_Z")})
-            << Measures(placements) << Text({QStringLiteral("CD_COLOR")}, 3, ftString)
-            << TOrmColumn{QStringLiteral("PACKAGE"), ftInteger, 0, false}
-            << Text({QStringLiteral("PROGRAM_ID")}, 25) << Text({QStringLiteral("MNF_PATH")}, 40)
-            << Text({QStringLiteral("CD_MNF_STATION")}, 3) << Text({QStringLiteral("DS_MNF_STATION")}, 50)
-            << Text({QStringLiteral("CD_DESTINATION")}, 3) << Text({QStringLiteral("DS_DESTINATION")}, 50);
-    for (const QString& name : {Price, Cost, QStringLiteral("SUM_PRICES"), QStringLiteral("SUM_COSTS")})
-        columns << TOrmColumn{name, ftCurrency, 0, false};
-    return columns << Text({QStringLiteral("EXPLANATION")}, 200);
+    order << QStringLiteral("QTY_QUANTITY") << QStringLiteral("CD_COMPONENT")
+          << QStringLiteral("DS_COMPONENT") << QStringLiteral("DIM_X") << QStringLiteral("DIM_Y")
+          << QStringLiteral("DIM_Z") << placements << QStringLiteral("CD_COLOR") << QStringLiteral("PACKAGE")
+          << QStringLiteral("PROGRAM_ID") << QStringLiteral("MNF_PATH") << QStringLiteral("CD_MNF_STATION")
+          << QStringLiteral("DS_MNF_STATION") << QStringLiteral("CD_DESTINATION")
+          << QStringLiteral("DS_DESTINATION") << Price << Cost << QStringLiteral("SUM_PRICES")
+          << QStringLiteral("SUM_COSTS") << QStringLiteral("EXPLANATION");
+    TTableRecord record(EnterpriseTable(QStringLiteral("CONFIGURATIONS")), order);
+    Compute(record, {QStringLiteral("QTY_QUANTITY")}, ftFMTBcd, 8);
+    Compute(record, {QStringLiteral("CD_COMPONENT")}, ftWideString, 18);
+    Compute(record, {QStringLiteral("DS_COMPONENT")}, ftWideString, 100);
+    Compute(record, {QStringLiteral("DIM_X"), QStringLiteral("DIM_Y"), QStringLiteral("DIM_Z")}, ftFMTBcd, 8);
+    Compute(record, placements, ftFMTBcd, 8);
+    Compute(record, {QStringLiteral("CD_COLOR")}, ftString, 3);
+    Compute(record, {QStringLiteral("PROGRAM_ID")}, ftWideString, 25);
+    Compute(record, {QStringLiteral("DS_MNF_STATION"), QStringLiteral("DS_DESTINATION")}, ftWideString, 50);
+    Compute(record, {QStringLiteral("CD_DESTINATION")}, ftWideString, 3);
+    Compute(record, {Price, Cost, QStringLiteral("SUM_PRICES"), QStringLiteral("SUM_COSTS")}, ftCurrency);
+    Compute(record, {QStringLiteral("EXPLANATION")}, ftWideString, 200);
+    return record.Columns();
 }
 
 } // namespace
@@ -80,10 +72,16 @@ TConfigMemberOrm::TConfigMemberOrm(const TConfigMemberOrm& source, bool asNewRow
 
 TConfigMemberOrm::~TConfigMemberOrm() = default;
 
+const TRecordColumns& TConfigMemberOrm::Columns() {
+    static const TRecordColumns columns = BuildMemberColumns();
+    return columns;
+}
+
 void TConfigMemberOrm::Initialize() {
     FConfiguration.clear();
     FSynonyms.reset();
-    DeclareColumns(MemberColumns());
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCalcPairs = FormulaPairsOf(*this);
 }
 

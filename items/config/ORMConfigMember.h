@@ -5,6 +5,7 @@
 #include "ConfigPrecursor.h"
 #include "Corvelan.Fixed.h"
 #include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 #include <optional>
@@ -44,6 +45,10 @@ public:
     ~TConfigMemberOrm() override;
 
     TPrecursorKind PrecursorKind() const override { return TPrecursorKind::Member; }
+
+    // The stored columns of CONFIGURATIONS in the record's order, and the values computed
+    // from the formulas and filled by the expansion between them.
+    static const TRecordColumns& Columns();
 
     // Deep copy: values, property fields, children; shares the synonyms; no NoCalc set.
     std::unique_ptr<TConfigMemberOrm> Clone() const;

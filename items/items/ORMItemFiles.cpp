@@ -1,18 +1,6 @@
 #include "ORMItemFiles.h"
 
-#include "ItemCodes.h"
-
-namespace {
-
-QList<TOrmColumn> AttachmentColumns(const TAttachmentTable& ATable) {
-    return {{ATable.IdColumn, ftInteger, 0, true},
-            {ATable.OwnerColumn, ftWideString, ItemCodeWidth, true},
-            {ATable.NameColumn, ftWideString, ATable.NameWidth, true},
-            {ATable.DateColumn, ftTimeStamp, 0, true},
-            {ATable.BlobColumn, ftBlob, 0, false}};
-}
-
-} // namespace
+#include "DB_SchemaTables.h"
 
 const TAttachmentTable& ItemFilesTable() {
     static const TAttachmentTable table{.Table = QStringLiteral("FILES_ITEM"),
@@ -34,8 +22,14 @@ TFileItemOrm::TFileItemOrm(const TDisplayFormats& formats) : TCustomOrm(formats)
     Construct();
 }
 
+const TRecordColumns& TFileItemOrm::Columns() {
+    static const TRecordColumns columns = TTableRecord(EnterpriseTable(ItemFilesTable().Table)).Columns();
+    return columns;
+}
+
 void TFileItemOrm::Initialize() {
-    DeclareColumns(AttachmentColumns(ItemFilesTable()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FID_FILE_ITEM = &Field(QStringLiteral("ID_FILE_ITEM"));
     FCD_ITEM = &Field(QStringLiteral("CD_ITEM"));
     FDS_FILE_ITEM = &Field(QStringLiteral("DS_FILE_ITEM"));
@@ -47,8 +41,14 @@ TImageItemOrm::TImageItemOrm(const TDisplayFormats& formats) : TCustomOrm(format
     Construct();
 }
 
+const TRecordColumns& TImageItemOrm::Columns() {
+    static const TRecordColumns columns = TTableRecord(EnterpriseTable(ItemImagesTable().Table)).Columns();
+    return columns;
+}
+
 void TImageItemOrm::Initialize() {
-    DeclareColumns(AttachmentColumns(ItemImagesTable()));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FID_IMAGE_ITEM = &Field(QStringLiteral("ID_IMAGE_ITEM"));
     FCD_ITEM = &Field(QStringLiteral("CD_ITEM"));
     FDS_IMAGE_ITEM = &Field(QStringLiteral("DS_IMAGE_ITEM"));

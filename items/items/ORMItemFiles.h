@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Corvelan.AttachedFiles.h"
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -15,6 +15,8 @@ public:
     explicit TFileItemOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TFileItemOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of FILES_ITEM.
+    static const TRecordColumns& Columns();
 
     TOrmField* FID_FILE_ITEM = nullptr;
     TOrmField* FCD_ITEM = nullptr;
@@ -32,6 +34,8 @@ public:
     explicit TImageItemOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TImageItemOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of IMAGES_ITEM.
+    static const TRecordColumns& Columns();
 
     TOrmField* FID_IMAGE_ITEM = nullptr;
     TOrmField* FCD_ITEM = nullptr;

@@ -1,5 +1,7 @@
 #include "ORMItems.h"
 
+#include "DB_SchemaTables.h"
+
 #include "ConfigEditBracket.h"
 #include "ConfigFormulaVariables.h"
 #include "FormulaSynonyms.h"
@@ -7,61 +9,78 @@
 
 namespace {
 
-QList<TOrmColumn> ItemColumns() {
-    const auto text = [](const char* name, int size, bool required = false) {
-        return TOrmColumn{QString::fromLatin1(name), ftWideString, size, required};
-    };
-    const auto decimal = [](const char* name, int scale) {
-        return TOrmColumn{QString::fromLatin1(name), ftFMTBcd, scale, false};
-    };
-    const auto kind = [](const char* name, TFieldKind fieldKind) {
-        return TOrmColumn{QString::fromLatin1(name), fieldKind, 0, false};
-    };
-    QList<TOrmColumn> columns{text("CD_ITEM", 18, true),
-                              decimal("QTY_QUANTITY", 3),
-                              text("CD_FAMILY", 16),
-                              text("CD_CATALOGUE", 10),
-                              text("DS_CATALOGUE", 100),
-                              text("DS_FAMILY", 50),
-                              text("HAS_CONFIGURATION", 1),
-                              text("FORMULA_CALC_PRICE", 150),
-                              text("FORMULA_CALC_COST", 150),
-                              decimal("PRICE", 7),
-                              decimal("COST", 7),
-                              text("DS_ITEM", 100, true),
-                              text("CD_TAX", 1, true),
-                              text("DS_TAX", 50),
-                              decimal("PRC_TAX", 3),
-                              text("CD_MEASURE_UNIT", 3),
-                              text("DS_MEASURE_UNIT", 20),
-                              text("CD_MNF_STATION", 3),
-                              text("DS_MNF_STATION", 50),
-                              text("CD_PACKAGE_TYPE", 3),
-                              text("DS_PACKAGE_TYPE", 50),
-                              text("CD_WARNING", 8),
-                              text("DS_WARNING", 150),
-                              text("CD_COLOR", 3),
-                              text("DS_COLOR", 20),
-                              decimal("DIM_X", 3),
-                              decimal("DIM_Y", 3),
-                              decimal("DIM_Z", 3),
-                              text("CD_ITEM_TYPE", 3),
-                              text("URL_VIDEO", 200),
-                              text("DS_ITEM_TYPE", 50),
-                              text("CSG_OBJECT", 2)};
+TRecordColumns BuildItemColumns() {
+    QStringList order{QStringLiteral("CD_ITEM"),
+                      QStringLiteral("QTY_QUANTITY"),
+                      QStringLiteral("CD_FAMILY"),
+                      QStringLiteral("CD_CATALOGUE"),
+                      QStringLiteral("DS_CATALOGUE"),
+                      QStringLiteral("DS_FAMILY"),
+                      QStringLiteral("HAS_CONFIGURATION"),
+                      QStringLiteral("FORMULA_CALC_PRICE"),
+                      QStringLiteral("FORMULA_CALC_COST"),
+                      QStringLiteral("PRICE"),
+                      QStringLiteral("COST"),
+                      QStringLiteral("DS_ITEM"),
+                      QStringLiteral("CD_TAX"),
+                      QStringLiteral("DS_TAX"),
+                      QStringLiteral("PRC_TAX"),
+                      QStringLiteral("CD_MEASURE_UNIT"),
+                      QStringLiteral("DS_MEASURE_UNIT"),
+                      QStringLiteral("CD_MNF_STATION"),
+                      QStringLiteral("DS_MNF_STATION"),
+                      QStringLiteral("CD_PACKAGE_TYPE"),
+                      QStringLiteral("DS_PACKAGE_TYPE"),
+                      QStringLiteral("CD_WARNING"),
+                      QStringLiteral("DS_WARNING"),
+                      QStringLiteral("CD_COLOR"),
+                      QStringLiteral("DS_COLOR"),
+                      QStringLiteral("DIM_X"),
+                      QStringLiteral("DIM_Y"),
+                      QStringLiteral("DIM_Z"),
+                      QStringLiteral("CD_ITEM_TYPE"),
+                      QStringLiteral("URL_VIDEO"),
+                      QStringLiteral("DS_ITEM_TYPE"),
+                      QStringLiteral("CSG_OBJECT")};
     for (const char* side : {"PRS", "SLS"})
         for (int i = 1; i <= 5; ++i)
-            columns << TOrmColumn{QStringLiteral("FREE_FIELD_%1_%2").arg(QLatin1String(side)).arg(i),
-                                  ftWideString, 100, false};
-    columns << text("ACTIVE", 1, true) << text("ACCOUNTING_PRS", 10) << text("ACCOUNTING_SLS", 10)
-            << kind("DTE_ENTRY", ftTimeStamp) << kind("DTE_UPDATE", ftTimeStamp)
-            << decimal("QTY_ORDER_POINT", 3) << decimal("QTY_MINIM", 3) << kind("DS_EXPANDED", ftWideMemo)
-            << kind("DS_TECHNICAL", ftWideMemo) << kind("SCRIPT_DRAWING", ftWideMemo)
-            << kind("SCRIPT_STL", ftWideMemo) << kind("IMG_DRAW_1", ftBlob) << kind("IMG_DRAW_2", ftBlob)
-            << kind("IMG_DRAW_3", ftBlob) << text("SHOW_WARNING", 61) << text("SHOW_DIMENSIONS", 26)
-            << text("SHOW_FAMILY", 69) << text("SHOW_TAX", 20) << text("SHOW_CATALOGUE", 26)
-            << text("SHOW_COLOR", 56) << text("SHOW_ITEM_TYPE", 56) << text("SHOW_PACKAGE_TYPE", 56);
-    return columns;
+            order << QStringLiteral("FREE_FIELD_%1_%2").arg(QLatin1String(side)).arg(i);
+    order << QStringLiteral("ACTIVE") << QStringLiteral("ACCOUNTING_PRS") << QStringLiteral("ACCOUNTING_SLS")
+          << QStringLiteral("DTE_ENTRY") << QStringLiteral("DTE_UPDATE") << QStringLiteral("QTY_ORDER_POINT")
+          << QStringLiteral("QTY_MINIM") << QStringLiteral("DS_EXPANDED") << QStringLiteral("DS_TECHNICAL")
+          << QStringLiteral("SCRIPT_DRAWING") << QStringLiteral("SCRIPT_STL") << QStringLiteral("IMG_DRAW_1")
+          << QStringLiteral("IMG_DRAW_2") << QStringLiteral("IMG_DRAW_3");
+    TTableRecord record(EnterpriseTable(QStringLiteral("ITEMS")), order);
+    // The descriptions of the codes, the price and cost of the price lists and what the
+    // item type gives, as the list reads them.
+    const QList<QPair<const char*, const char*>> joined{{"DS_CATALOGUE", "CATALOGUES"},
+                                                        {"DS_FAMILY", "FAMILIES"},
+                                                        {"DS_TAX", "TAXES"},
+                                                        {"PRC_TAX", "TAXES"},
+                                                        {"CD_MEASURE_UNIT", "ITEM_TYPES"},
+                                                        {"DS_MEASURE_UNIT", "MEASURE_UNITS"},
+                                                        {"CD_MNF_STATION", "ITEM_TYPES"},
+                                                        {"DS_MNF_STATION", "MNF_STATIONS"},
+                                                        {"CD_PACKAGE_TYPE", "ITEM_TYPES"},
+                                                        {"DS_PACKAGE_TYPE", "PACKAGE_TYPES"},
+                                                        {"CD_WARNING", "ITEM_TYPES"},
+                                                        {"DS_WARNING", "WARNINGS"},
+                                                        {"DS_COLOR", "COLORS"},
+                                                        {"DS_ITEM_TYPE", "ITEM_TYPES"},
+                                                        {"CSG_OBJECT", "ITEM_TYPES"}};
+    for (const auto& [name, table] : joined)
+        record.Joined(QLatin1String(name), EnterpriseTable(QLatin1String(table)), QLatin1String(name));
+    for (const char* price : {"PRICE", "COST"})
+        record.Joined(QLatin1String(price), EnterpriseTable(QStringLiteral("PRICE_LIST")),
+                      QStringLiteral("PRICE"));
+    // Made by the list's query: whether a configuration exists, and the texts it shows.
+    record.Computed({QStringLiteral("HAS_CONFIGURATION"), ftWideString, 1});
+    const QList<QPair<const char*, int>> shown{
+        {"SHOW_WARNING", 61},   {"SHOW_DIMENSIONS", 26}, {"SHOW_FAMILY", 69},    {"SHOW_TAX", 20},
+        {"SHOW_CATALOGUE", 26}, {"SHOW_COLOR", 56},      {"SHOW_ITEM_TYPE", 56}, {"SHOW_PACKAGE_TYPE", 56}};
+    for (const auto& [name, size] : shown)
+        record.Computed({QLatin1String(name), ftWideString, size});
+    return record.Columns();
 }
 
 } // namespace
@@ -74,49 +93,29 @@ TCustomItemOrm::TCustomItemOrm(const TDisplayFormats& formats, TDeferred) : TCus
 
 TCustomItemOrm::~TCustomItemOrm() = default;
 
+const TRecordColumns& TCustomItemOrm::Columns() {
+    static const TRecordColumns columns = BuildItemColumns();
+    return columns;
+}
+
 void TCustomItemOrm::Initialize() {
     FConfiguration.clear();
-    DeclareColumns(ItemColumns());
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
 }
 
 const QStringList& TCustomItemOrm::StoredColumns() {
-    static const QStringList columns = [] {
-        QStringList names;
-        const QStringList all = OrmColumnNames(ItemColumns());
-        for (const QString& name : all)
-            if (!ReadOnlyColumns().contains(name)) names << name;
-        return names;
-    }();
+    static const QStringList columns = StoredNames(Columns());
     return columns;
 }
 
 const QStringList& TCustomItemOrm::ReadOnlyColumns() {
-    static const QStringList columns{QStringLiteral("DS_CATALOGUE"),
-                                     QStringLiteral("DS_FAMILY"),
-                                     QStringLiteral("HAS_CONFIGURATION"),
-                                     QStringLiteral("PRICE"),
-                                     QStringLiteral("COST"),
-                                     QStringLiteral("DS_TAX"),
-                                     QStringLiteral("PRC_TAX"),
-                                     QStringLiteral("CD_MEASURE_UNIT"),
-                                     QStringLiteral("DS_MEASURE_UNIT"),
-                                     QStringLiteral("CD_MNF_STATION"),
-                                     QStringLiteral("DS_MNF_STATION"),
-                                     QStringLiteral("CD_PACKAGE_TYPE"),
-                                     QStringLiteral("DS_PACKAGE_TYPE"),
-                                     QStringLiteral("CD_WARNING"),
-                                     QStringLiteral("DS_WARNING"),
-                                     QStringLiteral("DS_COLOR"),
-                                     QStringLiteral("DS_ITEM_TYPE"),
-                                     QStringLiteral("CSG_OBJECT"),
-                                     QStringLiteral("SHOW_WARNING"),
-                                     QStringLiteral("SHOW_DIMENSIONS"),
-                                     QStringLiteral("SHOW_FAMILY"),
-                                     QStringLiteral("SHOW_TAX"),
-                                     QStringLiteral("SHOW_CATALOGUE"),
-                                     QStringLiteral("SHOW_COLOR"),
-                                     QStringLiteral("SHOW_ITEM_TYPE"),
-                                     QStringLiteral("SHOW_PACKAGE_TYPE")};
+    static const QStringList columns = [] {
+        QStringList names;
+        for (const TRecordColumn& column : Columns())
+            if (!column.Stored()) names << column.Name();
+        return names;
+    }();
     return columns;
 }
 

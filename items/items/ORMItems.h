@@ -3,6 +3,7 @@
 #include "ORMConfigMember.h"
 
 #include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     TMembers& Configuration() { return FConfiguration; }
     const TMembers& Configuration() const { return FConfiguration; }
 
+    // The record's columns: those of ITEMS it keeps, in its own order, between the ones its
+    // list reads from other tables or computes.
+    static const TRecordColumns& Columns();
     // The columns the record shares with ITEMS, in the record's order.
     static const QStringList& StoredColumns();
     // The ITEMS columns that the list query joins or computes, never written.

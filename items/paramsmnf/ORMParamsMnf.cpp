@@ -1,27 +1,6 @@
 #include "ORMParamsMnf.h"
 
-namespace {
-
-// The columns as the table declares them: the common ones, then ten per context.
-QList<TOrmColumn> Declared() {
-    QList<TOrmColumn> columns{{QStringLiteral("CD_PARAMS_MNF"), ftInteger, 0, true},
-                              {QStringLiteral("DTT_MODIFY"), ftTimeStamp, 0, true},
-                              {QStringLiteral("CD_USER"), ftWideString, 12, true},
-                              {QStringLiteral("STANDALONE_OPENSCAD"), ftWideString, 1, true},
-                              {QStringLiteral("OPENSCAD_PATH"), ftWideString, 200, false},
-                              {QStringLiteral("CD_COLOR_SELECTED"), ftWideString, 5, false},
-                              {QStringLiteral("CD_COLOR_RAW"), ftWideString, 5, false},
-                              {QStringLiteral("MESASURES_UNIT_LENGTH"), ftWideString, 3, true},
-                              {QStringLiteral("SHOW_SELECTED_ONE"), ftWideString, 1, true}};
-    for (const QString& context : TParamsMnfOrm::Contexts()) {
-        columns.append({context + QStringLiteral("_OPACITY"), ftInteger, 0, true});
-        for (const QString& ending : TParamsMnfOrm::SwitchEndings())
-            columns.append({context + ending, ftWideString, 1, true});
-    }
-    return columns;
-}
-
-} // namespace
+#include "DB_SchemaTables.h"
 
 TParamsMnfOrm::TParamsMnfOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
@@ -44,11 +23,18 @@ const QStringList& TParamsMnfOrm::SwitchEndings() {
     return endings;
 }
 
+const TRecordColumns& TParamsMnfOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("PARAMS_MNF"))).Columns();
+    return columns;
+}
+
 const QStringList& TParamsMnfOrm::ColumnNames() {
-    static const QStringList names = OrmColumnNames(Declared());
+    static const QStringList names = StoredNames(Columns());
     return names;
 }
 
 void TParamsMnfOrm::Initialize() {
-    DeclareColumns(Declared());
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <QStringList>
 
@@ -17,7 +17,8 @@ public:
     // The drawing contexts, in the table's order, and the endings of their nine switches.
     static const QStringList& Contexts();
     static const QStringList& SwitchEndings();
-    // Every column, in the table's order.
+    // Every column of PARAMS_MNF, in the table's order.
+    static const TRecordColumns& Columns();
     static const QStringList& ColumnNames();
 
 protected:

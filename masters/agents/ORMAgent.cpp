@@ -1,33 +1,40 @@
 #include "ORMAgent.h"
 
-using namespace PartyColumns;
+#include "DB_SchemaTables.h"
 
 namespace {
 
-TPartyColumns BuildAgentColumns() {
-    TPartyColumns columns{Text("CD_AGENT", 10, true), Text("HIS_CODE", 20),   Text("ID_FISCAL", 25),
-                          Text("DS_AGENT", 50),       Text("DS_CONTACT", 80), Text("ADDR_LINE_1", 100),
-                          Text("ADDR_LINE_2", 100),   Text("CITY", 50),       Text("PROVINCE", 50),
-                          Text("POSTAL_CODE", 10),    Text("STATE", 50),      Text("COUNTRY", 50),
-                          Text("ACCOUNTING", 10),     Text("PHONE_1", 15),    Text("PHONE_2", 15),
-                          Text("WHATSAPP", 1),        Text("EMAIL", 150),     Text("CD_AGENT_PARENT", 10)};
-    columns << CodeWithDescription("CD_CATEGORY", 5, "DS_CATEGORY", 100, "CAT.DS_CATEGORY")
-            << CodeWithDescription("CD_CONTRACT_TYPE", 5, "DS_CONTRACT_TYPE", 100, "COT.DS_CONTRACT_TYPE")
-            << CodeWithDescription("CD_PAYMENT_FORM", 3, "DS_PAYMENT_FORM", 50, "PYF.DS_PAYMENT_FORM")
-            << CodeWithDescription("CD_CURRENCY", 3, "DS_CURRENCY", 50, "CUR.DS_CURRENCY")
-            << Text("IS_GROUP", 1, true) << Decimal("PRC_COMMISSION", 3) << DateTime("DTE_ENTRY")
-            << DateTime("DTE_LEAVING") << Text("ACTIVE", 1, true) << Text("DS_BANK", 100) << Text("SWIFT", 12)
-            << Text("IBAN", 40) << Text("CD_REP_GROUP_STT_COMMISSION", 25)
-            << Text("CD_REPORT_STT_COMMISSION", 100) << Integer("NCOPIES_STT_COMMISSION", true)
-            << Text("REPORT_BY_STT_COMMISSION", 1) << FreeFields() << Secret("HIS_PASSWORD", 32)
-            << TPartyColumn{QStringLiteral("OBSERVATIONS"), ftWideMemo} << Bytes("IMG_PHOTO");
-    return columns;
+TRecordColumns BuildAgentColumns() {
+    TTableRecord record(EnterpriseTable(QStringLiteral("AGENTS")));
+    record.Move({QStringLiteral("POSTAL_CODE")}, QStringLiteral("PROVINCE"))
+        .Move({QStringLiteral("ACCOUNTING")}, QStringLiteral("COUNTRY"))
+        .Secret({QStringLiteral("HIS_PASSWORD")});
+    record.Joined({{"CD_CATEGORY", "DS_CATEGORY", "CATEGORIES", "CAT.DS_CATEGORY"},
+                   {"CD_CONTRACT_TYPE", "DS_CONTRACT_TYPE", "CONTRACT_TYPES", "COT.DS_CONTRACT_TYPE"},
+                   {"CD_PAYMENT_FORM", "DS_PAYMENT_FORM", "PAYMENT_FORMS", "PYF.DS_PAYMENT_FORM"},
+                   {"CD_CURRENCY", "DS_CURRENCY", "CURRENCIES", "CUR.DS_CURRENCY"}});
+    return record.Columns();
 }
 
 } // namespace
 
-const TPartyColumns& AgentColumns() {
-    static const TPartyColumns columns = BuildAgentColumns();
+const TRecordColumns& AgentColumns() {
+    static const TRecordColumns columns = BuildAgentColumns();
+    return columns;
+}
+
+const TRecordColumns& TAgentCustFixOrm::Columns() {
+    static const TRecordColumns columns = [] {
+        TTableRecord record(EnterpriseTable(QStringLiteral("AGENTS_CUST_FIX")));
+        record.Joined({{"CD_CUSTOMER", "DS_CUSTOMER", "CUSTOMERS", "CLI.DS_CUSTOMER"}});
+        return record.Columns();
+    }();
+    return columns;
+}
+
+const TRecordColumns& TFileAgentOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("FILES_AGENT"))).Columns();
     return columns;
 }
 
@@ -36,8 +43,9 @@ TAgentOrm::TAgentOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
 }
 
 void TAgentOrm::Initialize() {
-    DeclareColumns(OrmColumns(AgentColumns()));
-    HideSecrets(*this, AgentColumns());
+    static const QList<TOrmColumn> declared = OrmColumns(AgentColumns());
+    DeclareColumns(declared);
+    PartyColumns::HideSecrets(*this, AgentColumns());
     FCD_AGENT = &Field(QStringLiteral("CD_AGENT"));
     FDS_AGENT = &Field(QStringLiteral("DS_AGENT"));
     FACTIVE = &Field(QStringLiteral("ACTIVE"));
@@ -51,8 +59,8 @@ TAgentCustFixOrm::TAgentCustFixOrm(const TDisplayFormats& formats) : TCustomOrm(
 }
 
 void TAgentCustFixOrm::Initialize() {
-    DeclareColumns(OrmColumns({Text("CD_AGENT", 10, true), Text("CD_CUSTOMER", 15, true),
-                               Text("DS_CUSTOMER", 80), Decimal("PRC_COMMISSION", 3)}));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_AGENT = &Field(QStringLiteral("CD_AGENT"));
     FCD_CUSTOMER = &Field(QStringLiteral("CD_CUSTOMER"));
     FDS_CUSTOMER = &Field(QStringLiteral("DS_CUSTOMER"));
@@ -64,7 +72,8 @@ TFileAgentOrm::TFileAgentOrm(const TDisplayFormats& formats) : TCustomOrm(format
 }
 
 void TFileAgentOrm::Initialize() {
-    DeclareColumns(FileOrmColumns(QStringLiteral("AGENT")));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FID_FILE_AGENT = &Field(QStringLiteral("ID_FILE_AGENT"));
     FCD_AGENT = &Field(QStringLiteral("CD_AGENT"));
     FDS_FILE_AGENT = &Field(QStringLiteral("DS_FILE_AGENT"));

@@ -6,7 +6,7 @@
 
 // The 51 columns of an agent; the four descriptions joined from the lookup tables are
 // never written and HIS_PASSWORD is secret.
-const TPartyColumns& AgentColumns();
+const TRecordColumns& AgentColumns();
 
 // One agent (table AGENTS) with the descriptions of the codes it refers to.
 class TAgentOrm : public TCustomOrm {
@@ -33,6 +33,8 @@ public:
     explicit TAgentCustFixOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TAgentCustFixOrm> Clone() const { return CloneOrm(*this); }
+    // The columns of AGENTS_CUST_FIX and the customer's name behind its code.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_AGENT = nullptr;
     TOrmField* FCD_CUSTOMER = nullptr;
@@ -49,6 +51,8 @@ public:
     explicit TFileAgentOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TFileAgentOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of FILES_AGENT.
+    static const TRecordColumns& Columns();
 
     TOrmField* FID_FILE_AGENT = nullptr;
     TOrmField* FCD_AGENT = nullptr;

@@ -64,10 +64,10 @@ TPartyDefinition BuildDefinition() {
 }
 
 // The address columns the database keeps, without the number it gives.
-TPartyColumns WrittenAddressColumns() {
-    TPartyColumns columns;
-    for (const TPartyColumn& column : CustAddressColumns())
-        if (column.Stored() && column.Name != u"ID_CUSTADDRESS") columns << column;
+TRecordColumns WrittenAddressColumns() {
+    TRecordColumns columns;
+    for (const TRecordColumn& column : CustAddressColumns())
+        if (column.Stored() && column.Name() != u"ID_CUSTADDRESS") columns << column;
     return columns;
 }
 
@@ -97,8 +97,8 @@ QStringList InsertCustAddress() {
 
 QStringList UpdateCustAddress() {
     QStringList sets;
-    for (const TPartyColumn& column : WrittenAddressColumns())
-        if (column.Name != u"CD_CUSTOMER") sets << QStringLiteral("%1 = :prm%1").arg(column.Name);
+    for (const TRecordColumn& column : WrittenAddressColumns())
+        if (column.Name() != u"CD_CUSTOMER") sets << QStringLiteral("%1 = :prm%1").arg(column.Name());
     return {QStringLiteral("UPDATE CUST_ADDRESSES SET %1").arg(sets.join(QStringLiteral(", "))),
             QStringLiteral("WHERE CD_CUSTOMER = :prmCD_CUSTOMER AND ID_CUSTADDRESS = :prmID_CUSTADDRESS")};
 }

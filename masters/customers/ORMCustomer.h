@@ -6,9 +6,9 @@
 
 // The 126 columns of a customer in the order the customer list reads them; the
 // descriptions joined from the master tables are never written.
-const TPartyColumns& CustomerColumns();
+const TRecordColumns& CustomerColumns();
 // The 18 columns of an extra address; DS_ADDRESS_TYPE is joined.
-const TPartyColumns& CustAddressColumns();
+const TRecordColumns& CustAddressColumns();
 
 // One customer (table CUSTOMERS) with the descriptions of the codes it refers to.
 class TCustomerOrm : public TPartyOrm {
@@ -52,6 +52,8 @@ public:
     explicit TFileCustomerOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TFileCustomerOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of FILES_CUSTOMER.
+    static const TRecordColumns& Columns();
 
     TOrmField* FID_FILE_CUSTOMER = nullptr;
     TOrmField* FCD_CUSTOMER = nullptr;

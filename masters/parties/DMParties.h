@@ -55,7 +55,7 @@ struct TPartyDefinition {
     QString Table;    // CUSTOMERS
     QString Alias;    // CLI, the alias of the search definition
     QString KeyField; // CD_CUSTOMER
-    const TPartyColumns* Columns = nullptr;
+    const TRecordColumns* Columns = nullptr;
     QStringList Joins;
     TAttachmentTable Files;
     // The tables whose rows of the party go with it when it is deleted, files first.

@@ -1,7 +1,7 @@
 #include "ORMParty.h"
 
-void TPartyOrm::DeclarePartyColumns(const TPartyColumns& AColumns) {
-    DeclareColumns(PartyColumns::OrmColumns(AColumns));
+void TPartyOrm::DeclarePartyColumns(const TRecordColumns& AColumns) {
+    DeclareColumns(OrmColumns(AColumns));
     PartyColumns::HideSecrets(*this, AColumns);
     FHIS_CODE = F("HIS_CODE");
     FID_FISCAL = F("ID_FISCAL");

@@ -28,6 +28,6 @@ public:
 
 protected:
     // Declares the columns and keeps the shared ones in their members.
-    void DeclarePartyColumns(const TPartyColumns& AColumns);
+    void DeclarePartyColumns(const TRecordColumns& AColumns);
     TOrmField* F(const char* AName) const { return &Field(QLatin1String(AName)); }
 };

@@ -6,7 +6,7 @@
 
 // The 93 columns of a supplier; the 13 descriptions joined from the master tables are
 // never written.
-const TPartyColumns& SupplierColumns();
+const TRecordColumns& SupplierColumns();
 
 // One supplier (table SUPPLIERS) with the descriptions of the codes it refers to.
 class TSupplierOrm : public TPartyOrm {
@@ -30,6 +30,8 @@ public:
     explicit TFileSupplierOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TFileSupplierOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of FILES_SUPPLIER.
+    static const TRecordColumns& Columns();
 
     TOrmField* FID_FILE_SUPPLIER = nullptr;
     TOrmField* FCD_SUPPLIER = nullptr;

@@ -6,9 +6,8 @@ namespace DMWorkers {
 
 namespace {
 
-// Read from the catalogues, or never read nor written by the screen's model.
-const QStringList NotStored{QStringLiteral("DS_CATEGORY"), QStringLiteral("DS_CONTRACT_TYPE"),
-                            QStringLiteral("HIS_PASSWORD"), QStringLiteral("IMG_PHOTO")};
+// Never read nor written by the screen's model.
+const QStringList NotListed{QStringLiteral("HIS_PASSWORD"), QStringLiteral("IMG_PHOTO")};
 
 const QStringList Joins{
     QStringLiteral("LEFT JOIN CATEGORIES CAT ON CAT.CD_CATEGORY = OPE.CD_CATEGORY"),
@@ -24,8 +23,8 @@ QStringList Prefixed(const QStringList& ANames, const QString& APrefix) {
 } // namespace
 
 QStringList StoredColumns() {
-    QStringList columns = OrmColumnNames(WorkerColumns());
-    columns.removeIf([](const QString& AName) { return NotStored.contains(AName); });
+    QStringList columns = StoredNames(WorkerColumns());
+    columns.removeIf([](const QString& AName) { return NotListed.contains(AName); });
     return columns;
 }
 
@@ -40,9 +39,7 @@ QStringList QWorkers() {
 }
 
 TSearchTextSource SearchTextSource() {
-    int width = 0;
-    for (const TOrmColumn& column : WorkerColumns())
-        if (column.Name == QStringLiteral("CD_WORKER")) width = column.Size;
+    const int width = FindRecordColumn(WorkerColumns(), QStringLiteral("CD_WORKER"))->Column.Size;
     return {QStringLiteral("WORKERS"),
             QStringLiteral("OPE"),
             QStringLiteral("CD_WORKER"),

@@ -189,7 +189,7 @@ QString TWorkersModel::ExportFileTemp(const QString& AFolder, qint64 AId) {
 
 void RegisterWorkersListQuery() {
     QList<TListQueryField> fields;
-    for (const TOrmColumn& column : WorkerColumns())
+    for (const TOrmColumn& column : OrmColumns(WorkerColumns()))
         if (column.Name != u"HIS_PASSWORD" && column.Name != u"IMG_PHOTO")
             fields << TListQueryField{column.Name, column.Kind};
     RegisterListQuery({QStringLiteral("WORKERS"), {}, DMWorkers::QWorkers(), fields});

@@ -1,54 +1,35 @@
 #include "ORMWorker.h"
 
+#include "DB_SchemaTables.h"
+
 namespace {
 
-QList<TOrmColumn> FreeFieldColumns() {
-    QList<TOrmColumn> columns;
-    for (int i = 1; i <= 10; ++i)
-        columns << TOrmColumn{QStringLiteral("FREE_FIELD_%1").arg(i, 2, 10, QLatin1Char('0')), ftWideString,
-                              100, false};
-    return columns;
+TRecordColumns BuildWorkerColumns() {
+    return TTableRecord(EnterpriseTable(QStringLiteral("WORKERS")))
+        .Move({QStringLiteral("ID_FISCAL")}, QStringLiteral("CD_WORKER"))
+        .Move({QStringLiteral("CD_WORKER_PARENT")}, QStringLiteral("EMAIL"))
+        .Move({QStringLiteral("ID_SOCIAL_SECURITY")}, QStringLiteral("CD_CONTRACT_TYPE"))
+        .Move({QStringLiteral("DTE_ENTRY"), QStringLiteral("DTE_LEAVING")},
+              QStringLiteral("SHOE_CLOTHING_SIZE"))
+        .Move({QStringLiteral("DTE_CLOTHING_DELIVERY")}, QStringLiteral("IMG_PHOTO"))
+        // A DATE on Firebird: the day without its time.
+        .HeldAs(QStringLiteral("DTE_CLOTHING_DELIVERY"), ftDate)
+        .Joined({{"CD_CATEGORY", "DS_CATEGORY", "CATEGORIES", "CAT.DS_CATEGORY"},
+                 {"CD_CONTRACT_TYPE", "DS_CONTRACT_TYPE", "CONTRACT_TYPES", "TCO.DS_CONTRACT_TYPE"}})
+        .Columns();
 }
 
 } // namespace
 
-QList<TOrmColumn> WorkerColumns() {
-    return QList<TOrmColumn>{{QStringLiteral("CD_WORKER"), ftWideString, 10, true},
-                             {QStringLiteral("ID_FISCAL"), ftWideString, 25, false},
-                             {QStringLiteral("DS_WORKER"), ftWideString, 50, true},
-                             {QStringLiteral("ADDR_LINE_1"), ftWideString, 100, false},
-                             {QStringLiteral("ADDR_LINE_2"), ftWideString, 100, false},
-                             {QStringLiteral("CITY"), ftWideString, 50, false},
-                             {QStringLiteral("PROVINCE"), ftWideString, 50, false},
-                             {QStringLiteral("STATE"), ftWideString, 50, false},
-                             {QStringLiteral("POSTAL_CODE"), ftWideString, 10, false},
-                             {QStringLiteral("COUNTRY"), ftWideString, 30, false},
-                             {QStringLiteral("ACCOUNTING"), ftWideString, 10, false},
-                             {QStringLiteral("PHONE_1"), ftWideString, 15, false},
-                             {QStringLiteral("PHONE_2"), ftWideString, 15, false},
-                             {QStringLiteral("WHATSAPP"), ftWideString, 1, false},
-                             {QStringLiteral("EMAIL"), ftWideString, 150, false},
-                             {QStringLiteral("CD_WORKER_PARENT"), ftWideString, 10, false},
-                             {QStringLiteral("CD_CATEGORY"), ftWideString, 5, false},
-                             {QStringLiteral("DS_CATEGORY"), ftWideString, 100, false},
-                             {QStringLiteral("CD_CONTRACT_TYPE"), ftWideString, 5, false},
-                             {QStringLiteral("DS_CONTRACT_TYPE"), ftWideString, 100, false},
-                             {QStringLiteral("ID_SOCIAL_SECURITY"), ftWideString, 30, false},
-                             {QStringLiteral("PRI_NORMAL_HOUR"), ftFMTBcd, 3, false},
-                             {QStringLiteral("PRI_EXTRA_HOUR_MT"), ftFMTBcd, 3, false},
-                             {QStringLiteral("PRI_EXTRA_HOUR_F"), ftFMTBcd, 3, false},
-                             {QStringLiteral("PRI_EXTRA_HOUR_S"), ftFMTBcd, 3, false},
-                             {QStringLiteral("PRI_EXTRA_HOUR_NIGHT"), ftFMTBcd, 3, false},
-                             {QStringLiteral("PRI_EXTRA_HOUR_HOLIDAY"), ftFMTBcd, 3, false},
-                             {QStringLiteral("SHOE_CLOTHING_SIZE"), ftWideString, 50, false},
-                             {QStringLiteral("DTE_ENTRY"), ftTimeStamp, 0, false},
-                             {QStringLiteral("DTE_LEAVING"), ftTimeStamp, 0, false},
-                             {QStringLiteral("ACTIVE"), ftWideString, 1, true}} +
-           FreeFieldColumns() +
-           QList<TOrmColumn>{{QStringLiteral("HIS_PASSWORD"), ftWideString, 32, false},
-                             {QStringLiteral("OBSERVATIONS"), ftWideMemo, 0, false},
-                             {QStringLiteral("IMG_PHOTO"), ftBlob, 0, false},
-                             {QStringLiteral("DTE_CLOTHING_DELIVERY"), ftDate, 0, false}};
+const TRecordColumns& WorkerColumns() {
+    static const TRecordColumns columns = BuildWorkerColumns();
+    return columns;
+}
+
+const TRecordColumns& TFileWorkerOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("FILES_WORKER"))).Columns();
+    return columns;
 }
 
 TWorkerOrm::TWorkerOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
@@ -56,7 +37,8 @@ TWorkerOrm::TWorkerOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
 }
 
 void TWorkerOrm::Initialize() {
-    DeclareColumns(WorkerColumns());
+    static const QList<TOrmColumn> declared = OrmColumns(WorkerColumns());
+    DeclareColumns(declared);
     FCD_WORKER = &Field(QStringLiteral("CD_WORKER"));
     FDS_WORKER = &Field(QStringLiteral("DS_WORKER"));
     FCD_CATEGORY = &Field(QStringLiteral("CD_CATEGORY"));
@@ -76,11 +58,8 @@ TFileWorkerOrm::TFileWorkerOrm(const TDisplayFormats& formats) : TCustomOrm(form
 }
 
 void TFileWorkerOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("ID_FILE_WORKER"), ftInteger, 0, true},
-                    {QStringLiteral("CD_WORKER"), ftWideString, 10, true},
-                    {QStringLiteral("DS_FILE_WORKER"), ftWideString, 100, true},
-                    {QStringLiteral("DTE_INSERT"), ftTimeStamp, 0, true},
-                    {QStringLiteral("BLOB_FILE"), ftBlob, 0, false}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FID_FILE_WORKER = &Field(QStringLiteral("ID_FILE_WORKER"));
     FCD_WORKER = &Field(QStringLiteral("CD_WORKER"));
     FDS_FILE_WORKER = &Field(QStringLiteral("DS_FILE_WORKER"));

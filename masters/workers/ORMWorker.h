@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
 // The columns of a worker row, in order; DS_CATEGORY and DS_CONTRACT_TYPE come from
 // the catalogues.
-QList<TOrmColumn> WorkerColumns();
+const TRecordColumns& WorkerColumns();
 
 // A row of WORKERS with the descriptions of its category and contract type.
 class TWorkerOrm : public TCustomOrm {
@@ -38,6 +38,8 @@ public:
     explicit TFileWorkerOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TFileWorkerOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of FILES_WORKER.
+    static const TRecordColumns& Columns();
 
     TOrmField* FID_FILE_WORKER = nullptr;
     TOrmField* FCD_WORKER = nullptr;

@@ -12,6 +12,7 @@
 #include "ModelWorkflows.h"
 #include "ORMCustomer.h"
 #include "ORMTax.h"
+#include "SalesDocumentRecords.h"
 
 #include <QDateTime>
 
@@ -101,13 +102,11 @@ bool StepOn(TQuery* AQuery, bool AEof) {
     return AQuery->Eof();
 }
 
-// A new record of the walked query's current row; ADeclare adds the joined columns.
-template <class TRecord, class TDeclare>
-std::unique_ptr<TRecord> ReadWalked(TQuery* AQuery, bool AEof, const TDisplayFormats& AFormats,
-                                    TDeclare ADeclare) {
+// A new record of the walked query's current row.
+template <class TRecord>
+std::unique_ptr<TRecord> ReadWalked(TQuery* AQuery, bool AEof, const TDisplayFormats& AFormats) {
     if (!AQuery || AEof) throw Exception(QStringLiteral("There is no row to read"));
     auto record = std::make_unique<TRecord>(AFormats);
-    ADeclare(*record);
     TDBCustomModel::CopyRow(*AQuery, *record);
     return record;
 }
@@ -119,9 +118,7 @@ void TBudgetsSlsModel::NextState() {
 }
 
 std::unique_ptr<TBdgSlsStateOrm> TBudgetsSlsModel::GetCurrentState() const {
-    return ReadWalked<TBdgSlsStateOrm>(FStates.get(), FStatesEOF, DisplayFormats(), [](TCustomOrm& AState) {
-        AState.AddField(ftWideString, QStringLiteral("DS_DOC_STATE"), 25);
-    });
+    return ReadWalked<TBdgSlsStateOrm>(FStates.get(), FStatesEOF, DisplayFormats());
 }
 
 QString TBudgetsSlsModel::StateDescription(const QString& ACode) const {
@@ -141,7 +138,7 @@ void TBudgetsSlsModel::SeriesNext() {
 }
 
 std::unique_ptr<TSeriesOrm> TBudgetsSlsModel::GetCurrentSerie() const {
-    return ReadWalked<TSeriesOrm>(FSeries.get(), FSeriesEOF, DisplayFormats(), [](TCustomOrm&) {});
+    return ReadWalked<TSeriesOrm>(FSeries.get(), FSeriesEOF, DisplayFormats());
 }
 
 void TBudgetsSlsModel::ExecuteSearch(const QString& AText) {
@@ -239,43 +236,10 @@ void TBudgetsSlsModel::SetDefaultLineValues(TLinBdgSlsOrm& ALine, const QString&
 }
 
 void TBudgetsSlsModel::SetDataToCustomer(TBudgetSlsOrm& AQuote, const TCustomerOrm& ACustomer) {
-    static const QList<std::pair<const char*, const char*>> copied{{"ID_FISCAL", "ID_FISCAL"},
-                                                                   {"CD_CUSTOMER", "CD_CUSTOMER"},
-                                                                   {"HIS_CODE", "HIS_CODE"},
-                                                                   {"ACCOUNT_BLOCKED", "ACCOUNT_BLOCKED"},
-                                                                   {"DS_CUSTOMER", "DS_CUSTOMER"},
-                                                                   {"DS_CONTACT", "DS_CONTACT"},
-                                                                   {"ADDR_LINE_1", "ADDR_LINE_1"},
-                                                                   {"ADDR_LINE_2", "ADDR_LINE_2"},
-                                                                   {"CITY", "CITY"},
-                                                                   {"PROVINCE", "PROVINCE"},
-                                                                   {"STATE", "STATE"},
-                                                                   {"COUNTRY", "COUNTRY"},
-                                                                   {"POSTAL_CODE", "POSTAL_CODE"},
-                                                                   {"PHONE_1", "PHONE_1"},
-                                                                   {"PHONE_2", "PHONE_2"},
-                                                                   {"PHONE_3", "PHONE_3"},
-                                                                   {"WEB_ADDRESS", "WEB_ADDRESS"},
-                                                                   {"EMAIL", "EMAIL"},
-                                                                   {"CD_SCHEMA", "CD_SCHEMA"},
-                                                                   {"PRICE_TYPE", "PRICE_TYPE"},
-                                                                   {"CD_ACTIVITY", "CD_ACTIVITY"},
-                                                                   {"CD_ZONE", "CD_ZONE"},
-                                                                   {"CD_CUSTOMER_TYPE", "CD_CUSTOMER_TYPE"},
-                                                                   {"CD_AGENT", "CD_AGENT"},
-                                                                   {"CD_ROUTE", "CD_ROUTE"},
-                                                                   {"CD_CURRENCY", "CD_CURRENCY"},
-                                                                   {"CD_TRANSPORT", "CD_TRANSPORT"},
-                                                                   {"CD_PAYMENT_FORM", "CD_PAYMENT_FORM"},
-                                                                   {"DS_PAYMENT_FORM", "DS_PAYMENT_FORM"},
-                                                                   {"APPLY_SURCHARGE", "SURCHARGE"},
-                                                                   {"DS_BANK", "DS_BANK"},
-                                                                   {"SWIFT", "SWIFT"},
-                                                                   {"IBAN", "IBAN"}};
     WriteInEdit(AQuote, [&] {
-        for (const auto& [from, to] : copied) {
-            const TOrmField* source = ACustomer.FindField(QLatin1String(from));
-            TOrmField* target = AQuote.FindField(QLatin1String(to));
+        for (const auto& [from, to] : CustomerCopies()) {
+            const TOrmField* source = ACustomer.FindField(from);
+            TOrmField* target = AQuote.FindField(to);
             if (!source || !target) continue;
             if (source->IsNull())
                 target->Clear();

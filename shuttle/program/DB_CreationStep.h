@@ -16,12 +16,6 @@
 // The collation clause of a connection, bound to TDBController::Collate.
 QString ControllerCollate(const TDBController& db, bool IsTheLast);
 
-// One table step: its progress text and the tables it creates, in order.
-struct TTableStep {
-    QString Text;
-    QList<const TTableDef*> Tables;
-};
-
 // A table step as the database sees it: the text as a "-- " comment line, then each
 // table's script in the engine's dialect with the engine's collation clause.
 QString TableStepScript(const QString& Text, const QList<const TTableDef*>& Tables, TDBType Type);

@@ -1,14 +1,7 @@
 #pragma once
 
 #include "DB_CreationStep.h"
-
-// One step of the enterprise tables: its progress and log text (kept byte for byte),
-// its routine name and the tables it creates, in order.
-struct TInvoicingStep {
-    QString Text;
-    QString Routine; // CreateTable_<NAME>
-    QList<const TTableDef*> Tables;
-};
+#include "DB_Invoicing_TableSteps.h"
 
 // Creates the general tables of a new, empty enterprise database and registers
 // their names. The sequences that the SQL Server identifier columns draw from must

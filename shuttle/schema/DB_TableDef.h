@@ -143,3 +143,9 @@ struct TTableDef {
     QList<TFieldLabel> FieldLabels() const;
     int ColumnCount(TSqlDialect dialect) const;
 };
+
+// One table step: its progress text and the tables it creates, in order.
+struct TTableStep {
+    QString Text;
+    QList<const TTableDef*> Tables;
+};

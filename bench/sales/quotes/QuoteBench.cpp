@@ -43,6 +43,7 @@ std::unique_ptr<TBudgetSlsOrm> NewQuote(const QString& AId, int ALines) {
 
 struct TQuotes {
     DocumentsDatabase Db;
+    bool HeaderTables = (CreateHeaderJoinedTables(Db), true);
     std::unique_ptr<TSetup> Setup = Db.NewSetup();
     TSeriesController Series{*Setup};
     TBudgetsSlsModel Model{*Setup->DBController(), Formats, true};

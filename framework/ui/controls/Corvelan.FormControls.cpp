@@ -174,6 +174,8 @@ void SetTabOrderAsLaidOut(QWidget* ARoot) {
     CollectChildren(ARoot, chain, seen);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
 void SetUnavailable(QWidget* AControl, const QString& AReason) {
     if (!AControl) return;
     AControl->setEnabled(AReason.isEmpty());

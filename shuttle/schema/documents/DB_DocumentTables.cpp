@@ -143,10 +143,3 @@ QList<TDocumentTable> DocumentTables(const QString& code, const QString& header,
     tables.append({FilesTable(code)});
     return tables;
 }
-
-void TDB_DocumentStep::Execute() {
-    QList<TTableStep> steps;
-    for (const TDocumentTable& table : FTables)
-        steps.append({table.StepText(), {&table.Table}});
-    RunTableSteps(int(FTables.size()), steps);
-}

@@ -14,10 +14,10 @@
 //           .Rename("DTE_EXPECTED", "DTE_ESTIMATED")
 //           .Columns(),
 //       SalesLine("ORD_SLS", {"BDG_SLS"}));
-//   // ORDERS_SLS, ORD_SLS_STATES, LIN_ORD_SLS, FILES_ORD_SLS, created by
-//   // TDB_DocumentStep(Orders) with "Creating Table ORDERS_SLS" and so on.
+//   // ORDERS_SLS, ORD_SLS_STATES, LIN_ORD_SLS, FILES_ORD_SLS, created by the database
+//   // program's TDB_DocumentStep(Orders) with "Creating Table ORDERS_SLS" and so on.
 
-#include "DB_CreationStep.h"
+#include "DB_TableDef.h"
 
 TColumnType Flag();        // "Y" or "N"
 TColumnType Amount();      // amounts, percentages, quantities, measures: three decimals
@@ -78,18 +78,3 @@ struct TDocumentTable {
 QList<TDocumentTable> DocumentTables(const QString& code, const QString& header,
                                      const QList<TColumnDef>& headerColumns,
                                      const QList<TColumnDef>& lineColumns = {});
-
-// Creates a family's tables in order: the progress maximum is their number, and
-// each table is announced ("Creating Table <name>") before it is created. A refused
-// statement ends the step; the tables after it are not created. The list must
-// outlive the step.
-class TDB_DocumentStep : public TDB_CreationStep {
-public:
-    explicit TDB_DocumentStep(const QList<TDocumentTable>& tables) : FTables(tables) {}
-
-    const QList<TDocumentTable>& Tables() const { return FTables; }
-    void Execute();
-
-private:
-    const QList<TDocumentTable>& FTables;
-};

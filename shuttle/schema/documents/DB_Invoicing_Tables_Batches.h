@@ -11,8 +11,3 @@ TDocumentTable GroupFilesTable(const QString& code, const QString& announced);
 
 // BATCHES, BATCHES_STATES, FILES_BATCH.
 const QList<TDocumentTable>& BatchTables();
-
-class TDB_Invoicing_Batches : public TDB_DocumentStep {
-public:
-    TDB_Invoicing_Batches() : TDB_DocumentStep(BatchTables()) {}
-};

@@ -8,8 +8,3 @@ QList<TColumnDef> EventHeader(const QString& code);
 
 // EVENTS_COLLECTION, EVT_COL_STATES, FILES_EVT_COL.
 const QList<TDocumentTable>& CollectionEventTables();
-
-class TDB_Invoicing_EvtCol : public TDB_DocumentStep {
-public:
-    TDB_Invoicing_EvtCol() : TDB_DocumentStep(CollectionEventTables()) {}
-};

@@ -5,8 +5,3 @@
 // ORDERS_MNF, ORD_MNF_COLORS, ORD_MNF_STATES, LIN_ORD_MNF, LIN_ORD_MNF_PROPS,
 // CMP_ORD_MNF (announced as COMPOSITION_ORD_MNF) and FILES_ORD_MNF.
 const QList<TDocumentTable>& ManufacturingOrderTables();
-
-class TDB_Invoicing_OrdMnf : public TDB_DocumentStep {
-public:
-    TDB_Invoicing_OrdMnf() : TDB_DocumentStep(ManufacturingOrderTables()) {}
-};

@@ -8,8 +8,3 @@ QList<TColumnDef> PurchaseHeader(const QString& code);
 
 // BUDGETS_PRS, BDG_PRS_STATES, LIN_BDG_PRS, FILES_BDG_PRS.
 const QList<TDocumentTable>& PurchaseQuoteTables();
-
-class TDB_Invoicing_BdgPrs : public TDB_DocumentStep {
-public:
-    TDB_Invoicing_BdgPrs() : TDB_DocumentStep(PurchaseQuoteTables()) {}
-};

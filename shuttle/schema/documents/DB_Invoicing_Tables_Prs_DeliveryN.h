@@ -8,8 +8,3 @@ QList<TColumnDef> ReceivedLine(const QString& code, const QStringList& origins);
 
 // DELIVERYN_PRS, DLN_PRS_STATES, LIN_DLN_PRS, FILES_DLN_PRS.
 const QList<TDocumentTable>& PurchaseDeliveryNoteTables();
-
-class TDB_Invoicing_DlnPrs : public TDB_DocumentStep {
-public:
-    TDB_Invoicing_DlnPrs() : TDB_DocumentStep(PurchaseDeliveryNoteTables()) {}
-};

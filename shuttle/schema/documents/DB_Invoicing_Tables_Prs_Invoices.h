@@ -4,8 +4,3 @@
 
 // INVOICES_PRS, INV_PRS_STATES, LIN_INV_PRS, FILES_INV_PRS.
 const QList<TDocumentTable>& PurchaseInvoiceTables();
-
-class TDB_Invoicing_InvPrs : public TDB_DocumentStep {
-public:
-    TDB_Invoicing_InvPrs() : TDB_DocumentStep(PurchaseInvoiceTables()) {}
-};

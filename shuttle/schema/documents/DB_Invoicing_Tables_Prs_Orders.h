@@ -4,8 +4,3 @@
 
 // ORDERS_PRS, ORD_PRS_STATES, LIN_ORD_PRS, FILES_ORD_PRS.
 const QList<TDocumentTable>& PurchaseOrderTables();
-
-class TDB_Invoicing_OrdPrs : public TDB_DocumentStep {
-public:
-    TDB_Invoicing_OrdPrs() : TDB_DocumentStep(PurchaseOrderTables()) {}
-};

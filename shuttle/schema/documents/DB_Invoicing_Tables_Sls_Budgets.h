@@ -10,8 +10,3 @@ QList<TColumnDef> SalesLine(const QString& code, const QStringList& origins);
 
 // BUDGETS_SLS, BDG_SLS_STATES, LIN_BDG_SLS, FILES_BDG_SLS.
 const QList<TDocumentTable>& SalesQuoteTables();
-
-class TDB_Invoicing_BdgSls : public TDB_DocumentStep {
-public:
-    TDB_Invoicing_BdgSls() : TDB_DocumentStep(SalesQuoteTables()) {}
-};

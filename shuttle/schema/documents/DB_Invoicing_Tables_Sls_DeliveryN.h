@@ -8,8 +8,3 @@ QList<TColumnDef> DeliveredLine(const QString& code, const QStringList& origins)
 
 // DELIVERYN_SLS, DLN_SLS_STATES, LIN_DLN_SLS, FILES_DLN_SLS.
 const QList<TDocumentTable>& SalesDeliveryNoteTables();
-
-class TDB_Invoicing_DlnSls : public TDB_DocumentStep {
-public:
-    TDB_Invoicing_DlnSls() : TDB_DocumentStep(SalesDeliveryNoteTables()) {}
-};

@@ -4,8 +4,3 @@
 
 // INVOICES_SLS, INV_SLS_STATES, LIN_INV_SLS, FILES_INV_SLS.
 const QList<TDocumentTable>& SalesInvoiceTables();
-
-class TDB_Invoicing_InvSls : public TDB_DocumentStep {
-public:
-    TDB_Invoicing_InvSls() : TDB_DocumentStep(SalesInvoiceTables()) {}
-};

@@ -4,8 +4,3 @@
 
 // ORDERS_SLS, ORD_SLS_STATES, LIN_ORD_SLS, FILES_ORD_SLS.
 const QList<TDocumentTable>& SalesOrderTables();
-
-class TDB_Invoicing_OrdSls : public TDB_DocumentStep {
-public:
-    TDB_Invoicing_OrdSls() : TDB_DocumentStep(SalesOrderTables()) {}
-};

@@ -1,6 +1,5 @@
 #include "DB_Invoicing_ColumnGroups.h"
 #include "DB_Invoicing_TablesB.h"
-#include "ORMFreeFields.h"
 
 namespace {
 
@@ -127,13 +126,28 @@ const TTableDef ImagesEnterprise{
                FileContentColumns(),
 };
 
-// The record's label columns, each text 40.
+// The labels of the spare columns, each text 40: PREFIX_1 ... PREFIX_n, with two digits
+// when there are ten.
 QList<TColumnDef> FreeFieldCaptions() {
     QList<TColumnDef> columns{{"CD_FREE_FIELDS", Identity("SQ_CD_FREE_FIELDS"), NotNull},
                               {"DTT_MODIFY", Timestamp(), NotNull},
                               {"CD_USER", Varchar(12), NotNull}};
-    for (const QString& label : TFreeFieldsOrm::LabelColumns())
-        columns.append({label, Varchar(40)});
+    const QList<QPair<const char*, int>> runs{
+        {"ITEM_FIELD_PRS", 5},    {"ITEM_FIELD_SLS", 5},    {"AGENT_FIELD", 10},
+        {"WORKER_FIELD", 10},     {"CUSTOMER_FIELD", 10},   {"SUPPLIER_FIELD", 10},
+        {"BDG_SLS_FIELD", 10},    {"BDG_PRS_FIELD", 10},    {"LIN_BDG_SLS_FIELD", 5},
+        {"LIN_BDG_PRS_FIELD", 5}, {"ORD_SLS_FIELD", 10},    {"ORD_MNF_FIELD", 10},
+        {"ORD_PRS_FIELD", 10},    {"LIN_ORD_SLS_FIELD", 5}, {"LIN_ORD_MNF_FIELD", 5},
+        {"LIN_ORD_PRS_FIELD", 5}, {"DLN_SLS_FIELD", 10},    {"DLN_PRS_FIELD", 10},
+        {"LIN_DLN_SLS_FIELD", 5}, {"LIN_DLN_PRS_FIELD", 5}, {"INV_SLS_FIELD", 10},
+        {"INV_PRS_FIELD", 10},    {"LIN_INV_SLS_FIELD", 5}, {"LIN_INV_PRS_FIELD", 5},
+        {"STT_CMM_FIELD", 10},    {"LIN_STT_CMM_FIELD", 5}};
+    for (const auto& [prefix, count] : runs)
+        for (int n = 1; n <= count; ++n)
+            columns.append({QStringLiteral("%1_%2")
+                                .arg(QLatin1String(prefix))
+                                .arg(n, count > 9 ? 2 : 1, 10, QLatin1Char('0')),
+                            Varchar(40)});
     return columns;
 }
 

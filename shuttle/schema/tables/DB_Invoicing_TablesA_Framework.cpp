@@ -1,4 +1,4 @@
-#include "DB_IntlNames.h"
+#include "DB_IntlTables.h"
 #include "DB_Invoicing_TablesA.h"
 
 namespace {

@@ -64,7 +64,10 @@ protected:
                         : std::make_unique<DocumentsDatabase>()),
           Db(*Holder) {}
 
-    void SetUp() override { Db.AddNumberKey(DocumentTypes::BdgSls); }
+    void SetUp() override {
+        Db.AddNumberKey(DocumentTypes::BdgSls);
+        CreateHeaderJoinedTables(Db);
+    }
 
     // Opens the connection the model and the numbering use (after any change of the tables).
     void Open() {
@@ -182,6 +185,53 @@ TEST_F(BudgetsSlsServerTest, AQuoteStoredThroughTheServerIsReadBackWholeByAnothe
               QStringList{QStringLiteral("TCPv4")});
 }
 
+// The records hold what the quote's tables hold, the lines without the two long texts, and
+// the descriptions read beside their codes.
+TEST(BudgetSlsRecordsTest, TheRecordsHoldTheirTablesAndTheJoinedDescriptions) {
+    const TBudgetSlsOrm header(Formats);
+    const TLinBdgSlsOrm line(Formats);
+    const TBdgSlsStateOrm state(Formats);
+    EXPECT_EQ(header.DataSet().FieldCount(), 106);
+    EXPECT_EQ(line.DataSet().FieldCount(), 31);
+    EXPECT_EQ(state.DataSet().FieldCount(), 5);
+    EXPECT_EQ(header.DataSet().Field(5).FieldName(), "DS_DOC_STATE");
+    EXPECT_EQ(header.Field("DS_PAYMENT_FORM").Index(), header.Field("CD_PAYMENT_FORM").Index() + 1);
+    EXPECT_EQ(header.DataSet().Field(105).FieldName(), "ACCOUNTING");
+    EXPECT_EQ(state.DataSet().Field(3).FieldName(), "DS_DOC_STATE");
+    EXPECT_EQ(line.FindField("DS_EXPANDED"), nullptr);
+    EXPECT_EQ(line.FindField("DS_TECHNICAL"), nullptr);
+    EXPECT_EQ(header.Field("DS_DISC_1").Size(), 50);
+    for (const char* joined : {"DS_DOC_STATE", "DS_PAYMENT_FORM", "ACCOUNTING"})
+        EXPECT_FALSE(OrmColumnNames(BdgSlsKind().HeaderColumns).contains(QLatin1String(joined))) << joined;
+}
+
+// A loaded quote reads the descriptions of its state and payment form and the customer's
+// account; saving it writes none of them back, whatever the record holds.
+TEST_F(BudgetsSlsModelTest, TheJoinedDescriptionsAreReadWithTheQuoteAndNeverWritten) {
+    Db.Exec("INSERT INTO CUSTOMERS (CD_CUSTOMER, ACCOUNTING) VALUES ('C1', '4300001')");
+    Db.Exec("INSERT INTO PAYMENT_FORMS (CD_PAYMENT_FORM, DS_PAYMENT_FORM) VALUES ('P1', 'Cash')");
+    Open();
+    auto quote = NewQuote("Q1", "A");
+    SetText(*quote, "CD_PAYMENT_FORM", "P1");
+    SetText(*quote, "DS_PAYMENT_FORM", "Typed by hand");
+    SetText(*quote, "DS_DOC_STATE", "Typed by hand");
+    Calculate(*quote);
+    TBudgetsSlsModel::SetNewSerialNumber(*Series, *quote, "A");
+    Model->SaveDocument(*Series, *quote, TNumbering::nmFix, true);
+
+    TBudgetSlsOrm loaded(Formats);
+    Model->LoadDocument("Q1", loaded);
+    EXPECT_EQ(Text(loaded, "DS_DOC_STATE"), "In course");
+    EXPECT_EQ(Text(loaded, "DS_PAYMENT_FORM"), "Cash");
+    EXPECT_EQ(Text(loaded, "ACCOUNTING"), "4300001");
+
+    SetText(loaded, "ACCOUNTING", "9999999");
+    Model->SaveDocument(*Series, loaded, TNumbering::nmFix, false);
+    Model->LoadDocument("Q1", loaded);
+    EXPECT_EQ(Text(loaded, "ACCOUNTING"), "4300001");
+    EXPECT_EQ(Db.Column("SELECT ACCOUNTING FROM CUSTOMERS"), QStringList{"4300001"});
+}
+
 // Lines written one after another in one save, some values present and some empty in
 // turn: each row keeps its own values, none takes the previous line's.
 TEST_F(BudgetsSlsModelTest, LinesWithAndWithoutValuesInTurnEachStoreTheirOwn) {
@@ -190,13 +240,13 @@ TEST_F(BudgetsSlsModelTest, LinesWithAndWithoutValuesInTurnEachStoreTheirOwn) {
     const QStringList prices{"10", QString(), "30", QString(), "50"};
     for (int i = 0; i < prices.size(); ++i)
         AddLine(*quote, QStringLiteral("Line %1").arg(i + 1), "1", prices.at(i));
-    SetText(quote->LineAt(1), "DS_TECHNICAL", "Oak, 2 m");
+    SetText(quote->LineAt(1), "DS_TICKETS", "Oak, 2 m");
     Calculate(*quote);
     Model->SaveDocument(*Series, *quote, TNumbering::nmFix, true);
     EXPECT_EQ(
         Db.Column(
             "SELECT LN_BDG_SLS || ':' || COALESCE(CAST(PRI_UNIT AS VARCHAR(20)), 'null') || ':' || "
-            "COALESCE(DS_TECHNICAL, 'null') FROM LIN_BDG_SLS WHERE ID_BDG_SLS = 'Q1' ORDER BY LN_BDG_SLS"),
+            "COALESCE(DS_TICKETS, 'null') FROM LIN_BDG_SLS WHERE ID_BDG_SLS = 'Q1' ORDER BY LN_BDG_SLS"),
         (QStringList{"1:10.0000000:null", "2:null:Oak, 2 m", "3:30.0000000:null", "4:null:null",
                      "5:50.0000000:null"}));
 }

@@ -4,7 +4,15 @@
 
 #include <QDateTime>
 
+void CreateHeaderJoinedTables(DocumentsDatabase& ADb) {
+    ADb.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE CUSTOMERS (CD_CUSTOMER VARCHAR(15) NOT NULL, ACCOUNTING VARCHAR(10))"));
+    ADb.DB().ExecuteDirect(QStringLiteral("CREATE TABLE PAYMENT_FORMS (CD_PAYMENT_FORM VARCHAR(3) NOT NULL, "
+                                          "DS_PAYMENT_FORM VARCHAR(50) NOT NULL)"));
+}
+
 void CreateQuoteLineTables(DocumentsDatabase& ADb) {
+    CreateHeaderJoinedTables(ADb);
     for (
         const char* ddl :
         {"CREATE TABLE TAXES (CD_TAX VARCHAR(1) NOT NULL, DS_TAX VARCHAR(50), PRC_TAX NUMERIC(15,3) NOT "
@@ -19,7 +27,6 @@ void CreateQuoteLineTables(DocumentsDatabase& ADb) {
          "NUMERIC(15,7))",
          "CREATE TABLE ITEMS (CD_ITEM VARCHAR(18) NOT NULL, DS_ITEM VARCHAR(100) NOT NULL, CD_TAX VARCHAR(1) "
          "NOT NULL)",
-         "CREATE TABLE CUSTOMERS (CD_CUSTOMER VARCHAR(15) NOT NULL)",
          "CREATE TABLE PARAMETERS (CD_PARAMETERS INTEGER NOT NULL, SHOW_ITEM_LIST_AUTO VARCHAR(1) NOT NULL)"})
         ADb.DB().ExecuteDirect(QLatin1String(ddl));
     ADb.Exec("INSERT INTO TAXES VALUES ('G', 'General', 21, 5.2, '2020-01-01', NULL, 'N')");
@@ -28,7 +35,7 @@ void CreateQuoteLineTables(DocumentsDatabase& ADb) {
     ADb.Exec("INSERT INTO PRICE_LIST VALUES ('S1', 'TABLE', 150.5)");
     ADb.Exec("INSERT INTO ITEMS VALUES ('TABLE', 'Oak table', 'G')");
     ADb.Exec("INSERT INTO ITEMS VALUES ('CHAIR', 'Chair', 'X')");
-    ADb.Exec("INSERT INTO CUSTOMERS VALUES ('C1')");
+    ADb.Exec("INSERT INTO CUSTOMERS (CD_CUSTOMER) VALUES ('C1')");
     ADb.Exec("INSERT INTO PARAMETERS VALUES (1, 'N')");
 }
 

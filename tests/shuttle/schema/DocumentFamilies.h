@@ -1,21 +1,6 @@
 #pragma once
 
-#include "DB_Invoicing_Tables_Batches.h"
-#include "DB_Invoicing_Tables_Events_Collection.h"
-#include "DB_Invoicing_Tables_Events_Payment.h"
-#include "DB_Invoicing_Tables_Load_Sheets.h"
-#include "DB_Invoicing_Tables_Mnf_Orders.h"
-#include "DB_Invoicing_Tables_Prs_Budgets.h"
-#include "DB_Invoicing_Tables_Prs_DeliveryN.h"
-#include "DB_Invoicing_Tables_Prs_Invoices.h"
-#include "DB_Invoicing_Tables_Prs_Orders.h"
-#include "DB_Invoicing_Tables_Remittances.h"
-#include "DB_Invoicing_Tables_Settle_Commissions.h"
-#include "DB_Invoicing_Tables_Shipments.h"
-#include "DB_Invoicing_Tables_Sls_Budgets.h"
-#include "DB_Invoicing_Tables_Sls_DeliveryN.h"
-#include "DB_Invoicing_Tables_Sls_Invoices.h"
-#include "DB_Invoicing_Tables_Sls_Orders.h"
+#include "DB_DocumentSteps.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 // names of tables and columns. A second registration of a name replaces both texts.
 
 #include "Corvelan.DBController.h"
-#include "DB_TableDef.h"
+#include "DB_IntlTables.h"
 
 #include <memory>
 
@@ -36,8 +36,3 @@ private:
     std::unique_ptr<TQuery> FTables;
     std::unique_ptr<TQuery> FFields;
 };
-
-// The two tables themselves, the same in the system and in every enterprise database;
-// they carry no names of their own.
-const TTableDef& IntlTablesTable();
-const TTableDef& IntlFieldsTable();

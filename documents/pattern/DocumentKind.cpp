@@ -1,0 +1,29 @@
+#include "DocumentKind.h"
+
+#include "DB_SchemaTables.h"
+
+void TDocumentKind::SetHeader(const TRecordColumns& header, const QStringList& joins) {
+    Header = header;
+    HeaderJoins = joins;
+    HeaderFields = OrmColumns(header);
+    HeaderColumns = StoredOrmColumns(header);
+}
+
+void TDocumentKind::SetLines(const TRecordColumns& lines) {
+    Lines = lines;
+    LineColumns = StoredOrmColumns(lines);
+}
+
+void TDocumentKind::SetStates(const TRecordColumns& states) {
+    States = states;
+    StateFields = OrmColumns(states);
+    StateColumns = StoredOrmColumns(states);
+}
+
+TRecordColumns StateHistoryRecord(const QString& statesTable) {
+    return TTableRecord(EnterpriseTable(statesTable))
+        .Joined(QStringLiteral("DS_DOC_STATE"), EnterpriseTable(QStringLiteral("DOC_STATES")),
+                QStringLiteral("DS_DOC_STATE"), QStringLiteral("S.DS_DOC_STATE"))
+        .After(QStringLiteral("CD_DOC_STATE"))
+        .Columns();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// What the records of every sales document with a customer share.
+
+#include "DB_RecordColumns.h"
+
+#include <QPair>
+
+// The header of a sales document: its table's columns, the notes held as text, and read
+// with them the descriptions of its state and of its payment form and the customer's
+// accounting code (aliases STA, PYF and CUS of the joins below).
+TRecordColumns SalesHeaderRecord(const TTableDef& table);
+// The joins that read those three, the header's table as CAB.
+QStringList SalesHeaderJoins();
+
+// The customer's columns a sales header takes when its customer is chosen, as (customer's,
+// header's), in the order they are copied; the point value and the tax regime are taken
+// apart.
+const QList<QPair<QString, QString>>& CustomerCopies();
