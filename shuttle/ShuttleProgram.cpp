@@ -118,11 +118,8 @@ void RunDriver(const TOperation& operation, const TShuttleRequest& request, cons
     operation.Run(driver, request);
 }
 
-QString LogFileName(const TOperation& operation, const TShuttleRequest& request, const QString& requestFile) {
-    // Without a data folder the log goes beside the request.
-    const QString folder =
-        request.DataFolder.isEmpty() ? QFileInfo(requestFile).absolutePath() : request.DataFolder;
-    return QDir(folder).filePath(QLatin1String(operation.LogFile));
+QString LogFileName(const TOperation& operation, const TShuttleRequest& request) {
+    return QDir(request.DataFolder).filePath(QLatin1String(operation.LogFile));
 }
 
 void SaveLog(const QString& fileName, const QStringList& log) {
@@ -152,13 +149,13 @@ void PerformOperation(const TOperation& operation, const TShuttleRequest& reques
                                                .split(u'\n', Qt::SkipEmptyParts)
                                                .join(QStringLiteral(" | "));
         try {
-            SaveLog(LogFileName(operation, request, requestFile), log);
+            SaveLog(LogFileName(operation, request), log);
         } catch (const Exception& saving) {
             WriteError(saving.Message());
         }
         throw;
     }
-    if (logList) SaveLog(LogFileName(operation, request, requestFile), log);
+    if (logList) SaveLog(LogFileName(operation, request), log);
 }
 
 // The database is a name inside the data folder, never a path of its own.
@@ -179,16 +176,39 @@ void RefuseUnlessPlainDatabaseName(const QString& name) {
                             .arg(name));
 }
 
+// The folder of the databases and of the log: an existing folder named by its whole path.
+void RefuseUnlessDataFolder(const QString& folder) {
+    const bool plain = !folder.trimmed().isEmpty() && QDir::isAbsolutePath(folder) &&
+                       !QDir::fromNativeSeparators(folder).split(u'/').contains(QLatin1String(".."));
+    if (!plain)
+        throw Exception(
+            QStringLiteral("The DataFolder \"%1\" in the request is not a whole path: it must begin "
+                           "at the root and hold no \"..\". Nothing was done.")
+                .arg(folder));
+    if (!QFileInfo(folder).isDir())
+        throw Exception(
+            QStringLiteral(
+                "The DataFolder \"%1\" in the request is not an existing folder. Nothing was done.")
+                .arg(QDir::toNativeSeparators(folder)));
+}
+
 void Dispatch(const QString& requestFile, const TProgressFactory& progressFactory) {
     const TShuttleRequest request = ReadShuttleRequest(requestFile);
     if (request.Operation == QLatin1String("CHECK_VERSION")) {
-        SaveCheckVersionFile(QFileInfo(requestFile).absolutePath());
+        SaveCheckVersionFile(requestFile);
         return;
     }
-    if (const TOperation* operation = FindOperation(request.Operation)) {
-        RefuseUnlessPlainDatabaseName(request.Database);
-        PerformOperation(*operation, request, requestFile, progressFactory);
-    }
+    const TOperation* operation = FindOperation(request.Operation);
+    // Nothing done is no success: the caller must not take the request as done.
+    if (!operation)
+        throw Exception(
+            request.Operation.isEmpty()
+                ? QStringLiteral("Error: the request names no operation. Nothing was done.")
+                : QStringLiteral("Error: the operation \"%1\" of the request is unknown. Nothing was done.")
+                      .arg(request.Operation));
+    RefuseUnlessPlainDatabaseName(request.Database);
+    RefuseUnlessDataFolder(request.DataFolder);
+    PerformOperation(*operation, request, requestFile, progressFactory);
 }
 
 } // namespace

@@ -161,7 +161,7 @@ TEST(ShuttleFiles, TheAnswerIsReadOnceAndDeleted) {
     QTemporaryDir folder;
     const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
     EXPECT_EQ(ReadCheckVersionFile(request), QStringLiteral("NOT FOUND"));
-    SaveCheckVersionFile(folder.path());
+    SaveCheckVersionFile(request);
     const QString answer = AnswerFileName(request);
     EXPECT_EQ(ModeOf(answer), OwnerOnly);
     EXPECT_EQ(ReadCheckVersionFile(request), QStringLiteral("BRENOLIT"));
