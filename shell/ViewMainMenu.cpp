@@ -24,6 +24,7 @@
 #include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
 #include "ShellAddresses.h"
+#include "ViewWaitForDatabase.h"
 #include "ViewWizardBrenolit.h"
 #include "ViewWizardConnection.h"
 
@@ -92,6 +93,8 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
     ReachMenusByKeyboard();
     FMainController->LockDataFolder();
     CheckCorrectShuttleVersion();
+    InstallWaitForDatabase([this] { return FSetup->Language(); },
+                           [](int AExitCode) { TProgramEnd::Current().EndNow(AExitCode); });
     TExceptionGuard::SetHandler(
         [this](const TFailureReport& AFailure) { GeneralExceptionManagement(AFailure); });
     TIssueReportingController::SetMailAccountProvider(&TFormMainMenu::UserMailAccount);
@@ -101,6 +104,7 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
 }
 
 TFormMainMenu::~TFormMainMenu() {
+    InstallWaitForDatabase({}, {});
     TExceptionGuard::SetHandler({});
     TIssueReportingController::SetMailAccountProvider({});
     TXPlatform::SetOnNoBrowser({});
@@ -204,6 +208,15 @@ void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
     }
     if (AReturnValue != 1 || !FWizardFirebird || FTempDBType != TDBType::dbtFirebird) return;
     FSetup->SetDataFolder(FWizardFirebird->DataFolder());
+    try {
+        FMainController->LockDataFolder(FSetup->GetDataFolder());
+    } catch (const EProgramEnd& taken) {
+        FreeLater(FWizardFirebird);
+        FFirstRunProgress.reset();
+        TMessage::Error(this, taken.Message());
+        EndProgram(taken.ExitCode());
+        return;
+    }
     TFirstRunRequest request;
     request.Language = FWizardFirebird->Language();
     request.DBType = FTempDBType;
