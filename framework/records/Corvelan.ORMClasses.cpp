@@ -69,6 +69,7 @@ void TCustomOrm::ConstructAsCopyOf(const TCustomOrm& source, bool asNewRow) {
         if (!source.FDataSet.Field(i).FRegistered) FFields.insert(field.FieldName(), &field);
         field.FRegistered = true;
     }
+    FStoredVersion = source.FStoredVersion;
     if (asNewRow) Post();
 }
 
@@ -105,7 +106,21 @@ void TCustomOrm::DeclareColumns(const QList<TOrmColumn>& columns) {
 void TCustomOrm::TakeValuesOf(const TCustomOrm& source) {
     Edit();
     CopyNonNullValuesFrom(source, true);
+    FStoredVersion = source.FStoredVersion;
     if (source.State() == dsBrowse) Post();
+}
+
+void TCustomOrm::KeepStoredVersion(const QStringList& columns) {
+    FStoredVersion.clear();
+    for (const QString& column : columns)
+        if (const TOrmField* field = FindField(column))
+            FStoredVersion.insert(column.toUpper(), field->SQLValue());
+}
+
+bool TCustomOrm::SameAsStored(const QString& column) const {
+    const auto stored = FStoredVersion.constFind(column.toUpper());
+    const TOrmField* field = FindField(column);
+    return stored != FStoredVersion.constEnd() && field && *stored == field->SQLValue();
 }
 
 TOrmField& TCustomOrm::AddField(TFieldKind kind, const QString& name, int size, bool required) {
@@ -129,6 +144,7 @@ void TCustomOrm::CancelBoundChange() {
 }
 
 void TCustomOrm::New() {
+    FStoredVersion.clear(); // a new row is no row that was read
     FDataSet.Append();
     if (FBindDataSet) {
         CancelBoundChange();
@@ -163,6 +179,8 @@ void TCustomOrm::Cancel() {
 void TCustomOrm::Clear() {
     for (int i = 0; i < FDataSet.FieldCount(); ++i)
         if (FDataSet.Field(i).FRegistered) FDataSet.Field(i).Clear();
+    // An empty record holds no row that was read.
+    FStoredVersion.clear();
 }
 
 bool TCustomOrm::Calculate() {
@@ -303,6 +321,7 @@ void TCustomOrm::CustomClone(const TCustomOrm& source, TCustomOrm& result) {
     result.New();
     result.CopyNonNullValuesFrom(source, true);
     result.Post();
+    result.FStoredVersion = source.FStoredVersion;
 }
 
 bool TCustomOrm::Modified(const TCustomOrm& oldValues) const {
