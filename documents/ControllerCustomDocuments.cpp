@@ -16,7 +16,9 @@
 #include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.TypedEntries.h"
 #include "DMCustomDocuments.h"
+#include "ModelWorkflows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -885,6 +887,9 @@ void TCustomDocumentsController::OnClick_Accept() {
     } catch (const ESilentAbort&) {
         FEditDocument->Edit();
         throw;
+    } catch (const EcvDocumentChangedByAnotherUser& changed) {
+        ShowStoredStateAfter(changed.Message());
+        return;
     } catch (const Exception& failure) {
         FEditDocument->Edit();
         view->ShowMessage(failure.Message());
@@ -901,6 +906,30 @@ void TCustomDocumentsController::OnClick_Accept() {
         view->ShowMessage(numberMessage);
     else if (FRows->rowCount() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)
         view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
+}
+
+// Another user saved the document first: the edit ends and the document is shown as
+// stored now, with the header values the user typed beside the refusal for re-entry.
+void TCustomDocumentsController::ShowStoredStateAfter(const QString& ARefusal) {
+    TDocumentView* view = DocumentView();
+    const QString id = ShownId();
+    // The header as shown, through the editors as the user found it: only what he typed differs.
+    auto found = NewDocument();
+    if (FShowDocument) TCustomOrm::CustomClone(*FShowDocument, *found);
+    ShowBoundRecord(FBindings, found.get());
+    found->Edit();
+    try {
+        ReadBoundEdits(FBindings, *found);
+    } catch (const Exception&) {
+    }
+    found->Post();
+    const QString entries = TypedEntriesText(
+        *FEditDocument, *found, [this](const QString& AField) { return BoundCaption(FBindings, AField); },
+        Setup().Language());
+    EndEdit();
+    FDocState = TEditState::esNone;
+    SearchStandingOn(view->EditSearch->text(), id);
+    view->ShowMessage(entries.isEmpty() ? ARefusal : ARefusal + u' ' + entries);
 }
 
 void TCustomDocumentsController::OnClick_Cancel() {

@@ -344,6 +344,7 @@ void TDocumentView::BuildEditPage() {
 QLabel* TDocumentView::AddHeaderEditor(const QString& ALabelName, QWidget* AEditor,
                                        const QString& AEditorName, int ARow, int AColumn) {
     auto* label = NamedChild<QLabel>(PanelHeader, ALabelName);
+    label->setBuddy(AEditor);
     AEditor->setObjectName(AEditorName);
     AEditor->setParent(PanelHeader);
     HeaderLayout->addWidget(label, ARow, AColumn * 2);

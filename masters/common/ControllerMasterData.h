@@ -112,6 +112,8 @@ struct TEditorBinding {
 // The record's values into the bound editors (none empties them), and back.
 void ShowBoundRecord(const std::vector<TEditorBinding>& ABindings, const TCustomOrm* ARecord);
 void ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord);
+// The caption beside the editor bound to the column (EditorCaption); empty without one.
+QString BoundCaption(const std::vector<TEditorBinding>& ABindings, const QString& AField);
 
 // Where a check box bound with BindNullable keeps whether it still shows a null value.
 inline constexpr char NullUntilClicked[] = "NullUntilClicked";
@@ -257,6 +259,7 @@ protected:
 
 private:
     void WireView(TMasterDataView& AView);
+    void ShowStoredStateAfter(const QString& ARefusal);
     void SetMaxLengthToFields();
     void RefreshTreeView();
     void SelectRow(int ARow);

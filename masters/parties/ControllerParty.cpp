@@ -13,6 +13,7 @@
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.TypedEntries.h"
 #include "Corvelan.Utilities.h"
 #include "IntlOldAccConnection.h"
 #include "ModelParty.h"
@@ -622,6 +623,9 @@ void TPartyController::OnClick_Accept() {
     try {
         FEditItem->Post();
         Save(*FEditItem, FState == TPartyEditState::esEdit ? FStoredItem.get() : nullptr);
+    } catch (const EcvRecordChangedByAnotherUser& changed) {
+        ShowStoredStateAfter(changed.Message());
+        return;
     } catch (const EcvModelInsertImpossible&) {
         fail(texts.TextExceptionImpossibleInsert);
         return;
@@ -644,6 +648,35 @@ void TPartyController::OnClick_Accept() {
     SelectCode(code);
     if (!searchText.trimmed().isEmpty() && state == TPartyEditState::esAppend)
         view->ShowMessage(texts.TextNoteNewItemOutOfSearch);
+}
+
+// Another user saved the party first: the edit ends and the party is shown as stored
+// now, with what the user typed beside the refusal for re-entry.
+void TPartyController::ShowStoredStateAfter(const QString& ARefusal) {
+    TPartyView* view = PartyView();
+    const QString code = FStoredItem->Field(FDef.KeyField).AsString();
+    // The party as read, through the editors as the user found it: only what he typed differs.
+    auto found = CopyOf(*FStoredItem, NewParty());
+    ShowRecord(found.get());
+    found->Edit();
+    try {
+        ReadEdits(*found);
+    } catch (const Exception&) {
+    }
+    found->Post();
+    const QString entries = TypedEntriesText(
+        *FEditItem, *found,
+        [view](const QString& AField) {
+            const QLabel* label = view->Label(AField);
+            return label ? label->text().remove(u'&').remove(u':').trimmed() : QString();
+        },
+        Setup().Language());
+    EndEditing();
+    FState = TPartyEditState::esNone;
+    FSearchPending = false;
+    Search(view->EditSearch->text());
+    SelectCode(code);
+    view->ShowMessage(entries.isEmpty() ? ARefusal : ARefusal + u' ' + entries);
 }
 
 void TPartyController::OnClick_Cancel() {
