@@ -194,6 +194,9 @@ void TDBController::AwaitAttachable() const {
     TAttachProbe::Start(probe);
     if (probe->WaitFor(QuietWaitMs)) return;
     wait([probe] { return probe->Done(); });
+    // A second attachment beside the one still waiting would wait behind it.
+    if (!probe->Done())
+        throw Exception(QStringLiteral("The wait for the database \"%1\" was given up.").arg(FDataBase));
 }
 
 QString TDBController::DatabasePath() const {

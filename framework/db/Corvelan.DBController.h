@@ -89,7 +89,8 @@ public:
 private:
     bool HasConnection() const { return FDBConnection.isValid(); }
     // With a wait set, a first attachment on a thread of its own shows whether the
-    // database lets the program in; the wait is shown while it does not.
+    // database lets the program in; the wait is shown while it does not, and raises when
+    // the user gave up on it.
     void AwaitAttachable() const;
     bool AskServerForDatabase(const TDBController& on, const QString& name) const;
     [[noreturn]] void RollbackAndRaise(const QSqlError& error);
