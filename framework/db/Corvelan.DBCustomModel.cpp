@@ -339,6 +339,7 @@ void TDBCustomModel::UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARe
     query->ExecSQL();
     RequireChangedRow(*query);
     transaction.Commit();
+    ARecord.KeepWrittenValues(ARecord);
 }
 
 void TDBCustomModel::RequireStoredRowUnchanged(const QString& ATable, const TCustomOrm& ARead) const {

@@ -174,7 +174,8 @@ protected:
     void InsertRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {});
     // Update: no row changed raises EcvModelRecordNotFound; database errors pass on.
     // A record read from the table (a copy of it included) is written only over the row
-    // it read, in one transaction (RequireStoredRowUnchanged).
+    // it read, in one transaction (RequireStoredRowUnchanged); afterwards the row it
+    // compares with is the one it wrote.
     void UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {});
     // Delete: a refusal raises EcvModelDeleteImpossible, no row EcvModelRecordNotFound.
     void DeleteRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {});

@@ -117,6 +117,13 @@ void TCustomOrm::KeepStoredVersion(const QStringList& columns) {
             FStoredVersion.insert(column.toUpper(), field->SQLValue());
 }
 
+void TCustomOrm::KeepWrittenValues(const TCustomOrm& written, const QStringList& columns) const {
+    for (auto it = FStoredVersion.begin(); it != FStoredVersion.end(); ++it) {
+        if (!columns.isEmpty() && !columns.contains(it.key(), Qt::CaseInsensitive)) continue;
+        if (const TOrmField* field = written.FindField(it.key())) it.value() = field->SQLValue();
+    }
+}
+
 bool TCustomOrm::SameAsStored(const QString& column) const {
     const auto stored = FStoredVersion.constFind(column.toUpper());
     const TOrmField* field = FindField(column);

@@ -120,6 +120,10 @@ public:
     bool HasStoredVersion() const { return !FStoredVersion.isEmpty(); }
     // Takes the present values of the named columns as the stored version.
     void KeepStoredVersion(const QStringList& columns);
+    // The program itself wrote the row: it now holds what `written` holds in these
+    // columns of the stored version (all of them when none are named). The version is
+    // bookkeeping, not a value of the record, so a record handed in for reading takes it.
+    void KeepWrittenValues(const TCustomOrm& written, const QStringList& columns = {}) const;
     void ForgetStoredVersion() { FStoredVersion.clear(); }
     // Whether the column holds, in the stored version, the value it holds now; false
     // when the record did not read it.
@@ -211,7 +215,7 @@ private:
     QPointer<TBindDataSet> FBindDataSet;
     TCalculateEvent FOnCalculate;
     TShowMessageEvent FShowMessage;
-    QHash<QString, QVariant> FStoredVersion;
+    mutable QHash<QString, QVariant> FStoredVersion;
     bool FCalculating = false;
     bool FCalcsAllowed = true;
     bool FConstructed = false;

@@ -320,6 +320,8 @@ void TItemsModel::Update(TItemOrm& AItem, TItemOrm& AOldItem) {
             QString::fromUtf8(failure.what()));
     }
     if (changed == 0) throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
+    for (const TItemOrm* item : {&AOldItem, &AItem})
+        item->KeepWrittenValues(AItem);
     FRowIndexValid = false;
 }
 

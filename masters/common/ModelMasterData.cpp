@@ -100,6 +100,7 @@ void TMasterDataModel::Insert(TCustomOrm& ARecord) {
 void TMasterDataModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
     const QVariantMap old{{QStringLiteral("prmOLD_") + FKeyField, AOld.Field(FKeyField).SQLValue()}};
     Guarded([&] { UpdateRecord(FSQL.Update, ANew, old); }, FailureTexts().Update);
+    AOld.KeepWrittenValues(ANew);
 }
 
 void TMasterDataModel::Delete(TCustomOrm& ARecord) {

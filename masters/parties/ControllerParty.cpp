@@ -474,7 +474,10 @@ void TPartyController::PushToAccounting(const std::function<QString(const TCusto
         FShowItem->Edit();
         FShowItem->Field(accounting).SetAsString(account);
         FShowItem->Post();
+        FShowItem->KeepWrittenValues(*FEditItem, {accounting});
     }
+    // The save compares the row with what it holds now.
+    if (FStoredItem) FStoredItem->KeepWrittenValues(*FEditItem, {accounting});
     for (const TPartyBinding& binding : FBindings)
         if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor); edit && binding.Field == accounting)
             edit->setText(account);

@@ -276,6 +276,8 @@ void TPartyModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
         throw EcvModelUpdateImpossible(FDefinition.Texts.Update, e.Message());
     }
     transaction.Commit();
+    for (const TCustomOrm* record : {&AOld, &ANew})
+        record->KeepWrittenValues(ANew);
 }
 
 void TPartyModel::Delete(TCustomOrm& ARecord) {
