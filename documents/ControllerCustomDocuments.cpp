@@ -929,7 +929,9 @@ void TCustomDocumentsController::ShowStoredStateAfter(const QString& ARefusal) {
     EndEdit();
     FDocState = TEditState::esNone;
     SearchStandingOn(view->EditSearch->text(), id);
-    view->ShowMessage(entries.isEmpty() ? ARefusal : ARefusal + u' ' + entries);
+    view->ShowMessage(ARefusal);
+    // A box, so that what was typed stays in sight until the user has read it.
+    TMessage::Information(view, entries.isEmpty() ? ARefusal : ARefusal + QStringLiteral("\n\n") + entries);
 }
 
 void TCustomDocumentsController::OnClick_Cancel() {

@@ -9,6 +9,8 @@
 #include "TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -28,6 +30,11 @@ QString Figure(qint64 AMs) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The engine's shared memory of these programs lies in a folder of their own: a
+    // program killed inside the engine must never reach another program of the machine.
+    QTemporaryDir locks;
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(locks.path()));
     QCoreApplication app(argc, argv);
     PrepareTestEnvironment();
     QTextStream out(stdout);

@@ -681,7 +681,10 @@ void TMasterDataController::ShowStoredStateAfter(const QString& ARefusal) {
         Search(searchText);
         SelectCode(FOriginalCode);
     });
-    MasterView()->ShowMessage(entries.isEmpty() ? ARefusal : ARefusal + u' ' + entries);
+    MasterView()->ShowMessage(ARefusal);
+    // A box, so that what was typed stays in sight until the user has read it.
+    TMessage::Information(MasterView(),
+                          entries.isEmpty() ? ARefusal : ARefusal + QStringLiteral("\n\n") + entries);
 }
 
 void TMasterDataController::OnClick_Cancel() {

@@ -679,7 +679,9 @@ void TPartyController::ShowStoredStateAfter(const QString& ARefusal) {
     FSearchPending = false;
     Search(view->EditSearch->text());
     SelectCode(code);
-    view->ShowMessage(entries.isEmpty() ? ARefusal : ARefusal + u' ' + entries);
+    view->ShowMessage(ARefusal);
+    // A box, so that what was typed stays in sight until the user has read it.
+    TMessage::Information(view, entries.isEmpty() ? ARefusal : ARefusal + QStringLiteral("\n\n") + entries);
 }
 
 void TPartyController::OnClick_Cancel() {

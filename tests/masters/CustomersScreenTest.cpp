@@ -188,6 +188,7 @@ private slots:
     // customer is shown as stored now, and what was typed stays in the message.
     void aCustomerChangedMeanwhileIsShownAgainWithTheTypedValues() {
         FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET CITY = 'City82' WHERE CD_CUSTOMER = 'C2'"));
+        const TTestMessages messages;
         TCustomersController& customers = Open();
         TCustomersView* view = customers.CustomersView();
         QVERIFY(customers.LocateCode(QStringLiteral("C2")));
@@ -196,9 +197,11 @@ private slots:
         view->Edits[QStringLiteral("CITY")]->setText(QStringLiteral("City84"));
         FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET CITY = 'City83' WHERE CD_CUSTOMER = 'C2'"));
         QTest::keyClick(view->Edits[QStringLiteral("CITY")], Qt::Key_F9);
-        QCOMPARE(view->StatusText(),
-                 QStringLiteral("Another user has changed the record. It is shown again with "
-                                "its current state. Your entries: City: City84."));
+        const QString refusal =
+            QStringLiteral("Another user has changed the record. It is shown again with its current state.");
+        QCOMPARE(view->StatusText(), refusal);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QCOMPARE(messages->Asked().back().Text, refusal + QStringLiteral("\n\nYour entries: City: City84."));
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Stored(QStringLiteral("SELECT CITY FROM CUSTOMERS WHERE CD_CUSTOMER = 'C2'")),
                  QStringLiteral("City83"));

@@ -140,6 +140,7 @@ private slots:
     // is shown as stored now, and what was typed stays in the message.
     void aTaxChangedMeanwhileIsShownAgainWithTheTypedValues() {
         FDB->AddKeys(); // the row is found by its primary key
+        const TTestMessages messages;
         TTaxesController& taxes = OpenTaxes();
         TTaxesView* view = taxes.TaxesView();
         view->ShowEditPage();
@@ -149,9 +150,11 @@ private slots:
         QTest::keyClick(view->EditDS_TAX, Qt::Key_F9);
         const QString refusal =
             QStringLiteral("Another user has changed the record. It is shown again with its current state.");
-        QVERIFY2(view->StatusText().startsWith(refusal) &&
-                     view->StatusText().contains(QStringLiteral(": Mine.")),
-                 qPrintable(view->StatusText()));
+        QCOMPARE(view->StatusText(), refusal);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QVERIFY2(messages->Asked().back().Text.startsWith(refusal + QStringLiteral("\n\n")) &&
+                     messages->Asked().back().Text.endsWith(QStringLiteral(": Mine.")),
+                 qPrintable(messages->Asked().back().Text));
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Column(QStringLiteral("SELECT DS_TAX FROM TAXES WHERE CD_TAX = 'A'")),
                  QStringList{"Theirs"});

@@ -174,6 +174,7 @@ private slots:
     // named beside the refusal.
     void aQuoteChangedMeanwhileIsShownAgainAsStored() {
         TTestClock clock;
+        const TTestMessages messages;
         TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         TDocumentView* view = quotes.DocumentView();
         QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
@@ -188,9 +189,11 @@ private slots:
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         const QString refusal = QStringLiteral(
             "Another user has changed the document. It is shown again with its current state.");
-        QVERIFY2(view->StatusText().startsWith(refusal) &&
-                     view->StatusText().contains(QStringLiteral(": Mine.")),
-                 qPrintable(view->StatusText()));
+        QCOMPARE(view->StatusText(), refusal);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QVERIFY2(messages->Asked().back().Text.startsWith(refusal + QStringLiteral("\n\n")) &&
+                     messages->Asked().back().Text.endsWith(QStringLiteral(": Mine.")),
+                 qPrintable(messages->Asked().back().Text));
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Column("SELECT HIS_DOCUMENT FROM BUDGETS_SLS").value(0), QStringLiteral("Theirs"));
         QCOMPARE(quotes.EditHIS_DOCUMENT->text(), QStringLiteral("Theirs"));

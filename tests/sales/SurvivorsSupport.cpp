@@ -44,6 +44,17 @@ struct TSaver {
     }
 };
 
+// The engine's shared memory of the savers lies in a folder of their own unless the
+// caller chose one: a saver killed inside the engine must never reach other programs.
+QProcessEnvironment SaverEnvironment(const QString& AFolder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.contains(QStringLiteral("FIREBIRD_LOCK"))) return environment;
+    const QString locks = QDir(AFolder).filePath(QStringLiteral("locks"));
+    QDir().mkpath(locks);
+    environment.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
+    return environment;
+}
+
 class TSavers {
 public:
     TSavers(const TSurvivorsPlan& APlan, const QString& AFolder) : FPlan(APlan), FFolder(AFolder) {}
@@ -59,6 +70,7 @@ public:
         saver.Process = std::make_unique<QProcess>();
         saver.Process->setStandardOutputFile(QProcess::nullDevice());
         saver.Process->setStandardErrorFile(saver.Log + QStringLiteral(".err"));
+        saver.Process->setProcessEnvironment(SaverEnvironment(FFolder));
         saver.Started = Now();
         saver.Process->start(FPlan.Saver, {FPlan.Database, saver.Log, QStringLiteral("P%1-").arg(number)});
         saver.Process->waitForStarted();
@@ -178,6 +190,7 @@ TSurvivorsOutcome RunSurvivors(const TSurvivorsPlan& APlan) {
     }
     // A program that starts afterwards attaches and saves.
     QProcess last;
+    last.setProcessEnvironment(SaverEnvironment(folder.path()));
     last.start(APlan.Saver, {APlan.Database, QDir(folder.path()).filePath(QStringLiteral("last.log")),
                              QStringLiteral("LAST-"), QStringLiteral("1")});
     outcome.NewProgramSaved = last.waitForFinished(APlan.GiveUpMs) && last.exitCode() == 0;
