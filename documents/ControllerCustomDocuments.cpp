@@ -913,25 +913,19 @@ void TCustomDocumentsController::OnClick_Accept() {
 void TCustomDocumentsController::ShowStoredStateAfter(const QString& ARefusal) {
     TDocumentView* view = DocumentView();
     const QString id = ShownId();
-    // The header as shown, through the editors as the user found it: only what he typed differs.
     auto found = NewDocument();
     if (FShowDocument) TCustomOrm::CustomClone(*FShowDocument, *found);
-    ShowBoundRecord(FBindings, found.get());
-    found->Edit();
-    try {
-        ReadBoundEdits(FBindings, *found);
-    } catch (const Exception&) {
-    }
-    found->Post();
     const QString entries = TypedEntriesText(
-        *FEditDocument, *found, [this](const QString& AField) { return BoundCaption(FBindings, AField); },
-        Setup().Language());
+        *FEditDocument, *found,
+        [this](TCustomOrm& ARecord) {
+            ShowBoundRecord(FBindings, &ARecord);
+            ReadBoundEdits(FBindings, ARecord);
+        },
+        [this](const QString& AField) { return BoundCaption(FBindings, AField); }, Setup().Language());
     EndEdit();
     FDocState = TEditState::esNone;
     SearchStandingOn(view->EditSearch->text(), id);
-    view->ShowMessage(ARefusal);
-    // A box, so that what was typed stays in sight until the user has read it.
-    TMessage::Information(view, entries.isEmpty() ? ARefusal : ARefusal + QStringLiteral("\n\n") + entries);
+    ShowRefusalWithEntries(*view, ARefusal, entries);
 }
 
 void TCustomDocumentsController::OnClick_Cancel() {

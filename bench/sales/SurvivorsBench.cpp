@@ -3,8 +3,6 @@
 // survivors' next committed save (the first survivor's and the last one's), median and
 // worst, and what the database holds after each round. Prints its figures.
 //   bench_survivors [programs] [kills per round] [rounds] [milliseconds between kills]
-#include "DocumentTypes.h"
-#include "DocumentsDatabase.h"
 #include "SurvivorsSupport.h"
 #include "TestDatabase.h"
 
@@ -43,16 +41,10 @@ int main(int argc, char** argv) {
     std::vector<qint64> first;
     bool whole = true;
     for (int round = 1; round <= rounds; ++round) {
-        DocumentsDatabase db;
-        db.AddNumberKey(DocumentTypes::BdgSls);
-        db.DB().Disconnect();
-        TSurvivorsPlan plan;
-        plan.Saver = QStringLiteral(QUOTE_SAVER);
-        plan.Database = db.Path();
-        plan.Programs = Argument(argc, argv, 1, 8);
-        plan.Kills = Argument(argc, argv, 2, 10);
-        plan.KillEveryMs = Argument(argc, argv, 4, 6000);
-        const TSurvivorsOutcome outcome = RunSurvivors(plan);
+        const TSurvivorsDatabase db;
+        const TSurvivorsOutcome outcome =
+            RunSurvivors(db.Plan(QStringLiteral(QUOTE_SAVER), Argument(argc, argv, 1, 8),
+                                 Argument(argc, argv, 2, 10), Argument(argc, argv, 4, 6000)));
         std::vector<qint64> roundAll;
         for (const TKillRecovery& kill : outcome.Kills) {
             roundAll.push_back(kill.AllMs < 0 ? std::numeric_limits<qint64>::max() : kill.AllMs);

@@ -1,5 +1,9 @@
 #include "Corvelan.TypedEntries.h"
 
+#include "Corvelan.CustomView.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.OwnMessages.h"
+
 #include <QFormLayout>
 #include <QLabel>
 #include <QRegularExpression>
@@ -44,4 +48,24 @@ QString TypedEntriesText(const TCustomOrm& ATyped, const TCustomOrm& ARead,
     if (entries.isEmpty()) return QString();
     return (IsSpanishLanguage(ALanguage) ? QStringLiteral("Sus datos: ") : QStringLiteral("Your entries: ")) +
            entries.join(QStringLiteral("; ")) + u'.';
+}
+
+QString TypedEntriesText(const TCustomOrm& ATyped, TCustomOrm& AFound,
+                         const std::function<void(TCustomOrm&)>& AThroughEditors,
+                         const std::function<QString(const QString&)>& ACaptionOf,
+                         TLanguageLocation ALanguage) {
+    AFound.Edit();
+    try {
+        AThroughEditors(AFound);
+    } catch (const Exception&) {
+        // Compared as read, then.
+    }
+    AFound.Post();
+    return TypedEntriesText(ATyped, AFound, ACaptionOf, ALanguage);
+}
+
+void ShowRefusalWithEntries(TFormCustomView& AView, const QString& ARefusal, const QString& AEntries) {
+    AView.ShowMessage(ARefusal);
+    TMessage::Information(&AView,
+                          AEntries.isEmpty() ? ARefusal : ARefusal + QStringLiteral("\n\n") + AEntries);
 }

@@ -20,3 +20,15 @@ QString EditorCaption(const QWidget* AEditor);
 QString TypedEntriesText(const TCustomOrm& ATyped, const TCustomOrm& ARead,
                          const std::function<QString(const QString& AField)>& ACaptionOf,
                          TLanguageLocation ALanguage);
+// The same, AFound (a copy of the record as he found it) first put through the
+// screen's editors (AThroughEditors shows it and reads it back), so that what the
+// editors make of a value he never touched (a null flag read as "N") does not count.
+QString TypedEntriesText(const TCustomOrm& ATyped, TCustomOrm& AFound,
+                         const std::function<void(TCustomOrm& ARecord)>& AThroughEditors,
+                         const std::function<QString(const QString& AField)>& ACaptionOf,
+                         TLanguageLocation ALanguage);
+
+class TFormCustomView;
+// A save refused because another user changed the row: the refusal in the form's
+// message line, and with the entries in a box, so that they stay in sight until read.
+void ShowRefusalWithEntries(TFormCustomView& AView, const QString& ARefusal, const QString& AEntries);

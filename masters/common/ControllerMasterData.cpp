@@ -661,18 +661,14 @@ void TMasterDataController::OnClick_Accept() {
 // Another user saved the row first: the edit ends and the row is shown as stored now,
 // with what the user typed beside the refusal for re-entry.
 void TMasterDataController::ShowStoredStateAfter(const QString& ARefusal) {
-    // The row as read, through the editors as the user found it: only what he typed differs.
     auto found = CopyOf(*FModel, *FShowItem);
-    ShowRecord(found.get());
-    found->Edit();
-    try {
-        ReadEdits(*found);
-    } catch (const Exception&) {
-    }
-    found->Post();
     const QString entries = TypedEntriesText(
-        *FEditItem, *found, [this](const QString& AField) { return BoundCaption(FBindings, AField); },
-        Setup().Language());
+        *FEditItem, *found,
+        [this](TCustomOrm& ARecord) {
+            ShowRecord(&ARecord);
+            ReadEdits(ARecord);
+        },
+        [this](const QString& AField) { return BoundCaption(FBindings, AField); }, Setup().Language());
     EndEditing();
     FState = TEditState::esNone;
     Cancelled();
@@ -681,10 +677,7 @@ void TMasterDataController::ShowStoredStateAfter(const QString& ARefusal) {
         Search(searchText);
         SelectCode(FOriginalCode);
     });
-    MasterView()->ShowMessage(ARefusal);
-    // A box, so that what was typed stays in sight until the user has read it.
-    TMessage::Information(MasterView(),
-                          entries.isEmpty() ? ARefusal : ARefusal + QStringLiteral("\n\n") + entries);
+    ShowRefusalWithEntries(*MasterView(), ARefusal, entries);
 }
 
 void TMasterDataController::OnClick_Cancel() {

@@ -658,17 +658,13 @@ void TPartyController::OnClick_Accept() {
 void TPartyController::ShowStoredStateAfter(const QString& ARefusal) {
     TPartyView* view = PartyView();
     const QString code = FStoredItem->Field(FDef.KeyField).AsString();
-    // The party as read, through the editors as the user found it: only what he typed differs.
     auto found = CopyOf(*FStoredItem, NewParty());
-    ShowRecord(found.get());
-    found->Edit();
-    try {
-        ReadEdits(*found);
-    } catch (const Exception&) {
-    }
-    found->Post();
     const QString entries = TypedEntriesText(
         *FEditItem, *found,
+        [this](TCustomOrm& ARecord) {
+            ShowRecord(&ARecord);
+            ReadEdits(ARecord);
+        },
         [view](const QString& AField) {
             const QLabel* label = view->Label(AField);
             return label ? label->text().remove(u'&').remove(u':').trimmed() : QString();
@@ -679,9 +675,7 @@ void TPartyController::ShowStoredStateAfter(const QString& ARefusal) {
     FSearchPending = false;
     Search(view->EditSearch->text());
     SelectCode(code);
-    view->ShowMessage(ARefusal);
-    // A box, so that what was typed stays in sight until the user has read it.
-    TMessage::Information(view, entries.isEmpty() ? ARefusal : ARefusal + QStringLiteral("\n\n") + entries);
+    ShowRefusalWithEntries(*view, ARefusal, entries);
 }
 
 void TPartyController::OnClick_Cancel() {

@@ -200,8 +200,8 @@ private slots:
         const QString refusal =
             QStringLiteral("Another user has changed the record. It is shown again with its current state.");
         QCOMPARE(view->StatusText(), refusal);
-        QCOMPARE(messages->Asked().size(), size_t(1));
-        QCOMPARE(messages->Asked().back().Text, refusal + QStringLiteral("\n\nYour entries: City: City84."));
+        QCOMPARE(messages->OtherThanRefusal(refusal, QStringLiteral("Your entries: City: City84")),
+                 QString());
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Stored(QStringLiteral("SELECT CITY FROM CUSTOMERS WHERE CD_CUSTOMER = 'C2'")),
                  QStringLiteral("City83"));

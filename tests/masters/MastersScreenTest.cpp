@@ -151,10 +151,7 @@ private slots:
         const QString refusal =
             QStringLiteral("Another user has changed the record. It is shown again with its current state.");
         QCOMPARE(view->StatusText(), refusal);
-        QCOMPARE(messages->Asked().size(), size_t(1));
-        QVERIFY2(messages->Asked().back().Text.startsWith(refusal + QStringLiteral("\n\n")) &&
-                     messages->Asked().back().Text.endsWith(QStringLiteral(": Mine.")),
-                 qPrintable(messages->Asked().back().Text));
+        QCOMPARE(messages->OtherThanRefusal(refusal, QStringLiteral(": Mine")), QString());
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Column(QStringLiteral("SELECT DS_TAX FROM TAXES WHERE CD_TAX = 'A'")),
                  QStringList{"Theirs"});

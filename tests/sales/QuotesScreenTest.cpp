@@ -190,10 +190,7 @@ private slots:
         const QString refusal = QStringLiteral(
             "Another user has changed the document. It is shown again with its current state.");
         QCOMPARE(view->StatusText(), refusal);
-        QCOMPARE(messages->Asked().size(), size_t(1));
-        QVERIFY2(messages->Asked().back().Text.startsWith(refusal + QStringLiteral("\n\n")) &&
-                     messages->Asked().back().Text.endsWith(QStringLiteral(": Mine.")),
-                 qPrintable(messages->Asked().back().Text));
+        QCOMPARE(messages->OtherThanRefusal(refusal, QStringLiteral(": Mine")), QString());
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Column("SELECT HIS_DOCUMENT FROM BUDGETS_SLS").value(0), QStringLiteral("Theirs"));
         QCOMPARE(quotes.EditHIS_DOCUMENT->text(), QStringLiteral("Theirs"));

@@ -1,6 +1,7 @@
 #include "SurvivorsSupport.h"
 
 #include "Corvelan.DBController.h"
+#include "DocumentTypes.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -207,4 +208,20 @@ qint64 MedianOf(std::vector<qint64> AValues) {
     if (AValues.empty()) return -1;
     std::sort(AValues.begin(), AValues.end());
     return AValues[AValues.size() / 2];
+}
+
+TSurvivorsDatabase::TSurvivorsDatabase() {
+    FDatabase.AddNumberKey(DocumentTypes::BdgSls);
+    FDatabase.DB().Disconnect();
+}
+
+TSurvivorsPlan TSurvivorsDatabase::Plan(const QString& ASaver, int APrograms, int AKills,
+                                        int AKillEveryMs) const {
+    TSurvivorsPlan plan;
+    plan.Saver = ASaver;
+    plan.Database = FDatabase.Path();
+    plan.Programs = APrograms;
+    plan.Kills = AKills;
+    plan.KillEveryMs = AKillEveryMs;
+    return plan;
 }

@@ -4,6 +4,8 @@
 // killed now and then: how long the others take to save again after each kill, and
 // what the database holds afterwards. Shared by the smoke test and the benchmark.
 
+#include "DocumentsDatabase.h"
+
 #include <QString>
 
 #include <vector>
@@ -35,6 +37,17 @@ struct TSurvivorsOutcome {
 };
 
 TSurvivorsOutcome RunSurvivors(const TSurvivorsPlan& APlan);
+
+// The savers' database, for as long as it lives: a copy of the documents template with
+// the unique key of the quotes' numbers, closed here for the savers to open.
+class TSurvivorsDatabase {
+public:
+    TSurvivorsDatabase();
+    TSurvivorsPlan Plan(const QString& ASaver, int APrograms, int AKills, int AKillEveryMs) const;
+
+private:
+    DocumentsDatabase FDatabase;
+};
 
 // The middle one of the values (the upper of the two middle ones); -1 for none.
 qint64 MedianOf(std::vector<qint64> AValues);

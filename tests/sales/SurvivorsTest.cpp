@@ -1,23 +1,13 @@
 // Four programs saving quotes into one series while one of them is killed at random
 // now and then: the others go on every time, and the database holds every quote
 // whole, no number twice. The benchmark bench_survivors runs eight for longer.
-#include "DocumentTypes.h"
-#include "DocumentsDatabase.h"
 #include "SurvivorsSupport.h"
 
 #include <gtest/gtest.h>
 
 TEST(Survivors, TheOtherProgramsGoOnAfterEachKill) {
-    DocumentsDatabase db;
-    db.AddNumberKey(DocumentTypes::BdgSls);
-    db.DB().Disconnect();
-    TSurvivorsPlan plan;
-    plan.Saver = QStringLiteral(QUOTE_SAVER);
-    plan.Database = db.Path();
-    plan.Programs = 4;
-    plan.Kills = 4;
-    plan.KillEveryMs = 1500;
-    const TSurvivorsOutcome outcome = RunSurvivors(plan);
+    const TSurvivorsDatabase db;
+    const TSurvivorsOutcome outcome = RunSurvivors(db.Plan(QStringLiteral(QUOTE_SAVER), 4, 4, 1500));
 
     ASSERT_EQ(outcome.Kills.size(), size_t(4)) << outcome.Failures.toStdString();
     for (size_t kill = 0; kill < outcome.Kills.size(); ++kill)
