@@ -68,12 +68,11 @@ void TMngPasswordController::ClickAccept() {
         view->ShowMessage(TIntlMngPassword::TextPasswordsDiffer());
         return;
     }
-    const QString digest = UserPasswordDigest(first);
-    if (digest == FCurPassword.toUpper()) {
+    if (UserPasswordMatches(first, FCurPassword)) {
         view->ShowMessage(TIntlMngPassword::TextSamePassword());
         return;
     }
-    FCurPassword = digest;
+    FCurPassword = SaltedPasswordDigest(first);
     CloseWithResult(1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.ModuleController.h"
+#include "Corvelan.UserPassword.h"
 
 #include <memory>
 
@@ -33,8 +34,11 @@ public:
 
     const QString& CurPassword() const { return FCurPassword; }
     void SetCurPassword(const QString& Value) { FCurPassword = Value; }
-    // The accepted digest in upper case (the current one until Accept succeeds).
-    QString NewPassword() const { return FCurPassword.toUpper(); }
+    // The accepted digest (SaltedPasswordDigest); the current one until Accept succeeds,
+    // an earlier version's SHA-1 digest in upper case.
+    QString NewPassword() const {
+        return IsUserPasswordDigest(FCurPassword) ? FCurPassword.toUpper() : FCurPassword;
+    }
     void SetOnResult(TResultModalEvent Value) { FOnResult = std::move(Value); }
     // 0 while open, 1 after Accept, 2 after Cancel.
     int ModalResult() const { return FModalResult; }

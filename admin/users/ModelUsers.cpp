@@ -1,6 +1,7 @@
 #include "ModelUsers.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.UserPassword.h"
 #include "DMUserEnterpriseProfiles.h"
 #include "DMUsers.h"
 
@@ -46,8 +47,9 @@ void TUsersModel::SetDefaultValues(TUserOrm& AUser) const {
 }
 
 void TUsersModel::RequireDigest(const TUserOrm& AUser) {
-    static const QRegularExpression digest(QStringLiteral("^[0-9A-F]{40}$"));
-    if (!digest.match(AUser.FTHE_PASSWORD->AsString()).hasMatch())
+    static const QRegularExpression oldDigest(QStringLiteral("^[0-9A-F]{40}$"));
+    const QString stored = AUser.FTHE_PASSWORD->AsString();
+    if (!IsSaltedPasswordDigest(stored) && !oldDigest.match(stored).hasMatch())
         throw Exception(
             QStringLiteral("The password of the user \"%1\" must be stored as its digest, never as typed.")
                 .arg(AUser.FCD_USER->AsString()));

@@ -18,7 +18,9 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "Corvelan.Tools.h"
+#include "Corvelan.TypedEntries.h"
 #include "DMCustomDocuments.h"
+#include "ModelWorkflows.h"
 #include "ViewDocumentLines.h"
 
 #include <QAbstractButton>
@@ -931,6 +933,9 @@ void TCustomDocumentsController::OnClick_Accept() {
     } catch (const ESilentAbort&) {
         FEditDocument->Edit();
         throw;
+    } catch (const EcvDocumentChangedByAnotherUser& changed) {
+        ShowStoredStateAfter(changed.Message());
+        return;
     } catch (const Exception& failure) {
         FEditDocument->Edit();
         view->ShowMessage(failure.Message());
@@ -947,6 +952,26 @@ void TCustomDocumentsController::OnClick_Accept() {
         view->ShowMessage(numberMessage);
     else if (FRows->rowCount() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)
         view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
+}
+
+// Another user saved the document first: the edit ends and the document is shown as
+// stored now, with the header values the user typed beside the refusal for re-entry.
+void TCustomDocumentsController::ShowStoredStateAfter(const QString& ARefusal) {
+    TDocumentView* view = DocumentView();
+    const QString id = ShownId();
+    auto found = NewDocument();
+    if (FShowDocument) TCustomOrm::CustomClone(*FShowDocument, *found);
+    const QString entries = TypedEntriesText(
+        *FEditDocument, *found,
+        [this](TCustomOrm& ARecord) {
+            ShowBoundRecord(FBindings, &ARecord);
+            ReadBoundEdits(FBindings, ARecord);
+        },
+        [this](const QString& AField) { return BoundCaption(FBindings, AField); }, Setup().Language());
+    EndEdit();
+    FDocState = TEditState::esNone;
+    SearchStandingOn(view->EditSearch->text(), id);
+    ShowRefusalWithEntries(*view, ARefusal, entries);
 }
 
 void TCustomDocumentsController::OnClick_Cancel() {

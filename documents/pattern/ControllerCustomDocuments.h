@@ -299,6 +299,7 @@ private:
     void OpenLineForm(TLineFormAction AAction, int ALine);
     void DeleteLine(int ALine);
     void SearchStandingOn(const QString& AText, const QString& AId);
+    void ShowStoredStateAfter(const QString& ARefusal);
     QString ReportsGroup() const;
     QString DocumsGroup() const;
     void OpenReports(std::unique_ptr<TReportingController>& AController, const QString& AGroup, bool ADesign,

@@ -4,6 +4,9 @@
 #include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Query.h"
+#include "Corvelan.StoredRow.h"
+#include "IntlDocumentServices.h"
+#include "ModelWorkflows.h"
 
 #include <QDateTime>
 #include <QScopeGuard>
@@ -41,13 +44,18 @@ QStringList HeaderRead(const TDocumentKind& AKind) {
 // A row selected with the record's own columns in its own order: copied by position.
 void CopyColumns(const TQuery& AQuery, TCustomOrm& ARecord) {
     ARecord.Edit();
+    QStringList read;
     try {
-        for (int i = 0; i < AQuery.FieldCount(); ++i)
-            ARecord.DataSet().Field(i).SetAsVariant(AQuery.Value(i));
+        for (int i = 0; i < AQuery.FieldCount(); ++i) {
+            TOrmField& field = ARecord.DataSet().Field(i);
+            field.SetAsVariant(AQuery.Value(i));
+            read << field.FieldName();
+        }
     } catch (...) {
         ARecord.Cancel();
         throw;
     }
+    ARecord.KeepStoredVersion(read);
     ARecord.Post();
 }
 
@@ -199,10 +207,12 @@ void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
     TStatements lineInsert;
     TStatements lineUpdate;
     // The header first: its row lock makes savers of one document take line numbers in turn.
-    if (AIsNew)
+    if (AIsNew) {
         InsertRow(FKind.HeaderTable(), FKind.HeaderColumns, AHeader, headerWrite);
-    else
+    } else {
+        RequireStoredAsLoaded(AHeader);
         UpdateRow(FKind.HeaderTable(), FKind.HeaderColumns, headerKey, AHeader, headerWrite);
+    }
     for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
         TCustomOrm& line = AHeader.LineAt(i);
         if (line.LineState == rsDeleted && !AIsNew && !line.Field(FKind.LineNumberColumn).IsNull()) {
@@ -255,7 +265,30 @@ int TDocumentStore::Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbe
     AHeader.RemoveLinesIf([](const TCustomOrm& line) { return line.LineState == rsDeleted; });
     for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
         AHeader.LineAt(i).LineState = rsUnchanged;
+    KeepWrittenVersions(AHeader);
     return stored;
+}
+
+void TDocumentStore::RequireStoredAsLoaded(const THeaderOrm& AHeader) const {
+    const QString id = AHeader.Field(FKind.IdColumn()).AsString();
+    TStoredRowState state = StoredRowState(FDB, FKind.HeaderTable(), AHeader, {FKind.IdColumn()});
+    if (state == TStoredRowState::Missing) throw Exception(QStringLiteral("Document not found!"));
+    if (state == TStoredRowState::Unchanged) {
+        QList<const TCustomOrm*> lines;
+        for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
+            lines << &AHeader.LineAt(i);
+        state = StoredRowsState(FDB, FKind.LinesTable, FKind.IdColumn(), id,
+                                {FKind.IdColumn(), FKind.LineNumberColumn}, lines);
+    }
+    if (state == TStoredRowState::Changed)
+        throw EcvDocumentChangedByAnotherUser(TIntlDocumentServices(FLanguage).TextChangedByAnotherUser);
+}
+
+void TDocumentStore::KeepWrittenVersions(THeaderOrm& AHeader) const {
+    AHeader.KeepStoredVersion(OrmColumnNames(FKind.HeaderColumns));
+    const QStringList lineColumns = OrmColumnNames(FKind.LineColumns);
+    for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
+        AHeader.LineAt(i).KeepStoredVersion(lineColumns);
 }
 
 void TDocumentStore::Delete(const QString& AId) {

@@ -17,6 +17,11 @@ class TQuery;
 // written (which holds it against other savers); rsModified lines are updated,
 // rsDeleted lines deleted, the others left alone. Saving goes through
 // TSeriesController::SaveDocument, so header, lines and number commit or fail together.
+//
+// A stored document is saved only over the document as it was loaded: the save locks
+// the header row and compares it, and the document's stored lines, with what Load read
+// (the records' stored versions). Another user's change meanwhile (header, a line
+// changed, added or deleted) refuses the save with EcvDocumentChangedByAnotherUser.
 class TDocumentStore {
 public:
     // Refuses to delete a stored line (raises); a later document may have copied it.
@@ -29,6 +34,8 @@ public:
     ~TDocumentStore();
 
     const TDocumentKind& Kind() const { return FKind; }
+    // The language of the refusals' texts.
+    void SetLanguage(TLanguageLocation ALanguage) { FLanguage = ALanguage; }
     void SetLineDeleteCheck(TLineDeleteCheck ACheck) { FLineDeleteCheck = std::move(ACheck); }
 
     // The header and its lines in line order, all rsUnchanged; false (the lines
@@ -65,10 +72,15 @@ private:
     void ReadLines(const QString& AId, THeaderOrm& AHeader);
     void DeleteRow(const QString& ATable, const QStringList& AKey, const TCustomOrm& ARecord);
     int NextLineNumber(const QString& AId) const;
+    // Refuses unless the stored header and lines are still those AHeader was loaded with.
+    void RequireStoredAsLoaded(const THeaderOrm& AHeader) const;
+    // After a save, what was written is the stored state the next save compares with.
+    void KeepWrittenVersions(THeaderOrm& AHeader) const;
 
     TDBController& FDB;
     const TDocumentKind& FKind;
     TLineDeleteCheck FLineDeleteCheck;
+    TLanguageLocation FLanguage = TLanguageLocation::en_GB;
     // The reads of a header and of its lines, kept from one load to the next.
     std::unique_ptr<TQuery> FHeaderRead;
     std::unique_ptr<TQuery> FLinesRead;

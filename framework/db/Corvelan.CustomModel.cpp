@@ -26,12 +26,16 @@ void TCustomModel::LetDataSet(const TCustomOrm& ObjectOrm, TMemDataSet& DataSet)
 
 void TCustomModel::LetOrm(const TQuery& DataSet, TCustomOrm& ObjectOrm) {
     TMemDataSet& target = ObjectOrm.DataSet();
+    QStringList read;
     for (int i = 0; i < target.FieldCount(); ++i) {
         TOrmField& field = target.Field(i);
         if (TTools::NoAssign(field)) continue;
         const int column = DataSet.FieldIndex(field.FieldName());
-        if (column >= 0) field.SetAsVariant(DataSet.Value(column));
+        if (column < 0) continue;
+        field.SetAsVariant(DataSet.Value(column));
+        read << field.FieldName();
     }
+    ObjectOrm.KeepStoredVersion(read);
 }
 
 void TCustomModel::LetOrm(const TMemDataSet& DataSet, TCustomOrm& ObjectOrm) {

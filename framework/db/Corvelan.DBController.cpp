@@ -9,6 +9,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <ibase.h>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -87,6 +89,64 @@ private:
     std::thread FThread;
 };
 
+TDBController::TWaitForDatabase& WaitForDatabase() {
+    static TDBController::TWaitForDatabase wait;
+    return wait;
+}
+
+// One attachment made and dropped on a thread of its own. It may block for as long as
+// another program holds what it needs; the program can give up on it meanwhile, so it
+// shares its state with its thread.
+class TAttachProbe {
+public:
+    TAttachProbe(QByteArray APath, const QString& AUser, const QString& APassword)
+        : FPath(std::move(APath)), FParameters(Parameters(AUser, APassword)) {}
+
+    static void Start(const std::shared_ptr<TAttachProbe>& AProbe) {
+        std::thread([AProbe] { AProbe->Run(); }).detach();
+    }
+    bool WaitFor(int AMsec) {
+        std::unique_lock lock(FMutex);
+        return FWake.wait_for(lock, std::chrono::milliseconds(AMsec), [this] { return FDone; });
+    }
+    bool Done() {
+        std::lock_guard lock(FMutex);
+        return FDone;
+    }
+
+private:
+    static QByteArray Parameters(const QString& AUser, const QString& APassword) {
+        QByteArray parameters(1, char(isc_dpb_version1));
+        const auto add = [&parameters](char AItem, const QByteArray& AValue) {
+            parameters += AItem;
+            parameters += char(AValue.size());
+            parameters += AValue;
+        };
+        add(char(isc_dpb_user_name), AUser.toUtf8().left(255));
+        if (!APassword.isEmpty()) add(char(isc_dpb_password), APassword.toUtf8().left(255));
+        add(char(isc_dpb_lc_ctype), QByteArrayLiteral("UTF8"));
+        return parameters;
+    }
+    void Run() {
+        ISC_STATUS_ARRAY status{};
+        isc_db_handle attachment = 0;
+        if (!isc_attach_database(status, 0, FPath.constData(), &attachment,
+                                 static_cast<short>(FParameters.size()), FParameters.constData()))
+            isc_detach_database(status, &attachment);
+        {
+            std::lock_guard lock(FMutex);
+            FDone = true;
+        }
+        FWake.notify_all();
+    }
+
+    const QByteArray FPath;
+    const QByteArray FParameters;
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    bool FDone = false;
+};
+
 // The Firebird attachment of an open connection; 0 for other engines.
 isc_db_handle NativeAttachment(const QSqlDatabase& connection) {
     if (!connection.isOpen() || connection.driverName() != QLatin1String("QIBASE")) return 0;
@@ -125,6 +185,24 @@ TDBController::~TDBController() {
     QSqlDatabase::removeDatabase(FConnectionName);
 }
 
+void TDBController::SetWaitForDatabase(TWaitForDatabase AWait) {
+    WaitForDatabase() = std::move(AWait);
+}
+
+void TDBController::AwaitAttachable() const {
+    const TWaitForDatabase& wait = WaitForDatabase();
+    if (!wait) return;
+    const QString path =
+        FDBSubtype == TDBSubtype::dbstFBServer ? FHostName + u':' + DatabasePath() : DatabasePath();
+    auto probe = std::make_shared<TAttachProbe>(QFile::encodeName(path), FUserName, FPassword);
+    TAttachProbe::Start(probe);
+    if (probe->WaitFor(QuietWaitMs)) return;
+    wait([probe] { return probe->Done(); });
+    // A second attachment beside the one still waiting would wait behind it.
+    if (!probe->Done())
+        throw Exception(QStringLiteral("The wait for the database \"%1\" was given up.").arg(FDataBase));
+}
+
 QString TDBController::DatabasePath() const {
     return QDir(FDataFolder).filePath(FDataBase + DBFileExtension());
 }
@@ -148,6 +226,7 @@ void TDBController::OpenConnection() {
     }
     FDBConnection.setUserName(FUserName);
     FDBConnection.setPassword(FPassword);
+    if (FDBType == TDBType::dbtFirebird) AwaitAttachable();
     if (!FDBConnection.open()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
 }
 

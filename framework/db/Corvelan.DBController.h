@@ -20,6 +20,15 @@ using TCollateFunc = QString (*)(const TDBController&, bool IsTheLast);
 // enterprise database). Passwords travel in and out only in encoded form.
 class TDBController {
 public:
+    // How the program waits for a database that does not let it in at once (another
+    // program holds what an attachment needs): given a test of the end of the wait, it
+    // keeps the user informed, with a way to give up, until the test is true. Without
+    // one (the database program, the tests) the program just waits.
+    using TWaitForDatabase = std::function<void(const std::function<bool()>& AAnswered)>;
+    static void SetWaitForDatabase(TWaitForDatabase AWait);
+    // How long an attachment runs before the wait is shown.
+    static constexpr int QuietWaitMs = 700;
+
     TDBController(TDBType dbType, TDBSubtype dbSubtype);
     ~TDBController();
     TDBController(const TDBController&) = delete;
@@ -85,6 +94,10 @@ public:
 
 private:
     bool HasConnection() const { return FDBConnection.isValid(); }
+    // With a wait set, a first attachment on a thread of its own shows whether the
+    // database lets the program in; the wait is shown while it does not, and raises when
+    // the user gave up on it.
+    void AwaitAttachable() const;
     bool AskServerForDatabase(const TDBController& on, const QString& name) const;
     [[noreturn]] void RollbackAndRaise(const QSqlError& error);
 

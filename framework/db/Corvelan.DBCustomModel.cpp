@@ -1,8 +1,12 @@
 #include "Corvelan.DBCustomModel.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.StoredRow.h"
 #include "Corvelan.Tools.h"
 #include "ModelSearchs.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,6 +25,14 @@ template <class E> void ExecRefusedAs(TQuery& query, const QString& message) {
 
 void RequireChangedRow(const TQuery& query) {
     if (query.RowsAffected() == 0) throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
+}
+
+// The table an UPDATE statement of the program's own writes.
+QString UpdatedTable(const QStringList& ASQL) {
+    static const QRegularExpression update(QStringLiteral("^\\s*UPDATE\\s+([A-Za-z_][A-Za-z0-9_$]*)\\s"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = update.match(ASQL.join(u' '));
+    return match.hasMatch() ? match.captured(1).toUpper() : QString();
 }
 
 int StatementLimit(TDBType type) {
@@ -321,9 +333,24 @@ void TDBCustomModel::InsertRecord(const QStringList& ASQL, const TCustomOrm& ARe
 
 void TDBCustomModel::UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARecord,
                                   const QVariantMap& AParams) {
+    TTransaction transaction(FDBController);
+    if (const QString table = UpdatedTable(ASQL); !table.isEmpty()) RequireStoredRowUnchanged(table, ARecord);
     auto query = BoundWrite(ASQL, ARecord, AParams);
     query->ExecSQL();
     RequireChangedRow(*query);
+    transaction.Commit();
+    ARecord.KeepWrittenValues(ARecord);
+}
+
+void TDBCustomModel::RequireStoredRowUnchanged(const QString& ATable, const TCustomOrm& ARead) const {
+    switch (StoredRowState(FDBController, ATable, ARead)) {
+    case TStoredRowState::Changed:
+        throw EcvRecordChangedByAnotherUser(TIntlCommon(Language).TextRecordChangedByAnotherUser);
+    case TStoredRowState::Missing:
+        throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
+    default:
+        return;
+    }
 }
 
 void TDBCustomModel::DeleteRecord(const QStringList& ASQL, const TCustomOrm& ARecord,

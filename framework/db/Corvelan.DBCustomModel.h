@@ -159,6 +159,13 @@ public:
     // field's stored value; other parameters are left to the caller.
     static void BindRecord(TQuery& AQuery, const TCustomOrm& ARecord);
 
+    // Refuses a write over a row that changed since ARead was read from ATable:
+    // EcvRecordChangedByAnotherUser when another user changed it, EcvModelRecordNotFound
+    // when he deleted it. Runs inside the caller's transaction and locks the row until it
+    // ends; does nothing for a record that was not read from the table (a new one).
+    // Every save of a stored record calls it before its write.
+    void RequireStoredRowUnchanged(const QString& ATable, const TCustomOrm& ARead) const;
+
 protected:
     // Opens the query (its parameters set) and reads its first row; false without one.
     static bool ReadRecord(TQuery& AQuery, TCustomOrm& ARecord);
@@ -166,6 +173,9 @@ protected:
     // Insert: a refusal raises EcvModelInsertImpossible.
     void InsertRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {});
     // Update: no row changed raises EcvModelRecordNotFound; database errors pass on.
+    // A record read from the table (a copy of it included) is written only over the row
+    // it read, in one transaction (RequireStoredRowUnchanged); afterwards the row it
+    // compares with is the one it wrote.
     void UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {});
     // Delete: a refusal raises EcvModelDeleteImpossible, no row EcvModelRecordNotFound.
     void DeleteRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {});

@@ -2,11 +2,13 @@
 
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.RobustSharedMutexes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -47,13 +49,17 @@ void BuildRoot(const QString& root) {
     QDir dir(root);
     if (!dir.mkpath(QStringLiteral(".")))
         throw Exception(QStringLiteral("Cannot create the Firebird folder %1").arg(root));
+    // A root built by an earlier version gets this version's settings.
     const QString conf = dir.filePath(QStringLiteral("firebird.conf"));
-    if (!QFileInfo::exists(conf)) {
-        QFile source(QStringLiteral(":/firebird/firebird.conf"));
-        if (!source.open(QIODevice::ReadOnly))
-            throw Exception(QStringLiteral("The program's firebird.conf is missing"));
-        QFile target(conf);
-        if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0)
+    QFile source(QStringLiteral(":/firebird/firebird.conf"));
+    if (!source.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("The program's firebird.conf is missing"));
+    const QByteArray settings = source.readAll();
+    QFile current(conf);
+    if (!current.open(QIODevice::ReadOnly) || current.readAll() != settings) {
+        current.close();
+        QSaveFile target(conf);
+        if (!target.open(QIODevice::WriteOnly) || target.write(settings) < 0 || !target.commit())
             throw Exception(QStringLiteral("Cannot write %1").arg(conf));
     }
     for (const char* entry : RootEntries) {
@@ -85,6 +91,9 @@ QString Prepare(const QString& programFolder) {
     }
     root = QFileInfo(root).absoluteFilePath();
     qputenv("FIREBIRD", QFile::encodeName(root));
+    if (!RobustSharedMutexes::Active())
+        qWarning("The Firebird engine's lock table is not protected: a program killed while using a "
+                 "database can stop the others. The program is not linked as it should be.");
     return root;
 }
 

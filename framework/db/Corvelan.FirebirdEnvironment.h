@@ -11,7 +11,8 @@ namespace FirebirdEnvironment {
 // in the user's data folder. Returns the root used.
 QString Prepare(const QString& programFolder);
 
-// Writes firebird.conf and the links into `root` when they are missing.
+// Writes the program's firebird.conf into `root` (replacing another one) and the links
+// when they are missing.
 void BuildRoot(const QString& root);
 
 } // namespace FirebirdEnvironment

@@ -3,6 +3,7 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.ShuttleFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -329,7 +330,12 @@ QString TSetup::GetConfigFileName() {
 }
 
 QString TSetup::GetShuttleFileName() {
-    return FileBesideDataFolder(QStringLiteral("Shuttle.INI"));
+    FLastShuttleFileName = NewShuttleFileName(GetShuttleFolder());
+    return FLastShuttleFileName;
+}
+
+QString TSetup::GetShuttleFolder() {
+    return QFileInfo(FileBesideDataFolder(QStringLiteral("Shuttle.INI"))).absolutePath();
 }
 
 QString TSetup::GetINIFileName() {
@@ -337,7 +343,7 @@ QString TSetup::GetINIFileName() {
 }
 
 QString TSetup::GetAnswerFileName() {
-    return QDir(QFileInfo(GetShuttleFileName()).absolutePath()).filePath(QStringLiteral("CHECK_FILE.INI"));
+    return AnswerFileName(FLastShuttleFileName.isEmpty() ? GetShuttleFileName() : FLastShuttleFileName);
 }
 
 QString TSetup::GetAppFolder() const {

@@ -94,9 +94,13 @@ public:
     void ForceDataFolder();
 
     QString GetConfigFileName();
+    // A request file of its own for each run of the database program, beside the
+    // configuration file (NewShuttleFileName).
     QString GetShuttleFileName();
+    // Where the request files go.
+    QString GetShuttleFolder();
     QString GetINIFileName();
-    // The database program's answer, beside the request file.
+    // The database program's answer to the last request file handed out, beside it.
     QString GetAnswerFileName();
 
     // The running executable unless set; tests point it elsewhere.
@@ -172,6 +176,7 @@ private:
     QString FPassword;
     QString FDataDefLibrary;
     QString FDataDBShuttle;
+    QString FLastShuttleFileName;
     QString FSMTP_Host;
     QString FSMTP_Port;
     QString FSMTP_User;

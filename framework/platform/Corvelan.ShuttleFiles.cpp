@@ -5,6 +5,7 @@
 #include "Corvelan.IniFile.h"
 #include "Corvelan.InstallationSettings.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 const std::array<const char*, 14> AuxiliaryFlagKeys{
     "CURRENCIES",       "ACTIVITIES",   "ADDRESS_TYPES", "SUPPLIER_TYPES", "CUSTOMER_TYPES", "PAYMENT_FORMS",
@@ -31,6 +38,8 @@ const std::array<const char*, 9> DocumentCountKeys{"QTY_BDG_SLS", "QTY_BDG_PRS",
 namespace {
 
 const QString Shuttle = QStringLiteral("SHUTTLE");
+const QString RequestPrefix = QStringLiteral("Shuttle");
+const QString AnswerPrefix = QStringLiteral("CHECK_FILE");
 const QString Check = QStringLiteral("CHECK");
 const QString Version = QStringLiteral("VERSION");
 constexpr int ExitGraceMs = 10000;
@@ -72,6 +81,10 @@ template <std::size_t N>
 void ReadCounts(const TIniFile& ini, const std::array<const char*, N>& keys, std::array<int, N>& counts) {
     for (std::size_t i = 0; i < N; ++i)
         counts[i] = ini.ReadInteger(Shuttle, Key(keys[i]), -1);
+}
+
+bool ProcessRuns(qint64 AProcess) {
+    return AProcess > 0 && (::kill(static_cast<pid_t>(AProcess), 0) == 0 || errno == EPERM);
 }
 
 int SettingMs(const char* name, int defaultSeconds) {
@@ -181,12 +194,36 @@ TShuttleRequest ReadShuttleRequest(const QString& FileName) {
     return request;
 }
 
-QString AnswerFileName(const QString& RequestFileName) {
-    return QDir(QFileInfo(RequestFileName).absolutePath()).filePath(QStringLiteral("CHECK_FILE.INI"));
+QString NewShuttleFileName(const QString& Folder) {
+    static QAtomicInt runs;
+    return QDir(Folder).filePath(QStringLiteral("%1_%2_%3.INI")
+                                     .arg(RequestPrefix)
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(++runs));
 }
 
-void SaveCheckVersionFile(const QString& Folder) {
-    TIniFile ini(QDir(Folder).filePath(QStringLiteral("CHECK_FILE.INI")));
+void RemoveLeftoverShuttleFiles(const QString& Folder) {
+    static const QRegularExpression ownName(
+        QStringLiteral("^(?:Shuttle|CHECK_FILE)(?:_(\\d+)_\\d+)?\\.INI$"));
+    const QDir folder(Folder);
+    for (const QString& name : folder.entryList({QStringLiteral("*.INI")}, QDir::Files)) {
+        const QRegularExpressionMatch match = ownName.match(name);
+        if (!match.hasMatch()) continue;
+        const QString process = match.captured(1);
+        if (!process.isEmpty() && ProcessRuns(process.toLongLong())) continue;
+        QFile::remove(folder.filePath(name));
+    }
+}
+
+QString AnswerFileName(const QString& RequestFileName) {
+    const QFileInfo request(RequestFileName);
+    const QString base = request.completeBaseName();
+    const QString run = base.startsWith(RequestPrefix) ? base.mid(RequestPrefix.size()) : QString();
+    return QDir(request.absolutePath()).filePath(AnswerPrefix + run + QStringLiteral(".INI"));
+}
+
+void SaveCheckVersionFile(const QString& RequestFileName) {
+    TIniFile ini(AnswerFileName(RequestFileName));
     ini.WriteString(Check, Version, QString::fromLatin1(ShuttleEditionMark));
     ini.UpdateFile();
 }
@@ -204,6 +241,12 @@ TShuttleRunResult RunDBShuttle(const QString& Program, const QString& RequestFil
     process.setProgram(Program);
     process.setArguments({RequestFileName});
     process.setStandardOutputFile(QProcess::nullDevice());
+    // A caller that dies takes the program with it: left running, it would end the
+    // request of the caller's next start as its own.
+    process.setChildProcessModifier([caller = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != caller) ::_exit(1);
+    });
     process.start();
     if (!process.waitForStarted())
         return Failed(QStringLiteral("The database program \"%1\" could not be started: %2")

@@ -76,10 +76,19 @@ void DeleteShuttleFile(const QString& FileName);
 // A missing file or key reads as its default; only the exact text "Y" is a set flag.
 TShuttleRequest ReadShuttleRequest(const QString& FileName);
 
-// The answer file "CHECK_FILE.INI" in the request file's folder.
+// A request file of its own for one run in the folder: "Shuttle_<process>_<run>.INI", a
+// name no other program and no other run of this one uses, so that a database program
+// left over from an earlier run never takes another run's request for its own.
+QString NewShuttleFileName(const QString& Folder);
+// Removes the request and answer files that programs no longer running left in the
+// folder ("Shuttle.INI" and "CHECK_FILE.INI" of earlier versions included).
+void RemoveLeftoverShuttleFiles(const QString& Folder);
+
+// The answer file beside the request: "CHECK_FILE" and what follows "Shuttle" in the
+// request's name, "CHECK_FILE.INI" for "Shuttle.INI".
 QString AnswerFileName(const QString& RequestFileName);
-// Sets the edition mark in the answer file of that folder, keeping its other keys.
-void SaveCheckVersionFile(const QString& Folder);
+// Sets the edition mark in the answer file of that request, keeping its other keys.
+void SaveCheckVersionFile(const QString& RequestFileName);
 // The answer's mark ("NOT FOUND" when missing); the answer file is deleted.
 QString ReadCheckVersionFile(const QString& RequestFileName);
 
@@ -107,6 +116,7 @@ struct TShuttleRunResult {
 
 // Starts the database program with the request file as its only argument and waits
 // until the request file is gone or the program has ended, whichever comes first,
+// The program ends with the caller: it is killed when the caller dies.
 // or the time-out passes (the program is then stopped). A run fails when the
 // program cannot start, times out, crashes, exits with a code other than 0 or
 // leaves the request file behind.

@@ -65,6 +65,7 @@ void TCustomOrm::ConstructAsCopyOf(const TCustomOrm& source, bool asNewRow) {
     FFieldsOfSource = true;
     for (int i = 0; i < FDataSet.FieldCount(); ++i)
         FDataSet.Field(i).FRegistered = true;
+    FStoredVersion = source.FStoredVersion;
     if (asNewRow) Post();
 }
 
@@ -114,7 +115,28 @@ void TCustomOrm::DeclareColumns(const QList<TOrmColumn>& columns) {
 void TCustomOrm::TakeValuesOf(const TCustomOrm& source) {
     Edit();
     CopyNonNullValuesFrom(source, true);
+    FStoredVersion = source.FStoredVersion;
     if (source.State() == dsBrowse) Post();
+}
+
+void TCustomOrm::KeepStoredVersion(const QStringList& columns) {
+    FStoredVersion.clear();
+    for (const QString& column : columns)
+        if (const TOrmField* field = FindField(column))
+            FStoredVersion.insert(column.toUpper(), field->SQLValue());
+}
+
+void TCustomOrm::KeepWrittenValues(const TCustomOrm& written, const QStringList& columns) const {
+    for (auto it = FStoredVersion.begin(); it != FStoredVersion.end(); ++it) {
+        if (!columns.isEmpty() && !columns.contains(it.key(), Qt::CaseInsensitive)) continue;
+        if (const TOrmField* field = written.FindField(it.key())) it.value() = field->SQLValue();
+    }
+}
+
+bool TCustomOrm::SameAsStored(const QString& column) const {
+    const auto stored = FStoredVersion.constFind(column.toUpper());
+    const TOrmField* field = FindField(column);
+    return stored != FStoredVersion.constEnd() && field && *stored == field->SQLValue();
 }
 
 TOrmField& TCustomOrm::AddField(TFieldKind kind, const QString& name, int size, bool required) {
@@ -153,6 +175,7 @@ void TCustomOrm::CancelBoundChange() {
 }
 
 void TCustomOrm::New() {
+    FStoredVersion.clear(); // a new row is no row that was read
     FDataSet.Append();
     if (FBindDataSet) {
         CancelBoundChange();
@@ -187,6 +210,8 @@ void TCustomOrm::Cancel() {
 void TCustomOrm::Clear() {
     for (int i = 0; i < FDataSet.FieldCount(); ++i)
         if (FDataSet.Field(i).FRegistered) FDataSet.Field(i).Clear();
+    // An empty record holds no row that was read.
+    FStoredVersion.clear();
 }
 
 bool TCustomOrm::Calculate() {
@@ -327,6 +352,7 @@ void TCustomOrm::CustomClone(const TCustomOrm& source, TCustomOrm& result) {
     result.New();
     result.CopyNonNullValuesFrom(source, true);
     result.Post();
+    result.FStoredVersion = source.FStoredVersion;
 }
 
 bool TCustomOrm::Modified(const TCustomOrm& oldValues) const {

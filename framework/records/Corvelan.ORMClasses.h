@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -125,6 +126,23 @@ public:
     // Throws when `oldValues` lacks a column of this record.
     bool Modified(const TCustomOrm& oldValues) const;
 
+    // The stored version: the columns as they were last read from the database, each as
+    // the field binds it (SQLValue). Empty for a record never read. A save compares it
+    // with the stored row and refuses when another user changed the row meanwhile; a
+    // copy of the record (CustomClone, ConstructAsCopyOf, TakeValuesOf) carries it.
+    const QHash<QString, QVariant>& StoredVersion() const { return FStoredVersion; }
+    bool HasStoredVersion() const { return !FStoredVersion.isEmpty(); }
+    // Takes the present values of the named columns as the stored version.
+    void KeepStoredVersion(const QStringList& columns);
+    // The program itself wrote the row: it now holds what `written` holds in these
+    // columns of the stored version (all of them when none are named). The version is
+    // bookkeeping, not a value of the record, so a record handed in for reading takes it.
+    void KeepWrittenValues(const TCustomOrm& written, const QStringList& columns = {}) const;
+    void ForgetStoredVersion() { FStoredVersion.clear(); }
+    // Whether the column holds, in the stored version, the value it holds now; false
+    // when the record did not read it.
+    bool SameAsStored(const QString& column) const;
+
     void SetShowMessage(TShowMessageEvent handler) { FShowMessage = std::move(handler); }
     void ShowMessage(const QString& value) const;
 
@@ -217,6 +235,7 @@ private:
     QPointer<TBindDataSet> FBindDataSet;
     TCalculateEvent FOnCalculate;
     TShowMessageEvent FShowMessage;
+    mutable QHash<QString, QVariant> FStoredVersion;
     bool FCalculating = false;
     bool FCalcsAllowed = true;
     bool FConstructed = false;

@@ -109,6 +109,13 @@ public:
         : EcvModelException(std::move(message), std::move(reason)) {}
 };
 
+// A save met a stored row that another user changed since it was read: nothing was
+// stored. The message is the changed-by-another-user text of the user's language.
+class EcvRecordChangedByAnotherUser : public EcvModelException {
+public:
+    using EcvModelException::EcvModelException;
+};
+
 class EcvModelRecordNotFound : public EcvModelException {
 public:
     explicit EcvModelRecordNotFound(QString message = QStringLiteral("Record not found!"),

@@ -47,6 +47,7 @@ const TCommonText CommonTexts[] = {
     {&TIntlCommon::TextExceptionImpossibleUpdate, "Has been impossible to perform the update!", "¡Ha sido imposible realizar la actualización!"},
     {&TIntlCommon::TextExceptionImpossibleDelete, "Has been impossible to perform the delete!", "¡Ha sido imposible realizar la eliminacion!"},
     {&TIntlCommon::TextExceptionRecordNotFound, "Record not found!", "¡Registro no encontrado!"},
+    {&TIntlCommon::TextRecordChangedByAnotherUser, "Another user has changed the record. It is shown again with its current state.", "Otro usuario ha cambiado el registro. Se muestra de nuevo con su estado actual."},
     {&TIntlCommon::TextTheFileExistsPreviously, "The file \"%s\" previously exists. Replace it?", "El archivo \"%s\" ya existe. ¿Reemplazarlo?"},
     {&TIntlCommon::TextFilesImported, "%s files imported of %s processed", "%s archivos importados de %s procesados"},
     {&TIntlCommon::TextFileImported, "%s file/s imported", "%s archivo/s importado/s"},

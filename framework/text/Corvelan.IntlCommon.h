@@ -16,6 +16,7 @@
     X(TextOperationImpossible) X(TextPKProvidedExists) X(TextNoteNewItemOutOfSearch)                         \
     X(TextAskCloseApplication) X(TextReferencedValueCanBeDeleted) X(TextExceptionImpossibleInsert)           \
     X(TextExceptionImpossibleUpdate) X(TextExceptionImpossibleDelete) X(TextExceptionRecordNotFound)         \
+    X(TextRecordChangedByAnotherUser)                                                                        \
     X(TextTheFileExistsPreviously) X(TextFilesImported) X(TextFileImported) X(TextAFileImported)             \
     X(TextImportCanceled) X(TextReallyDeleteTheFile) X(TextWasImposibleDeleteIt)                             \
     X(TextSelectAFileFromTheList) X(TextFileExportedToUserFolder) X(TextCustomerNotFound)                    \

@@ -12,6 +12,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
 
 QString NotOverridden(const char* method) {
@@ -20,11 +22,12 @@ QString NotOverridden(const char* method) {
         .arg(QLatin1String(method));
 }
 
-bool IsSearchCharacter(QChar c) {
-    static const QString accented = QStringLiteral("ÇÑáçéíñóú");
-    const char16_t u = c.unicode();
-    return u == ' ' || u == '%' || u == '*' || u == '?' || u == '_' || (u >= '0' && u <= '9') ||
-           (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || accented.contains(c);
+// Every character the user can type goes into the search text ("O'Brien", "Saint-Éloi",
+// "ÁLVAREZ"): it reaches the database only as a bound value, and only the search's own
+// wildcards mean anything there. Keys that type nothing (arrows, Enter, Tab) do not.
+bool IsSearchText(const QString& AText) {
+    return !AText.isEmpty() &&
+           std::all_of(AText.cbegin(), AText.cend(), [](QChar c) { return c.isPrint() || c.isSurrogate(); });
 }
 
 // Typing over a selection of the whole (trimmed) text replaces it.
@@ -107,7 +110,7 @@ bool TCustomController::ProcessTextSearchChanges(QLineEdit* EditSearch, int Key,
         ResetTimeForSearch();
         return true;
     }
-    if (KeyText.length() != 1 || !IsSearchCharacter(KeyText.at(0))) return false;
+    if (!IsSearchText(KeyText)) return false;
     if (WholeTextSelected(EditSearch)) EditSearch->clear();
     EditSearch->setText(EditSearch->text() + KeyText);
     ResetTimeForSearch();

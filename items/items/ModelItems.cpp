@@ -10,6 +10,7 @@
 #include "ORMPropertyType.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -331,6 +332,8 @@ void TItemsModel::Update(TItemOrm& AItem, TItemOrm& AOldItem) {
             QStringLiteral("Update Imposible!  There is a problem with this operation"),
             QString::fromUtf8(failure.what()));
     }
+    // The edit's source compares with the row now stored, as the edit does.
+    AOldItem.KeepWrittenValues(AItem);
     FRowIndexValid = false;
 }
 
@@ -487,7 +490,7 @@ bool TItemsModel::BusinessRulesValidate(TItemOrm& AItem) {
         return false;
     }
     if (!itemType.IsNull() && ColorInCode(itemType.AsString()) && !ValidateColorInCode(AItem)) return false;
-    const QString invalid = InvalidCodeMessage(AItem.Field(CodeField).AsString());
+    const QString invalid = InvalidCodeMessage(AItem, CodeField);
     if (!invalid.isEmpty()) {
         ShowMessage(invalid);
         result = false;
@@ -625,11 +628,15 @@ void TItemsModel::FillCurrent(TItemOrm& AItem, const TPropertyValues* AValues) {
 
 void TItemsModel::CopyListRow(TCustomOrm& ARecord) const {
     TMemDataSet& target = ARecord.DataSet();
+    QStringList read;
     for (int i = 0; i < target.FieldCount(); ++i) {
         TOrmField& field = target.Field(i);
         if (TTools::NoAssign(field) || List().ColumnIndex(field.FieldName()) < 0) continue;
         field.SetAsVariant(List().Value(FCurrent, field.FieldName()));
+        read << field.FieldName();
     }
+    // The save compares what was read here with the stored row.
+    const auto keepVersion = qScopeGuard([&ARecord, &read] { ARecord.KeepStoredVersion(read); });
     if (List().ColumnIndex(DMItems::LargeColumns.first()) >= 0) return;
     TQuery& large = *DM->QLargeColumns;
     large.Close();
@@ -637,8 +644,10 @@ void TItemsModel::CopyListRow(TCustomOrm& ARecord) const {
                       ItemCodeWidth);
     large.Open();
     for (const QString& column : DMItems::LargeColumns)
-        if (TOrmField* field = target.FindField(column); field && !TTools::NoAssign(*field))
+        if (TOrmField* field = target.FindField(column); field && !TTools::NoAssign(*field)) {
             field->SetAsVariant(large.Eof() ? QVariant() : large.Value(column));
+            read << column;
+        }
 }
 
 void AddPropertyField(TCustomOrm& ARecord, const QString& AName, const QString& ADataType, int AMaxLength,

@@ -96,7 +96,7 @@ bool TPropertyTypesModel::BusinessRulesValidate(TCustomOrm& ARecord) {
     QString message = InvalidRangeMessage(type);
     if (message.isEmpty() && type.FALLOW_NULL->AsString() == No && type.FDEFAULT_VALUE->AsString().isEmpty())
         message = QStringLiteral("If do not allow null, shall include a default value");
-    if (message.isEmpty()) message = InvalidCodeMessage(type.FCD_PROPERTY_TYPE->AsString());
+    if (message.isEmpty()) message = InvalidCodeMessage(type, type.FCD_PROPERTY_TYPE->FieldName());
     if (message.isEmpty()) return true;
     ShowMessage(message);
     return false;

@@ -12,6 +12,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "Corvelan.Tools.h"
+#include "Corvelan.TypedEntries.h"
 #include "Corvelan.Utilities.h"
 
 #include <QCheckBox>
@@ -87,13 +88,17 @@ TCustomOrm& TMasterListRows::Record(const TMasterDataModel& AModel, int ARow) co
     auto built = AModel.NewRecord();
     const QVariantList& values = FRows[static_cast<size_t>(ARow)].Values;
     TMemDataSet& fields = built->DataSet();
+    QStringList read;
     built->Edit();
     for (int i = 0; i < fields.FieldCount(); ++i) {
         TOrmField& field = fields.Field(i);
         if (TTools::NoAssign(field)) continue;
-        if (const qsizetype column = FColumns.indexOf(field.FieldName().toUpper()); column >= 0)
+        if (const qsizetype column = FColumns.indexOf(field.FieldName().toUpper()); column >= 0) {
             field.SetAsVariant(values[column]);
+            read << field.FieldName();
+        }
     }
+    built->KeepStoredVersion(read);
     built->Post();
     AModel.CompleteRecord(*built);
     built->InViewIndex = ARow;
@@ -419,6 +424,12 @@ void ShowBoundRecord(const std::vector<TEditorBinding>& ABindings, const TCustom
     }
 }
 
+QString BoundCaption(const std::vector<TEditorBinding>& ABindings, const QString& AField) {
+    for (const TEditorBinding& binding : ABindings)
+        if (binding.Field == AField) return EditorCaption(binding.Editor);
+    return QString();
+}
+
 void ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord) {
     for (const TEditorBinding& binding : ABindings) {
         TOrmField& field = ARecord.Field(binding.Field);
@@ -580,6 +591,8 @@ bool TMasterDataController::StoreShowingRefusal(const std::function<void()>& ASt
         return true;
     } catch (const ESilentAbort&) {
         throw;
+    } catch (const EcvRecordChangedByAnotherUser&) {
+        throw; // the edit ends: OnClick_Accept shows the stored state
     } catch (const EcvModelInsertImpossible&) {
         refusal = texts.TextExceptionImpossibleInsert;
     } catch (const EcvModelUpdateImpossible&) {
@@ -637,7 +650,13 @@ void TMasterDataController::OnClick_Accept() {
     }
     auto editAgain = qScopeGuard([this] { FEditItem->Edit(); });
     const QString code = FEditItem->Field(FModel->KeyField()).AsString();
-    if (!StoreEdited()) return;
+    try {
+        if (!StoreEdited()) return;
+    } catch (const EcvRecordChangedByAnotherUser& changed) {
+        editAgain.dismiss();
+        ShowStoredStateAfter(changed.Message());
+        return;
+    }
     editAgain.dismiss();
     BroadcastMessage(static_cast<int>(FModule), TControllersManager::MsgRowChanged);
     const TEditState state = FState;
@@ -649,6 +668,28 @@ void TMasterDataController::OnClick_Accept() {
         if (FListItems.Count() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)
             view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
     });
+}
+
+// Another user saved the row first: the edit ends and the row is shown as stored now,
+// with what the user typed beside the refusal for re-entry.
+void TMasterDataController::ShowStoredStateAfter(const QString& ARefusal) {
+    auto found = CopyOf(*FModel, *FShowItem);
+    const QString entries = TypedEntriesText(
+        *FEditItem, *found,
+        [this](TCustomOrm& ARecord) {
+            ShowRecord(&ARecord);
+            ReadEdits(ARecord);
+        },
+        [this](const QString& AField) { return BoundCaption(FBindings, AField); }, Setup().Language());
+    EndEditing();
+    FState = TEditState::esNone;
+    Cancelled();
+    const QString searchText = MasterView()->EditSearch->text();
+    RefreshAfterChange([&] {
+        Search(searchText);
+        SelectCode(FOriginalCode);
+    });
+    ShowRefusalWithEntries(*MasterView(), ARefusal, entries);
 }
 
 void TMasterDataController::OnClick_Cancel() {

@@ -118,6 +118,8 @@ void ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& AR
 // the form (AForm.RefuseTypedValue) and stays typed: false, the record as far as read.
 bool ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord,
                     TFormCustomView& AForm);
+// The caption beside the editor bound to the column (EditorCaption); empty without one.
+QString BoundCaption(const std::vector<TEditorBinding>& ABindings, const QString& AField);
 
 // Where a check box bound with BindNullable keeps whether it still shows a null value.
 inline constexpr char NullUntilClicked[] = "NullUntilClicked";
@@ -263,6 +265,7 @@ protected:
 
 private:
     void WireView(TMasterDataView& AView);
+    void ShowStoredStateAfter(const QString& ARefusal);
     void SetMaxLengthToFields();
     void RefreshTreeView();
     void SelectRow(int ARow);

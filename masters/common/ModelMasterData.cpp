@@ -81,8 +81,13 @@ QString InvalidCodeMessage(const QString& ACode) {
     return QStringLiteral("Code contains invalid character: ") + invalid;
 }
 
+QString InvalidCodeMessage(const TCustomOrm& ARecord, const QString& AKeyField) {
+    if (ARecord.SameAsStored(AKeyField)) return QString();
+    return InvalidCodeMessage(ARecord.Field(AKeyField).AsString());
+}
+
 bool TMasterDataModel::BusinessRulesValidate(TCustomOrm& ARecord) {
-    const QString message = InvalidCodeMessage(ARecord.Field(FKeyField).AsString());
+    const QString message = InvalidCodeMessage(ARecord, FKeyField);
     if (message.isEmpty()) return true;
     ShowMessage(message);
     return false;
@@ -95,6 +100,7 @@ void TMasterDataModel::Insert(TCustomOrm& ARecord) {
 void TMasterDataModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
     const QVariantMap old{{QStringLiteral("prmOLD_") + FKeyField, AOld.Field(FKeyField).SQLValue()}};
     Guarded([&] { UpdateRecord(FSQL.Update, ANew, old); }, FailureTexts().Update);
+    AOld.KeepWrittenValues(ANew);
 }
 
 void TMasterDataModel::Delete(TCustomOrm& ARecord) {

@@ -108,6 +108,8 @@ protected:
     template <class F> void Guarded(F&& AWrite, const QString& AFailure) const {
         try {
             AWrite();
+        } catch (const EcvRecordChangedByAnotherUser&) {
+            throw;
         } catch (const EcvModelRecordNotFound&) {
             throw Exception(FailureTexts().NotFound);
         } catch (const std::exception&) {
@@ -120,6 +122,8 @@ protected:
     template <class TFailure, class F> void GuardedAs(F&& AWrite, const QString& AFailure) const {
         try {
             AWrite();
+        } catch (const EcvRecordChangedByAnotherUser&) {
+            throw;
         } catch (const EcvModelRecordNotFound&) {
             throw EcvModelRecordNotFound(FailureTexts().NotFound);
         } catch (const std::exception& failure) {
@@ -140,3 +144,6 @@ private:
 // "Code contains invalid character: " and the first character a code may not hold, or
 // empty when the code is valid.
 QString InvalidCodeMessage(const QString& ACode);
+// The same for the code of a record: a code stored before as it stands now is kept
+// whatever its characters, so a row stored by an earlier version can still be saved.
+QString InvalidCodeMessage(const TCustomOrm& ARecord, const QString& AKeyField);

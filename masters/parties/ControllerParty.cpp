@@ -13,6 +13,7 @@
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.TypedEntries.h"
 #include "Corvelan.Utilities.h"
 #include "IntlOldAccConnection.h"
 #include "ModelParty.h"
@@ -473,7 +474,10 @@ void TPartyController::PushToAccounting(const std::function<QString(const TCusto
         FShowItem->Edit();
         FShowItem->Field(accounting).SetAsString(account);
         FShowItem->Post();
+        FShowItem->KeepWrittenValues(*FEditItem, {accounting});
     }
+    // The save compares the row with what it holds now.
+    if (FStoredItem) FStoredItem->KeepWrittenValues(*FEditItem, {accounting});
     for (const TPartyBinding& binding : FBindings)
         if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor); edit && binding.Field == accounting)
             edit->setText(account);
@@ -622,6 +626,9 @@ void TPartyController::OnClick_Accept() {
     try {
         FEditItem->Post();
         Save(*FEditItem, FState == TPartyEditState::esEdit ? FStoredItem.get() : nullptr);
+    } catch (const EcvRecordChangedByAnotherUser& changed) {
+        ShowStoredStateAfter(changed.Message());
+        return;
     } catch (const EcvModelInsertImpossible&) {
         fail(texts.TextExceptionImpossibleInsert);
         return;
@@ -644,6 +651,31 @@ void TPartyController::OnClick_Accept() {
     SelectCode(code);
     if (!searchText.trimmed().isEmpty() && state == TPartyEditState::esAppend)
         view->ShowMessage(texts.TextNoteNewItemOutOfSearch);
+}
+
+// Another user saved the party first: the edit ends and the party is shown as stored
+// now, with what the user typed beside the refusal for re-entry.
+void TPartyController::ShowStoredStateAfter(const QString& ARefusal) {
+    TPartyView* view = PartyView();
+    const QString code = FStoredItem->Field(FDef.KeyField).AsString();
+    auto found = CopyOf(*FStoredItem, NewParty());
+    const QString entries = TypedEntriesText(
+        *FEditItem, *found,
+        [this](TCustomOrm& ARecord) {
+            ShowRecord(&ARecord);
+            ReadEdits(ARecord);
+        },
+        [view](const QString& AField) {
+            const QLabel* label = view->Label(AField);
+            return label ? label->text().remove(u'&').remove(u':').trimmed() : QString();
+        },
+        Setup().Language());
+    EndEditing();
+    FState = TPartyEditState::esNone;
+    FSearchPending = false;
+    Search(view->EditSearch->text());
+    SelectCode(code);
+    ShowRefusalWithEntries(*view, ARefusal, entries);
 }
 
 void TPartyController::OnClick_Cancel() {

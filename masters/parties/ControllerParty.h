@@ -192,6 +192,7 @@ private:
     void SelectCode(const QString& ACode);
     void StartEditing(std::unique_ptr<TCustomOrm> AItem, TPartyEditState AState, bool ACodeEditable);
     void EndEditing();
+    void ShowStoredStateAfter(const QString& ARefusal);
     bool RefuseWhenEmpty();
     bool ValidateEdited();
     void ReadEdits(TCustomOrm& AParty) const;

@@ -195,7 +195,7 @@ bool TPartyModel::BusinessRulesValidate(TCustomOrm& ARecord) {
     for (const QStringList& group : FDefinition.PackedColumns)
         PackAscending(ARecord, group);
     if (!editing) ARecord.Post();
-    const QString message = InvalidCodeMessage(ARecord.Field(FDefinition.KeyField).AsString());
+    const QString message = InvalidCodeMessage(ARecord, FDefinition.KeyField);
     if (message.isEmpty()) return true;
     ShowMessage(message);
     return false;
@@ -264,6 +264,8 @@ void TPartyModel::Insert(TCustomOrm& ARecord) {
 void TPartyModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
     const QString oldCode = AOld.Field(FDefinition.KeyField).AsString();
     if (!ExistsCode(oldCode)) throw EcvModelRecordNotFound(FDefinition.Texts.NotFound);
+    TTransaction transaction(DBController());
+    RequireStoredRowUnchanged(FDefinition.Table, AOld);
     QVariantMap params = SecretParams(ANew, oldCode);
     params.insert(QStringLiteral("prmOLD_") + FDefinition.KeyField, oldCode);
     try {
@@ -273,6 +275,9 @@ void TPartyModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
     } catch (const Exception& e) {
         throw EcvModelUpdateImpossible(FDefinition.Texts.Update, e.Message());
     }
+    transaction.Commit();
+    for (const TCustomOrm* record : {&AOld, &ANew})
+        record->KeepWrittenValues(ANew);
 }
 
 void TPartyModel::Delete(TCustomOrm& ARecord) {

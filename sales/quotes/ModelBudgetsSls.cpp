@@ -173,6 +173,7 @@ void TBudgetsSlsModel::LocateLines(const QString& AId, TBudgetSlsOrm& AQuote) {
 
 int TBudgetsSlsModel::SaveDocument(TSeriesController& ASeries, TBudgetSlsOrm& AQuote, TNumbering ANumbering,
                                    bool AIsNew) {
+    FStore.SetLanguage(Language);
     return FStore.Save(ASeries, AQuote, ANumbering, AIsNew);
 }
 

@@ -90,7 +90,7 @@ void TFirstRunCreation::RunSteps() {
         QStringLiteral("\"Creating CORVELAN\": ENT_01 database file already exists. Not created."),
         EnterpriseCode(),
         EnterpriseName()};
-    DeleteShuttleFile(FSetup.GetShuttleFileName());
+    RemoveLeftoverShuttleFiles(FSetup.GetShuttleFolder());
     const bool buildSystem = CreateDatabaseFile(system);
     if (FRequest.CreateCORVELAN && buildSystem) BuildStructure(system);
     if (FRequest.CreateENT_01) {
@@ -115,7 +115,7 @@ void TFirstRunCreation::RemoveIncompleteRun(TSetup& ASetup) {
     const QString journal = JournalFileName(ASetup);
     for (const QString& file : ReadJournal(journal))
         QFile::remove(file);
-    DeleteShuttleFile(ASetup.GetShuttleFileName());
+    RemoveLeftoverShuttleFiles(ASetup.GetShuttleFolder());
     QFile::remove(ASetup.GetConfigFileName());
     QFile::remove(journal);
 }

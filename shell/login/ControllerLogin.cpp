@@ -92,6 +92,7 @@ void TLoginController::Accept(const QString& AUser, const QString& APassword) {
     }
     // The user's and the installation's counters move together or not at all.
     TTransaction transaction(*Setup().MainDBController());
+    FModel->RenewPasswordDigest(AUser, APassword);
     if (FModel->PasswordShallBeChanged(AUser)) {
         transaction.Commit();
         AskForPasswordChange(AUser);

@@ -21,6 +21,12 @@ inline const QStringList UpdatePassword{
     QStringLiteral("UPDATE USERS"), QStringLiteral("SET RESET_PWD_NT = 'N', THE_PASSWORD = :prmTHE_PASSWORD"),
     QStringLiteral("WHERE UPPER(CD_USER) = UPPER(:prmCD_USER)")};
 
+// The digest of a password just typed, in its current form: only over the digest it was
+// checked against, so that a change made meanwhile stays.
+inline const QStringList RenewPasswordDigest{
+    QStringLiteral("UPDATE USERS"), QStringLiteral("SET THE_PASSWORD = :prmTHE_PASSWORD"),
+    QStringLiteral("WHERE UPPER(CD_USER) = UPPER(:prmCD_USER) AND THE_PASSWORD = :prmOLD_THE_PASSWORD")};
+
 inline const QStringList Configurators{QStringLiteral("SELECT CD_USER"), QStringLiteral("FROM USERS"),
                                        QStringLiteral("WHERE CONFIGURATOR = 'Y'")};
 

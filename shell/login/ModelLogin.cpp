@@ -22,7 +22,14 @@ TLoginModel::TLoginModel(TDBController& AConnection, const TDisplayFormats& AFor
 }
 
 QString TLoginModel::InitialPasswordDigest() {
-    return UserPasswordDigest(InitialUserPassword());
+    return SaltedPasswordDigest(InitialUserPassword());
+}
+
+bool TLoginModel::IsInitialDigest(const std::optional<QString>& ADigest) const {
+    if (!ADigest) return false;
+    const auto known = FInitialDigests.constFind(*ADigest);
+    if (known != FInitialDigests.constEnd()) return *known;
+    return *FInitialDigests.insert(*ADigest, UserPasswordMatches(InitialUserPassword(), *ADigest));
 }
 
 std::optional<TLoginModel::TUserRow> TLoginModel::ReadUser(const QString& User) const {
@@ -43,14 +50,29 @@ std::optional<TLoginModel::TUserRow> TLoginModel::ReadUser(const QString& User) 
 
 bool TLoginModel::UserCorrect(const QString& User, const QString& Password) const {
     const auto row = ReadUser(User);
-    return row && row->THE_PASSWORD && row->THE_PASSWORD->toUpper() == UserPasswordDigest(Password);
+    return row && row->THE_PASSWORD && UserPasswordMatches(Password, *row->THE_PASSWORD);
+}
+
+void TLoginModel::RenewPasswordDigest(const QString& User, const QString& Password) {
+    const auto row = ReadUser(User);
+    if (!row || !row->THE_PASSWORD || !UserPasswordDigestIsOutdated(*row->THE_PASSWORD) ||
+        !UserPasswordMatches(Password, *row->THE_PASSWORD))
+        return;
+    const QString renewed = SaltedPasswordDigest(Password);
+    // The new digest stands for the same password.
+    FInitialDigests.insert(renewed, IsInitialDigest(row->THE_PASSWORD));
+    auto query = FConnection.GetQuery(DMLogin::RenewPasswordDigest);
+    query->SetKeyParam(PrmUser, User, TUserOrm::CD_USER_Size);
+    query->SetParam(PrmPassword, renewed);
+    query->SetParam(QStringLiteral("prmOLD_THE_PASSWORD"), *row->THE_PASSWORD);
+    query->ExecSQL();
 }
 
 bool TLoginModel::PasswordShallBeChanged(const QString& User) {
     const auto row = ReadUser(User);
     bool mustChange = false;
     if (row) {
-        const bool initial = row->THE_PASSWORD == InitialPasswordDigest();
+        const bool initial = IsInitialDigest(row->THE_PASSWORD);
         if (IsYes(row->CONFIGURATOR) && initial && row->ACCESS_COUNTER > 4)
             mustChange = true;
         else if (row->CONFIGURATOR == QLatin1String("N") && initial && row->ACCESS_COUNTER > 9)
@@ -99,7 +121,7 @@ std::unique_ptr<TUserOrm> TLoginModel::GetUserLoggedData(const QString& User) co
 
 bool TLoginModel::HasInitialPassword(const QString& User) const {
     const auto row = ReadUser(User);
-    return row && row->THE_PASSWORD == InitialPasswordDigest();
+    return row && IsInitialDigest(row->THE_PASSWORD);
 }
 
 bool TLoginModel::GetMasterPasswordInitial() const {

@@ -2,6 +2,7 @@
 
 #include "Corvelan.DisplayFormats.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -19,8 +20,11 @@ public:
     // Makes sure a configurator exists (CheckExistenceOfAConfigurator).
     explicit TLoginModel(TDBController& AConnection, const TDisplayFormats& AFormats = TDisplayFormats());
 
-    // The row exists and its digest, upper-cased, is the digest of the password.
+    // The row exists and its digest is one of the password (UserPasswordMatches).
     bool UserCorrect(const QString& User, const QString& Password) const;
+    // After a correct password: a digest in an earlier form is replaced at once by the
+    // current one. Does nothing for another password.
+    void RenewPasswordDigest(const QString& User, const QString& Password);
     // A configurator keeping the initial password gets five logins (counter 0 to 4), an
     // ordinary user ten; a reset flag forces the change at once. When no change is due
     // the user's access counter goes up by one.
@@ -39,7 +43,7 @@ public:
     // initial password and a forced change.
     void CheckExistenceOfAConfigurator();
 
-    // The digest of the installation's initial password.
+    // A new digest of the installation's initial password.
     static QString InitialPasswordDigest();
 
 private:
@@ -54,7 +58,10 @@ private:
 
     std::optional<TUserRow> ReadUser(const QString& User) const;
     bool HasInitialPassword(const QString& User) const;
+    // Whether a stored digest is one of the initial password; each digest is derived once.
+    bool IsInitialDigest(const std::optional<QString>& ADigest) const;
 
     TDBController& FConnection;
     TDisplayFormats FFormats;
+    mutable QHash<QString, bool> FInitialDigests;
 };

@@ -4,6 +4,7 @@
 #include "Corvelan.Exceptions.h"
 #include "ProgramEnd.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -87,14 +88,45 @@ void TMainController::ConfigureConnection() {
     setup.SetMainDBController(std::move(db));
 }
 
-void TMainController::LockDataFolder() {
-    if (FLock) return;
-    auto lock = std::make_unique<TInstanceLock>(QFileInfo(Setup().GetConfigFileName()).absolutePath());
-    if (!lock->TryLock()) throw EProgramEnd(1, lock->RefusalMessage());
-    FLock = std::move(lock);
-    // The one running program owns the view copies; those of an earlier run go. A folder
-    // that cannot be made is reported when a copy is first needed, not here.
+QString TMainController::LockedFolder() {
+    TSetup& setup = Setup();
+    const QString config = setup.GetConfigFileName();
+    // The first run builds its databases in the default data folder.
+    if (!QFileInfo::exists(config)) return setup.GetDataFolder();
+    TConfigFileValues values;
     try {
+        values = TConfigFileModule(config).ReadValues();
+    } catch (const Exception&) {
+        // The login says what is wrong with the file; there is no data to guard yet.
+        return QString();
+    }
+    // A server keeps its own data and serves several programs at once.
+    if (values.DBSubtype == DBSubtypeToText(TDBSubtype::dbstFBServer) ||
+        values.DBType == DBTypeToText(TDBType::dbtMSSQL))
+        return QString();
+    const QString folder = values.DataFolder.trimmed();
+    return folder.isEmpty() ? setup.GetDataFolder() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+void TMainController::LockDataFolder() {
+    LockDataFolder(LockedFolder());
+}
+
+void TMainController::LockDataFolder(const QString& AFolder) {
+    if (!AFolder.isEmpty() && (!FLock || FLock->Folder() != AFolder)) {
+        auto lock = std::make_unique<TInstanceLock>(AFolder);
+        if (!lock->TryLock()) throw EProgramEnd(1, lock->RefusalMessage());
+        FLock = std::move(lock);
+    }
+    if (FTemporalLock) return;
+    // The private folder of viewed copies belongs to the user: the first program of the
+    // user to run cleans the copies an earlier run left. A folder that cannot be made is
+    // reported when a copy is first needed, not here.
+    try {
+        auto temporal =
+            std::make_unique<TInstanceLock>(QFileInfo(Setup().GetTemporalFolder()).absolutePath());
+        if (!temporal->TryLock()) return;
+        FTemporalLock = std::move(temporal);
         Setup().CleanTemporalFolder();
     } catch (const Exception&) {
     }

@@ -55,9 +55,17 @@ public:
     // Reads the configuration file into the settings and builds the system connection.
     void ConfigureConnection();
     // Refuses (EProgramEnd, exit code 1) when another running program holds the
-    // folder of the configuration file.
+    // folder of the embedded databases this start works on, whatever configuration
+    // file or home folder led it there; a server connection locks nothing.
     void LockDataFolder();
+    // The same for a folder decided later (the first run's); the earlier folder is freed.
+    void LockDataFolder(const QString& AFolder);
 
 private:
+    // The embedded data folder named by the configuration file (the default one before
+    // the first run); empty for a server or an unreadable configuration.
+    QString LockedFolder();
+
     std::unique_ptr<TInstanceLock> FLock;
+    std::unique_ptr<TInstanceLock> FTemporalLock;
 };

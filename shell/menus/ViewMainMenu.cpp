@@ -26,6 +26,7 @@
 #include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
 #include "ShellAddresses.h"
+#include "ViewWaitForDatabase.h"
 #include "ViewWizardBrenolit.h"
 #include "ViewWizardConnection.h"
 
@@ -94,6 +95,8 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
     ReachMenusByKeyboard();
     FMainController->LockDataFolder();
     CheckCorrectShuttleVersion();
+    InstallWaitForDatabase([this] { return FSetup->Language(); },
+                           [](int AExitCode) { TProgramEnd::Current().EndNow(AExitCode); });
     TExceptionGuard::SetHandler(
         [this](const TFailureReport& AFailure) { GeneralExceptionManagement(AFailure); });
     TIssueReportingController::SetMailAccountProvider(&TFormMainMenu::UserMailAccount);
@@ -103,6 +106,7 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
 }
 
 TFormMainMenu::~TFormMainMenu() {
+    InstallWaitForDatabase({}, {});
     TExceptionGuard::SetHandler({});
     TIssueReportingController::SetMailAccountProvider({});
     TXPlatform::SetOnNoBrowser({});
@@ -212,7 +216,18 @@ void TFormMainMenu::ResultOfDBConnection(int AReturnValue) {
     if (AReturnValue != 1 || !FWizardFirebird || FTempDBType != TDBType::dbtFirebird) return;
     const bool onServer = FTempDBSubtype == TDBSubtype::dbstFBServer;
     // A server's folder lies on the server; the configuration stays in the local one.
-    if (!onServer) FSetup->SetDataFolder(FWizardFirebird->DataFolder());
+    if (!onServer) {
+        FSetup->SetDataFolder(FWizardFirebird->DataFolder());
+        try {
+            FMainController->LockDataFolder(FSetup->GetDataFolder());
+        } catch (const EProgramEnd& taken) {
+            FreeLater(FWizardFirebird);
+            FFirstRunProgress.reset();
+            TMessage::Error(this, taken.Message());
+            EndProgram(taken.ExitCode());
+            return;
+        }
+    }
     if (!FFirstRunProgress) ShowFirstRunProgress();
     TFirstRunRequest request;
     request.Language = FWizardFirebird->Language();

@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
+
 namespace {
 
 class TSystemProgramEnd : public TProgramEnd {
 public:
     void End(int AExitCode) override { QCoreApplication::exit(AExitCode); }
+    void EndNow(int AExitCode) override { std::_Exit(AExitCode); }
 };
 
 } // namespace

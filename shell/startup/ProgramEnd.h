@@ -11,6 +11,9 @@ class TProgramEnd : public TReplaceable<TProgramEnd> {
 public:
     virtual ~TProgramEnd() = default;
     virtual void End(int AExitCode) = 0;
+    // Ends the program at once, without unwinding: a thread of it waits inside the
+    // database engine, and a normal end would wait for that thread.
+    virtual void EndNow(int AExitCode) { End(AExitCode); }
 
     static std::shared_ptr<TProgramEnd> CreateSystem();
 };

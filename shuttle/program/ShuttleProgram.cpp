@@ -181,16 +181,41 @@ void RefuseUnlessPlainDatabaseName(const QString& name) {
                             .arg(name));
 }
 
+// The folder of the databases and of the log: an existing folder named by its whole path.
+// A Firebird server's folder lies on the server, so only its form is checked here.
+void RefuseUnlessDataFolder(const QString& folder, bool onServer) {
+    const bool plain = !folder.trimmed().isEmpty() && QDir::isAbsolutePath(folder) &&
+                       !QDir::fromNativeSeparators(folder).split(u'/').contains(QLatin1String(".."));
+    if (!plain)
+        throw Exception(
+            QStringLiteral("The DataFolder \"%1\" in the request is not a whole path: it must begin "
+                           "at the root and hold no \"..\". Nothing was done.")
+                .arg(folder));
+    if (!onServer && !QFileInfo(folder).isDir())
+        throw Exception(
+            QStringLiteral(
+                "The DataFolder \"%1\" in the request is not an existing folder. Nothing was done.")
+                .arg(QDir::toNativeSeparators(folder)));
+}
+
 void Dispatch(const QString& requestFile, const TProgressFactory& progressFactory) {
     const TShuttleRequest request = ReadShuttleRequest(requestFile);
     if (request.Operation == QLatin1String("CHECK_VERSION")) {
-        SaveCheckVersionFile(QFileInfo(requestFile).absolutePath());
+        SaveCheckVersionFile(requestFile);
         return;
     }
-    if (const TOperation* operation = FindOperation(request.Operation)) {
-        RefuseUnlessPlainDatabaseName(request.Database);
-        PerformOperation(*operation, request, requestFile, progressFactory);
-    }
+    const TOperation* operation = FindOperation(request.Operation);
+    // Nothing done is no success: the caller must not take the request as done.
+    if (!operation)
+        throw Exception(
+            request.Operation.isEmpty()
+                ? QStringLiteral("Error: the request names no operation. Nothing was done.")
+                : QStringLiteral("Error: the operation \"%1\" of the request is unknown. Nothing was done.")
+                      .arg(request.Operation));
+    RefuseUnlessPlainDatabaseName(request.Database);
+    RefuseUnlessDataFolder(request.DataFolder,
+                           request.DBSubType == DBSubtypeToText(TDBSubtype::dbstFBServer));
+    PerformOperation(*operation, request, requestFile, progressFactory);
 }
 
 } // namespace

@@ -108,3 +108,12 @@ int TAnsweringMessages::Present(TOwnMessagesView& Box) {
     }
     return Box.DefaultButton() ? TOwnMessagesView::ResultOf(Box.DefaultButton()) : TModalResult::mrNone;
 }
+
+QString TAnsweringMessages::OtherThanRefusal(const QString& ARefusal, const QString& AEntry) const {
+    QStringList shown;
+    for (const TAsked& asked : FAsked)
+        shown << asked.Text;
+    const bool refusal = FAsked.size() == 1 && shown.first().startsWith(ARefusal + QStringLiteral("\n\n")) &&
+                         shown.first().endsWith(AEntry + u'.');
+    return refusal ? QString() : QStringLiteral("shown: ") + shown.join(QStringLiteral(" | "));
+}

@@ -62,6 +62,10 @@ public:
     // Runs the box's own modal loop and lets `user` act on it once it runs.
     void SetUser(std::function<void(TOwnMessagesView&)> user) { FUser = std::move(user); }
     const std::vector<TAsked>& Asked() const { return FAsked; }
+    // Empty when exactly one box was shown and it gave the refusal of a save over a row
+    // another user changed, with the user's entry AEntry ("City: City84") for re-entry;
+    // otherwise what was shown instead.
+    QString OtherThanRefusal(const QString& ARefusal, const QString& AEntry) const;
 
     int Present(TOwnMessagesView& Box) override;
 

@@ -33,9 +33,9 @@ protected:
         const QString path = QDir(FPrograms.path()).filePath(QStringLiteral("FakeShuttle"));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(QStringLiteral(
-                       "#!/bin/sh\nprintf '[CHECK]\\nVERSION=%1\\n' > \"$(dirname \"$1\")/CHECK_FILE.INI\"\n"
-                       "rm -f \"$1\"\n")
+        file.write(QStringLiteral("#!/bin/sh\nprintf '[CHECK]\\nVERSION=%1\\n' > "
+                                  "\"$(dirname \"$1\")/CHECK_FILE$(basename \"$1\" .INI | cut -c8-).INI\"\n"
+                                  "rm -f \"$1\"\n")
                        .arg(AMark)
                        .toUtf8());
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -56,8 +56,9 @@ TEST_F(ProfilesControllerTest, TheRealDatabaseProgramPassesAndTheUsersTreeIsLoad
     // The option tree's 113 and the options of the screens built after it.
     EXPECT_EQ(outline.size(), 113 + static_cast<qsizetype>(ScreenOptions().size()));
     EXPECT_TRUE(outline.contains(QStringLiteral("  Customers#1=YY")));
-    EXPECT_FALSE(QFileInfo::exists(FSetup.GetShuttleFileName()));
-    EXPECT_FALSE(QFileInfo::exists(FSetup.GetAnswerFileName()));
+    EXPECT_EQ(QDir(FSetup.GetShuttleFolder())
+                  .entryList({QStringLiteral("Shuttle*"), QStringLiteral("CHECK_FILE*")}, QDir::Files),
+              QStringList());
 }
 
 // Another edition, or a program that never answers, stops before the database is used.

@@ -76,6 +76,8 @@ private slots:
                                          << "abc" << UserPasswordDigest("abc") << same;
         QTest::newRow("the current one, lower case") << " abc"
                                                      << " abc" << UserPasswordDigest("abc").toLower() << same;
+        QTest::newRow("the current one, salted") << "abc"
+                                                 << "abc" << SaltedPasswordDigest("abc") << same;
     }
     void RefusesEmptyDifferentAndCurrentPasswords() {
         QFETCH(QString, first);
@@ -97,7 +99,8 @@ private slots:
         dialog.Type("abc ", "abc ");
         QTest::keyClick(dialog.View->EditPASSWORD_2, Qt::Key_Return);
         QCOMPARE(dialog.Results, QList<int>{1});
-        QCOMPARE(dialog.Controller->NewPassword(), UserPasswordDigest("abc"));
+        QVERIFY(IsSaltedPasswordDigest(dialog.Controller->NewPassword()));
+        QVERIFY(UserPasswordMatches("abc", dialog.Controller->NewPassword()));
         QCOMPARE(dialog.Controller->ModalResult(), 1);
         QTRY_VERIFY(dialog.View.isNull());
     }
@@ -107,7 +110,7 @@ private slots:
         dialog.Type("secret", "secret");
         QTest::mouseClick(dialog.View->BtnAccept, Qt::LeftButton);
         QCOMPARE(dialog.Results, QList<int>{1});
-        QCOMPARE(dialog.Controller->NewPassword(), UserPasswordDigest("secret"));
+        QVERIFY(UserPasswordMatches("secret", dialog.Controller->NewPassword()));
     }
 
     void CancelAfterARefusalKeepsTheCallersPassword() {

@@ -91,9 +91,14 @@ private slots:
         QVERIFY(!PasswordDialog());
         QVERIFY(view->Body()->isEnabled());
         QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(F->System().Column(QStringLiteral("SELECT THE_PASSWORD || RESET_PWD_NT || CONFIGURATOR || "
+        QCOMPARE(F->System().Column(QStringLiteral("SELECT RESET_PWD_NT || CONFIGURATOR || "
                                                    "ACCESS_COUNTER FROM USERS WHERE CD_USER = 'ANA'")),
-                 QStringList{UserPasswordDigest(QStringLiteral("secret")) + QStringLiteral("YN0")});
+                 QStringList{QStringLiteral("YN0")});
+        QVERIFY(UserPasswordMatches(
+            QStringLiteral("secret"),
+            F->System()
+                .Column(QStringLiteral("SELECT THE_PASSWORD FROM USERS WHERE CD_USER = 'ANA'"))
+                .value(0)));
         QCOMPARE(view->EditCD_USER->text(), QStringLiteral("ANA"));
     }
 
@@ -216,10 +221,14 @@ private slots:
             QVERIFY(view->CheckBoxRESET_PWD_NT->isChecked());
             QTest::mouseClick(accept ? view->BtnAccept : view->BtnCancel, Qt::LeftButton);
         }
-        QCOMPARE(F->System().Column(
-                     QStringLiteral("SELECT THE_PASSWORD || RESET_PWD_NT FROM USERS WHERE CD_USER = 'BEA'")),
-                 QStringList{UserPasswordDigest(QStringLiteral("new one")) + u'Y'});
-        QVERIFY(before != UserPasswordDigest(QStringLiteral("new one")));
+        QCOMPARE(F->System().Column(QStringLiteral("SELECT RESET_PWD_NT FROM USERS WHERE CD_USER = 'BEA'")),
+                 QStringList{QStringLiteral("Y")});
+        const QString stored =
+            F->System()
+                .Column(QStringLiteral("SELECT THE_PASSWORD FROM USERS WHERE CD_USER = 'BEA'"))
+                .value(0);
+        QVERIFY(UserPasswordMatches(QStringLiteral("new one"), stored));
+        QVERIFY(before != stored);
     }
 
     void theCancelledChangeKeepsTheStoredDigest() {

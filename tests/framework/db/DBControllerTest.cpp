@@ -2,10 +2,12 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.RobustSharedMutexes.h"
 #include "TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -159,6 +161,61 @@ TEST(DBController, TwoProcessesHoldOneDatabase) {
     auto count = database.DB().GetQuery({QStringLiteral("SELECT COUNT(*) AS N FROM T")});
     count->Open();
     EXPECT_EQ(count->AsInteger(QStringLiteral("N")), 2);
+}
+
+// A program killed while it holds the lock table's mutex: the program attached before
+// and a program that attaches afterwards both go on (they waited for ever when the
+// mutex was an ordinary one). Each survivor gets a minute; it needs a second or two.
+TEST(DBController, ProgramsGoOnAfterOneIsKilledHoldingTheLockTable) {
+    EXPECT_TRUE(RobustSharedMutexes::Active());
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    database.DB().Disconnect();
+    const auto stop = [](QProcess& process) {
+        process.kill();
+        process.waitForFinished();
+    };
+
+    QProcess before;
+    before.start(QStringLiteral(ATTACH_HELPER), {database.Path(), QStringLiteral("--wait")});
+    ASSERT_TRUE(before.waitForReadyRead(30000));
+    ASSERT_EQ(before.readLine().trimmed(), "attached");
+
+    QProcess killed;
+    killed.start(QStringLiteral(ATTACH_HELPER), {database.Path(), QStringLiteral("--die")});
+    ASSERT_TRUE(killed.waitForFinished(30000));
+    ASSERT_EQ(killed.exitStatus(), QProcess::CrashExit) << "exit code " << killed.exitCode();
+
+    before.write("\n");
+    const bool beforeEnded = before.waitForFinished(60000);
+    if (!beforeEnded) stop(before);
+    EXPECT_TRUE(beforeEnded) << "the program attached before the kill waits for ever";
+    EXPECT_EQ(before.exitCode(), 0) << before.readAllStandardError().toStdString();
+
+    QProcess after;
+    after.start(QStringLiteral(ATTACH_HELPER), {database.Path()});
+    const bool afterEnded = after.waitForFinished(60000);
+    if (!afterEnded) stop(after);
+    EXPECT_TRUE(afterEnded) << "a program attaching after the kill waits for ever";
+    EXPECT_EQ(after.exitCode(), 0) << after.readAllStandardError().toStdString();
+
+    database.DB().OpenConnection();
+    auto count = database.DB().GetQuery({QStringLiteral("SELECT COUNT(*) AS N FROM T")});
+    count->Open();
+    EXPECT_EQ(count->AsInteger(QStringLiteral("N")), 2);
+}
+
+// A root made by an earlier version takes this version's settings.
+TEST(FirebirdEnvironment, ARootGetsTheProgramsSettings) {
+    QTemporaryDir root;
+    QFile old(QDir(root.path()).filePath(QStringLiteral("firebird.conf")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("ServerMode = SuperClassic\n");
+    old.close();
+    FirebirdEnvironment::BuildRoot(root.path());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(old.readAll().contains("DeadlockTimeout = 1"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("plugins"))));
 }
 
 // A commit the engine refuses (here a commit trigger) is rolled back: no transaction

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 namespace {
@@ -556,6 +557,71 @@ TEST(DBCustomModel, RefusedOrMissingWritesRaiseTheModelExceptions) {
         EcvModelRecordNotFound);
     EXPECT_THROW(model.DeleteRecord(DeleteRoute, route), EcvModelRecordNotFound);
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(1) FROM ROUTES")), 1);
+}
+
+// A record read from its table, and a copy of it, is written only over the row it read:
+// a change another connection stored meanwhile is refused (in the model's language) and
+// kept, a row deleted meanwhile is not found, and a column the record took from a join
+// does not count. A record never read is written as before.
+TEST(DBCustomModel, AnUpdateOverARowChangedMeanwhileIsRefused) {
+    ModelDatabase db;
+    db.Exec(QStringLiteral("ALTER TABLE ROUTES ADD CONSTRAINT PK_ROUTES PRIMARY KEY (CD_ROUTE)"));
+    db.AddRoute(QStringLiteral("R1"), QStringLiteral("North"));
+    db.AddRoute(QStringLiteral("R2"), QStringLiteral("South"));
+    TRoutesTestModel model(db.DB());
+    model.Language = TLanguageLocation::es_ES;
+    const auto other = db.NewController();
+    const auto name = [&db](const char* code) {
+        return db.Count(
+                   QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE CD_ROUTE = '%1' AND DS_ROUTE = 'Mine'")
+                       .arg(QLatin1String(code))) == 1;
+    };
+    // Read with a name joined in for display, as a list reads it; edited on a copy.
+    const auto edit = [&model](const char* code) {
+        auto byKey = model.DBController().GetQuery(
+            {QStringLiteral("SELECT CD_ROUTE, DS_ROUTE, 'joined ' || CD_ROUTE AS DS_ZONE FROM ROUTES"),
+             QStringLiteral("WHERE CD_ROUTE = :prmC")});
+        byKey->SetParam(QStringLiteral("prmC"), QLatin1String(code));
+        TRouteOrm read;
+        EXPECT_TRUE(model.ReadRecord(*byKey, read));
+        auto edited = std::make_unique<TRouteOrm>();
+        TCustomOrm::CustomClone(read, *edited);
+        edited->Edit();
+        edited->Field(QStringLiteral("DS_ROUTE")).SetAsString(QStringLiteral("Mine"));
+        edited->Field(QStringLiteral("DS_ZONE")).SetAsString(QStringLiteral("shown only"));
+        edited->Post();
+        return edited;
+    };
+    const auto update = [&model](const TRouteOrm& ARoute) {
+        model.UpdateRecord(
+            UpdateRoute, ARoute,
+            {{QStringLiteral("prmOLD_CD_ROUTE"), ARoute.Field(QStringLiteral("CD_ROUTE")).AsString()}});
+    };
+
+    auto first = edit("R1");
+    other->ExecuteDirect(QStringLiteral("UPDATE ROUTES SET DS_ROUTE = 'Theirs' WHERE CD_ROUTE = 'R1'"));
+    try {
+        update(*first);
+        FAIL() << "the other connection's change was overwritten";
+    } catch (const EcvRecordChangedByAnotherUser& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral(
+                      "Otro usuario ha cambiado el registro. Se muestra de nuevo con su estado actual."));
+    }
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE DS_ROUTE = 'Theirs'")), 1);
+    EXPECT_FALSE(db.DB().InTransaction());
+
+    update(*edit("R1")); // read again, it is written
+    EXPECT_TRUE(name("R1"));
+
+    auto gone = edit("R2");
+    other->ExecuteDirect(QStringLiteral("DELETE FROM ROUTES WHERE CD_ROUTE = 'R2'"));
+    EXPECT_THROW(update(*gone), EcvModelRecordNotFound);
+
+    TRouteOrm fresh; // never read: no row to compare with
+    Fill(fresh, QStringLiteral("R1"), QStringLiteral("Mine again"));
+    update(fresh);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE DS_ROUTE = 'Mine again'")), 1);
 }
 
 TEST(CustomModel, CopiesByNameSkipReadOnlyAndMissingFieldsAndClearOnNull) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -36,6 +37,19 @@ protected:
     QString Path(const QString& relative) const { return QDir(FRoot.path()).filePath(relative); }
     QString AppFolder() const { return Path(QStringLiteral("bin")); }
     QString UserInvoicingFolder() const { return Path(QStringLiteral("data/Corvelan/INVOICING")); }
+    // Each request file has a name of its own, and its answer the same run's name.
+    void ExpectRequestFilesIn(const QString& AFolder) {
+        const QString first = FSetup.GetShuttleFileName();
+        const QString answer = FSetup.GetAnswerFileName();
+        const QString second = FSetup.GetShuttleFileName();
+        EXPECT_EQ(QFileInfo(first).absolutePath(), AFolder);
+        EXPECT_EQ(FSetup.GetShuttleFolder(), AFolder);
+        const QRegularExpression request(QStringLiteral("^Shuttle(_\\d+_\\d+)\\.INI$"));
+        const QRegularExpressionMatch match = request.match(QFileInfo(first).fileName());
+        ASSERT_TRUE(match.hasMatch()) << first.toStdString();
+        EXPECT_EQ(answer, QDir(AFolder).filePath(QStringLiteral("CHECK_FILE") + match.captured(1) + ".INI"));
+        EXPECT_NE(second, first);
+    }
     void MarkUsbDeploy() const {
         WriteFile(QDir(AppFolder()).filePath(QStringLiteral("is_usb_deploy.txt")), {});
     }
@@ -88,11 +102,8 @@ TEST_F(SetupTest, WithoutTheMarkerEverythingLivesInTheUsersDataFolder) {
     EXPECT_TRUE(QFileInfo::exists(QDir(data).filePath(QStringLiteral("readme.txt"))));
     EXPECT_EQ(FSetup.GetConfigFileName(),
               QDir(UserInvoicingFolder()).filePath(QStringLiteral("Corvelan.CFG")));
-    EXPECT_EQ(FSetup.GetShuttleFileName(),
-              QDir(UserInvoicingFolder()).filePath(QStringLiteral("Shuttle.INI")));
+    ExpectRequestFilesIn(UserInvoicingFolder());
     EXPECT_EQ(FSetup.GetINIFileName(), QDir(UserInvoicingFolder()).filePath(QStringLiteral("Corvelan.INI")));
-    EXPECT_EQ(FSetup.GetAnswerFileName(),
-              QDir(UserInvoicingFolder()).filePath(QStringLiteral("CHECK_FILE.INI")));
 }
 
 TEST_F(SetupTest, TheMarkerMovesEverythingUnderTheProgramFolder) {
@@ -103,8 +114,7 @@ TEST_F(SetupTest, TheMarkerMovesEverythingUnderTheProgramFolder) {
     EXPECT_TRUE(QFileInfo::exists(QDir(data).filePath(QStringLiteral("readme.txt"))));
     EXPECT_EQ(FSetup.GetConfigFileName(),
               QDir(AppFolder()).filePath(QStringLiteral("CorvelanDBShuttle.CFG")));
-    EXPECT_EQ(FSetup.GetShuttleFileName(), QDir(AppFolder()).filePath(QStringLiteral("Shuttle.INI")));
-    EXPECT_EQ(FSetup.GetAnswerFileName(), QDir(AppFolder()).filePath(QStringLiteral("CHECK_FILE.INI")));
+    ExpectRequestFilesIn(AppFolder());
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("data/Corvelan"))));
 }
 

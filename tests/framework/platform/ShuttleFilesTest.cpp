@@ -161,7 +161,7 @@ TEST(ShuttleFiles, TheAnswerIsReadOnceAndDeleted) {
     QTemporaryDir folder;
     const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
     EXPECT_EQ(ReadCheckVersionFile(request), QStringLiteral("NOT FOUND"));
-    SaveCheckVersionFile(folder.path());
+    SaveCheckVersionFile(request);
     const QString answer = AnswerFileName(request);
     EXPECT_EQ(ModeOf(answer), OwnerOnly);
     EXPECT_EQ(ReadCheckVersionFile(request), QStringLiteral("BRENOLIT"));
@@ -279,4 +279,37 @@ TEST(UserPassword, DigestIsSha1OfTheTrimmedPassword) {
                                       .toHex())
                   .toUpper());
     EXPECT_EQ(InitialUserPassword(), QStringLiteral("plumvate"));
+}
+
+// PBKDF2-HMAC-SHA256 of the trimmed password with the salt and rounds it stores.
+TEST(UserPassword, SaltedDigestKeepsItsSaltAndRoundsAndFitsTheColumn) {
+    const QString first = SaltedPasswordDigest(QStringLiteral("plumvate"));
+    const QString second = SaltedPasswordDigest(QStringLiteral("plumvate"));
+    EXPECT_NE(first, second); // each digest has a salt of its own
+    for (const QString& digest : {first, second}) {
+        EXPECT_EQ(digest.size(), 40) << digest.toStdString();
+        EXPECT_TRUE(digest.startsWith(QStringLiteral("P%1$").arg(SaltedPasswordRounds)));
+        EXPECT_TRUE(IsSaltedPasswordDigest(digest));
+        EXPECT_FALSE(IsUserPasswordDigest(digest));
+        EXPECT_TRUE(UserPasswordMatches(QStringLiteral("  plumvate "), digest));
+        EXPECT_FALSE(UserPasswordMatches(QStringLiteral("plumvatE"), digest));
+        EXPECT_FALSE(UserPasswordDigestIsOutdated(digest));
+    }
+    // Digests computed elsewhere (Python's hashlib.pbkdf2_hmac) for the salt "saltsalts".
+    for (const QString& digest : {QStringLiteral("P1$c2FsdHNhbHRz13GFXfYZTZv_EN-POBNK"),
+                                  QStringLiteral("P1000$c2FsdHNhbHRzXidSZwcpm_lE3714e9xN")}) {
+        EXPECT_TRUE(UserPasswordMatches(QStringLiteral("plumvate"), digest)) << digest.toStdString();
+        EXPECT_TRUE(UserPasswordDigestIsOutdated(digest)); // fewer rounds than today's
+    }
+}
+
+TEST(UserPassword, AnEarlierVersionsDigestStillMatches) {
+    const QString old = UserPasswordDigest(QStringLiteral("plumvate"));
+    EXPECT_TRUE(UserPasswordMatches(QStringLiteral("plumvate"), old));
+    EXPECT_TRUE(UserPasswordMatches(QStringLiteral("plumvate"), old.toLower()));
+    EXPECT_FALSE(UserPasswordMatches(QStringLiteral("other"), old));
+    EXPECT_TRUE(UserPasswordDigestIsOutdated(old));
+    for (const QString& garbage : {QString(), QStringLiteral("plumvate"), QStringLiteral("P100000$short"),
+                                   QStringLiteral("P0$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")})
+        EXPECT_FALSE(UserPasswordMatches(QStringLiteral("plumvate"), garbage)) << garbage.toStdString();
 }

@@ -412,8 +412,19 @@ private slots:
                                         << "cañ" << true;
         QTest::newRow("blank box") << "  " << false << Qt::Key_A << "a"
                                    << "a" << true;
+        // Every character typed is kept: the value is bound, and only the wildcards count.
         QTest::newRow("number sign") << "ab" << false << Qt::Key_NumberSign << "#"
-                                     << "ab" << false;
+                                     << "ab#" << true;
+        QTest::newRow("apostrophe") << "O" << false << Qt::Key_Apostrophe << "'"
+                                    << "O'" << true;
+        QTest::newRow("hyphen") << "Saint" << false << Qt::Key_Minus << "-"
+                                << "Saint-" << true;
+        QTest::newRow("semicolon") << "a" << false << Qt::Key_Semicolon << ";"
+                                   << "a;" << true;
+        QTest::newRow("accented capital") << "" << false << Qt::Key_unknown << "Á"
+                                          << "Á" << true;
+        QTest::newRow("tab") << "ab" << false << Qt::Key_Tab << "\t"
+                             << "ab" << false;
         QTest::newRow("arrow") << "ab" << false << Qt::Key_Down << ""
                                << "ab" << false;
     }

@@ -137,6 +137,30 @@ private slots:
         view->close();
     }
 
+    // Another user saved the tax while it was being edited: Accept is refused, the tax
+    // is shown as stored now, and what was typed stays in the message.
+    void aTaxChangedMeanwhileIsShownAgainWithTheTypedValues() {
+        FDB->AddKeys(); // the row is found by its primary key
+        const TTestMessages messages;
+        TTaxesController& taxes = OpenTaxes();
+        TTaxesView* view = taxes.TaxesView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        view->EditDS_TAX->setText(QStringLiteral("Mine"));
+        FDB->Exec(QStringLiteral("UPDATE TAXES SET DS_TAX = 'Theirs' WHERE CD_TAX = 'A'"));
+        QTest::keyClick(view->EditDS_TAX, Qt::Key_F9);
+        const QString refusal =
+            QStringLiteral("Another user has changed the record. It is shown again with its current state.");
+        QCOMPARE(view->StatusText(), refusal);
+        QCOMPARE(messages->OtherThanRefusal(refusal, QStringLiteral(": Mine")), QString());
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column(QStringLiteral("SELECT DS_TAX FROM TAXES WHERE CD_TAX = 'A'")),
+                 QStringList{"Theirs"});
+        QCOMPARE(taxes.ShowItem()->Field(QStringLiteral("DS_TAX")).AsString(), QStringLiteral("Theirs"));
+        QCOMPARE(view->EditDS_TAX->text(), QStringLiteral("Theirs"));
+        view->close();
+    }
+
     void deletingSelectsThePreviousRowAndTheLastGoesBackToTheList() {
         Open(QStringLiteral("TSpyController"));
         TTaxesController& taxes = OpenTaxes();

@@ -184,6 +184,90 @@ private slots:
         view->close();
     }
 
+    // Another user saved the customer while it was being edited: Accept is refused, the
+    // customer is shown as stored now, and what was typed stays in the message.
+    void aCustomerChangedMeanwhileIsShownAgainWithTheTypedValues() {
+        FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET CITY = 'City82' WHERE CD_CUSTOMER = 'C2'"));
+        const TTestMessages messages;
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        QVERIFY(customers.LocateCode(QStringLiteral("C2")));
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        view->Edits[QStringLiteral("CITY")]->setText(QStringLiteral("City84"));
+        FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET CITY = 'City83' WHERE CD_CUSTOMER = 'C2'"));
+        QTest::keyClick(view->Edits[QStringLiteral("CITY")], Qt::Key_F9);
+        const QString refusal =
+            QStringLiteral("Another user has changed the record. It is shown again with its current state.");
+        QCOMPARE(view->StatusText(), refusal);
+        QCOMPARE(messages->OtherThanRefusal(refusal, QStringLiteral("Your entries: City: City84")),
+                 QString());
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT CITY FROM CUSTOMERS WHERE CD_CUSTOMER = 'C2'")),
+                 QStringLiteral("City83"));
+        QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CITY")).AsString(), QStringLiteral("City83"));
+        QCOMPARE(view->Edits[QStringLiteral("CITY")]->text(), QStringLiteral("City83"));
+
+        // Typed again over what is stored now, it is saved.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        view->Edits[QStringLiteral("CITY")]->setText(QStringLiteral("City84"));
+        QTest::keyClick(view->Edits[QStringLiteral("CITY")], Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT CITY FROM CUSTOMERS WHERE CD_CUSTOMER = 'C2'")),
+                 QStringLiteral("City84"));
+        view->close();
+    }
+
+    // A code stored by an earlier version with a character the code rule refuses: the
+    // customer can still be changed, though no new code may hold that character.
+    void aStoredCodeTheRuleRefusesCanStillBeSaved() {
+        FDB->AddCustomer(QStringLiteral("O'B"), {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("O'Brien")}});
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        QVERIFY(customers.LocateCode(QStringLiteral("O'B")));
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        view->Edits[QStringLiteral("CITY")]->setText(QStringLiteral("Cork"));
+        QTest::keyClick(view->Edits[QStringLiteral("CITY")], Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT CITY FROM CUSTOMERS WHERE CD_CUSTOMER = 'O''B'")),
+                 QStringLiteral("Cork"));
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        view->Edits[QStringLiteral("CD_CUSTOMER")]->setText(QStringLiteral("O'C"));
+        view->Edits[QStringLiteral("DS_CUSTOMER")]->setText(QStringLiteral("O'Connor"));
+        QTest::keyClick(view->Edits[QStringLiteral("CD_CUSTOMER")], Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QStringLiteral("Code contains invalid character: '"));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    // The list finds names with any character typed into it: a quote, a hyphen, an
+    // accented capital.
+    void namesWithAnyCharacterAreFoundByTyping() {
+        FDB->AddCustomer(QStringLiteral("C7"), {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("O'Brien")}});
+        FDB->AddCustomer(QStringLiteral("C8"),
+                         {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Saint-Éloi")}});
+        FDB->AddCustomer(QStringLiteral("C9"), {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Álvarez")}});
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        const QList<QPair<QString, QString>> cases{{QStringLiteral("O'Brien"), QStringLiteral("C7")},
+                                                   {QStringLiteral("Saint-Éloi"), QStringLiteral("C8")},
+                                                   {QStringLiteral("ÁLVAREZ"), QStringLiteral("C9")}};
+        for (const auto& [typed, code] : cases) {
+            view->EditSearch->clear();
+            view->CardList->setFocus();
+            for (const QChar c : typed)
+                QTest::sendKeyEvent(QTest::Click, view->CardList, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            QCOMPARE(view->EditSearch->text(), typed);
+            QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+            QCOMPARE(customers.Rows()->rowCount(), 1);
+            QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), code);
+        }
+        view->close();
+    }
+
     void theCardDragsTheShownCustomerAndTheTabsFollowIt() {
         FDB->Exec(
             QStringLiteral("UPDATE CUSTOMERS SET POSTAL_CODE = '28001', CITY = 'Madrid', PROVINCE = 'Centro' "

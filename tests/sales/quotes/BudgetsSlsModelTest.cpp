@@ -6,6 +6,7 @@
 #include "DocumentsDatabase.h"
 #include "FirebirdServer.h"
 #include "ModelBudgetsSls.h"
+#include "ModelWorkflows.h"
 #include "QtPrinters.h"
 #include "QuoteTestData.h"
 #include "QuoteTotals.h"
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <optional>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -295,25 +297,82 @@ TEST_F(BudgetsSlsModelTest, AModifySavesOnlyTheChangedLines) {
     EXPECT_EQ(quote.LineAt(2).LineState, rsUnchanged);
 }
 
-TEST_F(BudgetsSlsModelTest, TwoConnectionsAddingALineToOneQuoteTakeDistinctNumbers) {
+// Two users load one quote and both save it: the second save finds the quote changed
+// since it was loaded and is refused; the quote keeps the first save, whatever each
+// changed (the header, a line added, a line deleted by one and changed by the other).
+TEST_F(BudgetsSlsModelTest, TheSecondOfTwoUsersSavingOneQuoteIsRefused) {
     Open();
-    SavedQuote("Q1", 2);
+    Model->Language = TLanguageLocation::es_ES;
     auto otherSetup = Db.NewSetup(QStringLiteral("U2"));
     TSeriesController otherSeries(*otherSetup);
     TBudgetsSlsModel otherModel(*otherSetup->DBController(), Formats, true);
-
-    // Both load the quote before either saves.
-    TBudgetSlsOrm mine(Formats), theirs(Formats);
-    Model->LoadDocument("Q1", mine);
-    otherModel.LoadDocument("Q1", theirs);
-    AddLine(mine, "Mine", "1", "1");
-    AddLine(theirs, "Theirs", "1", "1");
-    Calculate(mine);
-    Calculate(theirs);
-    Model->SaveDocument(*Series, mine, TNumbering::nmKeep, false);
-    otherModel.SaveDocument(otherSeries, theirs, TNumbering::nmKeep, false);
-
-    EXPECT_EQ(Lines("Q1"), (QStringList{"1:Line 1", "2:Line 2", "3:Mine", "4:Theirs"}));
+    struct TCase {
+        const char* Name;
+        std::function<void(TBudgetSlsOrm&)> Theirs;
+        std::function<void(TBudgetSlsOrm&)> Mine;
+        QStringList Stored;
+        const char* Note;
+    };
+    const auto note = [](const char* ANote) {
+        return [ANote](TBudgetSlsOrm& AQuote) {
+            AQuote.Edit();
+            SetText(AQuote, "REMARK", ANote);
+            AQuote.Post();
+        };
+    };
+    const auto addLine = [](const char* AText) {
+        return [AText](TBudgetSlsOrm& AQuote) { AddLine(AQuote, AText, "1", "1"); };
+    };
+    const std::vector<TCase> cases{
+        {"header and header", note("Theirs"), note("Mine"), {"1:Line 1", "2:Line 2"}, "Theirs"},
+        {"a line each", addLine("Theirs"), addLine("Mine"), {"1:Line 1", "2:Line 2", "3:Theirs"}, nullptr},
+        {"a line deleted, then changed",
+         [](TBudgetSlsOrm& AQuote) { AQuote.LineAt(1).LineState = rsDeleted; },
+         [](TBudgetSlsOrm& AQuote) {
+             SetText(AQuote.LineAt(1), "DESCRIPTION", "Mine");
+             AQuote.LineAt(1).LineState = rsModified;
+         },
+         {"1:Line 1"},
+         nullptr},
+    };
+    int number = 0;
+    for (const TCase& c : cases) {
+        const QString id = QStringLiteral("Q%1").arg(++number);
+        SavedQuote(id, 2);
+        TBudgetSlsOrm mine(Formats), theirs(Formats);
+        Model->LoadDocument(id, mine);
+        otherModel.LoadDocument(id, theirs);
+        c.Theirs(theirs);
+        c.Mine(mine);
+        Calculate(mine);
+        Calculate(theirs);
+        otherModel.SaveDocument(otherSeries, theirs, TNumbering::nmKeep, false);
+        try {
+            Model->SaveDocument(*Series, mine, TNumbering::nmKeep, false);
+            ADD_FAILURE() << c.Name << ": the later save was stored over the other";
+        } catch (const EcvDocumentChangedByAnotherUser& e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Otro usuario ha cambiado el documento. Se muestra de nuevo con "
+                                     "su estado actual."))
+                << c.Name;
+        }
+        EXPECT_EQ(Lines(id), c.Stored) << c.Name;
+        if (c.Note) {
+            EXPECT_EQ(Db.Column("SELECT REMARK FROM BUDGETS_SLS WHERE ID_BDG_SLS = :prmID", {{"prmID", id}}),
+                      QStringList{QLatin1String(c.Note)})
+                << c.Name;
+        }
+        // Loaded again, the quote saves.
+        TBudgetSlsOrm again(Formats);
+        Model->LoadDocument(id, again);
+        note("Again")(again);
+        Calculate(again);
+        EXPECT_NO_THROW(Model->SaveDocument(*Series, again, TNumbering::nmKeep, false)) << c.Name;
+        // And saves again from the same copy: what it wrote is what it compares with.
+        AddLine(again, "Once more", "1", "1");
+        Calculate(again);
+        EXPECT_NO_THROW(Model->SaveDocument(*Series, again, TNumbering::nmKeep, false)) << c.Name;
+    }
 }
 
 TEST_F(BudgetsSlsModelTest, ALineCopiedByAnOrderCannotBeDeletedAndTheSaveIsRolledBack) {
@@ -646,7 +705,9 @@ TEST_F(BudgetsSlsModelTest, TheQuoteListIsRegisteredAndSearchable) {
 
 namespace {
 
-TEST_F(BudgetsSlsModelTest, ALineAddedWhileAnotherSaveHoldsTheQuoteTakesTheNextNumber) {
+// A save that meets another user's save of the same quote still running waits for it,
+// and is then refused: the quote changed since it was loaded.
+TEST_F(BudgetsSlsModelTest, ASaveThatWaitedForAnotherOnTheSameQuoteIsRefused) {
     Open();
     SavedQuote("Q1", 2);
     TBudgetSlsOrm mine(Formats);
@@ -668,16 +729,20 @@ TEST_F(BudgetsSlsModelTest, ALineAddedWhileAnotherSaveHoldsTheQuoteTakesTheNextN
             AddLine(theirs, "Theirs", "1", "1");
             Calculate(theirs);
             model.SaveDocument(series, theirs, TNumbering::nmKeep, false);
-        } catch (const Exception& e) {
+        } catch (const EcvDocumentChangedByAnotherUser& e) {
             failure = e.Message();
+        } catch (const Exception& e) {
+            failure = QStringLiteral("unexpected: ") + e.Message();
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     transaction->Commit();
     other.join();
 
-    EXPECT_EQ(failure, QString());
-    EXPECT_EQ(Lines("Q1"), (QStringList{"1:Line 1", "2:Line 2", "3:Mine", "4:Theirs"}));
+    EXPECT_EQ(failure,
+              QStringLiteral("Another user has changed the document. It is shown again with its current "
+                             "state."));
+    EXPECT_EQ(Lines("Q1"), (QStringList{"1:Line 1", "2:Line 2", "3:Mine"}));
 }
 
 } // namespace

@@ -169,6 +169,34 @@ private slots:
         view->close();
     }
 
+    // Another user saved the quote while it was being edited: Accept is refused with the
+    // document's text, the quote is shown as stored now, and the typed header value is
+    // named beside the refusal.
+    void aQuoteChangedMeanwhileIsShownAgainAsStored() {
+        TTestClock clock;
+        const TTestMessages messages;
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(quotes, QStringLiteral("c1"));
+        AddLine(quotes, QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("100"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        quotes.EditHIS_DOCUMENT->setText(QStringLiteral("Mine"));
+        FDB->Exec("UPDATE BUDGETS_SLS SET HIS_DOCUMENT = 'Theirs'");
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        const QString refusal = QStringLiteral(
+            "Another user has changed the document. It is shown again with its current state.");
+        QCOMPARE(view->StatusText(), refusal);
+        QCOMPARE(messages->OtherThanRefusal(refusal, QStringLiteral(": Mine")), QString());
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT HIS_DOCUMENT FROM BUDGETS_SLS").value(0), QStringLiteral("Theirs"));
+        QCOMPARE(quotes.EditHIS_DOCUMENT->text(), QStringLiteral("Theirs"));
+        view->close();
+    }
+
     void aQuoteCopiedByLaterDocumentsIsNotDeleted() {
         TTestMessages messages;
         AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));

@@ -58,7 +58,7 @@ struct TInstallation {
     void ExpectComplete() const {
         ASSERT_TRUE(QFile::exists(ConfigFile()));
         EXPECT_FALSE(QFile::exists(ConfigFile() + QStringLiteral(".firstrun")));
-        EXPECT_FALSE(QFile::exists(File(QStringLiteral("Shuttle.INI"))));
+        EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("Shuttle*.INI")}, QDir::Files), QStringList());
         for (const char* name : {"CORVELAN", "ENT_01"})
             EXPECT_TRUE(IsBuildComplete(*Open(QLatin1String(name)))) << name;
         EXPECT_EQ(
@@ -106,11 +106,18 @@ pid_t ChildOf(qint64 pid) {
         QString::fromLatin1(children.readAll()).split(u' ', Qt::SkipEmptyParts).value(0).toLongLong());
 }
 
+// Which of the two programs is killed.
+enum class TKilled {
+    Both,            // the first run and its database program together, as a power loss
+    DatabaseProgram, // the database program alone
+    FirstRun,        // the first run alone: its database program must not outlive it
+};
+
 struct TKillMoment {
     const char* Name;
     const char* Trigger; // a file below the installation folder; its appearance starts the delay
     int DelayMs;
-    bool OnlyDatabaseProgram; // else the first run and its database program together, as a power loss
+    TKilled Killed;
 };
 
 void PrintTo(const TKillMoment& moment, std::ostream* out) {
@@ -131,12 +138,22 @@ TEST_P(FirstRunRestart, TheNextStartCompletesTheInstallation) {
         ASSERT_TRUE(QFile::exists(trigger)) << "the first run ended before the moment: "
                                             << first.Process.readAllStandardError().toStdString();
         QThread::msleep(moment.DelayMs);
-        if (moment.OnlyDatabaseProgram) {
+        if (moment.Killed == TKilled::DatabaseProgram) {
             const pid_t program = ChildOf(first.Process.processId());
             ASSERT_NE(program, 0) << "no database program was running";
             ::kill(program, SIGKILL);
             ASSERT_TRUE(first.Process.waitForFinished(BuildTimeoutMs));
             EXPECT_EQ(first.Process.exitCode(), 1);
+        } else if (moment.Killed == TKilled::FirstRun) {
+            const pid_t program = ChildOf(first.Process.processId());
+            ASSERT_NE(program, 0) << "no database program was running";
+            ::kill(pid_t(first.Process.processId()), SIGKILL);
+            ASSERT_TRUE(first.Process.waitForFinished(BuildTimeoutMs));
+            // It goes with the program that started it.
+            const QDeadlineTimer gone(10000);
+            while (::kill(program, 0) == 0 && !gone.hasExpired())
+                QThread::msleep(10);
+            EXPECT_NE(::kill(program, 0), 0) << "the database program outlived the first run";
         } else {
             first.KillAll();
             EXPECT_EQ(first.Process.exitStatus(), QProcess::CrashExit);
@@ -149,13 +166,14 @@ TEST_P(FirstRunRestart, TheNextStartCompletesTheInstallation) {
 }
 
 const TKillMoment Moments[] = {
-    {"BeforeAnyDatabase", "Corvelan.CFG.firstrun", 0, false},
-    {"AsTheSystemFileIsCreated", "database/CORVELAN.FDB", 0, false},
-    {"DuringTheSystemBuild", "database/CORVELAN.FDB", 700, false},
-    {"AfterTheSystemBuild", "database/LogCreateCorvelan.txt", 0, false},
-    {"DuringTheEnterpriseBuild", "database/ENT_01.FDB", 1500, false},
-    {"AfterTheEnterpriseBuild", "database/LogCreateEnterprise.txt", 0, false},
-    {"OnlyTheDatabaseProgramDuringTheEnterpriseBuild", "database/ENT_01.FDB", 1500, true},
+    {"BeforeAnyDatabase", "Corvelan.CFG.firstrun", 0, TKilled::Both},
+    {"AsTheSystemFileIsCreated", "database/CORVELAN.FDB", 0, TKilled::Both},
+    {"DuringTheSystemBuild", "database/CORVELAN.FDB", 700, TKilled::Both},
+    {"AfterTheSystemBuild", "database/LogCreateCorvelan.txt", 0, TKilled::Both},
+    {"DuringTheEnterpriseBuild", "database/ENT_01.FDB", 1500, TKilled::Both},
+    {"AfterTheEnterpriseBuild", "database/LogCreateEnterprise.txt", 0, TKilled::Both},
+    {"OnlyTheDatabaseProgramDuringTheEnterpriseBuild", "database/ENT_01.FDB", 1500, TKilled::DatabaseProgram},
+    {"OnlyTheFirstRunDuringTheEnterpriseBuild", "database/ENT_01.FDB", 1500, TKilled::FirstRun},
 };
 INSTANTIATE_TEST_SUITE_P(Moments, FirstRunRestart, ::testing::ValuesIn(Moments),
                          [](const auto& info) { return std::string(info.param.Name); });

@@ -4,6 +4,7 @@
 #include "Corvelan.BuildMark.h"
 #include "Corvelan.DBController.h"
 #include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.RobustSharedMutexes.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "EmbeddedRequest.h"
 #include "QtPrinters.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,6 +55,21 @@ protected:
 };
 
 std::unique_ptr<QTemporaryDir> InstalledTree::FPrefix;
+
+// Both programs give the engine's library their own, robust, mutex functions: a program
+// killed inside the engine then stops no other program on the database.
+TEST_F(InstalledTree, BothProgramsLendTheEngineRobustMutexes) {
+    for (const char* name : {"Corvelan", "CorvelanDBShuttle"}) {
+        QProcess symbols;
+        symbols.start(QStringLiteral("nm"),
+                      {QStringLiteral("-D"), QStringLiteral("--defined-only"), Program(name)});
+        ASSERT_TRUE(symbols.waitForFinished(60000));
+        const QString table = QString::fromLatin1(symbols.readAllStandardOutput());
+        for (const QString& function : RobustSharedMutexes::FunctionNames())
+            EXPECT_TRUE(table.contains(QRegularExpression(QStringLiteral(" T %1\\n").arg(function))))
+                << name << " does not export " << function.toStdString();
+    }
+}
 
 TEST_F(InstalledTree, TheDatabaseProgramBuildsASystemDatabase) {
     const QString data = QDir(FHome.path()).filePath(QStringLiteral("data"));

@@ -99,6 +99,25 @@ private slots:
         QCOMPARE(login.Setup.UserLogged()->FCD_USER->AsString(), QStringLiteral("USER"));
     }
 
+    // The rows of an earlier version hold SHA-1 digests: a login with the right password
+    // stores the salted form at once; a wrong one changes nothing.
+    void ALoginReplacesAnEarlierVersionsDigest() {
+        TLogin login;
+        const QString read = QStringLiteral("SELECT THE_PASSWORD FROM USERS WHERE CD_USER = 'USER'");
+        const QString old = login.Database.Column(read).value(0);
+        QCOMPARE(old, UserPasswordDigest(Initial));
+        login.LogIn(QStringLiteral("USER"), QStringLiteral("wrong"));
+        QCOMPARE(login.Database.Column(read).value(0), old);
+        login.LogIn(QStringLiteral("USER"), Initial);
+        QCOMPARE(login.Results.last(), 1);
+        const QString stored = login.Database.Column(read).value(0);
+        QVERIFY2(IsSaltedPasswordDigest(stored) && UserPasswordMatches(Initial, stored), qPrintable(stored));
+        // Still the initial password, still warned of.
+        QVERIFY(login.Controller->Model().GetUserPasswordInitial());
+        login.LogIn(QStringLiteral("USER"), Initial);
+        QCOMPARE(login.Database.Column(read).value(0), stored);
+    }
+
     void EmptyOrWrongEntriesAreRefusedAndChangeNoCounter() {
         TLogin login;
         login.Open();
@@ -209,10 +228,11 @@ private slots:
         QCOMPARE(messages->Asked().front().Text, TIntlLogin(TLanguageLocation::en_GB).TextPasswordChanged);
         QVERIFY(login.View->LayoutRoot->isEnabled());
         QVERIFY(login.View->EditPassword->text().isEmpty());
-        QCOMPARE(
+        const QString stored =
             login.Database.Column(QStringLiteral("SELECT THE_PASSWORD FROM USERS WHERE CD_USER = 'MASTER'"))
-                .value(0),
-            UserPasswordDigest(QStringLiteral("oak table")));
+                .value(0);
+        QVERIFY2(IsSaltedPasswordDigest(stored) && UserPasswordMatches(QStringLiteral("oak table"), stored),
+                 qPrintable(stored));
 
         QTest::keyClicks(login.View->EditPassword, QStringLiteral("oak table"));
         QTest::mouseClick(login.View->BtnAccept, Qt::LeftButton);

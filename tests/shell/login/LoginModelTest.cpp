@@ -86,6 +86,25 @@ TEST_F(LoginModelTest, UpdatingThePasswordClearsTheResetFlagAndTheInitialWarning
     EXPECT_TRUE(model.GetUserPasswordInitial());
 }
 
+// The first rows hold SHA-1 digests: the right password renews the digest in the salted
+// form at once, and the user still counts as keeping the initial password.
+TEST_F(LoginModelTest, ARightPasswordRenewsAnEarlierVersionsDigest) {
+    TLoginModel model(Database.DB());
+    const QString old = Column(QStringLiteral("USER"), QStringLiteral("THE_PASSWORD"));
+    ASSERT_TRUE(IsUserPasswordDigest(old));
+    model.RenewPasswordDigest(QStringLiteral("USER"), QStringLiteral("wrong"));
+    EXPECT_EQ(Column(QStringLiteral("USER"), QStringLiteral("THE_PASSWORD")), old);
+    ASSERT_TRUE(model.UserCorrect(QStringLiteral("user"), InitialUserPassword()));
+    model.RenewPasswordDigest(QStringLiteral("user"), InitialUserPassword());
+    const QString renewed = Column(QStringLiteral("USER"), QStringLiteral("THE_PASSWORD"));
+    EXPECT_TRUE(IsSaltedPasswordDigest(renewed)) << renewed.toStdString();
+    EXPECT_TRUE(model.UserCorrect(QStringLiteral("USER"), InitialUserPassword()));
+    EXPECT_TRUE(model.GetUserPasswordInitial());
+    EXPECT_TRUE(TLoginModel(Database.DB()).GetUserPasswordInitial());
+    model.RenewPasswordDigest(QStringLiteral("USER"), InitialUserPassword());
+    EXPECT_EQ(Column(QStringLiteral("USER"), QStringLiteral("THE_PASSWORD")), renewed);
+}
+
 TEST_F(LoginModelTest, TheInstallationCounterCountsOnEveryRow) {
     for (int counter : {7, 20})
         Database.Exec(
@@ -107,7 +126,7 @@ TEST_F(LoginModelTest, TellsWhoIsAConfiguratorAndReadsTheLoggedUser) {
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->FCD_USER->AsString(), QStringLiteral("USER"));
     EXPECT_EQ(user->FCONFIGURATOR->AsString(), QStringLiteral("N"));
-    EXPECT_EQ(user->FTHE_PASSWORD->AsString(), TLoginModel::InitialPasswordDigest());
+    EXPECT_TRUE(UserPasswordMatches(InitialUserPassword(), user->FTHE_PASSWORD->AsString()));
     EXPECT_TRUE(user->FACCESS_COUNTER->IsNull());
     EXPECT_EQ(model.GetUserLoggedData(QStringLiteral("NOBODY")), nullptr);
 }

@@ -17,6 +17,7 @@
 #include "Corvelan.ViewShowProgress.h"
 #include "FirebirdServer.h"
 #include "IntlWizardFirebird.h"
+#include "InstanceLock.h"
 #include "MainMenus.h"
 #include "MenuItems.h"
 #include "ModelEnterprises.h"
@@ -43,19 +44,35 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <chrono>
 #include <csignal>
 #include <optional>
 #include <sqlcipher/sqlite3.h>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 const QString BuiltProgram = QStringLiteral(PROGRAM_FOLDER "/Corvelan");
+
+// The process a lock file names as its owner.
+qint64 LockOwner(const QString& ALockFile) {
+    QFile file(ALockFile);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    return file.readLine().trimmed().toLongLong();
+}
+
+// The request files of the database program in a folder (each run names its own).
+QStringList RequestFiles(const QString& AFolder) {
+    return QDir(AFolder).entryList({QStringLiteral("Shuttle*.INI")}, QDir::Files);
+}
 
 // Keeps the exit codes the program would end with.
 class TRecordingProgramEnd : public TProgramEnd {
@@ -204,19 +221,19 @@ struct TStandInProgram {
                              const QString& AFirstMark = QString()) {
         QFile script(QDir(Folder.path()).filePath(QStringLiteral("CorvelanDBShuttle")));
         script.open(QIODevice::WriteOnly);
-        script.write(
-            QStringLiteral(
-                "#!/bin/sh\n"
-                "mark=%1\n"
-                "if [ -n '%2' ] && [ ! -e \"$0.checked\" ]; then mark=%2; touch \"$0.checked\"; fi\n"
-                "if grep -q '^Operation=CHECK_VERSION' \"$1\"; then\n"
-                "  printf '[CHECK]\\nVERSION=%s\\n' \"$mark\" > \"$(dirname \"$1\")/CHECK_FILE.INI\"\n"
-                "  rm -f \"$1\"; exit 0\n"
-                "fi\n"
-                "echo 'Error: the tables could not be created' >&2\n"
-                "rm -f \"$1\"; exit 1\n")
-                .arg(AMark, AFirstMark)
-                .toUtf8());
+        script.write(QStringLiteral(
+                         "#!/bin/sh\n"
+                         "mark=%1\n"
+                         "if [ -n '%2' ] && [ ! -e \"$0.checked\" ]; then mark=%2; touch \"$0.checked\"; fi\n"
+                         "if grep -q '^Operation=CHECK_VERSION' \"$1\"; then\n"
+                         "  printf '[CHECK]\\nVERSION=%s\\n' \"$mark\" > "
+                         "\"$(dirname \"$1\")/CHECK_FILE$(basename \"$1\" .INI | cut -c8-).INI\"\n"
+                         "  rm -f \"$1\"; exit 0\n"
+                         "fi\n"
+                         "echo 'Error: the tables could not be created' >&2\n"
+                         "rm -f \"$1\"; exit 1\n")
+                         .arg(AMark, AFirstMark)
+                         .toUtf8());
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
@@ -305,7 +322,7 @@ struct TFirstProgress : QObject {
             Caption = view->windowTitle();
             Step = view->TextCurrentSubtask->text();
             DatabaseExisted = QFile::exists(Home.DataFile(QStringLiteral("CORVELAN.FDB")));
-            RequestExisted = QFile::exists(QDir(Home.Installation()).filePath(QStringLiteral("Shuttle.INI")));
+            RequestExisted = !RequestFiles(Home.Installation()).isEmpty();
         }
         return false;
     }
@@ -381,7 +398,7 @@ private slots:
              {"CORVELAN.FDB", "ENT_01.FDB", "LogCreateCorvelan.txt", "LogCreateEnterprise.txt"})
             QVERIFY2(QFile::exists(run.Home.DataFile(QLatin1String(file))), file);
         QVERIFY(QFile::exists(run.Home.ConfigFile()));
-        QVERIFY(!QFile::exists(QDir(run.Home.Installation()).filePath(QStringLiteral("Shuttle.INI"))));
+        QVERIFY(RequestFiles(run.Home.Installation()).isEmpty());
         QCOMPARE(
             run.Home
                 .Value(QStringLiteral("CORVELAN"),
@@ -738,7 +755,7 @@ private slots:
     void SigtermAtTheLoginEndsTheProgramInOrder() {
         THome home;
         home.Install();
-        const QString lock = QDir(home.Installation()).filePath(QStringLiteral("Corvelan.lock"));
+        const QString lock = QDir(home.DataFolder()).filePath(QStringLiteral("Corvelan.lock"));
         QProcess program;
         program.start(BuiltProgram, {});
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 60000);
@@ -884,6 +901,101 @@ private slots:
         auto enterprises = system->GetQuery({QStringLiteral("SELECT LIST(CD_ENTERPRISE) FROM ENTERPRISES")});
         enterprises->Open();
         QCOMPARE(enterprises->Value(0).toString(), QStringLiteral("ENT_01"));
+    }
+
+    // The lock belongs to the data: another home with a copy of the configuration file
+    // is refused while the first program runs, and takes over once it was killed.
+    void ASecondHomeWithACopiedConfigurationIsRefused() {
+        THome first;
+        first.Install();
+        THome second;
+        QDir().mkpath(second.Installation());
+        QVERIFY(QFile::copy(first.ConfigFile(), second.ConfigFile()));
+        const auto start = [](QProcess& AProgram, const THome& AHome) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("HOME"), AHome.Folder.path());
+            AProgram.setProcessEnvironment(environment);
+            AProgram.start(BuiltProgram, {});
+        };
+        const QString lock = QDir(first.DataFolder()).filePath(QStringLiteral("Corvelan.lock"));
+        QProcess running;
+        start(running, first);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 60000);
+
+        QProcess refused;
+        start(refused, second);
+        QVERIFY(refused.waitForFinished(60000));
+        QCOMPARE(refused.exitCode(), 1);
+        const QString error = QString::fromUtf8(refused.readAllStandardError());
+        QVERIFY2(error.contains(TInstanceLock(first.DataFolder()).RefusalMessage()), qPrintable(error));
+
+        running.kill();
+        QVERIFY(running.waitForFinished(10000));
+        QProcess taking;
+        start(taking, second);
+        QTRY_VERIFY_WITH_TIMEOUT(LockOwner(lock) == taking.processId(), 60000);
+        taking.terminate();
+        QVERIFY(taking.waitForFinished(10000));
+    }
+
+    // While another program holds the system database, the login shows that it waits,
+    // and goes on by itself once the database lets it in; Cancel ends the program.
+    void AStartThatMustWaitForTheDatabaseShowsItWaits() {
+        for (const bool cancel : {false, true}) {
+            TRun run;
+            QProcess holder;
+            holder.start(QStringLiteral(ATTACH_HELPER),
+                         {run.Home.DataFile(QStringLiteral("CORVELAN.FDB")), QStringLiteral("--hold")});
+            QVERIFY(holder.waitForReadyRead(30000));
+            QCOMPARE(holder.readLine().trimmed(), QByteArray("holding"));
+            const auto releaseAtLast = qScopeGuard([&holder] {
+                holder.kill();
+                holder.waitForFinished();
+            });
+            // The window waits in a loop of its own: it is looked after from a timer.
+            QString reason;
+            QTimer look;
+            connect(&look, &QTimer::timeout, [&] {
+                QWidget* wait = qApp->activeModalWidget();
+                if (!wait || wait->objectName() != QLatin1String("FormWaitForDatabase")) return;
+                look.stop();
+                reason = wait->findChild<QLabel*>(QStringLiteral("LabelReason"))->text();
+                if (!cancel) {
+                    holder.kill();
+                    return;
+                }
+                // The program ends at once; the attachment it gave up ends when the holder goes.
+                std::thread([process = pid_t(holder.processId())] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    ::kill(process, SIGKILL);
+                }).detach();
+                QTest::mouseClick(wait->findChild<QPushButton*>(QStringLiteral("BtnCancel")), Qt::LeftButton);
+            });
+            look.start(50);
+            TFormMainMenu& window = run.Start();
+            QTRY_VERIFY_WITH_TIMEOUT(!reason.isEmpty(), 30000);
+            QVERIFY2(reason.contains(QStringLiteral("Cancel ends Corvelan")), qPrintable(reason));
+            if (cancel) {
+                QTRY_VERIFY_WITH_TIMEOUT(!run.End->Codes.isEmpty(), 30000);
+                QCOMPARE(run.End->Codes.first(), 1);
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(window.LoginController(), 30000);
+                QVERIFY(run.End->Codes.isEmpty());
+            }
+        }
+    }
+
+    // A server serves several programs: nothing is locked for it.
+    void ProgramsOnAServerAreNotRefused() {
+        THome home;
+        QDir().mkpath(home.Installation());
+        TConfigFileModule(home.ConfigFile())
+            .CreateNewEmptyCFGFile(QStringLiteral("en_GB"), QStringLiteral("dbtFirebird"),
+                                   QStringLiteral("dbstFBServer"), QStringLiteral("SYSDBA"), QString(),
+                                   home.DataFolder());
+        TFormMainMenu first(BuiltProgram);
+        TFormMainMenu second(BuiltProgram);
+        QVERIFY(!QFile::exists(QDir(home.DataFolder()).filePath(QStringLiteral("Corvelan.lock"))));
     }
 
     void AnotherVersionMarkEndsTheStartWithCode2() {

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -110,25 +111,56 @@ TEST(ShuttleVersionCheck, RoundTripOfTheDesktopProgramLeavesNoFileBehind) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
-// Nothing runs, the request file still goes and the end is normal.
-TEST(ShuttleDispatch, AnOperationOfNoNameRunsNothing) {
-    for (const QString& operation : {QStringLiteral("check_version"), QStringLiteral("CHECK_VERSIONS"),
-                                     QStringLiteral("DROP"), QString()}) {
+// Nothing runs and the request file still goes, but the run fails with a line naming
+// the operation: a request that did nothing is never taken as done.
+TEST(ShuttleDispatch, AnOperationOfNoNameRunsNothingAndFails) {
+    const QList<QPair<QString, QString>> cases{
+        {"check_version", "Error: the operation \"check_version\" of the request is unknown"},
+        {"CHECK_VERSIONS", "Error: the operation \"CHECK_VERSIONS\" of the request is unknown"},
+        {"NOPE", "Error: the operation \"NOPE\" of the request is unknown"},
+        {"", "Error: the request names no operation"}};
+    for (const auto& [operation, line] : cases) {
         QTemporaryDir folder;
         const QString request = RequestIn(folder.path());
         TShuttleRequestKeys keys;
         keys.Operation = operation;
         CreateShuttleFile(request, keys);
         const TShuttleRunResult result = RunShuttle(request);
-        EXPECT_TRUE(result.Ok) << operation.toStdString() << ": " << result.Error.toStdString();
+        EXPECT_FALSE(result.Ok) << operation.toStdString();
+        EXPECT_EQ(result.ExitCode, 1) << operation.toStdString();
+        EXPECT_TRUE(result.Error.contains(line)) << result.Error.toStdString();
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList()) << operation.toStdString();
     }
 }
 
-TEST(ShuttleDispatch, WithoutARequestFileTheEndIsNormal) {
+TEST(ShuttleDispatch, WithoutARequestFileTheRunFails) {
     QTemporaryDir folder;
     const TShuttleRunResult result = RunShuttle(RequestIn(folder.path()));
-    EXPECT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_TRUE(result.Error.contains(QStringLiteral("Error: the request names no operation")))
+        << result.Error.toStdString();
+}
+
+// The log goes into DataFolder: only a whole path of an existing folder is taken, and
+// nothing is written or connected otherwise.
+TEST(ShuttleDispatch, ADataFolderThatIsNoWholeExistingPathIsRefused) {
+    TestDatabase database;
+    const QString missing = QDir(database.Folder()).filePath(QStringLiteral("missing"));
+    const QString upwards = database.Folder() + QStringLiteral("/sub/../");
+    QDir(database.Folder()).mkdir(QStringLiteral("sub"));
+    const QList<QPair<QString, QString>> cases{{"relative", "is not a whole path"},
+                                               {upwards, "is not a whole path"},
+                                               {"", "is not a whole path"},
+                                               {missing, "is not an existing folder"}};
+    for (const auto& [folder, reason] : cases) {
+        TShuttleRequestKeys keys = ConnectionKeys(database, QStringLiteral("CREATE_ENTERPRISE"));
+        keys.DataFolder = folder;
+        const TShuttleRunResult result = RunOn(database, keys);
+        EXPECT_EQ(result.ExitCode, 1) << folder.toStdString();
+        EXPECT_TRUE(result.Error.contains(reason)) << result.Error.toStdString();
+        EXPECT_EQ(QDir(database.Folder()).entryList({QStringLiteral("Log*")}, QDir::Files), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(missing));
+    }
 }
 
 // The data operations whose steps do not exist yet fail clearly: exit 1, the line in

@@ -1,0 +1,195 @@
+#include "Corvelan.StoredRow.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.Tools.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace {
+
+QString ParamOf(const QString& AColumn) {
+    return QStringLiteral("prmKEY_") + AColumn;
+}
+
+QStringList NamesOf(const TDBController& ADB, const QStringList& ASQL, const QString& ATable) {
+    auto query = ADB.GetQuery(ASQL);
+    query->SetParam(QStringLiteral("prmTABLE"), ATable);
+    QStringList names;
+    for (query->Open(); !query->Eof(); query->Next())
+        names << query->Value(0).toString().trimmed().toUpper();
+    return names;
+}
+
+TTableShape ReadShape(const TDBController& ADB, const QString& ATable) {
+    if (ADB.DBType() == TDBType::dbtMSSQL)
+        return {
+            NamesOf(ADB,
+                    {QStringLiteral("SELECT name FROM sys.columns"),
+                     QStringLiteral("WHERE object_id = OBJECT_ID(:prmTABLE) AND is_computed = 0")},
+                    ATable),
+            NamesOf(ADB,
+                    {QStringLiteral("SELECT c.name FROM sys.indexes i"),
+                     QStringLiteral("JOIN sys.index_columns k ON k.object_id = i.object_id AND k.index_id = "
+                                    "i.index_id"),
+                     QStringLiteral("JOIN sys.columns c ON c.object_id = k.object_id AND c.column_id = "
+                                    "k.column_id"),
+                     QStringLiteral("WHERE i.object_id = OBJECT_ID(:prmTABLE) AND i.is_primary_key = 1"),
+                     QStringLiteral("ORDER BY k.key_ordinal")},
+                    ATable)};
+    return {NamesOf(ADB,
+                    {QStringLiteral("SELECT RF.RDB$FIELD_NAME FROM RDB$RELATION_FIELDS RF"),
+                     QStringLiteral("JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"),
+                     QStringLiteral("WHERE RF.RDB$RELATION_NAME = :prmTABLE AND F.RDB$COMPUTED_BLR IS NULL")},
+                    ATable),
+            NamesOf(ADB,
+                    {QStringLiteral("SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS C"),
+                     QStringLiteral("JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME"),
+                     QStringLiteral("WHERE C.RDB$RELATION_NAME = :prmTABLE AND C.RDB$CONSTRAINT_TYPE = "
+                                    "'PRIMARY KEY'"),
+                     QStringLiteral("ORDER BY S.RDB$FIELD_POSITION")},
+                    ATable)};
+}
+
+// The stored value as the record's own field would bind it: both sides of the
+// comparison go through the same conversion.
+QVariant AsReadBy(const TOrmField& AField, const QVariant& AStored) {
+    const std::unique_ptr<TOrmField> probe = AField.CloneDefinition();
+    probe->SetReadOnly(false);
+    probe->SetAsVariant(AStored);
+    return probe->SQLValue();
+}
+
+// A CHAR column comes back padded with blanks.
+bool SameValue(const QVariant& A, const QVariant& B) {
+    if (A.isNull() || B.isNull()) return A.isNull() && B.isNull();
+    if (A.typeId() == QMetaType::QString && B.typeId() == QMetaType::QString) {
+        static const QRegularExpression trailing(QStringLiteral(" +$"));
+        return A.toString().remove(trailing) == B.toString().remove(trailing);
+    }
+    return A == B;
+}
+
+// The columns of the record's stored version that the table stores, the key first.
+struct TCompared {
+    QStringList Key;
+    QStringList Columns;
+};
+
+std::optional<TCompared> ComparedColumns(const TTableShape& AShape, const TCustomOrm& ARead,
+                                         const QStringList& AKey) {
+    TCompared compared;
+    compared.Key = AKey.isEmpty() ? AShape.Key : AKey;
+    if (compared.Key.isEmpty()) return std::nullopt;
+    for (const QString& column : compared.Key)
+        if (!ARead.StoredVersion().contains(column.toUpper()) || !ARead.FindField(column))
+            return std::nullopt;
+    for (auto it = ARead.StoredVersion().cbegin(); it != ARead.StoredVersion().cend(); ++it)
+        if (AShape.Columns.contains(it.key()) && ARead.FindField(it.key())) compared.Columns << it.key();
+    return compared;
+}
+
+bool RowHoldsVersion(const TQuery& AQuery, const QStringList& AColumns, const TCustomOrm& ARead) {
+    for (const QString& column : AColumns) {
+        const TOrmField& field = ARead.Field(column);
+        if (!SameValue(AsReadBy(field, AQuery.Value(column)), ARead.StoredVersion().value(column)))
+            return false;
+    }
+    return true;
+}
+
+void RequireTableName(const QString& ATable) {
+    if (!TTools::IsColumnIdentifier(ATable) || ATable.contains(u'.'))
+        throw Exception(QStringLiteral("\"%1\" is not the name of a table.").arg(ATable));
+}
+
+QString KeyCondition(const QStringList& AKey) {
+    QStringList terms;
+    for (const QString& column : AKey)
+        terms << column + QStringLiteral(" = :") + ParamOf(column);
+    return QStringLiteral("WHERE ") + terms.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+const TTableShape& TableShape(const TDBController& ADB, const QString& ATable) {
+    RequireTableName(ATable);
+    static QMutex guard;
+    static std::map<QString, TTableShape> shapes;
+    const QString name = ADB.HostName() + u'|' + ADB.DatabasePath() + u'|' + ATable.toUpper();
+    QMutexLocker lock(&guard);
+    auto found = shapes.find(name);
+    if (found == shapes.end()) found = shapes.emplace(name, ReadShape(ADB, ATable.toUpper())).first;
+    return found->second;
+}
+
+TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, const TCustomOrm& ARead,
+                               const QStringList& AKey) {
+    if (!ARead.HasStoredVersion()) return TStoredRowState::NotRead;
+    const auto compared = ComparedColumns(TableShape(ADB, ATable), ARead, AKey);
+    if (!compared) return TStoredRowState::NotRead;
+    const QString columns = compared->Columns.join(QStringLiteral(", "));
+    // Locked until the caller's transaction ends, so nobody changes it between this look
+    // and the caller's write.
+    const bool msSQL = ADB.DBType() == TDBType::dbtMSSQL;
+    auto query = ADB.GetQuery(
+        {QStringLiteral("SELECT %1 FROM %2%3")
+             .arg(columns, ATable, msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
+         KeyCondition(compared->Key) + (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
+    for (const QString& column : compared->Key)
+        query->SetParam(ParamOf(column), ARead.StoredVersion().value(column.toUpper()));
+    try {
+        query->Open();
+    } catch (const EDatabaseError& e) {
+        // Another user's change of the row came first and is not committed yet.
+        if (e.IsLockConflict()) return TStoredRowState::Changed;
+        throw;
+    }
+    if (query->Eof()) return TStoredRowState::Missing;
+    return RowHoldsVersion(*query, compared->Columns, ARead) ? TStoredRowState::Unchanged
+                                                             : TStoredRowState::Changed;
+}
+
+TStoredRowState StoredRowsState(const TDBController& ADB, const QString& ATable, const QString& AParentKey,
+                                const QVariant& AParent, const QStringList& AKey,
+                                const QList<const TCustomOrm*>& ARead) {
+    const TTableShape& shape = TableShape(ADB, ATable);
+    auto query = ADB.GetQuery(
+        {QStringLiteral("SELECT %1 FROM %2").arg(shape.Columns.join(QStringLiteral(", ")), ATable),
+         QStringLiteral("WHERE %1 = :prmPARENT").arg(AParentKey)});
+    query->SetParam(QStringLiteral("prmPARENT"), AParent);
+    // The rows read, by the values of their key as read.
+    QHash<QString, const TCustomOrm*> read;
+    const auto keyText = [&AKey](const std::function<QVariant(const QString&)>& AValue) {
+        QStringList parts;
+        for (const QString& column : AKey)
+            parts << AValue(column).toString().trimmed();
+        return parts.join(u'\x1f');
+    };
+    for (const TCustomOrm* record : ARead) {
+        if (!record->HasStoredVersion()) continue;
+        read.insert(keyText([record](const QString& AColumn) {
+                        return record->StoredVersion().value(AColumn.toUpper());
+                    }),
+                    record);
+    }
+    qsizetype seen = 0;
+    for (query->Open(); !query->Eof(); query->Next()) {
+        const auto found =
+            read.constFind(keyText([&query](const QString& AColumn) { return query->Value(AColumn); }));
+        if (found == read.constEnd()) return TStoredRowState::Changed; // a row added by another user
+        const auto compared = ComparedColumns(shape, **found, AKey);
+        if (!compared || !RowHoldsVersion(*query, compared->Columns, **found))
+            return TStoredRowState::Changed;
+        ++seen;
+    }
+    // A row read is no longer stored.
+    return seen == read.size() ? TStoredRowState::Unchanged : TStoredRowState::Changed;
+}

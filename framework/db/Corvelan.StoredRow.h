@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Corvelan.DBController.h"
+#include "Corvelan.ORMClasses.h"
+
+#include <QString>
+#include <QStringList>
+
+// What a save finds of the row a record was read from.
+enum class TStoredRowState {
+    Unchanged, // every column the record read holds what it read
+    Changed,   // another user changed it (or holds it in a change of his own)
+    Missing,   // another user deleted it
+    NotRead,   // the record was not read from the table: nothing to compare
+};
+
+// The stored columns (computed ones left out) and the primary key of a table, as the
+// database describes them; asked once per database and table.
+struct TTableShape {
+    QStringList Columns;
+    QStringList Key;
+};
+const TTableShape& TableShape(const TDBController& ADB, const QString& ATable);
+
+// Reads, and locks for the transaction the caller holds, the row of ATable that ARead
+// was read from (its key as ARead read it), and compares it with ARead's stored version,
+// column by column over the columns both know. AKey names the key when the table's own
+// primary key is not the one (empty: the primary key).
+TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, const TCustomOrm& ARead,
+                               const QStringList& AKey = {});
+// The same over the rows of ATable whose AParentKey column holds AParent (a
+// document's lines): unchanged only when the rows stored are exactly the rows read,
+// each row identified by its AKey columns.
+TStoredRowState StoredRowsState(const TDBController& ADB, const QString& ATable, const QString& AParentKey,
+                                const QVariant& AParent, const QStringList& AKey,
+                                const QList<const TCustomOrm*>& ARead);

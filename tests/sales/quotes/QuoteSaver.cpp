@@ -1,0 +1,94 @@
+// A program saving sales quotes of two lines into series A of the database named on the
+// command line, one after the other, as a user's program does; each committed save adds
+// a line "<milliseconds since the epoch> <number>" to the log file.
+//   quote_saver <database file> <log file> <identifier prefix> [count]
+// Without a count it saves until it is killed. Exit code 1 after a failed save.
+#include "ControllerSeries.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.ORMUser.h"
+#include "Corvelan.Setup.h"
+#include "ModelBudgetsSls.h"
+#include "QuoteTestData.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+const TDisplayFormats Formats;
+
+void AddLine(TBudgetSlsOrm& AQuote, const QString& AId, int ANumber) {
+    auto line = std::make_unique<TLinBdgSlsOrm>(Formats);
+    line->New();
+    TBudgetsSlsModel::SetDefaultLineValues(*line, AId);
+    line->Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("TABLE"));
+    line->Field(QStringLiteral("DESCRIPTION")).SetAsString(QStringLiteral("Oak table %1").arg(ANumber));
+    line->Field(QStringLiteral("QTY_QUANTITY")).SetAsString(QString::number(ANumber));
+    line->Field(QStringLiteral("PRI_UNIT")).SetAsString(QStringLiteral("150.5"));
+    line->Field(QStringLiteral("PRC_DISC")).SetAsString(QStringLiteral("0"));
+    line->Field(QStringLiteral("CD_TAX")).SetAsString(QStringLiteral("G"));
+    line->Field(QStringLiteral("PRC_TAX")).SetAsString(QStringLiteral("21"));
+    BdgSlsKind().CalcLine(*line, AQuote);
+    line->Post();
+    line->LineState = rsNew;
+    AQuote.AddLine(std::move(line));
+}
+
+std::unique_ptr<TSetup> Connect(const QString& AFile) {
+    const QFileInfo file(AFile);
+    auto db = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+    db->SetDataFolder(file.absolutePath());
+    db->SetDatabase(file.completeBaseName());
+    db->SetUserName(QStringLiteral("SYSDBA"));
+    db->OpenConnection();
+    auto setup = std::make_unique<TSetup>();
+    setup->SetDBController(std::move(db));
+    auto user = std::make_unique<TUserOrm>(setup->DisplayFormats());
+    user->New();
+    user->FCD_USER->SetAsString(QStringLiteral("U1"));
+    user->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
+    user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+    user->Post();
+    setup->SetUserLogged(std::move(user));
+    return setup;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
+    if (argc < 4) return 2;
+    const QString prefix = QString::fromLocal8Bit(argv[3]);
+    const int count = argc > 4 ? QString::fromLatin1(argv[4]).toInt() : -1;
+    QFile log(QString::fromLocal8Bit(argv[2]));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return 2;
+    try {
+        const auto setup = Connect(QString::fromLocal8Bit(argv[1]));
+        TSeriesController series(*setup);
+        TBudgetsSlsModel model(*setup->DBController(), Formats, true);
+        for (int i = 1; count < 0 || i <= count; ++i) {
+            const QString id = prefix + QString::number(i);
+            auto quote = NewTestQuote(id, QStringLiteral("A"));
+            quote->Edit();
+            quote->Field(QStringLiteral("NM_BDG_SLS"))
+                .SetAsInteger(series.GetNextNumber(QStringLiteral("A")));
+            AddLine(*quote, id, 1);
+            AddLine(*quote, id, 2);
+            BdgSlsKind().CalcDoc(*quote);
+            quote->Post();
+            model.SaveDocument(series, *quote, TNumbering::nmFix, true);
+            log.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' ' +
+                      QByteArray::number(quote->Field(QStringLiteral("NM_BDG_SLS")).AsInteger()) + '\n');
+            log.flush();
+        }
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
