@@ -261,6 +261,7 @@ QHash<QString, QString> TDBCustomModel::LocalizedFieldNames(const QString& ATabl
 TReportDataSetLink& TDBCustomModel::ConfigureReporting(const QString& TableName, TQuery& DataSet) {
     auto link = std::make_unique<TReportDataSetLink>();
     link->UserName = GetLocalizedTableName(TableName);
+    link->TableName = TableName;
     link->DataSet = &DataSet;
     link->FieldLabels = LocalizedFieldNames(TableName);
     FReportDataSets.push_back(std::move(link));

@@ -25,6 +25,7 @@ struct TOrderField {
 // the labels of its columns.
 struct TReportDataSetLink {
     QString UserName;
+    QString TableName;                   // the key it was registered under; templates may use it too
     TQuery* DataSet = nullptr;           // a query of the model, not owned
     QHash<QString, QString> FieldLabels; // by upper-case column name; none = the column's own name
 

@@ -33,8 +33,13 @@ public:
     TReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
     ~TReportingModel() override;
 
+    // The user whose reports of every group start as those of "DEFAULT" (the reports a new
+    // enterprise ships with), as his searches do.
+    static const QString DefaultUser;
+
     // Raises "Initialize of Reporting: ReportGroup shall be assigned previously to call this
-    // method" for a blank group, then opens the list.
+    // method" for a blank group, then opens the list. A user without any report of the group
+    // is given the reports of DefaultUser first.
     void DoInitialize() override;
     void InitializeReports() override {}
     void FinalizeReports() { CustomFinalizeReports(); }
@@ -132,6 +137,7 @@ public:
 
 private:
     QString LoggedUserCode() const;
+    void AdoptDefaultReports();
     void ReadList();
     int FindRow(const QString& AName) const;
     void InsertRow(const TReportOrm& AItem);

@@ -460,8 +460,7 @@ protected:
                        {QStringLiteral("REPORT"), VariablesTemplate(QString())}});
     }
     void TearDown() override {
-        RemoveSetting(QStringLiteral("ReportsServer/DatabaseEN"));
-        RemoveSetting(QStringLiteral("ReportsServer/DatabaseES"));
+        UnsetReportsDatabases();
         RemoveSetting(QStringLiteral("ReportsServer/Host"));
         RemoveSetting(QStringLiteral("ReportsServer/Port"));
     }
@@ -510,7 +509,7 @@ TEST_F(RemoteReportsTest, ConnectingAnswersFalseQuicklyWithoutServerOrLanguage) 
     EXPECT_EQ(TReportsServer::DatabaseFor(TLanguageLocation::pt_PT), Remote.Path());
     EXPECT_EQ(TReportsServer::DatabaseFor(TLanguageLocation::es_ES), QStringLiteral("REPORTS_ES"));
 
-    RemoveSetting(QStringLiteral("ReportsServer/DatabaseEN"));
+    UnsetReportsDatabases();
     EXPECT_FALSE(TReportsServer::IsConfigured());
     model->Language = TLanguageLocation::en_GB;
     EXPECT_FALSE(model->RemoteConnect());
