@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Corvelan.DBController.h"
+#include "ORMBudgetSls.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// Quotes stored on a new enterprise as Accept stores them, for the printing tests and the
+// printing benchmark.
+namespace PrintedQuote {
+
+struct TLine {
+    QString Description;
+    QString Quantity;
+    QString Price;
+    QString Tax; // the new enterprise's tax codes: "1" 21 %, "2" 10 %
+};
+
+// The display formats a new enterprise starts with.
+TDisplayFormats EnterpriseFormats();
+// Customer C7, "Carpintería Ébano S.L.".
+void AddCustomer(TDBController& ADB);
+// A quote of C7 in series BS1 dated 2 March 2026, its totals computed as the editor does.
+std::unique_ptr<TBudgetSlsOrm> Store(TDBController& ADB, const QString& AId, int ANumber,
+                                     const QList<TLine>& ALines);
+// Lines "Line 001" ... with quantities, prices and both rates; every tenth one with a
+// description that wraps.
+QList<TLine> NumberedLines(int ACount);
+
+} // namespace PrintedQuote
