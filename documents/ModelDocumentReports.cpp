@@ -21,6 +21,7 @@ TDocumentReportsModel::TDocumentReportsModel(TDBController& ADBController,
                                              const TDocumentKind& AKind,
                                              QList<TDocumentReportLookup> ALookups)
     : TDBCustomModel(ADBController, ADisplayFormats), FKind(AKind), FLookups(std::move(ALookups)) {
+    DoInitialize();
     // Without the kind's own list, the document's rows in the order every kind has them.
     const auto has = [this](const QString& AKey) {
         return std::any_of(FLookups.cbegin(), FLookups.cend(),
@@ -32,31 +33,38 @@ TDocumentReportsModel::TDocumentReportsModel(TDBController& ADBController,
 
 TDocumentReportsModel::~TDocumentReportsModel() = default;
 
-TQuery& TDocumentReportsModel::Open(const QStringList& ASQL, const QVariantMap& AParams) {
-    auto query = DBController().GetQuery(ASQL);
+// The query of a key is kept from one print to the next: its columns are described once.
+TQuery& TDocumentReportsModel::Open(const QString& AKey, const QStringList& ASQL,
+                                    const QVariantMap& AParams) {
+    std::unique_ptr<TQuery>& query = FQueries[AKey];
+    if (!query || query->SQL() != ASQL) query = DBController().GetQuery(ASQL);
+    query->ClearParams();
     for (auto it = AParams.cbegin(); it != AParams.cend(); ++it)
         if (it.key() == PrmId)
             query->SetKeyParam(it.key(), it.value().toString(), 32);
         else
             query->SetParam(it.key(), it.value());
     query->Open();
-    FQueries.push_back(std::move(query));
-    return *FQueries.back();
+    return *query;
+}
+
+void TDocumentReportsModel::Register(const QString& AKey, TQuery& AQuery) {
+    // Nothing else reads these queries: the report may leave them where it stops.
+    ConfigureReporting(AKey, AQuery).Rewind = false;
 }
 
 void TDocumentReportsModel::Register(const QString& AKey, const QStringList& ASQL,
                                      const QVariantMap& AParams) {
-    ConfigureReporting(AKey, Open(ASQL, AParams));
+    Register(AKey, Open(AKey, ASQL, AParams));
 }
 
 void TDocumentReportsModel::InitializeReports() {
     CustomFinalizeReports();
-    FQueries.clear();
     const QVariantMap document{{PrmId, FId}};
-    TQuery& header = Open(DMDocumentReports::Header(FKind), document);
+    TQuery& header = Open(FKind.HeaderTable(), DMDocumentReports::Header(FKind), document);
     for (const TDocumentReportLookup& lookup : FLookups) {
         if (lookup.Key == FKind.HeaderTable())
-            ConfigureReporting(lookup.Key, header);
+            Register(lookup.Key, header);
         else if (lookup.Key == FKind.LinesTable)
             Register(lookup.Key, DMDocumentReports::Lines(FKind), document);
         else if (lookup.Key == StatesKey)

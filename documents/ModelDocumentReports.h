@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
-#include <vector>
 
 // A list a document kind hands its reports beside its own tables, under the key templates
 // name it by. The keys of the kind's header and lines tables and "DOC_STATES" stand for the
@@ -47,7 +47,8 @@ public:
     void InitializeReports() override;
 
 private:
-    TQuery& Open(const QStringList& ASQL, const QVariantMap& AParams);
+    TQuery& Open(const QString& AKey, const QStringList& ASQL, const QVariantMap& AParams);
+    void Register(const QString& AKey, TQuery& AQuery);
     void Register(const QString& AKey, const QStringList& ASQL, const QVariantMap& AParams);
     void RegisterLookup(const TDocumentReportLookup& ALookup, TQuery& AHeader);
     QVariant LogoId();
@@ -55,5 +56,5 @@ private:
     const TDocumentKind& FKind;
     QList<TDocumentReportLookup> FLookups;
     QString FId;
-    std::vector<std::unique_ptr<TQuery>> FQueries;
+    std::map<QString, std::unique_ptr<TQuery>> FQueries; // by key
 };

@@ -286,6 +286,7 @@ void TQuery::Open() {
         }
     }
     FActive = true;
+    FRow = 0;
     FEof = !sent || !FetchNext();
 }
 
@@ -307,7 +308,9 @@ void TQuery::Release() {
 }
 
 void TQuery::Next() {
-    if (FActive && !FEof) FEof = !FetchNext();
+    if (!FActive || FEof) return;
+    ++FRow;
+    FEof = !FetchNext();
 }
 
 bool TQuery::FetchNext() {

@@ -48,7 +48,12 @@ public:
 
     bool Eof() const { return FEof; }
     void Next();
+    // Open and not moved since: the next read is of the first row.
+    bool AtFirstRow() const { return FActive && FRow == 0; }
 
+    // The result's columns as described when the text was last opened; the driver's own
+    // record() describes them again, asking the catalogue about every decimal column.
+    const QSqlRecord& Record() const { return FRecord; }
     int FieldCount() const;
     QString FieldName(int index) const;
     int FieldIndex(const QString& name) const;
@@ -90,6 +95,7 @@ private:
     QList<int> FScales; // decimal places of each column of the result
     bool FActive = false;
     bool FEof = true;
+    int FRow = 0; // rows moved past since Open
     bool FSkipped = false;
 };
 

@@ -35,11 +35,11 @@ TReportDataRegistry ReportDataOf(const TDBCustomModel& AModel) {
     for (const auto& link : AModel.ReportDataSets()) {
         if (!link->DataSet || !link->DataSet->Active()) continue;
         TQuery& query = *link->DataSet;
-        query.Open();
+        if (!query.AtFirstRow()) query.Open();
         auto dataset = DatasetFromQuery(link->UserName, query);
         dataset->SetKeyName(link->TableName);
         dataset->SetAliases(link->FieldAliases());
-        query.Open();
+        if (link->Rewind) query.Open();
         registry.Add(std::move(dataset));
     }
     return registry;

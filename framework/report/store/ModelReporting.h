@@ -165,7 +165,8 @@ private:
 };
 
 // The rows of every registered dataset of a model, under the names and labels it gave them.
-// Open queries are read again from their first row and left there; closed ones are left out.
+// Open queries are read from their first row and left there unless their link says
+// otherwise; closed ones are left out.
 TReportDataRegistry ReportDataOf(const TDBCustomModel& AModel);
 
 // Replaces the variables with the logged user's and the enterprise's: categories " User Logged"
