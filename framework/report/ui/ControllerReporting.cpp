@@ -500,7 +500,13 @@ void TReportingController::ShowPreview() {
     OpenReportPreview(pages, OpenWindow(),
                       IsSpanishLanguage(Setup().Language()) ? TReportPreviewTexts::Spanish()
                                                             : TReportPreviewTexts(),
-                      Setup().GetDocumentFolder());
+                      ExportFolder());
+}
+
+// The user's documents, or his home while he has no such folder.
+QString TReportingController::ExportFolder() const {
+    const QString documents = Setup().GetDocumentFolder();
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 void TReportingController::OpenWritten(const QString& APath) {

@@ -121,6 +121,7 @@ private:
     // The loaded report, prepared, in the preview window.
     void ShowPreview();
     QWidget* OpenWindow() const;
+    QString ExportFolder() const;
     // A file written to be opened at once; a desktop with no program for it is told.
     void OpenWritten(const QString& APath);
     // Runs an output of the store with its progress shown over the open window.
