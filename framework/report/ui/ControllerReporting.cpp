@@ -235,6 +235,7 @@ void TReportingController::SetManagerTexts() {
     TReportingView* view = FView;
     view->setWindowTitle(FormatText(FIntl->CaptionReportDesign, {FCaption}));
     view->BtnNew->setText(FIntl->BtnNew);
+    view->BtnImportReport->setText(FIntl->BtnImport);
     view->TextDropNewReport->setText(FIntl->TextDropNewReport);
     view->TextHelpCreateNewReports->setText(FIntl->TextHelpCreateNewReports);
     view->TextBuyANewReport->setText(FIntl->TextBuyANewReport);
@@ -299,6 +300,13 @@ void TReportingController::FillRow(TReportItemView& ARow, const TReportOrm& ARec
     ARow.textDESCRIPTION->setText(ARecord.FDS_REPORT->AsString());
     ARow.textVERSION->setText(ARecord.FVERSION->AsString());
     if (ARow.BtnDownloadReport) ARow.BtnDownloadReport->setVisible(!ARecord.HasTemplate());
+    const std::pair<QPushButton*, const QString*> captions[] = {
+        {ARow.BtnVisualizeReport, &FIntl->BtnPreview}, {ARow.BtnDesignReport, &FIntl->BtnDesign},
+        {ARow.BtnExportReport, &FIntl->BtnExport},     {ARow.BtnDuplicateReport, &FIntl->BtnDuplicate},
+        {ARow.BtnShareReport, &FIntl->BtnShare},       {ARow.BtnDownloadReport, &FIntl->BtnDownload},
+        {ARow.BtnDeleteReport, &FIntl->BtnDelete}};
+    for (const auto& [button, caption] : captions)
+        if (button) button->setText(*caption);
 }
 
 void TReportingController::WireRowButtons(TReportItemView& ARow, int AIndex) {

@@ -663,6 +663,19 @@ private slots:
         QVERIFY((*Desktop)->Opened.isEmpty());
         QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore);
         QVERIFY(!OpenWindow<TReportPreview>());
+
+        // The manager speaks the user's language too, and its Preview refuses the same way.
+        controller->CloseViewList();
+        Flush();
+        auto manager = NewController();
+        QVERIFY(manager->Run(QStringLiteral("Presupuestos")));
+        TReportItemView* row = ReportTree::RowOf(manager->View()->TreeView, 0);
+        QCOMPARE(manager->View()->BtnImportReport->text(), QStringLiteral("Importar"));
+        QCOMPARE(row->BtnVisualizeReport->text(), QStringLiteral("Vista previa"));
+        QCOMPARE(row->BtnDeleteReport->text(), QStringLiteral("Eliminar"));
+        QTest::mouseClick(row->BtnVisualizeReport, Qt::LeftButton);
+        QCOMPARE(int((*Messages)->Asked().size()), 4);
+        QVERIFY(!OpenWindow<TReportPreview>());
     }
 
     // The selection window starts with the copies the caller gives, previews in the program
