@@ -683,16 +683,19 @@ void TReportingController::AskForDeletion(TReportOrm& ARecord, int ARow) {
 
 // The selection window
 
-void TReportingController::PrintReport() {
+TReportOrm* TReportingController::ChosenReport() {
     if (FModel->TableIsEmpty() || FRows.empty()) {
         ShowText(FIntl->TextTheTableIsEmpty);
-        return;
+        return nullptr;
     }
     TReportOrm* record = RowRecord(-1);
-    if (!record) {
-        ShowText(FIntl->TextMustSelectADocument);
-        return;
-    }
+    if (!record) ShowText(FIntl->TextMustSelectADocument);
+    return record;
+}
+
+void TReportingController::PrintReport() {
+    TReportOrm* record = ChosenReport();
+    if (!record) return;
     TReportSelectView* view = FViewSelectReport;
     if (FOnlyGetReport) {
         FModel->LoadReport(*record);
@@ -715,16 +718,7 @@ void TReportingController::PrintReport() {
 }
 
 void TReportingController::PreviewSelected() {
-    if (FModel->TableIsEmpty() || FRows.empty()) {
-        ShowText(FIntl->TextTheTableIsEmpty);
-        return;
-    }
-    TReportOrm* record = RowRecord(-1);
-    if (!record) {
-        ShowText(FIntl->TextMustSelectADocument);
-        return;
-    }
-    OutputWithData(*record, [this] { ShowPreview(); });
+    if (TReportOrm* record = ChosenReport()) OutputWithData(*record, [this] { ShowPreview(); });
 }
 
 void TReportingController::CancelSelection() {

@@ -110,6 +110,8 @@ private:
     TReportOrm* RowRecord(int ARow);
     // The record an item command acts on; none, after telling the user, when it has none.
     TReportOrm* ItemCommandRecord(int ARow);
+    // The report chosen in the selection window; none, after telling the user, without one.
+    TReportOrm* ChosenReport();
     bool RightGranted(const QString& AOption);
     void ShowText(const QString& AText);
     std::unique_ptr<TReportOrm> NamedReport(const QString& AReportName) const;

@@ -160,6 +160,16 @@ private:
         return controller;
     }
 
+    // The report "Quote" of the caller's data, and the caller with its dataset open.
+    std::unique_ptr<TCallerModel> QuoteAndCaller() {
+        AddReport(*Data, Group, QStringLiteral("Quote"), 1, {QStringLiteral("MASTER")},
+                  CallerDataTemplate(QStringLiteral("Quote")));
+        auto caller = std::make_unique<TCallerModel>(*Setup->DBController());
+        caller->InitializeReports();
+        caller->Main->Open();
+        return caller;
+    }
+
     QStringList TreeNames(QTreeWidget* tree) {
         QStringList names;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -498,11 +508,8 @@ private slots:
     }
 
     void outputsShowTheirProgressAndStopWhenCancelled() {
-        AddReport(*Data, Group, QStringLiteral("Quote"), 1, {QStringLiteral("MASTER")},
-                  CallerDataTemplate(QStringLiteral("Quote")));
-        TCallerModel caller(*Setup->DBController());
-        caller.InitializeReports();
-        caller.Main->Open();
+        const auto callerModel = QuoteAndCaller();
+        TCallerModel& caller = *callerModel;
         const qsizetype filesBefore = OutputFiles(Folder.path()).size();
         bool progress = false; // a progress window was there when the file was done
         const auto watchProgress = [&progress](const QString&) { progress = ProgressWindow() != nullptr; };
@@ -681,11 +688,8 @@ private slots:
     // The selection window starts with the copies the caller gives, previews in the program
     // and opens a PDF only when asked to; a desktop without a viewer is told.
     void theSelectionWindowPreviewsAndOpensOnlyWhenAsked() {
-        AddReport(*Data, Group, QStringLiteral("Quote"), 1, {QStringLiteral("MASTER")},
-                  CallerDataTemplate(QStringLiteral("Quote")));
-        TCallerModel caller(*Setup->DBController());
-        caller.InitializeReports();
-        caller.Main->Open();
+        const auto callerModel = QuoteAndCaller();
+        TCallerModel& caller = *callerModel;
         const qsizetype filesBefore = OutputFiles(Folder.path()).size();
         auto controller = NewController(&caller);
         controller->SetIsDocuments(true);
