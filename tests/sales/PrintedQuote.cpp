@@ -31,7 +31,9 @@ std::unique_ptr<TLinBdgSlsOrm> NewLine(const TLine& AData, const TDisplayFormats
     line->Field(QStringLiteral("DESCRIPTION")).SetAsString(AData.Description);
     line->Field(QStringLiteral("QTY_QUANTITY")).SetAsString(AData.Quantity);
     line->Field(QStringLiteral("PRI_UNIT")).SetAsString(AData.Price);
-    line->Field(QStringLiteral("APPLY_SURCHARGE")).SetAsString(QStringLiteral("N"));
+    line->Field(QStringLiteral("APPLY_SURCHARGE"))
+        .SetAsString(AData.Surcharge.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y"));
+    if (!AData.Surcharge.isEmpty()) line->Field(QStringLiteral("PRC_SURCHARGE")).SetAsString(AData.Surcharge);
     line->Field(QStringLiteral("CD_TAX")).SetAsString(AData.Tax);
     line->Field(QStringLiteral("PRC_TAX"))
         .SetAsString(AData.Tax == QLatin1String("1") ? QStringLiteral("21") : QStringLiteral("10"));
@@ -43,28 +45,28 @@ std::unique_ptr<TLinBdgSlsOrm> NewLine(const TLine& AData, const TDisplayFormats
 } // namespace
 
 std::unique_ptr<TBudgetSlsOrm> Store(TDBController& ADB, const QString& AId, int ANumber,
-                                     const QList<TLine>& ALines) {
+                                     const QList<TLine>& ALines, const THeaderValues& AHeader) {
     static const TDisplayFormats formats = EnterpriseFormats();
     auto quote = std::make_unique<TBudgetSlsOrm>(formats);
     quote->New();
-    const QList<std::pair<const char*, QString>> values{
-        {"ID_BDG_SLS", AId},
-        {"CD_SERIES", QStringLiteral("BS1")},
-        {"NM_BDG_SLS", QString::number(ANumber)},
-        {"CD_DOC_STATE", QStringLiteral("IN_COURSE")},
-        {"CD_CUSTOMER", QStringLiteral("C7")},
-        {"DS_CUSTOMER", QStringLiteral("Carpintería Ébano S.L.")},
-        {"ADDR_LINE_1", QStringLiteral("Calle del Roble 12")},
-        {"POSTAL_CODE", QStringLiteral("42001")},
-        {"CITY", QStringLiteral("Soria")},
-        {"ID_FISCAL", QStringLiteral("B42123456")},
-        {"ACCOUNT_BLOCKED", QStringLiteral("N")},
-        {"SURCHARGE", QStringLiteral("N")},
-        {"IS_EXPORT", QStringLiteral("N")},
-        {"PRICE_TYPE", QStringLiteral("N")},
-        {"WITHHOLDING_PAYED", QStringLiteral("N")},
-        {"VAT_REGIME", QStringLiteral("N")},
-        {"REMARK", QStringLiteral("Delivery within three weeks.")}};
+    THeaderValues values{{"ID_BDG_SLS", AId},
+                         {"CD_SERIES", QStringLiteral("BS1")},
+                         {"NM_BDG_SLS", QString::number(ANumber)},
+                         {"CD_DOC_STATE", QStringLiteral("IN_COURSE")},
+                         {"CD_CUSTOMER", QStringLiteral("C7")},
+                         {"DS_CUSTOMER", QStringLiteral("Carpintería Ébano S.L.")},
+                         {"ADDR_LINE_1", QStringLiteral("Calle del Roble 12")},
+                         {"POSTAL_CODE", QStringLiteral("42001")},
+                         {"CITY", QStringLiteral("Soria")},
+                         {"ID_FISCAL", QStringLiteral("B42123456")},
+                         {"ACCOUNT_BLOCKED", QStringLiteral("N")},
+                         {"SURCHARGE", QStringLiteral("N")},
+                         {"IS_EXPORT", QStringLiteral("N")},
+                         {"PRICE_TYPE", QStringLiteral("N")},
+                         {"WITHHOLDING_PAYED", QStringLiteral("N")},
+                         {"VAT_REGIME", QStringLiteral("N")},
+                         {"REMARK", QStringLiteral("Delivery within three weeks.")}};
+    values.append(AHeader);
     for (const auto& [column, value] : values)
         quote->Field(QLatin1String(column)).SetAsString(value);
     quote->Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));

@@ -137,6 +137,46 @@ TEST_F(QuotePrintTest, AThreeLineQuoteShowsItsCustomerLinesTaxesAndTotalInBothLa
     }
 }
 
+// A header discount and a surcharge bring their own rows and the sum before the discounts.
+TEST_F(QuotePrintTest, HeaderDiscountsAndSurchargesArePrintedWithTheirAmounts) {
+    const auto quote = Store(
+        Db.DB(), QStringLiteral("QD"), 9,
+        {{QStringLiteral("Walnut sideboard"), QStringLiteral("1"), QStringLiteral("980"), QStringLiteral("1"),
+          QStringLiteral("5.2")},
+         {QStringLiteral("Fitting guide"), QStringLiteral("2"), QStringLiteral("7.5"), QStringLiteral("2")}},
+        {{"SURCHARGE", QStringLiteral("Y")},
+         {"CD_DISC_1", QStringLiteral("LOY")},
+         {"DS_DISC_1", QStringLiteral("Loyal customer")},
+         {"PRC_DISC_1", QStringLiteral("10")}});
+    const auto amount = [&quote](const char* AColumn) {
+        return Amount(quote->Field(QLatin1String(AColumn)));
+    };
+    ASSERT_NE(amount("IMP_DISC_1"), QStringLiteral("0.00"));
+    ASSERT_NE(amount("IMP_SURCHARGE_1"), QStringLiteral("0.00"));
+    const struct {
+        TLanguageLocation Language;
+        QString SumOfLines, Discounts, Surcharge;
+    } cases[] = {
+        {TLanguageLocation::es_ES, QStringLiteral("Suma de líneas"), QStringLiteral("Descuentos"),
+         QStringLiteral("Recargo")},
+        {TLanguageLocation::en_GB, QStringLiteral("Sum of lines"), QStringLiteral("Discounts"),
+         QStringLiteral("Surcharge")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageLocationToText(c.Language).toStdString());
+        const QString pdf = Print(QStringLiteral("QD"), c.Language);
+        ASSERT_FALSE(pdf.isEmpty());
+        const QString text = PdfText(pdf);
+        ExpectInOrder(text, {QStringLiteral("Loyal customer"), amount("IMP_BASE_DISC_1"),
+                             QStringLiteral("10.00%"), amount("IMP_DISC_1")});
+        ExpectInOrder(text, {c.Surcharge, amount("IMP_BASE_TAX_1"), QStringLiteral("21.00%"),
+                             amount("IMP_TAX_1"), QStringLiteral("5.20%"), amount("IMP_SURCHARGE_1")});
+        ExpectInOrder(text, {c.SumOfLines, amount("IMP_RAW"), c.Discounts,
+                             QStringLiteral("-") + amount("IMP_DISCS"), amount("IMP_NET"),
+                             QStringLiteral("TOTAL"), amount("IMP_TOTAL")});
+    }
+}
+
 TEST_F(QuotePrintTest, ALongQuoteRunsOverPagesWithItsHeadsOnEachAndOneTotal) {
     const auto quote = Store(Db.DB(), QStringLiteral("Q120"), 8, NumberedLines(120));
     for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB}) {
