@@ -8,6 +8,7 @@
 #include "DocumentConversions.h"
 #include "DocumentKind.h"
 #include "DocumentLinesEditing.h"
+#include "ModelCustomDocuments.h"
 #include "ORMDocumentState.h"
 #include "ViewCustomDocuments.h"
 #include "ViewFilterDocsSls.h"
@@ -196,7 +197,7 @@ protected:
 
     // The kind's model operations.
     virtual std::unique_ptr<THeaderOrm> NewDocument() const = 0;
-    virtual TDBCustomModel& DocumentModel() const = 0;
+    virtual TCustomDocumentsModel& DocumentModel() const = 0;
     // Runs the free-text search and answers the reopened list (identifier first).
     virtual TQuery& SearchList(const QString& AText) = 0;
     virtual QList<TDocumentColumn> ListColumns() const = 0;
@@ -303,11 +304,13 @@ private:
     QString ReportsGroup() const;
     QString DocumsGroup() const;
     void OpenReports(std::unique_ptr<TReportingController>& AController, const QString& AGroup, bool ADesign,
-                     const QString& ACaption, bool AIsDocuments = false);
+                     const QString& ACaption, int ADocumentCopies = 0);
     void RegisterDocumentCommands();
     void SetDocumentCommandTexts();
     void ShowTargetDocument(const TIdDocument& ADocument);
     void PrintDirectly(const QString& AReport, int ACopies);
+    // The datasets of the printed documents, on the shown document.
+    TDocumentReportsModel& PrintedDocumentModel();
 
     const TDocumentKind& FKind;
     TAppModule FModule;
@@ -327,6 +330,7 @@ private:
     std::unique_ptr<TReportingController> FReportDesign;
     std::unique_ptr<TReportingController> FDocums;
     std::unique_ptr<TReportingController> FDocumDesign;
+    std::unique_ptr<TDocumentReportsModel> FPrintedDocument;
     std::vector<std::unique_ptr<TDocumentStateOrm>> FListStates;
     std::vector<TConversionCommand> FConversions;
     QHash<QString, bool> FDeleteAllowed; // by state, read once per search

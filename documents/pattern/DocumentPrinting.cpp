@@ -1,5 +1,6 @@
 // Printing the shown document on the document screen: the list of the kind's printable
-// documents, the user's default document printed at once, and their designer.
+// documents, the user's default document printed at once, and their designer, all on the
+// shown document alone.
 #include "ControllerCustomDocuments.h"
 
 #include "ControllerReporting.h"
@@ -8,6 +9,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.Utilities.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -49,7 +51,7 @@ void TCustomDocumentsController::OnClick_Print() {
     const TPrintSettings settings = UserPrintSettings(FKind.Code());
     // Without a default document the user chooses one from the list.
     if (settings.ShowList || settings.Report.isEmpty()) {
-        OpenReports(FDocums, DocumsGroup(), false, Caption(), true);
+        OpenReports(FDocums, DocumsGroup(), false, Caption(), settings.Copies);
         return;
     }
     if (IsAReportWindowActive()) {
@@ -59,31 +61,38 @@ void TCustomDocumentsController::OnClick_Print() {
     PrintDirectly(settings.Report, settings.Copies);
 }
 
-// A PDF in the private temporary folder, opened once written; the screen stays usable.
-// The report reads the list's query again from its start, so the list is searched again
-// for the grid, which reads that query as it scrolls.
-void TCustomDocumentsController::PrintDirectly(const QString& AReport, int ACopies) {
-    auto reports = std::make_unique<TReportingController>(Setup(), &DocumentModel(), DocumsGroup());
-    reports->SetIsDocuments(true);
-    DocumentModel().InitializeReports();
-    try {
-        reports->RunReport(AReport, ACopies);
-    } catch (...) {
-        DocumentModel().CustomFinalizeReports();
-        OnClick_Refresh();
-        throw;
-    }
-    DocumentModel().CustomFinalizeReports();
-    OnClick_Refresh();
+TDocumentReportsModel& TCustomDocumentsController::PrintedDocumentModel() {
+    if (!FPrintedDocument)
+        FPrintedDocument = std::make_unique<TDocumentReportsModel>(
+            *Setup().DBController(), Setup().DisplayFormats(), FKind, DocumentModel().ReportLookups());
+    FPrintedDocument->SetDocument(ShownId());
+    return *FPrintedDocument;
 }
 
-// A report window reads the list's query again from its start: once it closes, the list
-// is searched again for the grid; later, so that a screen closing with it is left alone.
+// A PDF of the shown document in the private temporary folder, opened once written; the
+// screen stays usable.
+void TCustomDocumentsController::PrintDirectly(const QString& AReport, int ACopies) {
+    TDocumentReportsModel& data = PrintedDocumentModel();
+    auto reports = std::make_unique<TReportingController>(Setup(), &data, DocumsGroup());
+    reports->SetIsDocuments(true);
+    data.InitializeReports();
+    const auto release = qScopeGuard([&data] { data.CustomFinalizeReports(); });
+    reports->RunReport(AReport, ACopies);
+}
+
+// The printed documents read the shown document alone. A list of reports reads the list's
+// query again from its start: once its window closes, the list is searched again for the
+// grid; later, so that a screen closing with it is left alone.
 void TCustomDocumentsController::OpenReports(std::unique_ptr<TReportingController>& AController,
                                              const QString& AGroup, bool ADesign, const QString& ACaption,
-                                             bool AIsDocuments) {
+                                             int ADocumentCopies) {
+    if (AGroup == DocumsGroup()) {
+        OpenModuleReports(Setup(), PrintedDocumentModel(), AGroup, *DocumentView(), AController, ADesign,
+                          ACaption, ADocumentCopies);
+        return;
+    }
     OpenModuleReports(
-        Setup(), DocumentModel(), AGroup, *DocumentView(), AController, ADesign, ACaption, AIsDocuments,
+        Setup(), DocumentModel(), AGroup, *DocumentView(), AController, ADesign, ACaption, ADocumentCopies,
         [this] { QTimer::singleShot(0, this, [this] { Guard([this] { OnClick_Refresh(); }); }); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.DBCustomModel.h"
+#include "ModelDocumentReports.h"
 
 #include <memory>
 
@@ -33,6 +34,10 @@ public:
     // Whether a later document's line copied this stored line, which may then not be
     // deleted; DBLinesIntegrity()->LastTableName() names the table that refers to it.
     bool LineIsReferenced(const QString& AIdDocument, int ALineNumber);
+
+    // The report datasets of the kind, in the order it registers them (see
+    // TDocumentReportsModel); none by default.
+    virtual QList<TDocumentReportLookup> ReportLookups() const { return {}; }
 
 private:
     std::unique_ptr<TDBIntegrity> FDBLinesIntegrity;

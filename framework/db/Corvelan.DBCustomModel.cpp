@@ -6,6 +6,8 @@
 #include "Corvelan.Tools.h"
 #include "ModelSearchs.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 
 namespace {
@@ -257,24 +259,62 @@ QString TDBCustomModel::GetLocalizedFieldName(const QString& ATableName, const Q
     return Localized(AFieldName, *query);
 }
 
-// Every label of a table in one query, for a report dataset's columns.
-QHash<QString, QString> TDBCustomModel::LocalizedFieldNames(const QString& ATableName) const {
-    auto query = FDBController.GetQuery({QStringLiteral("SELECT FIELD_NAME, ES_ES, EN_GB FROM INTL_FIELDS"),
-                                         QStringLiteral("WHERE TABLE_NAME = :prmTABLE_NAME")});
-    query->SetParam(QStringLiteral("prmTABLE_NAME"), ATableName);
-    QHash<QString, QString> labels;
-    for (query->Open(); !query->Eof(); query->Next()) {
-        const QString field = query->AsString(QStringLiteral("FIELD_NAME")).trimmed();
-        labels.insert(field.toUpper(), Localized(field, *query));
-    }
-    return labels;
+namespace {
+
+// The Spanish and English names of a table or column; no English one: the plain name.
+struct TIntlName {
+    QString Spanish;
+    QString English;
+    bool Given = false;
+};
+
+// The names of the tables and columns of one database, read whole the first time a report
+// dataset is named there: the database program writes them when it builds the database and
+// nothing changes them afterwards.
+struct TIntlNames {
+    QHash<QString, TIntlName> Tables;                  // by table name
+    QHash<QString, QHash<QString, TIntlName>> Columns; // by table name, then upper-case column
+};
+
+TIntlName NameOf(const TQuery& ANames) {
+    return {ANames.AsString(QStringLiteral("ES_ES")), ANames.AsString(QStringLiteral("EN_GB")),
+            !ANames.IsNull(QStringLiteral("EN_GB"))};
 }
 
+const TIntlNames& IntlNamesOf(const TDBController& ADB) {
+    static QMutex guard;
+    static QHash<QString, std::shared_ptr<const TIntlNames>> cache;
+    const QString key = ADB.HostName() + u'|' + ADB.DatabasePath();
+    const QMutexLocker lock(&guard);
+    if (const auto found = cache.constFind(key); found != cache.constEnd()) return **found;
+    auto names = std::make_shared<TIntlNames>();
+    auto tables = ADB.GetQuery({QStringLiteral("SELECT TABLE_NAME, ES_ES, EN_GB FROM INTL_TABLES")});
+    for (tables->Open(); !tables->Eof(); tables->Next())
+        names->Tables.insert(tables->AsString(QStringLiteral("TABLE_NAME")).trimmed(), NameOf(*tables));
+    auto columns =
+        ADB.GetQuery({QStringLiteral("SELECT TABLE_NAME, FIELD_NAME, ES_ES, EN_GB FROM INTL_FIELDS")});
+    for (columns->Open(); !columns->Eof(); columns->Next())
+        names->Columns[columns->AsString(QStringLiteral("TABLE_NAME")).trimmed()].insert(
+            columns->AsString(QStringLiteral("FIELD_NAME")).trimmed().toUpper(), NameOf(*columns));
+    return **cache.insert(key, std::move(names));
+}
+
+QString InLanguage(TLanguageLocation ALanguage, const QString& AName, const TIntlName& ANames) {
+    if (!ANames.Given) return AName;
+    return IsSpanishLanguage(ALanguage) ? ANames.Spanish : ANames.English;
+}
+
+} // namespace
+
 TReportDataSetLink& TDBCustomModel::ConfigureReporting(const QString& TableName, TQuery& DataSet) {
+    const TIntlNames& names = IntlNamesOf(FDBController);
     auto link = std::make_unique<TReportDataSetLink>();
-    link->UserName = GetLocalizedTableName(TableName);
+    link->UserName = InLanguage(FDBLanguage, TableName, names.Tables.value(TableName));
+    link->TableName = TableName;
     link->DataSet = &DataSet;
-    link->FieldLabels = LocalizedFieldNames(TableName);
+    const QHash<QString, TIntlName> columns = names.Columns.value(TableName);
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        link->FieldLabels.insert(it.key(), InLanguage(FDBLanguage, it.key(), *it));
     FReportDataSets.push_back(std::move(link));
     return *FReportDataSets.back();
 }

@@ -25,8 +25,10 @@ struct TOrderField {
 // the labels of its columns.
 struct TReportDataSetLink {
     QString UserName;
+    QString TableName;                   // the key it was registered under; templates may use it too
     TQuery* DataSet = nullptr;           // a query of the model, not owned
     QHash<QString, QString> FieldLabels; // by upper-case column name; none = the column's own name
+    bool Rewind = true;                  // a query the screen reads too is left at its first row
 
     // "COLUMN=Label" for each column of the open query, in order.
     QStringList FieldAliases() const;
@@ -184,7 +186,6 @@ private:
     QString OrderTerm(const TOrderField& AField) const;
     // The label of the row's language, or the name itself when the row has no English one.
     QString Localized(const QString& AName, const TQuery& ALabels) const;
-    QHash<QString, QString> LocalizedFieldNames(const QString& ATableName) const;
     std::unique_ptr<TQuery> BoundWrite(const QStringList& ASQL, const TCustomOrm& ARecord,
                                        const QVariantMap& AParams) const;
     QStringList SearchCondition(const TSearchTerms& ATerms, QVariantMap& AParams) const;

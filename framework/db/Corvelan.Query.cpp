@@ -367,6 +367,7 @@ void TQuery::Open() {
     const bool sent = BindAndExec();
     if (sent) Describe();
     FActive = true;
+    FRow = 0;
     FEof = !sent || !FetchNext();
 }
 
@@ -406,7 +407,9 @@ void TQuery::Release() {
 }
 
 void TQuery::Next() {
-    if (FActive && !FEof) FEof = !FetchNext();
+    if (!FActive || FEof) return;
+    ++FRow;
+    FEof = !FetchNext();
 }
 
 bool TQuery::FetchNext() {

@@ -54,7 +54,12 @@ public:
 
     bool Eof() const { return FEof; }
     void Next();
+    // Open and not moved since: the next read is of the first row.
+    bool AtFirstRow() const { return FActive && FRow == 0; }
 
+    // The result's columns as described when the text was last opened; the driver's own
+    // record() describes them again, asking the catalogue about every decimal column.
+    const QSqlRecord& Record() const { return Columns(); }
     int FieldCount() const;
     QString FieldName(int index) const;
     int FieldIndex(const QString& name) const;
@@ -95,6 +100,7 @@ private:
     QMap<QString, int> FKeyWidths;   // upper-case names of key parameters
     bool FActive = false;
     bool FEof = true;
+    int FRow = 0; // rows moved past since Open
     bool FSkipped = false;
 };
 

@@ -3,8 +3,12 @@
 #include "Corvelan.InstallationSettings.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QStandardPaths>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -83,9 +87,41 @@ TReportsServer::~TReportsServer() {
     }
 }
 
+namespace {
+
+QString CatalogueName(TLanguageLocation language) {
+    return IsSpanishLanguage(language) ? QStringLiteral("REPORTS_ES") : QStringLiteral("REPORTS_EN");
+}
+
+// Firebird opens a database for writing: a catalogue the user may not write is copied to his
+// own cache when it is missing there or differs, and read from there.
+QString UsableCatalogue(const QString& path) {
+    const QFileInfo installed(path);
+    if (installed.isWritable()) return path;
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    if (!cache.mkpath(QStringLiteral("reports"))) return path;
+    const QString copy = cache.filePath(QStringLiteral("reports/") + installed.fileName());
+    const QFileInfo held(copy);
+    if (held.exists() && held.size() == installed.size() && held.lastModified() >= installed.lastModified())
+        return copy;
+    const QString partial = copy + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!QFile::copy(path, partial)) return path;
+    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(copy);
+    return QFile::rename(partial, copy) ? copy : path;
+}
+
+} // namespace
+
+QString TReportsServer::InstalledCatalogue(TLanguageLocation language) {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("reports/") + CatalogueName(language) + QStringLiteral(".FDB"));
+}
+
 QString TReportsServer::DatabaseFor(TLanguageLocation language) {
-    return IsSpanishLanguage(language) ? Setting("DatabaseES", QStringLiteral("REPORTS_ES"))
-                                       : Setting("DatabaseEN", QStringLiteral("REPORTS_EN"));
+    const QString fallback = Host().isEmpty() ? InstalledCatalogue(language) : CatalogueName(language);
+    return Setting(IsSpanishLanguage(language) ? "DatabaseES" : "DatabaseEN", fallback);
 }
 
 bool TReportsServer::IsConfigured() {
@@ -114,7 +150,7 @@ bool TReportsServer::Connect(TLanguageLocation language) {
     if (!FDB.isValid()) FDB = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
     FDB.setHostName(host);
     FDB.setPort(host.isEmpty() ? -1 : port);
-    FDB.setDatabaseName(database);
+    FDB.setDatabaseName(host.isEmpty() ? UsableCatalogue(database) : database);
     FDB.setUserName(Setting("User", QStringLiteral("SYSDBA")));
     FDB.setPassword(Setting("Password", QStringLiteral("3A7D-92CE-51F0-BD2094C7A3E8")));
     if (!FDB.open()) {

@@ -12,11 +12,14 @@
 // The remote reports database: a Firebird server holding the reference catalogue of report
 // templates (REPORT_GROUPS and REPORTS), one database per language. It is only read.
 //
-// Installation settings: "ReportsServer/Host" (none: not configured), "ReportsServer/Port"
-// (3050), "ReportsServer/User" ("SYSDBA"), "ReportsServer/Password", "ReportsServer/DatabaseES"
-// ("REPORTS_ES"), "ReportsServer/DatabaseEN" ("REPORTS_EN") and
+// Installation settings: "ReportsServer/Host" (none: the catalogue on this machine),
+// "ReportsServer/Port" (3050), "ReportsServer/User" ("SYSDBA"), "ReportsServer/Password",
+// "ReportsServer/DatabaseES" and "ReportsServer/DatabaseEN" ("REPORTS_ES" and "REPORTS_EN" on
+// a server; without a host, the files reports/REPORTS_ES.FDB and reports/REPORTS_EN.FDB beside
+// the programs, which the build makes from the shipped templates) and
 // "ReportsServer/ConnectTimeoutSeconds" (3). Without a host, a database setting that names an
-// existing file opens that file on this machine, as a local copy of the catalogue.
+// existing file opens that file on this machine; one the user may not write (an installation
+// of the administrator's) is read from a private copy.
 class TReportsServer {
 public:
     TReportsServer();
@@ -37,6 +40,8 @@ public:
 
     // The database name (or file) of a language: the Spanish one for every Spanish code.
     static QString DatabaseFor(TLanguageLocation language);
+    // The reports database file of a language installed beside the programs.
+    static QString InstalledCatalogue(TLanguageLocation language);
     // Whether a host, or a local catalogue file, is set.
     static bool IsConfigured();
 

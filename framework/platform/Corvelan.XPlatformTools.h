@@ -22,6 +22,11 @@ public:
     virtual void OpenWebAddress(const QString& AAddress, std::function<void()> AOnFailure) {
         if (!OpenURL(AAddress)) AOnFailure();
     }
+    // Opens a file with the desktop's program for its kind; AOnFailure runs, now or once
+    // the opener has ended, when no program could open it.
+    virtual void OpenDocument(const QString& APath, std::function<void()> AOnFailure) {
+        OpenWebAddress(APath, std::move(AOnFailure));
+    }
     // Starts the program with one argument (none when empty) and returns at once;
     // true when it was started.
     virtual bool OpenExternalProgram(const QString& sCommand, const QString& aParameter) = 0;
@@ -35,6 +40,9 @@ public:
     TXPlatform() = delete;
 
     static bool OpenURL(const QString& sCommand) { return TXPlatformService::Current().OpenURL(sCommand); }
+    static void OpenDocument(const QString& APath, std::function<void()> AOnFailure) {
+        TXPlatformService::Current().OpenDocument(APath, std::move(AOnFailure));
+    }
     static bool OpenExternalProgram(const QString& sCommand, const QString& aParameter) {
         return TXPlatformService::Current().OpenExternalProgram(sCommand, aParameter);
     }

@@ -77,6 +77,15 @@ const TFrameworkText FrameworkTexts[] = {
     {&TIntlFramework::CaptionReportSelection, "Reports of %s", "Reports of %s", nullptr, nullptr},
     {&TIntlFramework::CaptionReportShare, "Sharing Reports with other users", "Sharing Reports with other users", nullptr, nullptr},
     {&TIntlFramework::TextHeaderShareUsers, "Select the user for what you want to share this report", "Seleccione los usuarios con los que compartir", nullptr, nullptr},
+    {&TIntlFramework::BtnPreview, "Preview", "Vista previa", "Aperçu", "Vorschau"},
+    {&TIntlFramework::BtnDesign, "Design", "Diseñar", nullptr, nullptr},
+    {&TIntlFramework::BtnExport, "Export", "Exportar", nullptr, nullptr},
+    {&TIntlFramework::BtnDuplicate, "Duplicate", "Duplicar", nullptr, nullptr},
+    {&TIntlFramework::BtnShare, "Share", "Compartir", nullptr, nullptr},
+    {&TIntlFramework::BtnDownload, "Download", "Descargar", nullptr, nullptr},
+    {&TIntlFramework::BtnImport, "Import", "Importar", nullptr, nullptr},
+    {&TIntlFramework::TextReportDamaged, "The report \"%s\" (%s) is damaged and cannot be used: delete it in the report design and import or download it again.", "El informe \"%s\" (%s) está dañado y no puede usarse: elimínelo en el diseño de informes e impórtelo o descárguelo de nuevo.", nullptr, nullptr},
+    {&TIntlFramework::TextNoViewer, "The file %s was written, but no program of this computer can open it. Install a viewer for this kind of file, or open the file from its folder.", "Se ha escrito el archivo %s, pero ningún programa de este equipo puede abrirlo. Instale un visor para este tipo de archivo o abra el archivo desde su carpeta.", nullptr, nullptr},
 };
 // clang-format on
 

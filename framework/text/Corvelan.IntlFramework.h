@@ -21,7 +21,9 @@
     X(TextItemBMP) X(TextItemJPG) X(TextItemTIFF) X(TextItemTXT) X(TextItemCSV) X(TextAssingNameToNewReport) \
     X(TextDescription) X(TextCreationCanceled) X(TextImportCanceled) X(TextOpenDialogTitle)                  \
     X(TextAskForReplacement) X(TextOwnedByOtherUser) X(TextSaveDialogTitle) X(TextAskDeleteFile)             \
-    X(CaptionReportDesign) X(CaptionReportSelection) X(CaptionReportShare) X(TextHeaderShareUsers)
+    X(CaptionReportDesign) X(CaptionReportSelection) X(CaptionReportShare) X(TextHeaderShareUsers)        \
+    X(BtnPreview) X(TextReportDamaged) X(TextNoViewer) X(BtnDesign) X(BtnExport) X(BtnDuplicate)            \
+    X(BtnShare) X(BtnDownload) X(BtnImport)
 // clang-format on
 
 // Texts of the framework's own screens (report manager, report selection and

@@ -817,22 +817,23 @@ void TMasterDataController::OpenReports(std::unique_ptr<TReportingController>& A
 
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
-                       bool ADesign, const QString& ACaption, bool AIsDocuments,
+                       bool ADesign, const QString& ACaption, int ADocumentCopies,
                        std::function<void()> AClosed) {
     OpenModuleReports(ASetup, AModel, AModuleName, AView, *AView.Pages, AController, ADesign, ACaption,
-                      AIsDocuments, std::move(AClosed));
+                      ADocumentCopies, std::move(AClosed));
 }
 
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormCustomView& AView, QWidget& ARoot,
                        std::unique_ptr<TReportingController>& AController, bool ADesign,
-                       const QString& ACaption, bool AIsDocuments, std::function<void()> AClosed) {
+                       const QString& ACaption, int ADocumentCopies, std::function<void()> AClosed) {
     if (IsAReportWindowActive()) {
         AView.ShowMessage(TIntlCommon(ASetup.Language()).TextOnlyAReportFormAllowed);
         return;
     }
     AController = std::make_unique<TReportingController>(ASetup, &AModel, AModuleName);
-    AController->SetIsDocuments(AIsDocuments);
+    AController->SetIsDocuments(ADocumentCopies > 0);
+    AController->SetCopies(ADocumentCopies);
     QPointer<QWidget> root(&ARoot);
     const auto done = [&AModel, root, &AController, AClosed] {
         AModel.CustomFinalizeReports();

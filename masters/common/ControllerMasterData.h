@@ -18,20 +18,19 @@ class TReportingController;
 
 // Opens a screen's report list (or, ADesign, its designer) over its model, the screen's
 // pages disabled until the window reports back; refused with a message while another
-// report window is open. AController holds the window until then. AIsDocuments: the
-// list serves printed documents (its copies start at the enterprise's default). AClosed
-// runs once the window reported back.
+// report window is open. AController holds the window until then. ADocumentCopies above 0:
+// the list serves printed documents and starts with that many copies. AClosed runs once
+// the window reported back.
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
-                       bool ADesign, const QString& ACaption, bool AIsDocuments = false,
+                       bool ADesign, const QString& ACaption, int ADocumentCopies = 0,
                        std::function<void()> AClosed = {});
 // The same for any window: AView shows the refusal, ARoot is disabled while the
 // reporting window is open.
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormCustomView& AView, QWidget& ARoot,
                        std::unique_ptr<TReportingController>& AController, bool ADesign,
-                       const QString& ACaption, bool AIsDocuments = false,
-                       std::function<void()> AClosed = {});
+                       const QString& ACaption, int ADocumentCopies = 0, std::function<void()> AClosed = {});
 
 // What a master-data screen is doing with its record.
 enum class TEditState { esNone, esEdit, esAppend };

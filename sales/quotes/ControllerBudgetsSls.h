@@ -67,7 +67,7 @@ public:
 
 protected:
     std::unique_ptr<THeaderOrm> NewDocument() const override;
-    TDBCustomModel& DocumentModel() const override { return *FModel; }
+    TCustomDocumentsModel& DocumentModel() const override { return *FModel; }
     TQuery& SearchList(const QString& AText) override;
     QList<TDocumentColumn> ListColumns() const override;
     void LoadDocument(const QString& AId, THeaderOrm& ADocument) override;

@@ -42,16 +42,33 @@ void TBudgetsSlsModel::DoInitialize() {
         DBLinesIntegrity()->AddReference(table, {kind.IdColumn(), kind.LineNumberColumn});
 }
 
-std::unique_ptr<TQuery> TBudgetsSlsModel::OpenLookup(const QString& AKey) const {
+QStringList TBudgetsSlsModel::LookupSQL(const QString& AKey) {
     for (const DMBudgetsSls::TLookup& lookup : DMBudgetsSls::Lookups)
-        if (lookup.Key == AKey) {
-            auto query = DBController().GetQuery(lookup.SQL);
-            query->Open();
-            return query;
-        }
+        if (lookup.Key == AKey) return lookup.SQL;
     throw Exception(QStringLiteral("The quotes have no list %1").arg(AKey));
 }
 
+std::unique_ptr<TQuery> TBudgetsSlsModel::OpenLookup(const QString& AKey) const {
+    auto query = DBController().GetQuery(LookupSQL(AKey));
+    query->Open();
+    return query;
+}
+
+QList<TDocumentReportLookup> TBudgetsSlsModel::ReportLookups() const {
+    QList<TDocumentReportLookup> lookups{
+        {DMBudgetsSls::CustomersKey, LookupSQL(DMBudgetsSls::CustomersKey), QStringLiteral("CD_CUSTOMER")},
+        {BdgSlsKind().HeaderTable(), {}, {}},
+        {BdgSlsKind().LinesTable, {}, {}}};
+    for (const char* key :
+         {"TAXES", "PAYMENT_FORMS", "ACTIVITIES", "PRICE_SCHEMA", "ZONES", "CUSTOM_TYPES", "AGENTS", "ROUTES",
+          "CURRENCIES", "WAREHOUSES", "TRANSPORTS", "DISCOUNTS", "DOC_TYPES"})
+        lookups.append({QLatin1String(key), LookupSQL(QLatin1String(key)), {}});
+    lookups.append({QStringLiteral("DOC_STATES"), {}, {}});
+    lookups.append({QStringLiteral("SERIES"), LookupSQL(QStringLiteral("SERIES")), {}});
+    return lookups;
+}
+
+// The lists: the quote list as searched, and the lines and state of the quote loaded last.
 void TBudgetsSlsModel::InitializeReports() {
     FinalizeReports();
     const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
@@ -64,16 +81,18 @@ void TBudgetsSlsModel::InitializeReports() {
         query->Open();
         return query;
     };
-    add(DMBudgetsSls::CustomersKey, OpenLookup(DMBudgetsSls::CustomersKey));
-    if (!FList->Active()) ExecuteSearch(QString());
-    ConfigureReporting(BdgSlsKind().HeaderTable(), *FList);
-    add(BdgSlsKind().LinesTable, ofCurrent(DMBudgetsSls::Lines));
-    for (const char* key :
-         {"TAXES", "PAYMENT_FORMS", "ACTIVITIES", "PRICE_SCHEMA", "ZONES", "CUSTOM_TYPES", "AGENTS", "ROUTES",
-          "CURRENCIES", "WAREHOUSES", "TRANSPORTS", "DISCOUNTS", "DOC_TYPES"})
-        add(QLatin1String(key), OpenLookup(QLatin1String(key)));
-    add(QStringLiteral("DOC_STATES"), ofCurrent(DMBudgetsSls::QuoteState));
-    add(QStringLiteral("SERIES"), OpenLookup(QStringLiteral("SERIES")));
+    for (const TDocumentReportLookup& lookup : ReportLookups()) {
+        if (lookup.Key == BdgSlsKind().HeaderTable()) {
+            if (!FList->Active()) ExecuteSearch(QString());
+            ConfigureReporting(lookup.Key, *FList);
+        } else if (lookup.Key == BdgSlsKind().LinesTable) {
+            add(lookup.Key, ofCurrent(DMBudgetsSls::Lines));
+        } else if (lookup.Key == QLatin1String("DOC_STATES")) {
+            add(lookup.Key, ofCurrent(DMBudgetsSls::QuoteState));
+        } else {
+            add(lookup.Key, OpenLookup(lookup.Key));
+        }
+    }
 }
 
 void TBudgetsSlsModel::FinalizeReports() {

@@ -31,9 +31,12 @@ public:
     ~TBudgetsSlsModel() override;
 
     void DoInitialize() override;
-    // The report datasets: the customers, the quote list, the lines and the state of the
-    // quote last loaded, and the lists of the quote screen.
+    // The report datasets of the lists of quotes: the customers, the quote list, the lines
+    // and the state of the quote last loaded, and the lists of the quote screen.
     void InitializeReports() override;
+    // Those of a printed quote: the same keys in the same order, the customer being the
+    // quote's (see TDocumentReportsModel).
+    QList<TDocumentReportLookup> ReportLookups() const override;
     void FinalizeReports();
 
     TQuery& List() const { return *FList; }
@@ -122,6 +125,7 @@ public:
     std::unique_ptr<TSeriesOrm> GetCurrentSerie() const;
     // A list of the quote screen (a key of DMBudgetsSls::Lookups), open on its first row.
     std::unique_ptr<TQuery> OpenLookup(const QString& AKey) const;
+    static QStringList LookupSQL(const QString& AKey);
     // The criteria of the list, kept as a clone and applied by every later search.
     void SetFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) { FFilter.SetFilter(std::move(AFilter)); }
     QString GetFilterText() const { return FFilter.GetFilterText(*this); }

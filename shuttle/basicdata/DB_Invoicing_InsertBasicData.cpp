@@ -4,6 +4,7 @@
 #include "DB_Invoicing_InitialSeries.h"
 #include "DB_Invoicing_Pantone.h"
 #include "DB_Invoicing_WorkflowRows.h"
+#include "DB_ShippedReports.h"
 #include "ModelSeries.h"
 
 using namespace InvoicingBasicRows;
@@ -19,6 +20,7 @@ const QList<TStep> AnnouncedSteps{
     {"Inserting Basic Data into CONTROL", &TBasicData::InsertData_CONTROL},
     {"Inserting Basic Data into USERS", &TBasicData::InsertData_USERS},
     {"Inserting Basic Data into REPORT_GROUPS", &TBasicData::InsertData_REPORT_GROUPS},
+    {"Inserting Basic Data into REPORTS", &TBasicData::InsertData_REPORTS},
     {"Inserting Basic Data into FORMS", &TBasicData::InsertData_FORMS},
     {"Inserting Basic Data TAXES", &TBasicData::InsertData_TAXES},
     {"Inserting Basic Data DOC_STATES", &TBasicData::InsertData_DOC_STATES},
@@ -107,6 +109,11 @@ void TDB_Invoicing_InsertBasicData::InsertData_USERS() {
 
 void TDB_Invoicing_InsertBasicData::InsertData_REPORT_GROUPS() {
     RunStatements(ReportGroups(IsSpanish()));
+}
+
+// Every report the program ships, with its template, for DEFAULT: each user starts with them.
+void TDB_Invoicing_InsertBasicData::InsertData_REPORTS() {
+    RunStatements(ShippedReportRows(Language(), QString::fromLatin1(DefaultUser)));
 }
 
 void TDB_Invoicing_InsertBasicData::InsertData_FORMS() {

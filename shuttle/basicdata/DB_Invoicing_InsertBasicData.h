@@ -8,10 +8,10 @@ class TSeriesOrm;
 struct TInitialSeries;
 
 // The first rows of a new enterprise database, in the run's language: control row,
-// default user, report groups, forms, taxes, document states, types and workflows,
-// parameters, free-field labels, the default user's configuration, drawing
-// parameters, movement types, counters, colour codes and numbering series. Runs once
-// after the tables, generators and keys and before the views. A refused statement
+// default user, report groups, the shipped reports, forms, taxes, document states,
+// types and workflows, parameters, free-field labels, the default user's configuration,
+// drawing parameters, movement types, counters, colour codes and numbering series. Runs
+// once after the tables, generators and keys and before the views. A refused statement
 // ends the step; each announced step is one transaction, so the steps before it stay.
 class TDB_Invoicing_InsertBasicData : public TDB_DataLoadingStep {
 public:
@@ -36,6 +36,7 @@ public:
     void InsertData_CONTROL();
     void InsertData_USERS();
     void InsertData_REPORT_GROUPS();
+    void InsertData_REPORTS();
     void InsertData_FORMS();
     void InsertData_TAXES();
     void InsertData_DOC_STATES();

@@ -6,6 +6,7 @@
 #include "DB_Corvelan_Sequencers.h"
 #include "DB_Corvelan_Setup.h"
 #include "DB_SchemaObjects.h"
+#include "DB_ShippedReports.h"
 
 namespace {
 
@@ -71,6 +72,18 @@ void TDB_Methods::RemoveIncompleteSystemDatabase() {
         Logging(QStringLiteral("The system database is incomplete and could not be removed: %1")
                     .arg(e.Message()));
     }
+}
+
+void TDB_Methods::CreateReportsCatalogue() {
+    if (!IsEmptyDatabase(DB(), FDBType))
+        throw Exception(
+            QStringLiteral("The database \"%1\" is not empty: the reports database is built only in "
+                           "an empty database, and nothing has been changed.")
+                .arg(DB().DataBase()));
+    TDB_ReportsCatalogue step;
+    Prepare(step);
+    step.Execute();
+    Logging(QStringLiteral("Reports database created"));
 }
 
 void TDB_Methods::RewriteProfile(void (TDB_CorvelanSetup::*routine)(const QString&), const QString& profile) {

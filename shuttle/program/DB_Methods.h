@@ -19,6 +19,10 @@ public:
     // a second run can succeed, and the log says so.
     void CreateEmpty_Corvelan();
 
+    // Builds the reports database of the run's language (see TDB_ReportsCatalogue) in an
+    // open database that holds nothing yet; a database holding anything is refused untouched.
+    void CreateReportsCatalogue();
+
     // Rewrite the option rights of one profile from a built-in profile type.
     void InsertINVProfileADMINISTRATOR(const QString& ACD_PROFILE);
     void InsertINVProfileUSER(const QString& ACD_PROFILE);

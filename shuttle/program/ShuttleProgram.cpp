@@ -26,6 +26,7 @@ struct TOperation {
     const char* LogFile; // nullptr: the operation keeps no log
     bool GivesDataPath;
     TOperationRun Run;
+    bool CreatesDatabase = false; // makes the embedded database file first, refusing one that exists
 };
 
 const char* const ManufacturingLog = "LogInsertManufacturingData.txt";
@@ -41,6 +42,8 @@ const TOperation Operations[] = {
     {"CREATE_CORVELAN", "Create Corvelan", "LogCreateCorvelan.txt", false,
      [](TDB_Methods& d, const TShuttleRequest&) { d.CreateEmpty_Corvelan(); }},
     {"CREATE_ENTERPRISE", "Create Enteprise", "LogCreateEnterprise.txt", false, &CreateEnterprise},
+    {"CREATE_REPORTS", "Create Reports", "LogCreateReports.txt", false,
+     [](TDB_Methods& d, const TShuttleRequest&) { d.CreateReportsCatalogue(); }, true},
     {"INSERT_MNF_DATA", "Insert Items Data", ManufacturingLog, true, nullptr},
     {"INSERT_AUX_DATA", "Insert Auxiliary Data", nullptr, true, nullptr},
     {"INSERT_SHEET_DATA", "Insert Data On Tables", nullptr, true, nullptr},
@@ -90,13 +93,26 @@ TRunValues RunValuesOf(const TShuttleRequest& request) {
     return {type, subtype, *language};
 }
 
-std::unique_ptr<TDBController> OpenConnection(const TShuttleRequest& request, const TRunValues& values) {
+// An embedded database file of its own, beside nothing it could replace.
+void CreateDatabaseFile(const TDBController& controller, const TRunValues& values) {
+    if (values.DBType != TDBType::dbtFirebird || values.DBSubtype != TDBSubtype::dbstFBEmbedded)
+        throw Exception(QStringLiteral("This operation makes an embedded Firebird database only."));
+    const QString path = controller.DatabasePath();
+    if (QFileInfo::exists(path))
+        throw Exception(QStringLiteral("The database \"%1\" exists already; nothing was done.")
+                            .arg(QDir::toNativeSeparators(path)));
+    CreateFirebirdDatabase(path, controller.UserName());
+}
+
+std::unique_ptr<TDBController> OpenConnection(const TShuttleRequest& request, const TRunValues& values,
+                                              bool createFile) {
     auto controller = std::make_unique<TDBController>(values.DBType, values.DBSubtype);
     controller->SetHostName(request.HostName);
     controller->SetDatabase(request.Database);
     controller->SetUserName(request.UserName);
     controller->SetDataFolder(request.DataFolder);
     controller->SetPassword(request.Password);
+    if (createFile) CreateDatabaseFile(*controller, values);
     controller->OpenConnection();
     return controller;
 }
@@ -105,7 +121,8 @@ void RunDriver(const TOperation& operation, const TShuttleRequest& request, cons
                TProgressMonitor* progress, QStringList* log) {
     const TRunValues values = RunValuesOf(request);
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
-    const std::unique_ptr<TDBController> controller = OpenConnection(request, values);
+    const std::unique_ptr<TDBController> controller =
+        OpenConnection(request, values, operation.CreatesDatabase);
     TDB_Methods driver;
     driver.FLanguage = values.Language;
     driver.FDBType = values.DBType;
@@ -115,7 +132,16 @@ void RunDriver(const TOperation& operation, const TShuttleRequest& request, cons
     driver.FProgress = progress;
     driver.FLog = log;
     if (operation.GivesDataPath) driver.FDataPath = requestFile;
-    operation.Run(driver, request);
+    try {
+        operation.Run(driver, request);
+    } catch (...) {
+        // A database the run made and could not finish is not left behind.
+        if (operation.CreatesDatabase) {
+            controller->Disconnect();
+            QFile::remove(controller->DatabasePath());
+        }
+        throw;
+    }
 }
 
 QString LogFileName(const TOperation& operation, const TShuttleRequest& request, const QString& requestFile) {

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <ibase.h>
 
 TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
     Create(copyOf);
@@ -99,7 +101,14 @@ void PrepareTestEnvironment() {
     static QTemporaryDir settingsFolder;
     InstallationSettings::SetSettingsFileName(
         QDir(settingsFolder.path()).filePath(QStringLiteral("Installation.ini")));
+    UnsetReportsDatabases();
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
+}
+
+void UnsetReportsDatabases() {
+    QSettings settings(InstallationSettings::SettingsFileName(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("ReportsServer/DatabaseES"), QStringLiteral("REPORTS_ES"));
+    settings.setValue(QStringLiteral("ReportsServer/DatabaseEN"), QStringLiteral("REPORTS_EN"));
 }
 
 void WriteAsynchronously(const QString& path) {

@@ -65,3 +65,6 @@ void WriteAsynchronously(const QString& path);
 
 // Makes sure the embedded engine's root is set up; called once per test program.
 void PrepareTestEnvironment();
+// Names, without a server, no reports database that exists: the shipped ones beside the
+// programs stay out of the tests that do not ask for them.
+void UnsetReportsDatabases();

@@ -77,6 +77,8 @@ bool TReportDataRegistry::Remove(const QString& name) {
 TReportDatasetPtr TReportDataRegistry::Find(const QString& name) const {
     for (const TReportDatasetPtr& dataset : FDatasets)
         if (SameName(dataset->UserName(), name)) return dataset;
+    for (const TReportDatasetPtr& dataset : FDatasets)
+        if (!dataset->KeyName().isEmpty() && SameName(dataset->KeyName(), name)) return dataset;
     return nullptr;
 }
 

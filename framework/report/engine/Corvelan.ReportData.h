@@ -28,6 +28,9 @@ public:
 
     // The name templates use for the dataset (a localized table name as a rule).
     virtual QString UserName() const = 0;
+    // The table the rows come from ("BUDGETS_SLS"); templates may name the dataset by it
+    // too, whatever the language of the names. Empty when there is none.
+    virtual QString KeyName() const { return {}; }
     virtual int FieldCount() const = 0;
     virtual TReportField Field(int index) const = 0;
     virtual int RowCount() const = 0;
@@ -44,6 +47,8 @@ public:
 
     QString UserName() const override { return FUserName; }
     void SetUserName(const QString& name) { FUserName = name; }
+    QString KeyName() const override { return FKeyName; }
+    void SetKeyName(const QString& name) { FKeyName = name; }
     int FieldCount() const override { return int(FFields.size()); }
     TReportField Field(int index) const override { return FFields.at(index); }
     int RowCount() const override { return int(FRows.size()); }
@@ -59,6 +64,7 @@ public:
 
 private:
     QString FUserName;
+    QString FKeyName;
     std::vector<TReportField> FFields;
     std::vector<QVariantList> FRows;
 };
@@ -74,6 +80,7 @@ public:
     void AddAll(const TReportDataRegistry& other);
     bool Remove(const QString& name);
     void Clear() { FDatasets.clear(); }
+    // By user name, else by key name (case ignored).
     TReportDatasetPtr Find(const QString& name) const;
     bool Contains(const QString& name) const { return Find(name) != nullptr; }
     int Count() const { return int(FDatasets.size()); }

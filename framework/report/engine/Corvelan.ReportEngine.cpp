@@ -89,11 +89,11 @@ public:
         }
         const TReportDataset* data = Dataset(name);
         if (FBandKind == TReportBandKind::PageFooter)
-            return Fold(kind, argument, name, FPageRows.value(Key(name)));
+            return Fold(kind, argument, name, FPageRows.value(DataKey(name)));
         int from = 0, to = data->RowCount() - 1;
         const bool inGroup =
             FBandKind == TReportBandKind::GroupHeader || FBandKind == TReportBandKind::GroupFooter;
-        if (inGroup && FSection && Key(FSection->Dataset) == Key(name)) {
+        if (inGroup && FSection && DataKey(FSection->Dataset) == DataKey(name)) {
             from = FGroupRange.Start;
             to = FGroupRange.End;
         }
@@ -102,7 +102,7 @@ public:
             rows.push_back(row);
         // A value that reads nothing but the rows folded is the same wherever it is asked for.
         if (!ReadsOnly(argument, name)) return Fold(kind, argument, name, rows);
-        const auto memoKey = std::make_tuple(argument, int(kind), Key(name), from, to);
+        const auto memoKey = std::make_tuple(argument, int(kind), DataKey(name), from, to);
         const auto memo = FAggregates.find(memoKey);
         if (memo != FAggregates.end()) return memo->second;
         const TReportValue result = Fold(kind, argument, name, rows);
@@ -134,16 +134,25 @@ private:
         return *FFields.insert(key, {data, index});
     }
 
-    static bool ReadsOnly(const TReportExprNode* node, const QString& dataset) {
+    bool ReadsOnly(const TReportExprNode* node, const QString& dataset) {
         if (!node) return true;
         if (node->Kind == TReportExprNode::TKind::Name) return false;
-        if (node->Kind == TReportExprNode::TKind::Field && Key(node->Dataset) != Key(dataset)) return false;
+        if (node->Kind == TReportExprNode::TKind::Field && DataKey(node->Dataset) != DataKey(dataset))
+            return false;
         return std::all_of(node->Args.begin(), node->Args.end(),
                            [&](const TReportExprNodePtr& arg) { return ReadsOnly(arg.get(), dataset); });
     }
 
-    int Cursor(const QString& dataset) const { return FCursors.value(Key(dataset), 0); }
-    void SetCursor(const QString& dataset, int row) { FCursors.insert(Key(dataset), row); }
+    // One key per dataset, whichever of its names the template uses.
+    QString DataKey(const QString& name) {
+        const QString key = Key(name);
+        const auto it = FDataKeys.constFind(key);
+        if (it != FDataKeys.constEnd()) return *it;
+        const TReportDatasetPtr data = FDatasets.Find(name);
+        return *FDataKeys.insert(key, data ? Key(data->UserName()) : key);
+    }
+    int Cursor(const QString& dataset) { return FCursors.value(DataKey(dataset), 0); }
+    void SetCursor(const QString& dataset, int row) { FCursors.insert(DataKey(dataset), row); }
 
     TReportValue Fold(TReportAggregate kind, const TReportExprNode* argument, const QString& dataset,
                       const std::vector<int>& rows) {
@@ -364,7 +373,7 @@ private:
     }
 
     void PutBody(TPreparedBand band, int dataRow) {
-        if (dataRow >= 0) FPageRows[Key(FSection->Dataset)].push_back(dataRow);
+        if (dataRow >= 0) FPageRows[DataKey(FSection->Dataset)].push_back(dataRow);
         const double height = band.Height;
         Put(std::move(band), FY);
         FY += height;
@@ -579,6 +588,7 @@ private:
     QHash<QString, TReportExpression> FVariableExpressions;
     QSet<QString> FEvaluating;
     QHash<QString, int> FCursors;
+    QHash<QString, QString> FDataKeys;
     std::map<std::tuple<const TReportExprNode*, int, QString, int, int>, TReportValue> FAggregates;
 
     int FCopy = 1;
@@ -602,8 +612,23 @@ void TReportEngine::Clear() {
     SetTemplate(TReportTemplate());
 }
 
+namespace {
+
+// Runs a step of the template; its failures become template failures.
+template <typename TStep> auto TemplateStep(TStep step) {
+    try {
+        return step();
+    } catch (const EReportTemplateError&) {
+        throw;
+    } catch (const EReportError& e) {
+        throw EReportTemplateError(e.Message());
+    }
+}
+
+} // namespace
+
 void TReportEngine::LoadTemplate(const QByteArray& bytes) {
-    FTemplate = TReportTemplate::FromXml(bytes);
+    FTemplate = TemplateStep([&bytes] { return TReportTemplate::FromXml(bytes); });
     FEmbeddedImages.clear();
 }
 
@@ -634,7 +659,12 @@ void TReportEngine::ClearPreparedPages() {
 }
 
 int TReportEngine::Prepare(int copy) {
-    const TReportFormatSettings formats = FFormats.value_or(FTemplate.Formats);
+    return TemplateStep([this, copy] { return PrepareCopy(copy); });
+}
+
+int TReportEngine::PrepareCopy(int copy) {
+    TReportFormatSettings formats = FFormats.value_or(FTemplate.Formats);
+    if (FDisplayFormats) formats.Display = *FDisplayFormats;
     TReportRun run(FTemplate, FDatasets, FVariables, formats, FEmbeddedImages);
     std::vector<TPreparedPage> pages = run.Execute(copy, 0, FProgress);
     // The page count is known only after a run; a second run prints it.

@@ -24,8 +24,8 @@ public:
 
     // An empty template without name.
     void Clear();
-    // Raises EReportError, leaving the loaded template as it was, when the bytes are not a
-    // valid template.
+    // Raises EReportTemplateError, leaving the loaded template as it was, when the bytes are
+    // not a valid template.
     void LoadTemplate(const QByteArray& bytes);
     QByteArray SaveTemplate() const { return FTemplate.ToXml(); }
     void LoadFromFile(const QString& path);
@@ -44,22 +44,29 @@ public:
     const TReportVariables& Variables() const { return FVariables; }
     // Number and date formats that win over the template's own (the enterprise's, say).
     void SetFormatSettings(std::optional<TReportFormatSettings> formats) { FFormats = std::move(formats); }
+    // The display formats that texts name ("amount", "date", ...): the enterprise's, say;
+    // the program's defaults until set.
+    void SetDisplayFormats(const TDisplayFormats& formats) { FDisplayFormats = formats; }
+    const std::optional<TDisplayFormats>& DisplayFormats() const { return FDisplayFormats; }
     void SetProgress(TReportProgress progress) { FProgress = std::move(progress); }
 
     void ClearPreparedPages();
     // Runs the template once more and appends its pages; `copy` is what the template sees
-    // as Copy. Answers the number of pages added. Raises EReportError (missing dataset or
-    // field, bad value) and leaves the pages prepared before as they were.
+    // as Copy. Answers the number of pages added. Raises EReportTemplateError (missing
+    // dataset or field, bad value) and leaves the pages prepared before as they were.
     int Prepare(int copy = 1);
     const TPreparedReport& PreparedPages() const { return *FPrepared; }
     // The prepared pages, shared with a preview that may outlive the next Clear.
     std::shared_ptr<const TPreparedReport> SharedPreparedPages() const { return FPrepared; }
 
 private:
+    int PrepareCopy(int copy);
+
     TReportTemplate FTemplate;
     TReportDataRegistry FDatasets;
     TReportVariables FVariables;
     std::optional<TReportFormatSettings> FFormats;
+    std::optional<TDisplayFormats> FDisplayFormats;
     TReportProgress FProgress;
     std::shared_ptr<TPreparedReport> FPrepared;
     QHash<const char*, QImage> FEmbeddedImages; // decoded pictures of the template

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 using TNode = TReportExprNode;
@@ -531,15 +533,56 @@ QStringList TReportExpression::Datasets() const {
     return datasets;
 }
 
+namespace {
+
+struct TNamedDisplayFormat {
+    const char* Name;
+    QString TDisplayFormats::*Format;
+    bool ForDates;
+};
+
+constexpr TNamedDisplayFormat NamedDisplayFormats[] = {
+    {"amount", &TDisplayFormats::ImportFormat, false},
+    {"price", &TDisplayFormats::PriceFormat, false},
+    {"quantity", &TDisplayFormats::QuantityFormat, false},
+    {"percent", &TDisplayFormats::PercentFormat, false},
+    {"integer", &TDisplayFormats::IntegerFormat, false},
+    {"decimal", &TDisplayFormats::DecimalFormat, false},
+    {"dimension", &TDisplayFormats::DimensionsFormat, false},
+    {"date", &TDisplayFormats::DateFormat, true},
+    {"time", &TDisplayFormats::TimeFormat, true},
+    {"datetime", &TDisplayFormats::DateTimeFormat, true},
+};
+
+const TNamedDisplayFormat* FindNamedDisplayFormat(const QString& name) {
+    for (const TNamedDisplayFormat& format : NamedDisplayFormats)
+        if (name.compare(QLatin1String(format.Name), Qt::CaseInsensitive) == 0) return &format;
+    return nullptr;
+}
+
+// The display formats take an integer and its decimals: as many as fit 64 bits.
+QString FormatDisplayNumber(const QString& format, const TReportDecimal& value) {
+    QString integer, fraction;
+    value.Digits(TReportDecimal::Scale, integer, fraction);
+    const int decimals = std::clamp(18 - int(integer.size()), 0, int(TReportDecimal::Scale));
+    value.Rounded(decimals).Digits(decimals, integer, fraction);
+    const qint64 digits = (integer + fraction).toLongLong();
+    return FormatDecimal(format, value.IsNegative() ? -digits : digits, decimals);
+}
+
+} // namespace
+
 TReportDisplayFormat TReportDisplayFormat::Parse(const QString& text) {
     if (text.trimmed().isEmpty()) return {};
+    if (FindNamedDisplayFormat(text.trimmed())) return {TKind::Display, text.trimmed().toLower()};
     const qsizetype colon = text.indexOf(u':');
     const QString kind = text.left(colon).trimmed().toLower();
     const QString mask = colon < 0 ? QString() : text.mid(colon + 1);
     if (kind == QLatin1String("number") && !mask.isEmpty()) return {TKind::Number, mask};
     if (kind == QLatin1String("date") && !mask.isEmpty()) return {TKind::Date, mask};
-    throw EReportError(
-        QStringLiteral("Unknown display format \"%1\" (use number:mask or date:mask)").arg(text));
+    throw EReportError(QStringLiteral("Unknown display format \"%1\" (use number:mask, date:mask or the name "
+                                      "of a display format such as amount)")
+                           .arg(text));
 }
 
 QString TReportDisplayFormat::ToText() const {
@@ -548,6 +591,8 @@ QString TReportDisplayFormat::ToText() const {
         return QStringLiteral("number:") + Mask;
     case TKind::Date:
         return QStringLiteral("date:") + Mask;
+    case TKind::Display:
+        return Mask;
     case TKind::None:
         break;
     }
@@ -560,6 +605,12 @@ QString TReportDisplayFormat::Apply(const TReportValue& value, const TReportForm
     const bool isDate = value.Kind() == TValueKind::Date || value.Kind() == TValueKind::DateTime ||
                         value.Kind() == TValueKind::Time;
     if (Kind == TKind::Date && isDate) return FormatReportDate(value, Mask);
+    if (Kind == TKind::Display) {
+        const TNamedDisplayFormat* named = FindNamedDisplayFormat(Mask);
+        const QString& format = formats.Display.*(named->Format);
+        if (!named->ForDates && value.IsNumber()) return FormatDisplayNumber(format, value.AsNumber());
+        if (named->ForDates && isDate) return FormatDateTime(format, value.AsDateTime());
+    }
     return value.DisplayText(formats);
 }
 

@@ -91,9 +91,12 @@ private:
     TReportExprNodePtr FRoot;
 };
 
-// How a text object shows numbers and dates: "number:#,##0.00", "date:dd/MM/yyyy" or empty.
+// How a text object shows numbers and dates: "number:#,##0.00", "date:dd/MM/yyyy", one of
+// the display formats by name, or empty. The names and the display format each takes:
+// "amount" (amounts), "price", "quantity", "percent", "integer", "decimal", "dimension",
+// "date", "time" and "datetime"; they are written and rounded as on the screens.
 struct TReportDisplayFormat {
-    enum class TKind { None, Number, Date };
+    enum class TKind { None, Number, Date, Display };
     TKind Kind = TKind::None;
     QString Mask;
 

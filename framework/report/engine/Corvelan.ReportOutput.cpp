@@ -80,6 +80,13 @@ QString TReportOutput::ShowReport(TPrintMethod method, bool showDialog, bool ope
     return Write(*format, NewFileName(ReportExportExtension(*format)), openAfterExport);
 }
 
+std::shared_ptr<const TPreparedReport> TReportOutput::PreparePages(int numCopies) {
+    FEngine.SetProgress(FProgress);
+    FEngine.ClearPreparedPages();
+    PrepareCopies(numCopies);
+    return FEngine.SharedPreparedPages();
+}
+
 void TReportOutput::PrepareContinuousPdf(int numCopies) {
     FEngine.ClearPreparedPages();
     FContinuousPath = NewFileName(ReportExportExtension(TReportExportFormat::Pdf));

@@ -40,6 +40,8 @@ public:
     QString ShowReport(TPrintMethod method, bool showDialog, bool openAfterExport, int numCopies);
     // Every file of the last output.
     const QStringList& WrittenFiles() const { return FWritten; }
+    // Prepares the loaded template for a preview, without writing a file.
+    std::shared_ptr<const TPreparedReport> PreparePages(int numCopies);
 
     // One PDF gathered from many runs of the template: the caller points the datasets at
     // the next document before each Add.

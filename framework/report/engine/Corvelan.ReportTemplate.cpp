@@ -718,6 +718,8 @@ QByteArray TReportTemplate::ToXml() const {
 void TReportTemplate::Validate() const {
     RefuseControlCharacters(Name);
     for (const TReportDataSection& section : Data) {
+        if (section.Dataset.trimmed().isEmpty())
+            throw EReportError(QStringLiteral("Report template: <MasterData> needs the name of a dataset"));
         if (LooksLikeSql(section.Dataset))
             throw EReportError(NoDataAccessMessage(QStringLiteral("dataset \"%1\"").arg(section.Dataset)));
         for (const TReportGroup& group : section.Groups)

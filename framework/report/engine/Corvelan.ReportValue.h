@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ReportData.h"
 
@@ -17,6 +18,12 @@
 class EReportError : public Exception {
 public:
     using Exception::Exception;
+};
+
+// The template itself fails: it does not load, or it does not run over the data handed to it.
+class EReportTemplateError : public EReportError {
+public:
+    using EReportError::EReportError;
 };
 
 __extension__ using TReportInt128 = __int128;
@@ -62,6 +69,9 @@ struct TReportFormatSettings {
     QString DateFormat = QStringLiteral("dd/MM/yyyy");
     QString DateTimeFormat = QStringLiteral("dd/MM/yyyy HH:mm");
     QString TimeFormat = QStringLiteral("HH:mm");
+    // The display formats a text names ("amount", "price", "date", ...): the enterprise's
+    // when the caller hands them over, so reports show figures as the screens do.
+    TDisplayFormats Display = TDisplayFormats();
 };
 
 // A value inside the expression evaluator.

@@ -37,7 +37,7 @@ TReportFieldType FieldTypeOf(QMetaType type) {
 
 std::shared_ptr<TMemoryDataset> DatasetFromQuery(const QString& userName, TQuery& query) {
     auto dataset = std::make_shared<TMemoryDataset>(userName);
-    const QSqlRecord record = query.Handle().record();
+    const QSqlRecord& record = query.Record();
     const int count = query.FieldCount();
     for (int i = 0; i < count; ++i)
         dataset->AddField(query.FieldName(i), FieldTypeOf(record.field(i).metaType()));

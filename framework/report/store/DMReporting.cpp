@@ -103,6 +103,18 @@ QStringList InsertLink() {
             QStringLiteral("VALUES (:prmCD_REPORTGROUP, :prmCD_REPORT, :prmCD_USER)")};
 }
 
+QStringList UserLinksInGroup() {
+    return {QStringLiteral("SELECT COUNT(1) FROM REPORTS_USERS"),
+            QStringLiteral("WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP AND CD_USER = :prmCD_USER")};
+}
+
+QStringList AdoptDefaultLinks() {
+    return {QStringLiteral("INSERT INTO REPORTS_USERS (CD_REPORTGROUP, CD_REPORT, CD_USER)"),
+            QStringLiteral(
+                "SELECT CD_REPORTGROUP, CD_REPORT, CAST(:prmCD_USER AS VARCHAR(12)) FROM REPORTS_USERS"),
+            QStringLiteral("WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP AND CD_USER = :prmDEFAULT_USER")};
+}
+
 QStringList DeleteLink() {
     return {QStringLiteral("DELETE FROM REPORTS_USERS"), ByUpperKey,
             QStringLiteral("AND UPPER(CD_USER) = :prmCD_USER")};

@@ -35,6 +35,9 @@ QStringList LinkCount();
 QStringList OtherUsersLinkCount();
 QStringList ReportCountByName();
 QStringList InsertLink();
+// The links of a user in a group, and the copy of the links of "DEFAULT" in a group to a user.
+QStringList UserLinksInGroup();
+QStringList AdoptDefaultLinks();
 QStringList DeleteLink();
 QStringList DeleteLinksOfReport();
 QStringList DeleteReportByName();

@@ -35,10 +35,11 @@ TReportDataRegistry ReportDataOf(const TDBCustomModel& AModel) {
     for (const auto& link : AModel.ReportDataSets()) {
         if (!link->DataSet || !link->DataSet->Active()) continue;
         TQuery& query = *link->DataSet;
-        query.Open();
+        if (!query.AtFirstRow()) query.Open();
         auto dataset = DatasetFromQuery(link->UserName, query);
+        dataset->SetKeyName(link->TableName);
         dataset->SetAliases(link->FieldAliases());
-        query.Open();
+        if (link->Rewind) query.Open();
         registry.Add(std::move(dataset));
     }
     return registry;
@@ -80,6 +81,8 @@ void SetReportVariables(TReportVariables& AVariables, const TSetup* ASetup, cons
                        DateText(AParameters.value(QStringLiteral("WORKING_DATE")), AFormats.DateFormat));
 }
 
+const QString TReportingModel::DefaultUser = QStringLiteral("DEFAULT");
+
 TReportingModel::TReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                                  bool Initialize)
     : TDBCustomModel(ADBController, ADisplayFormats),
@@ -98,7 +101,17 @@ void TReportingModel::DoInitialize() {
     if (FReportGroup.trimmed().isEmpty())
         throw Exception(QStringLiteral(
             "Initialize of Reporting: ReportGroup shall be assigned previously to call this method"));
+    AdoptDefaultReports();
     Refresh();
+}
+
+void TReportingModel::AdoptDefaultReports() {
+    if (FReportUser.isEmpty() || FReportUser.compare(DefaultUser, Qt::CaseInsensitive) == 0) return;
+    const QVariantMap params{{PrmGroup, FReportGroup}, {PrmUser, FReportUser}};
+    if (Count(DMReporting::UserLinksInGroup(), params) > 0) return;
+    QVariantMap adopt = params;
+    adopt.insert(QStringLiteral("prmDEFAULT_USER"), DefaultUser);
+    Exec(DMReporting::AdoptDefaultLinks(), adopt);
 }
 
 void TReportingModel::SetReportGroup(const QString& Value) {
@@ -332,6 +345,7 @@ void TReportingModel::AssignDataToReport(TSetup* ASetup, const TDBCustomModel* A
 
 void TReportingModel::AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData) {
     FEngine.AssignData(AData);
+    FEngine.SetDisplayFormats(DisplayFormats());
     SetReportVariables(FEngine.Variables(), ASetup, FParameters->Values(), DisplayFormats());
 }
 

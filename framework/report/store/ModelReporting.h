@@ -33,8 +33,13 @@ public:
     TReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
     ~TReportingModel() override;
 
+    // The user whose reports of every group start as those of "DEFAULT" (the reports a new
+    // enterprise ships with), as his searches do.
+    static const QString DefaultUser;
+
     // Raises "Initialize of Reporting: ReportGroup shall be assigned previously to call this
-    // method" for a blank group, then opens the list.
+    // method" for a blank group, then opens the list. A user without any report of the group
+    // is given the reports of DefaultUser first.
     void DoInitialize() override;
     void InitializeReports() override {}
     void FinalizeReports() { CustomFinalizeReports(); }
@@ -132,6 +137,7 @@ public:
 
 private:
     QString LoggedUserCode() const;
+    void AdoptDefaultReports();
     void ReadList();
     int FindRow(const QString& AName) const;
     void InsertRow(const TReportOrm& AItem);
@@ -159,7 +165,8 @@ private:
 };
 
 // The rows of every registered dataset of a model, under the names and labels it gave them.
-// Open queries are read again from their first row and left there; closed ones are left out.
+// Open queries are read from their first row and left there unless their link says
+// otherwise; closed ones are left out.
 TReportDataRegistry ReportDataOf(const TDBCustomModel& AModel);
 
 // Replaces the variables with the logged user's and the enterprise's: categories " User Logged"

@@ -9,6 +9,7 @@
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.ProfileRights.h"
 #include "Corvelan.ReportExportDialog.h"
+#include "Corvelan.ReportPreview.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "Corvelan.Utilities.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -59,6 +61,7 @@ TReportingController::TReportingController(TSetup& ASetup, const TDBCustomModel*
     FModel->SetSetup(&ASetup);
     FModel->SetShowMessage([this](const QString& AText) { ShowText(AText); });
     FModel->SetDesigner([this](TReportEngine& AEngine) { OpenDesigner(AEngine); });
+    FModel->Output().SetFileOpener([this](const QString& APath) { OpenWritten(APath); });
     FModel->Output().SetOptionsDialog(
         [this](TReportExportFormat AFormat, int APages, TReportExportOptions& AOptions) {
             QWidget* parent = FView ? static_cast<QWidget*>(FView) : FViewSelectReport;
@@ -147,9 +150,10 @@ bool TReportingController::ShowReports(const QString& ASpecificCaption) {
     FViewSelectReport->setAttribute(Qt::WA_DeleteOnClose);
     FViewSelectReport->SetCloseHandledByOwner(true);
     FCaption = ASpecificCaption;
-    int copies = 1;
-    if (FIsDocuments)
+    int copies = FCopies;
+    if (copies < 1 && FIsDocuments)
         copies = std::max(1, FModel->Parameters().Values().value(QStringLiteral("NCOPIES_DEFAULT")).toInt());
+    copies = std::max(copies, 1);
     FViewSelectReport->SpinBoxNCopias->setValue(copies);
     SetSelectionTexts();
     WireSelection();
@@ -164,8 +168,10 @@ bool TReportingController::ShowReports(const QString& ASpecificCaption) {
 
 void TReportingController::WireSelection() {
     TReportSelectView* view = FViewSelectReport;
-    for (QWidget* control : std::initializer_list<QWidget*>{view->BtnCancel, view->BtnPrint, view->TreeView})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{view->BtnCancel, view->BtnPreview, view->BtnPrint, view->TreeView})
         view->ModeListAdd(control, TMode::fmView);
+    GuardedConnect(view->BtnPreview, &QPushButton::clicked, [this] { PreviewSelected(); });
     GuardedConnect(view->BtnPrint, &QPushButton::clicked, [this] { PrintReport(); });
     GuardedConnect(view->BtnCancel, &QPushButton::clicked, [this] { CancelSelection(); });
     GuardedConnect(view->ImageSelectHelp, &QToolButton::clicked,
@@ -229,6 +235,7 @@ void TReportingController::SetManagerTexts() {
     TReportingView* view = FView;
     view->setWindowTitle(FormatText(FIntl->CaptionReportDesign, {FCaption}));
     view->BtnNew->setText(FIntl->BtnNew);
+    view->BtnImportReport->setText(FIntl->BtnImport);
     view->TextDropNewReport->setText(FIntl->TextDropNewReport);
     view->TextHelpCreateNewReports->setText(FIntl->TextHelpCreateNewReports);
     view->TextBuyANewReport->setText(FIntl->TextBuyANewReport);
@@ -241,6 +248,7 @@ void TReportingController::SetSelectionTexts() {
     TReportSelectView* view = FViewSelectReport;
     view->setWindowTitle(FormatText(FIntl->CaptionReportSelection, {FCaption}));
     view->TextCopies->setText(FIntl->TextCopies);
+    view->BtnPreview->setText(FIntl->BtnPreview);
     view->BtnPrint->setText(FIntl->BtnPrint);
     view->BtnCancel->setText(FIntl->BtnCancel);
     view->CheckShowDialogOptions->setText(FIntl->CheckShowDialogOptions);
@@ -292,6 +300,13 @@ void TReportingController::FillRow(TReportItemView& ARow, const TReportOrm& ARec
     ARow.textDESCRIPTION->setText(ARecord.FDS_REPORT->AsString());
     ARow.textVERSION->setText(ARecord.FVERSION->AsString());
     if (ARow.BtnDownloadReport) ARow.BtnDownloadReport->setVisible(!ARecord.HasTemplate());
+    const std::pair<QPushButton*, const QString*> captions[] = {
+        {ARow.BtnVisualizeReport, &FIntl->BtnPreview}, {ARow.BtnDesignReport, &FIntl->BtnDesign},
+        {ARow.BtnExportReport, &FIntl->BtnExport},     {ARow.BtnDuplicateReport, &FIntl->BtnDuplicate},
+        {ARow.BtnShareReport, &FIntl->BtnShare},       {ARow.BtnDownloadReport, &FIntl->BtnDownload},
+        {ARow.BtnDeleteReport, &FIntl->BtnDelete}};
+    for (const auto& [button, caption] : captions)
+        if (button) button->setText(*caption);
 }
 
 void TReportingController::WireRowButtons(TReportItemView& ARow, int AIndex) {
@@ -462,11 +477,56 @@ void TReportingController::WithProgress(const std::function<void()>& AOutput) {
     AOutput();
 }
 
+bool TReportingController::OutputWithData(const TReportOrm& ARecord, const std::function<void()>& AOutput) {
+    try {
+        LoadWithData(ARecord);
+        AOutput();
+        return true;
+    } catch (const EReportTemplateError& e) {
+        TellDamaged(ARecord, e.Message());
+        return false;
+    }
+}
+
+void TReportingController::TellDamaged(const TReportOrm& ARecord, const QString& AReason) {
+    const QString name = ARecord.FCD_REPORT->AsString();
+    QString description = ARecord.FDS_REPORT->AsString();
+    // A report named by the caller carries no description of its own: the list's.
+    for (const auto& row : FRows)
+        if (row->FCD_REPORT->AsString() == name) description = row->FDS_REPORT->AsString();
+    TMessage::Error(OpenWindow(), FormatText(FIntl->TextReportDamaged, {name, description}) +
+                                      QStringLiteral("\n\n") + AReason);
+}
+
+QWidget* TReportingController::OpenWindow() const {
+    return FView ? static_cast<QWidget*>(FView) : FViewSelectReport;
+}
+
+void TReportingController::ShowPreview() {
+    std::shared_ptr<const TPreparedReport> pages;
+    WithProgress([this, &pages] { pages = FModel->Output().PreparePages(1); });
+    OpenReportPreview(pages, OpenWindow(),
+                      IsSpanishLanguage(Setup().Language()) ? TReportPreviewTexts::Spanish()
+                                                            : TReportPreviewTexts(),
+                      ExportFolder());
+}
+
+// The user's documents, or his home while he has no such folder.
+QString TReportingController::ExportFolder() const {
+    const QString documents = Setup().GetDocumentFolder();
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void TReportingController::OpenWritten(const QString& APath) {
+    const QString text = FormatText(FIntl->TextNoViewer, {QDir::toNativeSeparators(APath)});
+    // The opener may tell only once it has ended, when this window may be gone.
+    TXPlatform::OpenDocument(APath, [text] { TMessage::Information(text); });
+}
+
 void TReportingController::PreviewReport(int ARow) {
     TReportOrm* record = ItemCommandRecord(ARow);
     if (!record) return;
-    LoadWithData(*record);
-    WithProgress([this] { FModel->ShowReport(TPrintMethod::pmPDF, false, true, 1); });
+    OutputWithData(*record, [this] { ShowPreview(); });
 }
 
 void TReportingController::ExportReport(int ARow) {
@@ -493,7 +553,7 @@ void TReportingController::DesignReport(int ARow) {
     if (!record || !RightGranted(DesignRight)) return;
     const int row = record->InViewIndex;
     auto designed = record->Clone();
-    LoadWithData(*designed);
+    if (!OutputWithData(*designed, [] {})) return;
     FDesigned = designed.get();
     const auto forget = qScopeGuard([this] { FDesigned = nullptr; });
     FModel->DesignReport();
@@ -623,16 +683,19 @@ void TReportingController::AskForDeletion(TReportOrm& ARecord, int ARow) {
 
 // The selection window
 
-void TReportingController::PrintReport() {
+TReportOrm* TReportingController::ChosenReport() {
     if (FModel->TableIsEmpty() || FRows.empty()) {
         ShowText(FIntl->TextTheTableIsEmpty);
-        return;
+        return nullptr;
     }
     TReportOrm* record = RowRecord(-1);
-    if (!record) {
-        ShowText(FIntl->TextMustSelectADocument);
-        return;
-    }
+    if (!record) ShowText(FIntl->TextMustSelectADocument);
+    return record;
+}
+
+void TReportingController::PrintReport() {
+    TReportOrm* record = ChosenReport();
+    if (!record) return;
     TReportSelectView* view = FViewSelectReport;
     if (FOnlyGetReport) {
         FModel->LoadReport(*record);
@@ -646,11 +709,16 @@ void TReportingController::PrintReport() {
     const TPrintMethod method = entry >= 0 && entry < int(std::size(SelectionMethods))
                                     ? SelectionMethods[entry]
                                     : TPrintMethod::pmError;
-    LoadWithData(*record);
-    WithProgress([this, method, view] {
-        FModel->ShowReport(method, view->CheckShowDialogOptions->isChecked(),
-                           view->CheckOpenAfterExport->isChecked(), view->SpinBoxNCopias->value());
+    OutputWithData(*record, [this, method, view] {
+        WithProgress([this, method, view] {
+            FModel->ShowReport(method, view->CheckShowDialogOptions->isChecked(),
+                               view->CheckOpenAfterExport->isChecked(), view->SpinBoxNCopias->value());
+        });
     });
+}
+
+void TReportingController::PreviewSelected() {
+    if (TReportOrm* record = ChosenReport()) OutputWithData(*record, [this] { ShowPreview(); });
 }
 
 void TReportingController::CancelSelection() {
@@ -679,8 +747,10 @@ void TReportingController::RunReport(const QString& AReportName, int ANumCopies)
         return;
     }
     const auto record = NamedReport(AReportName);
-    LoadWithData(*record);
-    WithProgress([this, ANumCopies] { FModel->ShowReport(TPrintMethod::pmPDF, false, true, ANumCopies); });
+    OutputWithData(*record, [this, ANumCopies] {
+        WithProgress(
+            [this, ANumCopies] { FModel->ShowReport(TPrintMethod::pmPDF, false, true, ANumCopies); });
+    });
 }
 
 std::unique_ptr<TReportOrm> TReportingController::GetReport(const QString& AReportName) {

@@ -65,6 +65,9 @@ public:
     void SetOnResult(TReportResultEvent AHandler) { FOnResult = std::move(AHandler); }
     // The selection window serves printed documents: the copies start at the enterprise's default.
     void SetIsDocuments(bool Value) { FIsDocuments = Value; }
+    // The copies the selection window starts with, in place of that default (the user's own
+    // number of copies of the kind of document).
+    void SetCopies(int ACopies) { FCopies = ACopies; }
     // The selection window only hands the chosen report back.
     void SetOnlyGetReport(bool Value) { FOnlyGetReport = Value; }
     int ResultState() const { return FResultState; }
@@ -91,7 +94,8 @@ public:
     void ShareReport(int ARow = -1);
     void DownloadReport(int ARow = -1);
     void DeleteReport(int ARow = -1);
-    // The selection window's buttons.
+    // The selection window's buttons. Preview shows the chosen report in the preview window.
+    void PreviewSelected();
     void PrintReport();
     void CancelSelection();
 
@@ -106,10 +110,22 @@ private:
     TReportOrm* RowRecord(int ARow);
     // The record an item command acts on; none, after telling the user, when it has none.
     TReportOrm* ItemCommandRecord(int ARow);
+    // The report chosen in the selection window; none, after telling the user, without one.
+    TReportOrm* ChosenReport();
     bool RightGranted(const QString& AOption);
     void ShowText(const QString& AText);
     std::unique_ptr<TReportOrm> NamedReport(const QString& AReportName) const;
     void LoadWithData(const TReportOrm& ARecord);
+    // Loads the report with the caller's data and runs the output; a template that does not
+    // load or does not run is told to the user as damaged, and nothing is opened. False then.
+    bool OutputWithData(const TReportOrm& ARecord, const std::function<void()>& AOutput);
+    void TellDamaged(const TReportOrm& ARecord, const QString& AReason);
+    // The loaded report, prepared, in the preview window.
+    void ShowPreview();
+    QWidget* OpenWindow() const;
+    QString ExportFolder() const;
+    // A file written to be opened at once; a desktop with no program for it is told.
+    void OpenWritten(const QString& APath);
     // Runs an output of the store with its progress shown over the open window.
     void WithProgress(const std::function<void()>& AOutput);
     void InsertFromFile(const QString& APath);
@@ -149,4 +165,5 @@ private:
     bool FOnlyGetReport = false;
     int FResultState = 0;
     int FCurRepNCopies = 1;
+    int FCopies = 0; // 0: the enterprise's default for documents, 1 for lists
 };

@@ -1,5 +1,6 @@
 #include "Corvelan.ReportPreview.h"
 
+#include "Corvelan.InputDialogs.h"
 #include "Corvelan.ReportRender.h"
 
 #include <QComboBox>
@@ -34,10 +35,23 @@ const TFormatChoice FormatChoices[] = {
     {TReportExportFormat::Jpeg, "JPEG (*.jpg)"}, {TReportExportFormat::Tiff, "TIFF (*.tiff)"},
     {TReportExportFormat::Text, "Text (*.txt)"}, {TReportExportFormat::Csv, "CSV (*.csv)"}};
 
-QString ChooseSaveFile(QWidget* parent, TReportExportFormat& format) {
+QStringList FormatFilters() {
     QStringList filters;
     for (const TFormatChoice& choice : FormatChoices)
         filters.append(QLatin1String(choice.Filter));
+    return filters;
+}
+
+// The format of a file by its extension; a name without one of ours becomes a PDF.
+TReportExportFormat FormatOfFile(QString& path) {
+    for (const TFormatChoice& choice : FormatChoices)
+        if (path.endsWith(ReportExportExtension(choice.Format), Qt::CaseInsensitive)) return choice.Format;
+    path += ReportExportExtension(TReportExportFormat::Pdf);
+    return TReportExportFormat::Pdf;
+}
+
+QString ChooseSaveFile(QWidget* parent, TReportExportFormat& format) {
+    const QStringList filters = FormatFilters();
     QString selected = filters.first();
     QString path = QFileDialog::getSaveFileName(parent, QString(), QString(),
                                                 filters.join(QStringLiteral(";;")), &selected);
@@ -340,4 +354,25 @@ void TReportPreview::Print() {
         painter.end();
         ShowMessage(FTexts.Printed);
     });
+}
+
+TReportPreview* OpenReportPreview(std::shared_ptr<const TPreparedReport> pages, QWidget* parent,
+                                  const TReportPreviewTexts& texts, const QString& folder,
+                                  Qt::WindowModality modality) {
+    // The report's name comes from data: it may propose a file name, never a folder.
+    QString proposed =
+        pages && !pages->Name.trimmed().isEmpty() ? pages->Name.trimmed() : QStringLiteral("report");
+    proposed.replace(u'/', u'_').replace(u'\\', u'_');
+    proposed += ReportExportExtension(TReportExportFormat::Pdf);
+    auto* preview = new TReportPreview(std::move(pages), parent, texts);
+    preview->SetSaveChooser([preview, folder, texts, proposed](TReportExportFormat& format) {
+        QString path = TInputDialogs::Current().SaveFileName(preview, texts.Export, folder, proposed,
+                                                             FormatFilters().join(QStringLiteral(";;")));
+        if (!path.isEmpty()) format = FormatOfFile(path);
+        return path;
+    });
+    preview->setWindowModality(modality);
+    preview->show();
+    preview->activateWindow();
+    return preview;
 }

@@ -86,3 +86,10 @@ private:
     QScrollArea* FScroll = nullptr;
     TReportPageWidget* FPageWidget = nullptr;
 };
+
+// Opens the pages in a preview window of their own over `parent`, freed when it is closed.
+// Export asks for the file through the program's save dialog, starting in `folder`, and
+// writes the format of the file's extension (PDF when it has none of ours).
+TReportPreview* OpenReportPreview(std::shared_ptr<const TPreparedReport> pages, QWidget* parent,
+                                  const TReportPreviewTexts& texts, const QString& folder,
+                                  Qt::WindowModality modality = Qt::NonModal);

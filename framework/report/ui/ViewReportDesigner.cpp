@@ -439,6 +439,8 @@ TReportDesignerTexts TReportDesignerTexts::Spanish() {
     texts.PreviewTexts = TReportPreviewTexts::Spanish();
     texts.Saved = QStringLiteral("Informe guardado");
     texts.AskSave = QStringLiteral("El informe ha cambiado. ¿Desea guardarlo?");
+    texts.CannotSave = QStringLiteral("El informe no puede guardarse así, porque no podría volver a "
+                                      "cargarse para imprimirlo:\n%1");
     texts.BandNames = {QStringLiteral("Título del informe"),
                        QStringLiteral("Cabecera de página"),
                        QStringLiteral("Datos"),
@@ -761,6 +763,7 @@ std::shared_ptr<const TPreparedReport> TReportDesignerView::PrepareDesign() cons
     TReportEngine preview;
     preview.SetTemplate(FTemplate);
     preview.AssignData(FEngine.Datasets());
+    if (FEngine.DisplayFormats()) preview.SetDisplayFormats(*FEngine.DisplayFormats());
     preview.Variables() = FEngine.Variables();
     preview.ClearPreparedPages();
     preview.Prepare();
@@ -769,10 +772,8 @@ std::shared_ptr<const TPreparedReport> TReportDesignerView::PrepareDesign() cons
 }
 
 void TReportDesignerView::ShowPreviewPages() {
-    auto* window = new TReportPreview(PrepareDesign(), this, FTexts.PreviewTexts);
     // The designer is modal: the pages must be too, to take the keys and the mouse.
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
+    OpenReportPreview(PrepareDesign(), this, FTexts.PreviewTexts, QString(), Qt::ApplicationModal);
 }
 
 void TReportDesignerView::RefreshPreview() {
@@ -787,9 +788,10 @@ void TReportDesignerView::RefreshPreview() {
 
 bool TReportDesignerView::Save() {
     try {
-        FEngine.SetTemplate(FTemplate);
+        // What is stored is what Print will read back.
+        FEngine.SetTemplate(TReportTemplate::FromXml(FTemplate.ToXml()));
     } catch (const Exception& e) {
-        ShowMessage(e.Message());
+        ShowMessage(FTexts.CannotSave.arg(e.Message()));
         return false;
     }
     FModified = false;

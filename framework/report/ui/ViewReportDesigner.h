@@ -133,6 +133,8 @@ struct TReportDesignerTexts {
     QString PreviewPages = QStringLiteral("Preview pages");
     QString Saved = QStringLiteral("Report saved");
     QString AskSave = QStringLiteral("The report has changed. Do you want to save it?");
+    QString CannotSave = QStringLiteral("The report cannot be saved as it is, because it could not be loaded "
+                                        "again to print it:\n%1");
     QStringList BandNames{QStringLiteral("Report title"), QStringLiteral("Page header"),
                           QStringLiteral("Master data"),  QStringLiteral("Group"),
                           QStringLiteral("Page footer"),  QStringLiteral("Summary")};
@@ -157,7 +159,8 @@ public:
     void SetOnSave(std::function<void()> AHandler) { FOnSave = std::move(AHandler); }
     const TReportTemplate& Template() const { return FTemplate; }
     bool Modified() const { return FModified; }
-    // Puts the template into the engine; false, with the reason shown, when it is not valid.
+    // Puts the template into the engine; false, with the reason in the message line, when it
+    // would not load again (a band without a dataset, say): the window then stays open.
     bool Save();
     // Runs the preview now instead of after the pause.
     void RefreshPreview();

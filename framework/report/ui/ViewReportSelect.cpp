@@ -27,6 +27,7 @@ TReportSelectView::TReportSelectView(QWidget* AOwner) : TFormCustomView(AOwner) 
     SpinBoxNCopias->setRange(1, 999);
     TextCopies = NamedChild<QLabel>(body, QStringLiteral("TextCopies"));
     TextCopies->setBuddy(SpinBoxNCopias);
+    BtnPreview = NamedChild<QPushButton>(body, QStringLiteral("BtnPreview"));
     BtnPrint = NamedChild<QPushButton>(body, QStringLiteral("BtnPrint"));
     BtnCancel = NamedChild<QPushButton>(body, QStringLiteral("BtnCancel"));
     ImageSelectHelp = NamedChild<QToolButton>(body, QStringLiteral("ImageSelectHelp"));
@@ -43,6 +44,7 @@ TReportSelectView::TReportSelectView(QWidget* AOwner) : TFormCustomView(AOwner) 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ImageSelectHelp);
     buttons->addStretch(1);
+    buttons->addWidget(BtnPreview);
     buttons->addWidget(BtnPrint);
     buttons->addWidget(BtnCancel);
     auto* layout = new QVBoxLayout(body);

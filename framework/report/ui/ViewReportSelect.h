@@ -11,7 +11,8 @@ class QToolButton;
 class QTreeWidget;
 
 // The report selection window: the reports that hold a template, the output method, the
-// options dialog and open-afterwards switches and the number of copies. F9 prints, Esc cancels.
+// options dialog and open-afterwards switches and the number of copies; Preview shows the chosen
+// report in the preview window. F9 prints, Esc cancels.
 class TReportSelectView : public TFormCustomView {
     Q_OBJECT
 
@@ -24,6 +25,7 @@ public:
     QCheckBox* CheckOpenAfterExport = nullptr;
     QSpinBox* SpinBoxNCopias = nullptr;
     QLabel* TextCopies = nullptr;
+    QPushButton* BtnPreview = nullptr;
     QPushButton* BtnPrint = nullptr;
     QPushButton* BtnCancel = nullptr;
     QToolButton* ImageSelectHelp = nullptr;

@@ -19,6 +19,7 @@
 #include "ReportTestSupport.h"
 #include "TestServices.h"
 #include "ViewDocumentStates.h"
+#include "ViewReportSelect.h"
 #include "ViewReporting.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -82,11 +84,11 @@ void UsePrintSettings(TSetup& ASetup, const QString& AShow, const QString& ARepo
     AppConfig->AssignExternalConfigUser(std::move(config));
 }
 
-// A printable quote of one page per copy.
+// A printable quote of one page per copy, naming the quotes and customers it was handed.
 QByteArray OnePageTemplate() {
     return QByteArrayLiteral(R"(<CorvelanReport version="1" name="Quote">
   <PageHeader height="20">
-    <Text left="0" top="0" width="150" height="6">Quote</Text>
+    <Text left="0" top="0" width="150" height="6">Quote [BUDGETS_SLS.ID_BDG_SLS] of [Count(BUDGETS_SLS)], customer [CUSTOMERS.CD_CUSTOMER] of [Count(CUSTOMERS)]</Text>
   </PageHeader>
 </CorvelanReport>
 )");
@@ -306,15 +308,27 @@ private slots:
         QCOMPARE(pdf.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions());
         QCOMPARE(ReportTest::PdfPageCount(pdf.absoluteFilePath()), 2);
+        // The shown quote alone, with its own customer.
+        for (int page = 1; page <= 2; ++page)
+            QVERIFY(ReportTest::PdfPageText(pdf.absoluteFilePath(), page)
+                        .contains(QStringLiteral("Quote %1 of 1, customer C1 of 1").arg(quotes.ShownId())));
+        quotes.OnClick_Next();
+        const QString next = quotes.ShownId();
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QVERIFY(ReportTest::PdfPageText(desktop->Opened.back(), 1)
+                    .contains(QStringLiteral("Quote %1 of 1").arg(next)));
+        desktop->Opened.removeLast();
         QVERIFY(!quotes.DocumsList());
         QVERIFY(view->Pages->isEnabled());
         // The grid lists each quote once after the report read the list.
         QCOMPARE(FullListRows(quotes), 250);
 
         // The list when the user asks for it, one report window at a time.
-        UsePrintSettings(*FSetup, QStringLiteral("Y"), QStringLiteral("Quote"), 2);
+        UsePrintSettings(*FSetup, QStringLiteral("Y"), QStringLiteral("Quote"), 3);
         QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
         QVERIFY(quotes.DocumsList());
+        // The user's copies, not the enterprise's default.
+        QCOMPARE(quotes.DocumsList()->ViewSelectReport()->SpinBoxNCopias->value(), 3);
         QCOMPARE(quotes.DocumsList()->Model().ReportGroup(), group);
         QVERIFY(!view->Pages->isEnabled());
         quotes.OnClick_Print();

@@ -37,7 +37,7 @@ StartUpFixture::StartUpFixture()
 
 StartUpFixture::~StartUpFixture() {
     AppSetup.reset();
-    QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat).remove(RemoteSetting);
+    UnsetReportsDatabases();
 }
 
 void StartUpFixture::AddRemoteReport(const QString& group, const QString& name, const QDateTime& modified,

@@ -26,10 +26,7 @@ private:
         return dynamic_cast<TStartUpController&>(manager.Controllers(index));
     }
 
-    static void NoReportsServer() {
-        QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat)
-            .remove(QStringLiteral("ReportsServer/DatabaseEN"));
-    }
+    static void NoReportsServer() { UnsetReportsDatabases(); }
     // A server is set, but nothing listens on its port.
     static void UnreachableReportsServer() {
         QSettings settings(InstallationSettings::SettingsFileName(), QSettings::IniFormat);

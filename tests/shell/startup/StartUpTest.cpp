@@ -206,8 +206,7 @@ TEST_F(StartUpTest, TheRemoteDatabaseFollowsTheLanguageAndFailsQuietly) {
     EXPECT_FALSE(Model(TLanguageLocation::n___n)->ConnectRemoteDB());
     EXPECT_FALSE(Model(TLanguageLocation::es_MX)->ConnectRemoteDB()); // REPORTS_ES is not configured
     EXPECT_TRUE(Model(TLanguageLocation::fr_FR)->ConnectRemoteDB());
-    QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat)
-        .remove(QStringLiteral("ReportsServer/DatabaseEN"));
+    UnsetReportsDatabases();
     auto model = Model();
     EXPECT_FALSE(model->ConnectRemoteDB());
     EXPECT_EQ(model->Remote().LastError(), QStringLiteral("No reports server is configured"));

@@ -54,7 +54,7 @@ TEST_P(BasicDataRun, WritesEveryTableWithTheTextsOfItsLanguage) {
 INSTANTIATE_TEST_SUITE_P(Languages, BasicDataRun, ::testing::Values("es_MX", "en_GB"),
                          [](const auto& info) { return info.param.toStdString(); });
 
-TEST_F(BasicData, AnnouncesItsNineteenStepsAndItsRowsInOrderUnderAMaximumOf14) {
+TEST_F(BasicData, AnnouncesItsTwentyStepsAndItsRowsInOrderUnderAMaximumOf14) {
     Load();
     const auto numbered = [](const QString& table, int from, int to) {
         QStringList texts;
@@ -62,11 +62,9 @@ TEST_F(BasicData, AnnouncesItsNineteenStepsAndItsRowsInOrderUnderAMaximumOf14) {
             texts << QStringLiteral("%1: %2").arg(table).arg(n);
         return texts;
     };
-    QStringList expected{"Inserting Basic Data into CONTROL",
-                         "Inserting Basic Data into USERS",
-                         "Inserting Basic Data into REPORT_GROUPS",
-                         "Inserting Basic Data into FORMS",
-                         "Inserting Basic Data TAXES",
+    QStringList expected{"Inserting Basic Data into CONTROL",       "Inserting Basic Data into USERS",
+                         "Inserting Basic Data into REPORT_GROUPS", "Inserting Basic Data into REPORTS",
+                         "Inserting Basic Data into FORMS",         "Inserting Basic Data TAXES",
                          "Inserting Basic Data DOC_STATES"};
     for (int n = 0; n < 20; ++n)
         expected << "DOC_STATES: 0";

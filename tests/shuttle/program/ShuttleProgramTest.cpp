@@ -428,3 +428,43 @@ TEST_F(ShuttleSystemDatabase, AProfileOperationWithoutProfileWorksOnError) {
     EXPECT_EQ(Pair(QStringLiteral("ERROR"), QStringLiteral("BulkCustomers")), QStringList{"N/N"});
     EXPECT_EQ(Pair(QStringLiteral("ERROR"), QStringLiteral("ExportData")), QStringList{"Y/Y"});
 }
+
+// The reports database that the report manager downloads from: built by the program from the
+// shipped templates of the request's language into a file of its own, never over another.
+TEST(ShuttleCreateReports, BuildsTheCatalogueOfTheLanguageAndNeverOverwrites) {
+    for (const QString& language : {QStringLiteral("es_MX"), QStringLiteral("en_GB")}) {
+        QTemporaryDir folder;
+        const QString request = RequestIn(folder.path());
+        CreateShuttleFile(request, EmbeddedRequestKeys(QStringLiteral("CREATE_REPORTS"),
+                                                       QStringLiteral("REPORTS"), folder.path(), language));
+        const TShuttleRunResult built = RunShuttle(request);
+        ASSERT_TRUE(built.Ok) << built.Error.toStdString();
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("REPORTS.FDB"));
+        ASSERT_TRUE(QFile::exists(file));
+        EXPECT_EQ(LogLines(QDir(folder.path()).filePath(QStringLiteral("LogCreateReports.txt"))).last(),
+                  QStringLiteral("Reports database created"));
+        {
+            TDBController db(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+            db.SetDataFolder(folder.path());
+            db.SetDatabase(QStringLiteral("REPORTS"));
+            db.SetUserName(QStringLiteral("SYSDBA"));
+            db.OpenConnection();
+            const bool spanish = language.startsWith(QLatin1String("es"));
+            EXPECT_EQ(
+                Column(db, QStringLiteral("SELECT DS_REPORTGROUP FROM REPORT_GROUPS WHERE CD_REPORTGROUP = "
+                                          "'BDG_SLS_DOCUMS'")),
+                QStringList{spanish ? QStringLiteral("Presupuestos Venta (Documentos)")
+                                    : QStringLiteral("Budgets Sales (Documents)")});
+            EXPECT_EQ(Column(db, QStringLiteral("SELECT CD_REPORT FROM REPORTS WHERE CD_REPORTGROUP = "
+                                                "'BDG_SLS_DOCUMS' AND REPORT IS NOT NULL")),
+                      QStringList{spanish ? QStringLiteral("Presupuesto.fr3") : QStringLiteral("Quote.fr3")});
+        }
+        const QDateTime written = QFileInfo(file).lastModified();
+        CreateShuttleFile(request, EmbeddedRequestKeys(QStringLiteral("CREATE_REPORTS"),
+                                                       QStringLiteral("REPORTS"), folder.path(), language));
+        const TShuttleRunResult again = RunShuttle(request);
+        EXPECT_FALSE(again.Ok);
+        EXPECT_TRUE(again.Error.contains(QStringLiteral("exists already"))) << again.Error.toStdString();
+        EXPECT_EQ(QFileInfo(file).lastModified(), written);
+    }
+}

@@ -1,6 +1,8 @@
 // The report manager's list: opening the window on a group of 500 reports of the user (the
-// store's query and the tree with one row of buttons per report), and rebuilding the tree.
-// Prints wall times; the target is under one second for the opening.
+// store's query and the tree with one row of buttons per report), and rebuilding the tree;
+// and opening it, and the selection window, on a group of 20 printed documents as large as
+// the shipped quote. Prints wall times; the targets are under one second for 500 reports and
+// under 200 ms for 20 templates.
 #include "ControllerReporting.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ProfileRights.h"
@@ -8,10 +10,12 @@
 #include "EnterpriseTables.h"
 #include "ReportStoreFixture.h"
 #include "TestDatabase.h"
+#include "ViewReportSelect.h"
 #include "ViewReporting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -35,6 +39,25 @@ void Fill(EnterpriseTables& data) {
                      {QStringLiteral("ORDER_POSITION"), i},
                      {QStringLiteral("REPORT"), i % 3 ? QVariant(report) : QVariant()}});
         ReportStoreFixture::Link(data, Group, name, QStringLiteral("MASTER"));
+    }
+    transaction.Commit();
+}
+
+// 20 copies of the shipped quote template, for the user, in a group of their own.
+void FillDocuments(EnterpriseTables& data, const QString& group) {
+    QFile shipped(QStringLiteral(SHIPPED_QUOTE_TEMPLATE));
+    const QByteArray report = shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+    TTransaction transaction(data.DB());
+    data.Insert(QStringLiteral("REPORT_GROUPS"), {{QStringLiteral("CD_REPORTGROUP"), group}});
+    for (int i = 1; i <= 20; ++i) {
+        const QString name = QStringLiteral("Quote %1.fr3").arg(i, 2, 10, QLatin1Char('0'));
+        data.Insert(QStringLiteral("REPORTS"), {{QStringLiteral("CD_REPORTGROUP"), group},
+                                                {QStringLiteral("CD_REPORT"), name},
+                                                {QStringLiteral("DS_REPORT"), QStringLiteral("Quote A4")},
+                                                {QStringLiteral("VERSION"), QStringLiteral("01.00")},
+                                                {QStringLiteral("ORDER_POSITION"), i},
+                                                {QStringLiteral("REPORT"), report}});
+        ReportStoreFixture::Link(data, group, name, QStringLiteral("MASTER"));
     }
     transaction.Commit();
 }
@@ -71,5 +94,30 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     Print("rebuild the tree", timer.elapsed(), controller.View()->TreeView->topLevelItemCount());
     controller.CloseView();
+    QApplication::processEvents();
+
+    const QString documents = QStringLiteral("BDG_SLS_DOCUMS");
+    FillDocuments(data, documents);
+    timer.restart();
+    {
+        TReportingController manager(setup, nullptr, documents);
+        manager.Run(QStringLiteral("Budgets (Management)"));
+        QApplication::processEvents();
+        Print("open the manager on 20 quote templates", timer.elapsed(),
+              manager.View()->TreeView->topLevelItemCount());
+        manager.CloseView();
+        QApplication::processEvents();
+    }
+    timer.restart();
+    {
+        TReportingController list(setup, nullptr, documents);
+        list.SetIsDocuments(true);
+        list.ShowReports(QStringLiteral("Budgets (Management)"));
+        QApplication::processEvents();
+        Print("open the selection on 20 quote templates", timer.elapsed(),
+              list.ViewSelectReport()->TreeView->topLevelItemCount());
+        list.CloseViewList();
+        QApplication::processEvents();
+    }
     return 0;
 }

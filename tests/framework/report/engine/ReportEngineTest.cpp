@@ -369,3 +369,65 @@ TEST(ReportEngine, PrintsNothingForAnEmptyDatasetButTheFrame) {
     EXPECT_TRUE(texts.contains(QStringLiteral("Grand total: 0,00")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Page 1 of 1")));
 }
+
+TEST(ReportEngine, NamedFormatsShowFiguresAsTheScreensDo) {
+    auto rows = std::make_shared<TMemoryDataset>(QStringLiteral("Rows"));
+    rows->AddField(QStringLiteral("VALUE"), TReportFieldType::Number);
+    rows->AddField(QStringLiteral("DAY"), TReportFieldType::DateTime);
+    rows->AppendRow({QStringLiteral("2005.938"), QDateTime(QDate(2026, 3, 2), QTime(9, 30))});
+    rows->AppendRow({QStringLiteral("-1.5"), QVariant()});
+    rows->AppendRow({QStringLiteral("0.125"), QVariant()});
+    TDisplayFormats enterprise;
+    enterprise.ImportFormat = QStringLiteral("#,##0.00;-#,##0.00;");
+    enterprise.PercentFormat = QStringLiteral("#,##0.00%;-#,##0.00%;");
+    enterprise.QuantityFormat = QStringLiteral("#,##0.000");
+    enterprise.DateFormat = QStringLiteral("dd/mm/yyyy");
+    const struct {
+        const char* Format;
+        bool Enterprise;
+        QStringList Texts;
+    } cases[] = {
+        {"amount", true, {"2,005.94", "-1.50", "0.13"}},
+        {"percent", true, {"2,005.94%", "-1.50%", "0.13%"}},
+        {"QUANTITY", true, {"2,005.938", "-1.500", "0.125"}},
+        {"amount", false, {"2005.94", "-1.5", ".13"}}, // the program's own until handed others
+    };
+    for (const auto& c : cases) {
+        TReportEngine engine;
+        engine.LoadTemplate(Wrap(QStringLiteral(R"xml(<MasterData dataset="Rows" height="5">
+            <Text width="60" height="5" format="%1">[Rows.VALUE]</Text></MasterData>)xml")
+                                     .arg(QLatin1String(c.Format))));
+        engine.Datasets().Add(rows);
+        if (c.Enterprise) engine.SetDisplayFormats(enterprise);
+        engine.Prepare();
+        EXPECT_EQ(AllTexts(engine.PreparedPages()), c.Texts) << c.Format;
+    }
+    TReportEngine dates;
+    dates.LoadTemplate(Wrap(R"xml(<Summary><Text width="60" height="5" format="date">[Rows.DAY]</Text>
+        <Text top="5" width="60" height="5" format="amount">[Rows.DAY]</Text></Summary>)xml"));
+    dates.Datasets().Add(rows);
+    dates.SetDisplayFormats(enterprise);
+    dates.Prepare();
+    EXPECT_EQ(AllTexts(dates.PreparedPages()),
+              QStringList({QStringLiteral("02/03/2026"), QStringLiteral("02/03/2026 09:30")}));
+    EXPECT_THROW(dates.LoadTemplate(Wrap(R"xml(<Summary><Text format="money">1</Text></Summary>)xml")),
+                 EReportTemplateError);
+}
+
+TEST(ReportEngine, ADatasetAnswersToItsTableNameWhateverItsShownName) {
+    auto lines = Lines(3);
+    lines->SetUserName(QStringLiteral("Líneas"));
+    lines->SetKeyName(QStringLiteral("LIN_BDG_SLS"));
+    TReportEngine engine;
+    engine.LoadTemplate(Wrap(R"xml(<MasterData dataset="LIN_BDG_SLS" height="5">
+        <Text width="60" height="5">[LIN_BDG_SLS.LINE] [Líneas.ITEM]</Text></MasterData>
+        <Summary><Text width="60" height="5">[Count(LIN_BDG_SLS)]</Text></Summary>)xml"));
+    engine.Datasets().Add(lines);
+    engine.Prepare();
+    // Both names read the same row.
+    EXPECT_EQ(AllTexts(engine.PreparedPages()),
+              QStringList({QStringLiteral("1 ITEM-001"), QStringLiteral("2 ITEM-002"),
+                           QStringLiteral("3 ITEM-003"), QStringLiteral("3")}));
+    engine.Datasets().Remove(QStringLiteral("Líneas"));
+    EXPECT_THROW(engine.Prepare(), EReportTemplateError);
+}

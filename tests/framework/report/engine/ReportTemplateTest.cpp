@@ -151,6 +151,21 @@ TEST(ReportTemplate, RefusesMalformedTemplatesWithTheReason) {
     }
 }
 
+// What a designer may build in memory must not get past the check that reading makes.
+TEST(ReportTemplate, RefusesInMemoryWhatItWouldRefuseToRead) {
+    TReportTemplate report;
+    report.Data.push_back({});
+    try {
+        report.Validate();
+        ADD_FAILURE() << "a data band without a dataset was accepted";
+    } catch (const EReportError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("needs the name of a dataset")))
+            << e.Message().toStdString();
+    }
+    report.Data.front().Dataset = QStringLiteral("Lines");
+    EXPECT_NO_THROW(report.Validate());
+}
+
 TEST(ReportTemplate, DefaultTemplatesFitThePage) {
     auto wide = std::make_shared<TMemoryDataset>(QStringLiteral("Wide"));
     for (int i = 0; i < 30; ++i)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -460,8 +461,7 @@ protected:
                        {QStringLiteral("REPORT"), VariablesTemplate(QString())}});
     }
     void TearDown() override {
-        RemoveSetting(QStringLiteral("ReportsServer/DatabaseEN"));
-        RemoveSetting(QStringLiteral("ReportsServer/DatabaseES"));
+        UnsetReportsDatabases();
         RemoveSetting(QStringLiteral("ReportsServer/Host"));
         RemoveSetting(QStringLiteral("ReportsServer/Port"));
     }
@@ -510,7 +510,7 @@ TEST_F(RemoteReportsTest, ConnectingAnswersFalseQuicklyWithoutServerOrLanguage) 
     EXPECT_EQ(TReportsServer::DatabaseFor(TLanguageLocation::pt_PT), Remote.Path());
     EXPECT_EQ(TReportsServer::DatabaseFor(TLanguageLocation::es_ES), QStringLiteral("REPORTS_ES"));
 
-    RemoveSetting(QStringLiteral("ReportsServer/DatabaseEN"));
+    UnsetReportsDatabases();
     EXPECT_FALSE(TReportsServer::IsConfigured());
     model->Language = TLanguageLocation::en_GB;
     EXPECT_FALSE(model->RemoteConnect());
@@ -522,4 +522,28 @@ TEST_F(RemoteReportsTest, ConnectingAnswersFalseQuicklyWithoutServerOrLanguage) 
     EXPECT_FALSE(model->RemoteConnect());
     EXPECT_TRUE(model->Remote().LastError().contains(QStringLiteral("does not answer")));
     RemoveSetting(QStringLiteral("ReportsServer/Port"));
+}
+
+// Without a reports server the reports databases that the build puts beside the programs
+// serve the downloads: a fresh machine fetches the shipped quote.
+TEST_F(ReportStoreTest, WithoutAServerTheInstalledReportsDatabaseServesTheDownload) {
+    RemoveSetting(QStringLiteral("ReportsServer/DatabaseEN"));
+    RemoveSetting(QStringLiteral("ReportsServer/DatabaseES"));
+    const auto restore = qScopeGuard([] { UnsetReportsDatabases(); });
+    ASSERT_TRUE(QFile::exists(TReportsServer::InstalledCatalogue(TLanguageLocation::en_GB)));
+    EXPECT_EQ(TReportsServer::DatabaseFor(TLanguageLocation::en_GB),
+              TReportsServer::InstalledCatalogue(TLanguageLocation::en_GB));
+    EXPECT_TRUE(TReportsServer::InstalledCatalogue(TLanguageLocation::es_MX)
+                    .endsWith(QStringLiteral("/reports/REPORTS_ES.FDB")));
+    AddReport(QStringLiteral("BDG_SLS_DOCUMS"), QStringLiteral("Quote.fr3"), 1, {QStringLiteral("MASTER")},
+              QByteArray());
+    auto model = Open(QStringLiteral("BDG_SLS_DOCUMS"));
+    ASSERT_TRUE(model->RemoteConnect()) << model->Remote().LastError().toStdString();
+    const auto quote = model->GetCurrent();
+    ASSERT_TRUE(model->ReportExistsOnRemote(*quote));
+    EXPECT_TRUE(model->DownloadRemoteReport(*quote));
+    model->Refresh();
+    const auto downloaded = model->GetCurrent();
+    ASSERT_TRUE(downloaded->HasTemplate());
+    EXPECT_EQ(TReportTemplate::FromXml(downloaded->FREPORT->AsBytes()).Name, QStringLiteral("Quote"));
 }

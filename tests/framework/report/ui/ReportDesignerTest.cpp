@@ -225,6 +225,28 @@ private slots:
         QVERIFY(!Designer->Modified());
     }
 
+    // What the designer stores is what printing will read back.
+    void aBandWithoutDatasetIsNotStoredAndTheWindowSaysWhy() {
+        Engine.Datasets().Clear();
+        TTestMessages messages;
+        TReportDesignerView designer(Engine);
+        designer.SetOnSave([this] { ++Saves; });
+        designer.show();
+        designer.ComboBand->setCurrentIndex(2); // master data
+        QTest::mouseClick(designer.BtnAddBand, Qt::LeftButton);
+        QCOMPARE(designer.Template().Data.back().Dataset, QString());
+        messages->Answer(TModalResult::mrYes);
+        QVERIFY(!designer.close());
+        QVERIFY(designer.isVisible());
+        QCOMPARE(Saves, 0);
+        QVERIFY2(designer.TextMessages()->text().startsWith(QStringLiteral("The report cannot be saved")),
+                 qPrintable(designer.TextMessages()->text()));
+        QVERIFY(designer.TextMessages()->text().contains(QStringLiteral("needs the name of a dataset")));
+        QCOMPARE(Engine.Template().Data.size(), size_t(1));
+        messages->Answer(TModalResult::mrNo);
+        QVERIFY(designer.close());
+    }
+
     void everyPageOpensInThePreviewWindow() {
         auto lines =
             std::static_pointer_cast<TMemoryDataset>(Engine.Datasets().Find(QStringLiteral("Lines")));

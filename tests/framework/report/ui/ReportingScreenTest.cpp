@@ -5,6 +5,7 @@
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ProfileRights.h"
 #include "Corvelan.ReportExportDialog.h"
+#include "Corvelan.ReportPreview.h"
 #include "Corvelan.Setup.h"
 #include "EnterpriseTables.h"
 #include "ReportStoreFixture.h"
@@ -29,6 +30,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
@@ -108,6 +110,15 @@ QString PdfText(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+int PdfPages(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    process.waitForFinished(60000);
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(QString::fromUtf8(process.readAllStandardOutput()));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
 template <class T> T* OpenWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* window = qobject_cast<T*>(widget); window && window->isVisible()) return window;
@@ -147,6 +158,16 @@ private:
         auto controller = std::make_unique<TReportingController>(*Setup, caller, Group);
         controller->Model().Output().SetOutputFolder(Folder.path());
         return controller;
+    }
+
+    // The report "Quote" of the caller's data, and the caller with its dataset open.
+    std::unique_ptr<TCallerModel> QuoteAndCaller() {
+        AddReport(*Data, Group, QStringLiteral("Quote"), 1, {QStringLiteral("MASTER")},
+                  CallerDataTemplate(QStringLiteral("Quote")));
+        auto caller = std::make_unique<TCallerModel>(*Setup->DBController());
+        caller->InitializeReports();
+        caller->Main->Open();
+        return caller;
     }
 
     QStringList TreeNames(QTreeWidget* tree) {
@@ -194,7 +215,8 @@ private slots:
 
     void cleanup() {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<TFormCustomView*>(widget)) widget->deleteLater();
+            if (qobject_cast<TFormCustomView*>(widget) || qobject_cast<TReportPreview*>(widget))
+                widget->deleteLater();
         Flush();
         QVERIFY2(Failures.empty(), Failures.empty() ? "" : qPrintable(Failures.front().Message));
         Rights.reset();
@@ -340,17 +362,25 @@ private slots:
         TCallerModel caller(*Setup->DBController());
         caller.InitializeReports();
         caller.Main->Open();
+        const qsizetype filesBefore = OutputFiles(Folder.path()).size();
         auto controller = NewController(&caller);
         controller->Run(QStringLiteral("Quotes"));
         QTreeWidget* tree = controller->View()->TreeView;
         QCOMPARE(controller->CurrentItem()->FCD_REPORT->AsString(), QStringLiteral("First"));
         tree->setCurrentItem(tree->topLevelItem(2));
 
+        // Preview shows the pages in the program; nothing is written or opened outside it.
         QTest::mouseClick(ReportTree::RowOf(tree, 1)->BtnVisualizeReport, Qt::LeftButton);
         QCOMPARE(controller->Model().Engine().ReportName(), QStringLiteral("Second"));
         QCOMPARE(controller->CurrentItem()->FCD_REPORT->AsString(), QStringLiteral("Second"));
-        QCOMPARE((*Desktop)->Opened.size(), 1);
-        QVERIFY((*Desktop)->Opened.first().endsWith(QStringLiteral(".pdf")));
+        TReportPreview* preview = OpenWindow<TReportPreview>();
+        QVERIFY(preview);
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Preview: Second"));
+        QCOMPARE(preview->PageCount(), 1);
+        QVERIFY((*Desktop)->Opened.isEmpty());
+        QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore);
+        preview->close();
+        Flush();
 
         (*Dialogs)->AnswerFile(QDir(Folder.path()).filePath(QStringLiteral("exported.fr3")));
         QTest::mouseClick(ReportTree::RowOf(tree, 0)->BtnExportReport, Qt::LeftButton);
@@ -478,31 +508,26 @@ private slots:
     }
 
     void outputsShowTheirProgressAndStopWhenCancelled() {
-        AddReport(*Data, Group, QStringLiteral("Quote"), 1, {QStringLiteral("MASTER")},
-                  CallerDataTemplate(QStringLiteral("Quote")));
-        TCallerModel caller(*Setup->DBController());
-        caller.InitializeReports();
-        caller.Main->Open();
+        const auto callerModel = QuoteAndCaller();
+        TCallerModel& caller = *callerModel;
         const qsizetype filesBefore = OutputFiles(Folder.path()).size();
         bool progress = false; // a progress window was there when the file was done
         const auto watchProgress = [&progress](const QString&) { progress = ProgressWindow() != nullptr; };
         {
             auto manager = NewController(&caller);
             manager->Run(QStringLiteral("Quotes"));
-            manager->Model().Output().SetFileOpener(watchProgress);
             QTest::mouseClick(ReportTree::RowOf(manager->View()->TreeView, 0)->BtnVisualizeReport,
                               Qt::LeftButton);
-            QVERIFY(progress);
-            QVERIFY(!ProgressWindow()); // gone with the output
+            QVERIFY(OpenWindow<TReportPreview>());
+            QVERIFY(!ProgressWindow()); // gone with the preparing
             manager->CloseView();
             Flush();
         }
         auto windowless = NewController(&caller);
         windowless->Model().Output().SetFileOpener(watchProgress);
-        progress = false;
         windowless->RunReport(QStringLiteral("Quote"), 1);
         QVERIFY(progress);
-        QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore + 2);
+        QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore + 1);
 
         // Cancel in the progress window: nothing is written or opened.
         auto selection = NewController(&caller);
@@ -517,7 +542,7 @@ private slots:
         view->CheckShowDialogOptions->setChecked(true);
         QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
         QVERIFY(!opened);
-        QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore + 2);
+        QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore + 1);
         QVERIFY(!ProgressWindow());
     }
 
@@ -612,11 +637,90 @@ private slots:
             QStringLiteral("The report does not exists in remote server ¿Eliminate reference from local?"));
         QCOMPARE(TreeNames(tree), QStringList{QStringLiteral("Remote")});
 
-        settings.remove(QStringLiteral("ReportsServer/DatabaseEN"));
+        settings.setValue(QStringLiteral("ReportsServer/DatabaseEN"), QStringLiteral("REPORTS_EN"));
         settings.sync();
         controller->DownloadReport(0);
         QCOMPARE(AskedTexts().last(),
                  QStringLiteral("It was not possible to connect to remote server to get this report."));
+    }
+
+    // A stored template that does not load: the user is told which report, in his language,
+    // and nothing is written, opened or reported as a failure.
+    void aDamagedTemplateIsToldAndNothingOpens() {
+        const QByteArray broken("<CorvelanReport version=\"1\" name=\"Quote\">\n<MasterData height=\"5\"/>\n"
+                                "</CorvelanReport>");
+        AddReport(*Data, Group, QStringLiteral("Broken.fr3"), 1, {QStringLiteral("MASTER")}, broken);
+        const qsizetype filesBefore = OutputFiles(Folder.path()).size();
+        Setup->SetLanguage(TLanguageLocation::es_ES);
+        auto controller = NewController();
+        controller->SetIsDocuments(true);
+        QVERIFY(controller->ShowReports(QStringLiteral("Presupuestos")));
+        TReportSelectView* view = controller->ViewSelectReport();
+        QCOMPARE(view->BtnPreview->text(), QStringLiteral("Vista previa"));
+        for (QPushButton* button : {view->BtnPrint, view->BtnPreview}) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(AskedTexts().last().startsWith(QStringLiteral(
+                "El informe \"Broken.fr3\" (Broken.fr3 description) está dañado y no puede usarse")));
+            QVERIFY2(AskedTexts().last().contains(QStringLiteral("needs the name of a dataset")),
+                     qPrintable(AskedTexts().last()));
+        }
+        QCOMPARE(int((*Messages)->Asked().size()), 2);
+        controller->RunReport(QStringLiteral("Broken.fr3"), 1);
+        QCOMPARE(int((*Messages)->Asked().size()), 3);
+        QVERIFY((*Desktop)->Opened.isEmpty());
+        QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore);
+        QVERIFY(!OpenWindow<TReportPreview>());
+
+        // The manager speaks the user's language too, and its Preview refuses the same way.
+        controller->CloseViewList();
+        Flush();
+        auto manager = NewController();
+        QVERIFY(manager->Run(QStringLiteral("Presupuestos")));
+        TReportItemView* row = ReportTree::RowOf(manager->View()->TreeView, 0);
+        QCOMPARE(manager->View()->BtnImportReport->text(), QStringLiteral("Importar"));
+        QCOMPARE(row->BtnVisualizeReport->text(), QStringLiteral("Vista previa"));
+        QCOMPARE(row->BtnDeleteReport->text(), QStringLiteral("Eliminar"));
+        QTest::mouseClick(row->BtnVisualizeReport, Qt::LeftButton);
+        QCOMPARE(int((*Messages)->Asked().size()), 4);
+        QVERIFY(!OpenWindow<TReportPreview>());
+    }
+
+    // The selection window starts with the copies the caller gives, previews in the program
+    // and opens a PDF only when asked to; a desktop without a viewer is told.
+    void theSelectionWindowPreviewsAndOpensOnlyWhenAsked() {
+        const auto callerModel = QuoteAndCaller();
+        TCallerModel& caller = *callerModel;
+        const qsizetype filesBefore = OutputFiles(Folder.path()).size();
+        auto controller = NewController(&caller);
+        controller->SetIsDocuments(true);
+        controller->SetCopies(3);
+        controller->ShowReports(QStringLiteral("Quotes"));
+        TReportSelectView* view = controller->ViewSelectReport();
+        QCOMPARE(view->SpinBoxNCopias->value(), 3);
+
+        QTest::mouseClick(view->BtnPreview, Qt::LeftButton);
+        TReportPreview* preview = OpenWindow<TReportPreview>();
+        QVERIFY(preview);
+        QCOMPARE(preview->PageCount(), 1); // the preview shows one copy
+        preview->close();
+        Flush();
+        QVERIFY((*Desktop)->Opened.isEmpty());
+
+        view->CheckOpenAfterExport->setChecked(false);
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QCOMPARE(OutputFiles(Folder.path()).size(), filesBefore + 1);
+        QVERIFY((*Desktop)->Opened.isEmpty());
+
+        (*Desktop)->BrowserMissing = true;
+        view->CheckOpenAfterExport->setChecked(true);
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QCOMPARE((*Desktop)->Opened.size(), 1);
+        QCOMPARE(AskedTexts().size(), 1);
+        QVERIFY2(AskedTexts().last().startsWith(QStringLiteral("The file ") +
+                                                QDir::toNativeSeparators((*Desktop)->Opened.first()) +
+                                                QStringLiteral(" was written, but no program")),
+                 qPrintable(AskedTexts().last()));
+        QCOMPARE(PdfPages((*Desktop)->Opened.first()), 3);
     }
 
     void theDesignerAddsADroppedFieldAndSavesIt() {
@@ -659,9 +763,16 @@ private slots:
                           Qt::LeftButton);
         QVERIFY(designed);
 
+        // The preview exports what it shows where the user says.
         controller->PreviewReport(0);
-        QCOMPARE((*Desktop)->Opened.size(), 1);
-        const QString text = PdfText((*Desktop)->Opened.first());
+        TReportPreview* preview = OpenWindow<TReportPreview>();
+        QVERIFY(preview);
+        const QString exported = QDir(Folder.path()).filePath(QStringLiteral("quote.pdf"));
+        (*Dialogs)->AnswerFile(exported);
+        QTest::mouseClick(preview->findChild<QToolButton*>(QStringLiteral("BtnExport")), Qt::LeftButton);
+        QCOMPARE((*Dialogs)->Proposed.last(), QStringLiteral("Quote.pdf"));
+        QVERIFY((*Desktop)->Opened.isEmpty());
+        const QString text = PdfText(exported);
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Row\\s+Other"))) &&
                      text.contains(QRegularExpression(QStringLiteral("Row\\s+Quote"))),
                  qPrintable(text));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Corvelan.DBController.h"
+#include "ORMBudgetSls.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <utility>
+
+// Quotes stored on a new enterprise as Accept stores them, for the printing tests and the
+// printing benchmark.
+namespace PrintedQuote {
+
+struct TLine {
+    QString Description;
+    QString Quantity;
+    QString Price;
+    QString Tax;                   // the new enterprise's tax codes: "1" 21 %, "2" 10 %
+    QString Surcharge = QString(); // its rate, when the line bears one
+};
+
+// Header columns and their values, over those every stored quote has.
+using THeaderValues = QList<std::pair<const char*, QString>>;
+
+// The display formats a new enterprise starts with.
+TDisplayFormats EnterpriseFormats();
+// Customer C7, "Carpintería Ébano S.L.".
+void AddCustomer(TDBController& ADB);
+// A quote of C7 in series BS1 dated 2 March 2026, its totals computed as the editor does.
+std::unique_ptr<TBudgetSlsOrm> Store(TDBController& ADB, const QString& AId, int ANumber,
+                                     const QList<TLine>& ALines, const THeaderValues& AHeader = {});
+// Lines "Line 001" ... with quantities, prices and both rates; every tenth one with a
+// description that wraps.
+QList<TLine> NumberedLines(int ACount);
+
+} // namespace PrintedQuote
