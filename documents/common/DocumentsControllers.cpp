@@ -8,8 +8,10 @@
 #include "ControllerWorkflowEvtCol.h"
 #include "ControllerWorkflowSttCmm.h"
 #include "Corvelan.ProfileOptions.h"
+#include "SeriesJournalType.h"
 
 void RegisterDocumentsControllers() {
+    InstallJournalTypeLookup();
     TControllerClass::Register<TLargeProcessMonitorController>(
         QStringLiteral("TLargeProcessMonitorController"));
     TControllerClass::Register<TShowTargetDocumentController>(

@@ -82,11 +82,12 @@ TEST_F(BasicData, AnnouncesItsNineteenStepsAndItsRowsInOrderUnderAMaximumOf14) {
              << "Inserting Basic Data FREE_FIELDS"
              << "Inserting Basic Data CONFIG_USER"
              << "Inserting Basic Data PARAMS_MNF"
+             << "Inserting Basic Data CONNECT_OLD_ACCOUNTING"
              << "Inserting Basic Data MOVEMENT_TYPES"
              << "Inserting Basic Data COUNTERS"
              << "Inserting Basic Data PNTN" << numbered("PNTN", 1, 937) << "Inserting Basic Data SERIES";
     EXPECT_EQ(FLog, expected);
-    EXPECT_EQ(FProgress.Events, QStringList{"max 14"} + expected);
+    EXPECT_EQ(FProgress.Events, QStringList{"max 15"} + expected);
 }
 
 TEST_F(BasicData, WithoutLogOrWindowTheSameRowsAreWritten) {
