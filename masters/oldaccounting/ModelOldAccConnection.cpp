@@ -78,6 +78,12 @@ QVariant StoredText(const TOrmField& AField) {
     return AField.IsNull() || text.trimmed().isEmpty() ? QVariant() : QVariant(text);
 }
 
+// Each column's value to its parameter ":prm<column>".
+void SetColumnParams(TQuery& AQuery, const QVariantMap& AValues) {
+    for (auto it = AValues.cbegin(); it != AValues.cend(); ++it)
+        AQuery.SetParam(QStringLiteral("prm") + it.key(), it.value());
+}
+
 // The settings were saved by someone else since they were read.
 class ESettingsChanged : public Exception {
 public:
@@ -371,7 +377,7 @@ void TOldAccConnectionModel::UpdateRow(const TOldAccountingTable& ATable, const 
     const QString code = AOld.Field(ATable.Key).AsString();
     if (!KeyExists(ATable, code)) throw EcvModelRecordNotFound();
     auto update = Connection().GetQuery(DMOldAccConnection::Update(ATable, OnConnection(ATable).Columns));
-    update->SetParams(RecordValues(ATable, ANew));
+    SetColumnParams(*update, RecordValues(ATable, ANew));
     update->SetParam(QStringLiteral("prmOLD_") + ATable.Key, code);
     try {
         update->ExecSQL();
@@ -382,7 +388,7 @@ void TOldAccConnectionModel::UpdateRow(const TOldAccountingTable& ATable, const 
 
 void TOldAccConnectionModel::InsertRow(const TOldAccountingTable& ATable, const TCustomOrm& ARecord) {
     auto insert = Connection().GetQuery(DMOldAccConnection::Insert(ATable, OnConnection(ATable).Columns));
-    insert->SetParams(RecordValues(ATable, ARecord));
+    SetColumnParams(*insert, RecordValues(ATable, ARecord));
     insert->ExecSQL();
 }
 
@@ -458,7 +464,7 @@ void TOldAccConnectionModel::UpdateSubAccount(const TCustomOrm& ARecord, const Q
     if (values.isEmpty()) return;
     auto update =
         Connection().GetQuery(DMOldAccConnection::Update(OldAccountingTables::SubCuentas(), values.keys()));
-    update->SetParams(values);
+    SetColumnParams(*update, values);
     update->SetParam(QStringLiteral("prmOLD_SUBCUENTA"), code);
     update->ExecSQL();
 }
@@ -469,7 +475,7 @@ void TOldAccConnectionModel::InsertSubAccount(const TCustomOrm& ARecord, const Q
     values.insert(QStringLiteral("SUBCUENTA"), ACode.trimmed());
     auto insert =
         Connection().GetQuery(DMOldAccConnection::Insert(OldAccountingTables::SubCuentas(), values.keys()));
-    insert->SetParams(values);
+    SetColumnParams(*insert, values);
     insert->ExecSQL();
 }
 
@@ -592,7 +598,7 @@ QString TOldAccConnectionModel::SaveBookEntry(TBookEntryLines& ALines, int AEntr
         line->Edit();
         line->Field(QStringLiteral("ASIENTO")).SetAsInteger(entry);
         line->Post();
-        insert->SetParams(RecordValues(table, *line));
+        SetColumnParams(*insert, RecordValues(table, *line));
         insert->ExecSQL();
     }
     if (assigned) UpdateGenerator(entry);

@@ -87,7 +87,7 @@ TEST_F(BasicData, AnnouncesItsNineteenStepsAndItsRowsInOrderUnderAMaximumOf14) {
              << "Inserting Basic Data COUNTERS"
              << "Inserting Basic Data PNTN" << numbered("PNTN", 1, 937) << "Inserting Basic Data SERIES";
     EXPECT_EQ(FLog, expected);
-    EXPECT_EQ(FProgress.Events, QStringList{"max 15"} + expected);
+    EXPECT_EQ(FProgress.Events, QStringList{"max 14"} + expected);
 }
 
 TEST_F(BasicData, WithoutLogOrWindowTheSameRowsAreWritten) {
