@@ -42,7 +42,6 @@ void PushUpdatingTheSubaccount(benchmark::State& state) {
 }
 BENCHMARK(PushUpdatingTheSubaccount)->Unit(benchmark::kMillisecond);
 
-
 // Every customer of the enterprise pushed on one model and one connection, as the
 // accounting connection screen does.
 void SyncFiveThousandCustomers(benchmark::State& state) {
@@ -88,7 +87,8 @@ void BookThousandInvoices(benchmark::State& state) {
             invoice.NM_INV_SLS = i;
             journal.GenerateSalesBookEntry(invoice, -1);
         }
-    state.counters["rows"] = static_cast<double>(db.AccountingCount(QStringLiteral("SELECT COUNT(*) FROM DIARIO")));
+    state.counters["rows"] =
+        static_cast<double>(db.AccountingCount(QStringLiteral("SELECT COUNT(*) FROM DIARIO")));
 }
 BENCHMARK(BookThousandInvoices)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,7 +4,8 @@
 #include "ModelSeries.h"
 
 void InstallJournalTypeLookup() {
-    SetJournalTypeLookup([](TDBController& ADBController, const TDisplayFormats& AFormats, const QString& ASeries) {
-        return TSeriesModel(ADBController, AFormats, true).GetJOURNAL_TYPE(ASeries);
-    });
+    SetJournalTypeLookup(
+        [](TDBController& ADBController, const TDisplayFormats& AFormats, const QString& ASeries) {
+            return TSeriesModel(ADBController, AFormats, true).GetJOURNAL_TYPE(ASeries);
+        });
 }

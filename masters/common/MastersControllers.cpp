@@ -37,5 +37,6 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TMnfStationsController>(QStringLiteral("TMnfStationsController"));
     TControllerClass::Register<TBulkPricesController>(QStringLiteral("TBulkPricesController"));
     // The journal services keep the class name without a window (TOldAccConnectionController).
-    TControllerClass::Register<TOldAccConnectionScreenController>(QStringLiteral("TOldAccConnectionController"));
+    TControllerClass::Register<TOldAccConnectionScreenController>(
+        QStringLiteral("TOldAccConnectionController"));
 }

@@ -44,7 +44,8 @@ void SetJournalTypeLookup(TJournalTypeLookup ALookup) {
 
 TOldAccConnectionController::TOldAccConnectionController(TSetup& ASetup, const QString& ACustomerPrefix)
     : FSetup(ASetup), FCustomerPrefix(ACustomerPrefix),
-      FModel(std::make_unique<TOldAccConnectionModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {}
+      FModel(
+          std::make_unique<TOldAccConnectionModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {}
 
 TOldAccConnectionController::~TOldAccConnectionController() = default;
 
@@ -81,17 +82,20 @@ QString TOldAccConnectionController::CustomerAccount(const TSalesBookInvoice& AI
 
 TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice& AInvoice,
                                                         const QString& ACustomerAccount,
-                                                        const TOldParametrosOrm& AParams, int AEntryNumber) const {
+                                                        const TOldParametrosOrm& AParams,
+                                                        int AEntryNumber) const {
     const TIntlOldAccConnection& texts = FModel->Texts();
     const QString number = InvoiceNumberText(AInvoice.CD_SERIES, AInvoice.NM_INV_SLS);
     const QString comment = (QStringLiteral("NTRA.FACTURA ") + number).left(CommentChars);
     const TJournalTypeLookup& lookup = JournalTypeLookup();
     const QString journalType =
-        lookup ? lookup(*FSetup.DBController(), FSetup.DisplayFormats(), AInvoice.CD_SERIES).trimmed() : QString();
+        lookup ? lookup(*FSetup.DBController(), FSetup.DisplayFormats(), AInvoice.CD_SERIES).trimmed()
+               : QString();
 
     std::array<TVATType, 3> types;
-    const char* const vatColumns[3][2] = {
-        {"SCTAIVANORMAL", "CTOIVANORMAL"}, {"SCTAIVAREDUCIDO", "CTOIVAREDUCIDO"}, {"SCTAIVASUPER", "CTOIVASUPER"}};
+    const char* const vatColumns[3][2] = {{"SCTAIVANORMAL", "CTOIVANORMAL"},
+                                          {"SCTAIVAREDUCIDO", "CTOIVAREDUCIDO"},
+                                          {"SCTAIVASUPER", "CTOIVASUPER"}};
     for (int i = 0; i < 3; ++i) {
         const QString subAccount = Param(AParams, vatColumns[i][0]);
         types[i] = FModel->GetVATType(subAccount);
@@ -100,8 +104,9 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
     }
 
     ShowMessage(FormatDateTime(FSetup.DisplayFormats().DateTimeFormat, AInvoice.DTE_INV_SLS) +
-                QStringLiteral(" - Factura: ") + number + QStringLiteral(" - Subcuenta: ") + AInvoice.ACCOUNTING +
-                QStringLiteral(" - Importe: ") + FormatFixed(QStringLiteral("###,###,##0.00"), AInvoice.IMP_NET));
+                QStringLiteral(" - Factura: ") + number + QStringLiteral(" - Subcuenta: ") +
+                AInvoice.ACCOUNTING + QStringLiteral(" - Importe: ") +
+                FormatFixed(QStringLiteral("###,###,##0.00"), AInvoice.IMP_NET));
 
     TBookEntryLines lines;
     const auto line = [&](const char* ADebitCredit, const QString& ASubAccount, const QString& AConcept,
@@ -129,16 +134,17 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
         return *lines.back();
     };
 
-    TOldDiarioOrm& customer = line("D", ACustomerAccount, Param(AParams, "CTOCLIENTES"), AInvoice.IMP_TOTAL, comment);
+    TOldDiarioOrm& customer =
+        line("D", ACustomerAccount, Param(AParams, "CTOCLIENTES"), AInvoice.IMP_TOTAL, comment);
     SetText(customer, "CONTRAPARTIDA", Param(AParams, "SCTAVENTAS"));
 
     if (RoundToCents(AInvoice.IMP_TAXES).IsZero()) {
-        const char* exempt = AInvoice.VAT_REGIME.isNull()     ? "SCTAEXPORTACIONES"
+        const char* exempt = AInvoice.VAT_REGIME.isNull()                ? "SCTAEXPORTACIONES"
                              : AInvoice.VAT_REGIME == QLatin1String("I") ? "SCTAIVAEXENTOCEE"
                              : AInvoice.VAT_REGIME == QLatin1String("E") ? "SCTAINTERESES"
-                                                              : "SCTAIVAEXENTO";
-        TOldDiarioOrm& row = line("H", Param(AParams, exempt), Param(AParams, "CTOIVAEXENTO"), AInvoice.IMP_TAXES,
-                                  QStringLiteral("IVA Exento ") + comment);
+                                                                         : "SCTAIVAEXENTO";
+        TOldDiarioOrm& row = line("H", Param(AParams, exempt), Param(AParams, "CTOIVAEXENTO"),
+                                  AInvoice.IMP_TAXES, QStringLiteral("IVA Exento ") + comment);
         SetAmount(row, "BASEIMPONIBLE", AInvoice.IMP_NET);
     } else {
         // Every slot with a base is booked, each on the VAT type of its rate.
@@ -150,9 +156,10 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
                 if (!chosen && RoundToCents(type.PRC_VAT) == rate) chosen = &type;
             if (!chosen || chosen->SUBACCOUNT.isEmpty() || chosen->CONCEPT.isEmpty())
                 throw Exception(texts.TextRateWithoutVATType.arg(Cents(slot.PRC_TAX), number));
-            TOldDiarioOrm& vat = line("H", chosen->SUBACCOUNT, chosen->CONCEPT, slot.IMP_TAX,
-                                      QStringLiteral("IVA ") + FormatFixed(QStringLiteral("#0.00 %"), chosen->PRC_VAT) +
-                                          QLatin1Char(' ') + comment);
+            TOldDiarioOrm& vat =
+                line("H", chosen->SUBACCOUNT, chosen->CONCEPT, slot.IMP_TAX,
+                     QStringLiteral("IVA ") + FormatFixed(QStringLiteral("#0.00 %"), chosen->PRC_VAT) +
+                         QLatin1Char(' ') + comment);
             SetAmount(vat, "BASEIMPONIBLE", *slot.IMP_BASE_TAX);
             SetAmount(vat, "IVA", slot.PRC_TAX);
             SetAmount(vat, "CUOTAIVA", slot.IMP_TAX);
@@ -172,21 +179,22 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
     TFixed debit;
     TFixed credit;
     for (const std::unique_ptr<TOldDiarioOrm>& row : lines) {
-        const TFixed amount = RoundToCents(TFixed::FromDouble(row->Field(QStringLiteral("IMPORTE")).AsFloat()));
+        const TFixed amount =
+            RoundToCents(TFixed::FromDouble(row->Field(QStringLiteral("IMPORTE")).AsFloat()));
         if (row->Field(QStringLiteral("DEBEHABER")).AsString() == QLatin1String("D"))
             debit = debit + amount;
         else
             credit = credit + amount;
     }
-    if (debit != credit)
-        throw Exception(texts.TextNotBalanced.arg(number, Cents(debit), Cents(credit)));
+    if (debit != credit) throw Exception(texts.TextNotBalanced.arg(number, Cents(debit), Cents(credit)));
     // A line without a required value refuses here, before anything is written.
     for (const std::unique_ptr<TOldDiarioOrm>& row : lines)
         row->Post();
     return lines;
 }
 
-QString TOldAccConnectionController::GenerateSalesBookEntry(const TSalesBookInvoice& AInvoice, int AEntryNumber) {
+QString TOldAccConnectionController::GenerateSalesBookEntry(const TSalesBookInvoice& AInvoice,
+                                                            int AEntryNumber) {
     const bool own = !FModel->InAccountingTransaction();
     if (own) FModel->StartAccountingTransaction();
     try {

@@ -28,7 +28,7 @@ struct TSalesBookInvoice {
     QDateTime DTE_INV_SLS;
     QString CD_CUSTOMER;
     QString ID_FISCAL;
-    QString SURCHARGE; // "Y" or "N"
+    QString SURCHARGE;  // "Y" or "N"
     QString VAT_REGIME; // null for none
     std::array<TTaxSlot, 3> Slots;
     TFixed IMP_NET;
@@ -61,7 +61,9 @@ public:
 
     // Takes the connection to the first accounting database; its failure passes on.
     bool ConnectToAccounting();
-    bool BookEntryPreviouslyExists(int AJournalId) const { return FModel->BookEntryPreviouslyExists(AJournalId); }
+    bool BookEntryPreviouslyExists(int AJournalId) const {
+        return FModel->BookEntryPreviouslyExists(AJournalId);
+    }
     // Deletes the entry of that journal row; -1 when none has it.
     int DeleteCurrentBookEntryFor(int AJournalId);
     // Books the invoice under AEntryNumber (its rows replaced) or, for -1, under a new

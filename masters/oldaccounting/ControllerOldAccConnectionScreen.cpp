@@ -18,7 +18,8 @@
 
 namespace {
 
-const QString TextNoConnection = QStringLiteral("Imposible obtener la conexión a la base de datos de contabilidad");
+const QString TextNoConnection =
+    QStringLiteral("Imposible obtener la conexión a la base de datos de contabilidad");
 const QString TextSyncFinished = QStringLiteral("Finalized the Syncronization of Customers");
 
 QString DatabaseColumn(int ADatabase) {
@@ -34,8 +35,8 @@ QString CustomerPrefix() {
 } // namespace
 
 TOldAccConnectionScreenController::TOldAccConnectionScreenController(TSetup& ASetup)
-    : TSettingsController(ASetup),
-      FModel(std::make_unique<TOldAccConnectionModel>(*ASetup.DBController(), ASetup.DisplayFormats(), false)) {
+    : TSettingsController(ASetup), FModel(std::make_unique<TOldAccConnectionModel>(
+                                       *ASetup.DBController(), ASetup.DisplayFormats(), false)) {
     CreateModuleMng(TAppModule::amOldAccConnection, TAppGroup::agInvoicing);
     FModel->ReadSettings();
 }
@@ -69,7 +70,8 @@ bool TOldAccConnectionScreenController::ReadNewest(TCustomOrm& ARecord) {
 void TOldAccConnectionScreenController::CheckDatabaseNames(const TCustomOrm& ARecord) const {
     for (int db = 0; db < 3; ++db) {
         const TOrmField& field = ARecord.Field(DatabaseColumn(db));
-        if (!field.IsNull() && !field.AsString().trimmed().isEmpty()) FModel->DatabaseFileName(field.AsString());
+        if (!field.IsNull() && !field.AsString().trimmed().isEmpty())
+            FModel->DatabaseFileName(field.AsString());
     }
 }
 
@@ -137,10 +139,10 @@ void TOldAccConnectionScreenController::ShowMessage(const QString& AText) const 
 // Configuration through an INI file is no longer supported: the path is not kept.
 void TOldAccConnectionScreenController::OnClick_SelectFile() {
     if (!Editing()) return;
-    const QString file = QFileDialog::getOpenFileName(
-        View(), QStringLiteral("Select the INI file for accounting connection"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        QStringLiteral("System Ini Files (*.ini *.INI)"));
+    const QString file =
+        QFileDialog::getOpenFileName(View(), QStringLiteral("Select the INI file for accounting connection"),
+                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                     QStringLiteral("System Ini Files (*.ini *.INI)"));
     if (file.isEmpty()) return;
     try {
         TOldAccConnectionModel::SetPropertyValues(file);
@@ -156,7 +158,8 @@ void TOldAccConnectionScreenController::SyncronizeCustomers(int ADatabase) {
     std::unique_ptr<TOldAccConnectionModel> link;
     try {
         if (!shown) throw Exception(TextNoConnection);
-        link = std::make_unique<TOldAccConnectionModel>(*Setup().DBController(), Setup().DisplayFormats(), true);
+        link =
+            std::make_unique<TOldAccConnectionModel>(*Setup().DBController(), Setup().DisplayFormats(), true);
         link->SetShowMessage([this](const QString& AText) { ShowMessage(AText); });
         link->SetAccounting(
             link->GetConnectionToAccountingEnterprise(shown->Field(DatabaseColumn(ADatabase)).AsString()));

@@ -224,7 +224,8 @@ void TOldAccConnectionModel::Refresh() {
 void TOldAccConnectionModel::Save(const TConnectOldAccountingOrm& ARecord) {
     try {
         TTransaction transaction(DBController());
-        auto stored = DBController().GetQuery(DMOldAccConnection::LockConnectOldAccounting(DBController().DBType()));
+        auto stored =
+            DBController().GetQuery(DMOldAccConnection::LockConnectOldAccounting(DBController().DBType()));
         stored->Open();
         if (stored->Eof()) throw EcvModelRecordNotFound();
         if (stored->Value(QStringLiteral("DTT_UPDATE")).toDateTime() != ARecord.FDTT_UPDATE->AsDateTime())
@@ -647,7 +648,8 @@ void TOldAccConnectionModel::CommitAccounting() {
         Connection().Commit();
     } catch (...) {
         // The engine rolled the transaction back, the generator's new value aside.
-        if (FGeneratorBefore) Connection().GetQuery(DMOldAccConnection::SetBookEntryGenerator(*FGeneratorBefore))->ExecSQL();
+        if (FGeneratorBefore)
+            Connection().GetQuery(DMOldAccConnection::SetBookEntryGenerator(*FGeneratorBefore))->ExecSQL();
         FGeneratorBefore.reset();
         throw;
     }

@@ -275,7 +275,8 @@ TFieldKind OrmKind(TOldColumnKind AKind) {
 QList<TOrmColumn> TOldAccountingTable::OrmColumns() const {
     QList<TOrmColumn> columns;
     for (const TOldAccountingColumn& column : Columns)
-        columns.append({column.Name, OrmKind(column.Kind), column.IsText() ? column.Size : 0, column.Required});
+        columns.append(
+            {column.Name, OrmKind(column.Kind), column.IsText() ? column.Size : 0, column.Required});
     return columns;
 }
 
@@ -302,7 +303,8 @@ const TOldAccountingTable& Diario() {
 }
 
 const QList<const TOldAccountingTable*>& All() {
-    static const QList<const TOldAccountingTable*> tables{&Cuentas(), &SubCuentas(), &Parametros(), &Diario()};
+    static const QList<const TOldAccountingTable*> tables{&Cuentas(), &SubCuentas(), &Parametros(),
+                                                          &Diario()};
     return tables;
 }
 

@@ -57,7 +57,8 @@ TOldAccConnectionView::TOldAccConnectionView(QWidget* AOwner) : TFormSettingsVie
         const QString number = QString::number(db);
         LabelsACC_DB_NAME[db] = Named<QLabel>(tab, QStringLiteral("LabelACC_DB_%1_NAME").arg(number));
         LabelsACC_DB_NAME[db]->setText(QStringLiteral("File for DB %1").arg(number));
-        ComboBoxesACC_DB_NAME[db] = Named<QComboBox>(tab, QStringLiteral("ComboBoxACC_DB_%1_NAME").arg(number));
+        ComboBoxesACC_DB_NAME[db] =
+            Named<QComboBox>(tab, QStringLiteral("ComboBoxACC_DB_%1_NAME").arg(number));
         // A file name may be typed: the list of the control database can be empty.
         ComboBoxesACC_DB_NAME[db]->setEditable(true);
         ComboBoxesACC_DB_NAME[db]->setInsertPolicy(QComboBox::NoInsert);

@@ -42,7 +42,8 @@ private slots:
         builder.CreateTable(QStringLiteral("CreateTable_FREE_FIELDS"));
         FDB->Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
         for (const char* code : {"K1", "K2", "K3"})
-            FDB->AddCustomer(QLatin1String(code), {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Customer")}});
+            FDB->AddCustomer(QLatin1String(code),
+                             {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Customer")}});
         FSetup = AdminSetup(*FSystem, FDB->NewController());
         FSetup->SetLanguage(TLanguageLocation::en_US);
         FManager = std::make_unique<TControllersManager>();
@@ -128,7 +129,8 @@ private slots:
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(view->StatusText(), QStringLiteral("The table is emtpy."));
         QTest::mouseClick(view->BtnsSyncronizeCustomers[0], Qt::LeftButton);
-        QCOMPARE(view->StatusText(), QStringLiteral("Imposible obtener la conexión a la base de datos de contabilidad"));
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Imposible obtener la conexión a la base de datos de contabilidad"));
     }
 
     // Any button needs its own database reachable; the customers go into DB 0.
@@ -137,13 +139,15 @@ private slots:
                       {QStringLiteral("ACCT_DB_1_NAME"), AccountingDatabase::AccountingFile}});
         TOldAccConnectionView* view = Open();
         QTest::mouseClick(view->BtnsSyncronizeCustomers[2], Qt::LeftButton);
-        QCOMPARE(view->StatusText(), QStringLiteral("Imposible obtener la conexión a la base de datos de contabilidad"));
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Imposible obtener la conexión a la base de datos de contabilidad"));
         QCOMPARE(FDB->SubAccountCount(), 0);
 
         QTest::mouseClick(view->BtnsSyncronizeCustomers[1], Qt::LeftButton);
         QCOMPARE(view->StatusText(), QStringLiteral("Finalized the Syncronization of Customers"));
         QCOMPARE(FDB->SubAccountCount(), 3);
-        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE ACCOUNTING = '4310' || CD_CUSTOMER")),
+        QCOMPARE(FDB->Count(QStringLiteral(
+                     "SELECT COUNT(*) FROM CUSTOMERS WHERE ACCOUNTING = '4310' || CD_CUSTOMER")),
                  3);
         QVERIFY(view->ProgressBar->isHidden());
         QCOMPARE(FReports, QStringList());
@@ -164,7 +168,8 @@ private:
     }
 
     QString Setting(const QString& AColumn) {
-        return FDB->Stored(QStringLiteral("SELECT %1 FROM CONNECT_OLD_ACCOUNTING WHERE CD_CONTROL = 1").arg(AColumn));
+        return FDB->Stored(
+            QStringLiteral("SELECT %1 FROM CONNECT_OLD_ACCOUNTING WHERE CD_CONTROL = 1").arg(AColumn));
     }
 
     std::unique_ptr<TestDatabase> FSystem;

@@ -35,7 +35,8 @@ class AccountingJournal : public ::testing::Test {
 protected:
     AccountingJournal() {
         FDB.AddBookingSetup();
-        FDB.AddCustomer(QStringLiteral("K7"), {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Muebles Sur")}});
+        FDB.AddCustomer(QStringLiteral("K7"),
+                        {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Muebles Sur")}});
         FSetup.SetDBController(FDB.NewController());
         FJournal = Connected();
     }
@@ -49,7 +50,9 @@ protected:
     qint64 Count(const QString& AWhere = QStringLiteral("1 = 1")) {
         return FDB.AccountingCount(QStringLiteral("SELECT COUNT(*) FROM DIARIO WHERE ") + AWhere);
     }
-    qint64 Generator() { return FDB.AccountingCount(QStringLiteral("SELECT GEN_ID(ASIENTO, 0) FROM RDB$DATABASE")); }
+    qint64 Generator() {
+        return FDB.AccountingCount(QStringLiteral("SELECT GEN_ID(ASIENTO, 0) FROM RDB$DATABASE"));
+    }
 
     // The lines of an entry as "D/H subaccount amount", by line number.
     QStringList Lines(qint64 AEntry) {
@@ -68,8 +71,9 @@ protected:
     // Every insert into DIARIO of line 3 fails from now on.
     void FailThirdLines() {
         FDB.ExecAccounting(QStringLiteral("CREATE EXCEPTION LINE_REFUSED 'line refused'"));
-        FDB.ExecAccounting(QStringLiteral("CREATE TRIGGER DIARIO_FAIL FOR DIARIO BEFORE INSERT POSITION 10 AS "
-                                          "BEGIN IF (NEW.APUNTE = 3) THEN EXCEPTION LINE_REFUSED; END"));
+        FDB.ExecAccounting(
+            QStringLiteral("CREATE TRIGGER DIARIO_FAIL FOR DIARIO BEFORE INSERT POSITION 10 AS "
+                           "BEGIN IF (NEW.APUNTE = 3) THEN EXCEPTION LINE_REFUSED; END"));
     }
 
     AccountingDatabase FDB;
@@ -96,7 +100,8 @@ TEST(OldAccountingRecords, EachTableDeclaresItsColumns) {
 }
 
 TEST(SalesBookEntry, TheInvoiceNumberTextIsPaddedToSixDigits) {
-    EXPECT_EQ(TOldAccConnectionController::InvoiceNumberText(QStringLiteral("FV"), 42), QStringLiteral("FV-000042"));
+    EXPECT_EQ(TOldAccConnectionController::InvoiceNumberText(QStringLiteral("FV"), 42),
+              QStringLiteral("FV-000042"));
     EXPECT_EQ(TOldAccConnectionController::InvoiceNumberText(QStringLiteral("FV"), 1234567),
               QStringLiteral("FV-123456"));
 }
@@ -122,7 +127,8 @@ TEST_F(AccountingJournal, SubaccountsAndAccountsAreReadInsertedAndUpdatedAsRecor
     changed->Field(QStringLiteral("DESCRIPCION")).SetAsString(QStringLiteral("IVA normal"));
     changed->Post();
     model.UpdateOldSubAccount(*changed, *subAccount);
-    EXPECT_EQ(FDB.SubAccount(QStringLiteral("4770000021"), QStringLiteral("DESCRIPCION")), QStringLiteral("IVA normal"));
+    EXPECT_EQ(FDB.SubAccount(QStringLiteral("4770000021"), QStringLiteral("DESCRIPCION")),
+              QStringLiteral("IVA normal"));
     EXPECT_EQ(FDB.SubAccount(QStringLiteral("4770000021"), QStringLiteral("IVA")).toDouble(), 21);
 
     EXPECT_THROW(model.GetOldSubAccount(QStringLiteral("nope")), EcvModelRecordNotFound);
@@ -133,13 +139,15 @@ TEST_F(AccountingJournal, AnInvoiceWithTwoRatesBooksEachRateOnItsSubaccount) {
     const QString id = FJournal->GenerateSalesBookEntry(TwoRateInvoice(), -1);
     EXPECT_EQ(Lines(1), (QStringList{"D 4300K7 297.00", "H 4770000021 42.00", "H 4770000010 5.00",
                                      "H 7000000000 250.00"}));
-    EXPECT_EQ(id.toLongLong(),
-              FDB.AccountingCount(QStringLiteral("SELECT ID_DIARIO FROM DIARIO WHERE ASIENTO = 1 AND APUNTE = 1")));
-    EXPECT_EQ(FDB.AccountingCount(QStringLiteral("SELECT COUNT(*) FROM SUBCTAS WHERE SUBCUENTA = '4300K7'")), 1);
+    EXPECT_EQ(id.toLongLong(), FDB.AccountingCount(QStringLiteral(
+                                   "SELECT ID_DIARIO FROM DIARIO WHERE ASIENTO = 1 AND APUNTE = 1")));
+    EXPECT_EQ(FDB.AccountingCount(QStringLiteral("SELECT COUNT(*) FROM SUBCTAS WHERE SUBCUENTA = '4300K7'")),
+              1);
     EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT ACCOUNTING FROM CUSTOMERS WHERE CD_CUSTOMER = 'K7'")),
               QStringLiteral("4300K7"));
-    auto comment = BoundQuery(FDB.Accounting(), QStringLiteral("SELECT COMENTARIO, NUMEROFACTURA, CONTRAPARTIDA, "
-                                                               "EJERCICIO FROM DIARIO WHERE APUNTE = 4"));
+    auto comment =
+        BoundQuery(FDB.Accounting(), QStringLiteral("SELECT COMENTARIO, NUMEROFACTURA, CONTRAPARTIDA, "
+                                                    "EJERCICIO FROM DIARIO WHERE APUNTE = 4"));
     comment->Open();
     EXPECT_EQ(comment->Value(0).toString(), QStringLiteral("Ventas NTRA.FACTURA AB-000007"));
     EXPECT_EQ(comment->Value(1).toString(), QStringLiteral("AB-000007"));
@@ -151,8 +159,9 @@ TEST_F(AccountingJournal, AnInvoiceWithTwoRatesBooksEachRateOnItsSubaccount) {
 
 // Numbering after entry 120, and failures that leave the journal and the generator as they were.
 TEST_F(AccountingJournal, AnEntryIsNumberedOnceAndWrittenWholeOrNotAtAll) {
-    FDB.ExecAccounting(QStringLiteral("INSERT INTO DIARIO (ID_DIARIO, ASIENTO, APUNTE, ID_CONCEPTOS, SUBCUENTA) "
-                                      "VALUES (-1, 120, 1, 'C01', '4300X')"));
+    FDB.ExecAccounting(
+        QStringLiteral("INSERT INTO DIARIO (ID_DIARIO, ASIENTO, APUNTE, ID_CONCEPTOS, SUBCUENTA) "
+                       "VALUES (-1, 120, 1, 'C01', '4300X')"));
     FDB.ExecAccounting(QStringLiteral("SET GENERATOR ASIENTO TO 120"));
     const QString id = FJournal->GenerateSalesBookEntry(TwoRateInvoice(), -1);
     EXPECT_EQ(FJournal->GetBookEntryFor(id.toInt()), QStringLiteral("121"));
@@ -197,8 +206,10 @@ TEST_F(AccountingJournal, TwoConnectionsNeverShareAnEntryNumber) {
     auto other = Connected();
     QSet<QString> entries;
     for (int i = 0; i < 50; ++i) {
-        entries.insert(FJournal->GetBookEntryFor(FJournal->GenerateSalesBookEntry(TwoRateInvoice(i), -1).toInt()));
-        entries.insert(other->GetBookEntryFor(other->GenerateSalesBookEntry(TwoRateInvoice(100 + i), -1).toInt()));
+        entries.insert(
+            FJournal->GetBookEntryFor(FJournal->GenerateSalesBookEntry(TwoRateInvoice(i), -1).toInt()));
+        entries.insert(
+            other->GetBookEntryFor(other->GenerateSalesBookEntry(TwoRateInvoice(100 + i), -1).toInt()));
     }
     EXPECT_EQ(entries.size(), 100);
     EXPECT_EQ(Count(), 400);
@@ -218,7 +229,8 @@ TEST_F(AccountingJournal, AnInvoiceThatCannotBeBookedWritesNothing) {
     } cases[] = {
         {noType, QStringLiteral("The VAT rate 7.00 of the invoice AB-000007 matches no VAT subaccount of the "
                                 "accounting.")},
-        {unbalanced, QStringLiteral("The journal entry of AB-000007 does not balance: debit 297.01, credit 297.00.")},
+        {unbalanced,
+         QStringLiteral("The journal entry of AB-000007 does not balance: debit 297.01, credit 297.00.")},
         {noCustomer, QStringLiteral("The customer ZZ of the invoice does not exist.")},
     };
     for (const auto& c : cases) {
@@ -273,9 +285,11 @@ TEST_F(AccountingJournal, ASurchargeLineFollowsItsVATLine) {
     FJournal->GenerateSalesBookEntry(invoice, -1);
     EXPECT_EQ(Lines(1), (QStringList{"D 4300K7 308.10", "H 4770000021 42.00", "H 4770000021 10.40",
                                      "H 4770000010 5.00", "H 4770000010 0.70", "H 7000000000 250.00"}));
-    auto comment = BoundQuery(FDB.Accounting(), QStringLiteral("SELECT COMENTARIO FROM DIARIO WHERE APUNTE = 3"));
+    auto comment =
+        BoundQuery(FDB.Accounting(), QStringLiteral("SELECT COMENTARIO FROM DIARIO WHERE APUNTE = 3"));
     comment->Open();
-    EXPECT_TRUE(comment->Value(0).toString().startsWith(QStringLiteral("RE 5"))) << comment->Value(0).toString().toStdString();
+    EXPECT_TRUE(comment->Value(0).toString().startsWith(QStringLiteral("RE 5")))
+        << comment->Value(0).toString().toStdString();
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_P(BasicDataRun, WritesEveryTableWithTheTextsOfItsLanguage) {
 INSTANTIATE_TEST_SUITE_P(Languages, BasicDataRun, ::testing::Values("es_MX", "en_GB"),
                          [](const auto& info) { return info.param.toStdString(); });
 
-TEST_F(BasicData, AnnouncesItsNineteenStepsAndItsRowsInOrderUnderAMaximumOf14) {
+TEST_F(BasicData, AnnouncesItsTwentyStepsAndItsRowsInOrderUnderAMaximumOf14) {
     Load();
     const auto numbered = [](const QString& table, int from, int to) {
         QStringList texts;
