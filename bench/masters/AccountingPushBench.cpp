@@ -57,8 +57,7 @@ void SyncFiveThousandCustomers(benchmark::State& state) {
         TOldAccConnectionModel link(db.DB(), TDisplayFormats(), true);
         link.SetAccounting(link.GetConnectionToAccountingEnterprise());
         TCustomersModel customers(db.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
-        for (customers.First(); !customers.Eof(); customers.Next())
-            link.SyncronizeParty(CustomerParty(), *customers.GetCurrent(), QStringLiteral("4310"));
+        link.SyncronizeCustomers(customers, QStringLiteral("4310"));
     }
     state.counters["rows"] = static_cast<double>(db.SubAccountCount());
 }

@@ -72,8 +72,10 @@ QString TOldAccConnectionController::InvoiceNumberText(const QString& ASeries, q
 }
 
 QString TOldAccConnectionController::CustomerAccount(const TSalesBookInvoice& AInvoice) {
-    TCustomersModel customers(*FSetup.DBController(), FSetup.DisplayFormats(), FModel->DBLanguage(), true);
-    const std::unique_ptr<TCustomerOrm> customer = customers.GetCurrent(AInvoice.CD_CUSTOMER.trimmed());
+    if (!FCustomers)
+        FCustomers = std::make_unique<TCustomersModel>(*FSetup.DBController(), FSetup.DisplayFormats(),
+                                                       FModel->DBLanguage(), true);
+    const std::unique_ptr<TCustomerOrm> customer = FCustomers->GetCurrent(AInvoice.CD_CUSTOMER.trimmed());
     if (!customer || customer->Field(QStringLiteral("CD_CUSTOMER")).IsNull())
         throw Exception(FModel->Texts().TextCustomerMissing.arg(AInvoice.CD_CUSTOMER));
     // On the held connection: inside the caller's accounting transaction when there is one.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class TCustomersModel;
 class TSetup;
 
 // What a journal entry needs of a sales invoice.
@@ -89,4 +90,6 @@ private:
     QString FCustomerPrefix;
     std::unique_ptr<TOldAccConnectionModel> FModel;
     TShowMessageEvent FShowMessageDelegate;
+    // Opened by the first entry, for the invoices' customers.
+    std::unique_ptr<TCustomersModel> FCustomers;
 };

@@ -182,17 +182,14 @@ void TOldAccConnectionScreenController::SyncronizeCustomers(int ADatabase) {
     progress.Run();
     progress.SetTitle(QStringLiteral("Sincronizar Clientes"));
     progress.SetMax(count);
-    const QString prefix = CustomerPrefix();
     struct THideBar {
         QProgressBar* Bar;
         ~THideBar() { Bar->hide(); }
     } hideBar{view->ProgressBar};
-    // Customers pushed before a failure or Cancel stay pushed.
-    for (customers.First(); !customers.Eof() && !cancelled; customers.Next()) {
-        const std::unique_ptr<TCustomerOrm> customer = customers.GetCurrent();
-        link->SyncronizeParty(CustomerParty(), *customer, prefix);
+    link->SyncronizeCustomers(customers, CustomerPrefix(), [&](const TCustomOrm& ACustomer) {
         view->ProgressBar->setValue(view->ProgressBar->value() + 1);
-        progress.StepUp(customer->Field(QStringLiteral("CD_CUSTOMER")).AsString());
-    }
+        progress.StepUp(ACustomer.Field(QStringLiteral("CD_CUSTOMER")).AsString());
+        return !cancelled;
+    });
     ShowMessage(TextSyncFinished);
 }

@@ -9,6 +9,7 @@
 #include "Corvelan.StatementCache.h"
 #include "Corvelan.TextFormat.h"
 #include "DMOldAccConnection.h"
+#include "ModelCustomers.h"
 #include "ORMCustomer.h"
 #include "ORMSupplier.h"
 
@@ -534,6 +535,47 @@ QString TOldAccConnectionModel::SyncronizeParty(const TAccountingParty& AParty, 
     write->ExecSQL();
     transaction.Commit();
     return code;
+}
+
+int TOldAccConnectionModel::SyncronizeCustomers(TCustomersModel& ACustomers, const QString& APrefix,
+                                                const std::function<bool(const TCustomOrm&)>& AStep) {
+    // One commit per party would make most of the run's time.
+    const int batch = 100;
+    int pushed = 0;
+    bool stop = false;
+    ACustomers.First();
+    while (!stop && !ACustomers.Eof()) {
+        TTransaction enterprise(DBController());
+        StartAccountingTransaction();
+        // A failed push writes nothing that needs undoing: what went before is kept.
+        const auto keep = [&] {
+            CommitAccounting();
+            enterprise.Commit();
+        };
+        try {
+            for (int inBatch = 0; !stop && inBatch < batch && !ACustomers.Eof();
+                 ++inBatch, ACustomers.Next()) {
+                const std::unique_ptr<TCustomOrm> record = ACustomers.GetCurrent();
+                SyncronizeParty(CustomerParty(), *record, APrefix);
+                ++pushed;
+                stop = AStep && !AStep(*record);
+            }
+        } catch (...) {
+            try {
+                keep();
+            } catch (const Exception&) {
+                RollbackAccounting();
+            }
+            throw;
+        }
+        try {
+            keep();
+        } catch (...) {
+            RollbackAccounting();
+            throw;
+        }
+    }
+    return pushed;
 }
 
 // Model: the journal

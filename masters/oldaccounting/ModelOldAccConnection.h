@@ -9,11 +9,13 @@
 #include <QHash>
 #include <QSqlDatabase>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class TCustomerOrm;
+class TCustomersModel;
 class TSupplierOrm;
 
 // An open connection to a database of the older accounting application, under a name
@@ -138,6 +140,11 @@ public:
     // written back.
     QString SyncronizeParty(const TAccountingParty& AParty, const TCustomOrm& ARecord,
                             const QString& APrefix);
+    // Pushes every customer of the list from its first row, both databases committed
+    // every hundred customers and at a failure, so that those pushed before stay pushed.
+    // AStep follows each push; false stops the run. Returns the customers pushed.
+    int SyncronizeCustomers(TCustomersModel& ACustomers, const QString& APrefix,
+                            const std::function<bool(const TCustomOrm&)>& AStep = {});
 
     // Subaccounts and accounts as records. Get: the row of exactly that code, "Record not
     // found!" without one; the caller owns it. Update: every column of the new record over
