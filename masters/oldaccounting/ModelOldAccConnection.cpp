@@ -63,8 +63,7 @@ QString AccountingUser() {
 }
 
 QString AccountingPassword() {
-    return DecodePassword(
-        InstallationSettings::Text(PasswordSetting, EncodePassword(QStringLiteral("plovanite"))));
+    return DecodePassword(InstallationSettings::ShippedText(PasswordSetting));
 }
 
 // A set value of the record: null and blank texts are no value.
