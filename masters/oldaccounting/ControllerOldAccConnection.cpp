@@ -75,11 +75,15 @@ QString TOldAccConnectionController::CustomerAccount(const TSalesBookInvoice& AI
     if (!FCustomers)
         FCustomers = std::make_unique<TCustomersModel>(*FSetup.DBController(), FSetup.DisplayFormats(),
                                                        FModel->DBLanguage(), true);
+    // The customer's read and push are one enterprise transaction (the caller's when it runs one).
+    TTransaction enterprise(*FSetup.DBController());
     const std::unique_ptr<TCustomerOrm> customer = FCustomers->GetCurrent(AInvoice.CD_CUSTOMER.trimmed());
     if (!customer || customer->Field(QStringLiteral("CD_CUSTOMER")).IsNull())
         throw Exception(FModel->Texts().TextCustomerMissing.arg(AInvoice.CD_CUSTOMER));
     // On the held connection: inside the caller's accounting transaction when there is one.
-    return FModel->SyncronizeParty(CustomerParty(), *customer, FCustomerPrefix);
+    const QString code = FModel->SyncronizeParty(CustomerParty(), *customer, FCustomerPrefix);
+    enterprise.Commit();
+    return code;
 }
 
 TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice& AInvoice,

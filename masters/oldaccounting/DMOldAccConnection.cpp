@@ -135,8 +135,10 @@ QStringList LockParty(TDBType ADBType, const QString& ATable, const QString& AKe
 }
 
 QStringList WriteAccounting(const QString& ATable, const QString& AKeyField) {
+    // A party that already holds the code is left as it is: no new row version, no triggers.
     return {QStringLiteral("UPDATE %1 SET ACCOUNTING = :prmACCOUNTING").arg(ATable),
-            QStringLiteral("WHERE %1 = :prmKEY").arg(AKeyField)};
+            QStringLiteral("WHERE %1 = :prmKEY AND (ACCOUNTING IS NULL OR ACCOUNTING <> :prmACCOUNTING)")
+                .arg(AKeyField)};
 }
 
 } // namespace DMOldAccConnection

@@ -461,6 +461,12 @@ void TOldAccConnectionModel::UpdateSubAccount(const TCustomOrm& ARecord, const Q
                                               const QString& ACode) {
     const QString code = ACode.trimmed();
     if (!SubAccountExists(code)) throw EcvModelRecordNotFound();
+    WriteSubAccount(ARecord, ANameField, code);
+}
+
+void TOldAccConnectionModel::WriteSubAccount(const TCustomOrm& ARecord, const QString& ANameField,
+                                             const QString& ACode) {
+    const QString code = ACode.trimmed();
     const QVariantMap values = SubAccountValues(ARecord, ANameField);
     if (values.isEmpty()) return;
     auto update =
@@ -524,7 +530,7 @@ QString TOldAccConnectionModel::SyncronizeParty(const TAccountingParty& AParty, 
     party->Close();
 
     if (SubAccountExists(code))
-        UpdateSubAccount(ARecord, AParty.NameField, code);
+        WriteSubAccount(ARecord, AParty.NameField, code);
     else
         InsertSubAccount(ARecord, AParty.NameField, code);
 

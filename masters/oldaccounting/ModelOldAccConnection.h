@@ -210,6 +210,8 @@ private:
     void SetKey(TQuery& AQuery, const TOldAccountingTable& ATable, const QString& AColumn,
                 const QString& ACode) const;
     void UpdateSubAccount(const TCustomOrm& ARecord, const QString& ANameField, const QString& ACode);
+    // The update of a subaccount known to exist.
+    void WriteSubAccount(const TCustomOrm& ARecord, const QString& ANameField, const QString& ACode);
     void InsertSubAccount(const TCustomOrm& ARecord, const QString& ANameField, const QString& ACode);
     // The mapped SUBCTAS columns that take a set value of the party, cut to their widths.
     QVariantMap SubAccountValues(const TCustomOrm& ARecord, const QString& ANameField) const;
