@@ -2,6 +2,8 @@
 // the whole operation (settings, connection, subaccount, the customer's row), once
 // inserting the subaccount and once updating it.
 #include "AccountingDatabase.h"
+#include "ControllerOldAccConnection.h"
+#include "Corvelan.Setup.h"
 #include "ModelCustomers.h"
 #include "ModelOldAccConnection.h"
 
@@ -39,5 +41,54 @@ void PushUpdatingTheSubaccount(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(db.SubAccountCount());
 }
 BENCHMARK(PushUpdatingTheSubaccount)->Unit(benchmark::kMillisecond);
+
+// Every customer of the enterprise pushed on one model and one connection, as the
+// accounting connection screen does.
+void SyncFiveThousandCustomers(benchmark::State& state) {
+    AccountingDatabase db;
+    for (int i = 0; i < 5000; ++i)
+        db.AddCustomer(QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')),
+                       {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Customer %1").arg(i)}});
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.ExecAccounting(QStringLiteral("DELETE FROM SUBCTAS"));
+        db.Exec(QStringLiteral("UPDATE CUSTOMERS SET ACCOUNTING = NULL"));
+        state.ResumeTiming();
+        TOldAccConnectionModel link(db.DB(), TDisplayFormats(), true);
+        link.SetAccounting(link.GetConnectionToAccountingEnterprise());
+        TCustomersModel customers(db.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
+        link.SyncronizeCustomers(customers, QStringLiteral("4310"));
+    }
+    state.counters["rows"] = static_cast<double>(db.SubAccountCount());
+}
+BENCHMARK(SyncFiveThousandCustomers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A thousand invoices booked in a row on one connection.
+void BookThousandInvoices(benchmark::State& state) {
+    AccountingDatabase db;
+    db.AddBookingSetup();
+    db.AddCustomer(QStringLiteral("K7"), {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Muebles Sur")}});
+    TSetup setup;
+    setup.SetDBController(db.NewController());
+    TOldAccConnectionController journal(setup, QStringLiteral("4300"));
+    journal.ConnectToAccounting();
+    TSalesBookInvoice invoice;
+    invoice.CD_SERIES = QStringLiteral("AB");
+    invoice.DTE_INV_SLS = QDateTime(QDate(2026, 3, 14), QTime(9, 30));
+    invoice.CD_CUSTOMER = QStringLiteral("K7");
+    invoice.SURCHARGE = QStringLiteral("N");
+    invoice.Slots[0] = {TFixed::FromInteger(200), TFixed::FromInteger(21), TFixed::FromInteger(42), {}, {}};
+    invoice.IMP_NET = TFixed::FromInteger(200);
+    invoice.IMP_TAXES = TFixed::FromInteger(42);
+    invoice.IMP_TOTAL = TFixed::FromInteger(242);
+    for (auto _ : state)
+        for (int i = 1; i <= 1000; ++i) {
+            invoice.NM_INV_SLS = i;
+            journal.GenerateSalesBookEntry(invoice, -1);
+        }
+    state.counters["rows"] =
+        static_cast<double>(db.AccountingCount(QStringLiteral("SELECT COUNT(*) FROM DIARIO")));
+}
+BENCHMARK(BookThousandInvoices)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "ControllerWorkflowOrdMnf.h"
 #include "ControllerWorkflowSttCmm.h"
 #include "Corvelan.ProfileOptions.h"
+#include "SeriesJournalType.h"
 
 void RegisterDocumentsControllers() {
+    InstallJournalTypeLookup();
     TControllerClass::Register<TLargeProcessMonitorController>(
         QStringLiteral("TLargeProcessMonitorController"));
     TControllerClass::Register<TShowTargetDocumentController>(

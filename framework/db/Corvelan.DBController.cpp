@@ -426,28 +426,31 @@ void TDBController::StartTransaction() {
     SetConnectionTransaction(FDBConnection, true);
 }
 
+bool CommitConnection(QSqlDatabase& AConnection, TDBType ADBType, QSqlError& ARefusal) {
+    if (IsInterbaseDialect(ADBType)) {
+        // Qt's Firebird driver forgets its transaction when a commit fails, and could not
+        // end it then; a COMMIT statement inside the transaction keeps it reachable.
+        QSqlQuery commit(AConnection);
+        if (!commit.exec(QStringLiteral("COMMIT"))) {
+            ARefusal = commit.lastError();
+            return false;
+        }
+        AConnection.rollback(); // only drops the driver's handle of the ended transaction
+        return true;
+    }
+    if (AConnection.commit()) return true;
+    ARefusal = AConnection.lastError();
+    return false;
+}
+
 void TDBController::Commit() {
     if (!FInTransaction) return;
     // A refused commit leaves the transaction open in the engine: it is rolled back
     // before the refusal is raised.
-    if (IsInterbaseDialect(FDBType)) {
-        // Qt's Firebird driver forgets its transaction when a commit fails, and could not
-        // end it then; a COMMIT statement inside the transaction keeps it reachable.
-        QSqlQuery commit(FDBConnection);
-        if (commit.exec(QStringLiteral("COMMIT"))) {
-            FDBConnection.rollback(); // only drops the driver's handle of the ended transaction
-            FInTransaction = false;
-            SetConnectionTransaction(FDBConnection, false);
-            return;
-        }
-        RollbackAndRaise(commit.lastError());
-    }
-    if (FDBConnection.commit()) {
-        FInTransaction = false;
-        SetConnectionTransaction(FDBConnection, false);
-        return;
-    }
-    RollbackAndRaise(FDBConnection.lastError());
+    QSqlError refusal;
+    if (!CommitConnection(FDBConnection, FDBType, refusal)) RollbackAndRaise(refusal);
+    FInTransaction = false;
+    SetConnectionTransaction(FDBConnection, false);
 }
 
 void TDBController::RollbackAndRaise(const QSqlError& error) {

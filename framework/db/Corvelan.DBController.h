@@ -144,5 +144,9 @@ QString FirebirdServerHost(const QString& AHostName);
 // A database file on a Firebird server: "host/port:/folder/FILE.FDB".
 QString FirebirdServerPath(const QString& AHostName, const QString& AFile);
 
+// Commits the explicit transaction of an open connection; false with the engine's
+// refusal, the transaction then still running for a rollback.
+bool CommitConnection(QSqlDatabase& AConnection, TDBType ADBType, QSqlError& ARefusal);
+
 // A query factory for any connection (the same as TDBController::GetQuery).
 std::unique_ptr<TQuery> CreateQuery(const QSqlDatabase& connection, const QStringList& prmSQL);

@@ -4,6 +4,16 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+// The resource of a static library is registered by hand, outside any namespace.
+static QString ShippedFileName() {
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(platform);
+        return true;
+    }();
+    Q_UNUSED(loaded);
+    return QStringLiteral(":/installation/Installation.ini");
+}
+
 namespace {
 QString& OverrideFileName() {
     static QString name;
@@ -30,6 +40,11 @@ QVariant Value(const QString& name, const QVariant& defaultValue) {
 
 QString Text(const QString& name, const QString& defaultValue) {
     return Value(name, defaultValue).toString();
+}
+
+QString ShippedText(const QString& name) {
+    const QSettings shipped(ShippedFileName(), QSettings::IniFormat);
+    return Value(name, shipped.value(name)).toString();
 }
 
 int Integer(const QString& name, int defaultValue) {

@@ -12,6 +12,10 @@ QVariant Value(const QString& name, const QVariant& defaultValue);
 QString Text(const QString& name, const QString& defaultValue);
 int Integer(const QString& name, int defaultValue);
 
+// The value of the installation's settings file, else the one the program ships
+// (an empty text when neither has it).
+QString ShippedText(const QString& name);
+
 // Where the overrides live; tests point it at a private file.
 QString SettingsFileName();
 void SetSettingsFileName(const QString& fileName);

@@ -8,6 +8,7 @@
 #include "ControllerCustomers.h"
 #include "ControllerDiscounts.h"
 #include "ControllerMnfStations.h"
+#include "ControllerOldAccConnectionScreen.h"
 #include "ControllerPackageTypes.h"
 #include "ControllerPaymentForms.h"
 #include "ControllerPriceSchema.h"
@@ -35,4 +36,7 @@ void RegisterMastersControllers() {
     TControllerClass::Register<TCataloguesController>(QStringLiteral("TCataloguesController"));
     TControllerClass::Register<TMnfStationsController>(QStringLiteral("TMnfStationsController"));
     TControllerClass::Register<TBulkPricesController>(QStringLiteral("TBulkPricesController"));
+    // The journal services keep the class name without a window (TOldAccConnectionController).
+    TControllerClass::Register<TOldAccConnectionScreenController>(
+        QStringLiteral("TOldAccConnectionController"));
 }

@@ -32,6 +32,23 @@ const TText Texts[] = {
     {&TIntlOldAccConnection::TextPushDone, "Subaccount %s updated in accounting.",
      "Subcuenta %s actualizada en contabilidad."},
     {&TIntlOldAccConnection::HintPush, "Synchronize with accounting", "Sincronizar con contabilidad"},
+    {&TIntlOldAccConnection::TextSettingsChanged,
+     "Another user has saved the accounting connection meanwhile: cancel and modify it again.",
+     "Otro usuario ha guardado la conexión con contabilidad entretanto: cancele y vuelva a modificarla."},
+    {&TIntlOldAccConnection::TextNoTable, "The accounting database has no table %s.",
+     "La base de datos contable no tiene la tabla %s."},
+    {&TIntlOldAccConnection::TextNoParameters, "The accounting database has no parameters (PARAMETROS).",
+     "La base de datos contable no tiene parámetros (PARAMETROS)."},
+    {&TIntlOldAccConnection::TextNotBalanced,
+     "The journal entry of %1 does not balance: debit %2, credit %3.",
+     "El asiento de %1 no cuadra: debe %2, haber %3."},
+    {&TIntlOldAccConnection::TextCustomerMissing, "The customer %1 of the invoice does not exist.",
+     "No existe el cliente %1 de la factura."},
+    {&TIntlOldAccConnection::TextRateWithoutVATType,
+     "The VAT rate %1 of the invoice %2 matches no VAT subaccount of the accounting.",
+     "El tipo de IVA %1 de la factura %2 no corresponde a ninguna subcuenta de IVA de la contabilidad."},
+    {&TIntlOldAccConnection::TextJournalBusy, "Another user is booking in the accounting journal: try again.",
+     "Otro usuario está contabilizando en el diario: inténtelo de nuevo."},
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The texts of the accounting push; "%s" stands for a value (FormatText).
+// The texts of the accounting link; "%s" stands for a value (FormatText) unless a text says otherwise.
 class TIntlOldAccConnection {
 public:
     explicit TIntlOldAccConnection(TLanguageLocation ALang) { ChangeLanguage(ALang); }
@@ -22,4 +22,12 @@ public:
     QString TextPushCodeChanged;
     QString TextPushDone;
     QString HintPush;
+    QString TextSettingsChanged;
+    QString TextNoTable;
+    QString TextNoParameters;
+    // "%1" stands for a value (QString::arg).
+    QString TextNotBalanced;
+    QString TextCustomerMissing;
+    QString TextRateWithoutVATType;
+    QString TextJournalBusy;
 };

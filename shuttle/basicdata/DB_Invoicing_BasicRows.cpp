@@ -362,6 +362,10 @@ QList<TBoundStatement> ParamsMnf() {
     return {row.Statement()};
 }
 
+QList<TBoundStatement> ConnectOldAccounting() {
+    return {TRowInsert("CONNECT_OLD_ACCOUNTING").Set("CD_CONTROL", 1).Now("DTT_UPDATE").Statement()};
+}
+
 QList<TBoundStatement> MovementTypes(bool Spanish) {
     QList<TBoundStatement> statements;
     for (const TMovementType& type : MovementTypeRows)

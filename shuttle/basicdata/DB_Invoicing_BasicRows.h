@@ -33,6 +33,8 @@ QList<TBoundStatement> Parameters(bool Spanish);
 QList<TBoundStatement> FreeFields();
 QList<TBoundStatement> ConfigUser();
 QList<TBoundStatement> ParamsMnf();
+// The accounting link's settings row, every value empty.
+QList<TBoundStatement> ConnectOldAccounting();
 QList<TBoundStatement> MovementTypes(bool Spanish);
 QList<TBoundStatement> Counters();
 

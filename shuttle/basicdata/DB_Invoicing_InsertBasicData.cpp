@@ -33,6 +33,7 @@ const QList<TStep> AnnouncedSteps{
     {"Inserting Basic Data FREE_FIELDS", &TBasicData::InsertData_FREE_FIELDS},
     {"Inserting Basic Data CONFIG_USER", &TBasicData::InsertData_CONFIG_USER},
     {"Inserting Basic Data PARAMS_MNF", &TBasicData::InsertData_PARAMS_MNF},
+    {"Inserting Basic Data CONNECT_OLD_ACCOUNTING", &TBasicData::InsertData_CONNECT_OLD_ACCOUNTING},
     {"Inserting Basic Data MOVEMENT_TYPES", &TBasicData::InsertData_MOVEMENT_TYPES},
     {"Inserting Basic Data COUNTERS", &TBasicData::InsertData_COUNTERS},
     {"Inserting Basic Data PNTN", &TBasicData::InsertData_PNTN},
@@ -170,6 +171,10 @@ void TDB_Invoicing_InsertBasicData::InsertData_CONFIG_USER() {
 
 void TDB_Invoicing_InsertBasicData::InsertData_PARAMS_MNF() {
     RunStatements(ParamsMnf());
+}
+
+void TDB_Invoicing_InsertBasicData::InsertData_CONNECT_OLD_ACCOUNTING() {
+    RunStatements(ConnectOldAccounting());
 }
 
 void TDB_Invoicing_InsertBasicData::InsertData_MOVEMENT_TYPES() {

@@ -49,6 +49,7 @@ public:
     void InsertData_FREE_FIELDS();
     void InsertData_CONFIG_USER();
     void InsertData_PARAMS_MNF();
+    void InsertData_CONNECT_OLD_ACCOUNTING();
     void InsertData_MOVEMENT_TYPES();
     void InsertData_COUNTERS();
     // Updates the colour of a code already present, inserts the others: safe to repeat.

@@ -2,56 +2,43 @@
 
 #include "Corvelan.FirebirdEnvironment.h"
 #include "DB_Invoicing_Create.h"
+#include "ORMOldAccounting.h"
 
 #include <QDateTime>
 #include <QDir>
 
 namespace {
 
-// SUBCTAS as the accounting application declares it: name and type, in order.
-QStringList SubAccountColumns() {
-    QStringList columns{"SUBCUENTA VARCHAR(10) NOT NULL PRIMARY KEY",
-                        "DESCRIPCION VARCHAR(80)",
-                        "ABREVIATURA VARCHAR(10)",
-                        "CONTRAPARTIDA VARCHAR(10)",
-                        "SUMADB DOUBLE PRECISION",
-                        "SUMAHB DOUBLE PRECISION",
-                        "OBSOLETO CHAR(1)",
-                        "ARRENDADOR VARCHAR(1)",
-                        "DIRECCION VARCHAR(35)",
-                        "FAX VARCHAR(16)",
-                        "IVA DOUBLE PRECISION",
-                        "PROFESIONAL VARCHAR(1)",
-                        "RECARGO DOUBLE PRECISION",
-                        "TELEFONO VARCHAR(16)",
-                        "TIPOIVA VARCHAR(1)",
-                        "DIRECCION1 VARCHAR(35)",
-                        "NIF VARCHAR(20)",
-                        "CODPOSTAL VARCHAR(10)",
-                        "POBLACION VARCHAR(60)",
-                        "PROVINCIA CHAR(2)",
-                        "PAIS CHAR(2)",
-                        "NUMERO VARCHAR(10)",
-                        "FORMAPAGO CHAR(3)",
-                        "DIAPAGO1 SMALLINT",
-                        "DIAPAGO2 SMALLINT",
-                        "DIAPAGO3 SMALLINT",
-                        "INTRACOMUNITARIO CHAR(1)",
-                        "SUBCTARET VARCHAR(10)"};
-    const auto months = [&columns](const QString& prefix) {
-        for (int month = 1; month <= 12; ++month)
-            columns
-                << QStringLiteral("%1%2 DOUBLE PRECISION").arg(prefix).arg(month, 2, 10, QLatin1Char('0'));
-    };
-    months(QStringLiteral("ACUDB"));
-    months(QStringLiteral("ACUHB"));
-    columns << QStringLiteral("ANTDB DOUBLE PRECISION");
-    months(QStringLiteral("ANTDB"));
-    columns << QStringLiteral("ANTHB DOUBLE PRECISION");
-    months(QStringLiteral("ANTHB"));
-    months(QStringLiteral("PRES"));
-    columns << QStringLiteral("PRESTOT DOUBLE PRECISION");
-    return columns;
+QString ColumnType(const TOldAccountingColumn& AColumn) {
+    switch (AColumn.Kind) {
+    case TOldColumnKind::Text:
+        return QStringLiteral("VARCHAR(%1)").arg(AColumn.Size);
+    case TOldColumnKind::FixedText:
+        return QStringLiteral("CHAR(%1)").arg(AColumn.Size);
+    case TOldColumnKind::Double:
+        return QStringLiteral("DOUBLE PRECISION");
+    case TOldColumnKind::SmallInt:
+        return QStringLiteral("SMALLINT");
+    case TOldColumnKind::Integer:
+        return QStringLiteral("INTEGER");
+    case TOldColumnKind::TimeStamp:
+        return QStringLiteral("TIMESTAMP");
+    }
+    return {};
+}
+
+// A table as the accounting application declares it, from the record's column table,
+// with one more column the link does not know.
+QString CreateTable(const TOldAccountingTable& ATable) {
+    QStringList columns;
+    for (const TOldAccountingColumn& column : ATable.Columns) {
+        QString line = column.Name + QLatin1Char(' ') + ColumnType(column);
+        if (column.Required || column.Name == ATable.Key) line += QStringLiteral(" NOT NULL");
+        if (column.Name == ATable.Key) line += QStringLiteral(" PRIMARY KEY");
+        columns << line;
+    }
+    columns << QStringLiteral("NOTAS VARCHAR(20)");
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(ATable.Name, columns.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -71,8 +58,13 @@ AccountingDatabase::AccountingDatabase() {
     FAccounting->SetDatabase(QFileInfo(AccountingFile).completeBaseName());
     FAccounting->SetUserName(QStringLiteral("SYSDBA"));
     FAccounting->OpenConnection();
-    FAccounting->ExecuteDirect(
-        QStringLiteral("CREATE TABLE SUBCTAS (%1)").arg(SubAccountColumns().join(", ")));
+    for (const TOldAccountingTable* table : OldAccountingTables::All())
+        FAccounting->ExecuteDirect(CreateTable(*table));
+    FAccounting->ExecuteDirect(QStringLiteral("CREATE GENERATOR ASIENTO"));
+    FAccounting->ExecuteDirect(QStringLiteral("CREATE GENERATOR GEN_DIARIO"));
+    FAccounting->ExecuteDirect(QStringLiteral("CREATE TRIGGER DIARIO_BI FOR DIARIO BEFORE INSERT AS BEGIN "
+                                              "IF (NEW.ID_DIARIO IS NULL OR NEW.ID_DIARIO = -1) THEN "
+                                              "NEW.ID_DIARIO = GEN_ID(GEN_DIARIO, 1); END"));
 
     Insert(QStringLiteral("CONNECT_OLD_ACCOUNTING"),
            {{QStringLiteral("CD_CONTROL"), 1},
@@ -115,4 +107,30 @@ qint64 AccountingDatabase::SubAccountBytes(const QString& code, const QString& c
 
 void AccountingDatabase::ExecAccounting(const QString& sql, const QVariantMap& params) {
     ExecOn(*FAccounting, sql, params);
+}
+
+void AccountingDatabase::AddBookingSetup() {
+    ExecAccounting(QStringLiteral(
+        "INSERT INTO PARAMETROS (ID_PARAMETROS, MONEDA, CTOCLIENTES, SCTAVENTAS, CTOVENTAS, SCTAIVANORMAL, "
+        "CTOIVANORMAL, SCTAIVAREDUCIDO, CTOIVAREDUCIDO, SCTAIVASUPER, CTOIVASUPER, CTOIVAEXENTO, "
+        "SCTAIVAEXENTO, "
+        "SCTAIVAEXENTOCEE, SCTAINTERESES, SCTAEXPORTACIONES) VALUES (1, 'E', 'C01', '7000000000', 'V01', "
+        "'4770000021', 'I21', '4770000010', 'I10', '4770000004', 'I04', 'IEX', '4770000000', '4770000001', "
+        "'4770000002', '4770000003')"));
+    const struct {
+        const char* Code;
+        double Vat;
+        double Surcharge;
+    } vat[] = {{"4770000021", 21, 5.2}, {"4770000010", 10, 1.4}, {"4770000004", 4, 0.5}};
+    for (const auto& type : vat)
+        ExecAccounting(QStringLiteral("INSERT INTO SUBCTAS (SUBCUENTA, IVA, RECARGO) VALUES (:c, :v, :r)"),
+                       {{QStringLiteral("c"), QLatin1String(type.Code)},
+                        {QStringLiteral("v"), type.Vat},
+                        {QStringLiteral("r"), type.Surcharge}});
+}
+
+qint64 AccountingDatabase::AccountingCount(const QString& sql, const QVariantMap& params) {
+    auto query = BoundQuery(*FAccounting, sql, params);
+    query->Open();
+    return query->Eof() || query->Value(0).isNull() ? -1 : query->Value(0).toLongLong();
 }

@@ -8,7 +8,9 @@
 
 // An enterprise database with customers and suppliers whose accounting link points to a
 // stand-in for a database of the older accounting application: a file without a default
-// character set (NONE) holding SUBCTAS with its 91 columns.
+// character set (NONE) holding CUENTAS, SUBCTAS, PARAMETROS and DIARIO as the records
+// declare them (plus a column NOTAS the link does not know), the generator ASIENTO and a
+// trigger giving rows posted with ID_DIARIO -1 their identifier.
 class AccountingDatabase : public PartiesDatabase {
 public:
     static const QString AccountingFile;
@@ -28,6 +30,11 @@ public:
     // The number of bytes a SUBCTAS column holds.
     qint64 SubAccountBytes(const QString& code, const QString& column);
     void ExecAccounting(const QString& sql, const QVariantMap& params = {});
+    // The first column of the first row of a query on the stand-in; -1 for none or null.
+    qint64 AccountingCount(const QString& sql, const QVariantMap& params = {});
+    // The PARAMETROS row and the VAT subaccounts 21 % (4770000021), 10 % (4770000010) and
+    // 4 % (4770000004); sales on 7000000000.
+    void AddBookingSetup();
 
 private:
     QTemporaryDir FAccountingFolder;

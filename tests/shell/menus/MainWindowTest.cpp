@@ -620,6 +620,20 @@ private slots:
                             QStringLiteral("SELECT COUNT(*) FROM CONFIG_USER WHERE CD_USER = 'USER'"))
                      .toInt(),
                  1);
+
+        // The shipped profile reaches the accounting connection screen from the main menu.
+        auto* connection = window.findChild<QAction*>(QStringLiteral("MenuItemOldAccConnection"));
+        QVERIFY(connection);
+        QVERIFY(connection->isVisible() && connection->isEnabled());
+        auto* header = window.findChild<QAction*>(QStringLiteral("MenuItemMenuConfigAdministrative"));
+        QVERIFY(header && header->isVisible() && header->isEnabled());
+        const int before = window.Controllers().Count();
+        connection->trigger();
+        QTRY_COMPARE(window.Controllers().Count(), before + 1);
+        const QString opened =
+            QString::fromLatin1(window.Controllers().Controllers(before).metaObject()->className());
+        QCOMPARE(opened, QStringLiteral("TOldAccConnectionScreenController"));
+        QVERIFY2(run.Messages->Asked().empty(), qPrintable(ReportedIssue(window)));
     }
 
     void TheIssueReportMailsThroughTheWorkingUsersOwnAccount() {

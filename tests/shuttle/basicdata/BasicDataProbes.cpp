@@ -26,6 +26,7 @@ const QList<QPair<QString, qint64>> RowCounts{
     {"FREE_FIELDS", 1},
     {"CONFIG_USER", 1},
     {"PARAMS_MNF", 1},
+    {"CONNECT_OLD_ACCOUNTING", 1},
     {"MOVEMENT_TYPES", 10},
     {"COUNTERS", 1},
     {"PNTN", 937},
@@ -66,6 +67,11 @@ const QList<TProbe> LanguageProbes{
 
 // Answers that do not depend on the language.
 const QList<QPair<QString, QString>> SharedProbes{
+    // The accounting link's settings row, with no value but its time.
+    {"SELECT COUNT(*) FROM CONNECT_OLD_ACCOUNTING WHERE CD_CONTROL = 1 AND DTT_UPDATE IS NOT NULL "
+     "AND COALESCE(INI_ADDRESS, SERVERNAME, DATA_FOLDER, ACCT_DB_0_NAME, CD_SERIES_DB_0, ACCT_DB_1_NAME, "
+     "CD_SERIES_DB_1, ACCT_DB_2_NAME, CD_SERIES_DB_2) IS NULL",
+     "1"},
     {"SELECT APP_NAME || ' ' || VERSION_DB FROM CONTROL", "INVOCICING 1.00"},
     {"SELECT CD_USER FROM USERS", "DEFAULT"},
     {"SELECT COUNT(*) FROM TAXES WHERE CD_TAX = '1' AND PRC_TAX = 21 AND PRC_SURCHARGE = 5.2 "

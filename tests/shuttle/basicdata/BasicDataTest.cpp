@@ -80,6 +80,7 @@ TEST_F(BasicData, AnnouncesItsTwentyStepsAndItsRowsInOrderUnderAMaximumOf14) {
              << "Inserting Basic Data FREE_FIELDS"
              << "Inserting Basic Data CONFIG_USER"
              << "Inserting Basic Data PARAMS_MNF"
+             << "Inserting Basic Data CONNECT_OLD_ACCOUNTING"
              << "Inserting Basic Data MOVEMENT_TYPES"
              << "Inserting Basic Data COUNTERS"
              << "Inserting Basic Data PNTN" << numbered("PNTN", 1, 937) << "Inserting Basic Data SERIES";
