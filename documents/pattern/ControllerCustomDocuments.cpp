@@ -486,6 +486,8 @@ void TCustomDocumentsController::SyncListGrid() {
     const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
     auto document = NewDocument();
     LoadDocument(id, *document);
+    // A line window on the previous document goes with it.
+    CloseLineForm();
     FShowDocument = std::move(document);
     FShownState = FRows->ValueAt(CurrentRow(), QStringLiteral("DS_DOC_STATE")).toString();
     ShowDocumentDetails();
@@ -519,11 +521,24 @@ void TCustomDocumentsController::ShowHeader() {
     const THeaderOrm* document = Displayed();
     ShowBoundRecord(FBindings, document, !Editing());
     ShowBoundRecord(FShown, document, true);
+    if (Editing()) ShowDatesAsShown(*document);
     if (document)
         FillCard(*DocumentView()->DragTreeView, *document);
     else
         DocumentView()->DragTreeView->Clear();
     HeaderShown(document);
+}
+
+// Dates are typed as they are shown, in the enterprise's date format (read back by it).
+void TCustomDocumentsController::ShowDatesAsShown(const THeaderOrm& ADocument) {
+    for (const TEditorBinding& binding : FBindings)
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor)) {
+            const TOrmField& field = ADocument.Field(binding.Field);
+            const TFieldKind kind = field.Kind();
+            if ((kind == ftDate || kind == ftDateTime || kind == ftTimeStamp) &&
+                !field.DisplayFormat().isEmpty())
+                edit->setText(field.DisplayText());
+        }
 }
 
 void TCustomDocumentsController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const {
@@ -830,7 +845,10 @@ void TCustomDocumentsController::OnClick_Delete() {
         return;
     }
     Search(view->EditSearch->text());
-    if (FRows->rowCount() == 0) FShowDocument.reset();
+    if (FRows->rowCount() == 0) {
+        CloseLineForm();
+        FShowDocument.reset();
+    }
     OnClick_BtnGoSearch();
 }
 
@@ -1019,8 +1037,12 @@ void TCustomDocumentsController::CloseLineForm() {
 }
 
 void TCustomDocumentsController::OpenLineForm(TLineFormAction AAction, int ALine) {
-    if (!Editing() || !FLineForm.Open) return;
-    FLineForm.Open(AAction, ALine);
+    if (!FLineForm.Open) return;
+    if (Editing())
+        FLineForm.Open(AAction, ALine);
+    else if (AAction == TLineFormAction::lfModify && FShowDocument && ALine >= 0 &&
+             ALine < FShowDocument->LineCount())
+        FLineForm.Open(TLineFormAction::lfShow, ALine);
 }
 
 void TCustomDocumentsController::DeleteLine(int ALine) {

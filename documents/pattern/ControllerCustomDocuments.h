@@ -81,11 +81,13 @@ private:
     TDisplayFormats FFormats;
 };
 
-// What the line form does on the edited document.
-enum class TLineFormAction { lfNew, lfModify, lfDuplicate };
+// What the line form does: on the edited document, or lfShow: a line of the document
+// only shown, read-only.
+enum class TLineFormAction { lfNew, lfModify, lfDuplicate, lfShow };
 
 // How the document screen reaches its line form. Open shows the form on the edited
-// document (ALine is the line's index; -1 for a new line); the form edits through
+// document (ALine is the line's index; -1 for a new line), or with lfShow a line of the
+// shown document without Accept and Cancel; the form edits through
 // LinesEditing() and calls LinesChanged() after each accepted line. Without a form the
 // new-line button stays disabled and the line buttons only delete.
 struct TLineFormSeam {
@@ -253,6 +255,7 @@ protected:
     void ChangeHeader(const std::function<void(THeaderOrm& AHeader)>& AChange);
     // The editors show the displayed document.
     void ShowHeader();
+    void ShowDatesAsShown(const THeaderOrm& ADocument);
     void ApplyTexts(const TControlText* ATexts, size_t ACount);
     QString Text(const char* AEnglish, const char* ASpanish) const;
 

@@ -372,9 +372,10 @@ void TDBCustomModel::InsertRecord(const QStringList& ASQL, const TCustomOrm& ARe
 }
 
 void TDBCustomModel::UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARecord,
-                                  const QVariantMap& AParams) {
+                                  const QVariantMap& AParams, const QStringList& AOnly) {
     TTransaction transaction(FDBController);
-    if (const QString table = UpdatedTable(ASQL); !table.isEmpty()) RequireStoredRowUnchanged(table, ARecord);
+    if (const QString table = UpdatedTable(ASQL); !table.isEmpty())
+        RequireStoredRowUnchanged(table, ARecord, AOnly);
     auto query = BoundWrite(ASQL, ARecord, AParams);
     query->ExecSQL();
     RequireChangedRow(*query);
@@ -382,8 +383,9 @@ void TDBCustomModel::UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARe
     ARecord.KeepWrittenValues(ARecord);
 }
 
-void TDBCustomModel::RequireStoredRowUnchanged(const QString& ATable, const TCustomOrm& ARead) const {
-    switch (StoredRowState(FDBController, ATable, ARead)) {
+void TDBCustomModel::RequireStoredRowUnchanged(const QString& ATable, const TCustomOrm& ARead,
+                                              const QStringList& AOnly) const {
+    switch (StoredRowState(FDBController, ATable, ARead, {}, AOnly)) {
     case TStoredRowState::Changed:
         throw EcvRecordChangedByAnotherUser(TIntlCommon(Language).TextRecordChangedByAnotherUser);
     case TStoredRowState::Missing:

@@ -166,7 +166,9 @@ public:
     // when he deleted it. Runs inside the caller's transaction and locks the row until it
     // ends; does nothing for a record that was not read from the table (a new one).
     // Every save of a stored record calls it before its write.
-    void RequireStoredRowUnchanged(const QString& ATable, const TCustomOrm& ARead) const;
+    // AOnly limits the comparison to the columns the save writes (empty: all it read).
+    void RequireStoredRowUnchanged(const QString& ATable, const TCustomOrm& ARead,
+                                   const QStringList& AOnly = {}) const;
 
 protected:
     // Opens the query (its parameters set) and reads its first row; false without one.
@@ -178,7 +180,9 @@ protected:
     // A record read from the table (a copy of it included) is written only over the row
     // it read, in one transaction (RequireStoredRowUnchanged); afterwards the row it
     // compares with is the one it wrote.
-    void UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {});
+    // AOnly as in RequireStoredRowUnchanged.
+    void UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {},
+                      const QStringList& AOnly = {});
     // Delete: a refusal raises EcvModelDeleteImpossible, no row EcvModelRecordNotFound.
     void DeleteRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {});
 

@@ -84,7 +84,7 @@ struct TCompared {
 };
 
 std::optional<TCompared> ComparedColumns(const TTableShape& AShape, const TCustomOrm& ARead,
-                                         const QStringList& AKey) {
+                                         const QStringList& AKey, const QStringList& AOnly) {
     TCompared compared;
     compared.Key = AKey.isEmpty() ? AShape.Key : AKey;
     if (compared.Key.isEmpty()) return std::nullopt;
@@ -92,7 +92,11 @@ std::optional<TCompared> ComparedColumns(const TTableShape& AShape, const TCusto
         if (!ARead.StoredVersion().contains(column.toUpper()) || !ARead.FindField(column))
             return std::nullopt;
     for (auto it = ARead.StoredVersion().cbegin(); it != ARead.StoredVersion().cend(); ++it)
-        if (AShape.Columns.contains(it.key()) && ARead.FindField(it.key())) compared.Columns << it.key();
+        if (AShape.Columns.contains(it.key()) && ARead.FindField(it.key()) &&
+            (AOnly.isEmpty() || AOnly.contains(it.key(), Qt::CaseInsensitive)))
+            compared.Columns << it.key();
+    // Nothing to compare: the key alone still finds and locks the row.
+    if (compared.Columns.isEmpty()) compared.Columns = compared.Key;
     return compared;
 }
 
@@ -131,9 +135,9 @@ const TTableShape& TableShape(const TDBController& ADB, const QString& ATable) {
 }
 
 TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, const TCustomOrm& ARead,
-                               const QStringList& AKey) {
+                               const QStringList& AKey, const QStringList& AOnly) {
     if (!ARead.HasStoredVersion()) return TStoredRowState::NotRead;
-    const auto compared = ComparedColumns(TableShape(ADB, ATable), ARead, AKey);
+    const auto compared = ComparedColumns(TableShape(ADB, ATable), ARead, AKey, AOnly);
     if (!compared) return TStoredRowState::NotRead;
     const QString columns = compared->Columns.join(QStringLiteral(", "));
     // Locked until the caller's transaction ends, so nobody changes it between this look
@@ -185,7 +189,7 @@ TStoredRowState StoredRowsState(const TDBController& ADB, const QString& ATable,
         const auto found =
             read.constFind(keyText([&query](const QString& AColumn) { return query->Value(AColumn); }));
         if (found == read.constEnd()) return TStoredRowState::Changed; // a row added by another user
-        const auto compared = ComparedColumns(shape, **found, AKey);
+        const auto compared = ComparedColumns(shape, **found, AKey, {});
         if (!compared || !RowHoldsVersion(*query, compared->Columns, **found))
             return TStoredRowState::Changed;
         ++seen;

@@ -24,10 +24,11 @@ const TTableShape& TableShape(const TDBController& ADB, const QString& ATable);
 
 // Reads, and locks for the transaction the caller holds, the row of ATable that ARead
 // was read from (its key as ARead read it), and compares it with ARead's stored version,
-// column by column over the columns both know. AKey names the key when the table's own
-// primary key is not the one (empty: the primary key).
+// column by column over the columns both know (of them only AOnly, when given: the
+// columns a save writes). AKey names the key when the table's own primary key is not the
+// one (empty: the primary key).
 TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, const TCustomOrm& ARead,
-                               const QStringList& AKey = {});
+                               const QStringList& AKey = {}, const QStringList& AOnly = {});
 // The same over the rows of ATable whose AParentKey column holds AParent (a
 // document's lines): unchanged only when the rows stored are exactly the rows read,
 // each row identified by its AKey columns.

@@ -44,6 +44,34 @@ QDateTime ParseDateTime(const QString& text) {
     return value;
 }
 
+// A date typed as a display format of days, months and years shows it ("dd/mm/yyyy",
+// "d-m-yy"); invalid for other formats or texts.
+QDateTime ParseShownDate(const QString& format, const QString& text) {
+    QString pattern;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i).toLower();
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run).toLower() == c)
+            ++run;
+        if (c == u'd' && run <= 2)
+            pattern += QString(run, u'd');
+        else if (c == u'm' && run <= 2)
+            pattern += QString(run, u'M');
+        else if (c == u'y' && (run == 2 || run == 4))
+            pattern += QString(run, u'y');
+        else if (c.isLetter() || c == u'"' || c == u'\'')
+            return {};
+        else
+            pattern += QString(run, format.at(i));
+        i += run;
+    }
+    QDate date = QDate::fromString(text, pattern);
+    // Two-digit years are of this century up to 49.
+    if (date.isValid() && !pattern.contains(QLatin1String("yyyy")) && date.year() < 1950)
+        date = date.addYears(100);
+    return date.isValid() ? date.startOfDay() : QDateTime();
+}
+
 qint64 RangeOf(TFieldKind kind) {
     switch (kind) {
     case ftSmallint:
@@ -207,7 +235,8 @@ TFieldValue TOrmField::FromText(const QString& text) const {
         if (!ok) ConversionError(text);
         return value;
     }
-    const QDateTime value = ParseDateTime(trimmed);
+    QDateTime value = DisplayFormat().isEmpty() ? QDateTime() : ParseShownDate(DisplayFormat(), trimmed);
+    if (!value.isValid()) value = ParseDateTime(trimmed);
     if (!value.isValid()) ConversionError(text);
     return FromDateTime(value);
 }

@@ -323,7 +323,8 @@ void TItemsModel::Update(TItemOrm& AItem, TItemOrm& AOldItem) {
     }
     try {
         TTransaction transaction(DBController());
-        UpdateRecord(DMItems::UpdateItem(changed), AItem, params);
+        // Another user's change of a column this edit does not write stays, and is no conflict.
+        UpdateRecord(DMItems::UpdateItem(changed), AItem, params, changed);
         transaction.Commit();
     } catch (const EcvModelException&) {
         throw;

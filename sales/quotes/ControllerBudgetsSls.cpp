@@ -99,12 +99,22 @@ TBudgetsSlsController::TBudgetsSlsController(TSetup& ASetup)
 }
 
 void TBudgetsSlsController::OpenLineWindow(TLineFormAction AAction, int ALine, const TItemForLine* AItem) {
-    if (!EditDocument()) return;
+    const bool editing = EditDocument() != nullptr;
+    THeaderOrm* quote = Displayed();
+    if (!quote || (!editing && AAction != TLineFormAction::lfShow)) return;
+    // The window is made for the edited or for the shown quote, never kept across the two.
+    if (FLineWindow && FLineWindow->DocumentEditing() != editing) {
+        FLineWindow->CloseIt();
+        FLineWindow.reset();
+    }
     if (!FLineWindow) {
-        FLineWindow = std::make_unique<TLinBdgSlsController>(LinesHost(), *FModel, Quote(*EditDocument()),
-                                                             true, &Setup(), CallerManager());
+        FLineWindow = std::make_unique<TLinBdgSlsController>(LinesHost(), *FModel, Quote(*quote), editing,
+                                                             &Setup(), CallerManager());
     }
     switch (AAction) {
+    case TLineFormAction::lfShow:
+        FLineWindow->ShowLine(ALine);
+        break;
     case TLineFormAction::lfNew:
         AItem ? FLineWindow->NewLineOfItem(*AItem) : FLineWindow->NewLine();
         break;

@@ -105,10 +105,11 @@ TFirebirdServer::TFirebirdServer()
     QDir root(FRoot.path());
     root.mkpath(QStringLiteral("lock"));
     root.mkpath(QStringLiteral("data"));
-    // The configuration comes first: the links are made around it.
+    // The links to the engine first; building a root writes the program's own settings,
+    // which the server's configuration then replaces.
+    FirebirdEnvironment::BuildRoot(FRoot.path());
     FPort = FreeLoopbackPort();
     WriteConfiguration();
-    FirebirdEnvironment::BuildRoot(FRoot.path());
     CreateSecurityDatabase();
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         if (attempt > 0) {

@@ -406,6 +406,40 @@ TEST(MemDataSet, ACopyKeepsItsOwnTextsWhateverTheSourceDoes) {
 
 // An edit keeps only the former values of what it writes; a cancel puts each back,
 // however often it was written, and a column added meanwhile goes back to null.
+// A date typed as its display format shows it is read by that format; the usual typed
+// and ISO forms still read, and what is no date of the format is refused.
+TEST(Orm, ADateIsReadByItsDisplayFormat) {
+    struct Case {
+        const char* format;
+        const char* typed;
+        QDate date;        // invalid: refused
+        const char* shown; // the date shown again
+    };
+    const Case cases[] = {
+        {"dd/mm/yyyy", "15/02/2024", QDate(2024, 2, 15), "15/02/2024"},
+        {"yyyy.mm.dd", "2024.02.15", QDate(2024, 2, 15), "2024.02.15"},
+        {"d-m-yy", "5-2-24", QDate(2024, 2, 5), "5-2-24"},
+        {"d-m-yy", "5-2-75", QDate(1975, 2, 5), "5-2-75"},
+        {"mm/dd/yyyy", "02/15/2024", QDate(2024, 2, 15), "02/15/2024"},
+        {"yyyy.mm.dd", "2024-02-15", QDate(2024, 2, 15), "2024.02.15"},
+        {"dd/mm/yyyy", "31/02/2024", QDate(), nullptr},
+        {"dd/mm/yyyy", "tomorrow", QDate(), nullptr},
+    };
+    for (const Case& c : cases) {
+        TSampleOrm record;
+        record.New();
+        TOrmField& date = record.Field(QStringLiteral("DTE_DELIVERY"));
+        date.SetDisplayFormat(QString::fromLatin1(c.format));
+        if (!c.date.isValid()) {
+            EXPECT_THROW(date.SetEditText(QString::fromLatin1(c.typed)), Exception) << c.typed;
+            continue;
+        }
+        date.SetEditText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(date.AsDateTime(), c.date.startOfDay()) << c.format << " " << c.typed;
+        EXPECT_EQ(date.DisplayText(), QString::fromLatin1(c.shown)) << c.format;
+    }
+}
+
 TEST(Orm, CancelOfAnEditPutsBackEveryFieldItWrote) {
     TSampleOrm record;
     record.New();

@@ -1,4 +1,5 @@
 #include "Corvelan.Clock.h"
+#include "Corvelan.Exceptions.h"
 #include "DMItems.h"
 #include "ItemsDatabase.h"
 #include "ModelItems.h"
@@ -431,6 +432,21 @@ TEST_F(ItemsModelTest, AnUpdateWritesOnlyWhatTheEditChanged) {
     FDB.Exec(QStringLiteral("UPDATE ITEMS SET DS_ITEM = 'Changed meanwhile'"));
     model->Update(*edited, *edited);
     EXPECT_EQ(FDB.Value(QStringLiteral("SELECT DS_ITEM FROM ITEMS")), QStringLiteral("Changed meanwhile"));
+}
+
+// Another user changed the very column this edit writes: the edit is refused and his
+// value stays.
+TEST_F(ItemsModelTest, AnEditOfAColumnAnotherUserChangedMeanwhileIsRefused) {
+    FDB.AddItem(QStringLiteral("WARDROBE"));
+    auto model = Model();
+    auto shown = model->GetCurrent(QStringLiteral("WARDROBE"));
+    FDB.Exec(QStringLiteral("UPDATE ITEMS SET DIM_X = 900 WHERE CD_ITEM = 'WARDROBE'"));
+    auto edited = shown->Clone();
+    edited->Edit();
+    edited->Field(QStringLiteral("DIM_X")).SetAsInteger(1500);
+    edited->Post();
+    EXPECT_THROW(model->Update(*edited, *shown), EcvRecordChangedByAnotherUser);
+    EXPECT_EQ(FDB.Value(QStringLiteral("SELECT CAST(DIM_X AS INTEGER) FROM ITEMS")), QStringLiteral("900"));
 }
 
 TEST_F(ItemsModelTest, RenamingAnItemWithDependantRowsIsRefused) {

@@ -444,6 +444,122 @@ private slots:
         view->close();
     }
 
+    // While a quote is edited its date shows in the enterprise's date format alone, and
+    // a date typed in that format is what the quote stores.
+    void theDateIsTypedInTheEnterprisesDateFormat_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("day first") << "dd/mm/yyyy"
+                                   << "01/01/2024"
+                                   << "15/02/2024";
+        QTest::newRow("year first") << "yyyy.mm.dd"
+                                    << "2024.01.01"
+                                    << "2024.02.15";
+    }
+
+    void theDateIsTypedInTheEnterprisesDateFormat() {
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        TDisplayFormats formats = EnterpriseFormats();
+        formats.DateFormat = format;
+        AddQuote(QStringLiteral("Q1"), 1, {{"1", "10"}});
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB, {}, formats);
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        QCOMPARE(quotes.EditDTE_BDG_SLS->text(), shown);
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(quotes.EditDTE_BDG_SLS->text(), shown);
+        quotes.EditDTE_BDG_SLS->setFocus();
+        quotes.EditDTE_BDG_SLS->selectAll();
+        QTest::keyClicks(quotes.EditDTE_BDG_SLS, typed);
+        QTest::keyClick(quotes.EditDTE_BDG_SLS, Qt::Key_Tab);
+        QCOMPARE(quotes.EditDTE_BDG_SLS->text(), typed);
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(
+            FDB->Column("SELECT EXTRACT(YEAR FROM DTE_BDG_SLS) * 10000 + EXTRACT(MONTH FROM DTE_BDG_SLS) * "
+                        "100 + EXTRACT(DAY FROM DTE_BDG_SLS) FROM BUDGETS_SLS"),
+            QStringList{QStringLiteral("20240215")});
+        QCOMPARE(quotes.EditDTE_BDG_SLS->text(), typed);
+        view->close();
+    }
+
+    // A line of a quote only shown opens read-only, by a double click or Enter, without
+    // Accept and Cancel; editing the quote puts the line window back in edit.
+    void aLineOfAShownQuoteOpensReadOnly() {
+        AddQuote(QStringLiteral("Q1"), 1, {{"2", "10"}, {"3", "1250.5"}});
+        TBudgetsSlsController& quotes =
+            Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB, {}, EnterpriseFormats());
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(view->TreeViewLines->Count(), 2);
+        QTest::mouseDClick(&view->TreeViewLines->Row(1), Qt::LeftButton);
+        QVERIFY(quotes.LineWindow() && quotes.LineWindow()->IsOpen());
+        TDocumentLinesView* form = quotes.LineWindow()->View();
+        QVERIFY(form->isVisible());
+        QVERIFY(form->BtnAcceptLine->isHidden());
+        QVERIFY(form->BtnCancelLine->isHidden());
+        QCOMPARE(form->EditQTY_QUANTITY->text(), QStringLiteral("3.00"));
+        QCOMPARE(form->EditPRI_UNIT->text(), QStringLiteral("1,250.50"));
+        QCOMPARE(form->EditIMP_NET->text(), QStringLiteral("3,751.50"));
+        QVERIFY(form->EditQTY_QUANTITY->isReadOnly() || !form->EditQTY_QUANTITY->isEnabled());
+        QTest::keyClicks(form->EditQTY_QUANTITY, QStringLiteral("9"));
+        QCOMPARE(Value(quotes.ShowDocument()->LineAt(1), "QTY_QUANTITY"), QStringLiteral("3"));
+        QVERIFY(view->Pages->isEnabled());
+
+        // Enter on another line shows that one in the same way.
+        view->TreeViewLines->SetCurrentIndex(0);
+        QTest::keyClick(view->TreeViewLines, Qt::Key_Return);
+        QVERIFY(quotes.LineWindow()->IsOpen());
+        QCOMPARE(quotes.LineWindow()->View()->EditQTY_QUANTITY->text(), QStringLiteral("2.00"));
+
+        // Modify closes it; the line window of the edited quote has Accept and Cancel again.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QVERIFY(!quotes.LineWindow() || !quotes.LineWindow()->IsOpen());
+        view->TreeViewLines->setFocus();
+        view->TreeViewLines->SetCurrentIndex(1);
+        QTest::keyClick(view->TreeViewLines, Qt::Key_Return);
+        QVERIFY(quotes.LineWindow()->IsOpen());
+        form = quotes.LineWindow()->View();
+        QVERIFY(!form->BtnAcceptLine->isHidden());
+        QVERIFY(!form->EditQTY_QUANTITY->isReadOnly() && form->EditQTY_QUANTITY->isEnabled());
+        QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_Escape);
+        QVERIFY(!quotes.LineWindow()->IsOpen());
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        view->close();
+    }
+
+    // A discount's description, as wide as its column, goes whole into the quote's slot,
+    // its editor and the stored quote.
+    void aDiscountKeepsItsWholeDescription() {
+        const QString description = QStringLiteral("Spring fair discount on tables, chairs and shelves");
+        QCOMPARE(description.size(), 50);
+        FDB->Exec(
+            QStringLiteral(
+                "INSERT INTO DISCOUNTS (CD_DISCOUNT, DS_DISCOUNT, PRC_DISCOUNT, OVER_PREVIOUS, FINANCIAL) "
+                "VALUES ('D9', '%1', 4, 'N', 'N')")
+                .arg(description));
+        AddQuote(QStringLiteral("Q1"), 1, {{"1", "10"}});
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        quotes.SetDiscount(QStringLiteral("D9"));
+        QCOMPARE(Value(*quotes.EditDocument(), "DS_DISC_1"), description);
+        QCOMPARE(view->findChild<QLineEdit*>(QStringLiteral("EditDS_DISC_1"))->text(), description);
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT DS_DISC_1 FROM BUDGETS_SLS"), QStringList{description});
+        QCOMPARE(view->findChild<QLineEdit*>(QStringLiteral("EditDS_DISC_1"))->text(), description);
+        view->close();
+    }
+
 private:
     // A stored quote of customer C1 in schema S1, its lines (quantity, unit price) of item I1
     // taxed "G".
