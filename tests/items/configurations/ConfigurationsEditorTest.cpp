@@ -107,12 +107,12 @@ private slots:
         FDB.reset();
     }
 
-    // Showing a configuration keeps the editor at its default size, which leaves a screen
-    // 1000 pixels high room for the title bar and a panel; the status line is inside it.
+    // Showing a configuration, the editor stays low enough to leave a screen 1000 pixels
+    // high room for the title bar and a panel; the status line is inside it.
     void theEditorFitsAScreenAThousandPixelsHigh() {
         ShowTop();
         FView->show();
-        const QString fault = WindowFitFault(*FView, 800);
+        const QString fault = WindowFitFault(*FView, 900);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

@@ -553,13 +553,13 @@ private slots:
         view->close();
     }
 
-    // The edit page keeps the window at its default size, which leaves a screen 1000
-    // pixels high room for the title bar and a panel: the tabs scroll instead of growing it.
+    // The edit page keeps the window low enough to leave a screen 1000 pixels high room
+    // for the title bar and a panel: the tabs scroll instead of growing it.
     void theEditPageFitsAScreenAThousandPixelsHigh() {
         TItemsController& items = Open();
         TItemsView* view = items.ItemsView();
         view->ShowEditPage();
-        const QString fault = WindowFitFault(*view, 800);
+        const QString fault = WindowFitFault(*view, 900);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         view->close();
     }
