@@ -1,16 +1,23 @@
 #include "ORMFamily.h"
 
+#include "DB_SchemaTables.h"
+
 TFamilyOrm::TFamilyOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TFamilyOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("FAMILIES")))
+            .Joined({{"CD_FAMILY_PARENT", "DS_FAMILY_PARENT", "FAMILIES", "FA2.DS_FAMILY"},
+                     {"CD_PROPERTY_GROUP", "DS_PROPERTY_GROUP", "PROPERTY_GROUPS", "PG.DS_PROPERTY_GROUP"}})
+            .Columns();
+    return columns;
+}
+
 void TFamilyOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_FAMILY"), ftWideString, 16, true},
-                    {QStringLiteral("DS_FAMILY"), ftWideString, 50, true},
-                    {QStringLiteral("CD_FAMILY_PARENT"), ftWideString, 16, false},
-                    {QStringLiteral("DS_FAMILY_PARENT"), ftWideString, 50, false},
-                    {QStringLiteral("CD_PROPERTY_GROUP"), ftWideString, 20, false},
-                    {QStringLiteral("DS_PROPERTY_GROUP"), ftWideString, 100, false}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_FAMILY = &Field(QStringLiteral("CD_FAMILY"));
     FDS_FAMILY = &Field(QStringLiteral("DS_FAMILY"));
     FCD_FAMILY_PARENT = &Field(QStringLiteral("CD_FAMILY_PARENT"));

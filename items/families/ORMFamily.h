@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 #include <vector>
@@ -13,6 +13,8 @@ public:
 
     // Every value and a copy of the whole subtree.
     std::unique_ptr<TFamilyOrm> Clone() const;
+    // The columns of FAMILIES, each code followed by the description read from its table.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_FAMILY = nullptr;
     TOrmField* FDS_FAMILY = nullptr;

@@ -207,7 +207,7 @@ TItemsView::TItemsView(QWidget* AOwner) : TMasterDataView(AOwner) {
     BuildSearchPage();
     BuildHeader();
     TabControlData = NamedChild<QTabWidget>(EditFields, QStringLiteral("TabControlData"));
-    EditorsLayout()->addRow(TabControlData);
+    AddScrolledTabs(TabControlData, QStringLiteral("ScrollTabControlData"));
     BuildGeneral();
     TabSpecificDraw = NamedChild<QWidget>(TabControlData, QStringLiteral("TabSpecificDraw"));
     MemoScriptDrawing = NamedChild<QPlainTextEdit>(TabSpecificDraw, QStringLiteral("MemoScriptDrawing"));
@@ -235,7 +235,7 @@ TItemsView::TItemsView(QWidget* AOwner) : TMasterDataView(AOwner) {
     for (QWidget* hidden : {TabStatistics, TabDescriptions, TabVarious})
         TabControlData->setTabVisible(TabControlData->indexOf(hidden), false);
     TabControlData->setCurrentWidget(TabGeneral);
-    resize(1000, 680);
+    resize(1100, 680);
 }
 
 void TItemsView::BuildSearchPage() {

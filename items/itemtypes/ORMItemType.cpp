@@ -1,5 +1,7 @@
 #include "ORMItemType.h"
 
+#include "DB_SchemaTables.h"
+
 TItemTypeOrm::TItemTypeOrm(const TDisplayFormats& AFormats) : TCustomOrm(AFormats) {
     Construct();
 }
@@ -14,32 +16,20 @@ const QStringList& TItemTypeOrm::FlagFields() {
     return flags;
 }
 
+const TRecordColumns& TItemTypeOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("ITEM_TYPES")))
+            .Joined({{"CD_MEASURE_UNIT", "DS_MEASURE_UNIT", "MEASURE_UNITS", "MEU.DS_MEASURE_UNIT"},
+                     {"CD_MNF_STATION", "DS_MNF_STATION", "MNF_STATIONS", "MST.DS_MNF_STATION"},
+                     {"CD_PACKAGE_TYPE", "DS_PACKAGE_TYPE", "PACKAGE_TYPES", "PKG.DS_PACKAGE_TYPE"},
+                     {"CD_WARNING", "DS_WARNING", "WARNINGS", "WRN.DS_WARNING"}})
+            .Columns();
+    return columns;
+}
+
 void TItemTypeOrm::Initialize() {
-    const auto flag = [](const char* AName) {
-        return TOrmColumn{QLatin1String(AName), ftWideString, 1, true};
-    };
-    DeclareColumns({{QStringLiteral("CD_ITEM_TYPE"), ftWideString, 3, true},
-                    {QStringLiteral("DS_ITEM_TYPE"), ftWideString, 50, true},
-                    {QStringLiteral("CD_MEASURE_UNIT"), ftWideString, 3, false},
-                    {QStringLiteral("DS_MEASURE_UNIT"), ftWideString, 20, false},
-                    {QStringLiteral("CD_MNF_STATION"), ftWideString, 3, false},
-                    {QStringLiteral("DS_MNF_STATION"), ftWideString, 50, false},
-                    {QStringLiteral("CD_PACKAGE_TYPE"), ftWideString, 3, false},
-                    {QStringLiteral("DS_PACKAGE_TYPE"), ftWideString, 50, false},
-                    {QStringLiteral("CD_WARNING"), ftWideString, 8, false},
-                    {QStringLiteral("DS_WARNING"), ftWideString, 150, false},
-                    flag("COLOR_REQUIRED"),
-                    flag("COLOR_IN_CODE"),
-                    flag("AUXILIARY_PART"),
-                    {QStringLiteral("CSG_OBJECT"), ftWideString, 2, true},
-                    flag("USE_MEASURES"),
-                    flag("USE_SERIAL_NUMBERS"),
-                    flag("USE_LOTS"),
-                    flag("UPDATE_STOCK"),
-                    flag("HAS_CADUCITY"),
-                    flag("IS_DIVISIBLE"),
-                    flag("IS_LABOUR"),
-                    flag("NOT_PAYABLE")});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_ITEM_TYPE = &Field(QStringLiteral("CD_ITEM_TYPE"));
     FDS_ITEM_TYPE = &Field(QStringLiteral("DS_ITEM_TYPE"));
     FCD_MEASURE_UNIT = &Field(QStringLiteral("CD_MEASURE_UNIT"));

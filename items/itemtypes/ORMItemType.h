@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -12,6 +12,8 @@ public:
     explicit TItemTypeOrm(const TDisplayFormats& AFormats);
 
     std::unique_ptr<TItemTypeOrm> Clone() const { return CloneOrm(*this); }
+    // The columns of ITEM_TYPES, each code followed by the description read from its table.
+    static const TRecordColumns& Columns();
 
     // The "Y"/"N" flag columns, in the record's order.
     static const QStringList& FlagFields();

@@ -12,6 +12,8 @@ public:
 
     // Copies every non-null value: a null value stays null.
     std::unique_ptr<TItemPropertyOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of ITEM_PROPERTIES, the type's attributes read between type and value.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_ITEM = nullptr;
     TOrmField* FCD_PROPERTY_TYPE = nullptr;

@@ -1,14 +1,23 @@
 #include "ORMPropertyGroup.h"
 
+#include "DB_SchemaTables.h"
+
 TPropertyOrm::TPropertyOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TPropertyOrm::Columns() {
+    static const TRecordColumns columns = [] {
+        TTableRecord record(EnterpriseTable(QStringLiteral("PROPERTIES")));
+        JoinAttributes(record);
+        return record.Columns();
+    }();
+    return columns;
+}
+
 void TPropertyOrm::Initialize() {
-    DeclareColumns(QList<TOrmColumn>{{QStringLiteral("CD_PROPERTY_GROUP"), ftWideString, 20, true},
-                                     {QStringLiteral("NM_PROPERTY"), ftInteger, 0, true},
-                                     {QStringLiteral("CD_PROPERTY_TYPE"), ftWideString, 20, true}} +
-                   Columns(false));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_PROPERTY_GROUP = &Field(QStringLiteral("CD_PROPERTY_GROUP"));
     FNM_PROPERTY = &Field(QStringLiteral("NM_PROPERTY"));
     FCD_PROPERTY_TYPE = &Field(QStringLiteral("CD_PROPERTY_TYPE"));
@@ -19,9 +28,15 @@ TPropertyGroupOrm::TPropertyGroupOrm(const TDisplayFormats& formats) : TCustomOr
     Construct();
 }
 
+const TRecordColumns& TPropertyGroupOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("PROPERTY_GROUPS"))).Columns();
+    return columns;
+}
+
 void TPropertyGroupOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_PROPERTY_GROUP"), ftWideString, 20, true},
-                    {QStringLiteral("DS_PROPERTY_GROUP"), ftWideString, 100, true}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_PROPERTY_GROUP = &Field(QStringLiteral("CD_PROPERTY_GROUP"));
     FDS_PROPERTY_GROUP = &Field(QStringLiteral("DS_PROPERTY_GROUP"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 #include "ORMPropertyType.h"
 
 #include <memory>
@@ -13,6 +13,8 @@ public:
     explicit TPropertyOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TPropertyOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of PROPERTIES, then the member's type's attributes.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_PROPERTY_GROUP = nullptr;
     TOrmField* FNM_PROPERTY = nullptr;
@@ -31,6 +33,8 @@ public:
 
     // Both columns and a copy of every member.
     std::unique_ptr<TPropertyGroupOrm> Clone() const;
+    // Every column of PROPERTY_GROUPS.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_PROPERTY_GROUP = nullptr;
     TOrmField* FDS_PROPERTY_GROUP = nullptr;

@@ -1,16 +1,20 @@
 #include "ORMPropertyType.h"
 
-QList<TOrmColumn> TPropertyTypeAttributes::Columns(bool ARequired) {
-    return {{QStringLiteral("DS_PROPERTY_TYPE"), ftWideString, 100, ARequired},
-            {QStringLiteral("DATA_TYPE"), ftWideString, 1, ARequired},
-            {QStringLiteral("ALLOW_NULL"), ftWideString, 1, ARequired},
-            {QStringLiteral("MAX_LENGTH"), ftInteger, 0, ARequired},
-            {QStringLiteral("WITH_SIGN"), ftWideString, 1, ARequired},
-            {QStringLiteral("VALUE_RANGE"), ftWideString, 100, false},
-            {QStringLiteral("VALUE_MAX"), ftInteger, 0, false},
-            {QStringLiteral("VALUE_MIN"), ftInteger, 0, false},
-            {QStringLiteral("DECIMAL_POSITIONS"), ftInteger, 0, false},
-            {QStringLiteral("DEFAULT_VALUE"), ftWideMemo, 0, false}};
+#include "DB_SchemaTables.h"
+
+const QStringList& TPropertyTypeAttributes::AttributeNames() {
+    static const QStringList names = [] {
+        QStringList all = StoredNames(TPropertyTypeOrm::Columns());
+        all.removeFirst(); // CD_PROPERTY_TYPE
+        return all;
+    }();
+    return names;
+}
+
+void TPropertyTypeAttributes::JoinAttributes(TTableRecord& ARecord) {
+    const TTableDef& types = EnterpriseTable(QStringLiteral("PROPERTY_TYPES"));
+    for (const QString& name : AttributeNames())
+        ARecord.Joined(name, types, name);
 }
 
 void TPropertyTypeAttributes::Attach(const TCustomOrm& ARecord) {
@@ -20,18 +24,24 @@ void TPropertyTypeAttributes::Attach(const TCustomOrm& ARecord) {
         &TPropertyTypeAttributes::FWITH_SIGN,         &TPropertyTypeAttributes::FVALUE_RANGE,
         &TPropertyTypeAttributes::FVALUE_MAX,         &TPropertyTypeAttributes::FVALUE_MIN,
         &TPropertyTypeAttributes::FDECIMAL_POSITIONS, &TPropertyTypeAttributes::FDEFAULT_VALUE};
-    const QList<TOrmColumn> columns = Columns(false);
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        this->*fields[i] = &ARecord.Field(columns[i].Name);
+    const QStringList& names = AttributeNames();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        this->*fields[i] = &ARecord.Field(names[i]);
 }
 
 TPropertyTypeOrm::TPropertyTypeOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TPropertyTypeOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("PROPERTY_TYPES"))).Columns();
+    return columns;
+}
+
 void TPropertyTypeOrm::Initialize() {
-    DeclareColumns(QList<TOrmColumn>{{QStringLiteral("CD_PROPERTY_TYPE"), ftWideString, 20, true}} +
-                   Columns(true));
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_PROPERTY_TYPE = &Field(QStringLiteral("CD_PROPERTY_TYPE"));
     Attach(*this);
 }

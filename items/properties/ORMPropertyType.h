@@ -1,14 +1,17 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
 // What a property type says of its values, after its code: the columns of
 // PROPERTY_TYPES from DS_PROPERTY_TYPE on, carried by a type and by each group member.
 struct TPropertyTypeAttributes {
-    // The columns in table order; ARequired marks the five a stored type must hold.
-    static QList<TOrmColumn> Columns(bool ARequired);
+    // Their names, in table order.
+    static const QStringList& AttributeNames();
+    // Declares them in the record, read from PROPERTY_TYPES: each in its place of the
+    // record's order, else last.
+    static void JoinAttributes(TTableRecord& ARecord);
     // Points the fields below at the record's columns of those names.
     void Attach(const TCustomOrm& ARecord);
 
@@ -31,6 +34,8 @@ public:
     explicit TPropertyTypeOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TPropertyTypeOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of PROPERTY_TYPES.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_PROPERTY_TYPE = nullptr;
 

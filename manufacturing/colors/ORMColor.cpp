@@ -1,6 +1,7 @@
 #include "ORMColor.h"
 
 #include "Corvelan.Exceptions.h"
+#include "DB_SchemaTables.h"
 
 #include <QRegularExpression>
 
@@ -18,13 +19,14 @@ TColorOrm::TColorOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TColorOrm::Columns() {
+    static const TRecordColumns columns = TTableRecord(EnterpriseTable(QStringLiteral("COLORS"))).Columns();
+    return columns;
+}
+
 void TColorOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_COLOR"), ftWideString, 3, true},
-                    {QStringLiteral("DS_COLOR"), ftWideString, 20, true},
-                    {QStringLiteral("HAS_ORIENTATION"), ftWideString, 1, true},
-                    {QStringLiteral("ALPHA_COLOR"), ftWideString, 9, false},
-                    {QStringLiteral("FILE_NAME"), ftWideString, 50, false},
-                    {QStringLiteral("IMG_PHOTO"), ftBlob, 0, false}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_COLOR = &Field(QStringLiteral("CD_COLOR"));
     FDS_COLOR = &Field(QStringLiteral("DS_COLOR"));
     FHAS_ORIENTATION = &Field(QStringLiteral("HAS_ORIENTATION"));

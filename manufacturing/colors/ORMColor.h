@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -12,6 +12,8 @@ public:
     explicit TColorOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TColorOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of COLORS.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_COLOR = nullptr;
     TOrmField* FDS_COLOR = nullptr;

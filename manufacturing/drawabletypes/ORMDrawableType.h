@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -11,6 +11,8 @@ public:
     explicit TDrawableTypeOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TDrawableTypeOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of DRAWABLE_TYPES.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_USER = nullptr;
     TOrmField* FCD_CSG_OBJECT = nullptr;

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -315,6 +317,15 @@ QLabel* TMasterDataView::AddEditor(const QString& ALabelName, QWidget* AEditor, 
     AEditor->setParent(EditFields);
     FEditors->addRow(label, AEditor);
     return label;
+}
+
+void TMasterDataView::AddScrolledTabs(QTabWidget* ATabs, const QString& AScrollName) {
+    auto* scroll = NamedChild<QScrollArea>(EditFields, AScrollName);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(ATabs);
+    FEditors->setContentsMargins(0, 0, 0, 0);
+    FEditors->addRow(scroll);
 }
 
 void TMasterDataView::AddEditor(QWidget* AEditor, const QString& AEditorName) {

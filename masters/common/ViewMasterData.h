@@ -10,6 +10,7 @@ class QFormLayout;
 class QPixmap;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QToolButton;
 class TComboPair;
 
@@ -152,6 +153,9 @@ public:
     // An editor row without a label of its own (a check box).
     void AddEditor(QWidget* AEditor, const QString& AEditorName);
     QFormLayout* EditorsLayout() const { return FEditors; }
+    // The tabs as the edit page's last row, in a scroll area named AScrollName, so the
+    // form fits a small screen.
+    void AddScrolledTabs(QTabWidget* ATabs, const QString& AScrollName);
 
 private:
     void BuildSearchButtons();

@@ -1,17 +1,20 @@
 #include "ORMCurrency.h"
 
+#include "DB_SchemaTables.h"
+
 TCurrencyOrm::TCurrencyOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TCurrencyOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("CURRENCIES"))).Columns();
+    return columns;
+}
+
 void TCurrencyOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_CURRENCY"), ftWideString, 3, true},
-                    {QStringLiteral("DS_CURRENCY"), ftWideString, 50, true},
-                    {QStringLiteral("DEC_CHANGE"), ftFMTBcd, 3, true},
-                    {QStringLiteral("NM_DECIMALS"), ftInteger, 0, true},
-                    {QStringLiteral("DTE_UPDATE"), ftTimeStamp, 0, false},
-                    {QStringLiteral("FACTOR"), ftInteger, 0, true},
-                    {QStringLiteral("SHORT_CURRENCY"), ftWideString, 3, false}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_CURRENCY = &Field(QStringLiteral("CD_CURRENCY"));
     FDS_CURRENCY = &Field(QStringLiteral("DS_CURRENCY"));
     FDEC_CHANGE = &Field(QStringLiteral("DEC_CHANGE"));

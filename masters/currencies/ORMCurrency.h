@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -10,6 +10,8 @@ public:
     explicit TCurrencyOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TCurrencyOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of CURRENCIES.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_CURRENCY = nullptr;
     TOrmField* FDS_CURRENCY = nullptr;

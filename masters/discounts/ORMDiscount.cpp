@@ -1,15 +1,20 @@
 #include "ORMDiscount.h"
 
+#include "DB_SchemaTables.h"
+
 TDiscountOrm::TDiscountOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TDiscountOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("DISCOUNTS"))).Columns();
+    return columns;
+}
+
 void TDiscountOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_DISCOUNT"), ftWideString, 3, true},
-                    {QStringLiteral("DS_DISCOUNT"), ftWideString, 50, true},
-                    {QStringLiteral("PRC_DISCOUNT"), ftFMTBcd, 3, true},
-                    {QStringLiteral("OVER_PREVIOUS"), ftWideString, 1, true},
-                    {QStringLiteral("FINANCIAL"), ftWideString, 1, true}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_DISCOUNT = &Field(QStringLiteral("CD_DISCOUNT"));
     FDS_DISCOUNT = &Field(QStringLiteral("DS_DISCOUNT"));
     FPRC_DISCOUNT = &Field(QStringLiteral("PRC_DISCOUNT"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -10,6 +10,8 @@ public:
     explicit TDiscountOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TDiscountOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of DISCOUNTS.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_DISCOUNT = nullptr;
     TOrmField* FDS_DISCOUNT = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -10,6 +10,8 @@ public:
     explicit TCatalogueOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TCatalogueOrm> Clone() const { return CloneOrm(*this); }
+    // The columns of CATALOGUES but its second synonym.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_CATALOGUE = nullptr;
     TOrmField* FDS_CATALOGUE = nullptr;

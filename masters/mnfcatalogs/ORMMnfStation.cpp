@@ -1,14 +1,20 @@
 #include "ORMMnfStation.h"
 
+#include "DB_SchemaTables.h"
+
 TMnfStationOrm::TMnfStationOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TMnfStationOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("MNF_STATIONS"))).Columns();
+    return columns;
+}
+
 void TMnfStationOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_MNF_STATION"), ftWideString, 3, true},
-                    {QStringLiteral("DS_MNF_STATION"), ftWideString, 50, true},
-                    {QStringLiteral("ACTIVE"), ftWideString, 1, true},
-                    {QStringLiteral("IMG_PHOTO"), ftBlob, 0, false}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_MNF_STATION = &Field(QStringLiteral("CD_MNF_STATION"));
     FDS_MNF_STATION = &Field(QStringLiteral("DS_MNF_STATION"));
     FACTIVE = &Field(QStringLiteral("ACTIVE"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -11,6 +11,8 @@ public:
     explicit TMnfStationOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TMnfStationOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of MNF_STATIONS.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_MNF_STATION = nullptr;
     TOrmField* FDS_MNF_STATION = nullptr;

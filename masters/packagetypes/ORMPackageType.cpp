@@ -1,16 +1,20 @@
 #include "ORMPackageType.h"
 
+#include "DB_SchemaTables.h"
+
 TPackageTypeOrm::TPackageTypeOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TPackageTypeOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("PACKAGE_TYPES"))).Columns();
+    return columns;
+}
+
 void TPackageTypeOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_PACKAGE_TYPE"), ftWideString, 3, true},
-                    {QStringLiteral("DS_PACKAGE_TYPE"), ftWideString, 50, false},
-                    {QStringLiteral("DEC_UNITS_PACKAGE"), ftFMTBcd, 3, true},
-                    {QStringLiteral("DEC_EMPTY_WEIGHT"), ftFMTBcd, 3, true},
-                    {QStringLiteral("DEC_VOLUME"), ftFMTBcd, 3, true},
-                    {QStringLiteral("NOTES"), ftWideString, 200, false}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_PACKAGE_TYPE = &Field(QStringLiteral("CD_PACKAGE_TYPE"));
     FDS_PACKAGE_TYPE = &Field(QStringLiteral("DS_PACKAGE_TYPE"));
     FDEC_UNITS_PACKAGE = &Field(QStringLiteral("DEC_UNITS_PACKAGE"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -10,6 +10,8 @@ public:
     explicit TPackageTypeOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TPackageTypeOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of PACKAGE_TYPES.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_PACKAGE_TYPE = nullptr;
     TOrmField* FDS_PACKAGE_TYPE = nullptr;

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -150,13 +149,7 @@ void TPartyView::BuildEditPage() {
     for (QLabel* text : {TextShownCode, TextShownIdFiscal, TextShownName})
         navigation->insertWidget(++at, text);
     TabData = NamedChild<QTabWidget>(EditFields, QStringLiteral("TabData"));
-    // The tabs scroll, so the form fits a small screen.
-    auto* scroll = NamedChild<QScrollArea>(EditFields, QStringLiteral("ScrollTabData"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(TabData);
-    EditorsLayout()->setContentsMargins(0, 0, 0, 0);
-    EditorsLayout()->addRow(scroll);
+    AddScrolledTabs(TabData, QStringLiteral("ScrollTabData"));
 }
 
 QFormLayout* TPartyView::AddFormTab(const QString& AName, QWidget** APage) {

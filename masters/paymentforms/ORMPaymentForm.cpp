@@ -1,20 +1,20 @@
 #include "ORMPaymentForm.h"
 
+#include "DB_SchemaTables.h"
+
 TPaymentFormOrm::TPaymentFormOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TPaymentFormOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("PAYMENT_FORMS"))).Columns();
+    return columns;
+}
+
 void TPaymentFormOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_PAYMENT_FORM"), ftWideString, 3, true},
-                    {QStringLiteral("DS_PAYMENT_FORM"), ftWideString, 50, true},
-                    {QStringLiteral("QTY_PAYMENTS"), ftInteger, 0, false},
-                    {QStringLiteral("FIRST_PAYMENT"), ftInteger, 0, false},
-                    {QStringLiteral("RATE_OF_PAYMENT"), ftInteger, 0, false},
-                    {QStringLiteral("FREE_DUE_DATES"), ftWideString, 40, false},
-                    {QStringLiteral("PRC_DOWN_PAYMENT"), ftFMTBcd, 3, false},
-                    {QStringLiteral("PRC_FINANCING"), ftFMTBcd, 3, false},
-                    {QStringLiteral("PROMPT_PAYMENT"), ftWideString, 1, true},
-                    {QStringLiteral("REMITTANCES"), ftWideString, 1, true}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_PAYMENT_FORM = &Field(QStringLiteral("CD_PAYMENT_FORM"));
     FDS_PAYMENT_FORM = &Field(QStringLiteral("DS_PAYMENT_FORM"));
     FQTY_PAYMENTS = &Field(QStringLiteral("QTY_PAYMENTS"));

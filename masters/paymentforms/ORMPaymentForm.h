@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -10,6 +10,8 @@ public:
     explicit TPaymentFormOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TPaymentFormOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of PAYMENT_FORMS.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_PAYMENT_FORM = nullptr;
     TOrmField* FDS_PAYMENT_FORM = nullptr;

@@ -1,18 +1,22 @@
 #include "ORMPriceSchema.h"
 
+#include "DB_SchemaTables.h"
+
 TPriceSchemaOrm::TPriceSchemaOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TPriceSchemaOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("PRICE_SCHEMA")))
+            .Move({QStringLiteral("PRI_POINT_VALUE")}, QStringLiteral("PRICE_TYPE"))
+            .Columns();
+    return columns;
+}
+
 void TPriceSchemaOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_SCHEMA"), ftWideString, 12, true},
-                    {QStringLiteral("DS_SCHEMA"), ftWideString, 80, false},
-                    {QStringLiteral("ACTIVE"), ftWideString, 1, true},
-                    {QStringLiteral("IS_DEFAULT"), ftWideString, 1, true},
-                    {QStringLiteral("APPLY_TO"), ftWideString, 1, true},
-                    {QStringLiteral("PRICE_TYPE"), ftWideString, 1, true},
-                    {QStringLiteral("PRI_POINT_VALUE"), ftFMTBcd, 7, false},
-                    {QStringLiteral("CD_TAX"), ftWideString, 1, false}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_SCHEMA = &Field(QStringLiteral("CD_SCHEMA"));
     FDS_SCHEMA = &Field(QStringLiteral("DS_SCHEMA"));
     FACTIVE = &Field(QStringLiteral("ACTIVE"));
@@ -27,10 +31,15 @@ TPriceListOrm::TPriceListOrm(const TDisplayFormats& formats) : TCustomOrm(format
     Construct();
 }
 
+const TRecordColumns& TPriceListOrm::Columns() {
+    static const TRecordColumns columns =
+        TTableRecord(EnterpriseTable(QStringLiteral("PRICE_LIST"))).Columns();
+    return columns;
+}
+
 void TPriceListOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_SCHEMA"), ftWideString, 12, true},
-                    {QStringLiteral("CD_ITEM"), ftWideString, 18, true},
-                    {QStringLiteral("PRICE"), ftFMTBcd, 7, false}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_SCHEMA = &Field(QStringLiteral("CD_SCHEMA"));
     FCD_ITEM = &Field(QStringLiteral("CD_ITEM"));
     FPRICE = &Field(QStringLiteral("PRICE"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -11,6 +11,8 @@ public:
     explicit TPriceSchemaOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TPriceSchemaOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of PRICE_SCHEMA, the point value before the tax.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_SCHEMA = nullptr;
     TOrmField* FDS_SCHEMA = nullptr;
@@ -31,6 +33,8 @@ public:
     explicit TPriceListOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TPriceListOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of PRICE_LIST.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_SCHEMA = nullptr;
     TOrmField* FCD_ITEM = nullptr;

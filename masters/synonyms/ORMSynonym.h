@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -10,6 +10,8 @@ public:
     explicit TSynonymOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TSynonymOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of SYNONYMS.
+    static const TRecordColumns& Columns();
 
     TOrmField* FFIELD_NAME = nullptr;
     TOrmField* FSYNONYM_NAME = nullptr;

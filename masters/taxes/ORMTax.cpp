@@ -1,17 +1,19 @@
 #include "ORMTax.h"
 
+#include "DB_SchemaTables.h"
+
 TTaxOrm::TTaxOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TTaxOrm::Columns() {
+    static const TRecordColumns columns = TTableRecord(EnterpriseTable(QStringLiteral("TAXES"))).Columns();
+    return columns;
+}
+
 void TTaxOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_TAX"), ftWideString, 1, true},
-                    {QStringLiteral("DS_TAX"), ftWideString, 50, false},
-                    {QStringLiteral("PRC_TAX"), ftFMTBcd, 3, true},
-                    {QStringLiteral("PRC_SURCHARGE"), ftFMTBcd, 3, true},
-                    {QStringLiteral("DTE_INI_EFFECT"), ftTimeStamp, 0, true},
-                    {QStringLiteral("DTE_END_EFFECT"), ftTimeStamp, 0, false},
-                    {QStringLiteral("SPECIAL"), ftWideString, 1, true}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_TAX = &Field(QStringLiteral("CD_TAX"));
     FDS_TAX = &Field(QStringLiteral("DS_TAX"));
     FPRC_TAX = &Field(QStringLiteral("PRC_TAX"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -10,6 +10,8 @@ public:
     explicit TTaxOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TTaxOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of TAXES.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_TAX = nullptr;
     TOrmField* FDS_TAX = nullptr;

@@ -1,14 +1,19 @@
 #include "ORMWarning.h"
 
+#include "DB_SchemaTables.h"
+
 TWarningOrm::TWarningOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
 
+const TRecordColumns& TWarningOrm::Columns() {
+    static const TRecordColumns columns = TTableRecord(EnterpriseTable(QStringLiteral("WARNINGS"))).Columns();
+    return columns;
+}
+
 void TWarningOrm::Initialize() {
-    DeclareColumns({{QStringLiteral("CD_WARNING"), ftWideString, 8, true},
-                    {QStringLiteral("DS_WARNING"), ftWideString, 150, true},
-                    {QStringLiteral("COLOR_PATTERN"), ftInteger, 0, true},
-                    {QStringLiteral("WARN_SOUND"), ftBlob, 0, false}});
+    static const QList<TOrmColumn> declared = OrmColumns(Columns());
+    DeclareColumns(declared);
     FCD_WARNING = &Field(QStringLiteral("CD_WARNING"));
     FDS_WARNING = &Field(QStringLiteral("DS_WARNING"));
     FCOLOR_PATTERN = &Field(QStringLiteral("COLOR_PATTERN"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ORMClasses.h"
+#include "DB_RecordColumns.h"
 
 #include <memory>
 
@@ -10,6 +10,8 @@ public:
     explicit TWarningOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TWarningOrm> Clone() const { return CloneOrm(*this); }
+    // Every column of WARNINGS.
+    static const TRecordColumns& Columns();
 
     TOrmField* FCD_WARNING = nullptr;
     TOrmField* FDS_WARNING = nullptr;

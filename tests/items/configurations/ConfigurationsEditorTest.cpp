@@ -17,6 +17,7 @@
 #include "TestDialogs.h"
 #include "TestServices.h"
 #include "ViewConfigurations.h"
+#include "WindowFit.h"
 
 #include <QCheckBox>
 #include <QDataWidgetMapper>
@@ -104,6 +105,15 @@ private slots:
         FlushDeletes();
         FSetup.reset();
         FDB.reset();
+    }
+
+    // Showing a configuration, the editor stays low enough to leave a screen 1000 pixels
+    // high room for the title bar and a panel; the status line is inside it.
+    void theEditorFitsAScreenAThousandPixelsHigh() {
+        ShowTop();
+        FView->show();
+        const QString fault = WindowFitFault(*FView, 900);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void anItemWithoutRowsShowsAnEmptyTreeAndHeldMembersAreNotExpandedAgain() {

@@ -17,6 +17,7 @@
 #include "RecordDrops.h"
 #include "TestServices.h"
 #include "ViewItemPrices.h"
+#include "WindowFit.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -549,6 +550,17 @@ private slots:
         QCOMPARE(FDB->Column(QStringLiteral("SELECT CD_ITEM FROM ITEMS ORDER BY 1")),
                  (QStringList{"CHA", "TAP"}));
         QVERIFY(view->IsSearchPageShown());
+        view->close();
+    }
+
+    // The edit page keeps the window low enough to leave a screen 1000 pixels high room
+    // for the title bar and a panel: the tabs scroll instead of growing it.
+    void theEditPageFitsAScreenAThousandPixelsHigh() {
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        const QString fault = WindowFitFault(*view, 900);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         view->close();
     }
 

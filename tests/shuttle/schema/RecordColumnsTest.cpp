@@ -3,20 +3,37 @@
 #include "DB_SchemaTables.h"
 #include "ORMAgent.h"
 #include "ORMBudgetSls.h"
+#include "ORMCatalogue.h"
+#include "ORMColor.h"
 #include "ORMConfigMember.h"
 #include "ORMConfigUser.h"
+#include "ORMCurrency.h"
 #include "ORMCustomer.h"
+#include "ORMDiscount.h"
 #include "ORMDocumentState.h"
+#include "ORMDrawableType.h"
 #include "ORMEnterprise.h"
 #include "ORMEnterpriseFiles.h"
+#include "ORMFamily.h"
 #include "ORMFreeFields.h"
 #include "ORMItemFiles.h"
+#include "ORMItemProperty.h"
+#include "ORMItemType.h"
 #include "ORMItems.h"
+#include "ORMMnfStation.h"
+#include "ORMPackageType.h"
 #include "ORMParameters.h"
 #include "ORMParamsMnf.h"
+#include "ORMPaymentForm.h"
+#include "ORMPriceSchema.h"
 #include "ORMProfile.h"
+#include "ORMPropertyGroup.h"
+#include "ORMPropertyType.h"
 #include "ORMSupplier.h"
+#include "ORMSynonym.h"
+#include "ORMTax.h"
 #include "ORMUserEnterpriseProfile.h"
+#include "ORMWarning.h"
 #include "ORMWorker.h"
 #include "QtPrinters.h"
 #include "SalesDocumentRecords.h"
@@ -195,6 +212,25 @@ QList<TCheckedRecord> Records() {
          TFileEnterpriseOrm(TDisplayFormats::Empty()).Columns()},
         {"TImageEnterpriseOrm", Maker<TImageEnterpriseOrm>(),
          TImageEnterpriseOrm(TDisplayFormats::Empty()).Columns()},
+        {"TTaxOrm", Maker<TTaxOrm>(), TTaxOrm::Columns()},
+        {"TCurrencyOrm", Maker<TCurrencyOrm>(), TCurrencyOrm::Columns()},
+        {"TPaymentFormOrm", Maker<TPaymentFormOrm>(), TPaymentFormOrm::Columns()},
+        {"TDiscountOrm", Maker<TDiscountOrm>(), TDiscountOrm::Columns()},
+        {"TPriceSchemaOrm", Maker<TPriceSchemaOrm>(), TPriceSchemaOrm::Columns()},
+        {"TPriceListOrm", Maker<TPriceListOrm>(), TPriceListOrm::Columns()},
+        {"TWarningOrm", Maker<TWarningOrm>(), TWarningOrm::Columns()},
+        {"TPackageTypeOrm", Maker<TPackageTypeOrm>(), TPackageTypeOrm::Columns()},
+        {"TSynonymOrm", Maker<TSynonymOrm>(), TSynonymOrm::Columns()},
+        {"TCatalogueOrm", Maker<TCatalogueOrm>(), TCatalogueOrm::Columns()},
+        {"TMnfStationOrm", Maker<TMnfStationOrm>(), TMnfStationOrm::Columns()},
+        {"TFamilyOrm", Maker<TFamilyOrm>(), TFamilyOrm::Columns()},
+        {"TItemTypeOrm", Maker<TItemTypeOrm>(), TItemTypeOrm::Columns()},
+        {"TPropertyTypeOrm", Maker<TPropertyTypeOrm>(), TPropertyTypeOrm::Columns()},
+        {"TPropertyGroupOrm", Maker<TPropertyGroupOrm>(), TPropertyGroupOrm::Columns()},
+        {"TPropertyOrm", Maker<TPropertyOrm>(), TPropertyOrm::Columns()},
+        {"TItemPropertyOrm", Maker<TItemPropertyOrm>(), TItemPropertyOrm::Columns()},
+        {"TColorOrm", Maker<TColorOrm>(), TColorOrm::Columns()},
+        {"TDrawableTypeOrm", Maker<TDrawableTypeOrm>(), TDrawableTypeOrm::Columns()},
     };
 }
 
