@@ -17,9 +17,12 @@ DBType=dbtFirebird
 DBSubType=dbstFBEmbedded
 ")
 # No display and a home of its own: no window, and nothing written for the person building.
+# In a sanitized build the engine's own leaks at exit are no failure of this step (the test
+# runs check leaks with their suppressions).
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
             HOME=${work}/home XDG_CONFIG_HOME=${work}/home/.config XDG_DATA_HOME=${work}/home/.local/share
+            ASAN_OPTIONS=detect_leaks=0
             ${SHUTTLE} ${work}/Shuttle.INI
     RESULT_VARIABLE result
     ERROR_VARIABLE errors)
