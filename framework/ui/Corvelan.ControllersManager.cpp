@@ -119,6 +119,7 @@ int TControllersManager::OpenNew(const TRequest& ARequest, TSetup& aSetup, bool 
             controller->SetReferenceB(ARequest.ReferenceB);
         }
         controller->Run();
+        if (ARequest.Method) controller->PlaceOverCaller();
     } catch (...) {
         Take(controller).reset();
         throw;

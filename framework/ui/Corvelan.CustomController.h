@@ -40,6 +40,7 @@ public:
 
     bool IsAssigned() const { return static_cast<bool>(FMethod); }
     bool CallerAlive() const { return !FCaller.isNull(); }
+    QObject* Caller() const { return FCaller; }
     // False, calling nothing, when the caller no longer exists.
     bool Call(TCustomController& Sender, TCustomOrm* ReturnValue) const;
 
@@ -69,6 +70,8 @@ public:
 
     virtual void Run() {}
     virtual void BringToFront();
+    // Opened as a picker: its window placed over its caller's.
+    virtual void PlaceOverCaller() {}
     virtual void CloseView();
     virtual void Locate(const QString& KeyFields, const QVariant& KeyValues, TLocateOptions Options);
     // Message 1: the sender module (its identity) changed a row; 2: the language changed.

@@ -571,6 +571,15 @@ void TFormCustomView::CenterOnForm(QWidget* AForm) const {
     AForm->move(left, top);
 }
 
+void TFormCustomView::KeepOnScreen() {
+    if (!screen()) return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = qMax(area.left(), qMin(frame.x(), area.right() + 1 - frame.width()));
+    const int top = qMax(area.top(), qMin(frame.y(), area.bottom() + 1 - frame.height()));
+    if (left != frame.x() || top != frame.y()) move(left, top);
+}
+
 void TFormCustomView::SnapToDownRight(QWidget* AForm) const {
     SnapToRight(AForm);
     AForm->move(AForm->x(), y() + height() - AForm->height());

@@ -186,6 +186,8 @@ public:
     void SnapToLeft(QWidget* AForm) const;
     // AForm centred over this form, kept inside the available area of this form's screen.
     void CenterOnForm(QWidget* AForm) const;
+    // Moved inside the available area of its screen.
+    void KeepOnScreen();
     // Restores a minimized form, raises and activates it, also over a window it stands on.
     void BringToFront();
     // The application's main window, the reference of poMainFormCenter.

@@ -76,6 +76,17 @@ void TViewController::ApplyViewLayout(TCustomViewLayout& ALayout) {
     if (!FView || ALayout.Width == 0 || ALayout.Height == 0) return;
     FView->move(ALayout.Left, ALayout.Top);
     FView->resize(ALayout.Width, ALayout.Height);
+    FLayoutApplied = true;
+}
+
+void TViewController::PlaceOverCaller() {
+    if (!FView) return;
+    const auto* caller = qobject_cast<const TViewController*>(HookMethod().Caller());
+    TFormCustomView* callerView = caller ? caller->View() : nullptr;
+    if (!FLayoutApplied && callerView && callerView != FView)
+        callerView->CenterOnForm(FView);
+    else
+        FView->KeepOnScreen();
 }
 
 void TViewController::SaveViewLayout(TCustomViewLayout& ALayout) {

@@ -35,6 +35,8 @@ public:
     // Closing may be refused (a form in edit mode).
     void CloseView() override;
     TFormCustomView* View() const { return FView; }
+    // Centred on the caller's window unless a saved layout placed it; on screen either way.
+    void PlaceOverCaller() override;
     // The module's identity; none for a screen without one.
     TModuleMng* ModuleMng() const { return FModuleMng.get(); }
     // The tooltips of the module's controls; none before CreateToolTips.
@@ -67,6 +69,7 @@ private:
     void SaveCurrentViewLayout();
 
     QPointer<TFormCustomView> FView;
+    bool FLayoutApplied = false;
     std::unique_ptr<TModuleMng> FModuleMng;
     std::unique_ptr<TToolTipsController> FToolTips;
 };

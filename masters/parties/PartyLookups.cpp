@@ -7,6 +7,8 @@
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.ORMClasses.h"
 #include "Corvelan.SettingsView.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.Tools.h"
 #include "ModelParty.h"
 
 #include <QComboBox>
@@ -115,13 +117,21 @@ void TPartyLookups::RegisterModes(TFormCustomView& AView, const TOptionStatusFun
     }
 }
 
+// The percentage as the screens show it, in the enterprise's format of its column.
+QString TPartyLookups::PercentText(const TQuery& AList, const QString& AField) const {
+    const int index = AList.FieldIndex(AField);
+    if (index < 0) return AList.AsString(AField);
+    return TTools::DisplayText(AField, AList.Value(index), AList.FieldScale(index),
+                               FController.Setup().DisplayFormats());
+}
+
 void TPartyLookups::RefreshRows(const TLookup& ALookup) {
     TQuery& list = FRows(ALookup.Def);
     TComboPair::TRows rows;
     QStringList percents;
     for (; !list.Eof(); list.Next()) {
         rows.append({list.AsString(ALookup.Def.CodeField), list.AsString(ALookup.Def.DescriptionField)});
-        if (ALookup.Percent) percents << list.AsString(ALookup.Def.PercentField);
+        if (ALookup.Percent) percents << PercentText(list, ALookup.Def.PercentField);
     }
     ALookup.Pair->SetRows(rows);
     if (ALookup.Percent) {

@@ -115,6 +115,7 @@ public:
 private:
     void Wire(TLookup& ALookup);
     void ShowPercent(const TLookup& ALookup);
+    QString PercentText(const TQuery& AList, const QString& AField) const;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
     TCustomController& FController;

@@ -370,11 +370,17 @@ private slots:
     }
 
     void lookupsTakeDropsOnlyWhileEditingAndFollowMessages() {
+        TDisplayFormats formats = FSetup->DisplayFormats();
+        formats.PercentFormat = QStringLiteral("#,##0.00%");
+        FSetup->SetDisplayFormats(formats);
         TItemsController& items = Open();
         TItemsView* view = items.ItemsView();
         auto* family = view->findChild<QComboBox*>(QStringLiteral("ComboBoxDS_FAMILY"));
         auto* tax = view->findChild<QComboBox*>(QStringLiteral("ComboBoxCD_TAX"));
-        QVERIFY(family && tax && view->findChild<QComboBox*>(QStringLiteral("ComboBoxPRC_TAX")));
+        auto* rate = view->findChild<QComboBox*>(QStringLiteral("ComboBoxPRC_TAX"));
+        QVERIFY(family && tax && rate);
+        // The rate in the enterprise's percentage format, not as stored.
+        QCOMPARE(rate->itemText(0), QStringLiteral("21.00%"));
         // The families screen is registered, the colours' is not.
         QCOMPARE(view->findChild<QPushButton*>(QStringLiteral("BtnListFamilies"))->isEnabled(), true);
         QCOMPARE(view->findChild<QPushButton*>(QStringLiteral("BtnListColors"))->isEnabled(), false);

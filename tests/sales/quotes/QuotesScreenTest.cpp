@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -737,6 +738,20 @@ private slots:
         QVERIFY(index >= 0);
         auto& customers = static_cast<TCustomersController&>(FManager->Controllers(index));
         QVERIFY(customers.HookMethod().IsAssigned());
+        {
+            // The picker opens centred on the quote window, inside the screen's free area.
+            const QRect area = again.DocumentView()->screen()->availableGeometry();
+            const QRect quote = again.DocumentView()->frameGeometry();
+            const QRect picker = customers.PartyView()->frameGeometry();
+            QVERIFY(area.contains(picker));
+            const auto centred = [](int AFrom, int AOuter, int AInner, int ALow, int AHigh) {
+                return qBound(ALow, AFrom + (AOuter - AInner) / 2, AHigh - AInner);
+            };
+            QVERIFY(qAbs(picker.x() - centred(quote.x(), quote.width(), picker.width(), area.left(),
+                                              area.right() + 1)) <= 1);
+            QVERIFY(qAbs(picker.y() - centred(quote.y(), quote.height(), picker.height(), area.top(),
+                                              area.bottom() + 1)) <= 1);
+        }
         QVERIFY(customers.LocateCode(QStringLiteral("C1")));
         QVERIFY(customers.HookMethod().Call(customers, customers.ShowItem()));
         QCOMPARE(Value(*again.EditDocument(), "CD_CUSTOMER"), QStringLiteral("C1"));
