@@ -144,11 +144,14 @@ void RunDriver(const TOperation& operation, const TShuttleRequest& request, cons
     }
 }
 
+// The data folder of a Firebird server lies on the server, not on this machine.
+bool OnServer(const TShuttleRequest& request) {
+    return request.DBSubType == DBSubtypeToText(TDBSubtype::dbstFBServer);
+}
+
 QString LogFileName(const TOperation& operation, const TShuttleRequest& request, const QString& requestFile) {
-    // Without a data folder the log goes beside the request; so it does when the data
-    // folder is a Firebird server's, which lies on the server.
-    const bool besideRequest =
-        request.DataFolder.isEmpty() || request.DBSubType == DBSubtypeToText(TDBSubtype::dbstFBServer);
+    // Without a data folder the log goes beside the request; so it does on a server.
+    const bool besideRequest = request.DataFolder.isEmpty() || OnServer(request);
     const QString folder = besideRequest ? QFileInfo(requestFile).absolutePath() : request.DataFolder;
     return QDir(folder).filePath(QLatin1String(operation.LogFile));
 }
@@ -207,8 +210,8 @@ void RefuseUnlessPlainDatabaseName(const QString& name) {
                             .arg(name));
 }
 
-// The folder of the databases and of the log: an existing folder named by its whole path.
-// A Firebird server's folder lies on the server, so only its form is checked here.
+// The folder of the databases and of the log: an existing folder named by its whole path
+// (on a server only its form can be checked here).
 void RefuseUnlessDataFolder(const QString& folder, bool onServer) {
     const bool plain = !folder.trimmed().isEmpty() && QDir::isAbsolutePath(folder) &&
                        !QDir::fromNativeSeparators(folder).split(u'/').contains(QLatin1String(".."));
@@ -239,8 +242,7 @@ void Dispatch(const QString& requestFile, const TProgressFactory& progressFactor
                 : QStringLiteral("Error: the operation \"%1\" of the request is unknown. Nothing was done.")
                       .arg(request.Operation));
     RefuseUnlessPlainDatabaseName(request.Database);
-    RefuseUnlessDataFolder(request.DataFolder,
-                           request.DBSubType == DBSubtypeToText(TDBSubtype::dbstFBServer));
+    RefuseUnlessDataFolder(request.DataFolder, OnServer(request));
     PerformOperation(*operation, request, requestFile, progressFactory);
 }
 
