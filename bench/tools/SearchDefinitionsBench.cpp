@@ -3,6 +3,7 @@
 // search configuration screen opening with its sixteen tabs filled.
 #include "ConfigSearchsTabs.h"
 #include "ControllerConfigSearchs.h"
+#include "ToolsControllers.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.Setup.h"

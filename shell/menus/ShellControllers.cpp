@@ -1,6 +1,6 @@
 #include "ControllerAboutInvoicing.h"
 #include "ControllerBudgetsSls.h"
-#include "ControllerConfigSearchs.h"
+#include "ToolsControllers.h"
 #include "ControllerInformation.h"
 #include "ControllerIssueReporting.h"
 #include "ControllerMenuGraphicAdmin.h"

@@ -2,6 +2,7 @@
 // user would. No business module exists yet: the tests register made-up list
 // queries over the routes table under the codes of two tabs.
 #include "ControllerConfigSearchs.h"
+#include "ToolsControllers.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.ListQueries.h"
 #include "Corvelan.Setup.h"

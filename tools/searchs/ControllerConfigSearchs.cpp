@@ -239,8 +239,3 @@ void TConfigSearchsController::OnClick_CleanupInf() {
     LoadTreeViews();
     view->ShowMessage(FIntl.TextCleanupDone);
 }
-
-void RegisterToolsControllers() {
-    TControllerClass::Register<TConfigSearchsController>(QStringLiteral("TConfigSearchsController"),
-                                                         QStringLiteral("ConfigSearchs"));
-}

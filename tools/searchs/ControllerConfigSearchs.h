@@ -56,5 +56,3 @@ private:
     std::vector<std::vector<std::unique_ptr<TSearchOrm>>> FRecords;
 };
 
-// Registers the tools screens by class name; the program calls it once.
-void RegisterToolsControllers();
