@@ -3,7 +3,6 @@
 // search configuration screen opening with its sixteen tabs filled.
 #include "ConfigSearchsTabs.h"
 #include "ControllerConfigSearchs.h"
-#include "ToolsControllers.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.Setup.h"
@@ -11,6 +10,7 @@
 #include "ModelToolsSearchs.h"
 #include "ProfileFixture.h"
 #include "ReportStoreFixture.h"
+#include "ToolsControllers.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,5 @@
 #include "ControllerAboutInvoicing.h"
 #include "ControllerBudgetsSls.h"
-#include "ToolsControllers.h"
 #include "ControllerInformation.h"
 #include "ControllerIssueReporting.h"
 #include "ControllerMenuGraphicAdmin.h"
@@ -17,6 +16,7 @@
 #include "MastersControllers.h"
 #include "MastersListQueries.h"
 #include "SalesListQueries.h"
+#include "ToolsControllers.h"
 
 void RegisterShellControllers() {
     TControllerClass::Register<TMenuGraphicInvController>(QStringLiteral("TMenuGraphicInvController"));

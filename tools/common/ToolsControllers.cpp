@@ -1,8 +1,8 @@
 #include "ToolsControllers.h"
 
 #include "ControllerConfigSearchs.h"
-#include "Corvelan.CustomView.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomView.h"
 
 void RegisterToolsControllers() {
     TControllerClass::Register<TConfigSearchsController>(QStringLiteral("TConfigSearchsController"),

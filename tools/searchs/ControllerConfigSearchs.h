@@ -55,4 +55,3 @@ private:
     // The records the nodes of each tree stand for, in node order.
     std::vector<std::vector<std::unique_ptr<TSearchOrm>>> FRecords;
 };
-

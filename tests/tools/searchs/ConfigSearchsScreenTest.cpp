@@ -2,7 +2,6 @@
 // user would. No business module exists yet: the tests register made-up list
 // queries over the routes table under the codes of two tabs.
 #include "ControllerConfigSearchs.h"
-#include "ToolsControllers.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.ListQueries.h"
 #include "Corvelan.Setup.h"
@@ -11,6 +10,7 @@
 #include "ProfileFixture.h"
 #include "ReportStoreFixture.h"
 #include "TestServices.h"
+#include "ToolsControllers.h"
 #include "ViewConfigSearchs.h"
 
 #include <QPushButton>
