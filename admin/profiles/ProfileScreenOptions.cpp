@@ -28,6 +28,8 @@ const TScreenOption Options[] = {
     {"MenuWorkflows", "WorkflowSttCmm", true, true, "Commission Settlements Workflow", "Flujo de Liquidaciones"},
     {"MenuInvConfiguration", "FreeFieldsDocPrs", false, true, "Free Fields of Purchase Documents",
      "Campos Libres de Documentos de Compra"},
+    // Deletes documents: the administrator's only.
+    {"MenuInvTools", "CleanupData", false, false, "Data Cleanup", "Limpieza de Datos"},
 };
 // clang-format on
 

@@ -204,6 +204,9 @@ void TDBController::AwaitAttachable() const {
 }
 
 QString TDBController::DatabasePath() const {
+    // A name that carries a database file's extension names the file itself.
+    for (const QLatin1String extension : {QLatin1String(".gdb"), QLatin1String(".fdb")})
+        if (FDataBase.endsWith(extension, Qt::CaseInsensitive)) return QDir(FDataFolder).filePath(FDataBase);
     return QDir(FDataFolder).filePath(FDataBase + DBFileExtension());
 }
 
