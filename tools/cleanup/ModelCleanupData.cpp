@@ -131,8 +131,9 @@ void TCleanupDataModel::CreateExternalDatabase() {
     DisconnectExternalDatabase();
     if (!QDir().mkpath(FSettings.ExternalDBFolder))
         throw Exception(QStringLiteral("No se puede crear la carpeta %1").arg(FSettings.ExternalDBFolder));
-    CreateFirebirdDatabase(ExternalDBPath(), QStringLiteral("SYSDBA"), QString(), 4096,
-                           QStringLiteral("UTF8"));
+    CreateFirebirdDatabase(ExternalDBPath(), QStringLiteral("SYSDBA"), QString(), 4096, QStringLiteral("UTF8"));
+    // Written through the system's cache and put on the disk once, after the export.
+    SetFirebirdForcedWrites(ExternalDBPath(), false, QStringLiteral("SYSDBA"));
 }
 
 void TCleanupDataModel::ConnectToExternalDatabase() {
@@ -187,6 +188,7 @@ QString TCleanupDataModel::ExportToNewExternalDatabase(const QString& ADlnSeries
         ConnectToExternalDatabase();
         CreateTargetDataModel();
         ExportData(ADlnSeries, AInvSeries, AProgress);
+        FlushFileToDisk(path);
     } catch (...) {
         DisconnectExternalDatabase();
         QFile::remove(path);
@@ -213,6 +215,8 @@ void TCleanupDataModel::ExportData(const QString& ADlnSeries, const QString& AIn
                                    TCancellableProgress* AProgress) {
     TDBController& target = RequireTarget();
     if (AProgress) AProgress->SetMax(CountHeaders(DBController(), ADlnSeries, AInvSeries));
+    // The enterprise is read in one transaction: one view of it, each statement prepared once.
+    TTransaction reading(DBController());
     TTransaction transaction(target);
     {
         TCopy copy{AProgress, {}};
@@ -226,6 +230,7 @@ void TCleanupDataModel::ImportData(const QString& ADlnSeries, const QString& AIn
                                    TCancellableProgress* AProgress) {
     TDBController& source = RequireTarget();
     if (AProgress) AProgress->SetMax(CountHeaders(source, ADlnSeries, AInvSeries));
+    TTransaction reading(source);
     TTransaction transaction(DBController());
     {
         TCopy copy{AProgress, {}};
