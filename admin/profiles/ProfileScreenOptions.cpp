@@ -28,8 +28,9 @@ const TScreenOption Options[] = {
     {"MenuWorkflows", "WorkflowSttCmm", true, true, "Commission Settlements Workflow", "Flujo de Liquidaciones"},
     {"MenuInvConfiguration", "FreeFieldsDocPrs", false, true, "Free Fields of Purchase Documents",
      "Campos Libres de Documentos de Compra"},
-    // Deletes documents: the administrator's only.
+    // A document deleter and a database workspace: the administrator's only.
     {"MenuInvTools", "CleanupData", false, false, "Data Cleanup", "Limpieza de Datos"},
+    {"MenuInvTools", "DBQueryManager", false, false, "Database Queries", "Consultas Base de Datos"},
 };
 // clang-format on
 

@@ -2,6 +2,8 @@
 
 #include "ControllerCleanupData.h"
 #include "ControllerConfigSearchs.h"
+#include "ControllerDBManagerTool.h"
+#include "ControllerQueryDeployments.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ProfileOptions.h"
@@ -11,4 +13,9 @@ void RegisterToolsControllers() {
                                                          QStringLiteral("ConfigSearchs"));
     TControllerClass::Register<TCleanupDataController>(QStringLiteral("TCleanupDataController"),
                                                        MenuOptionName(QStringLiteral("MenuItemCleanupData")));
+    TControllerClass::Register<TQueryDeploymentsController>(
+        QStringLiteral("TQueryDeploymentsController"),
+        MenuOptionName(QStringLiteral("MenuItemQueryCompositionsMnf")));
+    TControllerClass::Register<TDBManagerToolController>(
+        QStringLiteral("TDBManagerToolController"), MenuOptionName(QStringLiteral("MenuItemDBQueryManager")));
 }
