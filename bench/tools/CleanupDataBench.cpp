@@ -3,6 +3,7 @@
 #include "CleanupDatabase.h"
 #include "ModelCleanupData.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,12 +34,18 @@ struct TFilled {
 void ExportAndImport1000Documents(benchmark::State& state) {
     TFilled filled;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         auto model = filled.Model(filled.Db);
         model->ExportToNewExternalDatabase(QStringLiteral("WS1"), QStringLiteral("IS1"));
+        state.counters["export_ms"] = static_cast<double>(clock.restart());
         EnterpriseCopy fresh;
         auto importer = filled.Model(fresh);
         importer->ConnectToExternalDatabase();
+        clock.restart();
         importer->ImportData(QStringLiteral("WS1"), QStringLiteral("IS1"));
+        state.counters["import_ms"] = static_cast<double>(clock.elapsed());
+        state.counters["forced_writes"] = fresh.DB().ForcedWrites();
         state.counters["lines"] = static_cast<double>(Count(fresh.DB(), QStringLiteral("LIN_DLN_SLS")));
     }
 }
