@@ -1,5 +1,6 @@
 #include "DocumentsControllers.h"
 
+#include "ControllerCounters.h"
 #include "ControllerDocStates.h"
 #include "ControllerLargeProcessMonitor.h"
 #include "ControllerSeriesEditor.h"
@@ -33,6 +34,8 @@ void RegisterDocumentsControllers() {
     TControllerClass::Register<TSeriesEvtColController>(QStringLiteral("TSeriesEvtColController"));
     TControllerClass::Register<TSeriesSttCmmController>(QStringLiteral("TSeriesSttCmmController"));
     TControllerClass::Register<TDocStatesController>(QStringLiteral("TDocStatesController"));
+    TControllerClass::Register<TCountersController>(QStringLiteral("TCountersController"),
+                                                    MenuOptionName(QStringLiteral("MenuItemCounters")));
     TControllerClass::Register<TSeriesBdgSlsController>(QStringLiteral("TSeriesBdgSlsController"));
     TControllerClass::Register<TSeriesOrdMnfController>(QStringLiteral("TSeriesOrdMnfController"));
 }
