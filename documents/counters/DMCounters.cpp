@@ -53,9 +53,8 @@ QString LowestAbove(const TCounterSpec& ASpec) {
 }
 
 QString FirstGapFrom(const TCounterSpec& ASpec) {
-    return QStringLiteral(
-               "SELECT MIN(G.NM) + 1 AS FREE FROM (SELECT D.%1 AS NM, LEAD(D.%1) OVER (ORDER BY D.%1) AS NXT "
-               "FROM %2 D WHERE D.%1 >= :prmFROM) G WHERE G.NXT IS NULL OR G.NXT > G.NM + 1")
+    return QStringLiteral("SELECT MIN(D.%1) + 1 AS FREE FROM %2 D WHERE D.%1 >= :prmFROM AND NOT EXISTS "
+                          "(SELECT 1 FROM %2 E WHERE E.%1 = D.%1 + 1)")
         .arg(L(ASpec.Number), L(ASpec.Table));
 }
 
