@@ -1,0 +1,87 @@
+#include "DMBatches.h"
+
+namespace DMBatches {
+
+namespace {
+
+const QStringList Select{
+    QStringLiteral("SELECT B.ID_BATCH, B.NM_BATCH, B.DS_BATCH, B.DTE_START, B.COLOR_CODE, B.UID_BATCH,"),
+    QStringLiteral("       B.DTE_FINISHED, B.CD_DOC_STATE, DS.DS_DOC_STATE, B.NOTES,"),
+    QStringLiteral(
+        "       (SELECT SUM(O.IMP_RAW) FROM ORDERS_MNF O WHERE O.ID_BATCH = B.ID_BATCH) AS IMP_RAW,"),
+    QStringLiteral(
+        "       (SELECT SUM(L.QTY_QUANTITY) FROM LIN_ORD_MNF L WHERE L.ID_BATCH = B.ID_BATCH) AS QTY_ITEMS,"),
+    QStringLiteral("       (SELECT COUNT(*) FROM CMP_ORD_MNF C WHERE C.ID_BATCH = B.ID_BATCH"),
+    QStringLiteral("        AND C.CD_ITEM_TYPE IN ('010', '011', '012', '100')) AS QTY_PIECES"),
+    QStringLiteral("FROM BATCHES B"),
+    QStringLiteral("LEFT JOIN DOC_STATES DS ON DS.CD_DOC_STATE = B.CD_DOC_STATE")};
+
+} // namespace
+
+QStringList Batches() {
+    return Select;
+}
+
+QStringList Batch() {
+    return Select + QStringList{QStringLiteral("WHERE B.ID_BATCH = :prmID_BATCH")};
+}
+
+QStringList Orders() {
+    return {
+        QStringLiteral(
+            "SELECT ID_BATCH, ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, CD_DOC_STATE, DTE_ORD_MNF, CD_CUSTOMER,"),
+        QStringLiteral("       DS_CUSTOMER, IMP_TOTAL, CITY, PROVINCE, DTE_BATCH_INCL, DTE_ESTIMATED"),
+        QStringLiteral("FROM ORDERS_MNF WHERE ID_BATCH = :prmID_BATCH")};
+}
+
+QStringList States() {
+    return {
+        QStringLiteral("SELECT S.ID_BATCH, S.DTT_CHANGE, S.CD_DOC_STATE, DS.DS_DOC_STATE, S.CD_USER"),
+        QStringLiteral("FROM BATCHES_STATES S LEFT JOIN DOC_STATES DS ON DS.CD_DOC_STATE = S.CD_DOC_STATE"),
+        QStringLiteral("WHERE S.ID_BATCH = :prmID_BATCH ORDER BY S.DTT_CHANGE")};
+}
+
+QString InsertBatch() {
+    return QStringLiteral(
+        "INSERT INTO BATCHES (ID_BATCH, NM_BATCH, DTE_START, COLOR_CODE, UID_BATCH, DS_BATCH, "
+        "CD_DOC_STATE, DTE_FINISHED, NOTES) VALUES (:prmID_BATCH, :prmNM_BATCH, :prmDTE_START, "
+        ":prmCOLOR_CODE, :prmUID_BATCH, :prmDS_BATCH, :prmCD_DOC_STATE, :prmDTE_FINISHED, :prmNOTES)");
+}
+
+QString UpdateBatch() {
+    return QStringLiteral(
+        "UPDATE BATCHES SET DTE_START = :prmDTE_START, COLOR_CODE = :prmCOLOR_CODE, DS_BATCH = "
+        ":prmDS_BATCH, DTE_FINISHED = :prmDTE_FINISHED, NOTES = :prmNOTES WHERE ID_BATCH = "
+        ":prmID_BATCH");
+}
+
+QString UidTaken() {
+    return QStringLiteral("SELECT ID_BATCH FROM BATCHES WHERE UID_BATCH = :prmUID_BATCH");
+}
+
+QStringList IncludeOrder() {
+    return {
+        QStringLiteral("UPDATE ORDERS_MNF SET ID_BATCH = :prmID_BATCH, DTE_BATCH_INCL = :prmDTE_BATCH_INCL "
+                       "WHERE ID_ORD_MNF = :prmID_ORD_MNF"),
+        QStringLiteral("UPDATE LIN_ORD_MNF SET ID_BATCH = :prmID_BATCH WHERE ID_ORD_MNF = :prmID_ORD_MNF"),
+        QStringLiteral("UPDATE CMP_ORD_MNF SET ID_BATCH = :prmID_BATCH WHERE ID_ORD_MNF = :prmID_ORD_MNF")};
+}
+
+QStringList ExcludeOrder() {
+    return {QStringLiteral("UPDATE CMP_ORD_MNF SET ID_BATCH = NULL WHERE ID_ORD_MNF = :prmID_ORD_MNF"),
+            QStringLiteral("UPDATE LIN_ORD_MNF SET ID_BATCH = NULL WHERE ID_ORD_MNF = :prmID_ORD_MNF"),
+            QStringLiteral("UPDATE ORDERS_MNF SET ID_BATCH = NULL, DTE_BATCH_INCL = NULL WHERE ID_ORD_MNF = "
+                           ":prmID_ORD_MNF")};
+}
+
+QStringList DeleteBatch() {
+    return {QStringLiteral("UPDATE CMP_ORD_MNF SET ID_BATCH = NULL WHERE ID_BATCH = :prmID_BATCH"),
+            QStringLiteral("UPDATE LIN_ORD_MNF SET ID_BATCH = NULL WHERE ID_BATCH = :prmID_BATCH"),
+            QStringLiteral(
+                "UPDATE ORDERS_MNF SET ID_BATCH = NULL, DTE_BATCH_INCL = NULL WHERE ID_BATCH = :prmID_BATCH"),
+            QStringLiteral("DELETE FROM FILES_BATCH WHERE ID_BATCH = :prmID_BATCH"),
+            QStringLiteral("DELETE FROM BATCHES_STATES WHERE ID_BATCH = :prmID_BATCH"),
+            QStringLiteral("DELETE FROM BATCHES WHERE ID_BATCH = :prmID_BATCH")};
+}
+
+} // namespace DMBatches

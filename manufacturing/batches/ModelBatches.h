@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Corvelan.AttachedFiles.h"
+#include "Corvelan.LanguageLocation.h"
+#include "ModelCustomDocuments.h"
+#include "ORMBatch.h"
+
+#include <QDate>
+
+#include <memory>
+#include <vector>
+
+// One of the four colours of a batch.
+struct TBatchColor {
+    int Code = 0;
+    QString Description;
+};
+
+// Batches of manufacturing orders: numbered from the batch counter, identified by the
+// week of their start and a colour; their orders are the ORDERS_MNF rows (with lines and
+// components) that carry the batch's identifier. Each write is one transaction.
+class TBatchesModel : public TCustomDocumentsModel {
+public:
+    static constexpr const char* TextColorRequired = "Color Code must have a value";
+    static constexpr const char* TextNumberChanged = "The number assigned is differenct of the initially set";
+    static constexpr const char* TextUidNotUnique = "The UId BATCH shall be unique";
+    static constexpr const char* TextIncludeFailed =
+        "There was a problem updating information of ORDERS_MNF, LIN_ORD_MNF and CMP_ORD_MNF";
+    static constexpr const char* TextExcludeFailed =
+        "There was a problem cleaning information of CMP_ORD_MNF, LIN_ORD_MNF and ORDERS_MNF";
+    static constexpr const char* TextDeleteImpossible =
+        "Delete Imposible!  There is a problem with this operation";
+
+    TBatchesModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                  TLanguageLocation ALanguage, bool AInitialize);
+    ~TBatchesModel() override;
+
+    void DoInitialize() override;
+    void InitializeReports() override;
+
+    // The batches whose number contains the typed text, by number.
+    bool ExecuteSearch(const QString& AText);
+    bool Eof() const;
+    void Next();
+    std::unique_ptr<TBatchOrm> GetCurrent() const;
+    std::unique_ptr<TBatchOrm> LoadBatch(const QString& AIdBatch) const;
+    // The batch's orders into its lines; its history.
+    void LoadLines(TBatchOrm& ABatch) const;
+    std::vector<std::unique_ptr<TBatchStateOrm>> States(const QString& AIdBatch) const;
+
+    const std::vector<TBatchColor>& ColorCodes() const { return FColors; }
+
+    // A new batch, in insert state: identifier, the Monday after AToday, the initial
+    // state, the next free number; no colour.
+    std::unique_ptr<TBatchOrm> NewBatch(const QDate& AToday) const;
+    static QDate NextMonday(const QDate& AToday);
+    // Two digits of the calendar year, the ISO week, the colour.
+    static QString UidFor(const QDate& AStart, int AColor);
+    bool IsTheUIdUnique(const QString& AUid) const;
+    // The colour is required; the message otherwise.
+    bool BusinessRulesValidate(const TBatchOrm& ABatch, QString& AMessage) const;
+
+    // Stores a new batch: its number fixed under the counter's lock (the record takes it
+    // and the message is shown when it differs), its identifier computed, in one
+    // transaction. A refused rule or identifier raises and leaves the counter as it was.
+    void InsertBatch(TBatchOrm& ABatch);
+    void UpdateBatch(const TBatchOrm& ABatch, const TBatchOrm& AOld);
+    // Ties the order, its lines and components to the batch, dated today; nothing
+    // changes on a failure, which is shown.
+    bool IncludeIntoBatch(const QString& AIdOrder, const QString& AIdBatch, const QDate& AToday);
+    bool ExcludeFromBatch(const QString& AIdOrder);
+    // Frees its orders, deletes its files, history and the batch, in one transaction.
+    void DeleteBatch(const QString& AIdBatch);
+
+    TAttachedFiles& Files() { return FFiles; }
+
+private:
+    std::unique_ptr<TBatchOrm> ReadBatch(const TQuery& AQuery) const;
+    bool RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure);
+
+    TLanguageLocation FLanguage;
+    std::unique_ptr<TQuery> QBatches;
+    std::vector<TBatchColor> FColors;
+    TAttachedFiles FFiles;
+};
