@@ -80,7 +80,7 @@ struct TLayoutRow {
 };
 
 constexpr TLayoutRow BoardRows[] = {
-    {'B', 'H', {Zero, BoxY, BoardY}, {-90, 0, 0}},  {'B', 'V', {Zero, BoxY, Zero}, {-90, -90, 0}},
+    {'B', 'H', {Zero, BoxY, BoardY}, {-90, 0, 0}},   {'B', 'V', {Zero, BoxY, Zero}, {-90, -90, 0}},
     {'D', 'H', {Zero, BoardY, BoardZ}, {180, 0, 0}}, {'D', 'V', {Zero, Zero, Zero}, {180, 0, 90}},
     {'F', 'H', {Zero, Zero, BoardY}, {-90, 0, 0}},   {'F', 'V', {Zero, Zero, Zero}, {-90, -90, 0}},
     {'L', 'H', {Zero, Zero, Zero}, {90, 0, 90}},     {'L', 'V', {Zero, BoardY, Zero}, {90, -90, 90}},
@@ -218,9 +218,9 @@ QStringList TOpenSCADController::GetDesign(const TComponentOrm& ARoot) {
 
     QStringList lines;
     for (const char* banner : BannerLines) {
-        const QString text = banner ? S(banner)
-                                    : S("//   Download the program at ") + InComment(FWebAddress) +
-                                          S(" and try it!!!!");
+        const QString text =
+            banner ? S(banner)
+                   : S("//   Download the program at ") + InComment(FWebAddress) + S(" and try it!!!!");
         lines << Padded(text, 91);
     }
     lines << S("   use<") + LibraryFileName + S(">;") << S("   $fn = 90;") << QString();
@@ -276,8 +276,9 @@ void TOpenSCADController::ReadLookups(const TComponentOrm& ARoot) {
         if (code.isEmpty()) continue;
         ++FLastQueries;
         if (const auto type = FModelItemTypes->GetForCD_ITEM(code))
-            FDrawing->Kinds.insert(code, {TManufacturingTools::GetCSGObject(type->FCSG_OBJECT->AsString().trimmed()),
-                                          type->FAUXILIARY_PART->AsString().trimmed() == S("Y")});
+            FDrawing->Kinds.insert(
+                code, {TManufacturingTools::GetCSGObject(type->FCSG_OBJECT->AsString().trimmed()),
+                       type->FAUXILIARY_PART->AsString().trimmed() == S("Y")});
     }
     for (const QString& color : colors) {
         if (!color.isEmpty() && color != TColorsModel::SelectedCode) ++FLastQueries;
@@ -341,7 +342,8 @@ std::array<QString, 4> TOpenSCADController::MainColor(const TComponentOrm& APart
     if (const auto found = FDrawing->MainForms.constFind(code); found != FDrawing->MainForms.constEnd())
         return *found;
     const std::shared_ptr<TColorOrm> color = FDrawing->Colors.value(code);
-    const TDrawing::TForms forms = StoredColor(code) ? FormsOf(*color, DrawingAlpha()) : FDrawing->DefaultMain;
+    const TDrawing::TForms forms =
+        StoredColor(code) ? FormsOf(*color, DrawingAlpha()) : FDrawing->DefaultMain;
     FDrawing->MainForms.insert(code, forms);
     return forms;
 }
@@ -350,6 +352,7 @@ QStringList TOpenSCADController::GenerateScript(int ALevel, const TComponentOrm&
     if (ALevel == 0) {
         FDrawing->Counters.clear();
         FDrawing->Uses.clear();
+        FDrawing->SharedFiles.clear();
     }
     TPlacement placement;
     QStringList solids;
@@ -397,7 +400,8 @@ void TOpenSCADController::DrawPart(int ALevel, const TComponentOrm& APart, const
     if (kind.Auxiliary && !FOptions.ShowAuxiliaryParts && !FOptions.ShowAllDetails) return;
 
     const bool board = IsBoard(kind.Kind);
-    for (const TLayoutRow& row : board ? std::span<const TLayoutRow>(BoardRows) : std::span<const TLayoutRow>(NaturalRows))
+    for (const TLayoutRow& row :
+         board ? std::span<const TLayoutRow>(BoardRows) : std::span<const TLayoutRow>(NaturalRows))
         if (layout == QLatin1Char(row.Layout) && (!board || orientation == QLatin1Char(row.Orientation))) {
             for (int i = 0; i < 3; ++i) {
                 APlacement.Pos[i] = SourceValue(row.Pos[i], APart, ABox);
@@ -421,7 +425,8 @@ void TOpenSCADController::DrawPart(int ALevel, const TComponentOrm& APart, const
     if (const std::array<TFixed, 3> own = Columns(APart, QStringLiteral("ROT"), suffix); AnyNonZero(own))
         placement << indent + S("      rotate([") + Triple(own) + S("]) ") + S(" /* Rotation */");
     if (AnyNonZero(APlacement.Rot))
-        placement << indent + S("      rotate([") + Triple(APlacement.Rot) + S("]) ") + S(" /* Layout rotation */");
+        placement << indent + S("      rotate([") + Triple(APlacement.Rot) + S("]) ") +
+                         S(" /* Layout rotation */");
 
     TPartLines own;
     if (FDrawable[static_cast<size_t>(kind.Kind)]) own = KindLines(kind.Kind, APart, ABox, indent);
@@ -436,7 +441,8 @@ void TOpenSCADController::DrawPart(int ALevel, const TComponentOrm& APart, const
 
 // Parts near the outside of the whole move outwards.
 void TOpenSCADController::IncPositionsIfExplodedView(QChar ALayout, TPlacement& APlacement) const {
-    const double largest = std::max({FWholeHeight.ToDouble(), FWholeWidth.ToDouble(), FWholeDepth.ToDouble()});
+    const double largest =
+        std::max({FWholeHeight.ToDouble(), FWholeWidth.ToDouble(), FWholeDepth.ToDouble()});
     const double step = largest * FOptions.PercentToExpand / 100.0;
     const auto near = [largest](TFixed AValue, TFixed AReference) {
         return std::abs(AValue.ToDouble() - AReference.ToDouble()) <= largest * 10 / 100.0;
@@ -515,7 +521,8 @@ TOpenSCADController::TPartLines TOpenSCADController::KindLines(TCSGObject AKind,
         break;
     }
     const QChar letter(u'A' + (static_cast<int>(AKind) - static_cast<int>(TCSGObject::csgMitreJointA)));
-    return operationCall(Filled(S("MitreJoint(\"%s\", %f, %f, %f, %s)"), {QString(letter), w, d, h, solidOps}));
+    return operationCall(
+        Filled(S("MitreJoint(\"%s\", %f, %f, %f, %s)"), {QString(letter), w, d, h, solidOps}));
 }
 
 void TOpenSCADController::IncludeBigMeasures(QStringList& ALines) const {
@@ -528,15 +535,15 @@ void TOpenSCADController::IncludeBigMeasures(QStringList& ALines) const {
     const QString size = Measure(TFixed::FromInteger(120));
     const auto half = [](TFixed AValue) { return Measure(FromComputed(AValue.ToDouble() / 2)); };
     ALines << Filled(pad("translate([%f, -100, -80]){"), {half(FWholeWidth)}) << rotate << color
-           << pad("         linear_extrude(height = 2) {") << Filled(text, {Measure(FWholeWidth), size}) << align
-           << close << QString(80, u' ');
-    ALines << Filled(pad("translate([%f, %f, %f]){"),
-                     {Measure(FWholeWidth + TFixed::FromInteger(150)), half(FWholeDepth),
-                      Measure(TFixed::FromInteger(10))})
+           << pad("         linear_extrude(height = 2) {") << Filled(text, {Measure(FWholeWidth), size})
+           << align << close << QString(80, u' ');
+    ALines << Filled(pad("translate([%f, %f, %f]){"), {Measure(FWholeWidth + TFixed::FromInteger(150)),
+                                                       half(FWholeDepth), Measure(TFixed::FromInteger(10))})
            << rotate << color << pad("         linear_extrude(height = 1) {")
            << Filled(text, {Measure(FWholeDepth), size}) << align << close << QString(80, u' ');
     const TFixed twoThirds = FromComputed(FWholeHeight.ToDouble() / 3 * 2);
-    ALines << Filled(pad("translate([%f, 0, %f]){"), {Measure(FWholeWidth + TFixed::FromInteger(350)), Measure(twoThirds)})
+    ALines << Filled(pad("translate([%f, 0, %f]){"),
+                     {Measure(FWholeWidth + TFixed::FromInteger(350)), Measure(twoThirds)})
            << rotate << color << pad("         linear_extrude(height = 1) {")
            << Filled(text, {Measure(FWholeHeight), size}) << align << close;
 }
@@ -553,9 +560,9 @@ void TOpenSCADController::IncludeDescription(QStringList& ALines, const QString&
 }
 
 void TOpenSCADController::SetNoImage(QStringList& ALines) {
-    for (const char* line : {"rotate([90-55, 0, 25]) {", "   color(\"black\"){", "      linear_extrude(height = 1) {",
-                             "         text(\"No Image\", size = 12, font = \"verdana:style=Bold\",",
-                             "                          halign = \"center\", valign = \"center\", $fn = 16);",
-                             "}  }  }"})
+    for (const char* line :
+         {"rotate([90-55, 0, 25]) {", "   color(\"black\"){", "      linear_extrude(height = 1) {",
+          "         text(\"No Image\", size = 12, font = \"verdana:style=Bold\",",
+          "                          halign = \"center\", valign = \"center\", $fn = 16);", "}  }  }"})
         ALines << Padded(S(line), 76);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Fixed.h"
 #include "ManufacturingTypes.h"
 #include "ORMComponent.h"
@@ -16,7 +17,6 @@
 class TColorOrm;
 class TColorsModel;
 class TDBController;
-class TDisplayFormats;
 class TItemTypesModel;
 class TSetup;
 class TSynonymsModel;
@@ -88,6 +88,9 @@ public:
     // The complete main script of the root's tree, as lines. A part whose drawing cannot
     // be made raises with the reason; instance files written before stay.
     QStringList GetDesign(const TComponentOrm& ARoot);
+    // Writes the lines (UTF-8, CR LF) as the file of that base name in the folder, private
+    // to the user; false when it could not be written.
+    bool SaveToFolder(const QString& AFileName, const QStringList& ALines);
     // The lines of a "No Image" picture appended.
     static void SetNoImage(QStringList& ALines);
     // Whether the script declares the module of the code.
@@ -133,7 +136,7 @@ private:
     void ShowMessage(const QString& AText) const;
 
     TDBController& FDBController;
-    const TDisplayFormats& FDisplayFormats;
+    TDisplayFormats FDisplayFormats;
     QString FFolder;
     QString FWebAddress;
     TOpenSCADOptions FOptions;

@@ -5,6 +5,7 @@
 #include "ORMColor.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <array>
@@ -30,6 +31,8 @@ struct TOpenSCADController::TDrawing {
     // Instances per instance identifier, and the "use" lines of the instance scripts.
     QHash<QString, int> Counters;
     QStringList Uses;
+    // The shared STL files written, so that an item numbered first still gets its file.
+    QSet<QString> SharedFiles;
     // Which item code holds an instance identifier, and the identifier of each code.
     QHash<QString, QString> IdOwners;
     QHash<QString, QString> CodeIds;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace OpenSCADText;
 
@@ -48,13 +49,14 @@ QString TOpenSCADController::NumberedInstance(const TComponentOrm& APart) {
 
 QString TOpenSCADController::SharedInstance(const TComponentOrm& APart, bool& AFirst) {
     const QString id = InstanceId(Code(APart));
-    AFirst = FDrawing->Counters.value(id) == 0;
-    if (AFirst) FDrawing->Counters.insert(id, 1);
+    if (FDrawing->Counters.value(id) == 0) FDrawing->Counters.insert(id, 1);
+    AFirst = !FDrawing->SharedFiles.contains(id);
+    FDrawing->SharedFiles.insert(id);
     return id;
 }
 
-TOpenSCADController::TPartLines TOpenSCADController::InstanceLines(TCSGObject AKind, const TComponentOrm& APart,
-                                                                   const QString& AIndent) {
+TOpenSCADController::TPartLines
+TOpenSCADController::InstanceLines(TCSGObject AKind, const TComponentOrm& APart, const QString& AIndent) {
     const TOrmField& script = APart.Field(QStringLiteral("SCRIPT_DRAWING"));
     const TOrmField& stl = APart.Field(QStringLiteral("SCRIPT_STL"));
     if (script.IsNull() && stl.IsNull()) {
@@ -85,7 +87,8 @@ TOpenSCADController::TPartLines TOpenSCADController::InstanceLines(TCSGObject AK
     }
 
     const TDrawing::TForms main = MainColor(APart);
-    const QString color = Filled(S("color(c = [%s, %s, %s], alpha = %s) {"), {main[0], main[1], main[2], main[3]});
+    const QString color =
+        Filled(S("color(c = [%s, %s, %s], alpha = %s) {"), {main[0], main[1], main[2], main[3]});
     const QString yellow = Filled(S("         color(\"Yellow\", %s) {"), {main[3]});
     const QString height = Measure(APart.Field(QStringLiteral("DIM_Z")).AsFixed());
     const QString module = S("Mod") + instance + S("();");
@@ -99,28 +102,31 @@ TOpenSCADController::TPartLines TOpenSCADController::InstanceLines(TCSGObject AK
         if (fromScript)
             lines << S("            ") + module;
         else
-            lines << S("            projection(){") << ImportLine("               ", instance) << S("            }");
+            lines << S("            projection(){") << ImportLine("               ", instance)
+                  << S("            }");
         lines << S("      }");
         break;
     case TCSGObject::csgSpecificDrawing:
         if (fromScript)
-            lines << Padded(S("      union(){"), 83) << S("         ") + color << S("            ") + module + u' '
-                  << S("      }  } ");
+            lines << Padded(S("      union(){"), 83) << S("         ") + color
+                  << S("            ") + module + u' ' << S("      }  } ");
         else
             lines << S("      ") + color << ImportLine("         ", instance) << S("      }");
         break;
     case TCSGObject::csgCaged:
         if (!solid) result.Target = TPartLines::Gaps;
         if (fromScript && solid)
-            lines << Padded(S("      union(){"), 67) << yellow << Filled(S("            linear_extrude(%f) "), {height})
+            lines << Padded(S("      union(){"), 67) << yellow
+                  << Filled(S("            linear_extrude(%f) "), {height})
                   << S("               ") + module + QString(30, u' ') << Padded(S("      }  }"), 67);
         else if (fromScript)
             lines << Padded(S("      union(){"), 65) << Filled(S("         linear_extrude(%f) "), {height})
                   << S("            ") + module + QString(31, u' ') << Padded(S("      }"), 65);
         else if (solid)
-            lines << Padded(S("      union(){"), 68) << yellow << Filled(S("            linear_extrude(%f) "), {height})
-                  << Padded(S("               projection(){"), 68) << ImportLine("                  ", instance)
-                  << Padded(S("      }   }   }"), 68);
+            lines << Padded(S("      union(){"), 68) << yellow
+                  << Filled(S("            linear_extrude(%f) "), {height})
+                  << Padded(S("               projection(){"), 68)
+                  << ImportLine("                  ", instance) << Padded(S("      }   }   }"), 68);
         else
             lines << Padded(S("      union(){"), 65) << Filled(S("         linear_extrude(%f) "), {height})
                   << Padded(S("            projection(){"), 65) << ImportLine("               ", instance)
@@ -129,8 +135,8 @@ TOpenSCADController::TPartLines TOpenSCADController::InstanceLines(TCSGObject AK
     default: // csgOtherOp
         if (!solid) result.Target = TPartLines::Gaps;
         if (fromScript && solid)
-            lines << Padded(S("      union(){"), 59) << yellow << S("            ") + module + QString(25, u' ')
-                  << Padded(S("      }  }"), 59);
+            lines << Padded(S("      union(){"), 59) << yellow
+                  << S("            ") + module + QString(25, u' ') << Padded(S("      }  }"), 59);
         else if (fromScript)
             lines << Padded(S("      union(){"), 37) << S("            ") + module + S("   ")
                   << Padded(S("      }"), 37);
@@ -156,6 +162,12 @@ bool TOpenSCADController::WriteFile(const QString& AName, const QByteArray& ACon
     return file.write(AContent) == AContent.size() && file.flush();
 }
 
+bool TOpenSCADController::SaveToFolder(const QString& AFileName, const QStringList& ALines) {
+    const QString name = QFileInfo(AFileName).fileName();
+    if (name.isEmpty() || name == S(".") || name == S("..")) return false;
+    return WriteFile(name, FileBytes(ALines));
+}
+
 // Each occurrence gets its own file: OpenSCAD runs a used file's module with that
 // file's variables, which carry the occurrence's values.
 void TOpenSCADController::SaveScriptToFile(const TComponentOrm& APart, const QStringList& AScript,
@@ -168,8 +180,8 @@ void TOpenSCADController::SaveScriptToFile(const TComponentOrm& APart, const QSt
     if (!ModuleNameCorresponds(lines, id)) throw Exception(TextModuleName);
     lines = Properties(APart) + Variables(APart) + lines;
     lines << QString() << S("/* Next Code is for allow the module to be called from out of this file */")
-          << S("module Mod") + AInstance + S("(){") + QString(45, u' ') << S("   Mod") + id.toUpper() + S("();   ")
-          << Padded(S("}"), 74);
+          << S("module Mod") + AInstance + S("(){") + QString(45, u' ')
+          << S("   Mod") + id.toUpper() + S("();   ") << Padded(S("}"), 74);
     if (!WriteFile(AInstance + S(".scad"), FileBytes(lines))) ShowMessage(TextFileNotWritten);
 }
 

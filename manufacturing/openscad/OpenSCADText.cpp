@@ -31,6 +31,11 @@ QString Quoted(const QString& AValue) {
     QString result;
     result.reserve(AValue.size());
     for (const QChar c : AValue) {
+        if (c == u'\r') continue;
+        if (c == u'\n') {
+            result += QStringLiteral("\\n");
+            continue;
+        }
         if (c == u'"' || c == u'\\') result += u'\\';
         result += c;
     }

@@ -18,7 +18,8 @@ TFixed FromComputed(double AValue);
 QString Identifier(const QString& AText);
 // A name OpenSCAD reads as a variable: valid names unchanged, others through Identifier.
 QString VariableName(const QString& AName);
-// A value inside double quotes: quote and backslash escaped.
+// A value inside double quotes: quote and backslash escaped, a line break written "\n"
+// so that the value stays on its line.
 QString Quoted(const QString& AValue);
 // A text inside a block comment: "*/" cannot end it, line breaks become blanks.
 QString InComment(const QString& AText);
