@@ -55,18 +55,13 @@ bool IsMitreJoint(TCSGObject AKind) {
     return AKind >= TCSGObject::csgMitreJointA && AKind <= TCSGObject::csgMitreJointH;
 }
 
+// The kinds placed by the board table, by layout and orientation.
+constexpr TCSGObject BoardKinds[] = {TCSGObject::csgBoardBehavior, TCSGObject::csgDivision,
+                                     TCSGObject::csgRawboard,      TCSGObject::csgBoardOneSide,
+                                     TCSGObject::csgBoardTwoSides, TCSGObject::csgEdge};
+
 bool IsBoard(TCSGObject AKind) {
-    switch (AKind) {
-    case TCSGObject::csgBoardBehavior:
-    case TCSGObject::csgDivision:
-    case TCSGObject::csgRawboard:
-    case TCSGObject::csgBoardOneSide:
-    case TCSGObject::csgBoardTwoSides:
-    case TCSGObject::csgEdge:
-        return true;
-    default:
-        return false;
-    }
+    return std::find(std::begin(BoardKinds), std::end(BoardKinds), AKind) != std::end(BoardKinds);
 }
 
 // Where a placement value comes from.
