@@ -1,5 +1,6 @@
 #include "ToolsControllers.h"
 
+#include "ControllerBulkParties.h"
 #include "ControllerConfigSearchs.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -7,4 +8,8 @@
 void RegisterToolsControllers() {
     TControllerClass::Register<TConfigSearchsController>(QStringLiteral("TConfigSearchsController"),
                                                          QStringLiteral("ConfigSearchs"));
+    TControllerClass::Register<TBulkCustomersController>(QStringLiteral("TBulkCustomersController"),
+                                                         QStringLiteral("BulkCustomers"));
+    TControllerClass::Register<TBulkSuppliersController>(QStringLiteral("TBulkSuppliersController"),
+                                                         QStringLiteral("BulkSuppliers"));
 }
