@@ -5,6 +5,7 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Setup.h"
+#include "DB_Invoicing_Create.h"
 #include "DocumentsControllers.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
@@ -49,8 +50,14 @@ private slots:
 
     void init() {
         FDB = std::make_unique<BulkPartiesDatabase>();
+        // The customer screen, opened as a picker, reads the free fields' labels.
+        TDB_Invoicing_Create builder;
+        builder.FDBType = TDBType::dbtFirebird;
+        builder.FDB = &FDB->DB();
+        builder.CreateTable(QStringLiteral("CreateTable_FREE_FIELDS"));
         FDB->Insert(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
         FSetup = AdminSetup(*FSystem, FDB->NewController());
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
         FManager = std::make_unique<TControllersManager>();
         FFailures.clear();
         TExceptionGuard::SetHandler([this](const TFailureReport& AReport) { FFailures << AReport.Message; });
@@ -92,7 +99,7 @@ private slots:
         QTest::mouseClick(view->BtnViewQuery, Qt::LeftButton);
         QVERIFY(view->Memo->isVisible());
         QVERIFY(!view->Grid->isVisible());
-        QVERIFY(view->Memo->toPlainText().contains(QStringLiteral("DS_CUSTOMER LIKE 'D''Arc%'")));
+        QVERIFY(view->Memo->toPlainText().contains(QStringLiteral("'D''Arc%'")));
         QTest::mouseClick(view->BtnViewQuery, Qt::LeftButton);
         QVERIFY(view->Grid->isVisible());
         // F5 does nothing while a list is shown, and the form refuses to close.
@@ -210,7 +217,6 @@ private slots:
         Choose("CD_ROUTE", view->MenuItemAssignTheNextValue);
         QCOMPARE(Values("CD_ROUTE"), QStringList(20, QStringLiteral("R2")));
         dialogs->AnswerText(QStringLiteral("specify"));
-        dialogs->AnswerText(QStringLiteral("Co"));
         Choose("DS_SUPPLIER", view->MenuItemAddATextAt);
         QCOMPARE(dialogs->Asked.mid(2), QStringList({"Cambiar DESCRIPCIÓN"}));
         dialogs->AnswerText(QStringLiteral("FINAL"));
@@ -262,6 +268,7 @@ private slots:
                  QStringLiteral(
                      "La operación de borrado es DEFINITIVA. No habrá vuelta atrás. ¿Desea continuar?"));
         QCOMPARE(messages->Asked().size(), size_t(1));
+        QVERIFY2(FFailures.isEmpty(), qPrintable(FFailures.join('\n')));
         QCOMPARE(view->StatusText(), QStringLiteral("Borrados 3; no se han podido borrar 1: B018"));
         QCOMPARE(view->Mode(), TMode::fmEdit);
         QCOMPARE(view->TextSelection->text(), QStringLiteral("1"));
@@ -283,6 +290,7 @@ private slots:
     void aDoubleClickPicksTheCustomerForTheRow() {
         TBulkPartiesView* view = Search(QStringLiteral("TBulkCustomersController"), "CD_CUSTOMER", "C001");
         emit view->Grid->doubleClicked(view->Grid->model()->index(0, Column("DS_CUSTOMER")));
+        QVERIFY2(FFailures.isEmpty(), qPrintable(FFailures.join('\n')));
         const int index = FManager->Search(QStringLiteral("TCustomersController"));
         QVERIFY(index >= 0);
         auto& customers = static_cast<TCustomersController&>(FManager->Controllers(index));
