@@ -389,7 +389,13 @@ void TBulkPartiesController::OnClick_ExecuteSelect() {
     const std::unique_ptr<TCustomOrm> criteria = CriteriaRecord();
     int count = 0;
     WithoutRepaint([&] {
-        FModel->ExecuteSearch(*criteria, FMemo, FOrderBy, count);
+        try {
+            FModel->ExecuteSearch(*criteria, FMemo, FOrderBy, count);
+        } catch (...) {
+            // No half list is left behind the criteria: the next search starts empty.
+            FModel->ClearResults();
+            throw;
+        }
         view->TextSelection->setText(QString::number(count));
         view->Memo->setPlainText(FMemo.join(QLatin1Char('\n')));
         ApplyColumnsPresentation();
@@ -501,22 +507,27 @@ void TBulkPartiesController::ShowNameCriterion(const QString& AText) {
         ->Edit->setText(QLatin1Char('*') + AText + QLatin1Char('*'));
 }
 
-void TBulkPartiesController::OnClick_RemoveFirstCaseOf() {
-    if (FModel->TableIsEmpty()) return;
-    const std::optional<QString> removed =
-        AskGivenText(View(), FIntl.TextChangeDescription, FIntl.TextTextToRemove);
-    if (!removed) return;
+void TBulkPartiesController::ReplaceInNames(const QString& AOld, const QString& ANew) {
     const QString name = FModel->Def().NameField;
     const std::unique_ptr<TCustomOrm> row = FModel->NewRowRecord();
     WithoutRepaint([&] {
         TBulkListActions(FModel->Table()).RowPass(*row, [&](TCustomOrm& ARow) {
+            // Only the names holding the text are flagged.
             const std::optional<QString> changed =
-                TBulkListActions::ReplaceEvery(ARow.Field(name).AsString(), *removed, QString());
+                TBulkListActions::ReplaceEvery(ARow.Field(name).AsString(), AOld, ANew);
             if (!changed) return;
             ARow.Field(name).SetAsString(*changed);
             ARow.Field(WasModified).SetAsString(Yes);
         });
     });
+}
+
+void TBulkPartiesController::OnClick_RemoveFirstCaseOf() {
+    if (FModel->TableIsEmpty()) return;
+    const std::optional<QString> removed =
+        AskGivenText(View(), FIntl.TextChangeDescription, FIntl.TextTextToRemove);
+    if (!removed) return;
+    ReplaceInNames(*removed, QString());
     ShowNameCriterion(*removed);
 }
 
@@ -532,17 +543,7 @@ void TBulkPartiesController::OnClick_ReplaceTextBy() {
         TMessage::Attention(View(), FIntl.TextUseRemove);
         return;
     }
-    const QString name = FModel->Def().NameField;
-    const std::unique_ptr<TCustomOrm> row = FModel->NewRowRecord();
-    WithoutRepaint([&] {
-        TBulkListActions(FModel->Table()).RowPass(*row, [&](TCustomOrm& ARow) {
-            const std::optional<QString> changed =
-                TBulkListActions::ReplaceEvery(ARow.Field(name).AsString(), *original, *replacement);
-            if (!changed) return;
-            ARow.Field(name).SetAsString(*changed);
-            ARow.Field(WasModified).SetAsString(Yes);
-        });
-    });
+    ReplaceInNames(*original, *replacement);
     ShowNameCriterion(*replacement);
 }
 

@@ -114,6 +114,8 @@ private:
     void WithoutRepaint(const std::function<void()>& AChange);
     // Every listed row changed by AChange and written back flagged as modified.
     void ChangeEveryRow(const std::function<void(TCustomOrm&)>& AChange);
+    // Every occurrence of AOld in the listed names becomes ANew (nothing: removed).
+    void ReplaceInNames(const QString& AOld, const QString& ANew);
     void ShowNameCriterion(const QString& AText);
     void ClearList();
     bool Confirmed(const QString& AText);

@@ -1,6 +1,6 @@
 #include "ViewBulkParties.h"
 
-#include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.BulkCriteriaControls.h"
 #include "Corvelan.FormControls.h"
 
 #include <QAction>
@@ -21,19 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The order box stands inside the criteria field, at its right end, out of the tab order.
-QCheckBox* EmbedOrderBox(QLineEdit* AEdit, const QString& AColumn) {
-    auto* box = NamedChild<QCheckBox>(AEdit, QStringLiteral("CheckBoxOrderBy") + AColumn);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setCursor(Qt::ArrowCursor);
-    auto* layout = new QHBoxLayout(AEdit);
-    layout->setContentsMargins(0, 0, 4, 0);
-    layout->addStretch(1);
-    layout->addWidget(box);
-    AEdit->setTextMargins(0, 0, box->sizeHint().width() + 4, 0);
-    return box;
-}
 
 QAction* NamedAction(QMenu* AMenu, const QString& AName) {
     QAction* action = AMenu->addAction(QString());
@@ -180,14 +167,6 @@ QPushButton* TBulkPartiesView::MenuButton(const QString& AColumn) const {
 }
 
 bool TBulkPartiesView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5 &&
-        !(static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        if (!BtnExecuteSelect->isEnabled() || BtnExecuteSelect->isHidden()) return false;
-        BtnExecuteSelect->setFocus(Qt::ShortcutFocusReason);
-        TExceptionGuard::Run(objectName(), [this] { BtnExecuteSelect->click(); });
-        return true;
-    }
-    return TFormCustomView::eventFilter(watched, event);
+    return PressOnF5(*this, watched, event, *BtnExecuteSelect) ||
+           TFormCustomView::eventFilter(watched, event);
 }

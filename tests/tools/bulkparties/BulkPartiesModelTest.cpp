@@ -67,6 +67,15 @@ protected:
         return values;
     }
 
+    // Only the first rows stay listed.
+    static void KeepFirst(TBulkPartiesModel& AModel, int ARows) {
+        AModel.GoFirst();
+        for (int i = 0; i < ARows; ++i)
+            AModel.Next();
+        while (!AModel.Eof())
+            AModel.RemoveCurrent();
+    }
+
     // Every listed row with that column set, through the row records as the screens write.
     static void SetEvery(TBulkPartiesModel& AModel, const QString& AColumn, const QString& AValue) {
         for (AModel.GoFirst(); !AModel.Eof(); AModel.Next()) {
@@ -317,12 +326,7 @@ TEST_F(BulkPartiesModelTest, ANewCodeWithoutOriginTakesTheNewCustomerDefaults) {
 TEST_F(BulkPartiesModelTest, ASupplierSaveKeepsTheZoneAndIsOneTransaction) {
     FDB.Exec(QStringLiteral("UPDATE SUPPLIERS SET CD_ZONE = 'Z' || SUBSTRING(CD_SUPPLIER FROM 3 FOR 2)"));
     Search(*FSuppliers, {{"CD_SUPPLIER", "S00?"}}, QStringLiteral("CD_SUPPLIER"));
-    while (FSuppliers->Table().RowCount() > 5) {
-        FSuppliers->GoFirst();
-        for (int i = 0; i < 5; ++i)
-            FSuppliers->Next();
-        FSuppliers->RemoveCurrent();
-    }
+    KeepFirst(*FSuppliers, 5);
     SetEvery(*FSuppliers, QStringLiteral("CD_ROUTE"), QStringLiteral("R2"));
     FDB.RefuseSupplierUpdates(QStringLiteral("S003"));
     EXPECT_THROW(FSuppliers->SaveChanges(TLanguageLocation::en_GB, nullptr), Exception);
@@ -362,12 +366,7 @@ TEST_F(BulkPartiesModelTest, DeletesGoOnePartyAtATime) {
     FDB.AddSalesQuote(QStringLiteral("B002"));
     FDB.AddCustomerFile(QStringLiteral("B003"), QStringLiteral("offer.pdf"));
     Search(*FCustomers, {{"CD_CUSTOMER", "B00?"}}, QStringLiteral("CD_CUSTOMER"));
-    while (FCustomers->Table().RowCount() > 4) {
-        FCustomers->GoFirst();
-        for (int i = 0; i < 4; ++i)
-            FCustomers->Next();
-        FCustomers->RemoveCurrent();
-    }
+    KeepFirst(*FCustomers, 4);
     const TBulkPartyDeleteResult result = FCustomers->DeleteListed(TLanguageLocation::en_GB, nullptr);
     EXPECT_EQ(result.Deleted, 3);
     EXPECT_EQ(result.Refused, QStringList{QStringLiteral("B002")});
