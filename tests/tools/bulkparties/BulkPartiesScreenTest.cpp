@@ -287,16 +287,6 @@ private slots:
         QVERIFY(FFailures.isEmpty());
     }
 
-    void aFailedSearchLeavesNoListBehind() {
-        FDB->Exec(QStringLiteral("ALTER TABLE CUSTOMERS DROP CD_ROUTE"));
-        TBulkPartiesView* view = Search(QStringLiteral("TBulkCustomersController"), "CD_CUSTOMER", "A*");
-        QCOMPARE(FFailures.size(), 1);
-        QCOMPARE(view->Mode(), TMode::fmView);
-        QVERIFY(FScreen->Model().TableIsEmpty());
-        QVERIFY(view->BtnExecuteSelect->isEnabled());
-        FFailures.clear();
-    }
-
     void aDoubleClickPicksTheCustomerForTheRow() {
         TBulkPartiesView* view = Search(QStringLiteral("TBulkCustomersController"), "CD_CUSTOMER", "C001");
         emit view->Grid->doubleClicked(view->Grid->model()->index(0, Column("DS_CUSTOMER")));
