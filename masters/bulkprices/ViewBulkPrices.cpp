@@ -1,5 +1,6 @@
 #include "ViewBulkPrices.h"
 
+#include "Corvelan.BulkCriteriaControls.h"
 #include "Corvelan.FormControls.h"
 
 #include <QAction>
@@ -29,19 +30,6 @@ constexpr TCriterionSpec CriterionSpecs[TBulkPricesView::CriteriaCount] = {
     {"CD_ITEM", true},  {"DS_ITEM", true},      {"DIM_X", false},   {"DIM_Y", false},
     {"DIM_Z", false},   {"CD_ITEM_TYPE", true}, {"MNF_PATH", true}, {"CD_FAMILY", true},
     {"CD_COLOR", true}, {"CD_WARNING", true}};
-
-// The order box stands inside the criteria box, at its right end.
-QCheckBox* EmbedOrderBox(QLineEdit* AEdit, const QString& AColumn) {
-    auto* box = NamedChild<QCheckBox>(AEdit, QStringLiteral("CheckBoxOrderBy") + AColumn);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setCursor(Qt::ArrowCursor);
-    auto* layout = new QHBoxLayout(AEdit);
-    layout->setContentsMargins(0, 0, 4, 0);
-    layout->addStretch(1);
-    layout->addWidget(box);
-    AEdit->setTextMargins(0, 0, box->sizeHint().width() + 4, 0);
-    return box;
-}
 
 QAction* NamedAction(QMenu* AMenu, const char* AName) {
     QAction* action = AMenu->addAction(QString());
@@ -157,14 +145,6 @@ const TBulkPriceCriterion* TBulkPricesView::Criterion(const QString& AColumn) co
 }
 
 bool TBulkPricesView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5 &&
-        !(static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        if (!BtnExecuteSelect->isEnabled() || BtnExecuteSelect->isHidden()) return false;
-        BtnExecuteSelect->setFocus(Qt::ShortcutFocusReason);
-        TExceptionGuard::Run(objectName(), [this] { BtnExecuteSelect->click(); });
-        return true;
-    }
-    return TFormCustomView::eventFilter(watched, event);
+    return PressOnF5(*this, watched, event, *BtnExecuteSelect) ||
+           TFormCustomView::eventFilter(watched, event);
 }

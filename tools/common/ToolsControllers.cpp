@@ -1,5 +1,6 @@
 #include "ToolsControllers.h"
 
+#include "ControllerBulkParties.h"
 #include "ControllerCleanupData.h"
 #include "ControllerConfigSearchs.h"
 #include "ControllerDBManagerTool.h"
@@ -18,4 +19,8 @@ void RegisterToolsControllers() {
         MenuOptionName(QStringLiteral("MenuItemQueryCompositionsMnf")));
     TControllerClass::Register<TDBManagerToolController>(
         QStringLiteral("TDBManagerToolController"), MenuOptionName(QStringLiteral("MenuItemDBQueryManager")));
+    TControllerClass::Register<TBulkCustomersController>(QStringLiteral("TBulkCustomersController"),
+                                                         QStringLiteral("BulkCustomers"));
+    TControllerClass::Register<TBulkSuppliersController>(QStringLiteral("TBulkSuppliersController"),
+                                                         QStringLiteral("BulkSuppliers"));
 }

@@ -1,0 +1,75 @@
+// The bulk customers tool on 20,000 active customers: the search (count and rows) and
+// the save of 5,000 modified customers in one transaction.
+#include "BenchDigits.h"
+#include "ModelBulkParties.h"
+#include "PartiesDatabase.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Customers = 20000;
+constexpr int Modified = 5000;
+
+struct TBulkCustomers {
+    TBulkCustomers() {
+        CreateBenchDigits(db);
+        db.Exec(
+            QStringLiteral(
+                "INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER, ID_FISCAL, DS_CONTACT, CD_AGENT, CD_ZONE, "
+                "ACCOUNT_BLOCKED, ACTIVE, PWD_VERIFIED, VERIFIED_DATA, NEWS_LETTERS, OUR_ADVERTISING, "
+                "OFFERS, "
+                "COMMUNICATE_BY, BILLING_PERIOD, GROUPING_RULE, BILL_TO_HEADER, APPLY_SURCHARGE, "
+                "APPLY_RETENTION, "
+                "RETENTION_TYPE, NCOPIES_BDG_SLS, NCOPIES_ORD_SLS, NCOPIES_ORD_MNF, NCOPIES_DLN_SLS, "
+                "NCOPIES_INV_SLS, NCOPIES_REC_SLS, SHOW_REMARK, SHOW_DS_TECHNICAL, SHOW_DS_EXPLAINED) "
+                "SELECT 'C' || LPAD(N, 5, '0'), 'Carpentry number ' || N, 'B' || N, 'Contact ' || N, 'AG1', "
+                "'Z1', "
+                "'N', 'Y', 'N', 'N', 'Y', 'Y', 'Y', 'E', 'F', 'F', 'N', 'N', 'N', 'BI', 1, 1, 1, 1, 1, 1, "
+                "'N', 'N', 'N' "
+                "FROM (SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D AS N "
+                "FROM BENCH_DIGITS A, BENCH_DIGITS B, BENCH_DIGITS C, BENCH_DIGITS E, BENCH_DIGITS F) "
+                "ROWS_MADE "
+                "WHERE N < %1")
+                .arg(Customers));
+        criteria.New();
+        criteria.Field(QStringLiteral("CD_CUSTOMER")).SetAsString(QStringLiteral("C*"));
+        criteria.Post();
+    }
+
+    int Search() {
+        int count = 0;
+        QStringList memo;
+        model.ClearResults();
+        model.ExecuteSearch(criteria, memo, QStringLiteral("DS_CUSTOMER"), count);
+        return count;
+    }
+
+    PartiesDatabase db;
+    TBulkCustomersModel model{db.DB(), TDisplayFormats(), true};
+    TBulkCustomerSearchOrm criteria{TDisplayFormats()};
+};
+
+void SearchOf20000Customers(benchmark::State& state) {
+    TBulkCustomers customers;
+    int count = 0;
+    for (auto _ : state)
+        count = customers.Search();
+    state.counters["rows"] = count;
+}
+BENCHMARK(SearchOf20000Customers)->Unit(benchmark::kMillisecond);
+
+void SaveOf5000ModifiedCustomers(benchmark::State& state) {
+    TBulkCustomers customers;
+    customers.Search();
+    TMemTable& table = customers.model.Table();
+    const int contact = table.ColumnOf(QStringLiteral("DS_CONTACT"));
+    for (int row = 0; row < Modified; ++row)
+        table.SetValue(row * (Customers / Modified), contact, QStringLiteral("Changed %1").arg(row));
+    for (auto _ : state)
+        customers.model.SaveChanges(TLanguageLocation::en_GB, nullptr);
+    state.counters["written"] = customers.model.PlanSave().Updates;
+}
+BENCHMARK(SaveOf5000ModifiedCustomers)->Unit(benchmark::kMillisecond);
+
+} // namespace

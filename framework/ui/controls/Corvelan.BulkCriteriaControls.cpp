@@ -1,0 +1,35 @@
+#include "Corvelan.BulkCriteriaControls.h"
+
+#include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.FormControls.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+QCheckBox* EmbedOrderBox(QLineEdit* AEdit, const QString& AColumn) {
+    auto* box = NamedChild<QCheckBox>(AEdit, QStringLiteral("CheckBoxOrderBy") + AColumn);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setCursor(Qt::ArrowCursor);
+    auto* layout = new QHBoxLayout(AEdit);
+    layout->setContentsMargins(0, 0, 4, 0);
+    layout->addStretch(1);
+    layout->addWidget(box);
+    AEdit->setTextMargins(0, 0, box->sizeHint().width() + 4, 0);
+    return box;
+}
+
+bool PressOnF5(QWidget& AWindow, QObject* AWatched, QEvent* AEvent, QAbstractButton& AButton) {
+    if (AEvent->type() != QEvent::KeyPress || !AWatched->isWidgetType() ||
+        static_cast<QWidget*>(AWatched)->window() != &AWindow)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(AEvent);
+    if (key->key() != Qt::Key_F5 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    if (!AButton.isEnabled() || AButton.isHidden()) return false;
+    AButton.setFocus(Qt::ShortcutFocusReason);
+    TExceptionGuard::Run(AWindow.objectName(), [&AButton] { AButton.click(); });
+    return true;
+}

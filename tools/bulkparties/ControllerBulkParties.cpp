@@ -1,0 +1,666 @@
+#include "ControllerBulkParties.h"
+
+#include "ControllerLargeProcessMonitor.h"
+#include "Corvelan.BulkListActions.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.InputDialogs.h"
+#include "Corvelan.MemTableModel.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.PopupPlacement.h"
+#include "Corvelan.Setup.h"
+#include "ViewBulkParties.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+const QString Yes = QStringLiteral("Y");
+const QString No = QStringLiteral("N");
+const QString WasModified = QStringLiteral("WAS_MODIFIED");
+const QString CheckMarkColumn = QStringLiteral("CHECK_MARK");
+const QString ExistsPreviouslyColumn = QStringLiteral("EXISTS_PREVIOUSLY");
+
+// The columns the user ticks or edits in the grid: all but the modified flag.
+const QStringList CheckColumns{CheckMarkColumn, WasModified, ExistsPreviouslyColumn};
+
+constexpr TBulkPartyGridColumn CustomerGrid[] = {{"CHECK_MARK", "", 24},
+                                                 {"CD_CUSTOMER", "Código", 101},
+                                                 {"DS_CUSTOMER", "Descripción", 331},
+                                                 {"HIS_CODE", "Su Código", 56},
+                                                 {"ID_FISCAL", "Id. Fiscal", 55},
+                                                 {"DS_CONTACT", "Contacto", 56},
+                                                 {"CD_ACTIVITY", "Actividad", 45},
+                                                 {"CD_ZONE", "Zona", 45},
+                                                 {"CD_AGENT", "Agente", 70},
+                                                 {"CD_GROUP", "Grupo", 70},
+                                                 {"CD_CUSTOMER_TYPE", "Tipo", 45},
+                                                 {"WAS_MODIFIED", "Modificado", 50},
+                                                 {"EXISTS_PREVIOUSLY", "Existe", 50}};
+
+constexpr TBulkPartyGridColumn SupplierGrid[] = {{"CHECK_MARK", "", 24},
+                                                 {"CD_SUPPLIER", "Código", 101},
+                                                 {"DS_SUPPLIER", "Descripción", 331},
+                                                 {"HIS_CODE", "Su Código", 56},
+                                                 {"ID_FISCAL", "Id. Fiscal", 55},
+                                                 {"DS_CONTACT", "Contacto", 56},
+                                                 {"CD_ACTIVITY", "Actividad", 45},
+                                                 {"CD_CUSTOMER_TYPE", "Tipo", 45},
+                                                 {"CD_AGENT", "Agente", 70},
+                                                 {"CD_ROUTE", "Ruta", 45},
+                                                 {"WAS_MODIFIED", "Modificado", 50},
+                                                 {"EXISTS_PREVIOUSLY", "Existe", 50}};
+
+constexpr TBulkPartyValueColumn CustomerValues[] = {
+    {"HIS_CODE", "Su Código", "Cambiar Su Código", false},
+    {"ID_FISCAL", "Id. Fiscal", "Cambiar el Id. Fiscal", false},
+    {"DS_CONTACT", "Contacto", "Cambiar el Contacto", false},
+    {"CD_ACTIVITY", "Actividad", nullptr, false},
+    {"CD_AGENT", "Agente", nullptr, false},
+    {"CD_GROUP", "Grupo", nullptr, false},
+    {"CD_CUSTOMER_TYPE", "Tipo", nullptr, false}};
+
+constexpr TBulkPartyValueColumn SupplierValues[] = {
+    {"HIS_CODE", "Su Código", "Cambiar Su Código", false},
+    {"ID_FISCAL", "Id. Fiscal", "Cambiar el Id. Fiscal", false},
+    {"DS_CONTACT", "Contacto", "Cambiar el Contacto", false},
+    {"CD_ACTIVITY", "Actividad", "Cambiar la Actividad", true},
+    {"CD_CUSTOMER_TYPE", "Tipo", "Cambiar el Tipo", true},
+    {"CD_AGENT", "Agente", "Cambiar el Agente", true},
+    {"CD_ROUTE", "Ruta", "Cambiar la Ruta", true}};
+
+QStringList ValueColumnNames(std::span<const TBulkPartyValueColumn> AValues) {
+    QStringList names;
+    for (const TBulkPartyValueColumn& value : AValues)
+        names << QString::fromLatin1(value.Column);
+    return names;
+}
+
+TBulkPartyScreenDef CustomersScreen() {
+    TBulkPartyScreenDef def;
+    def.ViewName = QStringLiteral("BulkCustomersView");
+    def.Module = TAppModule::amBulkCustomers;
+    def.Caption = &TIntlCommon::CaptionBulkCustomers;
+    def.Grid = CustomerGrid;
+    def.Values = CustomerValues;
+    def.PartyScreen = QStringLiteral("TCustomersController");
+    def.WritesPickedParty = true;
+    def.AddTextCaption = &TIntlBulkParties::TextChangeDescription;
+    return def;
+}
+
+TBulkPartyScreenDef SuppliersScreen() {
+    TBulkPartyScreenDef def;
+    def.ViewName = QStringLiteral("BulkSuppliersView");
+    def.Module = TAppModule::amBulkSuppliers;
+    def.Caption = &TIntlCommon::CaptionBulkSuppliers;
+    def.Suppliers = true;
+    def.Grid = SupplierGrid;
+    def.Values = SupplierValues;
+    def.AlwaysAskCancel = true;
+    def.PartyScreen = QStringLiteral("TSuppliersController");
+    def.AddTextCaption = &TIntlBulkParties::TextChangeTheDescription;
+    return def;
+}
+
+QString Flag(bool AValue) {
+    return AValue ? Yes : No;
+}
+
+} // namespace
+
+TBulkPartiesController::TBulkPartiesController(TSetup& ASetup, const TBulkPartyScreenDef& ADef,
+                                               std::unique_ptr<TBulkPartiesModel> AModel)
+    : TViewController(ASetup), FDef(ADef), FModel(std::move(AModel)),
+      FIntl(ASetup.Language(), ADef.Suppliers) {
+    CreateModuleMng(FDef.Module, TAppGroup::agInvoicing);
+}
+
+TBulkPartiesController::~TBulkPartiesController() = default;
+
+TBulkCustomersController::TBulkCustomersController(TSetup& ASetup)
+    : TBulkPartiesController(
+          ASetup, CustomersScreen(),
+          std::make_unique<TBulkCustomersModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {}
+
+TBulkSuppliersController::TBulkSuppliersController(TSetup& ASetup)
+    : TBulkPartiesController(
+          ASetup, SuppliersScreen(),
+          std::make_unique<TBulkSuppliersModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {}
+
+TBulkPartiesView* TBulkPartiesController::BulkView() const {
+    return static_cast<TBulkPartiesView*>(View());
+}
+
+void TBulkPartiesController::Run() {
+    const TBulkPartyDef& data = FModel->Def();
+    auto* view =
+        new TBulkPartiesView(FDef.ViewName, data.KeyField, data.NameField, ValueColumnNames(FDef.Values));
+    AttachView(view);
+    InitializeView();
+    CreateToolTips();
+    FModel->SetShowMessage([view](const QString& text) { view->ShowMessage(text); });
+    view->ApplyCommonAspects();
+    view->SetFormMode(TMode::fmView);
+    view->SetActiveControl(view->Grid);
+    view->show();
+    LoadViewLayout();
+}
+
+void TBulkPartiesController::BringToFront() {
+    TViewController::BringToFront();
+    if (HookMethod().IsAssigned() && View()) View()->AnimationActivate(View()->Body());
+}
+
+void TBulkPartiesController::MessageListener(int ASenderID, int AMessageID) {
+    Q_UNUSED(ASenderID);
+    if (AMessageID == TControllersManager::MsgLanguageChanged && View()) {
+        SetIntlViewTexts();
+        ApplyColumnsPresentation();
+    }
+}
+
+void TBulkPartiesController::InitializeView() {
+    TBulkPartiesView* view = BulkView();
+    const TMemTable& table = FModel->Table();
+    FGridModel = std::make_unique<TMemTableModel>(FModel->Table());
+    for (const QString& name : CheckColumns)
+        FGridModel->SetCheckColumn(table.ColumnOf(name));
+    for (const TBulkPartyGridColumn& column : FDef.Grid)
+        if (QLatin1String(column.Name) != WasModified)
+            FGridModel->SetEditable(table.ColumnOf(QLatin1String(column.Name)));
+    view->Grid->setModel(FGridModel.get());
+    ShowCheckColumns(*view->Grid, *FGridModel);
+    ApplyColumnsPresentation();
+    SetIntlViewTexts();
+    RegisterControls();
+    WireView();
+    view->SetFormMode(TMode::fmView);
+}
+
+void TBulkPartiesController::SetIntlViewTexts() {
+    TBulkPartiesView* view = BulkView();
+    const TIntlCommon common(Setup().Language());
+    view->setWindowTitle(*FDef.Caption);
+    view->SetTextMandatoryField(common.TextMandatoryField);
+    view->SetTextAtLessOfThisLength(common.TextAtLessOfThisLength);
+    view->SetTextEditWindowCantClose(common.TextEditWindowCantClose);
+    view->SetLanguage(Setup().Language());
+    FIntl.ChangeLanguage(Setup().Language());
+    view->TextTitle->setText(FIntl.TextTitle);
+    view->BtnExecuteSelect->setText(FIntl.TextExecuteSelect);
+    view->BtnSaveToDatabase->setText(FIntl.TextSaveChanges);
+    view->BtnCancel->setText(FIntl.TextCancelQuery);
+    view->BtnViewQuery->setText(FIntl.TextViewQuery);
+    view->BtnCleanupPrevExists->setText(FIntl.TextCleanupPrevExists);
+    view->BtnCleanupMarked->setText(FIntl.TextCleanupMarked);
+    view->BtnMenuCheckMark->setText(FIntl.TextCheckMarks);
+    const QString labels[] = {FIntl.LabelCode, FIntl.LabelDescription, FIntl.LabelHIS_CODE,
+                              FIntl.LabelID_FISCAL, FIntl.LabelDS_CONTACT};
+    for (qsizetype i = 0; i < view->Criteria.size(); ++i) {
+        const TBulkPartyCriterionControls& criterion = view->Criteria[i];
+        criterion.Label->setText(labels[i]);
+        if (criterion.Not) criterion.Not->setText(FIntl.LabelNot);
+    }
+    for (const TBulkPartyMenuButton& button : view->MenuButtons)
+        for (const TBulkPartyGridColumn& column : FDef.Grid)
+            if (button.Column == QLatin1String(column.Name))
+                button.Button->setText(QString::fromUtf8(column.Header));
+    const bool suppliers = FDef.Suppliers;
+    const std::pair<QAction*, const QString*> items[] = {
+        {view->MenuItemCheckAll, &FIntl.MenuItemCheckAll},
+        {view->MenuItemUncheckAll, &FIntl.MenuItemUncheckAll},
+        {view->MenuItemToggleChecks, &FIntl.MenuItemToggleChecks},
+        {view->MenuItemCopyToNewCodes,
+         suppliers ? &FIntl.MenuItemCopySuppliers : &FIntl.MenuItemCopyCustomers},
+        {view->MenuItemDeleteListed,
+         suppliers ? &FIntl.MenuItemDeleteSuppliers : &FIntl.MenuItemDeleteCustomers},
+        {view->MenuItemRemoveFirstCaseOf, &FIntl.MenuItemRemoveFirstCaseOf},
+        {view->MenuItemReplaceTextBy, &FIntl.MenuItemReplaceTextBy},
+        {view->MenuItemAddATextAt, &FIntl.MenuItemAddATextAt},
+        {view->MenuItemAssignTheNextValue, &FIntl.MenuItemAssignTheNextValue},
+        {view->MenuItemClearCurrentValue, &FIntl.MenuItemClearCurrentValue}};
+    for (const auto& [action, text] : items)
+        action->setText(*text);
+}
+
+void TBulkPartiesController::ApplyColumnsPresentation() {
+    QTableView* grid = BulkView()->Grid;
+    const TMemTable& table = FModel->Table();
+    QStringList headers;
+    for (int column = 0; column < table.ColumnCount(); ++column)
+        headers << QString();
+    QHeaderView* header = grid->horizontalHeader();
+    for (int column = 0; column < table.ColumnCount(); ++column)
+        grid->setColumnHidden(column, true);
+    int visual = 0;
+    for (const TBulkPartyGridColumn& shown : FDef.Grid) {
+        const int column = table.ColumnOf(QLatin1String(shown.Name));
+        headers[column] = QString::fromUtf8(shown.Header);
+        grid->setColumnHidden(column, false);
+        header->moveSection(header->visualIndex(column), visual++);
+        grid->setColumnWidth(column, shown.Width);
+    }
+    FGridModel->SetHeaders(headers);
+}
+
+void TBulkPartiesController::RegisterControls() {
+    TBulkPartiesView* view = BulkView();
+    view->ModeListAdd(view->BtnExecuteSelect, TMode::fmView);
+    for (const TBulkPartyCriterionControls& criterion : view->Criteria) {
+        if (criterion.Not) view->ModeListAdd(criterion.Not, TMode::fmView);
+        view->ModeListAdd(criterion.Edit, TMode::fmView);
+        view->ModeListAdd(criterion.OrderBy, TMode::fmView);
+    }
+    for (QWidget* control :
+         {static_cast<QWidget*>(view->BtnCancel), static_cast<QWidget*>(view->BtnSaveToDatabase),
+          static_cast<QWidget*>(view->BtnViewQuery), static_cast<QWidget*>(view->BtnCleanupPrevExists),
+          static_cast<QWidget*>(view->BtnCleanupMarked), static_cast<QWidget*>(view->Grid),
+          static_cast<QWidget*>(view->BtnMenuCheckMark)})
+        view->ModeListAdd(control, TMode::fmEdit);
+    for (const TBulkPartyMenuButton& button : view->MenuButtons)
+        view->ModeListAdd(button.Button, TMode::fmEdit);
+    view->BindKey(TFormKey::fkAccept, view->BtnSaveToDatabase);
+    view->BindKey(TFormKey::fkCancel, view->BtnCancel);
+}
+
+void TBulkPartiesController::WireView() {
+    TBulkPartiesView* view = BulkView();
+    for (const TBulkPartyCriterionControls& criterion : view->Criteria) {
+        QCheckBox* box = criterion.OrderBy;
+        const QString column = criterion.Column;
+        GuardedConnect(box, &QCheckBox::toggled,
+                       [this, box, column] { OnCheckBoxOrderByChange(box, column); });
+    }
+    GuardedConnect(view->BtnExecuteSelect, &QPushButton::clicked, [this] { OnClick_ExecuteSelect(); });
+    GuardedConnect(view->BtnSaveToDatabase, &QPushButton::clicked, [this] { OnClick_SaveToDatabase(); });
+    GuardedConnect(view->BtnCancel, &QPushButton::clicked, [this] { OnClick_Cancel(); });
+    GuardedConnect(view->BtnViewQuery, &QPushButton::clicked, [this] { OnClick_ViewQuery(); });
+    GuardedConnect(view->BtnCleanupPrevExists, &QPushButton::clicked,
+                   [this] { OnClick_CleanupPrevExists(); });
+    GuardedConnect(view->BtnCleanupMarked, &QPushButton::clicked, [this] { OnClick_CleanupMarked(); });
+    GuardedConnect(view->ImageHelp, &QToolButton::clicked, [this] { ShowHelp(); });
+    GuardedConnect(view->BtnMenuCheckMark, &QPushButton::clicked,
+                   [this, view] { OnClick_MenuButton(view->BtnMenuCheckMark, view->PopupMenuCHECK_MARK); });
+    const TBulkPartyDef& data = FModel->Def();
+    for (const TBulkPartyMenuButton& entry : view->MenuButtons) {
+        QMenu* menu = entry.Column == data.KeyField    ? view->PopupMenuCode
+                      : entry.Column == data.NameField ? view->PopupMenuName
+                                                       : view->PopupChangeValue;
+        QPushButton* button = entry.Button;
+        GuardedConnect(button, &QPushButton::clicked,
+                       [this, button, menu] { OnClick_MenuButton(button, menu); });
+    }
+    GuardedConnect(view->Grid, &QTableView::customContextMenuRequested, [this, view](const QPoint& position) {
+        view->PopupMenuCode->popup(view->Grid->viewport()->mapToGlobal(position));
+    });
+    GuardedConnect(view->Grid, &QTableView::doubleClicked,
+                   [this](const QModelIndex& index) { OnDblClick_Grid(index.row()); });
+    const std::pair<QAction*, void (TBulkPartiesController::*)()> handlers[] = {
+        {view->MenuItemCheckAll, &TBulkPartiesController::OnClick_CheckAll},
+        {view->MenuItemUncheckAll, &TBulkPartiesController::OnClick_UncheckAll},
+        {view->MenuItemToggleChecks, &TBulkPartiesController::OnClick_ToggleChecks},
+        {view->MenuItemCopyToNewCodes, &TBulkPartiesController::OnClick_CopyToNewCodes},
+        {view->MenuItemDeleteListed, &TBulkPartiesController::OnClick_DeleteListed},
+        {view->MenuItemRemoveFirstCaseOf, &TBulkPartiesController::OnClick_RemoveFirstCaseOf},
+        {view->MenuItemReplaceTextBy, &TBulkPartiesController::OnClick_ReplaceTextBy},
+        {view->MenuItemAddATextAt, &TBulkPartiesController::OnClick_AddATextAt},
+        {view->MenuItemAssignTheNextValue, &TBulkPartiesController::OnClick_AskForNewValue},
+        {view->MenuItemClearCurrentValue, &TBulkPartiesController::OnClick_ConfirmClear}};
+    for (const auto& [action, handler] : handlers)
+        GuardedConnect(action, &QAction::triggered, [this, handler = handler] { (this->*handler)(); });
+}
+
+void TBulkPartiesController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn) {
+    if (!FOrderByFenceUp) return;
+    FOrderByFenceUp = false;
+    const auto fenceUp = qScopeGuard([this] { FOrderByFenceUp = true; });
+    FOrderBy.clear();
+    for (const TBulkPartyCriterionControls& criterion : BulkView()->Criteria)
+        if (criterion.OrderBy != ABox) criterion.OrderBy->setChecked(false);
+    if (ABox->isChecked()) FOrderBy = AColumn;
+}
+
+void TBulkPartiesController::OnClick_MenuButton(QAbstractButton* AButton, QMenu* APopup) {
+    FTheButton = AButton;
+    PopupBesideButton(*APopup, *AButton);
+}
+
+QString TBulkPartiesController::CurrentColumn() const {
+    if (!FTheButton) return QString();
+    for (const TBulkPartyMenuButton& button : BulkView()->MenuButtons)
+        if (button.Button == FTheButton) return button.Column;
+    return QString();
+}
+
+const TBulkPartyValueColumn* TBulkPartiesController::ValueColumn(const QString& AColumn) const {
+    for (const TBulkPartyValueColumn& value : FDef.Values)
+        if (AColumn == QLatin1String(value.Column)) return &value;
+    return nullptr;
+}
+
+// The search
+
+bool TBulkPartiesController::SelectionCriteriaIsCorrect() {
+    for (const TBulkPartyCriterionControls& criterion : BulkView()->Criteria)
+        if (!criterion.Edit->text().trimmed().isEmpty()) return true;
+    BulkView()->ShowMessage(FIntl.TextIndicateAtLeastOneSearchCondition);
+    return false;
+}
+
+std::unique_ptr<TCustomOrm> TBulkPartiesController::CriteriaRecord() const {
+    const TBulkPartyDef& data = FModel->Def();
+    auto criteria = std::make_unique<TBulkPartyRecord>(Setup().DisplayFormats(), data.SearchColumns);
+    criteria->New();
+    for (const TBulkPartyCriterionControls& criterion : BulkView()->Criteria) {
+        if (criterion.Not)
+            criteria->Field(QStringLiteral("NOT_") + criterion.Column)
+                .SetAsString(Flag(criterion.Not->isChecked()));
+        const QString text = criterion.Edit->text().trimmed();
+        if (!text.isEmpty()) criteria->Field(criterion.Column).SetAsString(text);
+    }
+    criteria->Post();
+    return criteria;
+}
+
+void TBulkPartiesController::WithoutRepaint(const std::function<void()>& AChange) {
+    TBulkPartiesView* view = BulkView();
+    view->Grid->setUpdatesEnabled(false);
+    const auto resume = qScopeGuard([this, view] {
+        FModel->GoFirst();
+        view->Grid->setUpdatesEnabled(true);
+    });
+    AChange();
+}
+
+void TBulkPartiesController::OnClick_ExecuteSelect() {
+    if (!SelectionCriteriaIsCorrect()) return;
+    TBulkPartiesView* view = BulkView();
+    const std::unique_ptr<TCustomOrm> criteria = CriteriaRecord();
+    int count = 0;
+    WithoutRepaint([&] {
+        try {
+            FModel->ExecuteSearch(*criteria, FMemo, FOrderBy, count);
+        } catch (...) {
+            // No half list is left behind the criteria: the next search starts empty.
+            FModel->ClearResults();
+            throw;
+        }
+        view->TextSelection->setText(QString::number(count));
+        view->Memo->setPlainText(FMemo.join(QLatin1Char('\n')));
+        ApplyColumnsPresentation();
+    });
+    view->SetFormMode(TMode::fmEdit);
+    view->Grid->setFocus();
+}
+
+void TBulkPartiesController::OnClick_ViewQuery() {
+    TBulkPartiesView* view = BulkView();
+    const bool showing = view->Memo->isVisible();
+    view->Memo->setVisible(!showing);
+    view->Grid->setVisible(showing);
+    view->Grid->setEnabled(showing);
+}
+
+void TBulkPartiesController::ClearList() {
+    TBulkPartiesView* view = BulkView();
+    FModel->ClearResults();
+    view->TextSelection->clear();
+    FMemo.clear();
+    view->Memo->clear();
+    view->Memo->hide();
+    view->Grid->show();
+    view->SetFormMode(TMode::fmView);
+}
+
+bool TBulkPartiesController::Confirmed(const QString& AText) {
+    return TMessage::Confirmation(View(), AText, TBtnMessage::mbNo) == TModalResult::mrYes;
+}
+
+void TBulkPartiesController::OnClick_Cancel() {
+    if ((FDef.AlwaysAskCancel || FModel->HasBeenChangedAnything()) && !Confirmed(FIntl.TextDiscardAllChanges))
+        return;
+    ClearList();
+}
+
+// Marks and clean-ups
+
+void TBulkPartiesController::OnClick_CleanupPrevExists() {
+    WithoutRepaint([this] {
+        TBulkListActions(FModel->Table()).RemoveFlagged(FModel->ColumnOf(ExistsPreviouslyColumn));
+    });
+}
+
+void TBulkPartiesController::OnClick_CleanupMarked() {
+    WithoutRepaint(
+        [this] { TBulkListActions(FModel->Table()).RemoveFlagged(FModel->ColumnOf(CheckMarkColumn)); });
+}
+
+void TBulkPartiesController::OnClick_CheckAll() {
+    WithoutRepaint([this] { TBulkListActions(FModel->Table()).CheckAll(FModel->ColumnOf(CheckMarkColumn)); });
+}
+
+void TBulkPartiesController::OnClick_UncheckAll() {
+    WithoutRepaint(
+        [this] { TBulkListActions(FModel->Table()).UncheckAll(FModel->ColumnOf(CheckMarkColumn)); });
+}
+
+void TBulkPartiesController::OnClick_ToggleChecks() {
+    WithoutRepaint(
+        [this] { TBulkListActions(FModel->Table()).ToggleChecks(FModel->ColumnOf(CheckMarkColumn)); });
+}
+
+// Value changes
+
+void TBulkPartiesController::ChangeEveryRow(const std::function<void(TCustomOrm&)>& AChange) {
+    const std::unique_ptr<TCustomOrm> row = FModel->NewRowRecord();
+    WithoutRepaint([&] {
+        TBulkListActions(FModel->Table()).RowPass(*row, [&](TCustomOrm& ARow) {
+            AChange(ARow);
+            ARow.Field(WasModified).SetAsString(Yes);
+        });
+    });
+}
+
+void TBulkPartiesController::OnClick_AskForNewValue() {
+    const QString column = CurrentColumn();
+    const TBulkPartyValueColumn* value = ValueColumn(column);
+    if (!value || !value->AskCaption || FModel->TableIsEmpty()) return;
+    QString answer;
+    if (!TInputDialogs::Current().InputText(View(), QString::fromUtf8(value->AskCaption), FIntl.TextNewValue,
+                                            answer))
+        return;
+    answer = answer.trimmed();
+    if (answer.isEmpty()) return;
+    if (value->Catalogued && !FModel->ExistsInCatalogue(column, answer)) {
+        TMessage::Attention(View(), FIntl.TextCodeDoesNotExist);
+        return;
+    }
+    ChangeEveryRow([&](TCustomOrm& ARow) { ARow.Field(column).SetAsString(answer); });
+    if (const TBulkPartyCriterionControls* criterion = BulkView()->Criterion(column))
+        criterion->Edit->setText(answer);
+}
+
+void TBulkPartiesController::OnClick_ConfirmClear() {
+    const QString column = CurrentColumn();
+    const TBulkPartyValueColumn* value = ValueColumn(column);
+    if (!value || FModel->TableIsEmpty()) return;
+    if (!Confirmed(
+            QString(FIntl.TextClearColumn).replace(QStringLiteral("%s"), QString::fromUtf8(value->Name))))
+        return;
+    ChangeEveryRow([&](TCustomOrm& ARow) { ARow.Field(column).Clear(); });
+}
+
+void TBulkPartiesController::ShowNameCriterion(const QString& AText) {
+    BulkView()
+        ->Criterion(FModel->Def().NameField)
+        ->Edit->setText(QLatin1Char('*') + AText + QLatin1Char('*'));
+}
+
+void TBulkPartiesController::ReplaceInNames(const QString& AOld, const QString& ANew) {
+    const QString name = FModel->Def().NameField;
+    const std::unique_ptr<TCustomOrm> row = FModel->NewRowRecord();
+    WithoutRepaint([&] {
+        TBulkListActions(FModel->Table()).RowPass(*row, [&](TCustomOrm& ARow) {
+            // Only the names holding the text are flagged.
+            const std::optional<QString> changed =
+                TBulkListActions::ReplaceEvery(ARow.Field(name).AsString(), AOld, ANew);
+            if (!changed) return;
+            ARow.Field(name).SetAsString(*changed);
+            ARow.Field(WasModified).SetAsString(Yes);
+        });
+    });
+}
+
+void TBulkPartiesController::OnClick_RemoveFirstCaseOf() {
+    if (FModel->TableIsEmpty()) return;
+    const std::optional<QString> removed =
+        AskGivenText(View(), FIntl.TextChangeDescription, FIntl.TextTextToRemove);
+    if (!removed) return;
+    ReplaceInNames(*removed, QString());
+    ShowNameCriterion(*removed);
+}
+
+void TBulkPartiesController::OnClick_ReplaceTextBy() {
+    if (FModel->TableIsEmpty()) return;
+    const std::optional<QString> original =
+        AskGivenText(View(), FIntl.TextChangeDescription, FIntl.TextOriginalText);
+    if (!original) return;
+    const std::optional<QString> replacement =
+        AskGivenText(View(), FIntl.TextChangeDescription, FIntl.TextNewText);
+    if (!replacement) return;
+    if (replacement->isEmpty()) {
+        TMessage::Attention(View(), FIntl.TextUseRemove);
+        return;
+    }
+    ReplaceInNames(*original, *replacement);
+    ShowNameCriterion(*replacement);
+}
+
+void TBulkPartiesController::OnClick_AddATextAt() {
+    if (FModel->TableIsEmpty()) return;
+    const std::optional<QString> where =
+        AskGivenText(View(), FIntl.TextChangeDescription, FIntl.TextWhere, FIntl.TextFinal);
+    if (!where) return;
+    const std::optional<TTextEnd> end =
+        TBulkListActions::ReadTextEnd(*where, FIntl.TextBeginning, FIntl.TextFinal);
+    if (!end) {
+        TMessage::Attention(View(), FIntl.TextMustBeBeginningOrFinal);
+        return;
+    }
+    const std::optional<QString> added =
+        AskGivenText(View(), FIntl.*FDef.AddTextCaption, FIntl.TextTextToAdd);
+    if (!added) return;
+    const QString name = FModel->Def().NameField;
+    ChangeEveryRow([&](TCustomOrm& ARow) {
+        ARow.Field(name).SetAsString(TBulkListActions::AddText(ARow.Field(name).AsString(), *added, *end));
+    });
+    ShowNameCriterion(*added);
+}
+
+// Copy, delete and save
+
+void TBulkPartiesController::OnClick_CopyToNewCodes() {
+    if (FModel->TableIsEmpty()) return;
+    QString answer = TBulkListActions::TemplatePlaceholder(TBulkPartiesModel::CodeWidth);
+    const bool given =
+        TInputDialogs::Current().InputText(View(), FIntl.TextTemplateCaption, FIntl.TextTemplate, answer);
+    if (!given) return View()->ShowMessage(FIntl.TextTemplateNotSpecified);
+    TTemplateCheck check = TTemplateCheck::Valid;
+    WithoutRepaint([&] { check = FModel->CopyToNewCodes(answer); });
+    switch (check) {
+    case TTemplateCheck::Valid:
+        return;
+    case TTemplateCheck::NotSpecified:
+        return View()->ShowMessage(FIntl.TextTemplateNotSpecified);
+    case TTemplateCheck::Empty:
+        return View()->ShowMessage(FIntl.TextTemplateEmpty);
+    case TTemplateCheck::HasBlank:
+        return View()->ShowMessage(FIntl.TextTemplateWithBlanks);
+    case TTemplateCheck::NotValid:
+        return View()->ShowMessage(FIntl.TextTemplateNotValid);
+    }
+}
+
+std::unique_ptr<TCancellableProgress> TBulkPartiesController::Progress(const QString& ATitle) {
+    if (!CallerManager()) return nullptr;
+    return std::make_unique<TLargeProcessProgress>(*CallerManager(), Setup(), ATitle,
+                                                   FModel->Table().RowCount());
+}
+
+void TBulkPartiesController::OnClick_DeleteListed() {
+    if (FModel->TableIsEmpty() || !Confirmed(FIntl.TextDeleteIsDefinitive)) return;
+    TBulkPartyDeleteResult result;
+    {
+        const std::unique_ptr<TCancellableProgress> progress = Progress(FIntl.TextDeleteProgress);
+        result = FModel->DeleteListed(Setup().Language(), progress.get());
+    }
+    TBulkPartiesView* view = BulkView();
+    if (result.Refused.isEmpty())
+        view->ShowMessage(FIntl.TextDeleted.arg(result.Deleted));
+    else
+        view->ShowMessage(FIntl.TextNotDeleted.arg(result.Deleted)
+                              .arg(result.Refused.size())
+                              .arg(result.Refused.join(QStringLiteral(", "))));
+    OnClick_Cancel();
+    // The list shows what is left, unless the user kept it.
+    if (FModel->TableIsEmpty() && view->Mode() == TMode::fmView) OnClick_ExecuteSelect();
+}
+
+void TBulkPartiesController::OnClick_SaveToDatabase() {
+    if (FModel->TableIsEmpty()) return;
+    TBulkPartiesView* view = BulkView();
+    const TBulkPartySavePlan plan = FModel->PlanSave();
+    view->ShowMessage(FIntl.TextSavePlan.arg(plan.Updates).arg(plan.Inserts).arg(plan.Skipped));
+    if (!Confirmed(FIntl.TextChangesNotReversible)) return;
+    bool saved = false;
+    try {
+        const std::unique_ptr<TCancellableProgress> progress = Progress(FIntl.TextSaveProgress);
+        saved = FModel->SaveChanges(Setup().Language(), progress.get());
+    } catch (const Exception& failure) {
+        TMessage::Error(view, FIntl.TextNotSaved + QLatin1Char('\n') + failure.Message());
+        return;
+    }
+    view->ShowMessage(saved ? FIntl.TextSaved : FIntl.TextSaveCancelled);
+}
+
+// The party screen as a picker
+
+void TBulkPartiesController::OnDblClick_Grid(int ARow) {
+    TControllersManager* manager = CallerManager();
+    const TMemTable& table = FModel->Table();
+    if (!manager || ARow < 0 || ARow >= table.RowCount() || !TControllerClass::IsRegistered(FDef.PartyScreen))
+        return;
+    const QString code = table.Text(ARow, table.ColumnOf(FModel->Def().KeyField)).trimmed();
+    const TConfirmSearchEvent picked(this, [this, ARow, code](TCustomController&, TCustomOrm* AParty) {
+        PickedParty(ARow, code, AParty);
+    });
+    manager->Instantiate(TControllerClass::Named(FDef.PartyScreen), picked, FModel->Def().KeyField,
+                         QVariant(QVariantList{code}), TLocateOptions(), Setup(),
+                         TfwTools::IsShiftKeyPressed());
+}
+
+void TBulkPartiesController::PickedParty(int ARow, const QString& ACode, TCustomOrm* AParty) {
+    if (!FDef.WritesPickedParty || !AParty || !View() || View()->Mode() != TMode::fmEdit) return;
+    TMemTable& table = FModel->Table();
+    const QString key = FModel->Def().KeyField;
+    // The list may have changed while the picker was open: only the same row takes the party.
+    if (ARow >= table.RowCount() || table.Text(ARow, table.ColumnOf(key)).trimmed() != ACode) return;
+    for (const QString& name : {key, FModel->Def().NameField, QStringLiteral("HIS_CODE"),
+                                QStringLiteral("ID_FISCAL"), QStringLiteral("DS_CONTACT")}) {
+        const TOrmField* field = AParty->FindField(name);
+        if (!field) continue;
+        table.SetValue(ARow, table.ColumnOf(name),
+                       field->IsNull() ? TMemValue() : TMemValue(field->AsString()));
+    }
+}

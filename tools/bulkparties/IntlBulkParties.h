@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Corvelan.LanguageLocation.h"
+
+#include <QString>
+
+// The texts of the bulk customers and suppliers screens. Only the title, the three
+// buttons, the code and name labels and the save question follow the user's language;
+// the rest reads the same in both.
+class TIntlBulkParties {
+public:
+    TIntlBulkParties(TLanguageLocation ALang, bool ASuppliers) : FSuppliers(ASuppliers) {
+        ChangeLanguage(ALang);
+    }
+    void ChangeLanguage(TLanguageLocation ALang);
+
+    QString TextTitle;
+    QString TextExecuteSelect;
+    QString TextSaveChanges;
+    QString TextCancelQuery;
+    QString LabelCode;
+    QString LabelDescription;
+    QString TextChangesNotReversible;
+
+    QString LabelHIS_CODE;
+    QString LabelID_FISCAL;
+    QString LabelDS_CONTACT;
+    QString LabelNot;
+    QString TextViewQuery;
+    QString TextCleanupPrevExists;
+    QString TextCleanupMarked;
+    QString TextCheckMarks;
+
+    QString MenuItemCheckAll;
+    QString MenuItemUncheckAll;
+    QString MenuItemToggleChecks;
+    QString MenuItemRemoveFirstCaseOf;
+    QString MenuItemReplaceTextBy;
+    QString MenuItemAddATextAt;
+    QString MenuItemAssignTheNextValue;
+    QString MenuItemClearCurrentValue;
+    QString MenuItemCopyCustomers;
+    QString MenuItemDeleteCustomers;
+    QString MenuItemCopySuppliers;
+    QString MenuItemDeleteSuppliers;
+
+    QString TextIndicateAtLeastOneSearchCondition;
+    QString TextDiscardAllChanges;
+    QString TextClearColumn;
+    QString TextNewValue;
+    QString TextChangeDescription;
+    QString TextChangeTheDescription;
+    QString TextTextToRemove;
+    QString TextOriginalText;
+    QString TextNewText;
+    QString TextUseRemove;
+    QString TextWhere;
+    QString TextBeginning;
+    QString TextFinal;
+    QString TextTextToAdd;
+    QString TextMustBeBeginningOrFinal;
+    QString TextCodeDoesNotExist;
+    QString TextTemplateCaption;
+    QString TextTemplate;
+    QString TextTemplateNotSpecified;
+    QString TextTemplateEmpty;
+    QString TextTemplateWithBlanks;
+    QString TextTemplateNotValid;
+    QString TextDeleteIsDefinitive;
+    QString TextDeleteProgress;
+    QString TextDeleted;
+    QString TextNotDeleted;
+    QString TextSavePlan;
+    QString TextSaveProgress;
+    QString TextSaved;
+    QString TextSaveCancelled;
+    QString TextNotSaved;
+
+private:
+    bool FSuppliers;
+};
