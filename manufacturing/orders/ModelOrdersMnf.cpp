@@ -352,6 +352,7 @@ void TOrdersMnfModel::SetDataToLine(const TOrderMnfOrm& AOrder, const TItemOrm& 
         SetText(ALine, QStringLiteral("ANNULLED"), QStringLiteral("N"));
     });
     ALine.Properties() = std::move(properties);
+    ALine.SetCompositionLoaded(true);
 }
 
 bool TOrdersMnfModel::Exists(const QStringList& ASQL, const QString& AParam, const QString& AValue) const {

@@ -27,17 +27,27 @@ const QStringList& SharedWithItem() {
 // The line's property values as fields of the precursor: a property named like one of
 // its fields writes that field.
 void AddLineProperties(const TLinOrdMnfOrm& ALine, TItemOrm& APrecursor) {
+    QList<QVariant> values; // closing the record to add fields clears it
     bool added = false;
     for (const auto& property : ALine.Properties()) {
         const QString name = property->Field(QStringLiteral("CD_PROPERTY_TYPE")).AsString().trimmed();
         if (name.isEmpty() || APrecursor.DataSet().FindField(name)) continue;
-        if (!added) APrecursor.DataSet().Close();
+        if (!added) {
+            for (int i = 0; i < APrecursor.DataSet().FieldCount(); ++i)
+                values << APrecursor.DataSet().Field(i).AsVariant();
+            APrecursor.DataSet().Close();
+        }
         added = true;
         AddPropertyField(APrecursor, name, property->Field(QStringLiteral("DATA_TYPE")).AsString().trimmed(),
                          static_cast<int>(property->Field(QStringLiteral("MAX_LENGTH")).AsInteger()),
                          static_cast<int>(property->Field(QStringLiteral("DECIMAL_POSITIONS")).AsInteger()));
     }
-    if (added) APrecursor.DataSet().CreateDataSet();
+    if (!added) return;
+    APrecursor.DataSet().CreateDataSet();
+    APrecursor.New();
+    for (int i = 0; i < values.size(); ++i)
+        APrecursor.DataSet().Field(i).SetAsVariant(values.at(i));
+    APrecursor.Post();
 }
 
 void AssignPropertyValues(const TLinOrdMnfOrm& ALine, TItemOrm& APrecursor) {
@@ -97,6 +107,9 @@ void TOrdersMnfModel::DeployComposition(TLinOrdMnfOrm& ALine) {
     // The item as stored, with its own property fields and values, under the line's.
     std::unique_ptr<TItemOrm> precursor = TItemsModel(DBController(), DisplayFormats(), false)
                                               .GetCurrent(ALine.Field(QStringLiteral("CD_ITEM")).AsString());
+    // The precursor is evaluated, never stored: the line's nulls clear its values.
+    for (TOrmField* field : precursor->Fields())
+        field->SetRequired(false);
     AddLineProperties(ALine, *precursor);
     precursor->Edit();
     for (const QString& column : SharedWithItem())
@@ -226,8 +239,12 @@ void TOrdersMnfModel::LoadPropertiesOfLine(TLinOrdMnfOrm& ALine) {
     const TOrmField& item = ALine.Field(QStringLiteral("CD_ITEM"));
     for (query->Open(); !query->Eof(); query->Next()) {
         auto property = std::make_unique<TItemPropertyOrm>(DisplayFormats());
-        CopyRow(*query, *property);
-        WriteInEdit(*property, [&] { property->Field(QStringLiteral("CD_ITEM")).Assign(item); });
+        property->New();
+        property->Field(QStringLiteral("CD_ITEM")).Assign(item);
+        for (int i = 0; i < query->FieldCount(); ++i)
+            if (TOrmField* field = property->FindField(query->FieldName(i)))
+                field->SetAsVariant(query->Value(i));
+        property->Post();
         ALine.Properties().push_back(std::move(property));
     }
 }

@@ -195,7 +195,8 @@ void StoreLine(TDBController& ADB, TCustomOrm& ALine, bool ANewLine) {
     auto* line = dynamic_cast<TLinOrdMnfOrm*>(&ALine);
     if (!line) return;
     TakeLineKey(*line, line->Composition());
-    StoreProperties(ADB, *line);
+    // A stored line whose values were never read keeps the stored ones.
+    if (ANewLine || line->CompositionLoaded()) StoreProperties(ADB, *line);
     if (StoresTree(*line, ANewLine)) StoreTree(ADB, *line, ANewLine);
 }
 

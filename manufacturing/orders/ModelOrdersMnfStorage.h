@@ -17,8 +17,8 @@ void StoreColors(TDBController& ADB, THeaderOrm& AHeader, bool ANewHeader);
 // The order's stored colours replaced by the list, each under the order's identifier and
 // its own number (its place in the list when it has none).
 void WriteColors(TDBController& ADB, const QString& AId, TOrdMnfColorList& AColors);
-// The line's property values (numbered 1..n in list order), and its tree when the line
-// asks for it: every component numbered in pre-order from 2 under its parent's number
+// The line's property values (numbered 1..n in list order) when they are the line's, and
+// its tree when the line asks for it: every component numbered in pre-order from 2 under its parent's number
 // (-1 at the top), with its item's family, type and package and its parent's.
 void StoreLine(TDBController& ADB, TCustomOrm& ALine, bool ANewLine);
 

@@ -79,6 +79,9 @@ const TRecordColumns& TCmpOrdMnfOrm::Columns() {
         TTableRecord(EnterpriseTable(QStringLiteral("CMP_ORD_MNF")))
             .Without({QStringLiteral("CD_MNF_STATION"), QStringLiteral("LABEL_ID"),
                       QStringLiteral("ID_LOAD_SHEET")})
+            // The tree's save gives the key and numbers of every component.
+            .Optional({QStringLiteral("ID_ORD_MNF"), QStringLiteral("LN_ORD_MNF"),
+                       QStringLiteral("LN_PARENT"), QStringLiteral("LN_COMPOSITION")})
             .Joined(QStringLiteral("ALPHA_COLOR"), Colors(), QStringLiteral("ALPHA_COLOR"),
                     QStringLiteral("CLR.ALPHA_COLOR"))
             .After(QStringLiteral("CD_COLOR"))
@@ -139,7 +142,9 @@ TFixed TLinOrdMnfOrm::GetSUM_PRICES() const {
 
 const TRecordColumns& TOrdMnfColorOrm::Columns() {
     static const TRecordColumns columns =
+        // The colours' save gives each the order's identifier and its number.
         TTableRecord(EnterpriseTable(QStringLiteral("ORD_MNF_COLORS")))
+            .Optional({QStringLiteral("ID_ORD_MNF"), QStringLiteral("NM_COLOR")})
             .Joined({{"CD_COLOR", "DS_COLOR", "COLORS", "CLR.DS_COLOR"}})
             .Joined(QStringLiteral("ALPHA_COLOR"), Colors(), QStringLiteral("ALPHA_COLOR"),
                     QStringLiteral("CLR.ALPHA_COLOR"))

@@ -66,8 +66,9 @@ public:
     // Whether the save replaces the stored tree by the one in memory.
     bool SaveDeploy() const { return FSaveDeploy; }
     void SetSaveDeploy(bool AValue) { FSaveDeploy = AValue; }
-    // Whether the tree in memory was loaded or deployed (then it is the line's tree, even
-    // empty); a line never loaded keeps its stored tree.
+    // Whether the property values and tree in memory were loaded, deployed or taken from
+    // the item (then they are the line's, even empty); a stored line never loaded keeps
+    // its stored values and tree.
     bool CompositionLoaded() const { return FCompositionLoaded; }
     void SetCompositionLoaded(bool AValue) { FCompositionLoaded = AValue; }
 
