@@ -2,9 +2,7 @@
 
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FrameWorkTools.h"
-#include "Corvelan.IntlCommon.h"
 #include "Corvelan.ListQueries.h"
-#include "Corvelan.TextFormat.h"
 #include "DMBudgetsSls.h"
 #include "DMOrdersMnf.h"
 #include "IntlOrdersMnf.h"
@@ -28,21 +26,6 @@ const QString NoAlphaColor = QStringLiteral("#FF000000");
 
 void SetText(TCustomOrm& ARecord, const QString& AColumn, const QString& AValue) {
     ARecord.Field(AColumn).SetAsString(AValue);
-}
-
-// A walked query one row on; answers whether it is past its last row.
-bool StepOn(TQuery* AQuery, bool AEof) {
-    if (!AQuery || AEof) return true;
-    AQuery->Next();
-    return AQuery->Eof();
-}
-
-template <class TRecord>
-std::unique_ptr<TRecord> ReadWalked(TQuery* AQuery, bool AEof, const TDisplayFormats& AFormats) {
-    if (!AQuery || AEof) throw Exception(QStringLiteral("There is no row to read"));
-    auto record = std::make_unique<TRecord>(AFormats);
-    TDBCustomModel::CopyRow(*AQuery, *record);
-    return record;
 }
 
 // The lists this model reads itself; the others are the sales documents' lists.
@@ -76,7 +59,8 @@ TOrdersMnfModel::TOrdersMnfModel(TDBController& ADBController, const TDisplayFor
     OrderBy() << TOrderField{QStringLiteral("CD_SERIES"), ftWideString}
               << TOrderField{QStringLiteral("NM_ORD_MNF"), ftInteger};
     SetOriginalQuery(DMOrdersMnf::List);
-    FStore.SetLineDeleteCheck([this](const TCustomOrm& ALine) { CheckLineDeletable(ALine); });
+    FStore.SetLineDeleteCheck(
+        [this](const TCustomOrm& ALine) { RefuseDeletingReferencedLine(OrdMnfKind(), ALine); });
     if (AInitialize) DoInitialize();
 }
 
@@ -84,13 +68,7 @@ TOrdersMnfModel::~TOrdersMnfModel() = default;
 
 void TOrdersMnfModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
-    const TDocumentKind& kind = OrdMnfKind();
-    DBIntegrity()->AddRefOrigin(kind.HeaderTable(), {kind.IdColumn()});
-    for (const QString& table : kind.LaterTables)
-        DBIntegrity()->AddReference(table, {kind.IdColumn()});
-    DBLinesIntegrity()->AddRefOrigin(kind.LinesTable, {kind.IdColumn(), kind.LineNumberColumn});
-    for (const QString& table : kind.LaterLineTables)
-        DBLinesIntegrity()->AddReference(table, {kind.IdColumn(), kind.LineNumberColumn});
+    RegisterKindReferences(OrdMnfKind());
 }
 
 std::unique_ptr<TQuery> TOrdersMnfModel::OpenLookup(const QString& AKey) const {
@@ -205,22 +183,10 @@ int TOrdersMnfModel::SaveDocument(TSeriesController& ASeries, TOrderMnfOrm& AOrd
     return stored;
 }
 
-void TOrdersMnfModel::CheckLineDeletable(const TCustomOrm& ALine) {
-    const TDocumentKind& kind = OrdMnfKind();
-    if (LineIsReferenced(ALine.Field(kind.IdColumn()).AsString(),
-                         static_cast<int>(ALine.Field(kind.LineNumberColumn).AsInteger())))
-        throw Exception(FormatText(TIntlCommon(Language).TextReferencedValueCanBeDeleted,
-                                   {DBLinesIntegrity()->LastTableName()}));
-}
-
 void TOrdersMnfModel::DeleteDocument(const QString& AId) {
     const TIntlOrdersMnf texts(Language);
     if (!FStore.Exists(AId)) throw Exception(texts.MsgRecordNotFound);
-    DBIntegrity()->ClearOriginalValues();
-    DBIntegrity()->AddOriginalValue(AId);
-    if (DBIntegrity()->IsReferenced())
-        throw Exception(FormatText(TIntlCommon(Language).TextReferencedValueCanBeDeleted,
-                                   {DBIntegrity()->LastTableName()}));
+    RefuseDeletingReferenced(AId);
     try {
         FStore.Delete(AId);
     } catch (const EDatabaseError&) {
@@ -509,11 +475,11 @@ void TOrdersMnfModel::GoFirstState() {
 }
 
 void TOrdersMnfModel::NextState() {
-    FStatesEOF = StepOn(DM.QOrdMnfStates.get(), FStatesEOF);
+    FStatesEOF = StepWalked(DM.QOrdMnfStates.get(), FStatesEOF);
 }
 
 std::unique_ptr<TOrdMnfStateOrm> TOrdersMnfModel::GetCurrentState() const {
-    return ReadWalked<TOrdMnfStateOrm>(DM.QOrdMnfStates.get(), FStatesEOF, DisplayFormats());
+    return ReadWalkedRecord<TOrdMnfStateOrm>(DM.QOrdMnfStates.get(), FStatesEOF, DisplayFormats());
 }
 
 TAttachedFiles TOrdersMnfModel::FilesOf(const QString& AId) const {
@@ -528,11 +494,11 @@ void TOrdersMnfModel::RefreshSeries() {
 }
 
 void TOrdersMnfModel::SeriesNext() {
-    FSeriesEOF = StepOn(DM.QSeries.get(), FSeriesEOF);
+    FSeriesEOF = StepWalked(DM.QSeries.get(), FSeriesEOF);
 }
 
 std::unique_ptr<TSeriesOrm> TOrdersMnfModel::GetCurrentSerie() const {
-    return ReadWalked<TSeriesOrm>(DM.QSeries.get(), FSeriesEOF, DisplayFormats());
+    return ReadWalkedRecord<TSeriesOrm>(DM.QSeries.get(), FSeriesEOF, DisplayFormats());
 }
 
 void RegisterOrdersMnfListQuery() {

@@ -147,7 +147,6 @@ private:
                                     const std::vector<std::unique_ptr<TConfigMemberOrm>>& AMembers,
                                     const TLinOrdMnfOrm& ALine, QChar ADrawing);
     void LoadComponents(TLinOrdMnfOrm& ALine);
-    void CheckLineDeletable(const TCustomOrm& ALine);
     bool ReadTaxInto(const TOrderMnfOrm& AOrder, const QString& ACode, TLinOrdMnfOrm& ALine);
     bool Exists(const QStringList& ASQL, const QString& AParam, const QString& AValue) const;
 

@@ -13,6 +13,8 @@
 #include "ORMCustomer.h"
 #include "OrdersMnfDatabase.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,16 +214,33 @@ TEST_F(OrdersMnfModelTest, ATreeIsRewrittenOnlyWhenItWasLoadedOrDeployed) {
                            {{"ln", number}}),
                   2);
 
+    // A line added to the stored order takes the next number, and so does its whole tree.
+    auto grown = Model->LoadDocument(QStringLiteral("M1"));
+    TLinOrdMnfOrm& added = AddLine(*grown, QStringLiteral("Added"));
+    Model->DeployComposition(added);
+    added.SetSaveDeploy(true);
+    Calculate(*grown);
+    Model->SaveDocument(*Series, *grown, TNumbering::nmKeep, false);
+    EXPECT_EQ(TreeRows(QStringLiteral("M1"), 3).size(), 4);
+    EXPECT_EQ(Text(*added.Composition()[0]->Composition()[0]->Composition()[0], "LN_ORD_MNF"), "3");
+
     // A deleted line leaves no value nor component behind.
     auto again = Model->LoadDocument(QStringLiteral("M1"));
     again->Lines[1]->LineState = rsDeleted;
     Calculate(*again);
     Model->SaveDocument(*Series, *again, TNumbering::nmKeep, false);
-    EXPECT_EQ(Rows(QStringLiteral("CMP_ORD_MNF"), QStringLiteral("M1")), 0);
-    EXPECT_EQ(Rows(QStringLiteral("LIN_ORD_MNF"), QStringLiteral("M1")), 1);
+    EXPECT_EQ(Db.Count(QStringLiteral("SELECT COUNT(*) FROM CMP_ORD_MNF WHERE LN_ORD_MNF = 2")), 0);
+    EXPECT_EQ(Db.Count(QStringLiteral("SELECT COUNT(*) FROM LIN_ORD_MNF_PROPS WHERE LN_ORD_MNF = 2")), 0);
+    EXPECT_EQ(Rows(QStringLiteral("LIN_ORD_MNF"), QStringLiteral("M1")), 2);
 }
 
 TEST_F(OrdersMnfModelTest, DeleteRemovesTheSevenTablesRowsOrNoneOnAFailure) {
+    QTemporaryDir folder;
+    const QString Plan = folder.filePath(QStringLiteral("plan.pdf"));
+    QFile file(Plan);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4");
+    file.close();
     StoredOrder(QStringLiteral("M1"));
     StoredOrder(QStringLiteral("M2"));
     for (const char* id : {"M1", "M2"}) {
@@ -236,10 +255,7 @@ TEST_F(OrdersMnfModelTest, DeleteRemovesTheSevenTablesRowsOrNoneOnAFailure) {
                 {"CD_DOC_STATE", "IN_COURSE"},
                 {"CD_USER", "U1"},
                 {"DTT_CHANGE", QDateTime(QDate(2026, 12, 2), QTime(9, 0))}});
-        Db.Add(QStringLiteral("FILES_ORD_MNF"),
-               {{"ID_FILE_ORD_MNF", QLatin1String(id) == QLatin1String("M1") ? 1 : 2},
-                {"ID_ORD_MNF", QLatin1String(id)},
-                {"DS_FILE_ORD_MNF", "plan.pdf"}});
+        Model->FilesOf(QLatin1String(id)).Import(Plan);
     }
     const QStringList tables{"ORDERS_MNF",        "ORD_MNF_COLORS", "ORD_MNF_STATES", "LIN_ORD_MNF",
                              "LIN_ORD_MNF_PROPS", "CMP_ORD_MNF",    "FILES_ORD_MNF"};
@@ -249,6 +265,11 @@ TEST_F(OrdersMnfModelTest, DeleteRemovesTheSevenTablesRowsOrNoneOnAFailure) {
             rows << Rows(table, id);
         return rows;
     };
+    Model->RefreshOrdMnfStates(QStringLiteral("M1"));
+    ASSERT_FALSE(Model->StatesEOF());
+    EXPECT_EQ(Text(*Model->GetCurrentState(), "DS_DOC_STATE"), "In course");
+    Model->NextState();
+    EXPECT_TRUE(Model->StatesEOF());
     const QList<qint64> before = counts(QStringLiteral("M1"));
     EXPECT_EQ(before, (QList<qint64>{1, 1, 1, 2, 4, 8, 1}));
 
@@ -386,6 +407,30 @@ TEST_F(OrdersMnfModelTest, AComponentRedeployedFromItsItemTakesTheFirstStationOf
     Model->DeployComposition(Formats, line, *component);
     EXPECT_EQ(Shape(component->Composition()), "P1(P11)");
     EXPECT_EQ(component->Composition()[0]->OwnerList(), &component->Composition());
+}
+
+TEST_F(OrdersMnfModelTest, APropertyNamedLikeAnItemColumnWritesThatColumn) {
+    auto order = NewOrder(QStringLiteral("M1"));
+    TLinOrdMnfOrm& line = AddLine(*order, QStringLiteral("Wardrobe"));
+    auto property = line.Properties().front()->Clone();
+    SetText(*property, "CD_PROPERTY_TYPE", QStringLiteral("DIM_X"));
+    SetText(*property, "PROPERTY_VALUE", QStringLiteral("77"));
+    line.Properties().push_back(std::move(property));
+    line.LineState = rsUnchanged;
+    Model->DeployComposition(line);
+    EXPECT_EQ(Text(*line.Composition()[0], "DIM_X"), "77"); // not the line's 100
+    EXPECT_EQ(Text(*line.Composition()[1], "DIM_Y"), "60");
+    EXPECT_EQ(line.LineState, rsModified);
+    EXPECT_EQ(line.Composition()[0]->LineState, rsNew);
+}
+
+TEST_F(OrdersMnfModelTest, TheReportsGetTheirTwentyOneDatasets) {
+    StoredOrder(QStringLiteral("M1"));
+    Model->LoadDocument(QStringLiteral("M1"));
+    Model->InitializeReports();
+    ASSERT_EQ(Model->ReportDataSets().size(), 21u);
+    Model->FinalizeReports();
+    EXPECT_TRUE(Model->ReportDataSets().empty());
 }
 
 TEST_F(OrdersMnfModelTest, AnOrdersTreeIsDrawnAsTheItemsConfiguration) {
