@@ -98,7 +98,7 @@ BENCHMARK(LoadOrderOfTwoThousandComponents)->Unit(benchmark::kMillisecond);
 
 void StoreOrderOfTwoThousandComponents(benchmark::State& state) {
     TOrderFixture& fixture = Fixture();
-    int made = 0;
+    static int made = 0; // the benchmark runs several times in one program
     for (auto _ : state) {
         state.PauseTiming();
         auto order = fixture.stored->Clone();

@@ -208,6 +208,7 @@ void TOrdersMnfModel::LoadComponents(TLinOrdMnfOrm& ALine) {
                       32);
     query.SetParam(QStringLiteral("prmLN_ORD_MNF"), ALine.Field(QStringLiteral("LN_ORD_MNF")).AsInteger());
     ALine.Composition().clear();
+    const TCmpOrdMnfOrm empty(DisplayFormats());
     QHash<qint64, TCmpOrdMnfOrm*> byNumber;
     int parentColumn = -1;
     int numberColumn = -1;
@@ -219,9 +220,9 @@ void TOrdersMnfModel::LoadComponents(TLinOrdMnfOrm& ALine) {
         TCmpOrdMnfOrm* parent = byNumber.value(query.Value(parentColumn).toLongLong());
         // A row whose parent is missing stays in the tree, at its top.
         TCmpOrdMnfList& list = parent ? parent->Composition() : ALine.Composition();
-        TCmpOrdMnfOrm& component = *list.emplace_back(std::make_unique<TCmpOrdMnfOrm>(DisplayFormats()));
+        TCmpOrdMnfOrm& component = *list.emplace_back(empty.CopyOfRecord());
         component.SetOwnerList(&list);
-        component.Edit();
+        component.New();
         for (int i = 0; i < query.FieldCount(); ++i)
             component.DataSet().Field(i).SetAsVariant(query.Value(i));
         component.Post();

@@ -95,12 +95,21 @@ TCmpOrdMnfOrm::TCmpOrdMnfOrm(const TDisplayFormats& AFormats) : TCustomOrm(AForm
 
 TCmpOrdMnfOrm::~TCmpOrdMnfOrm() = default;
 
+TCmpOrdMnfOrm::TCmpOrdMnfOrm(const TCmpOrdMnfOrm& ASource, TCopy) : TCustomOrm(ASource.DisplayFormats()) {
+    ConstructAsCopyOf(ASource, false);
+}
+
 void TCmpOrdMnfOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> columns = OrmColumns(Columns());
+    DeclareColumns(columns);
+}
+
+std::unique_ptr<TCmpOrdMnfOrm> TCmpOrdMnfOrm::CopyOfRecord() const {
+    return std::unique_ptr<TCmpOrdMnfOrm>(new TCmpOrdMnfOrm(*this, TCopy{}));
 }
 
 std::unique_ptr<TCmpOrdMnfOrm> TCmpOrdMnfOrm::Clone() const {
-    auto clone = CloneOrm(*this);
+    auto clone = CopyOfRecord();
     CloneTree(FComposition, clone->FComposition);
     return clone;
 }
@@ -124,7 +133,8 @@ TLinOrdMnfOrm::TLinOrdMnfOrm(const TDisplayFormats& AFormats) : TCustomOrm(AForm
 TLinOrdMnfOrm::~TLinOrdMnfOrm() = default;
 
 void TLinOrdMnfOrm::Initialize() {
-    DeclareColumns(OrmColumns(Columns()));
+    static const QList<TOrmColumn> columns = OrmColumns(Columns());
+    DeclareColumns(columns);
 }
 
 std::unique_ptr<TLinOrdMnfOrm> TLinOrdMnfOrm::Clone() const {

@@ -25,6 +25,9 @@ public:
 
     // A copy of the component and its whole subtree, with no owner list; rsUnchanged.
     std::unique_ptr<TCmpOrdMnfOrm> Clone() const;
+    // A copy of the component's values alone (with a row as the source has one), made
+    // without declaring its columns again.
+    std::unique_ptr<TCmpOrdMnfOrm> CopyOfRecord() const;
 
     TCmpOrdMnfList& Composition() { return FComposition; }
     const TCmpOrdMnfList& Composition() const { return FComposition; }
@@ -42,6 +45,9 @@ protected:
     void Initialize() override;
 
 private:
+    struct TCopy {};
+    TCmpOrdMnfOrm(const TCmpOrdMnfOrm& ASource, TCopy);
+
     TCmpOrdMnfList FComposition;
     TCmpOrdMnfList* FOwnerList = nullptr;
 };
