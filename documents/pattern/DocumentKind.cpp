@@ -27,3 +27,13 @@ TRecordColumns StateHistoryRecord(const QString& statesTable) {
         .After(QStringLiteral("CD_DOC_STATE"))
         .Columns();
 }
+
+TAttachmentTable DocumentFilesTable(const TDocumentKind& AKind) {
+    return {AKind.FilesTable,
+            QStringLiteral("ID_FILE_") + AKind.Code(),
+            QStringLiteral("DS_FILE_") + AKind.Code(),
+            QStringLiteral("DTE_INSERT"),
+            QStringLiteral("BLOB_FILE"),
+            100,
+            AKind.IdColumn()};
+}

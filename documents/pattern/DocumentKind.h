@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.AttachedFiles.h"
 #include "DB_RecordColumns.h"
 #include "DocumentTypes.h"
 #include "ModelSeries.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class TDBController;
 class TSeriesController;
 
 // What the shared document code knows of one kind: its tables and records, its totals
@@ -34,6 +36,15 @@ struct TDocumentKind {
     // (identifier, line number).
     QStringList LaterTables;
     QStringList LaterLineTables;
+    // Tables hanging from a document beside its lines, states and files: keyed by the
+    // document's identifier, or by its lines' key (identifier, line number). The store
+    // deletes their rows with the document, a line's rows with the line.
+    QStringList HeaderDependants; // "ORD_MNF_COLORS"
+    QStringList LineDependants;   // "CMP_ORD_MNF", "LIN_ORD_MNF_PROPS"
+    // Their writes inside the saving transaction: after the header row, and after each
+    // line row inserted (ANewLine) or updated; none when null.
+    void (*StoreHeaderDependants)(TDBController& ADB, THeaderOrm& AHeader, bool ANewHeader) = nullptr;
+    void (*StoreLineDependants)(TDBController& ADB, TCustomOrm& ALine, bool ANewLine) = nullptr;
     // The totals: a line from its header, the header from its live lines.
     void (*CalcLine)(TCustomOrm& line, const THeaderOrm& header) = nullptr;
     void (*CalcDoc)(THeaderOrm& header) = nullptr;
@@ -56,3 +67,6 @@ struct TDocumentKind {
 // The state history of a kind: its table's columns and, read with them, the description
 // of each state from DOC_STATES behind its code.
 TRecordColumns StateHistoryRecord(const QString& statesTable);
+
+// The attached files of a kind, each row owned by a document's identifier.
+TAttachmentTable DocumentFilesTable(const TDocumentKind& AKind);

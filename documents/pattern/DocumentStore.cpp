@@ -190,6 +190,15 @@ void TDocumentStore::DeleteRow(const QString& ATable, const QStringList& AKey, c
                 .arg(ARecord.Field(FKind.LineNumberColumn).AsInteger()));
 }
 
+void TDocumentStore::DeleteLineDependants(const TCustomOrm& ALine) {
+    for (const QString& table : FKind.LineDependants) {
+        auto query = FDB.GetQuery({QStringLiteral("DELETE FROM %1").arg(table),
+                                   Condition({FKind.IdColumn(), FKind.LineNumberColumn})});
+        TDBCustomModel::BindRecord(*query, ALine);
+        query->ExecSQL();
+    }
+}
+
 int TDocumentStore::NextLineNumber(const QString& AId) const {
     auto query = FDB.GetQuery({QStringLiteral("SELECT COALESCE(MAX(%1), 0) AS LAST_LINE FROM %2")
                                    .arg(FKind.LineNumberColumn, FKind.LinesTable),
@@ -213,10 +222,12 @@ void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
         RequireStoredAsLoaded(AHeader);
         UpdateRow(FKind.HeaderTable(), FKind.HeaderColumns, headerKey, AHeader, headerWrite);
     }
+    if (FKind.StoreHeaderDependants) FKind.StoreHeaderDependants(FDB, AHeader, AIsNew);
     for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
         TCustomOrm& line = AHeader.LineAt(i);
         if (line.LineState == rsDeleted && !AIsNew && !line.Field(FKind.LineNumberColumn).IsNull()) {
             if (FLineDeleteCheck) FLineDeleteCheck(line);
+            DeleteLineDependants(line);
             DeleteRow(FKind.LinesTable, lineKey, line);
         }
     }
@@ -229,8 +240,10 @@ void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
             if (next == 0) next = AIsNew ? 1 : NextLineNumber(id);
             WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsInteger(next++); });
             InsertRow(FKind.LinesTable, FKind.LineColumns, line, lineInsert);
+            if (FKind.StoreLineDependants) FKind.StoreLineDependants(FDB, line, true);
         } else if (line.LineState == rsModified) {
             UpdateRow(FKind.LinesTable, FKind.LineColumns, lineKey, line, lineUpdate);
+            if (FKind.StoreLineDependants) FKind.StoreLineDependants(FDB, line, false);
         }
     }
 }
@@ -300,6 +313,8 @@ void TDocumentStore::Delete(const QString& AId) {
         query->SetParam(QStringLiteral("prm") + FKind.IdColumn(), AId);
         query->ExecSQL();
     };
+    for (const QString& table : FKind.LineDependants + FKind.HeaderDependants)
+        remove(table);
     remove(FKind.FilesTable);
     remove(FKind.StatesTable());
     remove(FKind.LinesTable);

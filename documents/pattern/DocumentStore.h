@@ -50,7 +50,7 @@ public:
     int Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbering ANumbering, bool AIsNew);
     // The writes of Save without the transaction: what SaveDocument runs.
     void Store(THeaderOrm& AHeader, bool AIsNew);
-    // The document with its lines, states and files, in one transaction.
+    // The document with its lines, states, files and the kind's dependants, in one transaction.
     void Delete(const QString& AId);
     bool Exists(const QString& AId) const;
     // Whether a row of the table (a later document's lines) names the document.
@@ -71,6 +71,8 @@ private:
                    const TCustomOrm& ARecord, TStatements& ASlots);
     void ReadLines(const QString& AId, THeaderOrm& AHeader);
     void DeleteRow(const QString& ATable, const QStringList& AKey, const TCustomOrm& ARecord);
+    // The rows of the kind's line dependants under the line's key.
+    void DeleteLineDependants(const TCustomOrm& ALine);
     int NextLineNumber(const QString& AId) const;
     // Refuses unless the stored header and lines are still those AHeader was loaded with.
     void RequireStoredAsLoaded(const THeaderOrm& AHeader) const;

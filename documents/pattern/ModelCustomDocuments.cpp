@@ -1,5 +1,9 @@
 #include "ModelCustomDocuments.h"
 
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.TextFormat.h"
+#include "DocumentKind.h"
+
 TCustomDocumentsModel::TCustomDocumentsModel(TDBController& ADBController,
                                              const TDisplayFormats& ADisplayFormats)
     : TDBCustomModel(ADBController, ADisplayFormats),
@@ -12,4 +16,29 @@ bool TCustomDocumentsModel::LineIsReferenced(const QString& AIdDocument, int ALi
     FDBLinesIntegrity->AddOriginalValue(AIdDocument);
     FDBLinesIntegrity->AddOriginalValue(QString::number(ALineNumber));
     return FDBLinesIntegrity->IsReferenced();
+}
+
+void TCustomDocumentsModel::RegisterKindReferences(const TDocumentKind& AKind) {
+    DBIntegrity()->AddRefOrigin(AKind.HeaderTable(), {AKind.IdColumn()});
+    for (const QString& table : AKind.LaterTables)
+        DBIntegrity()->AddReference(table, {AKind.IdColumn()});
+    FDBLinesIntegrity->AddRefOrigin(AKind.LinesTable, {AKind.IdColumn(), AKind.LineNumberColumn});
+    for (const QString& table : AKind.LaterLineTables)
+        FDBLinesIntegrity->AddReference(table, {AKind.IdColumn(), AKind.LineNumberColumn});
+}
+
+void TCustomDocumentsModel::RefuseDeletingReferenced(const QString& AIdDocument) {
+    DBIntegrity()->ClearOriginalValues();
+    DBIntegrity()->AddOriginalValue(AIdDocument);
+    if (DBIntegrity()->IsReferenced())
+        throw Exception(FormatText(TIntlCommon(Language).TextReferencedValueCanBeDeleted,
+                                   {DBIntegrity()->LastTableName()}));
+}
+
+void TCustomDocumentsModel::RefuseDeletingReferencedLine(const TDocumentKind& AKind,
+                                                         const TCustomOrm& ALine) {
+    if (LineIsReferenced(ALine.Field(AKind.IdColumn()).AsString(),
+                         static_cast<int>(ALine.Field(AKind.LineNumberColumn).AsInteger())))
+        throw Exception(FormatText(TIntlCommon(Language).TextReferencedValueCanBeDeleted,
+                                   {FDBLinesIntegrity->LastTableName()}));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Corvelan.DBCustomModel.h"
+#include "Corvelan.Exceptions.h"
 #include "ModelDocumentReports.h"
 
 #include <memory>
+
+struct TDocumentKind;
 
 // The base of the model of every numbered document. Beside the header checker of
 // every model (whether later documents refer to a whole document) it keeps a
@@ -39,6 +42,30 @@ public:
     // TDocumentReportsModel); none by default.
     virtual QList<TDocumentReportLookup> ReportLookups() const { return {}; }
 
+protected:
+    // The reference checks of a kind's description, as DoInitialize registers them.
+    void RegisterKindReferences(const TDocumentKind& AKind);
+    // Refuse, with the referring table's name, deleting a document or a stored line that
+    // a later document refers to.
+    void RefuseDeletingReferenced(const QString& AIdDocument);
+    void RefuseDeletingReferencedLine(const TDocumentKind& AKind, const TCustomOrm& ALine);
+
 private:
     std::unique_ptr<TDBIntegrity> FDBLinesIntegrity;
 };
+
+// A walked list one row on; answers whether it is past its last row.
+inline bool StepWalked(TQuery* AQuery, bool AEof) {
+    if (!AQuery || AEof) return true;
+    AQuery->Next();
+    return AQuery->Eof();
+}
+
+// A new record of the walked list's current row.
+template <class TRecord>
+std::unique_ptr<TRecord> ReadWalkedRecord(TQuery* AQuery, bool AEof, const TDisplayFormats& AFormats) {
+    if (!AQuery || AEof) throw Exception(QStringLiteral("There is no row to read"));
+    auto record = std::make_unique<TRecord>(AFormats);
+    TDBCustomModel::CopyRow(*AQuery, *record);
+    return record;
+}

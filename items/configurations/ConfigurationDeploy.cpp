@@ -17,8 +17,12 @@ const QString ColorFormula = QStringLiteral("FORMULA_CD_COLOR");
 const QString PriceFormula = QStringLiteral("FORMULA_PRICE");
 const QString CostFormula = QStringLiteral("FORMULA_COST");
 
-bool IsBlankFormula(const TConfigMemberOrm& AMember, const QString& AFormula) {
-    return AMember.Field(AFormula).AsString().trimmed().isEmpty();
+// A member without the column's formula, or a record without formulas that has no value
+// of its own, takes the item's value.
+bool TakesItemValue(const TCustomOrm& ASource, const QString& AFormula, const TOrmField& AValue) {
+    if (const TOrmField* formula = ASource.FindField(AFormula))
+        return formula->AsString().trimmed().isEmpty();
+    return AValue.IsNull();
 }
 
 // Names of records made from the same column list share their text: most checks end
@@ -31,20 +35,20 @@ QVariant NullableText(const QVariant& AValue) {
     return AValue.isNull() ? QVariant() : QVariant(AValue.toString());
 }
 
-QString ComponentOf(const TConfigMemberOrm& AMember) {
-    return AMember.Field(QStringLiteral("CD_COMPONENT")).AsString();
+QString ComponentOf(const TCustomOrm& ASource) {
+    return ASource.Field(QStringLiteral("CD_COMPONENT")).AsString();
 }
 
-// The codes of the members' items, each once, in the order met; a code too long for
+// The codes of the nodes' items, each once, in the order met; a code too long for
 // an item matches none and is left out.
-void CollectCodes(const TConfigMemberOrm::TMembers& AMembers, QStringList& ACodes, QSet<QString>& ASeen) {
-    for (const auto& member : AMembers) {
-        const QString code = ComponentOf(*member);
+void CollectCodes(const TDeploySources& ASources, QStringList& ACodes, QSet<QString>& ASeen) {
+    for (const TDeploySource& source : ASources) {
+        const QString code = ComponentOf(*source.Record);
         if (code.size() <= ItemCodeWidth && !ASeen.contains(code)) {
             ASeen.insert(code);
             ACodes << code;
         }
-        CollectCodes(member->Configuration(), ACodes, ASeen);
+        CollectCodes(source.Children, ACodes, ASeen);
     }
 }
 
@@ -106,26 +110,26 @@ TConfigurationDeploy::~TConfigurationDeploy() = default;
 
 void TConfigurationDeploy::SetDeploy(TComponentOrm::TComposition& AComposition,
                                      const TMembers& AConfiguration) {
-    TCall call;
-    Run(call, AComposition, AConfiguration, false);
+    DeploySources(AComposition, DeploySourcesOf(AConfiguration), nullptr, false);
 }
 
 void TConfigurationDeploy::SetDeploy(TComponentOrm::TComposition& AComposition,
                                      const TMembers& AConfiguration, const QString& ACD_COLOR,
                                      bool AParentSelected) {
-    TCall call;
-    call.Color = &ACD_COLOR;
-    Run(call, AComposition, AConfiguration, AParentSelected);
+    DeploySources(AComposition, DeploySourcesOf(AConfiguration), &ACD_COLOR, AParentSelected);
 }
 
-void TConfigurationDeploy::Run(TCall& ACall, TComponentOrm::TComposition& AComposition,
-                               const TMembers& AConfiguration, bool AParentSelected) {
+void TConfigurationDeploy::DeploySources(TComponentOrm::TComposition& AComposition,
+                                         const TDeploySources& ASources, const QString* ACD_COLOR,
+                                         bool AParentSelected) {
+    TCall call;
+    call.Color = ACD_COLOR;
     QStringList codes;
     QSet<QString> seen;
-    CollectCodes(AConfiguration, codes, seen);
-    ReadItems(ACall, codes);
-    Deploy(ACall, AComposition, AConfiguration, AParentSelected);
-    FLastItemReads = static_cast<int>(ACall.Items.size());
+    CollectCodes(ASources, codes, seen);
+    ReadItems(call, codes);
+    Deploy(call, AComposition, ASources, AParentSelected);
+    FLastItemReads = static_cast<int>(call.Items.size());
 }
 
 // One row of the items statement, each column read once.
@@ -189,18 +193,18 @@ void TConfigurationDeploy::ReadPrice(TItemLook& ALook, const TItemRow& ARow) {
 }
 
 void TConfigurationDeploy::Deploy(TCall& ACall, TComponentOrm::TComposition& AComposition,
-                                  const TMembers& AConfiguration, bool AParentSelected) {
-    for (const auto& member : AConfiguration) {
-        const bool selected = AParentSelected || member->TagFloat == 1.0;
-        TComponentOrm& node = *AComposition.emplace_back(NodeOf(ACall, *member, selected));
-        Deploy(ACall, node.Composition(), member->Configuration(), selected);
+                                  const TDeploySources& ASources, bool AParentSelected) {
+    for (const TDeploySource& source : ASources) {
+        const bool selected = AParentSelected || source.TagFloat == 1.0;
+        TComponentOrm& node = *AComposition.emplace_back(NodeOf(ACall, source, selected));
+        Deploy(ACall, node.Composition(), source.Children, selected);
     }
 }
 
-// What AssignDataFrom does, with the columns matched by name once per call: members
-// declare the same columns in the same places.
-void TConfigurationDeploy::CopyColumns(TCall& ACall, const TConfigMemberOrm& AMember, TComponentOrm& ANode) {
-    const TMemDataSet& member = AMember.DataSet();
+// What AssignDataFrom does, with the columns matched by name once per call: the records
+// of one call declare the same columns in the same places.
+void TConfigurationDeploy::CopyColumns(TCall& ACall, const TCustomOrm& ASource, TComponentOrm& ANode) {
+    const TMemDataSet& member = ASource.DataSet();
     TMemDataSet& node = ANode.DataSet();
     if (ACall.Columns.empty())
         for (int i = 0; i < node.FieldCount(); ++i)
@@ -218,7 +222,7 @@ void TConfigurationDeploy::CopyColumns(TCall& ACall, const TConfigMemberOrm& AMe
     }
 }
 
-std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const TConfigMemberOrm& AMember,
+std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const TDeploySource& ASource,
                                                             bool ASelected) {
     if (!ACall.EmptyNode) {
         ACall.EmptyNode = std::make_unique<TComponentOrm>(FModel.DisplayFormats());
@@ -229,18 +233,22 @@ std::unique_ptr<TComponentOrm> TConfigurationDeploy::NodeOf(TCall& ACall, const 
         ACall.NodeScriptDrawing = empty.Field(QStringLiteral("SCRIPT_DRAWING")).Index();
         ACall.NodeScriptStl = empty.Field(QStringLiteral("SCRIPT_STL")).Index();
     }
+    const TCustomOrm& source = *ASource.Record;
     std::unique_ptr<TComponentOrm> node = ACall.EmptyNode->Clone();
     node->Edit();
-    CopyColumns(ACall, AMember, *node);
-    node->TagFloat = AMember.TagFloat;
+    CopyColumns(ACall, source, *node);
+    node->TagFloat = ASource.TagFloat;
     static const TItemLook unknown;
-    const auto found = ACall.Items.constFind(ComponentOf(AMember));
+    const auto found = ACall.Items.constFind(ComponentOf(source));
     const TItemLook& item = found == ACall.Items.constEnd() ? unknown : *found;
     TMemDataSet& fields = node->DataSet();
-    if (IsBlankFormula(AMember, ColorFormula)) fields.Field(ACall.NodeColor).SetAsVariant(item.Color);
-    if (ACall.Color && ASelected && FShowSelected) fields.Field(ACall.NodeColor).SetAsString(*ACall.Color);
-    if (IsBlankFormula(AMember, PriceFormula)) fields.Field(ACall.NodePrice).SetAsFixed(item.Price);
-    if (IsBlankFormula(AMember, CostFormula)) fields.Field(ACall.NodeCost).SetAsFixed(item.Cost);
+    TOrmField& color = fields.Field(ACall.NodeColor);
+    TOrmField& price = fields.Field(ACall.NodePrice);
+    TOrmField& cost = fields.Field(ACall.NodeCost);
+    if (TakesItemValue(source, ColorFormula, color)) color.SetAsVariant(item.Color);
+    if (ACall.Color && ASelected && FShowSelected) color.SetAsString(*ACall.Color);
+    if (TakesItemValue(source, PriceFormula, price)) price.SetAsFixed(item.Price);
+    if (TakesItemValue(source, CostFormula, cost)) cost.SetAsFixed(item.Cost);
     fields.Field(ACall.NodeScriptDrawing).SetAsVariant(item.ScriptDrawing);
     fields.Field(ACall.NodeScriptStl).SetAsVariant(item.ScriptStl);
     node->Post();

@@ -29,6 +29,15 @@ public:
     void SetDeploy(TComponentOrm::TComposition& AComposition, const TMembers& AConfiguration,
                    const QString& ACD_COLOR, bool AParentSelected);
 
+    // A manufacturing order's components deploy the same way, their values as they are;
+    // a component without colour, price or cost takes its item's. Defined together with
+    // the component record.
+    void SetDeploy(TComponentOrm::TComposition& AComposition,
+                   const TConfigurationsModel::TMnfComposition& AComponents);
+    void SetDeploy(TComponentOrm::TComposition& AComposition,
+                   const TConfigurationsModel::TMnfComposition& AComponents, const QString& ACD_COLOR,
+                   bool AParentSelected);
+
     // The items the last call found in the database.
     int LastItemReads() const { return FLastItemReads; }
 
@@ -36,15 +45,16 @@ private:
     struct TItemLook;
     struct TCall;
     struct TItemRow;
-    void Run(TCall& ACall, TComponentOrm::TComposition& AComposition, const TMembers& AConfiguration,
-             bool AParentSelected);
-    void Deploy(TCall& ACall, TComponentOrm::TComposition& AComposition, const TMembers& AConfiguration,
+    // ACD_COLOR is null for the variant that paints nothing.
+    void DeploySources(TComponentOrm::TComposition& AComposition, const TDeploySources& ASources,
+                       const QString* ACD_COLOR, bool AParentSelected);
+    void Deploy(TCall& ACall, TComponentOrm::TComposition& AComposition, const TDeploySources& ASources,
                 bool AParentSelected);
     void ReadItems(TCall& ACall, const QStringList& ACodes);
     static void ReadItem(TItemLook& ALook, const TItemRow& ARow);
     static void ReadPrice(TItemLook& ALook, const TItemRow& ARow);
-    static void CopyColumns(TCall& ACall, const TConfigMemberOrm& AMember, TComponentOrm& ANode);
-    std::unique_ptr<TComponentOrm> NodeOf(TCall& ACall, const TConfigMemberOrm& AMember, bool ASelected);
+    static void CopyColumns(TCall& ACall, const TCustomOrm& ASource, TComponentOrm& ANode);
+    std::unique_ptr<TComponentOrm> NodeOf(TCall& ACall, const TDeploySource& ASource, bool ASelected);
 
     const TConfigurationsModel& FModel;
     bool FShowSelected = false;

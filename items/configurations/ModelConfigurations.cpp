@@ -337,36 +337,44 @@ void TConfigurationsModel::GetSCRIPTS(const QString& AItemCode, TOrmField& ASCRI
         ASCRIPT_STL.SetAsString(query->AsString(QStringLiteral("SCRIPT_STL")));
 }
 
+TDeploySources DeploySourcesOf(const TConfigMemberOrm::TMembers& AMembers) {
+    TDeploySources sources;
+    sources.reserve(AMembers.size());
+    for (const auto& member : AMembers)
+        sources.push_back({member.get(), member->TagFloat, DeploySourcesOf(member->Configuration())});
+    return sources;
+}
+
 void TConfigurationsModel::CompositionToDeploy(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
                                                const TMembers& AComposition) {
-    DeployMembers(ADisplayFormats, ADeploy, AComposition, nullptr, false);
+    DeployNodes(ADisplayFormats, ADeploy, DeploySourcesOf(AComposition), nullptr, false);
 }
 
 void TConfigurationsModel::CompositionToDeploy(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
                                                const TMembers& AComposition, const QString& ACD_COLOR,
                                                bool AParentSelected) {
-    DeployMembers(ADisplayFormats, ADeploy, AComposition, &ACD_COLOR, AParentSelected);
+    DeployNodes(ADisplayFormats, ADeploy, DeploySourcesOf(AComposition), &ACD_COLOR, AParentSelected);
 }
 
-void TConfigurationsModel::DeployMembers(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
-                                         const TMembers& AComposition, const QString* ACD_COLOR,
-                                         bool AParentSelected) {
-    for (const auto& member : AComposition) {
+void TConfigurationsModel::DeployNodes(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                                       const TDeploySources& ANodes, const QString* ACD_COLOR,
+                                       bool AParentSelected) {
+    for (const TDeploySource& source : ANodes) {
         auto node = std::make_unique<TComponentOrm>(ADisplayFormats);
         node->Edit();
         for (TOrmField* field : node->Fields())
-            if (const TOrmField* source = member->FindField(field->FieldName()))
-                field->SetAsVariant(source->AsVariant());
-        node->TagFloat = member->TagFloat;
-        const bool selected = member->TagFloat == 1.0 || AParentSelected;
+            if (const TOrmField* from = source.Record->FindField(field->FieldName()))
+                field->SetAsVariant(from->AsVariant());
+        node->TagFloat = source.TagFloat;
+        const bool selected = source.TagFloat == 1.0 || AParentSelected;
         if (ACD_COLOR && selected && FShowSelected)
             node->Field(QStringLiteral("CD_COLOR")).SetAsString(*ACD_COLOR);
         GetSCRIPTS(node->Field(QStringLiteral("CD_COMPONENT")).AsString(),
                    node->Field(QStringLiteral("SCRIPT_DRAWING")), node->Field(QStringLiteral("SCRIPT_STL")));
         node->Post();
         TComponentOrm& appended = *ADeploy.Composition().emplace_back(std::move(node));
-        if (!member->Configuration().empty())
-            DeployMembers(ADisplayFormats, appended, member->Configuration(), ACD_COLOR, selected);
+        if (!source.Children.empty())
+            DeployNodes(ADisplayFormats, appended, source.Children, ACD_COLOR, selected);
     }
 }
 

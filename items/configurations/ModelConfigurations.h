@@ -14,6 +14,16 @@
 
 class TCmpOrdMnfOrm;
 
+// A node of a tree to deploy for drawing: its record (a configuration member, or a
+// manufacturing order's component), its selection mark and the nodes below it.
+struct TDeploySource {
+    const TCustomOrm* Record = nullptr;
+    double TagFloat = 0.0;
+    std::vector<TDeploySource> Children;
+};
+using TDeploySources = std::vector<TDeploySource>;
+TDeploySources DeploySourcesOf(const TConfigMemberOrm::TMembers& AMembers);
+
 class EcvRecursiveCompositionNotAllowed : public Exception {
 public:
     using Exception::Exception;
@@ -160,8 +170,8 @@ private:
                      const std::function<void(TQuery&)>& AOnRow);
 
     // ACD_COLOR is null for the variant that paints nothing.
-    void DeployMembers(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
-                       const TMembers& AComposition, const QString* ACD_COLOR, bool AParentSelected);
+    void DeployNodes(const TDisplayFormats& ADisplayFormats, TComponentOrm& ADeploy,
+                     const TDeploySources& ANodes, const QString* ACD_COLOR, bool AParentSelected);
     std::unique_ptr<TQuery> Statement(const QStringList& ASQL) const;
     void InsertRow(TConfigMemberOrm& AComponent);
     int NextNumberFor(const QString& ACD_PARENT) const;

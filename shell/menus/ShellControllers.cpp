@@ -13,6 +13,7 @@
 #include "ItemsListQueries.h"
 #include "MainMenus.h"
 #include "ManufacturingControllers.h"
+#include "ManufacturingListQueries.h"
 #include "MastersControllers.h"
 #include "MastersListQueries.h"
 #include "SalesListQueries.h"
@@ -34,6 +35,7 @@ void RegisterShellControllers() {
     RegisterSalesListQueries();
     RegisterSalesControllers();
     RegisterManufacturingControllers();
+    RegisterManufacturingListQueries();
     RegisterToolsControllers();
 }
 

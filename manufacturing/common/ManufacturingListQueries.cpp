@@ -1,0 +1,7 @@
+#include "ManufacturingListQueries.h"
+
+#include "ModelOrdersMnf.h"
+
+void RegisterManufacturingListQueries() {
+    RegisterOrdersMnfListQuery();
+}
