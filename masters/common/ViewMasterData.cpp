@@ -2,6 +2,7 @@
 
 #include "Corvelan.FormControls.h"
 #include "Corvelan.SettingsView.h"
+#include "MasterEditLine.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -349,4 +350,16 @@ TCatalogueRow AddCatalogueRow(QWidget* AParent, QFormLayout* ALayout, const QStr
     row.Label = NamedChild<QLabel>(AParent, ALabelName);
     ALayout->addRow(row.Label, line);
     return row;
+}
+
+QLabel* AddEditLine(QWidget* AParent, QFormLayout* ALayout, const QString& ALabelName,
+                    const QStringList& AColumns, QMap<QString, QLineEdit*>& AEdits) {
+    auto* label = NamedChild<QLabel>(AParent, ALabelName);
+    auto* line = new QWidget(AParent);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const QString& column : AColumns)
+        layout->addWidget(AEdits[column] = NamedChild<QLineEdit>(line, QStringLiteral("Edit") + column));
+    ALayout->addRow(label, line);
+    return label;
 }

@@ -11,6 +11,8 @@
 #include "DocumentsControllers.h"
 #include "ItemsControllers.h"
 #include "ItemsListQueries.h"
+#include "LogisticsControllers.h"
+#include "LogisticsListQueries.h"
 #include "MainMenus.h"
 #include "ManufacturingControllers.h"
 #include "MastersControllers.h"
@@ -34,6 +36,8 @@ void RegisterShellControllers() {
     RegisterSalesListQueries();
     RegisterSalesControllers();
     RegisterManufacturingControllers();
+    RegisterLogisticsControllers();
+    RegisterLogisticsListQueries();
     RegisterToolsControllers();
 }
 

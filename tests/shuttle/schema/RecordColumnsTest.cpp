@@ -32,7 +32,10 @@
 #include "ORMSupplier.h"
 #include "ORMSynonym.h"
 #include "ORMTax.h"
+#include "ORMTransport.h"
 #include "ORMUserEnterpriseProfile.h"
+#include "ORMWHMovements.h"
+#include "ORMWarehouse.h"
 #include "ORMWarning.h"
 #include "ORMWorker.h"
 #include "QtPrinters.h"
@@ -231,6 +234,13 @@ QList<TCheckedRecord> Records() {
         {"TItemPropertyOrm", Maker<TItemPropertyOrm>(), TItemPropertyOrm::Columns()},
         {"TColorOrm", Maker<TColorOrm>(), TColorOrm::Columns()},
         {"TDrawableTypeOrm", Maker<TDrawableTypeOrm>(), TDrawableTypeOrm::Columns()},
+        {"TTransportOrm", Maker<TTransportOrm>(), TransportColumns()},
+        {"TFileTransportOrm", Maker<TFileTransportOrm>(), TFileTransportOrm::Columns()},
+        {"TWarehouseOrm", Maker<TWarehouseOrm>(), TWarehouseOrm::Columns()},
+        {"TWHEntryOrm", Maker<TWHEntryOrm>(), TWHEntryOrm::Columns()},
+        {"TLinWHEntryOrm", Maker<TLinWHEntryOrm>(), TLinWHEntryOrm::Columns()},
+        {"TWHOutputOrm", Maker<TWHOutputOrm>(), TWHOutputOrm::Columns()},
+        {"TLinWHOutputOrm", Maker<TLinWHOutputOrm>(), TLinWHOutputOrm::Columns()},
     };
 }
 
