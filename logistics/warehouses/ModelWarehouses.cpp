@@ -13,7 +13,8 @@ TMasterTable WarehousesTable() {
          {"CD_WAREHOUSE", "DS_WAREHOUSE", "RESPONSIBLE", "ADDR_LINE_1", "ADDR_LINE_2", "CITY", "PROVINCE",
           "POSTAL_CODE", "PHONE_1", "PHONE_2", "ID_FISCAL", "WEB_ADDRESS", "EMAIL", "TAX_ZONE"})
         table.Searched << TSearchedColumn{QLatin1String(column), TSearchedColumn::Text};
-    table.SearchIgnoresCase = false;
+    // The typed words are compared upper-cased, so the row's text is too.
+    table.SearchIgnoresCase = true;
     table.SearchEndsWithSeparator = false;
     table.ReportName = table.Table;
     table.Failures = StandardFailureTexts();

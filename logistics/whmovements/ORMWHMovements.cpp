@@ -19,14 +19,6 @@ QStringList ColumnNames(std::initializer_list<const char*> ANames) {
     return names;
 }
 
-// The decimals show as "###,##0.00".
-void FormatDecimals(TCustomOrm& ARecord) {
-    TMemDataSet& fields = ARecord.DataSet();
-    for (int i = 0; i < fields.FieldCount(); ++i)
-        if (fields.Field(i).Kind() == ftFMTBcd)
-            fields.Field(i).SetDisplayFormat(QStringLiteral("###,##0.00"));
-}
-
 TRecordColumns EntryLineColumns() {
     return TTableRecord(EnterpriseTable(QStringLiteral("LIN_WH_ENTRIES")),
                         ColumnNames({"ID_ENTRY", "LN_ENTRY", "CD_ARTICULO", "DS_ARTICULO", "CD_ALMACEN",
@@ -89,7 +81,6 @@ TLinWHEntryOrm::TLinWHEntryOrm(const TDisplayFormats& formats) : TCustomOrm(form
 
 void TLinWHEntryOrm::Initialize() {
     DeclareColumns(OrmColumns(Columns()));
-    FormatDecimals(*this);
 }
 
 const TRecordColumns& TWHEntryOrm::Columns() {
@@ -110,7 +101,6 @@ std::unique_ptr<TWHEntryOrm> TWHEntryOrm::Clone() const {
 void TWHEntryOrm::Initialize() {
     Lines.clear();
     DeclareColumns(OrmColumns(Columns()));
-    FormatDecimals(*this);
 }
 
 const TRecordColumns& TLinWHOutputOrm::Columns() {
@@ -124,7 +114,6 @@ TLinWHOutputOrm::TLinWHOutputOrm(const TDisplayFormats& formats) : TCustomOrm(fo
 
 void TLinWHOutputOrm::Initialize() {
     DeclareColumns(OrmColumns(Columns()));
-    FormatDecimals(*this);
 }
 
 const TRecordColumns& TWHOutputOrm::Columns() {
@@ -143,5 +132,4 @@ std::unique_ptr<TWHOutputOrm> TWHOutputOrm::Clone() const {
 void TWHOutputOrm::Initialize() {
     Lines.clear();
     DeclareColumns(OrmColumns(Columns()));
-    FormatDecimals(*this);
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,8 +73,13 @@ TEST(WarehouseMovementRecords, LinesComputeAmountTaxAndTotal) {
 std::unique_ptr<TLinWHOutputOrm> OutputLine(const char* AItem, const char* AAmount, const char* ATax) {
     auto line = std::make_unique<TLinWHOutputOrm>(TDisplayFormats());
     line->Edit();
-    SetValues(*line,
-              {{"ID_OUTPUT", "OUT-1"}, {"CD_ITEM", AItem}, {"IMP_WAREHOUSE", AAmount}, {"IMP_TAX", ATax}});
+    SetValues(*line, {{"ID_OUTPUT", "OUT-1"},
+                      {"LN_OUTPUT", "1"},
+                      {"CD_ITEM", AItem},
+                      {"CD_MEASURE_UNIT", "UN"},
+                      {"QTY_QUANTITY", "1"},
+                      {"IMP_WAREHOUSE", AAmount},
+                      {"IMP_TAX", ATax}});
     line->Post();
     return line;
 }
@@ -103,7 +109,8 @@ TEST(WarehouseMovementRecords, OutputHeaderSumsItsLines) {
 TEST(WarehouseMovementRecords, ACloneOwnsCopiesOfTheLines) {
     auto source = std::make_unique<TWHOutputOrm>(TDisplayFormats());
     source->Edit();
-    SetValues(*source, {{"ID_OUTPUT", "OUT-1"}, {"DS_OUTPUT", "To the shop"}});
+    SetValues(*source, {{"ID_OUTPUT", "OUT-1"}, {"NM_OUTPUT", "1"}, {"DS_OUTPUT", "To the shop"}});
+    source->Field(QStringLiteral("DTE_OUTPUT")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime()));
     source->Post();
     for (const char* item : {"A", "B", "C"})
         source->AddLine(OutputLine(item, "1", nullptr));
@@ -121,8 +128,20 @@ TEST(WarehouseMovementRecords, ACloneOwnsCopiesOfTheLines) {
     EXPECT_EQ(source->LineAt(2).Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("C"));
 
     TWHEntryOrm entry{TDisplayFormats()};
-    entry.AddLine(std::make_unique<TLinWHEntryOrm>(TDisplayFormats()));
-    EXPECT_EQ(entry.Clone()->LineCount(), 1);
+    entry.Edit();
+    SetValues(entry, {{"ID_ENTRY", "IN-1"}, {"NM_ENTRY", "1"}});
+    entry.Post();
+    auto& line = entry.AddLine(std::make_unique<TLinWHEntryOrm>(TDisplayFormats()));
+    line.Edit();
+    SetValues(line, {{"ID_ENTRY", "IN-1"},
+                     {"CD_ARTICULO", "CHAIR"},
+                     {"CD_UNIDMEDIDA", "UN"},
+                     {"QTY_CANTIDAD", "2"},
+                     {"PRC_IVA", "21"}});
+    line.Post();
+    auto entryClone = entry.Clone();
+    ASSERT_EQ(entryClone->LineCount(), 1);
+    EXPECT_EQ(entryClone->LineAt(0).Field(QStringLiteral("CD_ARTICULO")).AsString(), QStringLiteral("CHAIR"));
 }
 
 TEST(WarehouseMovementRecords, TheEntryLineIdentifierIsAsWideAsItsHeader) {
@@ -130,11 +149,12 @@ TEST(WarehouseMovementRecords, TheEntryLineIdentifierIsAsWideAsItsHeader) {
     TLinWHEntryOrm line{TDisplayFormats()};
     line.Edit();
     line.Field(QStringLiteral("ID_ENTRY")).SetAsString(id);
+    SetValues(line,
+              {{"CD_ARTICULO", "CHAIR"}, {"CD_UNIDMEDIDA", "UN"}, {"QTY_CANTIDAD", "1"}, {"PRC_IVA", "21"}});
     line.Post();
     EXPECT_EQ(line.Field(QStringLiteral("ID_ENTRY")).AsString(), id);
     EXPECT_EQ(line.Field(QStringLiteral("ID_ENTRY")).Size(),
               TWHEntryOrm(TDisplayFormats()).Field(QStringLiteral("ID_ENTRY")).Size());
-    EXPECT_EQ(line.Field(QStringLiteral("QTY_CANTIDAD")).DisplayFormat(), QStringLiteral("###,##0.00"));
 }
 
 // The carriers model.
@@ -192,8 +212,7 @@ TEST_F(TransportsModelTest, ARowHoldsTheCurrencyNameAndIsWrittenWithoutIt) {
     auto carrier = Model().FindRecord(QStringLiteral("T1"));
     ASSERT_TRUE(carrier);
     EXPECT_EQ(carrier->Field(QStringLiteral("DS_CURRENCY")).AsString(), QStringLiteral("Euro"));
-    auto changed = Model().NewRecord();
-    changed->TakeValuesOf(*carrier);
+    auto changed = dynamic_cast<TTransportOrm&>(*carrier).Clone();
     changed->Edit();
     changed->Field(QStringLiteral("CD_TRANSPORT")).SetAsString(QStringLiteral("T9"));
     changed->Field(QStringLiteral("PRI_KILO")).SetAsString(QStringLiteral("1.2345"));

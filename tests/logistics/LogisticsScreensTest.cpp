@@ -257,8 +257,11 @@ private slots:
         QCOMPARE(view->StatusText(), QStringLiteral("Mandatory field."));
         QCOMPARE(view->focusWidget(), view->CheckBoxACTIVE);
         QCOMPARE(view->Mode(), TMode::fmEdit);
-        QTest::mouseClick(view->CheckBoxACTIVE, Qt::LeftButton);
+        QTest::keyClick(view->CheckBoxACTIVE, Qt::Key_Space);
+        QVERIFY(view->CheckBoxACTIVE->isChecked());
+        view->ShowMessage(QString());
         QTest::keyClick(view->EditDS_WAREHOUSE, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QString());
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Stored(QStringLiteral("SELECT TAX_ZONE || ACTIVE FROM WAREHOUSES")),
                  QStringLiteral("IY"));
