@@ -28,6 +28,8 @@ const TScreenOption Options[] = {
     {"MenuWorkflows", "WorkflowSttCmm", true, true, "Commission Settlements Workflow", "Flujo de Liquidaciones"},
     {"MenuInvConfiguration", "FreeFieldsDocPrs", false, true, "Free Fields of Purchase Documents",
      "Campos Libres de Documentos de Compra"},
+    {"MenuWarehousing", "MenuWarehouses", true, true, "Warehouses", "Almacenes"},
+    {"MenuWarehouses", "Warehouses", true, true, "Warehouses (Management)", "Almacenes (Gestión)"},
 };
 // clang-format on
 

@@ -27,14 +27,8 @@ TTransportsView::TTransportsView(QWidget* AOwner) : TMasterDataView(AOwner) {
     EditCD_TRANSPORT = Edit(QStringLiteral("CD_TRANSPORT"));
     EditDS_TRANSPORT = Edit(QStringLiteral("DS_TRANSPORT"));
     AddLine(QStringLiteral("LabelIdFiscal"), {QStringLiteral("ID_FISCAL")});
-    AddLine(QStringLiteral("LabelAddress"), {QStringLiteral("ADDR_LINE_1"), QStringLiteral("ADDR_LINE_2")});
-    AddLine(QStringLiteral("LabelCity"), {QStringLiteral("CITY")});
-    AddLine(QStringLiteral("LabelProvince"), {QStringLiteral("PROVINCE")});
-    AddLine(QStringLiteral("LabelPostalCode"), {QStringLiteral("POSTAL_CODE")});
-    AddLine(QStringLiteral("LabelCountry"), {QStringLiteral("COUNTRY")});
-    AddLine(QStringLiteral("LabelPhones"), {QStringLiteral("PHONE_1"), QStringLiteral("PHONE_2")});
-    AddLine(QStringLiteral("LabelWebPage"), {QStringLiteral("WEB_ADDRESS")});
-    AddLine(QStringLiteral("Labelemail"), {QStringLiteral("EMAIL")});
+    AddAddressLines(
+        [this](const QString& ALabel, const QStringList& AColumns) { AddLine(ALabel, AColumns); });
     Currency = AddCatalogueRow(TabGeneral, FGeneral, QStringLiteral("PanelCD_CURRENCY"),
                                QStringLiteral("ComboBoxCURRENCY"), QStringLiteral("BtnListCurrencies"),
                                QStringLiteral("LabelCurrency"));

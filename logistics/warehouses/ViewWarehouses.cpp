@@ -21,14 +21,8 @@ TWarehousesView::TWarehousesView(QWidget* AOwner) : TMasterDataView(AOwner) {
     EditDS_WAREHOUSE = Edit(QStringLiteral("DS_WAREHOUSE"));
     AddLine(QStringLiteral("LabelIdFiscal"), {QStringLiteral("ID_FISCAL")});
     AddLine(QStringLiteral("LabelResponsible"), {QStringLiteral("RESPONSIBLE")});
-    AddLine(QStringLiteral("LabelAddress"), {QStringLiteral("ADDR_LINE_1"), QStringLiteral("ADDR_LINE_2")});
-    AddLine(QStringLiteral("LabelCity"), {QStringLiteral("CITY")});
-    AddLine(QStringLiteral("LabelProvince"), {QStringLiteral("PROVINCE")});
-    AddLine(QStringLiteral("LabelPostalCode"), {QStringLiteral("POSTAL_CODE")});
-    AddLine(QStringLiteral("LabelCountry"), {QStringLiteral("COUNTRY")});
-    AddLine(QStringLiteral("LabelPhones"), {QStringLiteral("PHONE_1"), QStringLiteral("PHONE_2")});
-    AddLine(QStringLiteral("LabelWebPage"), {QStringLiteral("WEB_ADDRESS")});
-    AddLine(QStringLiteral("Labelemail"), {QStringLiteral("EMAIL")});
+    AddAddressLines(
+        [this](const QString& ALabel, const QStringList& AColumns) { AddLine(ALabel, AColumns); });
     ComboBoxTAX_ZONE = new QComboBox;
     // The order the regimes are offered in; the data is the stored code.
     for (const char* text : {"Comunitario", "Canario", "No Comunitario"})

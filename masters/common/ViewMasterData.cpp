@@ -363,3 +363,14 @@ QLabel* AddEditLine(QWidget* AParent, QFormLayout* ALayout, const QString& ALabe
     ALayout->addRow(label, line);
     return label;
 }
+
+void AddAddressLines(const std::function<void(const QString&, const QStringList&)>& AAddLine) {
+    AAddLine(QStringLiteral("LabelAddress"), {QStringLiteral("ADDR_LINE_1"), QStringLiteral("ADDR_LINE_2")});
+    AAddLine(QStringLiteral("LabelCity"), {QStringLiteral("CITY")});
+    AAddLine(QStringLiteral("LabelProvince"), {QStringLiteral("PROVINCE")});
+    AAddLine(QStringLiteral("LabelPostalCode"), {QStringLiteral("POSTAL_CODE")});
+    AAddLine(QStringLiteral("LabelCountry"), {QStringLiteral("COUNTRY")});
+    AAddLine(QStringLiteral("LabelPhones"), {QStringLiteral("PHONE_1"), QStringLiteral("PHONE_2")});
+    AAddLine(QStringLiteral("LabelWebPage"), {QStringLiteral("WEB_ADDRESS")});
+    AAddLine(QStringLiteral("Labelemail"), {QStringLiteral("EMAIL")});
+}
