@@ -23,7 +23,7 @@ struct TTransportsScreen {
         const QByteArray megabyte(1024 * 1024, 'x');
         for (int i = 0; i < 200; ++i)
             db.AddTransportFile(QStringLiteral("T1"), QStringLiteral("file%1.pdf").arg(i), megabyte);
-        setup = AdminSetup(*system, db.NewController());
+        setup = AdminSetup(*system, db.OpenController());
         setup->SetLanguage(TLanguageLocation::en_GB);
         TFormCustomView::SetAnimationTimeScale(0);
     }
