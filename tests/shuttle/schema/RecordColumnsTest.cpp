@@ -34,7 +34,6 @@
 #include "ORMTax.h"
 #include "ORMTransport.h"
 #include "ORMUserEnterpriseProfile.h"
-#include "ORMWHMovements.h"
 #include "ORMWarehouse.h"
 #include "ORMWarning.h"
 #include "ORMWorker.h"
@@ -237,10 +236,6 @@ QList<TCheckedRecord> Records() {
         {"TTransportOrm", Maker<TTransportOrm>(), TransportColumns()},
         {"TFileTransportOrm", Maker<TFileTransportOrm>(), TFileTransportOrm::Columns()},
         {"TWarehouseOrm", Maker<TWarehouseOrm>(), TWarehouseOrm::Columns()},
-        {"TWHEntryOrm", Maker<TWHEntryOrm>(), TWHEntryOrm::Columns()},
-        {"TLinWHEntryOrm", Maker<TLinWHEntryOrm>(), TLinWHEntryOrm::Columns()},
-        {"TWHOutputOrm", Maker<TWHOutputOrm>(), TWHOutputOrm::Columns()},
-        {"TLinWHOutputOrm", Maker<TLinWHOutputOrm>(), TLinWHOutputOrm::Columns()},
     };
 }
 
