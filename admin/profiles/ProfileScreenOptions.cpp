@@ -31,6 +31,8 @@ const TScreenOption Options[] = {
     // A document deleter and a database workspace: the administrator's only.
     {"MenuInvTools", "CleanupData", false, false, "Data Cleanup", "Limpieza de Datos"},
     {"MenuInvTools", "DBQueryManager", false, false, "Database Queries", "Consultas Base de Datos"},
+    {"MenuWarehousing", "MenuWarehouses", true, true, "Warehouses", "Almacenes"},
+    {"MenuWarehouses", "Warehouses", true, true, "Warehouses (Management)", "Almacenes (Gestión)"},
 };
 // clang-format on
 

@@ -24,6 +24,16 @@ void WriteBytes(QFileDevice& file, const QByteArray& bytes) {
     if (file.write(bytes) != bytes.size()) CannotWrite(file);
 }
 
+// The stored name's extension when it is letters and digits only, at most ten of them;
+// any other is dropped, so a viewed copy is never named by what the data holds.
+QString SafeSuffix(const QString& AName) {
+    const QString suffix = QFileInfo(AName).suffix();
+    if (suffix.size() > 10) return QString();
+    const bool safe = std::all_of(suffix.cbegin(), suffix.cend(),
+                                  [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+    return safe ? suffix : QString();
+}
+
 } // namespace
 
 TAttachedFiles::TAttachedFiles(TDBController& ADB, TAttachmentTable ATable)
@@ -194,7 +204,7 @@ QString TAttachedFiles::Export(const QString& AFolder, qint64 AId) const {
 QString TAttachedFiles::ExportTemp(const QString& AFolder, qint64 AId) const {
     TStored stored;
     if (!Read(AId, stored)) return QString();
-    const QString suffix = QFileInfo(stored.Name).suffix();
+    const QString suffix = SafeSuffix(stored.Name);
     QTemporaryFile file(
         QDir(AFolder).filePath(QStringLiteral("XXXXXXXX") + (suffix.isEmpty() ? QString() : u'.' + suffix)));
     file.setAutoRemove(false);

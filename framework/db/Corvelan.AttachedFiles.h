@@ -77,8 +77,8 @@ public:
     // Writes the stored file into the folder under its stored name, replacing a file
     // of that name; the path written, or empty when no row has that number.
     QString Export(const QString& AFolder, qint64 AId) const;
-    // Writes it under a new random name with the stored name's extension, readable
-    // by the user alone; the path written, or empty when no row has that number.
+    // Writes it under a new random name, with the stored extension when that is at most ten
+    // letters or digits, readable by the user alone; the path, or empty when no row has it.
     QString ExportTemp(const QString& AFolder, qint64 AId) const;
 
 private:

@@ -532,7 +532,7 @@ void TMasterDataController::OnClick_Clone() {
 
 void TMasterDataController::OnClick_Modify() {
     if (RefuseWhenEmpty()) return;
-    const bool referenced = FModel->IsReferenced(ShownCode());
+    const bool referenced = FModel->CodeFixed(ShownCode());
     auto item = CopyOf(*FModel, *FShowItem);
     item->Edit();
     FOriginalCode = ShownCode();

@@ -114,6 +114,17 @@ bool TMasterDataModel::IsReferenced(const QString& ACode) const {
     return integrity.IsReferenced();
 }
 
+bool TMasterDataModel::CodeFixed(const QString& ACode) const {
+    if (IsReferenced(ACode)) return true;
+    for (const QString& table : FCodeFixingTables) {
+        auto query = DBController().GetQuery(TDBIntegrity::CountingQuery(table, {FKeyField}));
+        query->SetParam(QStringLiteral("prmPARAM00"), ACode);
+        query->Open();
+        if (query->Value(0).toLongLong() > 0) return true;
+    }
+    return false;
+}
+
 bool TMasterDataModel::CodeExists(const QString& ACode, const QString& AOriginalCode) const {
     TDBIntegrity& integrity = *DBIntegrity();
     integrity.ClearOriginalValues();

@@ -92,6 +92,11 @@ public:
     // The reference checker asked whether a code is in use; the first table that
     // uses it is then DBIntegrity()->LastTableName().
     bool IsReferenced(const QString& ACode) const;
+    // Whether Modify keeps the code as it is: a referencing table holds it, or one of the
+    // tables that only fix the code (files the delete removes with the row) does.
+    bool CodeFixed(const QString& ACode) const;
+    // Tables holding the key in a column of its name that fix the code without refusing a delete.
+    void SetCodeFixingTables(const QStringList& ATables) { FCodeFixingTables = ATables; }
     // Whether another row already holds the code: none when it equals AOriginalCode
     // (letters compared regardless of case).
     bool CodeExists(const QString& ACode, const QString& AOriginalCode) const;
@@ -139,6 +144,7 @@ private:
     std::unique_ptr<TQuery> FMain;
     mutable std::function<void()> FFinishListReader;
     std::unique_ptr<TSearchTexts> FSearchTexts;
+    QStringList FCodeFixingTables;
 };
 
 // "Code contains invalid character: " and the first character a code may not hold, or

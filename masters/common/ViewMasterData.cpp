@@ -2,6 +2,7 @@
 
 #include "Corvelan.FormControls.h"
 #include "Corvelan.SettingsView.h"
+#include "MasterEditLine.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -349,4 +350,27 @@ TCatalogueRow AddCatalogueRow(QWidget* AParent, QFormLayout* ALayout, const QStr
     row.Label = NamedChild<QLabel>(AParent, ALabelName);
     ALayout->addRow(row.Label, line);
     return row;
+}
+
+QLabel* AddEditLine(QWidget* AParent, QFormLayout* ALayout, const QString& ALabelName,
+                    const QStringList& AColumns, QMap<QString, QLineEdit*>& AEdits) {
+    auto* label = NamedChild<QLabel>(AParent, ALabelName);
+    auto* line = new QWidget(AParent);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const QString& column : AColumns)
+        layout->addWidget(AEdits[column] = NamedChild<QLineEdit>(line, QStringLiteral("Edit") + column));
+    ALayout->addRow(label, line);
+    return label;
+}
+
+void AddAddressLines(const std::function<void(const QString&, const QStringList&)>& AAddLine) {
+    AAddLine(QStringLiteral("LabelAddress"), {QStringLiteral("ADDR_LINE_1"), QStringLiteral("ADDR_LINE_2")});
+    AAddLine(QStringLiteral("LabelCity"), {QStringLiteral("CITY")});
+    AAddLine(QStringLiteral("LabelProvince"), {QStringLiteral("PROVINCE")});
+    AAddLine(QStringLiteral("LabelPostalCode"), {QStringLiteral("POSTAL_CODE")});
+    AAddLine(QStringLiteral("LabelCountry"), {QStringLiteral("COUNTRY")});
+    AAddLine(QStringLiteral("LabelPhones"), {QStringLiteral("PHONE_1"), QStringLiteral("PHONE_2")});
+    AAddLine(QStringLiteral("LabelWebPage"), {QStringLiteral("WEB_ADDRESS")});
+    AAddLine(QStringLiteral("Labelemail"), {QStringLiteral("EMAIL")});
 }

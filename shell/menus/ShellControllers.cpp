@@ -11,6 +11,8 @@
 #include "DocumentsControllers.h"
 #include "ItemsControllers.h"
 #include "ItemsListQueries.h"
+#include "LogisticsControllers.h"
+#include "LogisticsListQueries.h"
 #include "MainMenus.h"
 #include "ManufacturingControllers.h"
 #include "ManufacturingListQueries.h"
@@ -36,6 +38,8 @@ void RegisterShellControllers() {
     RegisterSalesControllers();
     RegisterManufacturingControllers();
     RegisterManufacturingListQueries();
+    RegisterLogisticsControllers();
+    RegisterLogisticsListQueries();
     RegisterToolsControllers();
 }
 

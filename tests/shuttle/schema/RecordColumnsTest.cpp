@@ -32,7 +32,9 @@
 #include "ORMSupplier.h"
 #include "ORMSynonym.h"
 #include "ORMTax.h"
+#include "ORMTransport.h"
 #include "ORMUserEnterpriseProfile.h"
+#include "ORMWarehouse.h"
 #include "ORMWarning.h"
 #include "ORMWorker.h"
 #include "QtPrinters.h"
@@ -231,6 +233,9 @@ QList<TCheckedRecord> Records() {
         {"TItemPropertyOrm", Maker<TItemPropertyOrm>(), TItemPropertyOrm::Columns()},
         {"TColorOrm", Maker<TColorOrm>(), TColorOrm::Columns()},
         {"TDrawableTypeOrm", Maker<TDrawableTypeOrm>(), TDrawableTypeOrm::Columns()},
+        {"TTransportOrm", Maker<TTransportOrm>(), TransportColumns()},
+        {"TFileTransportOrm", Maker<TFileTransportOrm>(), TFileTransportOrm::Columns()},
+        {"TWarehouseOrm", Maker<TWarehouseOrm>(), TWarehouseOrm::Columns()},
     };
 }
 

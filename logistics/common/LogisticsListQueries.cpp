@@ -1,0 +1,7 @@
+#include "LogisticsListQueries.h"
+
+#include "ModelTransports.h"
+
+void RegisterLogisticsListQueries() {
+    RegisterTransportsListQuery();
+}
