@@ -136,37 +136,39 @@ void TBulkItemsModel::UpdateCurrent(const TBulkItemOrm& ARecord) {
     FTable.WriteCurrent(ARecord);
 }
 
-bool TBulkItemsModel::Exists(const QString& ATable, const QString& AColumn, const QString& ACode) const {
+bool TBulkItemsModel::Exists(const QString& ATable, const QString& AColumn, const QString& ACode,
+                             int AWidth) const {
     auto query = DBController().GetQuery(DMBulkItems::ExistsCode(ATable, AColumn));
-    query->SetParam(QStringLiteral("prm") + AColumn, ACode);
+    // A code wider than its column names nothing stored.
+    query->SetKeyParam(QStringLiteral("prm") + AColumn, ACode, AWidth);
     query->Open();
     return query->AsInteger(QStringLiteral("HOW_MANY")) > 0;
 }
 
 bool TBulkItemsModel::ExistsCD_FAMILY(const QString& ACode) const {
-    return Exists(QStringLiteral("FAMILIES"), QStringLiteral("CD_FAMILY"), ACode);
+    return Exists(QStringLiteral("FAMILIES"), QStringLiteral("CD_FAMILY"), ACode, 16);
 }
 
 bool TBulkItemsModel::ExistsCD_ITEM_TYPE(const QString& ACode) const {
-    return Exists(QStringLiteral("ITEM_TYPES"), QStringLiteral("CD_ITEM_TYPE"), ACode);
+    return Exists(QStringLiteral("ITEM_TYPES"), QStringLiteral("CD_ITEM_TYPE"), ACode, 3);
 }
 
 bool TBulkItemsModel::ExistsCD_COLOR(const QString& ACode) const {
-    return Exists(QStringLiteral("COLORS"), QStringLiteral("CD_COLOR"), ACode);
+    return Exists(QStringLiteral("COLORS"), QStringLiteral("CD_COLOR"), ACode, 3);
 }
 
 bool TBulkItemsModel::ExistsCD_WARNING(const QString& ACode) const {
-    return Exists(QStringLiteral("WARNINGS"), QStringLiteral("CD_WARNING"), ACode);
+    return Exists(QStringLiteral("WARNINGS"), QStringLiteral("CD_WARNING"), ACode, 8);
 }
 
 bool TBulkItemsModel::ExistsCD_ITEM(const QString& ACode) const {
-    return Exists(QStringLiteral("ITEMS"), QStringLiteral("CD_ITEM"), ACode);
+    return Exists(QStringLiteral("ITEMS"), QStringLiteral("CD_ITEM"), ACode, CodeWidth);
 }
 
 bool TBulkItemsModel::HasConfiguration(const QString& ACode) const {
     auto query = DBController().GetQuery(
         DMBulkItems::ExistsCode(QStringLiteral("CONFIGURATIONS"), QStringLiteral("CD_PARENT")));
-    query->SetParam(QStringLiteral("prmCD_PARENT"), ACode);
+    query->SetKeyParam(QStringLiteral("prmCD_PARENT"), ACode, CodeWidth);
     query->Open();
     return query->AsInteger(QStringLiteral("HOW_MANY")) > 0;
 }

@@ -153,7 +153,7 @@ public:
     static bool BelongsToItemType(TValueChanged AMember);
 
 private:
-    bool Exists(const QString& ATable, const QString& AColumn, const QString& ACode) const;
+    bool Exists(const QString& ATable, const QString& AColumn, const QString& ACode, int AWidth) const;
     static int ColumnOf(TValueChanged AMember);
     static bool IsTakenCode(const QString& AOriginalCode);
     void SaveRow(class TItemsModel& AItems, int ARow, TBulkSavePlan& APlan);
