@@ -42,7 +42,7 @@ private slots:
 
     void init() {
         FDB = std::make_unique<BulkItemsDatabase>();
-        FSetup = AdminSetup(*FSystem, FDB->NewController());
+        FSetup = AdminSetup(*FSystem, FDB->OpenController());
         FManager = std::make_unique<TControllersManager>();
     }
 
