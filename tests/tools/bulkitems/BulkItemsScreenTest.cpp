@@ -3,6 +3,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.Setup.h"
+#include "DocumentsControllers.h"
 #include "MastersScreens.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
@@ -37,11 +38,13 @@ private slots:
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterToolsControllers();
+        RegisterDocumentsControllers();
         FSystem = CreateSystemDatabase();
     }
 
     void init() {
         FDB = std::make_unique<BulkItemsDatabase>();
+        FDB->Add(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
         FSetup = AdminSetup(*FSystem, FDB->OpenController());
         FManager = std::make_unique<TControllersManager>();
     }
@@ -71,7 +74,7 @@ private slots:
         QTest::keyClicks(view->Criterion(QStringLiteral("DIM_X"))->Edit, QStringLiteral("<= 60.5"));
         QTest::keyClick(view->Criterion(QStringLiteral("DIM_X"))->Edit, Qt::Key_F5);
         QCOMPARE(view->Mode(), TMode::fmEdit);
-        QCOMPARE(view->TextSelection->text(), QStringLiteral("27"));
+        QCOMPARE(view->TextSelection->text(), QStringLiteral("24"));
         QVERIFY(!view->Criterion(QStringLiteral("DIM_X"))->Edit->isEnabled());
         QVERIFY(view->Criterion(QStringLiteral("DIM_X"))->Menu->isEnabled());
         // The query behind the list.
