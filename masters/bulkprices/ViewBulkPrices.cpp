@@ -30,19 +30,6 @@ constexpr TCriterionSpec CriterionSpecs[TBulkPricesView::CriteriaCount] = {
     {"DIM_Z", false},   {"CD_ITEM_TYPE", true}, {"MNF_PATH", true}, {"CD_FAMILY", true},
     {"CD_COLOR", true}, {"CD_WARNING", true}};
 
-// The order box stands inside the criteria box, at its right end.
-QCheckBox* EmbedOrderBox(QLineEdit* AEdit, const QString& AColumn) {
-    auto* box = NamedChild<QCheckBox>(AEdit, QStringLiteral("CheckBoxOrderBy") + AColumn);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setCursor(Qt::ArrowCursor);
-    auto* layout = new QHBoxLayout(AEdit);
-    layout->setContentsMargins(0, 0, 4, 0);
-    layout->addStretch(1);
-    layout->addWidget(box);
-    AEdit->setTextMargins(0, 0, box->sizeHint().width() + 4, 0);
-    return box;
-}
-
 QAction* NamedAction(QMenu* AMenu, const char* AName) {
     QAction* action = AMenu->addAction(QString());
     action->setObjectName(QString::fromLatin1(AName));

@@ -93,6 +93,12 @@ TSearchStatements SearchStatements(const TCustomOrm& ACriteria, const QString& A
     return statements;
 }
 
+QStringList StoredItem() {
+    return {QStringLiteral("SELECT CD_ITEM, ACTIVE, CD_TAX, DS_ITEM, CD_FAMILY, CD_COLOR, CD_ITEM_TYPE, "
+                           "DIM_X, DIM_Y, DIM_Z"),
+            QStringLiteral("FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")};
+}
+
 QStringList ExistsCode(const QString& ATable, const QString& AColumn) {
     return {QStringLiteral("SELECT COUNT(*) HOW_MANY"), QStringLiteral("FROM   %1").arg(ATable),
             QStringLiteral("WHERE  %1 = :prm%1").arg(AColumn)};

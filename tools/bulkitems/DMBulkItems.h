@@ -31,6 +31,10 @@ struct TSearchStatements {
 TSearchStatements SearchStatements(const TCustomOrm& ACriteria, const QString& AOrderBy, TDBType ADBType,
                                    TLanguageLocation ALanguage = TLanguageLocation::en_GB);
 
+// The stored columns of an item that a save writes, with its tax and active flag, by its
+// code (prmCD_ITEM).
+QStringList StoredItem();
+
 // Whether a code exists in its master table: COUNT(*) HOW_MANY of the bound prmCD_<name>.
 QStringList ExistsCode(const QString& ATable, const QString& AColumn);
 

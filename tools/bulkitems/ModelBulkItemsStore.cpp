@@ -1,5 +1,6 @@
 #include "Corvelan.Fixed.h"
 #include "Corvelan.ProgressMonitor.h"
+#include "DMBulkItems.h"
 #include "ModelBulkItems.h"
 #include "ModelItems.h"
 
@@ -77,11 +78,13 @@ TBulkSavePlan TBulkItemsModel::SaveChanges(TCancellableProgress* AProgress) {
 
 void TBulkItemsModel::SaveRow(TItemsModel& AItems, int ARow, TBulkSavePlan& APlan) {
     const QString code = FTable.Text(ARow, biCdItem).trimmed();
-    const bool stored = AItems.ItemExists(code);
-    std::unique_ptr<TItemOrm> old;
+    // Only the columns a save writes are read: the others are neither compared nor written.
+    auto old = std::make_unique<TItemOrm>(DisplayFormats());
+    auto read = DBController().GetQuery(DMBulkItems::StoredItem());
+    read->SetKeyParam(QStringLiteral("prmCD_ITEM"), code, CodeWidth);
+    const bool stored = ReadRecord(*read, *old);
     std::unique_ptr<TItemOrm> item;
     if (stored) {
-        old = AItems.GetCurrent(code);
         item = old->Clone();
         item->Edit();
     } else {
