@@ -1,5 +1,6 @@
 #include "BulkItemsDatabase.h"
 #include "Corvelan.BulkCriteria.h"
+#include "Corvelan.ProgressMonitor.h"
 #include "DMBulkItems.h"
 #include "DMBulkPrices.h"
 #include "ModelBulkItems.h"
@@ -14,6 +15,19 @@
 #include <map>
 
 namespace {
+
+// Asks for a stop once it has stepped over AStops rows.
+class TStoppingProgress : public TCancellableProgress {
+public:
+    explicit TStoppingProgress(int AStops) : FStops(AStops) {}
+    void SetMax(int) override {}
+    void StepUp(const QString& ACurrent) override { Steps << ACurrent; }
+    bool CancelRequested() const override { return Steps.size() >= FStops; }
+    QStringList Steps;
+
+private:
+    int FStops;
+};
 
 using TCriteria = std::map<QString, QString>; // column -> typed value; NOT_ flags included
 
@@ -229,6 +243,22 @@ TEST_F(BulkItemsModelTest, AFailingRowSavesNothingAndKeepsTheFlags) {
     EXPECT_EQ(Column(biWasModified), QStringList(5, QStringLiteral("Y")));
     EXPECT_EQ(Column(biColor), QStringList(5, QStringLiteral("BLK")));
     EXPECT_TRUE(FModel.HasBeenChangedAnything());
+}
+
+TEST_F(BulkItemsModelTest, AStoppedSaveWritesNothing) {
+    Search({{QStringLiteral("CD_ITEM"), QStringLiteral("I0?")}});
+    FModel.ChangeValue(TValueChanged::vcCD_COLOR, QStringLiteral("BLK"));
+    TStoppingProgress progress(3);
+    EXPECT_THROW(FModel.SaveChanges(&progress), EBulkCancelled);
+    EXPECT_EQ(progress.Steps,
+              (QStringList{QStringLiteral("I01"), QStringLiteral("I02"), QStringLiteral("I03")}));
+    EXPECT_EQ(FDB.Value(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_COLOR = 'BLK'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Column(biWasModified), QStringList(FModel.RowCount(), QStringLiteral("Y")));
+    // Then saved in full.
+    EXPECT_EQ(FModel.SaveChanges().Updated, FModel.RowCount());
+    EXPECT_EQ(FDB.Value(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_COLOR = 'BLK'")),
+              QString::number(FModel.RowCount()));
 }
 
 TEST_F(BulkItemsModelTest, DeletesGoItemByItem) {
