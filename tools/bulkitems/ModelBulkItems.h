@@ -156,7 +156,8 @@ private:
     bool Exists(const QString& ATable, const QString& AColumn, const QString& ACode, int AWidth) const;
     static int ColumnOf(TValueChanged AMember);
     static bool IsTakenCode(const QString& AOriginalCode);
-    void SaveRow(class TItemsModel& AItems, int ARow, TBulkSavePlan& APlan);
+    void SaveRow(class TItemsModel& AItems, TQuery& ARead, class TItemOrm& AStored, int ARow,
+                 TBulkSavePlan& APlan);
     static void Step(TCancellableProgress* AProgress, const QString& ACode);
 
     TMemTable FTable;

@@ -50,6 +50,9 @@ TBulkSavePlan TBulkItemsModel::SaveChanges(TCancellableProgress* AProgress) {
     items.SetOpenListOnInitialize(false);
     items.DoInitialize();
     if (AProgress) AProgress->SetMax(FTable.RowCount());
+    // One statement and one record read every stored row in turn.
+    auto read = DBController().GetQuery(DMBulkItems::StoredItem());
+    TItemOrm stored(DisplayFormats());
     {
         TTransaction transaction(DBController());
         for (int row = 0; row < FTable.RowCount(); ++row) {
@@ -60,7 +63,7 @@ TBulkSavePlan TBulkItemsModel::SaveChanges(TCancellableProgress* AProgress) {
                 continue;
             }
             try {
-                SaveRow(items, row, plan);
+                SaveRow(items, *read, stored, row, plan);
             } catch (const EBulkCancelled&) {
                 throw;
             } catch (const EcvModelException& failure) {
@@ -76,16 +79,16 @@ TBulkSavePlan TBulkItemsModel::SaveChanges(TCancellableProgress* AProgress) {
     return plan;
 }
 
-void TBulkItemsModel::SaveRow(TItemsModel& AItems, int ARow, TBulkSavePlan& APlan) {
+void TBulkItemsModel::SaveRow(TItemsModel& AItems, TQuery& ARead, TItemOrm& AStored, int ARow,
+                              TBulkSavePlan& APlan) {
     const QString code = FTable.Text(ARow, biCdItem).trimmed();
     // Only the columns a save writes are read: the others are neither compared nor written.
-    auto old = std::make_unique<TItemOrm>(DisplayFormats());
-    auto read = DBController().GetQuery(DMBulkItems::StoredItem());
-    read->SetKeyParam(QStringLiteral("prmCD_ITEM"), code, CodeWidth);
-    const bool stored = ReadRecord(*read, *old);
+    ARead.Close();
+    ARead.SetKeyParam(QStringLiteral("prmCD_ITEM"), code, CodeWidth);
+    const bool stored = ReadRecord(ARead, AStored);
     std::unique_ptr<TItemOrm> item;
     if (stored) {
-        item = old->Clone();
+        item = AStored.Clone();
         item->Edit();
     } else {
         item = std::make_unique<TItemOrm>(DisplayFormats());
@@ -111,7 +114,7 @@ void TBulkItemsModel::SaveRow(TItemsModel& AItems, int ARow, TBulkSavePlan& APla
     }
     item->Post();
     if (stored) {
-        AItems.Update(*item, *old);
+        AItems.Update(*item, AStored);
         ++APlan.Updated;
         return;
     }
