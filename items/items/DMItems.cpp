@@ -17,6 +17,8 @@ QString PriceColumn(const QString& AParam, const QString& ADefaultParam, const Q
         .arg(AParam, ADefaultParam, AAlias);
 }
 
+} // namespace
+
 QString HasConfigurationColumn(TDBType ADBType) {
     const QString exists = QStringLiteral(
         "CASE WHEN EXISTS (SELECT CD_PARENT FROM CONFIGURATIONS WHERE CD_PARENT = ITM.CD_ITEM)");
@@ -25,8 +27,6 @@ QString HasConfigurationColumn(TDBType ADBType) {
                                        " AS HAS_CONFIGURATION,");
     return exists + QStringLiteral(" THEN 'Y' ELSE 'N' END AS HAS_CONFIGURATION,");
 }
-
-} // namespace
 
 QStringList QItems(TDBType ADBType, bool AWithLargeColumns) {
     QStringList lines{
@@ -102,7 +102,7 @@ QStringList QFilterList(const QString& ATable, const QString& ACodeColumn,
             QStringLiteral("ORDER BY %1").arg(ACodeColumn)};
 }
 
-QStringList CopyConfiguration() {
+const QStringList& CopiedConfigurationColumns() {
     static const QStringList copied{QStringLiteral("NM_COMPONENT"),
                                     QStringLiteral("FORMULA_CD_COMPONENT"),
                                     QStringLiteral("DS_PIECE"),
@@ -151,10 +151,23 @@ QStringList CopyConfiguration() {
                                     QStringLiteral("FORMULA_EXPLANATION"),
                                     QStringLiteral("SCRIPT_INITIAL"),
                                     QStringLiteral("SCRIPT_FINAL")};
-    const QString columns = copied.join(QStringLiteral(", "));
+    return copied;
+}
+
+QStringList CopyConfiguration() {
+    const QString columns = CopiedConfigurationColumns().join(QStringLiteral(", "));
     return {QStringLiteral("INSERT INTO CONFIGURATIONS (CD_PARENT, %1)").arg(columns),
             QStringLiteral("SELECT :prmCD_NEW_PARENT, %1").arg(columns),
             QStringLiteral("FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_ORIGIN")};
+}
+
+QStringList CopyConfigurationRow() {
+    const QStringList kept = CopiedConfigurationColumns().mid(1);
+    const QString columns = kept.join(QStringLiteral(", "));
+    return {QStringLiteral("INSERT INTO CONFIGURATIONS (CD_PARENT, NM_COMPONENT, %1)").arg(columns),
+            QStringLiteral("SELECT :prmCD_NEW_PARENT, :prmNEW_NM_COMPONENT, %1").arg(columns),
+            QStringLiteral(
+                "FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_ORIGIN AND NM_COMPONENT = :prmNM_COMPONENT")};
 }
 
 QStringList QPriceItem(TDBType ADBType) {

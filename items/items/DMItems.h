@@ -16,6 +16,8 @@ namespace DMItems {
 // No WHERE, no ORDER BY. The long texts and pictures only on request (the list of one
 // item); otherwise QLargeColumns reads them for the item shown.
 QStringList QItems(TDBType ADBType, bool AWithLargeColumns = false);
+// The select-list line "CASE WHEN EXISTS ... AS HAS_CONFIGURATION," of an item aliased ITM.
+QString HasConfigurationColumn(TDBType ADBType);
 // The columns read for one item at a time, never for the whole list.
 inline const QStringList LargeColumns{QStringLiteral("DS_EXPANDED"),    QStringLiteral("DS_TECHNICAL"),
                                       QStringLiteral("SCRIPT_DRAWING"), QStringLiteral("SCRIPT_STL"),
@@ -96,6 +98,15 @@ inline const QStringList FirstTax{QStringLiteral("SELECT MIN(CD_TAX) AS CD_TAX F
 
 // CONFIGURATIONS rows of prmCD_ORIGIN copied under prmCD_NEW_PARENT.
 QStringList CopyConfiguration();
+// The columns a copy takes over, NM_COMPONENT first.
+const QStringList& CopiedConfigurationColumns();
+// One row (prmNM_COMPONENT) of prmCD_ORIGIN copied under prmCD_NEW_PARENT as prmNEW_NM_COMPONENT.
+QStringList CopyConfigurationRow();
+// The origin's component numbers in order, and the highest number under a parent.
+inline const QStringList ConfigurationNumbers{QStringLiteral(
+    "SELECT NM_COMPONENT FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_ITEM ORDER BY NM_COMPONENT")};
+inline const QStringList HighestComponent{
+    QStringLiteral("SELECT MAX(NM_COMPONENT) AS HIGHEST FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_ITEM")};
 inline const QStringList ClonePrices{
     QStringLiteral("INSERT INTO PRICE_LIST (CD_SCHEMA, CD_ITEM, PRICE)"),
     QStringLiteral("SELECT CD_SCHEMA, :prmDESTINY, PRICE FROM PRICE_LIST WHERE CD_ITEM = :prmORIGIN")};

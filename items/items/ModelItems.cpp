@@ -372,9 +372,32 @@ void TItemsModel::DeleteConfiguration(TItemOrm& AItem) {
                  {{QStringLiteral("prmCD_ITEM"), AItem.Field(CodeField).AsString()}});
 }
 
-void TItemsModel::CopyConfigurationFrom(const QString& AOriginCode, const QString& ADestinationCode) {
-    ExecuteWrite(DMItems::CopyConfiguration(), {{QStringLiteral("prmCD_ORIGIN"), AOriginCode},
-                                                {QStringLiteral("prmCD_NEW_PARENT"), ADestinationCode}});
+void TItemsModel::CopyConfigurationFrom(const QString& AOriginCode, const QString& ADestinationCode,
+                                        TComponentNumbers ANumbers) {
+    const QVariantMap params{{QStringLiteral("prmCD_ORIGIN"), AOriginCode},
+                             {QStringLiteral("prmCD_NEW_PARENT"), ADestinationCode}};
+    if (ANumbers == TComponentNumbers::Kept) return ExecuteWrite(DMItems::CopyConfiguration(), params);
+    TTransaction transaction(DBController());
+    QList<qint64> numbers;
+    auto origin = Statement(DMItems::ConfigurationNumbers);
+    origin->SetParam(QStringLiteral("prmCD_ITEM"), AOriginCode);
+    for (origin->Open(); !origin->Eof(); origin->Next())
+        numbers << origin->AsInteger(QStringLiteral("NM_COMPONENT"));
+    auto highest = Statement(DMItems::HighestComponent);
+    highest->SetParam(QStringLiteral("prmCD_ITEM"), ADestinationCode);
+    highest->Open();
+    qint64 next = highest->Eof() || highest->Value(QStringLiteral("HIGHEST")).isNull()
+                      ? 0
+                      : highest->AsInteger(QStringLiteral("HIGHEST"));
+    // Row by row, so that an item copied onto itself copies only the rows it had.
+    auto copy = Statement(DMItems::CopyConfigurationRow());
+    for (qint64 number : numbers) {
+        copy->SetParams(params);
+        copy->SetParam(QStringLiteral("prmNM_COMPONENT"), number);
+        copy->SetParam(QStringLiteral("prmNEW_NM_COMPONENT"), ++next);
+        copy->ExecSQL();
+    }
+    transaction.Commit();
 }
 
 void TItemsModel::UpdateClonedConfiguration(TItemOrm& AItem) {

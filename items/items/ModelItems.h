@@ -95,7 +95,13 @@ public:
     // The item with its files, images, prices, property values and configuration, all or nothing.
     void Delete(TItemOrm& AItem);
     void DeleteConfiguration(TItemOrm& AItem);
-    void CopyConfigurationFrom(const QString& AOriginCode, const QString& ADestinationCode);
+    // How a copied configuration numbers its rows: as the origin does (the database refuses
+    // numbers the destination already uses), or after the destination's highest number, in
+    // the origin's order.
+    enum class TComponentNumbers : quint8 { Kept, AfterHighest };
+    // One transaction, or part of the caller's.
+    void CopyConfigurationFrom(const QString& AOriginCode, const QString& ADestinationCode,
+                               TComponentNumbers ANumbers = TComponentNumbers::Kept);
     void UpdateClonedConfiguration(TItemOrm& AItem);
     void ClonePrices(const QString& AOrigin, const QString& ADestiny);
     void CloneProperties(const QString& AOrigin, const QString& ADestiny);

@@ -33,27 +33,21 @@ constexpr TCriterionSpec CriterionSpecs[] = {
     {"CD_ITEM_TYPE", TCriterionForm::Pattern, 3}, {"MNF_PATH", TCriterionForm::Pattern, 12},
     {"CD_COLOR", TCriterionForm::Pattern, 3},     {"CD_WARNING", TCriterionForm::Pattern, 8}};
 
-// Items keep no manufacturing path of their own (their configuration rows do), and
-// their warning is their item type's.
-QString ColumnExpression(const QString& AName, TDBType ADBType) {
-    if (AName == QLatin1String("MNF_PATH"))
-        return IsInterbaseDialect(ADBType) ? QStringLiteral("CAST(NULL AS VARCHAR(12))")
-                                           : QStringLiteral("CAST(NULL AS NVARCHAR(12))");
-    if (AName == QLatin1String("CD_WARNING")) return QStringLiteral("IT.CD_WARNING");
-    return QStringLiteral("I.") + AName;
+QString ColumnExpression(const QString& AName) {
+    return ItemColumn(AName, QStringLiteral("I"), QStringLiteral("IT"));
 }
 
-QList<TCriterionColumn> CriteriaColumns(TDBType ADBType) {
+QList<TCriterionColumn> CriteriaColumns() {
     QList<TCriterionColumn> columns;
     for (const TCriterionSpec& spec : CriterionSpecs) {
         const QString name = QString::fromLatin1(spec.Name);
-        columns.append({name, ColumnExpression(name, ADBType), spec.Form, spec.Width});
+        columns.append({name, ColumnExpression(name), spec.Form, spec.Width});
     }
     return columns;
 }
 
 QStringList Conditions(const TCustomOrm& ACriteria, TDBType ADBType, QVariantMap& AParams) {
-    TBulkConditions conditions(CriteriaColumns(ADBType), ADBType, TBulkConditions::TJoin::AfterActiveRow);
+    TBulkConditions conditions(CriteriaColumns(), ADBType, TBulkConditions::TJoin::AfterActiveRow);
     for (const TCriterionSpec& spec : CriterionSpecs) {
         conditions.AddFrom(ACriteria, QString::fromLatin1(spec.Name));
         if (qstrcmp(spec.Name, "CD_ITEM") == 0 &&
@@ -74,6 +68,13 @@ QString OrderByClause(const QString& AOrderBy) {
 }
 
 } // namespace
+
+QString ItemColumn(const QString& AName, const QString& AItemAlias, const QString& ATypeAlias) {
+    if (AName == QLatin1String("MNF_PATH")) return ATypeAlias + QStringLiteral(".CD_MNF_STATION");
+    if (AName == QLatin1String("CD_WARNING") || AName == QLatin1String("CD_PACKAGE_TYPE"))
+        return ATypeAlias + QLatin1Char('.') + AName;
+    return AItemAlias + QLatin1Char('.') + AName;
+}
 
 const QStringList& OrderColumns() {
     static const QStringList columns = [] {
@@ -100,7 +101,7 @@ TSearchStatements SearchStatements(const TCustomOrm& ACriteria, const QString& A
     statements.Rows =
         QStringList{
             QStringLiteral("SELECT PL.PRICE, I.CD_ITEM, I.DS_ITEM, I.CD_COLOR, %1 AS MNF_PATH,")
-                .arg(ColumnExpression(QStringLiteral("MNF_PATH"), ADBType)),
+                .arg(ColumnExpression(QStringLiteral("MNF_PATH"))),
             QStringLiteral("I.DIM_X, I.DIM_Y, I.DIM_Z, I.CD_ITEM_TYPE, I.CD_FAMILY, IT.CD_WARNING,"),
             QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM CONFIGURATIONS C WHERE C.CD_PARENT = I.CD_ITEM)"),
             QStringLiteral("THEN %1 ELSE %2 END AS HAS_CONFIGURATION")

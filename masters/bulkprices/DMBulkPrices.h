@@ -11,6 +11,11 @@ class TCustomOrm;
 // The SQL texts of the bulk price editor, per engine.
 namespace DMBulkPrices {
 
+// A column of a listed item as the bulk item searches read and filter it. Items keep no
+// manufacturing path, package type or warning of their own: the path is their item
+// type's station code, the other two are their type's.
+QString ItemColumn(const QString& AName, const QString& AItemAlias, const QString& ATypeAlias);
+
 // The columns the list may be ordered by; nothing else reaches ORDER BY.
 const QStringList& OrderColumns();
 

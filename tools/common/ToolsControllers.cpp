@@ -1,5 +1,6 @@
 #include "ToolsControllers.h"
 
+#include "ControllerBulkItems.h"
 #include "ControllerBulkParties.h"
 #include "ControllerCleanupData.h"
 #include "ControllerConfigSearchs.h"
@@ -23,4 +24,6 @@ void RegisterToolsControllers() {
                                                          QStringLiteral("BulkCustomers"));
     TControllerClass::Register<TBulkSuppliersController>(QStringLiteral("TBulkSuppliersController"),
                                                          QStringLiteral("BulkSuppliers"));
+    TControllerClass::Register<TBulkItemsController>(QStringLiteral("TBulkItemsController"),
+                                                     QStringLiteral("BulkItems"));
 }

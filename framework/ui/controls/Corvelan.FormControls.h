@@ -5,6 +5,8 @@
 #include <QSpinBox>
 #include <QStringList>
 
+class QCheckBox;
+class QLineEdit;
 class QToolButton;
 class TBindDataSet;
 
@@ -21,6 +23,10 @@ void SetUnavailable(QWidget* AControl, const QString& AReason);
 
 // The question-mark icon that opens the window's help page (hand cursor, flat).
 QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName = QStringLiteral("ImageHelp"));
+
+// The order box of a bulk search's criterion, inside its box at the right end, out of
+// the tab order: "CheckBoxOrderBy<column>".
+QCheckBox* EmbedOrderBox(QLineEdit* AEdit, const QString& AColumn);
 
 // The caption a user knows a control by: the text of the label it is the buddy of, or
 // of its label in a form layout, else its accessible name; without '&' and a final ':'.

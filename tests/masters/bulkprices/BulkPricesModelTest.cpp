@@ -92,22 +92,21 @@ TEST(BulkPricesSQL, SQLServerStatementsAsGoldenText) {
                                {QStringLiteral("WITHOUT_CONFIGURATION"), QStringLiteral("Y")}}});
     const auto statements =
         DMBulkPrices::SearchStatements(*criteria, QStringLiteral("DIM_X"), TDBType::dbtMSSQL);
-    EXPECT_EQ(
-        statements.Rows.join(QLatin1Char('\n')),
-        QStringLiteral(
-            "SELECT PL.PRICE, I.CD_ITEM, I.DS_ITEM, I.CD_COLOR, CAST(NULL AS NVARCHAR(12)) AS MNF_PATH,\n"
-            "I.DIM_X, I.DIM_Y, I.DIM_Z, I.CD_ITEM_TYPE, I.CD_FAMILY, IT.CD_WARNING,\n"
-            "CASE WHEN EXISTS (SELECT 1 FROM CONFIGURATIONS C WHERE C.CD_PARENT = I.CD_ITEM)\n"
-            "THEN N'Y' ELSE N'N' END AS HAS_CONFIGURATION\n"
-            "FROM ITEMS I\n"
-            "LEFT OUTER JOIN PRICE_LIST PL ON PL.CD_ITEM = I.CD_ITEM AND PL.CD_SCHEMA = :prmCD_SCHEMA\n"
-            "LEFT OUTER JOIN ITEM_TYPES IT ON IT.CD_ITEM_TYPE = I.CD_ITEM_TYPE\n"
-            "WHERE I.ACTIVE = N'Y'\n"
-            "AND (I.CD_ITEM LIKE :prmCD_ITEM)\n"
-            "AND (NOT EXISTS (SELECT 1 FROM CONFIGURATIONS C WHERE C.CD_PARENT = I.CD_ITEM))\n"
-            "AND (I.DIM_X = CAST(:prmDIM_X AS DECIMAL(18,4)))\n"
-            "AND (I.CD_COLOR NOT LIKE :prmCD_COLOR)\n"
-            "ORDER BY 6, 2"));
+    EXPECT_EQ(statements.Rows.join(QLatin1Char('\n')),
+              QStringLiteral(
+                  "SELECT PL.PRICE, I.CD_ITEM, I.DS_ITEM, I.CD_COLOR, IT.CD_MNF_STATION AS MNF_PATH,\n"
+                  "I.DIM_X, I.DIM_Y, I.DIM_Z, I.CD_ITEM_TYPE, I.CD_FAMILY, IT.CD_WARNING,\n"
+                  "CASE WHEN EXISTS (SELECT 1 FROM CONFIGURATIONS C WHERE C.CD_PARENT = I.CD_ITEM)\n"
+                  "THEN N'Y' ELSE N'N' END AS HAS_CONFIGURATION\n"
+                  "FROM ITEMS I\n"
+                  "LEFT OUTER JOIN PRICE_LIST PL ON PL.CD_ITEM = I.CD_ITEM AND PL.CD_SCHEMA = :prmCD_SCHEMA\n"
+                  "LEFT OUTER JOIN ITEM_TYPES IT ON IT.CD_ITEM_TYPE = I.CD_ITEM_TYPE\n"
+                  "WHERE I.ACTIVE = N'Y'\n"
+                  "AND (I.CD_ITEM LIKE :prmCD_ITEM)\n"
+                  "AND (NOT EXISTS (SELECT 1 FROM CONFIGURATIONS C WHERE C.CD_PARENT = I.CD_ITEM))\n"
+                  "AND (I.DIM_X = CAST(:prmDIM_X AS DECIMAL(18,4)))\n"
+                  "AND (I.CD_COLOR NOT LIKE :prmCD_COLOR)\n"
+                  "ORDER BY 6, 2"));
     EXPECT_EQ(statements.Params.value(QStringLiteral("prmCD_ITEM")).toString(), QStringLiteral("A[_]%"));
     EXPECT_EQ(statements.Params.value(QStringLiteral("prmCD_COLOR")).toString(), QStringLiteral("R_"));
     EXPECT_EQ(DMBulkPrices::UpsertPrice(TDBType::dbtMSSQL).join(QLatin1Char('\n')),

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Corvelan.ModuleController.h"
+#include "IntlBulkItems.h"
+#include "ModelBulkItems.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QCheckBox;
+class QMenu;
+class TBulkItemsView;
+class TCancellableProgress;
+class TMemTableModel;
+
+// The bulk items screen: list the active items matching the criteria (edit mode), narrow
+// the list with marks, change one column of every listed row, give them new codes, delete
+// them or their configurations, copy a configuration into them, and save the flagged rows
+// in one transaction. Closing is refused while a list is shown. Opened by the name
+// "TBulkItemsController".
+class TBulkItemsController : public TViewController {
+    Q_OBJECT
+
+public:
+    explicit TBulkItemsController(TSetup& ASetup);
+    ~TBulkItemsController() override;
+
+    void Run() override;
+    // Also plays the activation animation when opened as a picker.
+    void BringToFront() override;
+    // Message 2 (the language changed) sets the texts again.
+    void MessageListener(int ASenderID, int AMessageID) override;
+
+    TBulkItemsView* BulkItemsView() const;
+    TBulkItemsModel& Model() const { return *FModel; }
+    const QString& OrderBy() const { return FOrderBy; }
+
+    void SetIntlViewTexts();
+    void ApplyColumnsPresentation();
+    bool SelectionCriteriaIsCorrect();
+
+    void OnClick_ExecuteSelect();
+    void OnClick_SaveToDatabase();
+    void OnClick_Cancel();
+    void OnClick_ViewQuery();
+    void OnDblClick_Grid();
+
+    void OnClick_CheckAll();
+    void OnClick_UncheckAll();
+    void OnClick_ToggleChecks();
+    void OnClick_CleanupMarked();
+    void OnClick_CleanupPrevExists();
+    void OnClick_AskForNewValue();
+    void OnClick_ConfirmClear();
+    void OnClick_RemoveFirstCaseOf();
+    void OnClick_ReplaceTextBy();
+    void OnClick_AddATextAt();
+    void OnClick_PathReplaceTextBy();
+    void OnClick_PathAddATextAt();
+    void OnClick_CopyItems();
+    void OnClick_DeleteItemsAndHisConfiguration();
+    void OnClick_DeleteCurrenConfiguration();
+    void OnClick_CopyConfigurationFrom();
+
+private:
+    // A value column of the menus: its change, its name in prompts and the criteria box
+    // that shows the value given.
+    struct TValueColumn {
+        TValueChanged Member = TValueChanged::vcNone;
+        QString Name;
+        bool Dimension = false;
+    };
+
+    void InitializeView();
+    void RegisterControls();
+    void WireView();
+    void OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn);
+    void OnClick_Menu(QAbstractButton* AButton, QMenu* APopup);
+    QString CurrentColumn() const;
+    TValueColumn ValueColumn(const QString& AColumn) const;
+    std::unique_ptr<TBulkItemSearchOrm> CriteriaRecord() const;
+    bool Confirmed(const QString& AText);
+    void SetCriterionText(const QString& AColumn, const QString& AText);
+    // Runs a change of the whole list with the grid's repainting suspended.
+    void WithoutRepaint(const std::function<void()>& AChange);
+    void RefuseItemTypeValue();
+    void ReplaceText(TValueChanged AMember, const QString& ACaption, const QString& AColumn);
+    void AddText(TValueChanged AMember, const QString& ACaption, const QString& AColumn);
+    void DeleteListed(TBulkItemsModel::TDeleteKind AKind, const QString& AClosing);
+    // Empties the list as the cancel does and, once it is empty, searches again.
+    void SearchAgain();
+    std::unique_ptr<TCancellableProgress> Progress(const QString& ATitle) const;
+
+    std::unique_ptr<TBulkItemsModel> FModel;
+    std::unique_ptr<TMemTableModel> FGridModel;
+    TIntlBulkItems FIntl;
+    QString FOrderBy;
+    bool FOrderByFenceUp = true;
+    QPointer<QAbstractButton> FTheButton;
+    QStringList FLastQuery;
+};
