@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ORMDocumentRecords.h"
+
+// The sales delivery note as a document kind.
+const TDocumentKind& DlnSlsKind();
+
+// A line of a delivery note (LIN_DLN_SLS), with the quote, order and manufacturing-order
+// lines it came from.
+using TLinDlnSlsOrm = TDocumentLineOrm<&DlnSlsKind>;
+// A change of state of a delivery note (DLN_SLS_STATES).
+using TDlnSlsStateOrm = TDocumentStateOrm<&DlnSlsKind>;
+// The header of a delivery note (DELIVERYN_SLS), owning its lines.
+using TDeliveryNSlsOrm = TDocumentHeaderOrm<&DlnSlsKind, TLinDlnSlsOrm>;
