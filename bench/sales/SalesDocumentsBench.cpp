@@ -20,8 +20,9 @@ namespace {
 const TDisplayFormats Formats;
 
 // A posted document of the kind with that many priced lines, its totals computed.
-template <class THeader> std::unique_ptr<THeader> NewDocument(const TDocumentKind& AKind, const QString& AId,
-                                                              const QString& ASeries, int ALines) {
+template <class THeader>
+std::unique_ptr<THeader> NewDocument(const TDocumentKind& AKind, const QString& AId, const QString& ASeries,
+                                     int ALines) {
     auto document = std::make_unique<THeader>(Formats);
     FillTestSalesHeader(*document, AKind, AId, ASeries);
     for (int i = 1; i <= ALines; ++i)
@@ -41,7 +42,8 @@ struct TDocuments {
 void LoadNoteOf1000Lines(benchmark::State& state) {
     TDocuments documents;
     TDlnSlsModel model(*documents.Setup->DBController(), Formats, true);
-    auto stored = NewDocument<TDeliveryNSlsOrm>(DlnSlsKind(), QStringLiteral("D1"), QStringLiteral("D1"), 1000);
+    auto stored =
+        NewDocument<TDeliveryNSlsOrm>(DlnSlsKind(), QStringLiteral("D1"), QStringLiteral("D1"), 1000);
     model.SaveDocument(documents.Series, *stored, TNumbering::nmFix, true);
     qsizetype lines = 0;
     for (auto _ : state) {
@@ -60,8 +62,8 @@ void SaveNewOrderOf500Lines(benchmark::State& state) {
     TOrdSlsModel model(*documents.Setup->DBController(), Formats, true);
     int n = 0;
     for (auto _ : state) {
-        auto order = NewDocument<TOrderSlsOrm>(OrdSlsKind(), QStringLiteral("O%1").arg(++n), QStringLiteral("O1"),
-                                               500);
+        auto order = NewDocument<TOrderSlsOrm>(OrdSlsKind(), QStringLiteral("O%1").arg(++n),
+                                               QStringLiteral("O1"), 500);
         QElapsedTimer timer;
         timer.start();
         model.SaveDocument(documents.Series, *order, TNumbering::nmFix, true);

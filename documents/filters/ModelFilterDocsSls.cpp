@@ -150,7 +150,8 @@ TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::CountedStates(TDBController&
     TRows rows;
     for (; !query->Eof(); query->Next())
         rows << QPair<QString, QString>{query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed(),
-                                        QStringLiteral("%1   -%2-").arg(query->AsString(QStringLiteral("DS_DOC_STATE")))
+                                        QStringLiteral("%1   -%2-")
+                                            .arg(query->AsString(QStringLiteral("DS_DOC_STATE")))
                                             .arg(query->AsInteger(QStringLiteral("HOW_MANY")))};
     return rows;
 }

@@ -26,7 +26,8 @@ bool StepOn(TQuery* AQuery, bool AEof) {
 
 } // namespace
 
-TPricedDocumentsModel::TPricedDocumentsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+TPricedDocumentsModel::TPricedDocumentsModel(TDBController& ADBController,
+                                             const TDisplayFormats& ADisplayFormats,
                                              const TDocumentKind& AKind, const TDocumentParty& AParty,
                                              const TPricedDocumentStatements& AStatements,
                                              const TFilterDocsSlsColumns& AFilterColumns,
@@ -53,7 +54,8 @@ void TPricedDocumentsModel::DoInitialize() {
         DBLinesIntegrity()->AddReference(table, {FKind.IdColumn(), FKind.LineNumberColumn});
 }
 
-QStringList TPricedDocumentsModel::LookupSQL(const TPricedDocumentStatements& AStatements, const QString& AKey) {
+QStringList TPricedDocumentsModel::LookupSQL(const TPricedDocumentStatements& AStatements,
+                                             const QString& AKey) {
     for (const TDocumentLookup& lookup : AStatements.Lookups)
         if (lookup.Key == AKey) return lookup.SQL;
     throw Exception(QStringLiteral("The document has no list %1").arg(AKey));
@@ -170,7 +172,8 @@ bool TPricedDocumentsModel::Locate(const QString& AKeyField, const QString& AVal
     FList->Close();
     FList->Open();
     for (; !FList->Eof(); FList->Next())
-        if (FList->AsString(AKeyField).trimmed().compare(AValue.trimmed(), Qt::CaseInsensitive) == 0) return true;
+        if (FList->AsString(AKeyField).trimmed().compare(AValue.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
     return false;
 }
 
@@ -184,8 +187,8 @@ void TPricedDocumentsModel::LocateLinesInto(const QString& AId, THeaderOrm& ADoc
     FCurrentId = AId;
 }
 
-int TPricedDocumentsModel::SaveDocument(TSeriesController& ASeries, THeaderOrm& ADocument, TNumbering ANumbering,
-                                        bool AIsNew) {
+int TPricedDocumentsModel::SaveDocument(TSeriesController& ASeries, THeaderOrm& ADocument,
+                                        TNumbering ANumbering, bool AIsNew) {
     // A code typed with blanks around it would be stored so and then join nothing.
     if (TOrmField* code = ADocument.FindField(FParty.CodeColumn);
         code && !code->IsNull() && code->AsString() != code->AsString().trimmed()) {
@@ -197,8 +200,9 @@ int TPricedDocumentsModel::SaveDocument(TSeriesController& ASeries, THeaderOrm& 
 }
 
 QString TPricedDocumentsModel::LineReference(const TCustomOrm& ALine) {
-    const bool referenced = LineIsReferenced(ALine.Field(FKind.IdColumn()).AsString(),
-                                             static_cast<int>(ALine.Field(FKind.LineNumberColumn).AsInteger()));
+    const bool referenced =
+        LineIsReferenced(ALine.Field(FKind.IdColumn()).AsString(),
+                         static_cast<int>(ALine.Field(FKind.LineNumberColumn).AsInteger()));
     return referenced ? DBLinesIntegrity()->LastTableName() : QString();
 }
 
@@ -230,9 +234,11 @@ void TPricedDocumentsModel::SetDefaultValues(THeaderOrm& ADocument) {
     WriteInEdit(ADocument, [&] {
         SetText(ADocument, FKind.IdColumn(), TfwTools::GetNewDocID());
         SetText(ADocument, QStringLiteral("CD_SERIES"), series);
-        ADocument.Field(FKind.NumberColumn()).SetAsInteger(series.isEmpty() ? 1 : seriesModel.GetNextNumber(series));
+        ADocument.Field(FKind.NumberColumn())
+            .SetAsInteger(series.isEmpty() ? 1 : seriesModel.GetNextNumber(series));
         ADocument.Field(FKind.DateColumn()).SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-        SetText(ADocument, QStringLiteral("CD_DOC_STATE"), workflows.GetStateValue(QStringLiteral("INITIAL_STATE")));
+        SetText(ADocument, QStringLiteral("CD_DOC_STATE"),
+                workflows.GetStateValue(QStringLiteral("INITIAL_STATE")));
         SetText(ADocument, QStringLiteral("VAT_REGIME"), regime.isEmpty() ? QStringLiteral("N") : regime);
         for (const char* column : {"SURCHARGE", "IS_EXPORT", "WITHHOLDING_PAYED"})
             SetText(ADocument, QLatin1String(column), QStringLiteral("N"));
@@ -293,7 +299,8 @@ void TPricedDocumentsModel::SetDataToLine(const THeaderOrm& ADocument, const TIt
     });
 }
 
-bool TPricedDocumentsModel::ReadTaxInto(const THeaderOrm& ADocument, const QString& ACode, TCustomOrm& ALine) {
+bool TPricedDocumentsModel::ReadTaxInto(const THeaderOrm& ADocument, const QString& ACode,
+                                        TCustomOrm& ALine) {
     TOrmField& taxCode = ALine.Field(QStringLiteral("CD_TAX"));
     TOrmField& taxRate = ALine.Field(QStringLiteral("PRC_TAX"));
     TOrmField& surcharge = ALine.Field(QStringLiteral("PRC_SURCHARGE"));
@@ -329,7 +336,8 @@ void TPricedDocumentsModel::SetLineTaxes(const THeaderOrm& ADocument, TCustomOrm
 }
 
 QStringList TPricedDocumentsModel::TaxCodes() const {
-    auto query = DBController().GetQuery({QStringLiteral("SELECT DISTINCT CD_TAX FROM TAXES ORDER BY CD_TAX")});
+    auto query =
+        DBController().GetQuery({QStringLiteral("SELECT DISTINCT CD_TAX FROM TAXES ORDER BY CD_TAX")});
     query->Open();
     QStringList codes;
     for (; !query->Eof(); query->Next())
@@ -355,14 +363,15 @@ std::optional<TItemForLine> TPricedDocumentsModel::ReadItemForLine(const QString
     query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, 18);
     query->Open();
     if (query->Eof()) return std::nullopt;
-    return TItemForLine{query->AsString(QStringLiteral("CD_ITEM")), query->AsString(QStringLiteral("DS_ITEM")),
+    return TItemForLine{query->AsString(QStringLiteral("CD_ITEM")),
+                        query->AsString(QStringLiteral("DS_ITEM")),
                         query->AsString(QStringLiteral("CD_TAX"))};
 }
 
 bool TPricedDocumentsModel::BusinessRulesValidate(const THeaderOrm& ADocument) {
     // The party's table and code column are the program's own names.
-    auto query = DBController().GetQuery({QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :prmCODE")
-                                              .arg(FParty.Table, FParty.CodeColumn)});
+    auto query = DBController().GetQuery(
+        {QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :prmCODE").arg(FParty.Table, FParty.CodeColumn)});
     query->SetKeyParam(QStringLiteral("prmCODE"), ADocument.Field(FParty.CodeColumn).AsString().trimmed(),
                        FParty.CodeWidth);
     query->Open();

@@ -48,7 +48,7 @@ struct TPricedDocumentStatements {
     QStringList DocState; // the state's code and description of :prm<id>
     QStringList Lines;    // the lines of :prm<id>, in line order
     QList<TDocumentLookup> Lookups;
-    QString PartyKey;         // the lookup of the parties, keyed by the party's code in a printed document
+    QString PartyKey;          // the lookup of the parties, keyed by the party's code in a printed document
     QStringList ReportLookups; // the lookups reported after the lines, in order
 };
 
@@ -60,8 +60,8 @@ class TPricedDocumentsModel : public TCustomDocumentsModel {
 public:
     TPricedDocumentsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                           const TDocumentKind& AKind, const TDocumentParty& AParty,
-                          const TPricedDocumentStatements& AStatements, const TFilterDocsSlsColumns& AFilterColumns,
-                          const TSearchTextSource& ASearchTexts);
+                          const TPricedDocumentStatements& AStatements,
+                          const TFilterDocsSlsColumns& AFilterColumns, const TSearchTextSource& ASearchTexts);
     ~TPricedDocumentsModel() override;
 
     const TDocumentKind& Kind() const { return FKind; }
@@ -101,10 +101,12 @@ public:
     // type's initial state, the series' tax regime ("N" without one), no surcharge,
     // not export, withholding not paid. The header is in insert or edit state.
     void SetDefaultValues(THeaderOrm& ADocument);
-    static void SetDefaultLineValues(const TDocumentKind& AKind, TCustomOrm& ALine, const QString& AIdDocument);
+    static void SetDefaultLineValues(const TDocumentKind& AKind, TCustomOrm& ALine,
+                                     const QString& AIdDocument);
     // The party's data into the header (in edit or insert state); the tax regime "N" when
     // the party has none.
-    static void SetDataToParty(const TDocumentParty& AParty, THeaderOrm& ADocument, const TCustomOrm& APartyRow);
+    static void SetDataToParty(const TDocumentParty& AParty, THeaderOrm& ADocument,
+                               const TCustomOrm& APartyRow);
     // The item into the line (in edit or insert state): code, description, quantity 1
     // when empty, the tax of regime "N" (cleared otherwise) and the schema's price.
     void SetDataToLine(const THeaderOrm& ADocument, const TItemForLine& AItem, TCustomOrm& ALine);
@@ -213,10 +215,11 @@ template <class THeader, class TLine, class TState, const TDocumentKind& (*AKind
 class TPricedDocumentsModelOf : public TPricedDocumentsModel {
 public:
     TPricedDocumentsModelOf(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
-                            const TPricedDocumentStatements& AStatements, const TFilterDocsSlsColumns& AFilterColumns,
+                            const TPricedDocumentStatements& AStatements,
+                            const TFilterDocsSlsColumns& AFilterColumns,
                             const TSearchTextSource& ASearchTexts)
-        : TPricedDocumentsModel(ADBController, ADisplayFormats, AKind(), AParty(), AStatements, AFilterColumns,
-                                ASearchTexts) {}
+        : TPricedDocumentsModel(ADBController, ADisplayFormats, AKind(), AParty(), AStatements,
+                                AFilterColumns, ASearchTexts) {}
 
     static void SetDataToParty(THeader& ADocument, const TCustomOrm& APartyRow) {
         TPricedDocumentsModel::SetDataToParty(AParty(), ADocument, APartyRow);
@@ -243,12 +246,15 @@ public:
     }
     void LocateLines(const QString& AId, THeader& ADocument) { LocateLinesInto(AId, ADocument); }
     // The stored lines of the document in place of those it holds.
-    void LoadLines(THeader& ADocument) { LocateLinesInto(ADocument.Field(AKind().IdColumn()).AsString(), ADocument); }
-    // A new header of the list's current row, by column name, without its lines.
-    std::unique_ptr<THeader> GetCurrent() const {
+    void LoadLines(THeader& ADocument) {
+        LocateLinesInto(ADocument.Field(AKind().IdColumn()).AsString(), ADocument);
+    }
+    // A new header of the list's current row, as stored, without its lines.
+    std::unique_ptr<THeader> GetCurrent() {
         RequireListRow();
         auto document = std::make_unique<THeader>(this->DisplayFormats());
-        CopyRow(List(), *document);
+        LoadInto(List().AsString(AKind().IdColumn()), *document);
+        document->ClearLines();
         return document;
     }
 };

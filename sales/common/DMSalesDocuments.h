@@ -32,8 +32,8 @@ QStringList ReportLookups(const QString& ACustomerTypesKey);
 // The statements of a sales document of the type kept in the header table: the list of
 // the columns under the alias, the state history, the state and the lines of one
 // document, and the lookups.
-TPricedDocumentStatements Statements(const QString& ADocType, const QString& AHeaderTable, const QString& AAlias,
-                                     const QList<TOrmColumn>& AListColumns, const QStringList& APrintedKinds,
-                                     const QString& ACustomerTypesKey);
+TPricedDocumentStatements Statements(const QString& ADocType, const QString& AHeaderTable,
+                                     const QString& AAlias, const QList<TOrmColumn>& AListColumns,
+                                     const QStringList& APrintedKinds, const QString& ACustomerTypesKey);
 
 } // namespace DMSalesDocuments

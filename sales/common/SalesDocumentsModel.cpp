@@ -14,9 +14,10 @@ TFilterDocsSlsColumns SalesFilterColumns(const TDocumentKind& AKind, const QStri
     return {AKind.Code(), AKind.HeaderTable(), AKind.NumberColumn(), AKind.DateColumn(), AAlias};
 }
 
-TSearchTextSource SalesSearchTextSource(const TDocumentKind& AKind, const TPricedDocumentStatements& AStatements) {
-    return {AKind.HeaderTable(), AStatements.ListAlias, AKind.IdColumn(), 32, {AStatements.List.last()},
-            AStatements.List};
+TSearchTextSource SalesSearchTextSource(const TDocumentKind& AKind,
+                                        const TPricedDocumentStatements& AStatements) {
+    return {AKind.HeaderTable(),       AStatements.ListAlias, AKind.IdColumn(), 32,
+            {AStatements.List.last()}, AStatements.List};
 }
 
 void RegisterSalesListQuery(const TDocumentKind& AKind, const TPricedDocumentStatements& AStatements,

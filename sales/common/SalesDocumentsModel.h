@@ -9,7 +9,8 @@ const TDocumentParty& SalesCustomer();
 // Where a sales kind's list filters (the list's header alias for the columns the search
 // definitions omit) and its kept search texts (the list's one join, its last line).
 TFilterDocsSlsColumns SalesFilterColumns(const TDocumentKind& AKind, const QString& AAlias);
-TSearchTextSource SalesSearchTextSource(const TDocumentKind& AKind, const TPricedDocumentStatements& AStatements);
+TSearchTextSource SalesSearchTextSource(const TDocumentKind& AKind,
+                                        const TPricedDocumentStatements& AStatements);
 
 // Hands a sales kind's list to the list-query registry under its header table's name,
 // with the list's columns.
@@ -24,7 +25,8 @@ class TSalesDocumentsModel : public TPricedDocumentsModelOf<THeader, TLine, TSta
 public:
     TSalesDocumentsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                          const TPricedDocumentStatements& AStatements)
-        : TBase(ADBController, ADisplayFormats, AStatements, SalesFilterColumns(AKind(), AStatements.ListAlias),
+        : TBase(ADBController, ADisplayFormats, AStatements,
+                SalesFilterColumns(AKind(), AStatements.ListAlias),
                 SalesSearchTextSource(AKind(), AStatements)) {}
 
     // The customer's data into the header (in edit or insert state).

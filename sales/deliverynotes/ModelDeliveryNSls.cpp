@@ -2,7 +2,8 @@
 
 #include "DMDeliveryNSls.h"
 
-TDlnSlsModel::TDlnSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+TDlnSlsModel::TDlnSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                           bool AInitialize)
     : TSalesDocumentsModel(ADBController, ADisplayFormats, DMDeliveryNSls::Statements) {
     if (AInitialize) DoInitialize();
 }

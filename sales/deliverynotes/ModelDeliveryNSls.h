@@ -5,7 +5,8 @@
 
 // The sales delivery notes: the header list with its filter, and one note's load, save
 // and delete through the shared document store.
-class TDlnSlsModel : public TSalesDocumentsModel<TDeliveryNSlsOrm, TLinDlnSlsOrm, TDlnSlsStateOrm, &DlnSlsKind> {
+class TDlnSlsModel
+    : public TSalesDocumentsModel<TDeliveryNSlsOrm, TLinDlnSlsOrm, TDlnSlsStateOrm, &DlnSlsKind> {
 public:
     TDlnSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
     ~TDlnSlsModel() override;

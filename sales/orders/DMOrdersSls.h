@@ -15,8 +15,8 @@ inline const QList<TOrmColumn> ListColumns =
 // The customers carry the print settings of every sales document an order leads to.
 inline const TPricedDocumentStatements Statements = DMSalesDocuments::Statements(
     QStringLiteral("ORD_SLS"), QStringLiteral("ORDERS_SLS"), QStringLiteral("CAB"), ListColumns,
-    {QStringLiteral("BDG_SLS"), QStringLiteral("ORD_SLS"), QStringLiteral("ORD_MNF"), QStringLiteral("DLN_SLS"),
-     QStringLiteral("INV_SLS"), QStringLiteral("REC_SLS")},
+    {QStringLiteral("BDG_SLS"), QStringLiteral("ORD_SLS"), QStringLiteral("ORD_MNF"),
+     QStringLiteral("DLN_SLS"), QStringLiteral("INV_SLS"), QStringLiteral("REC_SLS")},
     QStringLiteral("CUSTOMER_TYPES"));
 
 } // namespace DMOrdersSls

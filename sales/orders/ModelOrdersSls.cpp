@@ -2,7 +2,8 @@
 
 #include "DMOrdersSls.h"
 
-TOrdSlsModel::TOrdSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+TOrdSlsModel::TOrdSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                           bool AInitialize)
     : TSalesDocumentsModel(ADBController, ADisplayFormats, DMOrdersSls::Statements) {
     if (AInitialize) DoInitialize();
 }

@@ -9,9 +9,9 @@ namespace DMBudgetsSls {
 inline const QList<TOrmColumn> ListColumns = DMSalesDocuments::ListColumns(QStringLiteral("BDG_SLS"));
 
 // The report templates know the customer types as CUSTOM_TYPES.
-inline const TPricedDocumentStatements Statements =
-    DMSalesDocuments::Statements(QStringLiteral("BDG_SLS"), QStringLiteral("BUDGETS_SLS"), QStringLiteral("B"),
-                                 ListColumns, {QStringLiteral("BDG_SLS")}, QStringLiteral("CUSTOM_TYPES"));
+inline const TPricedDocumentStatements Statements = DMSalesDocuments::Statements(
+    QStringLiteral("BDG_SLS"), QStringLiteral("BUDGETS_SLS"), QStringLiteral("B"), ListColumns,
+    {QStringLiteral("BDG_SLS")}, QStringLiteral("CUSTOM_TYPES"));
 
 inline const QStringList& List = Statements.List;
 

@@ -5,7 +5,8 @@
 
 // The sales quotes: the header list, and one quote's load, save and delete through
 // the shared document store.
-class TBudgetsSlsModel : public TSalesDocumentsModel<TBudgetSlsOrm, TLinBdgSlsOrm, TBdgSlsStateOrm, &BdgSlsKind> {
+class TBudgetsSlsModel
+    : public TSalesDocumentsModel<TBudgetSlsOrm, TLinBdgSlsOrm, TBdgSlsStateOrm, &BdgSlsKind> {
 public:
     TBudgetsSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
     ~TBudgetsSlsModel() override;

@@ -2,27 +2,6 @@
 
 #include "DocumentsDatabase.h"
 
-#include <QDateTime>
-
-void FillTestSalesHeader(THeaderOrm& AHeader, const TDocumentKind& AKind, const QString& AId,
-                         const QString& ASeries) {
-    AHeader.New();
-    for (const auto& [name, value] : QList<std::pair<QString, QString>>{{AKind.IdColumn(), AId},
-                                                                        {"CD_SERIES", ASeries},
-                                                                        {AKind.NumberColumn(), "1"},
-                                                                        {"CD_DOC_STATE", "IN_COURSE"},
-                                                                        {"CD_CUSTOMER", "C1"},
-                                                                        {"ACCOUNT_BLOCKED", "N"},
-                                                                        {"SURCHARGE", "N"},
-                                                                        {"IS_EXPORT", "N"},
-                                                                        {"PRICE_TYPE", "N"},
-                                                                        {"WITHHOLDING_PAYED", "N"},
-                                                                        {"VAT_REGIME", "N"}})
-        AHeader.Field(name).SetAsString(value);
-    AHeader.Field(AKind.DateColumn()).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-    AHeader.Post();
-}
-
 TCustomOrm& AddTestSalesLine(THeaderOrm& AHeader, const QString& ADescription, const QString& AQuantity,
                              const QString& APrice) {
     auto line = AHeader.NewLine();
@@ -66,9 +45,11 @@ QString TestText(const TCustomOrm& ARecord, const char* AName) {
 }
 
 void AddTestWorkflow(DocumentsDatabase& ADb, const QString& ADocType) {
-    ADb.Exec("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES (:prmT, :prmT, 'IN_COURSE')",
-             {{"prmT", ADocType}});
-    for (const auto& [state, step] : QList<QPair<QString, int>>{{"IN_COURSE", 1}, {"READY", 2}, {"ACCEPTED", 3}})
+    ADb.Exec(
+        "INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES (:prmT, :prmT, 'IN_COURSE')",
+        {{"prmT", ADocType}});
+    for (const auto& [state, step] :
+         QList<QPair<QString, int>>{{"IN_COURSE", 1}, {"READY", 2}, {"ACCEPTED", 3}})
         ADb.Exec("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) VALUES (:prmT, :prmS, :prmN)",
                  {{"prmT", ADocType}, {"prmS", state}, {"prmN", step}});
 }

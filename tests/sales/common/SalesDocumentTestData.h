@@ -1,15 +1,13 @@
 #pragma once
 
 #include "DocumentKind.h"
+#include "QuoteTestData.h"
 
 #include <QString>
 
 class DocumentsDatabase;
 
-// Starts (New) and posts a sales header of the kind: customer C1 in the series, price
-// type and tax regime "N", dated 2 March 2026, without lines.
-void FillTestSalesHeader(THeaderOrm& AHeader, const TDocumentKind& AKind, const QString& AId,
-                         const QString& ASeries);
+// The header of a test sales document: FillTestSalesHeader (QuoteTestData.h).
 // A new line (rsNew) of tax G at 21 %, no surcharge.
 TCustomOrm& AddTestSalesLine(THeaderOrm& AHeader, const QString& ADescription, const QString& AQuantity,
                              const QString& APrice);

@@ -41,7 +41,8 @@ std::unique_ptr<TDeliveryNSlsOrm> NoteFromOrder(const QString& id, int lines) {
 
 QString Origins(const TCustomOrm& line) {
     QStringList values;
-    for (const char* name : {"ID_BDG_SLS", "LN_BDG_SLS", "ID_ORD_SLS", "LN_ORD_SLS", "ID_ORD_MNF", "LN_ORD_MNF"})
+    for (const char* name :
+         {"ID_BDG_SLS", "LN_BDG_SLS", "ID_ORD_SLS", "LN_ORD_SLS", "ID_ORD_MNF", "LN_ORD_MNF"})
         values << TestText(line, name);
     return values.join(' ');
 }
@@ -135,8 +136,9 @@ TEST_F(DeliveryNSlsModelTest, AnInvoicedNoteIsFoundAndItsInvoicedLineRefusesTheS
     auto loaded = Model->LoadDocument("D-1");
     loaded->LineAt(0).LineState = rsDeleted;
     SetTestText(*loaded, "REMARK", "edited");
-    Db.NewController()->ExecuteDirect("INSERT INTO LIN_INV_SLS (ID_INV_SLS, LN_INV_SLS, ID_DLN_SLS, LN_DLN_SLS, "
-                                      "APPLY_SURCHARGE) VALUES ('I1', 1, 'D-1', 1, 'N')");
+    Db.NewController()->ExecuteDirect(
+        "INSERT INTO LIN_INV_SLS (ID_INV_SLS, LN_INV_SLS, ID_DLN_SLS, LN_DLN_SLS, "
+        "APPLY_SURCHARGE) VALUES ('I1', 1, 'D-1', 1, 'N')");
     EXPECT_TRUE(Model->ExistsPrevINV_SLS("D-1"));
     try {
         Save(*loaded, false);
@@ -154,28 +156,32 @@ protected:
     void SetUp() override {
         DeliveryNSlsModelTest::SetUp();
         const QList<std::tuple<const char*, int, const char*, const char*, const char*, const char*>> notes{
-            {"A", 3, "PO-7", "C1", "Z1", "READY"},     {"B", 4, "PO-71", "C1", "Z1", "READY"},
-            {"B", 5, "PX", "C2", "Z2", "IN_COURSE"},   {"B", 9, "mesa roble", "C1", "Z2", "READY"},
+            {"A", 3, "PO-7", "C1", "Z1", "READY"},
+            {"B", 4, "PO-71", "C1", "Z1", "READY"},
+            {"B", 5, "PX", "C2", "Z2", "IN_COURSE"},
+            {"B", 9, "mesa roble", "C1", "Z2", "READY"},
             {"B", 12, "mesa roble", "C2", "Z1", "READY"}};
         for (const auto& [series, number, reference, customer, zone, state] : notes)
-            Db.Exec("INSERT INTO DELIVERYN_SLS (ID_DLN_SLS, CD_SERIES, NM_DLN_SLS, DTE_DLN_SLS, CD_DOC_STATE, "
-                    "HIS_DOCUMENT, ACCOUNT_BLOCKED, CD_CUSTOMER, SURCHARGE, IS_EXPORT, PRICE_TYPE, "
-                    "WITHHOLDING_PAYED, CD_ZONE) VALUES (:prmI, :prmS, :prmN, '2026-03-02', :prmT, :prmH, 'N', "
-                    ":prmC, 'N', 'N', 'N', 'N', :prmZ)",
-                    {{"prmI", QStringLiteral("%1-%2").arg(QLatin1String(series)).arg(number)},
-                     {"prmS", QLatin1String(series)},
-                     {"prmN", number},
-                     {"prmT", QLatin1String(state)},
-                     {"prmH", QLatin1String(reference)},
-                     {"prmC", QLatin1String(customer)},
-                     {"prmZ", QLatin1String(zone)}});
+            Db.Exec(
+                "INSERT INTO DELIVERYN_SLS (ID_DLN_SLS, CD_SERIES, NM_DLN_SLS, DTE_DLN_SLS, CD_DOC_STATE, "
+                "HIS_DOCUMENT, ACCOUNT_BLOCKED, CD_CUSTOMER, SURCHARGE, IS_EXPORT, PRICE_TYPE, "
+                "WITHHOLDING_PAYED, CD_ZONE) VALUES (:prmI, :prmS, :prmN, '2026-03-02', :prmT, :prmH, 'N', "
+                ":prmC, 'N', 'N', 'N', 'N', :prmZ)",
+                {{"prmI", QStringLiteral("%1-%2").arg(QLatin1String(series)).arg(number)},
+                 {"prmS", QLatin1String(series)},
+                 {"prmN", number},
+                 {"prmT", QLatin1String(state)},
+                 {"prmH", QLatin1String(reference)},
+                 {"prmC", QLatin1String(customer)},
+                 {"prmZ", QLatin1String(zone)}});
     }
     // The notes the search finds, "series/number" in list order.
     QStringList Found(const QString& text) {
         Model->ExecuteSearch(text);
         QStringList rows;
         for (; !Model->List().Eof(); Model->List().Next())
-            rows << Model->List().AsString("CD_SERIES").trimmed() + '/' + Model->List().AsString("NM_DLN_SLS");
+            rows << Model->List().AsString("CD_SERIES").trimmed() + '/' +
+                        Model->List().AsString("NM_DLN_SLS");
         return rows;
     }
     void Filter(const QList<QPair<const char*, QVariant>>& criteria) {
@@ -188,21 +194,25 @@ protected:
     }
     // The default search definition of the list: the texts searched and the columns' names.
     void DefineSearch(const QList<QPair<QString, QString>>& fields) {
-        Db.DB().ExecuteDirect("CREATE TABLE SEARCHS (CD_SEARCH VARCHAR(40) NOT NULL, CD_USER VARCHAR(12) NOT NULL, "
-                              "DS_SEARCH VARCHAR(100) NOT NULL)");
-        Db.DB().ExecuteDirect("CREATE TABLE SEARCH_FIELDS (CD_USER VARCHAR(12) NOT NULL, CD_SEARCH VARCHAR(40) "
-                              "NOT NULL, CD_FIELD VARCHAR(30) NOT NULL, DS_FIELD VARCHAR(40) NOT NULL, "
-                              "FIELD_ORDER INTEGER NOT NULL, DATA_TYPE VARCHAR(40) NOT NULL, USE_IN_SEARCH "
-                              "VARCHAR(1) NOT NULL)");
-        Db.Exec("INSERT INTO SEARCHS (CD_SEARCH, CD_USER, DS_SEARCH) VALUES ('DELIVERYN_SLS', 'DEFAULT', 'Notes')");
+        Db.DB().ExecuteDirect(
+            "CREATE TABLE SEARCHS (CD_SEARCH VARCHAR(40) NOT NULL, CD_USER VARCHAR(12) NOT NULL, "
+            "DS_SEARCH VARCHAR(100) NOT NULL)");
+        Db.DB().ExecuteDirect(
+            "CREATE TABLE SEARCH_FIELDS (CD_USER VARCHAR(12) NOT NULL, CD_SEARCH VARCHAR(40) "
+            "NOT NULL, CD_FIELD VARCHAR(30) NOT NULL, DS_FIELD VARCHAR(40) NOT NULL, "
+            "FIELD_ORDER INTEGER NOT NULL, DATA_TYPE VARCHAR(40) NOT NULL, USE_IN_SEARCH "
+            "VARCHAR(1) NOT NULL)");
+        Db.Exec("INSERT INTO SEARCHS (CD_SEARCH, CD_USER, DS_SEARCH) VALUES ('DELIVERYN_SLS', 'DEFAULT', "
+                "'Notes')");
         int position = 0;
         for (const auto& [name, qualified] : fields)
-            Db.Exec("INSERT INTO SEARCH_FIELDS (CD_USER, CD_SEARCH, CD_FIELD, DS_FIELD, FIELD_ORDER, DATA_TYPE, "
-                    "USE_IN_SEARCH) VALUES ('DEFAULT', 'DELIVERYN_SLS', :prmF, :prmD, :prmP, 'VARCHAR', :prmU)",
-                    {{"prmP", ++position},
-                     {"prmD", name},
-                     {"prmF", qualified},
-                     {"prmU", name == QLatin1String("HIS_DOCUMENT") ? "Y" : "N"}});
+            Db.Exec(
+                "INSERT INTO SEARCH_FIELDS (CD_USER, CD_SEARCH, CD_FIELD, DS_FIELD, FIELD_ORDER, DATA_TYPE, "
+                "USE_IN_SEARCH) VALUES ('DEFAULT', 'DELIVERYN_SLS', :prmF, :prmD, :prmP, 'VARCHAR', :prmU)",
+                {{"prmP", ++position},
+                 {"prmD", name},
+                 {"prmF", qualified},
+                 {"prmU", name == QLatin1String("HIS_DOCUMENT") ? "Y" : "N"}});
     }
 };
 
@@ -240,8 +250,9 @@ TEST_F(DeliveryNSlsFilterTest, TheSearchDefinitionsQualifyTheColumnsAndABadNameI
     Filter({{"CD_ZONE", "Z2"}});
     EXPECT_EQ(Found("mesa"), QStringList{"B/9"});
     EXPECT_EQ(Model->GetFilterText(), "AND (CAB.CD_ZONE = :prmCD_ZONE)");
-    Db.Exec("INSERT INTO SEARCH_FIELDS (CD_USER, CD_SEARCH, CD_FIELD, DS_FIELD, FIELD_ORDER, DATA_TYPE, "
-            "USE_IN_SEARCH) VALUES ('DEFAULT', 'DELIVERYN_SLS', 'CAB.CD_ZONE', 'CD_ZONE', 9, 'VARCHAR', 'N')");
+    Db.Exec(
+        "INSERT INTO SEARCH_FIELDS (CD_USER, CD_SEARCH, CD_FIELD, DS_FIELD, FIELD_ORDER, DATA_TYPE, "
+        "USE_IN_SEARCH) VALUES ('DEFAULT', 'DELIVERYN_SLS', 'CAB.CD_ZONE', 'CD_ZONE', 9, 'VARCHAR', 'N')");
     EXPECT_EQ(Found("mesa"), QStringList{"B/9"});
 
     Db.Exec("UPDATE SEARCH_FIELDS SET CD_FIELD = 'CAB.CD_SERIES OR 1=1' WHERE DS_FIELD = 'CD_SERIES'");

@@ -174,6 +174,7 @@ TEST_F(OrdersSlsModelTest, TheCustomerCodeIsStoredTrimmedAndTheCustomersDataFill
     auto order = NewOrder("O-1");
     SetTestText(*order, "CD_CUSTOMER", " C1 ");
     EXPECT_TRUE(Model->BusinessRulesValidate(*order));
+    CalculateTestDocument(*order, OrdSlsKind());
     TOrdSlsModel::SetNewSerialNumber(*Series, *order, "O1");
     Model->SaveDocument(*Series, *order, TNumbering::nmFix, true);
     EXPECT_EQ(Db.Column("SELECT '[' || CD_CUSTOMER || ']' FROM ORDERS_SLS"), QStringList{"[C1]"});
@@ -183,6 +184,8 @@ TEST_F(OrdersSlsModelTest, TheCustomerCodeIsStoredTrimmedAndTheCustomersDataFill
     customer.Field("CD_CUSTOMER").SetAsString(" C1 ");
     customer.Field("DS_CUSTOMER").SetAsString("Carpentry Ltd");
     customer.Field("APPLY_SURCHARGE").SetAsString("Y");
+    customer.Field("ACCOUNT_BLOCKED").SetAsString("N");
+    customer.Field("PRICE_TYPE").SetAsString("N");
     // Read as it is being entered: the record's other required columns stay empty.
     TOrdSlsModel::SetDataToCustomer(*order, customer);
     EXPECT_EQ(TestText(*order, "CD_CUSTOMER"), "C1");
@@ -233,7 +236,6 @@ TEST_F(OrdersSlsModelTest, ANewOrderTakesTheLowestSeriesAndTheWorkflowsInitialSt
     TOrderSlsOrm order(Formats);
     order.New();
     Model->SetDefaultValues(order);
-    order.Post();
     EXPECT_EQ(TestText(order, "CD_SERIES"), "O0");
     EXPECT_EQ(TestText(order, "NM_ORD_SLS"), "8");
     EXPECT_EQ(TestText(order, "VAT_REGIME"), "I");
