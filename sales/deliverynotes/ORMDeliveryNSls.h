@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ORMDocumentRecords.h"
+#include "ORMKindRecords.h"
 
 // The sales delivery note as a document kind.
 const TDocumentKind& DlnSlsKind();
 
 // A line of a delivery note (LIN_DLN_SLS), with the quote, order and manufacturing-order
 // lines it came from.
-using TLinDlnSlsOrm = TDocumentLineOrm<&DlnSlsKind>;
+using TLinDlnSlsOrm = TKindLineOrm<&DlnSlsKind>;
 // A change of state of a delivery note (DLN_SLS_STATES).
-using TDlnSlsStateOrm = TDocumentStateOrm<&DlnSlsKind>;
+using TDlnSlsStateOrm = TKindStateOrm<&DlnSlsKind>;
 // The header of a delivery note (DELIVERYN_SLS), owning its lines.
-using TDeliveryNSlsOrm = TDocumentHeaderOrm<&DlnSlsKind, TLinDlnSlsOrm>;
+using TDeliveryNSlsOrm = TKindHeaderOrm<&DlnSlsKind, TLinDlnSlsOrm>;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ORMDocumentRecords.h"
+#include "ORMKindRecords.h"
 
 // The sales quote as a document kind.
 const TDocumentKind& BdgSlsKind();
 
 // A line of a sales quote (LIN_BDG_SLS).
-using TLinBdgSlsOrm = TDocumentLineOrm<&BdgSlsKind>;
+using TLinBdgSlsOrm = TKindLineOrm<&BdgSlsKind>;
 // A change of state of a sales quote (BDG_SLS_STATES).
-using TBdgSlsStateOrm = TDocumentStateOrm<&BdgSlsKind>;
+using TBdgSlsStateOrm = TKindStateOrm<&BdgSlsKind>;
 // The header of a sales quote (BUDGETS_SLS), owning its lines.
-using TBudgetSlsOrm = TDocumentHeaderOrm<&BdgSlsKind, TLinBdgSlsOrm>;
+using TBudgetSlsOrm = TKindHeaderOrm<&BdgSlsKind, TLinBdgSlsOrm>;

@@ -150,6 +150,36 @@ TEST_F(DeliveryNSlsModelTest, AnInvoicedNoteIsFoundAndItsInvoicedLineRefusesTheS
     EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM DELIVERYN_SLS WHERE REMARK IS NULL"), 1);
 }
 
+// A line delete the database refuses rolls the whole save back; a note's delete that fails
+// on its state history leaves its lines, files and states where they were.
+TEST_F(DeliveryNSlsModelTest, AFailedLineDeleteOrDocumentDeleteLeavesEverythingAsItWas) {
+    Db.DB().ExecuteDirect("CREATE EXCEPTION E_INJECTED 'injected failure'");
+    Db.DB().ExecuteDirect("CREATE TRIGGER FAIL_LINE FOR LIN_DLN_SLS BEFORE DELETE AS BEGIN "
+                          "IF (OLD.LN_DLN_SLS = 2) THEN EXCEPTION E_INJECTED; END");
+    Db.DB().ExecuteDirect("CREATE TRIGGER FAIL_STATES FOR DLN_SLS_STATES BEFORE DELETE AS BEGIN "
+                          "EXCEPTION E_INJECTED; END");
+    Open();
+    auto note = NoteFromOrder("D-1", 2);
+    Save(*note, true);
+    Db.Exec("INSERT INTO FILES_DLN_SLS (ID_FILE_DLN_SLS, ID_DLN_SLS, DS_FILE_DLN_SLS, DTE_INSERT) "
+            "VALUES (1, 'D-1', 'plan.pdf', '2025-01-01')");
+    Db.Exec("INSERT INTO DLN_SLS_STATES (ID_DLN_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) "
+            "VALUES ('D-1', '2025-01-01', 'IN_COURSE', 'U1')");
+
+    auto loaded = Model->LoadDocument("D-1");
+    SetTestText(loaded->LineAt(0), "DESCRIPTION", "Changed");
+    loaded->LineAt(0).LineState = rsModified;
+    loaded->LineAt(1).LineState = rsDeleted;
+    EXPECT_THROW(Save(*loaded, false), std::exception);
+    EXPECT_EQ(Db.Column("SELECT DESCRIPTION FROM LIN_DLN_SLS ORDER BY LN_DLN_SLS"),
+              (QStringList{"Line 1", "Line 2"}));
+
+    EXPECT_THROW(Model->DeleteDocument("D-1"), Exception);
+    for (const char* table : {"DELIVERYN_SLS", "LIN_DLN_SLS", "FILES_DLN_SLS", "DLN_SLS_STATES"})
+        EXPECT_GT(Db.Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_DLN_SLS = 'D-1'").arg(table)), 0)
+            << table;
+}
+
 // Notes stored directly: series, number, customer's reference, customer, zone, state.
 class DeliveryNSlsFilterTest : public DeliveryNSlsModelTest {
 protected:

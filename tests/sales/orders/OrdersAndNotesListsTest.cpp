@@ -5,20 +5,12 @@
 #include "DMOrdersSls.h"
 #include "ModelDeliveryNSls.h"
 #include "ModelOrdersSls.h"
+#include "PasswordColumns.h"
 #include "TestTemplates.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList PasswordColumns(const TQuery& AQuery) {
-    QStringList found;
-    for (int i = 0; i < AQuery.FieldCount(); ++i)
-        if (AQuery.FieldName(i).contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive) ||
-            AQuery.FieldName(i).startsWith(QLatin1String("PWD_")))
-            found << AQuery.FieldName(i);
-    return found;
-}
 
 void ExpectEveryListOpensWithoutAPassword(TPricedDocumentsModel& AModel,
                                           const TPricedDocumentStatements& AStatements) {

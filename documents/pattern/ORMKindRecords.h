@@ -8,16 +8,16 @@
 // The records of a document kind, each declaring the columns of the kind's description:
 //
 //   const TDocumentKind& OrdSlsKind();
-//   using TLinOrdSlsOrm = TDocumentLineOrm<&OrdSlsKind>;   // LIN_ORD_SLS
-//   using TOrdSlsStateOrm = TDocumentStateOrm<&OrdSlsKind>; // ORD_SLS_STATES
-//   using TOrderSlsOrm = TDocumentHeaderOrm<&OrdSlsKind, TLinOrdSlsOrm>; // ORDERS_SLS
+//   using TLinOrdSlsOrm = TKindLineOrm<&OrdSlsKind>;   // LIN_ORD_SLS
+//   using TOrdSlsStateOrm = TKindStateOrm<&OrdSlsKind>; // ORD_SLS_STATES
+//   using TOrderSlsOrm = TKindHeaderOrm<&OrdSlsKind, TLinOrdSlsOrm>; // ORDERS_SLS
 
 // One line of a document.
-template <const TDocumentKind& (*AKind)()> class TDocumentLineOrm final : public TCustomOrm {
+template <const TDocumentKind& (*AKind)()> class TKindLineOrm final : public TCustomOrm {
 public:
-    explicit TDocumentLineOrm(const TDisplayFormats& AFormats) : TCustomOrm(AFormats) { Construct(); }
+    explicit TKindLineOrm(const TDisplayFormats& AFormats) : TCustomOrm(AFormats) { Construct(); }
     // A copy of the row with its line state.
-    std::unique_ptr<TDocumentLineOrm> Clone() const {
+    std::unique_ptr<TKindLineOrm> Clone() const {
         auto clone = CloneOrm(*this);
         clone->LineState = LineState;
         return clone;
@@ -28,10 +28,10 @@ protected:
 };
 
 // One change of state of a document.
-template <const TDocumentKind& (*AKind)()> class TDocumentStateOrm final : public TCustomOrm {
+template <const TDocumentKind& (*AKind)()> class TKindStateOrm final : public TCustomOrm {
 public:
-    explicit TDocumentStateOrm(const TDisplayFormats& AFormats) : TCustomOrm(AFormats) { Construct(); }
-    std::unique_ptr<TDocumentStateOrm> Clone() const { return CloneOrm(*this); }
+    explicit TKindStateOrm(const TDisplayFormats& AFormats) : TCustomOrm(AFormats) { Construct(); }
+    std::unique_ptr<TKindStateOrm> Clone() const { return CloneOrm(*this); }
 
 protected:
     void Initialize() override { DeclareColumns(AKind().StateFields); }
@@ -39,13 +39,13 @@ protected:
 
 // The header of a document, owning its lines.
 template <const TDocumentKind& (*AKind)(), class TLine>
-class TDocumentHeaderOrm final : public TLinesHeaderOrm<TLine> {
+class TKindHeaderOrm final : public TLinesHeaderOrm<TLine> {
 public:
-    explicit TDocumentHeaderOrm(const TDisplayFormats& AFormats) : TLinesHeaderOrm<TLine>(AFormats) {
+    explicit TKindHeaderOrm(const TDisplayFormats& AFormats) : TLinesHeaderOrm<TLine>(AFormats) {
         this->Construct();
     }
     // A copy of the header and of every line, with their line states.
-    std::unique_ptr<TDocumentHeaderOrm> Clone() const {
+    std::unique_ptr<TKindHeaderOrm> Clone() const {
         auto clone = CloneOrm(*this);
         clone->LineState = this->LineState;
         for (const auto& line : this->Lines)
