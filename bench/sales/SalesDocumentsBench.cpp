@@ -41,6 +41,8 @@ struct TDocuments {
 
 void LoadNoteOf1000Lines(benchmark::State& state) {
     TDocuments documents;
+    documents.Db.Exec("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) "
+                      "VALUES ('D1', 'DLN_SLS', 'Notes', 'N', 'Y')");
     TDlnSlsModel model(*documents.Setup->DBController(), Formats, true);
     auto stored =
         NewDocument<TDeliveryNSlsOrm>(DlnSlsKind(), QStringLiteral("D1"), QStringLiteral("D1"), 1000);
@@ -83,10 +85,9 @@ struct TFilledNotes {
                     "ACCOUNT_BLOCKED, SURCHARGE, WITHHOLDING_PAYED, CD_DOC_STATE, IS_EXPORT, PRICE_TYPE, "
                     "HIS_DOCUMENT) SELECT 'D' || N, SUBSTRING('ABMF' FROM MOD(N, 4) + 1 FOR 1), N / 4 + 1, "
                     "DATEADD(N HOUR TO TIMESTAMP '2020-01-01 00:00'), 'C' || MOD(N, 50), 'N', 'N', 'N', "
-                    "SUBSTRING('IN_COURSE READY     ACCEPTED ' FROM MOD(N, 3) * 10 + 1 FOR 10), 'N', 'N', "
+                    "TRIM(SUBSTRING('IN_COURSE READY     ACCEPTED ' FROM MOD(N, 3) * 10 + 1 FOR 10)), 'N', 'N', "
                     "IIF(MOD(N, 10) = 0, 'mesa roble ', 'silla ') || N FROM ") +
                 HundredThousand + QStringLiteral(" ROWS_MADE"));
-        Db.Exec(QStringLiteral("UPDATE DELIVERYN_SLS SET CD_DOC_STATE = TRIM(CD_DOC_STATE)"));
     }
     const QString HundredThousand = BenchNumbers(5);
     DocumentsDatabase Db;
