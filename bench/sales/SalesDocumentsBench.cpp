@@ -80,14 +80,15 @@ struct TFilledNotes {
         Db.AddNumberKey(QStringLiteral("DLN_SLS"));
         CreateBenchDigits(Db);
         AddTestWorkflow(Db, QStringLiteral("DLN_SLS"));
-        Db.Exec(QStringLiteral(
-                    "INSERT INTO DELIVERYN_SLS (ID_DLN_SLS, CD_SERIES, NM_DLN_SLS, DTE_DLN_SLS, CD_CUSTOMER, "
-                    "ACCOUNT_BLOCKED, SURCHARGE, WITHHOLDING_PAYED, CD_DOC_STATE, IS_EXPORT, PRICE_TYPE, "
-                    "HIS_DOCUMENT) SELECT 'D' || N, SUBSTRING('ABMF' FROM MOD(N, 4) + 1 FOR 1), N / 4 + 1, "
-                    "DATEADD(N HOUR TO TIMESTAMP '2020-01-01 00:00'), 'C' || MOD(N, 50), 'N', 'N', 'N', "
-                    "TRIM(SUBSTRING('IN_COURSE READY     ACCEPTED ' FROM MOD(N, 3) * 10 + 1 FOR 10)), 'N', 'N', "
-                    "IIF(MOD(N, 10) = 0, 'mesa roble ', 'silla ') || N FROM ") +
-                HundredThousand + QStringLiteral(" ROWS_MADE"));
+        Db.Exec(
+            QStringLiteral(
+                "INSERT INTO DELIVERYN_SLS (ID_DLN_SLS, CD_SERIES, NM_DLN_SLS, DTE_DLN_SLS, CD_CUSTOMER, "
+                "ACCOUNT_BLOCKED, SURCHARGE, WITHHOLDING_PAYED, CD_DOC_STATE, IS_EXPORT, PRICE_TYPE, "
+                "HIS_DOCUMENT) SELECT 'D' || N, SUBSTRING('ABMF' FROM MOD(N, 4) + 1 FOR 1), N / 4 + 1, "
+                "DATEADD(N HOUR TO TIMESTAMP '2020-01-01 00:00'), 'C' || MOD(N, 50), 'N', 'N', 'N', "
+                "TRIM(SUBSTRING('IN_COURSE READY     ACCEPTED ' FROM MOD(N, 3) * 10 + 1 FOR 10)), 'N', 'N', "
+                "IIF(MOD(N, 10) = 0, 'mesa roble ', 'silla ') || N FROM ") +
+            HundredThousand + QStringLiteral(" ROWS_MADE"));
     }
     const QString HundredThousand = BenchNumbers(5);
     DocumentsDatabase Db;
