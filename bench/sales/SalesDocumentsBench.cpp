@@ -3,6 +3,7 @@
 // transaction), and over 100,000 notes the list searched with three criteria and two
 // words, and the filter's state list with each state's count.
 #include "BenchDigits.h"
+#include "BenchSalesFilter.h"
 #include "ControllerSeries.h"
 #include "DocumentsDatabase.h"
 #include "ModelDeliveryNSls.h"
@@ -102,21 +103,7 @@ TFilledNotes& FilledNotes() {
 void FilteredNoteSearch(benchmark::State& state) {
     TDlnSlsModel model(FilledNotes().Db.DB(), Formats, true);
     model.SetStringOfValues(QStringLiteral("UPPER(COALESCE(CAB.HIS_DOCUMENT, ''))"));
-    auto filter = std::make_unique<TFilterDocsSlsOrm>(Formats);
-    filter->New();
-    filter->FCD_SERIES->SetAsString(QStringLiteral("A"));
-    filter->FNM_DOC_SINCE->SetAsInteger(20000);
-    filter->FDTE_SINCE->SetAsDateTime(QDateTime(QDate(2031, 1, 1), QTime(12, 0)));
-    filter->Post();
-    model.SetFilter(std::move(filter));
-    qint64 rows = 0;
-    for (auto _ : state) {
-        model.ExecuteSearch(QStringLiteral("roble mesa"));
-        rows = 0;
-        for (TQuery& list = model.List(); !list.Eof(); list.Next())
-            ++rows;
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    RunFilteredSalesSearch(state, model, QStringLiteral("roble mesa"));
 }
 BENCHMARK(FilteredNoteSearch)->Unit(benchmark::kMillisecond);
 
