@@ -4,6 +4,8 @@
 #include "ControllerSeries.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ListQueries.h"
+#include "DMDeliveryNSls.h"
+#include "DMOrdersSls.h"
 #include "DocumentsDatabase.h"
 #include "ModelOrdersSls.h"
 #include "ORMCustomer.h"
@@ -91,6 +93,23 @@ TEST(OrderSlsRecordsTest, TheRecordsHoldTheOrdersTablesAndCloneDeeply) {
     EXPECT_EQ(clone->LineAt(0).LineState, rsNew);
     EXPECT_EQ(TestText(clone->LineAt(0), "PRI_UNIT"), "null");
     EXPECT_EQ(TestText(*clone, "ID_BDG_SLS"), "null");
+}
+
+// The order and note lists are the quote's columns edited; an edit naming a column the
+// list lacks is refused.
+TEST(OrderSlsRecordsTest, TheListsAreEditsOfTheQuotesColumns) {
+    const QStringList quote = OrmColumnNames(DMSalesDocuments::ListColumns("BDG_SLS"));
+    const QStringList order = OrmColumnNames(DMOrdersSls::ListColumns);
+    const QStringList note = OrmColumnNames(DMDeliveryNSls::ListColumns);
+    EXPECT_EQ(order.mid(0, 8), (QStringList{"ID_ORD_SLS", "CD_SERIES", "NM_ORD_SLS", "DTE_ORD_SLS",
+                                            "CD_DOC_STATE", "DS_DOC_STATE", "ID_BDG_SLS", "CD_CUSTOMER"}));
+    EXPECT_EQ(order.indexOf("DTE_ESTIMATED"), quote.indexOf("DTE_EXPECTED") + 1);
+    EXPECT_EQ(note.mid(5, 4), (QStringList{"DS_DOC_STATE", "ID_BDG_SLS", "ID_ORD_SLS", "ID_ORD_MNF"}));
+    EXPECT_FALSE(note.contains("DTE_EXPECTED"));
+    EXPECT_EQ(note.size(), quote.size() + 2);
+    EXPECT_THROW(TOrmColumnEdits(DMSalesDocuments::ListColumns("ORD_SLS")).Drop({"DTE_ESTIMATED"}),
+                 Exception);
+    EXPECT_THROW(TOrmColumnEdits({}).Rename("A", "B"), Exception);
 }
 
 // Without any screen: header, lines and number in the one transaction the model's save
