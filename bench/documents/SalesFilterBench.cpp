@@ -1,6 +1,7 @@
 // The quote list searched with three criteria (series, number since, date since) over
 // 100,000 quotes, reading every row found as the list does.
 #include "BenchDigits.h"
+#include "BenchSalesFilter.h"
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsSls.h"
 
@@ -35,21 +36,7 @@ TFilledDatabase& Filled() {
 void FilteredQuoteSearch(benchmark::State& state) {
     const TDisplayFormats formats;
     TBudgetsSlsModel model(Filled().Db.DB(), formats, true);
-    auto filter = std::make_unique<TFilterDocsSlsOrm>(formats);
-    filter->New();
-    filter->FCD_SERIES->SetAsString(QStringLiteral("A"));
-    filter->FNM_DOC_SINCE->SetAsInteger(20000);
-    filter->FDTE_SINCE->SetAsDateTime(QDateTime(QDate(2031, 1, 1), QTime(12, 0)));
-    filter->Post();
-    model.SetFilter(std::move(filter));
-    qint64 rows = 0;
-    for (auto _ : state) {
-        model.ExecuteSearch(QString());
-        rows = 0;
-        for (TQuery& list = model.List(); !list.Eof(); list.Next())
-            ++rows;
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    RunFilteredSalesSearch(state, model, QString());
 }
 BENCHMARK(FilteredQuoteSearch)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,14 @@ namespace DMFilterDocsSls {
 inline const QStringList States{QStringLiteral("SELECT W.CD_DOC_STATE, S.DS_DOC_STATE FROM WORKFLOWS W"),
                                 QStringLiteral("LEFT JOIN DOC_STATES S ON S.CD_DOC_STATE = W.CD_DOC_STATE"),
                                 QStringLiteral("WHERE W.CD_DOC_TYPE = :prmCD_DOC_TYPE ORDER BY W.NM_STEP")};
+// The same with the number of documents of the header table in each state (HOW_MANY).
+inline QStringList CountedStates(const QString& AHeaderTable) {
+    return {QStringLiteral("SELECT W.CD_DOC_STATE, S.DS_DOC_STATE,"),
+            QStringLiteral("(SELECT COUNT(*) FROM %1 H WHERE H.CD_DOC_STATE = W.CD_DOC_STATE) AS HOW_MANY")
+                .arg(AHeaderTable),
+            QStringLiteral("FROM WORKFLOWS W LEFT JOIN DOC_STATES S ON S.CD_DOC_STATE = W.CD_DOC_STATE"),
+            QStringLiteral("WHERE W.CD_DOC_TYPE = :prmCD_DOC_TYPE ORDER BY W.NM_STEP")};
+}
 // The active series of :prmDOCUMENT by priority.
 inline const QStringList Series{
     QStringLiteral("SELECT CD_SERIES, DS_SERIES, PRIORITY, ACTIVE FROM SERIES"),

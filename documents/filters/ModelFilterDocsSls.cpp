@@ -139,3 +139,19 @@ TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::Read(TFilterLookup ALookup) 
         rows << QPair<QString, QString>{query->Value(0).toString().trimmed(), query->Value(1).toString()};
     return rows;
 }
+
+TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::CountedStates(TDBController& ADBController,
+                                                                  const QString& ADocType,
+                                                                  const QString& AHeaderTable) {
+    // The header table is one of the program's own names.
+    auto query = ADBController.GetQuery(DMFilterDocsSls::CountedStates(AHeaderTable));
+    query->SetParam(QStringLiteral("prmCD_DOC_TYPE"), ADocType);
+    query->Open();
+    TRows rows;
+    for (; !query->Eof(); query->Next())
+        rows << QPair<QString, QString>{query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed(),
+                                        QStringLiteral("%1   -%2-")
+                                            .arg(query->AsString(QStringLiteral("DS_DOC_STATE")))
+                                            .arg(query->AsInteger(QStringLiteral("HOW_MANY")))};
+    return rows;
+}

@@ -89,6 +89,11 @@ public:
     void RefreshFilterActivities() { Refresh(TFilterLookup::flActivities); }
     void RefreshFilterCurrencies() { Refresh(TFilterLookup::flCurrencies); }
 
+    // The workflow's states of the type in step order, each described with the number of
+    // documents of the header table in it ("desc   -n-"), read anew at every call.
+    static TRows CountedStates(TDBController& ADBController, const QString& ADocType,
+                               const QString& AHeaderTable);
+
 private:
     static int Index(TFilterLookup ALookup) { return static_cast<int>(ALookup); }
     TRows Read(TFilterLookup ALookup) const;

@@ -61,6 +61,8 @@ struct TDocumentKind {
     const QString& HeaderTable() const { return Type->HeaderTable; }
     const QString& IdColumn() const { return Type->IdColumn; }
     const QString& NumberColumn() const { return Type->NumberColumn; }
+    // The document's date, DTE_<code>, as every header opens.
+    QString DateColumn() const { return QStringLiteral("DTE_") + Code(); }
     const QString& StatesTable() const { return Type->StatesTable; }
 };
 

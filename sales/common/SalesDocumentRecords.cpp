@@ -59,3 +59,21 @@ const QList<QPair<QString, QString>>& CustomerCopies() {
     }();
     return copies;
 }
+
+TDocumentKind SalesKind(const QString& ACode, const QStringList& ALinesWithout) {
+    TDocumentKind kind;
+    kind.Type = DocumentTypes::Find(ACode);
+    kind.SetHeader(SalesHeaderRecord(EnterpriseTable(kind.HeaderTable())), SalesHeaderJoins());
+    kind.LinesTable = QStringLiteral("LIN_") + ACode;
+    kind.LineNumberColumn = QStringLiteral("LN_") + ACode;
+    // The sales documents never read nor write the lines' two long texts; the store writes
+    // the identifier and the number of a new line.
+    kind.SetLines(TTableRecord(EnterpriseTable(kind.LinesTable))
+                      .Without(QStringList{QStringLiteral("DS_EXPANDED"), QStringLiteral("DS_TECHNICAL")} +
+                               ALinesWithout)
+                      .Optional({kind.IdColumn(), kind.LineNumberColumn})
+                      .Columns());
+    kind.SetStates(StateHistoryRecord(kind.StatesTable()));
+    kind.FilesTable = QStringLiteral("FILES_") + ACode;
+    return kind;
+}

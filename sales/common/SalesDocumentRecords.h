@@ -3,6 +3,7 @@
 // What the records of every sales document with a customer share.
 
 #include "DB_RecordColumns.h"
+#include "DocumentKind.h"
 
 #include <QPair>
 
@@ -17,3 +18,9 @@ QStringList SalesHeaderJoins();
 // header's), in the order they are copied; the point value and the tax regime are taken
 // apart.
 const QList<QPair<QString, QString>>& CustomerCopies();
+
+// A sales kind of the type: its header (SalesHeaderRecord), its lines LIN_<code> numbered
+// by LN_<code> without the two long texts nor the columns named, its state history and
+// its files FILES_<code>. The caller adds the later tables, the totals, the series and
+// the caption.
+TDocumentKind SalesKind(const QString& ACode, const QStringList& ALinesWithout = {});

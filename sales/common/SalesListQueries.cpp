@@ -1,7 +1,11 @@
 #include "SalesListQueries.h"
 
 #include "ModelBudgetsSls.h"
+#include "ModelDeliveryNSls.h"
+#include "ModelOrdersSls.h"
 
 void RegisterSalesListQueries() {
     RegisterBudgetsSlsListQuery();
+    RegisterOrdersSlsListQuery();
+    RegisterDeliveryNSlsListQuery();
 }

@@ -1,159 +1,22 @@
 #pragma once
 
-#include <QList>
-#include <QStringList>
+#include "DMSalesDocuments.h"
 
 // The statements of the sales quotes beside the shared header and line writes.
 namespace DMBudgetsSls {
 
 // The header list, joined with the state's description; no WHERE, no ORDER BY.
-inline const QStringList List{
-    QStringLiteral("SELECT B.ID_BDG_SLS, B.CD_SERIES, B.NM_BDG_SLS, B.DTE_BDG_SLS, B.CD_DOC_STATE,"),
-    QStringLiteral("S.DS_DOC_STATE, B.CD_CUSTOMER, B.DS_CUSTOMER, B.HIS_DOCUMENT, B.DTE_EXPECTED,"),
-    QStringLiteral("B.IMP_NET, B.IMP_TAXES, B.IMP_TOTAL, B.ID_FISCAL, B.PHONE_1, B.EMAIL"),
-    QStringLiteral("FROM BUDGETS_SLS B"),
-    QStringLiteral("LEFT JOIN DOC_STATES S ON S.CD_DOC_STATE = B.CD_DOC_STATE")};
+inline const QList<TOrmColumn> ListColumns = DMSalesDocuments::ListColumns(QStringLiteral("BDG_SLS"));
 
-// The state history of a quote, oldest first, with each state's description.
-inline const QStringList States{
-    QStringLiteral("SELECT STS.ID_BDG_SLS, STS.DTT_CHANGE, STS.CD_DOC_STATE, DST.DS_DOC_STATE, STS.CD_USER"),
-    QStringLiteral("FROM BDG_SLS_STATES STS"),
-    QStringLiteral("LEFT JOIN DOC_STATES DST ON DST.CD_DOC_STATE = STS.CD_DOC_STATE"),
-    QStringLiteral("WHERE STS.ID_BDG_SLS = :prmID_BDG_SLS"), QStringLiteral("ORDER BY STS.DTT_CHANGE")};
+// The report templates know the customer types as CUSTOM_TYPES.
+inline const TPricedDocumentStatements Statements = DMSalesDocuments::Statements(
+    QStringLiteral("BDG_SLS"), QStringLiteral("BUDGETS_SLS"), QStringLiteral("B"), ListColumns,
+    {QStringLiteral("BDG_SLS")}, QStringLiteral("CUSTOM_TYPES"));
 
-inline const QStringList StateDescription{QStringLiteral(
-    "SELECT CD_DOC_STATE, DS_DOC_STATE FROM DOC_STATES WHERE CD_DOC_STATE = :prmCD_DOC_STATE")};
+inline const QStringList& List = Statements.List;
 
-// The description of a quote's state, for the reports.
-inline const QStringList QuoteState{
-    QStringLiteral("SELECT D.CD_DOC_STATE, D.DS_DOC_STATE FROM DOC_STATES D"),
-    QStringLiteral(
-        "JOIN BUDGETS_SLS B ON B.CD_DOC_STATE = D.CD_DOC_STATE WHERE B.ID_BDG_SLS = :prmID_BDG_SLS")};
-
-// The lines of a quote, for the reports.
-inline const QStringList Lines{QStringLiteral("SELECT * FROM LIN_BDG_SLS WHERE ID_BDG_SLS = :prmID_BDG_SLS"),
-                               QStringLiteral("ORDER BY LN_BDG_SLS")};
-
-// A list the quote screen chooses from, or a report uses; the key names it for the reports.
-// No list reads a password.
-struct TLookup {
-    QString Key;
-    QStringList SQL;
-};
-
-inline const QString CustomersKey = QStringLiteral("CUSTOMERS");
-
-inline const QList<TLookup> Lookups{
-    {CustomersKey,
-     {QStringLiteral(
-          "SELECT CLI.CD_CUSTOMER, CLI.HIS_CODE, CLI.ID_FISCAL, CLI.ACCOUNT_BLOCKED, CLI.DS_CUSTOMER,"),
-      QStringLiteral("CLI.DS_CONTACT, CLI.ADDR_LINE_1, CLI.ADDR_LINE_2, CLI.CITY, CLI.PROVINCE, CLI.STATE, "
-                     "CLI.COUNTRY,"),
-      QStringLiteral(
-          "CLI.POSTAL_CODE, CLI.ACCOUNTING_TYPE, CLI.ACCOUNTING, CLI.PHONE_1, CLI.PHONE_2, CLI.PHONE_3,"),
-      QStringLiteral("CLI.WHATSAPP, CLI.WEB_ADDRESS, CLI.EMAIL, CLI.CD_PAYMENT_FORM, PYF.DS_PAYMENT_FORM, "
-                     "CLI.CD_SCHEMA,"),
-      QStringLiteral("PRS.DS_SCHEMA, PRS.PRICE_TYPE, PRS.PRI_POINT_VALUE, CLI.CD_ACTIVITY, ACT.DS_ACTIVITY, "
-                     "CLI.CD_ZONE,"),
-      QStringLiteral("ZON.DS_ZONE, CLI.CD_CUSTOMER_TYPE, CTY.DS_CUSTOMER_TYPE, CLI.CD_AGENT, AGE.DS_AGENT, "
-                     "CLI.CD_GROUP,"),
-      QStringLiteral(
-          "GRP.DS_AGENT AS DS_GROUP, CLI.CD_ROUTE, ROU.DS_ROUTE, CLI.CD_CURRENCY, CUR.DS_CURRENCY,"),
-      QStringLiteral(
-          "CLI.CD_TRANSPORT, TRA.DS_TRANSPORT, CLI.CD_DISCOUNT_FIX, DFX.DS_DISCOUNT AS DS_DISCOUNT_FIX,"),
-      QStringLiteral("CLI.CD_DISCOUNT_PP, DPP.DS_DISCOUNT AS DS_DISCOUNT_PP, CLI.CD_WITHHOLDING_TYPE, "
-                     "CLI.FREIGHT_TYPE,"),
-      QStringLiteral("CLI.ACTIVE, CLI.DTE_ENTRY, CLI.DTE_UPDATE, CLI.BILLING_PERIOD, CLI.GROUPING_RULE,"),
-      QStringLiteral("CLI.MINIMUM_ORDER, CLI.BILLING_DAY_1, CLI.BILLING_DAY_2, CLI.MONTH_WO_PAYMENT_1,"),
-      QStringLiteral(
-          "CLI.MONTH_WO_PAYMENT_2, CLI.PAYDAY_1, CLI.PAYDAY_2, CLI.PAYDAY_3, CLI.PAYDAY_4, CLI.DS_BANK,"),
-      QStringLiteral(
-          "CLI.SWIFT, CLI.IBAN, CLI.CD_TAX, CLI.APPLY_SURCHARGE, CLI.APPLY_RETENTION, CLI.PRC_RETENTION,"),
-      QStringLiteral(
-          "CLI.RETENTION_TYPE, CLI.VAT_REGIME, CLI.RISK_DOSSIER, CLI.RISK_COVERED, CLI.RISK_DATE,"),
-      QStringLiteral("CLI.RISK_STATE, CLI.CD_REP_GROUP_BDG_SLS, CLI.CD_REPORT_BDG_SLS, CLI.NCOPIES_BDG_SLS,"),
-      QStringLiteral("CLI.REPORT_BY_BDG_SLS, CLI.SHOW_REMARK, CLI.SHOW_DS_TECHNICAL, CLI.SHOW_DS_EXPLAINED, "
-                     "CLI.REMARK,"),
-      QStringLiteral("CLI.NOTES, CLI.IMG_PHOTO"),
-      QStringLiteral("FROM CUSTOMERS CLI"),
-      QStringLiteral("LEFT JOIN PAYMENT_FORMS PYF ON PYF.CD_PAYMENT_FORM = CLI.CD_PAYMENT_FORM"),
-      QStringLiteral("LEFT JOIN PRICE_SCHEMA PRS ON PRS.CD_SCHEMA = CLI.CD_SCHEMA"),
-      QStringLiteral("LEFT JOIN ACTIVITIES ACT ON ACT.CD_ACTIVITY = CLI.CD_ACTIVITY"),
-      QStringLiteral("LEFT JOIN ZONES ZON ON ZON.CD_ZONE = CLI.CD_ZONE"),
-      QStringLiteral("LEFT JOIN CUSTOMER_TYPES CTY ON CTY.CD_CUSTOMER_TYPE = CLI.CD_CUSTOMER_TYPE"),
-      QStringLiteral("LEFT JOIN AGENTS AGE ON AGE.CD_AGENT = CLI.CD_AGENT"),
-      QStringLiteral("LEFT JOIN AGENTS GRP ON GRP.CD_AGENT = CLI.CD_GROUP"),
-      QStringLiteral("LEFT JOIN ROUTES ROU ON ROU.CD_ROUTE = CLI.CD_ROUTE"),
-      QStringLiteral("LEFT JOIN CURRENCIES CUR ON CUR.CD_CURRENCY = CLI.CD_CURRENCY"),
-      QStringLiteral("LEFT JOIN TRANSPORTS TRA ON TRA.CD_TRANSPORT = CLI.CD_TRANSPORT"),
-      QStringLiteral("LEFT JOIN DISCOUNTS DFX ON DFX.CD_DISCOUNT = CLI.CD_DISCOUNT_FIX"),
-      QStringLiteral("LEFT JOIN DISCOUNTS DPP ON DPP.CD_DISCOUNT = CLI.CD_DISCOUNT_PP")}},
-    {QStringLiteral("TAXES"),
-     {QStringLiteral("SELECT CD_TAX, DS_TAX, PRC_TAX, PRC_SURCHARGE, DTE_INI_EFFECT, DTE_END_EFFECT, SPECIAL "
-                     "FROM TAXES")}},
-    {QStringLiteral("PAYMENT_FORMS"),
-     {QStringLiteral(
-          "SELECT CD_PAYMENT_FORM, DS_PAYMENT_FORM, QTY_PAYMENTS, FIRST_PAYMENT, RATE_OF_PAYMENT,"),
-      QStringLiteral("PROMPT_PAYMENT, PRC_DOWN_PAYMENT, PRC_FINANCING, REMITTANCES FROM PAYMENT_FORMS")}},
-    {QStringLiteral("ACTIVITIES"), {QStringLiteral("SELECT CD_ACTIVITY, DS_ACTIVITY FROM ACTIVITIES")}},
-    // The active schemas that are not kept for purchases.
-    {QStringLiteral("PRICE_SCHEMA"),
-     {QStringLiteral("SELECT CD_SCHEMA, DS_SCHEMA, APPLY_TO, PRI_POINT_VALUE, PRICE_TYPE FROM PRICE_SCHEMA"),
-      QStringLiteral("WHERE APPLY_TO <> 'P' AND ACTIVE = 'Y'")}},
-    {QStringLiteral("ZONES"), {QStringLiteral("SELECT CD_ZONE, DS_ZONE FROM ZONES")}},
-    // The key the report templates know the customer types by.
-    {QStringLiteral("CUSTOM_TYPES"),
-     {QStringLiteral("SELECT CD_CUSTOMER_TYPE, DS_CUSTOMER_TYPE FROM CUSTOMER_TYPES")}},
-    {QStringLiteral("AGENTS"),
-     {QStringLiteral(
-          "SELECT AGE.CD_AGENT, AGE.HIS_CODE, AGE.ID_FISCAL, AGE.DS_AGENT, AGE.DS_CONTACT, AGE.ADDR_LINE_1,"),
-      QStringLiteral(
-          "AGE.ADDR_LINE_2, AGE.CITY, AGE.PROVINCE, AGE.STATE, AGE.COUNTRY, AGE.POSTAL_CODE, AGE.PHONE_1,"),
-      QStringLiteral(
-          "AGE.PHONE_2, AGE.WHATSAPP, AGE.EMAIL, AGE.ACCOUNTING, AGE.CD_AGENT_PARENT, AGE.CD_CATEGORY,"),
-      QStringLiteral("CAT.DS_CATEGORY, AGE.CD_CONTRACT_TYPE, CTT.DS_CONTRACT_TYPE, AGE.CD_PAYMENT_FORM,"),
-      QStringLiteral(
-          "PYF.DS_PAYMENT_FORM, AGE.CD_CURRENCY, CUR.DS_CURRENCY, AGE.IS_GROUP, AGE.PRC_COMMISSION,"),
-      QStringLiteral("AGE.DTE_ENTRY, AGE.DTE_LEAVING, AGE.ACTIVE, AGE.DS_BANK, AGE.SWIFT, AGE.IBAN,"),
-      QStringLiteral(
-          "AGE.CD_REP_GROUP_STT_COMMISSION, AGE.CD_REPORT_STT_COMMISSION, AGE.NCOPIES_STT_COMMISSION,"),
-      QStringLiteral("AGE.REPORT_BY_STT_COMMISSION, AGE.OBSERVATIONS, AGE.IMG_PHOTO"),
-      QStringLiteral("FROM AGENTS AGE"),
-      QStringLiteral("LEFT JOIN CATEGORIES CAT ON CAT.CD_CATEGORY = AGE.CD_CATEGORY"),
-      QStringLiteral("LEFT JOIN CONTRACT_TYPES CTT ON CTT.CD_CONTRACT_TYPE = AGE.CD_CONTRACT_TYPE"),
-      QStringLiteral("LEFT JOIN PAYMENT_FORMS PYF ON PYF.CD_PAYMENT_FORM = AGE.CD_PAYMENT_FORM"),
-      QStringLiteral("LEFT JOIN CURRENCIES CUR ON CUR.CD_CURRENCY = AGE.CD_CURRENCY")}},
-    {QStringLiteral("ROUTES"), {QStringLiteral("SELECT CD_ROUTE, DS_ROUTE FROM ROUTES")}},
-    {QStringLiteral("CURRENCIES"),
-     {QStringLiteral(
-          "SELECT CD_CURRENCY, DS_CURRENCY, DEC_CHANGE, NM_DECIMALS, DTE_UPDATE, FACTOR, SHORT_CURRENCY"),
-      QStringLiteral("FROM CURRENCIES")}},
-    {QStringLiteral("WAREHOUSES"),
-     {QStringLiteral(
-          "SELECT CD_WAREHOUSE, DS_WAREHOUSE, RESPONSIBLE, ADDR_LINE_1, ADDR_LINE_2, CITY, PROVINCE, STATE,"),
-      QStringLiteral(
-          "POSTAL_CODE, COUNTRY, PHONE_1, PHONE_2, ID_FISCAL, WEB_ADDRESS, EMAIL, TAX_ZONE, ACTIVE,"),
-      QStringLiteral("OBSERVATIONS FROM WAREHOUSES")}},
-    {QStringLiteral("TRANSPORTS"),
-     {QStringLiteral(
-          "SELECT TRA.CD_TRANSPORT, TRA.DS_TRANSPORT, TRA.ADDR_LINE_1, TRA.ADDR_LINE_2, TRA.CITY,"),
-      QStringLiteral(
-          "TRA.PROVINCE, TRA.STATE, TRA.COUNTRY, TRA.POSTAL_CODE, TRA.PHONE_1, TRA.PHONE_2, TRA.WHATSAPP,"),
-      QStringLiteral(
-          "TRA.ID_FISCAL, TRA.WEB_ADDRESS, TRA.EMAIL, TRA.CD_CURRENCY, CUR.DS_CURRENCY, TRA.PRI_KILO,"),
-      QStringLiteral("TRA.PRI_VOLUME, TRA.ASSESSMENT, TRA.PRI_DISPATCH, TRA.OBSERVATIONS"),
-      QStringLiteral("FROM TRANSPORTS TRA LEFT JOIN CURRENCIES CUR ON CUR.CD_CURRENCY = TRA.CD_CURRENCY")}},
-    {QStringLiteral("DISCOUNTS"),
-     {QStringLiteral(
-         "SELECT CD_DISCOUNT, DS_DISCOUNT, PRC_DISCOUNT, OVER_PREVIOUS, FINANCIAL FROM DISCOUNTS")}},
-    {QStringLiteral("DOC_TYPES"), {QStringLiteral("SELECT CD_DOC_TYPE, DS_DOC_TYPE FROM DOC_TYPES")}},
-    // The active quote series, by priority.
-    {QStringLiteral("SERIES"),
-     {QStringLiteral(
-          "SELECT CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, COUNTER, IS_MANUAL, VAT_REGIME, ACTIVE,"),
-      QStringLiteral(
-          "CD_SERIES_ORDERS, CD_SERIES_DELIVERYN, CD_SERIES_INVOICES, CD_SERIES_EVENTS FROM SERIES"),
-      QStringLiteral("WHERE DOCUMENT = 'BDG_SLS' AND ACTIVE = 'Y' ORDER BY PRIORITY")}},
-};
+// The lists of the quote screen and its reports.
+using TLookup = TDocumentLookup;
+inline const QList<TLookup>& Lookups = Statements.Lookups;
 
 } // namespace DMBudgetsSls

@@ -3,20 +3,12 @@
 #include "Corvelan.Query.h"
 #include "DMBudgetsSls.h"
 #include "ModelBudgetsSls.h"
+#include "PasswordColumns.h"
 #include "TestTemplates.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList PasswordColumns(const TQuery& AQuery) {
-    QStringList found;
-    for (int i = 0; i < AQuery.FieldCount(); ++i)
-        if (AQuery.FieldName(i).contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive) ||
-            AQuery.FieldName(i).startsWith(QLatin1String("PWD_")))
-            found << AQuery.FieldName(i);
-    return found;
-}
 
 TEST(BudgetsSlsListsTest, EveryListAndReportDatasetOpensWithoutAPasswordColumn) {
     EnterpriseCopy enterprise;

@@ -39,23 +39,28 @@ void CreateQuoteLineTables(DocumentsDatabase& ADb) {
     ADb.Exec("INSERT INTO PARAMETERS VALUES (1, 'N')");
 }
 
+void FillTestSalesHeader(THeaderOrm& AHeader, const TDocumentKind& AKind, const QString& AId,
+                         const QString& ASeries) {
+    AHeader.New();
+    for (const auto& [name, value] : QList<std::pair<QString, QString>>{{AKind.IdColumn(), AId},
+                                                                        {"CD_SERIES", ASeries},
+                                                                        {AKind.NumberColumn(), "1"},
+                                                                        {"CD_DOC_STATE", "IN_COURSE"},
+                                                                        {"CD_CUSTOMER", "C1"},
+                                                                        {"ACCOUNT_BLOCKED", "N"},
+                                                                        {"SURCHARGE", "N"},
+                                                                        {"IS_EXPORT", "N"},
+                                                                        {"PRICE_TYPE", "N"},
+                                                                        {"WITHHOLDING_PAYED", "N"},
+                                                                        {"VAT_REGIME", "N"}})
+        AHeader.Field(name).SetAsString(value);
+    AHeader.Field(AKind.DateColumn()).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    AHeader.Post();
+}
+
 std::unique_ptr<TBudgetSlsOrm> NewTestQuote(const QString& AId, const QString& ASeries) {
     static const TDisplayFormats formats;
     auto quote = std::make_unique<TBudgetSlsOrm>(formats);
-    quote->New();
-    for (const auto& [name, value] : QList<std::pair<const char*, QString>>{{"ID_BDG_SLS", AId},
-                                                                            {"CD_SERIES", ASeries},
-                                                                            {"NM_BDG_SLS", "1"},
-                                                                            {"CD_DOC_STATE", "IN_COURSE"},
-                                                                            {"CD_CUSTOMER", "C1"},
-                                                                            {"ACCOUNT_BLOCKED", "N"},
-                                                                            {"SURCHARGE", "N"},
-                                                                            {"IS_EXPORT", "N"},
-                                                                            {"PRICE_TYPE", "N"},
-                                                                            {"WITHHOLDING_PAYED", "N"},
-                                                                            {"VAT_REGIME", "N"}})
-        quote->Field(QLatin1String(name)).SetAsString(value);
-    quote->Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-    quote->Post();
+    FillTestSalesHeader(*quote, BdgSlsKind(), AId, ASeries);
     return quote;
 }

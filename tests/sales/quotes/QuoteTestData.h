@@ -6,6 +6,11 @@
 
 class DocumentsDatabase;
 
+// Starts (New) and posts a sales header of the kind: customer C1 in the series, price
+// type and tax regime "N", dated 2 March 2026, without lines.
+void FillTestSalesHeader(THeaderOrm& AHeader, const TDocumentKind& AKind, const QString& AId,
+                         const QString& ASeries);
+
 // A sales quote of customer C1 in the series, price type and tax regime "N", dated
 // 2 March 2026, posted, without lines.
 std::unique_ptr<TBudgetSlsOrm> NewTestQuote(const QString& AId, const QString& ASeries);

@@ -1,0 +1,432 @@
+#include "ModelPricedDocuments.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.TextFormat.h"
+#include "ModelPriceSchema.h"
+#include "ModelTaxes.h"
+#include "ModelWorkflows.h"
+#include "ORMTax.h"
+
+#include <QDateTime>
+
+namespace {
+
+void SetText(TCustomOrm& ARecord, const QString& AColumn, const QString& AValue) {
+    ARecord.Field(AColumn).SetAsString(AValue);
+}
+
+// A walked query one row on; answers whether it is past its last row.
+bool StepOn(TQuery* AQuery, bool AEof) {
+    if (!AQuery || AEof) return true;
+    AQuery->Next();
+    return AQuery->Eof();
+}
+
+} // namespace
+
+TPricedDocumentsModel::TPricedDocumentsModel(TDBController& ADBController,
+                                             const TDisplayFormats& ADisplayFormats,
+                                             const TDocumentKind& AKind, const TDocumentParty& AParty,
+                                             const TPricedDocumentStatements& AStatements,
+                                             const TFilterDocsSlsColumns& AFilterColumns,
+                                             const TSearchTextSource& ASearchTexts)
+    : TCustomDocumentsModel(ADBController, ADisplayFormats), FKind(AKind), FParty(AParty),
+      FStatements(AStatements), FList(ADBController.GetQuery(AStatements.List)), FStore(ADBController, AKind),
+      FFilter(AFilterColumns), FFilterLookups(ADBController, AKind.Code()),
+      FSearchTexts(ADBController, ASearchTexts) {
+    OrderBy() << TOrderField{QStringLiteral("CD_SERIES"), ftWideString}
+              << TOrderField{AKind.NumberColumn(), ftInteger};
+    SetOriginalQuery(AStatements.List);
+    FStore.SetLineDeleteCheck([this](const TCustomOrm& ALine) { CheckLineDeletable(ALine); });
+}
+
+TPricedDocumentsModel::~TPricedDocumentsModel() = default;
+
+void TPricedDocumentsModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+    DBIntegrity()->AddRefOrigin(FKind.HeaderTable(), {FKind.IdColumn()});
+    for (const QString& table : FKind.LaterTables)
+        DBIntegrity()->AddReference(table, {FKind.IdColumn()});
+    DBLinesIntegrity()->AddRefOrigin(FKind.LinesTable, {FKind.IdColumn(), FKind.LineNumberColumn});
+    for (const QString& table : FKind.LaterLineTables)
+        DBLinesIntegrity()->AddReference(table, {FKind.IdColumn(), FKind.LineNumberColumn});
+}
+
+QStringList TPricedDocumentsModel::LookupSQL(const TPricedDocumentStatements& AStatements,
+                                             const QString& AKey) {
+    for (const TDocumentLookup& lookup : AStatements.Lookups)
+        if (lookup.Key == AKey) return lookup.SQL;
+    throw Exception(QStringLiteral("The document has no list %1").arg(AKey));
+}
+
+std::unique_ptr<TQuery> TPricedDocumentsModel::OpenLookup(const QString& AKey) const {
+    auto query = DBController().GetQuery(LookupSQL(AKey));
+    query->Open();
+    return query;
+}
+
+QList<TDocumentReportLookup> TPricedDocumentsModel::ReportLookups() const {
+    QList<TDocumentReportLookup> lookups{
+        {FStatements.PartyKey, LookupSQL(FStatements.PartyKey), FParty.CodeColumn},
+        {FKind.HeaderTable(), {}, {}},
+        {FKind.LinesTable, {}, {}}};
+    for (const QString& key : FStatements.ReportLookups)
+        lookups.append({key, LookupSQL(key), {}});
+    lookups.append({QStringLiteral("DOC_STATES"), {}, {}});
+    lookups.append({QStringLiteral("SERIES"), LookupSQL(QStringLiteral("SERIES")), {}});
+    return lookups;
+}
+
+// The lists: the document list as searched, and the lines and state of the document loaded last.
+void TPricedDocumentsModel::InitializeReports() {
+    FinalizeReports();
+    const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
+        ConfigureReporting(AKey, *AQuery);
+        FReportQueries.push_back(std::move(AQuery));
+    };
+    const auto ofCurrent = [this](const QStringList& ASQL) {
+        auto query = DBController().GetQuery(ASQL);
+        query->SetKeyParam(KeyParam(), FCurrentId, 32);
+        query->Open();
+        return query;
+    };
+    for (const TDocumentReportLookup& lookup : ReportLookups()) {
+        if (lookup.Key == FKind.HeaderTable()) {
+            if (!FList->Active()) ExecuteSearch(QString());
+            ConfigureReporting(lookup.Key, *FList);
+        } else if (lookup.Key == FKind.LinesTable) {
+            add(lookup.Key, ofCurrent(FStatements.Lines));
+        } else if (lookup.Key == QLatin1String("DOC_STATES")) {
+            add(lookup.Key, ofCurrent(FStatements.DocState));
+        } else {
+            add(lookup.Key, OpenLookup(lookup.Key));
+        }
+    }
+}
+
+void TPricedDocumentsModel::FinalizeReports() {
+    CustomFinalizeReports();
+    FReportQueries.clear();
+}
+
+void TPricedDocumentsModel::RefreshStates(const QString& AId) {
+    FStatesId = AId;
+    GoFirstState();
+}
+
+void TPricedDocumentsModel::GoFirstState() {
+    if (!FStates) FStates = DBController().GetQuery(FStatements.States);
+    FStates->SetKeyParam(KeyParam(), FStatesId, 32);
+    FStates->Open();
+    FStatesEOF = FStates->Eof();
+}
+
+void TPricedDocumentsModel::NextState() {
+    FStatesEOF = StepOn(FStates.get(), FStatesEOF);
+}
+
+void TPricedDocumentsModel::RequireRow(const TQuery* AQuery, bool AEof) {
+    if (!AQuery || AEof) throw Exception(QStringLiteral("There is no row to read"));
+}
+
+QString TPricedDocumentsModel::StateDescription(const QString& ACode) const {
+    auto query = DBController().GetQuery({QStringLiteral(
+        "SELECT CD_DOC_STATE, DS_DOC_STATE FROM DOC_STATES WHERE CD_DOC_STATE = :prmCD_DOC_STATE")});
+    query->SetKeyParam(QStringLiteral("prmCD_DOC_STATE"), ACode, 15);
+    query->Open();
+    return query->Eof() ? QString() : query->AsString(QStringLiteral("DS_DOC_STATE"));
+}
+
+void TPricedDocumentsModel::RefreshSeries() {
+    FSeries = OpenLookup(QStringLiteral("SERIES"));
+    FSeriesEOF = FSeries->Eof();
+}
+
+void TPricedDocumentsModel::SeriesNext() {
+    FSeriesEOF = StepOn(FSeries.get(), FSeriesEOF);
+}
+
+std::unique_ptr<TSeriesOrm> TPricedDocumentsModel::GetCurrentSerie() const {
+    return ReadWalked<TSeriesOrm>(FSeries.get(), FSeriesEOF);
+}
+
+void TPricedDocumentsModel::ExecuteSearch(const QString& AText) {
+    FList->Close();
+    // The user's search definition is read when the first search by text needs it.
+    const bool byText = !AText.trimmed().isEmpty();
+    if (byText) {
+        if (StringOfValues().isEmpty()) SetSearchTableName(FKind.HeaderTable());
+        FSearchTexts.ApplyTo(*this);
+    }
+    // The plain list walks its order's index; a search by text sorts the few rows it finds
+    // rather than walking every document in order.
+    SetOrderByOwnCollation(!byText);
+    FFilter.ApplySearch(*this, *FList, AText);
+    FList->Open();
+}
+
+bool TPricedDocumentsModel::Locate(const QString& AKeyField, const QString& AValue) {
+    // The list reads forward only: it is run again and walked to the row.
+    FList->Close();
+    FList->Open();
+    for (; !FList->Eof(); FList->Next())
+        if (FList->AsString(AKeyField).trimmed().compare(AValue.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void TPricedDocumentsModel::LoadInto(const QString& AId, THeaderOrm& ADocument) {
+    if (!FStore.Load(AId, ADocument)) throw Exception(NotFoundText() + AId);
+    FCurrentId = AId;
+}
+
+void TPricedDocumentsModel::LocateLinesInto(const QString& AId, THeaderOrm& ADocument) {
+    if (!FStore.LoadLines(AId, ADocument)) throw Exception(QStringLiteral("Document not found!"));
+    FCurrentId = AId;
+}
+
+int TPricedDocumentsModel::SaveDocument(TSeriesController& ASeries, THeaderOrm& ADocument,
+                                        TNumbering ANumbering, bool AIsNew) {
+    // A code typed with blanks around it would be stored so and then join nothing.
+    if (TOrmField* code = ADocument.FindField(FParty.CodeColumn);
+        code && !code->IsNull() && code->AsString() != code->AsString().trimmed()) {
+        const QString trimmed = code->AsString().trimmed();
+        WriteInEdit(ADocument, [&] { code->SetAsString(trimmed); });
+    }
+    FStore.SetLanguage(Language);
+    return FStore.Save(ASeries, ADocument, ANumbering, AIsNew);
+}
+
+QString TPricedDocumentsModel::LineReference(const TCustomOrm& ALine) {
+    const bool referenced =
+        LineIsReferenced(ALine.Field(FKind.IdColumn()).AsString(),
+                         static_cast<int>(ALine.Field(FKind.LineNumberColumn).AsInteger()));
+    return referenced ? DBLinesIntegrity()->LastTableName() : QString();
+}
+
+void TPricedDocumentsModel::CheckLineDeletable(const TCustomOrm& ALine) {
+    if (const QString table = LineReference(ALine); !table.isEmpty())
+        throw Exception(FormatText(TIntlCommon(Language).TextReferencedValueCanBeDeleted, {table}));
+}
+
+void TPricedDocumentsModel::DeleteDocument(const QString& AId) {
+    DBIntegrity()->ClearOriginalValues();
+    DBIntegrity()->AddOriginalValue(AId);
+    if (DBIntegrity()->IsReferenced())
+        throw Exception(FormatText(TIntlCommon(Language).TextReferencedValueCanBeDeleted,
+                                   {DBIntegrity()->LastTableName()}));
+    try {
+        FStore.Delete(AId);
+    } catch (const EDatabaseError&) {
+        throw Exception(QStringLiteral("Delete Imposible!  There is a problem with this operation"));
+    }
+}
+
+void TPricedDocumentsModel::SetDefaultValues(THeaderOrm& ADocument) {
+    const QString series = GetDefaultValueForCD_SERIE();
+    TSeriesModel seriesModel(DBController(), DisplayFormats(), true);
+    TWorkflowsModel workflows(DBController(), DisplayFormats(), false);
+    workflows.SetCD_DOC_TYPE(FKind.Code());
+    workflows.DoInitialize();
+    const QString regime = series.isEmpty() ? QString() : seriesModel.GetVATRegime(series);
+    WriteInEdit(ADocument, [&] {
+        SetText(ADocument, FKind.IdColumn(), TfwTools::GetNewDocID());
+        SetText(ADocument, QStringLiteral("CD_SERIES"), series);
+        ADocument.Field(FKind.NumberColumn())
+            .SetAsInteger(series.isEmpty() ? 1 : seriesModel.GetNextNumber(series));
+        ADocument.Field(FKind.DateColumn()).SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        SetText(ADocument, QStringLiteral("CD_DOC_STATE"),
+                workflows.GetStateValue(QStringLiteral("INITIAL_STATE")));
+        SetText(ADocument, QStringLiteral("VAT_REGIME"), regime.isEmpty() ? QStringLiteral("N") : regime);
+        for (const char* column : {"SURCHARGE", "IS_EXPORT", "WITHHOLDING_PAYED"})
+            SetText(ADocument, QLatin1String(column), QStringLiteral("N"));
+    });
+}
+
+void TPricedDocumentsModel::SetDefaultLineValues(const TDocumentKind& AKind, TCustomOrm& ALine,
+                                                 const QString& AIdDocument) {
+    WriteInEdit(ALine, [&] {
+        SetText(ALine, AKind.IdColumn(), AIdDocument);
+        ALine.Field(AKind.LineNumberColumn).SetAsInteger(-1);
+        SetText(ALine, QStringLiteral("APPLY_SURCHARGE"), QStringLiteral("N"));
+    });
+}
+
+void TPricedDocumentsModel::SetDataToParty(const TDocumentParty& AParty, THeaderOrm& ADocument,
+                                           const TCustomOrm& APartyRow) {
+    WriteInEdit(ADocument, [&] {
+        for (const auto& [from, to] : AParty.Copies) {
+            const TOrmField* source = APartyRow.FindField(from);
+            TOrmField* target = ADocument.FindField(to);
+            if (!source || !target) continue;
+            if (source->IsNull())
+                target->Clear();
+            else if (to == AParty.CodeColumn)
+                target->SetAsString(source->AsString().trimmed());
+            else
+                target->SetAsString(source->AsString());
+        }
+        TOrmField& points = ADocument.Field(QStringLiteral("PRI_POINT_VALUE"));
+        const TOrmField* partyPoints = APartyRow.FindField(QStringLiteral("PRI_POINT_VALUE"));
+        if (!partyPoints || partyPoints->IsNull())
+            points.Clear();
+        else
+            points.SetAsFixed(partyPoints->AsFixed()); // four decimals
+        const TOrmField* regime = APartyRow.FindField(QStringLiteral("VAT_REGIME"));
+        SetText(ADocument, QStringLiteral("VAT_REGIME"),
+                !regime || regime->IsNull() ? QStringLiteral("N") : regime->AsString());
+    });
+}
+
+void TPricedDocumentsModel::SetDataToLine(const THeaderOrm& ADocument, const TItemForLine& AItem,
+                                          TCustomOrm& ALine) {
+    WriteInEdit(ALine, [&] {
+        SetText(ALine, QStringLiteral("CD_ITEM"), AItem.Code);
+        SetText(ALine, QStringLiteral("DESCRIPTION"), AItem.Description);
+        TOrmField& quantity = ALine.Field(QStringLiteral("QTY_QUANTITY"));
+        if (quantity.IsNull()) quantity.SetAsInteger(1);
+        if (ADocument.Field(QStringLiteral("VAT_REGIME")).AsString() != QStringLiteral("N")) {
+            for (const char* column : {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE"})
+                ALine.Field(QLatin1String(column)).Clear();
+        } else {
+            ReadTaxInto(ADocument, AItem.TaxCode, ALine);
+        }
+        TPriceSchemaModel schemas(DBController(), DisplayFormats(), false);
+        schemas.GetRawPrice(ALine.Field(QStringLiteral("PRI_UNIT")),
+                            ADocument.Field(QStringLiteral("CD_SCHEMA")).AsString(), AItem.Code);
+    });
+}
+
+bool TPricedDocumentsModel::ReadTaxInto(const THeaderOrm& ADocument, const QString& ACode,
+                                        TCustomOrm& ALine) {
+    TOrmField& taxCode = ALine.Field(QStringLiteral("CD_TAX"));
+    TOrmField& taxRate = ALine.Field(QStringLiteral("PRC_TAX"));
+    TOrmField& surcharge = ALine.Field(QStringLiteral("PRC_SURCHARGE"));
+    TTaxesModel taxes(DBController(), DisplayFormats(), false);
+    const auto row = taxes.GetTaxRow(ADocument.Field(FKind.DateColumn()).AsDateTime(), ACode);
+    const QString headerSurcharge = ADocument.Field(QStringLiteral("SURCHARGE")).AsString();
+    SetText(ALine, QStringLiteral("APPLY_SURCHARGE"), headerSurcharge);
+    if (row->FCD_TAX->IsNull()) {
+        // A code without its tax row leaves the line without tax.
+        taxCode.Clear();
+        taxRate.Clear();
+        surcharge.Clear();
+        return false;
+    }
+    taxCode.SetAsString(row->FCD_TAX->AsString());
+    taxRate.SetAsFixed(row->FPRC_TAX->AsFixed());
+    if (headerSurcharge == QStringLiteral("Y")) surcharge.SetAsFixed(row->FPRC_SURCHARGE->AsFixed());
+    return true;
+}
+
+void TPricedDocumentsModel::SetLineTaxes(const THeaderOrm& ADocument, TCustomOrm& ALine) {
+    WriteInEdit(ALine, [&] {
+        const QString code = ALine.Field(QStringLiteral("CD_TAX")).AsString();
+        if (code.isEmpty()) {
+            ALine.Field(QStringLiteral("PRC_TAX")).Clear();
+            ALine.Field(QStringLiteral("PRC_SURCHARGE")).Clear();
+            return;
+        }
+        if (ReadTaxInto(ADocument, code, ALine) &&
+            ADocument.Field(QStringLiteral("SURCHARGE")).AsString() != QLatin1String("Y"))
+            ALine.Field(QStringLiteral("PRC_SURCHARGE")).Clear();
+    });
+}
+
+QStringList TPricedDocumentsModel::TaxCodes() const {
+    auto query =
+        DBController().GetQuery({QStringLiteral("SELECT DISTINCT CD_TAX FROM TAXES ORDER BY CD_TAX")});
+    query->Open();
+    QStringList codes;
+    for (; !query->Eof(); query->Next())
+        codes << query->AsString(QStringLiteral("CD_TAX"));
+    return codes;
+}
+
+bool TPricedDocumentsModel::ShowItemListAuto() const {
+    auto query = DBController().GetQuery(
+        {QStringLiteral("SELECT SHOW_ITEM_LIST_AUTO FROM PARAMETERS"),
+         QStringLiteral("WHERE CD_PARAMETERS = (SELECT MAX(CD_PARAMETERS) FROM PARAMETERS)")});
+    try {
+        query->Open();
+    } catch (const EDatabaseError&) {
+        return false; // an enterprise without its parameters opens no picker by itself
+    }
+    return !query->Eof() && query->AsString(QStringLiteral("SHOW_ITEM_LIST_AUTO")) == QStringLiteral("Y");
+}
+
+std::optional<TItemForLine> TPricedDocumentsModel::ReadItemForLine(const QString& ACode) const {
+    auto query = DBController().GetQuery(
+        {QStringLiteral("SELECT CD_ITEM, DS_ITEM, CD_TAX FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")});
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, 18);
+    query->Open();
+    if (query->Eof()) return std::nullopt;
+    return TItemForLine{query->AsString(QStringLiteral("CD_ITEM")),
+                        query->AsString(QStringLiteral("DS_ITEM")),
+                        query->AsString(QStringLiteral("CD_TAX"))};
+}
+
+bool TPricedDocumentsModel::BusinessRulesValidate(const THeaderOrm& ADocument) {
+    // The party's table and code column are the program's own names.
+    auto query = DBController().GetQuery(
+        {QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :prmCODE").arg(FParty.Table, FParty.CodeColumn)});
+    query->SetKeyParam(QStringLiteral("prmCODE"), ADocument.Field(FParty.CodeColumn).AsString().trimmed(),
+                       FParty.CodeWidth);
+    query->Open();
+    if (query->Eof()) {
+        ShowMessage(FParty.UnknownText);
+        return false;
+    }
+    if (ADocument.Field(QStringLiteral("PRICE_TYPE")).AsString().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Debe indicar un esquema de precios"));
+        return false;
+    }
+    return true;
+}
+
+bool TPricedDocumentsModel::LineBusinessRulesValidate(const TCustomOrm& ALine) {
+    const QString code = ALine.Field(QStringLiteral("CD_ITEM")).AsString().trimmed();
+    if (code.isEmpty() || !ReadItemForLine(code)) {
+        ShowMessage(QStringLiteral("El código de Artículo no existe en la base de datos"));
+        return false;
+    }
+    return true;
+}
+
+void TPricedDocumentsModel::SetNewSerialNumber(const TDocumentKind& AKind, TSeriesController& ASeries,
+                                               THeaderOrm& ADocument, const QString& ASerie) {
+    const int number = ASeries.GetNextNumber(ASerie);
+    const QString regime = ASeries.GetVATRegime(ASerie);
+    WriteInEdit(ADocument, [&] {
+        SetText(ADocument, QStringLiteral("CD_SERIES"), ASerie);
+        ADocument.Field(AKind.NumberColumn()).SetAsInteger(number);
+        if (regime.isEmpty())
+            ADocument.Field(QStringLiteral("VAT_REGIME")).Clear();
+        else
+            SetText(ADocument, QStringLiteral("VAT_REGIME"), regime);
+    });
+}
+
+QString TPricedDocumentsModel::FixDocumentNumber(TSeriesController& ASeries, THeaderOrm& ADocument,
+                                                 bool AIsNewOrCloned, bool ASeriesChanged) {
+    const qint64 shown = ADocument.Field(FKind.NumberColumn()).AsInteger();
+    const TNumbering numbering = AIsNewOrCloned || ASeriesChanged ? TNumbering::nmFix : TNumbering::nmKeep;
+    const int stored = SaveDocument(ASeries, ADocument, numbering, AIsNewOrCloned);
+    if (stored == shown) return {};
+    return IsSpanishLanguage(Language)
+               ? QStringLiteral("El número finalmente asignado no coincide con el número inicial")
+               : QStringLiteral("The number finally assigned differs from the assigned initally");
+}
+
+std::unique_ptr<TDocumentLinesEditing> TPricedDocumentsModel::NewLinesEditing(THeaderOrm& ADocument) {
+    auto editing = std::make_unique<TDocumentLinesEditing>(FKind, ADocument, Language);
+    editing->SetLineDefaults([this, &ADocument](TCustomOrm& ALine) {
+        SetDefaultLineValues(FKind, ALine, ADocument.Field(FKind.IdColumn()).AsString());
+    });
+    editing->SetLinePrepare([this, &ADocument](TCustomOrm& ALine) { SetLineTaxes(ADocument, ALine); });
+    editing->SetLineCheck([this](const TCustomOrm& ALine) { return LineBusinessRulesValidate(ALine); });
+    editing->SetReferenceCheck([this](const TCustomOrm& ALine) { return LineReference(ALine); });
+    return editing;
+}
