@@ -80,7 +80,7 @@ std::unique_ptr<TQuery> TOrdersMnfModel::OpenLookup(const QString& AKey) const {
 QList<TDocumentReportLookup> TOrdersMnfModel::ReportLookups() const {
     const TDocumentKind& kind = OrdMnfKind();
     QList<TDocumentReportLookup> lookups{
-        {DMBudgetsSls::CustomersKey, LookupSQL(DMBudgetsSls::CustomersKey), QStringLiteral("CD_CUSTOMER")},
+        {DMSalesDocuments::CustomersKey, LookupSQL(DMSalesDocuments::CustomersKey), QStringLiteral("CD_CUSTOMER")},
         {kind.HeaderTable(), {}, {}},
         {kind.LinesTable, {}, {}},
         {QStringLiteral("CMP_ORD_MNF"), {}, {}}};

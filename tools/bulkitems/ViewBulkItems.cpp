@@ -1,5 +1,6 @@
 #include "ViewBulkItems.h"
 
+#include "Corvelan.BulkCriteriaControls.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.FormControls.h"
 

@@ -24,10 +24,6 @@ void SetUnavailable(QWidget* AControl, const QString& AReason);
 // The question-mark icon that opens the window's help page (hand cursor, flat).
 QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName = QStringLiteral("ImageHelp"));
 
-// The order box of a bulk search's criterion, inside its box at the right end, out of
-// the tab order: "CheckBoxOrderBy<column>".
-QCheckBox* EmbedOrderBox(QLineEdit* AEdit, const QString& AColumn);
-
 // The caption a user knows a control by: the text of the label it is the buddy of, or
 // of its label in a form layout, else its accessible name; without '&' and a final ':'.
 QString CaptionOf(const QWidget* AControl);
