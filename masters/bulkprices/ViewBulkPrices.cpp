@@ -30,19 +30,6 @@ constexpr TCriterionSpec CriterionSpecs[TBulkPricesView::CriteriaCount] = {
     {"DIM_Z", false},   {"CD_ITEM_TYPE", true}, {"MNF_PATH", true}, {"CD_FAMILY", true},
     {"CD_COLOR", true}, {"CD_WARNING", true}};
 
-// The order box stands inside the criteria box, at its right end.
-QCheckBox* EmbedOrderBox(QLineEdit* AEdit, const QString& AColumn) {
-    auto* box = NamedChild<QCheckBox>(AEdit, QStringLiteral("CheckBoxOrderBy") + AColumn);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setCursor(Qt::ArrowCursor);
-    auto* layout = new QHBoxLayout(AEdit);
-    layout->setContentsMargins(0, 0, 4, 0);
-    layout->addStretch(1);
-    layout->addWidget(box);
-    AEdit->setTextMargins(0, 0, box->sizeHint().width() + 4, 0);
-    return box;
-}
-
 QAction* NamedAction(QMenu* AMenu, const char* AName) {
     QAction* action = AMenu->addAction(QString());
     action->setObjectName(QString::fromLatin1(AName));
@@ -100,7 +87,8 @@ void TBulkPricesView::BuildCriteria(QWidget* APanel) {
         criterion.Label = NamedChild<QLabel>(APanel, QStringLiteral("Label") + criterion.Column);
         criterion.Edit = NamedChild<QLineEdit>(APanel, QStringLiteral("Edit") + criterion.Column);
         criterion.Label->setBuddy(criterion.Edit);
-        criterion.OrderBy = EmbedOrderBox(criterion.Edit, criterion.Column);
+        criterion.OrderBy =
+            EmbedCheckBox(criterion.Edit, QStringLiteral("CheckBoxOrderBy") + criterion.Column);
         if (CriterionSpecs[i].Negable)
             criterion.Not = NamedChild<QCheckBox>(APanel, QStringLiteral("CheckBoxNOT_") + criterion.Column);
         // Two columns of five criteria.

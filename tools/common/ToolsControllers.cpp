@@ -1,5 +1,6 @@
 #include "ToolsControllers.h"
 
+#include "ControllerBulkComponents.h"
 #include "ControllerConfigSearchs.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -7,4 +8,6 @@
 void RegisterToolsControllers() {
     TControllerClass::Register<TConfigSearchsController>(QStringLiteral("TConfigSearchsController"),
                                                          QStringLiteral("ConfigSearchs"));
+    TControllerClass::Register<TBulkComponentsController>(QStringLiteral("TBulkComponentsController"),
+                                                          QStringLiteral("BulkComponents"));
 }

@@ -2,12 +2,15 @@
 
 #include "Corvelan.BindDataSet.h"
 
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -71,6 +74,18 @@ QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName) {
     icon->setCursor(Qt::PointingHandCursor);
     icon->setAutoRaise(true);
     return icon;
+}
+
+QCheckBox* EmbedCheckBox(QLineEdit* AEdit, const QString& AName) {
+    auto* box = NamedChild<QCheckBox>(AEdit, AName);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setCursor(Qt::ArrowCursor);
+    auto* layout = new QHBoxLayout(AEdit);
+    layout->setContentsMargins(0, 0, 4, 0);
+    layout->addStretch(1);
+    layout->addWidget(box);
+    AEdit->setTextMargins(0, 0, box->sizeHint().width() + 4, 0);
+    return box;
 }
 
 namespace {
