@@ -102,6 +102,8 @@ private slots:
         QCOMPARE(view->TextSelection->text(), QStringLiteral("1"));
         // Edit mode: the criteria freeze and F5 does nothing.
         QVERIFY(!families->isEnabled());
+        QVERIFY(!view->EditDIM_X->isEnabled());
+        QVERIFY(!Edit("FORMULA_ROT_Z_3")->isEnabled());
         QVERIFY(!view->BtnExecuteSelect->isEnabled());
         QVERIFY(view->BtnSaveToDatabase->isEnabled());
         QVERIFY(!view->close());
