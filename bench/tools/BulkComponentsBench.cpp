@@ -3,7 +3,6 @@
 // transaction.
 #include "BulkComponentsDatabase.h"
 #include "ModelBulkComponents.h"
-#include "ModelConfigurations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +23,15 @@ public:
     int Max = 0;
     int Steps = 0;
     QString Last;
+};
+
+// Commits stop waiting for the disk, as in the other benchmarks on embedded databases.
+struct TAsynchronousWrites {
+    explicit TAsynchronousWrites(BulkComponentsDatabase& ADB) {
+        ADB.DB().Disconnect();
+        WriteAsynchronously(ADB.Path());
+        ADB.DB().OpenConnection();
+    }
 };
 
 struct TBulkComponents {
@@ -53,6 +61,7 @@ struct TBulkComponents {
     }
 
     BulkComponentsDatabase db;
+    TAsynchronousWrites asynchronous{db};
     TBulkComponentsModel model{db.DB(), TDisplayFormats(), true};
     TBulkConfigCompSearchOrm criteria{TDisplayFormats()};
     TCountingProgress progress;
@@ -77,11 +86,8 @@ void SaveOf10000ModifiedRows(benchmark::State& state) {
         const int quantity = results.ColumnOf(QStringLiteral("FORMULA_QTY_QUANTITY"));
         for (int row = 0; row < results.RowCount(); row += 2)
             results.SetValue(row, quantity, QStringLiteral("QTY_QUANTITY * 3"));
-        TConfigurationsModel configurations(components.db.DB(), TDisplayFormats(), true);
         state.ResumeTiming();
-        written =
-            components.model.SaveChanges(configurations, components.progress, {}, TLanguageLocation::en_GB)
-                .Written;
+        written = components.model.SaveChanges(components.progress, {}, TLanguageLocation::en_GB).Written;
     }
     state.counters["written"] = written;
 }

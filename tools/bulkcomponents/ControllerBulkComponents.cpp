@@ -9,7 +9,6 @@
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "DMBulkComponents.h"
-#include "ModelConfigurations.h"
 #include "PartyLookups.h"
 #include "ViewBulkComponents.h"
 
@@ -414,16 +413,15 @@ void TBulkComponentsController::OnClick_SaveToDatabase() {
     if (TMessage::Confirmation(view, FIntl.TextChangesNotReversibles, TBtnMessage::mbNo) !=
         TModalResult::mrYes)
         return;
-    TConfigurationsModel configurations(*Setup().DBController(), Setup().DisplayFormats(), true);
     TBulkComponentsModel::TSaveResult result;
     const auto skipped = [this, view] { view->ShowMessage(FIntl.MessageComponentUpdateIgnored); };
     try {
         if (TControllersManager* manager = CallerManager()) {
             TLargeProcessProgress progress(*manager, Setup(), FIntl.TextSaving);
-            result = FModel->SaveChanges(configurations, progress, skipped, Setup().Language());
+            result = FModel->SaveChanges(progress, skipped, Setup().Language());
         } else {
             TSilentProgress progress;
-            result = FModel->SaveChanges(configurations, progress, skipped, Setup().Language());
+            result = FModel->SaveChanges(progress, skipped, Setup().Language());
         }
     } catch (const EBulkComponentRefused& refusal) {
         TMessage::Error(view, refusal.Message());

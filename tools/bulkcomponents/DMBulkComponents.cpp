@@ -193,4 +193,30 @@ const QStringList InsertComponent{
 const QStringList HighestNumber{QStringLiteral(
     "SELECT MAX(NM_COMPONENT) AS NEXT_NM FROM CONFIGURATIONS WHERE CD_PARENT = :prmCD_PARENT")};
 
+const QStringList& UpdatedColumns() {
+    static const QStringList columns = [] {
+        QStringList names{QStringLiteral("FORMULA_CD_COMPONENT"), QStringLiteral("FORMULA_QTY_QUANTITY"),
+                          QStringLiteral("FORMULA_DIM_X"), QStringLiteral("FORMULA_DIM_Y"),
+                          QStringLiteral("FORMULA_DIM_Z")};
+        names << BulkPlacementFormulas();
+        for (const char* column : {"FORMULA_CD_COLOR", "FORMULA_PRICE", "FORMULA_COST", "FORMULA_PROGRAM_ID",
+                                   "PACKAGE", "MNF_PATH", "FORMULA_EXPLANATION"})
+            names << QString::fromLatin1(column);
+        return names;
+    }();
+    return columns;
+}
+
+const QStringList& UpdateRowFormulas() {
+    static const QStringList text = [] {
+        QStringList sets;
+        for (const QString& column : UpdatedColumns())
+            sets << QStringLiteral("%1 = COALESCE(:prm%1, %1)").arg(column);
+        return QStringList{
+            QStringLiteral("UPDATE CONFIGURATIONS SET ") + sets.join(QStringLiteral(", ")),
+            QStringLiteral("WHERE CD_PARENT = :prmCD_PARENT AND NM_COMPONENT = :prmNM_COMPONENT")};
+    }();
+    return text;
+}
+
 } // namespace DMBulkComponents

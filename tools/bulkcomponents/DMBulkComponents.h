@@ -45,5 +45,10 @@ extern const QStringList DeleteConfigurationRow;
 extern const QStringList ChangeComponent;
 extern const QStringList InsertComponent;
 extern const QStringList HighestNumber;
+// One stored row's formulas, package and path from the bound values; a null value keeps
+// the stored one.
+const QStringList& UpdateRowFormulas();
+// The columns UpdateRowFormulas binds, each as ":prm<column>".
+const QStringList& UpdatedColumns();
 
 } // namespace DMBulkComponents

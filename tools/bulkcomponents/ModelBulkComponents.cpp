@@ -4,7 +4,6 @@
 #include "Corvelan.Query.h"
 #include "DMBulkComponents.h"
 #include "IntlBulkComponents.h"
-#include "ModelConfigurations.h"
 
 #include <algorithm>
 #include <limits>
@@ -41,12 +40,6 @@ QStringList FormulaFields() {
 const QString Package = QStringLiteral("PACKAGE");
 const QString Path = QStringLiteral("MNF_PATH");
 const QString Explanation = QStringLiteral("FORMULA_EXPLANATION");
-
-// Every column a save writes from a modified row.
-const QStringList& SavedFields() {
-    static const QStringList fields = FormulaFields() << Package << Path << Explanation;
-    return fields;
-}
 
 std::optional<int> WholeNumber(const QString& AText) {
     bool ok = false;
@@ -130,6 +123,17 @@ TQuery& TBulkComponentsModel::List(TBulkComponentsList AList) {
     return *ListSlot(AList);
 }
 
+// Where each read column of the row query goes in the result table, found once per search.
+struct TBulkComponentsModel::TRowMap {
+    std::vector<std::pair<int, int>> Texts; // query column, result column
+    int NumberIndex = -1;
+    int PackageIndex = -1;
+    int PackageColumn = -1;
+    std::vector<std::pair<int, int>> Scripts; // query column, result column of the script
+    std::vector<int> HasScripts;              // result columns of the script flags
+    std::vector<int> Unflagged;               // CHECK_MARK and WAS_MODIFIED
+};
+
 bool TBulkComponentsModel::ExecuteSearch(const TBulkConfigCompSearchOrm& ACriteria, QString& AMemo,
                                          const QString& AOrderBy, int& ACount,
                                          TCancellableProgress& AProgress, TLanguageLocation ALanguage) {
@@ -150,12 +154,14 @@ bool TBulkComponentsModel::ExecuteSearch(const TBulkConfigCompSearchOrm& ACriter
     bool cancelled = false;
     const int parent = FParentColumn;
     const int description = Column(QStringLiteral("DS_PARENT"));
-    for (query->Open(); !query->Eof(); query->Next()) {
+    query->Open();
+    const TRowMap map = MapRows(*query);
+    for (; !query->Eof(); query->Next()) {
         if (AProgress.CancelRequested()) {
             cancelled = true;
             break;
         }
-        rows.push_back(RowOf(*query));
+        rows.push_back(RowOf(*query, map));
         const TMemRow& row = rows.back();
         const auto text = [&row](int AColumn) {
             const auto* value = std::get_if<QString>(&row[size_t(AColumn)]);
@@ -172,29 +178,41 @@ bool TBulkComponentsModel::ExecuteSearch(const TBulkConfigCompSearchOrm& ACriter
     return !cancelled;
 }
 
-TMemRow TBulkComponentsModel::RowOf(const TQuery& AQuery) const {
-    static const QStringList texts = [] {
-        QStringList names{QStringLiteral("CD_PARENT"), QStringLiteral("DS_PARENT"), Path, Explanation};
-        return names << FormulaFields();
-    }();
-    TMemRow row(size_t(FResults.ColumnCount()));
-    const auto textOf = [](const QVariant& AValue) {
-        return AValue.isNull() ? TMemValue() : TMemValue(AValue.toString());
-    };
+TBulkComponentsModel::TRowMap TBulkComponentsModel::MapRows(const TQuery& AQuery) const {
+    TRowMap map;
+    QStringList texts{QStringLiteral("CD_PARENT"), QStringLiteral("DS_PARENT"), Path, Explanation};
+    texts << FormulaFields();
     for (const QString& name : texts)
-        row[size_t(Column(name))] = textOf(AQuery.Value(name));
-    const QVariant number = AQuery.Value(QStringLiteral("NM_COMPONENT"));
-    if (!number.isNull()) row[size_t(FNumberColumn)] = number.toLongLong();
-    const QVariant package = AQuery.Value(Package);
-    if (!package.isNull()) row[size_t(Column(Package))] = QString::number(package.toLongLong());
+        map.Texts.emplace_back(AQuery.FieldIndex(name), Column(name));
+    map.NumberIndex = AQuery.FieldIndex(QStringLiteral("NM_COMPONENT"));
+    map.PackageIndex = AQuery.FieldIndex(Package);
+    map.PackageColumn = Column(Package);
     for (const QString& script : {QStringLiteral("SCRIPT_INITIAL"), QStringLiteral("SCRIPT_FINAL")}) {
-        const QVariant value = AQuery.Value(script);
-        const bool present = !value.isNull();
-        row[size_t(Column(QStringLiteral("HAS_") + script))] = present ? Yes : No;
-        if (present) row[size_t(Column(script))] = value.toString();
+        map.Scripts.emplace_back(AQuery.FieldIndex(script), Column(script));
+        map.HasScripts.push_back(Column(QStringLiteral("HAS_") + script));
     }
-    row[size_t(Column(QStringLiteral("CHECK_MARK")))] = No;
-    row[size_t(FModifiedColumn)] = No;
+    map.Unflagged = {Column(QStringLiteral("CHECK_MARK")), FModifiedColumn};
+    return map;
+}
+
+TMemRow TBulkComponentsModel::RowOf(const TQuery& AQuery, const TRowMap& AMap) const {
+    TMemRow row(size_t(FResults.ColumnCount()));
+    for (const auto& [field, column] : AMap.Texts) {
+        const QVariant value = AQuery.Value(field);
+        if (!value.isNull()) row[size_t(column)] = value.toString();
+    }
+    const QVariant number = AQuery.Value(AMap.NumberIndex);
+    if (!number.isNull()) row[size_t(FNumberColumn)] = number.toLongLong();
+    const QVariant package = AQuery.Value(AMap.PackageIndex);
+    if (!package.isNull()) row[size_t(AMap.PackageColumn)] = QString::number(package.toLongLong());
+    for (size_t i = 0; i < AMap.Scripts.size(); ++i) {
+        const QVariant value = AQuery.Value(AMap.Scripts[i].first);
+        const bool present = !value.isNull();
+        row[size_t(AMap.HasScripts[i])] = present ? Yes : No;
+        if (present) row[size_t(AMap.Scripts[i].second)] = value.toString();
+    }
+    for (const int column : AMap.Unflagged)
+        row[size_t(column)] = No;
     return row;
 }
 
@@ -224,48 +242,49 @@ void TBulkComponentsModel::CheckStorable(TLanguageLocation ALanguage) const {
     }
 }
 
-TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TConfigurationsModel& AConfigurations,
-                                                                    TCancellableProgress& AProgress,
+TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellableProgress& AProgress,
                                                                     const std::function<void()>& ASkipped,
                                                                     TLanguageLocation ALanguage) {
     CheckStorable(ALanguage);
     std::vector<int> modified;
     for (int row = 0; row < FResults.RowCount(); ++row)
         if (FResults.IsFlagSet(row, FModifiedColumn)) modified.push_back(row);
+    std::vector<std::pair<QString, int>> columns; // parameter, result column
+    for (const QString& column : DMBulkComponents::UpdatedColumns())
+        columns.emplace_back(QStringLiteral("prm") + column, Column(column));
+    const int package = Column(Package);
     TSaveResult result;
     AProgress.SetMax(int(modified.size()));
     TTransaction transaction(DBController());
+    // One statement for every row: the stored row keeps what the list holds no value for.
+    auto update = DBController().GetQuery(DMBulkComponents::UpdateRowFormulas());
     for (const int row : modified) {
         if (AProgress.CancelRequested()) {
             result.Cancelled = true;
             return result;
         }
         const QString parent = FResults.Text(row, FParentColumn);
-        const int number = int(FResults.Number(row, FNumberColumn).value_or(0));
+        const qint64 number = FResults.Number(row, FNumberColumn).value_or(0);
         AProgress.StepUp(QStringLiteral("%1 / %2").arg(parent).arg(number));
-        const std::unique_ptr<TConfigMemberOrm> stored = AConfigurations.GetConfigComp(parent, number);
-        if (!stored) {
-            ++result.Skipped;
-            if (ASkipped) ASkipped();
+        for (const auto& [param, column] : columns) {
+            QVariant value;
+            if (column == package) {
+                // A blank package keeps the stored one.
+                if (const std::optional<int> whole = WholeNumber(FResults.Text(row, column))) value = *whole;
+            } else if (!FResults.IsNull(row, column)) {
+                value = FResults.Text(row, column);
+            }
+            update->SetParam(param, value);
+        }
+        update->SetKeyParam(QStringLiteral("prmCD_PARENT"), parent, 18);
+        update->SetParam(QStringLiteral("prmNM_COMPONENT"), number);
+        update->ExecSQL();
+        if (update->RowsAffected() > 0) {
+            ++result.Written;
             continue;
         }
-        stored->Edit();
-        stored->Field(QStringLiteral("CD_PARENT")).SetAsString(parent);
-        stored->Field(QStringLiteral("NM_COMPONENT")).SetAsInteger(number);
-        for (const QString& field : SavedFields()) {
-            const int column = Column(field);
-            if (FResults.IsNull(row, column)) continue;
-            const QString value = FResults.Text(row, column);
-            if (field == Package) {
-                if (const std::optional<int> whole = WholeNumber(value))
-                    stored->Field(field).SetAsInteger(*whole);
-                continue;
-            }
-            stored->Field(field).SetAsString(value);
-        }
-        stored->Post();
-        AConfigurations.Update(*stored);
-        ++result.Written;
+        ++result.Skipped;
+        if (ASkipped) ASkipped();
     }
     transaction.Commit();
     FResults.SetChangedAnything(false);

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class TConfigurationsModel;
 class TQuery;
 
 // The lists of the parent-item criteria.
@@ -85,8 +84,8 @@ public:
     // stored row is gone is skipped (ASkipped). A package that is not a whole number or
     // a path longer than the column raises EBulkComponentRefused before any write; a
     // cancel or a failure writes nothing. The list keeps its rows and flags.
-    TSaveResult SaveChanges(TConfigurationsModel& AConfigurations, TCancellableProgress& AProgress,
-                            const std::function<void()>& ASkipped, TLanguageLocation ALanguage);
+    TSaveResult SaveChanges(TCancellableProgress& AProgress, const std::function<void()>& ASkipped,
+                            TLanguageLocation ALanguage);
 
     bool ExistsOnItemsTable(const QString& ACode) const;
     bool ExistsOnConfigurations(const QString& AParent, int ANumber) const;
@@ -100,8 +99,10 @@ public:
     int GetNextNM_COMPONENT(const QString& AParent) const;
 
 private:
+    struct TRowMap;
     void DeclareResults();
-    TMemRow RowOf(const TQuery& AQuery) const;
+    TRowMap MapRows(const TQuery& AQuery) const;
+    TMemRow RowOf(const TQuery& AQuery, const TRowMap& AMap) const;
     void CheckStorable(TLanguageLocation ALanguage) const;
     int Count(const QStringList& ASQL, const QVariantMap& AParams) const;
     std::unique_ptr<TQuery>& ListSlot(TBulkComponentsList AList);

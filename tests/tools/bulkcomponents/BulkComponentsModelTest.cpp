@@ -3,7 +3,6 @@
 #include "BulkComponentsDatabase.h"
 #include "Corvelan.BulkCriteria.h"
 #include "ModelBulkComponents.h"
-#include "ModelConfigurations.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +77,9 @@ protected:
     }
 
     TBulkComponentsModel::TSaveResult Save(int ACancelAfter = -1) {
-        TConfigurationsModel configurations(FDB.DB(), TDisplayFormats(), true);
         TStepProgress progress(ACancelAfter);
         return FModel.SaveChanges(
-            configurations, progress, [this] { ++FSkippedCalls; }, TLanguageLocation::en_GB);
+            progress, [this] { ++FSkippedCalls; }, TLanguageLocation::en_GB);
     }
 
     BulkComponentsDatabase FDB;
