@@ -26,7 +26,7 @@ public:
 // The data side of the configuration-components bulk tool: the configuration rows
 // matching a criteria record, kept in an in-memory result table while the user edits
 // their formulas, the lists of the parent-item criteria, the save of the edited rows
-// through the configurations model, and the direct changes of the component commands.
+// into their stored rows, and the direct changes of the component commands.
 // An edit of any of the 29 editable columns flags its row WAS_MODIFIED "Y" and the
 // list as changed; the search's own fill does not.
 class TBulkComponentsModel : public TDBCustomModel {
