@@ -79,11 +79,12 @@ std::unique_ptr<TQuery> TOrdersMnfModel::OpenLookup(const QString& AKey) const {
 
 QList<TDocumentReportLookup> TOrdersMnfModel::ReportLookups() const {
     const TDocumentKind& kind = OrdMnfKind();
-    QList<TDocumentReportLookup> lookups{
-        {DMSalesDocuments::CustomersKey, LookupSQL(DMSalesDocuments::CustomersKey), QStringLiteral("CD_CUSTOMER")},
-        {kind.HeaderTable(), {}, {}},
-        {kind.LinesTable, {}, {}},
-        {QStringLiteral("CMP_ORD_MNF"), {}, {}}};
+    QList<TDocumentReportLookup> lookups{{DMSalesDocuments::CustomersKey,
+                                          LookupSQL(DMSalesDocuments::CustomersKey),
+                                          QStringLiteral("CD_CUSTOMER")},
+                                         {kind.HeaderTable(), {}, {}},
+                                         {kind.LinesTable, {}, {}},
+                                         {QStringLiteral("CMP_ORD_MNF"), {}, {}}};
     for (const char* key : {"COLORS", "TAXES", "PAYMENT_FORMS", "ACTIVITIES", "COLOR", "PRICE_SCHEMA",
                             "ZONES", "CUSTOMER_TYPES", "AGENTS", "ROUTES", "CURRENCIES", "WAREHOUSES",
                             "TRANSPORTS", "DISCOUNTS", "DOC_TYPES"})

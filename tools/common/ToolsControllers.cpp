@@ -1,5 +1,6 @@
 #include "ToolsControllers.h"
 
+#include "ControllerBulkComponents.h"
 #include "ControllerBulkItems.h"
 #include "ControllerBulkParties.h"
 #include "ControllerCleanupData.h"
@@ -26,4 +27,6 @@ void RegisterToolsControllers() {
                                                          QStringLiteral("BulkSuppliers"));
     TControllerClass::Register<TBulkItemsController>(QStringLiteral("TBulkItemsController"),
                                                      QStringLiteral("BulkItems"));
+    TControllerClass::Register<TBulkComponentsController>(QStringLiteral("TBulkComponentsController"),
+                                                          QStringLiteral("BulkComponents"));
 }

@@ -5,20 +5,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 QCheckBox* EmbedOrderBox(QLineEdit* AEdit, const QString& AColumn) {
-    auto* box = NamedChild<QCheckBox>(AEdit, QStringLiteral("CheckBoxOrderBy") + AColumn);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setCursor(Qt::ArrowCursor);
-    auto* layout = new QHBoxLayout(AEdit);
-    layout->setContentsMargins(0, 0, 4, 0);
-    layout->addStretch(1);
-    layout->addWidget(box);
-    AEdit->setTextMargins(0, 0, box->sizeHint().width() + 4, 0);
-    return box;
+    return EmbedCheckBox(AEdit, QStringLiteral("CheckBoxOrderBy") + AColumn);
 }
 
 bool PressOnF5(QWidget& AWindow, QObject* AWatched, QEvent* AEvent, QAbstractButton& AButton) {

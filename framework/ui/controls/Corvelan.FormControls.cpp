@@ -76,6 +76,18 @@ QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName) {
     return icon;
 }
 
+QCheckBox* EmbedCheckBox(QLineEdit* AEdit, const QString& AName) {
+    auto* box = NamedChild<QCheckBox>(AEdit, AName);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setCursor(Qt::ArrowCursor);
+    auto* layout = new QHBoxLayout(AEdit);
+    layout->setContentsMargins(0, 0, 4, 0);
+    layout->addStretch(1);
+    layout->addWidget(box);
+    AEdit->setTextMargins(0, 0, box->sizeHint().width() + 4, 0);
+    return box;
+}
+
 namespace {
 
 QString PlainCaption(QString AText) {

@@ -24,6 +24,10 @@ void SetUnavailable(QWidget* AControl, const QString& AReason);
 // The question-mark icon that opens the window's help page (hand cursor, flat).
 QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName = QStringLiteral("ImageHelp"));
 
+// A check box standing inside the edit, at its right end (a list's order box); it takes
+// no focus, and the edit's text stops short of it.
+QCheckBox* EmbedCheckBox(QLineEdit* AEdit, const QString& AName);
+
 // The caption a user knows a control by: the text of the label it is the buddy of, or
 // of its label in a form layout, else its accessible name; without '&' and a final ':'.
 QString CaptionOf(const QWidget* AControl);

@@ -1,0 +1,96 @@
+// The configuration-components bulk tool on 20,000 configuration rows: the search (count
+// and rows, one progress step per row) and the save of 10,000 modified rows in one
+// transaction.
+#include "BulkComponentsDatabase.h"
+#include "ModelBulkComponents.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Rows = 20000;
+
+// Counts the steps as the progress window would take them; never cancels.
+class TCountingProgress : public TCancellableProgress {
+public:
+    void SetMax(int AMax) override { Max = AMax; }
+    void StepUp(const QString& AStep) override {
+        ++Steps;
+        Last = AStep;
+    }
+    bool CancelRequested() const override { return false; }
+
+    int Max = 0;
+    int Steps = 0;
+    QString Last;
+};
+
+// Commits stop waiting for the disk, as in the other benchmarks on embedded databases.
+struct TAsynchronousWrites {
+    explicit TAsynchronousWrites(BulkComponentsDatabase& ADB) {
+        ADB.DB().Disconnect();
+        WriteAsynchronously(ADB.Path());
+        ADB.DB().OpenConnection();
+    }
+};
+
+struct TBulkComponents {
+    TBulkComponents() {
+        // 2,000 parents of ten rows each.
+        db.DB().ExecuteDirect(
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                           "INSERT INTO CONFIGURATIONS (CD_PARENT, NM_COMPONENT, FORMULA_CD_COMPONENT, "
+                           "FORMULA_QTY_QUANTITY, "
+                           "FORMULA_DIM_X, FORMULA_POS_X_1, PACKAGE, MNF_PATH) VALUES ('B' || LPAD(:I / 10, "
+                           "5, '0'), MOD(:I, 10), "
+                           "'\"PART\"', 'QTY_QUANTITY * 2', 'L - 10', 'L/2', 1, 'ST1'); I = I + 1; END END")
+                .arg(Rows));
+        criteria.New();
+        for (const TOrmColumn& column : BulkConfigCompSearchColumns())
+            if (column.Size == 1) criteria.Field(column.Name).SetAsString(QStringLiteral("N"));
+        criteria.Field(QStringLiteral("CD_PARENT")).SetAsString(QStringLiteral("B*"));
+        criteria.Post();
+    }
+
+    int Search() {
+        int count = 0;
+        QString memo;
+        model.ClearResults();
+        model.ExecuteSearch(criteria, memo, {}, count, progress, TLanguageLocation::en_GB);
+        return count;
+    }
+
+    BulkComponentsDatabase db;
+    TAsynchronousWrites asynchronous{db};
+    TBulkComponentsModel model{db.DB(), TDisplayFormats(), true};
+    TBulkConfigCompSearchOrm criteria{TDisplayFormats()};
+    TCountingProgress progress;
+};
+
+void SearchOf20000ConfigurationRows(benchmark::State& state) {
+    TBulkComponents components;
+    int count = 0;
+    for (auto _ : state)
+        count = components.Search();
+    state.counters["rows"] = count;
+}
+BENCHMARK(SearchOf20000ConfigurationRows)->Unit(benchmark::kMillisecond);
+
+void SaveOf10000ModifiedRows(benchmark::State& state) {
+    TBulkComponents components;
+    int written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        components.Search();
+        TMemTable& results = components.model.Results();
+        const int quantity = results.ColumnOf(QStringLiteral("FORMULA_QTY_QUANTITY"));
+        for (int row = 0; row < results.RowCount(); row += 2)
+            results.SetValue(row, quantity, QStringLiteral("QTY_QUANTITY * 3"));
+        state.ResumeTiming();
+        written = components.model.SaveChanges(components.progress, {}, TLanguageLocation::en_GB).Written;
+    }
+    state.counters["written"] = written;
+}
+BENCHMARK(SaveOf10000ModifiedRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,398 @@
+// The configuration-components bulk screen on an embedded enterprise database, driven by
+// keys, buttons, the grid and the pickers as a user would.
+#include "BulkComponentsDatabase.h"
+#include "ControllerBulkComponents.h"
+#include "ControllerLargeProcessMonitor.h"
+#include "ControllerPackageTypes.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.RecordMime.h"
+#include "Corvelan.Setup.h"
+#include "DocumentsControllers.h"
+#include "ItemsControllers.h"
+#include "MastersControllers.h"
+#include "MastersScreens.h"
+#include "RecordDrops.h"
+#include "TestServices.h"
+#include "ToolsControllers.h"
+#include "ViewBulkComponents.h"
+#include "ViewLargeProcessMonitor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString DiscardSpanish = QStringLiteral(
+    "Está a punto de  \"D E S C A R T A R\"  todos los  \"C A M B I O S\"  realizados ¿Confirmar?");
+
+} // namespace
+
+class BulkComponentsScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        RegisterDocumentsControllers();
+        RegisterMastersControllers();
+        RegisterItemsControllers();
+        RegisterToolsControllers();
+        FSystem = CreateSystemDatabase();
+    }
+
+    void init() {
+        FDB = std::make_unique<BulkComponentsDatabase>();
+        FDB->Add(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
+        FSetup = AdminSetup(*FSystem, FDB->OpenController());
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
+        FManager = std::make_unique<TControllersManager>();
+    }
+
+    void cleanup() {
+        if (FScreen && FScreen->View()) {
+            FScreen->BulkComponentsView()->SetFormMode(TMode::fmView);
+            FScreen->CloseView();
+        }
+        FScreen = nullptr;
+        FManager.reset();
+        FlushDeletes();
+        FSetup.reset();
+        FDB.reset();
+    }
+
+    void parentDataAloneIsNoCriterion() {
+        TBulkComponentsView* view = Open();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Massive Configurations Management"));
+        QCOMPARE(view->TabControlDrawings->currentWidget(), view->TabDraw1);
+        QComboBox* families = Combo("ComboBoxCD_FAMILY");
+        QCOMPARE(families->count(), 2);
+        families->setFocus();
+        QTest::keyClick(families, Qt::Key_Down);
+        QCOMPARE(Combo("ComboBoxDS_FAMILY")->currentText(), QStringLiteral("Family F01"));
+        QTest::mouseClick(view->Criterion(QStringLiteral("FORMULA_COST"))->Without, Qt::LeftButton, {},
+                          QPoint(5, 5));
+        QTest::keyClicks(view->EditDIM_X, QStringLiteral(">100"));
+        QTest::keyClick(view->EditDIM_X, Qt::Key_F5);
+        QCOMPARE(view->StatusText(), QStringLiteral("Must be indicated at least one selection criteria"));
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY(FScreen->Model().TableIsEmpty());
+
+        // A blank criterion is none either; a parent code then searches with the family.
+        QTest::keyClicks(Edit("FORMULA_PRICE"), QStringLiteral("   "));
+        QTest::keyClick(view->EditDIM_X, Qt::Key_F5);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QTest::keyClicks(Edit("CD_PARENT"), QStringLiteral(" * "));
+        QTest::keyClick(view->EditDIM_X, Qt::Key_F5);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(Keys(), (QStringList{"P1/1"}));
+        QCOMPARE(view->TextSelection->text(), QStringLiteral("1"));
+        // Edit mode: the criteria freeze and F5 does nothing.
+        QVERIFY(!families->isEnabled());
+        QVERIFY(!view->EditDIM_X->isEnabled());
+        QVERIFY(!Edit("FORMULA_ROT_Z_3")->isEnabled());
+        QVERIFY(!view->BtnExecuteSelect->isEnabled());
+        QVERIFY(view->BtnSaveToDatabase->isEnabled());
+        QVERIFY(!view->close());
+        QVERIFY(view->isVisible());
+    }
+
+    void aPlacementCriterionFiltersWithItsWithoutTwin() {
+        TBulkComponentsView* view = Open();
+        view->TabControlDrawings->setCurrentWidget(view->TabDraw2);
+        QTest::keyClicks(Edit("FORMULA_POS_X_2"), QStringLiteral("L/2*"));
+        view->BtnExecuteSelect->click();
+        QCOMPARE(Keys(), (QStringList{"GONE/1", "P1/1"}));
+        // The row without parent shows an empty description.
+        QCOMPARE(Cell(0, "DS_PARENT"), QString());
+        QTest::keyClick(view->Grid, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QTest::mouseClick(view->Criterion(QStringLiteral("FORMULA_POS_X_2"))->Without, Qt::LeftButton, {},
+                          QPoint(5, 5));
+        view->BtnExecuteSelect->click();
+        QCOMPARE(Keys(), (QStringList{"P1/2"}));
+    }
+
+    void aCancelInTheProgressWindowListsNothing() {
+        TBulkComponentsView* view = Open();
+        QTest::keyClicks(Edit("CD_PARENT"), QStringLiteral("*"));
+        bool cancelled = false;
+        QTimer::singleShot(0, this, [&] {
+            const int monitor = FManager->Search(QStringLiteral("TLargeProcessMonitorController"));
+            QVERIFY(monitor >= 0);
+            auto& progress = static_cast<TLargeProcessMonitorController&>(FManager->Controllers(monitor));
+            QCOMPARE(progress.Title(), QStringLiteral("Cargando Componentes de Configuraciones"));
+            progress.MonitorView()->BtnCancel->click();
+            cancelled = true;
+        });
+        view->BtnExecuteSelect->click();
+        QVERIFY(cancelled);
+        QVERIFY(FScreen->Model().TableIsEmpty());
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(view->TextSelection->text(), QString());
+        QCOMPARE(FManager->Search(QStringLiteral("TLargeProcessMonitorController")), -1);
+    }
+
+    void theOrderBoxesAreExclusive() {
+        TBulkComponentsView* view = Open();
+        QCOMPARE(FScreen->OrderBy(), QStringLiteral("COM.CD_PARENT"));
+        QCheckBox* price = view->findChild<QCheckBox*>(QStringLiteral("CheckBoxOrderByPRICE"));
+        QCheckBox* cost = view->findChild<QCheckBox*>(QStringLiteral("CheckBoxOrderByCOST"));
+        QCOMPARE(int(view->OrderBoxes().size()), 33);
+        QTest::mouseClick(price, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(FScreen->OrderBy(), QStringLiteral("COM.FORMULA_PRICE"));
+        QTest::mouseClick(cost, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!price->isChecked());
+        QVERIFY(cost->isChecked());
+        QCOMPARE(FScreen->OrderBy(), QStringLiteral("COM.FORMULA_COST"));
+        QTest::keyClicks(Edit("CD_PARENT"), QStringLiteral("*"));
+        view->BtnExecuteSelect->click();
+        QCOMPARE(Keys().mid(2), (QStringList{"P2/1", "P1/2"}));
+        view->BtnViewQuery->click();
+        QVERIFY(view->Memo->isVisible());
+        QVERIFY(!view->Grid->isEnabled());
+        QVERIFY(view->Memo->toPlainText().endsWith(QStringLiteral("ORDER BY COM.FORMULA_COST")));
+        QVERIFY(view->Memo->toPlainText().contains(QStringLiteral("'*'")) ||
+                view->Memo->toPlainText().contains(QStringLiteral("'%'")));
+        view->BtnViewQuery->click();
+        QVERIFY(!view->Memo->isVisible());
+        QVERIFY(view->Grid->isEnabled());
+        view->BtnCancel->click();
+
+        // The component's description gives no order: every box ends unticked.
+        view->CheckBoxOrderByDS_COMPONENT->setChecked(true);
+        QVERIFY(!view->CheckBoxOrderByDS_COMPONENT->isChecked());
+        QVERIFY(!cost->isChecked());
+        QCOMPARE(FScreen->OrderBy(), QString());
+        view->BtnExecuteSelect->click();
+        QCOMPARE(Keys().first(), QStringLiteral("GONE/1"));
+    }
+
+    void theParentListsPairTakeDropsOfTheirClassAndClearWithDelete() {
+        QVERIFY(!TControllerClass::IsRegistered(QStringLiteral("TColorsController")));
+        TBulkComponentsView* view = Open();
+        QVERIFY(!view->findChild<QPushButton*>(QStringLiteral("BtnListColors"))->isEnabled());
+        QPushButton* packages = view->findChild<QPushButton*>(QStringLiteral("BtnListPackageTypes"));
+        QVERIFY(packages->isEnabled());
+        packages->click();
+        const int index = FManager->Search(QStringLiteral("TPackageTypesController"));
+        QVERIFY(index >= 0);
+        auto& picker = static_cast<TPackageTypesController&>(FManager->Controllers(index));
+        QAbstractItemModel* rows = picker.MasterView()->GridMain->model();
+        int bag = -1;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->index(row, 0).data().toString() == QLatin1String("BAG")) bag = row;
+        QVERIFY(bag >= 0);
+        std::unique_ptr<QMimeData> dragged(rows->mimeData({rows->index(bag, 0)}));
+        QString className;
+        QString key;
+        QVERIFY(RecordMime::Read(dragged.get(), className, key));
+        QVERIFY(!DropRecord(Combo("ComboBoxCD_WARNING"), className, key));
+        QCOMPARE(Combo("ComboBoxCD_WARNING")->currentIndex(), -1);
+        QVERIFY(DropRecord(Combo("ComboBoxDS_PACKAGE_TYPE"), className, key));
+        QCOMPARE(Combo("ComboBoxCD_PACKAGE_TYPE")->currentText(), QStringLiteral("BAG"));
+        QCOMPARE(Combo("ComboBoxDS_PACKAGE_TYPE")->currentText(), QStringLiteral("Bag"));
+        picker.CloseView();
+
+        QComboBox* types = Combo("ComboBoxDS_ITEM_TYPE");
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        QVERIFY(Combo("ComboBoxCD_ITEM_TYPE")->currentIndex() >= 0);
+        QTest::keyClick(types, Qt::Key_Delete);
+        QCOMPARE(Combo("ComboBoxCD_ITEM_TYPE")->currentIndex(), -1);
+        QCOMPARE(types->currentIndex(), -1);
+
+        // The package type is the parent's item type's: BAG lists nothing, BOX the P1 rows.
+        QTest::keyClicks(Edit("CD_PARENT"), QStringLiteral("*"));
+        view->BtnExecuteSelect->click();
+        QCOMPARE(Keys(), QStringList());
+        view->BtnCancel->click();
+        QVERIFY(DropRecord(Combo("ComboBoxCD_PACKAGE_TYPE"), QStringLiteral("TPackageTypeOrm"),
+                           QStringLiteral("BOX")));
+        view->BtnExecuteSelect->click();
+        QCOMPARE(Keys(), (QStringList{"P1/1", "P1/2"}));
+        // While a result is listed the lists take no drop.
+        QVERIFY(!DropRecord(Combo("ComboBoxCD_PACKAGE_TYPE"), QStringLiteral("TPackageTypeOrm"),
+                            QStringLiteral("BAG")));
+    }
+
+    void theGridShowsItsColumnsAndTheSaveWritesTheEditedRows() {
+        TBulkComponentsView* view = Search(QStringLiteral("P*"));
+        QHeaderView* header = view->Grid->horizontalHeader();
+        QCOMPARE(header->count() - header->hiddenSectionCount(), 33);
+        const std::pair<int, const char*> headers[] = {
+            {1, "Parent Code"},   {2, "Nm. Comp."},     {3, "COMPONENT"},
+            {8, "POSITION X"},    {13, "ROTACION Z"},   {18, "PACKAGE"},
+            {20, "POSITION X 2"}, {31, "ROTACION Z 3"}, {32, "Modif."}};
+        for (const auto& [position, text] : headers)
+            QCOMPARE(HeaderAt(position), QLatin1String(text));
+        QCOMPARE(view->Grid->columnWidth(header->logicalIndex(1)), 100);
+
+        for (int row = 0; row < 3; ++row)
+            TypeInGrid(row, "FORMULA_QTY_QUANTITY", QStringLiteral("QTY_QUANTITY * %1").arg(row + 5));
+        QCOMPARE(Cell(0, "WAS_MODIFIED"), QStringLiteral("Y"));
+        const TTestMessages messages;
+        // No keeps everything as it is.
+        messages->Answer(TModalResult::mrNo);
+        QTest::keyClick(view->Grid, Qt::Key_F9);
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("The changes you are going to do can't be reverted. Continue?"));
+        QCOMPARE(FDB->Stored(QStringLiteral("P1"), 1, QStringLiteral("FORMULA_QTY_QUANTITY")),
+                 QStringLiteral("QTY_QUANTITY * 2"));
+
+        messages->Answer(TModalResult::mrYes);
+        QTest::keyClick(view->Grid, Qt::Key_F9);
+        QCOMPARE(FDB->Stored(QStringLiteral("P1"), 1, QStringLiteral("FORMULA_QTY_QUANTITY")),
+                 QStringLiteral("QTY_QUANTITY * 5"));
+        QCOMPARE(FDB->Stored(QStringLiteral("P2"), 1, QStringLiteral("FORMULA_QTY_QUANTITY")),
+                 QStringLiteral("QTY_QUANTITY * 7"));
+        // Listed again as stored, in edit mode.
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(Cell(0, "WAS_MODIFIED"), QStringLiteral("N"));
+        QCOMPARE(Cell(0, "FORMULA_QTY_QUANTITY"), QStringLiteral("QTY_QUANTITY * 5"));
+        QCOMPARE(view->StatusText(), QStringLiteral("Rows saved: 3"));
+
+        // A package that is not whole is refused before anything is written.
+        TypeInGrid(0, "FORMULA_COST", QStringLiteral("1"));
+        TypeInGrid(2, "PACKAGE", QStringLiteral("2.5"));
+        messages->Answer(TModalResult::mrYes);
+        messages->Answer(TModalResult::mrOk);
+        view->BtnSaveToDatabase->click();
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("Parent P2, component 1: the package must be a whole number."));
+        QCOMPARE(FDB->Stored(QStringLiteral("P1"), 1, QStringLiteral("FORMULA_COST")),
+                 QStringLiteral("<null>"));
+        QCOMPARE(Cell(2, "PACKAGE"), QStringLiteral("2.5"));
+        QCOMPARE(Cell(2, "WAS_MODIFIED"), QStringLiteral("Y"));
+
+        // A row deleted meanwhile is skipped; the others are saved.
+        TypeInGrid(2, "PACKAGE", QStringLiteral("4"));
+        FDB->Exec(QStringLiteral("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = 'P2'"));
+        messages->Answer(TModalResult::mrYes);
+        view->BtnSaveToDatabase->click();
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Component update ignored because don't exists previously on database"));
+        QCOMPARE(FDB->Stored(QStringLiteral("P1"), 1, QStringLiteral("FORMULA_COST")), QStringLiteral("1"));
+        QCOMPARE(Keys(), (QStringList{"P1/1", "P1/2"}));
+    }
+
+    void escapeWithEditsAsksInTheUsersLanguageAndTheTextsFollowIt() {
+        TBulkComponentsView* view = Search(QStringLiteral("P1"));
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FScreen->MessageListener(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Gestión Masiva de Configuraciones"));
+        QCOMPARE(view->GroupBoxMoreProperties->title(), QStringLiteral("Más Propiedades"));
+        QCOMPARE(view->TabControlDrawings->tabText(1), QStringLiteral("Dibujo 2"));
+        QCOMPARE(view->Criterion(QStringLiteral("FORMULA_ROT_Z_2"))->Label->text(),
+                 QStringLiteral("ROTACIÓN Z"));
+        QCOMPARE(view->Criterion(QStringLiteral("FORMULA_COST"))->Without->text(), QStringLiteral("SIN"));
+        QCOMPARE(view->BtnExecuteSelect->text(), QStringLiteral("Ejecuta consulta"));
+        // The headers follow at the next search.
+        QCOMPARE(HeaderAt(1), QStringLiteral("Parent Code"));
+
+        TypeInGrid(0, "FORMULA_DIM_X", QStringLiteral("L"));
+        const TTestMessages messages;
+        messages->Answer(TModalResult::mrNo);
+        QTest::keyClick(view->Grid, Qt::Key_Escape);
+        QCOMPARE(messages->Asked().back().Text, DiscardSpanish);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(Cell(0, "FORMULA_DIM_X"), QStringLiteral("L"));
+        messages->Answer(TModalResult::mrYes);
+        QTest::keyClick(view->Grid, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY(FScreen->Model().TableIsEmpty());
+
+        view->BtnExecuteSelect->click();
+        QCOMPARE(HeaderAt(1), QStringLiteral("Cód. Padre"));
+        QCOMPARE(HeaderAt(13), QStringLiteral("ROTACIÓN Z"));
+        // Without edits Esc asks nothing.
+        const size_t asked = messages->Asked().size();
+        QTest::keyClick(view->Grid, Qt::Key_Escape);
+        QCOMPARE(messages->Asked().size(), asked);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY(view->close());
+        FScreen = nullptr;
+    }
+
+private:
+    TBulkComponentsView* Open() {
+        FScreen = &static_cast<TBulkComponentsController&>(
+            OpenScreen(*FManager, *FSetup, QStringLiteral("TBulkComponentsController")));
+        return FScreen->BulkComponentsView();
+    }
+
+    TBulkComponentsView* Search(const QString& AParent) {
+        TBulkComponentsView* view = Open();
+        QTest::keyClicks(Edit("CD_PARENT"), AParent);
+        QTest::keyClick(Edit("CD_PARENT"), Qt::Key_F5);
+        return view;
+    }
+
+    QLineEdit* Edit(const char* AField) const {
+        return FScreen->BulkComponentsView()->Criterion(QLatin1String(AField))->Edit;
+    }
+
+    QComboBox* Combo(const char* AName) const {
+        auto* combo = FScreen->BulkComponentsView()->findChild<QComboBox*>(QLatin1String(AName));
+        Q_ASSERT(combo);
+        return combo;
+    }
+
+    QString Cell(int ARow, const char* AField) const {
+        const TMemTable& results = FScreen->Model().Results();
+        return results.Text(ARow, results.ColumnOf(QLatin1String(AField)));
+    }
+
+    QStringList Keys() const {
+        QStringList keys;
+        for (int row = 0; row < FScreen->Model().Results().RowCount(); ++row)
+            keys << RowKey(Cell(row, "CD_PARENT"), Cell(row, "NM_COMPONENT").toLongLong());
+        return keys;
+    }
+
+    QString HeaderAt(int APosition) const {
+        QTableView* grid = FScreen->BulkComponentsView()->Grid;
+        return grid->model()
+            ->headerData(grid->horizontalHeader()->logicalIndex(APosition), Qt::Horizontal)
+            .toString();
+    }
+
+    // Types into a cell's editor as the user does, and confirms with Enter.
+    void TypeInGrid(int ARow, const char* AField, const QString& AText) {
+        QTableView* grid = FScreen->BulkComponentsView()->Grid;
+        const QModelIndex index = grid->model()->index(ARow, FScreen->GridColumn(QLatin1String(AField)));
+        grid->setCurrentIndex(index);
+        grid->edit(index);
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, AText);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits and closes the editor once events run; then it goes, so that the
+        // next edit finds its own.
+        QCoreApplication::sendPostedEvents();
+        FlushDeletes();
+    }
+
+    std::unique_ptr<TestDatabase> FSystem;
+    std::unique_ptr<BulkComponentsDatabase> FDB;
+    std::unique_ptr<TSetup> FSetup;
+    std::unique_ptr<TControllersManager> FManager;
+    TBulkComponentsController* FScreen = nullptr;
+};
+
+QTEST_MAIN(BulkComponentsScreenTest)
+#include "BulkComponentsScreenTest.moc"

@@ -1,0 +1,354 @@
+#include "ModelBulkComponents.h"
+
+#include "Corvelan.DBController.h"
+#include "Corvelan.Query.h"
+#include "DMBulkComponents.h"
+#include "IntlBulkComponents.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString Yes = QStringLiteral("Y");
+const QString No = QStringLiteral("N");
+// CONFIGURATIONS.MNF_PATH.
+constexpr int StoredPathWidth = 40;
+
+TMemColumnKind KindOf(TFieldKind AKind) {
+    switch (AKind) {
+    case ftInteger:
+        return TMemColumnKind::Integer;
+    case ftFMTBcd:
+        return TMemColumnKind::Decimal;
+    default:
+        return TMemColumnKind::Text;
+    }
+}
+
+// The formula columns the search fills and the save writes, besides the package and the path.
+QStringList FormulaFields() {
+    QStringList fields{QStringLiteral("FORMULA_CD_COMPONENT"), QStringLiteral("FORMULA_QTY_QUANTITY"),
+                       QStringLiteral("FORMULA_DIM_X"), QStringLiteral("FORMULA_DIM_Y"),
+                       QStringLiteral("FORMULA_DIM_Z")};
+    fields << BulkPlacementFormulas();
+    fields << QStringLiteral("FORMULA_CD_COLOR") << QStringLiteral("FORMULA_PRICE")
+           << QStringLiteral("FORMULA_COST") << QStringLiteral("FORMULA_PROGRAM_ID");
+    return fields;
+}
+
+const QString Package = QStringLiteral("PACKAGE");
+const QString Path = QStringLiteral("MNF_PATH");
+const QString Explanation = QStringLiteral("FORMULA_EXPLANATION");
+
+std::optional<int> WholeNumber(const QString& AText) {
+    bool ok = false;
+    const qlonglong value = AText.trimmed().toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
+}
+
+} // namespace
+
+const QString TBulkComponentsModel::LoadingTitle = QStringLiteral("Cargando Componentes de Configuraciones");
+
+TBulkComponentsModel::TBulkComponentsModel(TDBController& ADBController,
+                                           const TDisplayFormats& ADisplayFormats, bool AInitialize)
+    : TDBCustomModel(ADBController, ADisplayFormats) {
+    DeclareResults();
+    if (AInitialize) DoInitialize();
+}
+
+TBulkComponentsModel::~TBulkComponentsModel() = default;
+
+const QStringList& TBulkComponentsModel::EditableFields() {
+    static const QStringList fields = FormulaFields() << Package << Path;
+    return fields;
+}
+
+void TBulkComponentsModel::DeclareResults() {
+    for (const TOrmColumn& column : BulkConfigCompColumns())
+        FResults.AddColumn({column.Name, KindOf(column.Kind), column.Kind == ftInteger ? 0 : column.Size});
+    FParentColumn = Column(QStringLiteral("CD_PARENT"));
+    FNumberColumn = Column(QStringLiteral("NM_COMPONENT"));
+    FModifiedColumn = Column(QStringLiteral("WAS_MODIFIED"));
+    const int modified = FModifiedColumn;
+    for (const QString& field : EditableFields())
+        FResults.SetOnValidate(Column(field), [modified](TMemTable& ATable, int) {
+            ATable.SetField(modified, Yes);
+            ATable.SetChangedAnything(true);
+        });
+}
+
+void TBulkComponentsModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+    FResults.Clear();
+    for (const TBulkComponentsList list :
+         {TBulkComponentsList::ItemTypes, TBulkComponentsList::Families, TBulkComponentsList::PackageTypes,
+          TBulkComponentsList::Warnings, TBulkComponentsList::Colors})
+        Refresh(list);
+}
+
+std::unique_ptr<TQuery>& TBulkComponentsModel::ListSlot(TBulkComponentsList AList) {
+    switch (AList) {
+    case TBulkComponentsList::ItemTypes:
+        return FQItemTypes;
+    case TBulkComponentsList::Families:
+        return FQFamilies;
+    case TBulkComponentsList::PackageTypes:
+        return FQPackageTypes;
+    case TBulkComponentsList::Warnings:
+        return FQWarnings;
+    case TBulkComponentsList::Colors:
+        break;
+    }
+    return FQColors;
+}
+
+void TBulkComponentsModel::Refresh(TBulkComponentsList AList) {
+    std::unique_ptr<TQuery>& query = ListSlot(AList);
+    if (!query) {
+        const QStringList* texts[] = {&DMBulkComponents::QItemTypes, &DMBulkComponents::QFamilies,
+                                      &DMBulkComponents::QPackageTypes, &DMBulkComponents::QWarnings,
+                                      &DMBulkComponents::QColors};
+        query = DBController().GetQuery(*texts[int(AList)]);
+    }
+    query->Close();
+    query->Open();
+}
+
+TQuery& TBulkComponentsModel::List(TBulkComponentsList AList) {
+    Refresh(AList);
+    return *ListSlot(AList);
+}
+
+// Where each read column of the row query goes in the result table, found once per search.
+struct TBulkComponentsModel::TRowMap {
+    std::vector<std::pair<int, int>> Texts; // query column, result column
+    int NumberIndex = -1;
+    int PackageIndex = -1;
+    int PackageColumn = -1;
+    std::vector<std::pair<int, int>> Scripts; // query column, result column of the script
+    std::vector<int> HasScripts;              // result columns of the script flags
+    std::vector<int> Unflagged;               // CHECK_MARK and WAS_MODIFIED
+};
+
+bool TBulkComponentsModel::ExecuteSearch(const TBulkConfigCompSearchOrm& ACriteria, QString& AMemo,
+                                         const QString& AOrderBy, int& ACount,
+                                         TCancellableProgress& AProgress, TLanguageLocation ALanguage) {
+    const DMBulkComponents::TSearchStatements statements =
+        DMBulkComponents::SearchStatements(ACriteria, AOrderBy, DBController().DBType(), ALanguage);
+    AMemo = statements.Memo;
+    {
+        auto count = DBController().GetQuery(statements.Count);
+        count->SetParams(statements.Params);
+        count->Open();
+        ACount = int(count->AsInteger(QStringLiteral("HOW_MANY")));
+    }
+    AProgress.SetMax(ACount);
+    auto query = DBController().GetQuery(statements.Rows);
+    query->SetParams(statements.Params);
+    std::vector<TMemRow> rows;
+    rows.reserve(size_t(std::max(ACount, 0)));
+    bool cancelled = false;
+    const int parent = FParentColumn;
+    const int description = Column(QStringLiteral("DS_PARENT"));
+    query->Open();
+    const TRowMap map = MapRows(*query);
+    for (; !query->Eof(); query->Next()) {
+        if (AProgress.CancelRequested()) {
+            cancelled = true;
+            break;
+        }
+        rows.push_back(RowOf(*query, map));
+        const TMemRow& row = rows.back();
+        const auto text = [&row](int AColumn) {
+            const auto* value = std::get_if<QString>(&row[size_t(AColumn)]);
+            return value ? *value : QString();
+        };
+        AProgress.StepUp(QStringLiteral("%1 => %2").arg(text(parent), text(description)));
+    }
+    if (cancelled)
+        FResults.Clear();
+    else
+        FResults.AppendRows(std::move(rows));
+    GoFirst();
+    FResults.SetChangedAnything(false);
+    return !cancelled;
+}
+
+TBulkComponentsModel::TRowMap TBulkComponentsModel::MapRows(const TQuery& AQuery) const {
+    TRowMap map;
+    QStringList texts{QStringLiteral("CD_PARENT"), QStringLiteral("DS_PARENT"), Path, Explanation};
+    texts << FormulaFields();
+    for (const QString& name : texts)
+        map.Texts.emplace_back(AQuery.FieldIndex(name), Column(name));
+    map.NumberIndex = AQuery.FieldIndex(QStringLiteral("NM_COMPONENT"));
+    map.PackageIndex = AQuery.FieldIndex(Package);
+    map.PackageColumn = Column(Package);
+    for (const QString& script : {QStringLiteral("SCRIPT_INITIAL"), QStringLiteral("SCRIPT_FINAL")}) {
+        map.Scripts.emplace_back(AQuery.FieldIndex(script), Column(script));
+        map.HasScripts.push_back(Column(QStringLiteral("HAS_") + script));
+    }
+    map.Unflagged = {Column(QStringLiteral("CHECK_MARK")), FModifiedColumn};
+    return map;
+}
+
+TMemRow TBulkComponentsModel::RowOf(const TQuery& AQuery, const TRowMap& AMap) const {
+    TMemRow row(size_t(FResults.ColumnCount()));
+    for (const auto& [field, column] : AMap.Texts) {
+        const QVariant value = AQuery.Value(field);
+        if (!value.isNull()) row[size_t(column)] = value.toString();
+    }
+    const QVariant number = AQuery.Value(AMap.NumberIndex);
+    if (!number.isNull()) row[size_t(FNumberColumn)] = number.toLongLong();
+    const QVariant package = AQuery.Value(AMap.PackageIndex);
+    if (!package.isNull()) row[size_t(AMap.PackageColumn)] = QString::number(package.toLongLong());
+    for (size_t i = 0; i < AMap.Scripts.size(); ++i) {
+        const QVariant value = AQuery.Value(AMap.Scripts[i].first);
+        const bool present = !value.isNull();
+        row[size_t(AMap.HasScripts[i])] = present ? Yes : No;
+        if (present) row[size_t(AMap.Scripts[i].second)] = value.toString();
+    }
+    for (const int column : AMap.Unflagged)
+        row[size_t(column)] = No;
+    return row;
+}
+
+std::unique_ptr<TBulkConfigCompOrm> TBulkComponentsModel::GetCurrent() const {
+    auto record = std::make_unique<TBulkConfigCompOrm>(DisplayFormats());
+    FResults.ReadCurrent(*record);
+    return record;
+}
+
+void TBulkComponentsModel::UpdateCurrent(const TBulkConfigCompOrm& ARecord) {
+    FResults.WriteCurrent(ARecord);
+}
+
+void TBulkComponentsModel::CheckStorable(TLanguageLocation ALanguage) const {
+    const TIntlBulkComponents texts(ALanguage);
+    const int package = Column(Package);
+    const int path = Column(Path);
+    for (int row = 0; row < FResults.RowCount(); ++row) {
+        if (!FResults.IsFlagSet(row, FModifiedColumn)) continue;
+        const QString parent = FResults.Text(row, FParentColumn);
+        const QString number = FResults.Text(row, FNumberColumn);
+        if (const QString value = FResults.Text(row, package);
+            !value.trimmed().isEmpty() && !WholeNumber(value))
+            throw EBulkComponentRefused(texts.TextPackageNotWhole.arg(parent, number));
+        if (FResults.Text(row, path).size() > StoredPathWidth)
+            throw EBulkComponentRefused(texts.TextPathTooLong.arg(parent, number).arg(StoredPathWidth));
+    }
+}
+
+TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellableProgress& AProgress,
+                                                                    const std::function<void()>& ASkipped,
+                                                                    TLanguageLocation ALanguage) {
+    CheckStorable(ALanguage);
+    std::vector<int> modified;
+    for (int row = 0; row < FResults.RowCount(); ++row)
+        if (FResults.IsFlagSet(row, FModifiedColumn)) modified.push_back(row);
+    std::vector<std::pair<QString, int>> columns; // parameter, result column
+    for (const QString& column : DMBulkComponents::UpdatedColumns())
+        columns.emplace_back(QStringLiteral("prm") + column, Column(column));
+    const int package = Column(Package);
+    TSaveResult result;
+    AProgress.SetMax(int(modified.size()));
+    TTransaction transaction(DBController());
+    // One statement for every row: the stored row keeps what the list holds no value for.
+    auto update = DBController().GetQuery(DMBulkComponents::UpdateRowFormulas());
+    for (const int row : modified) {
+        if (AProgress.CancelRequested()) {
+            result.Cancelled = true;
+            return result;
+        }
+        const QString parent = FResults.Text(row, FParentColumn);
+        const qint64 number = FResults.Number(row, FNumberColumn).value_or(0);
+        AProgress.StepUp(QStringLiteral("%1 / %2").arg(parent).arg(number));
+        for (const auto& [param, column] : columns) {
+            QVariant value;
+            if (column == package) {
+                // A blank package keeps the stored one.
+                if (const std::optional<int> whole = WholeNumber(FResults.Text(row, column))) value = *whole;
+            } else if (!FResults.IsNull(row, column)) {
+                value = FResults.Text(row, column);
+            }
+            update->SetParam(param, value);
+        }
+        update->SetKeyParam(QStringLiteral("prmCD_PARENT"), parent, 18);
+        update->SetParam(QStringLiteral("prmNM_COMPONENT"), number);
+        update->ExecSQL();
+        if (update->RowsAffected() > 0) {
+            ++result.Written;
+            continue;
+        }
+        ++result.Skipped;
+        if (ASkipped) ASkipped();
+    }
+    transaction.Commit();
+    FResults.SetChangedAnything(false);
+    return result;
+}
+
+int TBulkComponentsModel::Count(const QStringList& ASQL, const QVariantMap& AParams) const {
+    auto query = DBController().GetQuery(ASQL);
+    query->SetParams(AParams);
+    query->Open();
+    return int(query->AsInteger(QStringLiteral("HOW_MANY")));
+}
+
+bool TBulkComponentsModel::ExistsOnItemsTable(const QString& ACode) const {
+    return Count(DMBulkComponents::CountItem, {{QStringLiteral("prmCD_ITEM"), ACode}}) > 0;
+}
+
+bool TBulkComponentsModel::ExistsOnConfigurations(const QString& AParent, int ANumber) const {
+    return Count(DMBulkComponents::CountConfigurationRow, {{QStringLiteral("prmCD_PARENT"), AParent},
+                                                           {QStringLiteral("prmNM_COMPONENT"), ANumber}}) > 0;
+}
+
+void TBulkComponentsModel::DeleteElementFromConfiguration(const QString& AParent, int ANumber) {
+    auto query = DBController().GetQuery(DMBulkComponents::DeleteConfigurationRow);
+    query->SetParam(QStringLiteral("prmCD_PARENT"), AParent);
+    query->SetParam(QStringLiteral("prmNM_COMPONENT"), ANumber);
+    query->ExecSQL();
+}
+
+void TBulkComponentsModel::ChangeElementFromConfigurations(const QString& AOld, const QString& ANew) {
+    TTransaction transaction(DBController());
+    auto query = DBController().GetQuery(DMBulkComponents::ChangeComponent);
+    for (int row = 0; row < FResults.RowCount(); ++row) {
+        const QString parent = FResults.Text(row, FParentColumn).trimmed();
+        if (parent.isEmpty()) continue;
+        query->SetParam(QStringLiteral("prmCD_PARENT"), parent);
+        query->SetParam(QStringLiteral("prmOLD_COMPONENT"), u'"' + AOld + u'"');
+        query->SetParam(QStringLiteral("prmNEW_COMPONENT"), u'"' + ANew + u'"');
+        query->ExecSQL();
+    }
+    transaction.Commit();
+    GoFirst();
+}
+
+void TBulkComponentsModel::InsertNewElementToConfiguration(const QString& ACode) {
+    TTransaction transaction(DBController());
+    auto query = DBController().GetQuery(DMBulkComponents::InsertComponent);
+    for (int row = 0; row < FResults.RowCount(); ++row) {
+        const QString parent = FResults.Text(row, FParentColumn);
+        if (parent.trimmed().isEmpty()) continue;
+        query->SetParam(QStringLiteral("prmCD_PARENT"), parent);
+        query->SetParam(QStringLiteral("prmNM_COMPONENT"), GetNextNM_COMPONENT(parent));
+        query->SetParam(QStringLiteral("prmFORMULA_CD_COMPONENT"), u'"' + ACode + u'"');
+        query->SetParam(QStringLiteral("prmFORMULA_QTY_QUANTITY"), QStringLiteral("QTY_QUANTITY * 1"));
+        query->ExecSQL();
+    }
+    transaction.Commit();
+    GoFirst();
+}
+
+int TBulkComponentsModel::GetNextNM_COMPONENT(const QString& AParent) const {
+    auto query = DBController().GetQuery(DMBulkComponents::HighestNumber);
+    query->SetParam(QStringLiteral("prmCD_PARENT"), AParent);
+    query->Open();
+    return query->IsNull(QStringLiteral("NEXT_NM")) ? 1
+                                                    : int(query->AsInteger(QStringLiteral("NEXT_NM"))) + 1;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "Corvelan.DBCustomModel.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.MemTable.h"
+#include "Corvelan.ProgressMonitor.h"
+#include "ORMBulkConfigComps.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class TQuery;
+
+// The lists of the parent-item criteria.
+enum class TBulkComponentsList : quint8 { ItemTypes, Families, PackageTypes, Warnings, Colors };
+
+// A modified row that may not be stored as it stands; nothing has been written.
+class EBulkComponentRefused : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The data side of the configuration-components bulk tool: the configuration rows
+// matching a criteria record, kept in an in-memory result table while the user edits
+// their formulas, the lists of the parent-item criteria, the save of the edited rows
+// into their stored rows, and the direct changes of the component commands.
+// An edit of any of the 29 editable columns flags its row WAS_MODIFIED "Y" and the
+// list as changed; the search's own fill does not.
+class TBulkComponentsModel : public TDBCustomModel {
+public:
+    static const QString LoadingTitle;
+
+    TBulkComponentsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                         bool AInitialize);
+    ~TBulkComponentsModel() override;
+
+    void DoInitialize() override;
+    void InitializeReports() override {}
+    void FinalizeReports() {}
+
+    static const QStringList& EditableFields();
+
+    TMemTable& Results() { return FResults; }
+    const TMemTable& Results() const { return FResults; }
+    int Column(const QString& AField) const { return FResults.ColumnOf(AField); }
+
+    // Appends the matching rows to the result table (the caller empties it first); ACount
+    // gets the number of matching rows and AMemo the row query with its values written in,
+    // also when the search fails. One progress step per row, named "<parent> => <its
+    // description>"; a cancel read before a row leaves the table empty and answers false.
+    bool ExecuteSearch(const TBulkConfigCompSearchOrm& ACriteria, QString& AMemo, const QString& AOrderBy,
+                       int& ACount, TCancellableProgress& AProgress, TLanguageLocation ALanguage);
+    void ClearResults() { FResults.Clear(); }
+
+    void GoFirst() { FResults.First(); }
+    void Next() { FResults.Next(); }
+    bool Eof() const { return FResults.Eof(); }
+    bool TableIsEmpty() const { return FResults.IsEmpty(); }
+    std::unique_ptr<TBulkConfigCompOrm> GetCurrent() const;
+    // The record's columns into the current row; a failure leaves the row as it was.
+    void UpdateCurrent(const TBulkConfigCompOrm& ARecord);
+    // From the list only; the next row becomes current.
+    void RemoveCurrent() { FResults.RemoveCurrent(); }
+    void DeleteCurrent() { FResults.RemoveCurrent(); }
+
+    bool HasBeenChangedAnything() const { return FResults.ChangedAnything(); }
+    void SetHasBeenChangedAnything(bool AValue) { FResults.SetChangedAnything(AValue); }
+
+    // A list read again from its first row.
+    TQuery& List(TBulkComponentsList AList);
+    void Refresh(TBulkComponentsList AList);
+
+    struct TSaveResult {
+        int Written = 0;
+        int Skipped = 0;
+        bool Cancelled = false;
+    };
+    // Every row flagged WAS_MODIFIED into its stored configuration row, in one
+    // transaction: the formulas, the package and the path that are not null, the
+    // explanation included; every other stored column keeps its value. A row whose
+    // stored row is gone is skipped (ASkipped). A package that is not a whole number or
+    // a path longer than the column raises EBulkComponentRefused before any write; a
+    // cancel or a failure writes nothing. The list keeps its rows and flags.
+    TSaveResult SaveChanges(TCancellableProgress& AProgress, const std::function<void()>& ASkipped,
+                            TLanguageLocation ALanguage);
+
+    bool ExistsOnItemsTable(const QString& ACode) const;
+    bool ExistsOnConfigurations(const QString& AParent, int ANumber) const;
+    void DeleteElementFromConfiguration(const QString& AParent, int ANumber);
+    // Every listed parent's component formulas that are exactly the old code between
+    // double quotes become the new code between double quotes; one transaction.
+    void ChangeElementFromConfigurations(const QString& AOld, const QString& ANew);
+    // Every listed row's parent gets the component as a new row numbered past its highest
+    // ("QTY_QUANTITY * 1"); one transaction.
+    void InsertNewElementToConfiguration(const QString& ACode);
+    int GetNextNM_COMPONENT(const QString& AParent) const;
+
+private:
+    struct TRowMap;
+    void DeclareResults();
+    TRowMap MapRows(const TQuery& AQuery) const;
+    TMemRow RowOf(const TQuery& AQuery, const TRowMap& AMap) const;
+    void CheckStorable(TLanguageLocation ALanguage) const;
+    int Count(const QStringList& ASQL, const QVariantMap& AParams) const;
+    std::unique_ptr<TQuery>& ListSlot(TBulkComponentsList AList);
+
+    TMemTable FResults;
+    int FParentColumn = -1;
+    int FNumberColumn = -1;
+    int FModifiedColumn = -1;
+    std::unique_ptr<TQuery> FQItemTypes;
+    std::unique_ptr<TQuery> FQFamilies;
+    std::unique_ptr<TQuery> FQPackageTypes;
+    std::unique_ptr<TQuery> FQWarnings;
+    std::unique_ptr<TQuery> FQColors;
+};
