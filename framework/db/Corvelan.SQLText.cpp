@@ -60,7 +60,10 @@ QString Quoted(const QString& AText) {
 }
 
 QString WithValues(const QStringList& SQL, const QVariantMap& Values) {
-    const QString text = SQL.join(QLatin1Char(' '));
+    QStringList lines;
+    for (const QString& line : SQL)
+        lines << line.trimmed();
+    const QString text = lines.join(QLatin1Char(' '));
     QHash<QString, QVariant> byName;
     for (auto it = Values.cbegin(); it != Values.cend(); ++it)
         byName.insert(it.key().toUpper().remove(QLatin1Char(':')), it.value());

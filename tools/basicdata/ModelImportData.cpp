@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
+#include <QHash>
 
 namespace {
 
@@ -36,10 +36,16 @@ QStringList CountStatement(const QString& ATable, const QStringList& AKeys) {
     return {QStringLiteral("SELECT COUNT(*) AS HOW_MANY FROM ") + ATable, KeyCondition(AKeys)};
 }
 
+// The stored column of that name, looked up once per table (every cell of a file asks).
 const TColumnDef* StoredColumn(const QString& ATable, const QString& AColumn) {
-    for (const TColumnDef& column : EnterpriseTable(ATable).Columns)
-        if (column.Name == AColumn) return &column;
-    return nullptr;
+    static QHash<QString, QHash<QString, const TColumnDef*>> tables;
+    auto table = tables.find(ATable);
+    if (table == tables.end()) {
+        table = tables.insert(ATable, {});
+        for (const TColumnDef& column : EnterpriseTable(ATable).Columns)
+            table->insert(column.Name, &column);
+    }
+    return table->value(AColumn);
 }
 
 bool IsWholeNumber(QStringView AText) {
@@ -57,6 +63,15 @@ QString NumberRefusal(const QString& ATable, const QString& AColumn, const QVari
     const QString text = AValue.toString();
     if (integer ? IsWholeNumber(text) : IsBasicNumber(text)) return QString();
     return QStringLiteral("%1 takes a number, not %2.").arg(AColumn, Quoted(AValue));
+}
+
+// A commit the engine refuses has rolled back; the failure that ended the step tells.
+void CommitWhatWasWritten(TDBController& ADB) {
+    if (!ADB.InTransaction()) return;
+    try {
+        ADB.Commit();
+    } catch (const Exception&) {
+    }
 }
 
 } // namespace
@@ -167,7 +182,7 @@ void TImportDataModel::InOneTransaction(const std::function<void()>& AWork) {
     } catch (...) {
         FStatements.clear();
         // What the step wrote before the failure stays; the failure goes on to the caller.
-        if (own && db.InTransaction()) db.Commit();
+        if (own) CommitWhatWasWritten(db);
         throw;
     }
     FStatements.clear();
@@ -197,7 +212,9 @@ bool TImportDataModel::ReadRows(const QString& AFolder, const TTableStep& AStep,
         Last = 0;
         int start = 1;
         for (const TBasicColumn& column : layout.Columns) {
-            const QString text = CutColumn(line, start, column.Width).toString();
+            // Past the line's end a column is an empty text, not a null one.
+            QString text = CutColumn(line, start, column.Width).toString();
+            if (text.isNull()) text = QStringLiteral("");
             start = mas(column.Width) + 1;
             const bool nullWord = text == QLatin1String("NULL");
             QVariant value = text;
@@ -326,19 +343,26 @@ void TImportDataModel::ReplacePerKey(const QString& AFolder, const TTableStep& A
         const QStringList remove{QStringLiteral("DELETE FROM ") + layout.Table, KeyCondition({key})};
         for (const QString& code : order) {
             Savepoint(QStringLiteral("SAVEPOINT BASIC_DATA_KEY"));
-            DeleteRows(remove, {{Param(key), code}});
             bool refused = false;
-            for (const TFileRow* row : byKey[code]) {
-                StepUp(ProgressLine(AStep, *row));
-                if (refused) continue;
-                const QVariantMap values = Params(layout, *row, layout.ColumnNames());
-                if (!row->Refusal.isEmpty()) {
-                    TransmitMessage(QStringLiteral("There is a problem with the next Insert instruction:"));
-                    TransmitMessage(SQLText::WithValues(insert, values));
-                    refused = true;
-                } else {
-                    refused = !InsertRow(insert, values);
+            try {
+                DeleteRows(remove, {{Param(key), code}});
+                for (const TFileRow* row : byKey[code]) {
+                    StepUp(ProgressLine(AStep, *row));
+                    if (refused) continue;
+                    const QVariantMap values = Params(layout, *row, layout.ColumnNames());
+                    if (!row->Refusal.isEmpty()) {
+                        TransmitMessage(
+                            QStringLiteral("There is a problem with the next Insert instruction:"));
+                        TransmitMessage(SQLText::WithValues(insert, values));
+                        refused = true;
+                    } else {
+                        refused = !InsertRow(insert, values);
+                    }
                 }
+            } catch (...) {
+                // The step commits what it wrote before a failure: never half a key.
+                Savepoint(QStringLiteral("ROLLBACK TO SAVEPOINT BASIC_DATA_KEY"));
+                throw;
             }
             Savepoint(refused ? QStringLiteral("ROLLBACK TO SAVEPOINT BASIC_DATA_KEY")
                               : QStringLiteral("RELEASE SAVEPOINT BASIC_DATA_KEY ONLY"));

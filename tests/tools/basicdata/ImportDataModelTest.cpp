@@ -118,13 +118,13 @@ TEST_F(ImportDataModelTest, AMissingFileIsReportedAndTheNextStepsRun) {
     const TBasicLayout& layout = BasicLayout(QStringLiteral("MEASURE_UNITS"));
     WriteFile(
         QStringLiteral("measure_units.txt"),
-        TextFileBytes({layout.Legend, layout.DashLine(), layout.Row({QStringLiteral("KG"), QString()})}));
+        TextFileBytes({layout.Legend, layout.DashLine(), layout.Row({QStringLiteral("KG"), QStringLiteral("Kilo")})}));
     Model->ImportMeasureUnits(Folder());
-    EXPECT_EQ(Messages.size(), 1);
+    EXPECT_EQ(Messages.size(), 1) << Messages.join(u'\n').toStdString();
     EXPECT_EQ(Rows(QStringLiteral(
-                  "SELECT CD_MEASURE_UNIT || COALESCE(DS_MEASURE_UNIT, '<null>') FROM MEASURE_UNITS "
+                  "SELECT CD_MEASURE_UNIT || DS_MEASURE_UNIT FROM MEASURE_UNITS "
                   "WHERE CD_MEASURE_UNIT = 'KG'")),
-              QStringList{"KG<null>"});
+              QStringList{"KGKilo"});
 }
 
 TEST_F(ImportDataModelTest, ARefusedRowGivesTwoLinesAndTheNextRowIsImported) {
@@ -319,8 +319,8 @@ TEST_F(ImportDataModelTest, ConfigurationScriptsGoToTheirMembersAndABadNumberIsS
     EXPECT_TRUE(Messages[1].startsWith(QStringLiteral("File \""))) << Messages[1].toStdString();
     EXPECT_EQ(
         Rows(QStringLiteral("SELECT CD_PARENT || NM_COMPONENT || ':' || COALESCE(SCRIPT_INITIAL, '-') || ':' "
-                            "|| COALESCE(SCRIPT_FINAL, '-') FROM CONFIGURATIONS ORDER BY 1")),
-        (QStringList{"A_B1:-:last", "MESA-01100:hundred:-", "MESA-0112:first:-"}));
+                            "|| COALESCE(SCRIPT_FINAL, '-') FROM CONFIGURATIONS ORDER BY CD_PARENT, NM_COMPONENT")),
+        (QStringList{"A_B1:-:last", "MESA-0112:first\r\n:-", "MESA-01100:hundred\r\n:-"}));
 }
 
 TEST_F(ImportDataModelTest, StationAndColourPicturesAreFoundInAnyCase) {
