@@ -6,6 +6,7 @@
 #include "EnterpriseTables.h"
 #include "ModelImportData.h"
 #include "TestDatabase.h"
+#include "TestTemplates.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,13 +28,13 @@ QString Code(int AItem) {
     return QStringLiteral("ITEM-%1").arg(AItem, 6, 10, QLatin1Char('0'));
 }
 
-QVariantList ItemRow(int AItem) {
+QVariantList ItemRow(int AItem, const QString& ATax) {
     const QVariant null;
     return {Code(AItem),
             null,
             null,
             QStringLiteral("Mesa de roble número %1").arg(AItem),
-            QStringLiteral("1"),
+            ATax,
             null,
             QVariant::fromValue(TFixed::FromInteger(600 + AItem % 100)),
             QVariant::fromValue(TFixed::Parse(u"12.5")),
@@ -107,19 +108,21 @@ void Step(const char* AName, int ARows, const std::function<void()>& AStep, doub
 }
 
 void Import() {
-    EnterpriseTables db({QStringLiteral("TAXES"), QStringLiteral("PRICE_SCHEMA"), QStringLiteral("ITEMS"),
-                         QStringLiteral("PRICE_LIST"), QStringLiteral("CONFIGURATIONS"),
-                         QStringLiteral("PROPERTY_TYPES"), QStringLiteral("ITEM_PROPERTIES")});
-    WriteAsynchronously(db.Path());
-    db.Insert(QStringLiteral("TAXES"), {{QStringLiteral("CD_TAX"), QStringLiteral("1")}});
+    // A whole enterprise database: its keys and references make the counts and writes real.
+    EnterpriseCopy db;
+    if (qEnvironmentVariableIsSet("BENCH_NO_FORCED_WRITES")) db.DB().SetForcedWrites(false);
+    std::printf("forced writes %s\n", db.DB().ForcedWrites() ? "on" : "off");
+    const QString tax =
+        db.Column(QStringLiteral("SELECT FIRST 1 CD_TAX FROM TAXES ORDER BY CD_TAX")).value(0);
     for (const char* schema : {"PVP", "WHOLESALE"})
-        db.Insert(QStringLiteral("PRICE_SCHEMA"), {{QStringLiteral("CD_SCHEMA"), QLatin1String(schema)}});
+        InsertRow(db.DB(), QStringLiteral("PRICE_SCHEMA"),
+                  {{QStringLiteral("CD_SCHEMA"), QLatin1String(schema)}});
     for (const char* type : {"WOOD", "FINISH"})
-        db.Insert(QStringLiteral("PROPERTY_TYPES"),
+        InsertRow(db.DB(), QStringLiteral("PROPERTY_TYPES"),
                   {{QStringLiteral("CD_PROPERTY_TYPE"), QLatin1String(type)}});
 
     QTemporaryDir folder;
-    Write(folder.path(), QStringLiteral("ITEMS"), Items, ItemRow);
+    Write(folder.path(), QStringLiteral("ITEMS"), Items, [&](int AItem) { return ItemRow(AItem, tax); });
     Write(folder.path(), QStringLiteral("PRICE_LIST"), Items * PricesPerItem, [](int ARow) {
         return QVariantList{ARow % 2 ? QStringLiteral("WHOLESALE") : QStringLiteral("PVP"), Code(ARow / 2),
                             QVariant::fromValue(TFixed::Parse(u"199.95"))};
@@ -154,7 +157,8 @@ void Import() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     PrepareTestEnvironment();
-    FormatAndParse(QStringLiteral("ITEMS"), 100000, ItemRow);
+    FormatAndParse(QStringLiteral("ITEMS"), 100000,
+                   [](int AItem) { return ItemRow(AItem, QStringLiteral("1")); });
     FormatAndParse(QStringLiteral("CONFIGURATIONS"), 20000,
                    [](int ARow) { return MemberRow(ARow, ARow % 7); });
     Import();

@@ -384,11 +384,15 @@ QStringList SplitBasicLines(const QString& AText) {
     return lines;
 }
 
-QStringList ReadBasicTextFile(const QString& APath) {
+QByteArray ReadBasicFile(const QString& APath) {
     QFile file(APath);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("The file \"%1\" cannot be read: %2").arg(APath, file.errorString()));
-    return SplitBasicLines(FromCp1252(file.readAll()));
+    return file.readAll();
+}
+
+QStringList ReadBasicTextFile(const QString& APath) {
+    return SplitBasicLines(FromCp1252(ReadBasicFile(APath)));
 }
 
 QString ReadBasicValueFile(const QString& APath) {

@@ -98,6 +98,8 @@ QStringView CutColumn(QStringView ALine, int AStart, int AWidth);
 QByteArray TextFileBytes(const QStringList& ALines);
 // Lines split at CR LF or LF; a last line end gives no empty line after it.
 QStringList SplitBasicLines(const QString& AText);
+// The bytes of a file; raises when it cannot be read.
+QByteArray ReadBasicFile(const QString& APath);
 // The lines of a text file; raises when it cannot be read.
 QStringList ReadBasicTextFile(const QString& APath);
 // The whole value of a per-item or per-row text file: its lines, each with CR LF.

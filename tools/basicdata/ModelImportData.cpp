@@ -8,7 +8,6 @@
 #include "StationPhoto.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 
 namespace {
@@ -246,27 +245,54 @@ QString TImportDataModel::ProgressLine(const TTableStep& AStep, const TFileRow& 
     return Quoted(ARow.Values[0]) + QStringLiteral(" => ") + Quoted(ARow.Values[AStep.Shown]);
 }
 
-QVariantMap TImportDataModel::Params(const TBasicLayout& ALayout, const TFileRow& ARow,
-                                     const QStringList& AColumns) const {
-    QVariantMap params;
-    for (const QString& column : AColumns) {
-        const int index = ALayout.IndexOf(column);
-        if (index >= 0) params.insert(Param(column), ARow.Values[index]);
+// What a step's rows share, worked out once: the statements, the parameter names of the
+// columns and where the keys are.
+struct TImportDataModel::TStepStatements {
+    explicit TStepStatements(const TTableStep& AStep) {
+        const TBasicLayout& layout = BasicLayout(AStep.Table);
+        for (const QString& column : layout.ColumnNames())
+            ParamNames << Param(column);
+        for (const QString& key : AStep.Keys) {
+            KeyIndexes << layout.IndexOf(key);
+            const TColumnDef* stored = StoredColumn(layout.Table, key);
+            KeyWidths << (stored && stored->Type.Kind == TColumnKind::Character ? stored->Type.Size : 0);
+        }
+        for (auto it = AStep.Extra.cbegin(); it != AStep.Extra.cend(); ++it)
+            Extra.insert(Param(it.key()), it.value());
+        Count = CountStatement(layout.Table, AStep.Keys);
+        QStringList columns = layout.ColumnNames() + AStep.Extra.keys();
+        Insert = SQLText::Insert(layout.Table, columns);
+        for (const QString& key : AStep.Keys)
+            columns.removeAll(key);
+        Update = SQLText::Update(layout.Table, columns, {KeyCondition(AStep.Keys)});
     }
-    return params;
-}
 
-bool TImportDataModel::ExistsKey(const TTableStep& AStep, const TFileRow& ARow) {
-    const TBasicLayout& layout = BasicLayout(AStep.Table);
-    TQuery& query = Bound(CountStatement(layout.Table, AStep.Keys), {});
-    for (const QString& key : AStep.Keys) {
-        const QVariant value = ARow.Values[layout.IndexOf(key)];
-        const TColumnDef* stored = StoredColumn(layout.Table, key);
+    QVariantMap Values(const TFileRow& ARow) const {
+        QVariantMap values = Extra;
+        for (int i = 0; i < ParamNames.size(); ++i)
+            values.insert(ParamNames[i], ARow.Values[i]);
+        return values;
+    }
+
+    QStringList ParamNames;
+    QList<int> KeyIndexes;
+    QList<int> KeyWidths; // 0 for a key that is no text
+    QVariantMap Extra;
+    QStringList Count;
+    QStringList Insert;
+    QStringList Update;
+};
+
+bool TImportDataModel::ExistsKey(const TStepStatements& AStatements, const TFileRow& ARow) {
+    TQuery& query = Bound(AStatements.Count, {});
+    for (int k = 0; k < AStatements.KeyIndexes.size(); ++k) {
+        const int index = AStatements.KeyIndexes[k];
+        const QString& name = AStatements.ParamNames[index];
         // A key longer than its column matches no row (the insert then reports it).
-        if (stored && stored->Type.Kind == TColumnKind::Character)
-            query.SetKeyParam(Param(key), value.toString(), stored->Type.Size);
+        if (AStatements.KeyWidths[k] > 0)
+            query.SetKeyParam(name, ARow.Values[index].toString(), AStatements.KeyWidths[k]);
         else if (ARow.Refusal.isEmpty())
-            query.SetParam(Param(key), value);
+            query.SetParam(name, ARow.Values[index]);
         else
             return false;
     }
@@ -276,13 +302,13 @@ bool TImportDataModel::ExistsKey(const TTableStep& AStep, const TFileRow& ARow) 
     return exists;
 }
 
-void TImportDataModel::UpsertRow(const TTableStep& AStep, const TFileRow& ARow) {
-    const TBasicLayout& layout = BasicLayout(AStep.Table);
-    const bool exists = ExistsKey(AStep, ARow);
+void TImportDataModel::UpsertRow(const TTableStep& AStep, const TStepStatements& AStatements,
+                                 const TFileRow& ARow) {
+    const bool exists = ExistsKey(AStatements, ARow);
     if (exists && !FUpdateOn) {
         QStringList quoted;
-        for (const QString& key : AStep.Keys)
-            quoted << Quoted(ARow.Values[layout.IndexOf(key)]);
+        for (const int index : AStatements.KeyIndexes)
+            quoted << Quoted(ARow.Values[index]);
         const QString message =
             AStep.Keys.size() == 1
                 ? QStringLiteral("%1\"%2\" exists previously. Not updated!").arg(AStep.Prefix, quoted[0])
@@ -291,16 +317,8 @@ void TImportDataModel::UpsertRow(const TTableStep& AStep, const TFileRow& ARow) 
         TransmitMessage(message);
         return;
     }
-    QStringList columns = layout.ColumnNames();
-    if (exists)
-        for (const QString& key : AStep.Keys)
-            columns.removeAll(key);
-    columns << AStep.Extra.keys();
-    QVariantMap values = Params(layout, ARow, layout.ColumnNames());
-    for (auto it = AStep.Extra.cbegin(); it != AStep.Extra.cend(); ++it)
-        values.insert(Param(it.key()), it.value());
-    const QStringList statement = exists ? SQLText::Update(layout.Table, columns, {KeyCondition(AStep.Keys)})
-                                         : SQLText::Insert(layout.Table, columns);
+    const QVariantMap values = AStatements.Values(ARow);
+    const QStringList& statement = exists ? AStatements.Update : AStatements.Insert;
     const QString heading = exists ? QStringLiteral("There is a problem with the next Update instruction:")
                                    : QStringLiteral("There is a problem with the next Insert instruction:");
     if (!ARow.Refusal.isEmpty()) {
@@ -316,9 +334,10 @@ void TImportDataModel::ImportTable(const QString& AFolder, const TTableStep& ASt
     InOneTransaction([&] {
         QList<TFileRow> rows;
         if (!ReadRows(AFolder, AStep, rows)) return;
+        const TStepStatements statements(AStep);
         for (const TFileRow& row : rows) {
             StepUp(ProgressLine(AStep, row));
-            UpsertRow(AStep, row);
+            UpsertRow(AStep, statements, row);
         }
     });
 }
@@ -339,7 +358,8 @@ void TImportDataModel::ReplacePerKey(const QString& AFolder, const TTableStep& A
             if (!byKey.contains(code)) order << code;
             byKey[code] << &row;
         }
-        const QStringList insert = SQLText::Insert(layout.Table, layout.ColumnNames());
+        const TStepStatements statements(AStep);
+        const QStringList& insert = statements.Insert;
         const QStringList remove{QStringLiteral("DELETE FROM ") + layout.Table, KeyCondition({key})};
         for (const QString& code : order) {
             Savepoint(QStringLiteral("SAVEPOINT BASIC_DATA_KEY"));
@@ -349,7 +369,7 @@ void TImportDataModel::ReplacePerKey(const QString& AFolder, const TTableStep& A
                 for (const TFileRow* row : byKey[code]) {
                     StepUp(ProgressLine(AStep, *row));
                     if (refused) continue;
-                    const QVariantMap values = Params(layout, *row, layout.ColumnNames());
+                    const QVariantMap values = statements.Values(*row);
                     if (!row->Refusal.isEmpty()) {
                         TransmitMessage(
                             QStringLiteral("There is a problem with the next Insert instruction:"));
@@ -392,16 +412,39 @@ TImportDataModel::TTableStep TImportDataModel::ReplaceByKey(const QString& ATabl
     return step;
 }
 
+TImportDataModel::TTableStep TImportDataModel::CatalogueStep(const QString& ATable) {
+    // The catalogue files: update or insert by their first column.
+    static const struct {
+        const char* Table;
+        const char* Title;
+        const char* Prefix;
+    } steps[] = {
+        {"PROPERTY_TYPES", "Propety Types", "PropertyTypes: CD_PROPERTY_TYPE "},
+        {"PROPERTY_GROUPS", "Property Groups", "PropertyGroups: CD_PROPERTY_GROUP "},
+        {"CATALOGUES", "Catalogues", "Catalogues: CD_CATALOGUE "},
+        {"FAMILIES", "Families", "Families: CD_FAMILY "},
+        {"PRICE_SCHEMA", "Price Schemas", "Price Schemas: CD_SCHEMA "},
+        {"PACKAGE_TYPES", "Package Types", "Package Type: CD_PACKAGE_TYPE "},
+        {"MEASURE_UNITS", "Measure Units", "Measure Units: CD_MEASURE_UNIT "},
+        {"ITEM_TYPES", "Item Types", "ItemTypes: CD_ITEM_TYPE "},
+        {"MNF_STATIONS", "MnfStations", "Workplaces: CD_MNF_STATION "},
+        {"COLORS", "Colors", "Colors: CD_COLOR "},
+        {"WARNINGS", "Warnings", "Warnings: CD_WARNING "},
+        {"SYNONYMS", "Synonyms", "Synonyms: FIELD_NAME "},
+    };
+    for (const auto& step : steps)
+        if (ATable == QLatin1String(step.Table))
+            return UpdateOrInsert(ATable, QString::fromLatin1(step.Title), QString::fromLatin1(step.Prefix),
+                                  {BasicLayout(ATable).Columns.first().Name});
+    throw Exception(QStringLiteral("No catalogue step reads the table %1.").arg(ATable));
+}
+
 void TImportDataModel::ImportPropertyTypes(const QString& AFolder) {
-    ImportTable(AFolder, UpdateOrInsert(QStringLiteral("PROPERTY_TYPES"), QStringLiteral("Propety Types"),
-                                        QStringLiteral("PropertyTypes: CD_PROPERTY_TYPE "),
-                                        {QStringLiteral("CD_PROPERTY_TYPE")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("PROPERTY_TYPES")));
 }
 
 void TImportDataModel::ImportPropertyGroups(const QString& AFolder) {
-    ImportTable(AFolder, UpdateOrInsert(QStringLiteral("PROPERTY_GROUPS"), QStringLiteral("Property Groups"),
-                                        QStringLiteral("PropertyGroups: CD_PROPERTY_GROUP "),
-                                        {QStringLiteral("CD_PROPERTY_GROUP")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("PROPERTY_GROUPS")));
 }
 
 void TImportDataModel::ImportProperties(const QString& AFolder) {
@@ -411,62 +454,43 @@ void TImportDataModel::ImportProperties(const QString& AFolder) {
 }
 
 void TImportDataModel::ImportCatalogues(const QString& AFolder) {
-    ImportTable(AFolder, UpdateOrInsert(QStringLiteral("CATALOGUES"), QStringLiteral("Catalogues"),
-                                        QStringLiteral("Catalogues: CD_CATALOGUE "),
-                                        {QStringLiteral("CD_CATALOGUE")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("CATALOGUES")));
 }
 
 void TImportDataModel::ImportFamilies(const QString& AFolder) {
-    ImportTable(AFolder,
-                UpdateOrInsert(QStringLiteral("FAMILIES"), QStringLiteral("Families"),
-                               QStringLiteral("Families: CD_FAMILY "), {QStringLiteral("CD_FAMILY")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("FAMILIES")));
 }
 
 void TImportDataModel::ImportPriceSchemas(const QString& AFolder) {
-    ImportTable(AFolder,
-                UpdateOrInsert(QStringLiteral("PRICE_SCHEMA"), QStringLiteral("Price Schemas"),
-                               QStringLiteral("Price Schemas: CD_SCHEMA "), {QStringLiteral("CD_SCHEMA")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("PRICE_SCHEMA")));
 }
 
 void TImportDataModel::ImportPackageTypes(const QString& AFolder) {
-    ImportTable(AFolder, UpdateOrInsert(QStringLiteral("PACKAGE_TYPES"), QStringLiteral("Package Types"),
-                                        QStringLiteral("Package Type: CD_PACKAGE_TYPE "),
-                                        {QStringLiteral("CD_PACKAGE_TYPE")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("PACKAGE_TYPES")));
 }
 
 void TImportDataModel::ImportMeasureUnits(const QString& AFolder) {
-    ImportTable(AFolder, UpdateOrInsert(QStringLiteral("MEASURE_UNITS"), QStringLiteral("Measure Units"),
-                                        QStringLiteral("Measure Units: CD_MEASURE_UNIT "),
-                                        {QStringLiteral("CD_MEASURE_UNIT")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("MEASURE_UNITS")));
 }
 
 void TImportDataModel::ImportItemTypes(const QString& AFolder) {
-    ImportTable(AFolder,
-                UpdateOrInsert(QStringLiteral("ITEM_TYPES"), QStringLiteral("Item Types"),
-                               QStringLiteral("ItemTypes: CD_ITEM_TYPE "), {QStringLiteral("CD_ITEM_TYPE")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("ITEM_TYPES")));
 }
 
 void TImportDataModel::ImportMnfStations(const QString& AFolder) {
-    ImportTable(AFolder, UpdateOrInsert(QStringLiteral("MNF_STATIONS"), QStringLiteral("MnfStations"),
-                                        QStringLiteral("Workplaces: CD_MNF_STATION "),
-                                        {QStringLiteral("CD_MNF_STATION")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("MNF_STATIONS")));
 }
 
 void TImportDataModel::ImportColors(const QString& AFolder) {
-    ImportTable(AFolder, UpdateOrInsert(QStringLiteral("COLORS"), QStringLiteral("Colors"),
-                                        QStringLiteral("Colors: CD_COLOR "), {QStringLiteral("CD_COLOR")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("COLORS")));
 }
 
 void TImportDataModel::ImportWarnings(const QString& AFolder) {
-    ImportTable(AFolder,
-                UpdateOrInsert(QStringLiteral("WARNINGS"), QStringLiteral("Warnings"),
-                               QStringLiteral("Warnings: CD_WARNING "), {QStringLiteral("CD_WARNING")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("WARNINGS")));
 }
 
 void TImportDataModel::ImportSynonyms(const QString& AFolder) {
-    ImportTable(AFolder,
-                UpdateOrInsert(QStringLiteral("SYNONYMS"), QStringLiteral("Synonyms"),
-                               QStringLiteral("Synonyms: FIELD_NAME "), {QStringLiteral("FIELD_NAME")}));
+    ImportTable(AFolder, CatalogueStep(QStringLiteral("SYNONYMS")));
 }
 
 void TImportDataModel::ImportItems(const QString& AFolder) {
@@ -520,11 +544,10 @@ void TImportDataModel::ImportClrImages(const QString& AFolder) {
                 stored.mid(std::max(stored.lastIndexOf(u'/'), stored.lastIndexOf(u'\\')) + 1);
             const QString path = files.Find(name.trimmed());
             if (path.isEmpty()) continue;
-            QFile picture(path);
-            if (!picture.open(QIODevice::ReadOnly)) continue;
+            const QByteArray picture = ReadBasicFile(path);
             const auto old = current->Clone();
             current->Edit();
-            current->FIMG_PHOTO->SetAsBytes(picture.readAll());
+            current->FIMG_PHOTO->SetAsBytes(picture);
             try {
                 current->Post();
             } catch (const Exception&) {
@@ -557,14 +580,9 @@ void TImportDataModel::ImportItemText(const QString& AFolder, TItemFile AKind, c
             const QString code = *ItemOfFileName(AKind, name);
             StepUp(code);
             if (!ItemExists(code)) continue;
-            const QVariant value = AKind == TItemFile::Stl ? QVariant(StlFromBytes([&] {
-                QFile file(files.Path(name));
-                if (!file.open(QIODevice::ReadOnly))
-                    throw Exception(QStringLiteral("The file \"%1\" cannot be read: %2")
-                                        .arg(file.fileName(), file.errorString()));
-                return file.readAll();
-            }()))
-                                                           : QVariant(ReadBasicValueFile(files.Path(name)));
+            const QString path = files.Path(name);
+            const QString value =
+                AKind == TItemFile::Stl ? StlFromBytes(ReadBasicFile(path)) : ReadBasicValueFile(path);
             UpdateRow(update, {{Param(AColumn), value}, {QStringLiteral("prmCD_ITEM"), code}});
         }
     });

@@ -93,9 +93,11 @@ public:
 private:
     struct TTableStep;
     struct TFileRow;
+    struct TStepStatements;
 
     static TTableStep UpdateOrInsert(const QString& ATable, const QString& ATitle, const QString& APrefix,
                                      const QStringList& AKeys, int AShown = 1);
+    static TTableStep CatalogueStep(const QString& ATable);
     static TTableStep ReplaceByKey(const QString& ATable, const QString& ATitle, const QString& AKey,
                                    int AShown);
     void ImportTable(const QString& AFolder, const TTableStep& AStep);
@@ -103,9 +105,8 @@ private:
     // The data rows of the step's file; false (and the message) when it is missing.
     bool ReadRows(const QString& AFolder, const TTableStep& AStep, QList<TFileRow>& ARows);
     QString ProgressLine(const TTableStep& AStep, const TFileRow& ARow) const;
-    void UpsertRow(const TTableStep& AStep, const TFileRow& ARow);
-    QVariantMap Params(const TBasicLayout& ALayout, const TFileRow& ARow, const QStringList& AColumns) const;
-    bool ExistsKey(const TTableStep& AStep, const TFileRow& ARow);
+    void UpsertRow(const TTableStep& AStep, const TStepStatements& AStatements, const TFileRow& ARow);
+    bool ExistsKey(const TStepStatements& AStatements, const TFileRow& ARow);
 
     void ImportItemText(const QString& AFolder, TItemFile AKind, const QString& AColumn,
                         const QString& ATitle);
