@@ -707,12 +707,13 @@ void TImportDataModel::ImportAll(const QString& AFolder) {
     ImportPriceSchemas(AFolder);
     ImportPackageTypes(AFolder);
     ImportMeasureUnits(AFolder);
-    ImportItemTypes(AFolder);
+    // Item types name a station and a warning: both come first.
     ImportMnfStations(AFolder);
     ImportMnfStationsImages(AFolder);
+    ImportWarnings(AFolder);
+    ImportItemTypes(AFolder);
     ImportColors(AFolder);
     ImportClrImages(AFolder);
-    ImportWarnings(AFolder);
     ImportSynonyms(AFolder);
     ImportItems(AFolder);
     ImportItemScripts(AFolder);

@@ -87,7 +87,8 @@ public:
     void ImportFinalScripts(const QString& AFolder);
     void ImportItemProperties(const QString& AFolder);
 
-    // Every step in order, as the first login of a new installation loads its catalogue.
+    // Every step, each table after the tables it refers to (stations and warnings before
+    // item types), as the first login of a new installation loads its catalogue.
     void ImportAll(const QString& AFolder);
 
 private:

@@ -116,14 +116,13 @@ TEST_F(ImportDataModelTest, AMissingFileIsReportedAndTheNextStepsRun) {
                                         .arg(QDir(Folder()).filePath(QStringLiteral("MNF_STATIONS.TXT")))});
     // Names are found in any case.
     const TBasicLayout& layout = BasicLayout(QStringLiteral("MEASURE_UNITS"));
-    WriteFile(
-        QStringLiteral("measure_units.txt"),
-        TextFileBytes({layout.Legend, layout.DashLine(), layout.Row({QStringLiteral("KG"), QStringLiteral("Kilo")})}));
+    WriteFile(QStringLiteral("measure_units.txt"),
+              TextFileBytes({layout.Legend, layout.DashLine(),
+                             layout.Row({QStringLiteral("KG"), QStringLiteral("Kilo")})}));
     Model->ImportMeasureUnits(Folder());
     EXPECT_EQ(Messages.size(), 1) << Messages.join(u'\n').toStdString();
-    EXPECT_EQ(Rows(QStringLiteral(
-                  "SELECT CD_MEASURE_UNIT || DS_MEASURE_UNIT FROM MEASURE_UNITS "
-                  "WHERE CD_MEASURE_UNIT = 'KG'")),
+    EXPECT_EQ(Rows(QStringLiteral("SELECT CD_MEASURE_UNIT || DS_MEASURE_UNIT FROM MEASURE_UNITS "
+                                  "WHERE CD_MEASURE_UNIT = 'KG'")),
               QStringList{"KGKilo"});
 }
 
@@ -317,10 +316,10 @@ TEST_F(ImportDataModelTest, ConfigurationScriptsGoToTheirMembersAndABadNumberIsS
     ASSERT_EQ(Messages.size(), 2) << Messages.join(u'\n').toStdString();
     EXPECT_TRUE(Messages[0].contains(QStringLiteral("INITIAL_00A2_MESA.TXT"))) << Messages[0].toStdString();
     EXPECT_TRUE(Messages[1].startsWith(QStringLiteral("File \""))) << Messages[1].toStdString();
-    EXPECT_EQ(
-        Rows(QStringLiteral("SELECT CD_PARENT || NM_COMPONENT || ':' || COALESCE(SCRIPT_INITIAL, '-') || ':' "
-                            "|| COALESCE(SCRIPT_FINAL, '-') FROM CONFIGURATIONS ORDER BY CD_PARENT, NM_COMPONENT")),
-        (QStringList{"A_B1:-:last", "MESA-0112:first\r\n:-", "MESA-01100:hundred\r\n:-"}));
+    EXPECT_EQ(Rows(QStringLiteral(
+                  "SELECT CD_PARENT || NM_COMPONENT || ':' || COALESCE(SCRIPT_INITIAL, '-') || ':' "
+                  "|| COALESCE(SCRIPT_FINAL, '-') FROM CONFIGURATIONS ORDER BY CD_PARENT, NM_COMPONENT")),
+              (QStringList{"A_B1:-:last", "MESA-0112:first\r\n:-", "MESA-01100:hundred\r\n:-"}));
 }
 
 TEST_F(ImportDataModelTest, StationAndColourPicturesAreFoundInAnyCase) {
@@ -346,6 +345,66 @@ TEST_F(ImportDataModelTest, StationAndColourPicturesAreFoundInAnyCase) {
         Rows(QStringLiteral("SELECT CAST(IMG_PHOTO AS VARCHAR(10)) FROM COLORS WHERE CD_COLOR = 'OAK'")),
         QStringList{"grain"});
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+}
+
+// One row in every table file, each referring to the rows of the files before it: the
+// whole folder loads in the order of the steps without a message.
+TEST_F(ImportDataModelTest, AWholeFolderLoadsInTheOrderOfTheSteps) {
+    const QVariant null;
+    const auto fixed = [](const char16_t* AText) { return QVariant::fromValue(TFixed::Parse(AText)); };
+    WriteRows(QStringLiteral("PROPERTY_TYPES"),
+              {{QStringLiteral("WOOD"), QStringLiteral("Wood"), QStringLiteral("S"), QStringLiteral("Y"), 20,
+                QStringLiteral("N"), null, null, null, null, QStringLiteral("Oak")}});
+    WriteRows(QStringLiteral("PROPERTY_GROUPS"), {{QStringLiteral("TABLES"), QStringLiteral("Tables")}});
+    WriteRows(QStringLiteral("PROPERTIES"), {{QStringLiteral("TABLES"), 1, QStringLiteral("WOOD")}});
+    WriteRows(QStringLiteral("CATALOGUES"), {{QStringLiteral("CAT"), QStringLiteral("Catalogue ñ"), null}});
+    WriteRows(QStringLiteral("FAMILIES"),
+              {{QStringLiteral("FAM"), QStringLiteral("Family"), null, QStringLiteral("TABLES")}});
+    WriteRows(QStringLiteral("PRICE_SCHEMA"),
+              {{QStringLiteral("PVP"), QStringLiteral("Retail"), QStringLiteral("Y"), QStringLiteral("N"),
+                QStringLiteral("S"), QStringLiteral("P"), Tax, fixed(u"0.5")}});
+    WriteRows(QStringLiteral("PACKAGE_TYPES"), {{QStringLiteral("BOX"), QStringLiteral("Box"), fixed(u"1"),
+                                                 fixed(u"0.25"), fixed(u"12.5"), null}});
+    WriteRows(QStringLiteral("MEASURE_UNITS"), {{QStringLiteral("UN"), QStringLiteral("Units")}});
+    WriteRows(QStringLiteral("WARNINGS"), {{QStringLiteral("FRAG"), QStringLiteral("Fragile"), 255}});
+    WriteRows(QStringLiteral("MNF_STATIONS"),
+              {{QStringLiteral("CUT"), QStringLiteral("Cutting"), QStringLiteral("Y")}});
+    WriteRows(QStringLiteral("ITEM_TYPES"),
+              {{QStringLiteral("TAB"), QStringLiteral("Table"), QStringLiteral("UN"), QStringLiteral("CUT"),
+                QStringLiteral("BOX"), QStringLiteral("FRAG"), QStringLiteral("N"), QStringLiteral("N"),
+                QStringLiteral("N"), QStringLiteral("01"), QStringLiteral("Y"), QStringLiteral("N"),
+                QStringLiteral("N"), QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("N"),
+                QStringLiteral("N"), QStringLiteral("N")}});
+    WriteRows(QStringLiteral("COLORS"), {{QStringLiteral("OAK"), QStringLiteral("Oak"), QStringLiteral("Y"),
+                                          QStringLiteral("#FF804020"), QStringLiteral("oak.png")}});
+    WriteRows(QStringLiteral("SYNONYMS"), {{QStringLiteral("FORMULA_DIM_X"), QStringLiteral("WIDTH"), null}});
+    WriteRows(QStringLiteral("ITEMS"),
+              {{QStringLiteral("MESA-01"), QStringLiteral("CAT"), QStringLiteral("FAM"),
+                QStringLiteral("Mesa"), Tax, QStringLiteral("TAB"), fixed(u"1200"), fixed(u"800"),
+                fixed(u"750"), QStringLiteral("OAK"), null, null, QStringLiteral("100"), null}});
+    WriteRows(QStringLiteral("PRICE_LIST"),
+              {{QStringLiteral("PVP"), QStringLiteral("MESA-01"), fixed(u"450.5")}});
+    const TBasicLayout& configurations = BasicLayout(QStringLiteral("CONFIGURATIONS"));
+    QVariantList member;
+    for (int i = 0; i < configurations.Columns.size(); ++i)
+        member << null;
+    member[0] = QStringLiteral("MESA-01");
+    member[1] = 1;
+    member[4] = QStringLiteral("CUT");
+    member[6] = QStringLiteral("TABLERO");
+    WriteRows(QStringLiteral("CONFIGURATIONS"), {member});
+    WriteRows(QStringLiteral("ITEM_PROPERTIES"),
+              {{QStringLiteral("MESA-01"), QStringLiteral("WOOD"), QStringLiteral("Oak")}});
+
+    Model->ImportAll(Folder());
+    EXPECT_EQ(Messages, QStringList{}) << Messages.join(u'\n').toStdString();
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT I.CD_ITEM || I.ACTIVE || I.DIM_X || P.PRICE || C.FORMULA_CD_COMPONENT || "
+                            "T.CD_WARNING || K.DS_CATALOGUE FROM ITEMS I JOIN PRICE_LIST P ON P.CD_ITEM = "
+                            "I.CD_ITEM JOIN CONFIGURATIONS C ON C.CD_PARENT = I.CD_ITEM JOIN ITEM_TYPES T ON "
+                            "T.CD_ITEM_TYPE = I.CD_ITEM_TYPE JOIN CATALOGUES K ON K.CD_CATALOGUE = "
+                            "I.CD_CATALOGUE")),
+        QStringList{QStringLiteral("MESA-01Y1200.000450.5000000TABLEROFRAGCatalogue ñ")});
 }
 
 } // namespace
