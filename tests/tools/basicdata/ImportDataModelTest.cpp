@@ -3,12 +3,11 @@
 #include "Corvelan.DisplayFormats.h"
 #include "ModelImportData.h"
 #include "RecordingProgress.h"
+#include "TestImages.h"
 #include "TestTemplates.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -263,13 +262,7 @@ TEST_F(ImportDataModelTest, ARefusedPriceKeepsTheItemsEarlierPrices) {
 }
 
 QByteArray JpegBytes() {
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
+    return PictureBytes(4, 3, "JPG");
 }
 
 TEST_F(ImportDataModelTest, PerItemFilesReachTheirItems) {
