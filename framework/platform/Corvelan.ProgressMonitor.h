@@ -14,6 +14,8 @@ public:
     // Shows a message of the work (a refused row) without moving the bar; a monitor
     // with nowhere to show it ignores it.
     virtual void ShowMessage(const QString& /*Message*/) {}
+    // Names the work in the window's caption; a monitor without one ignores it.
+    virtual void SetTitle(const QString& /*Value*/) {}
 };
 
 // Progress of work the user may stop: the work asks before each step.

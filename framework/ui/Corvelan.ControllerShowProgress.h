@@ -2,6 +2,7 @@
 
 #include "Corvelan.ProgressMonitor.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 
@@ -31,7 +32,9 @@ public:
     // Applies the options and the maximum to the window and sets the bar back to 0.
     void Initialize();
     void Initialize(const QString& Message);
-    // Advances the bar by one (never beyond the maximum) and processes pending events.
+    // Advances the bar by one (never beyond the maximum) and processes pending events,
+    // at most every RepaintMs.
+    static constexpr int RepaintMs = 50;
     void StepUp();
     // Shows the message as the current sub-task, then StepUp().
     void StepUp(const QString& Message) override;
@@ -42,7 +45,7 @@ public:
     int Max() const { return FMax; }
 
     const QString& Title() const { return FTitle; }
-    void SetTitle(const QString& Value);
+    void SetTitle(const QString& Value) override;
     const QString& Description() const { return FDescription; }
     void SetDescription(const QString& Value);
     // Read in milliseconds, written in seconds (0 counts as 1); writing starts the delay.
@@ -78,6 +81,7 @@ private:
     QString Caption() const;
 
     std::unique_ptr<TShowProgressView> FView;
+    QElapsedTimer FRepainted;
     QTimer FTimer;
     QString FTitle;
     QString FDescription;

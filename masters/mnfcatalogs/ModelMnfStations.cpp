@@ -1,8 +1,9 @@
 #include "ModelMnfStations.h"
 
+#include "Corvelan.FolderFiles.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -26,11 +27,11 @@ TMasterTable StationsTable() {
 } // namespace
 
 QString StationPhotoFile(const QString& AFolder, const QString& ACode) {
-    const QString name = QFileInfo(ACode.trimmed()).fileName();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name != ACode.trimmed())
-        return QString();
-    return QDir(AFolder).filePath(name + QStringLiteral(".PNG"));
+    const QString name = ACode.trimmed();
+    if (!IsPlainFileName(name)) return QString();
+    const QString file = name + QStringLiteral(".PNG");
+    const QString found = FindFileNoCase(AFolder, file);
+    return found.isEmpty() ? QDir(AFolder).filePath(file) : found;
 }
 
 TMnfStationsModel::TMnfStationsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
@@ -49,10 +50,12 @@ std::unique_ptr<TMnfStationOrm> TMnfStationsModel::GetCurrent() const {
     return record;
 }
 
-int TMnfStationsModel::ImportPhotos(const QString& AFolder) {
+int TMnfStationsModel::ImportPhotos(const QString& AFolder,
+                                    const std::function<void(const TMnfStationOrm&)>& AOnRow) {
     int taken = 0;
     for (Refresh(); !Eof(); Next()) {
         const auto current = GetCurrent();
+        if (AOnRow) AOnRow(*current);
         const auto old = current->Clone();
         QFile picture(StationPhotoFile(AFolder, current->FCD_MNF_STATION->AsString()));
         if (!picture.fileName().isEmpty() && picture.open(QIODevice::ReadOnly)) {

@@ -2,10 +2,12 @@
 #include "Corvelan.ViewShowProgress.h"
 #include "TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -131,6 +133,32 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(progress->View()->isVisible(), 3000);
         QVERIFY(progress->Showing());
+    }
+
+    // Many quick steps take the window's events about every RepaintMs, and at the last one.
+    void quickStepsTakeEventsAtMostEveryRepaintInterval() {
+        auto progress = Running();
+        const int steps = 20000;
+        progress->SetMax(steps);
+        int batches = 0;
+        bool pending = false;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int i = 0; i < steps; ++i) {
+            if (!pending) {
+                pending = true;
+                QTimer::singleShot(0, progress->View(), [&] {
+                    pending = false;
+                    ++batches;
+                });
+            }
+            progress->StepUp(QStringLiteral("row %1").arg(i));
+        }
+        QVERIFY(!pending);
+        QVERIFY2(batches <= elapsed.elapsed() / TShowProgressController::RepaintMs + 2,
+                 qPrintable(QStringLiteral("%1 batches in %2 ms").arg(batches).arg(elapsed.elapsed())));
+        QCOMPARE(progress->View()->TextCurrentSubtask->text(), QStringLiteral("row %1").arg(steps - 1));
+        QCOMPARE(progress->View()->ProgressBar->value(), steps);
     }
 
     void cancelAndHelpCallTheirOwner() {

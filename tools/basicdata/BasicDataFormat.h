@@ -1,0 +1,132 @@
+#pragma once
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.Fixed.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// The fixed-width table files of a basic-data folder (the manufacturing catalogue as
+// it travels between enterprises): each table's layout as data, the row writer, the
+// reader, and the names of the per-item and per-row files.
+
+enum class TBasicAlign { Left, Right };
+// How a value is written.
+enum class TBasicForm { Text, Flag, Integer, Decimal, TwoDecimals };
+// How NULL is written: blanks, or the word NULL.
+enum class TBasicNull { Blank, Word };
+// How the desktop import turns the trimmed text into the value it writes.
+enum class TImportKind {
+    Text,         // the text, an empty one included
+    TextNullWord, // the word NULL is null, an empty text stays empty
+    TextOrNull,   // empty or NULL is null
+    NumberOrNull, // a number; empty or NULL is null
+    Number,       // a number; anything else refuses the row
+};
+// How the database program's loader turns the trimmed text into a value.
+enum class TLoaderRule {
+    A,       // the text unchanged
+    B,       // empty or NULL is null
+    C,       // NULL is null, empty stays empty
+    D,       // a number; NULL is null
+    E,       // a number; empty or NULL is null
+    NotRead, // the loader skips the column
+};
+
+struct TBasicColumn {
+    QString Name;
+    int Width = 0;
+    TBasicAlign Align = TBasicAlign::Left;
+    TBasicForm Form = TBasicForm::Text;
+    TBasicNull Null = TBasicNull::Blank;
+    TImportKind Import = TImportKind::Text;
+    TLoaderRule Loader = TLoaderRule::A;
+};
+
+// A value written wider than its column, or holding a line break, would shift or split
+// the row: the writer refuses it.
+class EBasicDataValue : public Exception {
+public:
+    using Exception::Exception;
+};
+
+struct TBasicLayout {
+    QString Table;    // the source table
+    QString FileName; // "ITEMS.TXT"
+    QString Legend;   // the first line, as it stands
+    QList<TBasicColumn> Columns;
+    bool TrailingBlank = false; // one more blank after the last column
+
+    // The 1-based position where column k (0-based) starts.
+    int Start(int AColumn) const;
+    int RowLength() const;
+    int IndexOf(const QString& AColumn) const;
+    QStringList ColumnNames() const;
+
+    QString DashLine() const;
+    // One value per column: a null QVariant is NULL; numbers as TFixed, integers or
+    // exact decimal text. Raises EBasicDataValue for a value that does not fit.
+    QString Row(const QVariantList& AValues) const;
+    // Every column of a data line, trimmed; the columns past the line's end are empty.
+    QStringList Cut(QStringView ALine) const;
+};
+
+// The 17 table files, in the order the import runs them.
+const QList<TBasicLayout>& BasicLayouts();
+// The layout of a table ("ITEMS", "PRICE_LIST"); raises for an unknown one.
+const TBasicLayout& BasicLayout(const QString& ATable);
+
+// The value forms, en-US whatever the locale: 12.5 and 600; 12.35 rounded half away
+// from zero.
+QString DecimalText(TFixed AValue);
+QString TwoDecimalsText(TFixed AValue);
+// One value in its column's form, padded to the width.
+QString FormatValue(const TBasicColumn& AColumn, const QVariant& AValue);
+// A number as the files write it: optional sign, digits, optional point and digits.
+bool IsBasicNumber(QStringView AText);
+// The text between blanks and control characters at both ends.
+QStringView TrimBasic(QStringView AText);
+// The characters from the 1-based start for the width, trimmed.
+QStringView CutColumn(QStringView ALine, int AStart, int AWidth);
+
+// Files as the folder holds them: Windows-1252 text, CR LF after every line.
+QByteArray TextFileBytes(const QStringList& ALines);
+// Lines split at CR LF or LF; a last line end gives no empty line after it.
+QStringList SplitBasicLines(const QString& AText);
+// The bytes of a file; raises when it cannot be read.
+QByteArray ReadBasicFile(const QString& APath);
+// The lines of a text file; raises when it cannot be read.
+QStringList ReadBasicTextFile(const QString& APath);
+// The whole value of a per-item or per-row text file: its lines, each with CR LF.
+QString ReadBasicValueFile(const QString& APath);
+// An STL script: UTF-16LE, no byte-order mark, nothing added.
+QByteArray StlFileBytes(const QString& AScript);
+QString StlFromBytes(const QByteArray& ABytes);
+
+// Files of one item.
+enum class TItemFile { Expanded, Technical, Drawing, Stl, Image1, Image2, Image3 };
+QString ItemFilePrefix(TItemFile AKind);
+QString ItemFileExtension(TItemFile AKind);
+// "EXPANDED_A1.TXT"; empty for a code that cannot be a file name.
+QString ItemFileName(TItemFile AKind, const QString& AItem);
+// The item code of such a name (prefix and extension in any case); none for another name.
+std::optional<QString> ItemOfFileName(TItemFile AKind, const QString& AFileName);
+
+// The scripts of a configuration row.
+enum class TConfigScript { Initial, Final };
+QString ConfigScriptPrefix(TConfigScript AKind);
+// "INITIAL_0007_MESA.TXT" (at least four digits); empty for a parent that cannot be a
+// file name.
+QString ConfigScriptFileName(TConfigScript AKind, int AComponent, const QString& AParent);
+struct TConfigScriptName {
+    bool Matches = false;     // the prefix and ".TXT"
+    bool NumberValid = false; // digits up to the first "_" after the prefix
+    int Component = 0;
+    QString Parent;
+};
+TConfigScriptName ParseConfigScriptName(TConfigScript AKind, const QString& AFileName);

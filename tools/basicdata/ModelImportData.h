@@ -1,0 +1,127 @@
+#pragma once
+
+#include "BasicDataFormat.h"
+#include "Corvelan.DBCustomModel.h"
+#include "Corvelan.ProgressMonitor.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+// Reads a basic-data folder into the database of its connection, one step per table
+// file, family of per-item files or picture folder. A missing file is reported and
+// skipped, so a caller may run any subset of the steps. A refused row gives two message
+// lines and the step goes on. Each step is one transaction, committed at its end and
+// also before a failure leaves it, so the rows written before stay.
+class TImportDataModel : public TDBCustomModel {
+public:
+    TImportDataModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
+
+    void DoInitialize() override;
+    void InitializeReports() override {}
+    void FinalizeReports() {}
+
+    // Whether a row whose key exists is updated (true) or left and reported.
+    bool FUpdateOn = true;
+    // Where the message lines go, owned by the caller; none drops them.
+    QStringList* FMessages = nullptr;
+    // The caller's progress window, not owned; none shows nothing.
+    TProgressMonitor* FProgress = nullptr;
+    // The running end position within the line being cut (see mas).
+    int Last = 0;
+
+    void TransmitMessage(const QString& Text);
+    void SetMax(int MaxValue);
+    void StepUp(const QString& CurrentProc);
+    // The maximum is the number of lines of the file (legend and dashes included).
+    void SetMaxLinesCount(int ALines, const QString& TextToShow);
+    void SetMaxTableCount(const QString& TableName, const QString& TextToShow);
+
+    // A count whose single column is HOW_MANY; true above zero. Failures pass on.
+    bool ExistsRow(const QStringList& Statement, const QVariantMap& Values);
+    // A refusal gives two message lines, the statement with its values in the second,
+    // and false.
+    bool InsertRow(const QStringList& Statement, const QVariantMap& Values);
+    bool UpdateRow(const QStringList& Statement, const QVariantMap& Values);
+    void DeleteRows(const QStringList& Statement, const QVariantMap& Values);
+    // Adds the width and the blank after it to Last: the next column starts at the
+    // result + 1.
+    int mas(int Increment);
+
+    // The steps, in the order a whole folder is read.
+    void ImportPropertyTypes(const QString& AFolder);
+    void ImportPropertyGroups(const QString& AFolder);
+    void ImportProperties(const QString& AFolder);
+    void ImportCatalogues(const QString& AFolder);
+    void ImportFamilies(const QString& AFolder);
+    void ImportPriceSchemas(const QString& AFolder);
+    void ImportPackageTypes(const QString& AFolder);
+    void ImportMeasureUnits(const QString& AFolder);
+    void ImportItemTypes(const QString& AFolder);
+    void ImportMnfStations(const QString& AFolder);
+    void ImportMnfStationsImages(const QString& AFolder);
+    void ImportColors(const QString& AFolder);
+    void ImportClrImages(const QString& AFolder);
+    void ImportWarnings(const QString& AFolder);
+    void ImportSynonyms(const QString& AFolder);
+    void ImportItems(const QString& AFolder);
+    // Drawing and STL scripts and the three pictures.
+    void ImportItemScripts(const QString& AFolder);
+    void ImportPrices(const QString& AFolder);
+    void ImportConfigurations(const QString& AFolder);
+    // Initial and final scripts, then the item property values.
+    void ImportConfigScripts(const QString& AFolder);
+
+    void ImportItems_ScriptDrawing(const QString& AFolder);
+    void ImportItems_ScriptSTL(const QString& AFolder);
+    void ImportItems_Image1(const QString& AFolder);
+    void ImportItems_Image2(const QString& AFolder);
+    void ImportItems_Image3(const QString& AFolder);
+    // No caller runs these two: an import leaves the descriptions as they are.
+    void ImportItems_DescrExpanded(const QString& AFolder);
+    void ImportItems_DescrTechnical(const QString& AFolder);
+    void ImportInitalScripts(const QString& AFolder);
+    void ImportFinalScripts(const QString& AFolder);
+    void ImportItemProperties(const QString& AFolder);
+
+    // Every step, each table after the tables it refers to (stations and warnings before
+    // item types), as the first login of a new installation loads its catalogue.
+    void ImportAll(const QString& AFolder);
+
+private:
+    struct TTableStep;
+    struct TFileRow;
+    struct TStepStatements;
+
+    static TTableStep UpdateOrInsert(const QString& ATable, const QString& ATitle, const QString& APrefix,
+                                     const QStringList& AKeys, int AShown = 1);
+    static TTableStep CatalogueStep(const QString& ATable);
+    static TTableStep ReplaceByKey(const QString& ATable, const QString& ATitle, const QString& AKey,
+                                   int AShown);
+    void ImportTable(const QString& AFolder, const TTableStep& AStep);
+    void ReplacePerKey(const QString& AFolder, const TTableStep& AStep);
+    // The data rows of the step's file; false (and the message) when it is missing.
+    bool ReadRows(const QString& AFolder, const TTableStep& AStep, QList<TFileRow>& ARows);
+    QString ProgressLine(const TTableStep& AStep, const TFileRow& ARow) const;
+    void UpsertRow(const TTableStep& AStep, const TStepStatements& AStatements, const TFileRow& ARow);
+    bool ExistsKey(const TStepStatements& AStatements, const TFileRow& ARow);
+
+    void ImportItemText(const QString& AFolder, TItemFile AKind, const QString& AColumn,
+                        const QString& ATitle);
+    void ImportItemImage(const QString& AFolder, TItemFile AKind, const QString& AColumn,
+                         const QString& ATitle);
+    void ImportConfigScript(const QString& AFolder, TConfigScript AKind, const QString& AColumn,
+                            const QString& ATitle);
+    bool ItemExists(const QString& ACode);
+
+    // The work of one step in one transaction.
+    void InOneTransaction(const std::function<void()>& AWork);
+    bool Write(const QString& AHeading, const QStringList& Statement, const QVariantMap& Values);
+    TQuery& Bound(const QStringList& Statement, const QVariantMap& Values);
+    void Savepoint(const QString& AStatement);
+
+    std::map<QStringList, std::unique_ptr<TQuery>> FStatements;
+};
