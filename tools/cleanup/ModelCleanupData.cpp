@@ -131,7 +131,8 @@ void TCleanupDataModel::CreateExternalDatabase() {
     DisconnectExternalDatabase();
     if (!QDir().mkpath(FSettings.ExternalDBFolder))
         throw Exception(QStringLiteral("No se puede crear la carpeta %1").arg(FSettings.ExternalDBFolder));
-    CreateFirebirdDatabase(ExternalDBPath(), QStringLiteral("SYSDBA"), QString(), 4096, QStringLiteral("UTF8"));
+    CreateFirebirdDatabase(ExternalDBPath(), QStringLiteral("SYSDBA"), QString(), 4096,
+                           QStringLiteral("UTF8"));
     // Written through the system's cache and put on the disk once, after the export.
     SetFirebirdForcedWrites(ExternalDBPath(), false, QStringLiteral("SYSDBA"));
 }
