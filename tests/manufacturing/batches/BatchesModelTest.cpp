@@ -1,6 +1,7 @@
 // The batches of manufacturing orders on an embedded enterprise; orders seeded by SQL.
 #include "Corvelan.Exceptions.h"
 #include "ModelBatches.h"
+#include "ModelCounters.h"
 #include "ORMHeader.h"
 #include "TestTemplates.h"
 
@@ -115,6 +116,30 @@ TEST_F(BatchesModelTest, ANewBatchTakesItsDefaultsAndItsNumberOnceAccepted) {
     EXPECT_EQ(second->Field("NM_BATCH").AsInteger(), 13);
     EXPECT_EQ(Count("SELECT COUNTER_BATCHES FROM COUNTERS"), 13);
     EXPECT_EQ(messages, QStringList{TBatchesModel::TextNumberChanged});
+}
+
+// A second workstation fixing a number while the first holds the counter waits for it:
+// the two get distinct numbers and the counter ends at the higher one.
+TEST_F(BatchesModelTest, TwoWorkstationsGetDistinctNumbers) {
+    auto other = FDB.OpenController();
+    TBatchesModel second(*other, TDisplayFormats(), TLanguageLocation::en_GB, true);
+    auto mine = FModel.NewBatch(QDate(2025, 3, 5));
+    auto theirs = second.NewBatch(QDate(2025, 3, 5));
+    EXPECT_EQ(mine->Field("NM_BATCH").AsInteger(), theirs->Field("NM_BATCH").AsInteger());
+    WriteInEdit(*mine, [&] { mine->Field("COLOR_CODE").SetAsInteger(1); });
+    WriteInEdit(*theirs, [&] { theirs->Field("COLOR_CODE").SetAsInteger(2); });
+    {
+        TTransaction holding(FDB.DB());
+        TCountersModel counters(FDB.DB(), TDisplayFormats(), false);
+        EXPECT_EQ(counters.FixNM(TCounterKind::Batch), 1);
+        // The other one cannot take a number while this one holds the counter.
+        EXPECT_THROW(other->RunWithTimeout(300, [&] { second.InsertBatch(*theirs); }), ELockWaitTimeout);
+    }
+    FModel.InsertBatch(*mine);
+    second.InsertBatch(*theirs);
+    EXPECT_NE(mine->Field("NM_BATCH").AsInteger(), theirs->Field("NM_BATCH").AsInteger());
+    EXPECT_EQ(Count("SELECT COUNTER_BATCHES FROM COUNTERS"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(DISTINCT NM_BATCH) FROM BATCHES"), 2);
 }
 
 TEST_F(BatchesModelTest, AWeekAndColourTakenIsRefused) {
