@@ -47,7 +47,38 @@ void TBatchesModel::DoInitialize() {
 }
 
 void TBatchesModel::InitializeReports() {
-    if (QBatches) ConfigureReporting(QStringLiteral("BATCHES"), *QBatches);
+    if (!QBatches) return;
+    QBatchesStates = DBController().GetQuery(DMBatches::States());
+    QLinBatches = DBController().GetQuery(DMBatches::Orders());
+    QDocStates =
+        DBController().GetQuery({QStringLiteral("SELECT CD_DOC_STATE, DS_DOC_STATE FROM DOC_STATES")});
+    SetReportBatch(QString());
+    ConfigureReporting(QStringLiteral("BATCHES"), *QBatches);
+    ConfigureReporting(QStringLiteral("BATCHES_STATES"), *QBatchesStates);
+    ConfigureReporting(QStringLiteral("LIN_BATCHES"), *QLinBatches);
+    ConfigureReporting(QStringLiteral("DOC_STATES"), *QDocStates);
+}
+
+void TBatchesModel::SetReportBatch(const QString& AIdBatch) {
+    for (TQuery* query : {QBatchesStates.get(), QLinBatches.get()}) {
+        if (!query) continue;
+        query->Close();
+        query->SetParam(QStringLiteral("prmID_BATCH"), AIdBatch);
+        query->Open();
+    }
+    if (QDocStates) {
+        QDocStates->Close();
+        QDocStates->Open();
+    }
+}
+
+bool TBatchesModel::Refresh(TBatchOrm& ABatch) const {
+    auto query = DBController().GetQuery(DMBatches::Batch());
+    query->SetParam(QStringLiteral("prmID_BATCH"), ABatch.Field(QStringLiteral("ID_BATCH")).AsString());
+    query->Open();
+    if (query->Eof()) return false;
+    WriteInEdit(ABatch, [&] { CopyRow(*query, ABatch); });
+    return true;
 }
 
 bool TBatchesModel::ExecuteSearch(const QString& AText) {

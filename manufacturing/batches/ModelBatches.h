@@ -73,6 +73,10 @@ public:
     void DeleteBatch(const QString& AIdBatch);
 
     TAttachedFiles& Files() { return FFiles; }
+    // The report datasets of one batch: its history, its orders and the states.
+    void SetReportBatch(const QString& AIdBatch);
+    // The record read again from the database; false when the batch is gone.
+    bool Refresh(TBatchOrm& ABatch) const;
 
 private:
     std::unique_ptr<TBatchOrm> ReadBatch(const TQuery& AQuery) const;
@@ -80,6 +84,9 @@ private:
 
     TLanguageLocation FLanguage;
     std::unique_ptr<TQuery> QBatches;
+    std::unique_ptr<TQuery> QBatchesStates;
+    std::unique_ptr<TQuery> QLinBatches;
+    std::unique_ptr<TQuery> QDocStates;
     std::vector<TBatchColor> FColors;
     TAttachedFiles FFiles;
 };

@@ -196,11 +196,25 @@ TEST_F(BatchesModelTest, OrdersAreIncludedExcludedAndFreedWithTheBatch) {
                        "(1, :prmB, 'plan.pdf', CURRENT_TIMESTAMP)"),
         {{QStringLiteral("prmB"), first}});
     EXPECT_EQ(FModel.States(first).size(), 1u);
+    FModel.InitializeReports();
+    FModel.SetReportBatch(first);
+    QStringList datasets;
+    for (const auto& link : FModel.ReportDataSets())
+        datasets << link->TableName + QLatin1Char('=') + QString::number(!link->DataSet->Eof());
+    // The list was opened before these batches were stored; the batch's own sets hold its rows.
+    EXPECT_EQ(datasets.mid(1), (QStringList{"BATCHES_STATES=1", "LIN_BATCHES=1", "DOC_STATES=1"}));
+    EXPECT_TRUE(datasets.value(0).startsWith("BATCHES="));
+    auto stale = FModel.LoadBatch(first);
+    FDB.Exec(QStringLiteral("UPDATE BATCHES SET DS_BATCH = 'changed' WHERE ID_BATCH = :prmB"),
+             {{QStringLiteral("prmB"), first}});
+    ASSERT_TRUE(FModel.Refresh(*stale));
+    EXPECT_EQ(stale->Field("DS_BATCH").AsString(), QStringLiteral("changed"));
     FModel.DeleteBatch(first);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM BATCHES"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM CMP_ORD_MNF WHERE ID_BATCH IS NOT NULL"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM FILES_BATCH") + Count("SELECT COUNT(*) FROM BATCHES_STATES"), 0);
     EXPECT_ANY_THROW(FModel.DeleteBatch(first));
+    EXPECT_FALSE(FModel.Refresh(*stale));
 }
 
 // The components refuse the batch: the header and lines keep theirs too.
