@@ -39,7 +39,7 @@ QString Flag(bool AValue) {
 } // namespace
 
 TBulkPricesController::TBulkPricesController(TSetup& ASetup)
-    : TViewController(ASetup), FIntl(ASetup.Language()) {
+    : TBulkScreenController(ASetup), FIntl(ASetup.Language()) {
     CreateModuleMng(TAppModule::amBulkPrices, TAppGroup::agInvoicing);
     FModel = std::make_unique<TBulkPricesModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true);
 }
@@ -52,28 +52,7 @@ TBulkPricesView* TBulkPricesController::BulkPricesView() const {
 
 void TBulkPricesController::Run() {
     auto* view = new TBulkPricesView;
-    AttachView(view);
-    InitializeView();
-    CreateToolTips();
-    FModel->SetShowMessage([view](const QString& text) { view->ShowMessage(text); });
-    view->ApplyCommonAspects();
-    view->SetFormMode(TMode::fmView);
-    view->SetActiveControl(view->Grid);
-    view->show();
-    LoadViewLayout();
-}
-
-void TBulkPricesController::BringToFront() {
-    TViewController::BringToFront();
-    if (HookMethod().IsAssigned() && View()) View()->AnimationActivate(View()->Body());
-}
-
-void TBulkPricesController::MessageListener(int ASenderID, int AMessageID) {
-    Q_UNUSED(ASenderID);
-    if (AMessageID == TControllersManager::MsgLanguageChanged && View()) {
-        SetIntlViewTexts();
-        ApplyColumnsPresentation();
-    }
+    RunView(view, *FModel, view->Grid);
 }
 
 void TBulkPricesController::InitializeView() {

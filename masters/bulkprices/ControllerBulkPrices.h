@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BulkPriceOperations.h"
-#include "Corvelan.ModuleController.h"
+#include "Corvelan.BulkScreenController.h"
 #include "IntlBulkPrices.h"
 #include "ModelBulkPrices.h"
 
@@ -22,7 +22,7 @@ class TMemTableModel;
 // once through the operation menus, drop marked rows, and save the changed prices.
 // Nothing reaches the database until the save; closing is refused while a list is
 // loaded. Opened by the name "TBulkPricesController".
-class TBulkPricesController : public TViewController {
+class TBulkPricesController : public TBulkScreenController {
     Q_OBJECT
 
 public:
@@ -30,17 +30,13 @@ public:
     ~TBulkPricesController() override;
 
     void Run() override;
-    // Also plays the activation animation when opened as a picker.
-    void BringToFront() override;
-    // Message 2 (the language changed) sets the texts again.
-    void MessageListener(int ASenderID, int AMessageID) override;
 
     TBulkPricesView* BulkPricesView() const;
     TBulkPricesModel& Model() const { return *FModel; }
     const QString& OrderBy() const { return FOrderBy; }
 
-    void SetIntlViewTexts();
-    void ApplyColumnsPresentation();
+    void SetIntlViewTexts() override;
+    void ApplyColumnsPresentation() override;
     // Both checks always run, each with its message.
     bool SelectionCriteriaIsCorrect();
 
@@ -62,7 +58,7 @@ public:
     void OnClick_MenuItemApplyTheFormula();
 
 private:
-    void InitializeView();
+    void InitializeView() override;
     void RegisterControls();
     void WireView();
     void FillSchemas();

@@ -115,7 +115,7 @@ public:
 } // namespace
 
 TBulkComponentsController::TBulkComponentsController(TSetup& ASetup)
-    : TViewController(ASetup), FIntl(ASetup.Language()), FOrderBy(DMBulkComponents::DefaultOrder) {
+    : TBulkScreenController(ASetup), FIntl(ASetup.Language()), FOrderBy(DMBulkComponents::DefaultOrder) {
     CreateModuleMng(TAppModule::amBulkComponents, TAppGroup::agInvoicing);
     FModel = std::make_unique<TBulkComponentsModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true);
 }
@@ -128,21 +128,12 @@ TBulkComponentsView* TBulkComponentsController::BulkComponentsView() const {
 
 void TBulkComponentsController::Run() {
     auto* view = new TBulkComponentsView;
-    AttachView(view);
-    InitializeView();
-    CreateToolTips();
-    FModel->SetShowMessage([view](const QString& text) { view->ShowMessage(text); });
-    view->ApplyCommonAspects();
-    view->SetFormMode(TMode::fmView);
-    view->SetActiveControl(view->Grid);
-    view->show();
-    LoadViewLayout();
+    RunView(view, *FModel, view->Grid);
     view->TabControlDrawings->setCurrentWidget(view->TabDraw1);
 }
 
-void TBulkComponentsController::BringToFront() {
-    TViewController::BringToFront();
-    if (HookMethod().IsAssigned() && View()) View()->AnimationActivate(BulkComponentsView()->LayoutRoot);
+QWidget* TBulkComponentsController::AnimatedRoot() const {
+    return BulkComponentsView()->LayoutRoot;
 }
 
 void TBulkComponentsController::MessageListener(int ASenderID, int AMessageID) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ModuleController.h"
+#include "Corvelan.BulkScreenController.h"
 #include "IntlBulkComponents.h"
 #include "ModelBulkComponents.h"
 
@@ -16,7 +16,7 @@ class TPartyLookups;
 // drop marked rows, and save the modified rows into their configurations at once.
 // Nothing reaches the database until the save; closing is refused while a list is
 // loaded. Opened by the name "TBulkComponentsController".
-class TBulkComponentsController : public TViewController {
+class TBulkComponentsController : public TBulkScreenController {
     Q_OBJECT
 
 public:
@@ -25,7 +25,6 @@ public:
 
     void Run() override;
     // Also plays the activation animation when opened with a hook.
-    void BringToFront() override;
     // Message 2 (the language changed) sets the texts again; the grid's headers follow
     // at the next search.
     void MessageListener(int ASenderID, int AMessageID) override;
@@ -38,8 +37,8 @@ public:
     // The grid's (model) column of a result field, for the column menus; -1 for none.
     int GridColumn(const QString& AField) const { return FModel->Column(AField); }
 
-    void SetIntlViewTexts();
-    void ApplyColumnsPresentation();
+    void SetIntlViewTexts() override;
+    void ApplyColumnsPresentation() override;
     bool SelectionCriteriaIsCorrect();
 
     void OnClick_ExecuteSelect();
@@ -53,7 +52,8 @@ public:
     void RefreshResults();
 
 private:
-    void InitializeView();
+    void InitializeView() override;
+    QWidget* AnimatedRoot() const override;
     void CreateLookups();
     void RegisterControls();
     void WireView();

@@ -47,7 +47,7 @@ QString Filled(QString AText, const QString& AValue) {
 } // namespace
 
 TBulkItemsController::TBulkItemsController(TSetup& ASetup)
-    : TViewController(ASetup), FIntl(ASetup.Language()) {
+    : TBulkScreenController(ASetup), FIntl(ASetup.Language()) {
     CreateModuleMng(TAppModule::amBulkItems, TAppGroup::agInvoicing);
     FModel = std::make_unique<TBulkItemsModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true);
     FModel->Language = ASetup.Language();
@@ -61,28 +61,7 @@ TBulkItemsView* TBulkItemsController::BulkItemsView() const {
 
 void TBulkItemsController::Run() {
     auto* view = new TBulkItemsView;
-    AttachView(view);
-    InitializeView();
-    CreateToolTips();
-    FModel->SetShowMessage([view](const QString& text) { view->ShowMessage(text); });
-    view->ApplyCommonAspects();
-    view->SetFormMode(TMode::fmView);
-    view->SetActiveControl(view->Grid);
-    view->show();
-    LoadViewLayout();
-}
-
-void TBulkItemsController::BringToFront() {
-    TViewController::BringToFront();
-    if (HookMethod().IsAssigned() && View()) View()->AnimationActivate(View()->Body());
-}
-
-void TBulkItemsController::MessageListener(int ASenderID, int AMessageID) {
-    Q_UNUSED(ASenderID);
-    if (AMessageID == TControllersManager::MsgLanguageChanged && View()) {
-        SetIntlViewTexts();
-        ApplyColumnsPresentation();
-    }
+    RunView(view, *FModel, view->Grid);
 }
 
 void TBulkItemsController::InitializeView() {

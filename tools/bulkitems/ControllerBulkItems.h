@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Corvelan.ModuleController.h"
+#include "Corvelan.BulkScreenController.h"
 #include "IntlBulkItems.h"
 #include "ModelBulkItems.h"
 
@@ -21,7 +21,7 @@ class TMemTableModel;
 // them or their configurations, copy a configuration into them, and save the flagged rows
 // in one transaction. Closing is refused while a list is shown. Opened by the name
 // "TBulkItemsController".
-class TBulkItemsController : public TViewController {
+class TBulkItemsController : public TBulkScreenController {
     Q_OBJECT
 
 public:
@@ -29,17 +29,13 @@ public:
     ~TBulkItemsController() override;
 
     void Run() override;
-    // Also plays the activation animation when opened as a picker.
-    void BringToFront() override;
-    // Message 2 (the language changed) sets the texts again.
-    void MessageListener(int ASenderID, int AMessageID) override;
 
     TBulkItemsView* BulkItemsView() const;
     TBulkItemsModel& Model() const { return *FModel; }
     const QString& OrderBy() const { return FOrderBy; }
 
-    void SetIntlViewTexts();
-    void ApplyColumnsPresentation();
+    void SetIntlViewTexts() override;
+    void ApplyColumnsPresentation() override;
     bool SelectionCriteriaIsCorrect();
 
     void OnClick_ExecuteSelect();
@@ -74,7 +70,7 @@ private:
         bool Dimension = false;
     };
 
-    void InitializeView();
+    void InitializeView() override;
     void RegisterControls();
     void WireView();
     void OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn);

@@ -121,7 +121,7 @@ QString Flag(bool AValue) {
 
 TBulkPartiesController::TBulkPartiesController(TSetup& ASetup, const TBulkPartyScreenDef& ADef,
                                                std::unique_ptr<TBulkPartiesModel> AModel)
-    : TViewController(ASetup), FDef(ADef), FModel(std::move(AModel)),
+    : TBulkScreenController(ASetup), FDef(ADef), FModel(std::move(AModel)),
       FIntl(ASetup.Language(), ADef.Suppliers) {
     CreateModuleMng(FDef.Module, TAppGroup::agInvoicing);
 }
@@ -146,28 +146,7 @@ void TBulkPartiesController::Run() {
     const TBulkPartyDef& data = FModel->Def();
     auto* view =
         new TBulkPartiesView(FDef.ViewName, data.KeyField, data.NameField, ValueColumnNames(FDef.Values));
-    AttachView(view);
-    InitializeView();
-    CreateToolTips();
-    FModel->SetShowMessage([view](const QString& text) { view->ShowMessage(text); });
-    view->ApplyCommonAspects();
-    view->SetFormMode(TMode::fmView);
-    view->SetActiveControl(view->Grid);
-    view->show();
-    LoadViewLayout();
-}
-
-void TBulkPartiesController::BringToFront() {
-    TViewController::BringToFront();
-    if (HookMethod().IsAssigned() && View()) View()->AnimationActivate(View()->Body());
-}
-
-void TBulkPartiesController::MessageListener(int ASenderID, int AMessageID) {
-    Q_UNUSED(ASenderID);
-    if (AMessageID == TControllersManager::MsgLanguageChanged && View()) {
-        SetIntlViewTexts();
-        ApplyColumnsPresentation();
-    }
+    RunView(view, *FModel, view->Grid);
 }
 
 void TBulkPartiesController::InitializeView() {

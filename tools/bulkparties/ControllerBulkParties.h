@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Corvelan.BulkScreenController.h"
 #include "Corvelan.IntlCommon.h"
-#include "Corvelan.ModuleController.h"
 #include "IntlBulkParties.h"
 #include "ModelBulkParties.h"
 
@@ -59,7 +59,7 @@ struct TBulkPartyScreenDef {
 // parties (edit mode), mark and drop rows, change a column of every listed row at once,
 // give them new codes, delete them or save the changed rows. Closing is refused while a
 // list is shown. One class for both screens, parameterised by their differences.
-class TBulkPartiesController : public TViewController {
+class TBulkPartiesController : public TBulkScreenController {
     Q_OBJECT
 
 public:
@@ -68,10 +68,6 @@ public:
     ~TBulkPartiesController() override;
 
     void Run() override;
-    // Also plays the activation animation when opened with a hook.
-    void BringToFront() override;
-    // Message 2 (the language changed) sets the texts again.
-    void MessageListener(int ASenderID, int AMessageID) override;
 
     TBulkPartiesView* BulkView() const;
     TBulkPartiesModel& Model() const { return *FModel; }
@@ -79,8 +75,8 @@ public:
     // The column the value actions act on: that of the menu button pressed last.
     QString CurrentColumn() const;
 
-    void SetIntlViewTexts();
-    void ApplyColumnsPresentation();
+    void SetIntlViewTexts() override;
+    void ApplyColumnsPresentation() override;
     bool SelectionCriteriaIsCorrect();
 
     void OnClick_ExecuteSelect();
@@ -102,7 +98,7 @@ public:
     void OnDblClick_Grid(int ARow);
 
 private:
-    void InitializeView();
+    void InitializeView() override;
     void RegisterControls();
     void WireView();
     void OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn);
