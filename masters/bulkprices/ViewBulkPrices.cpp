@@ -145,6 +145,5 @@ const TBulkPriceCriterion* TBulkPricesView::Criterion(const QString& AColumn) co
 }
 
 bool TBulkPricesView::eventFilter(QObject* watched, QEvent* event) {
-    return PressOnF5(*this, watched, event, *BtnExecuteSelect) ||
-           TFormCustomView::eventFilter(watched, event);
+    return PressOnF5(*this, watched, event, BtnExecuteSelect) || TFormCustomView::eventFilter(watched, event);
 }

@@ -358,15 +358,5 @@ std::vector<QCheckBox*> TBulkComponentsView::OrderBoxes() const {
 }
 
 bool TBulkComponentsView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != this)
-        return TFormCustomView::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F5 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return TFormCustomView::eventFilter(watched, event);
-    // F5 searches only while the search may run.
-    if (!BtnExecuteSelect->isEnabled() || BtnExecuteSelect->isHidden()) return false;
-    BtnExecuteSelect->setFocus(Qt::ShortcutFocusReason);
-    TExceptionGuard::Run(objectName(), [this] { BtnExecuteSelect->click(); });
-    return true;
+    return PressOnF5(*this, watched, event, BtnExecuteSelect) || TFormCustomView::eventFilter(watched, event);
 }

@@ -169,14 +169,5 @@ const TBulkItemCriterion* TBulkItemsView::Criterion(const QString& AColumn) cons
 }
 
 bool TBulkItemsView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5 &&
-        !(static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        if (!BtnExecuteSelect->isEnabled() || BtnExecuteSelect->isHidden()) return false;
-        BtnExecuteSelect->setFocus(Qt::ShortcutFocusReason);
-        TExceptionGuard::Run(objectName(), [this] { BtnExecuteSelect->click(); });
-        return true;
-    }
-    return TFormCustomView::eventFilter(watched, event);
+    return PressOnF5(*this, watched, event, BtnExecuteSelect) || TFormCustomView::eventFilter(watched, event);
 }

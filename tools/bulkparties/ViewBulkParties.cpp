@@ -167,6 +167,5 @@ QPushButton* TBulkPartiesView::MenuButton(const QString& AColumn) const {
 }
 
 bool TBulkPartiesView::eventFilter(QObject* watched, QEvent* event) {
-    return PressOnF5(*this, watched, event, *BtnExecuteSelect) ||
-           TFormCustomView::eventFilter(watched, event);
+    return PressOnF5(*this, watched, event, BtnExecuteSelect) || TFormCustomView::eventFilter(watched, event);
 }

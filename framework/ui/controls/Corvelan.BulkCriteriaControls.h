@@ -15,5 +15,6 @@ class QWidget;
 // right end and out of the tab order.
 QCheckBox* EmbedOrderBox(QLineEdit* AEdit, const QString& AColumn);
 // F5 typed on any control of AWindow (without Ctrl or Alt) focuses and presses AButton
-// while it is enabled and shown; true when the key was taken.
-bool PressOnF5(QWidget& AWindow, QObject* AWatched, QEvent* AEvent, QAbstractButton& AButton);
+// while it is enabled and shown (none while the window is still being built); true when
+// the key was taken.
+bool PressOnF5(QWidget& AWindow, QObject* AWatched, QEvent* AEvent, QAbstractButton* AButton);
