@@ -1,9 +1,11 @@
 // Timings of the basic-data files: formatting and parsing rows in memory, and the import
-// of a synthetic folder into an embedded database. Prints one line per measure.
+// of a synthetic folder into an embedded database, and the export of that database. Prints one line per
+// measure.
 #include "BasicDataFormat.h"
 #include "Corvelan.Cp1252.h"
 #include "Corvelan.DisplayFormats.h"
 #include "EnterpriseTables.h"
+#include "ModelExportData.h"
 #include "ModelImportData.h"
 #include "TestDatabase.h"
 #include "TestTemplates.h"
@@ -150,6 +152,15 @@ void Import() {
     std::printf("import total %.2f s, %lld message lines\n", total, static_cast<long long>(messages.size()));
     for (qsizetype i = 0; i < std::min<qsizetype>(messages.size(), 4); ++i)
         std::printf("  %s\n", qPrintable(messages[i].left(200)));
+
+    // Everything the export screen writes when every items table is ticked.
+    QTemporaryDir target;
+    TExportDataModel exporter(db.DB(), TDisplayFormats(), true);
+    QElapsedTimer timer;
+    timer.start();
+    exporter.ExportAll(target.path());
+    std::printf("export whole database %.2f s, %lld files\n", Seconds(timer),
+                static_cast<long long>(QDir(target.path()).entryList(QDir::Files).size()));
 }
 
 } // namespace
