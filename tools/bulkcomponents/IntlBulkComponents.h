@@ -71,6 +71,9 @@ public:
     QString TextNothingSaved;
     QString TextPackageNotWhole;
     QString TextPathTooLong;
+    QString TextMustEnterWholeNumber;
+    // %1: the most characters.
+    QString TextLongerThan;
 
 private:
     QHash<QString, QString> FColumns;
