@@ -1,6 +1,7 @@
 #include "ControllerBulkComponents.h"
 
 #include "ControllerLargeProcessMonitor.h"
+#include "ControllerShowItem.h"
 #include "Corvelan.BulkListActions.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.InputDialogs.h"
@@ -11,6 +12,7 @@
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "DMBulkComponents.h"
+#include "ORMItems.h"
 #include "PartyLookups.h"
 #include "ViewBulkComponents.h"
 
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
@@ -342,6 +345,7 @@ void TBulkComponentsController::WireView() {
     GuardedConnect(view->BtnViewQuery, &QPushButton::clicked, [this] { OnClick_ViewQuery(); });
     GuardedConnect(view->BtnCleanupMarked, &QPushButton::clicked, [this] { OnClick_CleanupMarked(); });
     GuardedConnect(view->ImageHelp, &QToolButton::clicked, [this] { ShowHelp(); });
+    GuardedConnect(view->Grid, &QTableView::doubleClicked, [this] { OnDblClick_Grid(); });
     WireMenus();
 }
 
@@ -469,6 +473,65 @@ void TBulkComponentsController::ChangeValue(TValueChanged AMember, const QString
         TMessage::Information(View(), FIntl.TextMustEnterWholeNumber);
     else if (refusal == TRefusal::TooLong)
         TMessage::Information(View(), FIntl.TextLongerThan.arg(TBulkComponentsModel::PathWidth));
+}
+
+// Item card
+
+void TBulkComponentsController::OnDblClick_Grid() {
+    TBulkComponentsView* view = BulkComponentsView();
+    const QModelIndex current = view->Grid->currentIndex();
+    if (!current.isValid() || !CallerManager()) return;
+    FCardRow = current.row();
+    // The card opens on the component when the formula is exactly one quoted code.
+    static const QRegularExpression quoted(QStringLiteral("^\\s*\"([^\"]+)\"\\s*$"));
+    const QRegularExpressionMatch match = quoted.match(
+        FModel->Results().Text(FCardRow, FModel->Column(QStringLiteral("FORMULA_CD_COMPONENT"))));
+    const QString code = match.hasMatch() ? match.captured(1).trimmed() : QString();
+    const TConfirmSearchEvent hook(this, [this](TCustomController& ACard, TCustomOrm* AItem) {
+        OnClick_OK_ShowItems(ACard, dynamic_cast<const TItemOrm*>(AItem));
+    });
+    const int index = CallerManager()->Instantiate(
+        TControllerClass::Named(QStringLiteral("TShowItemController")), hook, Setup(), false);
+    auto* card = dynamic_cast<TShowItemController*>(&CallerManager()->Controllers(index));
+    if (!card) return;
+    card->SetCancelMethod(this, [this](TShowItemController& ACard) { OnClick_Cancel_ShowItems(ACard); });
+    if (card != FCard) {
+        FCard = card;
+        // However the card is left, the screen is usable again.
+        const auto enable = [this] {
+            if (View()) BulkComponentsView()->LayoutRoot->setEnabled(true);
+        };
+        connect(card, &QObject::destroyed, this, enable);
+        if (card->View()) connect(card->View(), &QObject::destroyed, this, enable);
+    }
+    if (!code.isEmpty()) card->LoadItem(code);
+    view->LayoutRoot->setEnabled(false);
+}
+
+void TBulkComponentsController::OnClick_OK_ShowItems(TCustomController& ACard, const TItemOrm* AItem) {
+    Q_UNUSED(ACard);
+    TBulkComponentsView* view = BulkComponentsView();
+    const auto enable = qScopeGuard([view] { view->LayoutRoot->setEnabled(true); });
+    if (AItem && view->Mode() == TMode::fmEdit) SetItem(*AItem);
+}
+
+void TBulkComponentsController::OnClick_Cancel_ShowItems(TShowItemController& ACard) {
+    Q_UNUSED(ACard);
+    TBulkComponentsView* view = BulkComponentsView();
+    view->ShowMessage(FIntl.MessageUpdateCanceled);
+    view->LayoutRoot->setEnabled(true);
+}
+
+void TBulkComponentsController::SetItem(const TItemOrm& AItem) {
+    TMemTable& results = FModel->Results();
+    if (FCardRow < 0 || FCardRow >= results.RowCount()) return;
+    const TOrmField& code = AItem.Field(QStringLiteral("CD_ITEM"));
+    const TOrmField& description = AItem.Field(QStringLiteral("DS_ITEM"));
+    results.SetValue(FCardRow, FModel->Column(QStringLiteral("FORMULA_CD_COMPONENT")),
+                     code.IsNull() ? TMemValue() : TMemValue(u'"' + code.AsString().trimmed() + u'"'));
+    results.SetValue(FCardRow, FModel->Column(QStringLiteral("DS_COMPONENT")),
+                     description.IsNull() ? TMemValue() : TMemValue(description.AsString()));
+    results.SetValue(FCardRow, FModel->Column(QStringLiteral("WAS_MODIFIED")), Yes);
 }
 
 // Component commands

@@ -4,11 +4,15 @@
 #include "IntlBulkComponents.h"
 #include "ModelBulkComponents.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QCheckBox;
+class TItemOrm;
+class TShowItemController;
 class QPoint;
 class TBulkComponentsView;
 struct TBulkColumnMenu;
@@ -66,6 +70,14 @@ public:
     bool OpenColumnMenu(const QString& AField, const QPoint& AGlobal);
     void OnClick_ModifyField();
 
+    // The item card on the current row's component (the one quoted code of its formula;
+    // empty otherwise); the screen is disabled until the card closes.
+    void OnDblClick_Grid();
+    void OnClick_OK_ShowItems(TCustomController& ACard, const TItemOrm* AItem);
+    void OnClick_Cancel_ShowItems(TShowItemController& ACard);
+    // The item becomes the card's row's component.
+    void SetItem(const TItemOrm& AItem);
+
     // The component commands: written at once, then listed again.
     void OnClick_AddConfigComp();
     void OnClick_ChangeConfigCompBy();
@@ -100,4 +112,6 @@ private:
     QString FOrderBy;
     bool FOrderByFenceUp = true;
     QString FLastQuery;
+    QPointer<TShowItemController> FCard;
+    int FCardRow = -1;
 };

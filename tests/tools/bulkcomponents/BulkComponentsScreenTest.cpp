@@ -4,6 +4,7 @@
 #include "ControllerBulkComponents.h"
 #include "ControllerLargeProcessMonitor.h"
 #include "ControllerPackageTypes.h"
+#include "ControllerShowItem.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
@@ -17,6 +18,7 @@
 #include "ToolsControllers.h"
 #include "ViewBulkComponents.h"
 #include "ViewLargeProcessMonitor.h"
+#include "ViewShowItem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -451,7 +453,60 @@ private slots:
         QVERIFY(FScreen->Model().TableIsEmpty());
     }
 
+    void aDoubleClickOpensTheItemCardOnTheComponentAndItsAcceptanceBecomesIt() {
+        for (const char* code : {"TAB07", "TAB09"})
+            FDB->AddItem(QLatin1String(code));
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_CD_COMPONENT = '\"TAB07\"' "
+                                 "WHERE CD_PARENT = 'P1' AND NM_COMPONENT = 1"));
+        TBulkComponentsView* view = Search(QStringLiteral("P*"));
+        DoubleClick(0);
+        QPointer<TShowItemView> card = OpenCardView();
+        QVERIFY(card);
+        QCOMPARE(card->EditCD_ITEM->text().trimmed(), QStringLiteral("TAB07"));
+        QVERIFY(!view->LayoutRoot->isEnabled());
+        TShowItemController* controller = Card();
+        QVERIFY(controller);
+        controller->LoadItem(QStringLiteral("TAB09"));
+        QTest::mouseClick(card->BtnAccept, Qt::LeftButton);
+        QTRY_VERIFY(card.isNull() || !card->isVisible());
+        QCOMPARE(Cell(0, "FORMULA_CD_COMPONENT"), QStringLiteral("\"TAB09\""));
+        QCOMPARE(Cell(0, "WAS_MODIFIED"), QStringLiteral("Y"));
+        QVERIFY(view->LayoutRoot->isEnabled());
+
+        // A formula that is no single quoted code opens the card empty; the window button
+        // closing it leaves the screen usable.
+        DoubleClick(1);
+        card = OpenCardView();
+        QVERIFY(card);
+        QVERIFY(card->EditCD_ITEM->text().trimmed().isEmpty() ||
+                card->EditCD_ITEM->text().trimmed() == QStringLiteral("TAB09"));
+        QVERIFY(!view->LayoutRoot->isEnabled());
+        card->close();
+        QTRY_VERIFY(view->LayoutRoot->isEnabled());
+        QCOMPARE(Cell(1, "WAS_MODIFIED"), QStringLiteral("N"));
+    }
+
 private:
+    void DoubleClick(int ARow) {
+        QTableView* grid = FScreen->BulkComponentsView()->Grid;
+        const QModelIndex index =
+            grid->model()->index(ARow, FScreen->GridColumn(QStringLiteral("CD_PARENT")));
+        grid->setCurrentIndex(index);
+        emit grid->doubleClicked(index);
+    }
+
+    TShowItemController* Card() const {
+        for (int index = 0; index < FManager->Count(); ++index)
+            if (auto* card = dynamic_cast<TShowItemController*>(&FManager->Controllers(index))) return card;
+        return nullptr;
+    }
+
+    static TShowItemView* OpenCardView() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* card = qobject_cast<TShowItemView*>(widget); card && card->isVisible()) return card;
+        return nullptr;
+    }
+
     // Answers the prompts in turn (std::nullopt cancels) and triggers the menu entry.
     void Trigger(const char* AEntry, std::initializer_list<std::optional<QString>> AAnswers) {
         auto& dialogs = static_cast<TAnsweringDialogs&>(TInputDialogs::Current());
