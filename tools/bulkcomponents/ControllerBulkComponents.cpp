@@ -554,18 +554,27 @@ bool TBulkComponentsController::ItemExists(const QString& ACode) {
     return false;
 }
 
-void TBulkComponentsController::RunCommand(const std::function<void()>& AWrite) {
-    {
-        const auto again = qScopeGuard([this] { RefreshResults(); });
-        AWrite();
+void TBulkComponentsController::RunCommand(const std::function<bool(TCancellableProgress&)>& AWrite) {
+    // Listed again also after a failure; a cancel or a failure has written nothing.
+    const auto again = qScopeGuard([this] { RefreshResults(); });
+    bool done = false;
+    if (TControllersManager* manager = CallerManager()) {
+        TLargeProcessProgress progress(*manager, Setup(), FIntl.TextChangingConfigurations);
+        done = AWrite(progress);
+    } else {
+        TSilentProgress progress;
+        done = AWrite(progress);
     }
+    if (!done) BulkComponentsView()->ShowMessage(FIntl.TextCommandCancelled);
 }
 
 void TBulkComponentsController::OnClick_AddConfigComp() {
     if (!ConfirmCommand(TextConfirmAdd)) return;
     const std::optional<QString> code = AskCode(CaptionAdd, PromptAdd);
     if (!code || !ItemExists(*code)) return;
-    RunCommand([this, &code] { FModel->InsertNewElementToConfiguration(*code); });
+    RunCommand([this, &code](TCancellableProgress& AProgress) {
+        return FModel->InsertNewElementToConfiguration(*code, &AProgress);
+    });
 }
 
 void TBulkComponentsController::OnClick_ChangeConfigCompBy() {
@@ -574,13 +583,16 @@ void TBulkComponentsController::OnClick_ChangeConfigCompBy() {
     if (!current || !ItemExists(*current)) return;
     const std::optional<QString> replacement = AskCode(CaptionChange, PromptNew);
     if (!replacement || !ItemExists(*replacement)) return;
-    RunCommand(
-        [this, &current, &replacement] { FModel->ChangeElementFromConfigurations(*current, *replacement); });
+    RunCommand([this, &current, &replacement](TCancellableProgress& AProgress) {
+        return FModel->ChangeElementFromConfigurations(*current, *replacement, &AProgress);
+    });
 }
 
 void TBulkComponentsController::OnClick_DeleteConfigComp() {
     if (!ConfirmCommand(TextConfirmDelete)) return;
-    RunCommand([this] { FModel->DeleteListedFromConfigurations(); });
+    RunCommand([this](TCancellableProgress& AProgress) {
+        return FModel->DeleteListedFromConfigurations(&AProgress);
+    });
 }
 
 QString TBulkComponentsController::OrderTextOf(const QCheckBox* ABox) const {

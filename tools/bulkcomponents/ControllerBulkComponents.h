@@ -15,6 +15,7 @@ class TItemOrm;
 class TShowItemController;
 class QPoint;
 class TBulkComponentsView;
+class TCancellableProgress;
 struct TBulkColumnMenu;
 class TMemTableModel;
 class TPartyLookups;
@@ -101,7 +102,7 @@ private:
     std::optional<QString> AskCode(const QString& ACaption, const QString& ALabel);
     bool ItemExists(const QString& ACode);
     // A component command in one transaction under the progress window, then the list again.
-    void RunCommand(const std::function<void()>& AWrite);
+    void RunCommand(const std::function<bool(TCancellableProgress&)>& AWrite);
     std::unique_ptr<TBulkConfigCompSearchOrm> CriteriaRecord() const;
     QString OrderTextOf(const QCheckBox* ABox) const;
 

@@ -380,10 +380,19 @@ void TBulkComponentsModel::DeleteElementFromConfiguration(const QString& AParent
     query->ExecSQL();
 }
 
-void TBulkComponentsModel::DeleteListedFromConfigurations() {
+bool TBulkComponentsModel::Step(TCancellableProgress* AProgress, const QString& AName) {
+    if (!AProgress) return true;
+    if (AProgress->CancelRequested()) return false;
+    AProgress->StepUp(AName);
+    return true;
+}
+
+bool TBulkComponentsModel::DeleteListedFromConfigurations(TCancellableProgress* AProgress) {
+    if (AProgress) AProgress->SetMax(FResults.RowCount());
     TTransaction transaction(DBController());
     QString previous;
     for (int row = 0; row < FResults.RowCount(); ++row) {
+        if (!Step(AProgress, FResults.Text(row, FParentColumn))) return false;
         QString parent = FResults.Text(row, FParentColumn).trimmed();
         // A row without its parent code belongs to the last parent met.
         if (parent.isEmpty())
@@ -394,13 +403,17 @@ void TBulkComponentsModel::DeleteListedFromConfigurations() {
     }
     transaction.Commit();
     FResults.Clear();
+    return true;
 }
 
-void TBulkComponentsModel::ChangeElementFromConfigurations(const QString& AOld, const QString& ANew) {
+bool TBulkComponentsModel::ChangeElementFromConfigurations(const QString& AOld, const QString& ANew,
+                                                           TCancellableProgress* AProgress) {
+    if (AProgress) AProgress->SetMax(FResults.RowCount());
     TTransaction transaction(DBController());
     auto query = DBController().GetQuery(DMBulkComponents::ChangeComponent);
     for (int row = 0; row < FResults.RowCount(); ++row) {
         const QString parent = FResults.Text(row, FParentColumn).trimmed();
+        if (!Step(AProgress, parent)) return false;
         if (parent.isEmpty()) continue;
         query->SetParam(QStringLiteral("prmCD_PARENT"), parent);
         query->SetParam(QStringLiteral("prmOLD_COMPONENT"), u'"' + AOld.trimmed() + u'"');
@@ -409,9 +422,12 @@ void TBulkComponentsModel::ChangeElementFromConfigurations(const QString& AOld, 
     }
     transaction.Commit();
     GoFirst();
+    return true;
 }
 
-void TBulkComponentsModel::InsertNewElementToConfiguration(const QString& ACode) {
+bool TBulkComponentsModel::InsertNewElementToConfiguration(const QString& ACode,
+                                                           TCancellableProgress* AProgress) {
+    if (AProgress) AProgress->SetMax(FResults.RowCount());
     TTransaction transaction(DBController());
     auto query = DBController().GetQuery(DMBulkComponents::InsertComponent);
     const QString code = u'"' + ACode.trimmed() + u'"';
@@ -419,6 +435,7 @@ void TBulkComponentsModel::InsertNewElementToConfiguration(const QString& ACode)
     QSet<QString> done;
     for (int row = 0; row < FResults.RowCount(); ++row) {
         const QString parent = FResults.Text(row, FParentColumn).trimmed();
+        if (!Step(AProgress, parent)) return false;
         if (parent.isEmpty() || done.contains(parent)) continue;
         done.insert(parent);
         query->SetParam(QStringLiteral("prmCD_PARENT"), parent);
@@ -429,6 +446,7 @@ void TBulkComponentsModel::InsertNewElementToConfiguration(const QString& ACode)
     }
     transaction.Commit();
     GoFirst();
+    return true;
 }
 
 int TBulkComponentsModel::GetNextNM_COMPONENT(const QString& AParent) const {

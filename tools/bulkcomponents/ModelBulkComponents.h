@@ -200,16 +200,19 @@ public:
     bool ExistsOnItemsTable(const QString& ACode) const;
     bool ExistsOnConfigurations(const QString& AParent, int ANumber) const;
     void DeleteElementFromConfiguration(const QString& AParent, int ANumber);
+    // The three commands step AProgress once per listed row and answer false, nothing
+    // written, when it is cancelled.
     // Every listed row from its configuration, in one transaction; the list is then
     // empty. A row without a parent code is taken as the last parent's above it.
-    void DeleteListedFromConfigurations();
+    bool DeleteListedFromConfigurations(TCancellableProgress* AProgress = nullptr);
     // Every listed parent's component formulas that are exactly the old code between
     // double quotes become the new code between double quotes; codes trimmed; one
     // transaction.
-    void ChangeElementFromConfigurations(const QString& AOld, const QString& ANew);
+    bool ChangeElementFromConfigurations(const QString& AOld, const QString& ANew,
+                                         TCancellableProgress* AProgress = nullptr);
     // Every listed parent gets the trimmed component once, as a new row numbered past its
     // highest ("QTY_QUANTITY * 1"); one transaction.
-    void InsertNewElementToConfiguration(const QString& ACode);
+    bool InsertNewElementToConfiguration(const QString& ACode, TCancellableProgress* AProgress = nullptr);
     int GetNextNM_COMPONENT(const QString& AParent) const;
 
 private:
@@ -220,6 +223,9 @@ private:
     void CheckStorable(TLanguageLocation ALanguage) const;
     int Count(const QStringList& ASQL, const QVariantMap& AParams) const;
     std::unique_ptr<TQuery>& ListSlot(TBulkComponentsList AList);
+
+    // One step per listed row; false when the user stopped.
+    static bool Step(TCancellableProgress* AProgress, const QString& AName);
 
     TMemTable FResults;
     int FParentColumn = -1;

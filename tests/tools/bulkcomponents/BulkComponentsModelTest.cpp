@@ -466,6 +466,14 @@ TEST_F(BulkComponentsModelTest, APackageOrPathThatCouldNotBeStoredChangesNoRow) 
 
 TEST_F(BulkComponentsModelTest, TheListedRowsDeleteTogether) {
     ASSERT_TRUE(Search({{QStringLiteral("CD_PARENT"), QStringLiteral("P*")}}));
+    // Stopped after the first row: nothing is written and the list stays.
+    const QStringList stored = FDB.Column(QStringLiteral("SELECT CD_PARENT FROM CONFIGURATIONS ORDER BY 1"));
+    TStepProgress cancelDelete(1);
+    EXPECT_FALSE(FModel.DeleteListedFromConfigurations(&cancelDelete));
+    TStepProgress cancelAdd(2);
+    EXPECT_FALSE(FModel.InsertNewElementToConfiguration(QStringLiteral("NEW"), &cancelAdd));
+    EXPECT_EQ(FDB.Column(QStringLiteral("SELECT CD_PARENT FROM CONFIGURATIONS ORDER BY 1")), stored);
+    EXPECT_EQ(FModel.Results().RowCount(), 3);
     // A row without its parent code belongs to the parent above it.
     FModel.Results().SetValue(1, FModel.Column(QStringLiteral("CD_PARENT")), QStringLiteral(" "));
     FModel.DeleteListedFromConfigurations();
