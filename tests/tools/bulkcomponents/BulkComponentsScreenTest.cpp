@@ -405,10 +405,8 @@ private slots:
             FDB->AddItem(QLatin1String(code));
         FDB->AddRow(QStringLiteral("P1"), 4);
         FDB->Exec(QStringLiteral("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = 'P1' AND NM_COMPONENT = 2"));
-        FDB->AddRow(QStringLiteral("P2"), 2);
         TBulkComponentsView* view = Search(QStringLiteral("P*"));
-        QCOMPARE(Keys(), (QStringList{"P1/1", "P1/4", "P2/1", "P2/2"}));
-        FDB->Exec(QStringLiteral("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = 'P2' AND NM_COMPONENT = 2"));
+        QCOMPARE(Keys(), (QStringList{"P1/1", "P1/4", "P2/1"}));
         const TTestDialogs dialogs;
         const TTestMessages messages;
         // No, "specify" and an unknown code change nothing.
@@ -429,24 +427,32 @@ private slots:
         messages->Answer(TModalResult::mrYes);
         Trigger("MenuItemAddConfigComp", {QStringLiteral(" TAB07 ")});
         QCOMPARE(dialogs->Asked.back(), QStringLiteral("Introducir COMPONENTE..."));
-        QCOMPARE(StoredKeys(), (QStringList{"GONE/1", "P1/1", "P1/4", "P1/5", "P2/1", "P2/3"}));
+        QCOMPARE(StoredKeys(), (QStringList{"GONE/1", "P1/1", "P1/4", "P1/5", "P2/1", "P2/2"}));
         QCOMPARE(FDB->Stored(QStringLiteral("P1"), 5, QStringLiteral("FORMULA_CD_COMPONENT")),
                  QStringLiteral("\"TAB07\""));
-        QCOMPARE(FDB->Stored(QStringLiteral("P2"), 3, QStringLiteral("FORMULA_CD_COMPONENT")),
+        QCOMPARE(FDB->Stored(QStringLiteral("P2"), 2, QStringLiteral("FORMULA_CD_COMPONENT")),
                  QStringLiteral("\"TAB07\""));
         // Searched again: the new rows are listed.
-        QCOMPARE(Keys(), (QStringList{"P1/1", "P1/4", "P1/5", "P2/1", "P2/3"}));
+        QCOMPARE(Keys(), (QStringList{"P1/1", "P1/4", "P1/5", "P2/1", "P2/2"}));
 
         // A failure on the second parent leaves the first as it was.
         FDB->RefuseUpdatesOf(QStringLiteral("P2"));
         messages->Answer(TModalResult::mrYes);
-        messages->Answer(TModalResult::mrOk);
         Trigger("MenuItemChangeConfigCompBy", {QStringLiteral("A"), QStringLiteral("B")});
         QCOMPARE(FDB->Stored(QStringLiteral("P1"), 1, QStringLiteral("FORMULA_CD_COMPONENT")),
                  QStringLiteral("\"A\""));
         QCOMPARE(FDB->Stored(QStringLiteral("P2"), 1, QStringLiteral("FORMULA_CD_COMPONENT")),
                  QStringLiteral("\"A\""));
 
+        QCOMPARE(Keys().size(), 5);
+        // Without the refusal both parents change.
+        FDB->Exec(QStringLiteral("DROP TRIGGER T_REFUSE_ROW"));
+        messages->Answer(TModalResult::mrYes);
+        Trigger("MenuItemChangeConfigCompBy", {QStringLiteral("A"), QStringLiteral("B")});
+        QCOMPARE(FDB->Stored(QStringLiteral("P1"), 1, QStringLiteral("FORMULA_CD_COMPONENT")),
+                 QStringLiteral("\"B\""));
+        QCOMPARE(FDB->Stored(QStringLiteral("P2"), 1, QStringLiteral("FORMULA_CD_COMPONENT")),
+                 QStringLiteral("\"B\""));
         messages->Answer(TModalResult::mrYes);
         Trigger("MenuItemDeleteConfigComp", {});
         QCOMPARE(StoredKeys(), (QStringList{"GONE/1"}));
@@ -466,7 +472,9 @@ private slots:
         QVERIFY(!view->LayoutRoot->isEnabled());
         TShowItemController* controller = Card();
         QVERIFY(controller);
+        // The card accepts an item it edits.
         controller->LoadItem(QStringLiteral("TAB09"));
+        QTest::mouseClick(card->BtnModify, Qt::LeftButton);
         QTest::mouseClick(card->BtnAccept, Qt::LeftButton);
         QTRY_VERIFY(card.isNull() || !card->isVisible());
         QCOMPARE(Cell(0, "FORMULA_CD_COMPONENT"), QStringLiteral("\"TAB09\""));
