@@ -1,6 +1,7 @@
 // The configuration-components bulk tool on 20,000 configuration rows: the search (count
-// and rows, one progress step per row) and the save of 10,000 modified rows in one
-// transaction.
+// and rows, one progress step per row), the save of 10,000 modified rows in one
+// transaction, a column change over 10,000 listed rows and the component added to 2,000
+// listed parents.
 #include "BulkComponentsDatabase.h"
 #include "ModelBulkComponents.h"
 
@@ -35,7 +36,7 @@ struct TAsynchronousWrites {
 };
 
 struct TBulkComponents {
-    TBulkComponents() {
+    explicit TBulkComponents(const QString& AParents = QStringLiteral("B*")) {
         // 2,000 parents of ten rows each.
         db.DB().ExecuteDirect(
             QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
@@ -48,7 +49,7 @@ struct TBulkComponents {
         criteria.New();
         for (const TOrmColumn& column : BulkConfigCompSearchColumns())
             if (column.Size == 1) criteria.Field(column.Name).SetAsString(QStringLiteral("N"));
-        criteria.Field(QStringLiteral("CD_PARENT")).SetAsString(QStringLiteral("B*"));
+        criteria.Field(QStringLiteral("CD_PARENT")).SetAsString(AParents);
         criteria.Post();
     }
 
@@ -92,5 +93,30 @@ void SaveOf10000ModifiedRows(benchmark::State& state) {
     state.counters["written"] = written;
 }
 BENCHMARK(SaveOf10000ModifiedRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void ColumnChangeOf10000Rows(benchmark::State& state) {
+    // B00000 to B00999: ten rows each.
+    TBulkComponents components(QStringLiteral("B00*"));
+    components.Search();
+    using TValueChanged = TBulkComponentsModel::TValueChanged;
+    for (auto _ : state)
+        components.model.ChangeValue(TValueChanged::vcQTY_QUANTITY_REPLACE, QStringLiteral("2"),
+                                     QStringLiteral("3"));
+    state.counters["rows"] = components.model.Results().RowCount();
+}
+BENCHMARK(ColumnChangeOf10000Rows)->Unit(benchmark::kMillisecond);
+
+void AddComponentTo2000Parents(benchmark::State& state) {
+    TBulkComponents components;
+    components.db.AddItem(QStringLiteral("NEWPART"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        components.Search();
+        state.ResumeTiming();
+        components.model.InsertNewElementToConfiguration(QStringLiteral("NEWPART"), &components.progress);
+    }
+    state.counters["rows"] = components.model.Results().RowCount();
+}
+BENCHMARK(AddComponentTo2000Parents)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

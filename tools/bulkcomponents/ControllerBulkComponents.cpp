@@ -1,14 +1,18 @@
 #include "ControllerBulkComponents.h"
 
 #include "ControllerLargeProcessMonitor.h"
+#include "ControllerShowItem.h"
 #include "Corvelan.BulkListActions.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.InputDialogs.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.MemTableModel.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.PopupPlacement.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "DMBulkComponents.h"
+#include "ORMItems.h"
 #include "PartyLookups.h"
 #include "ViewBulkComponents.h"
 
@@ -18,8 +22,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
@@ -111,6 +117,38 @@ public:
     void StepUp(const QString&) override {}
     bool CancelRequested() const override { return false; }
 };
+
+// The fixed texts of the column actions and the component commands, the same in both
+// languages.
+const QString TextOriginal = QStringLiteral("Texto ORIGINAL...");
+const QString TextNew = QStringLiteral("Texto NUEVO...");
+const QString TextWhere = QStringLiteral("¿Donde? (PRINCIPIO/FINAL)...");
+const QString TextToAdd = QStringLiteral("Texto a AÑADIR...");
+const QString TextBeginning = QStringLiteral("PRINCIPIO");
+const QString TextFinal = QStringLiteral("FINAL");
+const QString TextBeginningOrEnd = QStringLiteral("Debe introducir Principio o final");
+const QString TextRequery = QStringLiteral("Requiere volver a hacer la consulta ¿Continuar?");
+const QString TextConfirmAdd = QStringLiteral("La operación de AÑADIR es DEFINITIVA. NO hay vuelta atrás.\r"
+                                              " Requiere volver a hacer la consulta ¿Continuar?");
+const QString TextConfirmChange =
+    QStringLiteral("La operación de CAMBIAR un componente es DEFINITIVA. NO hay vuelta atrás.\r") +
+    TextRequery;
+const QString TextConfirmDelete =
+    QStringLiteral("La operación de ELIMINAR es DEFINITIVA. NO hay vuelta atrás.\r") + TextRequery;
+const QString CaptionAdd = QStringLiteral("Introducir COMPONENTE...");
+const QString PromptAdd = QStringLiteral("Código Sin \"");
+const QString CaptionChange = QStringLiteral("Cambiar un COMPONENTE de todas las configurations");
+const QString PromptCurrent = QStringLiteral("COMPONENTE ACTUAL...");
+const QString PromptNew = QStringLiteral("NUEVO COMPONENTE...");
+const QString TextNoSuchItem = QStringLiteral("El componente indicado no existe como artículo");
+
+// The replace member of a field's column; vcNone for a field without actions.
+TBulkComponentsModel::TValueChanged FirstMemberOf(const QString& AField) {
+    using V = TBulkComponentsModel::TValueChanged;
+    for (int member = int(V::vcCOMPONENT_REPLACE); member <= int(V::vcEXPLANATION_NEW); ++member)
+        if (TBulkComponentsModel::FieldOf(V(member)) == AField) return V(member);
+    return V::vcNone;
+}
 
 } // namespace
 
@@ -242,6 +280,12 @@ void TBulkComponentsController::SetIntlViewTexts() {
     view->BtnApplyScriptToMarked->setText(FIntl.LabelApplyScriptToMarked);
     view->SwitchFixScript->setText(FIntl.LabelFixScript);
     view->TextWarmScriptUse->setText(FIntl.TextWarmScriptUse);
+    // "Field to modify" names the columns as the grid heads them.
+    for (int index = 0; index < view->ComboBox1->count(); ++index) {
+        const QString field = view->ComboBox1->itemData(index).toString();
+        const QString head = FIntl.Column(field);
+        view->ComboBox1->setItemText(index, head.isEmpty() ? labels.value(field) : head);
+    }
 }
 
 void TBulkComponentsController::ApplyColumnsPresentation() {
@@ -301,6 +345,254 @@ void TBulkComponentsController::WireView() {
     GuardedConnect(view->BtnViewQuery, &QPushButton::clicked, [this] { OnClick_ViewQuery(); });
     GuardedConnect(view->BtnCleanupMarked, &QPushButton::clicked, [this] { OnClick_CleanupMarked(); });
     GuardedConnect(view->ImageHelp, &QToolButton::clicked, [this] { ShowHelp(); });
+    GuardedConnect(view->Grid, &QTableView::doubleClicked, [this] { OnDblClick_Grid(); });
+    WireMenus();
+}
+
+void TBulkComponentsController::WireMenus() {
+    TBulkComponentsView* view = BulkComponentsView();
+    GuardedConnect(view->BtnMenuCheckMark, &QPushButton::clicked, [this] { OnClick_CheckMarkMenu(); });
+    GuardedConnect(view->Button3, &QPushButton::clicked, [this] { OnClick_ModifyField(); });
+    const std::pair<QAction*, void (TBulkComponentsController::*)()> handlers[] = {
+        {view->MenuItemCheckAll, &TBulkComponentsController::OnClick_CheckAll},
+        {view->MenuItemUncheckAll, &TBulkComponentsController::OnClick_UncheckAll},
+        {view->MenuItemToggleChecks, &TBulkComponentsController::OnClick_ToggleChecks},
+        {view->MenuItemAddConfigComp, &TBulkComponentsController::OnClick_AddConfigComp},
+        {view->MenuItemChangeConfigCompBy, &TBulkComponentsController::OnClick_ChangeConfigCompBy},
+        {view->MenuItemDeleteConfigComp, &TBulkComponentsController::OnClick_DeleteConfigComp}};
+    for (const auto& [action, handler] : handlers)
+        GuardedConnect(action, &QAction::triggered, [this, handler = handler] { (this->*handler)(); });
+    for (const TBulkColumnMenu& menu : view->ColumnMenus()) {
+        const TBulkColumnMenu* column = &menu;
+        GuardedConnect(menu.Replace, &QAction::triggered, [this, column] { OnClick_ReplaceTextBy(*column); });
+        GuardedConnect(menu.Add, &QAction::triggered, [this, column] { OnClick_AddATextAt(*column); });
+        if (menu.NewValue)
+            GuardedConnect(menu.NewValue, &QAction::triggered,
+                           [this, column] { OnClick_AskForNewValue(*column); });
+    }
+    // A right click on a column's header or cells opens that column's menu.
+    QHeaderView* header = view->Grid->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    GuardedConnect(header, &QHeaderView::customContextMenuRequested, [this, header](const QPoint& APoint) {
+        const int column = header->logicalIndexAt(APoint);
+        if (column >= 0)
+            OpenColumnMenu(FModel->Results().Column(column).Name, header->viewport()->mapToGlobal(APoint));
+    });
+    view->Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    GuardedConnect(view->Grid, &QTableView::customContextMenuRequested, [this, view](const QPoint& APoint) {
+        const QModelIndex index = view->Grid->indexAt(APoint);
+        if (!index.isValid()) return;
+        view->Grid->setCurrentIndex(index);
+        OpenColumnMenu(FModel->Results().Column(index.column()).Name,
+                       view->Grid->viewport()->mapToGlobal(APoint));
+    });
+}
+
+void TBulkComponentsController::WithoutRepaint(const std::function<void()>& AChange) {
+    TBulkComponentsView* view = BulkComponentsView();
+    view->Grid->setUpdatesEnabled(false);
+    const auto resume = qScopeGuard([this, view] {
+        view->Grid->setUpdatesEnabled(true);
+        FModel->GoFirst();
+    });
+    AChange();
+}
+
+bool TBulkComponentsController::OpenColumnMenu(const QString& AField, const QPoint& AGlobal) {
+    TBulkComponentsView* view = BulkComponentsView();
+    const TBulkColumnMenu* menu = view->ColumnMenu(AField);
+    if (!menu || view->Mode() != TMode::fmEdit) return false;
+    menu->Menu->popup(AGlobal);
+    return true;
+}
+
+void TBulkComponentsController::OnClick_ModifyField() {
+    TBulkComponentsView* view = BulkComponentsView();
+    const TBulkColumnMenu* menu = view->ColumnMenu(view->ComboBox1->currentData().toString());
+    if (!menu || view->Mode() != TMode::fmEdit) return;
+    PopupBesideButton(*menu->Menu, *view->Button3);
+}
+
+void TBulkComponentsController::OnClick_CheckMarkMenu() {
+    QPushButton* button = BulkComponentsView()->BtnMenuCheckMark;
+    if (!button->window()) return;
+    BulkComponentsView()->PopupMenuCHECK_MARK->popup(button->mapToGlobal(QPoint(0, -12)));
+}
+
+void TBulkComponentsController::OnClick_CheckAll() {
+    WithoutRepaint([this] {
+        TBulkListActions(FModel->Results()).CheckAll(FModel->Column(QStringLiteral("CHECK_MARK")));
+    });
+}
+
+void TBulkComponentsController::OnClick_UncheckAll() {
+    WithoutRepaint([this] {
+        TBulkListActions(FModel->Results()).UncheckAll(FModel->Column(QStringLiteral("CHECK_MARK")));
+    });
+}
+
+void TBulkComponentsController::OnClick_ToggleChecks() {
+    WithoutRepaint([this] {
+        TBulkListActions(FModel->Results()).ToggleChecks(FModel->Column(QStringLiteral("CHECK_MARK")));
+    });
+}
+
+void TBulkComponentsController::OnClick_ReplaceTextBy(const TBulkColumnMenu& AColumn) {
+    const std::optional<QString> original = AskGivenText(View(), AColumn.Caption, TextOriginal);
+    if (!original) return;
+    const std::optional<QString> replacement = AskGivenText(View(), AColumn.Caption, TextNew);
+    if (!replacement) return;
+    ChangeValue(FirstMemberOf(AColumn.Field), *original, *replacement);
+}
+
+void TBulkComponentsController::OnClick_AddATextAt(const TBulkColumnMenu& AColumn) {
+    const bool component = AColumn.Field == QLatin1String("FORMULA_CD_COMPONENT");
+    QString where = component ? QString() : TextFinal;
+    const bool given = TInputDialogs::Current().InputText(View(), AColumn.Caption, TextWhere, where);
+    // The component's prompt starts empty: its Cancel reads as a wrong position.
+    if (!given && !component) return;
+    if (!given || !TBulkListActions::ReadTextEnd(where, TextBeginning, TextFinal))
+        return void(TMessage::Information(View(), TextBeginningOrEnd));
+    const std::optional<QString> text = AskGivenText(View(), AColumn.Caption, TextToAdd);
+    if (!text) return;
+    ChangeValue(TValueChanged(int(FirstMemberOf(AColumn.Field)) + 1), *text, where);
+}
+
+void TBulkComponentsController::OnClick_AskForNewValue(const TBulkColumnMenu& AColumn) {
+    const std::optional<QString> value = AskGivenText(View(), AColumn.NewCaption, AColumn.NewLabel);
+    if (!value) return;
+    ChangeValue(TValueChanged(int(FirstMemberOf(AColumn.Field)) + 2), *value, QString());
+}
+
+void TBulkComponentsController::ChangeValue(TValueChanged AMember, const QString& AFirst,
+                                            const QString& ASecond) {
+    using TRefusal = TBulkComponentsModel::TChangeRefusal;
+    TRefusal refusal = TRefusal::None;
+    WithoutRepaint([&] { refusal = FModel->ChangeValue(AMember, AFirst, ASecond); });
+    if (refusal == TRefusal::NotWhole)
+        TMessage::Information(View(), FIntl.TextMustEnterWholeNumber);
+    else if (refusal == TRefusal::TooLong)
+        TMessage::Information(View(), FIntl.TextLongerThan.arg(TBulkComponentsModel::PathWidth));
+}
+
+// Item card
+
+void TBulkComponentsController::OnDblClick_Grid() {
+    TBulkComponentsView* view = BulkComponentsView();
+    const QModelIndex current = view->Grid->currentIndex();
+    if (!current.isValid() || !CallerManager()) return;
+    FCardRow = current.row();
+    // The card opens on the component when the formula is exactly one quoted code.
+    static const QRegularExpression quoted(QStringLiteral("^\\s*\"([^\"]+)\"\\s*$"));
+    const QRegularExpressionMatch match = quoted.match(
+        FModel->Results().Text(FCardRow, FModel->Column(QStringLiteral("FORMULA_CD_COMPONENT"))));
+    const QString code = match.hasMatch() ? match.captured(1).trimmed() : QString();
+    const TConfirmSearchEvent hook(this, [this](TCustomController& ACard, TCustomOrm* AItem) {
+        OnClick_OK_ShowItems(ACard, dynamic_cast<const TItemOrm*>(AItem));
+    });
+    const int index = CallerManager()->Instantiate(
+        TControllerClass::Named(QStringLiteral("TShowItemController")), hook, Setup(), false);
+    auto* card = dynamic_cast<TShowItemController*>(&CallerManager()->Controllers(index));
+    if (!card) return;
+    card->SetCancelMethod(this, [this](TShowItemController& ACard) { OnClick_Cancel_ShowItems(ACard); });
+    if (card != FCard) {
+        FCard = card;
+        // However the card is left, the screen is usable again.
+        const auto enable = [this] {
+            if (View()) BulkComponentsView()->LayoutRoot->setEnabled(true);
+        };
+        connect(card, &QObject::destroyed, this, enable);
+        if (card->View()) connect(card->View(), &QObject::destroyed, this, enable);
+    }
+    if (!code.isEmpty()) card->LoadItem(code);
+    view->LayoutRoot->setEnabled(false);
+}
+
+void TBulkComponentsController::OnClick_OK_ShowItems(TCustomController& ACard, const TItemOrm* AItem) {
+    Q_UNUSED(ACard);
+    TBulkComponentsView* view = BulkComponentsView();
+    const auto enable = qScopeGuard([view] { view->LayoutRoot->setEnabled(true); });
+    if (AItem && view->Mode() == TMode::fmEdit) SetItem(*AItem);
+}
+
+void TBulkComponentsController::OnClick_Cancel_ShowItems(TShowItemController& ACard) {
+    Q_UNUSED(ACard);
+    TBulkComponentsView* view = BulkComponentsView();
+    view->ShowMessage(FIntl.MessageUpdateCanceled);
+    view->LayoutRoot->setEnabled(true);
+}
+
+void TBulkComponentsController::SetItem(const TItemOrm& AItem) {
+    TMemTable& results = FModel->Results();
+    if (FCardRow < 0 || FCardRow >= results.RowCount()) return;
+    const TOrmField& code = AItem.Field(QStringLiteral("CD_ITEM"));
+    const TOrmField& description = AItem.Field(QStringLiteral("DS_ITEM"));
+    results.SetValue(FCardRow, FModel->Column(QStringLiteral("FORMULA_CD_COMPONENT")),
+                     code.IsNull() ? TMemValue() : TMemValue(u'"' + code.AsString().trimmed() + u'"'));
+    results.SetValue(FCardRow, FModel->Column(QStringLiteral("DS_COMPONENT")),
+                     description.IsNull() ? TMemValue() : TMemValue(description.AsString()));
+    results.SetValue(FCardRow, FModel->Column(QStringLiteral("WAS_MODIFIED")), Yes);
+}
+
+// Component commands
+
+bool TBulkComponentsController::ConfirmCommand(const QString& AText) {
+    return TMessage::Confirmation(View(), AText, TBtnMessage::mbNo) == TModalResult::mrYes;
+}
+
+std::optional<QString> TBulkComponentsController::AskCode(const QString& ACaption, const QString& ALabel) {
+    QString value = TBulkListActions::Specify;
+    // A cancelled prompt gives an empty code, which no item has.
+    if (!TInputDialogs::Current().InputText(View(), ACaption, ALabel, value)) value.clear();
+    if (value == TBulkListActions::Specify) return std::nullopt;
+    return value;
+}
+
+bool TBulkComponentsController::ItemExists(const QString& ACode) {
+    if (FModel->ExistsOnItemsTable(ACode.trimmed())) return true;
+    BulkComponentsView()->ShowMessage(TextNoSuchItem);
+    return false;
+}
+
+void TBulkComponentsController::RunCommand(const std::function<bool(TCancellableProgress&)>& AWrite) {
+    // Listed again also after a failure; a cancel or a failure has written nothing.
+    const auto again = qScopeGuard([this] { RefreshResults(); });
+    bool done = false;
+    if (TControllersManager* manager = CallerManager()) {
+        TLargeProcessProgress progress(*manager, Setup(), FIntl.TextChangingConfigurations);
+        done = AWrite(progress);
+    } else {
+        TSilentProgress progress;
+        done = AWrite(progress);
+    }
+    if (!done) BulkComponentsView()->ShowMessage(FIntl.TextCommandCancelled);
+}
+
+void TBulkComponentsController::OnClick_AddConfigComp() {
+    if (!ConfirmCommand(TextConfirmAdd)) return;
+    const std::optional<QString> code = AskCode(CaptionAdd, PromptAdd);
+    if (!code || !ItemExists(*code)) return;
+    RunCommand([this, &code](TCancellableProgress& AProgress) {
+        return FModel->InsertNewElementToConfiguration(*code, &AProgress);
+    });
+}
+
+void TBulkComponentsController::OnClick_ChangeConfigCompBy() {
+    if (!ConfirmCommand(TextConfirmChange)) return;
+    const std::optional<QString> current = AskCode(CaptionChange, PromptCurrent);
+    if (!current || !ItemExists(*current)) return;
+    const std::optional<QString> replacement = AskCode(CaptionChange, PromptNew);
+    if (!replacement || !ItemExists(*replacement)) return;
+    RunCommand([this, &current, &replacement](TCancellableProgress& AProgress) {
+        return FModel->ChangeElementFromConfigurations(*current, *replacement, &AProgress);
+    });
+}
+
+void TBulkComponentsController::OnClick_DeleteConfigComp() {
+    if (!ConfirmCommand(TextConfirmDelete)) return;
+    RunCommand([this](TCancellableProgress& AProgress) {
+        return FModel->DeleteListedFromConfigurations(&AProgress);
+    });
 }
 
 QString TBulkComponentsController::OrderTextOf(const QCheckBox* ABox) const {
@@ -473,4 +765,5 @@ void TBulkComponentsController::OnClick_CleanupMarked() {
     view->Grid->setUpdatesEnabled(false);
     const auto resume = qScopeGuard([view] { view->Grid->setUpdatesEnabled(true); });
     TBulkListActions(FModel->Results()).RemoveFlagged(FModel->Column(QStringLiteral("CHECK_MARK")));
+    FModel->GoFirst();
 }

@@ -4,10 +4,19 @@
 #include "IntlBulkComponents.h"
 #include "ModelBulkComponents.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
+class TItemOrm;
+class TShowItemController;
+class QPoint;
 class TBulkComponentsView;
+class TCancellableProgress;
+struct TBulkColumnMenu;
 class TMemTableModel;
 class TPartyLookups;
 
@@ -46,6 +55,34 @@ public:
     void OnClick_Cancel();
     void OnClick_ViewQuery();
     void OnClick_CleanupMarked();
+
+    using TValueChanged = TBulkComponentsModel::TValueChanged;
+    void OnClick_CheckMarkMenu();
+    void OnClick_CheckAll();
+    void OnClick_UncheckAll();
+    void OnClick_ToggleChecks();
+    // The actions of a column's menu: ask for the values, then ChangeValue.
+    void OnClick_ReplaceTextBy(const TBulkColumnMenu& AColumn);
+    void OnClick_AddATextAt(const TBulkColumnMenu& AColumn);
+    void OnClick_AskForNewValue(const TBulkColumnMenu& AColumn);
+    // One change on every listed row; a refused package or path says why.
+    void ChangeValue(TValueChanged AMember, const QString& AFirst, const QString& ASecond);
+    // The menu of a result field at a screen point; false for a field without one.
+    bool OpenColumnMenu(const QString& AField, const QPoint& AGlobal);
+    void OnClick_ModifyField();
+
+    // The item card on the current row's component (the one quoted code of its formula;
+    // empty otherwise); the screen is disabled until the card closes.
+    void OnDblClick_Grid();
+    void OnClick_OK_ShowItems(TCustomController& ACard, const TItemOrm* AItem);
+    void OnClick_Cancel_ShowItems(TShowItemController& ACard);
+    // The item becomes the card's row's component.
+    void SetItem(const TItemOrm& AItem);
+
+    // The component commands: written at once, then listed again.
+    void OnClick_AddConfigComp();
+    void OnClick_ChangeConfigCompBy();
+    void OnClick_DeleteConfigComp();
     // The clearing step of the cancel, without its question.
     void ClearResults();
     // The stored state under the same criteria: the clearing step, then the search.
@@ -58,6 +95,14 @@ private:
     void RegisterControls();
     void WireView();
     void OnCheckBoxOrderByChange(QCheckBox* ABox);
+    void WireMenus();
+    void WithoutRepaint(const std::function<void()>& AChange);
+    bool ConfirmCommand(const QString& AText);
+    // The code typed in the component commands' prompt; none for "specify".
+    std::optional<QString> AskCode(const QString& ACaption, const QString& ALabel);
+    bool ItemExists(const QString& ACode);
+    // A component command in one transaction under the progress window, then the list again.
+    void RunCommand(const std::function<bool(TCancellableProgress&)>& AWrite);
     std::unique_ptr<TBulkConfigCompSearchOrm> CriteriaRecord() const;
     QString OrderTextOf(const QCheckBox* ABox) const;
 
@@ -68,4 +113,6 @@ private:
     QString FOrderBy;
     bool FOrderByFenceUp = true;
     QString FLastQuery;
+    QPointer<TShowItemController> FCard;
+    int FCardRow = -1;
 };

@@ -78,6 +78,11 @@ const TText Texts[] = {
      "Padre %1, componente %2: el bulto debe ser un número entero."},
     {&T::TextPathTooLong, "Parent %1, component %2: the manufacturing path takes at most %3 characters.",
      "Padre %1, componente %2: el camino de fabricación admite como mucho %3 caracteres."},
+    {&T::TextChangingConfigurations, "Changing the configurations", "Modificando las configuraciones"},
+    {&T::TextCommandCancelled, "Cancelled; no configuration has been changed.",
+     "Cancelado; no se ha modificado ninguna configuración."},
+    {&T::TextMustEnterWholeNumber, "You must enter a whole number", "Debe introducir un número entero"},
+    {&T::TextLongerThan, "The text is longer than %1 characters", "El texto tiene más de %1 caracteres"},
 };
 
 struct THeader {

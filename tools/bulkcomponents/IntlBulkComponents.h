@@ -71,6 +71,11 @@ public:
     QString TextNothingSaved;
     QString TextPackageNotWhole;
     QString TextPathTooLong;
+    QString TextChangingConfigurations;
+    QString TextCommandCancelled;
+    QString TextMustEnterWholeNumber;
+    // %1: the most characters.
+    QString TextLongerThan;
 
 private:
     QHash<QString, QString> FColumns;

@@ -1,9 +1,12 @@
 #include "ModelBulkComponents.h"
 
+#include "Corvelan.BulkListActions.h"
 #include "Corvelan.DBController.h"
 #include "Corvelan.Query.h"
 #include "DMBulkComponents.h"
 #include "IntlBulkComponents.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -12,8 +15,7 @@ namespace {
 
 const QString Yes = QStringLiteral("Y");
 const QString No = QStringLiteral("N");
-// CONFIGURATIONS.MNF_PATH.
-constexpr int StoredPathWidth = 40;
+constexpr int StoredPathWidth = TBulkComponentsModel::PathWidth;
 
 TMemColumnKind KindOf(TFieldKind AKind) {
     switch (AKind) {
@@ -226,6 +228,70 @@ void TBulkComponentsModel::UpdateCurrent(const TBulkConfigCompOrm& ARecord) {
     FResults.WriteCurrent(ARecord);
 }
 
+QString TBulkComponentsModel::FieldOf(TValueChanged AMember) {
+    using V = TValueChanged;
+    // The first member of each column with actions and its field.
+    static const std::pair<V, const char*> columns[] = {{V::vcQTY_QUANTITY_REPLACE, "FORMULA_QTY_QUANTITY"},
+                                                        {V::vcDIM_X_REPLACE, "FORMULA_DIM_X"},
+                                                        {V::vcDIM_Y_REPLACE, "FORMULA_DIM_Y"},
+                                                        {V::vcDIM_Z_REPLACE, "FORMULA_DIM_Z"},
+                                                        {V::vcCD_COLOR_REPLACE, "FORMULA_CD_COLOR"},
+                                                        {V::vcPACKAGE_REPLACE, "PACKAGE"},
+                                                        {V::vcPROGRAM_ID_REPLACE, "FORMULA_PROGRAM_ID"},
+                                                        {V::vcMNF_PATH_REPLACE, "MNF_PATH"},
+                                                        {V::vcPRICE_REPLACE, "FORMULA_PRICE"},
+                                                        {V::vcEXPLANATION_REPLACE, "FORMULA_EXPLANATION"}};
+    if (AMember == V::vcCOMPONENT_REPLACE || AMember == V::vcCOMPONENT_ADD)
+        return QStringLiteral("FORMULA_CD_COMPONENT");
+    for (const auto& [first, field] : columns)
+        if (int(AMember) >= int(first) && int(AMember) < int(first) + 3) return QLatin1String(field);
+    return QString();
+}
+
+TBulkComponentsModel::TChangeRefusal
+TBulkComponentsModel::ChangeValue(TValueChanged AMember, const QString& AFirst, const QString& ASecond) {
+    using V = TValueChanged;
+    const QString field = FieldOf(AMember);
+    if (field.isEmpty()) return TChangeRefusal::None;
+    const int kind = AMember == V::vcCOMPONENT_ADD ? 1 : (int(AMember) - int(V::vcQTY_QUANTITY_REPLACE)) % 3;
+    const bool upperNew =
+        AMember == V::vcQTY_QUANTITY_NEW || AMember == V::vcDIM_X_NEW || AMember == V::vcDIM_Y_NEW;
+    const bool atBeginning = ASecond.toUpper() == QLatin1String("PRINCIPIO");
+    // The row's new text; none for a row the change leaves alone.
+    const auto changed = [&](const QString& AText) -> std::optional<QString> {
+        switch (kind) {
+        case 0:
+            return TBulkListActions::ReplaceEvery(AText, AFirst, ASecond);
+        case 1:
+            return atBeginning ? AFirst.toUpper() + AText.toUpper() : AText.toUpper() + AFirst.toUpper();
+        default:
+            return upperNew ? AFirst.toUpper() : AFirst;
+        }
+    };
+    const int column = Column(field);
+    if (field == Package || field == Path) {
+        for (int row = 0; row < FResults.RowCount(); ++row) {
+            const std::optional<QString> text = changed(FResults.Text(row, column));
+            if (!text) continue;
+            if (field == Package && !text->trimmed().isEmpty() && !WholeNumber(*text))
+                return TChangeRefusal::NotWhole;
+            if (field == Path && text->size() > StoredPathWidth) return TChangeRefusal::TooLong;
+        }
+    }
+    TBulkConfigCompOrm copy(DisplayFormats());
+    TBulkListActions(FResults).RowPass(copy, [&](TCustomOrm& ARow) {
+        TOrmField& value = ARow.Field(field);
+        const std::optional<QString> text = changed(value.AsString());
+        if (!text) return;
+        if (field == Package && text->trimmed().isEmpty())
+            value.Clear();
+        else
+            value.SetAsString(field == Package ? text->trimmed() : *text);
+        ARow.Field(QStringLiteral("WAS_MODIFIED")).SetAsString(Yes);
+    });
+    return TChangeRefusal::None;
+}
+
 void TBulkComponentsModel::CheckStorable(TLanguageLocation ALanguage) const {
     const TIntlBulkComponents texts(ALanguage);
     const int package = Column(Package);
@@ -314,35 +380,73 @@ void TBulkComponentsModel::DeleteElementFromConfiguration(const QString& AParent
     query->ExecSQL();
 }
 
-void TBulkComponentsModel::ChangeElementFromConfigurations(const QString& AOld, const QString& ANew) {
+bool TBulkComponentsModel::Step(TCancellableProgress* AProgress, const QString& AName) {
+    if (!AProgress) return true;
+    if (AProgress->CancelRequested()) return false;
+    AProgress->StepUp(AName);
+    return true;
+}
+
+bool TBulkComponentsModel::DeleteListedFromConfigurations(TCancellableProgress* AProgress) {
+    if (AProgress) AProgress->SetMax(FResults.RowCount());
+    TTransaction transaction(DBController());
+    QString previous;
+    for (int row = 0; row < FResults.RowCount(); ++row) {
+        if (!Step(AProgress, FResults.Text(row, FParentColumn))) return false;
+        QString parent = FResults.Text(row, FParentColumn).trimmed();
+        // A row without its parent code belongs to the last parent met.
+        if (parent.isEmpty())
+            parent = previous;
+        else
+            previous = parent;
+        DeleteElementFromConfiguration(parent, int(FResults.Text(row, FNumberColumn).toLongLong()));
+    }
+    transaction.Commit();
+    FResults.Clear();
+    return true;
+}
+
+bool TBulkComponentsModel::ChangeElementFromConfigurations(const QString& AOld, const QString& ANew,
+                                                           TCancellableProgress* AProgress) {
+    if (AProgress) AProgress->SetMax(FResults.RowCount());
     TTransaction transaction(DBController());
     auto query = DBController().GetQuery(DMBulkComponents::ChangeComponent);
     for (int row = 0; row < FResults.RowCount(); ++row) {
         const QString parent = FResults.Text(row, FParentColumn).trimmed();
+        if (!Step(AProgress, parent)) return false;
         if (parent.isEmpty()) continue;
         query->SetParam(QStringLiteral("prmCD_PARENT"), parent);
-        query->SetParam(QStringLiteral("prmOLD_COMPONENT"), u'"' + AOld + u'"');
-        query->SetParam(QStringLiteral("prmNEW_COMPONENT"), u'"' + ANew + u'"');
+        query->SetParam(QStringLiteral("prmOLD_COMPONENT"), u'"' + AOld.trimmed() + u'"');
+        query->SetParam(QStringLiteral("prmNEW_COMPONENT"), u'"' + ANew.trimmed() + u'"');
         query->ExecSQL();
     }
     transaction.Commit();
     GoFirst();
+    return true;
 }
 
-void TBulkComponentsModel::InsertNewElementToConfiguration(const QString& ACode) {
+bool TBulkComponentsModel::InsertNewElementToConfiguration(const QString& ACode,
+                                                           TCancellableProgress* AProgress) {
+    if (AProgress) AProgress->SetMax(FResults.RowCount());
     TTransaction transaction(DBController());
     auto query = DBController().GetQuery(DMBulkComponents::InsertComponent);
+    const QString code = u'"' + ACode.trimmed() + u'"';
+    // One new row per parent, however often it is listed.
+    QSet<QString> done;
     for (int row = 0; row < FResults.RowCount(); ++row) {
-        const QString parent = FResults.Text(row, FParentColumn);
-        if (parent.trimmed().isEmpty()) continue;
+        const QString parent = FResults.Text(row, FParentColumn).trimmed();
+        if (!Step(AProgress, parent)) return false;
+        if (parent.isEmpty() || done.contains(parent)) continue;
+        done.insert(parent);
         query->SetParam(QStringLiteral("prmCD_PARENT"), parent);
         query->SetParam(QStringLiteral("prmNM_COMPONENT"), GetNextNM_COMPONENT(parent));
-        query->SetParam(QStringLiteral("prmFORMULA_CD_COMPONENT"), u'"' + ACode + u'"');
+        query->SetParam(QStringLiteral("prmFORMULA_CD_COMPONENT"), code);
         query->SetParam(QStringLiteral("prmFORMULA_QTY_QUANTITY"), QStringLiteral("QTY_QUANTITY * 1"));
         query->ExecSQL();
     }
     transaction.Commit();
     GoFirst();
+    return true;
 }
 
 int TBulkComponentsModel::GetNextNM_COMPONENT(const QString& AParent) const {

@@ -340,6 +340,100 @@ void TBulkComponentsView::BuildBands(QWidget* AParent) {
     updatesLayout->addWidget(ComboBox1);
     updatesLayout->addWidget(Button3);
     PopupMenuCHECK_MARK = NamedChild<QMenu>(this, QStringLiteral("PopupMenuCHECK_MARK"));
+    BuildMenus();
+}
+
+namespace {
+
+QAction* MenuEntry(QMenu* AMenu, const QString& AName, const QString& ACaption) {
+    QAction* action = AMenu->addAction(ACaption);
+    action->setObjectName(AName);
+    return action;
+}
+
+// A column's menu: its field, menu, entry-name stem, captions and whether the new value
+// comes first (the program identifier: add, new value, replace).
+struct TColumnMenuDef {
+    const char* Field;
+    const char* Menu;
+    const char* Stem;
+    const char* Caption;
+    const char* NewCaption;
+    const char* NewLabel;
+    const char* NewEntry;
+};
+
+const TColumnMenuDef ColumnMenuDefs[] = {
+    {"FORMULA_CD_COMPONENT", "PopupMenuCD_COMPONENT", "Component", "Cambiar Texto de COMPONENTE", "", "", ""},
+    {"FORMULA_QTY_QUANTITY", "PopupMenuQTY_QUANTITY", "Quantity", "Cambiar CANTIDAD", "Cambiar CANTIDAD",
+     "La nueva CANTIDAD será...", "NewValue"},
+    {"FORMULA_DIM_X", "PopupMenuDIM_X", "DimX", "Cambiar FRENTE", "Cambiar el FRENTE",
+     "El nuevo FRENTE será...", "NewValue"},
+    {"FORMULA_DIM_Y", "PopupMenuDIM_Y", "DimY", "Cambiar FONDO", "Cambiar el FONDO", "El nuevo FONDO será...",
+     "NewValue"},
+    {"FORMULA_DIM_Z", "PopupMenuDIM_Z", "DimZ", "Cambiar ALTO", "Cambiar ALTO", "El nuevo ALTO será...",
+     "NewValue"},
+    {"FORMULA_CD_COLOR", "PopupMenuCD_COLOR", "CD_Color", "Cambiar COLOR", "Cambiar COLOR",
+     "El nuevo COLOR será...", "AskForANewValue"},
+    {"PACKAGE", "PopupMenuPACKAGE", "Package", "Cambiar BULTO", "Cambiar BULTO", "El nuevo BULTO será...",
+     "AskForANewValue"},
+    {"FORMULA_PROGRAM_ID", "PopupMenuPROGRAM_ID", "ProgramId", "Cambiar PROGRAMA", "Cambiar PROGRAMA",
+     "El nuevo PROGRAMA será...", "AskForANewValue"},
+    {"MNF_PATH", "PopupMenuMNF_PATH", "MnfPath", "Cambiar CAMINO FABR.", "Cambiar CAMINO FABR.",
+     "El nuevo CAMINO será...", "AskForANewValue"},
+    {"FORMULA_PRICE", "PopupMenuPRI_UNIT", "PriUnit", "Cambiar PRECIO", "Cambiar PRECIO",
+     "El nuevo PRECIO será...", "AskForANewValue"},
+    {"FORMULA_EXPLANATION", "PopupMenuEXPLANATION", "Explanation", "Cambiar EXPLICACION",
+     "Cambiar EXPLICACION", "La nueva EXPLICACIÓN será...", "AskForANewValue"}};
+
+} // namespace
+
+void TBulkComponentsView::BuildMenus() {
+    MenuItemCheckAll =
+        MenuEntry(PopupMenuCHECK_MARK, QStringLiteral("MenuItemCheckAll"), QStringLiteral("Marca Todo"));
+    MenuItemUncheckAll =
+        MenuEntry(PopupMenuCHECK_MARK, QStringLiteral("MenuItemUncheckAll"), QStringLiteral("Desmarca Todo"));
+    MenuItemToggleChecks = MenuEntry(PopupMenuCHECK_MARK, QStringLiteral("MenuItemToggleChecks"),
+                                     QStringLiteral("Intercambia Valores"));
+    const QString replace = QStringLiteral("Sustituir un texto por...");
+    const QString add = QStringLiteral("Añadir un texto en...");
+    const QString newValue = QStringLiteral("Asignar el siguiente valor...");
+    for (const TColumnMenuDef& def : ColumnMenuDefs) {
+        TBulkColumnMenu menu;
+        menu.Field = QLatin1String(def.Field);
+        menu.Caption = QString::fromUtf8(def.Caption);
+        menu.NewCaption = QString::fromUtf8(def.NewCaption);
+        menu.NewLabel = QString::fromUtf8(def.NewLabel);
+        menu.Menu = NamedChild<QMenu>(this, QLatin1String(def.Menu));
+        const QString stem = QStringLiteral("MenuItem") + QLatin1String(def.Stem);
+        if (menu.Field == QLatin1String("FORMULA_CD_COMPONENT")) {
+            MenuItemAddConfigComp = MenuEntry(menu.Menu, QStringLiteral("MenuItemAddConfigComp"),
+                                              QStringLiteral("Añadir Componente..."));
+            MenuItemChangeConfigCompBy = MenuEntry(menu.Menu, QStringLiteral("MenuItemChangeConfigCompBy"),
+                                                   QStringLiteral("Cambiar Componentes por..."));
+            MenuItemDeleteConfigComp = MenuEntry(menu.Menu, QStringLiteral("MenuItemDeleteConfigComp"),
+                                                 QStringLiteral("Eliminar Componentes Mostrados"));
+            menu.Menu->addSeparator();
+            menu.Replace = MenuEntry(menu.Menu, stem + QStringLiteral("ReplaceTextBy"), replace);
+            menu.Add = MenuEntry(menu.Menu, stem + QStringLiteral("AddTextAt"), add);
+        } else if (menu.Field == QLatin1String("FORMULA_PROGRAM_ID")) {
+            menu.Add = MenuEntry(menu.Menu, stem + QStringLiteral("AddATextAt"), add);
+            menu.NewValue = MenuEntry(menu.Menu, stem + QLatin1String(def.NewEntry), newValue);
+            menu.Replace = MenuEntry(menu.Menu, stem + QStringLiteral("ReplaceTextBy"), replace);
+        } else {
+            menu.Replace = MenuEntry(menu.Menu, stem + QStringLiteral("ReplaceTextBy"), replace);
+            menu.Add = MenuEntry(menu.Menu, stem + QStringLiteral("AddATextAt"), add);
+            menu.NewValue = MenuEntry(menu.Menu, stem + QLatin1String(def.NewEntry), newValue);
+        }
+        ComboBox1->addItem(menu.Caption, menu.Field);
+        FColumnMenus.push_back(menu);
+    }
+}
+
+const TBulkColumnMenu* TBulkComponentsView::ColumnMenu(const QString& AField) const {
+    for (const TBulkColumnMenu& menu : FColumnMenus)
+        if (menu.Field == AField) return &menu;
+    return nullptr;
 }
 
 const TBulkComponentCriterion* TBulkComponentsView::Criterion(const QString& AField) const {

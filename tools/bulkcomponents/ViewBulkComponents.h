@@ -60,6 +60,19 @@ private:
 // the parent's data, the three drawings' placements and further properties, each edit
 // with its order box), the result grid or the executed query in its place, and the
 // script and updates bands. F5 runs the search while its button is enabled.
+// One column's menu of value changes: the field it changes, its captions (fixed texts of
+// the form) and its entries; no new-value entry for the component.
+struct TBulkColumnMenu {
+    QString Field;
+    QString Caption;
+    QString NewCaption;
+    QString NewLabel;
+    QMenu* Menu = nullptr;
+    QAction* Replace = nullptr;
+    QAction* Add = nullptr;
+    QAction* NewValue = nullptr;
+};
+
 class TBulkComponentsView : public TFormCustomView {
     Q_OBJECT
 
@@ -115,6 +128,17 @@ public:
     QComboBox* ComboBox1 = nullptr;
     QPushButton* Button3 = nullptr;
     QMenu* PopupMenuCHECK_MARK = nullptr;
+    QAction* MenuItemCheckAll = nullptr;
+    QAction* MenuItemUncheckAll = nullptr;
+    QAction* MenuItemToggleChecks = nullptr;
+    // The component commands, first in the component's menu.
+    QAction* MenuItemAddConfigComp = nullptr;
+    QAction* MenuItemChangeConfigCompBy = nullptr;
+    QAction* MenuItemDeleteConfigComp = nullptr;
+    // In the order of "Field to modify".
+    const std::vector<TBulkColumnMenu>& ColumnMenus() const { return FColumnMenus; }
+    // The menu of that field; null when it has none.
+    const TBulkColumnMenu* ColumnMenu(const QString& AField) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +151,8 @@ private:
                         int ARow);
     QWidget* BuildParentGroup(QWidget* AParent);
     void BuildBands(QWidget* AParent);
+    void BuildMenus();
 
     std::vector<TBulkComponentCriterion> FCriteria;
+    std::vector<TBulkColumnMenu> FColumnMenus;
 };

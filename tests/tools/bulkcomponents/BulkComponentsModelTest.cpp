@@ -333,16 +333,153 @@ TEST_F(BulkComponentsModelTest, TheCommandsStatementsChangeOnlyTheListedParents)
     EXPECT_EQ(FDB.Stored(QStringLiteral("P2"), 1, QStringLiteral("FORMULA_CD_COMPONENT")),
               QStringLiteral("\"A\""));
 
-    // P1 is listed three times: it gets the component three times, numbered on.
-    FModel.InsertNewElementToConfiguration(QStringLiteral("NEW"));
+    // P1 is listed three times: it gets the component once, numbered on, trimmed.
+    FModel.InsertNewElementToConfiguration(QStringLiteral(" NEW "));
     EXPECT_EQ(FDB.Column(QStringLiteral("SELECT NM_COMPONENT FROM CONFIGURATIONS WHERE CD_PARENT = 'P1' AND "
                                         "FORMULA_CD_COMPONENT = '\"NEW\"' ORDER BY NM_COMPONENT")),
-              (QStringList{"8", "9", "10"}));
+              (QStringList{"8"}));
     EXPECT_EQ(FDB.Stored(QStringLiteral("P1"), 8, QStringLiteral("FORMULA_QTY_QUANTITY")),
               QStringLiteral("QTY_QUANTITY * 1"));
 
     FModel.DeleteElementFromConfiguration(QStringLiteral("P1"), 8);
     EXPECT_FALSE(FModel.ExistsOnConfigurations(QStringLiteral("P1"), 8));
+}
+
+using TValueChanged = TBulkComponentsModel::TValueChanged;
+
+TEST(BulkComponentsValueChangedTest, MembersKeepTheirNumbersAndColumns) {
+    const std::pair<TValueChanged, int> numbers[] = {
+        {TValueChanged::vcCOMPONENT_REPLACE, 3}, {TValueChanged::vcQTY_QUANTITY_REPLACE, 5},
+        {TValueChanged::vcDIM_Z_NEW, 16},        {TValueChanged::vcCD_COLOR_REPLACE, 71},
+        {TValueChanged::vcPACKAGE_REPLACE, 74},  {TValueChanged::vcPROGRAM_ID_REPLACE, 77},
+        {TValueChanged::vcMNF_PATH_REPLACE, 80}, {TValueChanged::vcPRICE_REPLACE, 83},
+        {TValueChanged::vcCOST_REPLACE, 86},     {TValueChanged::vcEXPLANATION_REPLACE, 89},
+        {TValueChanged::vcEXPLANATION_NEW, 91}};
+    for (const auto& [member, number] : numbers)
+        EXPECT_EQ(int(member), number);
+    EXPECT_EQ(TBulkComponentsModel::FieldOf(TValueChanged::vcCOMPONENT_ADD),
+              QStringLiteral("FORMULA_CD_COMPONENT"));
+    EXPECT_EQ(TBulkComponentsModel::FieldOf(TValueChanged::vcPRICE_NEW), QStringLiteral("FORMULA_PRICE"));
+    for (TValueChanged none :
+         {TValueChanged::vcNone, TValueChanged::vcCD_PARENT, TValueChanged::vcPOS_X_1_NEW,
+          TValueChanged::vcROT_Z_3_REPLACE, TValueChanged::vcCOST_NEW})
+        EXPECT_TRUE(TBulkComponentsModel::FieldOf(none).isEmpty()) << int(none);
+}
+
+TEST_F(BulkComponentsModelTest, AColumnChangeReachesEveryListedRowByItsRule) {
+    struct TCase {
+        TValueChanged Member;
+        const char* Field;
+        const char* Before;
+        const char* First;
+        const char* Second;
+        const char* After;
+        bool Flagged;
+    };
+    const TCase cases[] = {
+        // Found ignoring case, replaced in exact case.
+        {TValueChanged::vcQTY_QUANTITY_REPLACE, "FORMULA_QTY_QUANTITY", "B * b", "b", "c", "C * b", true},
+        {TValueChanged::vcQTY_QUANTITY_REPLACE, "FORMULA_QTY_QUANTITY", "b * b", "b", "c", "b * b", true},
+        {TValueChanged::vcQTY_QUANTITY_REPLACE, "FORMULA_QTY_QUANTITY", "B * b", "x", "c", "B * b", false},
+        {TValueChanged::vcDIM_X_REPLACE, "FORMULA_DIM_X", "L+A", "a", "", "L+", true},
+        // Both the added text and the whole text upper-cased.
+        {TValueChanged::vcQTY_QUANTITY_ADD, "FORMULA_QTY_QUANTITY", "qty", "*2", "principio", "*2QTY", true},
+        {TValueChanged::vcQTY_QUANTITY_ADD, "FORMULA_QTY_QUANTITY", "qty_quantity", "+1", "final",
+         "QTY_QUANTITY+1", true},
+        {TValueChanged::vcCOMPONENT_ADD, "FORMULA_CD_COMPONENT", "\"a\"", "if", "PRINCIPIO", "IF\"A\"", true},
+        {TValueChanged::vcEXPLANATION_ADD, "FORMULA_EXPLANATION", "note", " x", "FINAL", "NOTE X", true},
+        // New values: upper-cased for the quantity and the X and Y measures only.
+        {TValueChanged::vcDIM_Y_NEW, "FORMULA_DIM_Y", "L", "dim_y - 4", "", "DIM_Y - 4", true},
+        {TValueChanged::vcDIM_X_NEW, "FORMULA_DIM_X", "L", "dim_x / 2", "", "DIM_X / 2", true},
+        {TValueChanged::vcDIM_Z_NEW, "FORMULA_DIM_Z", "L", "dim_x / 2", "", "dim_x / 2", true},
+        {TValueChanged::vcCD_COLOR_NEW, "FORMULA_CD_COLOR", "", "rojo", "", "rojo", true},
+        {TValueChanged::vcPROGRAM_ID_NEW, "FORMULA_PROGRAM_ID", "", "prg", "", "prg", true},
+        {TValueChanged::vcPRICE_NEW, "FORMULA_PRICE", "1", "price*2", "", "price*2", true},
+        {TValueChanged::vcQTY_QUANTITY_NEW, "FORMULA_QTY_QUANTITY", "2", "", "", "", true},
+        // The package and the path change too.
+        {TValueChanged::vcPACKAGE_NEW, "PACKAGE", "2", " 3 ", "", "3", true},
+        {TValueChanged::vcPACKAGE_ADD, "PACKAGE", "2", "1", "FINAL", "21", true},
+        {TValueChanged::vcMNF_PATH_REPLACE, "MNF_PATH", "st1-a", "ST1", "ST2", "st1-a", true},
+        {TValueChanged::vcMNF_PATH_NEW, "MNF_PATH", "ST1", "st9", "", "st9", true},
+        // A member without an action leaves the rows alone.
+        {TValueChanged::vcCOST_NEW, "FORMULA_COST", "1", "9", "", "1", false},
+    };
+    for (const TCase& change : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(int(change.Member)).arg(QLatin1String(change.Field)).toStdString());
+        ASSERT_TRUE(Search({{QStringLiteral("CD_PARENT"), QStringLiteral("P*")}}));
+        const int rows = FModel.Results().RowCount();
+        ASSERT_EQ(rows, 3);
+        const int column = FModel.Column(QLatin1String(change.Field));
+        for (int row = 0; row < rows; ++row) {
+            FModel.Results().SetValue(row, column, QString::fromUtf8(change.Before));
+            FModel.Results().SetValue(row, FModel.Column(QStringLiteral("WAS_MODIFIED")),
+                                      QStringLiteral("N"));
+        }
+        // Marks do not narrow the change.
+        FModel.Results().SetValue(1, FModel.Column(QStringLiteral("CHECK_MARK")), QStringLiteral("Y"));
+        EXPECT_EQ(FModel.ChangeValue(change.Member, QString::fromUtf8(change.First),
+                                     QString::fromUtf8(change.Second)),
+                  TBulkComponentsModel::TChangeRefusal::None);
+        for (int row = 0; row < rows; ++row) {
+            EXPECT_EQ(Text(row, change.Field), QString::fromUtf8(change.After)) << row;
+            EXPECT_EQ(Text(row, "WAS_MODIFIED"), change.Flagged ? QStringLiteral("Y") : QStringLiteral("N"))
+                << row;
+        }
+    }
+}
+
+TEST_F(BulkComponentsModelTest, APackageOrPathThatCouldNotBeStoredChangesNoRow) {
+    struct TCase {
+        TValueChanged Member;
+        const char* Field;
+        QString First;
+        QString Second;
+        TBulkComponentsModel::TChangeRefusal Refusal;
+    };
+    using TRefusal = TBulkComponentsModel::TChangeRefusal;
+    const TCase cases[] = {
+        {TValueChanged::vcPACKAGE_NEW, "PACKAGE", QStringLiteral("3.5"), QString(), TRefusal::NotWhole},
+        {TValueChanged::vcPACKAGE_ADD, "PACKAGE", QStringLiteral("x"), QStringLiteral("FINAL"),
+         TRefusal::NotWhole},
+        // Only the row with package 2 holds "2": the others are not changed, yet it refuses all.
+        {TValueChanged::vcPACKAGE_REPLACE, "PACKAGE", QStringLiteral("2"), QStringLiteral("a"),
+         TRefusal::NotWhole},
+        {TValueChanged::vcMNF_PATH_NEW, "MNF_PATH", QString(41, u'P'), QString(), TRefusal::TooLong},
+        {TValueChanged::vcMNF_PATH_ADD, "MNF_PATH", QString(36, u'P'), QStringLiteral("FINAL"),
+         TRefusal::TooLong},
+    };
+    for (const TCase& change : cases) {
+        SCOPED_TRACE(int(change.Member));
+        ASSERT_TRUE(Search({{QStringLiteral("CD_PARENT"), QStringLiteral("P*")}}));
+        const QStringList before{Text(0, change.Field), Text(1, change.Field), Text(2, change.Field)};
+        EXPECT_EQ(FModel.ChangeValue(change.Member, change.First, change.Second), change.Refusal);
+        EXPECT_EQ((QStringList{Text(0, change.Field), Text(1, change.Field), Text(2, change.Field)}), before);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(Text(row, "WAS_MODIFIED"), QStringLiteral("N"));
+    }
+    // At the column's width the path is taken.
+    EXPECT_EQ(FModel.ChangeValue(TValueChanged::vcMNF_PATH_NEW, QString(40, u'P'), QString()),
+              TRefusal::None);
+    EXPECT_EQ(Text(2, "MNF_PATH"), QString(40, u'P'));
+}
+
+TEST_F(BulkComponentsModelTest, TheListedRowsDeleteTogether) {
+    ASSERT_TRUE(Search({{QStringLiteral("CD_PARENT"), QStringLiteral("P*")}}));
+    // Stopped after the first row: nothing is written and the list stays.
+    const QStringList stored = FDB.Column(QStringLiteral("SELECT CD_PARENT FROM CONFIGURATIONS ORDER BY 1"));
+    TStepProgress cancelDelete(1);
+    EXPECT_FALSE(FModel.DeleteListedFromConfigurations(&cancelDelete));
+    TStepProgress cancelAdd(2);
+    EXPECT_FALSE(FModel.InsertNewElementToConfiguration(QStringLiteral("NEW"), &cancelAdd));
+    EXPECT_EQ(FDB.Column(QStringLiteral("SELECT CD_PARENT FROM CONFIGURATIONS ORDER BY 1")), stored);
+    EXPECT_EQ(FModel.Results().RowCount(), 3);
+    // A row without its parent code belongs to the parent above it.
+    FModel.Results().SetValue(1, FModel.Column(QStringLiteral("CD_PARENT")), QStringLiteral(" "));
+    FModel.DeleteListedFromConfigurations();
+    EXPECT_TRUE(FModel.TableIsEmpty());
+    EXPECT_EQ(FDB.Column(QStringLiteral("SELECT CD_PARENT FROM CONFIGURATIONS ORDER BY CD_PARENT")),
+              (QStringList{"GONE"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ControllerBulkComponents.h"
 #include "ControllerLargeProcessMonitor.h"
 #include "ControllerPackageTypes.h"
+#include "ControllerShowItem.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
@@ -12,10 +13,12 @@
 #include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "RecordDrops.h"
+#include "TestDialogs.h"
 #include "TestServices.h"
 #include "ToolsControllers.h"
 #include "ViewBulkComponents.h"
 #include "ViewLargeProcessMonitor.h"
+#include "ViewShowItem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -327,7 +331,209 @@ private slots:
         FScreen = nullptr;
     }
 
+    void theColumnMenusOpenFromTheGridAndTheUpdatesBandAndChangeEveryListedRow() {
+        TBulkComponentsView* view = Search(QStringLiteral("P*"));
+        QHeaderView* header = view->Grid->horizontalHeader();
+        const int quantity = FScreen->GridColumn(QStringLiteral("FORMULA_QTY_QUANTITY"));
+        // A right click on the header opens that column's menu; on a column without one nothing.
+        emit header->customContextMenuRequested(QPoint(header->sectionViewportPosition(quantity) + 5, 5));
+        QCOMPARE(QApplication::activePopupWidget(),
+                 view->ColumnMenu(QStringLiteral("FORMULA_QTY_QUANTITY"))->Menu);
+        QApplication::activePopupWidget()->close();
+        const int cost = FScreen->GridColumn(QStringLiteral("FORMULA_COST"));
+        emit header->customContextMenuRequested(QPoint(header->sectionViewportPosition(cost) + 5, 5));
+        QVERIFY(!QApplication::activePopupWidget());
+        // "Field to modify" and "Modify Field".
+        view->ExpanderUpdates->SetExpanded(true);
+        view->ComboBox1->setCurrentIndex(view->ComboBox1->findData(QStringLiteral("FORMULA_DIM_Y")));
+        QCOMPARE(view->ComboBox1->currentText(), QStringLiteral("DIMENSION Y"));
+        view->Button3->click();
+        QCOMPARE(QApplication::activePopupWidget(), view->ColumnMenu(QStringLiteral("FORMULA_DIM_Y"))->Menu);
+        QApplication::activePopupWidget()->close();
+        QCOMPARE(view->ColumnMenu(QStringLiteral("FORMULA_CD_COMPONENT"))->Menu->actions().size(), 6);
+
+        const TTestDialogs dialogs;
+        const TTestMessages messages;
+        Trigger("MenuItemQuantityAddATextAt", {QStringLiteral("MEDIO")});
+        QCOMPARE(messages->Asked().back().Text, QStringLiteral("Debe introducir Principio o final"));
+        QCOMPARE(Cell(0, "FORMULA_QTY_QUANTITY"), QStringLiteral("QTY_QUANTITY * 2"));
+        QCOMPARE(Cell(0, "WAS_MODIFIED"), QStringLiteral("N"));
+        Trigger("MenuItemQuantityAddATextAt", {QStringLiteral("principio"), QStringLiteral("*2")});
+        QCOMPARE(Cell(0, "FORMULA_QTY_QUANTITY"), QStringLiteral("*2QTY_QUANTITY * 2"));
+        QCOMPARE(dialogs->Asked.back(), QStringLiteral("Cambiar CANTIDAD"));
+        // Cancel on the second prompt changes nothing.
+        Trigger("MenuItemDimYReplaceTextBy", {QStringLiteral("L"), std::nullopt});
+        Trigger("MenuItemDimYNewValue", {QStringLiteral("dim_y - 4")});
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(Cell(row, "FORMULA_DIM_Y"), QStringLiteral("DIM_Y - 4"));
+            QCOMPARE(Cell(row, "WAS_MODIFIED"), QStringLiteral("Y"));
+        }
+        QCOMPARE(dialogs->Asked.back(), QStringLiteral("Cambiar el FONDO"));
+        Trigger("MenuItemCD_ColorAskForANewValue", {QStringLiteral("rojo")});
+        QCOMPARE(Cell(2, "FORMULA_CD_COLOR"), QStringLiteral("rojo"));
+        // "specify" returned unchanged gives nothing.
+        Trigger("MenuItemCD_ColorAskForANewValue", {QStringLiteral("specify")});
+        QCOMPARE(Cell(2, "FORMULA_CD_COLOR"), QStringLiteral("rojo"));
+
+        messages->Answer(TModalResult::mrOk);
+        Trigger("MenuItemPackageAskForANewValue", {QStringLiteral("3.5")});
+        QCOMPARE(messages->Asked().back().Text, QStringLiteral("You must enter a whole number"));
+        QCOMPARE((QStringList{Cell(0, "PACKAGE"), Cell(1, "PACKAGE")}), (QStringList{"2", "3"}));
+        Trigger("MenuItemPackageAskForANewValue", {QStringLiteral("3")});
+        QCOMPARE((QStringList{Cell(0, "PACKAGE"), Cell(1, "PACKAGE"), Cell(2, "PACKAGE")}),
+                 (QStringList{"3", "3", "3"}));
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FScreen->MessageListener(0, TControllersManager::MsgLanguageChanged);
+        Trigger("MenuItemMnfPathAskForANewValue", {QString(41, u'P')});
+        QCOMPARE(messages->Asked().back().Text, QStringLiteral("El texto tiene más de 40 caracteres"));
+
+        // Marks: all, toggled, and the marked rows dropped from the list only.
+        view->MenuItemCheckAll->trigger();
+        QCOMPARE(Cell(1, "CHECK_MARK"), QStringLiteral("Y"));
+        view->MenuItemToggleChecks->trigger();
+        QCOMPARE(Cell(1, "CHECK_MARK"), QStringLiteral("N"));
+        FScreen->Model().Results().SetValue(1, FScreen->GridColumn(QStringLiteral("CHECK_MARK")),
+                                            QStringLiteral("Y"));
+        view->BtnCleanupMarked->click();
+        QCOMPARE(Keys(), (QStringList{"P1/1", "P2/1"}));
+        QVERIFY(FDB->Stored(QStringLiteral("P1"), 2, QStringLiteral("NM_COMPONENT")) !=
+                QStringLiteral("<null>"));
+    }
+
+    void theComponentCommandsWriteAllListedParentsAtOnceOrNothing() {
+        for (const char* code : {"TAB07", "A", "B"})
+            FDB->AddItem(QLatin1String(code));
+        FDB->AddRow(QStringLiteral("P1"), 4);
+        FDB->Exec(QStringLiteral("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = 'P1' AND NM_COMPONENT = 2"));
+        TBulkComponentsView* view = Search(QStringLiteral("P*"));
+        QCOMPARE(Keys(), (QStringList{"P1/1", "P1/4", "P2/1"}));
+        const TTestDialogs dialogs;
+        const TTestMessages messages;
+        // No, "specify" and an unknown code change nothing.
+        messages->Answer(TModalResult::mrNo);
+        Trigger("MenuItemAddConfigComp", {});
+        QCOMPARE(
+            messages->Asked().back().Text,
+            QStringLiteral("La operación de AÑADIR es DEFINITIVA. NO hay vuelta atrás.\r Requiere volver a "
+                           "hacer la consulta ¿Continuar?"));
+        QVERIFY(dialogs->Asked.isEmpty());
+        messages->Answer(TModalResult::mrYes);
+        Trigger("MenuItemAddConfigComp", {QStringLiteral("specify")});
+        messages->Answer(TModalResult::mrYes);
+        Trigger("MenuItemAddConfigComp", {QStringLiteral("ZZZ")});
+        QCOMPARE(view->StatusText(), QStringLiteral("El componente indicado no existe como artículo"));
+        QCOMPARE(StoredKeys(), (QStringList{"GONE/1", "P1/1", "P1/4", "P2/1"}));
+
+        messages->Answer(TModalResult::mrYes);
+        Trigger("MenuItemAddConfigComp", {QStringLiteral(" TAB07 ")});
+        QCOMPARE(dialogs->Asked.back(), QStringLiteral("Introducir COMPONENTE..."));
+        QCOMPARE(StoredKeys(), (QStringList{"GONE/1", "P1/1", "P1/4", "P1/5", "P2/1", "P2/2"}));
+        QCOMPARE(FDB->Stored(QStringLiteral("P1"), 5, QStringLiteral("FORMULA_CD_COMPONENT")),
+                 QStringLiteral("\"TAB07\""));
+        QCOMPARE(FDB->Stored(QStringLiteral("P2"), 2, QStringLiteral("FORMULA_CD_COMPONENT")),
+                 QStringLiteral("\"TAB07\""));
+        // Searched again: the new rows are listed.
+        QCOMPARE(Keys(), (QStringList{"P1/1", "P1/4", "P1/5", "P2/1", "P2/2"}));
+
+        // A failure on the second parent leaves the first as it was.
+        FDB->RefuseUpdatesOf(QStringLiteral("P2"));
+        messages->Answer(TModalResult::mrYes);
+        Trigger("MenuItemChangeConfigCompBy", {QStringLiteral("A"), QStringLiteral("B")});
+        QCOMPARE(FDB->Stored(QStringLiteral("P1"), 1, QStringLiteral("FORMULA_CD_COMPONENT")),
+                 QStringLiteral("\"A\""));
+        QCOMPARE(FDB->Stored(QStringLiteral("P2"), 1, QStringLiteral("FORMULA_CD_COMPONENT")),
+                 QStringLiteral("\"A\""));
+
+        QCOMPARE(Keys().size(), 5);
+        // Without the refusal both parents change.
+        FDB->Exec(QStringLiteral("DROP TRIGGER T_REFUSE_ROW"));
+        messages->Answer(TModalResult::mrYes);
+        Trigger("MenuItemChangeConfigCompBy", {QStringLiteral("A"), QStringLiteral("B")});
+        QCOMPARE(FDB->Stored(QStringLiteral("P1"), 1, QStringLiteral("FORMULA_CD_COMPONENT")),
+                 QStringLiteral("\"B\""));
+        QCOMPARE(FDB->Stored(QStringLiteral("P2"), 1, QStringLiteral("FORMULA_CD_COMPONENT")),
+                 QStringLiteral("\"B\""));
+        messages->Answer(TModalResult::mrYes);
+        Trigger("MenuItemDeleteConfigComp", {});
+        QCOMPARE(StoredKeys(), (QStringList{"GONE/1"}));
+        QVERIFY(FScreen->Model().TableIsEmpty());
+    }
+
+    void aDoubleClickOpensTheItemCardOnTheComponentAndItsAcceptanceBecomesIt() {
+        for (const char* code : {"TAB07", "TAB09"})
+            FDB->AddItem(QLatin1String(code));
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_CD_COMPONENT = '\"TAB07\"' "
+                                 "WHERE CD_PARENT = 'P1' AND NM_COMPONENT = 1"));
+        TBulkComponentsView* view = Search(QStringLiteral("P*"));
+        DoubleClick(0);
+        QPointer<TShowItemView> card = OpenCardView();
+        QVERIFY(card);
+        QCOMPARE(card->EditCD_ITEM->text().trimmed(), QStringLiteral("TAB07"));
+        QVERIFY(!view->LayoutRoot->isEnabled());
+        TShowItemController* controller = Card();
+        QVERIFY(controller);
+        // The card accepts an item it edits.
+        controller->LoadItem(QStringLiteral("TAB09"));
+        QTest::mouseClick(card->BtnModify, Qt::LeftButton);
+        QTest::mouseClick(card->BtnAccept, Qt::LeftButton);
+        QTRY_VERIFY(card.isNull() || !card->isVisible());
+        QCOMPARE(Cell(0, "FORMULA_CD_COMPONENT"), QStringLiteral("\"TAB09\""));
+        QCOMPARE(Cell(0, "WAS_MODIFIED"), QStringLiteral("Y"));
+        QVERIFY(view->LayoutRoot->isEnabled());
+
+        // A formula that is no single quoted code opens the card empty; the window button
+        // closing it leaves the screen usable.
+        DoubleClick(1);
+        card = OpenCardView();
+        QVERIFY(card);
+        QVERIFY(card->EditCD_ITEM->text().trimmed().isEmpty() ||
+                card->EditCD_ITEM->text().trimmed() == QStringLiteral("TAB09"));
+        QVERIFY(!view->LayoutRoot->isEnabled());
+        card->close();
+        QTRY_VERIFY(view->LayoutRoot->isEnabled());
+        QCOMPARE(Cell(1, "WAS_MODIFIED"), QStringLiteral("N"));
+    }
+
 private:
+    void DoubleClick(int ARow) {
+        QTableView* grid = FScreen->BulkComponentsView()->Grid;
+        const QModelIndex index =
+            grid->model()->index(ARow, FScreen->GridColumn(QStringLiteral("CD_PARENT")));
+        grid->setCurrentIndex(index);
+        emit grid->doubleClicked(index);
+    }
+
+    TShowItemController* Card() const {
+        for (int index = 0; index < FManager->Count(); ++index)
+            if (auto* card = dynamic_cast<TShowItemController*>(&FManager->Controllers(index))) return card;
+        return nullptr;
+    }
+
+    static TShowItemView* OpenCardView() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* card = qobject_cast<TShowItemView*>(widget); card && card->isVisible()) return card;
+        return nullptr;
+    }
+
+    // Answers the prompts in turn (std::nullopt cancels) and triggers the menu entry.
+    void Trigger(const char* AEntry, std::initializer_list<std::optional<QString>> AAnswers) {
+        auto& dialogs = static_cast<TAnsweringDialogs&>(TInputDialogs::Current());
+        for (const std::optional<QString>& answer : AAnswers)
+            dialogs.AnswerText(answer);
+        auto* action = FScreen->BulkComponentsView()->findChild<QAction*>(QLatin1String(AEntry));
+        QVERIFY(action);
+        action->trigger();
+    }
+
+    QStringList StoredKeys() {
+        QStringList keys;
+        for (const QString& key :
+             FDB->Column(QStringLiteral("SELECT TRIM(CD_PARENT) || '/' || NM_COMPONENT FROM CONFIGURATIONS "
+                                        "ORDER BY CD_PARENT, NM_COMPONENT")))
+            keys << key;
+        return keys;
+    }
+
     TBulkComponentsView* Open() {
         FScreen = &static_cast<TBulkComponentsController&>(
             OpenScreen(*FManager, *FSetup, QStringLiteral("TBulkComponentsController")));
