@@ -41,10 +41,12 @@ QStringList HeaderRead(const TDocumentKind& AKind) {
            QStringList{QStringLiteral("WHERE CAB.%1 = %2").arg(AKind.IdColumn(), Param(AKind.IdColumn()))};
 }
 
-// The lines of a document with the columns their joins read, the lines' table as LIN.
+// The lines of a document, the lines' table as LIN; the other columns only when the kind
+// reads them through its joins (a kind without joins reads them itself).
 QStringList LinesRead(const TDocumentKind& AKind) {
     QStringList items;
     for (const TRecordColumn& column : AKind.Lines) {
+        if (!column.Stored() && AKind.LineJoins.isEmpty()) continue;
         const QString item = SelectItem(column, QStringLiteral("LIN"));
         if (!item.isEmpty()) items << item;
     }

@@ -5,7 +5,9 @@
 #include "ControllerSeries.h"
 #include "Corvelan.Exceptions.h"
 #include "DocumentsDatabase.h"
+#include "InvoiceReceivables.h"
 #include "ModelInvoicesSls.h"
+#include "ModelSeriesEditor.h"
 #include "ModelWorkflows.h"
 #include "ORMCustomer.h"
 #include "QuoteTestData.h"
@@ -57,6 +59,31 @@ TEST(InvoicesSlsRecordsTest, TheRecordsHoldTheInvoiceTablesAndTheDeliveryNoteRea
     EXPECT_EQ(TestText(clone->LineAt(2), "DESCRIPTION"), "Line 3");
     EXPECT_EQ(TestText(*clone, "ID_BOOK_ENTRY"), "null");
     EXPECT_EQ(NewInvoice("I-2")->Clone()->LineCount(), 0);
+}
+
+// Receivables that plan one instalment per invoice, due on the date given.
+class OneInstalment final : public IInvoiceReceivables {
+public:
+    QList<TIdDocument> InvoiceSlsToEventCollection(const QString& AIdInvoice) override {
+        TIdDocument made;
+        made.ID_DOC_ORIGIN = AIdInvoice;
+        return {made};
+    }
+    QString GetDS_DUE_DATES(const QString&, const QDateTime& ADate, const QString& APaymentForm) override {
+        return APaymentForm.trimmed().isEmpty() ? QString() : ADate.toString("dd/MM/yyyy");
+    }
+};
+
+TEST(InvoiceReceivablesTest, TheReceivablesAreThereOnlyOnceTheProgramSetsThem) {
+    EXPECT_FALSE(HasReceivables());
+    EXPECT_EQ(InvoiceReceivables(), nullptr);
+    SetInvoiceReceivables(std::make_shared<OneInstalment>());
+    ASSERT_TRUE(HasReceivables());
+    EXPECT_EQ(InvoiceReceivables()->InvoiceSlsToEventCollection("I-1").value(0).ID_DOC_ORIGIN, "I-1");
+    EXPECT_EQ(InvoiceReceivables()->GetDS_DUE_DATES("C1", QDateTime(QDate(2026, 3, 2), QTime()), "30"),
+              "02/03/2026");
+    SetInvoiceReceivables(nullptr);
+    EXPECT_FALSE(HasReceivables());
 }
 
 class InvoicesSlsModelTest : public ::testing::Test {
@@ -266,6 +293,70 @@ TEST_F(InvoicesSlsModelTest, TheListFiltersByReferencePatternAndCustomer) {
     const TFilterDocsSlsLookups::TRows states{
         {"IN_COURSE", "In course   -0-"}, {"READY", "Ready   -5-"}, {"ACCEPTED", "Accepted   -0-"}};
     EXPECT_EQ(Model->FilterDocStates(), states);
+}
+
+// The invoice series: the enterprise's defaults for a new one, its copies rule, and a
+// search that never leaves the invoice series.
+TEST_F(InvoicesSlsModelTest, TheInvoiceSeriesTakeTheirDefaultsTheirCopiesRuleAndTheirOwnRows) {
+    Db.Exec("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) "
+            "VALUES ('FX', 'DLN_SLS', 'Other notes', 'N', 'Y')");
+    TSeriesInvSlsModel series(*Setup->DBController(), Formats, true);
+    QStringList messages;
+    series.SetShowMessage([&messages](const QString& text) { messages << text; });
+    series.pubCD_REPORTGROUP = "INV";
+    series.pubNCOPIES = 2;
+    TSeriesOrm record(Formats);
+    record.New();
+    series.SetDefaultValues(record);
+    record.FCD_SERIES->SetAsString("G");
+    record.FDS_SERIES->SetAsString("Other");
+    record.FJOURNAL_TYPE->SetAsString("  ");
+    record.Post();
+    EXPECT_EQ(QStringList({TestText(record, "DOCUMENT"), TestText(record, "VAT_REGIME"),
+                           TestText(record, "IS_MANUAL"), TestText(record, "ACTIVE"),
+                           TestText(record, "CD_REPORTGROUP"), TestText(record, "NCOPIES")}),
+              (QStringList{"INV_SLS", "N", "N", "Y", "INV", "2"}));
+
+    struct Case {
+        const char* Name;
+        QString Report;
+        QString Copies;
+        bool Valid;
+        QString StoredCopies;
+    };
+    const QList<Case> cases{{"no design: no copies", QString(), "3", true, "null"},
+                            {"design and copies", "FACT", "3", true, "3"},
+                            {"design without copies", "FACT", QString(), false, "null"},
+                            {"design with no copy", "FACT", "0", false, "0"}};
+    for (const Case& c : cases) {
+        messages.clear();
+        SetTestText(record, "CD_REPORT", c.Report);
+        SetTestText(record, "NCOPIES", c.Copies);
+        EXPECT_EQ(series.BusinessRulesValidate(record), c.Valid) << c.Name;
+        EXPECT_EQ(TestText(record, "NCOPIES"), c.StoredCopies) << c.Name;
+        EXPECT_EQ(messages,
+                  c.Valid ? QStringList() : QStringList{"Debe indicar el número de copias a imprimir"})
+            << c.Name;
+    }
+    EXPECT_EQ(TestText(record, "JOURNAL_TYPE"), "null");
+    SetTestText(record, "CD_REPORT", QString());
+    series.Insert(record);
+
+    const auto found = [&series](const QString& text) {
+        series.ExecuteSearch(text);
+        QStringList codes;
+        for (; !series.Eof(); series.Next())
+            codes << series.MainQuery().AsString("CD_SERIES").trimmed();
+        return codes;
+    };
+    EXPECT_EQ(found("other"), QStringList{"G"});
+    // The delivery-note series FX holds the word too, but is not an invoice series.
+    EXPECT_EQ(found("notes"), QStringList());
+    EXPECT_FALSE(series.TableIsEmpty());
+    // A series of another kind that invoices into G keeps G in use.
+    EXPECT_FALSE(series.IsReferenced("G"));
+    Db.Exec("UPDATE SERIES SET CD_SERIES_INVOICES = 'G' WHERE CD_SERIES = 'FX'");
+    EXPECT_TRUE(series.IsReferenced("G"));
 }
 
 } // namespace
