@@ -4,6 +4,7 @@
 // value and the filter of its list.
 #include "ControllerSeries.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.ListQueries.h"
 #include "DocumentsDatabase.h"
 #include "InvoiceReceivables.h"
 #include "ModelInvoicesSls.h"
@@ -12,6 +13,7 @@
 #include "ORMCustomer.h"
 #include "QuoteTestData.h"
 #include "SalesDocumentTestData.h"
+#include "SalesListQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +292,12 @@ TEST_F(InvoicesSlsModelTest, TheListFiltersByReferencePatternAndCustomer) {
         found << Model->List().AsString("NM_INV_SLS");
     EXPECT_EQ(found, (QStringList{"2", "4"}));
     EXPECT_TRUE(Model->Situate("I-4"));
+    ListQueries().Clear();
+    RegisterSalesListQueries();
+    const TListQuery* list = ListQueries().Find("INVOICES_SLS");
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->FindField("ID_DLN_SLS"), nullptr);
+    EXPECT_EQ(list->FindField("DTE_EXPECTED"), nullptr);
     const TFilterDocsSlsLookups::TRows states{
         {"IN_COURSE", "In course   -0-"}, {"READY", "Ready   -5-"}, {"ACCEPTED", "Accepted   -0-"}};
     EXPECT_EQ(Model->FilterDocStates(), states);
