@@ -19,6 +19,8 @@
 
 #include <QDateTime>
 
+#include <thread>
+
 namespace {
 
 const TDisplayFormats Formats;
@@ -196,6 +198,39 @@ TEST_F(InvoicesSlsModelTest, AFailedLineInsertStoresNothingAndTakesNoNumber) {
     EXPECT_EQ(Db.Column("SELECT LN_INV_SLS FROM LIN_INV_SLS ORDER BY LN_INV_SLS"),
               (QStringList{"1", "2", "3"}));
     EXPECT_EQ(Counter(), 1);
+}
+
+// Two workstations saving invoices in one automatic series at once take every number
+// once, without a gap.
+TEST_F(InvoicesSlsModelTest, TwoWorkstationsSavingAtOnceTakeEveryNumberOnce) {
+    constexpr int each = 300;
+    QStringList failures[2];
+    const auto saver = [this, &failures](int index) {
+        // A connection belongs to the thread that opens it.
+        auto setup = Db.NewSetup();
+        TSeriesController series(*setup);
+        TInvSlsModel model(*setup->DBController(), Formats, true);
+        for (int i = 0; i < each; ++i) {
+            try {
+                auto invoice = NewInvoice(QStringLiteral("T%1-%2").arg(index).arg(i));
+                AddTestSalesLine(*invoice, "Line", "1", "10");
+                CalculateTestDocument(*invoice, InvSlsKind());
+                TInvSlsModel::SetNewSerialNumber(series, *invoice, "F");
+                model.SaveDocument(series, *invoice, TNumbering::nmFix, true);
+            } catch (const std::exception& e) {
+                failures[index] << QString::fromUtf8(e.what());
+            }
+        }
+    };
+    std::thread first(saver, 0);
+    std::thread second(saver, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(failures[0] + failures[1], QStringList());
+    EXPECT_EQ(Db.Count("SELECT COUNT(DISTINCT NM_INV_SLS) FROM INVOICES_SLS"), 2 * each);
+    EXPECT_EQ(Db.Count("SELECT MIN(NM_INV_SLS) FROM INVOICES_SLS"), 1);
+    EXPECT_EQ(Db.Count("SELECT MAX(NM_INV_SLS) FROM INVOICES_SLS"), 2 * each);
+    EXPECT_EQ(Counter(), 2 * each);
 }
 
 TEST_F(InvoicesSlsModelTest, TheSecondOfTwoUsersUpdatingOneInvoiceIsRefused) {
