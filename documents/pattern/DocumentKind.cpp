@@ -9,8 +9,10 @@ void TDocumentKind::SetHeader(const TRecordColumns& header, const QStringList& j
     HeaderColumns = StoredOrmColumns(header);
 }
 
-void TDocumentKind::SetLines(const TRecordColumns& lines) {
+void TDocumentKind::SetLines(const TRecordColumns& lines, const QStringList& joins) {
     Lines = lines;
+    LineJoins = joins;
+    LineFields = OrmColumns(lines);
     LineColumns = StoredOrmColumns(lines);
 }
 

@@ -26,7 +26,9 @@ struct TDocumentKind {
     QList<TOrmColumn> HeaderColumns; // the stored header columns, in order
     QString LinesTable;              // "LIN_BDG_SLS"
     QString LineNumberColumn;        // "LN_BDG_SLS"
-    TRecordColumns Lines;            // the line record, every column stored
+    TRecordColumns Lines;            // the line record and the columns read with it
+    QStringList LineJoins;           // the joins that read those, the lines' table as LIN
+    QList<TOrmColumn> LineFields;    // every line column, as the record declares them
     QList<TOrmColumn> LineColumns;   // the stored line columns, identifier and number first
     TRecordColumns States;           // the state history's record, with the state's description
     QList<TOrmColumn> StateFields;   // every state history column, as the record declares them
@@ -54,7 +56,7 @@ struct TDocumentKind {
 
     // The records, and from them the columns the store reads and writes.
     void SetHeader(const TRecordColumns& header, const QStringList& joins);
-    void SetLines(const TRecordColumns& lines);
+    void SetLines(const TRecordColumns& lines, const QStringList& joins = {});
     void SetStates(const TRecordColumns& states);
 
     const QString& Code() const { return Type->Code; }

@@ -41,6 +41,22 @@ QStringList HeaderRead(const TDocumentKind& AKind) {
            QStringList{QStringLiteral("WHERE CAB.%1 = %2").arg(AKind.IdColumn(), Param(AKind.IdColumn()))};
 }
 
+// The lines of a document, the lines' table as LIN; the other columns only when the kind
+// reads them through its joins (a kind without joins reads them itself).
+QStringList LinesRead(const TDocumentKind& AKind) {
+    QStringList items;
+    for (const TRecordColumn& column : AKind.Lines) {
+        if (!column.Stored() && AKind.LineJoins.isEmpty()) continue;
+        const QString item = SelectItem(column, QStringLiteral("LIN"));
+        if (!item.isEmpty()) items << item;
+    }
+    return QStringList{QStringLiteral("SELECT %1 FROM %2 LIN")
+                           .arg(items.join(QStringLiteral(", ")), AKind.LinesTable)} +
+           AKind.LineJoins +
+           QStringList{QStringLiteral("WHERE LIN.%1 = %2").arg(AKind.IdColumn(), Param(AKind.IdColumn())),
+                       QStringLiteral("ORDER BY LIN.") + AKind.LineNumberColumn};
+}
+
 // A row selected with the record's own columns in its own order: copied by position.
 void CopyColumns(const TQuery& AQuery, TCustomOrm& ARecord) {
     ARecord.Edit();
@@ -126,10 +142,7 @@ bool TDocumentStore::LoadLines(const QString& AId, THeaderOrm& AHeader) {
 
 void TDocumentStore::ReadLines(const QString& AId, THeaderOrm& AHeader) {
     AHeader.ClearLines();
-    if (!FLinesRead)
-        FLinesRead = FDB.GetQuery(
-            {QStringLiteral("SELECT %1 FROM %2").arg(SelectList(FKind.LineColumns), FKind.LinesTable),
-             Condition({FKind.IdColumn()}), QStringLiteral("ORDER BY ") + FKind.LineNumberColumn});
+    if (!FLinesRead) FLinesRead = FDB.GetQuery(LinesRead(FKind));
     TQuery& query = *FLinesRead;
     query.SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
     query.Open();

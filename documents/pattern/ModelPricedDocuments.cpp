@@ -270,10 +270,11 @@ void TPricedDocumentsModel::SetDataToParty(const TDocumentParty& AParty, THeader
         }
         TOrmField& points = ADocument.Field(QStringLiteral("PRI_POINT_VALUE"));
         const TOrmField* partyPoints = APartyRow.FindField(QStringLiteral("PRI_POINT_VALUE"));
+        // Every decimal of the point value is kept.
         if (!partyPoints || partyPoints->IsNull())
             points.Clear();
         else
-            points.SetAsFixed(partyPoints->AsFixed()); // four decimals
+            points.Assign(*partyPoints);
         const TOrmField* regime = APartyRow.FindField(QStringLiteral("VAT_REGIME"));
         SetText(ADocument, QStringLiteral("VAT_REGIME"),
                 !regime || regime->IsNull() ? QStringLiteral("N") : regime->AsString());

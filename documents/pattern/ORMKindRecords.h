@@ -24,7 +24,7 @@ public:
     }
 
 protected:
-    void Initialize() override { DeclareColumns(AKind().LineColumns); }
+    void Initialize() override { DeclareColumns(AKind().LineFields); }
 };
 
 // One change of state of a document.

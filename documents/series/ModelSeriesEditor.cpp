@@ -2,6 +2,7 @@
 
 #include "DMSeriesEditor.h"
 #include "DocumentTypes.h"
+#include "ORMHeader.h"
 
 const TSeriesEditorKind& SeriesEvtColKind() {
     // An invoice series names the series of its receivables.
@@ -66,6 +67,19 @@ const TSeriesEditorKind& SeriesOrdMnfKind() {
         true,
         DocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_ORDERS")}}),
         {VATRegime, QStringLiteral("CD_SERIES_DELIVERYN"), QStringLiteral("CD_SERIES_INVOICES")}};
+    return kind;
+}
+
+const TSeriesEditorKind& SeriesInvSlsKind() {
+    // Another kind's series may name its invoices' series.
+    static const TSeriesEditorKind kind{
+        DocumentTypes::InvSls,
+        TAppModule::amSeriesInvSls,
+        &TIntlCommon::CaptionSeriesInvSls,
+        true,
+        DocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_INVOICES")}}),
+        {QStringLiteral("JOURNAL_TYPE"), VATRegime, QStringLiteral("CD_SERIES_EVENTS"),
+         QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT"), QStringLiteral("NCOPIES")}};
     return kind;
 }
 
@@ -135,4 +149,30 @@ QString TSeriesEditorModel::KindOf(const QString& ACode) const {
     query->SetKeyParam(QStringLiteral("prmCD_SERIES"), ACode, 3);
     query->Open();
     return query->Eof() ? QString() : query->AsString(QStringLiteral("DOCUMENT")).trimmed();
+}
+
+void TSeriesInvSlsModel::SetDefaultValues(TCustomOrm& ARecord) {
+    TSeriesEditorModel::SetDefaultValues(ARecord);
+    auto& series = static_cast<TSeriesOrm&>(ARecord);
+    if (pubCD_REPORTGROUP.isEmpty())
+        series.FCD_REPORTGROUP->Clear();
+    else
+        series.FCD_REPORTGROUP->SetAsString(pubCD_REPORTGROUP);
+    series.FNCOPIES->SetAsInteger(pubNCOPIES);
+}
+
+bool TSeriesInvSlsModel::BusinessRulesValidate(TCustomOrm& ARecord) {
+    if (!TSeriesEditorModel::BusinessRulesValidate(ARecord)) return false;
+    auto& series = static_cast<TSeriesOrm&>(ARecord);
+    const bool printed = !series.FCD_REPORT->AsString().isEmpty();
+    WriteInEdit(series, [&] {
+        if (series.FJOURNAL_TYPE->AsString().trimmed().isEmpty()) series.FJOURNAL_TYPE->Clear();
+        if (!printed) series.FNCOPIES->Clear();
+    });
+    if (!printed) return true;
+    if (series.FNCOPIES->AsInteger() == 0) {
+        ShowMessage(QStringLiteral("Debe indicar el número de copias a imprimir"));
+        return false;
+    }
+    return true;
 }

@@ -25,6 +25,7 @@ const TSeriesEditorKind& SeriesEvtColKind();
 const TSeriesEditorKind& SeriesSttCmmKind();
 const TSeriesEditorKind& SeriesBdgSlsKind();
 const TSeriesEditorKind& SeriesOrdMnfKind();
+const TSeriesEditorKind& SeriesInvSlsKind();
 
 // The series of one kind (rows of SERIES by DOCUMENT): the list searched over the
 // seven columns the screen keeps, ordered by code; writes of those seven columns only,
@@ -87,4 +88,23 @@ class TSeriesOrdMnfModel final : public TSeriesEditorModel {
 public:
     TSeriesOrdMnfModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
         : TSeriesEditorModel(SeriesOrdMnfKind(), ADBController, ADisplayFormats, AInitialize) {}
+};
+
+// The series of sales invoices: besides the common columns, a tax regime (national for a
+// new series), the series of their receivables, the journal type of their accounting
+// entry, and the print design with its copies.
+class TSeriesInvSlsModel final : public TSeriesEditorModel {
+public:
+    TSeriesInvSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+        : TSeriesEditorModel(SeriesInvSlsKind(), ADBController, ADisplayFormats, AInitialize) {}
+
+    // The defaults of a new series: the report group and copies of the enterprise.
+    QString pubCD_REPORTGROUP;
+    int pubNCOPIES = 0;
+
+    // Also the report group and copies above.
+    void SetDefaultValues(TCustomOrm& ARecord) override;
+    // A blank journal type is stored empty; without a print design there are no copies,
+    // with one the copies are required.
+    bool BusinessRulesValidate(TCustomOrm& ARecord) override;
 };

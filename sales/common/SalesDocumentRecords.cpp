@@ -60,7 +60,8 @@ const QList<QPair<QString, QString>>& CustomerCopies() {
     return copies;
 }
 
-TDocumentKind SalesKind(const QString& ACode, const QStringList& ALinesWithout) {
+TDocumentKind SalesKind(const QString& ACode, const QStringList& ALinesWithout,
+                        const QList<TJoinedColumn>& ALinesJoined, const QStringList& ALineJoins) {
     TDocumentKind kind;
     kind.Type = DocumentTypes::Find(ACode);
     kind.SetHeader(SalesHeaderRecord(EnterpriseTable(kind.HeaderTable())), SalesHeaderJoins());
@@ -72,7 +73,9 @@ TDocumentKind SalesKind(const QString& ACode, const QStringList& ALinesWithout) 
                       .Without(QStringList{QStringLiteral("DS_EXPANDED"), QStringLiteral("DS_TECHNICAL")} +
                                ALinesWithout)
                       .Optional({kind.IdColumn(), kind.LineNumberColumn})
-                      .Columns());
+                      .Joined(ALinesJoined)
+                      .Columns(),
+                  ALineJoins);
     kind.SetStates(StateHistoryRecord(kind.StatesTable()));
     kind.FilesTable = QStringLiteral("FILES_") + ACode;
     return kind;

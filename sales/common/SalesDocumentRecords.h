@@ -20,7 +20,8 @@ QStringList SalesHeaderJoins();
 const QList<QPair<QString, QString>>& CustomerCopies();
 
 // A sales kind of the type: its header (SalesHeaderRecord), its lines LIN_<code> numbered
-// by LN_<code> without the two long texts nor the columns named, its state history and
-// its files FILES_<code>. The caller adds the later tables, the totals, the series and
-// the caption.
-TDocumentKind SalesKind(const QString& ACode, const QStringList& ALinesWithout = {});
+// by LN_<code> without the two long texts nor the columns named, with the columns the
+// line joins read (the lines' table as LIN), its state history and its files
+// FILES_<code>. The caller adds the later tables, the totals, the series and the caption.
+TDocumentKind SalesKind(const QString& ACode, const QStringList& ALinesWithout = {},
+                        const QList<TJoinedColumn>& ALinesJoined = {}, const QStringList& ALineJoins = {});

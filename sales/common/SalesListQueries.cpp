@@ -2,10 +2,12 @@
 
 #include "ModelBudgetsSls.h"
 #include "ModelDeliveryNSls.h"
+#include "ModelInvoicesSls.h"
 #include "ModelOrdersSls.h"
 
 void RegisterSalesListQueries() {
     RegisterBudgetsSlsListQuery();
     RegisterOrdersSlsListQuery();
     RegisterDeliveryNSlsListQuery();
+    RegisterInvoicesSlsListQuery();
 }

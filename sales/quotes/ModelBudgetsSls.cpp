@@ -2,6 +2,7 @@
 
 #include "DMBudgetsSls.h"
 #include "ModelDeliveryNSls.h"
+#include "ModelInvoicesSls.h"
 #include "ModelOrdersSls.h"
 
 TBudgetsSlsModel::TBudgetsSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
@@ -30,5 +31,5 @@ TSearchTextSource BudgetsSlsSearchTextSource() {
 
 void SynchronizeSalesSearchTexts(TDBController& ADBController) {
     SynchronizeSearchTexts(ADBController, {BudgetsSlsSearchTextSource(), OrdersSlsSearchTextSource(),
-                                           DeliveryNSlsSearchTextSource()});
+                                           DeliveryNSlsSearchTextSource(), InvoicesSlsSearchTextSource()});
 }

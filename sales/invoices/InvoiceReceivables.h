@@ -1,0 +1,28 @@
+#pragma once
+
+#include "IdDocument.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// What the invoices ask of the receivables: the program sets it at start-up from the
+// finance side, which depends on the sales documents and never the reverse.
+class IInvoiceReceivables {
+public:
+    virtual ~IInvoiceReceivables() = default;
+    // The receivables made from the invoice, one per instalment.
+    virtual QList<TIdDocument> InvoiceSlsToEventCollection(const QString& AIdInvoice) = 0;
+    // The due dates the payment form and the customer's payment days give from the date,
+    // each in the display date format, one right after the other; empty without a form.
+    virtual QString GetDS_DUE_DATES(const QString& ACustomer, const QDateTime& ADate,
+                                    const QString& APaymentForm) = 0;
+};
+
+// The receivables of the program; null until set, and the commands that need them are
+// disabled meanwhile.
+void SetInvoiceReceivables(std::shared_ptr<IInvoiceReceivables> AReceivables);
+IInvoiceReceivables* InvoiceReceivables();
+bool HasReceivables();

@@ -1,0 +1,37 @@
+#include "ORMInvoiceSls.h"
+
+#include "CalcsDocuments.h"
+#include "ControllerSeries.h"
+#include "SalesDocumentRecords.h"
+
+namespace {
+
+void CalcLine(TCustomOrm& ALine, const THeaderOrm&) {
+    TCalcsDocuments::CalcLinInvoiceSales(ALine);
+}
+
+TDocumentKind MakeKind() {
+    // The serial number of an invoiced line is kept by the table alone; the delivery note
+    // a line came from is read beside it.
+    TDocumentKind kind =
+        SalesKind(DocumentTypes::InvSls, {QStringLiteral("SERIAL_NUMBER")},
+                  {{"LN_DLN_SLS", "DLN_CD_SERIES", "DELIVERYN_SLS", "DLN.CD_SERIES"},
+                   {"DLN_CD_SERIES", "NM_DLN_SLS", "DELIVERYN_SLS", "DLN.NM_DLN_SLS"},
+                   {"NM_DLN_SLS", "HIS_DOCUMENT", "DELIVERYN_SLS", "DLN.HIS_DOCUMENT"},
+                   {"HIS_DOCUMENT", "DTE_DLN_SLS", "DELIVERYN_SLS", "DLN.DTE_DLN_SLS"}},
+                  {QStringLiteral("LEFT JOIN DELIVERYN_SLS DLN ON DLN.ID_DLN_SLS = LIN.ID_DLN_SLS")});
+    // An invoice leads to its receivables alone.
+    kind.LaterTables = {QStringLiteral("EVENTS_COLLECTION")};
+    kind.CalcLine = &CalcLine;
+    kind.CalcDoc = &TCalcsDocuments::CalcDocInvoiceSales;
+    kind.LoadSeries = &TSeriesController::LoadSeriesForInvSls;
+    kind.Caption = QStringLiteral("Factura (vta)");
+    return kind;
+}
+
+} // namespace
+
+const TDocumentKind& InvSlsKind() {
+    static const TDocumentKind kind = MakeKind();
+    return kind;
+}
