@@ -4,6 +4,10 @@
 #include "Corvelan.CustomModel.h"
 #include "Corvelan.CustomView.h"
 
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+
 void TBulkScreenController::RunView(TFormCustomView* AView, TCustomModel& AModel, QWidget* AGrid) {
     AttachView(AView);
     InitializeView();
@@ -31,4 +35,32 @@ void TBulkScreenController::MessageListener(int ASenderID, int AMessageID) {
         SetIntlViewTexts();
         ApplyColumnsPresentation();
     }
+}
+
+void TBulkScreenController::ChooseOrderBox(QCheckBox* ABox, const QString& AColumn,
+                                           const QList<QCheckBox*>& ABoxes) {
+    if (!FOrderByFenceUp) return;
+    FOrderByFenceUp = false;
+    const auto fenceUp = qScopeGuard([this] { FOrderByFenceUp = true; });
+    FOrderBy.clear();
+    for (QCheckBox* box : ABoxes)
+        if (box != ABox) box->setChecked(false);
+    if (AColumn.isEmpty())
+        ABox->setChecked(false);
+    else if (ABox->isChecked())
+        FOrderBy = AColumn;
+}
+
+void TBulkScreenController::ToggleQueryView(QPlainTextEdit& AMemo, QWidget& AGrid,
+                                            const QString& AStatement) {
+    if (AMemo.isVisible()) {
+        AMemo.hide();
+        AGrid.show();
+        AGrid.setEnabled(true);
+        return;
+    }
+    AGrid.setEnabled(false);
+    AGrid.hide();
+    AMemo.setPlainText(AStatement);
+    AMemo.show();
 }

@@ -2,6 +2,10 @@
 
 #include "Corvelan.ModuleController.h"
 
+#include <QList>
+
+class QCheckBox;
+class QPlainTextEdit;
 class TCustomModel;
 
 // The frame the bulk editing screens share: the view shown in view mode with its grid
@@ -26,4 +30,16 @@ protected:
     virtual void InitializeView() = 0;
     // The part of the view the bring-to-front animation moves.
     virtual QWidget* AnimatedRoot() const;
+    // One order box at a time: ticking one unticks the others, and the ticked box's
+    // column (none once it is unticked) orders the next search. A box without a column
+    // does not stay ticked.
+    void ChooseOrderBox(QCheckBox* ABox, const QString& AColumn, const QList<QCheckBox*>& ABoxes);
+
+    // The statement of the last search shown in place of the grid, or the grid again.
+    static void ToggleQueryView(QPlainTextEdit& AMemo, QWidget& AGrid, const QString& AStatement);
+
+    QString FOrderBy;
+
+private:
+    bool FOrderByFenceUp = true;
 };

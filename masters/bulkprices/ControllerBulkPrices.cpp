@@ -203,13 +203,10 @@ void TBulkPricesController::WireView() {
 }
 
 void TBulkPricesController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn) {
-    if (!FOrderByFenceUp) return;
-    FOrderByFenceUp = false;
-    const auto fenceUp = qScopeGuard([this] { FOrderByFenceUp = true; });
-    FOrderBy.clear();
+    QList<QCheckBox*> boxes;
     for (const TBulkPriceCriterion& criterion : BulkPricesView()->Criteria)
-        if (criterion.OrderBy != ABox) criterion.OrderBy->setChecked(false);
-    if (ABox->isChecked()) FOrderBy = AColumn;
+        boxes << criterion.OrderBy;
+    ChooseOrderBox(ABox, AColumn, boxes);
 }
 
 bool TBulkPricesController::SelectionCriteriaIsCorrect() {

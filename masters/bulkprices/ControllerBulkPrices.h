@@ -77,7 +77,5 @@ private:
     std::unique_ptr<TBulkPricesModel> FModel;
     std::unique_ptr<TMemTableModel> FGridModel;
     TIntlBulkPrices FIntl;
-    QString FOrderBy;
-    bool FOrderByFenceUp = true;
     QPointer<QAbstractButton> FTheButton;
 };

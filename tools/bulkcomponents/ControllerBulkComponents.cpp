@@ -153,7 +153,8 @@ TBulkComponentsModel::TValueChanged FirstMemberOf(const QString& AField) {
 } // namespace
 
 TBulkComponentsController::TBulkComponentsController(TSetup& ASetup)
-    : TBulkScreenController(ASetup), FIntl(ASetup.Language()), FOrderBy(DMBulkComponents::DefaultOrder) {
+    : TBulkScreenController(ASetup), FIntl(ASetup.Language()) {
+    FOrderBy = DMBulkComponents::DefaultOrder;
     CreateModuleMng(TAppModule::amBulkComponents, TAppGroup::agInvoicing);
     FModel = std::make_unique<TBulkComponentsModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true);
 }
@@ -605,17 +606,8 @@ QString TBulkComponentsController::OrderTextOf(const QCheckBox* ABox) const {
 }
 
 void TBulkComponentsController::OnCheckBoxOrderByChange(QCheckBox* ABox) {
-    if (!FOrderByFenceUp) return;
-    FOrderByFenceUp = false;
-    const auto fenceUp = qScopeGuard([this] { FOrderByFenceUp = true; });
-    FOrderBy.clear();
-    for (QCheckBox* box : BulkComponentsView()->OrderBoxes())
-        if (box != ABox) box->setChecked(false);
-    const QString order = OrderTextOf(ABox);
-    if (order.isEmpty())
-        ABox->setChecked(false);
-    else if (ABox->isChecked())
-        FOrderBy = order;
+    const auto boxes = BulkComponentsView()->OrderBoxes();
+    ChooseOrderBox(ABox, OrderTextOf(ABox), QList<QCheckBox*>(boxes.begin(), boxes.end()));
 }
 
 bool TBulkComponentsController::SelectionCriteriaIsCorrect() {
@@ -748,16 +740,7 @@ void TBulkComponentsController::ClearResults() {
 
 void TBulkComponentsController::OnClick_ViewQuery() {
     TBulkComponentsView* view = BulkComponentsView();
-    if (view->Memo->isVisible()) {
-        view->Memo->hide();
-        view->Grid->show();
-        view->Grid->setEnabled(true);
-        return;
-    }
-    view->Grid->setEnabled(false);
-    view->Grid->hide();
-    view->Memo->setPlainText(FLastQuery);
-    view->Memo->show();
+    ToggleQueryView(*view->Memo, *view->Grid, FLastQuery);
 }
 
 void TBulkComponentsController::OnClick_CleanupMarked() {

@@ -110,8 +110,6 @@ private:
     std::unique_ptr<TMemTableModel> FGridModel;
     std::unique_ptr<TPartyLookups> FLookups;
     TIntlBulkComponents FIntl;
-    QString FOrderBy;
-    bool FOrderByFenceUp = true;
     QString FLastQuery;
     QPointer<TShowItemController> FCard;
     int FCardRow = -1;

@@ -200,13 +200,10 @@ void TBulkItemsController::WireView() {
 }
 
 void TBulkItemsController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn) {
-    if (!FOrderByFenceUp) return;
-    FOrderByFenceUp = false;
-    const auto fenceUp = qScopeGuard([this] { FOrderByFenceUp = true; });
-    FOrderBy.clear();
+    QList<QCheckBox*> boxes;
     for (const TBulkItemCriterion& criterion : BulkItemsView()->Criteria)
-        if (criterion.OrderBy != ABox) criterion.OrderBy->setChecked(false);
-    if (ABox->isChecked()) FOrderBy = AColumn;
+        boxes << criterion.OrderBy;
+    ChooseOrderBox(ABox, AColumn, boxes);
 }
 
 void TBulkItemsController::OnClick_Menu(QAbstractButton* AButton, QMenu* APopup) {
@@ -313,16 +310,7 @@ void TBulkItemsController::OnClick_Cancel() {
 
 void TBulkItemsController::OnClick_ViewQuery() {
     TBulkItemsView* view = BulkItemsView();
-    if (view->Memo->isVisible()) {
-        view->Memo->hide();
-        view->Grid->show();
-        view->Grid->setEnabled(true);
-        return;
-    }
-    view->Grid->setEnabled(false);
-    view->Grid->hide();
-    view->Memo->setPlainText(FLastQuery.join(QLatin1Char('\n')));
-    view->Memo->show();
+    ToggleQueryView(*view->Memo, *view->Grid, FLastQuery.join(QLatin1Char('\n')));
 }
 
 void TBulkItemsController::OnDblClick_Grid() {

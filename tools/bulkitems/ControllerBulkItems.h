@@ -93,8 +93,6 @@ private:
     std::unique_ptr<TBulkItemsModel> FModel;
     std::unique_ptr<TMemTableModel> FGridModel;
     TIntlBulkItems FIntl;
-    QString FOrderBy;
-    bool FOrderByFenceUp = true;
     QPointer<QAbstractButton> FTheButton;
     QStringList FLastQuery;
 };

@@ -301,13 +301,10 @@ void TBulkPartiesController::WireView() {
 }
 
 void TBulkPartiesController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn) {
-    if (!FOrderByFenceUp) return;
-    FOrderByFenceUp = false;
-    const auto fenceUp = qScopeGuard([this] { FOrderByFenceUp = true; });
-    FOrderBy.clear();
+    QList<QCheckBox*> boxes;
     for (const TBulkPartyCriterionControls& criterion : BulkView()->Criteria)
-        if (criterion.OrderBy != ABox) criterion.OrderBy->setChecked(false);
-    if (ABox->isChecked()) FOrderBy = AColumn;
+        boxes << criterion.OrderBy;
+    ChooseOrderBox(ABox, AColumn, boxes);
 }
 
 void TBulkPartiesController::OnClick_MenuButton(QAbstractButton* AButton, QMenu* APopup) {
@@ -385,10 +382,7 @@ void TBulkPartiesController::OnClick_ExecuteSelect() {
 
 void TBulkPartiesController::OnClick_ViewQuery() {
     TBulkPartiesView* view = BulkView();
-    const bool showing = view->Memo->isVisible();
-    view->Memo->setVisible(!showing);
-    view->Grid->setVisible(showing);
-    view->Grid->setEnabled(showing);
+    ToggleQueryView(*view->Memo, *view->Grid, view->Memo->toPlainText());
 }
 
 void TBulkPartiesController::ClearList() {

@@ -124,8 +124,6 @@ private:
     std::unique_ptr<TMemTableModel> FGridModel;
     TIntlBulkParties FIntl;
     QStringList FMemo;
-    QString FOrderBy;
-    bool FOrderByFenceUp = true;
     QPointer<QAbstractButton> FTheButton;
 };
 
