@@ -1,10 +1,13 @@
 // The series and document-states screens over 10,000 rows: rebuilding the list with the
-// refresh button, and a search of five words over the states.
+// refresh button, and a search of five words over the states; the list of 2,000 order
+// series, and the reference check of a series with 100,000 rows in each document table.
 #include "BenchDigits.h"
 #include "ControllerDocStates.h"
 #include "ControllerSeriesEditor.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
+#include "DB_Invoicing_Create_Constraints.h"
+#include "DB_TableEmitter.h"
 #include "DocumentsControllers.h"
 #include "DocumentsDatabase.h"
 
@@ -38,6 +41,18 @@ struct TFilledDatabase {
                     "INSERT INTO DOC_STATES (CD_DOC_STATE, DS_DOC_STATE) SELECT 'ST' || LPAD(N, 5, '0'), "
                     "'State ' || N || ' of north zone' FROM ") +
                 TenThousand + QStringLiteral(" ROWS_MADE"));
+        // 2,000 order series after them, with their targets.
+        Db.Exec(QStringLiteral(
+                    "INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, COUNTER, IS_MANUAL, "
+                    "ACTIVE, VAT_REGIME, CD_SERIES_INVOICES) SELECT "
+                    "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' "
+                    "FROM MOD((N + 10000) / 1296, 36) + 1 FOR 1) || "
+                    "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' "
+                    "FROM MOD((N + 10000) / 36, 36) + 1 FOR 1) || "
+                    "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' "
+                    "FROM MOD(N + 10000, 36) + 1 FOR 1), 'ORD_SLS', 'Orders ' || N, MOD(N, 7), N, 'N', 'Y', "
+                    "'N', 'F1' FROM ") +
+                TenThousand + QStringLiteral(" ROWS_MADE WHERE N < 2000"));
         Setup = Db.NewSetup();
     }
     DocumentsDatabase Db;
@@ -95,6 +110,79 @@ void BM_FiveOverlappingWordsOver10000States(benchmark::State& state) {
     FiveWordSearchOver10000States(state, QStringLiteral("state 77 north zone st"));
 }
 BENCHMARK(BM_FiveOverlappingWordsOver10000States)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildTheListOf2000OrderSeries(benchmark::State& state) {
+    RebuildTheList(state, QStringLiteral("TSeriesOrdSlsController"));
+}
+BENCHMARK(BM_RebuildTheListOf2000OrderSeries)->Unit(benchmark::kMillisecond);
+
+// Fills a table with ARows rows from the digits, all of the series ASeries: every column
+// that takes no null gets a value of its type, unique where it is text or a whole number.
+void FillTable(DocumentsDatabase& ADb, const QString& ATable, const QString& ARows, const QString& ASeries) {
+    auto query = ADb.DB().GetQuery({QStringLiteral(
+        "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
+        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "WHERE RF.RDB$RELATION_NAME = :prmT AND (RF.RDB$NULL_FLAG = 1 OR F.RDB$NULL_FLAG = 1)")});
+    query->SetParam(QStringLiteral("prmT"), ATable);
+    query->Open();
+    // Every document names its series.
+    QStringList names{QStringLiteral("CD_SERIES")}, values{QStringLiteral("'%1'").arg(ASeries)};
+    for (; !query->Eof(); query->Next()) {
+        const QString name = query->Value(0).toString();
+        if (name == QLatin1String("CD_SERIES")) continue;
+        const int type = query->Value(1).toInt();
+        const int length = query->Value(2).toInt();
+        names << name;
+        if (type == 14 || type == 37)
+            values << (length >= 7 ? QStringLiteral("'K' || N") : QStringLiteral("'N'"));
+        else if (type == 12)
+            values << QStringLiteral("DATEADD(MOD(N, 1000) DAY TO DATE '2020-01-01')");
+        else if (type == 35)
+            values << QStringLiteral("DATEADD(N MINUTE TO TIMESTAMP '2020-01-01 00:00')");
+        else
+            values << QStringLiteral("N + 1");
+    }
+    ADb.Exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM ")
+                 .arg(ATable, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))) +
+             ARows + QStringLiteral(" ROWS_MADE"));
+}
+
+// A series no document names: every reference is looked up before Delete may go on.
+void BM_ReferenceCheckOver100000DocumentsEachTable(benchmark::State& state) {
+    DocumentsDatabase db;
+    CreateBenchDigits(db);
+    const QString hundredThousand = BenchNumbers(5);
+    // The enterprise database's own indexes of these tables, and the index of its key from
+    // each to the series.
+    const auto ofTheDocuments = [](const TTableKey& AKey) {
+        for (const char* prefix : {"BUDGETS_", "ORDERS_", "DELIVERYN_", "INVOICES_"})
+            if (AKey.Table.startsWith(QLatin1String(prefix))) return true;
+        return false;
+    };
+    for (const TTableKey& key : TDB_Invoicing_Constraints::Indexes())
+        if (ofTheDocuments(key))
+            db.DB().ExecuteDirect(AddKeyStatement(key.Table, key.Key, TSqlDialect::Firebird));
+    for (const TTableKey& key : TDB_Invoicing_Constraints::ForeignKeys())
+        if (ofTheDocuments(key) && key.Key.Columns == QStringList{QStringLiteral("CD_SERIES")})
+            db.DB().ExecuteDirect(
+                QStringLiteral("CREATE INDEX %1 ON %2 (CD_SERIES)").arg(key.Key.Name, key.Table));
+    for (const char* table : {"BUDGETS_SLS", "BUDGETS_PRS", "ORDERS_SLS", "ORDERS_MNF", "ORDERS_PRS",
+                              "DELIVERYN_SLS", "DELIVERYN_PRS", "INVOICES_SLS", "INVOICES_PRS"})
+        FillTable(db, QLatin1String(table), hundredThousand, QStringLiteral("B"));
+    db.Exec("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) VALUES ('P9', 'ORD_SLS', "
+            "'Unused', 'N', 'Y')");
+    const TDisplayFormats formats;
+    TSeriesOrdSlsModel model(db.DB(), formats, true);
+    bool referenced = true;
+    for (auto _ : state) {
+        model.DBIntegrity()->ClearOriginalValues();
+        model.DBIntegrity()->AddOriginalValue(QStringLiteral("P9"));
+        referenced = model.DBIntegrity()->IsReferenced();
+    }
+    state.counters["referenced"] = referenced ? 1 : 0;
+    state.counters["documents"] = static_cast<double>(db.Count("SELECT COUNT(*) FROM ORDERS_SLS"));
+}
+BENCHMARK(BM_ReferenceCheckOver100000DocumentsEachTable)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

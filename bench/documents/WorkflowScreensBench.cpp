@@ -53,22 +53,26 @@ BENCHMARK(BM_StepUp100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Receivables with 20 steps among 200 states, and 50 users.
 struct TLargeWorkflow {
     TLargeWorkflow() {
-        Db.Exec("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES ('EVT_COL', 'R', "
-                "'READY')");
+        for (const char* kind : {"EVT_COL", "ORD_SLS"})
+            Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
+                                   "('%1', 'R', 'READY')")
+                        .arg(QLatin1String(kind)));
         for (int i = Db.Count("SELECT COUNT(*) FROM DOC_STATES"); i < 200; ++i)
             Db.Exec("INSERT INTO DOC_STATES (CD_DOC_STATE, DS_DOC_STATE) VALUES (:prmC, :prmC)",
                     {{"prmC", QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'))}});
         for (int i = Db.Count("SELECT COUNT(*) FROM USERS"); i < 50; ++i)
             Db.Exec("INSERT INTO USERS (CD_USER) VALUES (:prmU)",
                     {{"prmU", QStringLiteral("USER%1").arg(i)}});
-        for (int i = 1; i <= 20; ++i)
-            Db.Exec(
-                "INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) VALUES ('EVT_COL', :prmS, :prmN)",
-                {{"prmS", QStringLiteral("S%1").arg(i + 100, 3, 10, QLatin1Char('0'))}, {"prmN", i}});
+        for (const char* kind : {"EVT_COL", "ORD_SLS"})
+            for (int i = 1; i <= 20; ++i)
+                Db.Exec(
+                    "INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) VALUES (:prmK, :prmS, :prmN)",
+                    {{"prmK", QLatin1String(kind)},
+                     {"prmS", QStringLiteral("S%1").arg(i + 100, 3, 10, QLatin1Char('0'))},
+                     {"prmN", i}});
     }
-    TWorkflowsEditorController* Open() {
-        const int index = Manager.Instantiate(
-            TControllerClass::Named(QStringLiteral("TWorkflowEvtColController")), *Setup, false);
+    TWorkflowsEditorController* Open(const QString& AClass = QStringLiteral("TWorkflowEvtColController")) {
+        const int index = Manager.Instantiate(TControllerClass::Named(AClass), *Setup, false);
         return static_cast<TWorkflowsEditorController*>(&Manager.Controllers(index));
     }
 
@@ -85,6 +89,16 @@ void BM_OpenEditor200States50Users(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenEditor200States50Users)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The sales-order editor also fills its four conversion combos.
+void BM_OpenOrderEditor200States50Users(benchmark::State& state) {
+    TLargeWorkflow workflow;
+    for (auto _ : state) {
+        workflow.Open(QStringLiteral("TWorkflowOrdSlsController"))->CloseView();
+        FlushDeletes();
+    }
+}
+BENCHMARK(BM_OpenOrderEditor200States50Users)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_DropAState(benchmark::State& state) {
     TLargeWorkflow workflow;

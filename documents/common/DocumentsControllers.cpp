@@ -25,6 +25,12 @@ void RegisterDocumentsControllers() {
     TControllerClass::Register<TWorkflowBdgSlsController>(
         QStringLiteral("TWorkflowBdgSlsController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowBdgSls")));
+    TControllerClass::Register<TWorkflowOrdSlsController>(
+        QStringLiteral("TWorkflowOrdSlsController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowOrdSls")));
+    TControllerClass::Register<TWorkflowDlnSlsController>(
+        QStringLiteral("TWorkflowDlnSlsController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowDlnSls")));
     TControllerClass::Register<TWorkflowOrdMnfController>(
         QStringLiteral("TWorkflowOrdMnfController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowOrdMnf")));
@@ -38,4 +44,6 @@ void RegisterDocumentsControllers() {
                                                     MenuOptionName(QStringLiteral("MenuItemCounters")));
     TControllerClass::Register<TSeriesBdgSlsController>(QStringLiteral("TSeriesBdgSlsController"));
     TControllerClass::Register<TSeriesOrdMnfController>(QStringLiteral("TSeriesOrdMnfController"));
+    TControllerClass::Register<TSeriesOrdSlsController>(QStringLiteral("TSeriesOrdSlsController"));
+    TControllerClass::Register<TSeriesDlnSlsController>(QStringLiteral("TSeriesDlnSlsController"));
 }

@@ -1,10 +1,12 @@
 #include "ControllerSeriesEditor.h"
 
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.RecordMime.h"
 #include "DocumentTypes.h"
+#include "ORMParameters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -224,9 +226,45 @@ TSeriesEditorController::SalesTargets(const TSeriesSalesTargetsView& AView) {
     return {{QStringLiteral("CD_SERIES_DELIVERYN"), DocumentTypes::DlnSls,
              QStringLiteral("TSeriesDlnSlsController"), AView.ComboBoxCD_SERIES_DELIVERYN,
              AView.BtnListSeriesDlnSls, AView.LabelRelDeliveryN, &TIntlSeries::LabelRelDeliveryN},
-            {QStringLiteral("CD_SERIES_INVOICES"), DocumentTypes::InvSls,
-             QStringLiteral("TSeriesInvSlsController"), AView.ComboBoxCD_SERIES_INVOICES,
-             AView.BtnListSeriesInvSls, AView.LabelRelInvoices, &TIntlSeries::LabelRelInvoices}};
+            InvoiceTarget(AView)};
+}
+
+TSeriesEditorController::TTarget
+TSeriesEditorController::InvoiceTarget(const TSeriesSalesTargetsView& AView) {
+    return {QStringLiteral("CD_SERIES_INVOICES"),
+            DocumentTypes::InvSls,
+            QStringLiteral("TSeriesInvSlsController"),
+            AView.ComboBoxCD_SERIES_INVOICES,
+            AView.BtnListSeriesInvSls,
+            AView.LabelRelInvoices,
+            &TIntlSeries::LabelRelInvoices};
+}
+
+TMasterRowStyle TSeriesEditorController::TargetsRowStyle(const QString& AName, bool ADeliveryNotes) const {
+    using L = TMasterRowLine;
+    TMasterRowStyle style = TSeriesEditorController::RowStyle();
+    style.Name = AName;
+    // Captions wide enough for "Rel. Delivery N." and "Rel. Albaranes".
+    constexpr int caption = 125;
+    constexpr int width = caption + 45;
+    style.Size.setWidth(style.Size.width() + width);
+    QList<L> lines{L::CaptionOf(QStringLiteral("LabelRelInvoices")).Sized(caption),
+                   L::ValueOf(QStringLiteral("CD_SERIES_INVOICES")).PlacedBeside()};
+    if (ADeliveryNotes)
+        lines << L::CaptionOf(QStringLiteral("LabelRelDeliveryN")).Sized(caption)
+              << L::ValueOf(QStringLiteral("CD_SERIES_DELIVERYN")).PlacedBeside();
+    style.Blocks << TMasterRowBlock{width, lines};
+    return style;
+}
+
+void TSeriesEditorController::FillTargetCodes(TMasterRowWidget& ARow, const TCustomOrm& ARecord,
+                                              bool ADeliveryNotes) const {
+    const auto& series = static_cast<const TSeriesOrm&>(ARecord);
+    ARow.SetCaption(QStringLiteral("LabelRelInvoices"), IntlSeries().LabelRelInvoices);
+    ARow.SetValue(QStringLiteral("textCD_SERIES_INVOICES"), series.FCD_SERIES_INVOICES->AsString());
+    if (!ADeliveryNotes) return;
+    ARow.SetCaption(QStringLiteral("LabelRelDeliveryN"), IntlSeries().LabelRelDeliveryN);
+    ARow.SetValue(QStringLiteral("textCD_SERIES_DELIVERYN"), series.FCD_SERIES_DELIVERYN->AsString());
 }
 
 QList<TSeriesEditorController::TTarget> TSeriesBdgSlsController::Targets() const {
@@ -241,28 +279,70 @@ QList<TSeriesEditorController::TTarget> TSeriesOrdMnfController::Targets() const
     return SalesTargets(*OrdMnfView());
 }
 
-// The target series' codes at the right: invoices above delivery notes.
 TMasterRowStyle TSeriesOrdMnfController::RowStyle() const {
-    using L = TMasterRowLine;
-    TMasterRowStyle style = TSeriesEditorController::RowStyle();
-    style.Name = QStringLiteral("SerieOrdStyle");
-    // Captions wide enough for "Rel. Delivery N." and "Rel. Albaranes".
-    constexpr int caption = 125;
-    constexpr int width = caption + 45;
-    style.Size.setWidth(style.Size.width() + width);
-    style.Blocks << TMasterRowBlock{width,
-                                    {L::CaptionOf(QStringLiteral("LabelRelInvoices")).Sized(caption),
-                                     L::ValueOf(QStringLiteral("CD_SERIES_INVOICES")).PlacedBeside(),
-                                     L::CaptionOf(QStringLiteral("LabelRelDeliveryN")).Sized(caption),
-                                     L::ValueOf(QStringLiteral("CD_SERIES_DELIVERYN")).PlacedBeside()}};
-    return style;
+    return TargetsRowStyle(QStringLiteral("SerieOrdStyle"), true);
 }
 
 void TSeriesOrdMnfController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
     TSeriesEditorController::FillRow(ARow, ARecord);
-    const auto& series = static_cast<const TSeriesOrm&>(ARecord);
-    ARow.SetCaption(QStringLiteral("LabelRelInvoices"), IntlSeries().LabelRelInvoices);
-    ARow.SetValue(QStringLiteral("textCD_SERIES_INVOICES"), series.FCD_SERIES_INVOICES->AsString());
-    ARow.SetCaption(QStringLiteral("LabelRelDeliveryN"), IntlSeries().LabelRelDeliveryN);
-    ARow.SetValue(QStringLiteral("textCD_SERIES_DELIVERYN"), series.FCD_SERIES_DELIVERYN->AsString());
+    FillTargetCodes(ARow, ARecord, true);
+}
+
+TMasterRowStyle TSeriesOrdSlsController::RowStyle() const {
+    return TargetsRowStyle(QStringLiteral("SerieOrdStyle"), true);
+}
+
+void TSeriesOrdSlsController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
+    TSeriesEditorController::FillRow(ARow, ARecord);
+    FillTargetCodes(ARow, ARecord, true);
+}
+
+TSeriesDlnSlsController::TSeriesDlnSlsController(TSetup& ASetup)
+    : TSeriesEditorControllerOf(ASetup, SeriesDlnSlsKind(), [](TSeriesDlnSlsModel& AModel) {
+          if (!AppConfig || !AppConfig->Parameters()) return;
+          const TParametersOrm& parameters = *AppConfig->Parameters();
+          AModel.pubCD_REPORTGROUP =
+              parameters.Field(QStringLiteral("DLN_SLS_CD_REPORTGROUP")).AsString().trimmed();
+          AModel.pubNCOPIES = parameters.Field(QStringLiteral("NCOPIES_DEFAULT")).AsInteger();
+      }) {}
+
+TMasterRowStyle TSeriesDlnSlsController::RowStyle() const {
+    return TargetsRowStyle(QStringLiteral("SerieDlnStyle"), false);
+}
+
+void TSeriesDlnSlsController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
+    TSeriesEditorController::FillRow(ARow, ARecord);
+    FillTargetCodes(ARow, ARecord, false);
+}
+
+void TSeriesDlnSlsController::RegisterEditors() {
+    TSeriesEditorController::RegisterEditors();
+    TSeriesDlnSlsView* view = DlnSlsView();
+    {
+        const QSignalBlocker blocker(view->ComboBoxCD_REPORT);
+        view->ComboBoxCD_REPORT->clear();
+        for (const auto& [code, description] : DlnSlsModel().Reports())
+            view->ComboBoxCD_REPORT->addItem(description, code);
+        view->ComboBoxCD_REPORT->setCurrentIndex(-1);
+    }
+    view->ModeListAdd(view->ComboBoxCD_REPORT, TMode::fmEdit);
+    view->ModeListAdd(view->EditNCOPIES, TMode::fmEdit);
+    Bind(view->ComboBoxCD_REPORT, QStringLiteral("CD_REPORT"));
+    Bind(view->EditNCOPIES, QStringLiteral("NCOPIES"));
+    view->ComboBoxCD_REPORT->installEventFilter(this);
+}
+
+void TSeriesDlnSlsController::SetLabelTexts() {
+    TSeriesEditorController::SetLabelTexts();
+    DlnSlsView()->LabelDocument->setText(IntlSeries().LabelDocument);
+    DlnSlsView()->LabelNCOPIES->setText(IntlSeries().LabelNMCopies);
+}
+
+bool TSeriesDlnSlsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (View() && AWatched == DlnSlsView()->ComboBoxCD_REPORT && AEvent->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete) {
+        if (Editing()) DlnSlsView()->ComboBoxCD_REPORT->setCurrentIndex(-1);
+        return true;
+    }
+    return TSeriesEditorController::eventFilter(AWatched, AEvent);
 }

@@ -43,6 +43,11 @@ protected:
     virtual TVATRegimeGroup* VATRegimeGroup() const { return nullptr; }
     // The delivery-note and invoice targets of the view.
     static QList<TTarget> SalesTargets(const TSeriesSalesTargetsView& AView);
+    static TTarget InvoiceTarget(const TSeriesSalesTargetsView& AView);
+    // A row style with the target series' codes at the right: invoices above delivery
+    // notes (when the kind has them); and the row's values for it.
+    TMasterRowStyle TargetsRowStyle(const QString& AName, bool ADeliveryNotes) const;
+    void FillTargetCodes(TMasterRowWidget& ARow, const TCustomOrm& ARecord, bool ADeliveryNotes) const;
 
     TMasterRowStyle RowStyle() const override;
     void RegisterEditors() override;
@@ -69,12 +74,17 @@ private:
     TIntlSeries FIntlSeries;
 };
 
-// The screen with its model and form classes.
+// The screen with its model and form classes. ABeforeInitialize sets what the model
+// needs before it reads the database.
 template <class TModel, class TView> class TSeriesEditorControllerOf : public TSeriesEditorController {
 public:
-    TSeriesEditorControllerOf(TSetup& ASetup, const TSeriesEditorKind& AKind)
+    TSeriesEditorControllerOf(TSetup& ASetup, const TSeriesEditorKind& AKind,
+                              const std::function<void(TModel&)>& ABeforeInitialize = {})
         : TSeriesEditorController(ASetup, AKind) {
-        SetModel(std::make_unique<TModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true));
+        auto model = std::make_unique<TModel>(*ASetup.DBController(), ASetup.DisplayFormats(), false);
+        if (ABeforeInitialize) ABeforeInitialize(*model);
+        model->DoInitialize();
+        SetModel(std::move(model));
     }
 
     TModel& KindModel() const { return static_cast<TModel&>(Model()); }
@@ -141,4 +151,47 @@ protected:
     TVATRegimeGroup* VATRegimeGroup() const override { return OrdMnfView()->GroupBoxVAT_REGIME; }
     TMasterRowStyle RowStyle() const override;
     void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
+};
+
+// Sales orders: the tax regime and the series of the delivery notes and invoices made from
+// the orders, whose codes the rows show too.
+class TSeriesOrdSlsController final
+    : public TSeriesEditorControllerOf<TSeriesOrdSlsModel, TSeriesOrdSlsView> {
+    Q_OBJECT
+
+public:
+    explicit TSeriesOrdSlsController(TSetup& ASetup)
+        : TSeriesEditorControllerOf(ASetup, SeriesOrdSlsKind()) {}
+
+    TSeriesOrdSlsView* OrdSlsView() const { return KindView(); }
+
+protected:
+    QList<TTarget> Targets() const override { return SalesTargets(*OrdSlsView()); }
+    TVATRegimeGroup* VATRegimeGroup() const override { return OrdSlsView()->GroupBoxVAT_REGIME; }
+    TMasterRowStyle RowStyle() const override;
+    void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
+};
+
+// Sales delivery notes: the tax regime, the series of the invoices made from the notes
+// (shown in the rows) and the print design: a report of the enterprise's delivery-note
+// report group, cleared by Delete, and the copies. A new series takes the group and the
+// copies of the enterprise's parameters.
+class TSeriesDlnSlsController final
+    : public TSeriesEditorControllerOf<TSeriesDlnSlsModel, TSeriesDlnSlsView> {
+    Q_OBJECT
+
+public:
+    explicit TSeriesDlnSlsController(TSetup& ASetup);
+
+    TSeriesDlnSlsModel& DlnSlsModel() const { return KindModel(); }
+    TSeriesDlnSlsView* DlnSlsView() const { return KindView(); }
+
+protected:
+    QList<TTarget> Targets() const override { return {InvoiceTarget(*DlnSlsView())}; }
+    TVATRegimeGroup* VATRegimeGroup() const override { return DlnSlsView()->GroupBoxVAT_REGIME; }
+    TMasterRowStyle RowStyle() const override;
+    void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
+    void RegisterEditors() override;
+    void SetLabelTexts() override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 };

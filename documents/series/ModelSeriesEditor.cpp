@@ -83,6 +83,31 @@ const TSeriesEditorKind& SeriesInvSlsKind() {
     return kind;
 }
 
+const TSeriesEditorKind& SeriesOrdSlsKind() {
+    // A quote series may name it as its orders' series.
+    static const TSeriesEditorKind kind{
+        DocumentTypes::OrdSls,
+        TAppModule::amSeriesOrdSls,
+        &TIntlCommon::CaptionSeriesOrdSls,
+        true,
+        DocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_ORDERS")}}),
+        {VATRegime, QStringLiteral("CD_SERIES_DELIVERYN"), QStringLiteral("CD_SERIES_INVOICES")}};
+    return kind;
+}
+
+const TSeriesEditorKind& SeriesDlnSlsKind() {
+    // Another kind's series may name its delivery notes' series.
+    static const TSeriesEditorKind kind{
+        DocumentTypes::DlnSls,
+        TAppModule::amSeriesDlnSls,
+        &TIntlCommon::CaptionSeriesDlnSls,
+        true,
+        DocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_DELIVERYN")}}),
+        {VATRegime, QStringLiteral("CD_SERIES_INVOICES"), QStringLiteral("CD_REPORTGROUP"),
+         QStringLiteral("CD_REPORT"), QStringLiteral("NCOPIES")}};
+    return kind;
+}
+
 TSeriesEditorModel::TSeriesEditorModel(const TSeriesEditorKind& AKind, TDBController& ADBController,
                                        const TDisplayFormats& ADisplayFormats, bool AInitialize)
     : TMasterDataModel(ADBController, ADisplayFormats,
@@ -151,7 +176,19 @@ QString TSeriesEditorModel::KindOf(const QString& ACode) const {
     return query->Eof() ? QString() : query->AsString(QStringLiteral("DOCUMENT")).trimmed();
 }
 
-void TSeriesInvSlsModel::SetDefaultValues(TCustomOrm& ARecord) {
+void TSeriesPrintDesignModel::DoInitialize() {
+    TSeriesEditorModel::DoInitialize();
+    FReports.clear();
+    if (pubCD_REPORTGROUP.isEmpty()) return;
+    auto query = DBController().GetQuery(DMSeriesEditor::ReportsOfGroup());
+    query->SetParam(QStringLiteral("prmCD_REPORTGROUP"), pubCD_REPORTGROUP);
+    query->Open();
+    for (; !query->Eof(); query->Next())
+        FReports << QPair<QString, QString>{query->AsString(QStringLiteral("CD_REPORT")),
+                                            query->AsString(QStringLiteral("DS_REPORT"))};
+}
+
+void TSeriesPrintDesignModel::SetDefaultValues(TCustomOrm& ARecord) {
     TSeriesEditorModel::SetDefaultValues(ARecord);
     auto& series = static_cast<TSeriesOrm&>(ARecord);
     if (pubCD_REPORTGROUP.isEmpty())

@@ -26,6 +26,8 @@ const TSeriesEditorKind& SeriesSttCmmKind();
 const TSeriesEditorKind& SeriesBdgSlsKind();
 const TSeriesEditorKind& SeriesOrdMnfKind();
 const TSeriesEditorKind& SeriesInvSlsKind();
+const TSeriesEditorKind& SeriesOrdSlsKind();
+const TSeriesEditorKind& SeriesDlnSlsKind();
 
 // The series of one kind (rows of SERIES by DOCUMENT): the list searched over the
 // seven columns the screen keeps, ordered by code; writes of those seven columns only,
@@ -90,20 +92,55 @@ public:
         : TSeriesEditorModel(SeriesOrdMnfKind(), ADBController, ADisplayFormats, AInitialize) {}
 };
 
-// The series of sales invoices: besides the common columns, a tax regime (national for a
-// new series), the series of their receivables, the journal type of their accounting
-// entry, and the print design with its copies.
-class TSeriesInvSlsModel final : public TSeriesEditorModel {
+// The series of sales orders: besides the common columns, a tax regime (national for a
+// new series) and the series of the delivery notes and invoices made from them.
+class TSeriesOrdSlsModel final : public TSeriesEditorModel {
 public:
-    TSeriesInvSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
-        : TSeriesEditorModel(SeriesInvSlsKind(), ADBController, ADisplayFormats, AInitialize) {}
+    TSeriesOrdSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+        : TSeriesEditorModel(SeriesOrdSlsKind(), ADBController, ADisplayFormats, AInitialize) {}
+};
 
-    // The defaults of a new series: the report group and copies of the enterprise.
+// The series of a kind printed with a design of its own: a report of the enterprise's
+// report group for the kind and its number of copies.
+class TSeriesPrintDesignModel : public TSeriesEditorModel {
+public:
+    using TSeriesEditorModel::TSeriesEditorModel;
+
+    // The defaults of a new series: the report group and copies of the enterprise. Set
+    // before DoInitialize, which reads the reports of that group.
     QString pubCD_REPORTGROUP;
     int pubNCOPIES = 0;
 
+    void DoInitialize() override;
     // Also the report group and copies above.
     void SetDefaultValues(TCustomOrm& ARecord) override;
+    // The reports of the group as code and description, read when the model initialized.
+    const QList<QPair<QString, QString>>& Reports() const { return FReports; }
+
+private:
+    QList<QPair<QString, QString>> FReports;
+};
+
+// The series of sales delivery notes: besides the common columns, a tax regime, the
+// series of the invoices made from them and the print design with its copies.
+class TSeriesDlnSlsModel final : public TSeriesPrintDesignModel {
+public:
+    TSeriesDlnSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+        : TSeriesPrintDesignModel(SeriesDlnSlsKind(), ADBController, ADisplayFormats, false) {
+        if (AInitialize) DoInitialize();
+    }
+};
+
+// The series of sales invoices: besides the common columns, a tax regime (national for a
+// new series), the series of their receivables, the journal type of their accounting
+// entry, and the print design with its copies.
+class TSeriesInvSlsModel final : public TSeriesPrintDesignModel {
+public:
+    TSeriesInvSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+        : TSeriesPrintDesignModel(SeriesInvSlsKind(), ADBController, ADisplayFormats, false) {
+        if (AInitialize) DoInitialize();
+    }
+
     // A blank journal type is stored empty; without a print design there are no copies,
     // with one the copies are required.
     bool BusinessRulesValidate(TCustomOrm& ARecord) override;

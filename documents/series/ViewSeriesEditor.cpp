@@ -44,6 +44,10 @@ void TSeriesSalesTargetsView::AddSalesTargets() {
     LabelRelDeliveryN = AddTarget(QStringLiteral("LabelRelDeliveryN"), ComboBoxCD_SERIES_DELIVERYN,
                                   QStringLiteral("ComboBoxCD_SERIES_DELIVERYN"), BtnListSeriesDlnSls,
                                   QStringLiteral("BtnListSeriesDlnSls"));
+    AddInvoiceTarget();
+}
+
+void TSeriesSalesTargetsView::AddInvoiceTarget() {
     LabelRelInvoices = AddTarget(QStringLiteral("LabelRelInvoices"), ComboBoxCD_SERIES_INVOICES,
                                  QStringLiteral("ComboBoxCD_SERIES_INVOICES"), BtnListSeriesInvSls,
                                  QStringLiteral("BtnListSeriesInvSls"));
@@ -60,6 +64,20 @@ TSeriesBdgSlsView::TSeriesBdgSlsView(QWidget* AOwner) : TSeriesSalesTargetsView(
 TSeriesOrdMnfView::TSeriesOrdMnfView(QWidget* AOwner) : TSeriesSalesTargetsView(AOwner) {
     setObjectName(QStringLiteral("SeriesOrdMnfView"));
     AddSalesTargets();
+}
+
+TSeriesOrdSlsView::TSeriesOrdSlsView(QWidget* AOwner) : TSeriesSalesTargetsView(AOwner) {
+    setObjectName(QStringLiteral("SeriesOrdSlsView"));
+    AddSalesTargets();
+}
+
+TSeriesDlnSlsView::TSeriesDlnSlsView(QWidget* AOwner) : TSeriesSalesTargetsView(AOwner) {
+    setObjectName(QStringLiteral("SeriesDlnSlsView"));
+    AddInvoiceTarget();
+    LabelDocument = AddEditor(QStringLiteral("LabelDocument"), ComboBoxCD_REPORT = new QComboBox,
+                              QStringLiteral("ComboBoxCD_REPORT"));
+    LabelNCOPIES =
+        AddEditor(QStringLiteral("LabelNCOPIES"), EditNCOPIES = new QLineEdit, QStringLiteral("EditNCOPIES"));
 }
 
 QLabel* TSeriesEditorView::AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,

@@ -70,6 +70,7 @@ public:
 protected:
     // The delivery-note and invoice targets, after what the kind adds before them.
     void AddSalesTargets();
+    void AddInvoiceTarget();
 };
 
 // The series of sales quotes: the tax regime and the target series of orders, delivery
@@ -92,4 +93,27 @@ class TSeriesOrdMnfView final : public TSeriesSalesTargetsView {
 
 public:
     explicit TSeriesOrdMnfView(QWidget* AOwner = nullptr);
+};
+
+// The series of sales orders: the tax regime and the target series of delivery notes and
+// invoices.
+class TSeriesOrdSlsView final : public TSeriesSalesTargetsView {
+    Q_OBJECT
+
+public:
+    explicit TSeriesOrdSlsView(QWidget* AOwner = nullptr);
+};
+
+// The series of sales delivery notes: the tax regime, the target series of invoices and
+// the print design (a report of the enterprise's group and its copies).
+class TSeriesDlnSlsView final : public TSeriesSalesTargetsView {
+    Q_OBJECT
+
+public:
+    explicit TSeriesDlnSlsView(QWidget* AOwner = nullptr);
+
+    QLabel* LabelDocument = nullptr;
+    QComboBox* ComboBoxCD_REPORT = nullptr;
+    QLabel* LabelNCOPIES = nullptr;
+    QLineEdit* EditNCOPIES = nullptr;
 };

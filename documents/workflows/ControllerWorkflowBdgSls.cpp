@@ -9,49 +9,84 @@
 #include <QGroupBox>
 #include <QLabel>
 
-TWorkflowBdgSlsController::TWorkflowBdgSlsController(TSetup& ASetup)
-    : TWorkflowsEditorController(ASetup, {QStringLiteral("BDG_SLS"), TAppModule::amWorkflowBdgSls,
-                                          &TIntlCommon::CaptionWorkflowBdgSls, &TIntlWorkflows::TextBudget}) {
+using W = TIntlWorkflows;
+
+TWorkflowPairsController::TWorkflowPairsController(TSetup& ASetup, const TWorkflowEditorKind& AKind,
+                                                   std::vector<TWorkflowPairTexts> APairs)
+    : TWorkflowsEditorController(ASetup, AKind), FPairs(std::move(APairs)) {}
+
+TWorkflowPairsView* TWorkflowPairsController::PairsView() const {
+    return static_cast<TWorkflowPairsView*>(WorkflowsView());
 }
+
+QList<TWorkflowsEditorController::TStateCombo> TWorkflowPairsController::StateCombos() const {
+    QList<TStateCombo> combos;
+    for (size_t index = 0; index < PairsView()->PairControls.size(); ++index) {
+        const TWorkflowPairsView::TPairControls& controls = PairsView()->PairControls[index];
+        const int slot = static_cast<int>(index) + 1;
+        combos << TStateCombo{controls.ReadyFor, TDocTypeOrm::ReadyForColumn(slot)}
+               << TStateCombo{controls.Converted, TDocTypeOrm::ConvertedColumn(slot)};
+    }
+    return combos;
+}
+
+void TWorkflowPairsController::SetKindTexts() {
+    const QString& word = *Kind().Word;
+    for (size_t index = 0; index < FPairs.size() && index < PairsView()->PairControls.size(); ++index) {
+        const TWorkflowPairsView::TPairControls& controls = PairsView()->PairControls[index];
+        const TWorkflowPairTexts& texts = FPairs[index];
+        controls.Title->setText(*texts.Title);
+        controls.ReadyGroup->setTitle(W::GroupBoxGenerate);
+        controls.ConvertedGroup->setTitle(W::GroupBoxAfterGenerate);
+        controls.ReadyText->setText(W::TextGeneration.arg(word, *texts.Plural));
+        controls.ConvertedText->setText(W::TextAfterGenerate.arg(word, *texts.Singular));
+    }
+}
+
+TWorkflowBdgSlsController::TWorkflowBdgSlsController(TSetup& ASetup)
+    : TWorkflowPairsController(
+          ASetup,
+          {QStringLiteral("BDG_SLS"), TAppModule::amWorkflowBdgSls, &TIntlCommon::CaptionWorkflowBdgSls,
+           &W::TextBudget},
+          {{&W::TextOrdersGeneration, &W::TextOrders, &W::TextOrder},
+           {&W::TextOrdersGeneration, &W::TextOrders, &W::TextOrder},
+           {&W::TextDeliveryNotesGeneration, &W::TextDeliveryNotes, &W::TextDeliveryNote},
+           {&W::TextInvoicesGeneration, &W::TextInvoices, &W::TextInvoice}}) {}
 
 TWorkflowsView* TWorkflowBdgSlsController::CreateWorkflowsView() {
     return new TWorkflowBdgSlsView;
 }
 
 TWorkflowBdgSlsView* TWorkflowBdgSlsController::BdgSlsView() const {
-    return static_cast<TWorkflowBdgSlsView*>(WorkflowsView());
-}
-
-QList<TWorkflowsEditorController::TStateCombo> TWorkflowBdgSlsController::StateCombos() const {
-    QList<TStateCombo> combos;
-    for (int pair = 1; pair <= TWorkflowBdgSlsView::Pairs; ++pair) {
-        const TWorkflowBdgSlsView::TPairControls& controls = BdgSlsView()->PairControls[pair - 1];
-        combos << TStateCombo{controls.ReadyFor, TDocTypeOrm::ReadyForColumn(pair)}
-               << TStateCombo{controls.Converted, TDocTypeOrm::ConvertedColumn(pair)};
-    }
-    return combos;
+    return static_cast<TWorkflowBdgSlsView*>(PairsView());
 }
 
 void TWorkflowBdgSlsController::SetKindTexts() {
-    TWorkflowBdgSlsView* view = BdgSlsView();
-    // The initial state keeps these texts in every language.
+    TWorkflowPairsController::SetKindTexts();
+    // The quote's initial state keeps these texts in every language.
+    TWorkflowsView* view = PairsView();
     view->GroupBoxInitialState->setTitle(QStringLiteral("Initial State"));
     view->TextInitialState->setText(QStringLiteral("State that takes a BUDGET at the time of creation"));
-    const QString* titles[] = {&TIntlWorkflows::TextOrdersGeneration, &TIntlWorkflows::TextOrdersGeneration,
-                               &TIntlWorkflows::TextDeliveryNotesGeneration,
-                               &TIntlWorkflows::TextInvoicesGeneration};
-    const QString* plurals[] = {&TIntlWorkflows::TextOrders, &TIntlWorkflows::TextOrders,
-                                &TIntlWorkflows::TextDeliveryNotes, &TIntlWorkflows::TextInvoices};
-    const QString* singulars[] = {&TIntlWorkflows::TextOrder, &TIntlWorkflows::TextOrder,
-                                  &TIntlWorkflows::TextDeliveryNote, &TIntlWorkflows::TextInvoice};
-    for (int index = 0; index < TWorkflowBdgSlsView::Pairs; ++index) {
-        const TWorkflowBdgSlsView::TPairControls& controls = view->PairControls[index];
-        controls.Title->setText(*titles[index]);
-        controls.ReadyGroup->setTitle(TIntlWorkflows::GroupBoxGenerate);
-        controls.ConvertedGroup->setTitle(TIntlWorkflows::GroupBoxAfterGenerate);
-        controls.ReadyText->setText(
-            TIntlWorkflows::TextGeneration.arg(TIntlWorkflows::TextBudget, *plurals[index]));
-        controls.ConvertedText->setText(
-            TIntlWorkflows::TextAfterGenerate.arg(TIntlWorkflows::TextBudget, *singulars[index]));
-    }
+}
+
+TWorkflowOrdSlsController::TWorkflowOrdSlsController(TSetup& ASetup)
+    : TWorkflowPairsController(
+          ASetup,
+          {QStringLiteral("ORD_SLS"), TAppModule::amWorkflowOrdSls, &TIntlCommon::CaptionWorkflowOrdSls,
+           &W::TextOrder},
+          {{&W::TextDeliveryNotesGeneration, &W::TextDeliveryNotes, &W::TextDeliveryNote},
+           {&W::TextInvoicesGeneration, &W::TextInvoices, &W::TextInvoice}}) {}
+
+TWorkflowsView* TWorkflowOrdSlsController::CreateWorkflowsView() {
+    return new TWorkflowOrdSlsView;
+}
+
+TWorkflowDlnSlsController::TWorkflowDlnSlsController(TSetup& ASetup)
+    : TWorkflowPairsController(ASetup,
+                               {QStringLiteral("DLN_SLS"), TAppModule::amWorkflowDlnSls,
+                                &TIntlCommon::CaptionWorkflowDlnSls, &W::TextDeliveryNote},
+                               {{&W::TextInvoicesGeneration, &W::TextInvoices, &W::TextInvoice}}) {}
+
+TWorkflowsView* TWorkflowDlnSlsController::CreateWorkflowsView() {
+    return new TWorkflowDlnSlsView;
 }

@@ -2,14 +2,43 @@
 
 #include "ControllerWorkflowsEditor.h"
 
-class TWorkflowBdgSlsView;
+#include <vector>
 
-// The workflow editor of sales quotes ("BDG_SLS"): the initial state and, for the
-// conversions into manufacturing orders, sales orders, delivery notes and invoices
-// (slots 01 to 04), the state a quote must be in and the state it takes afterwards.
-// Delete on a state combo clears it while modifying; a stored state that is not a step
-// of the workflow is kept unless it is cleared so.
-class TWorkflowBdgSlsController : public TWorkflowsEditorController {
+class TWorkflowBdgSlsView;
+class TWorkflowPairsView;
+
+// The texts of one conversion block: its heading and the plural and singular nouns of
+// the documents the conversion makes (TIntlWorkflows texts).
+struct TWorkflowPairTexts {
+    const QString* Title;
+    const QString* Plural;
+    const QString* Singular;
+};
+
+// The workflow editor of a kind that converts its documents: per conversion (slot 0n),
+// the state a document must be in and the state it takes afterwards. Delete on a state
+// combo clears it while modifying; a stored state that is not a step of the workflow is
+// kept unless it is cleared so. The slots it does not show are written back unchanged.
+class TWorkflowPairsController : public TWorkflowsEditorController {
+    Q_OBJECT
+
+public:
+    TWorkflowPairsController(TSetup& ASetup, const TWorkflowEditorKind& AKind,
+                             std::vector<TWorkflowPairTexts> APairs);
+
+    TWorkflowPairsView* PairsView() const;
+
+protected:
+    QList<TStateCombo> StateCombos() const override;
+    void SetKindTexts() override;
+
+private:
+    std::vector<TWorkflowPairTexts> FPairs;
+};
+
+// Sales quotes ("BDG_SLS"): manufacturing orders, sales orders, delivery notes and
+// invoices (slots 01 to 04).
+class TWorkflowBdgSlsController : public TWorkflowPairsController {
     Q_OBJECT
 
 public:
@@ -19,7 +48,27 @@ public:
 
 protected:
     TWorkflowsView* CreateWorkflowsView() override;
-    // Each combo of the pairs with the column it shows.
-    QList<TStateCombo> StateCombos() const override;
     void SetKindTexts() override;
+};
+
+// Sales orders ("ORD_SLS"): delivery notes (01) and invoices (02).
+class TWorkflowOrdSlsController : public TWorkflowPairsController {
+    Q_OBJECT
+
+public:
+    explicit TWorkflowOrdSlsController(TSetup& ASetup);
+
+protected:
+    TWorkflowsView* CreateWorkflowsView() override;
+};
+
+// Sales delivery notes ("DLN_SLS"): invoices (01).
+class TWorkflowDlnSlsController : public TWorkflowPairsController {
+    Q_OBJECT
+
+public:
+    explicit TWorkflowDlnSlsController(TSetup& ASetup);
+
+protected:
+    TWorkflowsView* CreateWorkflowsView() override;
 };

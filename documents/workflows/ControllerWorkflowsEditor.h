@@ -72,6 +72,7 @@ protected:
     };
 
     virtual TWorkflowsView* CreateWorkflowsView() = 0;
+    const TWorkflowEditorKind& Kind() const { return FKind; }
     void SetIntlViewTexts();
     // The kind's state combos, filled with the type's steps (description, code in step order).
     virtual QList<TStateCombo> StateCombos() const { return {}; }

@@ -72,11 +72,13 @@ private slots:
         QVERIFY(view->GroupBoxVAT_REGIME->RadioBtnNational->isChecked());
         QCOMPARE(view->GroupBoxVAT_REGIME->title(), QStringLiteral("VAT Regime"));
         QCOMPARE(view->LabelRelDeliveryN->text(), QStringLiteral("Rel. Delivery N."));
-        // No target series screen is registered yet: the pickers stay off in edit mode too.
+        // The invoice series screen is not registered here: its picker stays off in edit
+        // mode too, while the order series screen's is on.
         view->ShowEditPage();
         QTest::keyClick(view->EditDS_SERIES, Qt::Key_F3);
-        QVERIFY(view->ComboBoxCD_SERIES_ORDERS->isEnabled());
-        QVERIFY(!view->BtnListSeriesOrdSls->isEnabled());
+        QVERIFY(view->ComboBoxCD_SERIES_INVOICES->isEnabled());
+        QVERIFY(!view->BtnListSeriesInvSls->isEnabled());
+        QVERIFY(view->BtnListSeriesOrdSls->isEnabled());
         QTest::keyClick(view->EditDS_SERIES, Qt::Key_Escape);
 
         // The search runs over the quote series only: the kind is part of each row's text.
@@ -194,7 +196,7 @@ private slots:
         view->ShowEditPage();
         QTest::keyClick(view->EditDS_SERIES, Qt::Key_F3);
         QVERIFY(view->BtnListSeriesDlnSls->isEnabled());
-        QVERIFY(!view->BtnListSeriesOrdSls->isEnabled());
+        QVERIFY(!view->BtnListSeriesInvSls->isEnabled());
         QTest::mouseClick(view->BtnListSeriesDlnSls, Qt::LeftButton);
         auto* picker = dynamic_cast<TSeriesEvtColController*>(&FManager->Controllers(FManager->Count() - 1));
         QVERIFY(picker);
