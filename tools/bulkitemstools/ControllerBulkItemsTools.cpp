@@ -1,6 +1,7 @@
 #include "ControllerBulkItemsTools.h"
 
 #include "ControllerLargeProcessMonitor.h"
+#include "Corvelan.FormControls.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
@@ -47,8 +48,8 @@ void TBulkItemsToolsController::InitializeView() {
 void TBulkItemsToolsController::SetIntlViewTexts() {
     TBulkItemsToolsView* view = BulkItemsToolsView();
     const TIntlCommon common(Setup().Language());
-    view->setWindowTitle(common.CaptionBulkItemsTools);
-    view->TextTitle->setText(common.CaptionBulkItemsTools);
+    view->setWindowTitle(ShownCaption(common.CaptionBulkItemsTools));
+    view->TextTitle->setText(ShownCaption(common.CaptionBulkItemsTools));
     view->SetTextMandatoryField(common.TextMandatoryField);
     view->SetTextAtLessOfThisLength(common.TextAtLessOfThisLength);
     view->SetTextEditWindowCantClose(common.TextEditWindowCantClose);

@@ -4,6 +4,7 @@
 #include "ControllerBulkItemsTools.h"
 #include "ControllerLargeProcessMonitor.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.FormControls.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
 #include "MainMenus.h"
@@ -66,8 +67,9 @@ private slots:
 
     void opensWithItsTextsAndNoColumnChosen() {
         TBulkItemsToolsView* view = Open();
-        QCOMPARE(view->windowTitle(), QStringLiteral("Items && Configurations Tools"));
-        QCOMPARE(view->TextTitle->text(), QStringLiteral("Items && Configurations Tools"));
+        // The common caption's "&&" reads as one '&' in the title.
+        QCOMPARE(view->windowTitle(), QStringLiteral("Items & Configurations Tools"));
+        QCOMPARE(view->TextTitle->text(), QStringLiteral("Items & Configurations Tools"));
         QCOMPARE(view->RadioButtons->buttons().size(), 22);
         QVERIFY(!view->RadioButtons->checkedButton());
         QVERIFY(!view->RadioButton(QStringLiteral("ROT_X_1")));
@@ -85,6 +87,16 @@ private slots:
         QCOMPARE(view->GroupBoxChangeAFormula->title(), QStringLiteral("Cambiar una Fórmula"));
         QCOMPARE(view->RadioButton(QStringLiteral("SCRIPT_FINAL"))->text(), QStringLiteral("SCRIPT_FINAL"));
         QCOMPARE(view->LabelCD_PARENT->text(), QStringLiteral("CD_PARENT"));
+    }
+
+    void aShownCaptionReadsItsAmpersandsAsAMenuDoes() {
+        const std::pair<const char*, const char*> cases[] = {{"Items && Tools", "Items & Tools"},
+                                                             {"&Save", "Save"},
+                                                             {"A &&& B", "A & B"},
+                                                             {"End&", "End"},
+                                                             {"", ""}};
+        for (const auto& [caption, shown] : cases)
+            QCOMPARE(ShownCaption(QString::fromUtf8(caption)), QString::fromUtf8(shown));
     }
 
     void nothingIsReadWithoutAColumnOrACurrentText() {
