@@ -2,6 +2,7 @@
 
 #include "ControllerBulkComponents.h"
 #include "ControllerBulkItems.h"
+#include "ControllerBulkItemsTools.h"
 #include "ControllerBulkParties.h"
 #include "ControllerCleanupData.h"
 #include "ControllerConfigSearchs.h"
@@ -29,4 +30,6 @@ void RegisterToolsControllers() {
                                                      QStringLiteral("BulkItems"));
     TControllerClass::Register<TBulkComponentsController>(QStringLiteral("TBulkComponentsController"),
                                                           QStringLiteral("BulkComponents"));
+    TControllerClass::Register<TBulkItemsToolsController>(QStringLiteral("TBulkItemsToolsController"),
+                                                          QStringLiteral("BulkItemsTools"));
 }

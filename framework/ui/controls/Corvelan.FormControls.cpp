@@ -183,6 +183,16 @@ QString CaptionOf(const QWidget* AControl) {
     return PlainCaption(AControl->accessibleName());
 }
 
+QString ShownCaption(const QString& ACaption) {
+    QString shown;
+    shown.reserve(ACaption.size());
+    for (qsizetype i = 0; i < ACaption.size(); ++i) {
+        if (ACaption[i] == u'&' && ++i == ACaption.size()) break;
+        shown += ACaption[i];
+    }
+    return shown;
+}
+
 void SetTabOrderAsLaidOut(QWidget* ARoot) {
     QList<QWidget*> chain;
     QSet<QWidget*> seen{ARoot};

@@ -32,6 +32,10 @@ QCheckBox* EmbedCheckBox(QLineEdit* AEdit, const QString& AName);
 // of its label in a form layout, else its accessible name; without '&' and a final ':'.
 QString CaptionOf(const QWidget* AControl);
 
+// A caption written for a menu or a button ("Items && Tools") as a window title or a
+// plain label shows it: "&&" is one '&', a single '&' marks a mnemonic and goes.
+QString ShownCaption(const QString& ACaption);
+
 // Tab walks the controls under ARoot in the order they are laid out: each layout's items
 // in order (a grid by rows, a form row by row), a tab widget's bar then its pages, a
 // scroll area's contents. Controls that take the focus themselves are not entered.
