@@ -6,6 +6,8 @@
 #include "ControllerCleanupData.h"
 #include "ControllerConfigSearchs.h"
 #include "ControllerDBManagerTool.h"
+#include "ControllerExportData.h"
+#include "ControllerImportData.h"
 #include "ControllerQueryDeployments.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -29,4 +31,8 @@ void RegisterToolsControllers() {
                                                      QStringLiteral("BulkItems"));
     TControllerClass::Register<TBulkComponentsController>(QStringLiteral("TBulkComponentsController"),
                                                           QStringLiteral("BulkComponents"));
+    TControllerClass::Register<TExportDataController>(QStringLiteral("TExportDataController"),
+                                                      MenuOptionName(QStringLiteral("MenuItemExportData")));
+    TControllerClass::Register<TImportDataController>(QStringLiteral("TImportDataController"),
+                                                      MenuOptionName(QStringLiteral("MenuItemImportData")));
 }
