@@ -13,9 +13,8 @@
 #include <QVBoxLayout>
 
 namespace {
-// The designed width of a list and of the button under it.
+// The designed width of a list; the button under it grows with its text.
 constexpr int ListWidth = 153;
-constexpr int SideWidth = 209;
 } // namespace
 
 TBasicDataView::TBasicDataView(const QString& AWord, QWidget* AOwner) : TFormCustomView(AOwner) {
@@ -39,11 +38,9 @@ TBasicDataView::TBasicDataView(const QString& AWord, QWidget* AOwner) : TFormCus
     LabelPath->setBuddy(EditPATH_NAME);
     edit->addWidget(EditPATH_NAME, 1);
     BtnPath = NamedChild<QPushButton>(Panel1, QStringLiteral("Btn%1Path").arg(AWord));
-    BtnPath->setMinimumWidth(147);
     edit->addWidget(BtnPath);
     folder->addLayout(edit);
     top->addLayout(folder, 1);
-    top->addSpacing(SideWidth / 2);
     ImageHelp = NewHelpIcon(Panel1);
     ImageHelp->setIconSize(QSize(24, 24));
     top->addWidget(ImageHelp, 0, Qt::AlignTop | Qt::AlignRight);
@@ -56,7 +53,6 @@ TBasicDataView::TBasicDataView(const QString& AWord, QWidget* AOwner) : TFormCus
         AList = NamedChild<QListWidget>(Panel1, QStringLiteral("ListBox") + QLatin1String(AName));
         AList->setMinimumSize(ListWidth, 200);
         AButton = NamedChild<QPushButton>(Panel1, QStringLiteral("Btn") + AWord + QLatin1String(AName));
-        AButton->setMinimumWidth(ListWidth);
         auto* layout = new QVBoxLayout;
         layout->addWidget(ABox);
         layout->addWidget(AList, 1);
@@ -70,12 +66,8 @@ TBasicDataView::TBasicDataView(const QString& AWord, QWidget* AOwner) : TFormCus
     FSideColumn = new QVBoxLayout;
     FSideColumn->addStretch(1);
     BtnClose = NamedChild<QPushButton>(Panel1, QStringLiteral("BtnClose"));
-    BtnClose->setMinimumWidth(75);
     FSideColumn->addWidget(BtnClose, 0, Qt::AlignRight);
-    auto* side = new QWidget(Panel1);
-    side->setMinimumWidth(SideWidth);
-    side->setLayout(FSideColumn);
-    lists->addWidget(side);
+    lists->addLayout(FSideColumn);
     FPanelLayout->addLayout(lists, 1);
 }
 
