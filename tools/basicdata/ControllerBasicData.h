@@ -3,6 +3,7 @@
 #include "Corvelan.ModuleController.h"
 
 #include <QList>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <memory>
@@ -51,6 +52,26 @@ protected:
         QString DocumentsNotDeveloped;
         QList<std::pair<QString, QString>> Controls;
     };
+
+    // The texts of a screen's texts class (TIntlExportData, TIntlImportData).
+    template <class TIntl> static TScreenTexts TextsOf(const QString& ACommonCaption) {
+        return {ACommonCaption,
+                TIntl::Caption,
+                TIntl::TitleSelectFolder,
+                TIntl::TextRunInProgress,
+                TIntl::TextAuxTablesNotDeveloped,
+                TIntl::TextTablesNotDeveloped,
+                TIntl::TextDocumentsNotDeveloped,
+                TIntl::ControlTexts()};
+    }
+    // Runs the model's step of one entry with the progress window, taken back afterwards.
+    template <class TModel>
+    static void RunWithProgress(TModel& AModel, void (TModel::*AStep)(const QString&, const QString&),
+                                const QString& AEntry, const QString& AFolder, TProgressMonitor& AProgress) {
+        AModel.FProgress = &AProgress;
+        const auto detach = qScopeGuard([&AModel] { AModel.FProgress = nullptr; });
+        (AModel.*AStep)(AEntry, AFolder);
+    }
 
     virtual TBasicDataView* CreateView() = 0;
     // The texts of the user's language, the screen's texts object renewed for it.

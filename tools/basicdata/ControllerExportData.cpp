@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 TExportDataController::TExportDataController(TSetup& ASetup)
     : TBasicDataController(ASetup, TAppModule::amExportData),
@@ -28,15 +27,7 @@ TBasicDataView* TExportDataController::CreateView() {
 
 TBasicDataController::TScreenTexts TExportDataController::ScreenTexts() {
     FIntlExportData->ChangeLanguage(Setup().Language());
-    using T = TIntlExportData;
-    return {TIntlCommon(Setup().Language()).CaptionExportData,
-            T::Caption,
-            T::TitleSelectFolder,
-            T::TextRunInProgress,
-            T::TextAuxTablesNotDeveloped,
-            T::TextTablesNotDeveloped,
-            T::TextDocumentsNotDeveloped,
-            T::ControlTexts()};
+    return TextsOf<TIntlExportData>(TIntlCommon(Setup().Language()).CaptionExportData);
 }
 
 QStringList TExportDataController::AuxTableNames() const {
@@ -55,7 +46,5 @@ QString TExportDataController::RunFolder() {
 
 void TExportDataController::RunEntry(const QString& AEntry, const QString& AFolder,
                                      TProgressMonitor& AProgress) {
-    FModel->FProgress = &AProgress;
-    const auto detach = qScopeGuard([this] { FModel->FProgress = nullptr; });
-    FModel->ExportItemsTable(AEntry, AFolder);
+    RunWithProgress(*FModel, &TExportDataModel::ExportItemsTable, AEntry, AFolder, AProgress);
 }

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScopeGuard>
 
 TImportDataController::TImportDataController(TSetup& ASetup)
     : TBasicDataController(ASetup, TAppModule::amImportData),
@@ -31,15 +30,7 @@ TBasicDataView* TImportDataController::CreateView() {
 
 TBasicDataController::TScreenTexts TImportDataController::ScreenTexts() {
     FIntlImportData->ChangeLanguage(Setup().Language());
-    using T = TIntlImportData;
-    return {TIntlCommon(Setup().Language()).CaptionImportData,
-            T::Caption,
-            T::TitleSelectFolder,
-            T::TextRunInProgress,
-            T::TextAuxTablesNotDeveloped,
-            T::TextTablesNotDeveloped,
-            T::TextDocumentsNotDeveloped,
-            T::ControlTexts()};
+    return TextsOf<TIntlImportData>(TIntlCommon(Setup().Language()).CaptionImportData);
 }
 
 QStringList TImportDataController::AuxTableNames() const {
@@ -66,7 +57,5 @@ void TImportDataController::BeforeRun() {
 
 void TImportDataController::RunEntry(const QString& AEntry, const QString& AFolder,
                                      TProgressMonitor& AProgress) {
-    FModel->FProgress = &AProgress;
-    const auto detach = qScopeGuard([this] { FModel->FProgress = nullptr; });
-    FModel->ImportItemsTable(AEntry, AFolder);
+    RunWithProgress(*FModel, &TImportDataModel::ImportItemsTable, AEntry, AFolder, AProgress);
 }
