@@ -17,15 +17,7 @@ bool HasDisplay() {
 }
 
 std::unique_ptr<TProgressMonitor> NewProgressWindow(const QString& title) {
-    auto progress = std::make_unique<TShowProgressController>();
-    progress->ShowAnimation = true;
-    progress->SetTitle(title);
-    progress->SetHideTime(0);
-    progress->ShowHelp = false;
-    progress->ShowCancel = false;
-    progress->ShowClose = false;
-    progress->Run();
-    return progress;
+    return TShowProgressController::CreatePlain(title);
 }
 
 } // namespace

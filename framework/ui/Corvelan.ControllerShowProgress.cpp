@@ -25,6 +25,18 @@ TShowProgressController::~TShowProgressController() {
     if (FView && FView->isVisible()) FView->hide();
 }
 
+std::unique_ptr<TShowProgressController> TShowProgressController::CreatePlain(const QString& ATitle) {
+    auto progress = std::make_unique<TShowProgressController>();
+    progress->ShowAnimation = true;
+    progress->SetTitle(ATitle);
+    progress->SetHideTime(0);
+    progress->ShowHelp = false;
+    progress->ShowCancel = false;
+    progress->ShowClose = false;
+    progress->Run();
+    return progress;
+}
+
 void TShowProgressController::Run() {
     FView = std::make_unique<TShowProgressView>();
     InitializeView();

@@ -26,6 +26,10 @@ public:
     TShowProgressController(const TShowProgressController&) = delete;
     TShowProgressController& operator=(const TShowProgressController&) = delete;
 
+    // A window already run, with the animation, without help, cancel button or close icon,
+    // and no delay: for work the user cannot stop.
+    static std::unique_ptr<TShowProgressController> CreatePlain(const QString& ATitle);
+
     // Creates the window, hidden.
     void Run();
     void InitializeView();

@@ -8,16 +8,19 @@
 #include <deque>
 #include <optional>
 
-// Answers the input and file dialogs in place of the user, in turn, and keeps what each asked.
-// An input without an answer left is cancelled, as is a file dialog.
+// Answers the input, file and folder dialogs in place of the user, in turn, and keeps what each asked.
+// An input without an answer left is cancelled, as is a file or folder dialog.
 class TAnsweringDialogs : public TInputDialogs {
 public:
     // std::nullopt cancels.
     void AnswerText(std::optional<QString> AText) { FTexts.push_back(std::move(AText)); }
     void AnswerFile(const QString& APath) { FFiles.push_back(APath); }
+    // The folder dialogs take their answers from the same queue as the file dialogs.
+    void AnswerFolder(const QString& APath) { FFiles.push_back(APath); }
     QStringList Asked;    // captions and titles, in order
     QStringList Proposed; // file names the save dialogs proposed
     QStringList Filters;  // of the open dialogs, in order
+    QStringList Started;  // folders the folder dialogs opened at
 
     bool InputText(QWidget*, const QString& ACaption, const QString&, QString& AValue) override {
         Asked << ACaption;
@@ -38,6 +41,11 @@ public:
                          const QString&) override {
         Asked << ATitle;
         Proposed << AFileName;
+        return NextFile();
+    }
+    QString FolderName(QWidget*, const QString& ATitle, const QString& AFolder) override {
+        Asked << ATitle;
+        Started << AFolder;
         return NextFile();
     }
 

@@ -104,6 +104,7 @@ void TImportDataModel::DoInitialize() {
 
 void TImportDataModel::TransmitMessage(const QString& Text) {
     if (FMessages) FMessages->append(Text);
+    if (FOnMessage) FOnMessage(Text);
     if (FProgress) FProgress->ShowMessage(Text);
 }
 
@@ -696,6 +697,32 @@ void TImportDataModel::ImportConfigScripts(const QString& AFolder) {
     ImportInitalScripts(AFolder);
     ImportFinalScripts(AFolder);
     ImportItemProperties(AFolder);
+}
+
+void TImportDataModel::ImportItemsTable(const QString& AEntry, const QString& AFolder) {
+    using Step = void (TImportDataModel::*)(const QString&);
+    static const QHash<QString, QList<Step>> steps{
+        {"PROPERTY_TYPES", {&TImportDataModel::ImportPropertyTypes}},
+        {"PROPERTY_GROUPS", {&TImportDataModel::ImportPropertyGroups, &TImportDataModel::ImportProperties}},
+        {"CATALOGUES", {&TImportDataModel::ImportCatalogues}},
+        {"FAMILIES", {&TImportDataModel::ImportFamilies}},
+        {"PRICE_SCHEMA", {&TImportDataModel::ImportPriceSchemas}},
+        {"PACKAGE_TYPES", {&TImportDataModel::ImportPackageTypes}},
+        {"MEASURE_UNITS", {&TImportDataModel::ImportMeasureUnits}},
+        {"ITEM_TYPES", {&TImportDataModel::ImportItemTypes}},
+        {"MNF_STATIONS", {&TImportDataModel::ImportMnfStations}},
+        {"COLORS", {&TImportDataModel::ImportColors, &TImportDataModel::ImportClrImages}},
+        {"WARNINGS", {&TImportDataModel::ImportWarnings}},
+        {"SYNONYMS", {&TImportDataModel::ImportSynonyms}},
+        {"ITEMS",
+         {&TImportDataModel::ImportItems, &TImportDataModel::ImportItemScripts,
+          &TImportDataModel::ImportPrices}},
+        {"CONFIGURATIONS",
+         {&TImportDataModel::ImportConfigurations, &TImportDataModel::ImportConfigScripts}}};
+    const auto found = steps.find(AEntry.trimmed());
+    if (found == steps.end()) throw Exception(QStringLiteral("There is no items table \"%1\".").arg(AEntry));
+    for (const Step step : *found)
+        (this->*step)(AFolder);
 }
 
 void TImportDataModel::ImportAll(const QString& AFolder) {

@@ -28,6 +28,8 @@ public:
     bool FUpdateOn = true;
     // Where the message lines go, owned by the caller; none drops them.
     QStringList* FMessages = nullptr;
+    // Told of each message line as it is written (a screen's memo).
+    std::function<void(const QString& AText)> FOnMessage;
     // The caller's progress window, not owned; none shows nothing.
     TProgressMonitor* FProgress = nullptr;
     // The running end position within the line being cut (see mas).
@@ -86,6 +88,11 @@ public:
     void ImportInitalScripts(const QString& AFolder);
     void ImportFinalScripts(const QString& AFolder);
     void ImportItemProperties(const QString& AFolder);
+
+    // The steps of one entry of the import screen's items list, as named by
+    // TExportDataModel::ItemsTableNames(): "ITEMS" reads the items, their files and the
+    // prices; "MNF_STATIONS" the station rows only. Raises for another name.
+    void ImportItemsTable(const QString& AEntry, const QString& AFolder);
 
     // Every step, each table after the tables it refers to (stations and warnings before
     // item types), as the first login of a new installation loads its catalogue.

@@ -7,6 +7,8 @@
 #include "ControllerCleanupData.h"
 #include "ControllerConfigSearchs.h"
 #include "ControllerDBManagerTool.h"
+#include "ControllerExportData.h"
+#include "ControllerImportData.h"
 #include "ControllerQueryDeployments.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -32,4 +34,8 @@ void RegisterToolsControllers() {
                                                           QStringLiteral("BulkComponents"));
     TControllerClass::Register<TBulkItemsToolsController>(QStringLiteral("TBulkItemsToolsController"),
                                                           QStringLiteral("BulkItemsTools"));
+    TControllerClass::Register<TExportDataController>(QStringLiteral("TExportDataController"),
+                                                      MenuOptionName(QStringLiteral("MenuItemExportData")));
+    TControllerClass::Register<TImportDataController>(QStringLiteral("TImportDataController"),
+                                                      MenuOptionName(QStringLiteral("MenuItemImportData")));
 }

@@ -1,7 +1,9 @@
 #include "Corvelan.FormControls.h"
 
 #include "Corvelan.BindDataSet.h"
+#include "Corvelan.Exceptions.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -66,6 +68,21 @@ void TDropTarget::dropEvent(QDropEvent* event) {
         if (url.isLocalFile()) paths << url.toLocalFile();
     event->acceptProposedAction();
     emit FilesDropped(paths);
+}
+
+void SetControlTexts(QWidget* AForm, const QList<std::pair<QString, QString>>& ATexts) {
+    for (const auto& [name, text] : ATexts) {
+        QWidget* control = AForm->findChild<QWidget*>(name);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(text);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text);
+        else if (auto* group = qobject_cast<QGroupBox*>(control))
+            group->setTitle(text);
+        else
+            throw Exception(
+                QStringLiteral("%1 has no control %2 to show a text in.").arg(AForm->objectName(), name));
+    }
 }
 
 QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName) {

@@ -5,6 +5,8 @@
 #include <QSpinBox>
 #include <QStringList>
 
+#include <utility>
+
 class QCheckBox;
 class QLineEdit;
 class QToolButton;
@@ -20,6 +22,10 @@ template <class T> T* NamedChild(QWidget* AParent, const QString& AName) {
 // A control that cannot act for now: disabled, with the reason as its tooltip. An empty
 // reason enables it again and takes the tooltip away.
 void SetUnavailable(QWidget* AControl, const QString& AReason);
+
+// Each text onto the control of that name under AForm: a button's or a label's text, a
+// group box's title. A name no control has raises.
+void SetControlTexts(QWidget* AForm, const QList<std::pair<QString, QString>>& ATexts);
 
 // The question-mark icon that opens the window's help page (hand cursor, flat).
 QToolButton* NewHelpIcon(QWidget* AParent, const QString& AName = QStringLiteral("ImageHelp"));

@@ -26,6 +26,10 @@ public:
         return QFileDialog::getSaveFileName(AParent, ATitle, QDir(AFolder).filePath(AFileName), AFilter,
                                             nullptr, QFileDialog::DontConfirmOverwrite);
     }
+
+    QString FolderName(QWidget* AParent, const QString& ATitle, const QString& AFolder) override {
+        return QFileDialog::getExistingDirectory(AParent, ATitle, AFolder);
+    }
 };
 
 } // namespace

@@ -11,7 +11,7 @@
 class QWidget;
 
 // The small dialogs a screen asks the user through: a line of text, a file to open, a file
-// to save. The system one shows Qt's dialogs; tests put a double in place (TInputDialogs::Set).
+// to save, a folder. The system one shows Qt's dialogs; tests put a double in place (TInputDialogs::Set).
 // Filters are Qt's: "Reports (*.fr3);;Any file (*)".
 class TInputDialogs : public TReplaceable<TInputDialogs> {
 public:
@@ -27,6 +27,8 @@ public:
     // asks before overwriting.
     virtual QString SaveFileName(QWidget* AParent, const QString& ATitle, const QString& AFolder,
                                  const QString& AFileName, const QString& AFilter) = 0;
+    // An existing folder, the dialog opened at `AFolder`; empty when cancelled.
+    virtual QString FolderName(QWidget* AParent, const QString& ATitle, const QString& AFolder) = 0;
 
     static std::shared_ptr<TInputDialogs> CreateSystem();
 };

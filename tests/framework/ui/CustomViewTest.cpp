@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -479,6 +480,27 @@ private slots:
         QVERIFY(!form.findChild<QWidget*>(QStringLiteral("Viewport")));
         QTRY_VERIFY(!page->graphicsEffect());
         TFormCustomView::SetAnimationTimeScale(0);
+    }
+
+    // Texts go by name onto buttons, labels and group boxes; a name without a control raises.
+    void controlTextsGoOntoTheControlsOfTheirNames() {
+        TFormCustomView form;
+        form.setObjectName(QStringLiteral("Form"));
+        auto* button = NamedChild<QPushButton>(form.Body(), QStringLiteral("BtnGo"));
+        auto* label = NamedChild<QLabel>(form.Body(), QStringLiteral("LabelName"));
+        auto* group = NamedChild<QGroupBox>(form.Body(), QStringLiteral("GroupBoxCase"));
+        auto* box = NamedChild<QCheckBox>(group, QStringLiteral("CheckBoxAll"));
+        SetControlTexts(
+            &form,
+            {{"BtnGo", "Go"}, {"LabelName", "Name"}, {"GroupBoxCase", "Case"}, {"CheckBoxAll", "All"}});
+        QCOMPARE(button->text(), QStringLiteral("Go"));
+        QCOMPARE(label->text(), QStringLiteral("Name"));
+        QCOMPARE(group->title(), QStringLiteral("Case"));
+        QCOMPARE(box->text(), QStringLiteral("All"));
+        QCOMPARE(MessageOf([&] {
+                     SetControlTexts(&form, {{"BtnGone", "Gone"}});
+                 }),
+                 QStringLiteral("Form has no control BtnGone to show a text in."));
     }
 };
 

@@ -1,0 +1,61 @@
+#include "ControllerImportData.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.Setup.h"
+#include "IntlImportData.h"
+#include "ModelImportData.h"
+#include "ViewImportData.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+TImportDataController::TImportDataController(TSetup& ASetup)
+    : TBasicDataController(ASetup, TAppModule::amImportData),
+      FModel(std::make_unique<TImportDataModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
+      FIntlImportData(std::make_unique<TIntlImportData>(ASetup.Language())) {}
+
+TImportDataController::~TImportDataController() = default;
+
+TImportDataView* TImportDataController::ImportDataView() const {
+    return static_cast<TImportDataView*>(View());
+}
+
+TBasicDataView* TImportDataController::CreateView() {
+    return new TImportDataView;
+}
+
+TBasicDataController::TScreenTexts TImportDataController::ScreenTexts() {
+    FIntlImportData->ChangeLanguage(Setup().Language());
+    return TextsOf<TIntlImportData>(TIntlCommon(Setup().Language()).CaptionImportData);
+}
+
+QStringList TImportDataController::AuxTableNames() const {
+    return {"TAXES",       "PRICE_SCHEMA",   "WORKFLOWS", "WF_CONSTRAINTS", "WF_NEXT_STATES",
+            "FREE_FIELDS", "MOVEMENT_TYPES", "COUNTERS",  "SERIES"};
+}
+
+QString TImportDataController::RunFolder() {
+    const QString folder = BasicDataView()->EditPATH_NAME->text();
+    if (!QFileInfo(folder).isDir()) throw Exception(TIntlImportData::TextFolderDoesNotExist);
+    return folder;
+}
+
+void TImportDataController::BeforeRun() {
+    TImportDataView* view = ImportDataView();
+    view->MemoMessages->clear();
+    FMessages.clear();
+    FModel->FMessages = &FMessages;
+    FModel->FOnMessage = [memo = QPointer<QPlainTextEdit>(view->MemoMessages)](const QString& AText) {
+        if (memo) memo->appendPlainText(AText);
+    };
+    FModel->FUpdateOn = view->RBtnUpdate->isChecked();
+}
+
+void TImportDataController::RunEntry(const QString& AEntry, const QString& AFolder,
+                                     TProgressMonitor& AProgress) {
+    RunWithProgress(*FModel, &TImportDataModel::ImportItemsTable, AEntry, AFolder, AProgress);
+}
