@@ -331,10 +331,11 @@ void TDocumentStore::Save(THeaderOrm& AHeader, bool AIsNew) {
 
 bool TDocumentStore::LockHeader(const QString& AId) const {
     const bool msSQL = FDB.DBType() == TDBType::dbtMSSQL;
-    auto query = FDB.GetQuery({QStringLiteral("SELECT %1 FROM %2%3")
-                                   .arg(FKind.IdColumn(), FKind.HeaderTable(),
-                                        msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
-                               Condition({FKind.IdColumn()}) + (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
+    auto query =
+        FDB.GetQuery({QStringLiteral("SELECT %1 FROM %2%3")
+                          .arg(FKind.IdColumn(), FKind.HeaderTable(),
+                               msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
+                      Condition({FKind.IdColumn()}) + (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
     query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
     query->Open();
     return !query->Eof();

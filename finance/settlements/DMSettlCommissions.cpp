@@ -1,5 +1,6 @@
 #include "DMSettlCommissions.h"
 
+#include "Corvelan.Exceptions.h"
 #include "DMSalesDocuments.h"
 #include "SttCmmKind.h"
 
@@ -69,7 +70,8 @@ const QList<TDocumentLookup>& Lookups() {
         // least of all, reaches the screen or a report.
         QList<TDocumentLookup> own{
             {AgentsKey, {QStringLiteral("SELECT CD_AGENT, DS_AGENT FROM AGENTS")}},
-            {QStringLiteral("CATEGORIES"), {QStringLiteral("SELECT CD_CATEGORY, DS_CATEGORY FROM CATEGORIES")}},
+            {QStringLiteral("CATEGORIES"),
+             {QStringLiteral("SELECT CD_CATEGORY, DS_CATEGORY FROM CATEGORIES")}},
             {QStringLiteral("CONTRACT_TYPES"),
              {QStringLiteral("SELECT CD_CONTRACT_TYPE, DS_CONTRACT_TYPE FROM CONTRACT_TYPES")}}};
         // The shared lists of the documents, the payment forms under the settlements' key.
@@ -93,12 +95,40 @@ QStringList LookupSQL(const QString& AKey) {
 
 const QStringList& AgentCommission() {
     static const QStringList sql{
-        QStringLiteral("SELECT AGE.PRC_COMMISSION AS AGENT_COMMISSION, FIX.PRC_COMMISSION AS CUSTOMER_COMMISSION"),
+        QStringLiteral(
+            "SELECT AGE.PRC_COMMISSION AS AGENT_COMMISSION, FIX.PRC_COMMISSION AS CUSTOMER_COMMISSION"),
         QStringLiteral("FROM AGENTS AGE"),
         QStringLiteral("LEFT JOIN AGENTS_CUST_FIX FIX ON FIX.CD_AGENT = AGE.CD_AGENT AND FIX.CD_CUSTOMER = "
                        ":prmCD_CUSTOMER"),
         QStringLiteral("WHERE AGE.CD_AGENT = :prmCD_AGENT")};
     return sql;
+}
+
+const QStringList& AgentCopies() {
+    static const QStringList columns{"CD_AGENT",
+                                     "HIS_CODE",
+                                     "DS_AGENT",
+                                     "DS_CONTACT",
+                                     "ID_FISCAL",
+                                     "ADDR_LINE_1",
+                                     "ADDR_LINE_2",
+                                     "CITY",
+                                     "PROVINCE",
+                                     "STATE",
+                                     "POSTAL_CODE",
+                                     "COUNTRY",
+                                     "PHONE_1",
+                                     "PHONE_2",
+                                     "EMAIL",
+                                     "IS_GROUP",
+                                     "DS_BANK",
+                                     "SWIFT",
+                                     "IBAN",
+                                     "CD_PAYMENT_FORM",
+                                     "CD_CURRENCY",
+                                     "CD_CATEGORY",
+                                     "CD_CONTRACT_TYPE"};
+    return columns;
 }
 
 TSearchTextSource SearchTextSource() {

@@ -32,6 +32,9 @@ QStringList LookupSQL(const QString& AKey);
 // The commission percentage of an agent: its own, and a customer's special one beside it.
 const QStringList& AgentCommission();
 
+// The columns a settlement copies from its agent's file, under the same names.
+const QStringList& AgentCopies();
+
 // The settlement list as a list whose search reads texts kept by the database.
 TSearchTextSource SearchTextSource();
 

@@ -10,13 +10,6 @@ const QString IdColumn = QStringLiteral("ID_STT_CMM");
 const QString IdParam = QStringLiteral("prmID_STT_CMM");
 const QString SeriesKey = QStringLiteral("SERIES");
 
-// What a settlement copies from its agent's file.
-const QStringList AgentCopies{"CD_AGENT",    "HIS_CODE",   "DS_AGENT",    "DS_CONTACT",      "ID_FISCAL",
-                              "ADDR_LINE_1", "ADDR_LINE_2", "CITY",       "PROVINCE",        "STATE",
-                              "POSTAL_CODE", "COUNTRY",    "PHONE_1",     "PHONE_2",         "EMAIL",
-                              "IS_GROUP",    "DS_BANK",    "SWIFT",       "IBAN",            "CD_PAYMENT_FORM",
-                              "CD_CURRENCY", "CD_CATEGORY", "CD_CONTRACT_TYPE"};
-
 QString IdOf(const TCustomOrm& ARecord) {
     return ARecord.Field(IdColumn).AsString();
 }
@@ -53,14 +46,14 @@ void TSettlCommissionsModel::DoInitialize() {
 
 QList<TDocumentReportLookup> TSettlCommissionsModel::ReportLookups() const {
     const TDocumentKind& kind = SttCmmKind();
-    QList<TDocumentReportLookup> lookups{
-        {DMSettlCommissions::AgentsKey, DMSettlCommissions::LookupSQL(DMSettlCommissions::AgentsKey),
-         QStringLiteral("CD_AGENT")},
-        {kind.HeaderTable(), {}, {}},
-        {kind.LinesTable, {}, {}}};
-    for (const QString& key : {QStringLiteral("TAXES"), DMSettlCommissions::PaymentFormsKey,
-                               QStringLiteral("CURRENCIES"), QStringLiteral("CATEGORIES"),
-                               QStringLiteral("CONTRACT_TYPES"), QStringLiteral("DOC_TYPES")})
+    QList<TDocumentReportLookup> lookups{{DMSettlCommissions::AgentsKey,
+                                          DMSettlCommissions::LookupSQL(DMSettlCommissions::AgentsKey),
+                                          QStringLiteral("CD_AGENT")},
+                                         {kind.HeaderTable(), {}, {}},
+                                         {kind.LinesTable, {}, {}}};
+    for (const QString& key :
+         {QStringLiteral("TAXES"), DMSettlCommissions::PaymentFormsKey, QStringLiteral("CURRENCIES"),
+          QStringLiteral("CATEGORIES"), QStringLiteral("CONTRACT_TYPES"), QStringLiteral("DOC_TYPES")})
         lookups.append({key, DMSettlCommissions::LookupSQL(key), {}});
     lookups.append({QStringLiteral("DOC_STATES"), {}, {}});
     lookups.append({SeriesKey, DMSettlCommissions::LookupSQL(SeriesKey), {}});
@@ -233,7 +226,8 @@ void TSettlCommissionsModel::ImportFile(const TSettlCommissionOrm& ADocument, co
     FFiles.Import(APath);
 }
 
-bool TSettlCommissionsModel::FileExistsPreviously(const TSettlCommissionOrm& ADocument, const QString& AName) {
+bool TSettlCommissionsModel::FileExistsPreviously(const TSettlCommissionOrm& ADocument,
+                                                  const QString& AName) {
     FFiles.SetOwner(IdOf(ADocument));
     return FFiles.ExistsPreviously(AName);
 }
@@ -243,8 +237,10 @@ void TSettlCommissionsModel::DeleteFile(qint64 AId) {
 }
 
 void TSettlCommissionsModel::DeleteFile(const TSettlCommissionOrm& ADocument, const QString& AName) {
-    FFiles.SetOwner(IdOf(ADocument));
+    // The files listed are the settlement's own, before and after.
+    RefreshFiles(ADocument);
     FFiles.DeleteFile(AName);
+    RefreshFiles(ADocument);
 }
 
 QString TSettlCommissionsModel::ExportFile(const QString& AFolder, qint64 AId) {
@@ -349,7 +345,7 @@ TFixed TSettlCommissionsModel::GetPRC_COMMISSION(const QString& AAgent, const QS
 
 void TSettlCommissionsModel::SetDataToAgent(TSettlCommissionOrm& ADocument, const TCustomOrm& AAgent) {
     WriteInEdit(ADocument, [&] {
-        for (const QString& column : AgentCopies) {
+        for (const QString& column : DMSettlCommissions::AgentCopies()) {
             const TOrmField* source = AAgent.FindField(column);
             TOrmField& target = ADocument.Field(column);
             if (!source || source->IsNull())

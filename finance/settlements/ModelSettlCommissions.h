@@ -97,6 +97,7 @@ public:
     bool FileExistsPreviously(const TSettlCommissionOrm& ADocument, const QString& AName);
     // "It was impossible find the file to delete" when there is no such file.
     void DeleteFile(qint64 AId);
+    // The same by name; the files of that settlement are listed after.
     void DeleteFile(const TSettlCommissionOrm& ADocument, const QString& AName);
     // The file under its stored base name in the folder; "Document not found!" is shown
     // when no file has the number. The path written, or empty.
