@@ -6,6 +6,9 @@
 #include <QDateTime>
 
 SettlementsDatabase::SettlementsDatabase() {
+    // As the documents' template: commits do not wait for the disk (connections made from
+    // now on).
+    WriteAsynchronously(Path());
     AddAgent(QStringLiteral("A1"), 5);
 }
 

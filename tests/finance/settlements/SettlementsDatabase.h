@@ -11,7 +11,7 @@
 
 // A copy of the whole enterprise database (its settlement series L01 and L02, the
 // settlements' workflow starting in IN_COURSE) with the agent A1 at 5 % and the users of
-// the enterprise.
+// the enterprise; commits of the connections made after it do not wait for the disk.
 class SettlementsDatabase : public EnterpriseCopy {
 public:
     SettlementsDatabase();
