@@ -104,30 +104,16 @@ const QStringList& AgentCommission() {
     return sql;
 }
 
+// From the agent's code to the contract type, the agent's percentage left out.
 const QStringList& AgentCopies() {
-    static const QStringList columns{"CD_AGENT",
-                                     "HIS_CODE",
-                                     "DS_AGENT",
-                                     "DS_CONTACT",
-                                     "ID_FISCAL",
-                                     "ADDR_LINE_1",
-                                     "ADDR_LINE_2",
-                                     "CITY",
-                                     "PROVINCE",
-                                     "STATE",
-                                     "POSTAL_CODE",
-                                     "COUNTRY",
-                                     "PHONE_1",
-                                     "PHONE_2",
-                                     "EMAIL",
-                                     "IS_GROUP",
-                                     "DS_BANK",
-                                     "SWIFT",
-                                     "IBAN",
-                                     "CD_PAYMENT_FORM",
-                                     "CD_CURRENCY",
-                                     "CD_CATEGORY",
-                                     "CD_CONTRACT_TYPE"};
+    static const QStringList columns = [] {
+        const QStringList header = OrmColumnNames(SttCmmKind().HeaderFields);
+        const qsizetype first = header.indexOf(QStringLiteral("CD_AGENT"));
+        QStringList copied =
+            header.mid(first, header.indexOf(QStringLiteral("CD_CONTRACT_TYPE")) - first + 1);
+        copied.removeOne(QStringLiteral("PRC_COMMISSION"));
+        return copied;
+    }();
     return columns;
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -276,6 +277,30 @@ TEST_F(SettlCommissionsModelTest, LinesAddedFromTwoConnectionsTakeTheNumbersAfte
               "Updated");
     Model->DeleteLine(*seventh);
     EXPECT_EQ(Db.Rows(QStringLiteral("LIN_STT_CMM"), QStringLiteral("S1")), 4);
+}
+
+TEST_F(SettlCommissionsModelTest, TwoConnectionsAddingLinesAtOnceStoreEveryLineUnderItsOwnNumber) {
+    Stored(QStringLiteral("S1"), {100});
+    QStringList failures[2];
+    const auto adder = [&](int index) {
+        try {
+            const auto setup = Db.NewSetup();
+            TSettlCommissionsModel model(*setup->DBController(), Formats, false);
+            auto settlement = std::make_unique<TSettlCommissionOrm>(Formats);
+            model.Store().Load(QStringLiteral("S1"), *settlement);
+            for (int i = 0; i < 5; ++i)
+                model.InsertLine(AddLine(model, *settlement, 10 * (index + 1)));
+        } catch (const Exception& e) {
+            failures[index] << e.Message();
+        }
+    };
+    std::thread first(adder, 0);
+    std::thread second(adder, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(failures[0] + failures[1], QStringList());
+    EXPECT_EQ(Db.Column(QStringLiteral("SELECT LN_STT_CMM FROM LIN_STT_CMM ORDER BY LN_STT_CMM")),
+              (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
 }
 
 TEST_F(SettlCommissionsModelTest, ADeleteRemovesLinesFilesAndHistoryOrNothing) {
