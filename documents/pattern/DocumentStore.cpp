@@ -288,11 +288,106 @@ int TDocumentStore::Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbe
             throw;
         }
     }
+    Committed(AHeader);
+    return stored;
+}
+
+void TDocumentStore::Committed(THeaderOrm& AHeader) const {
     AHeader.RemoveLinesIf([](const TCustomOrm& line) { return line.LineState == rsDeleted; });
     for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
         AHeader.LineAt(i).LineState = rsUnchanged;
     KeepWrittenVersions(AHeader);
-    return stored;
+}
+
+void TDocumentStore::InTransaction(const std::function<void()>& AWrite) {
+    const bool singleAttempt = FDB.InTransaction();
+    for (int attempt = 1;; ++attempt) {
+        try {
+            TTransaction transaction(FDB);
+            AWrite();
+            transaction.Commit();
+            return;
+        } catch (const EDatabaseError& e) {
+            if (singleAttempt || !e.IsLockConflict() || attempt >= MaxConcurrentSaves) throw;
+        }
+    }
+}
+
+void TDocumentStore::Save(THeaderOrm& AHeader, bool AIsNew) {
+    QList<QVariant> numbers;
+    for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
+        numbers << AHeader.LineAt(i).Field(FKind.LineNumberColumn).AsVariant();
+    try {
+        InTransaction([&] { Store(AHeader, AIsNew); });
+    } catch (...) {
+        for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
+            TCustomOrm& line = AHeader.LineAt(i);
+            WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsVariant(numbers.at(i)); });
+        }
+        throw;
+    }
+    Committed(AHeader);
+}
+
+bool TDocumentStore::LockHeader(const QString& AId) const {
+    const bool msSQL = FDB.DBType() == TDBType::dbtMSSQL;
+    auto query =
+        FDB.GetQuery({QStringLiteral("SELECT %1 FROM %2%3")
+                          .arg(FKind.IdColumn(), FKind.HeaderTable(),
+                               msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
+                      Condition({FKind.IdColumn()}) + (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
+    query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    query->Open();
+    return !query->Eof();
+}
+
+bool TDocumentStore::LineStored(const TCustomOrm& ALine) const {
+    auto query = FDB.GetQuery({QStringLiteral("SELECT 1 FROM %1").arg(FKind.LinesTable),
+                               Condition({FKind.IdColumn(), FKind.LineNumberColumn})});
+    TDBCustomModel::BindRecord(*query, ALine);
+    query->Open();
+    return !query->Eof();
+}
+
+int TDocumentStore::InsertLine(TCustomOrm& ALine) {
+    const QString id = ALine.Field(FKind.IdColumn()).AsString();
+    TOrmField& number = ALine.Field(FKind.LineNumberColumn);
+    const QVariant given = number.AsVariant();
+    const bool numbered = !number.IsNull() && number.AsInteger() > 0;
+    try {
+        InTransaction([&] {
+            if (!LockHeader(id)) throw Exception(QStringLiteral("Document not found!"));
+            if (!numbered) WriteInEdit(ALine, [&] { number.SetAsInteger(NextLineNumber(id)); });
+            TStatements insert;
+            InsertRow(FKind.LinesTable, FKind.LineColumns, ALine, insert);
+            if (FKind.StoreLineDependants) FKind.StoreLineDependants(FDB, ALine, true);
+        });
+    } catch (...) {
+        WriteInEdit(ALine, [&] { number.SetAsVariant(given); });
+        throw;
+    }
+    ALine.LineState = rsUnchanged;
+    ALine.KeepStoredVersion(OrmColumnNames(FKind.LineColumns));
+    return static_cast<int>(number.AsInteger());
+}
+
+void TDocumentStore::UpdateLine(TCustomOrm& ALine) {
+    InTransaction([&] {
+        if (!LineStored(ALine)) throw Exception(QStringLiteral("Record not found!"));
+        TStatements update;
+        UpdateRow(FKind.LinesTable, FKind.LineColumns, {FKind.IdColumn(), FKind.LineNumberColumn}, ALine,
+                  update);
+        if (FKind.StoreLineDependants) FKind.StoreLineDependants(FDB, ALine, false);
+    });
+}
+
+void TDocumentStore::DeleteLine(const TCustomOrm& ALine) {
+    InTransaction([&] {
+        if (!LineStored(ALine)) throw Exception(QStringLiteral("Record not found!"));
+        if (FLineDeleteCheck) FLineDeleteCheck(ALine);
+        DeleteLineDependants(ALine);
+        DeleteRow(FKind.LinesTable, {FKind.IdColumn(), FKind.LineNumberColumn}, ALine);
+    });
 }
 
 void TDocumentStore::RequireStoredAsLoaded(const THeaderOrm& AHeader) const {

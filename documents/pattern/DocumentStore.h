@@ -50,6 +50,19 @@ public:
     int Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbering ANumbering, bool AIsNew);
     // The writes of Save without the transaction: what SaveDocument runs.
     void Store(THeaderOrm& AHeader, bool AIsNew);
+    // Save without the series: header and lines in one transaction, the header's number
+    // as it stands.
+    void Save(THeaderOrm& AHeader, bool AIsNew);
+    // One line of a stored document, in one transaction. A new line takes its own number
+    // when positive, else the one after the highest stored, under the document's row
+    // lock so that two users adding lines never meet on a number; "Document not found!"
+    // without the document. Returns the number stored.
+    int InsertLine(TCustomOrm& ALine);
+    // "Record not found!" when the line is not stored.
+    void UpdateLine(TCustomOrm& ALine);
+    void DeleteLine(const TCustomOrm& ALine);
+    // The highest line number stored for the document, plus one; 1 without lines.
+    int NextLineNumber(const QString& AId) const;
     // The document with its lines, states, files and the kind's dependants, in one transaction.
     void Delete(const QString& AId);
     bool Exists(const QString& AId) const;
@@ -73,7 +86,14 @@ private:
     void DeleteRow(const QString& ATable, const QStringList& AKey, const TCustomOrm& ARecord);
     // The rows of the kind's line dependants under the line's key.
     void DeleteLineDependants(const TCustomOrm& ALine);
-    int NextLineNumber(const QString& AId) const;
+    // Locks the document's row for the transaction; false when it is not stored.
+    bool LockHeader(const QString& AId) const;
+    bool LineStored(const TCustomOrm& ALine) const;
+    // Runs AWrite in a transaction of its own, again when another user's write of the
+    // same rows came first (a single attempt inside the caller's transaction).
+    void InTransaction(const std::function<void()>& AWrite);
+    // After the commit: deleted lines dropped, the others unchanged, the written versions kept.
+    void Committed(THeaderOrm& AHeader) const;
     // Refuses unless the stored header and lines are still those AHeader was loaded with.
     void RequireStoredAsLoaded(const THeaderOrm& AHeader) const;
     // After a save, what was written is the stored state the next save compares with.

@@ -9,6 +9,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
+#include "FinanceControllers.h"
 #include "ItemsControllers.h"
 #include "ItemsListQueries.h"
 #include "LogisticsControllers.h"
@@ -38,6 +39,7 @@ void RegisterShellControllers() {
     RegisterSalesControllers();
     RegisterManufacturingControllers();
     RegisterManufacturingListQueries();
+    RegisterFinanceControllers();
     RegisterLogisticsControllers();
     RegisterLogisticsListQueries();
     RegisterToolsControllers();

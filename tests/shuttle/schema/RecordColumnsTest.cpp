@@ -1,6 +1,7 @@
 #include "Corvelan.Exceptions.h"
 #include "DB_RecordColumns.h"
 #include "DB_SchemaTables.h"
+#include "DMSettlCommissions.h"
 #include "ORMAgent.h"
 #include "ORMBudgetSls.h"
 #include "ORMCatalogue.h"
@@ -15,6 +16,7 @@
 #include "ORMEnterprise.h"
 #include "ORMEnterpriseFiles.h"
 #include "ORMFamily.h"
+#include "ORMFileSttCmm.h"
 #include "ORMFreeFields.h"
 #include "ORMItemFiles.h"
 #include "ORMItemProperty.h"
@@ -29,6 +31,8 @@
 #include "ORMProfile.h"
 #include "ORMPropertyGroup.h"
 #include "ORMPropertyType.h"
+#include "ORMSettlCommission.h"
+#include "ORMSttCmmState.h"
 #include "ORMSupplier.h"
 #include "ORMSynonym.h"
 #include "ORMTax.h"
@@ -236,6 +240,11 @@ QList<TCheckedRecord> Records() {
         {"TTransportOrm", Maker<TTransportOrm>(), TransportColumns()},
         {"TFileTransportOrm", Maker<TFileTransportOrm>(), TFileTransportOrm::Columns()},
         {"TWarehouseOrm", Maker<TWarehouseOrm>(), TWarehouseOrm::Columns()},
+        {"TSettlCommissionOrm", Maker<TSettlCommissionOrm>(), SttCmmKind().Header},
+        {"TLinSttCmmOrm", Maker<TLinSttCmmOrm>(), SttCmmKind().Lines},
+        {"TSttCmmStateOrm", Maker<TSttCmmStateOrm>(), SttCmmKind().States},
+        {"TFileSttCmmOrm", Maker<TFileSttCmmOrm>(),
+         TTableRecord(EnterpriseTable(QStringLiteral("FILES_STT_CMM"))).Columns()},
     };
 }
 
@@ -250,6 +259,14 @@ TEST(RecordColumns, EveryRecordHoldsItsTablesColumnsAsTheTablesDeclareThem) {
 
 TEST(RecordColumns, TheSalesHeaderHoldsEveryColumnItCopiesFromTheCustomer) {
     const QStringList faults = CopyFaults(CustomerColumns(), BdgSlsKind().Header, CustomerCopies());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST(RecordColumns, TheSettlementHoldsEveryColumnItCopiesFromTheAgent) {
+    QList<QPair<QString, QString>> copies;
+    for (const QString& column : DMSettlCommissions::AgentCopies())
+        copies.append({column, column});
+    const QStringList faults = CopyFaults(AgentColumns(), SttCmmKind().Header, copies);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

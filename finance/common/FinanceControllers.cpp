@@ -1,0 +1,7 @@
+#include "FinanceControllers.h"
+
+#include "ModelSettlCommissions.h"
+
+void RegisterFinanceControllers() {
+    RegisterSettlCommissionsListQuery();
+}

@@ -1,0 +1,372 @@
+#include "ModelSettlCommissions.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.ListQueries.h"
+#include "DMSettlCommissions.h"
+
+namespace {
+
+const QString IdColumn = QStringLiteral("ID_STT_CMM");
+const QString IdParam = QStringLiteral("prmID_STT_CMM");
+const QString SeriesKey = QStringLiteral("SERIES");
+
+QString IdOf(const TCustomOrm& ARecord) {
+    return ARecord.Field(IdColumn).AsString();
+}
+
+} // namespace
+
+TSettlCommissionsModel::TSettlCommissionsModel(TDBController& ADBController,
+                                               const TDisplayFormats& ADisplayFormats, bool AInitialize)
+    : TCustomDocumentsModel(ADBController, ADisplayFormats), FStore(ADBController, SttCmmKind()),
+      FList(ADBController.GetQuery(DMSettlCommissions::List())),
+      FFiles(ADBController, DocumentFilesTable(SttCmmKind())),
+      FSearchTexts(ADBController, DMSettlCommissions::SearchTextSource()) {
+    SetQualifiedNames(true);
+    OrderBy() << TOrderField{SttCmmKind().NumberColumn(), ftInteger};
+    SetOriginalQuery(DMSettlCommissions::List());
+    if (AInitialize) DoInitialize();
+}
+
+TSettlCommissionsModel::~TSettlCommissionsModel() = default;
+
+void TSettlCommissionsModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+    RegisterKindReferences(SttCmmKind());
+    RefreshAgents();
+    Refresh();
+    RefreshTaxes();
+    RefreshPaymentForms();
+    RefreshCurrencies();
+    RefreshCategories();
+    RefreshContractTypes();
+    RefreshLookup(QStringLiteral("DOC_TYPES"));
+    RefreshSeries();
+}
+
+QList<TDocumentReportLookup> TSettlCommissionsModel::ReportLookups() const {
+    const TDocumentKind& kind = SttCmmKind();
+    QList<TDocumentReportLookup> lookups{{DMSettlCommissions::AgentsKey,
+                                          DMSettlCommissions::LookupSQL(DMSettlCommissions::AgentsKey),
+                                          QStringLiteral("CD_AGENT")},
+                                         {kind.HeaderTable(), {}, {}},
+                                         {kind.LinesTable, {}, {}}};
+    for (const QString& key :
+         {QStringLiteral("TAXES"), DMSettlCommissions::PaymentFormsKey, QStringLiteral("CURRENCIES"),
+          QStringLiteral("CATEGORIES"), QStringLiteral("CONTRACT_TYPES"), QStringLiteral("DOC_TYPES")})
+        lookups.append({key, DMSettlCommissions::LookupSQL(key), {}});
+    lookups.append({QStringLiteral("DOC_STATES"), {}, {}});
+    lookups.append({SeriesKey, DMSettlCommissions::LookupSQL(SeriesKey), {}});
+    return lookups;
+}
+
+std::unique_ptr<TQuery> TSettlCommissionsModel::OpenOfCurrent(const QStringList& ASQL) const {
+    auto query = DBController().GetQuery(ASQL);
+    query->SetKeyParam(IdParam, FCurrentId, 32);
+    query->Open();
+    return query;
+}
+
+void TSettlCommissionsModel::InitializeReports() {
+    FinalizeReports();
+    const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
+        ConfigureReporting(AKey, *AQuery);
+        FReportQueries.push_back(std::move(AQuery));
+    };
+    const TDocumentKind& kind = SttCmmKind();
+    for (const TDocumentReportLookup& lookup : ReportLookups()) {
+        if (lookup.Key == kind.HeaderTable()) {
+            if (!FList->Active()) Refresh();
+            ConfigureReporting(lookup.Key, *FList);
+        } else if (lookup.Key == kind.LinesTable) {
+            add(lookup.Key, OpenOfCurrent(DMSettlCommissions::Lines()));
+        } else if (lookup.Key == QLatin1String("DOC_STATES")) {
+            add(lookup.Key, OpenOfCurrent(DMSettlCommissions::DocState()));
+        } else {
+            auto query = DBController().GetQuery(lookup.SQL);
+            query->Open();
+            add(lookup.Key, std::move(query));
+        }
+    }
+}
+
+void TSettlCommissionsModel::FinalizeReports() {
+    CustomFinalizeReports();
+    FReportQueries.clear();
+}
+
+bool TSettlCommissionsModel::ExecuteSearch(const QString& AText) {
+    FList->Close();
+    // The user's search definition is read when the first search by text needs it.
+    if (!AText.trimmed().isEmpty()) {
+        if (StringOfValues().isEmpty()) SetSearchTableName(SttCmmKind().HeaderTable());
+        FSearchTexts.ApplyTo(*this);
+    }
+    ApplySearchQuery(*FList, AText);
+    FList->Open();
+    FEOF = FList->Eof();
+    return true;
+}
+
+void TSettlCommissionsModel::Refresh() {
+    FList->Close();
+    if (FList->SQL() == OriginalQuery())
+        FList->SetSQL(OriginalQuery() + QStringList{QStringLiteral("ORDER BY ") + GetOrderByText()});
+    FList->Open();
+    FEOF = FList->Eof();
+}
+
+void TSettlCommissionsModel::Next() {
+    FEOF = StepWalked(FList.get(), FEOF);
+}
+
+bool TSettlCommissionsModel::Locate(const QString& AKeyField, const QString& AValue) {
+    // The list reads forward only: it is run again and walked to the row.
+    FList->Close();
+    FList->Open();
+    for (; !FList->Eof(); FList->Next())
+        if (FList->AsString(AKeyField).trimmed().compare(AValue.trimmed(), Qt::CaseInsensitive) == 0) {
+            FEOF = false;
+            return true;
+        }
+    FEOF = true;
+    return false;
+}
+
+bool TSettlCommissionsModel::TableDocumentsIsEmpty() const {
+    return !FList->Active() || FList->Eof();
+}
+
+std::unique_ptr<TSettlCommissionOrm> TSettlCommissionsModel::GetCurrent() const {
+    return ReadWalkedRecord<TSettlCommissionOrm>(FList.get(), TableDocumentsIsEmpty(), DisplayFormats());
+}
+
+bool TSettlCommissionsModel::LocateLines(const TSettlCommissionOrm& ADocument) {
+    FCurrentId = IdOf(ADocument);
+    return Locate(IdColumn, FCurrentId);
+}
+
+void TSettlCommissionsModel::LoadLines(TSettlCommissionOrm& ADocument) {
+    if (!FStore.LoadLines(IdOf(ADocument), ADocument)) throw Exception(QStringLiteral("Document not found!"));
+}
+
+void TSettlCommissionsModel::RefreshLines() {
+    FLines = OpenOfCurrent(DMSettlCommissions::Lines());
+    FLinesEOF = FLines->Eof();
+}
+
+void TSettlCommissionsModel::NextLine() {
+    FLinesEOF = StepWalked(FLines.get(), FLinesEOF);
+}
+
+std::unique_ptr<TLinSttCmmOrm> TSettlCommissionsModel::GetCurrentLine() const {
+    return ReadWalkedRecord<TLinSttCmmOrm>(FLines.get(), FLinesEOF, DisplayFormats());
+}
+
+int TSettlCommissionsModel::SaveDocument(TSeriesController& ASeries, TSettlCommissionOrm& ADocument,
+                                         TNumbering ANumbering, bool AIsNew) {
+    FStore.SetLanguage(Language);
+    return FStore.Save(ASeries, ADocument, ANumbering, AIsNew);
+}
+
+void TSettlCommissionsModel::InsertDocument(TSettlCommissionOrm& ADocument) {
+    FStore.Save(ADocument, true);
+}
+
+void TSettlCommissionsModel::UpdateDocument(TSettlCommissionOrm& ADocument,
+                                            const TSettlCommissionOrm& APrevious) {
+    if (!FStore.Exists(IdOf(APrevious))) throw Exception(QStringLiteral("Document not found!"));
+    FStore.SetLanguage(Language);
+    FStore.Save(ADocument, false);
+}
+
+void TSettlCommissionsModel::DeleteDocument(const TSettlCommissionOrm& ADocument) {
+    const QString id = IdOf(ADocument);
+    if (!FStore.Exists(id)) throw Exception(QStringLiteral("Record not found!"));
+    try {
+        FStore.Delete(id);
+    } catch (const EDatabaseError&) {
+        throw Exception(QStringLiteral("Delete Imposible!  There is a problem with this operation"));
+    }
+}
+
+void TSettlCommissionsModel::RefreshSttCmmStates() {
+    FStates = OpenOfCurrent(DMSettlCommissions::States());
+    FStatesEOF = FStates->Eof();
+}
+
+void TSettlCommissionsModel::NextState() {
+    FStatesEOF = StepWalked(FStates.get(), FStatesEOF);
+}
+
+std::unique_ptr<TSttCmmStateOrm> TSettlCommissionsModel::GetCurrentState() const {
+    return ReadWalkedRecord<TSttCmmStateOrm>(FStates.get(), FStatesEOF, DisplayFormats());
+}
+
+void TSettlCommissionsModel::RefreshFiles(const TSettlCommissionOrm& ADocument) {
+    FFiles.Refresh(IdOf(ADocument));
+    FFilesEOF = FFiles.Eof();
+}
+
+void TSettlCommissionsModel::NextFile() {
+    if (FFilesEOF) return;
+    FFiles.Next();
+    FFilesEOF = FFiles.Eof();
+}
+
+std::unique_ptr<TFileSttCmmOrm> TSettlCommissionsModel::GetCurrentFile() const {
+    if (FFilesEOF) throw Exception(QStringLiteral("There is no row to read"));
+    auto file = std::make_unique<TFileSttCmmOrm>(DisplayFormats());
+    FFiles.GetCurrent(*file);
+    return file;
+}
+
+void TSettlCommissionsModel::ImportFile(const TSettlCommissionOrm& ADocument, const QString& APath) {
+    FFiles.SetOwner(IdOf(ADocument));
+    FFiles.Import(APath);
+}
+
+bool TSettlCommissionsModel::FileExistsPreviously(const TSettlCommissionOrm& ADocument,
+                                                  const QString& AName) {
+    FFiles.SetOwner(IdOf(ADocument));
+    return FFiles.ExistsPreviously(AName);
+}
+
+void TSettlCommissionsModel::DeleteFile(qint64 AId) {
+    FFiles.DeleteFile(AId);
+}
+
+void TSettlCommissionsModel::DeleteFile(const TSettlCommissionOrm& ADocument, const QString& AName) {
+    // The files listed are the settlement's own, before and after.
+    RefreshFiles(ADocument);
+    FFiles.DeleteFile(AName);
+    RefreshFiles(ADocument);
+}
+
+QString TSettlCommissionsModel::ExportFile(const QString& AFolder, qint64 AId) {
+    const QString path = FFiles.Export(AFolder, AId);
+    if (path.isEmpty()) ShowMessage(QLatin1String(TAttachedFiles::TextDocumentNotFound));
+    return path;
+}
+
+QString TSettlCommissionsModel::ExportFileTemp(const QString& AFolder, qint64 AId) {
+    const QString path = FFiles.ExportTemp(AFolder, AId);
+    if (path.isEmpty()) ShowMessage(QLatin1String(TAttachedFiles::TextDocumentNotFound));
+    return path;
+}
+
+TQuery& TSettlCommissionsModel::Lookup(const QString& AKey) {
+    std::unique_ptr<TQuery>& query = FLookups[AKey];
+    if (!query) {
+        query = DBController().GetQuery(DMSettlCommissions::LookupSQL(AKey));
+        query->Open();
+    }
+    return *query;
+}
+
+void TSettlCommissionsModel::RefreshLookup(const QString& AKey) {
+    TQuery& query = Lookup(AKey);
+    query.Close();
+    query.Open();
+}
+
+void TSettlCommissionsModel::RefreshAgents() {
+    RefreshLookup(DMSettlCommissions::AgentsKey);
+}
+
+void TSettlCommissionsModel::RefreshTaxes() {
+    RefreshLookup(QStringLiteral("TAXES"));
+}
+
+void TSettlCommissionsModel::RefreshPaymentForms() {
+    RefreshLookup(DMSettlCommissions::PaymentFormsKey);
+}
+
+void TSettlCommissionsModel::RefreshCurrencies() {
+    RefreshLookup(QStringLiteral("CURRENCIES"));
+}
+
+void TSettlCommissionsModel::RefreshCategories() {
+    RefreshLookup(QStringLiteral("CATEGORIES"));
+}
+
+void TSettlCommissionsModel::RefreshContractTypes() {
+    RefreshLookup(QStringLiteral("CONTRACT_TYPES"));
+}
+
+void TSettlCommissionsModel::RefreshSeries() {
+    RefreshLookup(SeriesKey);
+    FSeriesEOF = Lookup(SeriesKey).Eof();
+}
+
+void TSettlCommissionsModel::SeriesNext() {
+    FSeriesEOF = StepWalked(&Lookup(SeriesKey), FSeriesEOF);
+}
+
+std::unique_ptr<TSeriesOrm> TSettlCommissionsModel::GetCurrentSerie() const {
+    const auto found = FLookups.find(SeriesKey);
+    return ReadWalkedRecord<TSeriesOrm>(found == FLookups.end() ? nullptr : found->second.get(), FSeriesEOF,
+                                        DisplayFormats());
+}
+
+void TSettlCommissionsModel::SetDefaultValues(TSettlCommissionOrm& ADocument) const {
+    const QString series = GetDefaultValueForCD_SERIES();
+    WriteInEdit(ADocument, [&] {
+        ADocument.Field(QStringLiteral("CD_SERIES")).SetAsString(series);
+        ADocument.Field(QStringLiteral("WITHHOLDING_PAYED")).SetAsString(QStringLiteral("N"));
+    });
+}
+
+void TSettlCommissionsModel::SetDefaultLineValues(TLinSttCmmOrm& ALine,
+                                                  const TSettlCommissionOrm& ADocument) const {
+    const TFixed percentage = GetPRC_COMMISSION(ADocument.Field(QStringLiteral("CD_AGENT")).AsString());
+    WriteInEdit(ALine, [&] {
+        ALine.Field(IdColumn).SetAsString(IdOf(ADocument));
+        ALine.Field(SttCmmKind().LineNumberColumn).SetAsInteger(-1);
+        ALine.Field(QStringLiteral("LN_GROUP")).SetAsString(QStringLiteral("P"));
+        ALine.Field(QStringLiteral("PRC_COMMISSION")).SetAsFixed(percentage);
+    });
+}
+
+TFixed TSettlCommissionsModel::GetPRC_COMMISSION(const QString& AAgent, const QString& ACustomer) const {
+    auto query = DBController().GetQuery(DMSettlCommissions::AgentCommission());
+    query->SetKeyParam(QStringLiteral("prmCD_AGENT"), AAgent.trimmed(), 10);
+    if (ACustomer.trimmed().isEmpty())
+        query->SetParam(QStringLiteral("prmCD_CUSTOMER"), QVariant(QMetaType::fromType<QString>()));
+    else
+        query->SetKeyParam(QStringLiteral("prmCD_CUSTOMER"), ACustomer.trimmed(), 15);
+    query->Open();
+    if (query->Eof()) return TFixed();
+    for (const char* column : {"CUSTOMER_COMMISSION", "AGENT_COMMISSION"})
+        if (!query->IsNull(QLatin1String(column)))
+            return TFixed::Parse(query->AsString(QLatin1String(column)));
+    return TFixed();
+}
+
+void TSettlCommissionsModel::SetDataToAgent(TSettlCommissionOrm& ADocument, const TCustomOrm& AAgent) {
+    WriteInEdit(ADocument, [&] {
+        for (const QString& column : DMSettlCommissions::AgentCopies()) {
+            const TOrmField* source = AAgent.FindField(column);
+            TOrmField& target = ADocument.Field(column);
+            if (!source || source->IsNull())
+                target.Clear();
+            else
+                target.SetAsString(source->AsString());
+        }
+    });
+}
+
+void RegisterSettlCommissionsListQuery() {
+    QList<TListQueryField> fields;
+    for (const TOrmColumn& column : SttCmmKind().HeaderFields)
+        fields.append({column.Name, column.Kind});
+    RegisterListQuery({SttCmmKind().HeaderTable(), {}, DMSettlCommissions::List(), fields});
+}
+
+TSearchTextSource SettlCommissionsSearchTextSource() {
+    return DMSettlCommissions::SearchTextSource();
+}
+
+void SynchronizeFinanceSearchTexts(TDBController& ADBController) {
+    SynchronizeSearchTexts(ADBController, {SettlCommissionsSearchTextSource()});
+}

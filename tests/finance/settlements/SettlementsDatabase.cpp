@@ -1,0 +1,91 @@
+#include "SettlementsDatabase.h"
+
+#include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.ORMUser.h"
+
+#include <QDateTime>
+
+SettlementsDatabase::SettlementsDatabase() {
+    // As the documents' template: commits do not wait for the disk (connections made from
+    // now on).
+    WriteAsynchronously(Path());
+    AddAgent(QStringLiteral("A1"), 5);
+}
+
+std::unique_ptr<TSetup> SettlementsDatabase::NewSetup() const {
+    auto setup = std::make_unique<TSetup>();
+    setup->SetDBController(OpenController());
+    auto logged = std::make_unique<TUserOrm>(setup->DisplayFormats());
+    logged->New();
+    logged->FCD_USER->SetAsString(QStringLiteral("USER"));
+    logged->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
+    logged->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+    logged->Post();
+    setup->SetUserLogged(std::move(logged));
+    return setup;
+}
+
+QString SettlementsDatabase::User() {
+    return Value(QStringLiteral("SELECT FIRST 1 CD_USER FROM USERS ORDER BY CD_USER"));
+}
+
+void SettlementsDatabase::AddAgent(const QString& code, const QVariant& percentage) {
+    Exec(QStringLiteral("INSERT INTO AGENTS (CD_AGENT, DS_AGENT, IS_GROUP, ACTIVE, NCOPIES_STT_COMMISSION, "
+                        "PRC_COMMISSION) VALUES (:code, :name, 'N', 'Y', 1, :percentage)"),
+         {{"code", code}, {"name", QStringLiteral("Agent ") + code}, {"percentage", percentage}});
+}
+
+qint64 SettlementsDatabase::Rows(const QString& table, const QString& id) {
+    return Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_STT_CMM = :id").arg(table), {{"id", id}});
+}
+
+QString SettlementsDatabase::Refuse(const QString& table, const QString& statement,
+                                    const QString& condition) {
+    static int made = 0;
+    const QString name = QStringLiteral("E_REFUSED_%1").arg(++made);
+    DB().ExecuteDirect(QStringLiteral("CREATE EXCEPTION %1 'refused'").arg(name));
+    const QString row = statement == QLatin1String("DELETE") ? QStringLiteral("OLD") : QStringLiteral("NEW");
+    DB().ExecuteDirect(
+        QStringLiteral("CREATE TRIGGER T_%1 FOR %2 BEFORE %3 AS BEGIN IF (%4) THEN "
+                       "EXCEPTION %1; END")
+            .arg(name, table, statement, QString(condition).replace(QStringLiteral("ROW."), row + u'.')));
+    return QStringLiteral("T_") + name;
+}
+
+void Calculate(TSettlCommissionOrm& settlement) {
+    const TDocumentKind& kind = SttCmmKind();
+    for (const auto& line : settlement.Lines)
+        WriteInEdit(*line, [&] { kind.CalcLine(*line, settlement); });
+    WriteInEdit(settlement, [&] { kind.CalcDoc(settlement); });
+}
+
+TLinSttCmmOrm& AddLine(TSettlCommissionsModel& model, TSettlCommissionOrm& settlement, double base) {
+    TLinSttCmmOrm& line = settlement.AddLine(std::make_unique<TLinSttCmmOrm>(settlement.DisplayFormats()));
+    line.New();
+    model.SetDefaultLineValues(line, settlement);
+    line.Field(QStringLiteral("IMP_BASE")).SetAsFixed(TFixed::FromDouble(base));
+    line.Post();
+    line.LineState = rsNew;
+    Calculate(settlement);
+    return line;
+}
+
+std::unique_ptr<TSettlCommissionOrm> NewSettlement(TSettlCommissionsModel& model, TSeriesController& series,
+                                                   const QString& id, const QList<double>& bases) {
+    auto settlement = std::make_unique<TSettlCommissionOrm>(TDisplayFormats());
+    settlement->New();
+    model.SetDefaultValues(*settlement);
+    settlement->Field(QStringLiteral("ID_STT_CMM")).SetAsString(id);
+    settlement->Field(QStringLiteral("CD_SERIES")).SetAsString(QStringLiteral("L01"));
+    settlement->Field(QStringLiteral("NM_STT_CMM")).SetAsInteger(series.GetNextNumber(QStringLiteral("L01")));
+    settlement->Field(QStringLiteral("DTE_STT_CMM"))
+        .SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    settlement->Field(QStringLiteral("CD_DOC_STATE")).SetAsString(QStringLiteral("IN_COURSE"));
+    settlement->Field(QStringLiteral("CD_AGENT")).SetAsString(QStringLiteral("A1"));
+    settlement->Field(QStringLiteral("IS_GROUP")).SetAsString(QStringLiteral("N"));
+    settlement->Post();
+    for (double base : bases)
+        AddLine(model, *settlement, base);
+    Calculate(*settlement);
+    return settlement;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ControllerSeries.h"
+#include "Corvelan.Setup.h"
+#include "ModelSettlCommissions.h"
+#include "TestTemplates.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// A copy of the whole enterprise database (its settlement series L01 and L02, the
+// settlements' workflow starting in IN_COURSE) with the agent A1 at 5 % and the users of
+// the enterprise; commits of the connections made after it do not wait for the disk.
+class SettlementsDatabase : public EnterpriseCopy {
+public:
+    SettlementsDatabase();
+
+    // Settings on a new connection, with a user of the enterprise logged in.
+    std::unique_ptr<TSetup> NewSetup() const;
+    // The first user of the enterprise, as the history rows name it.
+    QString User();
+    void AddAgent(const QString& code, const QVariant& percentage);
+    QString Value(const QString& sql, const QVariantMap& params = {}) { return Column(sql, params).value(0); }
+    // The rows of the settlement in the table.
+    qint64 Rows(const QString& table, const QString& id);
+    // Makes the engine refuse the statement on the table ("INSERT", "DELETE") where the
+    // condition on its row (ROW.<column>) holds; the trigger's name.
+    QString Refuse(const QString& table, const QString& statement, const QString& condition = "1 = 1");
+};
+
+// A new settlement of the agent A1 in series L01 with the series' next number, today and
+// the state IN_COURSE, and one new line (a commission to pay at 5 %) per base; computed.
+std::unique_ptr<TSettlCommissionOrm> NewSettlement(TSettlCommissionsModel& model, TSeriesController& series,
+                                                   const QString& id, const QList<double>& bases);
+// A new line of the settlement with its defaults and the base, marked new; then the
+// settlement's totals again.
+TLinSttCmmOrm& AddLine(TSettlCommissionsModel& model, TSettlCommissionOrm& settlement, double base);
+// The lines' commissions and the header's totals, as the screen computes them.
+void Calculate(TSettlCommissionOrm& settlement);
