@@ -9,6 +9,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
+#include "FinanceControllers.h"
 #include "ItemsControllers.h"
 #include "ItemsListQueries.h"
 #include "LogisticsControllers.h"
@@ -36,6 +37,7 @@ void RegisterShellControllers() {
     RegisterDocumentsControllers();
     RegisterSalesListQueries();
     RegisterSalesControllers();
+    RegisterFinanceControllers();
     RegisterManufacturingControllers();
     RegisterManufacturingListQueries();
     RegisterLogisticsControllers();

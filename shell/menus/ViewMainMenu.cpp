@@ -23,6 +23,7 @@
 #include "MastersSearchTexts.h"
 #include "ModelBudgetsSls.h"
 #include "ModelEnterprises.h"
+#include "ModelEventsCollection.h"
 #include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
 #include "ShellAddresses.h"
@@ -480,6 +481,7 @@ void PrepareEnterpriseSearches(TDBController& AEnterprise, const TDisplayFormats
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeMastersSearchTexts(AEnterprise); });
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeItemsSearchTexts(AEnterprise); });
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeSalesSearchTexts(AEnterprise); });
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeFinanceSearchTexts(AEnterprise); });
 }
 
 void PrepareFirstEnterpriseSearches(const TFirstRunRequest& ARequest, const TDisplayFormats& AFormats) {

@@ -5,6 +5,7 @@
 #include "ControllerSeries.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ListQueries.h"
+#include "Corvelan.Setup.h"
 #include "DocumentsDatabase.h"
 #include "InvoiceReceivables.h"
 #include "ModelInvoicesSls.h"
@@ -68,12 +69,14 @@ TEST(InvoicesSlsRecordsTest, TheRecordsHoldTheInvoiceTablesAndTheDeliveryNoteRea
 // Receivables that plan one instalment per invoice, due on the date given.
 class OneInstalment final : public IInvoiceReceivables {
 public:
-    QList<TIdDocument> InvoiceSlsToEventCollection(const QString& AIdInvoice) override {
+    QList<TIdDocument> InvoiceSlsToEventCollection(TSetup&, const QString& AIdInvoice,
+                                                   const TShowMessageEvent&) override {
         TIdDocument made;
         made.ID_DOC_ORIGIN = AIdInvoice;
         return {made};
     }
-    QString GetDS_DUE_DATES(const QString&, const QDateTime& ADate, const QString& APaymentForm) override {
+    QString GetDS_DUE_DATES(TSetup&, const QString&, const QDateTime& ADate, const QString& APaymentForm,
+                            const TShowMessageEvent&) override {
         return APaymentForm.trimmed().isEmpty() ? QString() : ADate.toString("dd/MM/yyyy");
     }
 };
@@ -83,9 +86,12 @@ TEST(InvoiceReceivablesTest, TheReceivablesAreThereOnlyOnceTheProgramSetsThem) {
     EXPECT_EQ(InvoiceReceivables(), nullptr);
     SetInvoiceReceivables(std::make_shared<OneInstalment>());
     ASSERT_TRUE(HasReceivables());
-    EXPECT_EQ(InvoiceReceivables()->InvoiceSlsToEventCollection("I-1").value(0).ID_DOC_ORIGIN, "I-1");
-    EXPECT_EQ(InvoiceReceivables()->GetDS_DUE_DATES("C1", QDateTime(QDate(2026, 3, 2), QTime()), "30"),
-              "02/03/2026");
+    TSetup setup;
+    EXPECT_EQ(InvoiceReceivables()->InvoiceSlsToEventCollection(setup, "I-1", {}).value(0).ID_DOC_ORIGIN,
+              "I-1");
+    EXPECT_EQ(
+        InvoiceReceivables()->GetDS_DUE_DATES(setup, "C1", QDateTime(QDate(2026, 3, 2), QTime()), "30", {}),
+        "02/03/2026");
     SetInvoiceReceivables(nullptr);
     EXPECT_FALSE(HasReceivables());
 }
