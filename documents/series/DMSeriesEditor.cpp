@@ -60,4 +60,10 @@ QStringList KindOfSeries() {
     return {QStringLiteral("SELECT DOCUMENT FROM SERIES WHERE CD_SERIES = :prmCD_SERIES")};
 }
 
+QStringList ReportsOfGroup() {
+    return {
+        QStringLiteral("SELECT CD_REPORT, DS_REPORT FROM REPORTS WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP"),
+        QStringLiteral("ORDER BY ORDER_POSITION")};
+}
+
 } // namespace DMSeriesEditor

@@ -21,6 +21,9 @@ QStringList CountOfKind();
 QStringList SeriesOfKind();
 // The kind of the series :prmCD_SERIES.
 QStringList KindOfSeries();
+// Code and description of the print designs of the report group :prmCD_REPORTGROUP, in
+// their order.
+QStringList ReportsOfGroup();
 
 // The searched text of a row: code, description, priority, counter, kind and flags.
 inline const QList<TSearchedColumn> SearchedColumns{{QStringLiteral("CD_SERIES"), TSearchedColumn::Text},

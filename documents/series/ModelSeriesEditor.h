@@ -8,6 +8,9 @@
 #include <QList>
 #include <QPair>
 
+#include <memory>
+#include <vector>
+
 // What sets the series screen of one document kind apart.
 struct TSeriesEditorKind {
     QString Kind; // SERIES.DOCUMENT of its rows
@@ -97,6 +100,14 @@ class TSeriesInvSlsModel final : public TSeriesEditorModel {
 public:
     TSeriesInvSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
         : TSeriesEditorModel(SeriesInvSlsKind(), ADBController, ADisplayFormats, AInitialize) {}
+    ~TSeriesInvSlsModel() override;
+
+    // The list, every receivable series and the print designs of the report group, each
+    // under the table name SERIES.
+    void InitializeReports() override;
+    // The print designs a series may take, those of the group pubCD_REPORTGROUP in their
+    // order: code and description.
+    QList<QPair<QString, QString>> ReportsOfGroup() const;
 
     // The defaults of a new series: the report group and copies of the enterprise.
     QString pubCD_REPORTGROUP;
@@ -107,4 +118,9 @@ public:
     // A blank journal type is stored empty; without a print design there are no copies,
     // with one the copies are required.
     bool BusinessRulesValidate(TCustomOrm& ARecord) override;
+
+private:
+    std::unique_ptr<TQuery> OpenReportsOfGroup() const;
+
+    std::vector<std::unique_ptr<TQuery>> FReportQueries;
 };

@@ -5,6 +5,7 @@
 #include "Corvelan.ListQueries.h"
 #include "Corvelan.Query.h"
 #include "DMEventsCollection.h"
+#include "DocumentListSearch.h"
 
 namespace {
 
@@ -47,28 +48,12 @@ void TEventsColModel::DoInitialize() {
 }
 
 bool TEventsColModel::ExecuteSearch(const QString& AText) {
-    FList->Close();
-    // The user's search definition is read when the first search by text needs it.
-    const bool byText = !AText.trimmed().isEmpty();
-    if (byText) {
-        if (StringOfValues().isEmpty()) SetSearchTableName(EvtColKind().HeaderTable());
-        FSearchTexts.ApplyTo(*this);
-    }
-    // The plain list walks the index of its order; a search by text sorts the few rows it finds.
-    SetOrderByOwnCollation(!byText);
-    FFilter.ApplySearch(*this, *FList, AText);
-    FList->Open();
+    SearchDocumentList(*this, *FList, FFilter, FSearchTexts, EvtColKind().HeaderTable(), AText);
     return true;
 }
 
 bool TEventsColModel::Locate(const QString& AKeyField, const QString& AValue) {
-    // The list reads forward only: it is run again and walked to the row.
-    FList->Close();
-    FList->Open();
-    for (; !FList->Eof(); FList->Next())
-        if (FList->AsString(AKeyField).trimmed().compare(AValue.trimmed(), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return LocateInDocumentList(*FList, AKeyField, AValue);
 }
 
 void TEventsColModel::Next() {
