@@ -234,6 +234,7 @@ QList<TIdDocument> TEventsCreatorController::InvoiceSlsToEventCollection(const Q
     AssignImports(plan, *form, invoice->Field(QStringLiteral("IMP_TOTAL")).AsFixed());
 
     FInitialState.clear();
+    FEventsSeries.clear();
     QList<TIdDocument> made;
     for (const TEvent& event : plan)
         made << CreateEventCollection(event.Date, event.Import, *invoice);
@@ -248,7 +249,12 @@ TIdDocument TEventsCreatorController::CreateEventCollection(const QDate& ADue, T
         workflow.SetDocumentType(DocumentTypes::EvtCol);
         FInitialState = workflow.GetInitialState();
     }
-    const QString series = FSeries->GetSerieEventsFor(AInvoice.Field(QStringLiteral("CD_SERIES")).AsString());
+    const QString invoiceSeries = AInvoice.Field(QStringLiteral("CD_SERIES")).AsString();
+    if (FEventsSeries.isEmpty() || FInvoiceSeries != invoiceSeries) {
+        FEventsSeries = FSeries->GetSerieEventsFor(invoiceSeries);
+        FInvoiceSeries = invoiceSeries;
+    }
+    const QString series = FEventsSeries;
     TEventCollectionOrm receivable(FSetup.DisplayFormats());
     receivable.DisableCalcs();
     receivable.New();

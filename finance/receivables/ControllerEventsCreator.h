@@ -86,7 +86,11 @@ private:
     TShowMessageEvent FShowMessageDelegate;
     std::unique_ptr<TSeriesController> FSeries;
     std::unique_ptr<TEventsColModel> FModel;
-    QString FInitialState; // of the receivable workflow, read once per invoice
+    // Read once per invoice: the receivable workflow's initial state, and the receivable
+    // series of the invoice's series.
+    QString FInitialState;
+    QString FInvoiceSeries;
+    QString FEventsSeries;
 };
 
 // The planner as the receivables of the sales invoices, each call on a planner of its own.
