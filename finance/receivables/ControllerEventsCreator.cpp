@@ -33,13 +33,13 @@ int OptionalInteger(const TOrmField& AField) {
     return AField.IsNull() ? -1 : static_cast<int>(AField.AsInteger());
 }
 
-// A piece of the free list: blanks and a sign before the digits, nothing after them.
-int WholeDays(const QString& APiece) {
+// An entry of the free list: blanks and a sign before the digits, nothing after them.
+int WholeDays(const QString& AEntry) {
     static const QRegularExpression number(QStringLiteral("^ *[+-]?[0-9]+$"));
     bool ok = false;
-    const int days = APiece.trimmed().toInt(&ok);
-    if (!ok || !number.match(APiece).hasMatch())
-        throw Exception(APiece + QStringLiteral(" is not a valid Integer value"));
+    const int days = AEntry.trimmed().toInt(&ok);
+    if (!ok || !number.match(AEntry).hasMatch())
+        throw Exception(AEntry + QStringLiteral(" is not a valid Integer value"));
     return days;
 }
 
@@ -105,8 +105,8 @@ TEventPlan TEventsCreatorController::GetDueDates(const QDate& ADate, const TPaym
     const QString freeDates = AForm.FFREE_DUE_DATES->AsString();
     if (!AForm.FFREE_DUE_DATES->IsNull() && !freeDates.trimmed().isEmpty()) {
         QList<int> days;
-        for (const QString& piece : freeDates.split(u','))
-            days << WholeDays(piece);
+        for (const QString& entry : freeDates.split(u','))
+            days << WholeDays(entry);
         for (int day : days)
             plan.append({ADate.addDays(day), TFixed()});
         return plan;

@@ -52,7 +52,7 @@ public:
 
     // The down payment on the document's day (when the form has one), then one
     // instalment per day of the free list, in its order, or QTY_PAYMENTS instalments
-    // from FIRST_PAYMENT days on, RATE_OF_PAYMENT days apart; amounts zero. A piece of
+    // from FIRST_PAYMENT days on, RATE_OF_PAYMENT days apart; amounts zero. An entry of
     // the free list that is no whole number fails with " is not a valid Integer value",
     // a form without payments with "Debe haber al menos un efecto".
     static TEventPlan GetDueDates(const QDate& ADate, const TPaymentFormOrm& AForm);
