@@ -1,10 +1,11 @@
 // A sales invoice: loading one of 1,000 lines, and saving a new one of 500 lines (header,
 // lines and number in one transaction), on a copy of the documents template; a search of
 // the invoice list with three words and three filters over 100,000 invoices, on a copy of
-// the enterprise template.
+// the enterprise template; and two workstations saving 1,000 invoices each in one series.
 #include "ControllerSeries.h"
 #include "Corvelan.Query.h"
 #include "DocumentsDatabase.h"
+#include "InvoiceTestData.h"
 #include "ModelBudgetsSls.h"
 #include "ModelInvoicesSls.h"
 #include "ModelToolsSearchs.h"
@@ -77,6 +78,24 @@ void SaveNewInvoiceOf500Lines(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveNewInvoiceOf500Lines)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void TwoWorkstationsSaving1000InvoicesEach(benchmark::State& state) {
+    TInvoices invoices;
+    invoices.Db.DB().Disconnect();
+    WriteAsynchronously(invoices.Db.Path());
+    invoices.Db.DB().OpenConnection();
+    qsizetype failures = 0;
+    for (auto _ : state)
+        failures = SaveInvoicesFromTwoConnections(invoices.Db, 1000).size();
+    const qint64 stored = invoices.Db.Count(QStringLiteral("SELECT COUNT(*) FROM INVOICES_SLS"));
+    const qint64 numbers =
+        invoices.Db.Count(QStringLiteral("SELECT COUNT(DISTINCT NM_INV_SLS) FROM INVOICES_SLS"));
+    state.counters["invoices_per_second"] =
+        benchmark::Counter(static_cast<double>(stored), benchmark::Counter::kIsRate);
+    state.counters["duplicates"] = static_cast<double>(stored - numbers);
+    state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK(TwoWorkstationsSaving1000InvoicesEach)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void SearchOf100000InvoicesWithThreeFilters(benchmark::State& state) {
     EnterpriseCopy db;

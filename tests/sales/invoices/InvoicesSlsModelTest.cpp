@@ -8,6 +8,7 @@
 #include "Corvelan.Setup.h"
 #include "DocumentsDatabase.h"
 #include "InvoiceReceivables.h"
+#include "InvoiceTestData.h"
 #include "ModelInvoicesSls.h"
 #include "ModelSeriesEditor.h"
 #include "ModelWorkflows.h"
@@ -19,8 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-
-#include <thread>
 
 namespace {
 
@@ -210,29 +209,8 @@ TEST_F(InvoicesSlsModelTest, AFailedLineInsertStoresNothingAndTakesNoNumber) {
 // once, without a gap.
 TEST_F(InvoicesSlsModelTest, TwoWorkstationsSavingAtOnceTakeEveryNumberOnce) {
     constexpr int each = 300;
-    QStringList failures[2];
-    const auto saver = [this, &failures](int index) {
-        // A connection belongs to the thread that opens it.
-        auto setup = Db.NewSetup();
-        TSeriesController series(*setup);
-        TInvSlsModel model(*setup->DBController(), Formats, true);
-        for (int i = 0; i < each; ++i) {
-            try {
-                auto invoice = NewInvoice(QStringLiteral("T%1-%2").arg(index).arg(i));
-                AddTestSalesLine(*invoice, "Line", "1", "10");
-                CalculateTestDocument(*invoice, InvSlsKind());
-                TInvSlsModel::SetNewSerialNumber(series, *invoice, "F");
-                model.SaveDocument(series, *invoice, TNumbering::nmFix, true);
-            } catch (const std::exception& e) {
-                failures[index] << QString::fromUtf8(e.what());
-            }
-        }
-    };
-    std::thread first(saver, 0);
-    std::thread second(saver, 1);
-    first.join();
-    second.join();
-    EXPECT_EQ(failures[0] + failures[1], QStringList());
+    const QStringList failures = SaveInvoicesFromTwoConnections(Db, each);
+    EXPECT_EQ(failures, QStringList());
     EXPECT_EQ(Db.Count("SELECT COUNT(DISTINCT NM_INV_SLS) FROM INVOICES_SLS"), 2 * each);
     EXPECT_EQ(Db.Count("SELECT MIN(NM_INV_SLS) FROM INVOICES_SLS"), 1);
     EXPECT_EQ(Db.Count("SELECT MAX(NM_INV_SLS) FROM INVOICES_SLS"), 2 * each);
