@@ -1,6 +1,7 @@
 // The commission settlement: a new settlement of 500 lines saved (header, lines and
 // number in one transaction), the 1,000 lines of one loaded, and a search of three words
 // over 10,000 settlements through the texts the database keeps.
+#include "FinanceSearchTexts.h"
 #include "ModelToolsSearchs.h"
 #include "SettlementsDatabase.h"
 

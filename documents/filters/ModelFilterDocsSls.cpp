@@ -7,29 +7,50 @@
 
 namespace {
 
-enum class TCompare { Equal, AtLeast, EqualOrLike };
+enum class TCompare { Equal, AtLeast, EqualOrLike, OnDay, EnterpriseIban };
+
+using TScope = TFilterDocsSlsColumns::TScope;
+constexpr quint8 Sales = 1 << static_cast<int>(TScope::SalesDocuments);
+constexpr quint8 Receivables = 1 << static_cast<int>(TScope::Receivables);
+constexpr quint8 Both = Sales | Receivables;
 
 struct TCriterion {
     const char* Column; // of the filter
     TCompare Compare;
+    quint8 Scopes = Sales;
+    const char* ListColumn = nullptr; // the list's column, when not the filter's
 };
 
 // In the order of the conditions; the number and the date name the list's own columns.
-constexpr TCriterion Criteria[] = {{"CD_DOC_STATE", TCompare::Equal},
-                                   {"CD_SERIES", TCompare::Equal},
-                                   {"NM_DOC_SINCE", TCompare::AtLeast},
-                                   {"DTE_SINCE", TCompare::AtLeast},
+constexpr TCriterion Criteria[] = {{"CD_DOC_STATE", TCompare::Equal, Both},
+                                   {"CD_SERIES", TCompare::Equal, Both},
+                                   {"NM_DOC_SINCE", TCompare::AtLeast, Both},
+                                   {"DTE_SINCE", TCompare::AtLeast, Both},
                                    {"HIS_DOCUMENT", TCompare::EqualOrLike},
                                    {"DTE_HIS_DATE", TCompare::Equal},
-                                   {"CD_CUSTOMER", TCompare::Equal},
-                                   {"CD_AGENT", TCompare::Equal},
+                                   {"CD_CUSTOMER", TCompare::Equal, Both},
+                                   {"CD_AGENT", TCompare::Equal, Both},
+                                   {"CD_EVENT_TYPE", TCompare::Equal, Receivables},
                                    {"CD_ZONE", TCompare::Equal},
                                    {"CD_CUSTOMER_TYPE", TCompare::Equal},
                                    {"CD_ROUTE", TCompare::Equal},
                                    {"CD_TRANSPORT", TCompare::Equal},
                                    {"CD_PAYMENT_FORM", TCompare::Equal},
                                    {"CD_ACTIVITY", TCompare::Equal},
-                                   {"CD_CURRENCY", TCompare::Equal}};
+                                   {"CD_CURRENCY", TCompare::Equal, Both},
+                                   {"ID_REMITTANCE", TCompare::Equal, Receivables, "ID_REM_SLS"},
+                                   {"DTE_DUE_SINCE", TCompare::OnDay, Receivables, "DTE_DUE"},
+                                   {"CD_HIS_BANK", TCompare::Equal, Receivables, "IBAN"},
+                                   {"CD_BANK", TCompare::EnterpriseIban, Receivables, "EMP_IBAN"}};
+
+bool InScope(const TCriterion& ACriterion, TScope AScope) {
+    return (ACriterion.Scopes & (1 << static_cast<int>(AScope))) != 0;
+}
+
+// The bound value of the day after an OnDay criterion's day.
+QString NextDayParam(const QString& AName) {
+    return QStringLiteral("prm%1_NEXT").arg(AName);
+}
 
 QVariant BoundValue(const TOrmField& AField) {
     switch (AField.Kind()) {
@@ -54,17 +75,32 @@ QString TFilterDocsSls::GetFilterText(const std::function<QString(const QString&
     if (!FFilter) return {};
     QStringList lines;
     for (const TCriterion& criterion : Criteria) {
+        if (!InScope(criterion, FColumns.Scope)) continue;
         const QString name = QLatin1String(criterion.Column);
         const TOrmField& field = FFilter->Field(name);
         if (field.IsNull()) continue;
-        QString column = name;
+        QString column = criterion.ListColumn ? QLatin1String(criterion.ListColumn) : name;
         if (name == QLatin1String("NM_DOC_SINCE")) column = FColumns.Number;
         if (name == QLatin1String("DTE_SINCE")) column = FColumns.Date;
-        QString op = QStringLiteral("=");
-        if (criterion.Compare == TCompare::AtLeast) op = QStringLiteral(">=");
-        if (criterion.Compare == TCompare::EqualOrLike && field.AsString().contains(u'%'))
-            op = QStringLiteral("LIKE");
-        lines << QStringLiteral("AND (%1 %2 :prm%3)").arg(AQualified(column), op, name);
+        const QString qualified = AQualified(column);
+        const QString param = QStringLiteral(":prm") + name;
+        switch (criterion.Compare) {
+        case TCompare::OnDay:
+            lines << QStringLiteral("AND (%1 >= %2 AND %1 < :%3)").arg(qualified, param, NextDayParam(name));
+            break;
+        case TCompare::EnterpriseIban:
+            lines << QStringLiteral(
+                         "AND (%1 = (SELECT BKE.IBAN FROM BANKS_ENTERPRISE BKE WHERE BKE.CD_BANK = %2))")
+                         .arg(qualified, param);
+            break;
+        default: {
+            QString op = QStringLiteral("=");
+            if (criterion.Compare == TCompare::AtLeast) op = QStringLiteral(">=");
+            if (criterion.Compare == TCompare::EqualOrLike && field.AsString().contains(u'%'))
+                op = QStringLiteral("LIKE");
+            lines << QStringLiteral("AND (%1 %2 %3)").arg(qualified, op, param);
+        }
+        }
     }
     return lines.join(u'\n');
 }
@@ -73,8 +109,13 @@ QVariantMap TFilterDocsSls::Params() const {
     QVariantMap params;
     if (!FFilter) return params;
     for (const TCriterion& criterion : Criteria) {
+        if (!InScope(criterion, FColumns.Scope)) continue;
         const TOrmField& field = FFilter->Field(QLatin1String(criterion.Column));
-        if (!field.IsNull()) params.insert(QStringLiteral("prm") + field.FieldName(), BoundValue(field));
+        if (field.IsNull()) continue;
+        const QVariant value = BoundValue(field);
+        params.insert(QStringLiteral("prm") + field.FieldName(), value);
+        if (criterion.Compare == TCompare::OnDay)
+            params.insert(NextDayParam(field.FieldName()), value.toDateTime().addDays(1));
     }
     return params;
 }

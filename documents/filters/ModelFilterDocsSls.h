@@ -22,6 +22,11 @@ struct TFilterDocsSlsColumns {
     QString Number;      // "NM_BDG_SLS"
     QString Date;        // "DTE_BDG_SLS"
     QString Alias;       // "B": the header's alias in the list, for columns the definitions omit
+    // The criteria the list compares: the sales documents' fifteen, or the receivables'
+    // (state, series, number, date, customer, agent, event type, currency, remittance,
+    // due day, the customer's and the enterprise's bank account).
+    enum class TScope : quint8 { SalesDocuments, Receivables };
+    TScope Scope = TScope::SalesDocuments;
 };
 
 // The filter a document list's model holds: the criteria set last, turned into AND

@@ -34,6 +34,6 @@ void TFilterDocsSlsOrm::Initialize() {
     FDTE_DUE_SINCE = &AddField(ftTimeStamp, QStringLiteral("DTE_DUE_SINCE"));
     FCD_EVENT_TYPE = &AddField(ftWideString, QStringLiteral("CD_EVENT_TYPE"), 12);
     FCD_BANK = &AddField(ftWideString, QStringLiteral("CD_BANK"), 12);
-    FCD_HIS_BANK = &AddField(ftWideString, QStringLiteral("CD_HIS_BANK"), 12);
+    FCD_HIS_BANK = &AddField(ftWideString, QStringLiteral("CD_HIS_BANK"), 40); // an IBAN
     DataSet().CreateDataSet();
 }

@@ -142,6 +142,7 @@ bool TDocumentStore::LoadLines(const QString& AId, THeaderOrm& AHeader) {
 
 void TDocumentStore::ReadLines(const QString& AId, THeaderOrm& AHeader) {
     AHeader.ClearLines();
+    if (FKind.LinesTable.isEmpty()) return;
     if (!FLinesRead) FLinesRead = FDB.GetQuery(LinesRead(FKind));
     TQuery& query = *FLinesRead;
     query.SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
@@ -236,6 +237,7 @@ void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
         UpdateRow(FKind.HeaderTable(), FKind.HeaderColumns, headerKey, AHeader, headerWrite);
     }
     if (FKind.StoreHeaderDependants) FKind.StoreHeaderDependants(FDB, AHeader, AIsNew);
+    if (FKind.LinesTable.isEmpty()) return;
     for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
         TCustomOrm& line = AHeader.LineAt(i);
         if (line.LineState == rsDeleted && !AIsNew && !line.Field(FKind.LineNumberColumn).IsNull()) {
@@ -394,7 +396,7 @@ void TDocumentStore::RequireStoredAsLoaded(const THeaderOrm& AHeader) const {
     const QString id = AHeader.Field(FKind.IdColumn()).AsString();
     TStoredRowState state = StoredRowState(FDB, FKind.HeaderTable(), AHeader, {FKind.IdColumn()});
     if (state == TStoredRowState::Missing) throw Exception(QStringLiteral("Document not found!"));
-    if (state == TStoredRowState::Unchanged) {
+    if (state == TStoredRowState::Unchanged && !FKind.LinesTable.isEmpty()) {
         QList<const TCustomOrm*> lines;
         for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
             lines << &AHeader.LineAt(i);
@@ -423,7 +425,7 @@ void TDocumentStore::Delete(const QString& AId) {
     };
     for (const QString& table : FKind.LineDependants + FKind.HeaderDependants)
         remove(table);
-    remove(FKind.FilesTable);
+    if (!FKeepFilesOnDelete) remove(FKind.FilesTable);
     remove(FKind.StatesTable());
     remove(FKind.LinesTable);
     auto query = FDB.GetQuery(

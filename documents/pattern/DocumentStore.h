@@ -37,9 +37,13 @@ public:
     // The language of the refusals' texts.
     void SetLanguage(TLanguageLocation ALanguage) { FLanguage = ALanguage; }
     void SetLineDeleteCheck(TLineDeleteCheck ACheck) { FLineDeleteCheck = std::move(ACheck); }
+    // Delete leaves the attached files: the database then refuses to delete a document
+    // that still has one, and nothing of it (its state history included) is deleted.
+    void SetKeepFilesOnDelete(bool AKeep) { FKeepFilesOnDelete = AKeep; }
 
     // The header and its lines in line order, all rsUnchanged; false (the lines
-    // cleared, the header untouched) when no document has that identifier.
+    // cleared, the header untouched) when no document has that identifier. A kind
+    // without a LinesTable has no lines to read or write.
     bool Load(const QString& AId, THeaderOrm& AHeader);
     // Replaces the lines by the stored ones; false when the document is not stored.
     bool LoadLines(const QString& AId, THeaderOrm& AHeader);
@@ -102,6 +106,7 @@ private:
     TDBController& FDB;
     const TDocumentKind& FKind;
     TLineDeleteCheck FLineDeleteCheck;
+    bool FKeepFilesOnDelete = false;
     TLanguageLocation FLanguage = TLanguageLocation::en_GB;
     // The reads of a header and of its lines, kept from one load to the next.
     std::unique_ptr<TQuery> FHeaderRead;

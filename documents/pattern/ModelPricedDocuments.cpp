@@ -4,6 +4,7 @@
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.TextFormat.h"
+#include "DocumentListSearch.h"
 #include "ModelPriceSchema.h"
 #include "ModelTaxes.h"
 #include "ModelWorkflows.h"
@@ -153,28 +154,11 @@ std::unique_ptr<TSeriesOrm> TPricedDocumentsModel::GetCurrentSerie() const {
 }
 
 void TPricedDocumentsModel::ExecuteSearch(const QString& AText) {
-    FList->Close();
-    // The user's search definition is read when the first search by text needs it.
-    const bool byText = !AText.trimmed().isEmpty();
-    if (byText) {
-        if (StringOfValues().isEmpty()) SetSearchTableName(FKind.HeaderTable());
-        FSearchTexts.ApplyTo(*this);
-    }
-    // The plain list walks its order's index; a search by text sorts the few rows it finds
-    // rather than walking every document in order.
-    SetOrderByOwnCollation(!byText);
-    FFilter.ApplySearch(*this, *FList, AText);
-    FList->Open();
+    SearchDocumentList(*this, *FList, FFilter, FSearchTexts, FKind.HeaderTable(), AText);
 }
 
 bool TPricedDocumentsModel::Locate(const QString& AKeyField, const QString& AValue) {
-    // The list reads forward only: it is run again and walked to the row.
-    FList->Close();
-    FList->Open();
-    for (; !FList->Eof(); FList->Next())
-        if (FList->AsString(AKeyField).trimmed().compare(AValue.trimmed(), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return LocateInDocumentList(*FList, AKeyField, AValue);
 }
 
 void TPricedDocumentsModel::LoadInto(const QString& AId, THeaderOrm& ADocument) {

@@ -11,6 +11,8 @@
 //   using TLinOrdSlsOrm = TKindLineOrm<&OrdSlsKind>;   // LIN_ORD_SLS
 //   using TOrdSlsStateOrm = TKindStateOrm<&OrdSlsKind>; // ORD_SLS_STATES
 //   using TOrderSlsOrm = TKindHeaderOrm<&OrdSlsKind, TLinOrdSlsOrm>; // ORDERS_SLS
+//
+// A kind without lines (no LinesTable) has a TKindRecordOrm as its header.
 
 // One line of a document.
 template <const TDocumentKind& (*AKind)()> class TKindLineOrm final : public TCustomOrm {
@@ -55,4 +57,19 @@ public:
 
 protected:
     void Initialize() override { this->DeclareColumns(AKind().HeaderFields); }
+};
+
+// The header of a kind without lines.
+template <const TDocumentKind& (*AKind)()> class TKindRecordOrm final : public THeaderOrm {
+public:
+    explicit TKindRecordOrm(const TDisplayFormats& AFormats) : THeaderOrm(AFormats) { Construct(); }
+    std::unique_ptr<TKindRecordOrm> Clone() const { return CloneOrm(*this); }
+
+    qsizetype LineCount() const override { return 0; }
+    TCustomOrm& LineAt(qsizetype) const override {
+        throw Exception(QStringLiteral("This record holds no loadable lines"));
+    }
+
+protected:
+    void Initialize() override { DeclareColumns(AKind().HeaderFields); }
 };

@@ -21,7 +21,8 @@ QStringList CountOfKind();
 QStringList SeriesOfKind();
 // The kind of the series :prmCD_SERIES.
 QStringList KindOfSeries();
-// Code and description of the reports of the group :prmCD_REPORTGROUP, in their order.
+// Code and description of the print designs of the report group :prmCD_REPORTGROUP, in
+// their order.
 QStringList ReportsOfGroup();
 
 // The searched text of a row: code, description, priority, counter, kind and flags.

@@ -1,5 +1,6 @@
 #include "ModelSeriesEditor.h"
 
+#include "Corvelan.Query.h"
 #include "DMSeriesEditor.h"
 #include "DocumentTypes.h"
 #include "ORMHeader.h"
@@ -179,13 +180,7 @@ QString TSeriesEditorModel::KindOf(const QString& ACode) const {
 void TSeriesPrintDesignModel::DoInitialize() {
     TSeriesEditorModel::DoInitialize();
     FReports.clear();
-    if (pubCD_REPORTGROUP.isEmpty()) return;
-    auto query = DBController().GetQuery(DMSeriesEditor::ReportsOfGroup());
-    query->SetParam(QStringLiteral("prmCD_REPORTGROUP"), pubCD_REPORTGROUP);
-    query->Open();
-    for (; !query->Eof(); query->Next())
-        FReports << QPair<QString, QString>{query->AsString(QStringLiteral("CD_REPORT")),
-                                            query->AsString(QStringLiteral("DS_REPORT"))};
+    if (!pubCD_REPORTGROUP.isEmpty()) FReports = ReportsOfGroup();
 }
 
 void TSeriesPrintDesignModel::SetDefaultValues(TCustomOrm& ARecord) {
@@ -212,4 +207,34 @@ bool TSeriesInvSlsModel::BusinessRulesValidate(TCustomOrm& ARecord) {
         return false;
     }
     return true;
+}
+
+TSeriesInvSlsModel::~TSeriesInvSlsModel() = default;
+
+std::unique_ptr<TQuery> TSeriesPrintDesignModel::OpenReportsOfGroup() const {
+    auto query = DBController().GetQuery(DMSeriesEditor::ReportsOfGroup());
+    query->SetParam(QStringLiteral("prmCD_REPORTGROUP"), pubCD_REPORTGROUP);
+    query->Open();
+    return query;
+}
+
+QList<QPair<QString, QString>> TSeriesPrintDesignModel::ReportsOfGroup() const {
+    QList<QPair<QString, QString>> reports;
+    for (auto query = OpenReportsOfGroup(); !query->Eof(); query->Next())
+        reports << QPair<QString, QString>{query->AsString(QStringLiteral("CD_REPORT")),
+                                           query->AsString(QStringLiteral("DS_REPORT"))};
+    return reports;
+}
+
+void TSeriesInvSlsModel::InitializeReports() {
+    CustomFinalizeReports();
+    FReportQueries.clear();
+    TSeriesEditorModel::InitializeReports();
+    auto receivableSeries = DBController().GetQuery(DMSeriesEditor::SeriesOfKind());
+    receivableSeries->SetParam(QStringLiteral("prmDOCUMENT"), DocumentTypes::EvtCol);
+    receivableSeries->Open();
+    FReportQueries.push_back(std::move(receivableSeries));
+    FReportQueries.push_back(OpenReportsOfGroup());
+    for (const auto& query : FReportQueries)
+        ConfigureReporting(QStringLiteral("SERIES"), *query);
 }

@@ -8,6 +8,9 @@
 #include <QList>
 #include <QPair>
 
+#include <memory>
+#include <vector>
+
 // What sets the series screen of one document kind apart.
 struct TSeriesEditorKind {
     QString Kind; // SERIES.DOCUMENT of its rows
@@ -116,6 +119,12 @@ public:
     void SetDefaultValues(TCustomOrm& ARecord) override;
     // The reports of the group as code and description, read when the model initialized.
     const QList<QPair<QString, QString>>& Reports() const { return FReports; }
+    // The print designs a series may take, those of the group pubCD_REPORTGROUP in their
+    // order: code and description, read now.
+    QList<QPair<QString, QString>> ReportsOfGroup() const;
+
+protected:
+    std::unique_ptr<TQuery> OpenReportsOfGroup() const;
 
 private:
     QList<QPair<QString, QString>> FReports;
@@ -140,8 +149,15 @@ public:
         : TSeriesPrintDesignModel(SeriesInvSlsKind(), ADBController, ADisplayFormats, false) {
         if (AInitialize) DoInitialize();
     }
+    ~TSeriesInvSlsModel() override;
 
+    // The list, every receivable series and the print designs of the report group, each
+    // under the table name SERIES.
+    void InitializeReports() override;
     // A blank journal type is stored empty; without a print design there are no copies,
     // with one the copies are required.
     bool BusinessRulesValidate(TCustomOrm& ARecord) override;
+
+private:
+    std::vector<std::unique_ptr<TQuery>> FReportQueries;
 };

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the finance screens by their class names and the finance lists with the
-// list-query registry.
+// The finance side at start-up: the receivable and settlement lists with their searches,
+// and the receivable planner as the receivables of the sales invoices.
 void RegisterFinanceControllers();

@@ -367,6 +367,3 @@ TSearchTextSource SettlCommissionsSearchTextSource() {
     return DMSettlCommissions::SearchTextSource();
 }
 
-void SynchronizeFinanceSearchTexts(TDBController& ADBController) {
-    SynchronizeSearchTexts(ADBController, {SettlCommissionsSearchTextSource()});
-}

@@ -159,5 +159,3 @@ private:
 void RegisterSettlCommissionsListQuery();
 // The settlement list as a list whose search reads texts kept by the database.
 TSearchTextSource SettlCommissionsSearchTextSource();
-// Brings the kept search texts of the finance lists up to their default searches.
-void SynchronizeFinanceSearchTexts(TDBController& ADBController);

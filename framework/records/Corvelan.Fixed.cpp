@@ -1,6 +1,7 @@
 #include "Corvelan.Fixed.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FixedCents.h"
 
 #include <QLocale>
 
@@ -248,4 +249,15 @@ TFixed InvertSign(TFixed a) {
     // Exact negation: going through a double would lose digits above 2^53.
     if (a.Raw() == Int64Min) Overflow();
     return TFixed::FromRaw(-a.Raw());
+}
+
+TFixed CentsShare(TFixed amount, qint64 parts) {
+    if (parts <= 0) throw Exception(QStringLiteral("Division by zero"));
+    return TFixed::FromRaw(Narrow(DivideHalfEven(amount.Raw(), Int128(parts) * 100) * 100));
+}
+
+TFixed CentsPercentage(TFixed amount, TFixed percentage) {
+    // Both hold 10^4 times their value: the product of the raws is 10^8 times the cents.
+    return TFixed::FromRaw(
+        Narrow(DivideHalfEven(Int128(amount.Raw()) * percentage.Raw(), Int128(100000000)) * 100));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.ORMClasses.h"
 #include "IdDocument.h"
 
 #include <QDateTime>
@@ -8,17 +9,21 @@
 
 #include <memory>
 
+class TSetup;
+
 // What the invoices ask of the receivables: the program sets it at start-up from the
 // finance side, which depends on the sales documents and never the reverse.
 class IInvoiceReceivables {
 public:
     virtual ~IInvoiceReceivables() = default;
-    // The receivables made from the invoice, one per instalment.
-    virtual QList<TIdDocument> InvoiceSlsToEventCollection(const QString& AIdInvoice) = 0;
+    // The receivables made from the invoice, one per instalment, on the settings'
+    // enterprise; its messages go to AShowMessage.
+    virtual QList<TIdDocument> InvoiceSlsToEventCollection(TSetup& ASetup, const QString& AIdInvoice,
+                                                           const TShowMessageEvent& AShowMessage) = 0;
     // The due dates the payment form and the customer's payment days give from the date,
     // each in the display date format, one right after the other; empty without a form.
-    virtual QString GetDS_DUE_DATES(const QString& ACustomer, const QDateTime& ADate,
-                                    const QString& APaymentForm) = 0;
+    virtual QString GetDS_DUE_DATES(TSetup& ASetup, const QString& ACustomer, const QDateTime& ADate,
+                                    const QString& APaymentForm, const TShowMessageEvent& AShowMessage) = 0;
 };
 
 // The receivables of the program; null until set, and the commands that need them are

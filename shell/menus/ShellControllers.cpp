@@ -37,9 +37,9 @@ void RegisterShellControllers() {
     RegisterDocumentsControllers();
     RegisterSalesListQueries();
     RegisterSalesControllers();
+    RegisterFinanceControllers();
     RegisterManufacturingControllers();
     RegisterManufacturingListQueries();
-    RegisterFinanceControllers();
     RegisterLogisticsControllers();
     RegisterLogisticsListQueries();
     RegisterToolsControllers();

@@ -4,6 +4,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ListQueries.h"
 #include "DMSettlCommissions.h"
+#include "FinanceSearchTexts.h"
 #include "ModelToolsSearchs.h"
 #include "SettlementsDatabase.h"
 

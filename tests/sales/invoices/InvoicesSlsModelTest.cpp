@@ -5,8 +5,10 @@
 #include "ControllerSeries.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ListQueries.h"
+#include "Corvelan.Setup.h"
 #include "DocumentsDatabase.h"
 #include "InvoiceReceivables.h"
+#include "InvoiceTestData.h"
 #include "ModelInvoicesSls.h"
 #include "ModelSeriesEditor.h"
 #include "ModelWorkflows.h"
@@ -18,8 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-
-#include <thread>
 
 namespace {
 
@@ -68,12 +68,14 @@ TEST(InvoicesSlsRecordsTest, TheRecordsHoldTheInvoiceTablesAndTheDeliveryNoteRea
 // Receivables that plan one instalment per invoice, due on the date given.
 class OneInstalment final : public IInvoiceReceivables {
 public:
-    QList<TIdDocument> InvoiceSlsToEventCollection(const QString& AIdInvoice) override {
+    QList<TIdDocument> InvoiceSlsToEventCollection(TSetup&, const QString& AIdInvoice,
+                                                   const TShowMessageEvent&) override {
         TIdDocument made;
         made.ID_DOC_ORIGIN = AIdInvoice;
         return {made};
     }
-    QString GetDS_DUE_DATES(const QString&, const QDateTime& ADate, const QString& APaymentForm) override {
+    QString GetDS_DUE_DATES(TSetup&, const QString&, const QDateTime& ADate, const QString& APaymentForm,
+                            const TShowMessageEvent&) override {
         return APaymentForm.trimmed().isEmpty() ? QString() : ADate.toString("dd/MM/yyyy");
     }
 };
@@ -83,9 +85,12 @@ TEST(InvoiceReceivablesTest, TheReceivablesAreThereOnlyOnceTheProgramSetsThem) {
     EXPECT_EQ(InvoiceReceivables(), nullptr);
     SetInvoiceReceivables(std::make_shared<OneInstalment>());
     ASSERT_TRUE(HasReceivables());
-    EXPECT_EQ(InvoiceReceivables()->InvoiceSlsToEventCollection("I-1").value(0).ID_DOC_ORIGIN, "I-1");
-    EXPECT_EQ(InvoiceReceivables()->GetDS_DUE_DATES("C1", QDateTime(QDate(2026, 3, 2), QTime()), "30"),
-              "02/03/2026");
+    TSetup setup;
+    EXPECT_EQ(InvoiceReceivables()->InvoiceSlsToEventCollection(setup, "I-1", {}).value(0).ID_DOC_ORIGIN,
+              "I-1");
+    EXPECT_EQ(
+        InvoiceReceivables()->GetDS_DUE_DATES(setup, "C1", QDateTime(QDate(2026, 3, 2), QTime()), "30", {}),
+        "02/03/2026");
     SetInvoiceReceivables(nullptr);
     EXPECT_FALSE(HasReceivables());
 }
@@ -204,29 +209,8 @@ TEST_F(InvoicesSlsModelTest, AFailedLineInsertStoresNothingAndTakesNoNumber) {
 // once, without a gap.
 TEST_F(InvoicesSlsModelTest, TwoWorkstationsSavingAtOnceTakeEveryNumberOnce) {
     constexpr int each = 300;
-    QStringList failures[2];
-    const auto saver = [this, &failures](int index) {
-        // A connection belongs to the thread that opens it.
-        auto setup = Db.NewSetup();
-        TSeriesController series(*setup);
-        TInvSlsModel model(*setup->DBController(), Formats, true);
-        for (int i = 0; i < each; ++i) {
-            try {
-                auto invoice = NewInvoice(QStringLiteral("T%1-%2").arg(index).arg(i));
-                AddTestSalesLine(*invoice, "Line", "1", "10");
-                CalculateTestDocument(*invoice, InvSlsKind());
-                TInvSlsModel::SetNewSerialNumber(series, *invoice, "F");
-                model.SaveDocument(series, *invoice, TNumbering::nmFix, true);
-            } catch (const std::exception& e) {
-                failures[index] << QString::fromUtf8(e.what());
-            }
-        }
-    };
-    std::thread first(saver, 0);
-    std::thread second(saver, 1);
-    first.join();
-    second.join();
-    EXPECT_EQ(failures[0] + failures[1], QStringList());
+    const QStringList failures = SaveInvoicesFromTwoConnections(Db, each);
+    EXPECT_EQ(failures, QStringList());
     EXPECT_EQ(Db.Count("SELECT COUNT(DISTINCT NM_INV_SLS) FROM INVOICES_SLS"), 2 * each);
     EXPECT_EQ(Db.Count("SELECT MIN(NM_INV_SLS) FROM INVOICES_SLS"), 1);
     EXPECT_EQ(Db.Count("SELECT MAX(NM_INV_SLS) FROM INVOICES_SLS"), 2 * each);

@@ -15,6 +15,7 @@
 #include "ORMDrawableType.h"
 #include "ORMEnterprise.h"
 #include "ORMEnterpriseFiles.h"
+#include "ORMEventCollection.h"
 #include "ORMFamily.h"
 #include "ORMFileSttCmm.h"
 #include "ORMFreeFields.h"
@@ -192,6 +193,9 @@ QList<TCheckedRecord> Records() {
         {"TDocumentStateOrm",
          [&quote] { return std::make_unique<TDocumentStateOrm>(quote, TDisplayFormats::Empty()); },
          quote.States},
+        {"TEventCollectionOrm", Maker<TEventCollectionOrm>(), EvtColKind().Header},
+        {"TEvtColStateOrm", Maker<TEvtColStateOrm>(), EvtColKind().States},
+        {"TFileEvtColOrm", Maker<TFileEvtColOrm>(), TFileEvtColOrm::Columns()},
         {"TCustomerOrm", Maker<TCustomerOrm>(), CustomerColumns()},
         {"TCustAddressOrm", Maker<TCustAddressOrm>(), CustAddressColumns()},
         {"TFileCustomerOrm", Maker<TFileCustomerOrm>(), TFileCustomerOrm::Columns()},
