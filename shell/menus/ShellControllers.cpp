@@ -18,6 +18,7 @@
 #include "ManufacturingListQueries.h"
 #include "MastersControllers.h"
 #include "MastersListQueries.h"
+#include "SalesConversions.h"
 #include "SalesListQueries.h"
 #include "ToolsControllers.h"
 
@@ -36,6 +37,7 @@ void RegisterShellControllers() {
     RegisterDocumentsControllers();
     RegisterSalesListQueries();
     RegisterSalesControllers();
+    RegisterSalesConversions();
     RegisterManufacturingControllers();
     RegisterManufacturingListQueries();
     RegisterLogisticsControllers();
