@@ -39,8 +39,9 @@ void CopyWhenSet(const TCustomOrm& AFrom, TCustomOrm& ATo, const QStringList& AC
 // empty one too, leaves the line without tax.
 void ApplyTaxRule(const TCustomOrm& ASource, TCustomOrm& ALine, const QString& ARegime) {
     if (ARegime == QLatin1String("N")) {
-        CopyWhenSet(ASource, ALine, {QStringLiteral("CD_TAX"), QStringLiteral("PRC_TAX"),
-                                     QStringLiteral("PRC_SURCHARGE"), QStringLiteral("APPLY_SURCHARGE")});
+        CopyWhenSet(ASource, ALine,
+                    {QStringLiteral("CD_TAX"), QStringLiteral("PRC_TAX"), QStringLiteral("PRC_SURCHARGE"),
+                     QStringLiteral("APPLY_SURCHARGE")});
         return;
     }
     for (const char* column : {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE"})
@@ -115,7 +116,8 @@ TConversionsController::~TConversionsController() = default;
 
 TIdDocument TConversionsController::Run(const char* AMember, const QString& AIdSource) {
     const TConversionMember* member = FindSalesConversionMember(QLatin1String(AMember));
-    if (!member) throw Exception(QStringLiteral("The conversion %1 is not available.").arg(QLatin1String(AMember)));
+    if (!member)
+        throw Exception(QStringLiteral("The conversion %1 is not available.").arg(QLatin1String(AMember)));
     return Convert(*member, AIdSource);
 }
 
@@ -140,7 +142,8 @@ TIdDocument TConversionsController::Convert(const TConversionMember& AMember, co
     if (AMember.Date == TConversionDate::cdSource)
         target->Field(targetKind.DateColumn()).Assign(source->Field(sourceKind.DateColumn()));
     else
-        target->Field(targetKind.DateColumn()).SetAsDateTime(QDateTime(TClock::Current().Now().date(), QTime(0, 0)));
+        target->Field(targetKind.DateColumn())
+            .SetAsDateTime(QDateTime(TClock::Current().Now().date(), QTime(0, 0)));
     target->Field(sourceKind.IdColumn()).SetAsString(AIdSource);
     {
         TWorkflowsController workflow(FSetup);
@@ -218,7 +221,8 @@ TIdDocument TConversionsController::DeliveryNSlsAddLinesToInvoiceSls(const QStri
         throw Exception(TIntlConversions(FSetup.Language()).TextInvoiceClosedForLines);
     RequireNotInvoiced(*note);
 
-    const TConversionMember& noteToInvoice = *FindSalesConversionMember(QStringLiteral("DeliveryNSlsToInvoiceSls"));
+    const TConversionMember& noteToInvoice =
+        *FindSalesConversionMember(QStringLiteral("DeliveryNSlsToInvoiceSls"));
     const QString regime = invoice->Field(Regime).AsString();
     invoice->DisableCalcs();
     invoice->Edit();

@@ -24,7 +24,9 @@ public:
     // Where the numbering service's messages go.
     void SetShowMessage(TShowMessageEvent AHandler) { FShowMessageDelegate = std::move(AHandler); }
 
-    TIdDocument BudgetSlsToOrderSls(const QString& AID_BDG_SLS) { return Run("BudgetSlsToOrderSls", AID_BDG_SLS); }
+    TIdDocument BudgetSlsToOrderSls(const QString& AID_BDG_SLS) {
+        return Run("BudgetSlsToOrderSls", AID_BDG_SLS);
+    }
     TIdDocument BudgetSlsToDeliveryNSls(const QString& AID_BDG_SLS) {
         return Run("BudgetSlsToDeliveryNSls", AID_BDG_SLS);
     }
@@ -34,7 +36,9 @@ public:
     TIdDocument OrderSlsToDeliveryNSls(const QString& AID_ORD_SLS) {
         return Run("OrderSlsToDeliveryNSls", AID_ORD_SLS);
     }
-    TIdDocument OrderSlsToInvoiceSls(const QString& AID_ORD_SLS) { return Run("OrderSlsToInvoiceSls", AID_ORD_SLS); }
+    TIdDocument OrderSlsToInvoiceSls(const QString& AID_ORD_SLS) {
+        return Run("OrderSlsToInvoiceSls", AID_ORD_SLS);
+    }
     TIdDocument DeliveryNSlsToInvoiceSls(const QString& AID_DLN_SLS) {
         return Run("DeliveryNSlsToInvoiceSls", AID_DLN_SLS);
     }

@@ -39,15 +39,16 @@ QStringList Columns(std::initializer_list<const char*> ANames) {
 // The header columns every sales conversion copies, in order; the address block after
 // DS_CONTACT unless the member reads it from the customer file.
 QStringList SalesHeaderColumns(bool AWithAddress, bool AWithWithholdingPaid) {
-    QStringList columns = Columns({"SURCHARGE", "IS_EXPORT", "CD_WITHHOLDING_TYPE", "CD_CUSTOMER", "ID_FISCAL",
-                                   "HIS_CODE", "DS_CUSTOMER", "DS_CONTACT"});
+    QStringList columns = Columns({"SURCHARGE", "IS_EXPORT", "CD_WITHHOLDING_TYPE", "CD_CUSTOMER",
+                                   "ID_FISCAL", "HIS_CODE", "DS_CUSTOMER", "DS_CONTACT"});
     if (AWithAddress) columns << AddressColumns();
-    columns << Columns({"ACCOUNT_BLOCKED", "CD_SCHEMA",     "PRICE_TYPE",   "PRI_POINT_VALUE", "CD_ACTIVITY",
-                        "CD_ZONE",         "CD_CUSTOMER_TYPE", "CD_AGENT",  "CD_ROUTE",        "CD_CURRENCY",
-                        "CD_TRANSPORT",    "CD_PAYMENT_FORM", "DS_BANK",    "SWIFT",           "IBAN",
-                        "CD_DISC_1",       "CD_DISC_2",     "CD_DISC_3",    "DS_DISC_1",       "DS_DISC_2",
-                        "DS_DISC_3",       "PRC_DISC_1",    "PRC_DISC_2",   "PRC_DISC_3",      "OVER_PREVIOUS_2",
-                        "OVER_PREVIOUS_3"});
+    columns << Columns(
+        {"ACCOUNT_BLOCKED", "CD_SCHEMA",        "PRICE_TYPE", "PRI_POINT_VALUE", "CD_ACTIVITY",
+         "CD_ZONE",         "CD_CUSTOMER_TYPE", "CD_AGENT",   "CD_ROUTE",        "CD_CURRENCY",
+         "CD_TRANSPORT",    "CD_PAYMENT_FORM",  "DS_BANK",    "SWIFT",           "IBAN",
+         "CD_DISC_1",       "CD_DISC_2",        "CD_DISC_3",  "DS_DISC_1",       "DS_DISC_2",
+         "DS_DISC_3",       "PRC_DISC_1",       "PRC_DISC_2", "PRC_DISC_3",      "OVER_PREVIOUS_2",
+         "OVER_PREVIOUS_3"});
     if (AWithWithholdingPaid) columns << QStringLiteral("WITHHOLDING_PAYED");
     return columns;
 }
@@ -61,18 +62,20 @@ const QStringList NoteOrigins =
 
 const QStringList& AddressColumns() {
     static const QStringList columns =
-        Columns({"ADDR_LINE_1", "ADDR_LINE_2", "CITY", "PROVINCE", "STATE", "COUNTRY", "POSTAL_CODE", "PHONE_1",
-                 "PHONE_2", "PHONE_3", "WEB_ADDRESS", "EMAIL"});
+        Columns({"ADDR_LINE_1", "ADDR_LINE_2", "CITY", "PROVINCE", "STATE", "COUNTRY", "POSTAL_CODE",
+                 "PHONE_1", "PHONE_2", "PHONE_3", "WEB_ADDRESS", "EMAIL"});
     return columns;
 }
 
 const TConversionSide& BudgetSlsSide() {
-    static const TConversionSide side = SideOf<TBudgetsSlsModel, TBudgetSlsOrm>(&BdgSlsKind, TAppModule::amBudgetsSls);
+    static const TConversionSide side =
+        SideOf<TBudgetsSlsModel, TBudgetSlsOrm>(&BdgSlsKind, TAppModule::amBudgetsSls);
     return side;
 }
 
 const TConversionSide& OrderSlsSide() {
-    static const TConversionSide side = SideOf<TOrdSlsModel, TOrderSlsOrm>(&OrdSlsKind, TAppModule::amOrdersSls);
+    static const TConversionSide side =
+        SideOf<TOrdSlsModel, TOrderSlsOrm>(&OrdSlsKind, TAppModule::amOrdersSls);
     return side;
 }
 
@@ -83,7 +86,8 @@ const TConversionSide& DeliveryNSlsSide() {
 }
 
 const TConversionSide& InvoiceSlsSide() {
-    static const TConversionSide side = SideOf<TInvSlsModel, TInvoiceSlsOrm>(&InvSlsKind, TAppModule::amInvoicesSls);
+    static const TConversionSide side =
+        SideOf<TInvSlsModel, TInvoiceSlsOrm>(&InvSlsKind, TAppModule::amInvoicesSls);
     return side;
 }
 
@@ -94,10 +98,11 @@ const QList<TConversionMember>& SalesConversionMembers() {
         const QStringList pointsLine = PricedLine + Columns({"PRI_POINTS", "PRI_WITH_TAX"});
         // An order stores whether the withholding was paid, which a quote does not say:
         // a new order starts with it not paid, as one made on its screen does.
-        const QList<QPair<QString, QString>> notPaid{{QStringLiteral("WITHHOLDING_PAYED"), QStringLiteral("N")}};
-        const auto member = [](const char* AName, const TConversionSide& ASource, const TConversionSide& ATarget,
-                               TTargetSeriesOf ASeries, QStringList AHeader, QStringList ALine,
-                               QStringList AOrigins) {
+        const QList<QPair<QString, QString>> notPaid{
+            {QStringLiteral("WITHHOLDING_PAYED"), QStringLiteral("N")}};
+        const auto member = [](const char* AName, const TConversionSide& ASource,
+                               const TConversionSide& ATarget, TTargetSeriesOf ASeries, QStringList AHeader,
+                               QStringList ALine, QStringList AOrigins) {
             TConversionMember row;
             row.Name = QLatin1String(AName);
             row.Source = &ASource;
@@ -111,8 +116,8 @@ const QList<TConversionMember>& SalesConversionMembers() {
         QList<TConversionMember> rows{
             member("BudgetSlsToOrderSls", BudgetSlsSide(), OrderSlsSide(), &S::GetSerieOrdsFor,
                    SalesHeaderColumns(true, false), pointsLine, {}),
-            member("BudgetSlsToDeliveryNSls", BudgetSlsSide(), DeliveryNSlsSide(), &S::GetSerieDlnsFor, copied,
-                   PricedLine, {}),
+            member("BudgetSlsToDeliveryNSls", BudgetSlsSide(), DeliveryNSlsSide(), &S::GetSerieDlnsFor,
+                   copied, PricedLine, {}),
             member("BudgetSlsToInvoiceSls", BudgetSlsSide(), InvoiceSlsSide(), &S::GetSerieInvsFor, copied,
                    PricedLine, {}),
             member("OrderSlsToDeliveryNSls", OrderSlsSide(), DeliveryNSlsSide(), &S::GetSerieDlnsFor, copied,

@@ -7,11 +7,17 @@
 
 void AddConversionSeries(DocumentsDatabase& ADb, const char* ACode, const char* AType, const char* AOrders,
                          const char* ANotes, const char* AInvoices) {
-    const auto orNull = [](const char* AText) { return *AText ? QVariant(QString::fromLatin1(AText)) : QVariant(); };
+    const auto orNull = [](const char* AText) {
+        return *AText ? QVariant(QString::fromLatin1(AText)) : QVariant();
+    };
     ADb.Exec("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE, COUNTER, VAT_REGIME, "
              "CD_SERIES_ORDERS, CD_SERIES_DELIVERYN, CD_SERIES_INVOICES) "
              "VALUES (:c, :t, :c, 'N', 'Y', 0, 'N', :o, :d, :i)",
-             {{"c", ACode}, {"t", AType}, {"o", orNull(AOrders)}, {"d", orNull(ANotes)}, {"i", orNull(AInvoices)}});
+             {{"c", ACode},
+              {"t", AType},
+              {"o", orNull(AOrders)},
+              {"d", orNull(ANotes)},
+              {"i", orNull(AInvoices)}});
 }
 
 void PrepareConversionsDatabase(DocumentsDatabase& ADb) {

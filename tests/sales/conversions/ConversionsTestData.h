@@ -11,5 +11,5 @@ class DocumentsDatabase;
 void PrepareConversionsDatabase(DocumentsDatabase& ADb);
 
 // A series of the type naming the target series given (none for an empty text).
-void AddConversionSeries(DocumentsDatabase& ADb, const char* ACode, const char* AType, const char* AOrders = "",
-                         const char* ANotes = "", const char* AInvoices = "");
+void AddConversionSeries(DocumentsDatabase& ADb, const char* ACode, const char* AType,
+                         const char* AOrders = "", const char* ANotes = "", const char* AInvoices = "");

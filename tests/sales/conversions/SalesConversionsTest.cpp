@@ -3,6 +3,7 @@
 // into an invoice with the customer file's address and the planned due dates, a failure
 // that stores nothing, the quote's convert command through the registered converters, the
 // lines of a note added to a stored invoice, and two workstations numbering one series.
+#include "SalesConversions.h"
 #include "ControllerConversions.h"
 #include "ControllerSeries.h"
 #include "ControllerWorkflows.h"
@@ -19,7 +20,6 @@
 #include "ModelInvoicesSls.h"
 #include "ModelOrdersSls.h"
 #include "QuoteTestData.h"
-#include "SalesConversions.h"
 #include "SalesDocumentTestData.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,8 @@ public:
 class TThirtyDays final : public IInvoiceReceivables {
 public:
     QList<TIdDocument> InvoiceSlsToEventCollection(const QString&) override { return {}; }
-    QString GetDS_DUE_DATES(const QString& ACustomer, const QDateTime& ADate, const QString& APaymentForm) override {
+    QString GetDS_DUE_DATES(const QString& ACustomer, const QDateTime& ADate,
+                            const QString& APaymentForm) override {
         if (APaymentForm.isEmpty()) return {};
         return ACustomer + QLatin1Char(':') + ADate.addDays(30).toString("dd/MM/yyyy");
     }
@@ -122,13 +123,15 @@ TEST_F(SalesConversionsTest, AnOrderBecomesAnInvoiceWhoseLinesCarryTheChain) {
     Store<TOrdSlsModel>(order);
 
     const TIdDocument made = Service->OrderSlsToInvoiceSls("ORD-1");
-    EXPECT_EQ(Text("SELECT LN_INV_SLS || ' ' || ID_ORD_SLS || ' ' || LN_ORD_SLS || ' ' || ID_BDG_SLS || ' ' || "
-                   "LN_BDG_SLS || ' ' || PRC_DISC || ' ' || CD_TAX || ' ' || IMP_NET FROM LIN_INV_SLS ORDER BY 1"),
-              "1 ORD-1 4 QUOTE-1 2 10.000 G 180.000|2 ORD-1 9 QUOTE-1 3 10.000 G 180.000");
-    EXPECT_EQ(Text("SELECT ID_ORD_SLS || ' ' || COALESCE(ID_BDG_SLS, 'null') || ' ' || CD_DOC_STATE || ' ' || "
-                   "CD_SERIES || ' ' || NM_INV_SLS || ' ' || COALESCE(REMARK, 'null') || ' ' || IMP_TOTAL "
-                   "FROM INVOICES_SLS"),
-              "ORD-1 null IN_COURSE F 1 null 435.600");
+    EXPECT_EQ(
+        Text("SELECT LN_INV_SLS || ' ' || ID_ORD_SLS || ' ' || LN_ORD_SLS || ' ' || ID_BDG_SLS || ' ' || "
+             "LN_BDG_SLS || ' ' || PRC_DISC || ' ' || CD_TAX || ' ' || IMP_NET FROM LIN_INV_SLS ORDER BY 1"),
+        "1 ORD-1 4 QUOTE-1 2 10.000 G 180.000|2 ORD-1 9 QUOTE-1 3 10.000 G 180.000");
+    EXPECT_EQ(
+        Text("SELECT ID_ORD_SLS || ' ' || COALESCE(ID_BDG_SLS, 'null') || ' ' || CD_DOC_STATE || ' ' || "
+             "CD_SERIES || ' ' || NM_INV_SLS || ' ' || COALESCE(REMARK, 'null') || ' ' || IMP_TOTAL "
+             "FROM INVOICES_SLS"),
+        "ORD-1 null IN_COURSE F 1 null 435.600");
     EXPECT_EQ(made.DS_DOCUMENT, "(C1)  Oak & Co");
     EXPECT_EQ(QStringList({made.TYPE_ORIGIN, made.ID_DOC_ORIGIN, made.TEXT_ORIGIN, made.TYPE_TARGET,
                            made.CD_SERIE_TARGET, made.TEXT_TARGET}),
@@ -156,10 +159,13 @@ TEST_F(SalesConversionsTest, TheTargetSeriesRegimeDecidesTheLinesTaxes) {
         Db.Exec("UPDATE SERIES SET VAT_REGIME = :r WHERE CD_SERIES = 'D'", {{"r", c.Regime}});
         const TIdDocument made = Service->BudgetSlsToDeliveryNSls("QUOTE-1");
         const QVariantMap id{{"i", made.ID_DOC_TARGET}};
-        EXPECT_EQ(Text("SELECT COALESCE(CD_TAX, 'null') || ' ' || COALESCE(CAST(PRC_TAX AS VARCHAR(20)), 'null') || ' ' || "
-                       "APPLY_SURCHARGE || ' ' || IMP_TAX FROM LIN_DLN_SLS WHERE ID_DLN_SLS = :i AND LN_DLN_SLS = 1",
-                       id),
-                  c.Lines)
+        EXPECT_EQ(
+            Text(
+                "SELECT COALESCE(CD_TAX, 'null') || ' ' || COALESCE(CAST(PRC_TAX AS VARCHAR(20)), 'null') || "
+                "' ' || "
+                "APPLY_SURCHARGE || ' ' || IMP_TAX FROM LIN_DLN_SLS WHERE ID_DLN_SLS = :i AND LN_DLN_SLS = 1",
+                id),
+            c.Lines)
             << c.Regime.toString().toStdString();
         EXPECT_EQ(Text("SELECT COALESCE(VAT_REGIME, 'null') || ' ' || IMP_TAX FROM DELIVERYN_SLS "
                        "WHERE ID_DLN_SLS = :i",
@@ -167,7 +173,8 @@ TEST_F(SalesConversionsTest, TheTargetSeriesRegimeDecidesTheLinesTaxes) {
                   c.Header);
     }
     // Each conversion of the same quote is a note of its own.
-    EXPECT_EQ(Text("SELECT LIST(NM_DLN_SLS) FROM (SELECT NM_DLN_SLS FROM DELIVERYN_SLS ORDER BY 1)"), "1,2,3");
+    EXPECT_EQ(Text("SELECT LIST(NM_DLN_SLS) FROM (SELECT NM_DLN_SLS FROM DELIVERYN_SLS ORDER BY 1)"),
+              "1,2,3");
     EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM LIN_DLN_SLS WHERE ID_BDG_SLS = 'QUOTE-1'"), 9);
 }
 
@@ -179,13 +186,15 @@ TEST_F(SalesConversionsTest, TheNumberStepsPastAStoredOneAndTheCounterFollows) {
     FillTestSalesHeader(*stored, InvSlsKind(), "INV-10", "F");
     SetTestText(*stored, "NM_INV_SLS", "10");
     CalculateTestDocument(*stored, InvSlsKind());
-    TInvSlsModel(*Setup->DBController(), Formats, true).SaveDocument(*Series, *stored, TNumbering::nmKeep, true);
+    TInvSlsModel(*Setup->DBController(), Formats, true)
+        .SaveDocument(*Series, *stored, TNumbering::nmKeep, true);
 
     const TIdDocument made = Service->BudgetSlsToInvoiceSls("QUOTE-1");
     EXPECT_EQ(made.NUMBER_TARGET, 11);
     EXPECT_EQ(made.TEXT_TARGET, "F/0000011");
     EXPECT_EQ(Counter("F"), 11);
-    EXPECT_EQ(Text("SELECT NM_INV_SLS FROM INVOICES_SLS WHERE ID_INV_SLS = :i", {{"i", made.ID_DOC_TARGET}}), "11");
+    EXPECT_EQ(Text("SELECT NM_INV_SLS FROM INVOICES_SLS WHERE ID_INV_SLS = :i", {{"i", made.ID_DOC_TARGET}}),
+              "11");
     EXPECT_EQ(made.DTE_TARGET, QDateTime(QDate::currentDate(), QTime(0, 0)));
     EXPECT_EQ(Text("SELECT LIST(LN_INV_SLS || '/' || LN_BDG_SLS) FROM (SELECT * FROM LIN_INV_SLS "
                    "WHERE ID_INV_SLS = :i ORDER BY LN_INV_SLS)",
@@ -209,26 +218,29 @@ TEST_F(SalesConversionsTest, ANoteBecomesAnInvoiceOfItsDateWithTheCustomersAddre
              {"ID_ORD_SLS", "ORD-1"}, {"LN_ORD_SLS", "7"}, {"ID_BDG_SLS", "QUOTE-1"}, {"LN_BDG_SLS", "3"}})
         SetTestText(line, column, value);
     Store<TDlnSlsModel>(note);
-    Db.Exec("UPDATE CUSTOMERS SET ADDR_LINE_1 = 'New street 9', EMAIL = 'oak@example.com' WHERE CD_CUSTOMER = 'C1'");
+    Db.Exec("UPDATE CUSTOMERS SET ADDR_LINE_1 = 'New street 9', EMAIL = 'oak@example.com' WHERE CD_CUSTOMER "
+            "= 'C1'");
 
     const TIdDocument unplanned = Service->DeliveryNSlsToInvoiceSls("DLN-1");
     SetInvoiceReceivables(std::make_shared<TThirtyDays>());
     const TIdDocument planned = Service->DeliveryNSlsToInvoiceSls("DLN-1");
     SetInvoiceReceivables(nullptr);
 
-    const QString header = "SELECT CAST(DTE_INV_SLS AS DATE) || ' ' || ID_DLN_SLS || ' ' || COALESCE(ID_ORD_SLS, "
-                           "'null') || ' ' || ADDR_LINE_1 || ' ' || COALESCE(CITY, 'null') || ' ' || EMAIL || ' ' "
-                           "|| COALESCE(DS_DUE_DATES, 'null') FROM INVOICES_SLS WHERE ID_INV_SLS = :i";
+    const QString header =
+        "SELECT CAST(DTE_INV_SLS AS DATE) || ' ' || ID_DLN_SLS || ' ' || COALESCE(ID_ORD_SLS, "
+        "'null') || ' ' || ADDR_LINE_1 || ' ' || COALESCE(CITY, 'null') || ' ' || EMAIL || ' ' "
+        "|| COALESCE(DS_DUE_DATES, 'null') FROM INVOICES_SLS WHERE ID_INV_SLS = :i";
     EXPECT_EQ(Text(header, {{"i", unplanned.ID_DOC_TARGET}}),
               "2026-03-05 DLN-1 null New street 9 null oak@example.com null");
     EXPECT_EQ(Text(header, {{"i", planned.ID_DOC_TARGET}}),
               "2026-03-05 DLN-1 null New street 9 null oak@example.com C1:04/04/2026");
     EXPECT_EQ(planned.DTE_TARGET, QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
-    EXPECT_EQ(Text("SELECT ID_DLN_SLS || ' ' || LN_DLN_SLS || ' ' || ID_ORD_SLS || ' ' || LN_ORD_SLS || ' ' || "
-                   "ID_BDG_SLS || ' ' || LN_BDG_SLS || ' ' || COALESCE(ID_ORD_MNF, 'null') FROM LIN_INV_SLS "
-                   "WHERE ID_INV_SLS = :i",
-                   {{"i", planned.ID_DOC_TARGET}}),
-              "DLN-1 1 ORD-1 7 QUOTE-1 3 null");
+    EXPECT_EQ(
+        Text("SELECT ID_DLN_SLS || ' ' || LN_DLN_SLS || ' ' || ID_ORD_SLS || ' ' || LN_ORD_SLS || ' ' || "
+             "ID_BDG_SLS || ' ' || LN_BDG_SLS || ' ' || COALESCE(ID_ORD_MNF, 'null') FROM LIN_INV_SLS "
+             "WHERE ID_INV_SLS = :i",
+             {{"i", planned.ID_DOC_TARGET}}),
+        "DLN-1 1 ORD-1 7 QUOTE-1 3 null");
     EXPECT_EQ(planned.TYPE_ORIGIN, "Albarán (vta)");
     EXPECT_EQ(planned.TEXT_ORIGIN, "D/0000001");
 
@@ -261,8 +273,9 @@ TEST_F(SalesConversionsTest, ASeriesThatCannotNumberTheTargetStopsBeforeAnything
     AddSeries("WO", "INV_SLS");
     AddSeries("WD", "INV_SLS");
     AddSeries("WF", "DLN_SLS");
-    Db.Exec("UPDATE SERIES SET CD_SERIES_ORDERS = 'WO', CD_SERIES_DELIVERYN = 'WD', CD_SERIES_INVOICES = 'WF' "
-            "WHERE CD_SERIES IN ('Q', 'P', 'D')");
+    Db.Exec(
+        "UPDATE SERIES SET CD_SERIES_ORDERS = 'WO', CD_SERIES_DELIVERYN = 'WD', CD_SERIES_INVOICES = 'WF' "
+        "WHERE CD_SERIES IN ('Q', 'P', 'D')");
     const qint64 counters = Db.Count("SELECT SUM(COUNTER) FROM SERIES");
     const qint64 documents = Rows("ORDERS_SLS") + Rows("DELIVERYN_SLS") + Rows("INVOICES_SLS");
     const qint64 lines = Rows("LIN_ORD_SLS") + Rows("LIN_DLN_SLS") + Rows("LIN_INV_SLS");
@@ -270,19 +283,23 @@ TEST_F(SalesConversionsTest, ASeriesThatCannotNumberTheTargetStopsBeforeAnything
         const char* Member;
         const char* Source;
         QString Refusal;
-    } cases[] = {
-        {"BudgetSlsToOrderSls", "QUOTE-1", "The series WO numbers documents of type INV_SLS, not of type ORD_SLS."},
-        {"BudgetSlsToDeliveryNSls", "QUOTE-1",
-         "The series WD numbers documents of type INV_SLS, not of type DLN_SLS."},
-        {"BudgetSlsToInvoiceSls", "QUOTE-1", "The series WF numbers documents of type DLN_SLS, not of type INV_SLS."},
-        {"OrderSlsToDeliveryNSls", "ORD-1", "The series WD numbers documents of type INV_SLS, not of type DLN_SLS."},
-        {"OrderSlsToInvoiceSls", "ORD-1", "The series WF numbers documents of type DLN_SLS, not of type INV_SLS."},
-        {"DeliveryNSlsToInvoiceSls", "DLN-1",
-         "The series WF numbers documents of type DLN_SLS, not of type INV_SLS."}};
+    } cases[] = {{"BudgetSlsToOrderSls", "QUOTE-1",
+                  "The series WO numbers documents of type INV_SLS, not of type ORD_SLS."},
+                 {"BudgetSlsToDeliveryNSls", "QUOTE-1",
+                  "The series WD numbers documents of type INV_SLS, not of type DLN_SLS."},
+                 {"BudgetSlsToInvoiceSls", "QUOTE-1",
+                  "The series WF numbers documents of type DLN_SLS, not of type INV_SLS."},
+                 {"OrderSlsToDeliveryNSls", "ORD-1",
+                  "The series WD numbers documents of type INV_SLS, not of type DLN_SLS."},
+                 {"OrderSlsToInvoiceSls", "ORD-1",
+                  "The series WF numbers documents of type DLN_SLS, not of type INV_SLS."},
+                 {"DeliveryNSlsToInvoiceSls", "DLN-1",
+                  "The series WF numbers documents of type DLN_SLS, not of type INV_SLS."}};
     for (const auto& c : cases) {
         const TConversionMember* member = FindSalesConversionMember(QLatin1String(c.Member));
         ASSERT_NE(member, nullptr) << c.Member;
-        EXPECT_EQ(Message([&] { Service->Convert(*member, QLatin1String(c.Source)); }), c.Refusal) << c.Member;
+        EXPECT_EQ(Message([&] { Service->Convert(*member, QLatin1String(c.Source)); }), c.Refusal)
+            << c.Member;
     }
     EXPECT_EQ(Db.Count("SELECT SUM(COUNTER) FROM SERIES"), counters);
     EXPECT_EQ(Rows("ORDERS_SLS") + Rows("DELIVERYN_SLS") + Rows("INVOICES_SLS"), documents);
@@ -298,7 +315,9 @@ TEST_F(SalesConversionsTest, TheQuotesConvertCommandRunsTheRegisteredConversions
     TWorkflowsController workflow(*Setup);
     workflow.SetDocumentType(DocumentTypes::BdgSls);
     TBudgetsSlsModel quotes(*Setup->DBController(), Formats, true);
-    const auto conversion = [&](TBudgetSlsTarget ATarget) { return TBudgetsSlsConversion(quotes, workflow, ATarget); };
+    const auto conversion = [&](TBudgetSlsTarget ATarget) {
+        return TBudgetsSlsConversion(quotes, workflow, ATarget);
+    };
     EXPECT_TRUE(conversion(TBudgetSlsTarget::btOrder).Available());
     EXPECT_TRUE(conversion(TBudgetSlsTarget::btDeliveryNote).Available());
     EXPECT_TRUE(conversion(TBudgetSlsTarget::btInvoice).Available());
@@ -354,13 +373,15 @@ protected:
         Store<TDlnSlsModel>(note);
     }
     QString Invoice() {
-        return Text("SELECT CAST(DTE_INV_SLS AS DATE) || ' ' || NM_INV_SLS || ' ' || IMP_RAW || ' ' || IMP_TOTAL "
-                    "FROM INVOICES_SLS");
+        return Text(
+            "SELECT CAST(DTE_INV_SLS AS DATE) || ' ' || NM_INV_SLS || ' ' || IMP_RAW || ' ' || IMP_TOTAL "
+            "FROM INVOICES_SLS");
     }
     QString Lines() {
-        return Text("SELECT LIST(LN_INV_SLS || ':' || COALESCE(ID_DLN_SLS, '-') || '/' || COALESCE(LN_DLN_SLS, 0) "
-                    "|| '/' || COALESCE(ID_ORD_SLS, '-') || '/' || COALESCE(LN_ORD_SLS, 0), ' ') "
-                    "FROM (SELECT * FROM LIN_INV_SLS ORDER BY LN_INV_SLS)");
+        return Text(
+            "SELECT LIST(LN_INV_SLS || ':' || COALESCE(ID_DLN_SLS, '-') || '/' || COALESCE(LN_DLN_SLS, 0) "
+            "|| '/' || COALESCE(ID_ORD_SLS, '-') || '/' || COALESCE(LN_ORD_SLS, 0), ' ') "
+            "FROM (SELECT * FROM LIN_INV_SLS ORDER BY LN_INV_SLS)");
     }
 };
 
@@ -388,8 +409,9 @@ TEST_F(NoteLinesIntoInvoiceTest, AnInvoicedNoteAndAClosedInvoiceAreRefused) {
     EXPECT_EQ(Lines(), lines);
     EXPECT_EQ(Invoice(), invoice);
     Setup->SetLanguage(TLanguageLocation::es_ES);
-    EXPECT_EQ(Message([&] { TConversionsController(*Setup).DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
-              "El albarán D/0000001 ya está facturado.");
+    EXPECT_EQ(
+        Message([&] { TConversionsController(*Setup).DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
+        "El albarán D/0000001 ya está facturado.");
     Setup->SetLanguage(TLanguageLocation::en_GB);
 
     // A note invoiced only in part may still be added.
@@ -404,8 +426,9 @@ TEST_F(NoteLinesIntoInvoiceTest, AnInvoicedNoteAndAClosedInvoiceAreRefused) {
     Db.DB().ExecuteDirect("CREATE TABLE EVENTS_COLLECTION (ID_EVT_COL VARCHAR(32), ID_INV_SLS VARCHAR(32))");
     Db.Exec("INSERT INTO EVENTS_COLLECTION VALUES ('E-1', 'INV-1')");
     Setup->SetLanguage(TLanguageLocation::es_ES);
-    EXPECT_EQ(Message([&] { TConversionsController(*Setup).DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
-              "La FACTURA tiene Eventos de Cobro o Asiento Contable; no admite más líneas.");
+    EXPECT_EQ(
+        Message([&] { TConversionsController(*Setup).DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
+        "La FACTURA tiene Eventos de Cobro o Asiento Contable; no admite más líneas.");
     EXPECT_EQ(Lines(), closed);
     Db.Exec("DELETE FROM EVENTS_COLLECTION");
     TConversionsController(*Setup).DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1");
