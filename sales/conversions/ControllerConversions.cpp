@@ -180,14 +180,14 @@ TIdDocument TConversionsController::Convert(const TConversionMember& AMember, co
 }
 
 void TConversionsController::CopyCustomerAddress(THeaderOrm& ATarget) const {
-    QStringList sql{QStringLiteral("SELECT ") + AddressColumns().join(QStringLiteral(", ")),
+    QStringList sql{QStringLiteral("SELECT ") + AddressBlock().join(QStringLiteral(", ")),
                     QStringLiteral("FROM CUSTOMERS WHERE CD_CUSTOMER = :prmCD_CUSTOMER")};
     auto query = FSetup.DBController()->GetQuery(sql);
     query->SetParam(QStringLiteral("prmCD_CUSTOMER"), Text(ATarget, Customer));
     query->Open();
     // A customer no longer in the file: the invoice keeps the address it was delivered to.
     if (query->Eof()) return;
-    for (const QString& column : AddressColumns())
+    for (const QString& column : AddressBlock())
         ATarget.Field(column).SetAsVariant(query->Value(column));
 }
 

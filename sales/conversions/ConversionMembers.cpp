@@ -2,6 +2,7 @@
 
 #include "ControllerSeries.h"
 #include "Corvelan.Setup.h"
+#include "DB_DocumentTables.h"
 #include "ModelBudgetsSls.h"
 #include "ModelDeliveryNSls.h"
 #include "ModelInvoicesSls.h"
@@ -41,7 +42,7 @@ QStringList Columns(std::initializer_list<const char*> ANames) {
 QStringList SalesHeaderColumns(bool AWithAddress, bool AWithWithholdingPaid) {
     QStringList columns = Columns({"SURCHARGE", "IS_EXPORT", "CD_WITHHOLDING_TYPE", "CD_CUSTOMER",
                                    "ID_FISCAL", "HIS_CODE", "DS_CUSTOMER", "DS_CONTACT"});
-    if (AWithAddress) columns << AddressColumns();
+    if (AWithAddress) columns << AddressBlock();
     columns << Columns(
         {"ACCOUNT_BLOCKED", "CD_SCHEMA",        "PRICE_TYPE", "PRI_POINT_VALUE", "CD_ACTIVITY",
          "CD_ZONE",         "CD_CUSTOMER_TYPE", "CD_AGENT",   "CD_ROUTE",        "CD_CURRENCY",
@@ -60,10 +61,13 @@ const QStringList NoteOrigins =
 
 } // namespace
 
-const QStringList& AddressColumns() {
-    static const QStringList columns =
-        Columns({"ADDR_LINE_1", "ADDR_LINE_2", "CITY", "PROVINCE", "STATE", "COUNTRY", "POSTAL_CODE",
-                 "PHONE_1", "PHONE_2", "PHONE_3", "WEB_ADDRESS", "EMAIL"});
+const QStringList& AddressBlock() {
+    static const QStringList columns = [] {
+        QStringList names;
+        for (const TColumnDef& column : AddressColumns())
+            names << column.Name;
+        return names;
+    }();
     return columns;
 }
 

@@ -51,8 +51,9 @@ struct TConversionMember {
     QList<QPair<QString, QString>> HeaderDefaults;
 };
 
-// The twelve columns of a customer's address, phones and mail.
-const QStringList& AddressColumns();
+// The twelve columns of a customer's address, phones and mail, as every sales header and
+// the customer file name them.
+const QStringList& AddressBlock();
 
 // The sales conversions; null when none has the name.
 const QList<TConversionMember>& SalesConversionMembers();

@@ -27,7 +27,7 @@ void PrepareConversionsDatabase(DocumentsDatabase& ADb) {
     }
     CreateQuoteLineTables(ADb);
     QStringList address;
-    for (const QString& column : AddressColumns())
+    for (const QString& column : AddressBlock())
         address << QStringLiteral("ADD ") + column + QStringLiteral(" VARCHAR(100)");
     ADb.DB().ExecuteDirect(QStringLiteral("ALTER TABLE CUSTOMERS ") + address.join(QStringLiteral(", ")));
     AddConversionSeries(ADb, "Q", "BDG_SLS", "O", "D", "F");

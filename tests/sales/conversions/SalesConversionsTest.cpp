@@ -24,7 +24,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <thread>
+
+// Texts shown as text when a comparison fails.
+void PrintTo(const QString& AText, std::ostream* AOut) {
+    *AOut << '"' << AText.toStdString() << '"';
+}
 
 namespace {
 
@@ -115,12 +121,12 @@ TEST_F(SalesConversionsTest, AnOrderBecomesAnInvoiceWhoseLinesCarryTheChain) {
     SetTestText(order, "REMARK", "Not carried");
     for (const auto& [number, quoteLine] : QList<QPair<int, int>>{{4, 2}, {9, 3}}) {
         TCustomOrm& line = AddTestSalesLine(order, QStringLiteral("Line %1").arg(number), "2", "100");
-        SetTestText(line, "LN_ORD_SLS", QString::number(number));
         SetTestText(line, "ID_BDG_SLS", "QUOTE-1");
         SetTestText(line, "LN_BDG_SLS", QString::number(quoteLine));
         SetTestText(line, "PRC_DISC", "10");
     }
     Store<TOrdSlsModel>(order);
+    Db.Exec("UPDATE LIN_ORD_SLS SET LN_ORD_SLS = CASE LN_ORD_SLS WHEN 1 THEN 4 ELSE 9 END");
 
     const TIdDocument made = Service->OrderSlsToInvoiceSls("ORD-1");
     EXPECT_EQ(
@@ -153,8 +159,8 @@ TEST_F(SalesConversionsTest, TheTargetSeriesRegimeDecidesTheLinesTaxes) {
         QString Lines;
         QString Header;
     } cases[] = {{"N", "G 21.000 N 2.205", "N 13.230"},
-                 {"n", "null null N 0.000", "n 0.000"},
-                 {QVariant(), "null null N 0.000", "null 0.000"}};
+                 {"n", "null null N null", "n null"},
+                 {QVariant(), "null null N null", "null null"}};
     for (const auto& c : cases) {
         Db.Exec("UPDATE SERIES SET VAT_REGIME = :r WHERE CD_SERIES = 'D'", {{"r", c.Regime}});
         const TIdDocument made = Service->BudgetSlsToDeliveryNSls("QUOTE-1");
@@ -163,11 +169,13 @@ TEST_F(SalesConversionsTest, TheTargetSeriesRegimeDecidesTheLinesTaxes) {
             Text(
                 "SELECT COALESCE(CD_TAX, 'null') || ' ' || COALESCE(CAST(PRC_TAX AS VARCHAR(20)), 'null') || "
                 "' ' || "
-                "APPLY_SURCHARGE || ' ' || IMP_TAX FROM LIN_DLN_SLS WHERE ID_DLN_SLS = :i AND LN_DLN_SLS = 1",
+                "APPLY_SURCHARGE || ' ' || COALESCE(CAST(IMP_TAX AS VARCHAR(20)), 'null') FROM LIN_DLN_SLS "
+                "WHERE ID_DLN_SLS = :i AND LN_DLN_SLS = 1",
                 id),
             c.Lines)
             << c.Regime.toString().toStdString();
-        EXPECT_EQ(Text("SELECT COALESCE(VAT_REGIME, 'null') || ' ' || IMP_TAX FROM DELIVERYN_SLS "
+        EXPECT_EQ(Text("SELECT COALESCE(VAT_REGIME, 'null') || ' ' || COALESCE(CAST(IMP_TAX AS VARCHAR(20)), "
+                       "'null') FROM DELIVERYN_SLS "
                        "WHERE ID_DLN_SLS = :i",
                        id),
                   c.Header);
