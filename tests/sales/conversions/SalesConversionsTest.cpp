@@ -259,14 +259,22 @@ TEST_F(SalesConversionsTest, ANoteBecomesAnInvoiceOfItsDateWithTheCustomersAddre
 }
 
 // A conversion that cannot be numbered or stored leaves neither rows nor a moved counter:
-// a source series naming no target series, and a target series of another kind, for each
-// member.
+// a source series naming no target series or a blank one, and a target series of another
+// kind, for each member.
 TEST_F(SalesConversionsTest, ASeriesThatCannotNumberTheTargetStopsBeforeAnythingIsStored) {
     StoreQuote("QUOTE-1");
     AddSeries("Q2", "BDG_SLS");
     Db.Exec("UPDATE BUDGETS_SLS SET CD_SERIES = 'Q2'");
     EXPECT_EQ(Message([&] { Service->BudgetSlsToInvoiceSls("QUOTE-1"); }),
               "No se ha asignado una serie de Facturas para la serie Q2.");
+    // A blank target series has no number to give: the message is shown and the save refuses.
+    QStringList shown;
+    Service->SetShowMessage([&shown](const QString& AText) { shown << AText; });
+    Db.Exec("UPDATE SERIES SET CD_SERIES_INVOICES = ' ' WHERE CD_SERIES = 'Q2'");
+    EXPECT_EQ(Message([&] { Service->BudgetSlsToInvoiceSls("QUOTE-1"); }),
+              "Debe configurar convenientemente las series de documentos");
+    EXPECT_EQ(shown, QStringList{"Debe configurar convenientemente las series de documentos"});
+    EXPECT_EQ(Rows("INVOICES_SLS") + Rows("LIN_INV_SLS"), 0);
     Db.Exec("UPDATE BUDGETS_SLS SET CD_SERIES = 'Q'");
 
     TOrderSlsOrm order(Formats);
