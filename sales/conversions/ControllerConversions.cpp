@@ -122,61 +122,71 @@ TIdDocument TConversionsController::Run(const char* AMember, const QString& AIdS
 }
 
 TIdDocument TConversionsController::Convert(const TConversionMember& AMember, const QString& AIdSource) {
-    const TDocumentKind& sourceKind = AMember.Source->Kind();
-    const TDocumentKind& targetKind = AMember.Target->Kind();
     const std::unique_ptr<THeaderOrm> source = AMember.Source->Load(FSetup, AIdSource);
     std::unique_ptr<THeaderOrm> target = AMember.Target->NewHeader(FSetup.DisplayFormats());
     target->DisableCalcs();
     target->New();
-
     TSeriesController series(FSetup);
     series.SetOnShowMessage(FShowMessageDelegate);
-    const QString targetSeries = (series.*AMember.TargetSeries)(Text(*source, Series));
-    target->Field(Series).SetAsString(targetSeries);
-    target->Field(targetKind.NumberColumn()).SetAsInteger(series.GetNextNumber(targetSeries));
-    const QString regime = series.GetVATRegime(targetSeries);
-    if (!regime.isEmpty()) target->Field(Regime).SetAsString(regime);
-
-    const QString id = TfwTools::GetNewDocID();
-    target->Field(targetKind.IdColumn()).SetAsString(id);
-    if (AMember.Date == TConversionDate::cdSource)
-        target->Field(targetKind.DateColumn()).Assign(source->Field(sourceKind.DateColumn()));
-    else
-        target->Field(targetKind.DateColumn())
-            .SetAsDateTime(QDateTime(TClock::Current().Now().date(), QTime(0, 0)));
-    target->Field(sourceKind.IdColumn()).SetAsString(AIdSource);
-    {
-        TWorkflowsController workflow(FSetup);
-        workflow.SetDocumentType(targetKind.Code());
-        target->Field(State).SetAsString(workflow.GetInitialState());
-    }
-
-    CopyWhenSet(*source, *target, AMember.HeaderColumns);
-    for (const auto& [column, value] : AMember.HeaderDefaults)
-        target->Field(column).SetAsString(value);
-    if (AMember.CustomerAddress) CopyCustomerAddress(*target);
-    if (AMember.DueDates && HasReceivables())
-        target->Field(QStringLiteral("DS_DUE_DATES"))
-            .SetAsString(InvoiceReceivables()->GetDS_DUE_DATES(
-                Text(*target, Customer), target->Field(targetKind.DateColumn()).AsDateTime(),
-                Text(*target, PaymentForm)));
+    const QString regime = NumberTarget(AMember, *source, *target, series);
+    FillHeader(AMember, *source, *target);
     target->Post();
+    FillLines(AMember, *source, *target, regime);
+    CalculateDocument(AMember.Target->Kind(), *target);
+    AMember.Target->SaveNew(FSetup, series, *target);
+    return Describe(*AMember.Source, *source, *AMember.Target, *target);
+}
 
-    for (qsizetype i = 0; i < source->LineCount(); ++i) {
-        const TCustomOrm& from = source->LineAt(i);
-        auto line = StartLine(*target);
-        line->Field(targetKind.IdColumn()).SetAsString(id);
-        line->Field(sourceKind.IdColumn()).SetAsString(AIdSource);
+QString TConversionsController::NumberTarget(const TConversionMember& AMember, const THeaderOrm& ASource,
+                                             THeaderOrm& ATarget, TSeriesController& ASeries) const {
+    const QString targetSeries = (ASeries.*AMember.TargetSeries)(Text(ASource, Series));
+    ATarget.Field(Series).SetAsString(targetSeries);
+    ATarget.Field(AMember.Target->Kind().NumberColumn()).SetAsInteger(ASeries.GetNextNumber(targetSeries));
+    const QString regime = ASeries.GetVATRegime(targetSeries);
+    if (!regime.isEmpty()) ATarget.Field(Regime).SetAsString(regime);
+    return regime;
+}
+
+void TConversionsController::FillHeader(const TConversionMember& AMember, const THeaderOrm& ASource,
+                                        THeaderOrm& ATarget) const {
+    const TDocumentKind& sourceKind = AMember.Source->Kind();
+    const TDocumentKind& targetKind = AMember.Target->Kind();
+    ATarget.Field(targetKind.IdColumn()).SetAsString(TfwTools::GetNewDocID());
+    TOrmField& date = ATarget.Field(targetKind.DateColumn());
+    if (AMember.Date == TConversionDate::cdSource)
+        date.Assign(ASource.Field(sourceKind.DateColumn()));
+    else
+        date.SetAsDateTime(QDateTime(TClock::Current().Now().date(), QTime(0, 0)));
+    ATarget.Field(sourceKind.IdColumn()).Assign(ASource.Field(sourceKind.IdColumn()));
+    TWorkflowsController workflow(FSetup);
+    workflow.SetDocumentType(targetKind.Code());
+    ATarget.Field(State).SetAsString(workflow.GetInitialState());
+
+    CopyWhenSet(ASource, ATarget, AMember.HeaderColumns);
+    for (const auto& [column, value] : AMember.HeaderDefaults)
+        ATarget.Field(column).SetAsString(value);
+    if (AMember.CustomerAddress) CopyCustomerAddress(ATarget);
+    if (AMember.DueDates && HasReceivables())
+        ATarget.Field(QStringLiteral("DS_DUE_DATES"))
+            .SetAsString(InvoiceReceivables()->GetDS_DUE_DATES(Text(ATarget, Customer), date.AsDateTime(),
+                                                               Text(ATarget, PaymentForm)));
+}
+
+void TConversionsController::FillLines(const TConversionMember& AMember, const THeaderOrm& ASource,
+                                       THeaderOrm& ATarget, const QString& ARegime) {
+    const TDocumentKind& sourceKind = AMember.Source->Kind();
+    const TDocumentKind& targetKind = AMember.Target->Kind();
+    for (qsizetype i = 0; i < ASource.LineCount(); ++i) {
+        const TCustomOrm& from = ASource.LineAt(i);
+        auto line = StartLine(ATarget);
+        line->Field(targetKind.IdColumn()).Assign(ATarget.Field(targetKind.IdColumn()));
+        line->Field(sourceKind.IdColumn()).Assign(ASource.Field(sourceKind.IdColumn()));
         line->Field(sourceKind.LineNumberColumn).Assign(from.Field(sourceKind.LineNumberColumn));
         CopyWhenSet(from, *line, AMember.LineOrigins);
         CopyWhenSet(from, *line, AMember.LineColumns);
-        ApplyTaxRule(from, *line, regime);
-        FinishLine(targetKind, *target, std::move(line));
+        ApplyTaxRule(from, *line, ARegime);
+        FinishLine(targetKind, ATarget, std::move(line));
     }
-    CalculateDocument(targetKind, *target);
-
-    AMember.Target->SaveNew(FSetup, series, *target);
-    return Describe(*AMember.Source, *source, *AMember.Target, *target);
 }
 
 void TConversionsController::CopyCustomerAddress(THeaderOrm& ATarget) const {
@@ -213,7 +223,8 @@ void TConversionsController::RequireNotInvoiced(const THeaderOrm& ANote) const {
 
 TIdDocument TConversionsController::DeliveryNSlsAddLinesToInvoiceSls(const QString& AID_INV_SLS,
                                                                      const QString& AID_DLN_SLS) {
-    const TDocumentKind& invoiceKind = InvSlsKind();
+    const TConversionMember& noteToInvoice =
+        *FindSalesConversionMember(QStringLiteral("DeliveryNSlsToInvoiceSls"));
     const std::unique_ptr<THeaderOrm> note = DeliveryNSlsSide().Load(FSetup, AID_DLN_SLS);
     TInvSlsModel model(*FSetup.DBController(), FSetup.DisplayFormats(), true);
     const std::unique_ptr<TInvoiceSlsOrm> invoice = model.LoadDocument(AID_INV_SLS);
@@ -221,25 +232,13 @@ TIdDocument TConversionsController::DeliveryNSlsAddLinesToInvoiceSls(const QStri
         throw Exception(TIntlConversions(FSetup.Language()).TextInvoiceClosedForLines);
     RequireNotInvoiced(*note);
 
-    const TConversionMember& noteToInvoice =
-        *FindSalesConversionMember(QStringLiteral("DeliveryNSlsToInvoiceSls"));
-    const QString regime = invoice->Field(Regime).AsString();
     invoice->DisableCalcs();
     invoice->Edit();
-    invoice->Field(invoiceKind.DateColumn()).Assign(note->Field(DlnSlsKind().DateColumn()));
+    invoice->Field(InvSlsKind().DateColumn()).Assign(note->Field(DlnSlsKind().DateColumn()));
     invoice->Post();
-    for (qsizetype i = 0; i < note->LineCount(); ++i) {
-        const TCustomOrm& from = note->LineAt(i);
-        auto line = StartLine(*invoice);
-        line->Field(invoiceKind.IdColumn()).SetAsString(AID_INV_SLS);
-        line->Field(QStringLiteral("ID_DLN_SLS")).SetAsString(AID_DLN_SLS);
-        CopyWhenSet(from, *line, QStringLiteral("LN_DLN_SLS"));
-        CopyWhenSet(from, *line, noteToInvoice.LineOrigins);
-        CopyWhenSet(from, *line, noteToInvoice.LineColumns);
-        ApplyTaxRule(from, *line, regime);
-        FinishLine(invoiceKind, *invoice, std::move(line));
-    }
-    CalculateDocument(invoiceKind, *invoice);
+    // The lines take the invoice's own tax regime.
+    FillLines(noteToInvoice, *note, *invoice, invoice->Field(Regime).AsString());
+    CalculateDocument(InvSlsKind(), *invoice);
 
     TSeriesController series(FSetup);
     series.SetOnShowMessage(FShowMessageDelegate);

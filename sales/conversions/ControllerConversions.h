@@ -7,6 +7,7 @@
 #include <memory>
 
 class TModuleMng;
+class TSeriesController;
 class TSetup;
 
 // The conversion service: makes the next document of the sales chain from a stored one
@@ -57,6 +58,14 @@ public:
 
 private:
     TIdDocument Run(const char* AMember, const QString& AIdSource);
+    // The target series, its proposed number and its tax regime, which is returned.
+    QString NumberTarget(const TConversionMember& AMember, const THeaderOrm& ASource, THeaderOrm& ATarget,
+                         TSeriesController& ASeries) const;
+    // Identifier, date, origin, initial state and the columns copied.
+    void FillHeader(const TConversionMember& AMember, const THeaderOrm& ASource, THeaderOrm& ATarget) const;
+    // One line per source line, in order, computed against the target's header.
+    static void FillLines(const TConversionMember& AMember, const THeaderOrm& ASource, THeaderOrm& ATarget,
+                          const QString& ARegime);
     // The customer file's address of the header's customer; the header's own when the
     // file has no such customer.
     void CopyCustomerAddress(THeaderOrm& ATarget) const;
