@@ -7,8 +7,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/FolderOrder.cmake)
 # The entry a path (relative to SOURCE_DIR) belongs to, or "" outside every entry.
 function(folder_of path out)
     set(best "")
+    string(LENGTH "${path}/" path_length)
     foreach(entry IN LISTS CORVELAN_FOLDER_ORDER)
         string(LENGTH "${entry}" length)
+        # An entry as long as the path cannot hold it.
+        if(NOT length LESS path_length)
+            continue()
+        endif()
         string(SUBSTRING "${path}/" 0 ${length} head)
         string(SUBSTRING "${path}/" ${length} 1 next)
         if(head STREQUAL entry AND next STREQUAL "/")

@@ -15,6 +15,7 @@ set(CORVELAN_FOLDER_ORDER
     manufacturing
     finance
     logistics
+    sales/conversions
     tools
     shuttle
     shell

@@ -19,6 +19,16 @@ public:
     virtual TIdDocument Convert(TDBController& ADB, const QString& AIdSource) = 0;
 };
 
+// Carries the lines of a stored document into another stored document of the next kind
+// ("DeliveryNSlsAddLinesToInvoiceSls"), which keeps its number.
+class TDocumentLinesConverter {
+public:
+    virtual ~TDocumentLinesConverter() = default;
+    // Adds the source's lines to the target on the transaction the caller holds open on
+    // the connection, and tells what it changed.
+    virtual TIdDocument AddLines(TDBController& ADB, const QString& AIdSource, const QString& AIdTarget) = 0;
+};
+
 // One conversion a document screen offers on its convert menu: the checks it runs on
 // the shown document before it asks, and the conversion itself. Texts are the user's.
 class TDocumentConversion {
@@ -46,5 +56,9 @@ namespace DocumentConversions {
 void Register(const QString& AName, std::shared_ptr<TDocumentConverter> AConverter);
 // Null when no converter has that name.
 TDocumentConverter* Find(const QString& AName);
+
+// The same for the converters that add lines to a stored document.
+void RegisterLines(const QString& AName, std::shared_ptr<TDocumentLinesConverter> AConverter);
+TDocumentLinesConverter* FindLines(const QString& AName);
 
 } // namespace DocumentConversions

@@ -1,4 +1,5 @@
 #include "Corvelan.Setup.h"
+#include "Corvelan.SetupOfConnection.h"
 
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
@@ -13,7 +14,9 @@
 #include <QTemporaryFile>
 
 #include <array>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -210,13 +213,34 @@ QString RootAddress(const std::array<TRootSetting, 2>& roots, TLanguageLocation 
     return address;
 }
 
+// Every live TSetup, for OfConnection.
+std::mutex LiveSetupsLock;
+std::vector<TSetup*>& LiveSetups() {
+    static std::vector<TSetup*> setups;
+    return setups;
+}
+
 } // namespace
 
-TSetup::TSetup() = default;
+TSetup::TSetup() {
+    const std::scoped_lock lock(LiveSetupsLock);
+    LiveSetups().push_back(this);
+}
+
+TSetup* SetupOfConnection(const TDBController& ADB) {
+    const std::scoped_lock lock(LiveSetupsLock);
+    for (TSetup* setup : LiveSetups())
+        if (setup->DBController() == &ADB) return setup;
+    return nullptr;
+}
 
 // The documented order of release: users list, logged user, system connection,
 // enterprise connection, texts.
 TSetup::~TSetup() {
+    {
+        const std::scoped_lock lock(LiveSetupsLock);
+        std::erase(LiveSetups(), this);
+    }
     FEntUserList.clear();
     FUserLogged.reset();
     FMainDBController.reset();

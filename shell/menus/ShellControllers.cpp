@@ -19,6 +19,7 @@
 #include "ManufacturingListQueries.h"
 #include "MastersControllers.h"
 #include "MastersListQueries.h"
+#include "SalesConversions.h"
 #include "SalesListQueries.h"
 #include "ToolsControllers.h"
 
@@ -38,6 +39,7 @@ void RegisterShellControllers() {
     RegisterSalesListQueries();
     RegisterSalesControllers();
     RegisterFinanceControllers();
+    RegisterSalesConversions();
     RegisterManufacturingControllers();
     RegisterManufacturingListQueries();
     RegisterLogisticsControllers();

@@ -3,6 +3,7 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.SetupOfConnection.h"
 #include "TestFailures.h"
 
 #include <QDir>
@@ -345,6 +346,22 @@ TEST_F(SetupTest, RenewedTextsFollowTheLanguage) {
     FSetup.SetLanguage(TLL::en_GB);
     FSetup.RenewIntl();
     EXPECT_EQ(TIntlCommon::BtnAccept, QStringLiteral("Accept"));
+}
+
+// A service handed only a connection finds the live settings that own it, and none once
+// they are gone.
+TEST(SetupOfConnectionTest, TheSettingsOwningAConnectionAreFoundWhileTheyLive) {
+    auto first = std::make_unique<TSetup>();
+    TSetup second;
+    first->SetDBController(std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstNone));
+    second.SetDBController(std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstNone));
+    const TDBController& connection = *first->DBController();
+    EXPECT_EQ(SetupOfConnection(connection), first.get());
+    EXPECT_EQ(SetupOfConnection(*second.DBController()), &second);
+    const TDBController stray(TDBType::dbtFirebird, TDBSubtype::dbstNone);
+    EXPECT_EQ(SetupOfConnection(stray), nullptr);
+    first.reset();
+    EXPECT_EQ(SetupOfConnection(*second.DBController()), &second);
 }
 
 } // namespace

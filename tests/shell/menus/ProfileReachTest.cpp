@@ -1,8 +1,9 @@
 // The shipped profiles reach every screen the program has: each menu entry and graphic-menu
 // button of a registered screen, with every menu above it, is granted by the profile the
-// database program builds.
+// database program builds, and the start-up registers the sales conversions.
 #include "Corvelan.CustomController.h"
 #include "Corvelan.ProfileOptions.h"
+#include "DocumentConversions.h"
 #include "GraphicMenuItems.h"
 #include "MainMenus.h"
 #include "MenuItems.h"
@@ -44,4 +45,15 @@ TEST(ProfileReach, EveryBuiltScreenIsReachedByTheBuiltProfiles) {
             if (button.Controller && TControllerClass::IsRegistered(QLatin1String(button.Controller))) {
                 EXPECT_TRUE(granted(QLatin1String(button.Option))) << button.Name;
             }
+}
+
+// After the start-up registration the quote's convert menu finds the conversions into the
+// sales documents; the manufacturing order's is not there yet.
+TEST(ProfileReach, TheStartUpRegistersTheSalesConversions) {
+    RegisterShellControllers();
+    for (const char* name : {"BudgetSlsToOrderSls", "BudgetSlsToDeliveryNSls", "BudgetSlsToInvoiceSls",
+                             "OrderSlsToDeliveryNSls", "OrderSlsToInvoiceSls", "DeliveryNSlsToInvoiceSls"})
+        EXPECT_NE(DocumentConversions::Find(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(DocumentConversions::Find(QStringLiteral("BudgetSlsToOrderMnf")), nullptr);
+    EXPECT_NE(DocumentConversions::FindLines(QStringLiteral("DeliveryNSlsAddLinesToInvoiceSls")), nullptr);
 }
