@@ -1,6 +1,7 @@
 #include "ControllerBudgetsSls.h"
 
 #include "ControllerLinBdgSls.h"
+#include "ControllerOrdersSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "IntlBudgetsSls.h"
@@ -61,4 +62,5 @@ void TBudgetsSlsController::SetKindTexts() {
 
 void RegisterSalesControllers() {
     TControllerClass::Register<TBudgetsSlsController>(QStringLiteral("TBudgetsSlsController"));
+    TControllerClass::Register<TOrdersSlsController>(QStringLiteral("TOrdersSlsController"));
 }
