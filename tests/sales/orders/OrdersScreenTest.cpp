@@ -6,12 +6,14 @@
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.FormControls.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "MastersScreens.h"
 #include "PartyScreens.h"
 #include "QuoteScreenTestBase.h"
 #include "RecordDrops.h"
+#include "SalesDocumentTestData.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
 #include "ViewDocumentLines.h"
@@ -24,6 +26,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -112,8 +115,9 @@ private slots:
         orders.LinesChanged();
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
+        // 5 × 10 + 5, less the customer's 10 % and 5 % over it.
         QCOMPARE(FDB->Column("SELECT CAST(IMP_NET AS NUMERIC(15,2)) FROM ORDERS_SLS").value(0),
-                 QStringLiteral("55.00"));
+                 QStringLiteral("47.03"));
 
         // A clone with its files: a new identifier, today, the initial state, the next number.
         FDB->Exec("UPDATE ORDERS_SLS SET CD_DOC_STATE = 'READY', ID_BDG_SLS = 'Q9'");
@@ -162,7 +166,7 @@ private slots:
     // program while editing asks first.
     void aReferencedOrderAndTheRightsOfTheUser() {
         TTestMessages messages;
-        AddOrder(QStringLiteral("O-1"), 1, QStringLiteral("IN_COURSE"));
+        AddOrder(QStringLiteral("O-1"));
         FDB->Exec("INSERT INTO LIN_DLN_SLS (ID_DLN_SLS, LN_DLN_SLS, ID_ORD_SLS, LN_ORD_SLS, APPLY_SURCHARGE) "
                   "VALUES ('D1', 1, 'O-1', 1, 'N')");
         TOrdersSlsController& orders = Open(TLanguageLocation::en_GB);
@@ -236,9 +240,8 @@ private slots:
     void theLineFormOpensThePriceOfTheSchemasType() {
         QFETCH(QString, schema);
         QFETCH(QString, editable);
-        FDB->Exec(
-            "INSERT INTO PRICE_SCHEMA (CD_SCHEMA, DS_SCHEMA, PRICE_TYPE, APPLY_TO, ACTIVE) VALUES ('S3', "
-            "'With tax', 'T', 'B', 'Y')");
+        FDB->Exec("INSERT INTO PRICE_SCHEMA (CD_SCHEMA, DS_SCHEMA, PRICE_TYPE, APPLY_TO, ACTIVE, IS_DEFAULT) "
+                  "VALUES ('S3', 'With tax', 'T', 'B', 'Y', 'N')");
         TOrdersSlsController& orders = Open(TLanguageLocation::en_GB);
         TDocumentView* view = orders.DocumentView();
         QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
@@ -282,7 +285,7 @@ private slots:
     // A zone card dropped on the zone lists while editing sets the zone; a payment form
     // there is refused; nothing is taken outside editing.
     void dropsOnTheHeaderLookups() {
-        AddOrder(QStringLiteral("O-1"), 1, QStringLiteral("IN_COURSE"));
+        AddOrder(QStringLiteral("O-1"));
         FDB->Exec("INSERT INTO ZONES (CD_ZONE, DS_ZONE) VALUES ('Z2', 'South')");
         TOrdersSlsController& orders = Open(TLanguageLocation::en_GB);
         TDocumentView* view = orders.DocumentView();
@@ -307,7 +310,7 @@ private slots:
     // The files tab gets the common texts and the enterprise's filter, for the order as
     // for the quote; files are written at once.
     void theAttachedFilesOfAnOrder() {
-        AddOrder(QStringLiteral("O-1"), 1, QStringLiteral("IN_COURSE"));
+        AddOrder(QStringLiteral("O-1"));
         const TTestDialogs dialogs;
         TTestMessages messages;
         TOrdersSlsController& orders = Open(TLanguageLocation::en_GB);
@@ -352,7 +355,7 @@ private slots:
 
     // The card, line and state rows carry the order's names; the quote keeps its own.
     void theRowsAreNamedByTheKind() {
-        AddOrder(QStringLiteral("O-1"), 1, QStringLiteral("IN_COURSE"));
+        AddOrder(QStringLiteral("O-1"));
         FDB->Exec("INSERT INTO ORD_SLS_STATES (ID_ORD_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) VALUES ('O-1', "
                   "'2024-01-01 10:00', 'IN_COURSE', 'ADMIN')");
         TOrdersSlsController& orders = Open(TLanguageLocation::en_GB);
@@ -380,13 +383,6 @@ private:
             OpenScreen(*FManager, *FSetup, QStringLiteral("TOrdersSlsController")));
     }
 
-    static void TypeCustomer(TOrdersSlsController& AOrders, const QString& ACode) {
-        AOrders.EditCD_CUSTOMER_H->setFocus();
-        AOrders.EditCD_CUSTOMER_H->clear();
-        QTest::keyClicks(AOrders.EditCD_CUSTOMER_H, ACode);
-        QTest::keyClick(AOrders.EditCD_CUSTOMER_H, Qt::Key_Return);
-    }
-
     // A line typed into the order's line window (the price the schema's type opens) and
     // accepted with F9.
     static void AddLineThroughTheForm(TOrdersSlsController& AOrders, const QString& AItem,
@@ -408,52 +404,20 @@ private:
         QVERIFY(!AOrders.LineWindow()->IsOpen());
     }
 
-    // The line form's work, done through the editing it drives.
-    static void AddLine(TOrdersSlsController& AOrders, const QString& AItem, const QString& AQuantity,
-                        const QString& APrice) {
-        TCustomOrm& line = AOrders.LinesEditing()->NewLine();
-        SetValue(line, "CD_ITEM", AItem);
-        SetValue(line, "DESCRIPTION", AItem);
-        SetValue(line, "QTY_QUANTITY", AQuantity);
-        SetValue(line, "PRI_UNIT", APrice);
-        QVERIFY(AOrders.LinesEditing()->Accept());
-        AOrders.LinesChanged();
-    }
-
-    // A stored order of customer C1 in series O1 with one line of item I1.
-    void AddOrder(const QString& AId, int ANumber, const QString& AState) {
+    // A stored order of customer C1 in series O1, number 1, in course, with one line of item I1.
+    void AddOrder(const QString& AId) {
         auto setup =
             SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         TOrdSlsModel model(*setup->DBController(), Formats, true);
         TSeriesController series(*setup);
         TOrderSlsOrm order(Formats);
-        order.New();
-        for (const auto& [name, value] :
-             QList<std::pair<const char*, QString>>{{"ID_ORD_SLS", AId},
-                                                    {"CD_SERIES", "O1"},
-                                                    {"CD_DOC_STATE", AState},
-                                                    {"CD_CUSTOMER", "C1"},
-                                                    {"DS_CUSTOMER", "First customer"},
-                                                    {"ACCOUNT_BLOCKED", "N"},
-                                                    {"SURCHARGE", "N"},
-                                                    {"IS_EXPORT", "N"},
-                                                    {"PRICE_TYPE", "N"},
-                                                    {"WITHHOLDING_PAYED", "N"},
-                                                    {"VAT_REGIME", "N"}})
-            SetValue(order, name, value);
-        SetValue(order, "NM_ORD_SLS", QString::number(ANumber));
-        order.Field(QStringLiteral("DTE_ORD_SLS")).SetAsDateTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
-        order.Post();
-        auto line = std::make_unique<TLinOrdSlsOrm>(Formats);
-        line->New();
-        for (const auto& [name, value] : QList<std::pair<const char*, QString>>{{"CD_ITEM", "I1"},
-                                                                                {"DESCRIPTION", "Table"},
-                                                                                {"QTY_QUANTITY", "1"},
-                                                                                {"APPLY_SURCHARGE", "N"}})
-            SetValue(*line, name, value);
-        line->Post();
-        line->LineState = rsNew;
-        order.AddLine(std::move(line));
+        FillTestSalesHeader(order, OrdSlsKind(), AId, QStringLiteral("O1"));
+        TCustomOrm& line =
+            AddTestSalesLine(order, QStringLiteral("Table"), QStringLiteral("1"), QStringLiteral("10"));
+        line.Edit();
+        SetValue(line, "CD_ITEM", QStringLiteral("I1"));
+        line.Post();
+        CalculateTestDocument(order, OrdSlsKind());
         model.SaveDocument(series, order, TNumbering::nmKeep, true);
     }
 
