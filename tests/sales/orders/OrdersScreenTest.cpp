@@ -201,6 +201,35 @@ private slots:
         view->close();
     }
 
+    // A delete the model refuses shows its message and keeps the order listed; a new
+    // order whose identifier is taken names the number's label.
+    void aFailedDeleteAndATakenIdentifier() {
+        TTestMessages messages;
+        AddOrder(QStringLiteral("O-1"));
+        TOrdersSlsController& orders = Open(TLanguageLocation::en_GB);
+        TDocumentView* view = orders.DocumentView();
+        view->ShowEditPage();
+        FDB->Exec("DELETE FROM LIN_ORD_SLS");
+        FDB->Exec("DELETE FROM ORDERS_SLS");
+        messages->Answer(TModalResult::mrYes);
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QVERIFY(!view->StatusText().isEmpty());
+        QCOMPARE(orders.ListRows()->rowCount(), 1);
+        QCOMPARE(orders.ShownId(), QStringLiteral("O-1"));
+
+        AddOrder(QStringLiteral("O-2"));
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        TypeCustomer(orders, QStringLiteral("C1"));
+        SetValue(*orders.EditDocument(), "ID_ORD_SLS", QStringLiteral("O-2"));
+        QTest::keyClick(orders.EditHIS_DOCUMENT, Qt::Key_F9);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The provided Serial/Nº exists previously in the database."));
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM ORDERS_SLS"), 1);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
     // A failure while storing the second line: nothing stored, the counter unchanged, the
     // screen still editing with the message.
     void aFailedSaveStoresNothingAndKeepsEditing() {
