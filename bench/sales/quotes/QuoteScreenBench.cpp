@@ -24,19 +24,24 @@ void FlushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The kind is made on first use, once the schema's tables are known.
 #ifdef BENCH_ORDERS
-const TDocumentKind& Kind = OrdSlsKind();
+const TDocumentKind& Kind() {
+    return OrdSlsKind();
+}
 const QString ScreenClass = QStringLiteral("TOrdersSlsController");
 #else
-const TDocumentKind& Kind = BdgSlsKind();
+const TDocumentKind& Kind() {
+    return BdgSlsKind();
+}
 const QString ScreenClass = QStringLiteral("TBudgetsSlsController");
 #endif
 
 // The statement with the kind's tables and columns in place of the quote's.
 QString OfKind(const QString& ASql) {
     QString sql = ASql;
-    return sql.replace(QStringLiteral("BUDGETS_SLS"), Kind.HeaderTable())
-        .replace(QStringLiteral("BDG_SLS"), Kind.Code());
+    return sql.replace(QStringLiteral("BUDGETS_SLS"), Kind().HeaderTable())
+        .replace(QStringLiteral("BDG_SLS"), Kind().Code());
 }
 
 // 100,000 numbers from the cross join of five tables of digits.
@@ -72,7 +77,8 @@ struct TFilledDatabase {
             "WHERE Q.N < 50")));
         // The keys and indexes that the enterprise build gives the quote's tables, and
         // stand-ins for the indexes of the foreign keys that the screen's reads use.
-        const QStringList tables{Kind.HeaderTable(), Kind.LinesTable, Kind.StatesTable(), Kind.FilesTable};
+        const QStringList tables{Kind().HeaderTable(), Kind().LinesTable, Kind().StatesTable(),
+                                 Kind().FilesTable};
         for (const QList<TTableKey>* keys :
              {&TDB_Invoicing_Constraints::UniqueConstraints(), &TDB_Invoicing_Constraints::PrimaryKeys(),
               &TDB_Invoicing_Constraints::Indexes()})
@@ -90,7 +96,7 @@ struct TFilledDatabase {
 #endif
         // The search texts kept for the list, as start-up makes them.
         SynchronizeSalesSearchTexts(Db.DB());
-        Lines = Db.Count(QStringLiteral("SELECT COUNT(*) FROM ") + Kind.LinesTable);
+        Lines = Db.Count(QStringLiteral("SELECT COUNT(*) FROM ") + Kind().LinesTable);
         System = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
         Setup = std::make_unique<TSetup>();
         Setup->SetDBController(Db.NewController());
@@ -222,8 +228,8 @@ void BM_ChangeStateOfTheShownQuote(benchmark::State& state) {
         screen.OnClick_ChangeState(ready ? QStringLiteral("IN_COURSE") : QStringLiteral("READY"));
         ready = !ready;
     }
-    state.counters["history rows"] =
-        static_cast<double>(Filled().Db.Count(QStringLiteral("SELECT COUNT(*) FROM ") + Kind.StatesTable()));
+    state.counters["history rows"] = static_cast<double>(
+        Filled().Db.Count(QStringLiteral("SELECT COUNT(*) FROM ") + Kind().StatesTable()));
     Close(screen);
 }
 BENCHMARK(BM_ChangeStateOfTheShownQuote)->Unit(benchmark::kMillisecond);
