@@ -39,6 +39,8 @@ protected:
     void LoadLines(const QString& AId, THeaderOrm& ADocument) override;
     std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm& ADocument, bool AEditing) override;
     QString ExpectedDateColumn() const override { return QStringLiteral("DTE_ESTIMATED"); }
+    // The filter popover shows its criteria, but the order list is not narrowed by them.
+    void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm>) override {}
     void RegisterHeader() override;
     QString Caption() const override;
     void SetKindTexts() override;

@@ -18,6 +18,7 @@
 #include "TestServices.h"
 #include "ViewDocumentLines.h"
 #include "ViewDocumentStates.h"
+#include "ViewFilterDocsSls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -380,6 +381,27 @@ private slots:
             OpenScreen(*FManager, *FSetup, QStringLiteral("TBudgetsSlsController")));
         QCOMPARE(quotes.DocumentView()->ListBoxFILES->BtnImport->text(), importText);
         quotes.DocumentView()->close();
+    }
+
+    // The filter popover takes its criteria, and the order list stays as it was.
+    void theFilterPopoverChangesNothing() {
+        AddOrder(QStringLiteral("O-1"));
+        AddOrder(QStringLiteral("O-2"));
+        TOrdersSlsController& orders = Open(TLanguageLocation::en_GB);
+        TDocumentView* view = orders.DocumentView();
+        TFilterDocsSlsPanel* filter = orders.FilterPanel();
+        QVERIFY(filter);
+        QTest::mouseClick(view->BtnFilter, Qt::LeftButton);
+        {
+            const TTestDialogs dialogs;
+            dialogs->AnswerText(QStringLiteral("3"));
+            QTest::mouseClick(filter->EditFilterNM_DOC_SINCE, Qt::LeftButton);
+        }
+        QTest::mouseClick(filter->BtnRollupFilter, Qt::LeftButton);
+        QCOMPARE(orders.ListRows()->rowCount(), 2);
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(orders.ListRows()->rowCount(), 2);
+        view->close();
     }
 
     // The card, line and state rows carry the order's names; the quote keeps its own.
