@@ -16,6 +16,11 @@
 
 std::unique_ptr<TConfiguration> AppConfig;
 
+QString EnterpriseParameter(const QString& AColumn) {
+    return AppConfig && AppConfig->Parameters() ? AppConfig->Parameters()->Field(AColumn).AsString()
+                                                : QString();
+}
+
 TConfiguration::TConfiguration(TSetup& ASetup) : FSetup(ASetup) {}
 
 TConfiguration::~TConfiguration() = default;

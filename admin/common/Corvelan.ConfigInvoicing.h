@@ -88,3 +88,6 @@ private:
 
 // The one running configuration of the desktop program, made at login.
 extern std::unique_ptr<TConfiguration> AppConfig;
+
+// A column of the enterprise's parameters as text; empty before they are loaded.
+QString EnterpriseParameter(const QString& AColumn);

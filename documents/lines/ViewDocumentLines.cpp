@@ -20,6 +20,14 @@
 
 #include <utility>
 
+QHash<QString, QString> LineTextsIn(const QList<TLineControlText>& ATexts, TLanguageLocation ALanguage) {
+    const bool spanish = IsSpanishLanguage(ALanguage);
+    QHash<QString, QString> texts;
+    for (const TLineControlText& text : ATexts)
+        texts.insert(QLatin1String(text.Control), QString::fromUtf8(spanish ? text.Spanish : text.English));
+    return texts;
+}
+
 namespace {
 
 bool IsBeingEdited(const QLineEdit* AEdit) {

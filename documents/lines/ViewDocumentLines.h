@@ -2,6 +2,7 @@
 
 #include "Corvelan.BindDataSet.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.LanguageLocation.h"
 
 #include <QHash>
 #include <QList>
@@ -17,6 +18,16 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+
+// A text of a line window's control in both languages.
+struct TLineControlText {
+    const char* Control;
+    const char* English;
+    const char* Spanish;
+};
+
+// The texts by control name in the language (Spanish for every Spanish code).
+QHash<QString, QString> LineTextsIn(const QList<TLineControlText>& ATexts, TLanguageLocation ALanguage);
 
 // The window where one line of a priced document is entered or changed, over the
 // document's window. It shows the line through its one-row dataset (each edit goes

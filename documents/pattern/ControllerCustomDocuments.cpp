@@ -6,6 +6,7 @@
 #include "Corvelan.AttachedFiles.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.Clock.h"
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomViewLayout.h"
 #include "Corvelan.DisplayFormats.h"
@@ -177,11 +178,13 @@ QString TCustomDocumentsController::CodeLabel() const {
 }
 
 TFormModuleView* TCustomDocumentsController::CreateModuleView() {
-    auto* view = new TDocumentView;
+    TDocumentView* view = NewView();
     FRows = new TDocumentListModel(view);
     view->GridMain->setModel(FRows);
     view->GridMain->verticalHeader()->setDefaultSectionSize(19);
     view->GridMain->verticalHeader()->hide();
+    view->DragTreeView->setObjectName(FKind.CardStyle);
+    view->TreeViewLines->SetRowStyle(FKind.LineStyle);
     DocumentModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     FWorkflow->SetOnShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
@@ -317,6 +320,7 @@ void TCustomDocumentsController::RegisterControls() {
     view->ModeListAdd(view->DragTreeView, TMode::fmView);
     view->ModeListAdd(view->GridMain, TMode::fmView);
     view->ListBoxFILES->SetStore(FilesStore());
+    view->ListBoxFILES->SetFilter(EnterpriseParameter(QStringLiteral("FILTER_DOCUMENTS")));
     view->ListBoxFILES->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
     view->ListBoxFILES->SetShowStatus([view](const QString& AText) { view->ShowMessage(AText); });
     view->TabControlDetails->setCurrentWidget(view->TabLines);
@@ -345,6 +349,7 @@ void TCustomDocumentsController::SetIntlViewTexts() {
     view->TreeViewLines->SetButtonTexts(Text("Modify the line (Enter)", "Modificar la línea (Intro)"),
                                         Text("Duplicate the line (Ctrl+D)", "Duplicar la línea (Ctrl+D)"),
                                         Text("Delete the line (Del)", "Eliminar la línea (Supr)"));
+    view->ListBoxFILES->SetTexts(TAttachmentTexts::Common(Setup().Language(), texts.DropTargetFiles));
     SetKindTexts();
     view->RefreshKeyToolTips();
     // The grid's headers follow the language.

@@ -219,6 +219,7 @@ protected:
     virtual std::unique_ptr<TDocumentLinesEditing> NewLinesEditing(THeaderOrm& ADocument) = 0;
 
     // The kind's screen.
+    virtual TDocumentView* NewView() const { return new TDocumentView; }
     virtual QString Caption() const = 0;
     // Builds the header editors into the view, registers their modes and binds them.
     virtual void RegisterHeader() = 0;

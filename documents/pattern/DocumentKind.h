@@ -53,6 +53,10 @@ struct TDocumentKind {
     // The series a new document of the kind may take.
     void (TSeriesController::*LoadSeries)(TSeriesList& list) const = nullptr;
     QString Caption; // the kind in words, "Presupuesto (vta)"
+    // The names of the screen's card, line rows and state rows, as its style sheet knows them.
+    QString CardStyle = QStringLiteral("PtoVtaStyle");
+    QString LineStyle = QStringLiteral("PtoVtaLineStyle");
+    QString StateStyle = QStringLiteral("PtoVtaStateStyle");
 
     // The records, and from them the columns the store reads and writes.
     void SetHeader(const TRecordColumns& header, const QStringList& joins);

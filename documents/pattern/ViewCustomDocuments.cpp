@@ -147,10 +147,17 @@ TDocumentLinesTree::TDocumentLinesTree(QWidget* AParent) : QScrollArea(AParent) 
     setWidget(FBody);
 }
 
+void TDocumentLinesTree::SetRowStyle(const QString& AName) {
+    FRowStyle = AName;
+    for (TDocumentLineRow* row : FRows)
+        row->setObjectName(AName);
+}
+
 void TDocumentLinesTree::SetCount(int ACount) {
     auto* layout = static_cast<QVBoxLayout*>(FBody->layout());
     while (static_cast<int>(FRows.size()) < ACount) {
         auto* row = new TDocumentLineRow(FBody);
+        row->setObjectName(FRowStyle);
         const int index = static_cast<int>(FRows.size());
         layout->insertWidget(index, row);
         connect(row, &TDocumentLineRow::Clicked, this, [this, index] { SetCurrentIndex(index); });

@@ -80,6 +80,8 @@ public:
     void SetCurrentIndex(int AIndex);
     // The tooltips of the rows' buttons, in the user's language.
     void SetButtonTexts(const QString& AModify, const QString& ADuplicate, const QString& ADelete);
+    // The name of the rows, those shown and those made later.
+    void SetRowStyle(const QString& AName);
 
 signals:
     void CurrentChanged(int AIndex);
@@ -100,6 +102,7 @@ private:
     QWidget* FBody = nullptr;
     std::vector<TDocumentLineRow*> FRows;
     int FCount = 0;
+    QString FRowStyle = QStringLiteral("PtoVtaLineStyle");
     int FCurrent = -1;
     QString FModifyText;
     QString FDuplicateText;

@@ -87,7 +87,9 @@ QTreeWidgetItem* TCustomDocumentsController::PreviousStates_InsertTreeViewItem(T
     auto* item = new QTreeWidgetItem(tree);
     item->setData(0, Qt::UserRole, APosition);
     item->setSizeHint(0, QSize(0, TDocumentStateRow::Height));
-    tree->setItemWidget(item, 0, new TDocumentStateRow(tree));
+    auto* row = new TDocumentStateRow(tree);
+    row->setObjectName(Kind().StateStyle);
+    tree->setItemWidget(item, 0, row);
     PreviousStates_DoApplyStyleTreeNodes(*item);
     return item;
 }

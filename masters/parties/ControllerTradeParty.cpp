@@ -240,8 +240,7 @@ void TTradePartyController::ApplyTradeTexts() {
 }
 
 QString TTradePartyController::EnterpriseParameter(const QString& AColumn) {
-    return AppConfig && AppConfig->Parameters() ? AppConfig->Parameters()->Field(AColumn).AsString()
-                                                : QString();
+    return ::EnterpriseParameter(AColumn);
 }
 
 void TTradePartyController::FillBillingLists(const QList<TPartyChoice>& APeriods,

@@ -19,6 +19,9 @@ TDocumentKind MakeKind() {
     kind.CalcDoc = &TCalcsDocuments::CalcDocOrderSales;
     kind.LoadSeries = &TSeriesController::LoadSeriesForOrdSls;
     kind.Caption = QStringLiteral("Pedido (vta)");
+    kind.CardStyle = QStringLiteral("PedVtaStyle");
+    kind.LineStyle = QStringLiteral("PedVtaLineStyle");
+    kind.StateStyle = QStringLiteral("PedVtaStateStyle");
     return kind;
 }
 

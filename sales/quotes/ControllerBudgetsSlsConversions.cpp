@@ -13,6 +13,6 @@ std::vector<TCustomDocumentsController::TConversionCommand> TBudgetsSlsControlle
     std::vector<TConversionCommand> commands;
     for (const auto& [name, target] : items)
         commands.push_back(
-            {QLatin1String(name), std::make_unique<TBudgetsSlsConversion>(*FModel, Workflow(), target)});
+            {QLatin1String(name), std::make_unique<TBudgetsSlsConversion>(Model(), Workflow(), target)});
     return commands;
 }

@@ -1,25 +1,13 @@
 #include "ControllerLinBdgSls.h"
 
-#include "Corvelan.AppModules.h"
-#include "Corvelan.ControllersManager.h"
-#include "Corvelan.RecordMime.h"
-#include "Corvelan.Setup.h"
-#include "Corvelan.ToolTipsController.h"
 #include "IntlLinBdgSls.h"
 #include "ViewLinBdgSls.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QScopedValueRollback>
-#include <QTabWidget>
-#include <QToolButton>
 
 TLinBdgSlsController::TLinBdgSlsController(TDocumentLinesHost AHost, TBudgetsSlsModel& AModel,
                                            TBudgetSlsOrm& AQuote, bool ADocumentEditing, TSetup* ASetup,
                                            TControllersManager* AManager)
-    : TDocumentLinesController(std::move(AHost), AQuote, AModel.NewLinesEditing(AQuote), AModel.Language,
-                               ADocumentEditing),
-      FModel(AModel), FQuote(AQuote), FSetup(ASetup), FManager(AManager) {}
+    : TPricedLinesController(std::move(AHost), AModel, AQuote, ADocumentEditing, TAppModule::amBudgetsSls,
+                             ASetup, AManager) {}
 
 TLinBdgSlsController::~TLinBdgSlsController() = default;
 
@@ -27,121 +15,10 @@ TDocumentLinesView* TLinBdgSlsController::CreateView(QWidget* AOwner) {
     return new TLinBdgSlsView(AOwner);
 }
 
-bool TLinBdgSlsController::ItemPickerAvailable() const {
-    return FSetup && FManager && TControllerClass::IsRegistered(ItemsPicker);
-}
-
 void TLinBdgSlsController::SetViewTexts(TDocumentLinesView& AView) {
     AView.ApplyTexts(TIntlLinBdgSls::Texts(Language()));
 }
 
-void TLinBdgSlsController::PrepareView(TDocumentLinesView& AView) {
-    AView.setWindowTitle(TIntlLinBdgSls::Caption);
-    AView.SetTaxCodes(FModel.TaxCodes());
-    // The quote screen's tooltips over the line window, for as long as it is open.
-    if (FSetup && (FSetup->DBController() || FSetup->MainDBController())) {
-        FToolTipsLine = std::make_unique<TToolTipsController>(*FSetup);
-        FToolTipsLine->SetModule(AppModuleToText(TAppModule::amBudgetsSls).mid(2));
-        FToolTipsLine->SetOwner(&AView);
-    }
-    if (!ItemPickerAvailable()) AView.ModeList().ChangeCurrentMode(AView.BtnListItems, TMode::fmDisabled);
-    const QString sender = AView.objectName();
-    TExceptionGuard::Connect(AView.BtnListItems, &QToolButton::clicked, this, sender,
-                             [this] { OpenItemPicker(); });
-    AView.TabLine->setAcceptDrops(true);
-    AView.TabLine->installEventFilter(this);
-    // A code typed by hand fills the line as the picker would.
-    connect(AView.EditCD_ITEM, &QLineEdit::textEdited, this, [this] { FItemCodeTyped = true; });
-    TExceptionGuard::Connect(AView.EditCD_ITEM, &QLineEdit::editingFinished, this, sender,
-                             [this] { ItemCodeEntered(); });
-}
-
-void TLinBdgSlsController::ViewClosed() {
-    FToolTipsLine.reset();
-}
-
-void TLinBdgSlsController::StartNewLine() {
-    if (!FItemGiven && FModel.ShowItemListAuto() && OpenItemPicker()) return;
-    View()->EditCD_ITEM->setFocus();
-}
-
-bool TLinBdgSlsController::OpenItemPicker() {
-    if (!ItemPickerAvailable() || !View()) return false;
-    const TConfirmSearchEvent chosen(this, [this](TCustomController&, TCustomOrm* AItem) {
-        if (!AItem || !AItem->FindField(QStringLiteral("CD_ITEM"))) return;
-        if (const auto item = FModel.ReadItemForLine(AItem->Field(QStringLiteral("CD_ITEM")).AsString()))
-            SetItem(*item);
-    });
-    FManager->Instantiate(TControllerClass::Named(ItemsPicker), chosen, *FSetup, false);
-    return true;
-}
-
-bool TLinBdgSlsController::EnterTaken() {
-    if (!View() || QApplication::focusWidget() != View()->EditCD_ITEM || !FItemCodeTyped) return false;
-    ItemCodeEntered();
-    return true;
-}
-
-void TLinBdgSlsController::BeforeAccept() {
-    ItemCodeEntered();
-}
-
-void TLinBdgSlsController::ItemCodeEntered() {
-    if (!FItemCodeTyped || !View() || !Line()) return;
-    FItemCodeTyped = false;
-    if (!View()->Submit()) return;
-    const QString code = Line()->Field(QStringLiteral("CD_ITEM")).AsString().trimmed();
-    if (code.isEmpty()) return;
-    if (const auto item = FModel.ReadItemForLine(code)) SetItem(*item);
-}
-
-void TLinBdgSlsController::SetItem(const TItemForLine& AItem) {
-    TDocumentLinesView* view = View();
-    auto* line = static_cast<TLinBdgSlsOrm*>(Line());
-    if (!view || !line || view->Mode() != TMode::fmEdit) return;
-    line->DisableCalcs();
-    try {
-        FModel.SetDataToLine(FQuote, AItem, *line);
-    } catch (...) {
-        // The line is calculated whatever the copy left in it.
-        line->EnableCalcs();
-        LineCalculate();
-        RefreshView();
-        throw;
-    }
-    line->EnableCalcs();
-    Editing().FieldChanged();
-    LineCalculate();
-    RefreshView();
-    view->BringToFront();
-    view->PageControl->setCurrentWidget(view->TabLine);
-    view->EditQTY_QUANTITY->setFocus();
-    view->EditQTY_QUANTITY->selectAll();
-}
-
-void TLinBdgSlsController::NewLineOfItem(const TItemForLine& AItem) {
-    {
-        const QScopedValueRollback<bool> given(FItemGiven, true);
-        NewLine();
-    }
-    SetItem(AItem);
-}
-
-bool TLinBdgSlsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (!View() || AWatched != View()->TabLine)
-        return TDocumentLinesController::eventFilter(AWatched, AEvent);
-    return RecordMime::FilterDrop(
-        AEvent,
-        [this](const QString& AClass, const QString&, const QPoint&) {
-            return AClass == QLatin1String("TItemOrm") && Line() && View()->Mode() == TMode::fmEdit;
-        },
-        [this](const QString&, const QString& AKey) {
-            TExceptionGuard::Run(View()->objectName(), [this, AKey] {
-                if (const auto item = FModel.ReadItemForLine(AKey))
-                    SetItem(*item);
-                else
-                    ShowMessage(Text("The Item indicated not is in the database",
-                                     "El artículo indicado no está en la base de datos"));
-            });
-        });
+QString TLinBdgSlsController::WindowCaption() const {
+    return TIntlLinBdgSls::Caption;
 }

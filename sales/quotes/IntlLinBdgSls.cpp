@@ -1,14 +1,10 @@
 #include "IntlLinBdgSls.h"
 
+#include "ViewDocumentLines.h"
+
 namespace {
 
-struct TControlText {
-    const char* Control;
-    const char* English;
-    const char* Spanish;
-};
-
-const TControlText ControlTexts[] = {
+const QList<TLineControlText> ControlTexts = {
     {"BtnCancelLine", "Cancel", "Cancelar"},
     {"BtnAcceptLine", "Accept", "Aceptar"},
     {"LabelCode", "Code", "Código"},
@@ -41,9 +37,5 @@ const TControlText ControlTexts[] = {
 const QString TIntlLinBdgSls::Caption = QStringLiteral("Lineas de Presupuestos de Venta");
 
 QHash<QString, QString> TIntlLinBdgSls::Texts(TLanguageLocation ALanguage) {
-    const bool spanish = IsSpanishLanguage(ALanguage);
-    QHash<QString, QString> texts;
-    for (const TControlText& text : ControlTexts)
-        texts.insert(QLatin1String(text.Control), QString::fromUtf8(spanish ? text.Spanish : text.English));
-    return texts;
+    return LineTextsIn(ControlTexts, ALanguage);
 }

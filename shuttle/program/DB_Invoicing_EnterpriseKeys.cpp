@@ -684,6 +684,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"ORDERS_SLS", Index("IDX_ORDERS_SLS_04", {"NM_ORD_SLS", "DTE_ORD_SLS"})},
         {"ORDERS_SLS", Index("IDX_ORDERS_SLS_05", {"DS_CONTACT", "DTE_ORD_SLS"})},
         {"ORDERS_SLS", Index("IDX_ORDERS_SLS_06", {"DS_CUSTOMER", "DTE_ORD_SLS"})},
+        // The order list's order: series, then number.
+        {"ORDERS_SLS", Index("IDX_ORDERS_SLS_07", {"CD_SERIES", "NM_ORD_SLS"})},
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_01", {"DTE_ORD_MNF"})},
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_02", {"DTE_ORD_MNF", "ID_ORD_MNF"})},
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_03", {"CD_CUSTOMER", "DTE_ORD_MNF"})},

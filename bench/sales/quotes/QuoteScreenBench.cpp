@@ -1,8 +1,11 @@
-// The quote screen over 100,000 quotes: opening the list, a search of three words
-// beside the plain list, and moving the cursor through quotes of 50 lines and 10 states.
+// The quote screen (or, built with BENCH_ORDERS, the order screen) over 100,000 documents:
+// opening the list, a search of three words beside the plain list, moving the cursor
+// through documents of 50 lines and 10 states, and accepting a new one of 200 lines.
 #include "BenchDigits.h"
 #include "ControllerBudgetsSls.h"
 #include "ControllerLinBdgSls.h"
+#include "ControllerOrdersSls.h"
+#include "ControllerPricedLines.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "DB_Invoicing_Create_Constraints.h"
@@ -21,38 +24,61 @@ void FlushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The kind is made on first use, once the schema's tables are known.
+#ifdef BENCH_ORDERS
+const TDocumentKind& Kind() {
+    return OrdSlsKind();
+}
+const QString ScreenClass = QStringLiteral("TOrdersSlsController");
+#else
+const TDocumentKind& Kind() {
+    return BdgSlsKind();
+}
+const QString ScreenClass = QStringLiteral("TBudgetsSlsController");
+#endif
+
+// The statement with the kind's tables and columns in place of the quote's.
+QString OfKind(const QString& ASql) {
+    QString sql = ASql;
+    return sql.replace(QStringLiteral("BUDGETS_SLS"), Kind().HeaderTable())
+        .replace(QStringLiteral("BDG_SLS"), Kind().Code());
+}
+
 // 100,000 numbers from the cross join of five tables of digits.
 const QString HundredThousand = BenchNumbers(5);
 
 struct TFilledDatabase {
     TFilledDatabase() {
         CreateBenchDigits(Db);
-        Db.Exec(QStringLiteral(
-                    "INSERT INTO BUDGETS_SLS (ID_BDG_SLS, CD_SERIES, NM_BDG_SLS, DTE_BDG_SLS, "
-                    "CD_DOC_STATE, CD_CUSTOMER, DS_CUSTOMER, ID_FISCAL, PHONE_1, EMAIL, ACCOUNT_BLOCKED, "
-                    "SURCHARGE, IS_EXPORT, PRICE_TYPE, WITHHOLDING_PAYED, VAT_REGIME, IMP_NET, IMP_TOTAL) "
-                    "SELECT LPAD(N, 32, '0'), 'A', N + 1, DATEADD(MOD(N, 900) DAY TO DATE '2024-01-01'), "
-                    "'IN_COURSE', 'C' || MOD(N, 500), 'Customer ' || MOD(N, 500) || ' of the ' || "
-                    "IIF(MOD(N, 3) = 0, 'north', 'south') || ' zone', 'B' || N, '600' || N, 'c' || N || "
-                    "'@example.com', 'N', 'N', 'N', 'N', 'N', 'N', MOD(N, 1000), MOD(N, 1000) * 1.21 FROM ") +
-                HundredThousand + QStringLiteral(" ROWS_MADE"));
+        Db.Exec(OfKind(
+            QStringLiteral(
+                "INSERT INTO BUDGETS_SLS (ID_BDG_SLS, CD_SERIES, NM_BDG_SLS, DTE_BDG_SLS, "
+                "CD_DOC_STATE, CD_CUSTOMER, DS_CUSTOMER, ID_FISCAL, PHONE_1, EMAIL, ACCOUNT_BLOCKED, "
+                "SURCHARGE, IS_EXPORT, PRICE_TYPE, WITHHOLDING_PAYED, VAT_REGIME, IMP_NET, IMP_TOTAL) "
+                "SELECT LPAD(N, 32, '0'), 'A', N + 1, DATEADD(MOD(N, 900) DAY TO DATE '2024-01-01'), "
+                "'IN_COURSE', 'C' || MOD(N, 500), 'Customer ' || MOD(N, 500) || ' of the ' || "
+                "IIF(MOD(N, 3) = 0, 'north', 'south') || ' zone', 'B' || N, '600' || N, 'c' || N || "
+                "'@example.com', 'N', 'N', 'N', 'N', 'N', 'N', MOD(N, 1000), MOD(N, 1000) * 1.21 FROM ") +
+            HundredThousand + QStringLiteral(" ROWS_MADE")));
         // The first 50 quotes of the list carry 50 lines and 10 states each.
-        Db.Exec(QStringLiteral(
-                    "INSERT INTO LIN_BDG_SLS (ID_BDG_SLS, LN_BDG_SLS, CD_ITEM, DESCRIPTION, "
-                    "QTY_QUANTITY, PRI_UNIT, IMP_NET, APPLY_SURCHARGE) SELECT LPAD(Q.N, 32, '0'), L.N + 1, "
-                    "'I1', 'Line ' || L.N, 1 + MOD(L.N, 4), 10, 10, 'N' FROM ") +
-                QStringLiteral("(SELECT A.D + 10 * B.D AS N FROM BENCH_DIGITS A, BENCH_DIGITS B) Q, "
-                               "(SELECT A.D + 10 * B.D AS N FROM BENCH_DIGITS A, BENCH_DIGITS B) L "
-                               "WHERE Q.N < 50 AND L.N < 50"));
-        Db.Exec(QStringLiteral(
+        Db.Exec(OfKind(
+            QStringLiteral(
+                "INSERT INTO LIN_BDG_SLS (ID_BDG_SLS, LN_BDG_SLS, CD_ITEM, DESCRIPTION, "
+                "QTY_QUANTITY, PRI_UNIT, IMP_NET, APPLY_SURCHARGE) SELECT LPAD(Q.N, 32, '0'), L.N + 1, "
+                "'I1', 'Line ' || L.N, 1 + MOD(L.N, 4), 10, 10, 'N' FROM ") +
+            QStringLiteral("(SELECT A.D + 10 * B.D AS N FROM BENCH_DIGITS A, BENCH_DIGITS B) Q, "
+                           "(SELECT A.D + 10 * B.D AS N FROM BENCH_DIGITS A, BENCH_DIGITS B) L "
+                           "WHERE Q.N < 50 AND L.N < 50")));
+        Db.Exec(OfKind(QStringLiteral(
             "INSERT INTO BDG_SLS_STATES (ID_BDG_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) "
             "SELECT LPAD(Q.N, 32, '0'), DATEADD(S.D HOUR TO TIMESTAMP '2024-01-01 08:00'), "
             "IIF(MOD(S.D, 2) = 0, 'IN_COURSE', 'READY'), 'ADMIN' FROM "
             "(SELECT A.D + 10 * B.D AS N FROM BENCH_DIGITS A, BENCH_DIGITS B) Q, BENCH_DIGITS S "
-            "WHERE Q.N < 50"));
+            "WHERE Q.N < 50")));
         // The keys and indexes that the enterprise build gives the quote's tables, and
         // stand-ins for the indexes of the foreign keys that the screen's reads use.
-        const QStringList tables{"BUDGETS_SLS", "LIN_BDG_SLS", "BDG_SLS_STATES", "FILES_BDG_SLS"};
+        const QStringList tables{Kind().HeaderTable(), Kind().LinesTable, Kind().StatesTable(),
+                                 Kind().FilesTable};
         for (const QList<TTableKey>* keys :
              {&TDB_Invoicing_Constraints::UniqueConstraints(), &TDB_Invoicing_Constraints::PrimaryKeys(),
               &TDB_Invoicing_Constraints::Indexes()})
@@ -61,10 +87,16 @@ struct TFilledDatabase {
                     Db.Exec(AddKeyStatement(key.Table, key.Key, TSqlDialect::Firebird));
         for (const char* index : {"CREATE INDEX IDX_BENCH_BDG_SLS_SERIES ON BUDGETS_SLS (CD_SERIES)",
                                   "CREATE INDEX IDX_BENCH_FILES_BDG_SLS ON FILES_BDG_SLS (ID_BDG_SLS)"})
-            Db.Exec(QLatin1String(index));
+            Db.Exec(OfKind(QLatin1String(index)));
+#ifdef BENCH_ORDERS
+        Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
+                               "('ORD_SLS', 'Sales orders', 'IN_COURSE')"));
+        Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'ORD_SLS', "
+                               "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
+#endif
         // The search texts kept for the list, as start-up makes them.
         SynchronizeSalesSearchTexts(Db.DB());
-        Lines = Db.Count(QStringLiteral("SELECT COUNT(*) FROM LIN_BDG_SLS"));
+        Lines = Db.Count(QStringLiteral("SELECT COUNT(*) FROM ") + Kind().LinesTable);
         System = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
         Setup = std::make_unique<TSetup>();
         Setup->SetDBController(Db.NewController());
@@ -89,21 +121,21 @@ TFilledDatabase& Filled() {
     return database;
 }
 
-TBudgetsSlsController& Open() {
+TSalesDocumentsController& Open() {
     TFilledDatabase& database = Filled();
-    const int index = database.Manager.Instantiate(
-        TControllerClass::Named(QStringLiteral("TBudgetsSlsController")), *database.Setup, true);
-    return static_cast<TBudgetsSlsController&>(database.Manager.Controllers(index));
+    const int index =
+        database.Manager.Instantiate(TControllerClass::Named(ScreenClass), *database.Setup, true);
+    return static_cast<TSalesDocumentsController&>(database.Manager.Controllers(index));
 }
 
-void Close(TBudgetsSlsController& AScreen) {
+void Close(TSalesDocumentsController& AScreen) {
     AScreen.DocumentView()->close();
     FlushDeletes();
 }
 
 // The list searched again (the refresh button) with the text given.
 void SearchTheList(benchmark::State& state, const QString& AText) {
-    TBudgetsSlsController& screen = Open();
+    TSalesDocumentsController& screen = Open();
     screen.DocumentView()->EditSearch->setText(AText);
     for (auto _ : state)
         screen.DocumentView()->ImageRefresh->click();
@@ -118,16 +150,16 @@ BENCHMARK(BM_OpenTheListOf100000Quotes)->Unit(benchmark::kMillisecond);
 
 // The model's list alone, opened at its first row.
 void BM_TheModelOpensTheListOf100000Quotes(benchmark::State& state) {
-    TBudgetsSlsController& screen = Open();
+    TSalesDocumentsController& screen = Open();
     for (auto _ : state)
-        screen.Model().ExecuteSearch(QString());
+        screen.PricedModel().ExecuteSearch(QString());
     Close(screen);
 }
 BENCHMARK(BM_TheModelOpensTheListOf100000Quotes)->Unit(benchmark::kMillisecond);
 
 // The plain list read to its end, as a scan of every row.
 void BM_ScanTheWholeListOf100000Quotes(benchmark::State& state) {
-    TBudgetsSlsController& screen = Open();
+    TSalesDocumentsController& screen = Open();
     screen.DocumentView()->EditSearch->clear();
     for (auto _ : state) {
         screen.DocumentView()->ImageRefresh->click();
@@ -140,7 +172,7 @@ BENCHMARK(BM_ScanTheWholeListOf100000Quotes)->Unit(benchmark::kMillisecond);
 
 // Three words, read to the end of what they find.
 void BM_ThreeWordSearchOver100000Quotes(benchmark::State& state) {
-    TBudgetsSlsController& screen = Open();
+    TSalesDocumentsController& screen = Open();
     screen.DocumentView()->EditSearch->setText(QStringLiteral("customer 17 north"));
     for (auto _ : state) {
         screen.DocumentView()->ImageRefresh->click();
@@ -153,7 +185,7 @@ BENCHMARK(BM_ThreeWordSearchOver100000Quotes)->Unit(benchmark::kMillisecond);
 
 // One cursor move: the next quote (50 lines, 10 states) becomes the shown one.
 void BM_SyncListGridOn50LineQuotes(benchmark::State& state) {
-    TBudgetsSlsController& screen = Open();
+    TSalesDocumentsController& screen = Open();
     // The plain list, whatever the layout saved by the benchmarks before.
     screen.DocumentView()->EditSearch->clear();
     screen.DocumentView()->ImageRefresh->click();
@@ -171,7 +203,7 @@ BENCHMARK(BM_SyncListGridOn50LineQuotes)->Unit(benchmark::kMillisecond);
 // The refresh button while the tenth quote is shown: the list searched again and the
 // same quote shown once more.
 void BM_RefreshStandingOnTheTenthQuote(benchmark::State& state) {
-    TBudgetsSlsController& screen = Open();
+    TSalesDocumentsController& screen = Open();
     screen.DocumentView()->EditSearch->clear();
     screen.DocumentView()->ImageRefresh->click();
     for (int move = 0; move < 9; ++move)
@@ -187,7 +219,7 @@ BENCHMARK(BM_RefreshStandingOnTheTenthQuote)->Unit(benchmark::kMillisecond);
 // One change of state of the shown quote, as its menu does it: the state with its history
 // row, then the quote shown again from the list searched again.
 void BM_ChangeStateOfTheShownQuote(benchmark::State& state) {
-    TBudgetsSlsController& screen = Open();
+    TSalesDocumentsController& screen = Open();
     screen.DocumentView()->EditSearch->clear();
     screen.DocumentView()->ImageRefresh->click();
     bool ready =
@@ -196,8 +228,8 @@ void BM_ChangeStateOfTheShownQuote(benchmark::State& state) {
         screen.OnClick_ChangeState(ready ? QStringLiteral("IN_COURSE") : QStringLiteral("READY"));
         ready = !ready;
     }
-    state.counters["history rows"] =
-        static_cast<double>(Filled().Db.Count("SELECT COUNT(*) FROM BDG_SLS_STATES"));
+    state.counters["history rows"] = static_cast<double>(
+        Filled().Db.Count(QStringLiteral("SELECT COUNT(*) FROM ") + Kind().StatesTable()));
     Close(screen);
 }
 BENCHMARK(BM_ChangeStateOfTheShownQuote)->Unit(benchmark::kMillisecond);
@@ -217,19 +249,19 @@ void SwitchTheLanguage(benchmark::State& state) {
 // The language switched (as the View menu broadcasts it) while a quote is edited with its
 // line window open: both windows take the new texts.
 void BM_SwitchTheLanguageWithTheLineWindowOpen(benchmark::State& state) {
-    TBudgetsSlsController& screen = Open();
+    TSalesDocumentsController& screen = Open();
     TDocumentView* view = screen.DocumentView();
     view->BtnGoEdition->click();
     view->BtnNew->click();
     screen.EditCD_CUSTOMER_H->setText(QStringLiteral("C1"));
     screen.OnValidate_CD_CUSTOMER();
     view->BtnNewLine->click();
-    if (!screen.LineWindow() || !screen.LineWindow()->IsOpen()) {
+    if (!screen.PricedLineWindow() || !screen.PricedLineWindow()->IsOpen()) {
         state.SkipWithError("the line window did not open");
         return;
     }
     SwitchTheLanguage(state);
-    screen.LineWindow()->CloseIt();
+    screen.PricedLineWindow()->CloseIt();
     view->BtnCancel->click();
     Close(screen);
 }
@@ -237,13 +269,45 @@ BENCHMARK(BM_SwitchTheLanguageWithTheLineWindowOpen)->Unit(benchmark::kMilliseco
 
 // The same on the shown quote: the list is read again in the new language.
 void BM_SwitchTheLanguageOnTheShownQuote(benchmark::State& state) {
-    TBudgetsSlsController& screen = Open();
+    TSalesDocumentsController& screen = Open();
     screen.DocumentView()->EditSearch->clear();
     screen.DocumentView()->ImageRefresh->click();
     SwitchTheLanguage(state);
     Close(screen);
 }
 BENCHMARK(BM_SwitchTheLanguageOnTheShownQuote)->Unit(benchmark::kMillisecond);
+
+// Accept of a new document of 200 lines typed through the line editing: header, lines and
+// number stored in one transaction, then the list searched again standing on it.
+void BM_AcceptANew200LineDocument(benchmark::State& state) {
+    TSalesDocumentsController& screen = Open();
+    TDocumentView* view = screen.DocumentView();
+    view->BtnGoEdition->click();
+    for (auto _ : state) {
+        state.PauseTiming();
+        view->BtnNew->click();
+        screen.EditCD_CUSTOMER_H->setText(QStringLiteral("C1"));
+        screen.OnValidate_CD_CUSTOMER();
+        for (int n = 0; n < 200; ++n) {
+            TCustomOrm& line = screen.LinesEditing()->NewLine();
+            line.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("I1"));
+            line.Field(QStringLiteral("DESCRIPTION")).SetAsString(QStringLiteral("Line %1").arg(n));
+            line.Field(QStringLiteral("QTY_QUANTITY")).SetAsString(QString::number(1 + n % 4));
+            line.Field(QStringLiteral("PRI_UNIT")).SetAsString(QStringLiteral("10"));
+            screen.LinesEditing()->Accept();
+        }
+        screen.LinesChanged();
+        state.ResumeTiming();
+        view->BtnAccept->click();
+        if (view->Mode() != TMode::fmView) {
+            state.SkipWithError("the document was not stored");
+            view->BtnCancel->click();
+            break;
+        }
+    }
+    Close(screen);
+}
+BENCHMARK(BM_AcceptANew200LineDocument)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -5,6 +5,9 @@
 #include "MastersScreens.h"
 #include "QuoteTotals.h"
 
+#include <QLineEdit>
+#include <QtTest>
+
 void QuoteScreenTestBase::PrepareScreens() {
     PrepareTestEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
@@ -71,4 +74,21 @@ void QuoteScreenTestBase::AddQuote(const QString& AId, int ANumber, const QStrin
     }
     Calculate(quote);
     model.SaveDocument(series, quote, TNumbering::nmKeep, true);
+}
+
+void QuoteScreenTestBase::TypeCustomer(TSalesDocumentsController& AScreen, const QString& ACode) {
+    AScreen.EditCD_CUSTOMER_H->setFocus();
+    AScreen.EditCD_CUSTOMER_H->clear();
+    QTest::keyClicks(AScreen.EditCD_CUSTOMER_H, ACode);
+    QTest::keyClick(AScreen.EditCD_CUSTOMER_H, Qt::Key_Return);
+}
+
+void QuoteScreenTestBase::AddLine(TSalesDocumentsController& AScreen, const QString& AItem,
+                                  const QString& AQuantity, const QString& APrice) {
+    TCustomOrm& line = AScreen.LinesEditing()->NewLine();
+    for (const auto& [name, value] : {std::pair{"CD_ITEM", AItem}, std::pair{"DESCRIPTION", AItem},
+                                      std::pair{"QTY_QUANTITY", AQuantity}, std::pair{"PRI_UNIT", APrice}})
+        line.Field(QLatin1String(name)).SetAsString(value);
+    QVERIFY(AScreen.LinesEditing()->Accept());
+    AScreen.LinesChanged();
 }

@@ -40,6 +40,12 @@ protected:
     void AddQuote(const QString& AId, int ANumber, const QString& AState, const QList<TStoredLine>& ALines,
                   const QList<std::pair<const char*, QString>>& AValues = {});
 
+    // The customer's code typed into the header and confirmed with Enter.
+    static void TypeCustomer(TSalesDocumentsController& AScreen, const QString& ACode);
+    // The line form's work, done through the editing it drives.
+    static void AddLine(TSalesDocumentsController& AScreen, const QString& AItem, const QString& AQuantity,
+                        const QString& APrice);
+
     std::unique_ptr<TestDatabase> FSystem;
     std::unique_ptr<QuotesDatabase> FDB;
     std::unique_ptr<TSetup> FSetup;

@@ -1065,13 +1065,6 @@ private:
         return numbers;
     }
 
-    static void TypeCustomer(TBudgetsSlsController& AQuotes, const QString& ACode) {
-        AQuotes.EditCD_CUSTOMER_H->setFocus();
-        AQuotes.EditCD_CUSTOMER_H->clear();
-        QTest::keyClicks(AQuotes.EditCD_CUSTOMER_H, ACode);
-        QTest::keyClick(AQuotes.EditCD_CUSTOMER_H, Qt::Key_Return);
-    }
-
     // A line typed into the quote's line window and accepted with F9; the document's
     // window is disabled while the line window is open.
     static void AddLineThroughTheForm(TBudgetsSlsController& AQuotes, const QString& AItem,
@@ -1097,18 +1090,6 @@ private:
         QVERIFY(!AQuotes.LineWindow()->IsOpen());
         QVERIFY(!AQuotes.LineWindow()->ToolTips());
         QVERIFY(AQuotes.DocumentView()->Pages->isEnabled());
-    }
-
-    // The line form's work, done through the editing it drives.
-    static void AddLine(TBudgetsSlsController& AQuotes, const QString& AItem, const QString& AQuantity,
-                        const QString& APrice) {
-        TCustomOrm& line = AQuotes.LinesEditing()->NewLine();
-        SetValue(line, "CD_ITEM", AItem);
-        SetValue(line, "DESCRIPTION", AItem);
-        SetValue(line, "QTY_QUANTITY", AQuantity);
-        SetValue(line, "PRI_UNIT", APrice);
-        QVERIFY(AQuotes.LinesEditing()->Accept());
-        AQuotes.LinesChanged();
     }
 
     static QStringList Slots(const TBudgetsSlsController& AQuotes) {

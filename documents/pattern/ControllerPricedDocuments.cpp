@@ -1,0 +1,721 @@
+#include "ControllerPricedDocuments.h"
+
+#include "ControllerPricedLines.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.FormControls.h"
+#include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.OwnMessages.h"
+#include "Corvelan.RecordMime.h"
+#include "Corvelan.ReportParameters.h"
+#include "Corvelan.SettingsView.h"
+#include "Corvelan.Setup.h"
+#include "ModelDiscounts.h"
+#include "ModelParty.h"
+#include "ModelPriceSchema.h"
+#include "ViewDocumentLines.h"
+#include "ViewDocumentTaxes.h"
+#include "ViewVATRegimeGroup.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+const QString ItemClass = QStringLiteral("TItemOrm");
+const QString DiscountsScreen = QStringLiteral("TDiscountsController");
+
+void SetOrClear(TOrmField& AField, const TOrmField& AValue) {
+    if (AValue.IsNull())
+        AField.Clear();
+    else
+        AField.SetAsString(AValue.AsString());
+}
+
+// A row of the discounts' part of the economic tab, its cells side by side.
+QHBoxLayout* AddDiscountsRow(QFormLayout* ALayout, QWidget* AParent, QWidget* ALabel = nullptr) {
+    auto* row = new QWidget(AParent);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    ALabel ? ALayout->addRow(ALabel, row) : ALayout->addRow(row);
+    return rowLayout;
+}
+
+} // namespace
+
+TPricedDocumentsController::TPricedDocumentsController(TSetup& ASetup, const TDocumentKind& AKind,
+                                                       TAppModule AModule,
+                                                       std::unique_ptr<TPricedDocumentsModel> AModel,
+                                                       const TPartyScreen& AParty)
+    : TCustomDocumentsController(ASetup, AKind, AModule), FModel(std::move(AModel)), FParty(AParty) {
+    FModel->Language = ASetup.Language();
+    FParties = FParty.NewModel(ASetup);
+    SetLineForm({[this](TLineFormAction AAction, int ALine) { OpenLineWindow(AAction, ALine); },
+                 [this] { return FLineWindow && FLineWindow->IsOpen(); },
+                 [this] {
+                     if (!FLineWindow) return;
+                     FLineWindow->CloseIt();
+                     FLineWindow.reset();
+                 },
+                 [this] {
+                     if (FLineWindow) FLineWindow->SetLanguage(Setup().Language());
+                 }});
+}
+
+TPricedDocumentsController::~TPricedDocumentsController() = default;
+
+void TPricedDocumentsController::OpenLineWindow(TLineFormAction AAction, int ALine,
+                                                const TItemForLine* AItem) {
+    const bool editing = EditDocument() != nullptr;
+    THeaderOrm* document = Displayed();
+    if (!document || (!editing && AAction != TLineFormAction::lfShow)) return;
+    // The window is made for the edited or for the shown document, never kept across the two.
+    if (FLineWindow && FLineWindow->DocumentEditing() != editing) {
+        FLineWindow->CloseIt();
+        FLineWindow.reset();
+    }
+    if (!FLineWindow) FLineWindow = NewLineWindow(*document, editing);
+    switch (AAction) {
+    case TLineFormAction::lfShow:
+        FLineWindow->ShowLine(ALine);
+        break;
+    case TLineFormAction::lfNew:
+        AItem ? FLineWindow->NewLineOfItem(*AItem) : FLineWindow->NewLine();
+        break;
+    case TLineFormAction::lfModify:
+        FLineWindow->ModifyLine(ALine);
+        break;
+    case TLineFormAction::lfDuplicate:
+        FLineWindow->DuplicateLine();
+        break;
+    }
+}
+
+TQuery& TPricedDocumentsController::SearchList(const QString& AText) {
+    FModel->ExecuteSearch(AText);
+    return FModel->List();
+}
+
+void TPricedDocumentsController::SetDefaultValues(THeaderOrm& ADocument) {
+    FModel->SetDefaultValues(ADocument);
+}
+
+bool TPricedDocumentsController::BusinessRulesValidate(THeaderOrm& ADocument) {
+    return FModel->BusinessRulesValidate(ADocument);
+}
+
+QString TPricedDocumentsController::SaveDocument(THeaderOrm& ADocument, bool AIsNew, bool ASeriesChanged) {
+    return FModel->FixDocumentNumber(Series(), ADocument, AIsNew, ASeriesChanged);
+}
+
+void TPricedDocumentsController::DeleteDocument(const QString& AId) {
+    FModel->DeleteDocument(AId);
+}
+
+QString TPricedDocumentsController::ReferencingTable(const QString& AId) {
+    TDBIntegrity* integrity = FModel->DBIntegrity();
+    integrity->ClearOriginalValues();
+    integrity->AddOriginalValue(AId);
+    return integrity->IsReferenced() ? integrity->LastTableName() : QString();
+}
+
+void TPricedDocumentsController::CloneFiles(const QString& AOrigin, const QString& ADestiny) {
+    FModel->CloneFiles(AOrigin, ADestiny);
+}
+
+void TPricedDocumentsController::SetNewSerialNumber(THeaderOrm& ADocument, const QString& ASeries) {
+    TPricedDocumentsModel::SetNewSerialNumber(Kind(), Series(), ADocument, ASeries);
+}
+
+std::unique_ptr<TDocumentLinesEditing> TPricedDocumentsController::NewLinesEditing(THeaderOrm& ADocument) {
+    return FModel->NewLinesEditing(ADocument);
+}
+
+QString TPricedDocumentsController::PartyColumn(const char* APrefix) const {
+    return QLatin1String(APrefix) + FModel->Party().CodeColumn.mid(3);
+}
+
+// The screen
+
+QLineEdit* TPricedDocumentsController::AddEdit(QFormLayout* ALayout, const QString& ALabel,
+                                               const QString& AName, const QString& AField, bool AShownOnly) {
+    TDocumentView* view = DocumentView();
+    auto* edit = NamedChild<QLineEdit>(ALayout->parentWidget(), AName);
+    ALayout->addRow(NamedChild<QLabel>(ALayout->parentWidget(), ALabel), edit);
+    if (AShownOnly) {
+        view->ModeListAdd(edit, TMode::fmReadOnly);
+        BindShown(edit, AField);
+    } else {
+        view->ModeListAdd(edit, TMode::fmEdit);
+        Bind(edit, AField);
+    }
+    return edit;
+}
+
+QLineEdit* TPricedDocumentsController::AddHeaderEdit(const QString& ALabel, const QString& AName,
+                                                     const QString& AField, int ARow, int AColumn,
+                                                     TMode AMode, TValidations AValidations) {
+    TDocumentView* view = DocumentView();
+    auto* control = new QLineEdit(view->PanelHeader);
+    view->AddHeaderEditor(ALabel, control, AName, ARow, AColumn);
+    view->ModeListAdd(control, AMode, AValidations);
+    Bind(control, AField);
+    return control;
+}
+
+void TPricedDocumentsController::RegisterHeader() {
+    TDocumentView* view = DocumentView();
+    const QString number = Kind().NumberColumn();
+    const QString date = Kind().DateColumn();
+    const QString code = FModel->Party().CodeColumn;
+    const QString name = PartyColumn("DS_");
+    EditCD_SERIES =
+        AddHeaderEdit(QStringLiteral("LabelSerialNumber"), QStringLiteral("EditCD_SERIES"),
+                      QStringLiteral("CD_SERIES"), 0, 0, TMode::fmReadOnly, {TValidationType::vtNotEmpty});
+    BuildSeriesCell();
+    EditNumber = AddHeaderEdit(QStringLiteral("LabelNumber"), QStringLiteral("Edit") + number, number, 0, 1,
+                               TMode::fmEdit, {TValidationType::vtNotEmpty});
+    EditDate =
+        AddHeaderEdit(QStringLiteral("LabelDate"), QStringLiteral("Edit") + date, date, 0, 2, TMode::fmEdit);
+    EditHIS_DOCUMENT = AddHeaderEdit(QStringLiteral("LabelHisDocument"), QStringLiteral("EditHIS_DOCUMENT"),
+                                     QStringLiteral("HIS_DOCUMENT"), 1, 0, TMode::fmEdit);
+    EditDTE_HIS_DATE = AddHeaderEdit(QStringLiteral("LabelHisDate"), QStringLiteral("EditDTE_HIS_DATE"),
+                                     QStringLiteral("DTE_HIS_DATE"), 1, 1, TMode::fmEdit);
+    EditDTE_EXPECTED = AddHeaderEdit(QStringLiteral("LabelExpected"), QStringLiteral("EditDTE_EXPECTED"),
+                                     ExpectedDateColumn(), 1, 2, TMode::fmEdit);
+    EditID_FISCAL_H = AddHeaderEdit(QStringLiteral("LabelIdFiscalH"), QStringLiteral("EditID_FISCAL_H"),
+                                    QStringLiteral("ID_FISCAL"), 2, 0, TMode::fmEdit);
+    EditPartyH =
+        AddHeaderEdit(QStringLiteral("Label") + FParty.Name,
+                      QStringLiteral("Edit") + code + QStringLiteral("_H"), code, 2, 1, TMode::fmEdit);
+    BtnListPartiesH = NamedChild<QPushButton>(view->PanelHeader,
+                                              QStringLiteral("BtnList") + FParty.Name + QStringLiteral("sH"));
+    BtnListPartiesH->setText(QStringLiteral("..."));
+    view->HeaderLayout->addWidget(BtnListPartiesH, 2, 4);
+    view->ModeListAdd(BtnListPartiesH, PartiesButtonMode());
+    EditPartyNameH =
+        AddHeaderEdit(QStringLiteral("LabelDS") + FParty.Name + QStringLiteral("H"),
+                      QStringLiteral("Edit") + name + QStringLiteral("_H"), name, 3, 0, TMode::fmEdit);
+    view->HeaderLayout->addWidget(EditPartyNameH, 3, 1, 1, 5);
+    BuildGeneral();
+    BuildEconomic();
+    DefineLookups();
+    WireHeader();
+}
+
+void TPricedDocumentsController::BuildSeriesCell() {
+    TDocumentView* view = DocumentView();
+    BtnSelectSeries = NamedChild<QPushButton>(view->PanelHeader, QStringLiteral("BtnSelectSeries"));
+    BtnSelectSeries->setText(QStringLiteral("..."));
+    // The series field with its button in one cell.
+    view->HeaderLayout->removeWidget(EditCD_SERIES);
+    auto* cell = new QWidget(view->PanelHeader);
+    auto* cellLayout = new QHBoxLayout(cell);
+    cellLayout->setContentsMargins(0, 0, 0, 0);
+    cellLayout->addWidget(EditCD_SERIES, 1);
+    cellLayout->addWidget(BtnSelectSeries);
+    view->HeaderLayout->addWidget(cell, 0, 1);
+    view->ModeListAdd(BtnSelectSeries, TMode::fmEdit);
+    connect(BtnSelectSeries, &QPushButton::clicked, this,
+            [this] { Guard([this] { OnClick_BtnSelectSerie(); }); });
+}
+
+void TPricedDocumentsController::WireHeader() {
+    TDocumentView* view = DocumentView();
+    connect(EditPartyH, &QLineEdit::editingFinished, this,
+            [this] { Guard([this] { OnValidate_PartyCode(); }); });
+    connect(BtnListPartiesH, &QPushButton::clicked, this,
+            [this] { Guard([this] { OnClick_ListParties(); }); });
+    connect(BtnListDiscounts, &QPushButton::clicked, this,
+            [this] { Guard([this] { OnClick_ListDiscounts(); }); });
+    connect(BtnRemoveDiscount, &QPushButton::clicked, this,
+            [this] { Guard([this] { OnClick_RemoveDiscount(); }); });
+    FDropTargets = {view->PanelHeader, view->TabControlDetails, EditPartyH, view->TreeViewLines,
+                    view->TreeViewLines->viewport()};
+    for (QWidget* target : FDropTargets) {
+        target->setAcceptDrops(true);
+        target->installEventFilter(this);
+    }
+}
+
+TMode TPricedDocumentsController::PartiesButtonMode() const {
+    return PickerButtonMode(ProfileStatus(FParty.ProfileOption, TMode::fmFixed), TMode::fmFixed,
+                            FParty.PickerClass);
+}
+
+void TPricedDocumentsController::BuildGeneral() {
+    QFormLayout* layout = DocumentView()->GeneralLayout;
+    const QString code = FModel->Party().CodeColumn;
+    QLineEdit* codeEdit =
+        AddEdit(layout, QStringLiteral("LabelCode"), QStringLiteral("Edit") + code, code, true);
+    {
+        // The party's code with its list button in one row.
+        auto* cell = new QWidget(layout->parentWidget());
+        // The layout hands back the code's old item; it is ours to free.
+        delete layout->replaceWidget(codeEdit, cell);
+        auto* cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(0, 0, 0, 0);
+        cellLayout->addWidget(codeEdit, 1);
+        BtnListParties =
+            NamedChild<QPushButton>(cell, QStringLiteral("BtnList") + FParty.Name + QStringLiteral("s"));
+        BtnListParties->setText(QStringLiteral("..."));
+        cellLayout->addWidget(BtnListParties);
+        DocumentView()->ModeListAdd(BtnListParties, PartiesButtonMode());
+        connect(BtnListParties, &QPushButton::clicked, this,
+                [this] { Guard([this] { OnClick_ListParties(); }); });
+    }
+    const auto add = [&](const char* ALabel, const char* AField, bool AShownOnly = false) {
+        AddEdit(layout, QLatin1String(ALabel), QStringLiteral("Edit") + QLatin1String(AField),
+                QLatin1String(AField), AShownOnly);
+    };
+    add("LabelIdFiscal", "ID_FISCAL", true);
+    add("LabelHisCode", "HIS_CODE");
+    AddEdit(layout, QStringLiteral("LabelDS") + FParty.Name, QStringLiteral("Edit") + PartyColumn("DS_"),
+            PartyColumn("DS_"), true);
+    add("LabelContact", "DS_CONTACT");
+    add("LabelAddress", "ADDR_LINE_1");
+    add("LabelAddress2", "ADDR_LINE_2");
+    add("LabelCity", "CITY");
+    add("LabelProvince", "PROVINCE");
+    add("LabelPostalCode", "POSTAL_CODE");
+    add("LabelCountry", "COUNTRY");
+    add("LabelPhones", "PHONE_1");
+    add("LabelPhone2", "PHONE_2");
+    add("LabelPhone3", "PHONE_3");
+    add("LabelWebPage", "WEB_ADDRESS");
+    add("LabelEmail", "EMAIL");
+    auto* surcharge = NamedChild<QCheckBox>(layout->parentWidget(), QStringLiteral("CheckBoxSURCHARGE"));
+    layout->addRow(surcharge);
+    DocumentView()->ModeListAdd(surcharge, TMode::fmEdit);
+    Bind(surcharge, QStringLiteral("SURCHARGE"));
+}
+
+void TPricedDocumentsController::BuildEconomic() {
+    TDocumentView* view = DocumentView();
+    QFormLayout* layout = view->EconomicLayout;
+    AddEdit(layout, QStringLiteral("LabelDSBank"), QStringLiteral("EditDS_BANK"), QStringLiteral("DS_BANK"));
+    AddEdit(layout, QStringLiteral("LabelSwift"), QStringLiteral("EditSWIFT"), QStringLiteral("SWIFT"));
+    AddEdit(layout, QStringLiteral("LabelIBAN"), QStringLiteral("EditIBAN"), QStringLiteral("IBAN"));
+    GroupBoxVAT_REGIME = new TVATRegimeGroup(view->TabEconomic);
+    layout->addRow(GroupBoxVAT_REGIME);
+    for (QWidget* radio : std::initializer_list<QWidget*>{
+             GroupBoxVAT_REGIME->RadioBtnNational, GroupBoxVAT_REGIME->RadioBtnIntraUE,
+             GroupBoxVAT_REGIME->RadioBtnIntraVAT, GroupBoxVAT_REGIME->RadioBtnExport,
+             GroupBoxVAT_REGIME->RadioBtnNULL})
+        view->ModeListAdd(radio, TMode::fmEdit);
+    GroupBoxVAT_REGIME->Attach(*view, Kind(), [this] { return EditDocument(); });
+    layout->addRow(NamedChild<QLabel>(view->TabEconomic, QStringLiteral("LabelAppliedDiscounts")));
+    BuildDiscountHeadings();
+    BuildDiscountSlots();
+    BtnListDiscounts = NamedChild<QPushButton>(view->TabEconomic, QStringLiteral("BtnListDiscounts"));
+    BtnRemoveDiscount = NamedChild<QPushButton>(view->TabEconomic, QStringLiteral("BtnRemoveDiscount"));
+    BtnListDiscounts->setText(QStringLiteral("+"));
+    BtnRemoveDiscount->setText(QStringLiteral("-"));
+    layout->addRow(BtnListDiscounts, BtnRemoveDiscount);
+    view->ModeListAdd(BtnListDiscounts,
+                      TControllerClass::IsRegistered(DiscountsScreen) ? TMode::fmEdit : TMode::fmDisabled);
+    view->ModeListAdd(BtnRemoveDiscount, TMode::fmEdit);
+    BuildDiscountTotals();
+    BuildTaxBreakdown();
+    AddEdit(layout, QStringLiteral("LabelImportRaw"), QStringLiteral("EditIMP_RAW"),
+            QStringLiteral("IMP_RAW"), true);
+    AddEdit(layout, QStringLiteral("LabelImpDiscounts"), QStringLiteral("EditIMP_DISCS"),
+            QStringLiteral("IMP_DISCS"), true);
+    AddEdit(layout, QStringLiteral("LabelImpNet"), QStringLiteral("EditIMP_NET"), QStringLiteral("IMP_NET"),
+            true);
+    AddEdit(layout, QStringLiteral("LabelImportTaxes"), QStringLiteral("EditIMP_TAXES"),
+            QStringLiteral("IMP_TAXES"), true);
+    AddEdit(layout, QStringLiteral("LabelImportTotal"), QStringLiteral("EditIMP_TOTAL"),
+            QStringLiteral("IMP_TOTAL"), true);
+}
+
+// A row per slot: its code, description, base, percentage, amount and, from the second
+// on, whether it applies over the previous ones.
+void TPricedDocumentsController::BuildDiscountSlots() {
+    TDocumentView* view = DocumentView();
+    QFormLayout* layout = view->EconomicLayout;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const QString n = QString::number(slot);
+        auto* row = new QWidget(view->TabEconomic);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        for (const QString& field :
+             {QStringLiteral("CD_DISC_"), QStringLiteral("DS_DISC_"), QStringLiteral("IMP_BASE_DISC_"),
+              QStringLiteral("PRC_DISC_"), QStringLiteral("IMP_DISC_")}) {
+            auto* edit = NamedChild<QLineEdit>(row, QStringLiteral("Edit") + field + n);
+            rowLayout->addWidget(edit);
+            view->ModeListAdd(edit, TMode::fmReadOnly);
+            BindShown(edit, field + n);
+        }
+        if (slot > 1) {
+            auto* over = NamedChild<QCheckBox>(row, QStringLiteral("CheckOVER_PREVIOUS_") + n);
+            rowLayout->addWidget(over);
+            view->ModeListAdd(over, TMode::fmReadOnly);
+            BindShown(over, QStringLiteral("OVER_PREVIOUS_") + n);
+        }
+        auto* label = NamedChild<QLabel>(view->TabEconomic, QStringLiteral("LabelDisc") + n);
+        label->setText(n);
+        layout->addRow(label, row);
+    }
+}
+
+void TPricedDocumentsController::BuildDiscountHeadings() {
+    TDocumentView* view = DocumentView();
+    QHBoxLayout* row = AddDiscountsRow(view->EconomicLayout, view->TabEconomic);
+    row->addStretch(2);
+    for (const char* name : {"LabelImportBase", "LabelDiscountPercent", "LabelDiscountImport"})
+        row->addWidget(NamedChild<QLabel>(row->parentWidget(), QLatin1String(name)), 1);
+}
+
+void TPricedDocumentsController::BuildDiscountTotals() {
+    TDocumentView* view = DocumentView();
+    QHBoxLayout* row = AddDiscountsRow(view->EconomicLayout, view->TabEconomic,
+                                       NamedChild<QLabel>(view->TabEconomic, QStringLiteral("LabelImpNetA")));
+    for (const auto& [name, field] :
+         {std::pair{"EditIMP_NET_A", "IMP_NET"}, std::pair{"EditPRC_REAL_DISC", "PRC_REAL_DISC"},
+          std::pair{"EditIMP_DISCS_A", "IMP_DISCS"}}) {
+        auto* edit = NamedChild<QLineEdit>(row->parentWidget(), QLatin1String(name));
+        row->addWidget(edit);
+        view->ModeListAdd(edit, TMode::fmReadOnly);
+        BindShown(edit, QLatin1String(field));
+    }
+}
+
+void TPricedDocumentsController::BuildTaxBreakdown() {
+    TDocumentView* view = DocumentView();
+    auto* taxes = new TDocumentTaxesBox(view->TabEconomic);
+    view->EconomicLayout->addRow(taxes);
+    for (const TShownAmount& amount : taxes->Amounts()) {
+        view->ModeListAdd(amount.Edit, TMode::fmReadOnly);
+        BindShown(amount.Edit, amount.Field);
+    }
+}
+
+void TPricedDocumentsController::DefineLookups() {
+    TPartyLookups::THost host;
+    host.Editing = [this] { return Editing(); };
+    host.SetColumn = [this](const QString& AColumn, const QString& ACode) {
+        if (AColumn == QStringLiteral("CD_SCHEMA") && !ACode.isEmpty()) {
+            SetPriceSchema(ACode);
+            return;
+        }
+        ChangeHeader([&](THeaderOrm& ADocument) {
+            ACode.isEmpty() ? ADocument.Field(AColumn).Clear() : ADocument.Field(AColumn).SetAsString(ACode);
+        });
+    };
+    host.Column = [this](const QString& AColumn) {
+        const THeaderOrm* document = Displayed();
+        return document ? document->Field(AColumn).AsString() : QString();
+    };
+    host.Status = [this](const QString& AText) { DocumentView()->ShowMessage(AText); };
+    host.Buttons = TLookupButtons::ScreenOutsideEditing;
+    FLookups = std::make_unique<TPartyLookups>(*this, *FParties, host);
+    TDocumentView* view = DocumentView();
+    for (const TPartyLookupDef& def : FParty.Lookups)
+        FLookups->Add(def, view->TabGeneral, view->GeneralLayout);
+    FLookups->RegisterModes(
+        *view, [this](const QString& AOption, TMode ADefault) { return ProfileStatus(AOption, ADefault); });
+    FLookups->RefreshAll();
+}
+
+void TPricedDocumentsController::FillCard(TDocumentCard& ACard, const THeaderOrm& ADocument) const {
+    const auto text = [&ADocument](const QString& AField) { return ADocument.Field(AField).DisplayText(); };
+    ACard.SetText(QStringLiteral("textSERIE"), text(QStringLiteral("CD_SERIES")));
+    ACard.SetText(QStringLiteral("textNUM_DOC"), text(Kind().NumberColumn()));
+    ACard.SetText(QStringLiteral("textFECHA"), text(Kind().DateColumn()));
+    ACard.SetText(QStringLiteral("textCD_CLIENTE"), text(FModel->Party().CodeColumn) +
+                                                        QStringLiteral("     -     ") +
+                                                        text(PartyColumn("DS_")));
+    ACard.SetText(QStringLiteral("textNIF"), text(QStringLiteral("ID_FISCAL")));
+    ACard.SetText(QStringLiteral("textTELEFONO"), text(QStringLiteral("PHONE_1")));
+    ACard.SetText(QStringLiteral("textEMAIL"), text(QStringLiteral("EMAIL")));
+    ACard.SetText(QStringLiteral("textIMP_NETO"), text(QStringLiteral("IMP_NET")));
+    ACard.SetText(QStringLiteral("textIMP_TOTAL"), text(QStringLiteral("IMP_TOTAL")));
+    ACard.SetText(QStringLiteral("textSTATE"), ShownStateDescription());
+}
+
+void TPricedDocumentsController::HeaderShown(const THeaderOrm* ADocument) {
+    if (FLookups) FLookups->ShowColumns();
+    GroupBoxVAT_REGIME->ShowRegime(ADocument ? ADocument->Field(QStringLiteral("VAT_REGIME")).AsString()
+                                             : QString());
+    if (!ADocument || Editing()) return;
+    DocumentView()->EditDS_DOC_STATE->setText(ShownStateDescription());
+}
+
+QWidget* TPricedDocumentsController::PartyEditor() const {
+    return EditPartyH;
+}
+
+QWidget* TPricedDocumentsController::ReferencedFocus() const {
+    return EditHIS_DOCUMENT;
+}
+
+QWidget* TPricedDocumentsController::SeriesButton() const {
+    return BtnSelectSeries;
+}
+
+QWidget* TPricedDocumentsController::NumberEditor() const {
+    return EditNumber;
+}
+
+void TPricedDocumentsController::NewStarted() {
+    QString listAuto;
+    try {
+        listAuto =
+            TDBReportParameters(*Setup().DBController()).Values().value(FParty.ListAutoParameter).toString();
+    } catch (const std::exception&) {
+        // no parameters stored: the defaults
+    }
+    if (listAuto.trimmed() == QStringLiteral("Y"))
+        OnClick_ListParties();
+    else
+        EditPartyH->setFocus();
+}
+
+void TPricedDocumentsController::MessageListener(int ASenderID, int AMessageID) {
+    if (AMessageID == TControllersManager::MsgLanguageChanged) {
+        FModel->Language = Setup().Language();
+        FParties->Language = Setup().Language();
+    }
+    TCustomDocumentsController::MessageListener(ASenderID, AMessageID);
+    if (AMessageID != TControllersManager::MsgRowChanged || !FLookups) return;
+    // Only the sender's list is read again; schemas and parties are not refreshed by messages.
+    static const QList<std::pair<TAppModule, TPartyLookup>> refreshed{
+        {TAppModule::amActivities, TPartyLookup::Activities},
+        {TAppModule::amCurrencies, TPartyLookup::Currencies},
+        {TAppModule::amAgents, TPartyLookup::Agents},
+        {TAppModule::amPayment_Forms, TPartyLookup::PaymentForms},
+        {TAppModule::amCustomer_Types, TPartyLookup::PartyTypes},
+        {TAppModule::amZones, TPartyLookup::Zones},
+        {TAppModule::amRoutes, TPartyLookup::Routes},
+        {TAppModule::amTransports, TPartyLookup::Transports}};
+    for (const auto& [module, kind] : refreshed)
+        if (static_cast<int>(module) == ASenderID) FLookups->RefreshKind(kind);
+}
+
+// Party
+
+void TPricedDocumentsController::SetParty(const TCustomOrm& AParty) {
+    ChangeHeader([&](THeaderOrm& AHeader) {
+        TPricedDocumentsModel::SetDataToParty(FModel->Party(), AHeader, AParty);
+        for (const QString& column : FParty.DiscountColumns) {
+            const TOrmField& code = AParty.Field(column);
+            if (code.IsNull()) continue;
+            const auto discount = TDiscountsModel(*Setup().DBController(), Setup().DisplayFormats(), false)
+                                      .GetDiscount(code.AsString());
+            if (!discount->Field(QStringLiteral("CD_DISCOUNT")).IsNull()) PutDiscount(AHeader, *discount);
+        }
+    });
+}
+
+void TPricedDocumentsController::OnClick_OK_Parties(TCustomOrm* AParty) {
+    if (!AParty || !AParty->FindField(FModel->Party().CodeColumn) || !Editing()) return;
+    RemoveAllDiscounts();
+    SetParty(*AParty);
+    BringToFront();
+    EditHIS_DOCUMENT->setFocus();
+}
+
+void TPricedDocumentsController::OnValidate_PartyCode() {
+    if (!Editing()) return;
+    const QString column = FModel->Party().CodeColumn;
+    const QString typed = EditPartyH->text().trimmed();
+    const QString current = EditDocument()->Field(column).AsString();
+    if (typed.isEmpty() || typed.compare(current, Qt::CaseInsensitive) == 0) return;
+    const std::unique_ptr<TCustomOrm> party = FParty.Find(*FParties, typed);
+    if (!party || party->Field(column).IsNull()) {
+        DocumentView()->ShowMessage(Text(FParty.UnknownEnglish, FParty.UnknownSpanish));
+        EditPartyH->setFocus();
+        return;
+    }
+    SetParty(*party);
+    EditPartyH->setFocus();
+}
+
+void TPricedDocumentsController::OpenPicker(const QString& AClass, const QString& AKeyField,
+                                            const QString& AKey, std::function<void(TCustomOrm*)> APicked) {
+    TControllersManager* manager = CallerManager();
+    if (!manager || !TControllerClass::IsRegistered(AClass)) return;
+    const TControllerClass screen = TControllerClass::Named(AClass);
+    const bool shift = TfwTools::IsShiftKeyPressed();
+    if (!Editing()) {
+        manager->Instantiate(screen, Setup(), shift);
+        return;
+    }
+    // The pick is handed back through a guarded pointer: nothing happens once this screen is gone.
+    const TConfirmSearchEvent pick(
+        this, [APicked = std::move(APicked)](TCustomController&, TCustomOrm* ARecord) { APicked(ARecord); });
+    if (AKeyField.isEmpty())
+        manager->Instantiate(screen, pick, Setup(), shift);
+    else
+        manager->Instantiate(screen, pick, AKeyField, QVariant(QVariantList{AKey}), TLocateOptions(), Setup(),
+                             shift);
+}
+
+void TPricedDocumentsController::OnClick_ListParties() {
+    const THeaderOrm* document = Displayed();
+    const QString column = FModel->Party().CodeColumn;
+    OpenPicker(FParty.PickerClass, column, document ? document->Field(column).AsString() : QString(),
+               [this](TCustomOrm* ARecord) { OnClick_OK_Parties(ARecord); });
+}
+
+// Discounts
+
+bool TPricedDocumentsController::PutDiscount(THeaderOrm& ADocument, const TCustomOrm& ADiscount) {
+    for (int slot = 1; slot <= 3; ++slot) {
+        const QString n = QString::number(slot);
+        TOrmField& code = ADocument.Field(QStringLiteral("CD_DISC_") + n);
+        if (!code.IsNull()) continue;
+        SetOrClear(code, ADiscount.Field(QStringLiteral("CD_DISCOUNT")));
+        // The slot keeps the description as far as its column is wide.
+        SetOrClear(ADocument.Field(QStringLiteral("DS_DISC_") + n),
+                   ADiscount.Field(QStringLiteral("DS_DISCOUNT")));
+        SetOrClear(ADocument.Field(QStringLiteral("PRC_DISC_") + n),
+                   ADiscount.Field(QStringLiteral("PRC_DISCOUNT")));
+        if (slot > 1)
+            SetOrClear(ADocument.Field(QStringLiteral("OVER_PREVIOUS_") + n),
+                       ADiscount.Field(QStringLiteral("OVER_PREVIOUS")));
+        return true;
+    }
+    TMessage::Information(DocumentView(), Text("Can be applied a maximum of three discounts",
+                                               "Se puede aplicar un máximo de tres descuentos"));
+    return false;
+}
+
+void TPricedDocumentsController::SetDiscount(const QString& ACode) {
+    if (!Editing()) return;
+    TDiscountsModel discounts(*Setup().DBController(), Setup().DisplayFormats(), false);
+    discounts.SetShowMessage([this](const QString& AText) { DocumentView()->ShowMessage(AText); });
+    const auto discount = discounts.GetDiscount(ACode);
+    if (discount->Field(QStringLiteral("CD_DISCOUNT")).IsNull()) {
+        DocumentView()->ShowMessage(Text("The discount indicated not is in the database",
+                                         "El descuento indicado no está en la base de datos"));
+        return;
+    }
+    ChangeHeader([&](THeaderOrm& ADocument) { PutDiscount(ADocument, *discount); });
+}
+
+void TPricedDocumentsController::OnClick_ListDiscounts() {
+    OpenPicker(DiscountsScreen, QString(), QString(), [this](TCustomOrm* ARecord) {
+        if (auto* discount = dynamic_cast<TDiscountOrm*>(ARecord); discount && Editing())
+            ChangeHeader([&](THeaderOrm& ADocument) { PutDiscount(ADocument, *discount); });
+    });
+}
+
+void TPricedDocumentsController::ClearSlot(THeaderOrm& ADocument, int ASlot) {
+    const QString n = QString::number(ASlot);
+    for (const QString& column :
+         {QStringLiteral("CD_DISC_"), QStringLiteral("DS_DISC_"), QStringLiteral("PRC_DISC_")})
+        ADocument.Field(column + n).Clear();
+    if (ASlot > 1) ADocument.Field(QStringLiteral("OVER_PREVIOUS_") + n).Clear();
+}
+
+void TPricedDocumentsController::RemoveAllDiscounts() {
+    if (!Editing()) return;
+    for (int slot = 3; slot >= 1; --slot)
+        if (!EditDocument()->Field(QStringLiteral("CD_DISC_%1").arg(slot)).IsNull())
+            ChangeHeader([&](THeaderOrm& ADocument) { ClearSlot(ADocument, slot); });
+}
+
+void TPricedDocumentsController::OnClick_RemoveDiscount() {
+    if (!Editing()) return;
+    static const char* const questions[] = {"¿Desea eliminar el descuento añadido? Será definitivo.",
+                                            "¿Desea eliminar el segundo descuento? Será definitivo.",
+                                            "¿Desea eliminar el tercer descuento? Será definitivo."};
+    for (int slot = 3; slot >= 1; --slot) {
+        if (EditDocument()->Field(QStringLiteral("CD_DISC_%1").arg(slot)).IsNull()) continue;
+        const int answer =
+            TMessage::MessageFormRef(QString::fromUtf8(questions[slot - 1]), TMessageType::mtConfirmation,
+                                     mbSiNo, TDefaultBtn::dbSecond, DocumentView());
+        if (answer == TModalResult::mrYes)
+            ChangeHeader([&](THeaderOrm& ADocument) { ClearSlot(ADocument, slot); });
+        return;
+    }
+}
+
+// Price schema
+
+void TPricedDocumentsController::SetPriceSchema(const QString& ACode) {
+    if (!Editing()) return;
+    const auto schema =
+        TPriceSchemaModel(*Setup().DBController(), Setup().DisplayFormats(), false).GetPriceSchema(ACode);
+    if (schema->Field(QStringLiteral("CD_SCHEMA")).IsNull()) {
+        DocumentView()->ShowMessage(Text("The price schema indicated not is in the database",
+                                         "El esquema de precios indicado no está en la base de datos"));
+        HeaderShown(Displayed());
+        return;
+    }
+    ChangeHeader([&](THeaderOrm& ADocument) {
+        ADocument.Field(QStringLiteral("CD_SCHEMA"))
+            .SetAsString(schema->Field(QStringLiteral("CD_SCHEMA")).AsString());
+        SetOrClear(ADocument.Field(QStringLiteral("PRICE_TYPE")),
+                   schema->Field(QStringLiteral("PRICE_TYPE")));
+        const TOrmField& points = schema->Field(QStringLiteral("PRI_POINT_VALUE"));
+        TOrmField& target = ADocument.Field(QStringLiteral("PRI_POINT_VALUE"));
+        points.IsNull() ? target.Clear() : target.SetAsFixed(points.AsFixed());
+    });
+}
+
+// Dropped records
+
+// A lookup's lists take only their own records: a party let through by one of them
+// is not taken by the panel around it. The lines take items while no line is edited.
+bool TPricedDocumentsController::AcceptsDrop(QObject* ATarget, const QString& AClass,
+                                             const QPoint& APosition) const {
+    if (!Editing()) return false;
+    if (IsLinesTarget(ATarget)) return AClass == ItemClass && !(FLineWindow && FLineWindow->IsOpen());
+    if (AClass != FParty.RecordClass) return false;
+    auto* target = static_cast<QWidget*>(ATarget);
+    for (QWidget* under = target->childAt(APosition); under && under != target; under = under->parentWidget())
+        if (qobject_cast<TComboPair*>(under)) return false;
+    return true;
+}
+
+bool TPricedDocumentsController::IsLinesTarget(QObject* ATarget) const {
+    TDocumentLinesTree* lines = DocumentView()->TreeViewLines;
+    return ATarget == lines || ATarget == lines->viewport();
+}
+
+void TPricedDocumentsController::Dropped(const QString& AClass, const QString& AKey) {
+    if (!Editing()) return;
+    if (AClass == ItemClass) {
+        AddItemLine(AKey);
+        return;
+    }
+    const std::unique_ptr<TCustomOrm> party = FParty.Find(*FParties, AKey);
+    if (!party || party->Field(FModel->Party().CodeColumn).IsNull()) {
+        DocumentView()->ShowMessage(Text(FParty.UnknownEnglish, FParty.UnknownSpanish));
+        return;
+    }
+    SetParty(*party);
+}
+
+void TPricedDocumentsController::AddItemLine(const QString& ACode) {
+    const std::optional<TItemForLine> item = FModel->ReadItemForLine(ACode);
+    if (!item) {
+        DocumentView()->ShowMessage(Text("The Item indicated not is in the database",
+                                         "El artículo indicado no está en la base de datos"));
+        return;
+    }
+    OpenLineWindow(TLineFormAction::lfNew, -1, &*item);
+}
+
+bool TPricedDocumentsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (FDropTargets.contains(AWatched) &&
+        RecordMime::FilterDrop(
+            AEvent,
+            [this, AWatched](const QString& AClass, const QString&, const QPoint& APosition) {
+                return AcceptsDrop(AWatched, AClass, APosition);
+            },
+            [this](const QString& AClass, const QString& AKey) { Guard([&] { Dropped(AClass, AKey); }); }))
+        return true;
+    return TCustomDocumentsController::eventFilter(AWatched, AEvent);
+}

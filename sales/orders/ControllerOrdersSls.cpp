@@ -1,0 +1,76 @@
+#include "ControllerOrdersSls.h"
+
+#include "ControllerLinOrdSls.h"
+#include "Corvelan.Setup.h"
+#include "IntlOrdersSls.h"
+
+#include <QLineEdit>
+
+namespace {
+
+TOrderSlsOrm& Order(THeaderOrm& AHeader) {
+    return static_cast<TOrderSlsOrm&>(AHeader);
+}
+
+} // namespace
+
+TOrdersSlsView::TOrdersSlsView(QWidget* AOwner) : TDocumentView(AOwner) {
+    setObjectName(QStringLiteral("OrdersSlsView"));
+}
+
+TOrdersSlsController::TOrdersSlsController(TSetup& ASetup)
+    : TSalesDocumentsController(
+          ASetup, OrdSlsKind(), TAppModule::amOrdersSls,
+          std::make_unique<TOrdSlsModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {}
+
+TOrdersSlsController::~TOrdersSlsController() = default;
+
+TLinOrdSlsController* TOrdersSlsController::LineWindow() const {
+    return static_cast<TLinOrdSlsController*>(PricedLineWindow());
+}
+
+std::unique_ptr<TPricedLinesController> TOrdersSlsController::NewLineWindow(THeaderOrm& ADocument,
+                                                                            bool AEditing) {
+    return std::make_unique<TLinOrdSlsController>(LinesHost(), Model(), Order(ADocument), AEditing, &Setup(),
+                                                  CallerManager());
+}
+
+std::unique_ptr<THeaderOrm> TOrdersSlsController::NewDocument() const {
+    return std::make_unique<TOrderSlsOrm>(Setup().DisplayFormats());
+}
+
+QList<TDocumentColumn> TOrdersSlsController::ListColumns() const {
+    return IntlOrdersSls::ListColumns();
+}
+
+void TOrdersSlsController::LoadDocument(const QString& AId, THeaderOrm& ADocument) {
+    Model().LoadDocument(AId, Order(ADocument));
+}
+
+void TOrdersSlsController::LoadLines(const QString& AId, THeaderOrm& ADocument) {
+    Model().LocateLines(AId, Order(ADocument));
+}
+
+void TOrdersSlsController::RegisterHeader() {
+    TSalesDocumentsController::RegisterHeader();
+    EditHIS_CODE_H = AddHeaderEdit(QStringLiteral("LabelHisCodeH"), QStringLiteral("EditHIS_CODE_H"),
+                                   QStringLiteral("HIS_CODE"), 2, 3, TMode::fmEdit);
+    // The customer's own code is typed in the header or on the general tab; both show it.
+    if (auto* general = DocumentView()->findChild<QLineEdit*>(QStringLiteral("EditHIS_CODE"))) {
+        connect(EditHIS_CODE_H, &QLineEdit::textEdited, general, &QLineEdit::setText);
+        connect(general, &QLineEdit::textEdited, EditHIS_CODE_H, &QLineEdit::setText);
+    }
+}
+
+QString TOrdersSlsController::Caption() const {
+    return Text("Orders (Management)", "Pedidos (Gestión)");
+}
+
+QString TOrdersSlsController::CodeLabel() const {
+    return Text("Serial/Nº", "Serie/Nº");
+}
+
+void TOrdersSlsController::SetKindTexts() {
+    const QList<TControlText>& texts = IntlOrdersSls::ViewTexts();
+    ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
+}
