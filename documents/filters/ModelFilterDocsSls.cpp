@@ -1,35 +1,12 @@
 #include "ModelFilterDocsSls.h"
 
 #include "Corvelan.DBCustomModel.h"
+#include "Corvelan.Exceptions.h"
 #include "DMFilterDocsSls.h"
 
 #include <QDateTime>
 
 namespace {
-
-enum class TCompare { Equal, AtLeast, EqualOrLike };
-
-struct TCriterion {
-    const char* Column; // of the filter
-    TCompare Compare;
-};
-
-// In the order of the conditions; the number and the date name the list's own columns.
-constexpr TCriterion Criteria[] = {{"CD_DOC_STATE", TCompare::Equal},
-                                   {"CD_SERIES", TCompare::Equal},
-                                   {"NM_DOC_SINCE", TCompare::AtLeast},
-                                   {"DTE_SINCE", TCompare::AtLeast},
-                                   {"HIS_DOCUMENT", TCompare::EqualOrLike},
-                                   {"DTE_HIS_DATE", TCompare::Equal},
-                                   {"CD_CUSTOMER", TCompare::Equal},
-                                   {"CD_AGENT", TCompare::Equal},
-                                   {"CD_ZONE", TCompare::Equal},
-                                   {"CD_CUSTOMER_TYPE", TCompare::Equal},
-                                   {"CD_ROUTE", TCompare::Equal},
-                                   {"CD_TRANSPORT", TCompare::Equal},
-                                   {"CD_PAYMENT_FORM", TCompare::Equal},
-                                   {"CD_ACTIVITY", TCompare::Equal},
-                                   {"CD_CURRENCY", TCompare::Equal}};
 
 QVariant BoundValue(const TOrmField& AField) {
     switch (AField.Kind()) {
@@ -46,23 +23,24 @@ QVariant BoundValue(const TOrmField& AField) {
 
 } // namespace
 
-void TFilterDocsSls::SetFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) {
-    FFilter = AFilter ? AFilter->Clone() : nullptr;
+void TFilterDocsSls::SetFilter(std::unique_ptr<TFilterDocsOrm> AFilter) {
+    FFilter = AFilter ? AFilter->CloneFilter() : nullptr;
 }
 
 QString TFilterDocsSls::GetFilterText(const std::function<QString(const QString&)>& AQualified) const {
     if (!FFilter) return {};
     QStringList lines;
-    for (const TCriterion& criterion : Criteria) {
-        const QString name = QLatin1String(criterion.Column);
+    for (const TFilterDocsColumn& criterion : *FColumns.Table) {
+        if (criterion.Compare == TFilterCompare::None) continue;
+        const QString& name = criterion.Name;
         const TOrmField& field = FFilter->Field(name);
         if (field.IsNull()) continue;
         QString column = name;
         if (name == QLatin1String("NM_DOC_SINCE")) column = FColumns.Number;
         if (name == QLatin1String("DTE_SINCE")) column = FColumns.Date;
         QString op = QStringLiteral("=");
-        if (criterion.Compare == TCompare::AtLeast) op = QStringLiteral(">=");
-        if (criterion.Compare == TCompare::EqualOrLike && field.AsString().contains(u'%'))
+        if (criterion.Compare == TFilterCompare::AtLeast) op = QStringLiteral(">=");
+        if (criterion.Compare == TFilterCompare::EqualOrLike && field.AsString().contains(u'%'))
             op = QStringLiteral("LIKE");
         lines << QStringLiteral("AND (%1 %2 :prm%3)").arg(AQualified(column), op, name);
     }
@@ -72,8 +50,9 @@ QString TFilterDocsSls::GetFilterText(const std::function<QString(const QString&
 QVariantMap TFilterDocsSls::Params() const {
     QVariantMap params;
     if (!FFilter) return params;
-    for (const TCriterion& criterion : Criteria) {
-        const TOrmField& field = FFilter->Field(QLatin1String(criterion.Column));
+    for (const TFilterDocsColumn& criterion : *FColumns.Table) {
+        if (criterion.Compare == TFilterCompare::None) continue;
+        const TOrmField& field = FFilter->Field(criterion.Name);
         if (!field.IsNull()) params.insert(QStringLiteral("prm") + field.FieldName(), BoundValue(field));
     }
     return params;
@@ -105,8 +84,17 @@ void TFilterDocsSls::ApplySearch(TDBCustomModel& AModel, TQuery& AQuery, const Q
     AQuery.SetParams(Params());
 }
 
-TFilterDocsSlsLookups::TFilterDocsSlsLookups(TDBController& ADBController, QString ADocType)
-    : FDBController(ADBController), FDocType(std::move(ADocType)) {}
+TFilterDocsSlsLookups::TFilterDocsSlsLookups(TDBController& ADBController, QString ADocType,
+                                             const TFilterDocsColumnTable& ATable)
+    : FDBController(ADBController), FDocType(std::move(ADocType)), FTable(ATable) {}
+
+const TFilterDocsColumn& TFilterDocsSlsLookups::CatalogueColumn(TFilterLookup ALookup) const {
+    // The catalogue lists follow the enumeration in the order of the table's catalogues.
+    qsizetype wanted = Index(ALookup) - Index(TFilterLookup::flCustomers);
+    for (const TFilterDocsColumn& column : FTable)
+        if (!column.Catalogue.isEmpty() && wanted-- == 0) return column;
+    throw Exception(QStringLiteral("The filter offers no such list"));
+}
 
 const TFilterDocsSlsLookups::TRows& TFilterDocsSlsLookups::Rows(TFilterLookup ALookup) {
     const int index = Index(ALookup);
@@ -118,10 +106,6 @@ const TFilterDocsSlsLookups::TRows& TFilterDocsSlsLookups::Rows(TFilterLookup AL
 }
 
 TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::Read(TFilterLookup ALookup) const {
-    static const QPair<const char*, const char*> catalogues[] = {
-        {"CUSTOMERS", "CUSTOMER"},           {"AGENTS", "AGENT"},        {"ZONES", "ZONE"},
-        {"CUSTOMER_TYPES", "CUSTOMER_TYPE"}, {"ROUTES", "ROUTE"},        {"TRANSPORTS", "TRANSPORT"},
-        {"PAYMENT_FORMS", "PAYMENT_FORM"},   {"ACTIVITIES", "ACTIVITY"}, {"CURRENCIES", "CURRENCY"}};
     std::unique_ptr<TQuery> query;
     if (ALookup == TFilterLookup::flStates) {
         query = FDBController.GetQuery(DMFilterDocsSls::States);
@@ -130,8 +114,9 @@ TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::Read(TFilterLookup ALookup) 
         query = FDBController.GetQuery(DMFilterDocsSls::Series);
         query->SetParam(QStringLiteral("prmDOCUMENT"), FDocType);
     } else {
-        const auto& [table, name] = catalogues[Index(ALookup) - Index(TFilterLookup::flCustomers)];
-        query = FDBController.GetQuery(DMFilterDocsSls::Catalogue(QLatin1String(table), QLatin1String(name)));
+        // CD_<name> and DS_<name> of the catalogue.
+        const TFilterDocsColumn& column = CatalogueColumn(ALookup);
+        query = FDBController.GetQuery(DMFilterDocsSls::Catalogue(column.Catalogue, column.Name.mid(3)));
     }
     query->Open();
     TRows rows;

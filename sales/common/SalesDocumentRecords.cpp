@@ -1,22 +1,17 @@
 #include "SalesDocumentRecords.h"
 
-#include "DB_SchemaTables.h"
+
+const TKindParty& SalesKindParty() {
+    static const TKindParty party{QStringLiteral("CUSTOMERS"), QStringLiteral("CUS"), QStringLiteral("CD_CUSTOMER")};
+    return party;
+}
 
 TRecordColumns SalesHeaderRecord(const TTableDef& table) {
-    return TTableRecord(table)
-        // An untyped object, read and edited as text.
-        .HeldAs(QStringLiteral("NOTES"), ftWideMemo)
-        .Joined({{"CD_DOC_STATE", "DS_DOC_STATE", "DOC_STATES", "STA.DS_DOC_STATE"},
-                 {"CD_PAYMENT_FORM", "DS_PAYMENT_FORM", "PAYMENT_FORMS", "PYF.DS_PAYMENT_FORM"}})
-        .Joined(QStringLiteral("ACCOUNTING"), EnterpriseTable(QStringLiteral("CUSTOMERS")),
-                QStringLiteral("ACCOUNTING"), QStringLiteral("CUS.ACCOUNTING"))
-        .Columns();
+    return PricedHeaderRecord(table, SalesKindParty());
 }
 
 QStringList SalesHeaderJoins() {
-    return {QStringLiteral("LEFT JOIN CUSTOMERS CUS ON CUS.CD_CUSTOMER = CAB.CD_CUSTOMER"),
-            QStringLiteral("LEFT JOIN DOC_STATES STA ON STA.CD_DOC_STATE = CAB.CD_DOC_STATE"),
-            QStringLiteral("LEFT JOIN PAYMENT_FORMS PYF ON PYF.CD_PAYMENT_FORM = CAB.CD_PAYMENT_FORM")};
+    return PricedHeaderJoins(SalesKindParty());
 }
 
 const QList<QPair<QString, QString>>& CustomerCopies() {
@@ -62,21 +57,5 @@ const QList<QPair<QString, QString>>& CustomerCopies() {
 
 TDocumentKind SalesKind(const QString& ACode, const QStringList& ALinesWithout,
                         const QList<TJoinedColumn>& ALinesJoined, const QStringList& ALineJoins) {
-    TDocumentKind kind;
-    kind.Type = DocumentTypes::Find(ACode);
-    kind.SetHeader(SalesHeaderRecord(EnterpriseTable(kind.HeaderTable())), SalesHeaderJoins());
-    kind.LinesTable = QStringLiteral("LIN_") + ACode;
-    kind.LineNumberColumn = QStringLiteral("LN_") + ACode;
-    // The sales documents never read nor write the lines' two long texts; the store writes
-    // the identifier and the number of a new line.
-    kind.SetLines(TTableRecord(EnterpriseTable(kind.LinesTable))
-                      .Without(QStringList{QStringLiteral("DS_EXPANDED"), QStringLiteral("DS_TECHNICAL")} +
-                               ALinesWithout)
-                      .Optional({kind.IdColumn(), kind.LineNumberColumn})
-                      .Joined(ALinesJoined)
-                      .Columns(),
-                  ALineJoins);
-    kind.SetStates(StateHistoryRecord(kind.StatesTable()));
-    kind.FilesTable = QStringLiteral("FILES_") + ACode;
-    return kind;
+    return PricedKind(ACode, SalesKindParty(), ALinesWithout, ALinesJoined, ALineJoins);
 }

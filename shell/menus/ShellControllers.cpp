@@ -18,6 +18,8 @@
 #include "ManufacturingListQueries.h"
 #include "MastersControllers.h"
 #include "MastersListQueries.h"
+#include "PurchasesControllers.h"
+#include "PurchasesListQueries.h"
 #include "SalesListQueries.h"
 #include "ToolsControllers.h"
 
@@ -36,6 +38,8 @@ void RegisterShellControllers() {
     RegisterDocumentsControllers();
     RegisterSalesListQueries();
     RegisterSalesControllers();
+    RegisterPurchasesListQueries();
+    RegisterPurchasesControllers();
     RegisterManufacturingControllers();
     RegisterManufacturingListQueries();
     RegisterLogisticsControllers();

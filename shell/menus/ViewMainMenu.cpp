@@ -22,6 +22,7 @@
 #include "MainMenus.h"
 #include "MastersSearchTexts.h"
 #include "ModelBudgetsSls.h"
+#include "PurchasesListQueries.h"
 #include "ModelEnterprises.h"
 #include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
@@ -480,6 +481,7 @@ void PrepareEnterpriseSearches(TDBController& AEnterprise, const TDisplayFormats
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeMastersSearchTexts(AEnterprise); });
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeItemsSearchTexts(AEnterprise); });
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeSalesSearchTexts(AEnterprise); });
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizePurchasesSearchTexts(AEnterprise); });
 }
 
 void PrepareFirstEnterpriseSearches(const TFirstRunRequest& ARequest, const TDisplayFormats& AFormats) {

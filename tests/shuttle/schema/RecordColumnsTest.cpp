@@ -2,6 +2,7 @@
 #include "DB_RecordColumns.h"
 #include "DB_SchemaTables.h"
 #include "ORMAgent.h"
+#include "ORMBudgetPrs.h"
 #include "ORMBudgetSls.h"
 #include "ORMCatalogue.h"
 #include "ORMColor.h"
@@ -38,6 +39,7 @@
 #include "ORMWarning.h"
 #include "ORMWorker.h"
 #include "QtPrinters.h"
+#include "PurchaseDocumentRecords.h"
 #include "SalesDocumentRecords.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +187,9 @@ QList<TCheckedRecord> Records() {
         {"TBudgetSlsOrm", Maker<TBudgetSlsOrm>(), quote.Header},
         {"TLinBdgSlsOrm", Maker<TLinBdgSlsOrm>(), quote.Lines},
         {"TBdgSlsStateOrm", Maker<TBdgSlsStateOrm>(), quote.States},
+        {"TBudgetPrsOrm", Maker<TBudgetPrsOrm>(), BdgPrsKind().Header},
+        {"TLinBdgPrsOrm", Maker<TLinBdgPrsOrm>(), BdgPrsKind().Lines},
+        {"TBdgPrsStateOrm", Maker<TBdgPrsStateOrm>(), BdgPrsKind().States},
         {"TDocumentStateOrm",
          [&quote] { return std::make_unique<TDocumentStateOrm>(quote, TDisplayFormats::Empty()); },
          quote.States},
@@ -250,6 +255,11 @@ TEST(RecordColumns, EveryRecordHoldsItsTablesColumnsAsTheTablesDeclareThem) {
 
 TEST(RecordColumns, TheSalesHeaderHoldsEveryColumnItCopiesFromTheCustomer) {
     const QStringList faults = CopyFaults(CustomerColumns(), BdgSlsKind().Header, CustomerCopies());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST(RecordColumns, ThePurchaseHeaderHoldsEveryColumnItCopiesFromTheSupplier) {
+    const QStringList faults = CopyFaults(SupplierColumns(), BdgPrsKind().Header, SupplierCopies());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
