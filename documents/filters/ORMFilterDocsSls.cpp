@@ -66,11 +66,11 @@ const QStringList& TFilterDocsSlsOrm::ListColumns() {
 
 void TFilterDocsSlsOrm::Initialize() {
     TFilterDocsOrm::Initialize();
-    TOrmField** fields[] = {&FCD_DOC_STATE,  &FCD_SERIES,       &FNM_DOC_SINCE,   &FDTE_SINCE,
-                            &FHIS_DOCUMENT,  &FDTE_HIS_DATE,    &FCD_CUSTOMER,    &FCD_AGENT,
-                            &FCD_ZONE,       &FCD_CUSTOMER_TYPE, &FCD_ROUTE,      &FCD_TRANSPORT,
-                            &FCD_PAYMENT_FORM, &FCD_ACTIVITY,   &FCD_CURRENCY,    &FID_REMITTANCE,
-                            &FDTE_DUE_SINCE, &FCD_EVENT_TYPE,   &FCD_BANK,        &FCD_HIS_BANK};
+    TOrmField** fields[] = {&FCD_DOC_STATE,    &FCD_SERIES,        &FNM_DOC_SINCE, &FDTE_SINCE,
+                            &FHIS_DOCUMENT,    &FDTE_HIS_DATE,     &FCD_CUSTOMER,  &FCD_AGENT,
+                            &FCD_ZONE,         &FCD_CUSTOMER_TYPE, &FCD_ROUTE,     &FCD_TRANSPORT,
+                            &FCD_PAYMENT_FORM, &FCD_ACTIVITY,      &FCD_CURRENCY,  &FID_REMITTANCE,
+                            &FDTE_DUE_SINCE,   &FCD_EVENT_TYPE,    &FCD_BANK,      &FCD_HIS_BANK};
     int index = 0;
     for (const TFilterDocsColumn& column : SalesFilterColumnTable())
         *fields[index++] = &Field(column.Name);

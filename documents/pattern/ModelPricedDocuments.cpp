@@ -438,7 +438,8 @@ TFilterDocsSlsColumns KindFilterColumns(const TDocumentKind& AKind, const QStrin
     return {AKind.Code(), AKind.HeaderTable(), AKind.NumberColumn(), AKind.DateColumn(), AAlias, &ATable};
 }
 
-TSearchTextSource KindSearchTextSource(const TDocumentKind& AKind, const TPricedDocumentStatements& AStatements) {
+TSearchTextSource KindSearchTextSource(const TDocumentKind& AKind,
+                                       const TPricedDocumentStatements& AStatements) {
     return {AKind.HeaderTable(),       AStatements.ListAlias, AKind.IdColumn(), 32,
             {AStatements.List.last()}, AStatements.List};
 }

@@ -214,7 +214,8 @@ private:
 // (the list's one join, its last line).
 TFilterDocsSlsColumns KindFilterColumns(const TDocumentKind& AKind, const QString& AAlias,
                                         const TFilterDocsColumnTable& ATable);
-TSearchTextSource KindSearchTextSource(const TDocumentKind& AKind, const TPricedDocumentStatements& AStatements);
+TSearchTextSource KindSearchTextSource(const TDocumentKind& AKind,
+                                       const TPricedDocumentStatements& AStatements);
 // Hands a kind's list to the list-query registry under its header table's name, with the
 // list's columns.
 void RegisterKindListQuery(const TDocumentKind& AKind, const TPricedDocumentStatements& AStatements,

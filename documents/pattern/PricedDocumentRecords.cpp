@@ -15,7 +15,8 @@ TRecordColumns PricedHeaderRecord(const TTableDef& table, const TKindParty& APar
 
 QStringList PricedHeaderJoins(const TKindParty& AParty) {
     // The party's names are the program's own.
-    return {QStringLiteral("LEFT JOIN %1 %2 ON %2.%3 = CAB.%3").arg(AParty.Table, AParty.Alias, AParty.CodeColumn),
+    return {QStringLiteral("LEFT JOIN %1 %2 ON %2.%3 = CAB.%3")
+                .arg(AParty.Table, AParty.Alias, AParty.CodeColumn),
             QStringLiteral("LEFT JOIN DOC_STATES STA ON STA.CD_DOC_STATE = CAB.CD_DOC_STATE"),
             QStringLiteral("LEFT JOIN PAYMENT_FORMS PYF ON PYF.CD_PAYMENT_FORM = CAB.CD_PAYMENT_FORM")};
 }
@@ -24,7 +25,8 @@ TDocumentKind PricedKind(const QString& ACode, const TKindParty& AParty, const Q
                          const QList<TJoinedColumn>& ALinesJoined, const QStringList& ALineJoins) {
     TDocumentKind kind;
     kind.Type = DocumentTypes::Find(ACode);
-    kind.SetHeader(PricedHeaderRecord(EnterpriseTable(kind.HeaderTable()), AParty), PricedHeaderJoins(AParty));
+    kind.SetHeader(PricedHeaderRecord(EnterpriseTable(kind.HeaderTable()), AParty),
+                   PricedHeaderJoins(AParty));
     kind.LinesTable = QStringLiteral("LIN_") + ACode;
     kind.LineNumberColumn = QStringLiteral("LN_") + ACode;
     // The priced documents never read nor write the lines' two long texts; the store writes

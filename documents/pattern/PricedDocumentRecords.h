@@ -24,5 +24,6 @@ QStringList PricedHeaderJoins(const TKindParty& AParty);
 // by LN_<code> without the two long texts nor the columns named, with the columns the
 // line joins read (the lines' table as LIN), its state history and its files
 // FILES_<code>. The caller adds the later tables, the totals, the series and the caption.
-TDocumentKind PricedKind(const QString& ACode, const TKindParty& AParty, const QStringList& ALinesWithout = {},
-                         const QList<TJoinedColumn>& ALinesJoined = {}, const QStringList& ALineJoins = {});
+TDocumentKind PricedKind(const QString& ACode, const TKindParty& AParty,
+                         const QStringList& ALinesWithout = {}, const QList<TJoinedColumn>& ALinesJoined = {},
+                         const QStringList& ALineJoins = {});

@@ -1,8 +1,8 @@
 #include "SalesDocumentRecords.h"
 
-
 const TKindParty& SalesKindParty() {
-    static const TKindParty party{QStringLiteral("CUSTOMERS"), QStringLiteral("CUS"), QStringLiteral("CD_CUSTOMER")};
+    static const TKindParty party{QStringLiteral("CUSTOMERS"), QStringLiteral("CUS"),
+                                  QStringLiteral("CD_CUSTOMER")};
     return party;
 }
 

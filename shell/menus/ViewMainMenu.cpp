@@ -22,10 +22,10 @@
 #include "MainMenus.h"
 #include "MastersSearchTexts.h"
 #include "ModelBudgetsSls.h"
-#include "PurchasesListQueries.h"
 #include "ModelEnterprises.h"
 #include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
+#include "PurchasesListQueries.h"
 #include "ShellAddresses.h"
 #include "ViewWaitForDatabase.h"
 #include "ViewWizardBrenolit.h"
@@ -481,7 +481,8 @@ void PrepareEnterpriseSearches(TDBController& AEnterprise, const TDisplayFormats
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeMastersSearchTexts(AEnterprise); });
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeItemsSearchTexts(AEnterprise); });
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeSalesSearchTexts(AEnterprise); });
-    TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizePurchasesSearchTexts(AEnterprise); });
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
+                         [&] { SynchronizePurchasesSearchTexts(AEnterprise); });
 }
 
 void PrepareFirstEnterpriseSearches(const TFirstRunRequest& ARequest, const TDisplayFormats& AFormats) {

@@ -27,10 +27,10 @@ TEST(BudgetsPrsListsTest, EveryListAndReportDatasetOpensWithoutAPasswordColumn) 
     QStringList keys;
     for (const TDocumentReportLookup& lookup : model.ReportLookups())
         keys << lookup.Key;
-    EXPECT_EQ(keys, (QStringList{"SUPPLIERS", "BUDGETS_PRS", "LIN_BDG_PRS", "TAXES", "PAYMENT_FORMS",
-                                 "ACTIVITIES", "PRICE_SCHEMA", "ZONES", "SUPPLIER_TYPES", "AGENTS", "ROUTES",
-                                 "CURRENCIES", "WAREHOUSES", "TRANSPORTS", "DISCOUNTS", "DOC_TYPES",
-                                 "DOC_STATES", "SERIES"}));
+    EXPECT_EQ(keys,
+              (QStringList{"SUPPLIERS", "BUDGETS_PRS", "LIN_BDG_PRS", "TAXES", "PAYMENT_FORMS", "ACTIVITIES",
+                           "PRICE_SCHEMA", "ZONES", "SUPPLIER_TYPES", "AGENTS", "ROUTES", "CURRENCIES",
+                           "WAREHOUSES", "TRANSPORTS", "DISCOUNTS", "DOC_TYPES", "DOC_STATES", "SERIES"}));
     ASSERT_EQ(model.ReportDataSets().size(), size_t(18));
     for (const auto& link : model.ReportDataSets()) {
         ASSERT_TRUE(link->DataSet && link->DataSet->Active()) << link->UserName.toStdString();

@@ -324,13 +324,14 @@ TEST_F(BudgetsPrsModelTest, ANewQuoteTakesTheDefaultsOfItsSeriesAndType) {
 TEST_F(BudgetsPrsModelTest, TheSuppliersDataFillsTheHeader) {
     TSupplierOrm supplier(Formats);
     supplier.New();
-    for (const auto& [name, value] : QList<std::pair<const char*, const char*>>{{"CD_SUPPLIER", " P2 "},
-                                                                                 {"DS_SUPPLIER", "Maderas Sur"},
-                                                                                 {"CD_SUPPLIER_TYPE", "MAD"},
-                                                                                 {"CD_SCHEMA", "S1"},
-                                                                                 {"PRICE_TYPE", "P"},
-                                                                                 {"PRI_POINT_VALUE", "1.2345678"},
-                                                                                 {"IBAN", "ES12"}})
+    for (const auto& [name, value] :
+         QList<std::pair<const char*, const char*>>{{"CD_SUPPLIER", " P2 "},
+                                                    {"DS_SUPPLIER", "Maderas Sur"},
+                                                    {"CD_SUPPLIER_TYPE", "MAD"},
+                                                    {"CD_SCHEMA", "S1"},
+                                                    {"PRICE_TYPE", "P"},
+                                                    {"PRI_POINT_VALUE", "1.2345678"},
+                                                    {"IBAN", "ES12"}})
         supplier.Field(QLatin1String(name)).SetAsString(QLatin1String(value));
     supplier.Post();
     auto quote = NewTestPurchaseQuote("Q1", "P1");
@@ -341,8 +342,8 @@ TEST_F(BudgetsPrsModelTest, TheSuppliersDataFillsTheHeader) {
     for (const char* name : {"CD_SUPPLIER", "DS_SUPPLIER", "CD_SUPPLIER_TYPE", "CD_SCHEMA", "PRICE_TYPE",
                              "PRI_POINT_VALUE", "IBAN", "VAT_REGIME", "DS_DISC_1", "CD_ZONE"})
         values << TestText(*quote, name);
-    EXPECT_EQ(values, (QStringList{"P2", "Maderas Sur", "MAD", "S1", "P", "1.2345678", "ES12", "N", "Kept",
-                                   "null"}));
+    EXPECT_EQ(values,
+              (QStringList{"P2", "Maderas Sur", "MAD", "S1", "P", "1.2345678", "ES12", "N", "Kept", "null"}));
 }
 
 TEST_F(BudgetsPrsModelTest, AnItemFillsTheLineByTheHeadersRegimeAndSchema) {
@@ -422,7 +423,8 @@ TEST_F(BudgetsPrsModelTest, AcceptedLinesKeepTheTotalsOfThePurchaseQuote) {
         TCalcsDocuments::CalcDocBudgetPurchases(*copy);
         copy->Post();
         for (const char* total : {"IMP_NET", "IMP_TAXES", "IMP_TOTAL"})
-            EXPECT_EQ(quote->Field(QLatin1String(total)).AsFixed(), copy->Field(QLatin1String(total)).AsFixed())
+            EXPECT_EQ(quote->Field(QLatin1String(total)).AsFixed(),
+                      copy->Field(QLatin1String(total)).AsFixed())
                 << total << " after " << quote->LineCount() << " lines";
     }
     EXPECT_EQ(quote->Field("IMP_NET").AsFixed(), TFixed::Parse(u"231.8333"));
@@ -480,7 +482,8 @@ protected:
         Model->ExecuteSearch(text);
         QStringList rows;
         for (; !Model->List().Eof(); Model->List().Next())
-            rows << Model->List().AsString("CD_SERIES").trimmed() + '/' + Model->List().AsString("NM_BDG_PRS");
+            rows << Model->List().AsString("CD_SERIES").trimmed() + '/' +
+                        Model->List().AsString("NM_BDG_PRS");
         return rows;
     }
     void Filter(const QList<QPair<const char*, QVariant>>& criteria) {
@@ -506,18 +509,27 @@ TEST_F(BudgetsPrsFilterTest, EachConditionAndTheirCombinationsSelectTheirQuotes)
     };
     const QList<Case> cases{
         {"nothing set", {}, {}, {"P1/3", "P1/10", "P2/10", "P2/12", "P2/15"}, {}},
-        {"reference as a pattern", {{"HIS_DOCUMENT", "A%"}}, {}, {"P1/3", "P1/10"},
+        {"reference as a pattern",
+         {{"HIS_DOCUMENT", "A%"}},
+         {},
+         {"P1/3", "P1/10"},
          "AND (B.HIS_DOCUMENT LIKE :prmHIS_DOCUMENT)"},
         {"reference exact", {{"HIS_DOCUMENT", "A"}}, {}, {"P1/3"}, "AND (B.HIS_DOCUMENT = :prmHIS_DOCUMENT)"},
         {"a quote in the reference", {{"HIS_DOCUMENT", "o'hara"}}, {}, {"P2/15"}, {}},
-        {"number since in a series", {{"NM_DOC_SINCE", 10}, {"CD_SERIES", "P2"}}, {}, {"P2/10", "P2/12", "P2/15"},
+        {"number since in a series",
+         {{"NM_DOC_SINCE", 10}, {"CD_SERIES", "P2"}},
+         {},
+         {"P2/10", "P2/12", "P2/15"},
          {}},
         {"date since, that day's afternoon included",
          {{"DTE_SINCE", QDateTime(QDate(2026, 3, 2), QTime(18, 0))}},
          {},
          {"P1/10", "P2/10", "P2/12"},
          "AND (B.DTE_BDG_PRS >= :prmDTE_SINCE)"},
-        {"two words and a supplier", {{"CD_SUPPLIER", "P1"}}, "roble mesa", {"P2/10"},
+        {"two words and a supplier",
+         {{"CD_SUPPLIER", "P1"}},
+         "roble mesa",
+         {"P2/10"},
          "AND (B.CD_SUPPLIER = :prmCD_SUPPLIER)"},
         {"the words alone", {}, "roble mesa", {"P2/10", "P2/12"}, {}},
         {"a quote in the words", {}, "o'hara", {"P2/15"}, {}},

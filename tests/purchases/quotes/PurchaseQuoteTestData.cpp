@@ -10,8 +10,9 @@ void CreatePurchaseQuoteTables(DocumentsDatabase& ADb) {
     CreateQuoteLineTables(ADb);
     ADb.DB().ExecuteDirect(QStringLiteral("CREATE TABLE SUPPLIERS (CD_SUPPLIER VARCHAR(15) NOT NULL, "
                                           "DS_SUPPLIER VARCHAR(80), ACCOUNTING VARCHAR(10))"));
-    ADb.DB().ExecuteDirect(QStringLiteral("CREATE TABLE SUPPLIER_TYPES (CD_SUPPLIER_TYPE VARCHAR(3) NOT NULL, "
-                                          "DS_SUPPLIER_TYPE VARCHAR(50))"));
+    ADb.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE SUPPLIER_TYPES (CD_SUPPLIER_TYPE VARCHAR(3) NOT NULL, "
+                       "DS_SUPPLIER_TYPE VARCHAR(50))"));
     ADb.Exec("INSERT INTO SUPPLIERS VALUES ('P1', 'Supplier P1', '400001')");
     ADb.Exec("INSERT INTO SUPPLIERS VALUES ('P2', 'Supplier P2', NULL)");
     ADb.Exec("INSERT INTO SUPPLIER_TYPES VALUES ('MAD', 'Madera')");

@@ -38,8 +38,8 @@
 #include "ORMWarehouse.h"
 #include "ORMWarning.h"
 #include "ORMWorker.h"
-#include "QtPrinters.h"
 #include "PurchaseDocumentRecords.h"
+#include "QtPrinters.h"
 #include "SalesDocumentRecords.h"
 
 #include <gtest/gtest.h>
