@@ -2,6 +2,13 @@
 
 #include "DB_SchemaTables.h"
 
+QList<QPair<QString, QString>> SameNameCopies(std::initializer_list<const char*> AColumns) {
+    QList<QPair<QString, QString>> pairs;
+    for (const char* column : AColumns)
+        pairs.append({QLatin1String(column), QLatin1String(column)});
+    return pairs;
+}
+
 TRecordColumns PricedHeaderRecord(const TTableDef& table, const TKindParty& AParty) {
     return TTableRecord(table)
         // An untyped object, read and edited as text.

@@ -5,6 +5,10 @@
 #include "DB_RecordColumns.h"
 #include "DocumentKind.h"
 
+#include <QPair>
+
+#include <initializer_list>
+
 // The party a priced header names: its table, the alias the header's joins read it
 // under, and the code column, named alike in both tables.
 struct TKindParty {
@@ -12,6 +16,9 @@ struct TKindParty {
     QString Alias;      // "CUS"
     QString CodeColumn; // "CD_CUSTOMER"
 };
+
+// The party's columns a header takes under the same names, as (party's, header's) pairs.
+QList<QPair<QString, QString>> SameNameCopies(std::initializer_list<const char*> AColumns);
 
 // The header of a priced document: its table's columns, the notes held as text, and read
 // with them the descriptions of its state and of its payment form and the party's

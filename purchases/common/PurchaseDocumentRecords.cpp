@@ -7,42 +7,37 @@ const TKindParty& PurchasesKindParty() {
 }
 
 const QList<QPair<QString, QString>>& SupplierCopies() {
-    static const QList<QPair<QString, QString>> copies = [] {
-        QList<QPair<QString, QString>> pairs;
-        for (const char* column : {"ID_FISCAL",
-                                   "CD_SUPPLIER",
-                                   "HIS_CODE",
-                                   "DS_SUPPLIER",
-                                   "DS_CONTACT",
-                                   "ADDR_LINE_1",
-                                   "ADDR_LINE_2",
-                                   "CITY",
-                                   "PROVINCE",
-                                   "STATE",
-                                   "COUNTRY",
-                                   "POSTAL_CODE",
-                                   "PHONE_1",
-                                   "PHONE_2",
-                                   "PHONE_3",
-                                   "WEB_ADDRESS",
-                                   "EMAIL",
-                                   "CD_SCHEMA",
-                                   "PRICE_TYPE",
-                                   "CD_ACTIVITY",
-                                   "CD_ZONE",
-                                   "CD_SUPPLIER_TYPE",
-                                   "CD_AGENT",
-                                   "CD_ROUTE",
-                                   "CD_CURRENCY",
-                                   "CD_TRANSPORT",
-                                   "CD_PAYMENT_FORM",
-                                   "DS_PAYMENT_FORM",
-                                   "DS_BANK",
-                                   "SWIFT",
-                                   "IBAN"})
-            pairs.append({QLatin1String(column), QLatin1String(column)});
-        return pairs;
-    }();
+    static const QList<QPair<QString, QString>> copies = SameNameCopies({"ID_FISCAL",
+                                                                         "CD_SUPPLIER",
+                                                                         "HIS_CODE",
+                                                                         "DS_SUPPLIER",
+                                                                         "DS_CONTACT",
+                                                                         "ADDR_LINE_1",
+                                                                         "ADDR_LINE_2",
+                                                                         "CITY",
+                                                                         "PROVINCE",
+                                                                         "STATE",
+                                                                         "COUNTRY",
+                                                                         "POSTAL_CODE",
+                                                                         "PHONE_1",
+                                                                         "PHONE_2",
+                                                                         "PHONE_3",
+                                                                         "WEB_ADDRESS",
+                                                                         "EMAIL",
+                                                                         "CD_SCHEMA",
+                                                                         "PRICE_TYPE",
+                                                                         "CD_ACTIVITY",
+                                                                         "CD_ZONE",
+                                                                         "CD_SUPPLIER_TYPE",
+                                                                         "CD_AGENT",
+                                                                         "CD_ROUTE",
+                                                                         "CD_CURRENCY",
+                                                                         "CD_TRANSPORT",
+                                                                         "CD_PAYMENT_FORM",
+                                                                         "DS_PAYMENT_FORM",
+                                                                         "DS_BANK",
+                                                                         "SWIFT",
+                                                                         "IBAN"});
     return copies;
 }
 

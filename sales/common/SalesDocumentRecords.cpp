@@ -15,43 +15,38 @@ QStringList SalesHeaderJoins() {
 }
 
 const QList<QPair<QString, QString>>& CustomerCopies() {
-    static const QList<QPair<QString, QString>> copies = [] {
-        QList<QPair<QString, QString>> pairs;
-        for (const char* column : {"ID_FISCAL",
-                                   "CD_CUSTOMER",
-                                   "HIS_CODE",
-                                   "ACCOUNT_BLOCKED",
-                                   "DS_CUSTOMER",
-                                   "DS_CONTACT",
-                                   "ADDR_LINE_1",
-                                   "ADDR_LINE_2",
-                                   "CITY",
-                                   "PROVINCE",
-                                   "STATE",
-                                   "COUNTRY",
-                                   "POSTAL_CODE",
-                                   "PHONE_1",
-                                   "PHONE_2",
-                                   "PHONE_3",
-                                   "WEB_ADDRESS",
-                                   "EMAIL",
-                                   "CD_SCHEMA",
-                                   "PRICE_TYPE",
-                                   "CD_ACTIVITY",
-                                   "CD_ZONE",
-                                   "CD_CUSTOMER_TYPE",
-                                   "CD_AGENT",
-                                   "CD_ROUTE",
-                                   "CD_CURRENCY",
-                                   "CD_TRANSPORT",
-                                   "CD_PAYMENT_FORM",
-                                   "DS_PAYMENT_FORM"})
-            pairs.append({QLatin1String(column), QLatin1String(column)});
-        pairs.append({QStringLiteral("APPLY_SURCHARGE"), QStringLiteral("SURCHARGE")});
-        for (const char* column : {"DS_BANK", "SWIFT", "IBAN"})
-            pairs.append({QLatin1String(column), QLatin1String(column)});
-        return pairs;
-    }();
+    static const QList<QPair<QString, QString>> copies =
+        SameNameCopies({"ID_FISCAL",
+                        "CD_CUSTOMER",
+                        "HIS_CODE",
+                        "ACCOUNT_BLOCKED",
+                        "DS_CUSTOMER",
+                        "DS_CONTACT",
+                        "ADDR_LINE_1",
+                        "ADDR_LINE_2",
+                        "CITY",
+                        "PROVINCE",
+                        "STATE",
+                        "COUNTRY",
+                        "POSTAL_CODE",
+                        "PHONE_1",
+                        "PHONE_2",
+                        "PHONE_3",
+                        "WEB_ADDRESS",
+                        "EMAIL",
+                        "CD_SCHEMA",
+                        "PRICE_TYPE",
+                        "CD_ACTIVITY",
+                        "CD_ZONE",
+                        "CD_CUSTOMER_TYPE",
+                        "CD_AGENT",
+                        "CD_ROUTE",
+                        "CD_CURRENCY",
+                        "CD_TRANSPORT",
+                        "CD_PAYMENT_FORM",
+                        "DS_PAYMENT_FORM"}) +
+        QList<QPair<QString, QString>>{{QStringLiteral("APPLY_SURCHARGE"), QStringLiteral("SURCHARGE")}} +
+        SameNameCopies({"DS_BANK", "SWIFT", "IBAN"});
     return copies;
 }
 
