@@ -6,6 +6,7 @@
 #include "Corvelan.Exceptions.h"
 #include "DocumentsDatabase.h"
 #include "ModelBudgetsPrs.h"
+#include "ModelWorkflows.h"
 #include "ORMSupplier.h"
 #include "PurchaseQuoteTestData.h"
 #include "SalesDocumentTestData.h"
@@ -301,7 +302,6 @@ TEST_F(BudgetsPrsModelTest, ANewQuoteTakesTheDefaultsOfItsSeriesAndType) {
     TBudgetPrsOrm quote(Formats);
     quote.New();
     Model->SetDefaultValues(quote);
-    quote.Post();
     EXPECT_EQ(TestText(quote, "ID_BDG_PRS").size(), 32);
     EXPECT_EQ(TestText(quote, "CD_SERIES"), "P1");
     EXPECT_EQ(TestText(quote, "NM_BDG_PRS"), "42");
@@ -333,7 +333,6 @@ TEST_F(BudgetsPrsModelTest, TheSuppliersDataFillsTheHeader) {
                                                     {"PRI_POINT_VALUE", "1.2345678"},
                                                     {"IBAN", "ES12"}})
         supplier.Field(QLatin1String(name)).SetAsString(QLatin1String(value));
-    supplier.Post();
     auto quote = NewTestPurchaseQuote("Q1", "P1");
     SetTestText(*quote, "VAT_REGIME", "E");
     SetTestText(*quote, "DS_DISC_1", "Kept");
@@ -390,7 +389,7 @@ TEST_F(BudgetsPrsModelTest, TheRuleChecksNameTheUnknownSupplierPriceTypeAndItem)
     Model->SetShowMessage([&shown](const QString& AText) { shown << AText; });
     auto quote = NewTestPurchaseQuote("Q1", "P1");
     EXPECT_TRUE(Model->BusinessRulesValidate(*quote));
-    SetTestText(*quote, "PRICE_TYPE", QString());
+    SetTestText(*quote, "PRICE_TYPE", " ");
     EXPECT_FALSE(Model->BusinessRulesValidate(*quote));
     SetTestText(*quote, "CD_SUPPLIER", "P9");
     EXPECT_FALSE(Model->BusinessRulesValidate(*quote));
@@ -537,8 +536,12 @@ TEST_F(BudgetsPrsFilterTest, EachConditionAndTheirCombinationsSelectTheirQuotes)
     for (const Case& c : cases) {
         Filter(c.Criteria);
         EXPECT_EQ(Found(c.Text), c.Expected) << c.Name;
-        if (c.Criteria.isEmpty()) EXPECT_EQ(Model->GetFilterText(), QString()) << c.Name;
-        if (!c.Condition.isEmpty()) EXPECT_EQ(Model->GetFilterText(), c.Condition) << c.Name;
+        if (c.Criteria.isEmpty()) {
+            EXPECT_EQ(Model->GetFilterText(), QString()) << c.Name;
+        }
+        if (!c.Condition.isEmpty()) {
+            EXPECT_EQ(Model->GetFilterText(), c.Condition) << c.Name;
+        }
     }
     // A customer's criterion is no purchase criterion.
     auto sales = std::make_unique<TFilterDocsSlsOrm>(Formats);
