@@ -116,6 +116,8 @@ void FiveWordSearchOver20000Quotes(benchmark::State& state) {
             ++rows;
     }
     state.counters["rows"] = static_cast<double>(rows);
+    state.counters["kept_texts"] =
+        static_cast<double>(quotes.Db.Count("SELECT COUNT(*) FROM BUDGETS_PRS_SEARCH"));
 }
 BENCHMARK(FiveWordSearchOver20000Quotes)->Unit(benchmark::kMillisecond);
 
