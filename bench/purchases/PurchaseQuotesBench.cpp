@@ -81,24 +81,8 @@ struct TFilledQuotes {
                     "'OF-' || N, 'B' || N, 'p' || MOD(N, 200) || '@example.com', 'N', 'N', 'N', 'N' "
                     "FROM ") +
                 Numbers + QStringLiteral(" ROWS_MADE WHERE N < 20000"));
-        Db.DB().ExecuteDirect(
-            "CREATE TABLE SEARCHS (CD_SEARCH VARCHAR(40) NOT NULL, CD_USER VARCHAR(12) NOT NULL, "
-            "DS_SEARCH VARCHAR(100) NOT NULL)");
-        Db.DB().ExecuteDirect(
-            "CREATE TABLE SEARCH_FIELDS (CD_USER VARCHAR(12) NOT NULL, CD_SEARCH VARCHAR(40) NOT NULL, "
-            "CD_FIELD VARCHAR(30) NOT NULL, DS_FIELD VARCHAR(40) NOT NULL, FIELD_ORDER INTEGER NOT NULL, "
-            "DATA_TYPE VARCHAR(40) NOT NULL, USE_IN_SEARCH VARCHAR(1) NOT NULL)");
-        Db.Exec("INSERT INTO SEARCHS (CD_SEARCH, CD_USER, DS_SEARCH) VALUES ('BUDGETS_PRS', 'DEFAULT', "
-                "'Quotes')");
-        int position = 0;
-        for (const char* name : {"DS_SUPPLIER", "HIS_DOCUMENT", "ID_FISCAL", "EMAIL", "CD_SERIES"})
-            Db.Exec("INSERT INTO SEARCH_FIELDS (CD_USER, CD_SEARCH, CD_FIELD, DS_FIELD, FIELD_ORDER, "
-                    "DATA_TYPE, USE_IN_SEARCH) VALUES ('DEFAULT', 'BUDGETS_PRS', :prmF, :prmD, :prmP, "
-                    "'VARCHAR', :prmU)",
-                    {{"prmP", ++position},
-                     {"prmD", QLatin1String(name)},
-                     {"prmF", QStringLiteral("B.") + QLatin1String(name)},
-                     {"prmU", position < 5 ? "Y" : "N"}});
+        Db.DefineDefaultSearch(QStringLiteral("BUDGETS_PRS"), QStringLiteral("B"),
+                               {"DS_SUPPLIER", "HIS_DOCUMENT", "ID_FISCAL", "EMAIL"}, {"CD_SERIES"});
         SynchronizePurchasesSearchTexts(Db.DB());
     }
     const QString Numbers = BenchNumbers(5);

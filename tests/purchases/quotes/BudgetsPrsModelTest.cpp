@@ -451,30 +451,9 @@ protected:
                      {"prmH", QLatin1String(reference)},
                      {"prmP", QLatin1String(supplier)}});
         Close();
-        DefineSearch();
+        // The supplier's reference searched, the series named.
+        Db.DefineDefaultSearch("BUDGETS_PRS", "B", {"HIS_DOCUMENT"}, {"CD_SERIES"});
         Open();
-    }
-    // The default search of the list: the supplier's reference searched, the series named.
-    void DefineSearch() {
-        Db.DB().ExecuteDirect(
-            "CREATE TABLE SEARCHS (CD_SEARCH VARCHAR(40) NOT NULL, CD_USER VARCHAR(12) NOT NULL, "
-            "DS_SEARCH VARCHAR(100) NOT NULL)");
-        Db.DB().ExecuteDirect(
-            "CREATE TABLE SEARCH_FIELDS (CD_USER VARCHAR(12) NOT NULL, CD_SEARCH VARCHAR(40) "
-            "NOT NULL, CD_FIELD VARCHAR(30) NOT NULL, DS_FIELD VARCHAR(40) NOT NULL, "
-            "FIELD_ORDER INTEGER NOT NULL, DATA_TYPE VARCHAR(40) NOT NULL, USE_IN_SEARCH "
-            "VARCHAR(1) NOT NULL)");
-        Db.Exec("INSERT INTO SEARCHS (CD_SEARCH, CD_USER, DS_SEARCH) VALUES ('BUDGETS_PRS', 'DEFAULT', "
-                "'Quotes')");
-        int position = 0;
-        for (const char* name : {"HIS_DOCUMENT", "CD_SERIES"})
-            Db.Exec("INSERT INTO SEARCH_FIELDS (CD_USER, CD_SEARCH, CD_FIELD, DS_FIELD, FIELD_ORDER, "
-                    "DATA_TYPE, USE_IN_SEARCH) VALUES ('DEFAULT', 'BUDGETS_PRS', :prmF, :prmD, :prmP, "
-                    "'VARCHAR', :prmU)",
-                    {{"prmP", ++position},
-                     {"prmD", QLatin1String(name)},
-                     {"prmF", QStringLiteral("B.") + QLatin1String(name)},
-                     {"prmU", position == 1 ? "Y" : "N"}});
     }
     // The quotes the search finds, "series/number" in list order.
     QStringList Found(const QString& text) {
