@@ -1,56 +1,12 @@
 #include "ModelFilterDocsSls.h"
 
 #include "Corvelan.DBCustomModel.h"
+#include "Corvelan.Exceptions.h"
 #include "DMFilterDocsSls.h"
 
 #include <QDateTime>
 
 namespace {
-
-enum class TCompare { Equal, AtLeast, EqualOrLike, OnDay, EnterpriseIban };
-
-using TScope = TFilterDocsSlsColumns::TScope;
-constexpr quint8 Sales = 1 << static_cast<int>(TScope::SalesDocuments);
-constexpr quint8 Receivables = 1 << static_cast<int>(TScope::Receivables);
-constexpr quint8 Both = Sales | Receivables;
-
-struct TCriterion {
-    const char* Column; // of the filter
-    TCompare Compare;
-    quint8 Scopes = Sales;
-    const char* ListColumn = nullptr; // the list's column, when not the filter's
-};
-
-// In the order of the conditions; the number and the date name the list's own columns.
-constexpr TCriterion Criteria[] = {{"CD_DOC_STATE", TCompare::Equal, Both},
-                                   {"CD_SERIES", TCompare::Equal, Both},
-                                   {"NM_DOC_SINCE", TCompare::AtLeast, Both},
-                                   {"DTE_SINCE", TCompare::AtLeast, Both},
-                                   {"HIS_DOCUMENT", TCompare::EqualOrLike},
-                                   {"DTE_HIS_DATE", TCompare::Equal},
-                                   {"CD_CUSTOMER", TCompare::Equal, Both},
-                                   {"CD_AGENT", TCompare::Equal, Both},
-                                   {"CD_EVENT_TYPE", TCompare::Equal, Receivables},
-                                   {"CD_ZONE", TCompare::Equal},
-                                   {"CD_CUSTOMER_TYPE", TCompare::Equal},
-                                   {"CD_ROUTE", TCompare::Equal},
-                                   {"CD_TRANSPORT", TCompare::Equal},
-                                   {"CD_PAYMENT_FORM", TCompare::Equal},
-                                   {"CD_ACTIVITY", TCompare::Equal},
-                                   {"CD_CURRENCY", TCompare::Equal, Both},
-                                   {"ID_REMITTANCE", TCompare::Equal, Receivables, "ID_REM_SLS"},
-                                   {"DTE_DUE_SINCE", TCompare::OnDay, Receivables, "DTE_DUE"},
-                                   {"CD_HIS_BANK", TCompare::Equal, Receivables, "IBAN"},
-                                   {"CD_BANK", TCompare::EnterpriseIban, Receivables, "EMP_IBAN"}};
-
-bool InScope(const TCriterion& ACriterion, TScope AScope) {
-    return (ACriterion.Scopes & (1 << static_cast<int>(AScope))) != 0;
-}
-
-// The bound value of the day after an OnDay criterion's day.
-QString NextDayParam(const QString& AName) {
-    return QStringLiteral("prm%1_NEXT").arg(AName);
-}
 
 QVariant BoundValue(const TOrmField& AField) {
     switch (AField.Kind()) {
@@ -65,38 +21,43 @@ QVariant BoundValue(const TOrmField& AField) {
     }
 }
 
+// The bound value of the day after an OnDay criterion's day.
+QString NextDayParam(const QString& AName) {
+    return QStringLiteral("prm%1_NEXT").arg(AName);
+}
+
 } // namespace
 
-void TFilterDocsSls::SetFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) {
-    FFilter = AFilter ? AFilter->Clone() : nullptr;
+void TFilterDocsSls::SetFilter(std::unique_ptr<TFilterDocsOrm> AFilter) {
+    FFilter = AFilter ? AFilter->CloneFilter() : nullptr;
 }
 
 QString TFilterDocsSls::GetFilterText(const std::function<QString(const QString&)>& AQualified) const {
     if (!FFilter) return {};
     QStringList lines;
-    for (const TCriterion& criterion : Criteria) {
-        if (!InScope(criterion, FColumns.Scope)) continue;
-        const QString name = QLatin1String(criterion.Column);
+    for (const TFilterDocsColumn& criterion : *FColumns.Table) {
+        if (criterion.Compare == TFilterCompare::None) continue;
+        const QString& name = criterion.Name;
         const TOrmField& field = FFilter->Field(name);
         if (field.IsNull()) continue;
-        QString column = criterion.ListColumn ? QLatin1String(criterion.ListColumn) : name;
+        QString column = criterion.ListColumn.isEmpty() ? name : criterion.ListColumn;
         if (name == QLatin1String("NM_DOC_SINCE")) column = FColumns.Number;
         if (name == QLatin1String("DTE_SINCE")) column = FColumns.Date;
         const QString qualified = AQualified(column);
         const QString param = QStringLiteral(":prm") + name;
         switch (criterion.Compare) {
-        case TCompare::OnDay:
+        case TFilterCompare::OnDay:
             lines << QStringLiteral("AND (%1 >= %2 AND %1 < :%3)").arg(qualified, param, NextDayParam(name));
             break;
-        case TCompare::EnterpriseIban:
+        case TFilterCompare::EnterpriseIban:
             lines << QStringLiteral(
                          "AND (%1 = (SELECT BKE.IBAN FROM BANKS_ENTERPRISE BKE WHERE BKE.CD_BANK = %2))")
                          .arg(qualified, param);
             break;
         default: {
             QString op = QStringLiteral("=");
-            if (criterion.Compare == TCompare::AtLeast) op = QStringLiteral(">=");
-            if (criterion.Compare == TCompare::EqualOrLike && field.AsString().contains(u'%'))
+            if (criterion.Compare == TFilterCompare::AtLeast) op = QStringLiteral(">=");
+            if (criterion.Compare == TFilterCompare::EqualOrLike && field.AsString().contains(u'%'))
                 op = QStringLiteral("LIKE");
             lines << QStringLiteral("AND (%1 %2 %3)").arg(qualified, op, param);
         }
@@ -108,13 +69,13 @@ QString TFilterDocsSls::GetFilterText(const std::function<QString(const QString&
 QVariantMap TFilterDocsSls::Params() const {
     QVariantMap params;
     if (!FFilter) return params;
-    for (const TCriterion& criterion : Criteria) {
-        if (!InScope(criterion, FColumns.Scope)) continue;
-        const TOrmField& field = FFilter->Field(QLatin1String(criterion.Column));
+    for (const TFilterDocsColumn& criterion : *FColumns.Table) {
+        if (criterion.Compare == TFilterCompare::None) continue;
+        const TOrmField& field = FFilter->Field(criterion.Name);
         if (field.IsNull()) continue;
         const QVariant value = BoundValue(field);
         params.insert(QStringLiteral("prm") + field.FieldName(), value);
-        if (criterion.Compare == TCompare::OnDay)
+        if (criterion.Compare == TFilterCompare::OnDay)
             params.insert(NextDayParam(field.FieldName()), value.toDateTime().addDays(1));
     }
     return params;
@@ -146,8 +107,17 @@ void TFilterDocsSls::ApplySearch(TDBCustomModel& AModel, TQuery& AQuery, const Q
     AQuery.SetParams(Params());
 }
 
-TFilterDocsSlsLookups::TFilterDocsSlsLookups(TDBController& ADBController, QString ADocType)
-    : FDBController(ADBController), FDocType(std::move(ADocType)) {}
+TFilterDocsSlsLookups::TFilterDocsSlsLookups(TDBController& ADBController, QString ADocType,
+                                             const TFilterDocsColumnTable& ATable)
+    : FDBController(ADBController), FDocType(std::move(ADocType)), FTable(ATable) {}
+
+const TFilterDocsColumn& TFilterDocsSlsLookups::CatalogueColumn(TFilterLookup ALookup) const {
+    // The catalogue lists follow the enumeration in the order of the table's catalogues.
+    qsizetype wanted = Index(ALookup) - Index(TFilterLookup::flCustomers);
+    for (const TFilterDocsColumn& column : FTable)
+        if (!column.Catalogue.isEmpty() && wanted-- == 0) return column;
+    throw Exception(QStringLiteral("The filter offers no such list"));
+}
 
 const TFilterDocsSlsLookups::TRows& TFilterDocsSlsLookups::Rows(TFilterLookup ALookup) {
     const int index = Index(ALookup);
@@ -159,10 +129,6 @@ const TFilterDocsSlsLookups::TRows& TFilterDocsSlsLookups::Rows(TFilterLookup AL
 }
 
 TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::Read(TFilterLookup ALookup) const {
-    static const QPair<const char*, const char*> catalogues[] = {
-        {"CUSTOMERS", "CUSTOMER"},           {"AGENTS", "AGENT"},        {"ZONES", "ZONE"},
-        {"CUSTOMER_TYPES", "CUSTOMER_TYPE"}, {"ROUTES", "ROUTE"},        {"TRANSPORTS", "TRANSPORT"},
-        {"PAYMENT_FORMS", "PAYMENT_FORM"},   {"ACTIVITIES", "ACTIVITY"}, {"CURRENCIES", "CURRENCY"}};
     std::unique_ptr<TQuery> query;
     if (ALookup == TFilterLookup::flStates) {
         query = FDBController.GetQuery(DMFilterDocsSls::States);
@@ -171,8 +137,9 @@ TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::Read(TFilterLookup ALookup) 
         query = FDBController.GetQuery(DMFilterDocsSls::Series);
         query->SetParam(QStringLiteral("prmDOCUMENT"), FDocType);
     } else {
-        const auto& [table, name] = catalogues[Index(ALookup) - Index(TFilterLookup::flCustomers)];
-        query = FDBController.GetQuery(DMFilterDocsSls::Catalogue(QLatin1String(table), QLatin1String(name)));
+        // CD_<name> and DS_<name> of the catalogue.
+        const TFilterDocsColumn& column = CatalogueColumn(ALookup);
+        query = FDBController.GetQuery(DMFilterDocsSls::Catalogue(column.Catalogue, column.Name.mid(3)));
     }
     query->Open();
     TRows rows;

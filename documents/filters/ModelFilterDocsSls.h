@@ -22,11 +22,8 @@ struct TFilterDocsSlsColumns {
     QString Number;      // "NM_BDG_SLS"
     QString Date;        // "DTE_BDG_SLS"
     QString Alias;       // "B": the header's alias in the list, for columns the definitions omit
-    // The criteria the list compares: the sales documents' fifteen, or the receivables'
-    // (state, series, number, date, customer, agent, event type, currency, remittance,
-    // due day, the customer's and the enterprise's bank account).
-    enum class TScope : quint8 { SalesDocuments, Receivables };
-    TScope Scope = TScope::SalesDocuments;
+    // The filter's columns: the conditions and the catalogues of the party's kind.
+    const TFilterDocsColumnTable* Table = &SalesFilterColumnTable();
 };
 
 // The filter a document list's model holds: the criteria set last, turned into AND
@@ -37,8 +34,8 @@ public:
 
     const TFilterDocsSlsColumns& Columns() const { return FColumns; }
     // Takes the criteria over (kept as a clone); null drops the filter.
-    void SetFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter);
-    const TFilterDocsSlsOrm* Filter() const { return FFilter.get(); }
+    void SetFilter(std::unique_ptr<TFilterDocsOrm> AFilter);
+    const TFilterDocsOrm* Filter() const { return FFilter.get(); }
     // "AND (<column> <op> :prm<criterion>)", one line per criterion set; empty without a
     // filter. AQualified names a list column as the list query spells it.
     QString GetFilterText(const std::function<QString(const QString&)>& AQualified) const;
@@ -55,10 +52,11 @@ private:
     QString Qualified(const TDBCustomModel& AModel, const QString& AColumn) const;
 
     TFilterDocsSlsColumns FColumns;
-    std::unique_ptr<TFilterDocsSlsOrm> FFilter;
+    std::unique_ptr<TFilterDocsOrm> FFilter;
 };
 
-// The lists a filter panel offers, read from the enterprise database.
+// The lists a filter panel offers, read from the enterprise database. The party's lists
+// (customers or suppliers, and their types) follow the filter's column table.
 enum class TFilterLookup {
     flStates,
     flSeries,
@@ -70,7 +68,9 @@ enum class TFilterLookup {
     flTransports,
     flPaymentForms,
     flActivities,
-    flCurrencies
+    flCurrencies,
+    flSuppliers = flCustomers,
+    flSupplierTypes = flCustomerTypes
 };
 inline constexpr int FilterLookupCount = 11;
 
@@ -78,7 +78,8 @@ class TFilterDocsSlsLookups {
 public:
     using TRows = QList<QPair<QString, QString>>; // code, description
 
-    TFilterDocsSlsLookups(TDBController& ADBController, QString ADocType);
+    TFilterDocsSlsLookups(TDBController& ADBController, QString ADocType,
+                          const TFilterDocsColumnTable& ATable = SalesFilterColumnTable());
 
     // The rows of a list, read on first use and after Refresh.
     const TRows& Rows(TFilterLookup ALookup);
@@ -93,6 +94,8 @@ public:
     void RefreshFilterPaymentForms() { Refresh(TFilterLookup::flPaymentForms); }
     void RefreshFilterActivities() { Refresh(TFilterLookup::flActivities); }
     void RefreshFilterCurrencies() { Refresh(TFilterLookup::flCurrencies); }
+    void RefreshFilterSuppliers() { Refresh(TFilterLookup::flSuppliers); }
+    void RefreshFilterSupplierTypes() { Refresh(TFilterLookup::flSupplierTypes); }
 
     // The workflow's states of the type in step order, each described with the number of
     // documents of the header table in it ("desc   -n-"), read anew at every call.
@@ -102,9 +105,11 @@ public:
 private:
     static int Index(TFilterLookup ALookup) { return static_cast<int>(ALookup); }
     TRows Read(TFilterLookup ALookup) const;
+    const TFilterDocsColumn& CatalogueColumn(TFilterLookup ALookup) const;
 
     TDBController& FDBController;
     QString FDocType;
+    const TFilterDocsColumnTable& FTable;
     std::array<TRows, FilterLookupCount> FRows;
     std::array<bool, FilterLookupCount> FRead{};
 };

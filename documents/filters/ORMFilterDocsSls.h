@@ -4,14 +4,57 @@
 
 #include <memory>
 
+// How a document list compares one of its columns with a criterion.
+// OnDay: the whole day of the date; EnterpriseIban: the IBAN of the enterprise bank coded.
+enum class TFilterCompare { None, Equal, AtLeast, EqualOrLike, OnDay, EnterpriseIban };
+
+// One column of a document filter: its field, the condition it sets on the list, and
+// the catalogue (CD_<name>, DS_<name>) the filter panel offers its codes from.
+struct TFilterDocsColumn {
+    QString Name;
+    TFieldKind Kind = ftWideString;
+    int Size = 0;
+    TFilterCompare Compare = TFilterCompare::None; // None: carried, no condition
+    QString Catalogue;                             // "CUSTOMERS", or empty
+    QString ListColumn = {};                       // the list's column, when not the filter's
+};
+using TFilterDocsColumnTable = QList<TFilterDocsColumn>;
+
+// The filter of the documents of a customer and of those of a supplier: the same
+// twenty columns with the party's code and type in the seventh and tenth place.
+const TFilterDocsColumnTable& SalesFilterColumnTable();
+const TFilterDocsColumnTable& PurchasesFilterColumnTable();
+// The sales filter as the receivables compare it: state, series, number, date, customer,
+// agent, event type, currency, remittance, due day, the customer's and the enterprise's
+// bank account.
+const TFilterDocsColumnTable& ReceivablesFilterColumnTable();
+
+// The criteria of a document list, declared from a column table; a null column sets no
+// criterion.
+class TFilterDocsOrm : public TCustomOrm {
+public:
+    TFilterDocsOrm(const TDisplayFormats& formats, const TFilterDocsColumnTable& table)
+        : TCustomOrm(formats), FTable(table) {}
+
+    const TFilterDocsColumnTable& Table() const { return FTable; }
+    virtual std::unique_ptr<TFilterDocsOrm> CloneFilter() const = 0;
+
+protected:
+    void Initialize() override;
+
+private:
+    const TFilterDocsColumnTable& FTable;
+};
+
 // The criteria of a sales-document list (quotes, orders, delivery notes, invoices,
-// manufacturing orders, collection events); a null column sets no criterion. The last
-// five columns serve the collection events only.
-class TFilterDocsSlsOrm final : public TCustomOrm {
+// manufacturing orders, collection events). The last five columns serve the collection
+// events only.
+class TFilterDocsSlsOrm final : public TFilterDocsOrm {
 public:
     explicit TFilterDocsSlsOrm(const TDisplayFormats& formats);
 
     std::unique_ptr<TFilterDocsSlsOrm> Clone() const { return CloneOrm(*this); }
+    std::unique_ptr<TFilterDocsOrm> CloneFilter() const override { return Clone(); }
 
     // The fifteen columns a document list filters by, in the order of its conditions.
     static const QStringList& ListColumns();
@@ -39,4 +82,14 @@ public:
 
 protected:
     void Initialize() override;
+};
+
+// The criteria of a purchase-document list: the sales filter with the supplier's code
+// and type in place of the customer's.
+class TFilterDocsPrsOrm final : public TFilterDocsOrm {
+public:
+    explicit TFilterDocsPrsOrm(const TDisplayFormats& formats);
+
+    std::unique_ptr<TFilterDocsPrsOrm> Clone() const { return CloneOrm(*this); }
+    std::unique_ptr<TFilterDocsOrm> CloneFilter() const override { return Clone(); }
 };

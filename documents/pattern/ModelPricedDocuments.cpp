@@ -3,6 +3,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.ListQueries.h"
 #include "Corvelan.TextFormat.h"
 #include "DocumentListSearch.h"
 #include "ModelPriceSchema.h"
@@ -35,7 +36,7 @@ TPricedDocumentsModel::TPricedDocumentsModel(TDBController& ADBController,
                                              const TSearchTextSource& ASearchTexts)
     : TCustomDocumentsModel(ADBController, ADisplayFormats), FKind(AKind), FParty(AParty),
       FStatements(AStatements), FList(ADBController.GetQuery(AStatements.List)), FStore(ADBController, AKind),
-      FFilter(AFilterColumns), FFilterLookups(ADBController, AKind.Code()),
+      FFilter(AFilterColumns), FFilterLookups(ADBController, AKind.Code(), *AFilterColumns.Table),
       FSearchTexts(ADBController, ASearchTexts) {
     OrderBy() << TOrderField{QStringLiteral("CD_SERIES"), ftWideString}
               << TOrderField{AKind.NumberColumn(), ftInteger};
@@ -414,4 +415,23 @@ std::unique_ptr<TDocumentLinesEditing> TPricedDocumentsModel::NewLinesEditing(TH
     editing->SetLineCheck([this](const TCustomOrm& ALine) { return LineBusinessRulesValidate(ALine); });
     editing->SetReferenceCheck([this](const TCustomOrm& ALine) { return LineReference(ALine); });
     return editing;
+}
+
+TFilterDocsSlsColumns KindFilterColumns(const TDocumentKind& AKind, const QString& AAlias,
+                                        const TFilterDocsColumnTable& ATable) {
+    return {AKind.Code(), AKind.HeaderTable(), AKind.NumberColumn(), AKind.DateColumn(), AAlias, &ATable};
+}
+
+TSearchTextSource KindSearchTextSource(const TDocumentKind& AKind,
+                                       const TPricedDocumentStatements& AStatements) {
+    return {AKind.HeaderTable(),       AStatements.ListAlias, AKind.IdColumn(), 32,
+            {AStatements.List.last()}, AStatements.List};
+}
+
+void RegisterKindListQuery(const TDocumentKind& AKind, const TPricedDocumentStatements& AStatements,
+                           const QList<TOrmColumn>& AColumns) {
+    QList<TListQueryField> fields;
+    for (const TOrmColumn& column : AColumns)
+        fields.append({column.Name, column.Kind});
+    RegisterListQuery({AKind.HeaderTable(), {}, AStatements.List, fields});
 }

@@ -156,7 +156,7 @@ public:
     static QStringList LookupSQL(const TPricedDocumentStatements& AStatements, const QString& AKey);
 
     // The criteria of the list, kept as a clone and applied by every later search.
-    void SetFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) { FFilter.SetFilter(std::move(AFilter)); }
+    void SetFilter(std::unique_ptr<TFilterDocsOrm> AFilter) { FFilter.SetFilter(std::move(AFilter)); }
     QString GetFilterText() const { return FFilter.GetFilterText(*this); }
     // The lists of the filter panel.
     TFilterDocsSlsLookups& FilterLookups() { return FFilterLookups; }
@@ -208,6 +208,18 @@ private:
     TFilterDocsSlsLookups FFilterLookups;
     TSearchTexts FSearchTexts;
 };
+
+// Where a kind's list filters (the list's header alias for the columns the search
+// definitions omit, the filter's columns of the kind's party) and its kept search texts
+// (the list's one join, its last line).
+TFilterDocsSlsColumns KindFilterColumns(const TDocumentKind& AKind, const QString& AAlias,
+                                        const TFilterDocsColumnTable& ATable);
+TSearchTextSource KindSearchTextSource(const TDocumentKind& AKind,
+                                       const TPricedDocumentStatements& AStatements);
+// Hands a kind's list to the list-query registry under its header table's name, with the
+// list's columns.
+void RegisterKindListQuery(const TDocumentKind& AKind, const TPricedDocumentStatements& AStatements,
+                           const QList<TOrmColumn>& AColumns);
 
 // The model of one kind, its records typed: the kind's header, line and state records.
 template <class THeader, class TLine, class TState, const TDocumentKind& (*AKind)(),

@@ -37,7 +37,7 @@ TFilterDocsSlsColumns TEventsColModel::FilterColumns() {
             kind.NumberColumn(),
             kind.DateColumn(),
             DMEventsCollection::ListAlias,
-            TFilterDocsSlsColumns::TScope::Receivables};
+            &ReceivablesFilterColumnTable()};
 }
 
 void TEventsColModel::DoInitialize() {
@@ -184,4 +184,3 @@ TSearchTextSource EventsCollectionSearchTextSource() {
     return {EvtColKind().HeaderTable(), DMEventsCollection::ListAlias, Id, 32, {},
             DMEventsCollection::List()};
 }
-

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "Corvelan.OrmColumnEdits.h"
-#include "ModelPricedDocuments.h"
+#include "DMPricedDocuments.h"
 
 // The lists every sales document's screen chooses from and its reports read.
 namespace DMSalesDocuments {
 
 inline const QString CustomersKey = QStringLiteral("CUSTOMERS");
 
-// The columns of a sales document's list, its own named for the type (ID_<code>,
-// NM_<code>, DTE_<code>); each kind edits them (TOrmColumnEdits).
+// The columns of a sales document's list (DMPricedDocuments::ListColumns); each kind
+// edits them (TOrmColumnEdits).
 QList<TOrmColumn> ListColumns(const QString& ADocType);
-// The list of those columns: the header table under the alias, the state's description
-// joined as S, the join the last line; no WHERE, no ORDER BY.
-QStringList ListSQL(const QString& AHeaderTable, const QString& AAlias, const QList<TOrmColumn>& AColumns);
 
 // The customers with the descriptions of their codes and the print settings of each
 // of the kinds ("BDG_SLS", ...); no password column.

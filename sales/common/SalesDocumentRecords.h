@@ -2,10 +2,12 @@
 
 // What the records of every sales document with a customer share.
 
-#include "DB_RecordColumns.h"
-#include "DocumentKind.h"
+#include "PricedDocumentRecords.h"
 
 #include <QPair>
+
+// The customer as the party of a sales header (alias CUS).
+const TKindParty& SalesKindParty();
 
 // The header of a sales document: its table's columns, the notes held as text, and read
 // with them the descriptions of its state and of its payment form and the customer's

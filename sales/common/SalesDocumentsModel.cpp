@@ -1,6 +1,5 @@
 #include "SalesDocumentsModel.h"
 
-#include "Corvelan.ListQueries.h"
 #include "SalesDocumentRecords.h"
 
 const TDocumentParty& SalesCustomer() {
@@ -11,19 +10,15 @@ const TDocumentParty& SalesCustomer() {
 }
 
 TFilterDocsSlsColumns SalesFilterColumns(const TDocumentKind& AKind, const QString& AAlias) {
-    return {AKind.Code(), AKind.HeaderTable(), AKind.NumberColumn(), AKind.DateColumn(), AAlias};
+    return KindFilterColumns(AKind, AAlias, SalesFilterColumnTable());
 }
 
 TSearchTextSource SalesSearchTextSource(const TDocumentKind& AKind,
                                         const TPricedDocumentStatements& AStatements) {
-    return {AKind.HeaderTable(),       AStatements.ListAlias, AKind.IdColumn(), 32,
-            {AStatements.List.last()}, AStatements.List};
+    return KindSearchTextSource(AKind, AStatements);
 }
 
 void RegisterSalesListQuery(const TDocumentKind& AKind, const TPricedDocumentStatements& AStatements,
                             const QList<TOrmColumn>& AColumns) {
-    QList<TListQueryField> fields;
-    for (const TOrmColumn& column : AColumns)
-        fields.append({column.Name, column.Kind});
-    RegisterListQuery({AKind.HeaderTable(), {}, AStatements.List, fields});
+    RegisterKindListQuery(AKind, AStatements, AColumns);
 }

@@ -19,6 +19,8 @@
 #include "ManufacturingListQueries.h"
 #include "MastersControllers.h"
 #include "MastersListQueries.h"
+#include "PurchasesControllers.h"
+#include "PurchasesListQueries.h"
 #include "SalesConversions.h"
 #include "SalesListQueries.h"
 #include "ToolsControllers.h"
@@ -40,6 +42,8 @@ void RegisterShellControllers() {
     RegisterSalesControllers();
     RegisterFinanceControllers();
     RegisterSalesConversions();
+    RegisterPurchasesListQueries();
+    RegisterPurchasesControllers();
     RegisterManufacturingControllers();
     RegisterManufacturingListQueries();
     RegisterLogisticsControllers();

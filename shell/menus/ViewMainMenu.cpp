@@ -26,6 +26,7 @@
 #include "ModelEnterprises.h"
 #include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
+#include "PurchasesListQueries.h"
 #include "ShellAddresses.h"
 #include "ViewWaitForDatabase.h"
 #include "ViewWizardBrenolit.h"
@@ -482,6 +483,8 @@ void PrepareEnterpriseSearches(TDBController& AEnterprise, const TDisplayFormats
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeItemsSearchTexts(AEnterprise); });
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeSalesSearchTexts(AEnterprise); });
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeFinanceSearchTexts(AEnterprise); });
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
+                         [&] { SynchronizePurchasesSearchTexts(AEnterprise); });
 }
 
 void PrepareFirstEnterpriseSearches(const TFirstRunRequest& ARequest, const TDisplayFormats& AFormats) {

@@ -38,6 +38,30 @@ void DocumentsDatabase::AddNumberKey(const QString& docType) {
                            .arg(type.HeaderTable, type.Code, type.NumberColumn));
 }
 
+void DocumentsDatabase::DefineDefaultSearch(const QString& code, const QString& alias,
+                                            const QStringList& searched, const QStringList& named) {
+    DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE SEARCHS (CD_SEARCH VARCHAR(40) NOT NULL, CD_USER VARCHAR(12) NOT NULL, "
+                       "DS_SEARCH VARCHAR(100) NOT NULL)"));
+    DB().ExecuteDirect(QStringLiteral(
+        "CREATE TABLE SEARCH_FIELDS (CD_USER VARCHAR(12) NOT NULL, CD_SEARCH VARCHAR(40) NOT NULL, "
+        "CD_FIELD VARCHAR(30) NOT NULL, DS_FIELD VARCHAR(40) NOT NULL, FIELD_ORDER INTEGER NOT NULL, "
+        "DATA_TYPE VARCHAR(40) NOT NULL, USE_IN_SEARCH VARCHAR(1) NOT NULL)"));
+    Exec(QStringLiteral(
+             "INSERT INTO SEARCHS (CD_SEARCH, CD_USER, DS_SEARCH) VALUES (:prmC, 'DEFAULT', :prmC)"),
+         {{"prmC", code}});
+    int position = 0;
+    for (const QString& name : searched + named)
+        Exec(QStringLiteral("INSERT INTO SEARCH_FIELDS (CD_USER, CD_SEARCH, CD_FIELD, DS_FIELD, FIELD_ORDER, "
+                            "DATA_TYPE, USE_IN_SEARCH) VALUES ('DEFAULT', :prmC, :prmF, :prmD, :prmP, "
+                            "'VARCHAR', :prmU)"),
+             {{"prmC", code},
+              {"prmP", ++position},
+              {"prmD", name},
+              {"prmF", alias + u'.' + name},
+              {"prmU", position <= searched.size() ? "Y" : "N"}});
+}
+
 QStringList SaveQuotesFromTwoConnections(const DocumentsDatabase& db, int each) {
     QStringList failures[2];
     auto saver = [&db, &failures, each](int index) {

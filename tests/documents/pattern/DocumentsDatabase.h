@@ -50,6 +50,10 @@ public:
     void AddQuote(const QString& id, const QString& series, int number, const QString& state = "READY");
     // "UK_NM_SERIAL_<code>" on (NM_<code>, CD_SERIES) of the header table.
     void AddNumberKey(const QString& docType);
+    // The search tables with the "DEFAULT" definition of the code: the columns searched,
+    // then the columns only named, each under the list's alias.
+    void DefineDefaultSearch(const QString& code, const QString& alias, const QStringList& searched,
+                             const QStringList& named);
 
 private:
     TestDatabase FDatabase;

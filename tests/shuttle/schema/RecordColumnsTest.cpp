@@ -3,6 +3,7 @@
 #include "DB_SchemaTables.h"
 #include "DMSettlCommissions.h"
 #include "ORMAgent.h"
+#include "ORMBudgetPrs.h"
 #include "ORMBudgetSls.h"
 #include "ORMCatalogue.h"
 #include "ORMColor.h"
@@ -42,6 +43,7 @@
 #include "ORMWarehouse.h"
 #include "ORMWarning.h"
 #include "ORMWorker.h"
+#include "PurchaseDocumentRecords.h"
 #include "QtPrinters.h"
 #include "SalesDocumentRecords.h"
 
@@ -190,6 +192,9 @@ QList<TCheckedRecord> Records() {
         {"TBudgetSlsOrm", Maker<TBudgetSlsOrm>(), quote.Header},
         {"TLinBdgSlsOrm", Maker<TLinBdgSlsOrm>(), quote.Lines},
         {"TBdgSlsStateOrm", Maker<TBdgSlsStateOrm>(), quote.States},
+        {"TBudgetPrsOrm", Maker<TBudgetPrsOrm>(), BdgPrsKind().Header},
+        {"TLinBdgPrsOrm", Maker<TLinBdgPrsOrm>(), BdgPrsKind().Lines},
+        {"TBdgPrsStateOrm", Maker<TBdgPrsStateOrm>(), BdgPrsKind().States},
         {"TDocumentStateOrm",
          [&quote] { return std::make_unique<TDocumentStateOrm>(quote, TDisplayFormats::Empty()); },
          quote.States},
@@ -271,6 +276,11 @@ TEST(RecordColumns, TheSettlementHoldsEveryColumnItCopiesFromTheAgent) {
     for (const QString& column : DMSettlCommissions::AgentCopies())
         copies.append({column, column});
     const QStringList faults = CopyFaults(AgentColumns(), SttCmmKind().Header, copies);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST(RecordColumns, ThePurchaseHeaderHoldsEveryColumnItCopiesFromTheSupplier) {
+    const QStringList faults = CopyFaults(SupplierColumns(), BdgPrsKind().Header, SupplierCopies());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
