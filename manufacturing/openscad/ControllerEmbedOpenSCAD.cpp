@@ -394,18 +394,11 @@ void TEmbedOpenSCADController::WriteOpenSCADSettings() const {
     QFile::setPermissions(settings.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-// OpenSCAD needs a moment to show its window; the screen keeps answering meanwhile.
+// OpenSCAD needs a moment to show its window.
 void TEmbedOpenSCADController::FindOpenSCADWindow() {
     TForeignWindowService& windows = TForeignWindowService::Current();
     const QString fileName = QFileInfo(FTempFileName).fileName();
-    if (windows.Available()) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!FOpenSCADWindow && waited.elapsed() < WindowLookupMsec && RunningProcesses() > 0) {
-            FOpenSCADWindow = windows.FindByTitle(fileName, QStringLiteral("OpenSCAD"));
-            if (!FOpenSCADWindow) QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        }
-    }
+    FOpenSCADWindow = windows.WaitForWindow(fileName, QStringLiteral("OpenSCAD"), WindowLookupMsec);
     if (!FOpenSCADWindow) {
         ShowStatus(FIntl.MsgStandalone);
         return;

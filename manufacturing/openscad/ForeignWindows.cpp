@@ -1,6 +1,9 @@
 #include "ForeignWindows.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -20,6 +23,20 @@ bool TForeignWindowService::TitleMatches(const QString& ATitle, const QString& A
         rest = rest.mid(1);
     return rest.startsWith(QStringLiteral(" - ") + AProgram) ||
            rest.startsWith(QString::fromUtf8(" \u2014 ") + AProgram);
+}
+
+TForeignWindowService::TWindow TForeignWindowService::WaitForWindow(const QString& AFileName,
+                                                                    const QString& AProgram, int AMsec) {
+    if (!Available()) return 0;
+    QElapsedTimer waited;
+    waited.start();
+    TWindow window = FindByTitle(AFileName, AProgram);
+    while (!window && waited.elapsed() < AMsec) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(50);
+        window = FindByTitle(AFileName, AProgram);
+    }
+    return window;
 }
 
 namespace {

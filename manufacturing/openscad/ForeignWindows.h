@@ -25,6 +25,9 @@ public:
     // The window whose title is the file name followed by " - " or " — " and then
     // AProgram; 0 when none.
     virtual TWindow FindByTitle(const QString& AFileName, const QString& AProgram) = 0;
+    // The same, looked up again for at most AMsec while the program shows its window;
+    // the screen keeps answering meanwhile.
+    virtual TWindow WaitForWindow(const QString& AFileName, const QString& AProgram, int AMsec);
     virtual void RemoveDecoration(TWindow AWindow) = 0;
     // Outer position and size on the screen.
     virtual void Place(TWindow AWindow, const QRect& AGeometry) = 0;
