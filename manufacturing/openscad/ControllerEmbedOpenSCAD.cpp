@@ -357,6 +357,9 @@ void TEmbedOpenSCADController::StartOpenSCAD() {
     request.Arguments << FTempFileName;
     request.Environment = TOpenSCADRenderer::Environment(FLibraries);
     request.Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder());
+    // Our own windows may be kept off the screen; OpenSCAD's must show.
+    if (request.Environment.value(QStringLiteral("QT_QPA_PLATFORM")) == QLatin1String("offscreen"))
+        request.Environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     request.WorkingFolder = QFileInfo(FTempFileName).absolutePath();
     std::unique_ptr<TStartedProcess> process = TProcessService::Current().Start(request);
     if (!process->Started()) {

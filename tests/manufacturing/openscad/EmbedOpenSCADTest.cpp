@@ -71,6 +71,7 @@ private slots:
 
     void init() {
         FDB = std::make_unique<OpenSCADDatabase>();
+        FDB->Add(S("USERS"), {{S("CD_USER"), S("ADMIN")}});
         FSetup = AdminSetup(*FSystem, FDB->OpenController());
         FManager = std::make_unique<TControllersManager>();
         FClock = std::make_unique<TScopedService<TClock, TManualClock>>();
@@ -246,7 +247,11 @@ private slots:
         auto root =
             Part(S("CAB-1"), {{S("DIM_X"), S("600")}, {S("DIM_Y"), S("400")}, {S("DIM_Z"), S("700")}});
         // A profile without a script or a model of its own cannot be drawn.
-        Add(*root, Part(S("K06"), {{S("DIM_X"), S("10")}, {S("DIM_Y"), S("10")}, {S("DIM_Z"), S("10")}}));
+        Add(*root, Part(S("K06"), {{S("DIM_X"), S("10")},
+                                   {S("DIM_Y"), S("10")},
+                                   {S("DIM_Z"), S("10")},
+                                   {S("LAYOUT"), S("D")},
+                                   {S("ORIENTATION"), S("H")}}));
         viewer.ShowDraw(*root);
         QVERIFY2(viewer.EmbedView()->StatusText().startsWith(S("The drawing could not be made: ")),
                  qPrintable(viewer.EmbedView()->StatusText()));

@@ -3,6 +3,7 @@
 // leave the field as it was.
 #include "ControllerEmbedOpenSCAD.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomView.h"
 #include "Corvelan.InstallationSettings.h"
 #include "MastersScreens.h"
 #include "ModelItems.h"
@@ -35,8 +36,10 @@ class OpenSCADPicturesTest : public QObject {
 private slots:
     void initTestCase() {
         PrepareTestEnvironment();
+        TControllerClass::Register<TEmbedOpenSCADController>(S("TEmbedOpenSCADController"));
         FSystem = CreateSystemDatabase();
         FDB = std::make_unique<OpenSCADDatabase>();
+        FDB->Add(S("USERS"), {{S("CD_USER"), S("ADMIN")}});
         FSetup = AdminSetup(*FSystem, FDB->OpenController());
     }
 

@@ -18,6 +18,7 @@
 #include "ViewConfigurations.h"
 #include "ViewItems.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,7 +80,7 @@ private slots:
     }
 
     void theEditorDrawsItsTreeWithTheViewerAndTheTreeRenders() {
-        TScopedService<TProcessService, TRecordingProcesses> processes;
+        auto processes = std::make_unique<TScopedService<TProcessService, TRecordingProcesses>>();
         FDB->AddKindItem(S("CAB"), "01",
                          {{S("DIM_X"), S("600")}, {S("DIM_Y"), S("400")}, {S("DIM_Z"), S("700")}});
         FDB->Add(S("CONFIGURATIONS"), {{S("CD_PARENT"), S("CAB")},
@@ -102,10 +103,12 @@ private slots:
         QTest::mouseClick(view->BtnDrawOpenSCAD, Qt::LeftButton);
         auto* viewer = dynamic_cast<TEmbedOpenSCADController*>(editor.OpenSCAD().Viewer());
         QVERIFY(viewer);
-        QCOMPARE(processes->Requests.size(), size_t(1));
-        QCOMPARE(processes->Requests[0].Arguments, QStringList{viewer->TempFileName()});
+        QCOMPARE((*processes)->Requests.size(), size_t(1));
+        QCOMPARE((*processes)->Requests[0].Arguments, QStringList{viewer->TempFileName()});
+        // The watched file through the real renderer.
         TOpenSCADRenderer renderer(TLanguageLocation::en_GB,
-                                   processes->Requests[0].Environment.value(S("OPENSCADPATH")));
+                                   (*processes)->Requests[0].Environment.value(S("OPENSCADPATH")));
+        processes.reset();
         QByteArray png;
         try {
             png = renderer.Render(viewer->TempFileName(), false);
