@@ -7,6 +7,7 @@
 #include "Corvelan.InstallationSettings.h"
 #include "MastersScreens.h"
 #include "ModelItems.h"
+#include "OpenSCADProgram.h"
 #include "OpenSCADTrees.h"
 
 #include <QElapsedTimer>
@@ -45,7 +46,7 @@ private slots:
 
     void init() {
         if (QStandardPaths::findExecutable(S("openscad")).isEmpty()) QSKIP("openscad is not installed");
-        SetProgram(QString());
+        SetOpenSCADProgram(QString());
         FItem = TItemsModel(FDB->DB(), TDisplayFormats(), true).GetCurrent(S("K02"));
         FItem->Edit();
         FItem->Field(S("IMG_DRAW_1")).SetAsBytes(OldPicture);
@@ -127,7 +128,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, script);
         QFETCH(QString, said);
-        SetProgram(program);
+        SetOpenSCADProgram(program);
         TEmbedOpenSCADController pictures(*FSetup);
         auto item = Part(S("K02"));
         const QString failure = Failure([&] { pictures.SetScriptImageTo(*item, {script}, Picture()); });
@@ -143,7 +144,7 @@ private slots:
         file.write("#!/bin/sh\nsleep 60\n");
         file.close();
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        SetProgram(stub);
+        SetOpenSCADProgram(stub);
         TEmbedOpenSCADController pictures(*FSetup);
         pictures.SetRenderTimeout(2000);
         auto item = Part(S("K02"));
@@ -191,13 +192,6 @@ private:
         "vertex 0 10 0\nendloop\nendfacet\nendsolid t\n";
 
     TOrmField& Picture() { return FItem->Field(S("IMG_DRAW_1")); }
-    static void SetProgram(const QString& AProgram) {
-        QSettings settings(InstallationSettings::SettingsFileName(), QSettings::IniFormat);
-        if (AProgram.isEmpty())
-            settings.remove(S("OpenSCAD/Program"));
-        else
-            settings.setValue(S("OpenSCAD/Program"), AProgram);
-    }
     template <class F> static void Render(F&& ABody) {
         const QString failure = Failure(std::forward<F>(ABody));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));

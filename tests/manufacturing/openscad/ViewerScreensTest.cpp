@@ -10,6 +10,7 @@
 #include "ManufacturingControllers.h"
 #include "MastersScreens.h"
 #include "ModelItems.h"
+#include "OpenSCADProgram.h"
 #include "OpenSCADRenderer.h"
 #include "OpenSCADTrees.h"
 #include "RecordingProcesses.h"
@@ -37,14 +38,6 @@ bool Decodes(const QByteArray& APng) {
     return !QImage::fromData(APng, "PNG").isNull();
 }
 
-void SetProgram(const QString& AProgram) {
-    QSettings settings(InstallationSettings::SettingsFileName(), QSettings::IniFormat);
-    if (AProgram.isEmpty())
-        settings.remove(S("OpenSCAD/Program"));
-    else
-        settings.setValue(S("OpenSCAD/Program"), AProgram);
-}
-
 } // namespace
 
 class ViewerScreensTest : public QObject {
@@ -63,7 +56,7 @@ private slots:
 
     void init() {
         if (QStandardPaths::findExecutable(S("openscad")).isEmpty()) QSKIP("openscad is not installed");
-        SetProgram(QString());
+        SetOpenSCADProgram(QString());
         FDB = std::make_unique<OpenSCADDatabase>();
         FDB->Add(S("USERS"), {{S("CD_USER"), S("ADMIN")}});
         FSetup = AdminSetup(*FSystem, FDB->OpenController());
@@ -76,7 +69,7 @@ private slots:
         FlushDeletes();
         FSetup.reset();
         FDB.reset();
-        SetProgram(QString());
+        SetOpenSCADProgram(QString());
     }
 
     void theEditorDrawsItsTreeWithTheViewerAndTheTreeRenders() {
@@ -146,7 +139,7 @@ private slots:
         const QByteArray rendered = stored()->Field(S("IMG_DRAW_1")).AsBytes();
         QVERIFY2(Decodes(rendered), qPrintable(view->TextMessages()->text()));
 
-        SetProgram(QStandardPaths::findExecutable(S("false")));
+        SetOpenSCADProgram(QStandardPaths::findExecutable(S("false")));
         accept(S("Failed shelf"));
         QCOMPARE(stored()->Field(S("DS_ITEM")).AsString(), S("Failed shelf"));
         QCOMPARE(stored()->Field(S("IMG_DRAW_1")).AsBytes(), rendered);
