@@ -527,6 +527,7 @@ void TEmbedOpenSCADController::SetSTLImageTo(TComponentOrm& AComponent, const QS
     if (!file.open(QIODevice::WriteOnly)) throw Exception(file.errorString());
     file.write(ASTL.toUtf8());
     if (!file.commit()) throw Exception(file.errorString());
+    QFile::setPermissions(model, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Render(FOpenSCAD->STLImageScript(AComponent, !ASTL.isEmpty(), QFileInfo(model).fileName()), base, false,
            AField);
 }
@@ -548,8 +549,9 @@ void TEmbedOpenSCADController::ApplyViewLayout(TCustomViewLayout& ALayout) {
 
 void TEmbedOpenSCADController::SaveViewLayout(TCustomViewLayout& ALayout) {
     TViewController::SaveViewLayout(ALayout);
-    for (size_t i = 0; i < OptionEndings.size(); ++i)
-        ALayout.*LayoutMembers[i] = FOptions.*OptionMembers[i];
+    if (TEmbedOpenSCADView* view = EmbedView())
+        for (size_t i = 0; i < OptionEndings.size(); ++i)
+            ALayout.*LayoutMembers[i] = view->CheckBoxes[i]->isChecked();
     ALayout.Opacity = FOptions.Opacity;
     ALayout.OpenSCADEmbedWidth = FOpenSCADEmbedWidth;
     const QSettings settings(QDir(QDir(ConfigFolder()).filePath(QStringLiteral("OpenSCAD")))

@@ -276,6 +276,38 @@ private slots:
         QCOMPARE(FManager->Count(), 1);
     }
 
+    void theSavedLayoutKeepsTheOptionsAndOpenSCADsOwnSettings() {
+        TEmbedOpenSCADController& first = Open();
+        first.EmbedView()->CheckBoxes[2]->setChecked(true);
+        first.SetOpacity(70);
+        first.EmbedView()->BtnNarrow->click();
+        first.ShowDraw(*Tree("600"));
+        // OpenSCAD keeps the colour scheme and the window the user chose.
+        {
+            QSettings own(QDir(first.ConfigFolder()).filePath(S("OpenSCAD/OpenSCAD.conf")),
+                          QSettings::IniFormat);
+            own.setValue(S("3dview/colorscheme"), S("Sunset"));
+            own.setValue(S("window/size"), QSize(640, 480));
+            own.setValue(S("window/position"), QPoint(20, 30));
+        }
+        first.EmbedView()->BtnClose->click();
+        FlushDeletes();
+        QFile::remove(
+            QDir(TEmbedOpenSCADController(*FSetup).ConfigFolder()).filePath(S("OpenSCAD/OpenSCAD.conf")));
+
+        TEmbedOpenSCADController& second = Open();
+        QVERIFY(second.EmbedView()->CheckBoxes[2]->isChecked());
+        QVERIFY(second.Options().ShowIdPart);
+        QCOMPARE(second.Opacity(), 70);
+        QCOMPARE(second.OpenSCADEmbedWidth(), 290);
+        second.ShowDraw(*Tree("600"));
+        const QSettings written(QDir(second.ConfigFolder()).filePath(S("OpenSCAD/OpenSCAD.conf")),
+                                QSettings::IniFormat);
+        QCOMPARE(written.value(S("3dview/colorscheme")).toString(), S("Sunset"));
+        QCOMPARE(written.value(S("window/size")).toSize(), QSize(640, 480));
+        QCOMPARE(written.value(S("window/position")).toPoint(), QPoint(20, 30));
+    }
+
     void aProgramThatCannotStartIsReported() {
         TEmbedOpenSCADController& viewer = Open();
         (*FProcesses)->FailNext = true;
