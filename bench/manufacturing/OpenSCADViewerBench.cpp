@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     TControllerClass::Register<TEmbedOpenSCADController>(QStringLiteral("TEmbedOpenSCADController"));
     auto system = CreateSystemDatabase();
     OpenSCADDatabase db;
+    db.Add(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
     auto setup = AdminSetup(*system, db.OpenController());
     const auto root = Cabinet();
     {
