@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QUuid>
 
@@ -413,7 +414,15 @@ void TEmbedOpenSCADController::FindOpenSCADWindow() {
 void TEmbedOpenSCADController::PlaceOpenSCADWindow() {
     TEmbedOpenSCADView* view = EmbedView();
     if (!FOpenSCADWindow || !view || FStandalone) return;
-    const QRect form = view->frameGeometry();
+    // OpenSCAD's window must stay on the screen: the option window moves right to make room.
+    QRect form = view->frameGeometry();
+    if (const QScreen* screen = view->screen()) {
+        const int shift = screen->availableGeometry().left() + FOpenSCADEmbedWidth - form.left();
+        if (shift > 0) {
+            form.translate(shift, 0);
+            view->move(view->x() + shift, view->y());
+        }
+    }
     const QRect placement(form.left() - FOpenSCADEmbedWidth, form.top(), FOpenSCADEmbedWidth, form.height());
     TForeignWindowService& windows = TForeignWindowService::Current();
     if (placement != FPrevPlacement) {
