@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QThread>
 
 #include <X11/Xatom.h>
@@ -11,6 +12,7 @@
 #include <X11/keysym.h>
 
 #include <functional>
+#include <vector>
 
 bool TForeignWindowService::TitleMatches(const QString& ATitle, const QString& AFileName,
                                          const QString& AProgram) {
@@ -117,11 +119,14 @@ public:
         XSendEvent(FDisplay, DefaultRootWindow(FDisplay), False,
                    SubstructureRedirectMask | SubstructureNotifyMask, &event);
         XRaiseWindow(FDisplay, Window(AWindow));
+        XSetInputFocus(FDisplay, Window(AWindow), RevertToParent, CurrentTime);
         XFlush(FDisplay);
     }
 
     void SendKeys(TWindow AWindow, TKeys AKeys) override {
         const bool viewAll = AKeys == TKeys::ViewAll;
+        if (FakeKeys(viewAll)) return;
+        // Without the XTest extension the keys go to the window as sent events.
         const unsigned state = ControlMask | (viewAll ? ShiftMask : 0);
         const KeyCode code = XKeysymToKeycode(FDisplay, viewAll ? XK_V : XK_0);
         for (const int type : {KeyPress, KeyRelease}) {
@@ -141,6 +146,24 @@ public:
     }
 
 private:
+    // Ctrl (and Shift) with the key, pressed and released in turn as a keyboard does, to
+    // the window that has the focus; false without the XTest extension.
+    bool FakeKeys(bool AViewAll) {
+        using TFakeKeyEvent = int (*)(Display*, unsigned, Bool, unsigned long);
+        static const auto fake = reinterpret_cast<TFakeKeyEvent>(
+            QLibrary::resolve(QStringLiteral("Xtst"), 6, "XTestFakeKeyEvent"));
+        if (!fake) return false;
+        std::vector<KeyCode> keys{XKeysymToKeycode(FDisplay, XK_Control_L)};
+        if (AViewAll) keys.push_back(XKeysymToKeycode(FDisplay, XK_Shift_L));
+        keys.push_back(XKeysymToKeycode(FDisplay, AViewAll ? XK_V : XK_0));
+        for (const KeyCode key : keys)
+            fake(FDisplay, key, True, CurrentTime);
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+            fake(FDisplay, *key, False, CurrentTime);
+        XFlush(FDisplay);
+        return true;
+    }
+
     QString Title(Window AWindow) const {
         const Atom name = XInternAtom(FDisplay, "_NET_WM_NAME", False);
         const Atom utf8 = XInternAtom(FDisplay, "UTF8_STRING", False);
