@@ -10,11 +10,14 @@
 #include "OpenSCADProgram.h"
 #include "OpenSCADTrees.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -138,13 +141,7 @@ private slots:
 
     void aRendererPastItsTimeOutIsEndedAndReported() {
         QTemporaryDir folder;
-        const QString stub = QDir(folder.path()).filePath(S("slow-openscad"));
-        QFile file(stub);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nsleep 60\n");
-        file.close();
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        SetOpenSCADProgram(stub);
+        SetOpenSCADProgram(SlowRenderer(folder));
         TEmbedOpenSCADController pictures(*FSetup);
         pictures.SetRenderTimeout(2000);
         auto item = Part(S("K02"));
@@ -154,6 +151,30 @@ private slots:
             Failure([&] { pictures.SetBoardImageTo(*item, TCSGObject::csgRawboard, Picture()); });
         QVERIFY2(elapsed.elapsed() < 15000, qPrintable(QString::number(elapsed.elapsed())));
         QCOMPARE(failure, S("OpenSCAD had not finished the picture after 2 seconds and was stopped."));
+        QCOMPARE(Picture().AsBytes(), OldPicture);
+    }
+
+    void cancelInTheProgressWindowEndsTheRender() {
+        QTemporaryDir folder;
+        SetOpenSCADProgram(SlowRenderer(folder));
+        TEmbedOpenSCADController pictures(*FSetup);
+        auto item = Part(S("K02"));
+        // The user presses Cancel once the window shows.
+        QTimer cancel;
+        cancel.setInterval(100);
+        connect(&cancel, &QTimer::timeout, [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* button = window->findChild<QPushButton*>(S("BtnCancel"));
+                    button && window->isVisible() && button->isVisible())
+                    button->click();
+        });
+        cancel.start();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const QString failure =
+            Failure([&] { pictures.SetBoardImageTo(*item, TCSGObject::csgRawboard, Picture()); });
+        QVERIFY2(elapsed.elapsed() < 15000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(failure, S("The picture was cancelled."));
         QCOMPARE(Picture().AsBytes(), OldPicture);
     }
 
@@ -192,6 +213,16 @@ private:
         "vertex 0 10 0\nendloop\nendfacet\nendsolid t\n";
 
     TOrmField& Picture() { return FItem->Field(S("IMG_DRAW_1")); }
+    // A renderer that never ends on its own.
+    static QString SlowRenderer(const QTemporaryDir& AFolder) {
+        const QString stub = QDir(AFolder.path()).filePath(S("slow-openscad"));
+        QFile file(stub);
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\nsleep 60\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return stub;
+    }
     template <class F> static void Render(F&& ABody) {
         const QString failure = Failure(std::forward<F>(ABody));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
