@@ -2,9 +2,11 @@
 
 #include "ControllerColors.h"
 #include "ControllerDrawableTypes.h"
+#include "ControllerEmbedOpenSCAD.h"
 #include "Corvelan.ControllersManager.h"
 
 void RegisterManufacturingControllers() {
     TControllerClass::Register<TColorsController>(QStringLiteral("TColorsController"));
     TControllerClass::Register<TDrawableTypesController>(QStringLiteral("TDrawableTypesController"));
+    TControllerClass::Register<TEmbedOpenSCADController>(QStringLiteral("TEmbedOpenSCADController"));
 }
