@@ -33,6 +33,12 @@ const TScreenOption Options[] = {
     {"MenuInvTools", "DBQueryManager", false, false, "Database Queries", "Consultas Base de Datos"},
     {"MenuWarehousing", "MenuWarehouses", true, true, "Warehouses", "Almacenes"},
     {"MenuWarehouses", "Warehouses", true, true, "Warehouses (Management)", "Almacenes (Gestión)"},
+    // The numbers the counters window keeps beside the series.
+    {"MenuWarehouses", "WHEntries", true, true, "Warehouse Entries", "Entradas en Almacén"},
+    {"MenuWarehouses", "WHOutputs", true, true, "Warehouse Outputs", "Salidas de Almacén"},
+    {"MenuSales", "MenuSettmntCommissions", true, true, "Commissions", "Comisiones"},
+    {"MenuSettmntCommissions", "SettmntCommissions", true, true, "Settlement Commissions",
+     "Liquidación de Comisiones"},
 };
 // clang-format on
 
