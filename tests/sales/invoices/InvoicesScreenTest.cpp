@@ -4,9 +4,10 @@
 #include "ControllerInvoicesSls.h"
 #include "ControllerLinInvSls.h"
 #include "Corvelan.AttachmentsPanel.h"
-#include "Corvelan.FormControls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.FormControls.h"
 #include "Corvelan.Setup.h"
 #include "InvoiceReceivables.h"
 #include "MastersScreens.h"
@@ -152,7 +153,8 @@ private slots:
     // one and says so.
     void twoProgramsNumberInTurn() {
         TInvoicesSlsController& first = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
-        auto otherSetup = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        auto otherSetup =
+            SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         auto otherManager = std::make_unique<TControllersManager>();
         auto& second = static_cast<TInvoicesSlsController&>(
             OpenScreen(*otherManager, *otherSetup, QStringLiteral("TInvoicesSlsController")));
@@ -184,8 +186,7 @@ private slots:
         QTest::addColumn<QString>("issue");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("receivables")
-            << QStringLiteral(
-                   "INSERT INTO EVENTS_COLLECTION VALUES ('E-1', 'V-1')")
+            << QStringLiteral("INSERT INTO EVENTS_COLLECTION VALUES ('E-1', 'V-1')")
             << QStringLiteral("Value with reference in the table EVENTS_COLLECTION. Can't be deleted");
         QTest::newRow("journal entry")
             << QStringLiteral("UPDATE INVOICES_SLS SET ID_BOOK_ENTRY = '77'")
@@ -199,8 +200,8 @@ private slots:
         AddInvoice(QStringLiteral("V-1"));
         // The receivables reduced to what the screen reads of them.
         FDB->DB().ExecuteDirect(QStringLiteral("DROP TABLE EVENTS_COLLECTION"));
-        FDB->DB().ExecuteDirect(
-            QStringLiteral("CREATE TABLE EVENTS_COLLECTION (ID_EVT_COL VARCHAR(32), ID_INV_SLS VARCHAR(32))"));
+        FDB->DB().ExecuteDirect(QStringLiteral(
+            "CREATE TABLE EVENTS_COLLECTION (ID_EVT_COL VARCHAR(32), ID_INV_SLS VARCHAR(32))"));
         FDB->Exec(issue);
         TInvoicesSlsController& invoices = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         TDocumentView* view = invoices.DocumentView();
@@ -238,19 +239,22 @@ private slots:
         view->close();
     }
 
-    void aUserWithoutTheDeleteRightDeletesNothing() {
+    void aUserWithoutTheRightsChangesNothing() {
         TTestMessages messages;
         AddInvoice(QStringLiteral("V-1"));
         FDB->Exec("UPDATE INVOICES_SLS SET CD_DOC_STATE = 'READY'");
         FDB->Exec("INSERT INTO WF_CONSTRAINTS (CD_DOC_TYPE, CD_DOC_STATE, CD_USER, ALLOW_EDIT, ALLOW_CLONE, "
-                  "ALLOW_DELETE) VALUES ('INV_SLS', 'READY', 'U1', 'Y', 'Y', 'N')");
+                  "ALLOW_DELETE) VALUES ('INV_SLS', 'READY', 'U1', 'N', 'Y', 'N')");
         TInvoicesSlsController& invoices = Open(QStringLiteral("U1"), TLanguageLocation::en_GB);
         TDocumentView* view = invoices.DocumentView();
         view->ShowEditPage();
+        // Delete waits for the right; Modify says why it is refused.
         QVERIFY(!view->BtnDelete->isEnabled());
         QTest::keyClick(view->BtnDelete, Qt::Key_F2);
-        QVERIFY2(view->StatusText().contains(QStringLiteral("not allowed")), qPrintable(view->StatusText()));
         QVERIFY(messages->Asked().empty());
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY2(view->StatusText().contains(QStringLiteral("not allowed")), qPrintable(view->StatusText()));
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM INVOICES_SLS"), 1);
         QCOMPARE(invoices.ListRows()->rowCount(), 1);
         view->close();
@@ -421,8 +425,8 @@ private slots:
         const auto restore = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
         TTestMessages messages;
         TTestXPlatform desktop;
-        TInvoicesSlsController& invoices = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
-        UseDocumentFilter(*FSetup, QStringLiteral("PDF|*.pdf"));
+        TInvoicesSlsController& invoices =
+            Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB, QStringLiteral("Word|*.doc|PDF|*.pdf"));
         TDocumentView* view = invoices.DocumentView();
         view->ShowEditPage();
         TAttachmentsPanel* panel = view->ListBoxFILES;
@@ -447,11 +451,13 @@ private slots:
         QFile::remove(QDir(documents).filePath(QStringLiteral("x.pdf")));
         QVERIFY(QDir(documents).mkdir(QStringLiteral("x.pdf")));
         view->ShowMessage(QString());
-        const size_t asked = messages->Asked().size();
+        QStringList failures;
+        TExceptionGuard::SetHandler(
+            [&failures](const TFailureReport& AReport) { failures << AReport.Message; });
+        const auto unset = qScopeGuard([] { TExceptionGuard::SetHandler({}); });
         QTest::mouseClick(EntryButton(panel, 0, "BtnExport"), Qt::LeftButton);
-        QCOMPARE(messages->Asked().size(), asked + 1);
-        QVERIFY2(messages->Asked().back().Text.contains(QStringLiteral("x.pdf")),
-                 qPrintable(messages->Asked().back().Text));
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.front().contains(QStringLiteral("x.pdf")), qPrintable(failures.front()));
         QVERIFY(view->StatusText() != exported);
         view->close();
     }
@@ -473,8 +479,11 @@ private slots:
     }
 
 private:
-    TInvoicesSlsController& Open(const QString& AUser, TLanguageLocation ALanguage) {
+    // AFilter: the enterprise's filter of attached files.
+    TInvoicesSlsController& Open(const QString& AUser, TLanguageLocation ALanguage,
+                                 const QString& AFilter = {}) {
         FSetup = SetupOf(*FSystem, FDB->NewController(), AUser, ALanguage);
+        if (!AFilter.isEmpty()) UseDocumentFilter(*FSetup, AFilter);
         FManager = std::make_unique<TControllersManager>();
         return static_cast<TInvoicesSlsController&>(
             OpenScreen(*FManager, *FSetup, QStringLiteral("TInvoicesSlsController")));
