@@ -217,6 +217,35 @@ void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
     });
     connect(AView.BtnClearFilter, &QPushButton::clicked, this,
             [this] { Guard([this] { OnClick_BtnClearFilter(); }); });
+    FFilterPanel->SetPickerClass(QStringLiteral("SERIES"), SeriesScreen());
+    FFilterPanel->SetOnPick([this](const QString& AClass, const QString& AKeyField, const QString& AKey,
+                                   std::function<void(const QString&)> AAnswer) {
+        OpenPickerScreen(AClass, AKeyField, AKey,
+                         [AKeyField, AAnswer = std::move(AAnswer)](TCustomOrm* ARecord) {
+                             const TOrmField* code = ARecord ? ARecord->FindField(AKeyField) : nullptr;
+                             AAnswer(code ? code->AsString() : QString());
+                         });
+    });
+    // A picker waits for its screen.
+    for (const TFilterDocsSlsPanel::TPickerInfo& picker : FFilterPanel->Pickers())
+        picker.Button->setEnabled(!picker.Class.isEmpty() && TControllerClass::IsRegistered(picker.Class));
+}
+
+void TCustomDocumentsController::OpenPickerScreen(const QString& AClass, const QString& AKeyField,
+                                                  const QString& AKey,
+                                                  std::function<void(TCustomOrm*)> APicked) {
+    TControllersManager* manager = CallerManager();
+    if (!manager || !TControllerClass::IsRegistered(AClass)) return;
+    const TControllerClass screen = TControllerClass::Named(AClass);
+    const bool shift = TfwTools::IsShiftKeyPressed();
+    // The pick is handed back through a guarded pointer: nothing happens once this screen is gone.
+    const TConfirmSearchEvent pick(
+        this, [APicked = std::move(APicked)](TCustomController&, TCustomOrm* ARecord) { APicked(ARecord); });
+    if (AKeyField.isEmpty())
+        manager->Instantiate(screen, pick, Setup(), shift);
+    else
+        manager->Instantiate(screen, pick, AKeyField, QVariant(QVariantList{AKey}), TLocateOptions(), Setup(),
+                             shift);
 }
 
 bool TCustomDocumentsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
@@ -412,6 +441,7 @@ void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
     TModuleController::ApplyViewLayout(ALayout);
     DocumentView()->CheckBoxCloneDocuments->setChecked(ALayout.CloneDocuments);
     if (!FOrderByPanel) return;
+    if (FFilterPanel->LoadCriteria(ALayout)) FFilterPanel->Apply();
     for (auto [button, column] : OrderChoices()) {
         button->setAutoExclusive(false);
         button->setChecked(column == ALayout.OrderBy);
@@ -432,6 +462,7 @@ QList<QPair<QRadioButton*, QString>> TCustomDocumentsController::OrderChoices() 
 void TCustomDocumentsController::SaveViewLayout(TCustomViewLayout& ALayout) {
     TModuleController::SaveViewLayout(ALayout);
     if (DocumentView()) ALayout.CloneDocuments = DocumentView()->CheckBoxCloneDocuments->isChecked();
+    if (FFilterPanel) FFilterPanel->SaveCriteria(ALayout);
     ALayout.OrderBy.clear();
     for (auto [button, column] : OrderChoices())
         if (button->isChecked()) {
@@ -831,6 +862,10 @@ void TCustomDocumentsController::OnClick_Delete() {
     if (RefuseWhenEmpty() || !Allowed(TWFAction::waDelete)) return;
     TDocumentView* view = DocumentView();
     const QString id = ShownId();
+    if (const QString refusal = DeleteRefusal(id); !refusal.isEmpty()) {
+        view->ShowMessage(refusal);
+        return;
+    }
     if (const QString table = ReferencingTable(id); !table.isEmpty()) {
         view->ShowMessage(
             FormatText(TIntlCommon(Setup().Language()).TextReferencedValueCanBeDeleted, {table}));
@@ -888,6 +923,7 @@ void TCustomDocumentsController::CloneConfirmed() {
             line.Post();
             line.LineState = rsNew;
         }
+        CloneTaken(*document);
     }
     document->EditMode = emAppend;
     StartEdit(std::move(document), TEditState::esAppend, false);

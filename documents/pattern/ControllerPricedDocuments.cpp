@@ -189,8 +189,9 @@ void TPricedDocumentsController::RegisterHeader() {
                                      QStringLiteral("HIS_DOCUMENT"), 1, 0, TMode::fmEdit);
     EditDTE_HIS_DATE = AddHeaderEdit(QStringLiteral("LabelHisDate"), QStringLiteral("EditDTE_HIS_DATE"),
                                      QStringLiteral("DTE_HIS_DATE"), 1, 1, TMode::fmEdit);
-    EditDTE_EXPECTED = AddHeaderEdit(QStringLiteral("LabelExpected"), QStringLiteral("EditDTE_EXPECTED"),
-                                     ExpectedDateColumn(), 1, 2, TMode::fmEdit);
+    if (!ExpectedDateColumn().isEmpty())
+        EditDTE_EXPECTED = AddHeaderEdit(QStringLiteral("LabelExpected"), QStringLiteral("EditDTE_EXPECTED"),
+                                         ExpectedDateColumn(), 1, 2, TMode::fmEdit);
     EditID_FISCAL_H = AddHeaderEdit(QStringLiteral("LabelIdFiscalH"), QStringLiteral("EditID_FISCAL_H"),
                                     QStringLiteral("ID_FISCAL"), 2, 0, TMode::fmEdit);
     EditPartyH =
@@ -466,6 +467,18 @@ QWidget* TPricedDocumentsController::NumberEditor() const {
     return EditNumber;
 }
 
+void TPricedDocumentsController::EditStarted(TEditState, bool AReferenced) {
+    FPartyKept = AReferenced && KeepsReferencedParty();
+    if (!FPartyKept) return;
+    for (QWidget* editor :
+         std::initializer_list<QWidget*>{EditPartyH, EditPartyNameH, BtnListPartiesH, BtnListParties})
+        DocumentView()->DeactivateComponent(editor);
+}
+
+void TPricedDocumentsController::EditEnded() {
+    FPartyKept = false;
+}
+
 void TPricedDocumentsController::NewStarted() {
     QString listAuto;
     try {
@@ -504,6 +517,7 @@ void TPricedDocumentsController::MessageListener(int ASenderID, int AMessageID) 
 // Party
 
 void TPricedDocumentsController::SetParty(const TCustomOrm& AParty) {
+    if (FPartyKept) return;
     ChangeHeader([&](THeaderOrm& AHeader) {
         TPricedDocumentsModel::SetDataToParty(FModel->Party(), AHeader, AParty);
         for (const QString& column : FParty.DiscountColumns) {
@@ -517,7 +531,7 @@ void TPricedDocumentsController::SetParty(const TCustomOrm& AParty) {
 }
 
 void TPricedDocumentsController::OnClick_OK_Parties(TCustomOrm* AParty) {
-    if (!AParty || !AParty->FindField(FModel->Party().CodeColumn) || !Editing()) return;
+    if (!AParty || !AParty->FindField(FModel->Party().CodeColumn) || !Editing() || FPartyKept) return;
     RemoveAllDiscounts();
     SetParty(*AParty);
     BringToFront();
@@ -525,7 +539,7 @@ void TPricedDocumentsController::OnClick_OK_Parties(TCustomOrm* AParty) {
 }
 
 void TPricedDocumentsController::OnValidate_PartyCode() {
-    if (!Editing()) return;
+    if (!Editing() || FPartyKept) return;
     const QString column = FModel->Party().CodeColumn;
     const QString typed = EditPartyH->text().trimmed();
     const QString current = EditDocument()->Field(column).AsString();
@@ -544,23 +558,15 @@ void TPricedDocumentsController::OpenPicker(const QString& AClass, const QString
                                             const QString& AKey, std::function<void(TCustomOrm*)> APicked) {
     TControllersManager* manager = CallerManager();
     if (!manager || !TControllerClass::IsRegistered(AClass)) return;
-    const TControllerClass screen = TControllerClass::Named(AClass);
-    const bool shift = TfwTools::IsShiftKeyPressed();
     if (!Editing()) {
-        manager->Instantiate(screen, Setup(), shift);
+        manager->Instantiate(TControllerClass::Named(AClass), Setup(), TfwTools::IsShiftKeyPressed());
         return;
     }
-    // The pick is handed back through a guarded pointer: nothing happens once this screen is gone.
-    const TConfirmSearchEvent pick(
-        this, [APicked = std::move(APicked)](TCustomController&, TCustomOrm* ARecord) { APicked(ARecord); });
-    if (AKeyField.isEmpty())
-        manager->Instantiate(screen, pick, Setup(), shift);
-    else
-        manager->Instantiate(screen, pick, AKeyField, QVariant(QVariantList{AKey}), TLocateOptions(), Setup(),
-                             shift);
+    OpenPickerScreen(AClass, AKeyField, AKey, std::move(APicked));
 }
 
 void TPricedDocumentsController::OnClick_ListParties() {
+    if (Editing() && FPartyKept) return;
     const THeaderOrm* document = Displayed();
     const QString column = FModel->Party().CodeColumn;
     OpenPicker(FParty.PickerClass, column, document ? document->Field(column).AsString() : QString(),
@@ -672,7 +678,7 @@ bool TPricedDocumentsController::AcceptsDrop(QObject* ATarget, const QString& AC
                                              const QPoint& APosition) const {
     if (!Editing()) return false;
     if (IsLinesTarget(ATarget)) return AClass == ItemClass && !(FLineWindow && FLineWindow->IsOpen());
-    if (AClass != FParty.RecordClass) return false;
+    if (AClass != FParty.RecordClass || FPartyKept) return false;
     auto* target = static_cast<QWidget*>(ATarget);
     for (QWidget* under = target->childAt(APosition); under && under != target; under = under->parentWidget())
         if (qobject_cast<TComboPair*>(under)) return false;

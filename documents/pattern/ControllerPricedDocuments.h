@@ -89,8 +89,13 @@ public:
 protected:
     // The kind's line window on the edited or the shown document.
     virtual std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm& ADocument, bool AEditing) = 0;
-    // The header's column of the expected date.
+    // The header's column of the expected date; empty: the header has none.
     virtual QString ExpectedDateColumn() const { return QStringLiteral("DTE_EXPECTED"); }
+    // Whether a document a later one refers to keeps its party: its code and name
+    // editors, both list buttons, drops and picks leave it as it is.
+    virtual bool KeepsReferencedParty() const { return false; }
+    // Whether the edited document's party is kept as it is.
+    bool PartyKept() const { return FPartyKept; }
 
     TCustomDocumentsModel& DocumentModel() const override { return *FModel; }
     TQuery& SearchList(const QString& AText) override;
@@ -112,6 +117,8 @@ protected:
     QWidget* ReferencedFocus() const override;
     QWidget* NumberEditor() const override;
     QWidget* SeriesButton() const override;
+    void EditStarted(TEditState AState, bool AReferenced) override;
+    void EditEnded() override;
     TFilterDocsSlsLookups* FilterLookups() const override { return &FModel->FilterLookups(); }
     void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) override {
         FModel->SetFilter(std::move(AFilter));
@@ -159,4 +166,5 @@ private:
     std::unique_ptr<TPartyLookups> FLookups;
     QList<QWidget*> FDropTargets;
     std::unique_ptr<TPricedLinesController> FLineWindow;
+    bool FPartyKept = false;
 };

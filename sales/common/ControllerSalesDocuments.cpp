@@ -3,6 +3,8 @@
 #include "Corvelan.Setup.h"
 #include "ModelCustomers.h"
 
+#include <QLineEdit>
+
 namespace {
 
 // The header's lookups of a customer's document: the customer's lookups but its group,
@@ -69,3 +71,13 @@ TSalesDocumentsController::TSalesDocumentsController(TSetup& ASetup, const TDocu
     : TPricedDocumentsController(ASetup, AKind, AModule, std::move(AModel), SalesCustomerScreen()) {}
 
 TSalesDocumentsController::~TSalesDocumentsController() = default;
+
+QLineEdit* TSalesDocumentsController::AddHisCodeHeader() {
+    QLineEdit* header = AddHeaderEdit(QStringLiteral("LabelHisCodeH"), QStringLiteral("EditHIS_CODE_H"),
+                                      QStringLiteral("HIS_CODE"), 2, 3, TMode::fmEdit);
+    if (auto* general = DocumentView()->findChild<QLineEdit*>(QStringLiteral("EditHIS_CODE"))) {
+        connect(header, &QLineEdit::textEdited, general, &QLineEdit::setText);
+        connect(general, &QLineEdit::textEdited, header, &QLineEdit::setText);
+    }
+    return header;
+}

@@ -670,6 +670,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"INVOICES_SLS", Index("IDX_INVOICES_SLS_07", {"DTE_INV_SLS"})},
         {"INVOICES_SLS", Index("IDX_INVOICES_SLS_08", {"DTE_INV_SLS", "ID_INV_SLS"})},
         {"INVOICES_SLS", Index("IDX_INVOICES_SLS_09", {"NM_INV_SLS", "CD_SERIES"})},
+        // The invoice list's order: series, then number.
+        {"INVOICES_SLS", Index("IDX_INVOICES_SLS_10", {"CD_SERIES", "NM_INV_SLS"})},
         {"INVOICES_PRS", Index("IDX_INVOICES_PRS_01", {"CD_SUPPLIER", "DTE_INV_PRS"})},
         {"INVOICES_PRS", Index("IDX_INVOICES_PRS_02", {"NM_INV_PRS", "DTE_INV_PRS"})},
         {"INVOICES_PRS", Index("IDX_INVOICES_PRS_03", {"DS_CONTACT", "DTE_INV_PRS"})},

@@ -1,8 +1,10 @@
-// The quote screen (or, built with BENCH_ORDERS, the order screen) over 100,000 documents:
+// The quote screen (or, built with BENCH_ORDERS or BENCH_INVOICES, the order or the invoice
+// screen) over 100,000 documents:
 // opening the list, a search of three words beside the plain list, moving the cursor
 // through documents of 50 lines and 10 states, and accepting a new one of 200 lines.
 #include "BenchDigits.h"
 #include "ControllerBudgetsSls.h"
+#include "ControllerInvoicesSls.h"
 #include "ControllerLinBdgSls.h"
 #include "ControllerOrdersSls.h"
 #include "ControllerPricedLines.h"
@@ -30,6 +32,11 @@ const TDocumentKind& Kind() {
     return OrdSlsKind();
 }
 const QString ScreenClass = QStringLiteral("TOrdersSlsController");
+#elif defined(BENCH_INVOICES)
+const TDocumentKind& Kind() {
+    return InvSlsKind();
+}
+const QString ScreenClass = QStringLiteral("TInvoicesSlsController");
 #else
 const TDocumentKind& Kind() {
     return BdgSlsKind();
@@ -92,6 +99,12 @@ struct TFilledDatabase {
         Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
                                "('ORD_SLS', 'Sales orders', 'IN_COURSE')"));
         Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'ORD_SLS', "
+                               "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
+#endif
+#ifdef BENCH_INVOICES
+        Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
+                               "('INV_SLS', 'Sales invoices', 'IN_COURSE')"));
+        Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'INV_SLS', "
                                "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
 #endif
         // The search texts kept for the list, as start-up makes them.
