@@ -7,9 +7,12 @@
 void RegisterPurchasesControllers() {
     // The workflow editors open from their menu items and need those items' options.
     TControllerClass::Register<TWorkflowOrdPrsController>(
-        QStringLiteral("TWorkflowOrdPrsController"), MenuOptionName(QStringLiteral("MenuItemWorkflowOrdPrs")));
+        QStringLiteral("TWorkflowOrdPrsController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowOrdPrs")));
     TControllerClass::Register<TWorkflowDlnPrsController>(
-        QStringLiteral("TWorkflowDlnPrsController"), MenuOptionName(QStringLiteral("MenuItemWorkflowDlnPrs")));
+        QStringLiteral("TWorkflowDlnPrsController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowDlnPrs")));
     TControllerClass::Register<TWorkflowInvPrsController>(
-        QStringLiteral("TWorkflowInvPrsController"), MenuOptionName(QStringLiteral("MenuItemWorkflowInvPrs")));
+        QStringLiteral("TWorkflowInvPrsController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowInvPrs")));
 }

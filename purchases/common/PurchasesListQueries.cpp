@@ -13,6 +13,6 @@ void RegisterPurchasesListQueries() {
 }
 
 void SynchronizePurchasesSearchTexts(TDBController& ADBController) {
-    SynchronizeSearchTexts(ADBController, {BudgetsPrsSearchTextSource(), OrdersPrsSearchTextSource(), DeliveryNPrsSearchTextSource(),
-                                           InvoicesPrsSearchTextSource()});
+    SynchronizeSearchTexts(ADBController, {BudgetsPrsSearchTextSource(), OrdersPrsSearchTextSource(),
+                                           DeliveryNPrsSearchTextSource(), InvoicesPrsSearchTextSource()});
 }

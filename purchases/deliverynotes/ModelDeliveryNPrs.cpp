@@ -2,7 +2,8 @@
 
 #include "DMDeliveryNPrs.h"
 
-TDlnPrsModel::TDlnPrsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+TDlnPrsModel::TDlnPrsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                           bool AInitialize)
     : TPurchaseDocumentsModel(ADBController, ADisplayFormats, DMDeliveryNPrs::Statements) {
     if (AInitialize) DoInitialize();
 }

@@ -5,7 +5,8 @@
 
 // The purchase delivery notes: the header list searched by its text, and one note's load, insert, save
 // and delete through the shared document store.
-class TDlnPrsModel : public TPurchaseDocumentsModel<TDeliveryNPrsOrm, TLinDlnPrsOrm, TDlnPrsStateOrm, &DlnPrsKind> {
+class TDlnPrsModel
+    : public TPurchaseDocumentsModel<TDeliveryNPrsOrm, TLinDlnPrsOrm, TDlnPrsStateOrm, &DlnPrsKind> {
 public:
     TDlnPrsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
     ~TDlnPrsModel() override;

@@ -5,7 +5,8 @@
 // The statements of the purchase invoices beside the shared header and line writes.
 namespace DMInvoicesPrs {
 
-// The list: the quote's columns with the delivery note, order and quote an invoice came from, and no expected date.
+// The list: the quote's columns with the delivery note, order and quote an invoice came from, and no expected
+// date.
 inline const QList<TOrmColumn> ListColumns =
     TOrmColumnEdits(DMPurchaseDocuments::ListColumns(QStringLiteral("INV_PRS")))
         .InsertAfter(QStringLiteral("DS_DOC_STATE"), {{QStringLiteral("ID_DLN_PRS"), ftWideString, 32},

@@ -2,7 +2,8 @@
 
 #include "DMInvoicesPrs.h"
 
-TInvPrsModel::TInvPrsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+TInvPrsModel::TInvPrsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                           bool AInitialize)
     : TPurchaseDocumentsModel(ADBController, ADisplayFormats, DMInvoicesPrs::Statements) {
     if (AInitialize) DoInitialize();
 }

@@ -5,7 +5,8 @@
 
 // The purchase invoices: the header list searched by its text, and one invoice's load, insert, save
 // and delete through the shared document store.
-class TInvPrsModel : public TPurchaseDocumentsModel<TInvoicePrsOrm, TLinInvPrsOrm, TInvPrsStateOrm, &InvPrsKind> {
+class TInvPrsModel
+    : public TPurchaseDocumentsModel<TInvoicePrsOrm, TLinInvPrsOrm, TInvPrsStateOrm, &InvPrsKind> {
 public:
     TInvPrsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
     ~TInvPrsModel() override;

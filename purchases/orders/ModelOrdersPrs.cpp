@@ -2,7 +2,8 @@
 
 #include "DMOrdersPrs.h"
 
-TOrdPrsModel::TOrdPrsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize)
+TOrdPrsModel::TOrdPrsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                           bool AInitialize)
     : TPurchaseDocumentsModel(ADBController, ADisplayFormats, DMOrdersPrs::Statements) {
     if (AInitialize) DoInitialize();
 }

@@ -5,7 +5,8 @@
 
 // The purchase orders: the header list searched by its text, and one order's load, insert, save
 // and delete through the shared document store.
-class TOrdPrsModel : public TPurchaseDocumentsModel<TOrderPrsOrm, TLinOrdPrsOrm, TOrdPrsStateOrm, &OrdPrsKind> {
+class TOrdPrsModel
+    : public TPurchaseDocumentsModel<TOrderPrsOrm, TLinOrdPrsOrm, TOrdPrsStateOrm, &OrdPrsKind> {
 public:
     TOrdPrsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
     ~TOrdPrsModel() override;

@@ -8,7 +8,7 @@ namespace {
 
 void CalcLine(TCustomOrm& ALine, const THeaderOrm& AHeader) {
     TCalcsDocuments::CalcLinOrderPurchases(ALine, AHeader.Field(QStringLiteral("PRICE_TYPE")),
-                                            AHeader.Field(QStringLiteral("PRI_POINT_VALUE")));
+                                           AHeader.Field(QStringLiteral("PRI_POINT_VALUE")));
 }
 
 TDocumentKind MakeKind() {

@@ -39,41 +39,46 @@ protected:
         Db.AddNumberKey(Code());
         CreatePurchaseQuoteTables(Db);
         AddTestWorkflow(Db, Code());
-        Db.Exec(QStringLiteral("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, COUNTER, "
-                               "IS_MANUAL, VAT_REGIME, ACTIVE) VALUES ('K', '%1', 'Kind', 1, 10, 'N', 'N', 'Y')")
-                    .arg(Code()));
+        Db.Exec(
+            QStringLiteral("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, COUNTER, "
+                           "IS_MANUAL, VAT_REGIME, ACTIVE) VALUES ('K', '%1', 'Kind', 1, 10, 'N', 'N', 'Y')")
+                .arg(Code()));
         // A line described "Fail" is refused by the database.
         Db.DB().ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_LINE_REFUSED 'Line refused'"));
-        Db.DB().ExecuteDirect(QStringLiteral("CREATE TRIGGER REFUSE_LINE FOR %1 BEFORE INSERT AS BEGIN "
-                                             "IF (NEW.DESCRIPTION = 'Fail') THEN EXCEPTION E_LINE_REFUSED; END")
-                                  .arg(Kind().LinesTable));
+        Db.DB().ExecuteDirect(
+            QStringLiteral("CREATE TRIGGER REFUSE_LINE FOR %1 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.DESCRIPTION = 'Fail') THEN EXCEPTION E_LINE_REFUSED; END")
+                .arg(Kind().LinesTable));
         Setup = Db.NewSetup();
         Series = std::make_unique<TSeriesController>(*Setup);
         DocModel = std::make_unique<Model>(*Setup->DBController(), Formats, true);
     }
 
-    // A posted header of supplier P1 in series K, its lines numbered as given (none for null).
+    // A posted header of supplier P1 in series K, numbered after the last one made, its
+    // lines numbered as given (none for null).
     std::unique_ptr<Header> NewDocument(const QString& id, const QList<std::optional<int>>& numbers,
                                         const QStringList& descriptions = {}) {
         auto document = std::make_unique<Header>(Formats);
         document->New();
-        for (const auto& [name, value] : QList<std::pair<QString, QString>>{{Kind().IdColumn(), id},
-                                                                            {"CD_SERIES", "K"},
-                                                                            {Kind().NumberColumn(), "1"},
-                                                                            {"CD_DOC_STATE", "IN_COURSE"},
-                                                                            {"CD_SUPPLIER", "P1"},
-                                                                            {"SURCHARGE", "N"},
-                                                                            {"IS_EXPORT", "N"},
-                                                                            {"PRICE_TYPE", "N"},
-                                                                            {"WITHHOLDING_PAYED", "N"},
-                                                                            {"VAT_REGIME", "N"}})
+        for (const auto& [name, value] :
+             QList<std::pair<QString, QString>>{{Kind().IdColumn(), id},
+                                                {"CD_SERIES", "K"},
+                                                {Kind().NumberColumn(), QString::number(++Numbered)},
+                                                {"CD_DOC_STATE", "IN_COURSE"},
+                                                {"CD_SUPPLIER", "P1"},
+                                                {"SURCHARGE", "N"},
+                                                {"IS_EXPORT", "N"},
+                                                {"PRICE_TYPE", "N"},
+                                                {"WITHHOLDING_PAYED", "N"},
+                                                {"VAT_REGIME", "N"}})
             document->Field(name).SetAsString(value);
         document->Field(Kind().DateColumn()).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
         document->Post();
         for (qsizetype i = 0; i < numbers.size(); ++i) {
             TCustomOrm& line = AddTestSalesLine(
-                *document, i < descriptions.size() ? descriptions.at(i) : QStringLiteral("Line %1").arg(i + 1),
-                "1", "10");
+                *document,
+                i < descriptions.size() ? descriptions.at(i) : QStringLiteral("Line %1").arg(i + 1), "1",
+                "10");
             line.Edit();
             if (numbers.at(i))
                 line.Field(Kind().LineNumberColumn).SetAsInteger(*numbers.at(i));
@@ -86,9 +91,10 @@ protected:
     }
     // The stored lines of the document as "number:description", in line order.
     QStringList StoredLines(const QString& id) {
-        return Db.Column(QStringLiteral("SELECT %1 || ':' || DESCRIPTION FROM %2 WHERE %3 = :prmID ORDER BY %1")
-                             .arg(Kind().LineNumberColumn, Kind().LinesTable, Kind().IdColumn()),
-                         {{"prmID", id}});
+        return Db.Column(
+            QStringLiteral("SELECT %1 || ':' || DESCRIPTION FROM %2 WHERE %3 = :prmID ORDER BY %1")
+                .arg(Kind().LineNumberColumn, Kind().LinesTable, Kind().IdColumn()),
+            {{"prmID", id}});
     }
     qint64 Headers() { return Db.Count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Kind().HeaderTable())); }
     qint64 AllLines() { return Db.Count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Kind().LinesTable)); }
@@ -97,6 +103,7 @@ protected:
     std::unique_ptr<TSetup> Setup;
     std::unique_ptr<TSeriesController> Series;
     std::unique_ptr<Model> DocModel;
+    int Numbered = 0;
 };
 
 using PurchaseKinds = ::testing::Types<PurchaseKindOf<TOrdPrsModel, TOrderPrsOrm, &OrdPrsKind>,
@@ -158,6 +165,7 @@ TYPED_TEST(PurchaseDocumentsModelTest, LoadingAnUnknownDocumentNamesIt) {
 
 TYPED_TEST(PurchaseDocumentsModelTest, SaveDocumentInsideARolledBackTransactionStoresNothing) {
     auto document = this->NewDocument("D1", {-1, -1});
+    TestFixture::Model::SetNewSerialNumber(*this->Series, *document, "K");
     {
         TTransaction outer(*this->Setup->DBController());
         this->DocModel->SaveDocument(*this->Series, *document, TNumbering::nmFix, true);
@@ -169,6 +177,7 @@ TYPED_TEST(PurchaseDocumentsModelTest, SaveDocumentInsideARolledBackTransactionS
 
     // Committed by the caller, header, lines and number are stored together.
     auto again = this->NewDocument("D2", {-1, -1});
+    TestFixture::Model::SetNewSerialNumber(*this->Series, *again, "K");
     {
         TTransaction outer(*this->Setup->DBController());
         this->DocModel->SaveDocument(*this->Series, *again, TNumbering::nmFix, true);
@@ -184,15 +193,18 @@ TYPED_TEST(PurchaseDocumentsModelTest, NewLinesOfAStoredDocumentKeepTheirNumberU
     auto document = this->NewDocument("D1", {-1, 5});
     this->DocModel->InsertDocument(*document);
     AddTestSalesLine(*document, "Added", "1", "10");
-    WriteInEdit(document->LineAt(2), [&] { document->LineAt(2).Field(this->Kind().LineNumberColumn).SetAsInteger(-1); });
+    WriteInEdit(document->LineAt(2),
+                [&] { document->LineAt(2).Field(this->Kind().LineNumberColumn).SetAsInteger(-1); });
     AddTestSalesLine(*document, "Kept", "1", "10");
-    WriteInEdit(document->LineAt(3), [&] { document->LineAt(3).Field(this->Kind().LineNumberColumn).SetAsInteger(3); });
+    WriteInEdit(document->LineAt(3),
+                [&] { document->LineAt(3).Field(this->Kind().LineNumberColumn).SetAsInteger(3); });
     CalculateTestDocument(*document, this->Kind());
     this->DocModel->SaveDocument(*this->Series, *document, TNumbering::nmKeep, false);
     EXPECT_EQ(this->StoredLines("D1"), (QStringList{"1:Line 1", "3:Kept", "5:Line 2", "6:Added"}));
 
     AddTestSalesLine(*document, "Clash", "1", "10");
-    WriteInEdit(document->LineAt(4), [&] { document->LineAt(4).Field(this->Kind().LineNumberColumn).SetAsInteger(5); });
+    WriteInEdit(document->LineAt(4),
+                [&] { document->LineAt(4).Field(this->Kind().LineNumberColumn).SetAsInteger(5); });
     AddTestSalesLine(*document, "Lost", "1", "10");
     CalculateTestDocument(*document, this->Kind());
     const QString refused =
@@ -222,10 +234,11 @@ TEST(PurchaseDocumentKindsTest, EachKindNamesItsTablesAndTheDocumentsAfterIt) {
     const TLinOrdPrsOrm order(Formats);
     const TLinDlnPrsOrm note(Formats);
     const TLinInvPrsOrm invoice(Formats);
-    for (const char* name : {"PRI_POINTS", "PRI_WITH_TAX", "PRI_UNIT", "IMP_REAL_NET", "PRI_REAL_UNIT", "ID_BDG_PRS",
-                             "LN_BDG_PRS"})
+    for (const char* name : {"PRI_POINTS", "PRI_WITH_TAX", "PRI_UNIT", "IMP_REAL_NET", "PRI_REAL_UNIT",
+                             "ID_BDG_PRS", "LN_BDG_PRS"})
         EXPECT_NE(order.FindField(QLatin1String(name)), nullptr) << name;
-    for (const TCustomOrm* line : {static_cast<const TCustomOrm*>(&note), static_cast<const TCustomOrm*>(&invoice)}) {
+    for (const TCustomOrm* line :
+         {static_cast<const TCustomOrm*>(&note), static_cast<const TCustomOrm*>(&invoice)}) {
         EXPECT_EQ(line->FindField("PRI_POINTS"), nullptr);
         EXPECT_EQ(line->FindField("PRI_WITH_TAX"), nullptr);
         EXPECT_NE(line->FindField("PRI_UNIT"), nullptr);

@@ -1,0 +1,122 @@
+// The purchase orders, delivery notes and invoices on the priced-document model: the
+// insert of a new order of 500 lines, the load of a delivery note of 1,000 lines, and the
+// opening of the list over 100,000 invoices.
+#include "BenchDigits.h"
+#include "ControllerSeries.h"
+#include "DocumentsDatabase.h"
+#include "ModelDeliveryNPrs.h"
+#include "ModelInvoicesPrs.h"
+#include "ModelOrdersPrs.h"
+#include "PurchaseQuoteTestData.h"
+#include "PurchasesListQueries.h"
+#include "SalesDocumentTestData.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const TDisplayFormats Formats;
+
+template <class THeader>
+std::unique_ptr<THeader> NewDocument(const TDocumentKind& AKind, const QString& AId, int ALines) {
+    auto document = std::make_unique<THeader>(Formats);
+    document->New();
+    for (const auto& [name, value] : QList<std::pair<QString, QString>>{{AKind.IdColumn(), AId},
+                                                                        {"CD_SERIES", "P1"},
+                                                                        {AKind.NumberColumn(), "1"},
+                                                                        {"CD_DOC_STATE", "IN_COURSE"},
+                                                                        {"CD_SUPPLIER", "P1"},
+                                                                        {"SURCHARGE", "N"},
+                                                                        {"IS_EXPORT", "N"},
+                                                                        {"PRICE_TYPE", "N"},
+                                                                        {"WITHHOLDING_PAYED", "N"},
+                                                                        {"VAT_REGIME", "N"}})
+        document->Field(name).SetAsString(value);
+    document->Field(AKind.DateColumn()).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    document->Post();
+    for (int i = 1; i <= ALines; ++i) {
+        TCustomOrm& line =
+            AddTestSalesLine(*document, QStringLiteral("Oak board %1").arg(i), QString::number(i % 7 + 1),
+                             QStringLiteral("%1.25").arg(i % 90 + 10));
+        WriteInEdit(line, [&] { line.Field(AKind.LineNumberColumn).SetAsInteger(-1); });
+    }
+    CalculateTestDocument(*document, AKind);
+    return document;
+}
+
+struct TPurchases {
+    explicit TPurchases(const QString& ACode) {
+        Db.AddNumberKey(ACode);
+        CreatePurchaseQuoteTables(Db);
+        AddTestWorkflow(Db, ACode);
+        Setup = Db.NewSetup();
+    }
+    DocumentsDatabase Db;
+    std::unique_ptr<TSetup> Setup;
+};
+
+void InsertOrderOf500Lines(benchmark::State& state) {
+    TPurchases purchases(DocumentTypes::OrdPrs);
+    TOrdPrsModel model(*purchases.Setup->DBController(), Formats, true);
+    int n = 0;
+    for (auto _ : state) {
+        auto order = NewDocument<TOrderPrsOrm>(OrdPrsKind(), QStringLiteral("O%1").arg(++n), 500);
+        QElapsedTimer timer;
+        timer.start();
+        model.InsertDocument(*order);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(InsertOrderOf500Lines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+void LoadDeliveryNoteOf1000Lines(benchmark::State& state) {
+    TPurchases purchases(DocumentTypes::DlnPrs);
+    TDlnPrsModel model(*purchases.Setup->DBController(), Formats, true);
+    auto stored = NewDocument<TDeliveryNPrsOrm>(DlnPrsKind(), QStringLiteral("D1"), 1000);
+    model.InsertDocument(*stored);
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        auto note = model.LoadDocument(QStringLiteral("D1"));
+        lines = note->LineCount();
+        state.PauseTiming(); // freeing the note is not part of loading it
+        note.reset();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(LoadDeliveryNoteOf1000Lines)->Unit(benchmark::kMillisecond);
+
+// 100,000 invoices of 200 suppliers, their list opened with no search text.
+struct TFilledInvoices {
+    TFilledInvoices() {
+        Db.AddNumberKey(DocumentTypes::InvPrs);
+        CreateBenchDigits(Db);
+        AddTestWorkflow(Db, DocumentTypes::InvPrs);
+        Db.Exec(
+            QStringLiteral("INSERT INTO INVOICES_PRS (ID_INV_PRS, CD_SERIES, NM_INV_PRS, DTE_INV_PRS, "
+                           "CD_DOC_STATE, CD_SUPPLIER, DS_SUPPLIER, SURCHARGE, IS_EXPORT, PRICE_TYPE, "
+                           "WITHHOLDING_PAYED) SELECT LPAD(N, 32, '0'), 'P1', N + 1, "
+                           "DATEADD(MOD(N, 900) DAY TO DATE '2024-01-01'), 'IN_COURSE', 'P' || MOD(N, 200), "
+                           "'Maderas ' || MOD(N, 200), 'N', 'N', 'N', 'N' FROM ") +
+            Numbers + QStringLiteral(" ROWS_MADE WHERE N < 100000"));
+        SynchronizePurchasesSearchTexts(Db.DB());
+    }
+    const QString Numbers = BenchNumbers(5);
+    DocumentsDatabase Db;
+};
+
+void OpenListOf100000Invoices(benchmark::State& state) {
+    static TFilledInvoices invoices;
+    TInvPrsModel model(invoices.Db.DB(), Formats, true);
+    for (auto _ : state) {
+        model.ExecuteSearch(QString());
+        benchmark::DoNotOptimize(model.List().Eof());
+    }
+}
+BENCHMARK(OpenListOf100000Invoices)->Unit(benchmark::kMillisecond);
+
+} // namespace
