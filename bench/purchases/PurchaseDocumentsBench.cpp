@@ -11,7 +11,6 @@
 #include "PurchasesListQueries.h"
 #include "SalesDocumentTestData.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
@@ -24,20 +23,7 @@ const TDisplayFormats Formats;
 template <class THeader>
 std::unique_ptr<THeader> NewDocument(const TDocumentKind& AKind, const QString& AId, int ALines) {
     auto document = std::make_unique<THeader>(Formats);
-    document->New();
-    for (const auto& [name, value] : QList<std::pair<QString, QString>>{{AKind.IdColumn(), AId},
-                                                                        {"CD_SERIES", "P1"},
-                                                                        {AKind.NumberColumn(), "1"},
-                                                                        {"CD_DOC_STATE", "IN_COURSE"},
-                                                                        {"CD_SUPPLIER", "P1"},
-                                                                        {"SURCHARGE", "N"},
-                                                                        {"IS_EXPORT", "N"},
-                                                                        {"PRICE_TYPE", "N"},
-                                                                        {"WITHHOLDING_PAYED", "N"},
-                                                                        {"VAT_REGIME", "N"}})
-        document->Field(name).SetAsString(value);
-    document->Field(AKind.DateColumn()).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-    document->Post();
+    FillTestPurchaseHeader(*document, AKind, AId, QStringLiteral("P1"), 1);
     for (int i = 1; i <= ALines; ++i) {
         TCustomOrm& line =
             AddTestSalesLine(*document, QStringLiteral("Oak board %1").arg(i), QString::number(i % 7 + 1),

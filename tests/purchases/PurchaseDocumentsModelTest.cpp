@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 
 #include <optional>
 
@@ -59,21 +58,7 @@ protected:
     std::unique_ptr<Header> NewDocument(const QString& id, const QList<std::optional<int>>& numbers,
                                         const QStringList& descriptions = {}) {
         auto document = std::make_unique<Header>(Formats);
-        document->New();
-        for (const auto& [name, value] :
-             QList<std::pair<QString, QString>>{{Kind().IdColumn(), id},
-                                                {"CD_SERIES", "K"},
-                                                {Kind().NumberColumn(), QString::number(++Numbered)},
-                                                {"CD_DOC_STATE", "IN_COURSE"},
-                                                {"CD_SUPPLIER", "P1"},
-                                                {"SURCHARGE", "N"},
-                                                {"IS_EXPORT", "N"},
-                                                {"PRICE_TYPE", "N"},
-                                                {"WITHHOLDING_PAYED", "N"},
-                                                {"VAT_REGIME", "N"}})
-            document->Field(name).SetAsString(value);
-        document->Field(Kind().DateColumn()).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-        document->Post();
+        FillTestPurchaseHeader(*document, Kind(), id, "K", ++Numbered);
         for (qsizetype i = 0; i < numbers.size(); ++i) {
             TCustomOrm& line = AddTestSalesLine(
                 *document,
