@@ -21,9 +21,10 @@ namespace {
 const TDisplayFormats Formats;
 
 template <class THeader>
-std::unique_ptr<THeader> NewDocument(const TDocumentKind& AKind, const QString& AId, int ALines) {
+std::unique_ptr<THeader> NewDocument(const TDocumentKind& AKind, int ANumber, int ALines) {
     auto document = std::make_unique<THeader>(Formats);
-    FillTestPurchaseHeader(*document, AKind, AId, QStringLiteral("P1"), 1);
+    FillTestPurchaseHeader(*document, AKind, QStringLiteral("D%1").arg(ANumber), QStringLiteral("P1"),
+                           ANumber);
     for (int i = 1; i <= ALines; ++i) {
         TCustomOrm& line =
             AddTestSalesLine(*document, QStringLiteral("Oak board %1").arg(i), QString::number(i % 7 + 1),
@@ -50,7 +51,7 @@ void InsertOrderOf500Lines(benchmark::State& state) {
     TOrdPrsModel model(*purchases.Setup->DBController(), Formats, true);
     int n = 0;
     for (auto _ : state) {
-        auto order = NewDocument<TOrderPrsOrm>(OrdPrsKind(), QStringLiteral("O%1").arg(++n), 500);
+        auto order = NewDocument<TOrderPrsOrm>(OrdPrsKind(), ++n, 500);
         QElapsedTimer timer;
         timer.start();
         model.InsertDocument(*order);
@@ -62,7 +63,7 @@ BENCHMARK(InsertOrderOf500Lines)->Unit(benchmark::kMillisecond)->UseManualTime()
 void LoadDeliveryNoteOf1000Lines(benchmark::State& state) {
     TPurchases purchases(DocumentTypes::DlnPrs);
     TDlnPrsModel model(*purchases.Setup->DBController(), Formats, true);
-    auto stored = NewDocument<TDeliveryNPrsOrm>(DlnPrsKind(), QStringLiteral("D1"), 1000);
+    auto stored = NewDocument<TDeliveryNPrsOrm>(DlnPrsKind(), 1, 1000);
     model.InsertDocument(*stored);
     qsizetype lines = 0;
     for (auto _ : state) {
@@ -89,6 +90,8 @@ struct TFilledInvoices {
                            "DATEADD(MOD(N, 900) DAY TO DATE '2024-01-01'), 'IN_COURSE', 'P' || MOD(N, 200), "
                            "'Maderas ' || MOD(N, 200), 'N', 'N', 'N', 'N' FROM ") +
             Numbers + QStringLiteral(" ROWS_MADE WHERE N < 100000"));
+        Db.DefineDefaultSearch(QStringLiteral("INVOICES_PRS"), QStringLiteral("CAB"),
+                               {"DS_SUPPLIER", "HIS_DOCUMENT"}, {"CD_SERIES"});
         SynchronizePurchasesSearchTexts(Db.DB());
     }
     const QString Numbers = BenchNumbers(5);
