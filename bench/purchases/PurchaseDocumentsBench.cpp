@@ -3,6 +3,8 @@
 // opening of the list over 100,000 invoices.
 #include "BenchDigits.h"
 #include "ControllerSeries.h"
+#include "DB_Invoicing_Create_Constraints.h"
+#include "DB_TableEmitter.h"
 #include "DocumentsDatabase.h"
 #include "ModelDeliveryNPrs.h"
 #include "ModelInvoicesPrs.h"
@@ -77,10 +79,10 @@ void LoadDeliveryNoteOf1000Lines(benchmark::State& state) {
 }
 BENCHMARK(LoadDeliveryNoteOf1000Lines)->Unit(benchmark::kMillisecond);
 
-// 100,000 invoices of 200 suppliers, their list opened with no search text.
+// 100,000 invoices of 200 suppliers with the keys and indexes the enterprise build gives
+// their table, their list opened with no search text.
 struct TFilledInvoices {
     TFilledInvoices() {
-        Db.AddNumberKey(DocumentTypes::InvPrs);
         CreateBenchDigits(Db);
         AddTestWorkflow(Db, DocumentTypes::InvPrs);
         Db.Exec(
@@ -90,6 +92,12 @@ struct TFilledInvoices {
                            "DATEADD(MOD(N, 900) DAY TO DATE '2024-01-01'), 'IN_COURSE', 'P' || MOD(N, 200), "
                            "'Maderas ' || MOD(N, 200), 'N', 'N', 'N', 'N' FROM ") +
             Numbers + QStringLiteral(" ROWS_MADE WHERE N < 100000"));
+        for (const QList<TTableKey>* keys :
+             {&TDB_Invoicing_Constraints::UniqueConstraints(), &TDB_Invoicing_Constraints::PrimaryKeys(),
+              &TDB_Invoicing_Constraints::Indexes()})
+            for (const TTableKey& key : *keys)
+                if (key.Table == InvPrsKind().HeaderTable())
+                    Db.Exec(AddKeyStatement(key.Table, key.Key, TSqlDialect::Firebird));
         Db.DefineDefaultSearch(QStringLiteral("INVOICES_PRS"), QStringLiteral("CAB"),
                                {"DS_SUPPLIER", "HIS_DOCUMENT"}, {"CD_SERIES"});
         SynchronizePurchasesSearchTexts(Db.DB());
