@@ -26,6 +26,9 @@ const TScreenOption Options[] = {
     {"MenuSeries", "SeriesSttCmm", true, true, "Commission Settlements Series", "Series de Liquidaciones"},
     {"MenuWorkflows", "WorkflowEvtCol", true, true, "Collection Events Workflow", "Flujo de Eventos de Cobro"},
     {"MenuWorkflows", "WorkflowSttCmm", true, true, "Commission Settlements Workflow", "Flujo de Liquidaciones"},
+    {"MenuWorkflows", "WorkflowOrdPrs", true, true, "Purchase Orders Workflow", "Flujo de Pedidos de Compra"},
+    {"MenuWorkflows", "WorkflowDlnPrs", true, true, "Purchase Delivery Notes Workflow", "Flujo de Albaranes de Compra"},
+    {"MenuWorkflows", "WorkflowInvPrs", true, true, "Purchase Invoices Workflow", "Flujo de Facturas de Compra"},
     {"MenuInvConfiguration", "FreeFieldsDocPrs", false, true, "Free Fields of Purchase Documents",
      "Campos Libres de Documentos de Compra"},
     // A document deleter and a database workspace: the administrator's only.
