@@ -1,0 +1,169 @@
+// The stations of a manufacturing order or a batch, with their piece counts and the rows
+// their forms print, on an embedded enterprise database; orders seeded by SQL.
+#include "ModelBatches.h"
+#include "ModelFactoryReports.h"
+#include "ORMHeader.h"
+#include "TestTemplates.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FactoryReportsModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FDB.Exec(QStringLiteral(
+            "INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, ACTIVE, "
+            "VERIFIED_DATA, NEWS_LETTERS, OUR_ADVERTISING, OFFERS, COMMUNICATE_BY, BILLING_PERIOD, "
+            "GROUPING_RULE, BILL_TO_HEADER, APPLY_SURCHARGE, APPLY_RETENTION, RETENTION_TYPE, "
+            "NCOPIES_BDG_SLS, NCOPIES_ORD_SLS, NCOPIES_ORD_MNF, NCOPIES_DLN_SLS, NCOPIES_INV_SLS, "
+            "NCOPIES_REC_SLS, SHOW_REMARK, SHOW_DS_TECHNICAL, SHOW_DS_EXPLAINED, PWD_VERIFIED) "
+            "VALUES ('C1', 'Cliente', 'N', 'Y', 'Y', 'N', 'N', 'N', 'E', 'M', 'A', 'N', 'N', 'N', "
+            "'A', 2, 2, 2, 2, 2, 2, 'Y', 'Y', 'Y', 'N')"));
+    }
+
+    void AddStation(const QString& ACode, const QString& AName, const char* AActive = "Y") {
+        FDB.Exec(QStringLiteral("INSERT INTO MNF_STATIONS (CD_MNF_STATION, DS_MNF_STATION, ACTIVE, IMG_PHOTO) "
+                                "VALUES (:prmC, :prmN, :prmA, :prmP)"),
+                 {{QStringLiteral("prmC"), ACode},
+                  {QStringLiteral("prmN"), AName},
+                  {QStringLiteral("prmA"), QLatin1String(AActive)},
+                  {QStringLiteral("prmP"), QByteArray("png of ") + ACode.toLatin1()}});
+    }
+
+    // An order with one line; its components are added by AddComponent.
+    void AddOrder(const QString& AId, int ANumber) {
+        FDB.Exec(
+            QStringLiteral("INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, "
+                           "CD_DOC_STATE, CD_CUSTOMER, ACCOUNT_BLOCKED, IS_CLAIM, IS_EXPORT, IS_URGENT, "
+                           "PRICE_TYPE, SURCHARGE, WITHHOLDING_PAYED, IMP_RAW) VALUES (:prmID, 'OM1', :prmN, "
+                           "CURRENT_TIMESTAMP, 'IN_COURSE', 'C1', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 100.5)"),
+            {{QStringLiteral("prmID"), AId}, {QStringLiteral("prmN"), ANumber}});
+        FDB.Exec(QStringLiteral("INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, ANNULLED, APPLY_SURCHARGE, OK, "
+                                "WHICH_DRAW, QTY_QUANTITY) VALUES (:prmID, 1, 'N', 'N', 'N', 1, 1)"),
+                 {{QStringLiteral("prmID"), AId}});
+    }
+
+    // A component row of the order's line; a null station for an empty code.
+    void AddComponent(const QString& AOrder, const QString& AStation, double AQuantity,
+                      const QString& ABatch = QString()) {
+        FDB.Exec(QStringLiteral("INSERT INTO CMP_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, LN_COMPOSITION, LN_PARENT, "
+                                "CD_COMPONENT, QTY_QUANTITY, ANNULLED, CD_MNF_STATION, ID_BATCH) VALUES (:prmID, 1, "
+                                ":prmC, 1, 'PIEZA', :prmQ, 'N', :prmS, :prmB)"),
+                 {{QStringLiteral("prmID"), AOrder},
+                  {QStringLiteral("prmC"), ++FComponents},
+                  {QStringLiteral("prmQ"), AQuantity},
+                  {QStringLiteral("prmS"), AStation.isEmpty() ? QVariant() : QVariant(AStation)},
+                  {QStringLiteral("prmB"), ABatch.isEmpty() ? QVariant() : QVariant(ABatch)}});
+    }
+
+    QString AddBatch(int ANumber) {
+        TBatchesModel batches(FDB.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
+        auto batch = batches.NewBatch(QDate(2025, 1, 1));
+        WriteInEdit(*batch, [&] {
+            batch->Field("NM_BATCH").SetAsInteger(ANumber);
+            batch->Field("COLOR_CODE").SetAsInteger(1);
+        });
+        FDB.Exec(QStringLiteral("UPDATE COUNTERS SET COUNTER_BATCHES = :prmN - 1"),
+                 {{QStringLiteral("prmN"), ANumber}});
+        batches.InsertBatch(*batch);
+        return batch->Field("ID_BATCH").AsString();
+    }
+
+    // "code|name|pieces" of each station, "-" for no count.
+    QStringList Tiles() {
+        QStringList tiles;
+        for (FModel.Refresh(); !FModel.Eof(); FModel.Next()) {
+            const TFactoryStation& s = FModel.Current();
+            tiles << QStringLiteral("%1|%2|%3").arg(s.Code, s.Name,
+                                                    s.Pieces ? QString::number(*s.Pieces) : QStringLiteral("-"));
+        }
+        return tiles;
+    }
+
+    EnterpriseCopy FDB;
+    TFactoryReportsModel FModel{FDB.DB(), TDisplayFormats(), true};
+    int FComponents = 1;
+};
+
+TEST(FactoryReportsRounding, SumsRoundHalfToEven) {
+    const struct {
+        QVariant Sum;
+        qint64 Pieces;
+    } cases[] = {{QVariant(), 0},   {QVariant(7.0), 7},     {QVariant(2.5), 2},  {QVariant(3.5), 4},
+                 {QVariant(2.501), 3}, {QVariant(QStringLiteral("10.500")), 10}, {QVariant(0.499), 0}};
+    for (const auto& c : cases) EXPECT_EQ(TFactoryReportsModel::RoundHalfEven(c.Sum), c.Pieces) << c.Sum.toString().toStdString();
+}
+
+TEST_F(FactoryReportsModelTest, ListsTheStationsOfTheOrderByCodeWithTheirPieces) {
+    AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
+    AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"), "N");
+    AddStation(QStringLiteral("PKG"), QStringLiteral("Packing"));
+    AddOrder(QStringLiteral("ORD-1"), 1);
+    AddOrder(QStringLiteral("ORD-2"), 2);
+    AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 2);
+    AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 5);
+    AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 3);
+    AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 3);
+    AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 4);
+    AddComponent(QStringLiteral("ORD-1"), QStringLiteral("XX9"), 1.5);
+    AddComponent(QStringLiteral("ORD-1"), QString(), 6);
+    AddComponent(QStringLiteral("ORD-2"), QStringLiteral("PKG"), 1);
+
+    // Opened from the menu: every station used by any order, without counts.
+    EXPECT_EQ(Tiles(), (QStringList{QStringLiteral("||-"), QStringLiteral("CT2|Edge bander|-"),
+                                    QStringLiteral("PKG|Packing|-"), QStringLiteral("SAW|Panel saw|-"),
+                                    QStringLiteral("XX9||-")}));
+
+    FModel.SetID_ORD_MNF(QStringLiteral("ORD-1"));
+    EXPECT_EQ(FModel.ID_BATCH(), QStringLiteral("000-000"));
+    EXPECT_EQ(Tiles(), (QStringList{QStringLiteral("||0"), QStringLiteral("CT2|Edge bander|10"),
+                                    QStringLiteral("SAW|Panel saw|7"), QStringLiteral("XX9||2")}));
+    EXPECT_EQ(FModel.GetPiecesQuantity(QStringLiteral("SAW")), 7);
+    EXPECT_EQ(FModel.GetPiecesQuantity(QString()), 0);
+
+    FModel.Refresh();
+    FModel.Next();
+    auto station = FModel.GetCurrentStation();
+    EXPECT_EQ(station->FCD_MNF_STATION->AsString(), QStringLiteral("CT2"));
+    EXPECT_EQ(station->FACTIVE->AsString(), QStringLiteral("N"));
+    EXPECT_EQ(station->FIMG_PHOTO->AsBytes(), QByteArray("png of CT2"));
+
+    FModel.SetID_ORD_MNF(QStringLiteral("NONE"));
+    EXPECT_TRUE(Tiles().isEmpty());
+    EXPECT_TRUE(FModel.TableIsEmpty());
+}
+
+TEST_F(FactoryReportsModelTest, TheDesignDataHoldOnlyTheBatchRowsOfTheStation) {
+    AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
+    AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"));
+    const QString batch = AddBatch(7);
+    const QString other = AddBatch(8);
+    AddOrder(QStringLiteral("ORD-1"), 1);
+    AddOrder(QStringLiteral("ORD-2"), 2);
+    AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 2, batch);
+    AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 1, batch);
+    AddComponent(QStringLiteral("ORD-2"), QStringLiteral("SAW"), 4, batch);
+    AddComponent(QStringLiteral("ORD-2"), QStringLiteral("SAW"), 9, other);
+    AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 1);
+
+    FModel.SetID_BATCH(batch);
+    EXPECT_EQ(FModel.ID_ORD_MNF(), QStringLiteral("000-000"));
+    EXPECT_EQ(Tiles(), (QStringList{QStringLiteral("CT2|Edge bander|1"), QStringLiteral("SAW|Panel saw|6")}));
+
+    FModel.SetCD_MNF_STATION(QStringLiteral("SAW"));
+    const TReportDataRegistry data = FModel.ReportData();
+    ASSERT_EQ(data.Names(), QStringList{QStringLiteral("DEPLOYS")});
+    const auto deploys = data.Find(QStringLiteral("DEPLOYS"));
+    ASSERT_EQ(deploys->RowCount(), 2);
+    for (int row = 0; row < deploys->RowCount(); ++row) {
+        EXPECT_EQ(deploys->Value(row, deploys->FieldIndex(QStringLiteral("CD_MNF_STATION"))).toString(), QStringLiteral("SAW"));
+        EXPECT_EQ(deploys->Value(row, deploys->FieldIndex(QStringLiteral("NM_BATCH"))).toInt(), 7);
+    }
+
+    // The order's rows of the station, whatever their batch.
+    FModel.SetID_ORD_MNF(QStringLiteral("ORD-2"));
+    EXPECT_EQ(FModel.ReportData().Find(QStringLiteral("DEPLOYS"))->RowCount(), 2);
+}
+
+} // namespace
