@@ -19,8 +19,8 @@ const QString PrmStation = QStringLiteral("prmCD_MNF_STATION");
 
 const QString TFactoryReportsModel::NoDocument = QStringLiteral("000-000");
 
-TFactoryReportsModel::TFactoryReportsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
-                                           bool Initialize)
+TFactoryReportsModel::TFactoryReportsModel(TDBController& ADBController,
+                                           const TDisplayFormats& ADisplayFormats, bool Initialize)
     : TDBCustomModel(ADBController, ADisplayFormats) {
     OrderBy() << TOrderField{QStringLiteral("CD_MNF_STATION"), ftWideString};
     if (Initialize) DoInitialize();
@@ -86,8 +86,9 @@ void TFactoryReportsModel::Refresh() {
     const QVariantMap params = ConditionParams();
 
     // The distinct codes first: the photo column cannot take part in a DISTINCT.
-    auto codes = DBController().GetQuery({QStringLiteral("SELECT DISTINCT C.CD_MNF_STATION FROM CMP_ORD_MNF C"),
-                                          condition, QStringLiteral("ORDER BY 1")});
+    auto codes =
+        DBController().GetQuery({QStringLiteral("SELECT DISTINCT C.CD_MNF_STATION FROM CMP_ORD_MNF C"),
+                                 condition, QStringLiteral("ORDER BY 1")});
     codes->SetParams(params);
     for (codes->Open(); !codes->Eof(); codes->Next()) {
         TFactoryStation station;
@@ -97,7 +98,8 @@ void TFactoryReportsModel::Refresh() {
     if (FStations.empty()) return;
 
     QHash<QString, TFactoryStation*> byCode;
-    for (auto& station : FStations) byCode.insert(station.Code, &station);
+    for (auto& station : FStations)
+        byCode.insert(station.Code, &station);
     auto rows = DBController().GetQuery(
         {QStringLiteral("SELECT CD_MNF_STATION, DS_MNF_STATION, ACTIVE, IMG_PHOTO FROM MNF_STATIONS"),
          QStringLiteral("WHERE CD_MNF_STATION IN (SELECT DISTINCT C.CD_MNF_STATION FROM CMP_ORD_MNF C"),
@@ -112,10 +114,11 @@ void TFactoryReportsModel::Refresh() {
     }
 
     if (FReportType == TFactoryReportType::frtNone) return;
-    for (auto& station : FStations) station.Pieces = 0;
+    for (auto& station : FStations)
+        station.Pieces = 0;
     auto sums = DBController().GetQuery(
-        {QStringLiteral("SELECT C.CD_MNF_STATION, SUM(C.QTY_QUANTITY) QUANTITY FROM CMP_ORD_MNF C"), condition,
-         QStringLiteral("GROUP BY C.CD_MNF_STATION")});
+        {QStringLiteral("SELECT C.CD_MNF_STATION, SUM(C.QTY_QUANTITY) QUANTITY FROM CMP_ORD_MNF C"),
+         condition, QStringLiteral("GROUP BY C.CD_MNF_STATION")});
     sums->SetParams(params);
     // Rows without a station are no station's pieces: their tile counts 0.
     for (sums->Open(); !sums->Eof(); sums->Next()) {
@@ -148,24 +151,44 @@ std::unique_ptr<TMnfStationOrm> TFactoryReportsModel::GetCurrentStation() const 
 int TFactoryReportsModel::GetPiecesQuantity(const QString& AStation) const {
     const QString code = AStation.trimmed();
     if (FReportType == TFactoryReportType::frtNone || code.isEmpty()) return 0;
-    auto query = DBController().GetQuery({QStringLiteral("SELECT SUM(C.QTY_QUANTITY) QUANTITY FROM CMP_ORD_MNF C"),
-                                          Condition(), QStringLiteral("AND C.CD_MNF_STATION = :prmCD_MNF_STATION")});
+    auto query =
+        DBController().GetQuery({QStringLiteral("SELECT SUM(C.QTY_QUANTITY) QUANTITY FROM CMP_ORD_MNF C"),
+                                 Condition(), QStringLiteral("AND C.CD_MNF_STATION = :prmCD_MNF_STATION")});
     query->SetParams(ConditionParams());
     query->SetParam(PrmStation, code);
     query->Open();
     return int(query->Eof() ? 0 : RoundHalfEven(query->Value(QStringLiteral("QUANTITY"))));
 }
 
+std::vector<std::pair<QString, qint64>> TFactoryReportsModel::ItemTypes(const QString& AStation) const {
+    const QString code = AStation.trimmed();
+    QStringList sql{QStringLiteral("SELECT C.CD_ITEM_TYPE, SUM(C.QTY_QUANTITY) QUANTITY FROM CMP_ORD_MNF C"),
+                    Condition().isEmpty() ? QStringLiteral("WHERE 1 = 1") : Condition(),
+                    code.isEmpty() ? QStringLiteral("AND C.CD_MNF_STATION IS NULL")
+                                   : QStringLiteral("AND C.CD_MNF_STATION = :prmCD_MNF_STATION"),
+                    QStringLiteral("GROUP BY C.CD_ITEM_TYPE ORDER BY C.CD_ITEM_TYPE")};
+    auto query = DBController().GetQuery(sql);
+    query->SetParams(ConditionParams());
+    if (!code.isEmpty()) query->SetParam(PrmStation, code);
+    std::vector<std::pair<QString, qint64>> types;
+    for (query->Open(); !query->Eof(); query->Next())
+        types.emplace_back(query->AsString(QStringLiteral("CD_ITEM_TYPE")).trimmed(),
+                           RoundHalfEven(query->Value(QStringLiteral("QUANTITY"))));
+    return types;
+}
+
 TReportDataRegistry TFactoryReportsModel::ReportData() const {
     TReportDataRegistry registry;
     if (FReportType == TFactoryReportType::frtNone) return registry;
-    QStringList sql{QStringLiteral("SELECT C.*, B.NM_BATCH, B.UID_BATCH, B.DS_BATCH, B.DTE_START BATCH_DTE_START,"),
-                    QStringLiteral("  B.COLOR_CODE BATCH_COLOR_CODE, B.DTE_FINISHED BATCH_DTE_FINISHED,"),
-                    QStringLiteral("  B.CD_DOC_STATE BATCH_CD_DOC_STATE"),
-                    QStringLiteral("FROM CMP_ORD_MNF C LEFT JOIN BATCHES B ON B.ID_BATCH = C.ID_BATCH")};
+    QStringList sql{
+        QStringLiteral("SELECT C.*, B.NM_BATCH, B.UID_BATCH, B.DS_BATCH, B.DTE_START BATCH_DTE_START,"),
+        QStringLiteral("  B.COLOR_CODE BATCH_COLOR_CODE, B.DTE_FINISHED BATCH_DTE_FINISHED,"),
+        QStringLiteral("  B.CD_DOC_STATE BATCH_CD_DOC_STATE"),
+        QStringLiteral("FROM CMP_ORD_MNF C LEFT JOIN BATCHES B ON B.ID_BATCH = C.ID_BATCH")};
     QVariantMap params;
     if (FReportType == TFactoryReportType::frtBatch) {
-        sql << QStringLiteral("WHERE B.NM_BATCH = (SELECT NM_BATCH FROM BATCHES WHERE ID_BATCH = :prmID_BATCH)");
+        sql << QStringLiteral(
+            "WHERE B.NM_BATCH = (SELECT NM_BATCH FROM BATCHES WHERE ID_BATCH = :prmID_BATCH)");
         params.insert(PrmBatch, FID_BATCH);
     } else {
         sql << QStringLiteral("WHERE C.ID_ORD_MNF = :prmID_ORD_MNF");

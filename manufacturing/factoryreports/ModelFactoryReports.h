@@ -30,7 +30,8 @@ class TFactoryReportsModel : public TDBCustomModel {
 public:
     static const QString NoDocument; // "000-000"
 
-    TFactoryReportsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
+    TFactoryReportsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                         bool Initialize);
     ~TFactoryReportsModel() override;
 
     void DoInitialize() override;
@@ -55,6 +56,9 @@ public:
     std::unique_ptr<TMnfStationOrm> GetCurrentStation() const;
     // The sum of the station's component quantities, rounded half to even; 0 without rows.
     int GetPiecesQuantity(const QString& AStation) const;
+
+    // The item types of the station's component rows with the sum of their quantities, by type.
+    std::vector<std::pair<QString, qint64>> ItemTypes(const QString& AStation) const;
 
     // The component rows of the chosen order, or of the chosen batch by its number, made at
     // the station CD_MNF_STATION: dataset "DEPLOYS", with the batch's columns.

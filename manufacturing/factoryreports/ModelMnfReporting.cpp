@@ -17,10 +17,11 @@ const QString PrmStation = QStringLiteral("prmCD_MNF_STATION");
 const QString PrmReport = QStringLiteral("prmCD_REPORT");
 const QString NotFoundText = QStringLiteral("Record not found. ReportingModel");
 
-const QStringList ListSQL{QStringLiteral("SELECT CD_MNF_STATION, CD_REPORT, DS_REPORT, VERSION, ORDER_POSITION,"),
-                          QStringLiteral("  DTT_MODIFY, REPORT FROM MNF_REPORTS"),
-                          QStringLiteral("WHERE CD_MNF_STATION = :prmCD_MNF_STATION"),
-                          QStringLiteral("ORDER BY ORDER_POSITION, CD_REPORT")};
+const QStringList ListSQL{
+    QStringLiteral("SELECT CD_MNF_STATION, CD_REPORT, DS_REPORT, VERSION, ORDER_POSITION,"),
+    QStringLiteral("  DTT_MODIFY, REPORT FROM MNF_REPORTS"),
+    QStringLiteral("WHERE CD_MNF_STATION = :prmCD_MNF_STATION"),
+    QStringLiteral("ORDER BY ORDER_POSITION, CD_REPORT")};
 const QStringList EditSQL{
     QStringLiteral("SELECT CD_REPORT, DS_REPORT, CD_MNF_STATION, REPORT, DTT_MODIFY FROM MNF_REPORTS"),
     QStringLiteral("WHERE CD_MNF_STATION = :prmCD_MNF_STATION AND CD_REPORT = :prmCD_REPORT")};
@@ -38,7 +39,8 @@ const QStringList MaxPositionSQL{
 const QStringList InsertSQL{
     QStringLiteral("INSERT INTO MNF_REPORTS (CD_MNF_STATION, CD_REPORT, DS_REPORT, VERSION, ORDER_POSITION,"),
     QStringLiteral("  DTT_MODIFY, REPORT)"),
-    QStringLiteral("VALUES (:prmCD_MNF_STATION, :prmCD_REPORT, :prmDS_REPORT, :prmVERSION, :prmORDER_POSITION,"),
+    QStringLiteral(
+        "VALUES (:prmCD_MNF_STATION, :prmCD_REPORT, :prmDS_REPORT, :prmVERSION, :prmORDER_POSITION,"),
     QStringLiteral("  :prmDTT_MODIFY, :prmREPORT)")};
 const QStringList UpdateTemplateSQL{
     QStringLiteral("UPDATE MNF_REPORTS SET REPORT = :prmREPORT, DTT_MODIFY = :prmDTT_MODIFY"),
@@ -142,7 +144,8 @@ bool TMnfReportingModel::CreateReport(const QString& AText) {
     return true;
 }
 
-void TMnfReportingModel::SetDefaultValues(TMnfReportOrm& AItem, const QString& AName, const QString& AVersion) {
+void TMnfReportingModel::SetDefaultValues(TMnfReportOrm& AItem, const QString& AName,
+                                          const QString& AVersion) {
     if (AItem.State() == dsBrowse) AItem.Edit();
     AItem.FCD_MNF_STATION->SetAsString(FMnfStation);
     AItem.FCD_REPORT->SetAsString(AName.left(100));
@@ -297,8 +300,8 @@ QString TMnfReportingModel::FinishContinuosPDF() {
 }
 
 QString TMnfReportingModel::GetCurrentReportName(const TMnfReportOrm& AReport) const {
-    return u'[' + FMnfStation.toUpper() + QStringLiteral("][") + AReport.FVERSION->AsString().trimmed() + u']' +
-           FEngine.ReportName();
+    return u'[' + FMnfStation.toUpper() + QStringLiteral("][") + AReport.FVERSION->AsString().trimmed() +
+           u']' + FEngine.ReportName();
 }
 
 int TMnfReportingModel::SelectionAfterDelete(int ARowsBefore, int ASelected) {

@@ -1,5 +1,6 @@
 // The stations of a manufacturing order or a batch, with their piece counts and the rows
 // their forms print, on an embedded enterprise database; orders seeded by SQL.
+#include "Corvelan.ReportData.h"
 #include "ModelBatches.h"
 #include "ModelFactoryReports.h"
 #include "ORMHeader.h"
@@ -23,12 +24,13 @@ protected:
     }
 
     void AddStation(const QString& ACode, const QString& AName, const char* AActive = "Y") {
-        FDB.Exec(QStringLiteral("INSERT INTO MNF_STATIONS (CD_MNF_STATION, DS_MNF_STATION, ACTIVE, IMG_PHOTO) "
-                                "VALUES (:prmC, :prmN, :prmA, :prmP)"),
-                 {{QStringLiteral("prmC"), ACode},
-                  {QStringLiteral("prmN"), AName},
-                  {QStringLiteral("prmA"), QLatin1String(AActive)},
-                  {QStringLiteral("prmP"), QByteArray("png of ") + ACode.toLatin1()}});
+        FDB.Exec(
+            QStringLiteral("INSERT INTO MNF_STATIONS (CD_MNF_STATION, DS_MNF_STATION, ACTIVE, IMG_PHOTO) "
+                           "VALUES (:prmC, :prmN, :prmA, :prmP)"),
+            {{QStringLiteral("prmC"), ACode},
+             {QStringLiteral("prmN"), AName},
+             {QStringLiteral("prmA"), QLatin1String(AActive)},
+             {QStringLiteral("prmP"), QByteArray("png of ") + ACode.toLatin1()}});
     }
 
     // An order with one line; its components are added by AddComponent.
@@ -39,17 +41,19 @@ protected:
                            "PRICE_TYPE, SURCHARGE, WITHHOLDING_PAYED, IMP_RAW) VALUES (:prmID, 'OM1', :prmN, "
                            "CURRENT_TIMESTAMP, 'IN_COURSE', 'C1', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 100.5)"),
             {{QStringLiteral("prmID"), AId}, {QStringLiteral("prmN"), ANumber}});
-        FDB.Exec(QStringLiteral("INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, ANNULLED, APPLY_SURCHARGE, OK, "
-                                "WHICH_DRAW, QTY_QUANTITY) VALUES (:prmID, 1, 'N', 'N', 'N', 1, 1)"),
-                 {{QStringLiteral("prmID"), AId}});
+        FDB.Exec(
+            QStringLiteral("INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, ANNULLED, APPLY_SURCHARGE, OK, "
+                           "WHICH_DRAW, QTY_QUANTITY) VALUES (:prmID, 1, 'N', 'N', 'N', 1, 1)"),
+            {{QStringLiteral("prmID"), AId}});
     }
 
     // A component row of the order's line; a null station for an empty code.
     void AddComponent(const QString& AOrder, const QString& AStation, double AQuantity,
                       const QString& ABatch = QString()) {
-        FDB.Exec(QStringLiteral("INSERT INTO CMP_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, LN_COMPOSITION, LN_PARENT, "
-                                "CD_COMPONENT, QTY_QUANTITY, ANNULLED, CD_MNF_STATION, ID_BATCH) VALUES (:prmID, 1, "
-                                ":prmC, 1, 'PIEZA', :prmQ, 'N', :prmS, :prmB)"),
+        FDB.Exec(QStringLiteral(
+                     "INSERT INTO CMP_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, LN_COMPOSITION, LN_PARENT, "
+                     "CD_COMPONENT, QTY_QUANTITY, ANNULLED, CD_MNF_STATION, ID_BATCH) VALUES (:prmID, 1, "
+                     ":prmC, 1, 'PIEZA', :prmQ, 'N', :prmS, :prmB)"),
                  {{QStringLiteral("prmID"), AOrder},
                   {QStringLiteral("prmC"), ++FComponents},
                   {QStringLiteral("prmQ"), AQuantity},
@@ -75,8 +79,8 @@ protected:
         QStringList tiles;
         for (FModel.Refresh(); !FModel.Eof(); FModel.Next()) {
             const TFactoryStation& s = FModel.Current();
-            tiles << QStringLiteral("%1|%2|%3").arg(s.Code, s.Name,
-                                                    s.Pieces ? QString::number(*s.Pieces) : QStringLiteral("-"));
+            tiles << QStringLiteral("%1|%2|%3")
+                         .arg(s.Code, s.Name, s.Pieces ? QString::number(*s.Pieces) : QStringLiteral("-"));
         }
         return tiles;
     }
@@ -90,9 +94,11 @@ TEST(FactoryReportsRounding, SumsRoundHalfToEven) {
     const struct {
         QVariant Sum;
         qint64 Pieces;
-    } cases[] = {{QVariant(), 0},   {QVariant(7.0), 7},     {QVariant(2.5), 2},  {QVariant(3.5), 4},
-                 {QVariant(2.501), 3}, {QVariant(QStringLiteral("10.500")), 10}, {QVariant(0.499), 0}};
-    for (const auto& c : cases) EXPECT_EQ(TFactoryReportsModel::RoundHalfEven(c.Sum), c.Pieces) << c.Sum.toString().toStdString();
+    } cases[] = {{QVariant(), 0},     {QVariant(7.0), 7},   {QVariant(2.5), 2},
+                 {QVariant(3.5), 4},  {QVariant(2.501), 3}, {QVariant(QStringLiteral("10.500")), 10},
+                 {QVariant(0.499), 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TFactoryReportsModel::RoundHalfEven(c.Sum), c.Pieces) << c.Sum.toString().toStdString();
 }
 
 TEST_F(FactoryReportsModelTest, ListsTheStationsOfTheOrderByCodeWithTheirPieces) {
@@ -157,7 +163,8 @@ TEST_F(FactoryReportsModelTest, TheDesignDataHoldOnlyTheBatchRowsOfTheStation) {
     const auto deploys = data.Find(QStringLiteral("DEPLOYS"));
     ASSERT_EQ(deploys->RowCount(), 2);
     for (int row = 0; row < deploys->RowCount(); ++row) {
-        EXPECT_EQ(deploys->Value(row, deploys->FieldIndex(QStringLiteral("CD_MNF_STATION"))).toString(), QStringLiteral("SAW"));
+        EXPECT_EQ(deploys->Value(row, deploys->FieldIndex(QStringLiteral("CD_MNF_STATION"))).toString(),
+                  QStringLiteral("SAW"));
         EXPECT_EQ(deploys->Value(row, deploys->FieldIndex(QStringLiteral("NM_BATCH"))).toInt(), 7);
     }
 

@@ -40,7 +40,8 @@ protected:
         for (model.Refresh(); !model.Eof(); model.Next()) {
             auto row = model.GetCurrent();
             rows << QStringLiteral("%1|%2|%3|%4")
-                        .arg(row->FCD_REPORT->AsString(), row->FDS_REPORT->AsString(), row->FVERSION->AsString())
+                        .arg(row->FCD_REPORT->AsString(), row->FDS_REPORT->AsString(),
+                             row->FVERSION->AsString())
                         .arg(row->FORDER_POSITION->AsInteger());
         }
         return rows;
@@ -68,8 +69,9 @@ TEST_F(MnfReportingModelTest, ABlankStationIsRefused) {
             model.DoInitialize();
             FAIL() << "opened for a blank station";
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Initialize of Mnf Stations: Manufacturing Stations shall be "
-                                                  "created previously to call this method"));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Initialize of Mnf Stations: Manufacturing Stations shall be "
+                                     "created previously to call this method"));
         }
     }
 }
@@ -164,12 +166,14 @@ TEST_F(MnfReportingModelTest, SavesTheDesignAndRefusesARowDeletedMeanwhile) {
 
 TEST_F(MnfReportingModelTest, DeletingSelectsTheRowBefore) {
     auto model = Open(QStringLiteral("CT2"));
-    for (const char* name : {"One", "Two", "Three", "Four"}) ASSERT_TRUE(model->CreateReport(QLatin1String(name)));
+    for (const char* name : {"One", "Two", "Three", "Four"})
+        ASSERT_TRUE(model->CreateReport(QLatin1String(name)));
     model->Refresh();
     model->Next();
     model->Delete(*model->GetCurrent());
-    EXPECT_EQ(Listed(*model), (QStringList{QStringLiteral("One|One|01.00|1"), QStringLiteral("Three|Three|01.00|3"),
-                                           QStringLiteral("Four|Four|01.00|4")}));
+    EXPECT_EQ(Listed(*model),
+              (QStringList{QStringLiteral("One|One|01.00|1"), QStringLiteral("Three|Three|01.00|3"),
+                           QStringLiteral("Four|Four|01.00|4")}));
     const struct {
         int Before, Selected, After;
     } cases[] = {{4, 1, 0}, {4, 0, 0}, {5, 2, 1}, {1, 0, -1}, {2, 1, 0}};
