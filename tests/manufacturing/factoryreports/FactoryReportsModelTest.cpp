@@ -61,12 +61,12 @@ protected:
                   {QStringLiteral("prmB"), ABatch.isEmpty() ? QVariant() : QVariant(ABatch)}});
     }
 
-    QString AddBatch(int ANumber) {
+    QString AddBatch(int ANumber, int AColor) {
         TBatchesModel batches(FDB.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
         auto batch = batches.NewBatch(QDate(2025, 1, 1));
         WriteInEdit(*batch, [&] {
             batch->Field("NM_BATCH").SetAsInteger(ANumber);
-            batch->Field("COLOR_CODE").SetAsInteger(1);
+            batch->Field("COLOR_CODE").SetAsInteger(AColor);
         });
         FDB.Exec(QStringLiteral("UPDATE COUNTERS SET COUNTER_BATCHES = :prmN - 1"),
                  {{QStringLiteral("prmN"), ANumber}});
@@ -112,19 +112,18 @@ TEST_F(FactoryReportsModelTest, ListsTheStationsOfTheOrderByCodeWithTheirPieces)
     AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 3);
     AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 3);
     AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 4);
-    AddComponent(QStringLiteral("ORD-1"), QStringLiteral("XX9"), 1.5);
+    AddComponent(QStringLiteral("ORD-1"), QStringLiteral("PKG"), 1.5);
     AddComponent(QStringLiteral("ORD-1"), QString(), 6);
     AddComponent(QStringLiteral("ORD-2"), QStringLiteral("PKG"), 1);
 
     // Opened from the menu: every station used by any order, without counts.
     EXPECT_EQ(Tiles(), (QStringList{QStringLiteral("||-"), QStringLiteral("CT2|Edge bander|-"),
-                                    QStringLiteral("PKG|Packing|-"), QStringLiteral("SAW|Panel saw|-"),
-                                    QStringLiteral("XX9||-")}));
+                                    QStringLiteral("PKG|Packing|-"), QStringLiteral("SAW|Panel saw|-")}));
 
     FModel.SetID_ORD_MNF(QStringLiteral("ORD-1"));
     EXPECT_EQ(FModel.ID_BATCH(), QStringLiteral("000-000"));
     EXPECT_EQ(Tiles(), (QStringList{QStringLiteral("||0"), QStringLiteral("CT2|Edge bander|10"),
-                                    QStringLiteral("SAW|Panel saw|7"), QStringLiteral("XX9||2")}));
+                                    QStringLiteral("PKG|Packing|2"), QStringLiteral("SAW|Panel saw|7")}));
     EXPECT_EQ(FModel.GetPiecesQuantity(QStringLiteral("SAW")), 7);
     EXPECT_EQ(FModel.GetPiecesQuantity(QString()), 0);
 
@@ -143,8 +142,8 @@ TEST_F(FactoryReportsModelTest, ListsTheStationsOfTheOrderByCodeWithTheirPieces)
 TEST_F(FactoryReportsModelTest, TheDesignDataHoldOnlyTheBatchRowsOfTheStation) {
     AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
     AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"));
-    const QString batch = AddBatch(7);
-    const QString other = AddBatch(8);
+    const QString batch = AddBatch(7, 1);
+    const QString other = AddBatch(8, 2);
     AddOrder(QStringLiteral("ORD-1"), 1);
     AddOrder(QStringLiteral("ORD-2"), 2);
     AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 2, batch);

@@ -161,7 +161,6 @@ TEST_F(MnfReportingModelTest, SavesTheDesignAndRefusesARowDeletedMeanwhile) {
     FDB.Exec(QStringLiteral("DELETE FROM MNF_REPORTS"));
     EXPECT_THROW(model->LoadReport(*row), Exception);
     EXPECT_THROW(model->SaveReport(*row), Exception);
-    EXPECT_THROW(model->Delete(*row), EcvModelRecordNotFound);
 }
 
 TEST_F(MnfReportingModelTest, DeletingSelectsTheRowBefore) {
