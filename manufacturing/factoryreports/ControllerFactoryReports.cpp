@@ -32,6 +32,12 @@ namespace {
 const QString DesignOption = QStringLiteral("AllowReportDesign");
 const char* const TileTag = "CD_MNF_STATION";
 
+// The user's integer format; a format that shows nothing for zero still shows "0".
+QString Count(const TDisplayFormats& AFormats, qint64 AValue) {
+    const QString text = FormatFloat(AFormats.IntegerFormat, double(AValue));
+    return text.trimmed().isEmpty() ? QString::number(AValue) : text;
+}
+
 QString Pick(bool ASpanish, const char* AEnglish, const char* ASpanishText) {
     return QString::fromUtf8(ASpanish ? ASpanishText : AEnglish);
 }
@@ -182,7 +188,7 @@ void TFactoryReportsController::RefreshData() {
     if (!view) return;
     view->ClearTiles();
     const TMode design = CallerManager()
-                             ? CallerManager()->OptionStatus(DesignOption, TMode::fmHidden)
+                             ? CallerManager()->OptionStatus(DesignOption, TMode::fmView)
                              : TProfileRights::Current().GetOptionStatus(DesignOption, TMode::fmView);
     const bool canDesign = design == TMode::fmView;
     for (FModel->Refresh(); !FModel->Eof(); FModel->Next())
@@ -227,7 +233,7 @@ QWidget* TFactoryReportsController::CreateTile(const TFactoryStation& AStation, 
 
     if (AStation.Pieces) {
         auto* badge = NamedChild<QLabel>(tile, QStringLiteral("TextPieces"));
-        badge->setText(FormatFloat(Setup().DisplayFormats().IntegerFormat, double(*AStation.Pieces)));
+        badge->setText(Count(Setup().DisplayFormats(), *AStation.Pieces));
         badge->setAlignment(Qt::AlignCenter);
         badge->setStyleSheet(QStringLiteral("background-color: #FF0000; border: 1px solid #FF0000; "
                                             "border-radius: 5px; color: #FFFFFF; font-weight: bold;"));
@@ -258,9 +264,7 @@ void TFactoryReportsController::ShowItemTypes(const QString& AStation) {
     grid->setRowCount(int(types.size()));
     for (int row = 0; row < int(types.size()); ++row) {
         grid->setItem(row, 0, new QTableWidgetItem(types[row].first));
-        grid->setItem(row, 1,
-                      new QTableWidgetItem(
-                          FormatFloat(Setup().DisplayFormats().IntegerFormat, double(types[row].second))));
+        grid->setItem(row, 1, new QTableWidgetItem(Count(Setup().DisplayFormats(), types[row].second)));
     }
     view->ShowItemTypes(true);
 }
