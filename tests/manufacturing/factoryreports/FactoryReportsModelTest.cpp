@@ -1,9 +1,8 @@
 // The stations of a manufacturing order or a batch, with their piece counts and the rows
 // their forms print, on an embedded enterprise database; orders seeded by SQL.
 #include "Corvelan.ReportData.h"
-#include "ModelBatches.h"
+#include "FactoryReportsDatabase.h"
 #include "ModelFactoryReports.h"
-#include "ORMHeader.h"
 #include "TestTemplates.h"
 
 #include <gtest/gtest.h>
@@ -12,66 +11,19 @@ namespace {
 
 class FactoryReportsModelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FDB.Exec(QStringLiteral(
-            "INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, ACTIVE, "
-            "VERIFIED_DATA, NEWS_LETTERS, OUR_ADVERTISING, OFFERS, COMMUNICATE_BY, BILLING_PERIOD, "
-            "GROUPING_RULE, BILL_TO_HEADER, APPLY_SURCHARGE, APPLY_RETENTION, RETENTION_TYPE, "
-            "NCOPIES_BDG_SLS, NCOPIES_ORD_SLS, NCOPIES_ORD_MNF, NCOPIES_DLN_SLS, NCOPIES_INV_SLS, "
-            "NCOPIES_REC_SLS, SHOW_REMARK, SHOW_DS_TECHNICAL, SHOW_DS_EXPLAINED, PWD_VERIFIED) "
-            "VALUES ('C1', 'Cliente', 'N', 'Y', 'Y', 'N', 'N', 'N', 'E', 'M', 'A', 'N', 'N', 'N', "
-            "'A', 2, 2, 2, 2, 2, 2, 'Y', 'Y', 'Y', 'N')"));
-    }
+    void SetUp() override { FactoryReportsDatabase::AddCustomer(FDB); }
 
     void AddStation(const QString& ACode, const QString& AName, const char* AActive = "Y") {
-        FDB.Exec(
-            QStringLiteral("INSERT INTO MNF_STATIONS (CD_MNF_STATION, DS_MNF_STATION, ACTIVE, IMG_PHOTO) "
-                           "VALUES (:prmC, :prmN, :prmA, :prmP)"),
-            {{QStringLiteral("prmC"), ACode},
-             {QStringLiteral("prmN"), AName},
-             {QStringLiteral("prmA"), QLatin1String(AActive)},
-             {QStringLiteral("prmP"), QByteArray("png of ") + ACode.toLatin1()}});
+        FactoryReportsDatabase::AddStation(FDB, ACode, AName, AActive,
+                                           QByteArray("png of ") + ACode.toLatin1());
     }
-
-    // An order with one line; its components are added by AddComponent.
-    void AddOrder(const QString& AId, int ANumber) {
-        FDB.Exec(
-            QStringLiteral("INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, "
-                           "CD_DOC_STATE, CD_CUSTOMER, ACCOUNT_BLOCKED, IS_CLAIM, IS_EXPORT, IS_URGENT, "
-                           "PRICE_TYPE, SURCHARGE, WITHHOLDING_PAYED, IMP_RAW) VALUES (:prmID, 'OM1', :prmN, "
-                           "CURRENT_TIMESTAMP, 'IN_COURSE', 'C1', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 100.5)"),
-            {{QStringLiteral("prmID"), AId}, {QStringLiteral("prmN"), ANumber}});
-        FDB.Exec(
-            QStringLiteral("INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, ANNULLED, APPLY_SURCHARGE, OK, "
-                           "WHICH_DRAW, QTY_QUANTITY) VALUES (:prmID, 1, 'N', 'N', 'N', 1, 1)"),
-            {{QStringLiteral("prmID"), AId}});
-    }
-
-    // A component row of the order's line; a null station for an empty code.
+    void AddOrder(const QString& AId, int ANumber) { FactoryReportsDatabase::AddOrder(FDB, AId, ANumber); }
     void AddComponent(const QString& AOrder, const QString& AStation, double AQuantity,
                       const QString& ABatch = QString()) {
-        FDB.Exec(QStringLiteral(
-                     "INSERT INTO CMP_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, LN_COMPOSITION, LN_PARENT, "
-                     "CD_COMPONENT, QTY_QUANTITY, ANNULLED, CD_MNF_STATION, ID_BATCH) VALUES (:prmID, 1, "
-                     ":prmC, 1, 'PIEZA', :prmQ, 'N', :prmS, :prmB)"),
-                 {{QStringLiteral("prmID"), AOrder},
-                  {QStringLiteral("prmC"), ++FComponents},
-                  {QStringLiteral("prmQ"), AQuantity},
-                  {QStringLiteral("prmS"), AStation.isEmpty() ? QVariant() : QVariant(AStation)},
-                  {QStringLiteral("prmB"), ABatch.isEmpty() ? QVariant() : QVariant(ABatch)}});
+        FactoryReportsDatabase::AddComponent(FDB, AOrder, ++FComponents, AStation, AQuantity, ABatch);
     }
-
     QString AddBatch(int ANumber, int AColor) {
-        TBatchesModel batches(FDB.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
-        auto batch = batches.NewBatch(QDate(2025, 1, 1));
-        WriteInEdit(*batch, [&] {
-            batch->Field("NM_BATCH").SetAsInteger(ANumber);
-            batch->Field("COLOR_CODE").SetAsInteger(AColor);
-        });
-        FDB.Exec(QStringLiteral("UPDATE COUNTERS SET COUNTER_BATCHES = :prmN - 1"),
-                 {{QStringLiteral("prmN"), ANumber}});
-        batches.InsertBatch(*batch);
-        return batch->Field("ID_BATCH").AsString();
+        return FactoryReportsDatabase::AddBatch(FDB, ANumber, AColor)->Field("ID_BATCH").AsString();
     }
 
     // "code|name|pieces" of each station, "-" for no count.

@@ -7,11 +7,10 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.ReportData.h"
+#include "FactoryReportsDatabase.h"
 #include "ManufacturingControllers.h"
 #include "MastersScreens.h"
-#include "ModelBatches.h"
 #include "ORMBatch.h"
-#include "ORMHeader.h"
 #include "ORMOrderMnf.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
@@ -45,14 +44,7 @@ private slots:
 
     void init() {
         FDB = std::make_unique<EnterpriseCopy>();
-        FDB->Exec(QStringLiteral(
-            "INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, ACTIVE, "
-            "VERIFIED_DATA, NEWS_LETTERS, OUR_ADVERTISING, OFFERS, COMMUNICATE_BY, BILLING_PERIOD, "
-            "GROUPING_RULE, BILL_TO_HEADER, APPLY_SURCHARGE, APPLY_RETENTION, RETENTION_TYPE, "
-            "NCOPIES_BDG_SLS, NCOPIES_ORD_SLS, NCOPIES_ORD_MNF, NCOPIES_DLN_SLS, NCOPIES_INV_SLS, "
-            "NCOPIES_REC_SLS, SHOW_REMARK, SHOW_DS_TECHNICAL, SHOW_DS_EXPLAINED, PWD_VERIFIED) "
-            "VALUES ('C1', 'Cliente', 'N', 'Y', 'Y', 'N', 'N', 'N', 'E', 'M', 'A', 'N', 'N', 'N', "
-            "'A', 2, 2, 2, 2, 2, 2, 'Y', 'Y', 'Y', 'N')"));
+        FactoryReportsDatabase::AddCustomer(*FDB);
         FDB->Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('ADMIN')"));
         FSetup = AdminSetup(*FSystem, FDB->OpenController());
         FManager = std::make_unique<TControllersManager>();
@@ -242,35 +234,15 @@ private:
     }
 
     void AddStation(const QString& ACode, const QString& AName) {
-        FDB->Exec(QStringLiteral("INSERT INTO MNF_STATIONS (CD_MNF_STATION, DS_MNF_STATION, ACTIVE) "
-                                 "VALUES (:prmC, :prmN, 'Y')"),
-                  {{QStringLiteral("prmC"), ACode}, {QStringLiteral("prmN"), AName}});
+        FactoryReportsDatabase::AddStation(*FDB, ACode, AName);
     }
-
-    void AddOrder(const QString& AId, int ANumber) {
-        FDB->Exec(
-            QStringLiteral("INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, "
-                           "CD_DOC_STATE, CD_CUSTOMER, ACCOUNT_BLOCKED, IS_CLAIM, IS_EXPORT, IS_URGENT, "
-                           "PRICE_TYPE, SURCHARGE, WITHHOLDING_PAYED, IMP_RAW) VALUES (:prmID, 'OM1', :prmN, "
-                           "CURRENT_TIMESTAMP, 'IN_COURSE', 'C1', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 100.5)"),
-            {{QStringLiteral("prmID"), AId}, {QStringLiteral("prmN"), ANumber}});
-        FDB->Exec(
-            QStringLiteral("INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, ANNULLED, APPLY_SURCHARGE, OK, "
-                           "WHICH_DRAW, QTY_QUANTITY) VALUES (:prmID, 1, 'N', 'N', 'N', 1, 1)"),
-            {{QStringLiteral("prmID"), AId}});
-    }
-
+    void AddOrder(const QString& AId, int ANumber) { FactoryReportsDatabase::AddOrder(*FDB, AId, ANumber); }
     void AddComponent(const QString& AOrder, const QString& AStation, double AQuantity,
                       const QString& ABatch = QString()) {
-        FDB->Exec(QStringLiteral(
-                      "INSERT INTO CMP_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, LN_COMPOSITION, LN_PARENT, "
-                      "CD_COMPONENT, QTY_QUANTITY, ANNULLED, CD_MNF_STATION, ID_BATCH, CD_ITEM_TYPE) VALUES "
-                      "(:prmID, 1, :prmC, 1, 'PIEZA', :prmQ, 'N', :prmS, :prmB, '010')"),
-                  {{QStringLiteral("prmID"), AOrder},
-                   {QStringLiteral("prmC"), ++FComponents},
-                   {QStringLiteral("prmQ"), AQuantity},
-                   {QStringLiteral("prmS"), AStation.isEmpty() ? QVariant() : QVariant(AStation)},
-                   {QStringLiteral("prmB"), ABatch.isEmpty() ? QVariant() : QVariant(ABatch)}});
+        FactoryReportsDatabase::AddComponent(*FDB, AOrder, ++FComponents, AStation, AQuantity, ABatch);
+    }
+    std::unique_ptr<TBatchOrm> AddBatch(int ANumber) {
+        return FactoryReportsDatabase::AddBatch(*FDB, ANumber, 1);
     }
 
     std::unique_ptr<TOrderMnfOrm> Order(const QString& AId) {
@@ -278,19 +250,6 @@ private:
         order->New();
         order->Field(QStringLiteral("ID_ORD_MNF")).SetAsString(AId);
         return order;
-    }
-
-    std::unique_ptr<TBatchOrm> AddBatch(int ANumber) {
-        TBatchesModel batches(FDB->DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
-        auto batch = batches.NewBatch(QDate(2025, 1, 1));
-        WriteInEdit(*batch, [&] {
-            batch->Field("NM_BATCH").SetAsInteger(ANumber);
-            batch->Field("COLOR_CODE").SetAsInteger(1);
-        });
-        FDB->Exec(QStringLiteral("UPDATE COUNTERS SET COUNTER_BATCHES = :prmN - 1"),
-                  {{QStringLiteral("prmN"), ANumber}});
-        batches.InsertBatch(*batch);
-        return batch;
     }
 
     static QPushButton* Tile(TFactoryReportsView& AView, const QString& ACode) {
