@@ -85,46 +85,36 @@ void TFactoryReportsModel::Refresh() {
     const QString condition = Condition();
     const QVariantMap params = ConditionParams();
 
-    // The distinct codes first: the photo column cannot take part in a DISTINCT.
-    auto codes =
-        DBController().GetQuery({QStringLiteral("SELECT DISTINCT C.CD_MNF_STATION FROM CMP_ORD_MNF C"),
-                                 condition, QStringLiteral("ORDER BY 1")});
+    // The distinct codes with their sums first, in one grouped query: the photo column
+    // cannot take part in a DISTINCT.
+    const bool counted = FReportType != TFactoryReportType::frtNone;
+    auto codes = DBController().GetQuery(
+        {QStringLiteral("SELECT C.CD_MNF_STATION, SUM(C.QTY_QUANTITY) QUANTITY FROM CMP_ORD_MNF C"),
+         condition, QStringLiteral("GROUP BY C.CD_MNF_STATION ORDER BY C.CD_MNF_STATION")});
     codes->SetParams(params);
     for (codes->Open(); !codes->Eof(); codes->Next()) {
         TFactoryStation station;
         station.Code = codes->AsString(QStringLiteral("CD_MNF_STATION")).trimmed();
+        // Rows without a station are no station's pieces: their tile counts 0.
+        if (counted)
+            station.Pieces =
+                station.Code.isEmpty() ? 0 : RoundHalfEven(codes->Value(QStringLiteral("QUANTITY")));
         FStations.push_back(std::move(station));
     }
     if (FStations.empty()) return;
 
+    // Then the station rows (a short table), matched by code.
     QHash<QString, TFactoryStation*> byCode;
     for (auto& station : FStations)
         byCode.insert(station.Code, &station);
     auto rows = DBController().GetQuery(
-        {QStringLiteral("SELECT CD_MNF_STATION, DS_MNF_STATION, ACTIVE, IMG_PHOTO FROM MNF_STATIONS"),
-         QStringLiteral("WHERE CD_MNF_STATION IN (SELECT DISTINCT C.CD_MNF_STATION FROM CMP_ORD_MNF C"),
-         condition, QStringLiteral(")")});
-    rows->SetParams(params);
+        {QStringLiteral("SELECT CD_MNF_STATION, DS_MNF_STATION, ACTIVE, IMG_PHOTO FROM MNF_STATIONS")});
     for (rows->Open(); !rows->Eof(); rows->Next()) {
         TFactoryStation* station = byCode.value(rows->AsString(QStringLiteral("CD_MNF_STATION")).trimmed());
         if (!station) continue;
         station->Name = rows->AsString(QStringLiteral("DS_MNF_STATION"));
         station->Active = rows->AsString(QStringLiteral("ACTIVE"));
         station->Photo = rows->Value(QStringLiteral("IMG_PHOTO")).toByteArray();
-    }
-
-    if (FReportType == TFactoryReportType::frtNone) return;
-    for (auto& station : FStations)
-        station.Pieces = 0;
-    auto sums = DBController().GetQuery(
-        {QStringLiteral("SELECT C.CD_MNF_STATION, SUM(C.QTY_QUANTITY) QUANTITY FROM CMP_ORD_MNF C"),
-         condition, QStringLiteral("GROUP BY C.CD_MNF_STATION")});
-    sums->SetParams(params);
-    // Rows without a station are no station's pieces: their tile counts 0.
-    for (sums->Open(); !sums->Eof(); sums->Next()) {
-        const QString code = sums->AsString(QStringLiteral("CD_MNF_STATION")).trimmed();
-        if (TFactoryStation* station = code.isEmpty() ? nullptr : byCode.value(code))
-            station->Pieces = RoundHalfEven(sums->Value(QStringLiteral("QUANTITY")));
     }
 }
 

@@ -45,8 +45,8 @@ public:
     const QString& CD_MNF_STATION() const { return FCD_MNF_STATION; }
     void SetCD_MNF_STATION(const QString& ACode) { FCD_MNF_STATION = ACode.trimmed(); }
 
-    // Reads the distinct station codes of the component rows, then their station rows and,
-    // for an order or a batch, the piece counts of all stations in one grouped query.
+    // One grouped query reads the distinct station codes of the component rows with, for an
+    // order or a batch, their piece counts; then the station rows are matched by code.
     void Refresh();
     void Next();
     bool Eof() const { return FCursor >= int(FStations.size()); }
