@@ -33,6 +33,8 @@ TFactoryReportsView::TFactoryReportsView(QWidget* AOwner) : TFormCustomView(AOwn
     TabBatch = NamedChild<QWidget>(TabControl, QStringLiteral("TabBatch"));
     TabControl->addTab(TabOrder, QStringLiteral("Order Manufacturing"));
     TabControl->addTab(TabBatch, QStringLiteral("Batch of Oders"));
+    // The tiles take the height the header leaves.
+    TabControl->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     ImageRefreshOrder = RefreshIcon(TabOrder, QStringLiteral("ImageRefreshOrder"));
     auto* order = new QHBoxLayout(TabOrder);
