@@ -171,6 +171,16 @@ QLineEdit* TPricedDocumentsController::AddHeaderEdit(const QString& ALabel, cons
     return control;
 }
 
+QLineEdit* TPricedDocumentsController::AddHisCodeTwin() {
+    QLineEdit* twin = AddHeaderEdit(QStringLiteral("LabelHisCodeH"), QStringLiteral("EditHIS_CODE_H"),
+                                    QStringLiteral("HIS_CODE"), 2, 3, TMode::fmEdit);
+    if (auto* general = DocumentView()->findChild<QLineEdit*>(QStringLiteral("EditHIS_CODE"))) {
+        connect(twin, &QLineEdit::textEdited, general, &QLineEdit::setText);
+        connect(general, &QLineEdit::textEdited, twin, &QLineEdit::setText);
+    }
+    return twin;
+}
+
 void TPricedDocumentsController::RegisterHeader() {
     TDocumentView* view = DocumentView();
     const QString number = Kind().NumberColumn();
@@ -431,9 +441,8 @@ void TPricedDocumentsController::FillCard(TDocumentCard& ACard, const THeaderOrm
     ACard.SetText(QStringLiteral("textSERIE"), text(QStringLiteral("CD_SERIES")));
     ACard.SetText(QStringLiteral("textNUM_DOC"), text(Kind().NumberColumn()));
     ACard.SetText(QStringLiteral("textFECHA"), text(Kind().DateColumn()));
-    ACard.SetText(QStringLiteral("textCD_CLIENTE"), text(FModel->Party().CodeColumn) +
-                                                        QStringLiteral("     -     ") +
-                                                        text(PartyColumn("DS_")));
+    ACard.SetText(FParty.CardPartyText, text(FModel->Party().CodeColumn) + QStringLiteral("     -     ") +
+                                            text(PartyColumn("DS_")));
     ACard.SetText(QStringLiteral("textNIF"), text(QStringLiteral("ID_FISCAL")));
     ACard.SetText(QStringLiteral("textTELEFONO"), text(QStringLiteral("PHONE_1")));
     ACard.SetText(QStringLiteral("textEMAIL"), text(QStringLiteral("EMAIL")));

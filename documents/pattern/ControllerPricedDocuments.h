@@ -31,6 +31,8 @@ struct TPartyScreen {
     std::function<std::unique_ptr<TCustomOrm>(TPartyModel&, const QString&)> Find;
     // The enterprise parameter that opens the party's list on a new document ("Y").
     QString ListAutoParameter;
+    // The card's text that shows the party's code and name.
+    QString CardPartyText = QStringLiteral("textCD_CLIENTE");
 };
 
 // The document screen of a priced document with a party: the header of series,
@@ -122,6 +124,9 @@ protected:
     // A header editor bound to the field at that cell of the header.
     QLineEdit* AddHeaderEdit(const QString& ALabel, const QString& AName, const QString& AField, int ARow,
                              int AColumn, TMode AMode, TValidations AValidations = {});
+    // The party's own code (HIS_CODE) in the header beside the party, typed there or on
+    // the general tab; both show it.
+    QLineEdit* AddHisCodeTwin();
 
 private:
     QLineEdit* AddEdit(QFormLayout* ALayout, const QString& ALabel, const QString& AName,

@@ -1,5 +1,7 @@
 #include "PurchasesControllers.h"
 
+#include "ControllerBudgetsPrs.h"
+
 void RegisterPurchasesControllers() {
-    // The purchase documents have no screen yet: their records and models come first.
+    TControllerClass::Register<TBudgetsPrsController>(QStringLiteral("TBudgetsPrsController"));
 }
