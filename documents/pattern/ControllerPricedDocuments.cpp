@@ -441,8 +441,9 @@ void TPricedDocumentsController::FillCard(TDocumentCard& ACard, const THeaderOrm
     ACard.SetText(QStringLiteral("textSERIE"), text(QStringLiteral("CD_SERIES")));
     ACard.SetText(QStringLiteral("textNUM_DOC"), text(Kind().NumberColumn()));
     ACard.SetText(QStringLiteral("textFECHA"), text(Kind().DateColumn()));
-    ACard.SetText(FParty.CardPartyText, text(FModel->Party().CodeColumn) + QStringLiteral("     -     ") +
-                                            text(PartyColumn("DS_")));
+    ACard.SetText(QStringLiteral("textCD_CLIENTE"), text(FModel->Party().CodeColumn) +
+                                                        QStringLiteral("     -     ") +
+                                                        text(PartyColumn("DS_")));
     ACard.SetText(QStringLiteral("textNIF"), text(QStringLiteral("ID_FISCAL")));
     ACard.SetText(QStringLiteral("textTELEFONO"), text(QStringLiteral("PHONE_1")));
     ACard.SetText(QStringLiteral("textEMAIL"), text(QStringLiteral("EMAIL")));

@@ -31,8 +31,6 @@ struct TPartyScreen {
     std::function<std::unique_ptr<TCustomOrm>(TPartyModel&, const QString&)> Find;
     // The enterprise parameter that opens the party's list on a new document ("Y").
     QString ListAutoParameter;
-    // The card's text that shows the party's code and name.
-    QString CardPartyText = QStringLiteral("textCD_CLIENTE");
 };
 
 // The document screen of a priced document with a party: the header of series,

@@ -52,7 +52,6 @@ TPartyScreen MakeSupplierScreen() {
         return static_cast<TSuppliersModel&>(AModel).GetCurrent(ACode);
     };
     party.ListAutoParameter = QStringLiteral("SHOW_SUPPLIER_LIST_AUTO");
-    party.CardPartyText = QStringLiteral("textCD_PROVEEDOR");
     return party;
 }
 

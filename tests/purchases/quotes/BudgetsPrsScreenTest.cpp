@@ -21,11 +21,14 @@
 
 #include "DB_Invoicing_Create.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -45,13 +48,12 @@ bool Editable(QWidget* AEdit) {
 
 // The three discount slots of the edited quote, "-" for an empty one.
 QStringList Slots(const TBudgetsPrsController& AQuotes) {
-    QStringList slots;
+    QStringList filled;
     for (int n = 1; n <= 3; ++n) {
-        const QString code =
-            AQuotes.EditDocument()->Field(QStringLiteral("CD_DISCOUNT_%1").arg(n)).AsString();
-        slots << (code.isEmpty() ? QStringLiteral("-") : code);
+        const QString code = AQuotes.EditDocument()->Field(QStringLiteral("CD_DISC_%1").arg(n)).AsString();
+        filled << (code.isEmpty() ? QStringLiteral("-") : code);
     }
-    return slots;
+    return filled;
 }
 
 } // namespace
@@ -134,7 +136,7 @@ private slots:
                  QStringLiteral("22.50"));
         QCOMPARE(quotes.ListRows()->rowCount(), 1);
         QCOMPARE(view->DragTreeView->objectName(), QStringLiteral("PtoComStyle"));
-        QCOMPARE(view->DragTreeView->Text(QStringLiteral("textCD_PROVEEDOR")),
+        QCOMPARE(view->DragTreeView->Text(QStringLiteral("textCD_CLIENTE")),
                  QStringLiteral("P01     -     Oak timber"));
         const QString id = quotes.ShownId();
 
@@ -280,8 +282,13 @@ private slots:
             AddLineThroughTheForm(quotes, QLatin1String(item), QStringLiteral("1"), QStringLiteral("1"));
         QTest::mouseClick(view->TreeViewLines->Row(1).BtnModifyLine, Qt::LeftButton);
         QVERIFY(quotes.LineWindow()->IsOpen());
-        QTest::mouseClick(view->TreeViewLines->Row(2).BtnModifyLine, Qt::LeftButton);
+        // The quote's rows are out of reach while a line is open; asked through the line
+        // window, both forms refuse and the open line stays.
+        quotes.LineWindow()->ModifyLine(2);
         QCOMPARE(view->StatusText(), QStringLiteral("Antes debe Aceptar o Cancelar la línea actual"));
+        QCOMPARE(quotes.LineWindow()->View()->StatusText(),
+                 QStringLiteral("Antes debe Aceptar o Cancelar la línea actual"));
+        QCOMPARE(quotes.LineWindow()->View()->EditCD_ITEM->text(), QStringLiteral("I2"));
         quotes.LineWindow()->CloseIt();
 
         messages->Answer(TModalResult::mrYes);
@@ -324,6 +331,37 @@ private slots:
         QCOMPARE(Slots(quotes), (QStringList{"D1", "-", "-"}));
         QCOMPARE(quotes.EditDocument()->Field(QStringLiteral("IMP_NET")).AsFixed().ToDouble(), 90.0);
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    // Unknown schema and discount codes say so and change nothing; Cancel shows the
+    // quote's own stored lines again; closing the program while editing asks first.
+    void unknownCodesCancelAndClosingWhileEditing() {
+        TTestMessages messages;
+        AddPurchaseQuote(QStringLiteral("BP-1"), QStringLiteral("IN_COURSE"));
+        TBudgetsPrsController& quotes = OpenQuotes(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        quotes.SetPriceSchema(QStringLiteral("XX"));
+        QCOMPARE(view->StatusText(), QStringLiteral("The price schema indicated not is in the database"));
+        QCOMPARE(Value(*quotes.EditDocument(), "CD_SCHEMA"), QStringLiteral("S1"));
+        quotes.SetDiscount(QStringLiteral("ZZ"));
+        QCOMPARE(view->StatusText(), QStringLiteral("The discount indicated not is in the database"));
+        QCOMPARE(Slots(quotes), (QStringList{"-", "-", "-"}));
+
+        QTest::mouseClick(view->TreeViewLines->Row(0).BtnDeleteLine, Qt::LeftButton);
+        AddLine(quotes, QStringLiteral("I2"), QStringLiteral("1"), QStringLiteral("5"));
+        QCOMPARE(view->TreeViewLines->Count(), 2);
+        messages->Answer(TModalResult::mrNo);
+        QVERIFY(!quotes.QueryProgramClose());
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(view->TreeViewLines->Count(), 1);
+        QCOMPARE(view->TreeViewLines->Row(0).ShownState(), QStringLiteral("img_unchanged"));
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_PRS"), 1);
+        QVERIFY(quotes.QueryProgramClose());
         view->close();
     }
 
@@ -427,13 +465,16 @@ private:
         QTest::mouseClick(AQuotes.DocumentView()->BtnNewLine, Qt::LeftButton);
         QVERIFY(AQuotes.LineWindow() && AQuotes.LineWindow()->IsOpen());
         TDocumentLinesView* form = AQuotes.LineWindow()->View();
-        const auto type = [](QLineEdit* AEdit, const QString& AText) {
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        const auto type = [](QLineEdit* AEdit, const QString& AText, Qt::Key AKey = Qt::Key_Tab) {
             AEdit->setFocus();
             AEdit->selectAll();
             QTest::keyClicks(AEdit, AText);
-            QTest::keyClick(AEdit, Qt::Key_Tab);
+            QTest::keyClick(AEdit, AKey);
         };
-        type(form->EditCD_ITEM, AItem);
+        // Enter after the code brings the item in, priced by the quote's schema.
+        type(form->EditCD_ITEM, AItem, Qt::Key_Return);
         type(form->EditQTY_QUANTITY, AQuantity);
         type(form->EditPRI_UNIT, APrice);
         QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_F9);
@@ -458,9 +499,9 @@ private:
                                                     {"CD_SUPPLIER", "P01"},
                                                     {"DS_SUPPLIER", "Oak timber"},
                                                     {"CD_SCHEMA", "S1"},
+                                                    {"PRICE_TYPE", "N"},
                                                     {"SURCHARGE", "N"},
                                                     {"IS_EXPORT", "N"},
-                                                    {"PRICE_TYPE", "N"},
                                                     {"WITHHOLDING_PAYED", "N"},
                                                     {"VAT_REGIME", "N"}})
             SetValue(quote, name, value);
