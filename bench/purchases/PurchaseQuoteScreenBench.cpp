@@ -9,6 +9,7 @@
 #include "DB_Invoicing_Create.h"
 #include "DB_Invoicing_Create_Constraints.h"
 #include "DB_TableEmitter.h"
+#include "EnterpriseTables.h"
 #include "PurchasesControllers.h"
 #include "PurchasesListQueries.h"
 #include "QuotesDatabase.h"
@@ -34,8 +35,8 @@ struct TFilledDatabase {
         builder.FDBType = TDBType::dbtFirebird;
         builder.FDB = &Db.DB();
         builder.CreateTable(QStringLiteral("CreateTable_SUPPLIERS"));
-        Db.Exec(QStringLiteral("INSERT INTO SUPPLIERS (CD_SUPPLIER, DS_SUPPLIER, CD_SCHEMA) VALUES ('P1', "
-                               "'Oak timber', 'S1')"));
+        InsertRow(Db.DB(), QStringLiteral("SUPPLIERS"),
+                  {{"CD_SUPPLIER", "P1"}, {"DS_SUPPLIER", "Oak timber"}, {"CD_SCHEMA", "S1"}});
         Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
                                "('BDG_PRS', 'Purchase quotes', 'IN_COURSE')"));
         Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'BDG_PRS', "
