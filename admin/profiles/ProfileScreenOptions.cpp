@@ -14,6 +14,8 @@ namespace {
 const TScreenOption Options[] = {
     {OptionsRootCode, "MenuPurchases", true, true, "Purchases", "Compras"},
     {"MenuPurchases", "Suppliers", true, true, "Suppliers", "Proveedores"},
+    {"MenuPurchases", "MenuBudgetsPrs", true, true, "Purchase Quotes", "Presupuestos de Compra"},
+    {"MenuBudgetsPrs", "BudgetsPrs", true, true, "Purchase Quotes", "Presupuestos"},
     {"MenuTables", "MenuStaff", true, true, "Staff", "Personal"},
     {"MenuStaff", "Categories", true, true, "Categories", "Categorías"},
     {"MenuStaff", "ContractTypes", true, true, "Contract Types", "Tipos de Contrato"},

@@ -51,6 +51,36 @@ QHBoxLayout* AddDiscountsRow(QFormLayout* ALayout, QWidget* AParent, QWidget* AL
 
 } // namespace
 
+TPartyLookupDef PartyHeaderLookup(const char* AName, const char* AColumn, TPartyLookup AKind,
+                                  const char* ADescription, const char* APicker, const char* ARecord,
+                                  const char* AOption, const char* AButton) {
+    return TPartyLookupDef{QLatin1String(AName),   QLatin1String(AColumn),      AKind,
+                           QLatin1String(AColumn), QLatin1String(ADescription), QLatin1String(APicker),
+                           QLatin1String(AColumn), QLatin1String(ARecord),      QString(),
+                           QLatin1String(AOption), QLatin1String(AButton)};
+}
+
+QList<TPartyLookupDef> PartyHeaderLookups(const TPartyLookupDef& APartyType) {
+    const auto def = &PartyHeaderLookup;
+    return {def("PriceSchema", "CD_SCHEMA", TPartyLookup::PriceSchemas, "DS_SCHEMA", "TPriceSchemaController",
+                "TPriceSchemaOrm", "PriceSchema", "BtnListPriceSchemas"),
+            def("Activity", "CD_ACTIVITY", TPartyLookup::Activities, "DS_ACTIVITY", "TActivitiesController",
+                "TActivityOrm", "Activities", "BtnListActivities"),
+            def("Zone", "CD_ZONE", TPartyLookup::Zones, "DS_ZONE", "TZonesController", "TZoneOrm", "Zones",
+                "BtnListZones"),
+            APartyType,
+            def("Agent", "CD_AGENT", TPartyLookup::Agents, "DS_AGENT", "TAgentsController", "TAgentOrm",
+                "Agents", "BtnListAgents"),
+            def("Route", "CD_ROUTE", TPartyLookup::Routes, "DS_ROUTE", "TRoutesController", "TRouteOrm",
+                "Routes", "BtnListRoutes"),
+            def("Currency", "CD_CURRENCY", TPartyLookup::Currencies, "DS_CURRENCY", "TCurrenciesController",
+                "TCurrencyOrm", "Currencies", "BtnListCurrencies"),
+            def("Transport", "CD_TRANSPORT", TPartyLookup::Transports, "DS_TRANSPORT",
+                "TTransportsController", "TTransportOrm", "Transports", "BtnListTransports"),
+            def("PaymentForm", "CD_PAYMENT_FORM", TPartyLookup::PaymentForms, "DS_PAYMENT_FORM",
+                "TPaymentFormsController", "TPaymentFormOrm", "PaymentForms", "BtnListPaymentForms")};
+}
+
 TPricedDocumentsController::TPricedDocumentsController(TSetup& ASetup, const TDocumentKind& AKind,
                                                        TAppModule AModule,
                                                        std::unique_ptr<TPricedDocumentsModel> AModel,
@@ -169,6 +199,16 @@ QLineEdit* TPricedDocumentsController::AddHeaderEdit(const QString& ALabel, cons
     view->ModeListAdd(control, AMode, AValidations);
     Bind(control, AField);
     return control;
+}
+
+QLineEdit* TPricedDocumentsController::AddHisCodeTwin() {
+    QLineEdit* twin = AddHeaderEdit(QStringLiteral("LabelHisCodeH"), QStringLiteral("EditHIS_CODE_H"),
+                                    QStringLiteral("HIS_CODE"), 2, 3, TMode::fmEdit);
+    if (auto* general = DocumentView()->findChild<QLineEdit*>(QStringLiteral("EditHIS_CODE"))) {
+        connect(twin, &QLineEdit::textEdited, general, &QLineEdit::setText);
+        connect(general, &QLineEdit::textEdited, twin, &QLineEdit::setText);
+    }
+    return twin;
 }
 
 void TPricedDocumentsController::RegisterHeader() {

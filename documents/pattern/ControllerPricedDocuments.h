@@ -33,6 +33,15 @@ struct TPartyScreen {
     QString ListAutoParameter;
 };
 
+// The header's lookups of a party's document: price schema, activity, zone, the party's
+// type (given), agent, route, currency, transport and payment form, each governed by the
+// profile option of its catalog.
+QList<TPartyLookupDef> PartyHeaderLookups(const TPartyLookupDef& APartyType);
+// One of them: its code column, description, picker, record, profile option and button.
+TPartyLookupDef PartyHeaderLookup(const char* AName, const char* AColumn, TPartyLookup AKind,
+                                  const char* ADescription, const char* APicker, const char* ARecord,
+                                  const char* AOption, const char* AButton);
+
 // The document screen of a priced document with a party: the header of series,
 // number, dates and party; the party's data and lookups; bank data, tax regime, the
 // three discount slots and the tax breakdown; records dropped on it; and the line
@@ -129,6 +138,9 @@ protected:
     // A header editor bound to the field at that cell of the header.
     QLineEdit* AddHeaderEdit(const QString& ALabel, const QString& AName, const QString& AField, int ARow,
                              int AColumn, TMode AMode, TValidations AValidations = {});
+    // The party's own code (HIS_CODE) in the header beside the party, typed there or on
+    // the general tab; both show it.
+    QLineEdit* AddHisCodeTwin();
 
 private:
     QLineEdit* AddEdit(QFormLayout* ALayout, const QString& ALabel, const QString& AName,

@@ -1,5 +1,6 @@
 #include "PurchasesControllers.h"
 
+#include "ControllerBudgetsPrs.h"
 #include "ControllerWorkflowsPrs.h"
 #include "Corvelan.CustomController.h"
 #include "Corvelan.ProfileOptions.h"
@@ -15,4 +16,5 @@ void RegisterPurchasesControllers() {
     TControllerClass::Register<TWorkflowInvPrsController>(
         QStringLiteral("TWorkflowInvPrsController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowInvPrs")));
+    TControllerClass::Register<TBudgetsPrsController>(QStringLiteral("TBudgetsPrsController"));
 }

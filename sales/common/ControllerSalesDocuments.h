@@ -24,9 +24,4 @@ public:
     void OnClick_OK_Customers(TCustomOrm* ACustomer) { OnClick_OK_Parties(ACustomer); }
     void OnValidate_CD_CUSTOMER() { OnValidate_PartyCode(); }
     void OnClick_ListCustomers() { OnClick_ListParties(); }
-
-protected:
-    // The customer's own code beside the customer in the header, typed there or on the
-    // general tab, both showing it.
-    QLineEdit* AddHisCodeHeader();
 };

@@ -120,7 +120,7 @@ void TInvoicesSlsController::OnClick_RecalcDueDates() {
 
 void TInvoicesSlsController::RegisterHeader() {
     TSalesDocumentsController::RegisterHeader();
-    EditHIS_CODE_H = AddHisCodeHeader();
+    EditHIS_CODE_H = AddHisCodeTwin();
     TDocumentView* view = DocumentView();
     EditDS_DUE_DATES = AddHeaderEdit(QStringLiteral("LabelDueDates"), QStringLiteral("EditDS_DUE_DATES"),
                                      DueDates, 1, 2, TMode::fmReadOnly);

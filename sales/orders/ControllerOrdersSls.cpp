@@ -4,8 +4,6 @@
 #include "Corvelan.Setup.h"
 #include "IntlOrdersSls.h"
 
-#include <QLineEdit>
-
 namespace {
 
 TOrderSlsOrm& Order(THeaderOrm& AHeader) {
@@ -53,7 +51,7 @@ void TOrdersSlsController::LoadLines(const QString& AId, THeaderOrm& ADocument) 
 
 void TOrdersSlsController::RegisterHeader() {
     TSalesDocumentsController::RegisterHeader();
-    EditHIS_CODE_H = AddHisCodeHeader();
+    EditHIS_CODE_H = AddHisCodeTwin();
 }
 
 QString TOrdersSlsController::Caption() const {

@@ -724,6 +724,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"BUDGETS_PRS", Index("IDX_BUDGETS_PRS_05", {"DS_CONTACT", "DTE_BDG_PRS"})},
         {"BUDGETS_PRS", Index("IDX_BUDGETS_PRS_06", {"DS_SUPPLIER", "DTE_BDG_PRS"})},
         {"BUDGETS_PRS", Index("IDX_BUDGETS_PRS_07", {"CD_SERIES", "DTE_BDG_PRS"})},
+        // The purchase quote list's order: series, then number.
+        {"BUDGETS_PRS", Index("IDX_BUDGETS_PRS_08", {"CD_SERIES", "NM_BDG_PRS"})},
         {"EVENTS_COLLECTION", Index("IDX_EVT_CB_01", {"CD_CUSTOMER", "DTE_EVT_COL"})},
         {"EVENTS_COLLECTION", Index("IDX_EVT_CB_02", {"DTE_EVT_COL"})},
         {"EVENTS_COLLECTION", Index("IDX_EVT_CB_03", {"DTE_DUE"})},
