@@ -2,9 +2,7 @@
 
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
-#include "CreateENTERPRISEMethods.h"
 #include "ModelImportData.h"
-#include "RecordingProgress.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -29,24 +27,6 @@ QByteArray FolderDigest(const QString& AFolder) {
         hash.addData(file.readAll());
     }
     return hash.result().toHex();
-}
-
-// The enterprise as CREATE_ENTERPRISE makes it in English (the standard template is the
-// Spanish one).
-QString EnglishEnterprise() {
-    const QByteArray key = "enterprise en_GB " + ProgramStamp(QStringLiteral(CATALOGUE_BUILDER_PROGRAM));
-    return SharedTemplateFile(QStringLiteral("enterprise-en"), key, [](TDBController& db, const QDir&) {
-        QStringList log;
-        TRecordingProgress progress;
-        TEnterprise_Methods driver;
-        driver.FLanguage = TLanguageLocation::en_GB;
-        driver.FDBType = TDBType::dbtFirebird;
-        driver.FDBSubtype = TDBSubtype::dbstFBEmbedded;
-        driver.FDB = &db;
-        driver.FProgress = &progress;
-        driver.FLog = &log;
-        driver.CreateEmpty_Enterprise();
-    });
 }
 
 TCatalogueBuild LoadCatalogue(bool ASpanish) {
@@ -78,7 +58,7 @@ TCatalogueBuild LoadCatalogue(bool ASpanish) {
 } // namespace
 
 QString EnterpriseFile(bool ASpanish) {
-    return ASpanish ? EnterpriseTemplate().File : EnglishEnterprise();
+    return ASpanish ? EnterpriseTemplate().File : EnglishEnterpriseTemplateFile();
 }
 
 QString ShippedCatalogueFolder(bool ASpanish) {
