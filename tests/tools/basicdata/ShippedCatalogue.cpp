@@ -745,8 +745,10 @@ QList<TProductRows> Configurations(bool ASpanish) {
                               S("L"), S("0"), S("0"), S("0"))
                      << Board(t("Costado derecho", "Right side"), S("QTY_QUANTITY"), S("DEPTH"), S("HEIGHT"),
                               S("L"), S("WIDTH - THICKNESS"), S("0"), S("0"))
-                     << Board(t("Techo y suelo", "Top and bottom"), S("QTY_QUANTITY * 2"),
-                              S("WIDTH - 2 * THICKNESS"), S("DEPTH"), S("D"), S("THICKNESS"), S("0"), S("0"))
+                     << Board(t("Techo", "Top"), S("QTY_QUANTITY"), S("WIDTH - 2 * THICKNESS"), S("DEPTH"),
+                              S("D"), S("THICKNESS"), S("0"), S("HEIGHT - THICKNESS"))
+                     << Board(t("Suelo", "Bottom"), S("QTY_QUANTITY"), S("WIDTH - 2 * THICKNESS"), S("DEPTH"),
+                              S("D"), S("THICKNESS"), S("0"), S("0"))
                      << shelves
                      << Edge(t("Canto frontal", "Front edge"), S("2 * HEIGHT + (SHELVES + 2) * WIDTH"))
                      << Fitting(t("Espigas", "Dowels"), S("ESP8"), S("QTY_QUANTITY * 4 * (SHELVES + 2)"),
