@@ -15,6 +15,7 @@
 #include "ModelConfigurations.h"
 #include "ModelExportData.h"
 #include "ModelItems.h"
+#include "ModelSynonyms.h"
 #include "ORMParamsMnf.h"
 #include "OpenSCADText.h"
 
@@ -334,6 +335,25 @@ TEST_P(ShippedCatalogueExpansionTest, EveryProductExpandsCleanlyAtItsDefaultsAnd
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedCatalogueExpansionTest, ::testing::Values(true, false),
                          [](const auto& AInfo) { return Name(AInfo.param); });
+
+TEST_F(ShippedCatalogueTest, TheSynonymsKeepTheSynonymScreensRules) {
+    for (const bool spanish : Languages) {
+        CatalogueCopy db(spanish);
+        TSynonymsModel model(db.DB(), TDisplayFormats(), true);
+        model.FeedLists();
+        const QList<QStringList> rows = Rows(ShippedCatalogueFolder(spanish), S("SYNONYMS"));
+        ASSERT_FALSE(rows.isEmpty());
+        for (const QStringList& row : rows) {
+            model.SetEditedRow(row[0]);
+            auto record = model.NewRecord();
+            record->New();
+            record->Field(S("FIELD_NAME")).SetAsString(row[0]);
+            record->Field(S("SYNONYM_NAME")).SetAsString(row[1]);
+            record->Field(S("SYNONYM_TWO")).SetAsString(row[2]);
+            EXPECT_EQ(model.CheckRules(*record), TSynonymRule::srValid) << row.join(u' ').toStdString();
+        }
+    }
+}
 
 TEST_F(ShippedCatalogueTest, ExportingTheImportedCatalogueGivesBackBothFolders) {
     for (const bool spanish : Languages) {
