@@ -1,5 +1,6 @@
 #include "CatalogueTemplate.h"
 
+#include "BasicDataFolders.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
 #include "ModelImportData.h"
@@ -63,7 +64,7 @@ QString EnterpriseFile(bool ASpanish) {
 
 QString ShippedCatalogueFolder(bool ASpanish) {
     return QDir(QStringLiteral(CORVELAN_DATA_DIR))
-        .filePath(ASpanish ? QStringLiteral("BasicDataES") : QStringLiteral("BasicDataEN"));
+        .filePath(BasicDataFolderName(ASpanish ? TLanguageLocation::es_ES : TLanguageLocation::en_GB));
 }
 
 void ImportCatalogue(TDBController& ADB, const QString& AFolder, QStringList& AMessages) {

@@ -1,5 +1,6 @@
 #include "ShippedCatalogue.h"
 
+#include "BasicDataFolders.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
 #include "EnterpriseTables.h"
@@ -1189,7 +1190,7 @@ void CopyFolder(const QString& AFrom, const QString& ATo) {
 } // namespace
 
 QString FolderName(bool ASpanish) {
-    return ASpanish ? QStringLiteral("BasicDataES") : QStringLiteral("BasicDataEN");
+    return BasicDataFolderName(ASpanish ? TLanguageLocation::es_ES : TLanguageLocation::en_GB);
 }
 
 QStringList SchemaCodes(bool ASpanish) {

@@ -3,6 +3,7 @@
 // expansion and drawing of every product, the export giving the folders back, and the
 // generator writing them again.
 #include "ShippedCatalogue.h"
+#include "BasicDataFolders.h"
 #include "BasicDataFormat.h"
 #include "CatalogueTemplate.h"
 #include "ConfigEditBracket.h"
@@ -335,6 +336,20 @@ TEST_P(ShippedCatalogueExpansionTest, EveryProductExpandsCleanlyAtItsDefaultsAnd
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedCatalogueExpansionTest, ::testing::Values(true, false),
                          [](const auto& AInfo) { return Name(AInfo.param); });
+
+TEST_F(ShippedCatalogueTest, TheProgramsFindTheFolderOfTheirLanguageBesideThem) {
+    const std::pair<TLanguageLocation, bool> cases[] = {
+        {TLanguageLocation::es_ES, true},  {TLanguageLocation::es_MX, true},
+        {TLanguageLocation::es_AR, true},  {TLanguageLocation::en_GB, false},
+        {TLanguageLocation::en_US, false}, {TLanguageLocation::fr_FR, false}};
+    for (const auto& [language, spanish] : cases) {
+        const QString folder = ShippedBasicDataFolder(language);
+        EXPECT_EQ(QFileInfo(folder).fileName(), ShippedCatalogue::FolderName(spanish));
+        // The build puts the folders beside the programs, this test's among them.
+        EXPECT_TRUE(FolderFiles(folder) == FolderFiles(ShippedCatalogueFolder(spanish)))
+            << folder.toStdString() << " is not the shipped folder";
+    }
+}
 
 TEST_F(ShippedCatalogueTest, TheSynonymsKeepTheSynonymScreensRules) {
     for (const bool spanish : Languages) {
