@@ -87,11 +87,12 @@ void BuildSystem(TLanguageLocation language, TDBController& db) {
     driver.CreateEmpty_Corvelan();
 }
 
-void BuildEnterprise(TDBController& db, const QDir& folder, bool withBasicRows) {
+void BuildEnterprise(TDBController& db, const QDir& folder, bool withBasicRows,
+                     TLanguageLocation language = TLanguageLocation::es_ES) {
     QStringList log;
     TRecordingProgress progress;
     TEnterprise_Methods driver;
-    driver.FLanguage = TLanguageLocation::es_ES;
+    driver.FLanguage = language;
     driver.FDBType = TDBType::dbtFirebird;
     driver.FDBSubtype = TDBSubtype::dbstFBEmbedded;
     driver.FDB = &db;
@@ -177,6 +178,13 @@ const TEnterpriseBuild& EnterpriseTemplate() {
 const TEnterpriseBuild& EnterpriseWithoutRowsTemplate() {
     static const TEnterpriseBuild build = LoadEnterpriseBuild(false);
     return build;
+}
+
+QString EnglishEnterpriseTemplateFile() {
+    return SharedTemplateFile(QStringLiteral("enterprise-en"), "enterprise en_GB " + StandardBuilderStamp(),
+                              [](TDBController& db, const QDir& folder) {
+                                  BuildEnterprise(db, folder, true, TLanguageLocation::en_GB);
+                              });
 }
 
 SystemCopy::SystemCopy(TLanguageLocation language)

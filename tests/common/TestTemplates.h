@@ -44,6 +44,8 @@ struct TEnterpriseBuild {
     QStringList Progress; // "max <n>" for each SetMax, the text of each StepUp
 };
 const TEnterpriseBuild& EnterpriseTemplate();
+// The whole enterprise database as CREATE_ENTERPRISE makes it in English.
+QString EnglishEnterpriseTemplateFile();
 // The same build without its basic rows: tables, generators, keys and views, no row.
 const TEnterpriseBuild& EnterpriseWithoutRowsTemplate();
 
