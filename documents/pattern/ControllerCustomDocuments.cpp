@@ -420,7 +420,9 @@ void TCustomDocumentsController::MessageListener(int ASenderID, int AMessageID) 
             {TAppModule::amTransports, TFilterLookup::flTransports},
             {TAppModule::amPayment_Forms, TFilterLookup::flPaymentForms},
             {TAppModule::amActivities, TFilterLookup::flActivities},
-            {TAppModule::amCurrencies, TFilterLookup::flCurrencies}};
+            {TAppModule::amCurrencies, TFilterLookup::flCurrencies},
+            {TAppModule::amSuppliers, TFilterLookup::flSuppliers},
+            {TAppModule::amSupplier_Types, TFilterLookup::flSupplierTypes}};
         for (const auto& [module, list] : lists)
             if (static_cast<int>(module) == ASenderID) {
                 FilterLookups()->Refresh(list);
