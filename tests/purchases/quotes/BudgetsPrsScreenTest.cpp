@@ -525,10 +525,11 @@ private slots:
         QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
         QCOMPARE(ItemNames(menu), QStringList{"MenuItemSetStateIN_COURSE"});
         menu->hide();
+        const qint64 byAdmin = FDB->Count("SELECT COUNT(*) FROM BDG_PRS_STATES WHERE CD_USER = 'ADMIN'");
         Item(menu, "MenuItemSetStateIN_COURSE")->trigger();
         QCOMPARE(StateOf(QStringLiteral("B1")), QStringLiteral("IN_COURSE"));
         QCOMPARE(History(), history + 1);
-        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BDG_PRS_STATES WHERE CD_USER = 'ADMIN'"), 1);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BDG_PRS_STATES WHERE CD_USER = 'ADMIN'"), byAdmin + 1);
         QCOMPARE(view->EditDS_DOC_STATE->text(), QStringLiteral("In course"));
         view->close();
     }
