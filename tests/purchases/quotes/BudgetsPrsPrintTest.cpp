@@ -152,7 +152,7 @@ TEST_F(BudgetsPrsPrintTest, TheShownQuoteWithItsSupplierLinesAndTotalInBothLangu
         ASSERT_FALSE(text.isEmpty());
         ExpectInOrder(text,
                       {c.Title, QStringLiteral("7"), QStringLiteral("02/03/2026"), QStringLiteral("BP1")});
-        ExpectInOrder(text, {QStringLiteral("P7"), c.Supplier, QStringLiteral("Maderas del Duero S.A."),
+        ExpectInOrder(text, {c.Supplier, QStringLiteral("Maderas del Duero S.A."), QStringLiteral("P7"),
                              QStringLiteral("Camino del Pinar 3"), QStringLiteral("47001 Valladolid")});
         // 306.00 + 105.00 = 411.00, and 21 % of it.
         ExpectInOrder(text, {c.Description, QStringLiteral("Oak boards 2 m"), QStringLiteral("12.00"),
