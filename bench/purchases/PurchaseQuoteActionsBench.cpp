@@ -31,6 +31,9 @@ struct TManyQuotes {
                 "IIF(MOD(N, 3) = 0, 'READY', 'IN_COURSE'), 'P' || MOD(N, 200), 'Maderas ' || MOD(N, 200), "
                 "'N', 'N', 'N', 'N' FROM ") +
             Numbers + QStringLiteral(" ROWS_MADE WHERE N < 100000"));
+        // The supplier's index every enterprise keeps on its quotes.
+        Db.DB().ExecuteDirect(
+            QStringLiteral("CREATE INDEX IDX_BUDGETS_PRS_03 ON BUDGETS_PRS (CD_SUPPLIER, DTE_BDG_PRS)"));
     }
     const QString Numbers = BenchNumbers(5);
     DocumentsDatabase Db;
