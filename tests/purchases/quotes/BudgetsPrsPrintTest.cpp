@@ -8,8 +8,10 @@
 #include "ModelBudgetsPrs.h"
 #include "ModelDocumentReports.h"
 #include "ModelReporting.h"
+#include "PrintedQuote.h"
 #include "ReportTestSupport.h"
 #include "TestTemplates.h"
+#include "TextsInOrder.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -17,15 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TDisplayFormats EnterpriseFormats() {
-    TDisplayFormats formats;
-    for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
-        *format = QStringLiteral("#,##0.00;-#,##0.00;");
-    formats.PercentFormat = QStringLiteral("#,##0.00%;-#,##0.00%;");
-    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
-    return formats;
-}
 
 class BudgetsPrsPrintTest : public ::testing::Test {
 protected:
@@ -115,18 +108,7 @@ protected:
                                {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     }
 
-    // Every text in the order given, each after the one before.
-    static void ExpectInOrder(const QString& AText, const QStringList& AParts) {
-        qsizetype from = 0;
-        for (const QString& part : AParts) {
-            const qsizetype at = AText.indexOf(part, from);
-            ASSERT_GE(at, 0) << "\"" << part.toStdString() << "\" missing after position " << from << " in\n"
-                             << AText.toStdString();
-            from = at + part.size();
-        }
-    }
-
-    const TDisplayFormats Formats = EnterpriseFormats();
+    const TDisplayFormats Formats = PrintedQuote::EnterpriseFormats();
     EnterpriseCopy Db;
     QTemporaryDir Out;
 };
@@ -150,16 +132,17 @@ TEST_F(BudgetsPrsPrintTest, TheShownQuoteWithItsSupplierLinesAndTotalInBothLangu
         SCOPED_TRACE(LanguageLocationToText(c.Language).toStdString());
         const QString text = PrintedText(QStringLiteral("B1"), c.Language);
         ASSERT_FALSE(text.isEmpty());
-        ExpectInOrder(text,
-                      {c.Title, QStringLiteral("7"), QStringLiteral("02/03/2026"), QStringLiteral("BP1")});
-        ExpectInOrder(text, {c.Supplier, QStringLiteral("Maderas del Duero S.A."), QStringLiteral("P7"),
-                             QStringLiteral("Camino del Pinar 3"), QStringLiteral("47001 Valladolid")});
+        ExpectTextsInOrder(
+            text, {c.Title, QStringLiteral("7"), QStringLiteral("02/03/2026"), QStringLiteral("BP1")});
+        ExpectTextsInOrder(text, {c.Supplier, QStringLiteral("Maderas del Duero S.A."), QStringLiteral("P7"),
+                                  QStringLiteral("Camino del Pinar 3"), QStringLiteral("47001 Valladolid")});
         // 306.00 + 105.00 = 411.00, and 21 % of it.
-        ExpectInOrder(text, {c.Description, QStringLiteral("Oak boards 2 m"), QStringLiteral("12.00"),
-                             QStringLiteral("25.50"), QStringLiteral("306.00"),
-                             QStringLiteral("Beech dowels"), QStringLiteral("300.00"), QStringLiteral("0.35"),
-                             QStringLiteral("105.00"), QStringLiteral("411.00"), QStringLiteral("86.31"),
-                             QStringLiteral("TOTAL"), QStringLiteral("497.31")});
+        ExpectTextsInOrder(text,
+                           {c.Description, QStringLiteral("Oak boards 2 m"), QStringLiteral("12.00"),
+                            QStringLiteral("25.50"), QStringLiteral("306.00"), QStringLiteral("Beech dowels"),
+                            QStringLiteral("300.00"), QStringLiteral("0.35"), QStringLiteral("105.00"),
+                            QStringLiteral("411.00"), QStringLiteral("86.31"), QStringLiteral("TOTAL"),
+                            QStringLiteral("497.31")});
         EXPECT_FALSE(text.contains(QStringLiteral("Walnut veneer")));
     }
 }

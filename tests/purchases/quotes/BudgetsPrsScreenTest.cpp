@@ -12,6 +12,7 @@
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
+#include "DocumentCommandsSupport.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
 #include "IntlDocumentServices.h"
@@ -73,50 +74,12 @@ QStringList Slots(const TBudgetsPrsController& AQuotes) {
     return filled;
 }
 
-QStringList ItemNames(const QMenu* AMenu) {
-    QStringList names;
-    for (const QAction* item : AMenu->actions())
-        names << item->objectName();
-    return names;
-}
-
-QAction* Item(const QMenu* AMenu, const char* AName) {
-    for (QAction* item : AMenu->actions())
-        if (item->objectName() == QLatin1String(AName)) return item;
-    return nullptr;
-}
-
-// Tells what it would have made, and keeps whom it was asked for.
-class TRecordingConverter : public TDocumentConverter {
-public:
-    TIdDocument Convert(TDBController&, const QString& AIdSource) override {
-        Called << AIdSource;
-        TIdDocument made;
-        made.ID_DOC_ORIGIN = AIdSource;
-        made.MODULE_TARGET = TAppModule::amOrdersPrs;
-        made.ID_DOC_TARGET = QStringLiteral("T-%1").arg(Called.size());
-        return made;
-    }
-    QStringList Called;
-};
-
 class TFailingConverter : public TDocumentConverter {
 public:
     TIdDocument Convert(TDBController&, const QString&) override {
         throw Exception(QStringLiteral("The supplier's system is down"));
     }
 };
-
-// The user's print settings of purchase quotes, as the running configuration holds them.
-void UsePrintSettings(TSetup& ASetup, const QString& AShow, const QString& AReport, int ACopies) {
-    AppConfig = std::make_unique<TConfiguration>(ASetup);
-    auto config = std::make_unique<TConfigUserOrm>(ASetup.DisplayFormats());
-    config->New();
-    config->Field(QStringLiteral("BDG_PRS_SHOW_REPORTS")).SetAsString(AShow);
-    config->Field(QStringLiteral("BDG_PRS_CD_REPORT")).SetAsString(AReport);
-    config->Field(QStringLiteral("BDG_PRS_NM_COPIES")).SetAsInteger(ACopies);
-    AppConfig->AssignExternalConfigUser(std::move(config));
-}
 
 } // namespace
 
@@ -512,13 +475,13 @@ private slots:
         view->ShowEditPage();
         QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
         QMenu* menu = view->PopupMenuNextState;
-        QCOMPARE(ItemNames(menu), (QStringList{"MenuItemSetStateREADY", "MenuItemSetStateACCEPTED"}));
+        QCOMPARE(MenuItemNames(menu), (QStringList{"MenuItemSetStateREADY", "MenuItemSetStateACCEPTED"}));
         QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Set state Ready"));
         menu->hide();
 
         MoveAsAnotherUser(QStringLiteral("B1"), QStringLiteral("IN_COURSE"), QStringLiteral("READY"));
         const qint64 history = History();
-        Item(menu, "MenuItemSetStateACCEPTED")->trigger();
+        MenuItem(menu, "MenuItemSetStateACCEPTED")->trigger();
         QCOMPARE(view->StatusText(),
                  TIntlDocumentServices(TLanguageLocation::en_GB).TextChangedByAnotherUser);
         QCOMPARE(StateOf(QStringLiteral("B1")), QStringLiteral("READY"));
@@ -526,10 +489,10 @@ private slots:
         QCOMPARE(view->EditDS_DOC_STATE->text(), QStringLiteral("Ready"));
 
         QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
-        QCOMPARE(ItemNames(menu), QStringList{"MenuItemSetStateIN_COURSE"});
+        QCOMPARE(MenuItemNames(menu), QStringList{"MenuItemSetStateIN_COURSE"});
         menu->hide();
         const qint64 byAdmin = FDB->Count("SELECT COUNT(*) FROM BDG_PRS_STATES WHERE CD_USER = 'ADMIN'");
-        Item(menu, "MenuItemSetStateIN_COURSE")->trigger();
+        MenuItem(menu, "MenuItemSetStateIN_COURSE")->trigger();
         QCOMPARE(StateOf(QStringLiteral("B1")), QStringLiteral("IN_COURSE"));
         QCOMPARE(History(), history + 1);
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BDG_PRS_STATES WHERE CD_USER = 'ADMIN'"), byAdmin + 1);
@@ -587,19 +550,19 @@ private slots:
         TDocumentView* view = quotes.DocumentView();
         view->ShowEditPage();
         QMenu* menu = view->PopupMenuConvert;
-        QCOMPARE(ItemNames(menu), (QStringList{"MenuItemConvertToPedido", "MenuItemConvertToAlbaran",
-                                               "MenuItemConvertToFactura"}));
-        QCOMPARE(Item(menu, "MenuItemConvertToAlbaran")->text(), QStringLiteral("Convertir en Albarán"));
+        QCOMPARE(MenuItemNames(menu), (QStringList{"MenuItemConvertToPedido", "MenuItemConvertToAlbaran",
+                                                   "MenuItemConvertToFactura"}));
+        QCOMPARE(MenuItem(menu, "MenuItemConvertToAlbaran")->text(), QStringLiteral("Convertir en Albarán"));
         // Until its target registers it, a conversion is offered disabled.
         QTest::mouseClick(view->BtnConvert, Qt::LeftButton);
-        QVERIFY(!Item(menu, qPrintable(item))->isEnabled());
+        QVERIFY(!MenuItem(menu, qPrintable(item))->isEnabled());
         menu->hide();
-        auto recording = std::make_shared<TRecordingConverter>();
+        auto recording = std::make_shared<TRecordingConverter>(TAppModule::amOrdersPrs);
         DocumentConversions::Register(converter, recording);
         QTest::mouseClick(view->BtnConvert, Qt::LeftButton);
-        QVERIFY(Item(menu, qPrintable(item))->isEnabled());
+        QVERIFY(MenuItem(menu, qPrintable(item))->isEnabled());
         menu->hide();
-        QAction* convert = Item(menu, qPrintable(item));
+        QAction* convert = MenuItem(menu, qPrintable(item));
 
         const auto laterLine = [this](const QString& ATable) {
             const QString kind = ATable.mid(4);
@@ -637,7 +600,7 @@ private slots:
         QCOMPARE(StateOf(QStringLiteral("B1")), QStringLiteral("CONVERTED"));
         QCOMPARE(History(), history + 1);
         QCOMPARE(view->EditDS_DOC_STATE->text(), QStringLiteral("Converted"));
-        QCOMPARE(TargetDocuments(), 1);
+        QCOMPARE(TargetWindowDocuments(*FManager), 1);
 
         // A converter that fails leaves the state as it was.
         FDB->Exec("UPDATE BUDGETS_PRS SET CD_DOC_STATE = 'READY'");
@@ -683,7 +646,8 @@ private slots:
         TBudgetsPrsController& quotes = OpenQuotes(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         TDocumentView* view = quotes.DocumentView();
         view->ShowEditPage();
-        UsePrintSettings(*FSetup, QStringLiteral("N"), QStringLiteral("Quote"), 0);
+        UseUserPrintSettings(*FSetup, QStringLiteral("BDG_PRS"), QStringLiteral("N"), QStringLiteral("Quote"),
+                             0);
         QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
         QCOMPARE(desktop->Opened.size(), 1);
         const QFileInfo pdf(desktop->Opened.back());
@@ -694,7 +658,8 @@ private slots:
         QVERIFY(view->Pages->isEnabled());
         QVERIFY(!quotes.DocumsList());
 
-        UsePrintSettings(*FSetup, QStringLiteral("Y"), QStringLiteral("Quote"), 0);
+        UseUserPrintSettings(*FSetup, QStringLiteral("BDG_PRS"), QStringLiteral("Y"), QStringLiteral("Quote"),
+                             0);
         QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
         QVERIFY(quotes.DocumsList());
         QCOMPARE(quotes.DocumsList()->Model().ReportGroup(), group);
@@ -881,17 +846,6 @@ private:
             .value(0);
     }
     qint64 History() { return FDB->Count("SELECT COUNT(*) FROM BDG_PRS_STATES"); }
-
-    // The documents listed in the one target-document window.
-    int TargetDocuments() {
-        int windows = 0, documents = 0;
-        for (int i = 0; i < FManager->Count(); ++i)
-            if (auto* window = dynamic_cast<TShowTargetDocumentController*>(&FManager->Controllers(i))) {
-                ++windows;
-                documents = window->DocumentCount();
-            }
-        return windows == 1 ? documents : -windows;
-    }
 
     // The identifiers the list shows, in its order.
     static QStringList Listed(TBudgetsPrsController& AQuotes) {
