@@ -81,6 +81,8 @@ public:
     TFilterDocsSlsLookups(TDBController& ADBController, QString ADocType,
                           const TFilterDocsColumnTable& ATable = SalesFilterColumnTable());
 
+    // The filter's columns, whose party the lists follow.
+    const TFilterDocsColumnTable& Table() const { return FTable; }
     // The rows of a list, read on first use and after Refresh.
     const TRows& Rows(TFilterLookup ALookup);
     void Refresh(TFilterLookup ALookup) { FRead[Index(ALookup)] = false; }

@@ -92,6 +92,19 @@ void TFilterDocsOrm::Initialize() {
     for (const TFilterDocsColumn& column : FTable)
         AddField(column.Kind, column.Name, column.Size);
     DataSet().CreateDataSet();
+    FCD_DOC_STATE = &Field(QStringLiteral("CD_DOC_STATE"));
+    FCD_SERIES = &Field(QStringLiteral("CD_SERIES"));
+    FNM_DOC_SINCE = &Field(QStringLiteral("NM_DOC_SINCE"));
+    FDTE_SINCE = &Field(QStringLiteral("DTE_SINCE"));
+    FHIS_DOCUMENT = &Field(QStringLiteral("HIS_DOCUMENT"));
+    FDTE_HIS_DATE = &Field(QStringLiteral("DTE_HIS_DATE"));
+}
+
+QStringList TFilterDocsOrm::FilterListColumns(const TFilterDocsColumnTable& ATable) {
+    QStringList names;
+    for (const TFilterDocsColumn& column : ATable)
+        if (column.Compare != TFilterCompare::None) names << column.Name;
+    return names;
 }
 
 TFilterDocsSlsOrm::TFilterDocsSlsOrm(const TDisplayFormats& formats)
@@ -100,12 +113,7 @@ TFilterDocsSlsOrm::TFilterDocsSlsOrm(const TDisplayFormats& formats)
 }
 
 const QStringList& TFilterDocsSlsOrm::ListColumns() {
-    static const QStringList columns = [] {
-        QStringList names;
-        for (const TFilterDocsColumn& column : SalesFilterColumnTable())
-            if (column.Compare != TFilterCompare::None) names << column.Name;
-        return names;
-    }();
+    static const QStringList columns = FilterListColumns(SalesFilterColumnTable());
     return columns;
 }
 
@@ -124,4 +132,10 @@ void TFilterDocsSlsOrm::Initialize() {
 TFilterDocsPrsOrm::TFilterDocsPrsOrm(const TDisplayFormats& formats)
     : TFilterDocsOrm(formats, PurchasesFilterColumnTable()) {
     Construct();
+}
+
+std::unique_ptr<TFilterDocsOrm> NewFilterDocsOrm(const TDisplayFormats& formats,
+                                                 const TFilterDocsColumnTable& table) {
+    if (&table == &PurchasesFilterColumnTable()) return std::make_unique<TFilterDocsPrsOrm>(formats);
+    return std::make_unique<TFilterDocsSlsOrm>(formats);
 }

@@ -38,6 +38,17 @@ public:
 
     const TFilterDocsColumnTable& Table() const { return FTable; }
     virtual std::unique_ptr<TFilterDocsOrm> CloneFilter() const = 0;
+    // The columns the list compares (not the carried ones), in the table's order.
+    QStringList ListColumns() const { return FilterListColumns(FTable); }
+    static QStringList FilterListColumns(const TFilterDocsColumnTable& ATable);
+
+    // The columns every party's filter has.
+    TOrmField* FCD_DOC_STATE = nullptr;
+    TOrmField* FCD_SERIES = nullptr;
+    TOrmField* FNM_DOC_SINCE = nullptr;
+    TOrmField* FDTE_SINCE = nullptr;
+    TOrmField* FHIS_DOCUMENT = nullptr;
+    TOrmField* FDTE_HIS_DATE = nullptr;
 
 protected:
     void Initialize() override;
@@ -59,12 +70,6 @@ public:
     // The fifteen columns a document list filters by, in the order of its conditions.
     static const QStringList& ListColumns();
 
-    TOrmField* FCD_DOC_STATE = nullptr;
-    TOrmField* FCD_SERIES = nullptr;
-    TOrmField* FNM_DOC_SINCE = nullptr;
-    TOrmField* FDTE_SINCE = nullptr;
-    TOrmField* FHIS_DOCUMENT = nullptr;
-    TOrmField* FDTE_HIS_DATE = nullptr;
     TOrmField* FCD_CUSTOMER = nullptr;
     TOrmField* FCD_AGENT = nullptr;
     TOrmField* FCD_ZONE = nullptr;
@@ -93,3 +98,8 @@ public:
     std::unique_ptr<TFilterDocsPrsOrm> Clone() const { return CloneOrm(*this); }
     std::unique_ptr<TFilterDocsOrm> CloneFilter() const override { return Clone(); }
 };
+
+// An empty filter of the party the column table is for: a supplier's for the purchase
+// table, a customer's for the others.
+std::unique_ptr<TFilterDocsOrm> NewFilterDocsOrm(const TDisplayFormats& formats,
+                                                 const TFilterDocsColumnTable& table);

@@ -39,62 +39,79 @@ struct TPairKind {
     const char* PickerClass;
 };
 
-constexpr TPairKind PairKinds[] = {
-    {"SERIES", TFilterLookup::flSeries, "BtnClearFilterSeries", "Series", "Serie", "BtnFilterSeries", ""},
-    {"CUSTOMER", TFilterLookup::flCustomers, "BtnClearFilterCustomers", "Customer", "Cliente",
-     "BtnFilterCustomers", "TCustomersController"},
-    {"AGENT", TFilterLookup::flAgents, "BtnClearFilterAgents", "Agent", "Agente", "BtnFilterAgents",
-     "TAgentsController"},
-    {"ZONE", TFilterLookup::flZones, "BtnClearFilterZones", "Zone", "Zona", "BtnFilterZones",
-     "TZonesController"},
-    {"CUSTOMER_TYPE", TFilterLookup::flCustomerTypes, "BtnClearFilterCustomerTypes", "Customer Type",
-     "Tipo de Cliente", "BtnFilterCustomerTypes", "TCustomerTypesController"},
-    {"ROUTE", TFilterLookup::flRoutes, "BtnClearFilterRoutes", "Route", "Ruta", "BtnFilterRoutes",
-     "TRoutesController"},
-    {"TRANSPORT", TFilterLookup::flTransports, "BtnClearFilterTransports", "Transport", "Transporte",
-     "BtnFilterTransports", "TTransportsController"},
-    {"PAYMENT_FORM", TFilterLookup::flPaymentForms, "BtnClearFilterPaymentForms", "Payment Form",
-     "Forma de Pago", "BtnFilterPaymentForms", "TPaymentFormsController"},
-    {"ACTIVITY", TFilterLookup::flActivities, "BtnClearFilterActivities", "Activity", "Actividad",
-     "BtnFilterActivities", "TActivitiesController"},
-    {"CURRENCY", TFilterLookup::flCurrencies, "BtnClearFilterCurrencies", "Currency", "Divisa",
-     "BtnFilterCurrencies", "TCurrenciesController"}};
+constexpr TPairKind CustomerPair{
+    "CUSTOMER", TFilterLookup::flCustomers, "BtnClearFilterCustomers", "Customer",
+    "Cliente",  "BtnFilterCustomers",       "TCustomersController"};
+constexpr TPairKind CustomerTypePair{
+    "CUSTOMER_TYPE",   TFilterLookup::flCustomerTypes, "BtnClearFilterCustomerTypes", "Customer Type",
+    "Tipo de Cliente", "BtnFilterCustomerTypes",       "TCustomerTypesController"};
+constexpr TPairKind SupplierPair{
+    "SUPPLIER",  TFilterLookup::flSuppliers, "BtnClearFilterSuppliers", "Supplier",
+    "Proveedor", "BtnFilterSuppliers",       "TSuppliersController"};
+constexpr TPairKind SupplierTypePair{
+    "SUPPLIER_TYPE",     TFilterLookup::flSupplierTypes, "BtnClearFilterSupplierTypes", "Supplier Type",
+    "Tipo de Proveedor", "BtnFilterSupplierTypes",       "TSupplierTypesController"};
 
-// The buttons that clear one column each.
+// The pairs in the panel's order; the party's code and type are the customer's or the
+// supplier's.
+QList<const TPairKind*> PairKinds(bool ASupplier) {
+    static constexpr TPairKind Series{
+        "SERIES", TFilterLookup::flSeries, "BtnClearFilterSeries", "Series", "Serie", "BtnFilterSeries", ""};
+    static constexpr TPairKind Others[] = {
+        {"AGENT", TFilterLookup::flAgents, "BtnClearFilterAgents", "Agent", "Agente", "BtnFilterAgents",
+         "TAgentsController"},
+        {"ZONE", TFilterLookup::flZones, "BtnClearFilterZones", "Zone", "Zona", "BtnFilterZones",
+         "TZonesController"},
+        {"ROUTE", TFilterLookup::flRoutes, "BtnClearFilterRoutes", "Route", "Ruta", "BtnFilterRoutes",
+         "TRoutesController"},
+        {"TRANSPORT", TFilterLookup::flTransports, "BtnClearFilterTransports", "Transport", "Transporte",
+         "BtnFilterTransports", "TTransportsController"},
+        {"PAYMENT_FORM", TFilterLookup::flPaymentForms, "BtnClearFilterPaymentForms", "Payment Form",
+         "Forma de Pago", "BtnFilterPaymentForms", "TPaymentFormsController"},
+        {"ACTIVITY", TFilterLookup::flActivities, "BtnClearFilterActivities", "Activity", "Actividad",
+         "BtnFilterActivities", "TActivitiesController"},
+        {"CURRENCY", TFilterLookup::flCurrencies, "BtnClearFilterCurrencies", "Currency", "Divisa",
+         "BtnFilterCurrencies", "TCurrenciesController"}};
+    return {&Series,
+            ASupplier ? &SupplierPair : &CustomerPair,
+            &Others[0],
+            &Others[1],
+            ASupplier ? &SupplierTypePair : &CustomerTypePair,
+            &Others[2],
+            &Others[3],
+            &Others[4],
+            &Others[5],
+            &Others[6]};
+}
+
+// The buttons that clear one input or the state; each pair's clears its own column.
 const QList<QPair<QString, QString>> ClearButtons{
     {QStringLiteral("BtnClearFilterState"), QStringLiteral("CD_DOC_STATE")},
-    {QStringLiteral("BtnClearFilterSeries"), QStringLiteral("CD_SERIES")},
     {QStringLiteral("BtnClearFilterHisDocument"), QStringLiteral("HIS_DOCUMENT")},
     {QStringLiteral("BtnClearFilterDTE_SINCE"), QStringLiteral("DTE_SINCE")},
     {QStringLiteral("BtnClearFilterDTE_HIS_DATE"), QStringLiteral("DTE_HIS_DATE")},
-    {QStringLiteral("BtnClearFilterNM_DOC_SINCE"), QStringLiteral("NM_DOC_SINCE")},
-    {QStringLiteral("BtnClearFilterCustomers"), QStringLiteral("CD_CUSTOMER")},
-    {QStringLiteral("BtnClearFilterAgents"), QStringLiteral("CD_AGENT")},
-    {QStringLiteral("BtnClearFilterZones"), QStringLiteral("CD_ZONE")},
-    {QStringLiteral("BtnClearFilterCustomerTypes"), QStringLiteral("CD_CUSTOMER_TYPE")},
-    {QStringLiteral("BtnClearFilterRoutes"), QStringLiteral("CD_ROUTE")},
-    {QStringLiteral("BtnClearFilterTransports"), QStringLiteral("CD_TRANSPORT")},
-    {QStringLiteral("BtnClearFilterPaymentForms"), QStringLiteral("CD_PAYMENT_FORM")},
-    {QStringLiteral("BtnClearFilterActivities"), QStringLiteral("CD_ACTIVITY")},
-    {QStringLiteral("BtnClearFilterCurrencies"), QStringLiteral("CD_CURRENCY")}};
+    {QStringLiteral("BtnClearFilterNM_DOC_SINCE"), QStringLiteral("NM_DOC_SINCE")}};
 
 // The summary of the criteria, in its own order; the labels exist in Spanish only.
-const QList<QPair<QString, QString>> SummaryLabels{
-    {QStringLiteral("CD_SERIES"), QStringLiteral(" | Serie = ")},
-    {QStringLiteral("DTE_SINCE"), QStringLiteral(" | Fecha >= ")},
-    {QStringLiteral("CD_DOC_STATE"), QStringLiteral(" | Estado = ")},
-    {QStringLiteral("HIS_DOCUMENT"), QStringLiteral(" | Su Documento = ")},
-    {QStringLiteral("DTE_HIS_DATE"), QStringLiteral(" | Su Fecha = ")},
-    {QStringLiteral("CD_CUSTOMER"), QStringLiteral(" | Cliente = ")},
-    {QStringLiteral("CD_AGENT"), QStringLiteral(" | Agente = ")},
-    {QStringLiteral("CD_ACTIVITY"), QStringLiteral(" | Actividad = ")},
-    {QStringLiteral("CD_ZONE"), QStringLiteral(" | Zona = ")},
-    {QStringLiteral("CD_ROUTE"), QStringLiteral(" | Ruta = ")},
-    {QStringLiteral("CD_TRANSPORT"), QStringLiteral(" | Transporte = ")},
-    {QStringLiteral("CD_CURRENCY"), QStringLiteral(" | Divisa = ")},
-    {QStringLiteral("CD_CUSTOMER_TYPE"), QStringLiteral(" | Tipo de Cliente = ")},
-    {QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral(" | Forma de Pago = ")},
-    {QStringLiteral("NM_DOC_SINCE"), QStringLiteral(" | Número >= ")}};
+QList<QPair<QString, QString>> SummaryLabels(bool ASupplier) {
+    return {{QStringLiteral("CD_SERIES"), QStringLiteral(" | Serie = ")},
+            {QStringLiteral("DTE_SINCE"), QStringLiteral(" | Fecha >= ")},
+            {QStringLiteral("CD_DOC_STATE"), QStringLiteral(" | Estado = ")},
+            {QStringLiteral("HIS_DOCUMENT"), QStringLiteral(" | Su Documento = ")},
+            {QStringLiteral("DTE_HIS_DATE"), QStringLiteral(" | Su Fecha = ")},
+            ASupplier ? QPair{QStringLiteral("CD_SUPPLIER"), QStringLiteral(" | Proveedor = ")}
+                      : QPair{QStringLiteral("CD_CUSTOMER"), QStringLiteral(" | Cliente = ")},
+            {QStringLiteral("CD_AGENT"), QStringLiteral(" | Agente = ")},
+            {QStringLiteral("CD_ACTIVITY"), QStringLiteral(" | Actividad = ")},
+            {QStringLiteral("CD_ZONE"), QStringLiteral(" | Zona = ")},
+            {QStringLiteral("CD_ROUTE"), QStringLiteral(" | Ruta = ")},
+            {QStringLiteral("CD_TRANSPORT"), QStringLiteral(" | Transporte = ")},
+            {QStringLiteral("CD_CURRENCY"), QStringLiteral(" | Divisa = ")},
+            ASupplier ? QPair{QStringLiteral("CD_SUPPLIER_TYPE"), QStringLiteral(" | Tipo de Proveedor = ")}
+                      : QPair{QStringLiteral("CD_CUSTOMER_TYPE"), QStringLiteral(" | Tipo de Cliente = ")},
+            {QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral(" | Forma de Pago = ")},
+            {QStringLiteral("NM_DOC_SINCE"), QStringLiteral(" | Número >= ")}};
+}
 
 QString Text(TLanguageLocation ALanguage, const char* AEnglish, const char* ASpanish) {
     return QString::fromUtf8(IsSpanishLanguage(ALanguage) ? ASpanish : AEnglish);
@@ -119,7 +136,8 @@ struct TFilterDocsSlsPanel::TPair {
 TFilterDocsSlsPanel::TFilterDocsSlsPanel(const TDisplayFormats& AFormats, TFilterDocsSlsLookups& ALookups,
                                          TLanguageLocation ALanguage, QWidget* AParent)
     : QFrame(AParent), FFormats(AFormats), FLookups(ALookups), FLanguage(ALanguage),
-      FCriteria(std::make_unique<TFilterDocsSlsOrm>(AFormats)) {
+      FSupplier(&ALookups.Table() == &PurchasesFilterColumnTable()),
+      FCriteria(NewFilterDocsOrm(AFormats, ALookups.Table())) {
     setObjectName(QStringLiteral("MultiViewFilter"));
     setFrameShape(QFrame::StyledPanel);
     FCriteria->New();
@@ -160,7 +178,8 @@ TFilterDocsSlsPanel::TFilterDocsSlsPanel(const TDisplayFormats& AFormats, TFilte
 TFilterDocsSlsPanel::~TFilterDocsSlsPanel() = default;
 
 void TFilterDocsSlsPanel::BuildPairs(QGridLayout* AGrid, int& ARow) {
-    for (const TPairKind& kind : PairKinds) {
+    for (const TPairKind* pairKind : PairKinds(FSupplier)) {
+        const TPairKind& kind = *pairKind;
         FLabels << new QLabel(this);
         AGrid->addWidget(FLabels.back(), ARow, 0);
         auto pair = std::make_unique<TPair>(
@@ -209,8 +228,8 @@ void TFilterDocsSlsPanel::AddClearButton(QGridLayout* AGrid, int ARow, const QSt
 void TFilterDocsSlsPanel::SetLanguage(TLanguageLocation ALanguage) {
     FLanguage = ALanguage;
     QStringList labels{Text(ALanguage, "State", "Estado")};
-    for (const TPairKind& kind : PairKinds)
-        labels << Text(ALanguage, kind.English, kind.Spanish);
+    for (const auto& pair : FPairs)
+        labels << Text(ALanguage, pair->Kind.English, pair->Kind.Spanish);
     labels << Text(ALanguage, "Number since", "Número desde") << Text(ALanguage, "Date since", "Fecha desde")
            << Text(ALanguage, "His document", "Su Documento") << Text(ALanguage, "His date", "Su Fecha");
     for (int index = 0; index < FLabels.size(); ++index)
@@ -282,7 +301,7 @@ void TFilterDocsSlsPanel::TakePicked(const QString& AName, const QString& ACode)
 bool TFilterDocsSlsPanel::LoadCriteria(const TCustomViewLayout& ALayout) {
     const QMetaObject& layout = TCustomViewLayout::staticMetaObject;
     bool any = false;
-    for (const QString& column : TFilterDocsSlsOrm::ListColumns()) {
+    for (const QString& column : FCriteria->ListColumns()) {
         const int index = layout.indexOfProperty(("Filter" + column).toLatin1().constData());
         if (index < 0) continue;
         const QVariant value = layout.property(index).readOnGadget(&ALayout);
@@ -307,7 +326,7 @@ bool TFilterDocsSlsPanel::LoadCriteria(const TCustomViewLayout& ALayout) {
 
 void TFilterDocsSlsPanel::SaveCriteria(TCustomViewLayout& ALayout) const {
     const QMetaObject& layout = TCustomViewLayout::staticMetaObject;
-    for (const QString& column : TFilterDocsSlsOrm::ListColumns()) {
+    for (const QString& column : FCriteria->ListColumns()) {
         const int index = layout.indexOfProperty(("Filter" + column).toLatin1().constData());
         if (index < 0) continue;
         const QMetaProperty property = layout.property(index);
@@ -375,6 +394,8 @@ void TFilterDocsSlsPanel::SetCriterion(const QString& AColumn, const QString& AV
 void TFilterDocsSlsPanel::ClearItem(const QString& AButtonName) {
     for (const auto& [button, column] : ClearButtons)
         if (button == AButtonName) FCriteria->Field(column).Clear();
+    for (const auto& pair : FPairs)
+        if (QLatin1String(pair->Kind.ClearButton) == AButtonName) FCriteria->Field(pair->Column()).Clear();
     ShowCriteria();
 }
 
@@ -450,9 +471,9 @@ void TFilterDocsSlsPanel::hideEvent(QHideEvent* AEvent) {
     if (isHidden()) TExceptionGuard::Run(Sender, [this] { Apply(); });
 }
 
-QString TFilterDocsSlsPanel::Summary(const TFilterDocsSlsOrm& AFilter) const {
+QString TFilterDocsSlsPanel::Summary(const TFilterDocsOrm& AFilter) const {
     QString text;
-    for (const auto& [column, label] : SummaryLabels) {
+    for (const auto& [column, label] : SummaryLabels(FSupplier)) {
         const TOrmField& field = AFilter.Field(column);
         if (field.IsNull()) continue;
         QString value = FieldText(field);
@@ -466,11 +487,11 @@ QString TFilterDocsSlsPanel::Summary(const TFilterDocsSlsOrm& AFilter) const {
 
 void TFilterDocsSlsPanel::Apply() {
     TextFilter->clear();
-    auto filter = std::make_unique<TFilterDocsSlsOrm>(FFormats);
+    std::unique_ptr<TFilterDocsOrm> filter = NewFilterDocsOrm(FFormats, FCriteria->Table());
     filter->New();
     std::exception_ptr failure;
     try {
-        for (const QString& column : TFilterDocsSlsOrm::ListColumns())
+        for (const QString& column : filter->ListColumns())
             filter->Field(column).Assign(FCriteria->Field(column));
         filter->Post();
         TextFilter->setText(Summary(*filter) + QStringLiteral(" | "));
@@ -481,8 +502,10 @@ void TFilterDocsSlsPanel::Apply() {
     if (failure) std::rethrow_exception(failure);
 }
 
-TOrderByDocsSlsPanel::TOrderByDocsSlsPanel(const QString& ANumber, const QString& ADate, QWidget* AParent)
-    : QFrame(AParent) {
+TOrderByDocsSlsPanel::TOrderByDocsSlsPanel(const QString& ANumber, const QString& ADate, QWidget* AParent,
+                                           bool ASupplier)
+    : QFrame(AParent),
+      FPartyColumn(ASupplier ? QStringLiteral("CD_SUPPLIER") : QStringLiteral("CD_CUSTOMER")) {
     setObjectName(QStringLiteral("MultiViewOrderBy"));
     setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
@@ -496,8 +519,12 @@ TOrderByDocsSlsPanel::TOrderByDocsSlsPanel(const QString& ANumber, const QString
     };
     add(RadioBtnOrderByNM_DOCUMENT, "RadioBtnOrderByNM_DOCUMENT", {ANumber, ftInteger},
         "Ordenado por Número de Documento", "Número");
-    add(RadioBtnOrderByCD_CUSTOMER, "RadioBtnOrderByCD_CUSTOMER",
-        {QStringLiteral("CD_CUSTOMER"), ftWideString}, "Ordenado por Código de Cliente", "Cód. Cliente");
+    if (ASupplier)
+        add(RadioBtnOrderByCD_SUPPLIER, "RadioBtnOrderByCD_SUPPLIER", {FPartyColumn, ftWideString},
+            "Ordenado por Código de Proveedor", "Cód. Proveedor");
+    else
+        add(RadioBtnOrderByCD_CUSTOMER, "RadioBtnOrderByCD_CUSTOMER", {FPartyColumn, ftWideString},
+            "Ordenado por Código de Cliente", "Cód. Cliente");
     add(RadioBtnOrderByCD_DOC_STATE, "RadioBtnOrderByCD_DOC_STATE",
         {QStringLiteral("CD_DOC_STATE"), ftWideString}, "Ordenado por Estado del Documento", "Estado");
     add(RadioBtnOrderByDTE_DOCUMENT, "RadioBtnOrderByDTE_DOCUMENT", {ADate, ftTimeStamp},

@@ -19,7 +19,8 @@ class TCustomViewLayout;
 
 using TFilterMessageEvent = std::function<void(const QString&)>;
 
-// The filter panel of a sales-document list ("MultiViewFilter"). It keeps the criteria
+// The filter panel of a sales- or purchase-document list ("MultiViewFilter"); its party
+// (customer or supplier) is the lookups' column table's. It keeps the criteria
 // being edited; whenever it is hidden it turns them into a new filter record, writes
 // their summary into TextFilter and hands the record over (the screen gives it to its
 // model and searches). A click on one of the four input fields asks for its value; a
@@ -28,7 +29,7 @@ class TFilterDocsSlsPanel : public QFrame {
     Q_OBJECT
 
 public:
-    using TApplyEvent = std::function<void(std::unique_ptr<TFilterDocsSlsOrm>)>;
+    using TApplyEvent = std::function<void(std::unique_ptr<TFilterDocsOrm>)>;
     // Opens the screen of that class as a picker standing on the key; AAnswer takes the
     // code picked, empty when nothing was.
     using TPickEvent =
@@ -46,7 +47,7 @@ public:
     // Reads the lists again (after their lookups were refreshed), keeping the choices.
     void FillLists();
     // The criteria being edited (the first fifteen columns).
-    const TFilterDocsSlsOrm& Criteria() const { return *FCriteria; }
+    const TFilterDocsOrm& Criteria() const { return *FCriteria; }
     // Builds the filter from the criteria, writes TextFilter and hands the filter over.
     void Apply();
     // Clears the criterion of that clear button ("BtnClearFilterSeries"…).
@@ -100,13 +101,14 @@ private:
     void SetCriterion(const QString& AColumn, const QString& AValue);
     void ShowCriteria();
     void ShowMessage(const QString& AText) const;
-    QString Summary(const TFilterDocsSlsOrm& AFilter) const;
+    QString Summary(const TFilterDocsOrm& AFilter) const;
     QString FieldText(const TOrmField& AField) const;
 
     const TDisplayFormats& FFormats;
     TFilterDocsSlsLookups& FLookups;
     TLanguageLocation FLanguage;
-    std::unique_ptr<TFilterDocsSlsOrm> FCriteria;
+    bool FSupplier = false;
+    std::unique_ptr<TFilterDocsOrm> FCriteria;
     std::vector<std::unique_ptr<TPair>> FPairs;
     QList<QLabel*> FLabels;
     TApplyEvent FOnApply;
@@ -123,8 +125,10 @@ class TOrderByDocsSlsPanel : public QFrame {
 public:
     using TApplyEvent = std::function<void(const QList<TOrderField>&)>;
 
-    // ANumber and ADate: the list's own number and date columns ("NM_BDG_SLS").
-    TOrderByDocsSlsPanel(const QString& ANumber, const QString& ADate, QWidget* AParent = nullptr);
+    // ANumber and ADate: the list's own number and date columns ("NM_BDG_SLS"); ASupplier:
+    // the party's choice orders by the supplier in place of the customer.
+    TOrderByDocsSlsPanel(const QString& ANumber, const QString& ADate, QWidget* AParent = nullptr,
+                         bool ASupplier = false);
 
     void SetOnApply(TApplyEvent AHandler) { FOnApply = std::move(AHandler); }
     void SetOnShowMessage(TFilterMessageEvent AHandler) { FOnShowMessage = std::move(AHandler); }
@@ -132,6 +136,10 @@ public:
 
     QRadioButton* RadioBtnOrderByNM_DOCUMENT = nullptr;
     QRadioButton* RadioBtnOrderByCD_CUSTOMER = nullptr;
+    // The party's choice, of a customer or a supplier.
+    QRadioButton*& RadioBtnOrderByCD_SUPPLIER = RadioBtnOrderByCD_CUSTOMER;
+    QRadioButton* PartyChoice() const { return RadioBtnOrderByCD_CUSTOMER; }
+    const QString& PartyColumn() const { return FPartyColumn; }
     QRadioButton* RadioBtnOrderByCD_DOC_STATE = nullptr;
     QRadioButton* RadioBtnOrderByDTE_DOCUMENT = nullptr;
     QRadioButton* RadioBtnOrderByCD_SERIES = nullptr;
@@ -149,6 +157,7 @@ private:
         QString Caption;
     };
     QList<TChoice> FChoices;
+    QString FPartyColumn;
     TApplyEvent FOnApply;
     TFilterMessageEvent FOnShowMessage;
 };

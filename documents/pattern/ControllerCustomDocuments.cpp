@@ -195,7 +195,8 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
 void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
     TFilterDocsSlsLookups* lookups = FilterLookups();
     if (!lookups) return;
-    FOrderByPanel = new TOrderByDocsSlsPanel(FKind.NumberColumn(), DateColumn(), AView.SearchPage);
+    FOrderByPanel = new TOrderByDocsSlsPanel(FKind.NumberColumn(), DateColumn(), AView.SearchPage,
+                                             &lookups->Table() == &PurchasesFilterColumnTable());
     FFilterPanel =
         new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(), AView.SearchPage);
     AView.PlaceSearchPanels(FOrderByPanel, FFilterPanel);
@@ -211,7 +212,7 @@ void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
             if (!message->isEmpty()) DocumentView()->ShowMessage(*message);
             message->clear();
         });
-    FFilterPanel->SetOnApply([this](std::unique_ptr<TFilterDocsSlsOrm> AFilter) {
+    FFilterPanel->SetOnApply([this](std::unique_ptr<TFilterDocsOrm> AFilter) {
         SetListFilter(std::move(AFilter));
         SearchAgain();
     });
@@ -368,7 +369,9 @@ void TCustomDocumentsController::SetIntlViewTexts() {
     if (FFilterPanel) {
         FFilterPanel->SetLanguage(Setup().Language());
         FOrderByPanel->RadioBtnOrderByNM_DOCUMENT->setText(texts.RadioBtnOrderByNM_DOCUMENT);
-        FOrderByPanel->RadioBtnOrderByCD_CUSTOMER->setText(texts.RadioBtnOrderByCD_CUSTOMER);
+        FOrderByPanel->PartyChoice()->setText(FOrderByPanel->PartyColumn() == QLatin1String("CD_SUPPLIER")
+                                                  ? texts.RadioBtnOrderByCD_SUPPLIER
+                                                  : texts.RadioBtnOrderByCD_CUSTOMER);
         FOrderByPanel->RadioBtnOrderByCD_DOC_STATE->setText(texts.RadioBtnOrderByCD_DOC_STATE);
         FOrderByPanel->RadioBtnOrderByDTE_DOCUMENT->setText(texts.RadioBtnOrderByDTE_DOCUMENT);
         FOrderByPanel->RadioBtnOrderByCD_SERIES->setText(texts.RadioBtnOrderByCD_SERIES);
@@ -417,7 +420,9 @@ void TCustomDocumentsController::MessageListener(int ASenderID, int AMessageID) 
             {TAppModule::amTransports, TFilterLookup::flTransports},
             {TAppModule::amPayment_Forms, TFilterLookup::flPaymentForms},
             {TAppModule::amActivities, TFilterLookup::flActivities},
-            {TAppModule::amCurrencies, TFilterLookup::flCurrencies}};
+            {TAppModule::amCurrencies, TFilterLookup::flCurrencies},
+            {TAppModule::amSuppliers, TFilterLookup::flSuppliers},
+            {TAppModule::amSupplier_Types, TFilterLookup::flSupplierTypes}};
         for (const auto& [module, list] : lists)
             if (static_cast<int>(module) == ASenderID) {
                 FilterLookups()->Refresh(list);
@@ -456,7 +461,7 @@ QList<QPair<QRadioButton*, QString>> TCustomDocumentsController::OrderChoices() 
             {FOrderByPanel->RadioBtnOrderByNM_DOCUMENT, FKind.NumberColumn()},
             {FOrderByPanel->RadioBtnOrderByCD_SERIES, QStringLiteral("CD_SERIES")},
             {FOrderByPanel->RadioBtnOrderByCD_DOC_STATE, QStringLiteral("CD_DOC_STATE")},
-            {FOrderByPanel->RadioBtnOrderByCD_CUSTOMER, QStringLiteral("CD_CUSTOMER")}};
+            {FOrderByPanel->PartyChoice(), FOrderByPanel->PartyColumn()}};
 }
 
 void TCustomDocumentsController::SaveViewLayout(TCustomViewLayout& ALayout) {

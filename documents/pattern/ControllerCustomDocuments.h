@@ -250,7 +250,7 @@ protected:
     // The lists of the sales-document filter; none: the list has no order-by and filter
     // panels. The filter applied goes to SetListFilter; the list's date column orders it.
     virtual TFilterDocsSlsLookups* FilterLookups() const { return nullptr; }
-    virtual void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) {}
+    virtual void SetListFilter(std::unique_ptr<TFilterDocsOrm> AFilter) {}
     virtual QString DateColumn() const { return {}; }
     // The screen of the kind's series, picked from the filter; none: its picker stays disabled.
     virtual QString SeriesScreen() const { return {}; }

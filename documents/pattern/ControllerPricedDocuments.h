@@ -129,7 +129,7 @@ protected:
     void EditStarted(TEditState AState, bool AReferenced) override;
     void EditEnded() override;
     TFilterDocsSlsLookups* FilterLookups() const override { return &FModel->FilterLookups(); }
-    void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) override {
+    void SetListFilter(std::unique_ptr<TFilterDocsOrm> AFilter) override {
         FModel->SetFilter(std::move(AFilter));
     }
     QString DateColumn() const override { return Kind().DateColumn(); }

@@ -30,9 +30,11 @@ namespace {
 
 const QString VATRegime = QStringLiteral("VAT_REGIME");
 
+} // namespace
+
 // Every document names its series, and every user's configuration his default ones; AAfter
 // is asked between the two.
-QList<QPair<QString, QString>> DocumentReferences(const QList<QPair<QString, QString>>& AAfter = {}) {
+QList<QPair<QString, QString>> SeriesDocumentReferences(const QList<QPair<QString, QString>>& AAfter) {
     QList<QPair<QString, QString>> references;
     for (const char* table : {"BUDGETS_SLS", "BUDGETS_PRS", "ORDERS_SLS", "ORDERS_MNF", "ORDERS_PRS",
                               "DELIVERYN_SLS", "DELIVERYN_PRS", "INVOICES_SLS", "INVOICES_PRS"})
@@ -45,14 +47,12 @@ QList<QPair<QString, QString>> DocumentReferences(const QList<QPair<QString, QSt
     return references;
 }
 
-} // namespace
-
 const TSeriesEditorKind& SeriesBdgSlsKind() {
     static const TSeriesEditorKind kind{DocumentTypes::BdgSls,
                                         TAppModule::amSeriesBdgSls,
                                         &TIntlCommon::CaptionSeriesBdgSls,
                                         true,
-                                        DocumentReferences(),
+                                        SeriesDocumentReferences(),
                                         {VATRegime, QStringLiteral("CD_SERIES_ORDERS"),
                                          QStringLiteral("CD_SERIES_DELIVERYN"),
                                          QStringLiteral("CD_SERIES_INVOICES")}};
@@ -66,7 +66,7 @@ const TSeriesEditorKind& SeriesOrdMnfKind() {
         TAppModule::amSeriesOrdMnf,
         &TIntlCommon::CaptionSeriesOrdMnf,
         true,
-        DocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_ORDERS")}}),
+        SeriesDocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_ORDERS")}}),
         {VATRegime, QStringLiteral("CD_SERIES_DELIVERYN"), QStringLiteral("CD_SERIES_INVOICES")}};
     return kind;
 }
@@ -78,7 +78,7 @@ const TSeriesEditorKind& SeriesInvSlsKind() {
         TAppModule::amSeriesInvSls,
         &TIntlCommon::CaptionSeriesInvSls,
         true,
-        DocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_INVOICES")}}),
+        SeriesDocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_INVOICES")}}),
         {QStringLiteral("JOURNAL_TYPE"), VATRegime, QStringLiteral("CD_SERIES_EVENTS"),
          QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT"), QStringLiteral("NCOPIES")}};
     return kind;
@@ -91,7 +91,7 @@ const TSeriesEditorKind& SeriesOrdSlsKind() {
         TAppModule::amSeriesOrdSls,
         &TIntlCommon::CaptionSeriesOrdSls,
         true,
-        DocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_ORDERS")}}),
+        SeriesDocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_ORDERS")}}),
         {VATRegime, QStringLiteral("CD_SERIES_DELIVERYN"), QStringLiteral("CD_SERIES_INVOICES")}};
     return kind;
 }
@@ -103,7 +103,7 @@ const TSeriesEditorKind& SeriesDlnSlsKind() {
         TAppModule::amSeriesDlnSls,
         &TIntlCommon::CaptionSeriesDlnSls,
         true,
-        DocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_DELIVERYN")}}),
+        SeriesDocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_DELIVERYN")}}),
         {VATRegime, QStringLiteral("CD_SERIES_INVOICES"), QStringLiteral("CD_REPORTGROUP"),
          QStringLiteral("CD_REPORT"), QStringLiteral("NCOPIES")}};
     return kind;

@@ -24,6 +24,10 @@ struct TSeriesEditorKind {
     QStringList ExtraColumns = {};
 };
 
+// The columns naming a series in every document table and every user's configuration
+// (his default series); AAfter is asked between the two.
+QList<QPair<QString, QString>> SeriesDocumentReferences(const QList<QPair<QString, QString>>& AAfter = {});
+
 const TSeriesEditorKind& SeriesEvtColKind();
 const TSeriesEditorKind& SeriesSttCmmKind();
 const TSeriesEditorKind& SeriesBdgSlsKind();

@@ -61,12 +61,15 @@ TWorkflowBdgSlsView* TWorkflowBdgSlsController::BdgSlsView() const {
     return static_cast<TWorkflowBdgSlsView*>(PairsView());
 }
 
-void TWorkflowBdgSlsController::SetKindTexts() {
-    TWorkflowPairsController::SetKindTexts();
-    // The quote's initial state keeps these texts in every language.
+void TWorkflowPairsController::SetBudgetInitialStateTexts() {
     TWorkflowsView* view = PairsView();
     view->GroupBoxInitialState->setTitle(QStringLiteral("Initial State"));
     view->TextInitialState->setText(QStringLiteral("State that takes a BUDGET at the time of creation"));
+}
+
+void TWorkflowBdgSlsController::SetKindTexts() {
+    TWorkflowPairsController::SetKindTexts();
+    SetBudgetInitialStateTexts();
 }
 
 TWorkflowOrdSlsController::TWorkflowOrdSlsController(TSetup& ASetup)

@@ -31,6 +31,8 @@ public:
 protected:
     QList<TStateCombo> StateCombos() const override;
     void SetKindTexts() override;
+    // The initial state's group of a quote's editor, in the same texts in every language.
+    void SetBudgetInitialStateTexts();
 
 private:
     std::vector<TWorkflowPairTexts> FPairs;

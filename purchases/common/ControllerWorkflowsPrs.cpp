@@ -32,3 +32,29 @@ TWorkflowInvPrsController::TWorkflowInvPrsController(TSetup& ASetup)
                              {DocumentTypes::InvPrs, TAppModule::amWorkflowInvPrs,
                               &TIntlCommon::CaptionWorkflowInvPrs, &TIntlWorkflows::TextInvoice},
                              QStringLiteral("WorkflowInvPrsView")) {}
+
+TWorkflowBdgPrsView::TWorkflowBdgPrsView(QWidget* AOwner)
+    : TWorkflowPairsView(QStringLiteral("WorkflowBdgPrsView"),
+                         {{"TextOrdersGeneration", "GroupBoxReadyFor01", "TextGenerationOrders",
+                           "GroupBoxConverted01", "TextAfterGenerateOrder"},
+                          {"TextDeliveryNotesGeneration", "GroupBoxReadyFor02", "TextGenerationDeliveryNotes",
+                           "GroupBoxConverted02", "TextAfterGenerateDeliveryNote"},
+                          {"TextInvoicesGeneration", "GroupBoxReadyFor03", "TextGenerationInvoices",
+                           "GroupBoxConverted03", "TextAfterGenerateInvoice"}},
+                         AOwner) {}
+
+TWorkflowBdgPrsController::TWorkflowBdgPrsController(TSetup& ASetup)
+    : TWorkflowPairsController(
+          ASetup,
+          {DocumentTypes::BdgPrs, TAppModule::amWorkflowBdgPrs, &TIntlCommon::CaptionWorkflowBdgPrs,
+           &TIntlWorkflows::TextBudget},
+          {{&TIntlWorkflows::TextOrdersGeneration, &TIntlWorkflows::TextOrders, &TIntlWorkflows::TextOrder},
+           {&TIntlWorkflows::TextDeliveryNotesGeneration, &TIntlWorkflows::TextDeliveryNotes,
+            &TIntlWorkflows::TextDeliveryNote},
+           {&TIntlWorkflows::TextInvoicesGeneration, &TIntlWorkflows::TextInvoices,
+            &TIntlWorkflows::TextInvoice}}) {}
+
+void TWorkflowBdgPrsController::SetKindTexts() {
+    TWorkflowPairsController::SetKindTexts();
+    SetBudgetInitialStateTexts();
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ControllerWorkflowBdgSls.h"
 #include "ControllerWorkflowsEditor.h"
+#include "ViewWorkflowPairs.h"
 
 // The workflow editor of a purchase document type: its description, initial state and
 // the shared lists, with no controls of its own.
@@ -39,4 +41,28 @@ class TWorkflowInvPrsController final : public TWorkflowPrsController {
 
 public:
     explicit TWorkflowInvPrsController(TSetup& ASetup);
+};
+
+// The workflow editor of the purchase quotes: one block per conversion (purchase order,
+// delivery note, invoice).
+class TWorkflowBdgPrsView final : public TWorkflowPairsView {
+    Q_OBJECT
+
+public:
+    explicit TWorkflowBdgPrsView(QWidget* AOwner = nullptr);
+};
+
+// The workflow editor of the purchase quotes ("BDG_PRS"): the states of its conversions
+// into purchase orders (01), delivery notes (02) and invoices (03).
+class TWorkflowBdgPrsController final : public TWorkflowPairsController {
+    Q_OBJECT
+
+public:
+    explicit TWorkflowBdgPrsController(TSetup& ASetup);
+
+    TWorkflowBdgPrsView* BdgPrsView() const { return static_cast<TWorkflowBdgPrsView*>(PairsView()); }
+
+protected:
+    TWorkflowsView* CreateWorkflowsView() override { return new TWorkflowBdgPrsView; }
+    void SetKindTexts() override;
 };

@@ -1,6 +1,7 @@
 #include "PurchasesControllers.h"
 
 #include "ControllerBudgetsPrs.h"
+#include "ControllerSeriesBdgPrs.h"
 #include "ControllerWorkflowsPrs.h"
 #include "Corvelan.CustomController.h"
 #include "Corvelan.ProfileOptions.h"
@@ -17,4 +18,8 @@ void RegisterPurchasesControllers() {
         QStringLiteral("TWorkflowInvPrsController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowInvPrs")));
     TControllerClass::Register<TBudgetsPrsController>(QStringLiteral("TBudgetsPrsController"));
+    TControllerClass::Register<TWorkflowBdgPrsController>(
+        QStringLiteral("TWorkflowBdgPrsController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowBdgPrs")));
+    TControllerClass::Register<TSeriesBdgPrsController>(QStringLiteral("TSeriesBdgPrsController"));
 }

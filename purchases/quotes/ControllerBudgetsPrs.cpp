@@ -3,6 +3,7 @@
 #include "ControllerLinBdgPrs.h"
 #include "Corvelan.Setup.h"
 #include "IntlBudgetsPrs.h"
+#include "ModelBudgetsPrsConversions.h"
 
 #include <QLineEdit>
 
@@ -71,4 +72,16 @@ QString TBudgetsPrsController::CodeLabel() const {
 void TBudgetsPrsController::SetKindTexts() {
     const QList<TControlText>& texts = IntlBudgetsPrs::ViewTexts();
     ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
+}
+
+std::vector<TCustomDocumentsController::TConversionCommand> TBudgetsPrsController::ConversionCommands() {
+    static const std::pair<const char*, TBudgetPrsTarget> items[] = {
+        {"MenuItemConvertToPedido", TBudgetPrsTarget::btOrder},
+        {"MenuItemConvertToAlbaran", TBudgetPrsTarget::btDeliveryNote},
+        {"MenuItemConvertToFactura", TBudgetPrsTarget::btInvoice}};
+    std::vector<TConversionCommand> commands;
+    for (const auto& [name, target] : items)
+        commands.push_back({QLatin1String(name), std::make_unique<TKindDocumentConversion>(
+                                                     Model(), Workflow(), BudgetPrsConversionKind(target))});
+    return commands;
 }

@@ -45,4 +45,6 @@ protected:
     QString Caption() const override;
     void SetKindTexts() override;
     QString CodeLabel() const override;
+    std::vector<TConversionCommand> ConversionCommands() override;
+    QString SeriesScreen() const override { return QStringLiteral("TSeriesBdgPrsController"); }
 };

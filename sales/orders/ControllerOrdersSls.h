@@ -40,7 +40,7 @@ protected:
     std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm& ADocument, bool AEditing) override;
     QString ExpectedDateColumn() const override { return QStringLiteral("DTE_ESTIMATED"); }
     // The filter popover shows its criteria, but the order list is not narrowed by them.
-    void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm>) override {}
+    void SetListFilter(std::unique_ptr<TFilterDocsOrm>) override {}
     void RegisterHeader() override;
     QString Caption() const override;
     void SetKindTexts() override;

@@ -1,8 +1,5 @@
 #include "ModelBudgetsSlsConversions.h"
 
-#include "ControllerWorkflows.h"
-#include "Corvelan.Exceptions.h"
-#include "IntlDocumentServices.h"
 #include "ModelBudgetsSls.h"
 
 namespace {
@@ -52,69 +49,4 @@ const TBudgetSlsConversionKind& BudgetSlsConversionKind(TBudgetSlsTarget ATarget
 
 TBudgetsSlsConversion::TBudgetsSlsConversion(TBudgetsSlsModel& AModel, TWorkflowsController& AWorkflow,
                                              TBudgetSlsTarget ATarget)
-    : FModel(AModel), FWorkflow(AWorkflow), FKind(BudgetSlsConversionKind(ATarget)) {}
-
-bool TBudgetsSlsConversion::Available() const {
-    return DocumentConversions::Find(FKind.Converter) != nullptr;
-}
-
-bool TBudgetsSlsConversion::HasLinesIn(const QString& ALineTable, const QString& AId) const {
-    return FModel.Store().ExistsIn(ALineTable, AId);
-}
-
-QString TBudgetsSlsConversion::BlockingMessage(const QString& AId) const {
-    for (const auto& [table, message] : FKind.Blocking)
-        if (HasLinesIn(table, AId)) return message;
-    return {};
-}
-
-QStringList TBudgetsSlsConversion::Questions(const QString& AId) const {
-    QStringList questions;
-    for (const auto& [table, question] : FKind.Questions)
-        if (HasLinesIn(table, AId)) questions << question;
-    return questions;
-}
-
-QString TBudgetsSlsConversion::NotReadyMessage(const QString& AState) const {
-    const QString ready = FWorkflow.Model().GetReadyForState(FWorkflow.Document(), FKind.Slot);
-    if (DocStates::IsUnset(ready) || ready == AState.trimmed()) return {};
-    return FKind.NotReadyText + FWorkflow.GetDS_DOC_STATE(ready) + u'.';
-}
-
-QString TBudgetsSlsConversion::StoredState(const QString& AId) const {
-    // Locked, so that no other user moves the quote until the conversion ends.
-    const bool msSQL = FModel.DBController().DBType() == TDBType::dbtMSSQL;
-    auto query = FModel.DBController().GetQuery(
-        {msSQL ? QStringLiteral("SELECT CD_DOC_STATE FROM BUDGETS_SLS WITH (UPDLOCK, ROWLOCK)")
-               : QStringLiteral("SELECT CD_DOC_STATE FROM BUDGETS_SLS"),
-         msSQL ? QStringLiteral("WHERE ID_BDG_SLS = :prmID_BDG_SLS")
-               : QStringLiteral("WHERE ID_BDG_SLS = :prmID_BDG_SLS WITH LOCK")});
-    query->SetKeyParam(QStringLiteral("prmID_BDG_SLS"), AId, 32);
-    try {
-        query->Open();
-    } catch (const EDatabaseError& e) {
-        if (e.IsLockConflict())
-            throw EcvDocumentChangedByAnotherUser(
-                TIntlDocumentServices(FModel.Language).TextChangedByAnotherUser);
-        throw;
-    }
-    if (query->Eof()) throw Exception(QStringLiteral("Original document not found! ") + AId);
-    return query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed();
-}
-
-TIdDocument TBudgetsSlsConversion::Convert(const QString& AId, const QString& AShownState) {
-    TDocumentConverter* converter = DocumentConversions::Find(FKind.Converter);
-    if (!converter)
-        throw Exception(QStringLiteral("The conversion %1 is not available.").arg(FKind.Converter));
-    TTransaction transaction(FModel.DBController());
-    if (StoredState(AId) != AShownState.trimmed())
-        throw EcvDocumentChangedByAnotherUser(
-            TIntlDocumentServices(FModel.Language).TextChangedByAnotherUser);
-    if (const QString blocked = BlockingMessage(AId); !blocked.isEmpty()) throw Exception(blocked);
-    if (const QString notReady = NotReadyMessage(AShownState); !notReady.isEmpty()) throw Exception(notReady);
-    TIdDocument made = converter->Convert(FModel.DBController(), AId);
-    FWorkflow.SetToConvertedStateWithin(
-        AShownState, AId, FWorkflow.Model().GetConvertedState(FWorkflow.Document(), FKind.Slot));
-    transaction.Commit();
-    return made;
-}
+    : TKindDocumentConversion(AModel, AWorkflow, BudgetSlsConversionKind(ATarget)) {}

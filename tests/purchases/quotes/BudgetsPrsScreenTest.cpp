@@ -3,17 +3,26 @@
 // series, drops on the header and the attached files.
 #include "ControllerBudgetsPrs.h"
 #include "ControllerLinBdgPrs.h"
+#include "ControllerReporting.h"
+#include "ControllerShowTargetDocument.h"
 #include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
+#include "DocumentCommandsSupport.h"
+#include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
+#include "IntlDocumentServices.h"
 #include "MastersScreens.h"
 #include "ModelSuppliers.h"
 #include "PartyScreens.h"
 #include "PurchasesControllers.h"
 #include "QuoteScreenTestBase.h"
 #include "RecordDrops.h"
+#include "ReportTestSupport.h"
 #include "SalesDocumentTestData.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
@@ -21,15 +30,24 @@
 
 #include "DB_Invoicing_Create.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <tuple>
 
 namespace {
 
@@ -56,6 +74,13 @@ QStringList Slots(const TBudgetsPrsController& AQuotes) {
     return filled;
 }
 
+class TFailingConverter : public TDocumentConverter {
+public:
+    TIdDocument Convert(TDBController&, const QString&) override {
+        throw Exception(QStringLiteral("The supplier's system is down"));
+    }
+};
+
 } // namespace
 
 class BudgetsPrsScreenTest : public QuoteScreenTestBase {
@@ -64,6 +89,7 @@ class BudgetsPrsScreenTest : public QuoteScreenTestBase {
 private slots:
     void initTestCase() {
         PrepareScreens();
+        RegisterDocumentsControllers();
         RegisterPurchasesControllers();
     }
 
@@ -104,7 +130,12 @@ private slots:
             "END"));
     }
 
-    void cleanup() { CloseScreens(); }
+    void cleanup() {
+        for (const char* name : {"BudgetPrsToOrderPrs", "BudgetPrsToDeliveryNPrs", "BudgetPrsToInvoicePrs"})
+            DocumentConversions::Register(QLatin1String(name), nullptr);
+        CloseScreens();
+        AppConfig.reset();
+    }
 
     // New with the supplier typed in lower case, two lines through the line form, Accept;
     // a quantity changed; a clone with its files; a delete after the question.
@@ -430,6 +461,286 @@ private slots:
         view->close();
     }
 
+    // The permitted next states in step order; a state another user changed first is
+    // refused, the quote shown as stored and no history row written; a change writes one.
+    void theNextStatesAndAStateChangedMeanwhile() {
+        AddPurchaseQuote(QStringLiteral("B1"), QStringLiteral("IN_COURSE"));
+        for (const auto& [state, next, position] : QList<std::tuple<const char*, const char*, int>>{
+                 {"IN_COURSE", "ACCEPTED", 2}, {"IN_COURSE", "READY", 1}, {"READY", "IN_COURSE", 1}})
+            FDB->Exec("INSERT INTO WF_NEXT_STATES (CD_DOC_TYPE, CD_DOC_STATE, NEXT_STATE, NM_STATE) VALUES "
+                      "('BDG_PRS', :s, :x, :n)",
+                      {{"s", QLatin1String(state)}, {"x", QLatin1String(next)}, {"n", position}});
+        TBudgetsPrsController& quotes = OpenQuotes(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
+        QMenu* menu = view->PopupMenuNextState;
+        QCOMPARE(MenuItemNames(menu), (QStringList{"MenuItemSetStateREADY", "MenuItemSetStateACCEPTED"}));
+        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Set state Ready"));
+        menu->hide();
+
+        MoveAsAnotherUser(QStringLiteral("B1"), QStringLiteral("IN_COURSE"), QStringLiteral("READY"));
+        const qint64 history = History();
+        MenuItem(menu, "MenuItemSetStateACCEPTED")->trigger();
+        QCOMPARE(view->StatusText(),
+                 TIntlDocumentServices(TLanguageLocation::en_GB).TextChangedByAnotherUser);
+        QCOMPARE(StateOf(QStringLiteral("B1")), QStringLiteral("READY"));
+        QCOMPARE(History(), history);
+        QCOMPARE(view->EditDS_DOC_STATE->text(), QStringLiteral("Ready"));
+
+        QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
+        QCOMPARE(MenuItemNames(menu), QStringList{"MenuItemSetStateIN_COURSE"});
+        menu->hide();
+        const qint64 byAdmin = FDB->Count("SELECT COUNT(*) FROM BDG_PRS_STATES WHERE CD_USER = 'ADMIN'");
+        MenuItem(menu, "MenuItemSetStateIN_COURSE")->trigger();
+        QCOMPARE(StateOf(QStringLiteral("B1")), QStringLiteral("IN_COURSE"));
+        QCOMPARE(History(), history + 1);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BDG_PRS_STATES WHERE CD_USER = 'ADMIN'"), byAdmin + 1);
+        QCOMPARE(view->EditDS_DOC_STATE->text(), QStringLiteral("In course"));
+        view->close();
+    }
+
+    void theConversionsCheckAskAndHandTheDocumentOver_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("converter");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("blocking");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("asking");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("notReady");
+        QTest::newRow("order")
+            << "MenuItemConvertToPedido"
+            << "BudgetPrsToOrderPrs" << 1 << "LIN_INV_PRS"
+            << "Ya existen líneas de este PRESUPUESTO en alguna FACTURA. No es posible continuar."
+            << "LIN_ORD_PRS"
+            << "Ya existen líneas de este PRESUPUESTO en algún PEDIDO ¿Continuar?"
+            << "Para generar la PEDIDO el estado debe ser Accepted.";
+        QTest::newRow("delivery note")
+            << "MenuItemConvertToAlbaran"
+            << "BudgetPrsToDeliveryNPrs" << 2 << "LIN_ORD_PRS"
+            << "Ya existen líneas de este PRESUPUESTO en algún PEDIDO. No es posible continuar."
+            << "LIN_DLN_PRS"
+            << "Ya existen líneas de este PRESUPUESTO en algún ALBARAN ¿Continuar?"
+            << "Para generar la ALBARÁN el estado debe ser Accepted.";
+        QTest::newRow("invoice")
+            << "MenuItemConvertToFactura"
+            << "BudgetPrsToInvoicePrs" << 3 << "LIN_DLN_PRS"
+            << "Ya existen líneas de este PRESUPUESTO en algún ALBARAN. No es posible continuar."
+            << "LIN_INV_PRS"
+            << "Ya existen líneas de este PRESUPUESTO en alguna FACTURA ¿Continuar?"
+            << "Para generar la FACTURA el estado debe ser Accepted.";
+    }
+
+    // Each conversion: refused by lines of a later document, asked (No converts nothing),
+    // refused outside its ready state; converted with the slot's converted state and the
+    // new document in the target window; a failing converter changes no state.
+    void theConversionsCheckAskAndHandTheDocumentOver() {
+        QFETCH(QString, item);
+        QFETCH(QString, converter);
+        QFETCH(int, slot);
+        QFETCH(QString, blocking);
+        QFETCH(QString, refusal);
+        QFETCH(QString, asking);
+        QFETCH(QString, question);
+        QFETCH(QString, notReady);
+        TTestMessages messages;
+        AddPurchaseQuote(QStringLiteral("B1"), QStringLiteral("READY"));
+        TBudgetsPrsController& quotes = OpenQuotes(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        QMenu* menu = view->PopupMenuConvert;
+        QCOMPARE(MenuItemNames(menu), (QStringList{"MenuItemConvertToPedido", "MenuItemConvertToAlbaran",
+                                                   "MenuItemConvertToFactura"}));
+        QCOMPARE(MenuItem(menu, "MenuItemConvertToAlbaran")->text(), QStringLiteral("Convertir en Albarán"));
+        // Until its target registers it, a conversion is offered disabled.
+        QTest::mouseClick(view->BtnConvert, Qt::LeftButton);
+        QVERIFY(!MenuItem(menu, qPrintable(item))->isEnabled());
+        menu->hide();
+        auto recording = std::make_shared<TRecordingConverter>(TAppModule::amOrdersPrs);
+        DocumentConversions::Register(converter, recording);
+        QTest::mouseClick(view->BtnConvert, Qt::LeftButton);
+        QVERIFY(MenuItem(menu, qPrintable(item))->isEnabled());
+        menu->hide();
+        QAction* convert = MenuItem(menu, qPrintable(item));
+
+        const auto laterLine = [this](const QString& ATable) {
+            const QString kind = ATable.mid(4);
+            FDB->Exec(QStringLiteral("INSERT INTO %1 (ID_%2, LN_%2, ID_BDG_PRS, LN_BDG_PRS, APPLY_SURCHARGE) "
+                                     "VALUES ('T9', 1, 'B1', 1, 'N')")
+                          .arg(ATable, kind));
+        };
+        laterLine(blocking);
+        convert->trigger();
+        QCOMPARE(view->StatusText(), refusal);
+        QVERIFY(messages->Asked().empty());
+        FDB->Exec(QStringLiteral("DELETE FROM %1").arg(blocking));
+        laterLine(asking);
+        messages->Answer(TModalResult::mrNo);
+        convert->trigger();
+        QCOMPARE(messages->Asked().back().Text, question);
+        QCOMPARE(messages->Asked().back().Focused, QStringLiteral("btnYes"));
+        QVERIFY(recording->Called.isEmpty());
+        FDB->Exec(QStringLiteral("DELETE FROM %1").arg(asking));
+
+        const QString ready = QStringLiteral("CD_STATE_READY_FOR_0%1").arg(slot);
+        const QString converted = QStringLiteral("CD_STATE_CONVERTED_0%1").arg(slot);
+        FDB->Exec(
+            QStringLiteral("UPDATE DOC_TYPES SET %1 = 'ACCEPTED' WHERE CD_DOC_TYPE = 'BDG_PRS'").arg(ready));
+        convert->trigger();
+        QCOMPARE(messages->Asked().back().Text, notReady);
+        QVERIFY(recording->Called.isEmpty());
+
+        FDB->Exec(
+            QStringLiteral("UPDATE DOC_TYPES SET %1 = NULL, %2 = 'CONVERTED' WHERE CD_DOC_TYPE = 'BDG_PRS'")
+                .arg(ready, converted));
+        const qint64 history = History();
+        convert->trigger();
+        QCOMPARE(recording->Called, QStringList{"B1"});
+        QCOMPARE(StateOf(QStringLiteral("B1")), QStringLiteral("CONVERTED"));
+        QCOMPARE(History(), history + 1);
+        QCOMPARE(view->EditDS_DOC_STATE->text(), QStringLiteral("Converted"));
+        QCOMPARE(TargetWindowDocuments(*FManager), 1);
+
+        // A converter that fails leaves the state as it was.
+        FDB->Exec("UPDATE BUDGETS_PRS SET CD_DOC_STATE = 'READY'");
+        QTest::mouseClick(view->ImageRefreshRow, Qt::LeftButton);
+        DocumentConversions::Register(converter, std::make_shared<TFailingConverter>());
+        QStringList failures;
+        TExceptionGuard::SetHandler(
+            [&failures](const TFailureReport& AReport) { failures << AReport.Message; });
+        convert->trigger();
+        TExceptionGuard::SetHandler({});
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.at(0).contains(QStringLiteral("The supplier's system is down")),
+                 qPrintable(failures.at(0)));
+        QCOMPARE(StateOf(QStringLiteral("B1")), QStringLiteral("READY"));
+        QCOMPARE(History(), history + 1);
+        DocumentConversions::Register(converter, nullptr);
+        view->close();
+    }
+
+    // Direct print with no copies set: one PDF of one copy in the private folder, opened
+    // once, the screen usable; a second report window is refused.
+    void printingDirectlyAndOneReportWindowAtATime() {
+        TTestXPlatform desktop;
+        AddPurchaseQuote(QStringLiteral("B1"), QStringLiteral("READY"));
+        const QString group = QStringLiteral("BDG_PRS_DOCUMS");
+        InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"), {{QStringLiteral("CD_REPORTGROUP"), group}});
+        InsertRow(FDB->DB(), QStringLiteral("REPORTS"),
+                  {{QStringLiteral("CD_REPORTGROUP"), group},
+                   {QStringLiteral("CD_REPORT"), QStringLiteral("Quote")},
+                   {QStringLiteral("DS_REPORT"), QStringLiteral("The quote")},
+                   {QStringLiteral("VERSION"), QStringLiteral("01.00")},
+                   {QStringLiteral("ORDER_POSITION"), 1},
+                   {QStringLiteral("REPORT"), QByteArrayLiteral(R"(<CorvelanReport version="1" name="Quote">
+  <PageHeader height="20">
+    <Text left="0" top="0" width="150" height="6">Quote [BUDGETS_PRS.ID_BDG_PRS] of supplier [BUDGETS_PRS.CD_SUPPLIER]</Text>
+  </PageHeader>
+</CorvelanReport>
+)")}});
+        InsertRow(FDB->DB(), QStringLiteral("REPORTS_USERS"),
+                  {{QStringLiteral("CD_REPORTGROUP"), group},
+                   {QStringLiteral("CD_REPORT"), QStringLiteral("Quote")},
+                   {QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
+        TBudgetsPrsController& quotes = OpenQuotes(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        UseUserPrintSettings(*FSetup, QStringLiteral("BDG_PRS"), QStringLiteral("N"), QStringLiteral("Quote"),
+                             0);
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QCOMPARE(desktop->Opened.size(), 1);
+        const QFileInfo pdf(desktop->Opened.back());
+        QCOMPARE(pdf.absolutePath(), QFileInfo(FSetup->GetTemporalFolder()).absoluteFilePath());
+        QCOMPARE(ReportTest::PdfPageCount(pdf.absoluteFilePath()), 1);
+        QVERIFY(ReportTest::PdfPageText(pdf.absoluteFilePath(), 1)
+                    .contains(QStringLiteral("Quote B1 of supplier P01")));
+        QVERIFY(view->Pages->isEnabled());
+        QVERIFY(!quotes.DocumsList());
+
+        UseUserPrintSettings(*FSetup, QStringLiteral("BDG_PRS"), QStringLiteral("Y"), QStringLiteral("Quote"),
+                             0);
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QVERIFY(quotes.DocumsList());
+        QCOMPARE(quotes.DocumsList()->Model().ReportGroup(), group);
+        quotes.OnClick_Print();
+        QCOMPARE(view->StatusText(), QStringLiteral("Only one Reporting Form is allowed at a time"));
+        QCOMPARE(desktop->Opened.size(), 1);
+        quotes.DocumsList()->CloseViewList();
+        FlushDeletes();
+        QTRY_VERIFY(view->Pages->isEnabled());
+        view->close();
+        AppConfig.reset();
+    }
+
+    // The supplier's filter and order: a supplier and a date since list its quotes of
+    // that day on; an impossible date keeps the old one; clearing one item searches only
+    // once the panel closes.
+    void theSuppliersFilterAndOrder() {
+        const QList<std::tuple<const char*, const char*, QDateTime>> quotesStored{
+            {"B1", "P01", QDateTime(QDate(2026, 2, 28), QTime(18, 0))},
+            {"B2", "P01", QDateTime(QDate(2026, 3, 1), QTime(14, 30))},
+            {"B3", "P02", QDateTime(QDate(2026, 3, 5), QTime(9, 0))},
+            {"B4", "P01", QDateTime(QDate(2026, 3, 10), QTime(0, 0))}};
+        int number = 0;
+        for (const auto& [id, supplier, moment] : quotesStored) {
+            AddPurchaseQuote(QLatin1String(id), QStringLiteral("IN_COURSE"), QStringLiteral("Q1"), ++number);
+            FDB->Exec("UPDATE BUDGETS_PRS SET CD_SUPPLIER = :s, DTE_BDG_PRS = :d WHERE ID_BDG_PRS = :i",
+                      {{"s", QLatin1String(supplier)}, {"d", moment}, {"i", QLatin1String(id)}});
+        }
+        TBudgetsPrsController& quotes = OpenQuotes(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        TFilterDocsSlsPanel* filter = quotes.FilterPanel();
+        TOrderByDocsSlsPanel* order = quotes.OrderByPanel();
+        QVERIFY(filter && order);
+        QCOMPARE(quotes.ListRows()->rowCount(), 4);
+        QVERIFY(filter->CodeCombo(QStringLiteral("SUPPLIER")));
+        QVERIFY(!filter->CodeCombo(QStringLiteral("CUSTOMER")));
+        QCOMPARE(filter->PickerClass(QStringLiteral("SUPPLIER")), QStringLiteral("TSuppliersController"));
+        QCOMPARE(filter->PickerClass(QStringLiteral("SERIES")), QStringLiteral("TSeriesBdgPrsController"));
+
+        QTest::mouseClick(view->BtnFilter, Qt::LeftButton);
+        QComboBox* suppliers = filter->CodeCombo(QStringLiteral("SUPPLIER"));
+        suppliers->setCurrentIndex(suppliers->findData(QStringLiteral("P01")));
+        {
+            const TTestDialogs dialogs;
+            dialogs->AnswerText(QStringLiteral("01/03/2026"));
+            dialogs->AnswerText(QStringLiteral("31/02/2026"));
+            QTest::mouseClick(filter->EditFilterDTE_SINCE, Qt::LeftButton);
+            QTest::mouseClick(filter->EditFilterDTE_SINCE, Qt::LeftButton);
+        }
+        QCOMPARE(view->StatusText(), QStringLiteral("Not entered a valid date."));
+        QCOMPARE(filter->EditFilterDTE_SINCE->text(), QStringLiteral("01/03/2026"));
+        QCOMPARE(quotes.ListRows()->rowCount(), 4);
+        QTest::mouseClick(filter->BtnRollupFilter, Qt::LeftButton);
+        QCOMPARE(filter->TextFilter->text(), QStringLiteral(" | Fecha >= 01/03/2026 | Proveedor = P01 | "));
+        QCOMPARE(Listed(quotes), (QStringList{"B2", "B4"}));
+
+        // Clearing the date alone searches nothing until the panel closes.
+        QTest::mouseClick(view->BtnFilter, Qt::LeftButton);
+        QTest::mouseClick(filter->findChild<QToolButton*>(QStringLiteral("BtnClearFilterDTE_SINCE")),
+                          Qt::LeftButton);
+        QCOMPARE(Listed(quotes), (QStringList{"B2", "B4"}));
+        QTest::mouseClick(filter->BtnRollupFilter, Qt::LeftButton);
+        QCOMPARE(Listed(quotes), (QStringList{"B1", "B2", "B4"}));
+
+        QCOMPARE(order->RadioBtnOrderByCD_SUPPLIER->objectName(),
+                 QStringLiteral("RadioBtnOrderByCD_SUPPLIER"));
+        QCOMPARE(order->RadioBtnOrderByCD_SUPPLIER->text(), QStringLiteral("Supplier Code"));
+        QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+        order->RadioBtnOrderByDTE_DOCUMENT->click();
+        QTest::mouseClick(order->BtnRollupOrderBy, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("Ordenado por Fecha del Documento"));
+        QCOMPARE(order->TextOrderBy->text(), QStringLiteral("Fecha"));
+        QTest::mouseClick(view->BtnClearFilter, Qt::LeftButton);
+        QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+        order->RadioBtnOrderByCD_SUPPLIER->click();
+        QTest::mouseClick(order->BtnRollupOrderBy, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("Ordenado por Código de Proveedor"));
+        QCOMPARE(Listed(quotes).back(), QStringLiteral("B3"));
+        view->close();
+    }
+
 private:
     TBudgetsPrsController& OpenQuotes(const QString& AUser, TLanguageLocation ALanguage) {
         FSetup = SetupOf(*FSystem, FDB->NewController(), AUser, ALanguage);
@@ -520,6 +831,29 @@ private:
         quote.AddLine(std::move(line));
         CalculateTestDocument(quote, BdgPrsKind());
         model.SaveDocument(series, quote, TNumbering::nmKeep, true);
+    }
+
+    // U2 moves the quote on a connection of his own.
+    void MoveAsAnotherUser(const QString& AId, const QString& AFrom, const QString& ATo) {
+        auto other = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("U2"), TLanguageLocation::en_GB);
+        TWorkflowsController theirs(*other);
+        theirs.SetDocumentType(QStringLiteral("BDG_PRS"));
+        QVERIFY(theirs.ChangeStateTo(AFrom, AId, ATo));
+    }
+
+    QString StateOf(const QString& AId) {
+        return FDB->Column("SELECT CD_DOC_STATE FROM BUDGETS_PRS WHERE ID_BDG_PRS = :i", {{"i", AId}})
+            .value(0);
+    }
+    qint64 History() { return FDB->Count("SELECT COUNT(*) FROM BDG_PRS_STATES"); }
+
+    // The identifiers the list shows, in its order.
+    static QStringList Listed(TBudgetsPrsController& AQuotes) {
+        AQuotes.ListRows()->FetchAll();
+        QStringList ids;
+        for (int row = 0; row < AQuotes.ListRows()->rowCount(); ++row)
+            ids << AQuotes.ListRows()->IdAt(row);
+        return ids;
     }
 
     QTemporaryDir FFiles;

@@ -142,7 +142,7 @@ private slots:
         QStringList messages;
         int applied = 0;
         panel->SetOnShowMessage([&messages](const QString& AText) { messages << AText; });
-        panel->SetOnApply([this, &applied](std::unique_ptr<TFilterDocsSlsOrm> AFilter) {
+        panel->SetOnApply([this, &applied](std::unique_ptr<TFilterDocsOrm> AFilter) {
             ++applied;
             FModel->SetFilter(std::move(AFilter));
         });

@@ -11,6 +11,7 @@
 #include "PrintedQuote.h"
 #include "ReportTestSupport.h"
 #include "TestTemplates.h"
+#include "TextsInOrder.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -68,17 +69,6 @@ protected:
                                {QStringLiteral("-layout"), APath, QStringLiteral("-")});
     }
 
-    // Every text in the order given, each after the one before.
-    static void ExpectInOrder(const QString& AText, const QStringList& AParts) {
-        qsizetype from = 0;
-        for (const QString& part : AParts) {
-            const qsizetype at = AText.indexOf(part, from);
-            ASSERT_GE(at, 0) << "\"" << part.toStdString() << "\" missing after position " << from << " in\n"
-                             << AText.toStdString();
-            from = at + part.size();
-        }
-    }
-
     const TDisplayFormats Formats = EnterpriseFormats();
     EnterpriseCopy Db;
     QTemporaryDir Out;
@@ -115,22 +105,22 @@ TEST_F(QuotePrintTest, AThreeLineQuoteShowsItsCustomerLinesTaxesAndTotalInBothLa
         ASSERT_FALSE(pdf.isEmpty());
         EXPECT_EQ(ReportTest::PdfPageCount(pdf), 1);
         const QString text = PdfText(pdf);
-        ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("7"), QStringLiteral("02/03/2026"),
-                             QStringLiteral("BS1"), QStringLiteral("Carpintería Ébano S.L."),
-                             QStringLiteral("Calle del Roble 12"), QStringLiteral("42001 Soria"),
-                             QStringLiteral("B42123456")});
-        ExpectInOrder(text,
-                      c.Heads.mid(1) + QStringList{QStringLiteral("Oak table, oiled, 180 x 90 cm"),
-                                                   QStringLiteral("2.00"), QStringLiteral("150.50"),
-                                                   QStringLiteral("301.00"), QStringLiteral("Beech chair"),
-                                                   QStringLiteral("4.00"), QStringLiteral("35.25"),
-                                                   QStringLiteral("141.00"), QStringLiteral("Assembly guide"),
-                                                   QStringLiteral("12.10")});
+        ExpectTextsInOrder(text, {c.Heads.at(0), QStringLiteral("7"), QStringLiteral("02/03/2026"),
+                                  QStringLiteral("BS1"), QStringLiteral("Carpintería Ébano S.L."),
+                                  QStringLiteral("Calle del Roble 12"), QStringLiteral("42001 Soria"),
+                                  QStringLiteral("B42123456")});
+        ExpectTextsInOrder(text, c.Heads.mid(1) +
+                                     QStringList{QStringLiteral("Oak table, oiled, 180 x 90 cm"),
+                                                 QStringLiteral("2.00"), QStringLiteral("150.50"),
+                                                 QStringLiteral("301.00"), QStringLiteral("Beech chair"),
+                                                 QStringLiteral("4.00"), QStringLiteral("35.25"),
+                                                 QStringLiteral("141.00"), QStringLiteral("Assembly guide"),
+                                                 QStringLiteral("12.10")});
         // 442.00 at 21 % and 12.10 at 10 %, highest rate first; 454.10 + 94.03.
-        ExpectInOrder(text,
-                      {c.Taxes, QStringLiteral("442.00"), QStringLiteral("21.00%"), QStringLiteral("92.82"),
-                       QStringLiteral("12.10"), QStringLiteral("10.00%"), QStringLiteral("1.21"),
-                       QStringLiteral("454.10"), QStringLiteral("94.03"), c.Total, QStringLiteral("548.13")});
+        ExpectTextsInOrder(text, {c.Taxes, QStringLiteral("442.00"), QStringLiteral("21.00%"),
+                                  QStringLiteral("92.82"), QStringLiteral("12.10"), QStringLiteral("10.00%"),
+                                  QStringLiteral("1.21"), QStringLiteral("454.10"), QStringLiteral("94.03"),
+                                  c.Total, QStringLiteral("548.13")});
         EXPECT_TRUE(text.contains(QStringLiteral("Delivery within three weeks.")));
         EXPECT_TRUE(text.contains(QStringLiteral("Test Data Enterprise")) ||
                     text.contains(QStringLiteral("Empresa para pruebas")));
@@ -167,13 +157,13 @@ TEST_F(QuotePrintTest, HeaderDiscountsAndSurchargesArePrintedWithTheirAmounts) {
         const QString pdf = Print(QStringLiteral("QD"), c.Language);
         ASSERT_FALSE(pdf.isEmpty());
         const QString text = PdfText(pdf);
-        ExpectInOrder(text, {QStringLiteral("Loyal customer"), amount("IMP_BASE_DISC_1"),
-                             QStringLiteral("10.00%"), amount("IMP_DISC_1")});
-        ExpectInOrder(text, {c.Surcharge, amount("IMP_BASE_TAX_1"), QStringLiteral("21.00%"),
-                             amount("IMP_TAX_1"), QStringLiteral("5.20%"), amount("IMP_SURCHARGE_1")});
-        ExpectInOrder(text, {c.SumOfLines, amount("IMP_RAW"), c.Discounts,
-                             QStringLiteral("-") + amount("IMP_DISCS"), amount("IMP_NET"),
-                             QStringLiteral("TOTAL"), amount("IMP_TOTAL")});
+        ExpectTextsInOrder(text, {QStringLiteral("Loyal customer"), amount("IMP_BASE_DISC_1"),
+                                  QStringLiteral("10.00%"), amount("IMP_DISC_1")});
+        ExpectTextsInOrder(text, {c.Surcharge, amount("IMP_BASE_TAX_1"), QStringLiteral("21.00%"),
+                                  amount("IMP_TAX_1"), QStringLiteral("5.20%"), amount("IMP_SURCHARGE_1")});
+        ExpectTextsInOrder(text, {c.SumOfLines, amount("IMP_RAW"), c.Discounts,
+                                  QStringLiteral("-") + amount("IMP_DISCS"), amount("IMP_NET"),
+                                  QStringLiteral("TOTAL"), amount("IMP_TOTAL")});
     }
 }
 
@@ -198,14 +188,15 @@ TEST_F(QuotePrintTest, ALongQuoteRunsOverPagesWithItsHeadsOnEachAndOneTotal) {
         QStringList order;
         for (int i = 1; i <= 120; ++i)
             order << QStringLiteral("Line %1").arg(i, 3, 10, QLatin1Char('0'));
-        ExpectInOrder(text, order);
+        ExpectTextsInOrder(text, order);
         const QString total = Amount(quote->Field(QStringLiteral("IMP_TOTAL")));
         EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\bTOTAL\\b"))), 1);
-        ExpectInOrder(ReportTest::PdfPageText(pdf, pages),
-                      {Amount(quote->Field(QStringLiteral("IMP_BASE_TAX_1"))),
-                       Amount(quote->Field(QStringLiteral("IMP_TAX_1"))),
-                       Amount(quote->Field(QStringLiteral("IMP_BASE_TAX_2"))),
-                       Amount(quote->Field(QStringLiteral("IMP_TAX_2"))), QStringLiteral("TOTAL"), total});
+        ExpectTextsInOrder(ReportTest::PdfPageText(pdf, pages),
+                           {Amount(quote->Field(QStringLiteral("IMP_BASE_TAX_1"))),
+                            Amount(quote->Field(QStringLiteral("IMP_TAX_1"))),
+                            Amount(quote->Field(QStringLiteral("IMP_BASE_TAX_2"))),
+                            Amount(quote->Field(QStringLiteral("IMP_TAX_2"))), QStringLiteral("TOTAL"),
+                            total});
     }
 }
 

@@ -4,12 +4,11 @@
 // printed documents through the report layer.
 #include "ControllerBudgetsSls.h"
 #include "ControllerReporting.h"
-#include "ControllerShowTargetDocument.h"
-#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.PopupPlacement.h"
 #include "Corvelan.Setup.h"
+#include "DocumentCommandsSupport.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
 #include "IntlDocumentServices.h"
@@ -41,47 +40,9 @@ const QString TargetWindow = QStringLiteral("TShowTargetDocumentController");
 const char* const Converters[] = {"BudgetSlsToOrderSls", "BudgetSlsToOrderMnf", "BudgetSlsToDeliveryNSls",
                                   "BudgetSlsToInvoiceSls"};
 
-// Tells what it would have made, and keeps whom it was asked for.
-class TRecordingConverter : public TDocumentConverter {
-public:
-    TIdDocument Convert(TDBController&, const QString& AIdSource) override {
-        Called << AIdSource;
-        TIdDocument made;
-        made.ID_DOC_ORIGIN = AIdSource;
-        made.MODULE_TARGET = TAppModule::amOrdersSls;
-        made.ID_DOC_TARGET = QStringLiteral("T-%1").arg(Called.size());
-        return made;
-    }
-    QStringList Called;
-};
-
-QStringList ItemNames(const QMenu* AMenu) {
-    QStringList names;
-    for (const QAction* item : AMenu->actions())
-        names << item->objectName();
-    return names;
-}
-
-QAction* Item(const QMenu* AMenu, const char* AName) {
-    for (QAction* item : AMenu->actions())
-        if (item->objectName() == QLatin1String(AName)) return item;
-    return nullptr;
-}
-
 QString StateText(const QTreeWidget* ATree, int ARow, const char* AName) {
     auto* row = qobject_cast<TDocumentStateRow*>(ATree->itemWidget(ATree->topLevelItem(ARow), 0));
     return row ? row->Text(QLatin1String(AName)) : QStringLiteral("(no row)");
-}
-
-// The user's print settings of quotes, as the running configuration holds them.
-void UsePrintSettings(TSetup& ASetup, const QString& AShow, const QString& AReport, int ACopies) {
-    AppConfig = std::make_unique<TConfiguration>(ASetup);
-    auto config = std::make_unique<TConfigUserOrm>(ASetup.DisplayFormats());
-    config->New();
-    config->Field(QStringLiteral("BDG_SLS_SHOW_REPORTS")).SetAsString(AShow);
-    config->Field(QStringLiteral("BDG_SLS_CD_REPORT")).SetAsString(AReport);
-    config->Field(QStringLiteral("BDG_SLS_NM_COPIES")).SetAsInteger(ACopies);
-    AppConfig->AssignExternalConfigUser(std::move(config));
 }
 
 // A printable quote of one page per copy, naming the quotes and customers it was handed.
@@ -159,15 +120,15 @@ private slots:
         // The permitted states in their order.
         QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
         QMenu* menu = view->PopupMenuNextState;
-        QCOMPARE(ItemNames(menu), (QStringList{"MenuItemSetStateACCEPTED", "MenuItemSetStateIN_COURSE",
-                                               "MenuItemSetStateANNULLED"}));
+        QCOMPARE(MenuItemNames(menu), (QStringList{"MenuItemSetStateACCEPTED", "MenuItemSetStateIN_COURSE",
+                                                   "MenuItemSetStateANNULLED"}));
         QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Set state Accepted"));
         QVERIFY(menu->isVisible());
         menu->hide();
 
         // Another user moved the quote first: the choice is refused and the quote shown as stored.
         MoveQ1AsAnotherUser("READY", "IN_COURSE");
-        Item(menu, "MenuItemSetStateACCEPTED")->trigger();
+        MenuItem(menu, "MenuItemSetStateACCEPTED")->trigger();
         QCOMPARE(view->StatusText(),
                  TIntlDocumentServices(TLanguageLocation::en_GB).TextChangedByAnotherUser);
         QCOMPARE(StateOfQ1(), QStringLiteral("IN_COURSE"));
@@ -177,9 +138,9 @@ private slots:
 
         // A change writes the state and one history row with the state left.
         QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
-        QCOMPARE(ItemNames(menu), QStringList{"MenuItemSetStateREADY"});
+        QCOMPARE(MenuItemNames(menu), QStringList{"MenuItemSetStateREADY"});
         menu->hide();
-        Item(menu, "MenuItemSetStateREADY")->trigger();
+        MenuItem(menu, "MenuItemSetStateREADY")->trigger();
         QCOMPARE(StateOfQ1(), QStringLiteral("READY"));
         QCOMPARE(FDB->Column("SELECT CD_DOC_STATE || ' ' || CD_USER FROM BDG_SLS_STATES ORDER BY DTT_CHANGE"),
                  (QStringList{"IN_COURSE U1", "READY U2", "READY U2", "IN_COURSE U1"}));
@@ -189,7 +150,7 @@ private slots:
         // No next state: the menu opens empty.
         QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
         menu->hide();
-        Item(menu, "MenuItemSetStateACCEPTED")->trigger();
+        MenuItem(menu, "MenuItemSetStateACCEPTED")->trigger();
         QCOMPARE(StateOfQ1(), QStringLiteral("ACCEPTED"));
         QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
         QVERIFY(menu->actions().isEmpty());
@@ -212,19 +173,20 @@ private slots:
         view->PopupMenuNextState->hide();
         QTest::mouseClick(view->BtnConvert, Qt::LeftButton);
         QMenu* menu = view->PopupMenuConvert;
-        QCOMPARE(ItemNames(menu), (QStringList{"MenuItemConvertToOrder", "MenuItemConvertToDeliveryN",
-                                               "MenuItemConvertToInvoice", "MenuItemConvertToOrderMnf"}));
-        QCOMPARE(Item(menu, "MenuItemConvertToDeliveryN")->text(), QStringLiteral("Convertir en Albarán"));
+        QCOMPARE(MenuItemNames(menu), (QStringList{"MenuItemConvertToOrder", "MenuItemConvertToDeliveryN",
+                                                   "MenuItemConvertToInvoice", "MenuItemConvertToOrderMnf"}));
+        QCOMPARE(MenuItem(menu, "MenuItemConvertToDeliveryN")->text(),
+                 QStringLiteral("Convertir en Albarán"));
         menu->hide();
 
         // Order lines block the delivery note and ask before another order; No stops.
-        Item(menu, "MenuItemConvertToDeliveryN")->trigger();
+        MenuItem(menu, "MenuItemConvertToDeliveryN")->trigger();
         QCOMPARE(view->StatusText(),
                  QStringLiteral(
                      "Ya existen líneas de este PRESUPUESTO en algún PEDIDO. No es posible continuar."));
         QVERIFY(messages->Asked().empty());
         messages->Answer(TModalResult::mrNo);
-        Item(menu, "MenuItemConvertToOrder")->trigger();
+        MenuItem(menu, "MenuItemConvertToOrder")->trigger();
         QCOMPARE(messages->Asked().back().Text,
                  QStringLiteral("Ya existen líneas de este PRESUPUESTO en algún PEDIDO ¿Continuar?"));
         QCOMPARE(messages->Asked().back().Focused, QStringLiteral("btnYes"));
@@ -234,7 +196,7 @@ private slots:
         FDB->Exec("DELETE FROM LIN_ORD_SLS");
         FDB->Exec("UPDATE BUDGETS_SLS SET CD_DOC_STATE = 'IN_COURSE'");
         QTest::mouseClick(view->ImageRefreshRow, Qt::LeftButton);
-        Item(menu, "MenuItemConvertToOrder")->trigger();
+        MenuItem(menu, "MenuItemConvertToOrder")->trigger();
         QCOMPARE(messages->Asked().back().Text,
                  QStringLiteral("Para generar el PEDIDO el estado debe ser Ready."));
         QVERIFY(converter->Called.isEmpty());
@@ -242,7 +204,7 @@ private slots:
         // No ready state for delivery notes: converted, the converted state written, the
         // new document in the target window.
         FDB->Exec("UPDATE DOC_TYPES SET CD_STATE_CONVERTED_03 = 'CONVERTED' WHERE CD_DOC_TYPE = 'BDG_SLS'");
-        Item(menu, "MenuItemConvertToDeliveryN")->trigger();
+        MenuItem(menu, "MenuItemConvertToDeliveryN")->trigger();
         QCOMPARE(converter->Called, QStringList{"Q1"});
         QCOMPARE(StateOfQ1(), QStringLiteral("CONVERTED"));
         QCOMPARE(FDB->Column("SELECT CD_DOC_STATE || ' ' || CD_USER FROM BDG_SLS_STATES"),
@@ -250,7 +212,7 @@ private slots:
         QCOMPARE(view->EditDS_DOC_STATE->text(), QStringLiteral("Converted"));
         QCOMPARE(TargetDocuments(), 1);
         // Without a converted state the quote keeps its state; the open window takes the next one.
-        Item(menu, "MenuItemConvertToOrderMnf")->trigger();
+        MenuItem(menu, "MenuItemConvertToOrderMnf")->trigger();
         QCOMPARE(converter->Called.size(), 2);
         QCOMPARE(StateOfQ1(), QStringLiteral("CONVERTED"));
         QCOMPARE(TargetDocuments(), 2);
@@ -258,7 +220,7 @@ private slots:
 
         // Changed by another user meanwhile: refused and shown as stored.
         MoveQ1AsAnotherUser("CONVERTED", "READY");
-        Item(menu, "MenuItemConvertToOrderMnf")->trigger();
+        MenuItem(menu, "MenuItemConvertToOrderMnf")->trigger();
         QCOMPARE(view->StatusText(),
                  TIntlDocumentServices(TLanguageLocation::es_ES).TextChangedByAnotherUser);
         QCOMPARE(converter->Called.size(), 2);
@@ -268,8 +230,8 @@ private slots:
         // A conversion its target has not registered is shown disabled.
         DocumentConversions::Register(QStringLiteral("BudgetSlsToInvoiceSls"), nullptr);
         QTest::mouseClick(view->BtnConvert, Qt::LeftButton);
-        QVERIFY(!Item(menu, "MenuItemConvertToInvoice")->isEnabled());
-        QVERIFY(Item(menu, "MenuItemConvertToOrder")->isEnabled());
+        QVERIFY(!MenuItem(menu, "MenuItemConvertToInvoice")->isEnabled());
+        QVERIFY(MenuItem(menu, "MenuItemConvertToOrder")->isEnabled());
         menu->hide();
         view->close();
     }
@@ -297,7 +259,8 @@ private slots:
         view->ShowEditPage();
 
         // At once: one PDF of every copy in the private folder, opened; twice in a row.
-        UsePrintSettings(*FSetup, QStringLiteral("N"), QStringLiteral("Quote"), 2);
+        UseUserPrintSettings(*FSetup, QStringLiteral("BDG_SLS"), QStringLiteral("N"), QStringLiteral("Quote"),
+                             2);
         for (int print = 1; print <= 2; ++print) {
             QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
             QCOMPARE(desktop->Opened.size(), print);
@@ -324,7 +287,8 @@ private slots:
         QCOMPARE(FullListRows(quotes), 250);
 
         // The list when the user asks for it, one report window at a time.
-        UsePrintSettings(*FSetup, QStringLiteral("Y"), QStringLiteral("Quote"), 3);
+        UseUserPrintSettings(*FSetup, QStringLiteral("BDG_SLS"), QStringLiteral("Y"), QStringLiteral("Quote"),
+                             3);
         QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
         QVERIFY(quotes.DocumsList());
         // The user's copies, not the enterprise's default.
@@ -383,15 +347,7 @@ private:
     qint64 History() { return FDB->Count("SELECT COUNT(*) FROM BDG_SLS_STATES"); }
 
     // The documents listed in the one target-document window.
-    int TargetDocuments() {
-        int windows = 0, documents = 0;
-        for (int i = 0; i < FManager->Count(); ++i)
-            if (auto* window = dynamic_cast<TShowTargetDocumentController*>(&FManager->Controllers(i))) {
-                ++windows;
-                documents = window->DocumentCount();
-            }
-        return windows == 1 ? documents : -windows;
-    }
+    int TargetDocuments() { return TargetWindowDocuments(*FManager); }
 };
 
 QTEST_MAIN(QuoteStatesScreenTest)

@@ -1,0 +1,78 @@
+#include "KindDocumentConversion.h"
+
+#include "ControllerWorkflows.h"
+#include "Corvelan.Exceptions.h"
+#include "IntlDocumentServices.h"
+#include "ModelPricedDocuments.h"
+
+TKindDocumentConversion::TKindDocumentConversion(TPricedDocumentsModel& AModel,
+                                                 TWorkflowsController& AWorkflow,
+                                                 const TDocumentConversionKind& AKind)
+    : FModel(AModel), FWorkflow(AWorkflow), FKind(AKind) {}
+
+bool TKindDocumentConversion::Available() const {
+    return DocumentConversions::Find(FKind.Converter) != nullptr;
+}
+
+bool TKindDocumentConversion::HasLinesIn(const QString& ALineTable, const QString& AId) const {
+    return FModel.Store().ExistsIn(ALineTable, AId);
+}
+
+QString TKindDocumentConversion::BlockingMessage(const QString& AId) const {
+    for (const auto& [table, message] : FKind.Blocking)
+        if (HasLinesIn(table, AId)) return message;
+    return {};
+}
+
+QStringList TKindDocumentConversion::Questions(const QString& AId) const {
+    QStringList questions;
+    for (const auto& [table, question] : FKind.Questions)
+        if (HasLinesIn(table, AId)) questions << question;
+    return questions;
+}
+
+QString TKindDocumentConversion::NotReadyMessage(const QString& AState) const {
+    const QString ready = FWorkflow.Model().GetReadyForState(FWorkflow.Document(), FKind.Slot);
+    if (DocStates::IsUnset(ready) || ready == AState.trimmed()) return {};
+    return FKind.NotReadyText + FWorkflow.GetDS_DOC_STATE(ready) + u'.';
+}
+
+QString TKindDocumentConversion::StoredState(const QString& AId) const {
+    // Locked, so that no other user moves the document until the conversion ends.
+    const QString table = FModel.Kind().HeaderTable();
+    const QString id = FModel.Kind().IdColumn();
+    const bool msSQL = FModel.DBController().DBType() == TDBType::dbtMSSQL;
+    auto query =
+        FModel.DBController().GetQuery({QStringLiteral("SELECT CD_DOC_STATE FROM ") + table +
+                                            (msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
+                                        QStringLiteral("WHERE ") + id + QStringLiteral(" = :prmID") +
+                                            (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
+    query->SetKeyParam(QStringLiteral("prmID"), AId, 32);
+    try {
+        query->Open();
+    } catch (const EDatabaseError& e) {
+        if (e.IsLockConflict())
+            throw EcvDocumentChangedByAnotherUser(
+                TIntlDocumentServices(FModel.Language).TextChangedByAnotherUser);
+        throw;
+    }
+    if (query->Eof()) throw Exception(QStringLiteral("Original document not found! ") + AId);
+    return query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed();
+}
+
+TIdDocument TKindDocumentConversion::Convert(const QString& AId, const QString& AShownState) {
+    TDocumentConverter* converter = DocumentConversions::Find(FKind.Converter);
+    if (!converter)
+        throw Exception(QStringLiteral("The conversion %1 is not available.").arg(FKind.Converter));
+    TTransaction transaction(FModel.DBController());
+    if (StoredState(AId) != AShownState.trimmed())
+        throw EcvDocumentChangedByAnotherUser(
+            TIntlDocumentServices(FModel.Language).TextChangedByAnotherUser);
+    if (const QString blocked = BlockingMessage(AId); !blocked.isEmpty()) throw Exception(blocked);
+    if (const QString notReady = NotReadyMessage(AShownState); !notReady.isEmpty()) throw Exception(notReady);
+    TIdDocument made = converter->Convert(FModel.DBController(), AId);
+    FWorkflow.SetToConvertedStateWithin(
+        AShownState, AId, FWorkflow.Model().GetConvertedState(FWorkflow.Document(), FKind.Slot));
+    transaction.Commit();
+    return made;
+}
