@@ -52,7 +52,11 @@ const TBudgetSlsConversionKind& BudgetSlsConversionKind(TBudgetSlsTarget ATarget
 
 TBudgetsSlsConversion::TBudgetsSlsConversion(TBudgetsSlsModel& AModel, TWorkflowsController& AWorkflow,
                                              TBudgetSlsTarget ATarget)
-    : FModel(AModel), FWorkflow(AWorkflow), FKind(BudgetSlsConversionKind(ATarget)) {}
+    : TBudgetsSlsConversion(AModel, AWorkflow, BudgetSlsConversionKind(ATarget)) {}
+
+TBudgetsSlsConversion::TBudgetsSlsConversion(TPricedDocumentsModel& AModel, TWorkflowsController& AWorkflow,
+                                             const TBudgetSlsConversionKind& AKind)
+    : FModel(AModel), FWorkflow(AWorkflow), FKind(AKind) {}
 
 bool TBudgetsSlsConversion::Available() const {
     return DocumentConversions::Find(FKind.Converter) != nullptr;
@@ -82,14 +86,17 @@ QString TBudgetsSlsConversion::NotReadyMessage(const QString& AState) const {
 }
 
 QString TBudgetsSlsConversion::StoredState(const QString& AId) const {
-    // Locked, so that no other user moves the quote until the conversion ends.
+    // Locked, so that no other user moves the document until the conversion ends. The
+    // table and column are the kind's own names.
     const bool msSQL = FModel.DBController().DBType() == TDBType::dbtMSSQL;
+    const QString table = FModel.Kind().HeaderTable();
+    const QString id = FModel.Kind().IdColumn();
     auto query = FModel.DBController().GetQuery(
-        {msSQL ? QStringLiteral("SELECT CD_DOC_STATE FROM BUDGETS_SLS WITH (UPDLOCK, ROWLOCK)")
-               : QStringLiteral("SELECT CD_DOC_STATE FROM BUDGETS_SLS"),
-         msSQL ? QStringLiteral("WHERE ID_BDG_SLS = :prmID_BDG_SLS")
-               : QStringLiteral("WHERE ID_BDG_SLS = :prmID_BDG_SLS WITH LOCK")});
-    query->SetKeyParam(QStringLiteral("prmID_BDG_SLS"), AId, 32);
+        {msSQL ? QStringLiteral("SELECT CD_DOC_STATE FROM %1 WITH (UPDLOCK, ROWLOCK)").arg(table)
+               : QStringLiteral("SELECT CD_DOC_STATE FROM %1").arg(table),
+         msSQL ? QStringLiteral("WHERE %1 = :prm%1").arg(id)
+               : QStringLiteral("WHERE %1 = :prm%1 WITH LOCK").arg(id)});
+    query->SetKeyParam(QStringLiteral("prm") + id, AId, 32);
     try {
         query->Open();
     } catch (const EDatabaseError& e) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class TBudgetsSlsModel;
+class TPricedDocumentsModel;
 class TWorkflowsController;
 
 // The documents a quote is converted into.
@@ -26,11 +27,14 @@ const TBudgetSlsConversionKind& BudgetSlsConversionKind(TBudgetSlsTarget ATarget
 
 // One conversion of a stored quote: the checks the screen runs before it asks the
 // service, and the conversion itself in one transaction, which runs the checks again on
-// the quote as stored, so that a quote another user changed meanwhile is refused.
+// the quote as stored, so that a quote another user changed meanwhile is refused. Another
+// sales document converts the same way under its own description (the kind's model).
 class TBudgetsSlsConversion : public TDocumentConversion {
 public:
     TBudgetsSlsConversion(TBudgetsSlsModel& AModel, TWorkflowsController& AWorkflow,
                           TBudgetSlsTarget ATarget);
+    TBudgetsSlsConversion(TPricedDocumentsModel& AModel, TWorkflowsController& AWorkflow,
+                          const TBudgetSlsConversionKind& AKind);
 
     const TBudgetSlsConversionKind& Kind() const { return FKind; }
     QString MenuText() const override { return FKind.MenuText; }
@@ -54,7 +58,7 @@ private:
     bool HasLinesIn(const QString& ALineTable, const QString& AId) const;
     QString StoredState(const QString& AId) const;
 
-    TBudgetsSlsModel& FModel;
+    TPricedDocumentsModel& FModel;
     TWorkflowsController& FWorkflow;
     const TBudgetSlsConversionKind& FKind;
 };
