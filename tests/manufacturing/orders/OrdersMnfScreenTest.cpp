@@ -382,6 +382,11 @@ private slots:
         EnterpriseCopy db;
         const TDisplayFormats formats = PrintedQuote::EnterpriseFormats();
         PrintedQuote::AddCustomer(db.DB());
+        db.Exec("UPDATE OR INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, COUNTER, ACTIVE, IS_MANUAL) "
+                "VALUES ('OM', 'ORD_MNF', 'Orders', 0, 'Y', 'N') MATCHING (CD_SERIES)");
+        db.Exec(
+            "UPDATE OR INSERT INTO DOC_STATES (CD_DOC_STATE, DS_DOC_STATE) VALUES ('IN_COURSE', 'In course') "
+            "MATCHING (CD_DOC_STATE)");
         for (const char* id : {"P1", "P2"}) {
             auto order = NewOrder(QLatin1String(id));
             WriteInEdit(*order, [&] {
@@ -389,10 +394,16 @@ private slots:
                 order->Field(QStringLiteral("DS_CUSTOMER"))
                     .SetAsString(QStringLiteral("Carpintería Ébano S.L."));
                 order->Field(QStringLiteral("NM_ORD_MNF")).SetAsInteger(id == QLatin1String("P1") ? 12 : 13);
+                order->Field(QStringLiteral("CD_SCHEMA")).Clear();
             });
             TLinOrdMnfOrm& line = AddLine(*order, id == QLatin1String("P1") ? "Oak wardrobe" : "Other order");
-            WriteInEdit(
-                line, [&] { line.Field(QStringLiteral("PRI_UNIT")).SetAsString(QStringLiteral("1234.5")); });
+            // The new enterprise has no items nor stations.
+            WriteInEdit(line, [&] {
+                line.Field(QStringLiteral("PRI_UNIT")).SetAsString(QStringLiteral("1234.5"));
+                line.Field(QStringLiteral("CD_ITEM")).Clear();
+                line.Field(QStringLiteral("CD_MNF_STATION")).Clear();
+            });
+            line.Properties().clear();
             auto panel = std::make_unique<TCmpOrdMnfOrm>(formats);
             panel->New();
             for (const auto& [column, value] :
