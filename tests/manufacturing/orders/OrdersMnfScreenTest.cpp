@@ -291,6 +291,21 @@ private slots:
         view->close();
     }
 
+    void anOrderWithoutSeriesIsNotStored() {
+        FDB->Exec("DELETE FROM SERIES");
+        TOrdersMnfController& orders = Open();
+        TDocumentView* view = orders.DocumentView();
+        view->ShowEditPage();
+        QTest::keyClick(view, Qt::Key_F4);
+        TypeCustomer(orders, QStringLiteral("C01"));
+        QVERIFY(orders.EditDocument()->Field(QStringLiteral("CD_SERIES")).AsString().isEmpty());
+        QTest::keyClick(view, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM ORDERS_MNF"), 0);
+        QTest::keyClick(view, Qt::Key_Escape);
+        view->close();
+    }
+
     void aDeleteIsRefusedByTheRightsAndByProduction() {
         TTestMessages messages;
         StoreOrder(QStringLiteral("O1"), QStringLiteral("C1"), QStringLiteral("READY"));
