@@ -4,12 +4,14 @@
 // delete, the drawing without a line and the dimension captions.
 #include "ControllerBudgetsSls.h"
 #include "ControllerOrdersMnf.h"
+#include "ControllerShowTargetDocument.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
 #include "DB_ShippedReports.h"
 #include "DocumentStore.h"
+#include "DocumentsControllers.h"
 #include "ManufacturingControllers.h"
 #include "ManufacturingListQueries.h"
 #include "MastersScreens.h"
@@ -24,6 +26,7 @@
 #include "TestServices.h"
 #include "ViewCustomDocuments.h"
 #include "ViewFilterDocsSls.h"
+#include "ViewShowTargetDocument.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -68,6 +71,7 @@ private slots:
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterSalesControllers();
+        RegisterDocumentsControllers();
         RegisterManufacturingControllers();
         RegisterManufacturingListQueries();
         FSystem = CreateSystemDatabase();
@@ -335,6 +339,31 @@ private slots:
                                 "deleted"));
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM ORDERS_MNF"), 1);
         view->close();
+    }
+
+    // A conversion's new order opens here from the target-document window, standing on it.
+    void theTargetWindowOpensTheNewOrderHere() {
+        StoreOrder(QStringLiteral("O1"), QStringLiteral("C1"), QStringLiteral("READY"));
+        StoreOrder(QStringLiteral("O2"), QStringLiteral("C01"), QStringLiteral("READY"));
+        Open().DocumentView()->close();
+        FlushDeletes();
+        auto made = std::make_unique<TIdDocument>();
+        made->DS_DOCUMENT = TIdDocument::PartyText(QStringLiteral("C01"), QStringLiteral("Joinery Two"));
+        made->MODULE_ORIGIN = TAppModule::amBudgetsSls;
+        made->MODULE_TARGET = TAppModule::amOrdersMnf;
+        made->ID_DOC_TARGET = QStringLiteral("O2");
+        const int index = FManager->Instantiate(
+            TControllerClass::Named(QStringLiteral("TShowTargetDocumentController")), *FSetup, false);
+        auto* window = static_cast<TShowTargetDocumentController*>(&FManager->Controllers(index));
+        window->SetDocument(std::move(made));
+        QTreeWidget* tree = window->TargetView()->TreeViewShow;
+        auto* show = tree->itemWidget(tree->topLevelItem(0), 0)->findChild<QPushButton*>("BtnShowDocument");
+        QTest::mouseClick(show, Qt::LeftButton);
+        const int screen = FManager->Search(QStringLiteral("TOrdersMnfController"));
+        QVERIFY(screen >= 0);
+        auto& orders = static_cast<TOrdersMnfController&>(FManager->Controllers(screen));
+        QCOMPARE(orders.ShownId(), QStringLiteral("O2"));
+        orders.DocumentView()->close();
     }
 
     void drawingWithoutALineSaysSoAndStartsNothing() {
