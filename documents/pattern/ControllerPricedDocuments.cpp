@@ -113,6 +113,7 @@ void TPricedDocumentsController::OpenLineWindow(TLineFormAction AAction, int ALi
         FLineWindow.reset();
     }
     if (!FLineWindow) FLineWindow = NewLineWindow(*document, editing);
+    if (!FLineWindow) return; // the kind has no line window of its own
     switch (AAction) {
     case TLineFormAction::lfShow:
         FLineWindow->ShowLine(ALine);

@@ -5,6 +5,7 @@
 #include "ControllerEmbedOpenSCAD.h"
 #include "ControllerFactoryData.h"
 #include "ControllerFactoryReports.h"
+#include "ControllerOrdersMnf.h"
 #include "Corvelan.ControllersManager.h"
 
 void RegisterManufacturingControllers() {
@@ -13,4 +14,5 @@ void RegisterManufacturingControllers() {
     TControllerClass::Register<TEmbedOpenSCADController>(QStringLiteral("TEmbedOpenSCADController"));
     TControllerClass::Register<TFactoryReportsController>(QStringLiteral("TFactoryReportsController"));
     TControllerClass::Register<TFactoryDataController>(QStringLiteral("TFactoryDataController"));
+    TControllerClass::Register<TOrdersMnfController>(QStringLiteral("TOrdersMnfController"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.DBTypes.h"
+#include "DMSalesDocuments.h"
 
 #include <QList>
 #include <QStringList>
@@ -111,5 +112,55 @@ inline const QStringList ColorRequired{
     QStringLiteral("SELECT ITP.COLOR_REQUIRED"), QStringLiteral("FROM ITEMS ITM"),
     QStringLiteral("LEFT JOIN ITEM_TYPES ITP"), QStringLiteral("ON ITM.CD_ITEM_TYPE = ITP.CD_ITEM_TYPE"),
     QStringLiteral("WHERE ITM.CD_ITEM = :prmCD_ITEM")};
+
+// The list of the order screen: the sales document's columns with the order's
+// estimated date and its urgent, claim and export flags.
+inline const QList<TOrmColumn> ScreenListColumns =
+    TOrmColumnEdits(DMSalesDocuments::ListColumns(QStringLiteral("ORD_MNF")))
+        .Rename(QStringLiteral("DTE_EXPECTED"), QStringLiteral("DTE_ESTIMATED"))
+        .InsertAfter(QStringLiteral("NM_ORD_MNF"), {{QStringLiteral("IS_URGENT"), ftWideString, 1},
+                                                    {QStringLiteral("IS_CLAIM"), ftWideString, 1},
+                                                    {QStringLiteral("IS_EXPORT"), ftWideString, 1}})
+        .Columns();
+
+// The pieces to cut of an order: every component without children, under its line, with
+// its sizes and colour, in line and tree order.
+inline const QString CutListKey = QStringLiteral("CUT_LIST");
+inline const QStringList CutList{
+    QStringLiteral(
+        "SELECT C.ID_ORD_MNF, C.LN_ORD_MNF, L.CD_ITEM, L.DESCRIPTION AS DS_LINE, L.QTY_QUANTITY AS "
+        "QTY_LINE, C.LN_COMPOSITION,"),
+    QStringLiteral(
+        "C.CD_COMPONENT, COALESCE(C.DS_PIECE, C.DS_COMPONENT) AS DS_PIECE, C.QTY_QUANTITY, C.DIM_X, "
+        "C.DIM_Y, C.DIM_Z, C.CD_COLOR"),
+    QStringLiteral("FROM CMP_ORD_MNF C"),
+    QStringLiteral("JOIN LIN_ORD_MNF L ON L.ID_ORD_MNF = C.ID_ORD_MNF AND L.LN_ORD_MNF = C.LN_ORD_MNF"),
+    QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM CMP_ORD_MNF K WHERE K.ID_ORD_MNF = C.ID_ORD_MNF"),
+    QStringLiteral("AND K.LN_ORD_MNF = C.LN_ORD_MNF AND K.LN_PARENT = C.LN_COMPOSITION)"),
+    QStringLiteral("ORDER BY C.LN_ORD_MNF, C.LN_COMPOSITION")};
+
+// The pictures of the order's lines that have one.
+inline const QString LineDrawingsKey = QStringLiteral("LINE_DRAWINGS");
+inline const QStringList LineDrawings{
+    QStringLiteral("SELECT ID_ORD_MNF, LN_ORD_MNF, DESCRIPTION, IMG_PHOTO FROM LIN_ORD_MNF"),
+    QStringLiteral("WHERE IMG_PHOTO IS NOT NULL ORDER BY LN_ORD_MNF")};
+
+// The statements of the order screen as a sales document of a customer; the customers
+// carry the print settings of the order and of the delivery note it leads to. The reports
+// read the cut list and the lines' drawings too.
+inline const TPricedDocumentStatements ScreenStatements = [] {
+    TPricedDocumentStatements statements = DMSalesDocuments::Statements(
+        QStringLiteral("ORD_MNF"), QStringLiteral("ORDERS_MNF"), QStringLiteral("O"), ScreenListColumns,
+        {QStringLiteral("ORD_MNF"), QStringLiteral("DLN_SLS")}, QStringLiteral("CUSTOMER_TYPES"));
+    statements.Lookups.append({CutListKey, CutList});
+    statements.Lookups.append({LineDrawingsKey, LineDrawings});
+    statements.ReportLookups.append({CutListKey, LineDrawingsKey});
+    return statements;
+}();
+
+// Whether the order joined a batch, a shipment or a load sheet.
+inline const QStringList InProduction{
+    QStringLiteral("SELECT ID_BATCH, ID_SHIPMENT, ID_LOAD_SHEET FROM ORDERS_MNF"),
+    QStringLiteral("WHERE ID_ORD_MNF = :prmID_ORD_MNF")};
 
 } // namespace DMOrdersMnf

@@ -195,6 +195,16 @@ void TOrdersMnfModel::DeleteDocument(const QString& AId) {
     }
 }
 
+bool TOrdersMnfModel::InProduction(const QString& AId) const {
+    auto query = DBController().GetQuery(DMOrdersMnf::InProduction);
+    query->SetKeyParam(QStringLiteral("prmID_ORD_MNF"), AId, 32);
+    query->Open();
+    if (query->Eof()) return false;
+    for (const char* column : {"ID_BATCH", "ID_SHIPMENT", "ID_LOAD_SHEET"})
+        if (!query->AsString(QLatin1String(column)).trimmed().isEmpty()) return true;
+    return false;
+}
+
 int TOrdersMnfModel::GetNextLN_NUMBER(const QString& AId) const {
     auto query = DBController().GetQuery({QStringLiteral("SELECT MAX(LN_ORD_MNF) CURRENT_VALUE"),
                                           QStringLiteral("FROM   LIN_ORD_MNF"),

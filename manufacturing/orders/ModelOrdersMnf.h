@@ -63,6 +63,8 @@ public:
     // without it, "Delete Imposible! ..." when the database refuses.
     void DeleteDocument(const QString& AId);
     int GetNextLN_NUMBER(const QString& AId) const;
+    // Whether the order joined a batch, a shipment or a load sheet (which keep it).
+    bool InProduction(const QString& AId) const;
     TDocumentStore& Store() { return FStore; }
 
     // The first order series by code, active or not; empty when there is none.

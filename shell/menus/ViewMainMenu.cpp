@@ -24,6 +24,7 @@
 #include "MastersSearchTexts.h"
 #include "ModelBudgetsSls.h"
 #include "ModelEnterprises.h"
+#include "ModelOrdersMnfScreen.h"
 #include "ModelToolsSearchs.h"
 #include "ProgramEnd.h"
 #include "PurchasesListQueries.h"
@@ -485,6 +486,8 @@ void PrepareEnterpriseSearches(TDBController& AEnterprise, const TDisplayFormats
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"), [&] { SynchronizeFinanceSearchTexts(AEnterprise); });
     TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
                          [&] { SynchronizePurchasesSearchTexts(AEnterprise); });
+    TExceptionGuard::Run(QStringLiteral("TSearchTexts"),
+                         [&] { SynchronizeSearchTexts(AEnterprise, {OrdersMnfSearchTextSource()}); });
 }
 
 void PrepareFirstEnterpriseSearches(const TFirstRunRequest& ARequest, const TDisplayFormats& AFormats) {
