@@ -481,7 +481,8 @@ void TFilterDocsSlsPanel::Apply() {
     if (failure) std::rethrow_exception(failure);
 }
 
-TOrderByDocsSlsPanel::TOrderByDocsSlsPanel(const QString& ANumber, const QString& ADate, QWidget* AParent)
+TOrderByDocsSlsPanel::TOrderByDocsSlsPanel(const QString& ANumber, const QString& ADate, QWidget* AParent,
+                                           const TOrderByParty& AParty)
     : QFrame(AParent) {
     setObjectName(QStringLiteral("MultiViewOrderBy"));
     setFrameShape(QFrame::StyledPanel);
@@ -496,8 +497,9 @@ TOrderByDocsSlsPanel::TOrderByDocsSlsPanel(const QString& ANumber, const QString
     };
     add(RadioBtnOrderByNM_DOCUMENT, "RadioBtnOrderByNM_DOCUMENT", {ANumber, ftInteger},
         "Ordenado por Número de Documento", "Número");
-    add(RadioBtnOrderByCD_CUSTOMER, "RadioBtnOrderByCD_CUSTOMER",
-        {QStringLiteral("CD_CUSTOMER"), ftWideString}, "Ordenado por Código de Cliente", "Cód. Cliente");
+    const QByteArray partyName = "RadioBtnOrderBy" + AParty.Column.toLatin1();
+    add(RadioBtnOrderByCD_CUSTOMER, partyName.constData(), {AParty.Column, ftWideString},
+        AParty.Message.toUtf8().constData(), AParty.Caption.toUtf8().constData());
     add(RadioBtnOrderByCD_DOC_STATE, "RadioBtnOrderByCD_DOC_STATE",
         {QStringLiteral("CD_DOC_STATE"), ftWideString}, "Ordenado por Estado del Documento", "Estado");
     add(RadioBtnOrderByDTE_DOCUMENT, "RadioBtnOrderByDTE_DOCUMENT", {ADate, ftTimeStamp},

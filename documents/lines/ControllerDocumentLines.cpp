@@ -105,19 +105,20 @@ void TDocumentLinesController::ShowBeside() {
     FView->show();
     // Placed once shown, when its frame is known.
     if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window); window && opening)
-        window->CenterOnForm(FView);
+        DocksRight() ? window->SnapToRight(FView) : window->CenterOnForm(FView);
     FView->raise();
     FView->activateWindow();
     FView->PageControl->setCurrentWidget(FView->TabLine);
 }
 
 void TDocumentLinesController::FocusQuantity() {
+    if (!FView->EditQTY_QUANTITY) return;
     FView->EditQTY_QUANTITY->setFocus();
     FView->EditQTY_QUANTITY->selectAll();
 }
 
 void TDocumentLinesController::StartNewLine() {
-    FView->EditCD_ITEM->setFocus();
+    if (FView->EditCD_ITEM) FView->EditCD_ITEM->setFocus();
 }
 
 bool TDocumentLinesController::MayOpen(bool AForEdit) const {
@@ -194,7 +195,7 @@ void TDocumentLinesController::Accept() {
     if (!FEditing->Accept()) return;
     Unbind();
     Changed();
-    if (wasNew) {
+    if (!NewLineFollows(wasNew)) {
         DropView();
         return;
     }
@@ -219,8 +220,14 @@ void TDocumentLinesController::Cancel() {
 void TDocumentLinesController::CloseIt() {
     if (!FView) return;
     Unbind();
+    // A line put back: the document's totals follow it.
+    const bool restored = FEditing->IsOpen();
     if (FEditing->IsOpen()) FEditing->Cancel();
     DropView();
+    if (restored && FDocumentEditing) {
+        FEditing->DocumentCalculate();
+        Changed();
+    }
 }
 
 void TDocumentLinesController::DropView() {

@@ -185,6 +185,7 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
     view->GridMain->verticalHeader()->hide();
     view->DragTreeView->setObjectName(FKind.CardStyle);
     view->TreeViewLines->SetRowStyle(FKind.LineStyle);
+    if (!FKind.LineTexts.isEmpty()) view->TreeViewLines->SetTextNames(FKind.LineTexts);
     DocumentModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     FWorkflow->SetOnShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
@@ -193,13 +194,14 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
 }
 
 void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
+    if (!HasOrderPanel()) return;
+    FOrderByPanel =
+        new TOrderByDocsSlsPanel(FKind.NumberColumn(), DateColumn(), AView.SearchPage, OrderParty());
     TFilterDocsSlsLookups* lookups = FilterLookups();
-    if (!lookups) return;
-    FOrderByPanel = new TOrderByDocsSlsPanel(FKind.NumberColumn(), DateColumn(), AView.SearchPage);
-    FFilterPanel =
-        new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(), AView.SearchPage);
+    if (lookups)
+        FFilterPanel =
+            new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(), AView.SearchPage);
     AView.PlaceSearchPanels(FOrderByPanel, FFilterPanel);
-    FFilterPanel->SetOnShowMessage([&AView](const QString& AText) { AView.ShowMessage(AText); });
     // The order's message is shown once the list is searched again.
     auto message = std::make_shared<QString>();
     FOrderByPanel->SetOnShowMessage([message](const QString& AText) { *message = AText; });
@@ -211,6 +213,8 @@ void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
             if (!message->isEmpty()) DocumentView()->ShowMessage(*message);
             message->clear();
         });
+    if (!FFilterPanel) return;
+    FFilterPanel->SetOnShowMessage([&AView](const QString& AText) { AView.ShowMessage(AText); });
     FFilterPanel->SetOnApply([this](std::unique_ptr<TFilterDocsSlsOrm> AFilter) {
         SetListFilter(std::move(AFilter));
         SearchAgain();
@@ -365,10 +369,12 @@ void TCustomDocumentsController::SetIntlViewTexts() {
     view->CheckBoxCloneDocuments->setText(Text("Documents", "Documentos"));
     view->TextBtnOrderBy->setText(texts.TextBtnOrderBy);
     view->TextBtnFilteredBy->setText(texts.TextBtnFilteredBy);
-    if (FFilterPanel) {
-        FFilterPanel->SetLanguage(Setup().Language());
+    if (FFilterPanel) FFilterPanel->SetLanguage(Setup().Language());
+    if (FOrderByPanel) {
         FOrderByPanel->RadioBtnOrderByNM_DOCUMENT->setText(texts.RadioBtnOrderByNM_DOCUMENT);
-        FOrderByPanel->RadioBtnOrderByCD_CUSTOMER->setText(texts.RadioBtnOrderByCD_CUSTOMER);
+        FOrderByPanel->RadioBtnOrderByCD_CUSTOMER->setText(OrderParty().Column == TOrderByParty().Column
+                                                               ? texts.RadioBtnOrderByCD_CUSTOMER
+                                                               : OrderParty().Caption);
         FOrderByPanel->RadioBtnOrderByCD_DOC_STATE->setText(texts.RadioBtnOrderByCD_DOC_STATE);
         FOrderByPanel->RadioBtnOrderByDTE_DOCUMENT->setText(texts.RadioBtnOrderByDTE_DOCUMENT);
         FOrderByPanel->RadioBtnOrderByCD_SERIES->setText(texts.RadioBtnOrderByCD_SERIES);
@@ -378,7 +384,10 @@ void TCustomDocumentsController::SetIntlViewTexts() {
     view->TreeViewLines->SetButtonTexts(Text("Modify the line (Enter)", "Modificar la línea (Intro)"),
                                         Text("Duplicate the line (Ctrl+D)", "Duplicar la línea (Ctrl+D)"),
                                         Text("Delete the line (Del)", "Eliminar la línea (Supr)"));
-    view->ListBoxFILES->SetTexts(TAttachmentTexts::Common(Setup().Language(), texts.DropTargetFiles));
+    const QString dropHint =
+        IsSpanishLanguage(Setup().Language()) ? FKind.DropHintSpanish : FKind.DropHintEnglish;
+    view->ListBoxFILES->SetTexts(
+        TAttachmentTexts::Common(Setup().Language(), dropHint.isEmpty() ? texts.DropTargetFiles : dropHint));
     SetKindTexts();
     view->RefreshKeyToolTips();
     // The grid's headers follow the language.
@@ -441,7 +450,7 @@ void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
     TModuleController::ApplyViewLayout(ALayout);
     DocumentView()->CheckBoxCloneDocuments->setChecked(ALayout.CloneDocuments);
     if (!FOrderByPanel) return;
-    if (FFilterPanel->LoadCriteria(ALayout)) FFilterPanel->Apply();
+    if (FFilterPanel && FFilterPanel->LoadCriteria(ALayout)) FFilterPanel->Apply();
     for (auto [button, column] : OrderChoices()) {
         button->setAutoExclusive(false);
         button->setChecked(column == ALayout.OrderBy);
@@ -456,7 +465,7 @@ QList<QPair<QRadioButton*, QString>> TCustomDocumentsController::OrderChoices() 
             {FOrderByPanel->RadioBtnOrderByNM_DOCUMENT, FKind.NumberColumn()},
             {FOrderByPanel->RadioBtnOrderByCD_SERIES, QStringLiteral("CD_SERIES")},
             {FOrderByPanel->RadioBtnOrderByCD_DOC_STATE, QStringLiteral("CD_DOC_STATE")},
-            {FOrderByPanel->RadioBtnOrderByCD_CUSTOMER, QStringLiteral("CD_CUSTOMER")}};
+            {FOrderByPanel->RadioBtnOrderByCD_CUSTOMER, OrderParty().Column}};
 }
 
 void TCustomDocumentsController::SaveViewLayout(TCustomViewLayout& ALayout) {
@@ -664,22 +673,32 @@ void TCustomDocumentsController::RefreshFiles() {
     DocumentView()->ListBoxFILES->Reload();
 }
 
+// A move onto the row already shown, or on an empty list, says where the list ends.
+void TCustomDocumentsController::MoveTo(int ARow, bool ATowardsEnd) {
+    if (FRows->rowCount() == 0 || ARow == CurrentRow()) {
+        DocumentView()->ShowMessage(ATowardsEnd ? QStringLiteral("Ya está en el último documento")
+                                                : QStringLiteral("Ya está en el primer documento"));
+        return;
+    }
+    SelectRow(ARow);
+}
+
 void TCustomDocumentsController::OnClick_First() {
-    SelectRow(0);
+    if (FRows->rowCount() > 0) MoveTo(0, false);
 }
 
 void TCustomDocumentsController::OnClick_Prior() {
-    SelectRow(qMax(0, CurrentRow() - 1));
+    MoveTo(qMax(0, CurrentRow() - 1), false);
 }
 
 void TCustomDocumentsController::OnClick_Next() {
     if (CurrentRow() + 1 >= FRows->rowCount() && FRows->canFetchMore({})) FRows->fetchMore({});
-    SelectRow(qMin(FRows->rowCount() - 1, CurrentRow() + 1));
+    MoveTo(qMin(FRows->rowCount() - 1, CurrentRow() + 1), true);
 }
 
 void TCustomDocumentsController::OnClick_Last() {
     FRows->FetchAll();
-    SelectRow(FRows->rowCount() - 1);
+    if (FRows->rowCount() > 0) MoveTo(FRows->rowCount() - 1, true);
 }
 
 void TCustomDocumentsController::OnClick_Refresh() {

@@ -250,6 +250,10 @@ protected:
     // The lists of the sales-document filter; none: the list has no order-by and filter
     // panels. The filter applied goes to SetListFilter; the list's date column orders it.
     virtual TFilterDocsSlsLookups* FilterLookups() const { return nullptr; }
+    // Whether the list has its order-by panel: with the filter, or alone.
+    virtual bool HasOrderPanel() const { return FilterLookups() != nullptr; }
+    // The party the order-by panel orders by.
+    virtual TOrderByParty OrderParty() const { return {}; }
     virtual void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) {}
     virtual QString DateColumn() const { return {}; }
     // The screen of the kind's series, picked from the filter; none: its picker stays disabled.
@@ -297,6 +301,7 @@ private:
     // The order radio buttons with their columns, in the order the saved layout tests them.
     QList<QPair<QRadioButton*, QString>> OrderChoices() const;
     void SelectRow(int ARow);
+    void MoveTo(int ARow, bool ATowardsEnd);
     int CurrentRow() const;
     void ShowDocumentDetails();
     void ApplyRights();

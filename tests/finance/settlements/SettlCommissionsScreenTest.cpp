@@ -1,0 +1,367 @@
+// The settlement screen as a user meets it, on a copy of the whole enterprise database:
+// a settlement typed with its lines, stored, numbered, changed, cloned with its files,
+// its lines edited in the docked line window, files dropped, and the saved layout.
+#include "ControllerLinSettlCommissions.h"
+#include "ControllerSettlCommissions.h"
+#include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomView.h"
+#include "Corvelan.CustomViewLayout.h"
+#include "FinanceControllers.h"
+#include "ModelAgents.h"
+#include "ORMCustomer.h"
+#include "SettlementsDatabase.h"
+#include "TestDatabase.h"
+#include "TestDialogs.h"
+#include "TestServices.h"
+#include "ViewLinesSettlCommissions.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString Text(const TCustomOrm& ARecord, const char* AName) {
+    return ARecord.Field(QLatin1String(AName)).AsString();
+}
+
+void Type(QLineEdit* AEdit, const QString& AText) {
+    AEdit->setFocus();
+    AEdit->selectAll();
+    QTest::keyClicks(AEdit, AText);
+    QTest::keyClick(AEdit, Qt::Key_Tab);
+}
+
+// The saved layout's handlers, as the module manager calls them.
+struct TLayoutHandlers : TSettlCommissionsController {
+    static void Apply(TSettlCommissionsController& AScreen, TCustomViewLayout& ALayout) {
+        void (TSettlCommissionsController::*apply)(TCustomViewLayout&) = &TLayoutHandlers::ApplyViewLayout;
+        (AScreen.*apply)(ALayout);
+    }
+};
+
+} // namespace
+
+class SettlCommissionsScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SettlementsDatabase> FDB;
+    std::unique_ptr<TSetup> FSetup;
+    std::unique_ptr<TControllersManager> FManager;
+
+    TSettlCommissionsController& Open() {
+        FSetup = FDB->NewSetup();
+        FManager = std::make_unique<TControllersManager>();
+        const int index = FManager->Instantiate(
+            TControllerClass::Named(QStringLiteral("TSettlCommissionsController")), *FSetup, true);
+        return static_cast<TSettlCommissionsController&>(FManager->Controllers(index));
+    }
+
+    std::unique_ptr<TAgentOrm> Agent(const QString& ACode) {
+        TAgentsModel agents(*FSetup->DBController(), FSetup->DisplayFormats(), true);
+        if (!agents.Situate(ACode)) return nullptr;
+        return agents.GetCurrent();
+    }
+
+    static TCustomerOrm Customer(const QString& ACode) {
+        TCustomerOrm customer{TDisplayFormats()};
+        customer.New();
+        customer.Field(QStringLiteral("CD_CUSTOMER")).SetAsString(ACode);
+        customer.Field(QStringLiteral("DS_CUSTOMER")).SetAsString(QStringLiteral("Customer ") + ACode);
+        customer.Post();
+        return customer;
+    }
+
+    // New settlement with the agent picked; the line window is not open yet.
+    static void StartNew(TSettlCommissionsController& AScreen, TAgentOrm& AAgent) {
+        QTest::keyClick(AScreen.DocumentView()->BtnNew, Qt::Key_F4);
+        QCOMPARE(AScreen.DocumentView()->Mode(), TMode::fmEdit);
+        AScreen.OnClick_OK_Agentes(&AAgent);
+    }
+
+    // One line through the line window: customer picked, base typed, F9.
+    static void EnterLine(TSettlCommissionsController& AScreen, const QString& ACustomer,
+                          const QString& ABase) {
+        TLinSettlCommissionsController* lines = AScreen.LineWindow();
+        QVERIFY(lines && lines->IsOpen());
+        AScreen.OnClick_OK_Customers(new TCustomerOrm(Customer(ACustomer)));
+        Type(lines->LineView()->EditIMP_BASE, ABase);
+        QTest::keyClick(lines->LineView()->EditIMP_BASE, Qt::Key_F9);
+    }
+
+    QString StoredId() {
+        return FDB->Value(QStringLiteral("SELECT FIRST 1 ID_STT_CMM FROM SETTLE_COMMISSIONS"));
+    }
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        RegisterFinanceControllers();
+    }
+
+    void init() {
+        FDB = std::make_unique<SettlementsDatabase>();
+        FDB->AddAgent(QStringLiteral("A2"), 2.5);
+    }
+
+    void cleanup() {
+        FManager.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FSetup.reset();
+        FDB.reset();
+    }
+
+    void aSettlementTypedWithTwoLinesIsStoredWithItsTotalsAndChangedAfter() {
+        TTestMessages messages;
+        TSettlCommissionsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        QCOMPARE(view->DragTreeView->objectName(), QStringLiteral("LiqComStyle"));
+        const auto agent = Agent(QStringLiteral("A1"));
+        StartNew(screen, *agent);
+        QCOMPARE(screen.EditCD_AGENT->text(), QStringLiteral("A1"));
+        QCOMPARE(Text(*screen.EditDocument(), "CD_DOC_STATE"), QStringLiteral("IN_COURSE"));
+        QCOMPARE(Text(*screen.EditDocument(), "WITHHOLDING_PAYED"), QStringLiteral("N"));
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        EnterLine(screen, QStringLiteral("C1"), QStringLiteral("200"));
+        // A new line accepted starts the next one.
+        EnterLine(screen, QStringLiteral("C2"), QStringLiteral("100"));
+        QVERIFY(screen.LineWindow()->IsOpen());
+        QTest::keyClick(screen.LineWindow()->LineView()->EditIMP_BASE, Qt::Key_Escape);
+        QVERIFY(!screen.LineWindow() || !screen.LineWindow()->IsOpen());
+        QCOMPARE(view->TreeViewLines->Count(), 2);
+        QCOMPARE(view->TreeViewLines->Row(0).Text(QStringLiteral("textCD_CLIENTE")), QStringLiteral("C1"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+
+        const QString id = StoredId();
+        QCOMPARE(FDB->Rows(QStringLiteral("SETTLE_COMMISSIONS"), id), 1);
+        QCOMPARE(FDB->Rows(QStringLiteral("LIN_STT_CMM"), id), 2);
+        TSettlCommissionsModel model(FDB->DB(), TDisplayFormats(), true);
+        TSettlCommissionOrm stored{TDisplayFormats()};
+        QVERIFY(model.Store().Load(id, stored));
+        const QString net = Text(stored, "IMP_NET");
+        Calculate(stored);
+        QCOMPARE(net, Text(stored, "IMP_NET"));
+        QCOMPARE(TFixed::FromString(net), TFixed::FromDouble(15));
+        QCOMPARE(screen.ListRows()->rowCount(), 1);
+        QCOMPARE(screen.ShownId(), id);
+
+        // Modify a base: the totals follow.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        emit view->TreeViewLines->ModifyClicked(1);
+        Type(screen.LineWindow()->LineView()->EditIMP_BASE, QStringLiteral("300"));
+        QTest::keyClick(screen.LineWindow()->LineView()->EditIMP_BASE, Qt::Key_F9);
+        QVERIFY(!screen.LineWindow() || !screen.LineWindow()->IsOpen());
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(TFixed::FromString(FDB->Value(QStringLiteral("SELECT IMP_NET FROM SETTLE_COMMISSIONS"))),
+                 TFixed::FromDouble(25));
+        view->close();
+    }
+
+    void aNumberTakenMeanwhileIsMovedOnAndAFailedAcceptLeavesTheCounter() {
+        TTestMessages messages;
+        TSettlCommissionsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        const auto agent = Agent(QStringLiteral("A1"));
+        StartNew(screen, *agent);
+        const QString series = Text(*screen.EditDocument(), "CD_SERIES");
+        const int proposed = screen.EditDocument()->Field(QStringLiteral("NM_STT_CMM")).AsInteger();
+        {
+            // Another connection stores the proposed number first.
+            auto other = FDB->NewSetup();
+            TSettlCommissionsModel model(*other->DBController(), TDisplayFormats(), true);
+            TSeriesController seriesOf(*other);
+            auto theirs = NewSettlement(model, seriesOf, QStringLiteral("THEIRS"), {10});
+            theirs->Field(QStringLiteral("CD_SERIES")).SetAsString(series);
+            theirs->Field(QStringLiteral("NM_STT_CMM")).SetAsInteger(proposed);
+            model.SaveDocument(seriesOf, *theirs, TNumbering::nmKeep, true);
+        }
+        const QString counter = QStringLiteral("SELECT NM_COUNTER FROM SERIES WHERE CD_SERIES = :s");
+        const QString before = FDB->Value(counter, {{"s", series}});
+        // A refused save moves nothing.
+        const QString trigger = FDB->Refuse(QStringLiteral("SETTLE_COMMISSIONS"), QStringLiteral("INSERT"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(FDB->Value(counter, {{"s", series}}), before);
+        FDB->Exec(QStringLiteral("DROP TRIGGER ") + trigger);
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The number finally assigned differs from the assigned initally"));
+        QCOMPARE(FDB->Value(QStringLiteral(
+                     "SELECT NM_STT_CMM FROM SETTLE_COMMISSIONS WHERE ID_STT_CMM <> 'THEIRS'")),
+                 QString::number(proposed + 1));
+        view->close();
+    }
+
+    void aCloneTakesTheLinesAndTheFilesOnlyWhenAsked() {
+        QTemporaryDir folder;
+        {
+            auto setup = FDB->NewSetup();
+            TSettlCommissionsModel model(*setup->DBController(), TDisplayFormats(), true);
+            TSeriesController series(*setup);
+            auto source = NewSettlement(model, series, QStringLiteral("SOURCE"), {100, 40});
+            model.SaveDocument(series, *source, TNumbering::nmFix, true);
+            for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+                QFile file(folder.filePath(QLatin1String(name)));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(name);
+                file.close();
+                model.ImportFile(*source, file.fileName());
+            }
+        }
+        for (const bool withFiles : {true, false}) {
+            TTestMessages messages;
+            messages->Answer(TModalResult::mrOk);
+            TSettlCommissionsController& screen = Open();
+            TDocumentView* view = screen.DocumentView();
+            QVERIFY(screen.ListRows()->RowOfId(QStringLiteral("SOURCE")) >= 0);
+            screen.Locate(QStringLiteral("ID_STT_CMM"), QVariantList{QStringLiteral("SOURCE")}, {});
+            view->CheckBoxCloneDocuments->setChecked(withFiles);
+            QTest::mouseClick(view->ImageClone, Qt::LeftButton);
+            QCOMPARE(view->Mode(), TMode::fmEdit);
+            const QString id = Text(*screen.EditDocument(), "ID_STT_CMM");
+            QVERIFY(id != QStringLiteral("SOURCE"));
+            QCOMPARE(screen.EditDocument()->Field(QStringLiteral("DTE_STT_CMM")).AsDateTime().date(),
+                     TClock::Current().Now().date());
+            QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+            QCOMPARE(view->Mode(), TMode::fmView);
+            QCOMPARE(FDB->Rows(QStringLiteral("LIN_STT_CMM"), id), 2);
+            QCOMPARE(FDB->Rows(QStringLiteral("FILES_STT_CMM"), id), withFiles ? 3 : 0);
+            QCOMPARE(FDB->Value(
+                         QStringLiteral("SELECT CD_DOC_STATE FROM SETTLE_COMMISSIONS WHERE ID_STT_CMM = :id"),
+                         {{"id", id}}),
+                     QStringLiteral("IN_COURSE"));
+            view->close();
+            FManager.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    void theLineWindowComputesMarksRestoresAndRefusesWhileALineIsOpen() {
+        TTestMessages messages;
+        TSettlCommissionsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        const auto agent = Agent(QStringLiteral("A2"));
+        StartNew(screen, *agent);
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        TLinSettlCommissionsView* line = screen.LineWindow()->LineView();
+        QCOMPARE(line->windowTitle(), QStringLiteral("Lineas de Liquidación de Comisiones"));
+        QCOMPARE(line->CheckBoxToPay->text(), QStringLiteral("To Pay"));
+        QVERIFY(line->CheckBoxToPay->isChecked());
+        Type(line->EditIMP_BASE, QStringLiteral("80"));
+        QCOMPARE(TFixed::FromString(Text(*screen.LineWindow()->Line(), "IMP_COMMISSION")),
+                 TFixed::FromDouble(2));
+        QTest::mouseClick(line->CheckBoxToPay, Qt::LeftButton);
+        QCOMPARE(Text(*screen.LineWindow()->Line(), "LN_GROUP"), QStringLiteral("C"));
+        QCOMPARE(TFixed::FromString(Text(*screen.LineWindow()->Line(), "IMP_COMMISSION")),
+                 TFixed::FromDouble(-2));
+        // With the window open: delete and duplicate answer in the status line.
+        QTest::keyClick(line->EditIMP_BASE, Qt::Key_F9);
+        QVERIFY(screen.LineWindow()->IsOpen()); // the next new line
+        emit view->TreeViewLines->DeleteClicked(0);
+        QCOMPARE(view->StatusText(), QStringLiteral("Debe confirmar o cancelar los cambios en la línea"));
+        emit view->TreeViewLines->DuplicateClicked(0);
+        QCOMPARE(view->StatusText(), QStringLiteral("Ha Pulsado el botón Duplicar línea"));
+        QTest::keyClick(screen.LineWindow()->LineView()->EditIMP_BASE, Qt::Key_Escape);
+        QCOMPARE(view->TreeViewLines->Count(), 1);
+        QVERIFY(view->TreeViewLines->Row(0).IsTextVisible(QStringLiteral("textACompensar")));
+        QCOMPARE(TFixed::FromString(Text(*screen.EditDocument(), "IMP_NET")), TFixed::FromDouble(-2));
+
+        // Esc on an unchanged line after typing a base puts base and total back.
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        emit view->TreeViewLines->ModifyClicked(0);
+        line = screen.LineWindow()->LineView();
+        Type(line->EditIMP_BASE, QStringLiteral("400"));
+        QCOMPARE(TFixed::FromString(Text(*screen.EditDocument(), "IMP_NET")), TFixed::FromDouble(-10));
+        QTest::keyClick(line->EditIMP_BASE, Qt::Key_Escape);
+        QVERIFY(!screen.LineWindow() || !screen.LineWindow()->IsOpen());
+        QCOMPARE(TFixed::FromString(Text(screen.EditDocument()->LineAt(0), "IMP_BASE")),
+                 TFixed::FromDouble(80));
+        QCOMPARE(TFixed::FromString(Text(*screen.EditDocument(), "IMP_NET")), TFixed::FromDouble(-2));
+
+        // A stored line deleted leaves the totals and its row goes at Accept.
+        emit view->TreeViewLines->DeleteClicked(0);
+        QCOMPARE(screen.EditDocument()->LineAt(0).LineState, rsDeleted);
+        QCOMPARE(TFixed::FromString(Text(*screen.EditDocument(), "IMP_NET")), TFixed());
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(FDB->Rows(QStringLiteral("LIN_STT_CMM"), StoredId()), 0);
+        view->close();
+    }
+
+    void droppedFilesOutsideTheFilterAreLeftAndARefusedReplaceKeepsTheStoredBytes() {
+        QTemporaryDir folder;
+        {
+            auto setup = FDB->NewSetup();
+            TSettlCommissionsModel model(*setup->DBController(), TDisplayFormats(), true);
+            TSeriesController series(*setup);
+            auto source = NewSettlement(model, series, QStringLiteral("S1"), {100});
+            model.SaveDocument(series, *source, TNumbering::nmFix, true);
+        }
+        QStringList paths;
+        for (const char* name : {"a.txt", "b.pdf", "c.doc", "d.png"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name);
+            paths << file.fileName();
+        }
+        TTestMessages messages;
+        TSettlCommissionsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        QCOMPARE(view->ListBoxFILES->DropArea->findChild<QLabel*>()->text(),
+                 QStringLiteral("Drop here the documento to attach"));
+        view->ListBoxFILES->ImportDropped(paths);
+        QCOMPARE(FDB->Rows(QStringLiteral("FILES_STT_CMM"), QStringLiteral("S1")), 3);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QVERIFY(messages->Asked().front().Text.contains(u'3') &&
+                messages->Asked().front().Text.contains(u'4'));
+        // The same name again, answered No: the stored bytes stay.
+        QFile again(paths.first());
+        QVERIFY(again.open(QIODevice::WriteOnly));
+        again.write("changed");
+        again.close();
+        messages->Answer(TModalResult::mrNo);
+        view->ListBoxFILES->ImportDropped({paths.first()});
+        QCOMPARE(FDB->Rows(QStringLiteral("FILES_STT_CMM"), QStringLiteral("S1")), 3);
+        view->close();
+    }
+
+    void aLayoutWithoutWidthChangesNothingAndTheOrderIsByAgent() {
+        TSettlCommissionsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        QVERIFY(screen.OrderByPanel() && !screen.FilterPanel());
+        QVERIFY(view->BtnOrderBy->isVisibleTo(view) && !view->BtnFilter->isVisibleTo(view));
+        const QRect geometry = view->geometry();
+        view->EditSearch->setText(QStringLiteral("kept"));
+        TCustomViewLayout layout;
+        layout.Width = 0;
+        layout.Height = 300;
+        layout.Search = QStringLiteral("other");
+        layout.OrderBy = QStringLiteral("CD_AGENT");
+        TLayoutHandlers::Apply(screen, layout);
+        QCOMPARE(view->geometry(), geometry);
+        QCOMPARE(view->EditSearch->text(), QStringLiteral("kept"));
+        QVERIFY(!screen.OrderByPanel()->RadioBtnOrderByCD_CUSTOMER->isChecked());
+        // The agent's order, with its message.
+        QCOMPARE(screen.OrderByPanel()->RadioBtnOrderByCD_CUSTOMER->objectName(),
+                 QStringLiteral("RadioBtnOrderByCD_AGENT"));
+        QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+        screen.OrderByPanel()->RadioBtnOrderByCD_CUSTOMER->click();
+        QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+        QCOMPARE(view->StatusText(), QStringLiteral("Ordenado por Código de Agente"));
+        QCOMPARE(screen.OrderByPanel()->TextOrderBy->text(), QStringLiteral("Cód. Agente"));
+        view->close();
+    }
+};
+
+QTEST_MAIN(SettlCommissionsScreenTest)
+#include "SettlCommissionsScreenTest.moc"
