@@ -77,6 +77,10 @@ void TDocumentLinesController::Bind(TCustomOrm& ALine, bool ACalculating) {
         ALine.SetOnCalculate([this](TCustomOrm&) {
             FEditing->FieldChanged();
             LineCalculate();
+            if (HeaderFollowsLine()) {
+                FEditing->DocumentCalculate();
+                Changed();
+            }
         });
     ALine.SetBindDataSet(&FView->DataSet());
     FView->Refresh();

@@ -1107,6 +1107,10 @@ void TCustomDocumentsController::OpenLineForm(TLineFormAction AAction, int ALine
 
 void TCustomDocumentsController::DeleteLine(int ALine) {
     if (!Editing()) return;
+    if (LineFormOpen()) {
+        DocumentView()->ShowMessage(QStringLiteral("Debe confirmar o cancelar los cambios en la línea"));
+        return;
+    }
     try {
         FLinesEditing->DeleteLine(ALine);
     } catch (const ESilentAbort&) {

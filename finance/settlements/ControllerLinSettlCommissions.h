@@ -39,6 +39,7 @@ protected:
     QString CannotEditLines() const override { return {}; }
     bool NewLineFollows(bool AWasNew) const override { return AWasNew; }
     bool DocksRight() const override { return true; }
+    bool HeaderFollowsLine() const override { return true; }
 
 private:
     void FocusDescription();

@@ -69,12 +69,13 @@ class SettlCommissionsScreenTest : public QObject {
         return agents.GetCurrent();
     }
 
-    static TCustomerOrm Customer(const QString& ACode) {
-        TCustomerOrm customer{TDisplayFormats()};
-        customer.New();
-        customer.Field(QStringLiteral("CD_CUSTOMER")).SetAsString(ACode);
-        customer.Field(QStringLiteral("DS_CUSTOMER")).SetAsString(QStringLiteral("Customer ") + ACode);
-        customer.Post();
+    // A customer as the customers' picker hands it over.
+    static std::unique_ptr<TCustomerOrm> Customer(const QString& ACode) {
+        auto customer = std::make_unique<TCustomerOrm>(TDisplayFormats());
+        customer->New();
+        customer->Field(QStringLiteral("CD_CUSTOMER")).SetAsString(ACode);
+        customer->Field(QStringLiteral("DS_CUSTOMER")).SetAsString(QStringLiteral("Customer ") + ACode);
+        customer->Post();
         return customer;
     }
 
@@ -90,7 +91,7 @@ class SettlCommissionsScreenTest : public QObject {
                           const QString& ABase) {
         TLinSettlCommissionsController* lines = AScreen.LineWindow();
         QVERIFY(lines && lines->IsOpen());
-        AScreen.OnClick_OK_Customers(new TCustomerOrm(Customer(ACustomer)));
+        AScreen.OnClick_OK_Customers(Customer(ACustomer).get());
         Type(lines->LineView()->EditIMP_BASE, ABase);
         QTest::keyClick(lines->LineView()->EditIMP_BASE, Qt::Key_F9);
     }
@@ -146,10 +147,10 @@ private slots:
         TSettlCommissionsModel model(FDB->DB(), TDisplayFormats(), true);
         TSettlCommissionOrm stored{TDisplayFormats()};
         QVERIFY(model.Store().Load(id, stored));
-        const QString net = Text(stored, "IMP_NET");
+        const TFixed net = stored.Field(QStringLiteral("IMP_NET")).AsFixed();
         Calculate(stored);
-        QCOMPARE(net, Text(stored, "IMP_NET"));
-        QCOMPARE(TFixed::FromString(net), TFixed::FromDouble(15));
+        QCOMPARE(net, stored.Field(QStringLiteral("IMP_NET")).AsFixed());
+        QCOMPARE(net, TFixed::FromDouble(15));
         QCOMPARE(screen.ListRows()->rowCount(), 1);
         QCOMPARE(screen.ShownId(), id);
 
@@ -161,8 +162,9 @@ private slots:
         QVERIFY(!screen.LineWindow() || !screen.LineWindow()->IsOpen());
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(TFixed::FromString(FDB->Value(QStringLiteral("SELECT IMP_NET FROM SETTLE_COMMISSIONS"))),
-                 TFixed::FromDouble(25));
+        TSettlCommissionOrm changed{TDisplayFormats()};
+        QVERIFY(model.Store().Load(id, changed));
+        QCOMPARE(changed.Field(QStringLiteral("IMP_NET")).AsFixed(), TFixed::FromDouble(25));
         view->close();
     }
 
@@ -187,11 +189,13 @@ private slots:
         const QString counter = QStringLiteral("SELECT NM_COUNTER FROM SERIES WHERE CD_SERIES = :s");
         const QString before = FDB->Value(counter, {{"s", series}});
         // A refused save moves nothing.
-        const QString trigger = FDB->Refuse(QStringLiteral("SETTLE_COMMISSIONS"), QStringLiteral("INSERT"));
+        FDB->AddAgent(QStringLiteral("STOP"), 1);
+        FDB->Refuse(QStringLiteral("SETTLE_COMMISSIONS"), QStringLiteral("INSERT"),
+                    QStringLiteral("EXISTS (SELECT 1 FROM AGENTS WHERE CD_AGENT = 'STOP')"));
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmEdit);
         QCOMPARE(FDB->Value(counter, {{"s", series}}), before);
-        FDB->Exec(QStringLiteral("DROP TRIGGER ") + trigger);
+        FDB->Exec(QStringLiteral("DELETE FROM AGENTS WHERE CD_AGENT = 'STOP'"));
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(view->StatusText(),
@@ -258,11 +262,11 @@ private slots:
         QCOMPARE(line->CheckBoxToPay->text(), QStringLiteral("To Pay"));
         QVERIFY(line->CheckBoxToPay->isChecked());
         Type(line->EditIMP_BASE, QStringLiteral("80"));
-        QCOMPARE(TFixed::FromString(Text(*screen.LineWindow()->Line(), "IMP_COMMISSION")),
+        QCOMPARE(screen.LineWindow()->Line()->Field(QStringLiteral("IMP_COMMISSION")).AsFixed(),
                  TFixed::FromDouble(2));
         QTest::mouseClick(line->CheckBoxToPay, Qt::LeftButton);
         QCOMPARE(Text(*screen.LineWindow()->Line(), "LN_GROUP"), QStringLiteral("C"));
-        QCOMPARE(TFixed::FromString(Text(*screen.LineWindow()->Line(), "IMP_COMMISSION")),
+        QCOMPARE(screen.LineWindow()->Line()->Field(QStringLiteral("IMP_COMMISSION")).AsFixed(),
                  TFixed::FromDouble(-2));
         // With the window open: delete and duplicate answer in the status line.
         QTest::keyClick(line->EditIMP_BASE, Qt::Key_F9);
@@ -274,7 +278,7 @@ private slots:
         QTest::keyClick(screen.LineWindow()->LineView()->EditIMP_BASE, Qt::Key_Escape);
         QCOMPARE(view->TreeViewLines->Count(), 1);
         QVERIFY(view->TreeViewLines->Row(0).IsTextVisible(QStringLiteral("textACompensar")));
-        QCOMPARE(TFixed::FromString(Text(*screen.EditDocument(), "IMP_NET")), TFixed::FromDouble(-2));
+        QCOMPARE(screen.EditDocument()->Field(QStringLiteral("IMP_NET")).AsFixed(), TFixed::FromDouble(-2));
 
         // Esc on an unchanged line after typing a base puts base and total back.
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
@@ -282,17 +286,18 @@ private slots:
         emit view->TreeViewLines->ModifyClicked(0);
         line = screen.LineWindow()->LineView();
         Type(line->EditIMP_BASE, QStringLiteral("400"));
-        QCOMPARE(TFixed::FromString(Text(*screen.EditDocument(), "IMP_NET")), TFixed::FromDouble(-10));
+        QCOMPARE(screen.EditDocument()->Field(QStringLiteral("IMP_NET")).AsFixed(), TFixed::FromDouble(-10));
+        messages->Answer(TModalResult::mrYes); // should the changed line ask
         QTest::keyClick(line->EditIMP_BASE, Qt::Key_Escape);
         QVERIFY(!screen.LineWindow() || !screen.LineWindow()->IsOpen());
-        QCOMPARE(TFixed::FromString(Text(screen.EditDocument()->LineAt(0), "IMP_BASE")),
+        QCOMPARE(screen.EditDocument()->LineAt(0).Field(QStringLiteral("IMP_BASE")).AsFixed(),
                  TFixed::FromDouble(80));
-        QCOMPARE(TFixed::FromString(Text(*screen.EditDocument(), "IMP_NET")), TFixed::FromDouble(-2));
+        QCOMPARE(screen.EditDocument()->Field(QStringLiteral("IMP_NET")).AsFixed(), TFixed::FromDouble(-2));
 
         // A stored line deleted leaves the totals and its row goes at Accept.
         emit view->TreeViewLines->DeleteClicked(0);
         QCOMPARE(screen.EditDocument()->LineAt(0).LineState, rsDeleted);
-        QCOMPARE(TFixed::FromString(Text(*screen.EditDocument(), "IMP_NET")), TFixed());
+        QCOMPARE(screen.EditDocument()->Field(QStringLiteral("IMP_NET")).AsFixed(), TFixed());
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(FDB->Rows(QStringLiteral("LIN_STT_CMM"), StoredId()), 0);
         view->close();
@@ -329,9 +334,51 @@ private slots:
         QVERIFY(again.open(QIODevice::WriteOnly));
         again.write("changed");
         again.close();
+        const QString bytes = QStringLiteral("SELECT CAST(BLOB_FILE AS VARCHAR(20)) FROM FILES_STT_CMM "
+                                             "WHERE DS_FILE_STT_CMM = 'a.txt'");
+        QCOMPARE(FDB->Value(bytes), QStringLiteral("a.txt"));
         messages->Answer(TModalResult::mrNo);
         view->ListBoxFILES->ImportDropped({paths.first()});
         QCOMPARE(FDB->Rows(QStringLiteral("FILES_STT_CMM"), QStringLiteral("S1")), 3);
+        QCOMPARE(FDB->Value(bytes), QStringLiteral("a.txt"));
+        view->close();
+    }
+
+    void aUserWithoutTheRightsChangesNothing() {
+        {
+            auto setup = FDB->NewSetup();
+            TSettlCommissionsModel model(*setup->DBController(), TDisplayFormats(), true);
+            TSeriesController series(*setup);
+            auto stored = NewSettlement(model, series, QStringLiteral("S1"), {100});
+            model.SaveDocument(series, *stored, TNumbering::nmFix, true);
+        }
+        FDB->Exec(QStringLiteral(
+            "INSERT INTO WF_CONSTRAINTS (CD_DOC_TYPE, CD_DOC_STATE, CD_USER, ALLOW_EDIT, "
+            "ALLOW_CLONE, ALLOW_DELETE) VALUES ('STT_CMM', 'IN_COURSE', 'USER', 'N', 'Y', 'N')"));
+        TTestMessages messages;
+        TSettlCommissionsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        view->ShowEditPage();
+        QVERIFY(!view->BtnDelete->isEnabled());
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QVERIFY(messages->Asked().empty());
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY2(!view->StatusText().isEmpty(), "the refusal says why");
+        QCOMPARE(FDB->Rows(QStringLiteral("SETTLE_COMMISSIONS"), QStringLiteral("S1")), 1);
+        // Navigation on the one settlement says where the list ends.
+        const struct {
+            QPushButton* Button;
+            const char* Said;
+        } moves[] = {{view->BtnFirst, "Ya está en el primer documento"},
+                     {view->BtnPrior, "Ya está en el primer documento"},
+                     {view->BtnNext, "Ya está en el último documento"},
+                     {view->BtnLast, "Ya está en el último documento"}};
+        for (const auto& move : moves) {
+            QTest::mouseClick(move.Button, Qt::LeftButton);
+            QCOMPARE(view->StatusText(), QString::fromUtf8(move.Said));
+            QCOMPARE(screen.ShownId(), QStringLiteral("S1"));
+        }
         view->close();
     }
 
