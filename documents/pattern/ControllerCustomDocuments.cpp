@@ -11,6 +11,7 @@
 #include "Corvelan.CustomViewLayout.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FormControls.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
@@ -26,7 +27,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -167,6 +170,10 @@ QString TCustomDocumentsController::ShownId() const {
 
 QString TCustomDocumentsController::ShownStateDescription() const {
     return FDocState == TEditState::esAppend ? QString() : FShownState;
+}
+
+TLanguageLocation TCustomDocumentsController::UserLanguage() const {
+    return Setup().Language();
 }
 
 QString TCustomDocumentsController::Text(const char* AEnglish, const char* ASpanish) const {
@@ -1120,6 +1127,83 @@ void TCustomDocumentsController::DeleteLine(int ALine) {
         return;
     }
     LinesChanged();
+}
+
+void TCustomDocumentsController::RunLineAction(TDocumentLinesController& AWindow, TLineFormAction AAction,
+                                               int ALine) {
+    switch (AAction) {
+    case TLineFormAction::lfShow:
+        AWindow.ShowLine(ALine);
+        break;
+    case TLineFormAction::lfNew:
+        AWindow.NewLine();
+        break;
+    case TLineFormAction::lfModify:
+        AWindow.ModifyLine(ALine);
+        break;
+    case TLineFormAction::lfDuplicate:
+        AWindow.DuplicateLine();
+        break;
+    }
+}
+
+QString TCustomDocumentsController::ReferencingTable(const QString& AId) {
+    TDBIntegrity* integrity = DocumentModel().DBIntegrity();
+    integrity->ClearOriginalValues();
+    integrity->AddOriginalValue(AId);
+    return integrity->IsReferenced() ? integrity->LastTableName() : QString();
+}
+
+// Header editors
+
+QLineEdit* TCustomDocumentsController::AddHeaderEdit(const QString& ALabel, const QString& AName,
+                                                     const QString& AField, int ARow, int AColumn,
+                                                     TMode AMode, TValidations AValidations) {
+    TDocumentView* view = DocumentView();
+    auto* control = new QLineEdit(view->PanelHeader);
+    view->AddHeaderEditor(ALabel, control, AName, ARow, AColumn);
+    view->ModeListAdd(control, AMode, AValidations);
+    Bind(control, AField);
+    return control;
+}
+
+QPushButton* TCustomDocumentsController::AddSeriesCell(QLineEdit* ASeries) {
+    TDocumentView* view = DocumentView();
+    auto* button = NamedChild<QPushButton>(view->PanelHeader, QStringLiteral("BtnSelectSeries"));
+    button->setText(QStringLiteral("..."));
+    // The series field with its button in one cell.
+    const int index = view->HeaderLayout->indexOf(ASeries);
+    int row = 0;
+    int column = 0;
+    int rows = 1;
+    int columns = 1;
+    if (index >= 0) view->HeaderLayout->getItemPosition(index, &row, &column, &rows, &columns);
+    view->HeaderLayout->removeWidget(ASeries);
+    auto* cell = new QWidget(view->PanelHeader);
+    auto* cellLayout = new QHBoxLayout(cell);
+    cellLayout->setContentsMargins(0, 0, 0, 0);
+    cellLayout->addWidget(ASeries, 1);
+    cellLayout->addWidget(button);
+    view->HeaderLayout->addWidget(cell, row, column);
+    view->ModeListAdd(button, TMode::fmEdit);
+    connect(button, &QPushButton::clicked, this, [this] { Guard([this] { OnClick_BtnSelectSerie(); }); });
+    return button;
+}
+
+void TCustomDocumentsController::FillPartyCard(TDocumentCard& ACard, const THeaderOrm& ADocument,
+                                               const QString& APartyCode, const QString& APartyName) const {
+    const auto text = [&ADocument](const QString& AField) { return ADocument.Field(AField).DisplayText(); };
+    ACard.SetText(QStringLiteral("textSERIE"), text(QStringLiteral("CD_SERIES")));
+    ACard.SetText(QStringLiteral("textNUM_DOC"), text(FKind.NumberColumn()));
+    ACard.SetText(QStringLiteral("textFECHA"), text(FKind.DateColumn()));
+    ACard.SetText(QStringLiteral("textCD_CLIENTE"),
+                  text(APartyCode) + QStringLiteral("     -     ") + text(APartyName));
+    ACard.SetText(QStringLiteral("textNIF"), text(QStringLiteral("ID_FISCAL")));
+    ACard.SetText(QStringLiteral("textTELEFONO"), text(QStringLiteral("PHONE_1")));
+    ACard.SetText(QStringLiteral("textEMAIL"), text(QStringLiteral("EMAIL")));
+    ACard.SetText(QStringLiteral("textIMP_NETO"), text(QStringLiteral("IMP_NET")));
+    ACard.SetText(QStringLiteral("textIMP_TOTAL"), text(QStringLiteral("IMP_TOTAL")));
+    ACard.SetText(QStringLiteral("textSTATE"), ShownStateDescription());
 }
 
 // The lists of documents of the kind ("BDG_SLS_REPORTS").

@@ -77,16 +77,8 @@ TSettlCommissionsController::TSettlCommissionsController(TSetup& ASetup)
       FModel(
           std::make_unique<TSettlCommissionsModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {
     MakeLanguage(*FModel, ASetup.Language());
-    SetLineForm({[this](TLineFormAction AAction, int ALine) { OpenLineWindow(AAction, ALine); },
-                 [this] { return FLineWindow && FLineWindow->IsOpen(); },
-                 [this] {
-                     if (!FLineWindow) return;
-                     FLineWindow->CloseIt();
-                     FLineWindow.reset();
-                 },
-                 [this] {
-                     if (FLineWindow) FLineWindow->SetLanguage(Setup().Language());
-                 }});
+    SetLineWindow(FLineWindow,
+                  [this](TLineFormAction AAction, int ALine) { OpenLineWindow(AAction, ALine); });
 }
 
 TSettlCommissionsController::~TSettlCommissionsController() = default;
@@ -140,13 +132,6 @@ void TSettlCommissionsController::DeleteDocument(const QString& AId) {
     TSettlCommissionOrm document(Setup().DisplayFormats());
     document.Field(Kind().IdColumn()).SetAsString(AId);
     FModel->DeleteDocument(document);
-}
-
-QString TSettlCommissionsController::ReferencingTable(const QString& AId) {
-    TDBIntegrity* integrity = FModel->DBIntegrity();
-    integrity->ClearOriginalValues();
-    integrity->AddOriginalValue(AId);
-    return integrity->IsReferenced() ? integrity->LastTableName() : QString();
 }
 
 void TSettlCommissionsController::CloneFiles(const QString& AOrigin, const QString& ADestiny) {
@@ -224,17 +209,6 @@ void TSettlCommissionsController::SetKindTexts() {
     ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
 }
 
-QLineEdit* TSettlCommissionsController::AddHeaderEdit(const QString& ALabel, const QString& AName,
-                                                      const QString& AField, int ARow, int AColumn,
-                                                      TMode AMode, TValidations AValidations) {
-    TDocumentView* view = DocumentView();
-    auto* control = new QLineEdit(view->PanelHeader);
-    view->AddHeaderEditor(ALabel, control, AName, ARow, AColumn);
-    view->ModeListAdd(control, AMode, AValidations);
-    AMode == TMode::fmReadOnly ? BindShown(control, AField) : Bind(control, AField);
-    return control;
-}
-
 QPushButton* TSettlCommissionsController::AddAgentButton(QWidget* AParent, const QString& AName) {
     auto* button = NamedChild<QPushButton>(AParent, AName);
     button->setText(QStringLiteral("..."));
@@ -249,7 +223,7 @@ void TSettlCommissionsController::RegisterHeader() {
     EditCD_SERIES =
         AddHeaderEdit(QStringLiteral("LabelSerialNumber"), QStringLiteral("EditCD_SERIES"),
                       QStringLiteral("CD_SERIES"), 0, 0, TMode::fmReadOnly, {TValidationType::vtNotEmpty});
-    BuildSeriesCell();
+    BtnSelectSeries = AddSeriesCell(EditCD_SERIES);
     EditNM_STT_CMM =
         AddHeaderEdit(QStringLiteral("LabelNumber"), QStringLiteral("EditNM_STT_CMM"),
                       QStringLiteral("NM_STT_CMM"), 0, 1, TMode::fmEdit, {TValidationType::vtNotEmpty});
@@ -280,22 +254,6 @@ void TSettlCommissionsController::RegisterHeader() {
         target->setAcceptDrops(true);
         target->installEventFilter(this);
     }
-}
-
-void TSettlCommissionsController::BuildSeriesCell() {
-    TDocumentView* view = DocumentView();
-    BtnSelectSeries = NamedChild<QPushButton>(view->PanelHeader, QStringLiteral("BtnSelectSeries"));
-    BtnSelectSeries->setText(QStringLiteral("..."));
-    view->HeaderLayout->removeWidget(EditCD_SERIES);
-    auto* cell = new QWidget(view->PanelHeader);
-    auto* cellLayout = new QHBoxLayout(cell);
-    cellLayout->setContentsMargins(0, 0, 0, 0);
-    cellLayout->addWidget(EditCD_SERIES, 1);
-    cellLayout->addWidget(BtnSelectSeries);
-    view->HeaderLayout->addWidget(cell, 0, 1);
-    view->ModeListAdd(BtnSelectSeries, TMode::fmEdit);
-    connect(BtnSelectSeries, &QPushButton::clicked, this,
-            [this] { Guard([this] { OnClick_BtnSelectSerie(); }); });
 }
 
 QLineEdit* TSettlCommissionsController::AddGeneralEdit(const QString& ALabel, const QString& AField,
@@ -403,20 +361,7 @@ void TSettlCommissionsController::DefineLookups() {
 }
 
 void TSettlCommissionsController::FillCard(TDocumentCard& ACard, const THeaderOrm& ADocument) const {
-    const auto text = [&ADocument](const char* AField) {
-        return ADocument.Field(QLatin1String(AField)).DisplayText();
-    };
-    ACard.SetText(QStringLiteral("textSERIE"), text("CD_SERIES"));
-    ACard.SetText(QStringLiteral("textNUM_DOC"), text("NM_STT_CMM"));
-    ACard.SetText(QStringLiteral("textFECHA"), text("DTE_STT_CMM"));
-    ACard.SetText(QStringLiteral("textCD_CLIENTE"),
-                  text("CD_AGENT") + QStringLiteral("     -     ") + text("DS_AGENT"));
-    ACard.SetText(QStringLiteral("textNIF"), text("ID_FISCAL"));
-    ACard.SetText(QStringLiteral("textTELEFONO"), text("PHONE_1"));
-    ACard.SetText(QStringLiteral("textEMAIL"), text("EMAIL"));
-    ACard.SetText(QStringLiteral("textIMP_NETO"), text("IMP_NET"));
-    ACard.SetText(QStringLiteral("textIMP_TOTAL"), text("IMP_TOTAL"));
-    ACard.SetText(QStringLiteral("textSTATE"), ShownStateDescription());
+    FillPartyCard(ACard, ADocument, QStringLiteral("CD_AGENT"), QStringLiteral("DS_AGENT"));
 }
 
 void TSettlCommissionsController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const {
@@ -508,32 +453,13 @@ void TSettlCommissionsController::SetTax(const QString& ACode) {
 // Lines
 
 void TSettlCommissionsController::OpenLineWindow(TLineFormAction AAction, int ALine) {
-    const bool editing = EditDocument() != nullptr;
-    THeaderOrm* document = Displayed();
-    if (!document || (!editing && AAction != TLineFormAction::lfShow)) return;
-    // The window is made for the edited or for the shown settlement, never kept across the two.
-    if (FLineWindow && FLineWindow->DocumentEditing() != editing) {
-        FLineWindow->CloseIt();
-        FLineWindow.reset();
-    }
-    if (!FLineWindow)
-        FLineWindow = std::make_unique<TLinSettlCommissionsController>(
-            LinesHost(), *FModel, *document, NewLinesEditing(*document), Setup().Language(), editing,
-            [this](const QString& ACode) { OpenCustomerPicker(ACode); });
-    switch (AAction) {
-    case TLineFormAction::lfShow:
-        FLineWindow->ShowLine(ALine);
-        break;
-    case TLineFormAction::lfNew:
-        FLineWindow->NewLine();
-        break;
-    case TLineFormAction::lfModify:
-        FLineWindow->ModifyLine(ALine);
-        break;
-    case TLineFormAction::lfDuplicate:
-        FLineWindow->DuplicateLine();
-        break;
-    }
+    TLinSettlCommissionsController* window =
+        LineWindowFor(FLineWindow, AAction, [this](THeaderOrm& ADocument, bool AEditing) {
+            return std::make_unique<TLinSettlCommissionsController>(
+                LinesHost(), *FModel, ADocument, NewLinesEditing(ADocument), Setup().Language(), AEditing,
+                [this](const QString& ACode) { OpenCustomerPicker(ACode); });
+        });
+    if (window) RunLineAction(*window, AAction, ALine);
 }
 
 void TSettlCommissionsController::OpenCustomerPicker(const QString& ACode) {

@@ -62,7 +62,6 @@ protected:
     QString SaveDocument(THeaderOrm& ADocument, bool AIsNew, bool ASeriesChanged) override;
     void DeleteDocument(const QString& AId) override;
     bool DocumentExists(const QString& AId) override { return FModel->Store().Exists(AId); }
-    QString ReferencingTable(const QString& AId) override;
     void CloneFiles(const QString& AOrigin, const QString& ADestiny) override;
     void SetNewSerialNumber(THeaderOrm& ADocument, const QString& ASeries) override;
     std::unique_ptr<TDocumentLinesEditing> NewLinesEditing(THeaderOrm& ADocument) override;
@@ -87,11 +86,8 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
-    QLineEdit* AddHeaderEdit(const QString& ALabel, const QString& AName, const QString& AField, int ARow,
-                             int AColumn, TMode AMode, TValidations AValidations = {});
     QLineEdit* AddGeneralEdit(const QString& ALabel, const QString& AField, TMode AMode = TMode::fmEdit);
     QPushButton* AddAgentButton(QWidget* AParent, const QString& AName);
-    void BuildSeriesCell();
     void BuildGeneral();
     void BuildEconomic();
     void DefineLookups();

@@ -7,8 +7,11 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.FormControls.h"
 #include "FinanceControllers.h"
+#include "FinanceSearchTexts.h"
 #include "ModelAgents.h"
+#include "ModelToolsSearchs.h"
 #include "ORMCustomer.h"
 #include "SettlementsDatabase.h"
 #include "TestDatabase.h"
@@ -22,7 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -43,6 +48,10 @@ struct TLayoutHandlers : TSettlCommissionsController {
     static void Apply(TSettlCommissionsController& AScreen, TCustomViewLayout& ALayout) {
         void (TSettlCommissionsController::*apply)(TCustomViewLayout&) = &TLayoutHandlers::ApplyViewLayout;
         (AScreen.*apply)(ALayout);
+    }
+    static void Save(TSettlCommissionsController& AScreen, TCustomViewLayout& ALayout) {
+        void (TSettlCommissionsController::*save)(TCustomViewLayout&) = &TLayoutHandlers::SaveViewLayout;
+        (AScreen.*save)(ALayout);
     }
 };
 
@@ -75,12 +84,12 @@ class SettlCommissionsScreenTest : public QObject {
         customer->New();
         customer->Field(QStringLiteral("CD_CUSTOMER")).SetAsString(ACode);
         customer->Field(QStringLiteral("DS_CUSTOMER")).SetAsString(QStringLiteral("Customer ") + ACode);
-        customer->Post();
         return customer;
     }
 
     // New settlement with the agent picked; the line window is not open yet.
     static void StartNew(TSettlCommissionsController& AScreen, TAgentOrm& AAgent) {
+        AScreen.DocumentView()->ShowEditPage();
         QTest::keyClick(AScreen.DocumentView()->BtnNew, Qt::Key_F4);
         QCOMPARE(AScreen.DocumentView()->Mode(), TMode::fmEdit);
         AScreen.OnClick_OK_Agentes(&AAgent);
@@ -110,6 +119,9 @@ private slots:
     void init() {
         FDB = std::make_unique<SettlementsDatabase>();
         FDB->AddAgent(QStringLiteral("A2"), 2.5);
+        // The search definitions and texts, as start-up makes them.
+        TToolsSearchsModel(FDB->DB(), TDisplayFormats(), true).CheckEmptySearchInformation();
+        SynchronizeFinanceSearchTexts(FDB->DB());
     }
 
     void cleanup() {
@@ -182,11 +194,13 @@ private slots:
             TSettlCommissionsModel model(*other->DBController(), TDisplayFormats(), true);
             TSeriesController seriesOf(*other);
             auto theirs = NewSettlement(model, seriesOf, QStringLiteral("THEIRS"), {10});
-            theirs->Field(QStringLiteral("CD_SERIES")).SetAsString(series);
-            theirs->Field(QStringLiteral("NM_STT_CMM")).SetAsInteger(proposed);
+            WriteInEdit(*theirs, [&] {
+                theirs->Field(QStringLiteral("CD_SERIES")).SetAsString(series);
+                theirs->Field(QStringLiteral("NM_STT_CMM")).SetAsInteger(proposed);
+            });
             model.SaveDocument(seriesOf, *theirs, TNumbering::nmKeep, true);
         }
-        const QString counter = QStringLiteral("SELECT NM_COUNTER FROM SERIES WHERE CD_SERIES = :s");
+        const QString counter = QStringLiteral("SELECT COUNTER FROM SERIES WHERE CD_SERIES = :s");
         const QString before = FDB->Value(counter, {{"s", series}});
         // A refused save moves nothing.
         FDB->AddAgent(QStringLiteral("STOP"), 1);
@@ -264,7 +278,9 @@ private slots:
         Type(line->EditIMP_BASE, QStringLiteral("80"));
         QCOMPARE(screen.LineWindow()->Line()->Field(QStringLiteral("IMP_COMMISSION")).AsFixed(),
                  TFixed::FromDouble(2));
-        QTest::mouseClick(line->CheckBoxToPay, Qt::LeftButton);
+        line->CheckBoxToPay->setFocus();
+        QTest::keyClick(line->CheckBoxToPay, Qt::Key_Space);
+        QVERIFY(!line->CheckBoxToPay->isChecked());
         QCOMPARE(Text(*screen.LineWindow()->Line(), "LN_GROUP"), QStringLiteral("C"));
         QCOMPARE(screen.LineWindow()->Line()->Field(QStringLiteral("IMP_COMMISSION")).AsFixed(),
                  TFixed::FromDouble(-2));
@@ -324,6 +340,8 @@ private slots:
         TDocumentView* view = screen.DocumentView();
         QCOMPARE(view->ListBoxFILES->DropArea->findChild<QLabel*>()->text(),
                  QStringLiteral("Drop here the documento to attach"));
+        // As the enterprise's FILTER_DOCUMENTS would give it.
+        view->ListBoxFILES->SetFilter(QStringLiteral("Word|*.doc|PDF|*.pdf|Texto|*.txt"));
         view->ListBoxFILES->ImportDropped(paths);
         QCOMPARE(FDB->Rows(QStringLiteral("FILES_STT_CMM"), QStringLiteral("S1")), 3);
         QCOMPARE(messages->Asked().size(), size_t(1));
@@ -352,9 +370,10 @@ private slots:
             auto stored = NewSettlement(model, series, QStringLiteral("S1"), {100});
             model.SaveDocument(series, *stored, TNumbering::nmFix, true);
         }
-        FDB->Exec(QStringLiteral(
-            "INSERT INTO WF_CONSTRAINTS (CD_DOC_TYPE, CD_DOC_STATE, CD_USER, ALLOW_EDIT, "
-            "ALLOW_CLONE, ALLOW_DELETE) VALUES ('STT_CMM', 'IN_COURSE', 'USER', 'N', 'Y', 'N')"));
+        // The rights every user without his own has.
+        FDB->Exec(QStringLiteral("UPDATE OR INSERT INTO WF_CONSTRAINTS (CD_DOC_TYPE, CD_DOC_STATE, CD_USER, "
+                                 "ALLOW_EDIT, ALLOW_CLONE, ALLOW_DELETE) VALUES ('STT_CMM', 'IN_COURSE', "
+                                 "'DEFAULT', 'N', 'Y', 'N') MATCHING (CD_DOC_TYPE, CD_DOC_STATE, CD_USER)"));
         TTestMessages messages;
         TSettlCommissionsController& screen = Open();
         TDocumentView* view = screen.DocumentView();
@@ -406,6 +425,33 @@ private slots:
         QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
         QCOMPARE(view->StatusText(), QStringLiteral("Ordenado por Código de Agente"));
         QCOMPARE(screen.OrderByPanel()->TextOrderBy->text(), QStringLiteral("Cód. Agente"));
+        // The order and the clone box are saved, and a layout with a width applies them.
+        view->CheckBoxCloneDocuments->setChecked(true);
+        TCustomViewLayout saved;
+        TLayoutHandlers::Save(screen, saved);
+        QCOMPARE(saved.OrderBy, QStringLiteral("CD_AGENT"));
+        QVERIFY(saved.CloneDocuments);
+        saved.OrderBy = QStringLiteral("NM_STT_CMM");
+        saved.CloneDocuments = false;
+        TLayoutHandlers::Apply(screen, saved);
+        QVERIFY(screen.OrderByPanel()->RadioBtnOrderByNM_DOCUMENT->isChecked());
+        QVERIFY(!view->CheckBoxCloneDocuments->isChecked());
+        view->close();
+    }
+
+    void closingTheProgramWhileEditingAsksToCancel() {
+        TTestMessages messages;
+        TSettlCommissionsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        const auto agent = Agent(QStringLiteral("A1"));
+        StartNew(screen, *agent);
+        messages->Answer(TModalResult::mrNo);
+        QVERIFY(!screen.QueryProgramClose());
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        messages->Answer(TModalResult::mrYes);
+        QVERIFY(screen.QueryProgramClose());
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SETTLE_COMMISSIONS")), 0);
         view->close();
     }
 };
