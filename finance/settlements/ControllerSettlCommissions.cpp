@@ -30,11 +30,6 @@ const QString AgentsScreen = QStringLiteral("TAgentsController");
 const QString AgentClass = QStringLiteral("TAgentOrm");
 const QString CustomersScreen = QStringLiteral("TCustomersController");
 
-TSettlCommissionsModel& MakeLanguage(TSettlCommissionsModel& AModel, TLanguageLocation ALanguage) {
-    AModel.Language = ALanguage;
-    return AModel;
-}
-
 TSettlCommissionOrm& Settlement(THeaderOrm& ADocument) {
     return static_cast<TSettlCommissionOrm&>(ADocument);
 }
@@ -76,7 +71,7 @@ TSettlCommissionsController::TSettlCommissionsController(TSetup& ASetup)
     : TCustomDocumentsController(ASetup, SttCmmKind(), TAppModule::amSettleCommissions),
       FModel(
           std::make_unique<TSettlCommissionsModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {
-    MakeLanguage(*FModel, ASetup.Language());
+    FModel->Language = ASetup.Language();
     SetLineWindow(FLineWindow,
                   [this](TLineFormAction AAction, int ALine) { OpenLineWindow(AAction, ALine); });
 }
@@ -121,8 +116,8 @@ bool TSettlCommissionsController::BusinessRulesValidate(THeaderOrm& ADocument) {
 QString TSettlCommissionsController::SaveDocument(THeaderOrm& ADocument, bool AIsNew, bool ASeriesChanged) {
     const qint64 shown = ADocument.Field(Kind().NumberColumn()).AsInteger();
     const TNumbering numbering = AIsNew || ASeriesChanged ? TNumbering::nmFix : TNumbering::nmKeep;
-    const int stored = MakeLanguage(*FModel, Setup().Language())
-                           .SaveDocument(Series(), Settlement(ADocument), numbering, AIsNew);
+    FModel->Language = Setup().Language();
+    const int stored = FModel->SaveDocument(Series(), Settlement(ADocument), numbering, AIsNew);
     if (stored == shown) return {};
     return Text("The number finally assigned differs from the assigned initally",
                 "El número finalmente asignado no coincide con el número inicial");

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -34,6 +35,14 @@ namespace {
 
 QString Text(const TCustomOrm& ARecord, const char* AName) {
     return ARecord.Field(QLatin1String(AName)).AsString();
+}
+
+// A code typed and confirmed with Enter.
+void TypeCode(QLineEdit* AEdit, const QString& AText) {
+    AEdit->setFocus();
+    AEdit->clear();
+    QTest::keyClicks(AEdit, AText);
+    QTest::keyClick(AEdit, Qt::Key_Return);
 }
 
 void Type(QLineEdit* AEdit, const QString& AText) {
@@ -177,6 +186,40 @@ private slots:
         TSettlCommissionOrm changed{TDisplayFormats()};
         QVERIFY(model.Store().Load(id, changed));
         QCOMPARE(changed.Field(QStringLiteral("IMP_NET")).AsFixed(), TFixed::FromDouble(25));
+        view->close();
+    }
+
+    void aTypedAgentAndAChosenTaxFillTheHeader() {
+        TTestMessages messages;
+        TSettlCommissionsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        const auto agent = Agent(QStringLiteral("A1"));
+        StartNew(screen, *agent);
+        // An unknown code keeps the agent; a known one brings its data.
+        view->TabControlDetails->setCurrentWidget(view->TabGeneral);
+        TypeCode(screen.EditCD_AGENT, QStringLiteral("ZZ"));
+        QCOMPARE(view->StatusText(), QStringLiteral("Record not found"));
+        QCOMPARE(screen.EditCD_AGENT->text(), QStringLiteral("A1"));
+        QCOMPARE(Text(*screen.EditDocument(), "CD_AGENT"), QStringLiteral("A1"));
+        TypeCode(screen.EditCD_AGENT, QStringLiteral("A2"));
+        QCOMPARE(Text(*screen.EditDocument(), "DS_AGENT"), QStringLiteral("Agent A2"));
+        QCOMPARE(screen.EditDS_AGENT_H->text(), QStringLiteral("Agent A2"));
+        view->TabControlDetails->setCurrentWidget(view->TabLines);
+        // A line of 100, then the tax of code 1 at the settlement's date: tax and total follow.
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        Type(screen.LineWindow()->LineView()->EditIMP_BASE, QStringLiteral("4000"));
+        QTest::keyClick(screen.LineWindow()->LineView()->EditIMP_BASE, Qt::Key_F9);
+        QTest::keyClick(screen.LineWindow()->LineView()->EditIMP_BASE, Qt::Key_Escape);
+        QCOMPARE(screen.EditDocument()->Field(QStringLiteral("IMP_NET")).AsFixed(), TFixed::FromDouble(100));
+        const TFixed rate = TFixed::FromDouble(
+            FDB->Value(QStringLiteral("SELECT FIRST 1 PRC_TAX FROM TAXES WHERE CD_TAX = '1'")).toDouble());
+        screen.Lookups().Take(*screen.Lookups().Find(QStringLiteral("Tax")), QStringLiteral("1"), nullptr);
+        QCOMPARE(Text(*screen.EditDocument(), "CD_TAX"), QStringLiteral("1"));
+        QCOMPARE(screen.EditDocument()->Field(QStringLiteral("PRC_TAX")).AsFixed(), rate);
+        QCOMPARE(screen.EditDocument()->Field(QStringLiteral("IMP_TAX")).AsFixed(), rate);
+        QCOMPARE(screen.EditDocument()->Field(QStringLiteral("IMP_TOTAL")).AsFixed(),
+                 TFixed::FromDouble(100) + rate);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
         view->close();
     }
 
