@@ -4,9 +4,11 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "FinanceControllers.h"
+#include "ModelAgents.h"
 #include "SettlementsDatabase.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
@@ -29,7 +31,8 @@ struct TFilled {
             "5, 5); "
             "L = L + 1; END L = 1; WHILE (L <= 10) DO BEGIN "
             "INSERT INTO STT_CMM_STATES (ID_STT_CMM, DTT_CHANGE, CD_DOC_STATE, CD_USER) VALUES "
-            "(LPAD(:I, 32, '0'), DATEADD(:L HOUR TO TIMESTAMP '2024-01-01 08:00'), 'IN_COURSE', 'USER'); "
+            "(LPAD(:I, 32, '0'), DATEADD(:L HOUR TO TIMESTAMP '2024-01-01 08:00'), 'IN_COURSE', "
+            "(SELECT FIRST 1 CD_USER FROM USERS ORDER BY CD_USER)); "
             "L = L + 1; END END I = I + 1; END END"));
         Setup = Db.NewSetup();
         Manager = std::make_unique<TControllersManager>();
@@ -88,12 +91,13 @@ void AcceptANewSettlementOf500Lines(benchmark::State& state) {
     TFilled& filled = Filled();
     TSettlCommissionsController& screen = filled.Open();
     TDocumentView* view = screen.DocumentView();
+    TAgentsModel agents(*filled.Setup->DBController(), filled.Setup->DisplayFormats(), true);
+    agents.Situate(QStringLiteral("A1"));
+    const auto agent = agents.GetCurrent();
     for (auto _ : state) {
         state.PauseTiming();
         view->BtnNew->click();
-        THeaderOrm& settlement = *screen.EditDocument();
-        WriteInEdit(settlement,
-                    [&] { settlement.Field(QStringLiteral("CD_AGENT")).SetAsString(QStringLiteral("A1")); });
+        screen.OnClick_OK_Agentes(agent.get());
         for (int i = 0; i < 500; ++i) {
             TCustomOrm& line = screen.LinesEditing()->NewLine();
             line.Field(QStringLiteral("IMP_BASE")).SetAsString(QStringLiteral("1234.5"));
@@ -102,7 +106,10 @@ void AcceptANewSettlementOf500Lines(benchmark::State& state) {
         screen.LinesChanged();
         state.ResumeTiming();
         view->BtnAccept->click();
-        if (view->Mode() != TMode::fmView) state.SkipWithError("not stored");
+        if (view->Mode() != TMode::fmView) {
+            state.SkipWithError(qPrintable(QStringLiteral("not stored: ") + view->StatusText()));
+            break;
+        }
     }
     view->close();
     FlushDeletes();
