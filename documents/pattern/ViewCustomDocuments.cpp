@@ -109,8 +109,14 @@ QString TDocumentLineRow::Text(const QString& AName) const {
     return label ? label->text() : QString();
 }
 
+// A hidden text keeps its place, so that the columns of the rows stay aligned.
 void TDocumentLineRow::SetTextVisible(const QString& AName, bool AVisible) {
-    if (QLabel* label = TextLabel(AName)) label->setVisible(AVisible);
+    QLabel* label = TextLabel(AName);
+    if (!label) return;
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    label->setVisible(AVisible);
 }
 
 bool TDocumentLineRow::IsTextVisible(const QString& AName) const {
