@@ -503,9 +503,8 @@ void TFilterDocsSlsPanel::Apply() {
 }
 
 TOrderByDocsSlsPanel::TOrderByDocsSlsPanel(const QString& ANumber, const QString& ADate, QWidget* AParent,
-                                           bool ASupplier)
-    : QFrame(AParent),
-      FPartyColumn(ASupplier ? QStringLiteral("CD_SUPPLIER") : QStringLiteral("CD_CUSTOMER")) {
+                                           const TOrderByParty& AParty)
+    : QFrame(AParent), FPartyColumn(AParty.Column) {
     setObjectName(QStringLiteral("MultiViewOrderBy"));
     setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
@@ -519,12 +518,9 @@ TOrderByDocsSlsPanel::TOrderByDocsSlsPanel(const QString& ANumber, const QString
     };
     add(RadioBtnOrderByNM_DOCUMENT, "RadioBtnOrderByNM_DOCUMENT", {ANumber, ftInteger},
         "Ordenado por Número de Documento", "Número");
-    if (ASupplier)
-        add(RadioBtnOrderByCD_SUPPLIER, "RadioBtnOrderByCD_SUPPLIER", {FPartyColumn, ftWideString},
-            "Ordenado por Código de Proveedor", "Cód. Proveedor");
-    else
-        add(RadioBtnOrderByCD_CUSTOMER, "RadioBtnOrderByCD_CUSTOMER", {FPartyColumn, ftWideString},
-            "Ordenado por Código de Cliente", "Cód. Cliente");
+    const QByteArray partyName = "RadioBtnOrderBy" + AParty.Column.toLatin1();
+    add(RadioBtnOrderByCD_CUSTOMER, partyName.constData(), {AParty.Column, ftWideString},
+        AParty.Message.toUtf8().constData(), AParty.Caption.toUtf8().constData());
     add(RadioBtnOrderByCD_DOC_STATE, "RadioBtnOrderByCD_DOC_STATE",
         {QStringLiteral("CD_DOC_STATE"), ftWideString}, "Ordenado por Estado del Documento", "Estado");
     add(RadioBtnOrderByDTE_DOCUMENT, "RadioBtnOrderByDTE_DOCUMENT", {ADate, ftTimeStamp},

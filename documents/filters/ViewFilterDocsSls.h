@@ -119,22 +119,36 @@ private:
 // The order-by panel of a sales-document list ("MultiViewOrderBy"): whenever it is
 // hidden, the first selected radio button gives the list's order, a message and the
 // caption of TextOrderBy; none selected gives no order.
+// The party a list may be ordered by: its code column, the message and the caption of
+// the order, the same in both languages.
+struct TOrderByParty {
+    QString Column = QStringLiteral("CD_CUSTOMER");
+    QString Message = QStringLiteral("Ordenado por Código de Cliente");
+    QString Caption = QStringLiteral("Cód. Cliente");
+
+    // The supplier, for the purchase documents.
+    static TOrderByParty Supplier() {
+        return {QStringLiteral("CD_SUPPLIER"), QStringLiteral("Ordenado por Código de Proveedor"),
+                QStringLiteral("Cód. Proveedor")};
+    }
+};
+
 class TOrderByDocsSlsPanel : public QFrame {
     Q_OBJECT
 
 public:
     using TApplyEvent = std::function<void(const QList<TOrderField>&)>;
 
-    // ANumber and ADate: the list's own number and date columns ("NM_BDG_SLS"); ASupplier:
-    // the party's choice orders by the supplier in place of the customer.
+    // ANumber and ADate: the list's own number and date columns ("NM_BDG_SLS").
     TOrderByDocsSlsPanel(const QString& ANumber, const QString& ADate, QWidget* AParent = nullptr,
-                         bool ASupplier = false);
+                         const TOrderByParty& AParty = {});
 
     void SetOnApply(TApplyEvent AHandler) { FOnApply = std::move(AHandler); }
     void SetOnShowMessage(TFilterMessageEvent AHandler) { FOnShowMessage = std::move(AHandler); }
     void Apply();
 
     QRadioButton* RadioBtnOrderByNM_DOCUMENT = nullptr;
+    // The party's order ("RadioBtnOrderBy" and its column: RadioBtnOrderByCD_CUSTOMER).
     QRadioButton* RadioBtnOrderByCD_CUSTOMER = nullptr;
     // The party's choice, of a customer or a supplier.
     QRadioButton*& RadioBtnOrderByCD_SUPPLIER = RadioBtnOrderByCD_CUSTOMER;

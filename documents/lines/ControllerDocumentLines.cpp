@@ -77,6 +77,10 @@ void TDocumentLinesController::Bind(TCustomOrm& ALine, bool ACalculating) {
         ALine.SetOnCalculate([this](TCustomOrm&) {
             FEditing->FieldChanged();
             LineCalculate();
+            if (HeaderFollowsLine()) {
+                FEditing->DocumentCalculate();
+                Changed();
+            }
         });
     ALine.SetBindDataSet(&FView->DataSet());
     FView->Refresh();
@@ -105,19 +109,20 @@ void TDocumentLinesController::ShowBeside() {
     FView->show();
     // Placed once shown, when its frame is known.
     if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window); window && opening)
-        window->CenterOnForm(FView);
+        DocksRight() ? window->SnapToRight(FView) : window->CenterOnForm(FView);
     FView->raise();
     FView->activateWindow();
     FView->PageControl->setCurrentWidget(FView->TabLine);
 }
 
 void TDocumentLinesController::FocusQuantity() {
+    if (!FView->EditQTY_QUANTITY) return;
     FView->EditQTY_QUANTITY->setFocus();
     FView->EditQTY_QUANTITY->selectAll();
 }
 
 void TDocumentLinesController::StartNewLine() {
-    FView->EditCD_ITEM->setFocus();
+    if (FView->EditCD_ITEM) FView->EditCD_ITEM->setFocus();
 }
 
 bool TDocumentLinesController::MayOpen(bool AForEdit) const {
@@ -194,7 +199,7 @@ void TDocumentLinesController::Accept() {
     if (!FEditing->Accept()) return;
     Unbind();
     Changed();
-    if (wasNew) {
+    if (!NewLineFollows(wasNew)) {
         DropView();
         return;
     }
@@ -219,8 +224,14 @@ void TDocumentLinesController::Cancel() {
 void TDocumentLinesController::CloseIt() {
     if (!FView) return;
     Unbind();
+    // A line put back: the document's totals follow it.
+    const bool restored = FEditing->IsOpen();
     if (FEditing->IsOpen()) FEditing->Cancel();
     DropView();
+    if (restored && FDocumentEditing) {
+        FEditing->DocumentCalculate();
+        Changed();
+    }
 }
 
 void TDocumentLinesController::DropView() {

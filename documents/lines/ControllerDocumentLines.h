@@ -82,6 +82,13 @@ protected:
     virtual void ViewClosed() {}
     // A new line is shown: where the user starts.
     virtual void StartNewLine();
+    // Whether accepting a line opens a new one at once (AWasNew: the accepted line was
+    // new); otherwise the window closes.
+    virtual bool NewLineFollows(bool AWasNew) const { return !AWasNew; }
+    // Whether the document's totals follow each value typed into a line it holds.
+    virtual bool HeaderFollowsLine() const { return false; }
+    // Whether the window opens docked to the right of the document's window (else centred on it).
+    virtual bool DocksRight() const { return false; }
     // Refusal to edit lines now (empty when allowed).
     virtual QString CannotEditLines() const;
     // Texts in the user's language.

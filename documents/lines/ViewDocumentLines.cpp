@@ -65,7 +65,9 @@ private:
 
 } // namespace
 
-TDocumentLinesView::TDocumentLinesView(QWidget* AOwner) : TFormCustomView(AOwner) {
+TDocumentLinesView::TDocumentLinesView(QWidget* AOwner) : TDocumentLinesView(AOwner, TLineTabs::ltPriced) {}
+
+TDocumentLinesView::TDocumentLinesView(QWidget* AOwner, TLineTabs ATabs) : TFormCustomView(AOwner) {
     setObjectName(QStringLiteral("LinesView"));
     setWindowFlag(Qt::Window);
     SetIsLineView(true);
@@ -89,8 +91,14 @@ TDocumentLinesView::TDocumentLinesView(QWidget* AOwner) : TFormCustomView(AOwner
     auto* layout = new QVBoxLayout(Body());
     PageControl = NamedChild<QTabWidget>(Body(), QStringLiteral("PageControl"));
     layout->addWidget(PageControl);
-    BuildLineTab();
-    BuildOtherDataTab();
+    if (ATabs == TLineTabs::ltPriced) {
+        BuildLineTab();
+        BuildOtherDataTab();
+    } else {
+        TabLine = NamedChild<QWidget>(PageControl, QStringLiteral("TabLine"));
+        PageControl->addTab(TabLine, QString());
+        FLineGrid = new QGridLayout(TabLine);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     BtnCancelLine = NamedChild<QPushButton>(Body(), QStringLiteral("BtnCancelLine"));
@@ -127,10 +135,15 @@ void TDocumentLinesView::Map(QWidget* AControl, const QString& AField) {
     FMapped << TMapped{AControl, AField};
 }
 
+void TDocumentLinesView::MapProperty(QWidget* AControl, const QString& AField, const QByteArray& AProperty) {
+    FMapped << TMapped{AControl, AField, AProperty};
+}
+
 void TDocumentLinesView::BuildLineTab() {
     TabLine = NamedChild<QWidget>(PageControl, QStringLiteral("TabLine"));
     PageControl->addTab(TabLine, QString());
     auto& grid = *new QGridLayout(TabLine);
+    FLineGrid = &grid;
     EditCD_ITEM = AddEdit(grid, QStringLiteral("LabelCode"), QStringLiteral("CD_ITEM"), true);
     BtnListItems = NamedChild<QToolButton>(TabLine, QStringLiteral("BtnListItems"));
     BtnListItems->setText(QStringLiteral("..."));
@@ -216,7 +229,7 @@ void TDocumentLinesView::RegisterModes() {
                                                  {EditIMP_REAL_NET, true},
                                                  {EditPRI_REAL_UNIT, true}};
     for (const auto& [control, editable] : order)
-        ModeListAdd(control, editable ? TMode::fmEdit : TMode::fmReadOnly);
+        if (control) ModeListAdd(control, editable ? TMode::fmEdit : TMode::fmReadOnly);
 }
 
 void TDocumentLinesView::DefineFields(const TCustomOrm& ALine) {
@@ -226,7 +239,9 @@ void TDocumentLinesView::DefineFields(const TCustomOrm& ALine) {
     for (const TMapped& mapped : FMapped) {
         const int column = FDataSet.ColumnOf(mapped.Field);
         if (column < 0) continue;
-        if (qobject_cast<QComboBox*>(mapped.Control))
+        if (!mapped.Property.isEmpty())
+            FMapper->addMapping(mapped.Control, column, mapped.Property);
+        else if (qobject_cast<QComboBox*>(mapped.Control))
             FMapper->addMapping(mapped.Control, column, "currentText");
         else
             FMapper->addMapping(mapped.Control, column);
@@ -241,6 +256,7 @@ void TDocumentLinesView::Refresh() {
     FRefusedEdit = nullptr;
     FMapper->revert();
     FMapper->toFirst();
+    Refreshed();
 }
 
 bool TDocumentLinesView::Submit() {
@@ -300,12 +316,14 @@ bool TDocumentLinesView::eventFilter(QObject* AWatched, QEvent* AEvent) {
 }
 
 void TDocumentLinesView::SetTaxCodes(const QStringList& ACodes) {
+    if (!ComboCD_TAX) return;
     ComboCD_TAX->clear();
     ComboCD_TAX->addItem(QString());
     ComboCD_TAX->addItems(ACodes);
 }
 
 void TDocumentLinesView::ApplyPriceType(const QString& APriceType, bool AEditing) {
+    if (!EditPRI_UNIT) return; // a line without prices
     const QString type = APriceType.trimmed();
     QLineEdit* editable = nullptr;
     if (type.isEmpty()) {

@@ -44,6 +44,10 @@ public:
     explicit TDocumentLinesView(QWidget* AOwner = nullptr);
     ~TDocumentLinesView() override;
 
+    // What the line tab holds: the priced line with its other-data tab, or only the
+    // grid a kind fills with its own fields (the priced controls are then none).
+    enum class TLineTabs { ltPriced, ltOwn };
+
     QTabWidget* PageControl = nullptr;
     QWidget* TabLine = nullptr;
     QWidget* TabOtherData = nullptr;
@@ -86,6 +90,14 @@ public:
     void ApplyTexts(const QHash<QString, QString>& ATexts);
 
 protected:
+    TDocumentLinesView(QWidget* AOwner, TLineTabs ATabs);
+    // The line tab's grid, for a kind's own fields.
+    QGridLayout& LineGrid() const { return *FLineGrid; }
+    // A control shown from the field by that property ("text" for a label).
+    void MapProperty(QWidget* AControl, const QString& AField, const QByteArray& AProperty);
+    // After the controls showed the dataset's values again.
+    virtual void Refreshed() {}
+
     // A new edit showing the field, on the grid of the page, with its label; AEditable
     // registers it as editable in edit mode, otherwise it is always read-only.
     QLineEdit* AddEdit(QGridLayout& AGrid, const QString& ALabel, const QString& AField, bool AEditable,
@@ -105,9 +117,11 @@ private:
     struct TMapped {
         QWidget* Control;
         QString Field;
+        QByteArray Property = {};
     };
 
     TBindDataSet FDataSet;
+    QGridLayout* FLineGrid = nullptr;
     QDataWidgetMapper* FMapper = nullptr;
     QList<TMapped> FMapped;
     bool FBuilt = false;

@@ -11,6 +11,7 @@
 #include "Corvelan.CustomViewLayout.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FormControls.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
@@ -26,7 +27,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -169,6 +172,10 @@ QString TCustomDocumentsController::ShownStateDescription() const {
     return FDocState == TEditState::esAppend ? QString() : FShownState;
 }
 
+TLanguageLocation TCustomDocumentsController::UserLanguage() const {
+    return Setup().Language();
+}
+
 QString TCustomDocumentsController::Text(const char* AEnglish, const char* ASpanish) const {
     return QString::fromUtf8(IsSpanishLanguage(Setup().Language()) ? ASpanish : AEnglish);
 }
@@ -185,6 +192,7 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
     view->GridMain->verticalHeader()->hide();
     view->DragTreeView->setObjectName(FKind.CardStyle);
     view->TreeViewLines->SetRowStyle(FKind.LineStyle);
+    if (!FKind.LineTexts.isEmpty()) view->TreeViewLines->SetTextNames(FKind.LineTexts);
     DocumentModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     FWorkflow->SetOnShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
@@ -192,15 +200,21 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
     return view;
 }
 
+TOrderByParty TCustomDocumentsController::OrderParty() const {
+    const TFilterDocsSlsLookups* lookups = FilterLookups();
+    return lookups && &lookups->Table() == &PurchasesFilterColumnTable() ? TOrderByParty::Supplier()
+                                                                         : TOrderByParty();
+}
+
 void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
+    if (!HasOrderPanel()) return;
+    FOrderByPanel =
+        new TOrderByDocsSlsPanel(FKind.NumberColumn(), DateColumn(), AView.SearchPage, OrderParty());
     TFilterDocsSlsLookups* lookups = FilterLookups();
-    if (!lookups) return;
-    FOrderByPanel = new TOrderByDocsSlsPanel(FKind.NumberColumn(), DateColumn(), AView.SearchPage,
-                                             &lookups->Table() == &PurchasesFilterColumnTable());
-    FFilterPanel =
-        new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(), AView.SearchPage);
+    if (lookups)
+        FFilterPanel =
+            new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(), AView.SearchPage);
     AView.PlaceSearchPanels(FOrderByPanel, FFilterPanel);
-    FFilterPanel->SetOnShowMessage([&AView](const QString& AText) { AView.ShowMessage(AText); });
     // The order's message is shown once the list is searched again.
     auto message = std::make_shared<QString>();
     FOrderByPanel->SetOnShowMessage([message](const QString& AText) { *message = AText; });
@@ -212,6 +226,8 @@ void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
             if (!message->isEmpty()) DocumentView()->ShowMessage(*message);
             message->clear();
         });
+    if (!FFilterPanel) return;
+    FFilterPanel->SetOnShowMessage([&AView](const QString& AText) { AView.ShowMessage(AText); });
     FFilterPanel->SetOnApply([this](std::unique_ptr<TFilterDocsOrm> AFilter) {
         SetListFilter(std::move(AFilter));
         SearchAgain();
@@ -366,12 +382,13 @@ void TCustomDocumentsController::SetIntlViewTexts() {
     view->CheckBoxCloneDocuments->setText(Text("Documents", "Documentos"));
     view->TextBtnOrderBy->setText(texts.TextBtnOrderBy);
     view->TextBtnFilteredBy->setText(texts.TextBtnFilteredBy);
-    if (FFilterPanel) {
-        FFilterPanel->SetLanguage(Setup().Language());
+    if (FFilterPanel) FFilterPanel->SetLanguage(Setup().Language());
+    if (FOrderByPanel) {
         FOrderByPanel->RadioBtnOrderByNM_DOCUMENT->setText(texts.RadioBtnOrderByNM_DOCUMENT);
-        FOrderByPanel->PartyChoice()->setText(FOrderByPanel->PartyColumn() == QLatin1String("CD_SUPPLIER")
-                                                  ? texts.RadioBtnOrderByCD_SUPPLIER
-                                                  : texts.RadioBtnOrderByCD_CUSTOMER);
+        FOrderByPanel->PartyChoice()->setText(
+            FOrderByPanel->PartyColumn() == QLatin1String("CD_SUPPLIER")   ? texts.RadioBtnOrderByCD_SUPPLIER
+            : FOrderByPanel->PartyColumn() == QLatin1String("CD_CUSTOMER") ? texts.RadioBtnOrderByCD_CUSTOMER
+                                                                           : OrderParty().Caption);
         FOrderByPanel->RadioBtnOrderByCD_DOC_STATE->setText(texts.RadioBtnOrderByCD_DOC_STATE);
         FOrderByPanel->RadioBtnOrderByDTE_DOCUMENT->setText(texts.RadioBtnOrderByDTE_DOCUMENT);
         FOrderByPanel->RadioBtnOrderByCD_SERIES->setText(texts.RadioBtnOrderByCD_SERIES);
@@ -381,7 +398,10 @@ void TCustomDocumentsController::SetIntlViewTexts() {
     view->TreeViewLines->SetButtonTexts(Text("Modify the line (Enter)", "Modificar la línea (Intro)"),
                                         Text("Duplicate the line (Ctrl+D)", "Duplicar la línea (Ctrl+D)"),
                                         Text("Delete the line (Del)", "Eliminar la línea (Supr)"));
-    view->ListBoxFILES->SetTexts(TAttachmentTexts::Common(Setup().Language(), texts.DropTargetFiles));
+    const QString dropHint =
+        IsSpanishLanguage(Setup().Language()) ? FKind.DropHintSpanish : FKind.DropHintEnglish;
+    view->ListBoxFILES->SetTexts(
+        TAttachmentTexts::Common(Setup().Language(), dropHint.isEmpty() ? texts.DropTargetFiles : dropHint));
     SetKindTexts();
     view->RefreshKeyToolTips();
     // The grid's headers follow the language.
@@ -446,7 +466,7 @@ void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
     TModuleController::ApplyViewLayout(ALayout);
     DocumentView()->CheckBoxCloneDocuments->setChecked(ALayout.CloneDocuments);
     if (!FOrderByPanel) return;
-    if (FFilterPanel->LoadCriteria(ALayout)) FFilterPanel->Apply();
+    if (FFilterPanel && FFilterPanel->LoadCriteria(ALayout)) FFilterPanel->Apply();
     for (auto [button, column] : OrderChoices()) {
         button->setAutoExclusive(false);
         button->setChecked(column == ALayout.OrderBy);
@@ -669,22 +689,32 @@ void TCustomDocumentsController::RefreshFiles() {
     DocumentView()->ListBoxFILES->Reload();
 }
 
+// A move onto the row already shown, or on an empty list, says where the list ends.
+void TCustomDocumentsController::MoveTo(int ARow, bool ATowardsEnd) {
+    if (FRows->rowCount() == 0 || ARow == CurrentRow()) {
+        DocumentView()->ShowMessage(ATowardsEnd ? QStringLiteral("Ya está en el último documento")
+                                                : QStringLiteral("Ya está en el primer documento"));
+        return;
+    }
+    SelectRow(ARow);
+}
+
 void TCustomDocumentsController::OnClick_First() {
-    SelectRow(0);
+    if (FRows->rowCount() > 0) MoveTo(0, false);
 }
 
 void TCustomDocumentsController::OnClick_Prior() {
-    SelectRow(qMax(0, CurrentRow() - 1));
+    MoveTo(qMax(0, CurrentRow() - 1), false);
 }
 
 void TCustomDocumentsController::OnClick_Next() {
     if (CurrentRow() + 1 >= FRows->rowCount() && FRows->canFetchMore({})) FRows->fetchMore({});
-    SelectRow(qMin(FRows->rowCount() - 1, CurrentRow() + 1));
+    MoveTo(qMin(FRows->rowCount() - 1, CurrentRow() + 1), true);
 }
 
 void TCustomDocumentsController::OnClick_Last() {
     FRows->FetchAll();
-    SelectRow(FRows->rowCount() - 1);
+    if (FRows->rowCount() > 0) MoveTo(FRows->rowCount() - 1, true);
 }
 
 void TCustomDocumentsController::OnClick_Refresh() {
@@ -1093,6 +1123,10 @@ void TCustomDocumentsController::OpenLineForm(TLineFormAction AAction, int ALine
 
 void TCustomDocumentsController::DeleteLine(int ALine) {
     if (!Editing()) return;
+    if (LineFormOpen()) {
+        DocumentView()->ShowMessage(QStringLiteral("Debe confirmar o cancelar los cambios en la línea"));
+        return;
+    }
     try {
         FLinesEditing->DeleteLine(ALine);
     } catch (const ESilentAbort&) {
@@ -1102,6 +1136,83 @@ void TCustomDocumentsController::DeleteLine(int ALine) {
         return;
     }
     LinesChanged();
+}
+
+void TCustomDocumentsController::RunLineAction(TDocumentLinesController& AWindow, TLineFormAction AAction,
+                                               int ALine) {
+    switch (AAction) {
+    case TLineFormAction::lfShow:
+        AWindow.ShowLine(ALine);
+        break;
+    case TLineFormAction::lfNew:
+        AWindow.NewLine();
+        break;
+    case TLineFormAction::lfModify:
+        AWindow.ModifyLine(ALine);
+        break;
+    case TLineFormAction::lfDuplicate:
+        AWindow.DuplicateLine();
+        break;
+    }
+}
+
+QString TCustomDocumentsController::ReferencingTable(const QString& AId) {
+    TDBIntegrity* integrity = DocumentModel().DBIntegrity();
+    integrity->ClearOriginalValues();
+    integrity->AddOriginalValue(AId);
+    return integrity->IsReferenced() ? integrity->LastTableName() : QString();
+}
+
+// Header editors
+
+QLineEdit* TCustomDocumentsController::AddHeaderEdit(const QString& ALabel, const QString& AName,
+                                                     const QString& AField, int ARow, int AColumn,
+                                                     TMode AMode, TValidations AValidations) {
+    TDocumentView* view = DocumentView();
+    auto* control = new QLineEdit(view->PanelHeader);
+    view->AddHeaderEditor(ALabel, control, AName, ARow, AColumn);
+    view->ModeListAdd(control, AMode, AValidations);
+    Bind(control, AField);
+    return control;
+}
+
+QPushButton* TCustomDocumentsController::AddSeriesCell(QLineEdit* ASeries) {
+    TDocumentView* view = DocumentView();
+    auto* button = NamedChild<QPushButton>(view->PanelHeader, QStringLiteral("BtnSelectSeries"));
+    button->setText(QStringLiteral("..."));
+    // The series field with its button in one cell.
+    const int index = view->HeaderLayout->indexOf(ASeries);
+    int row = 0;
+    int column = 0;
+    int rows = 1;
+    int columns = 1;
+    if (index >= 0) view->HeaderLayout->getItemPosition(index, &row, &column, &rows, &columns);
+    view->HeaderLayout->removeWidget(ASeries);
+    auto* cell = new QWidget(view->PanelHeader);
+    auto* cellLayout = new QHBoxLayout(cell);
+    cellLayout->setContentsMargins(0, 0, 0, 0);
+    cellLayout->addWidget(ASeries, 1);
+    cellLayout->addWidget(button);
+    view->HeaderLayout->addWidget(cell, row, column);
+    view->ModeListAdd(button, TMode::fmEdit);
+    connect(button, &QPushButton::clicked, this, [this] { Guard([this] { OnClick_BtnSelectSerie(); }); });
+    return button;
+}
+
+void TCustomDocumentsController::FillPartyCard(TDocumentCard& ACard, const THeaderOrm& ADocument,
+                                               const QString& APartyCode, const QString& APartyName) const {
+    const auto text = [&ADocument](const QString& AField) { return ADocument.Field(AField).DisplayText(); };
+    ACard.SetText(QStringLiteral("textSERIE"), text(QStringLiteral("CD_SERIES")));
+    ACard.SetText(QStringLiteral("textNUM_DOC"), text(FKind.NumberColumn()));
+    ACard.SetText(QStringLiteral("textFECHA"), text(FKind.DateColumn()));
+    ACard.SetText(QStringLiteral("textCD_CLIENTE"),
+                  text(APartyCode) + QStringLiteral("     -     ") + text(APartyName));
+    ACard.SetText(QStringLiteral("textNIF"), text(QStringLiteral("ID_FISCAL")));
+    ACard.SetText(QStringLiteral("textTELEFONO"), text(QStringLiteral("PHONE_1")));
+    ACard.SetText(QStringLiteral("textEMAIL"), text(QStringLiteral("EMAIL")));
+    ACard.SetText(QStringLiteral("textIMP_NETO"), text(QStringLiteral("IMP_NET")));
+    ACard.SetText(QStringLiteral("textIMP_TOTAL"), text(QStringLiteral("IMP_TOTAL")));
+    ACard.SetText(QStringLiteral("textSTATE"), ShownStateDescription());
 }
 
 // The lists of documents of the kind ("BDG_SLS_REPORTS").

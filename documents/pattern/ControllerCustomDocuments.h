@@ -20,7 +20,10 @@
 #include <memory>
 #include <vector>
 
+class QLineEdit;
+class QPushButton;
 class QTreeWidgetItem;
+class TDocumentLinesController;
 class TQuery;
 struct TDocumentLinesHost;
 class TReportingController;
@@ -142,8 +145,22 @@ public:
     // The description of the shown document's state, as the list shows it.
     QString ShownStateDescription() const;
 
+    TLanguageLocation UserLanguage() const;
     // Takes effect at the next change of the form's mode.
     void SetLineForm(TLineFormSeam ASeam);
+    // The line form is that window, made on first use and dropped when the screen closes it.
+    template <class TWindow>
+    void SetLineWindow(std::unique_ptr<TWindow>& AWindow, std::function<void(TLineFormAction, int)> AOpen) {
+        SetLineForm({std::move(AOpen), [&AWindow] { return AWindow && AWindow->IsOpen(); },
+                     [&AWindow] {
+                         if (!AWindow) return;
+                         AWindow->CloseIt();
+                         AWindow.reset();
+                     },
+                     [this, &AWindow] {
+                         if (AWindow) AWindow->SetLanguage(UserLanguage());
+                     }});
+    }
     // What this screen lends a line window: itself, its pages (disabled while a line is
     // edited), the totals and lines shown again after each line, and the lines taking
     // the focus back when the line window closes.
@@ -213,7 +230,7 @@ protected:
     // Whether a stored document has that identifier.
     virtual bool DocumentExists(const QString& AId) = 0;
     // The first table whose rows refer to the document; empty when none does.
-    virtual QString ReferencingTable(const QString& AId) = 0;
+    virtual QString ReferencingTable(const QString& AId);
     // Why the kind keeps the document from being deleted, beside the rights and the
     // referencing tables; empty when nothing does.
     virtual QString DeleteRefusal(const QString& AId) { return {}; }
@@ -250,6 +267,11 @@ protected:
     // The lists of the sales-document filter; none: the list has no order-by and filter
     // panels. The filter applied goes to SetListFilter; the list's date column orders it.
     virtual TFilterDocsSlsLookups* FilterLookups() const { return nullptr; }
+    // Whether the list has its order-by panel: with the filter, or alone.
+    virtual bool HasOrderPanel() const { return FilterLookups() != nullptr; }
+    // The party the order-by panel orders by.
+    // The party the order-by panel orders by: the supplier on the purchase lists.
+    virtual TOrderByParty OrderParty() const;
     virtual void SetListFilter(std::unique_ptr<TFilterDocsOrm> AFilter) {}
     virtual QString DateColumn() const { return {}; }
     // The screen of the kind's series, picked from the filter; none: its picker stays disabled.
@@ -258,6 +280,32 @@ protected:
     // APicked takes its answer, never once this screen is gone. Shift opens a new one.
     void OpenPickerScreen(const QString& AClass, const QString& AKeyField, const QString& AKey,
                           std::function<void(TCustomOrm*)> APicked);
+
+    // The line window for the edited or the shown document (one made for the other is
+    // dropped first, AMake(document, editing) makes it); none when nothing may be opened.
+    template <class TWindow, class TMake>
+    TWindow* LineWindowFor(std::unique_ptr<TWindow>& AWindow, TLineFormAction AAction, TMake AMake) {
+        const bool editing = EditDocument() != nullptr;
+        THeaderOrm* document = Displayed();
+        if (!document || (!editing && AAction != TLineFormAction::lfShow)) return nullptr;
+        if (AWindow && AWindow->DocumentEditing() != editing) {
+            AWindow->CloseIt();
+            AWindow.reset();
+        }
+        if (!AWindow) AWindow = AMake(*document, editing);
+        return AWindow.get();
+    }
+    // The line form's action on the line at that index.
+    static void RunLineAction(TDocumentLinesController& AWindow, TLineFormAction AAction, int ALine);
+
+    // A header editor bound to the field at that cell of the header.
+    QLineEdit* AddHeaderEdit(const QString& ALabel, const QString& AName, const QString& AField, int ARow,
+                             int AColumn, TMode AMode, TValidations AValidations = {});
+    // The series editor with its button in one cell of the header; the button chooses the series.
+    QPushButton* AddSeriesCell(QLineEdit* ASeries);
+    // The card with the party's code and name beside the number, date and totals.
+    void FillPartyCard(TDocumentCard& ACard, const THeaderOrm& ADocument, const QString& APartyCode,
+                       const QString& APartyName) const;
 
     void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
     // Shown but never read back (computed or chosen through a list).
@@ -297,6 +345,7 @@ private:
     // The order radio buttons with their columns, in the order the saved layout tests them.
     QList<QPair<QRadioButton*, QString>> OrderChoices() const;
     void SelectRow(int ARow);
+    void MoveTo(int ARow, bool ATowardsEnd);
     int CurrentRow() const;
     void ShowDocumentDetails();
     void ApplyRights();

@@ -88,46 +88,23 @@ TPricedDocumentsController::TPricedDocumentsController(TSetup& ASetup, const TDo
     : TCustomDocumentsController(ASetup, AKind, AModule), FModel(std::move(AModel)), FParty(AParty) {
     FModel->Language = ASetup.Language();
     FParties = FParty.NewModel(ASetup);
-    SetLineForm({[this](TLineFormAction AAction, int ALine) { OpenLineWindow(AAction, ALine); },
-                 [this] { return FLineWindow && FLineWindow->IsOpen(); },
-                 [this] {
-                     if (!FLineWindow) return;
-                     FLineWindow->CloseIt();
-                     FLineWindow.reset();
-                 },
-                 [this] {
-                     if (FLineWindow) FLineWindow->SetLanguage(Setup().Language());
-                 }});
+    SetLineWindow(FLineWindow,
+                  [this](TLineFormAction AAction, int ALine) { OpenLineWindow(AAction, ALine); });
 }
 
 TPricedDocumentsController::~TPricedDocumentsController() = default;
 
 void TPricedDocumentsController::OpenLineWindow(TLineFormAction AAction, int ALine,
                                                 const TItemForLine* AItem) {
-    const bool editing = EditDocument() != nullptr;
-    THeaderOrm* document = Displayed();
-    if (!document || (!editing && AAction != TLineFormAction::lfShow)) return;
-    // The window is made for the edited or for the shown document, never kept across the two.
-    if (FLineWindow && FLineWindow->DocumentEditing() != editing) {
-        FLineWindow->CloseIt();
-        FLineWindow.reset();
-    }
-    if (!FLineWindow) FLineWindow = NewLineWindow(*document, editing);
-    if (!FLineWindow) return; // the kind has no line window of its own
-    switch (AAction) {
-    case TLineFormAction::lfShow:
-        FLineWindow->ShowLine(ALine);
-        break;
-    case TLineFormAction::lfNew:
-        AItem ? FLineWindow->NewLineOfItem(*AItem) : FLineWindow->NewLine();
-        break;
-    case TLineFormAction::lfModify:
-        FLineWindow->ModifyLine(ALine);
-        break;
-    case TLineFormAction::lfDuplicate:
-        FLineWindow->DuplicateLine();
-        break;
-    }
+    TPricedLinesController* window =
+        LineWindowFor(FLineWindow, AAction, [this](THeaderOrm& ADocument, bool AEditing) {
+            return NewLineWindow(ADocument, AEditing);
+        });
+    if (!window) return;
+    if (AAction == TLineFormAction::lfNew && AItem)
+        window->NewLineOfItem(*AItem);
+    else
+        RunLineAction(*window, AAction, ALine);
 }
 
 TQuery& TPricedDocumentsController::SearchList(const QString& AText) {
@@ -149,13 +126,6 @@ QString TPricedDocumentsController::SaveDocument(THeaderOrm& ADocument, bool AIs
 
 void TPricedDocumentsController::DeleteDocument(const QString& AId) {
     FModel->DeleteDocument(AId);
-}
-
-QString TPricedDocumentsController::ReferencingTable(const QString& AId) {
-    TDBIntegrity* integrity = FModel->DBIntegrity();
-    integrity->ClearOriginalValues();
-    integrity->AddOriginalValue(AId);
-    return integrity->IsReferenced() ? integrity->LastTableName() : QString();
 }
 
 void TPricedDocumentsController::CloneFiles(const QString& AOrigin, const QString& ADestiny) {
@@ -191,17 +161,6 @@ QLineEdit* TPricedDocumentsController::AddEdit(QFormLayout* ALayout, const QStri
     return edit;
 }
 
-QLineEdit* TPricedDocumentsController::AddHeaderEdit(const QString& ALabel, const QString& AName,
-                                                     const QString& AField, int ARow, int AColumn,
-                                                     TMode AMode, TValidations AValidations) {
-    TDocumentView* view = DocumentView();
-    auto* control = new QLineEdit(view->PanelHeader);
-    view->AddHeaderEditor(ALabel, control, AName, ARow, AColumn);
-    view->ModeListAdd(control, AMode, AValidations);
-    Bind(control, AField);
-    return control;
-}
-
 QLineEdit* TPricedDocumentsController::AddHisCodeTwin() {
     QLineEdit* twin = AddHeaderEdit(QStringLiteral("LabelHisCodeH"), QStringLiteral("EditHIS_CODE_H"),
                                     QStringLiteral("HIS_CODE"), 2, 3, TMode::fmEdit);
@@ -221,7 +180,7 @@ void TPricedDocumentsController::RegisterHeader() {
     EditCD_SERIES =
         AddHeaderEdit(QStringLiteral("LabelSerialNumber"), QStringLiteral("EditCD_SERIES"),
                       QStringLiteral("CD_SERIES"), 0, 0, TMode::fmReadOnly, {TValidationType::vtNotEmpty});
-    BuildSeriesCell();
+    BtnSelectSeries = AddSeriesCell(EditCD_SERIES);
     EditNumber = AddHeaderEdit(QStringLiteral("LabelNumber"), QStringLiteral("Edit") + number, number, 0, 1,
                                TMode::fmEdit, {TValidationType::vtNotEmpty});
     EditDate =
@@ -251,23 +210,6 @@ void TPricedDocumentsController::RegisterHeader() {
     BuildEconomic();
     DefineLookups();
     WireHeader();
-}
-
-void TPricedDocumentsController::BuildSeriesCell() {
-    TDocumentView* view = DocumentView();
-    BtnSelectSeries = NamedChild<QPushButton>(view->PanelHeader, QStringLiteral("BtnSelectSeries"));
-    BtnSelectSeries->setText(QStringLiteral("..."));
-    // The series field with its button in one cell.
-    view->HeaderLayout->removeWidget(EditCD_SERIES);
-    auto* cell = new QWidget(view->PanelHeader);
-    auto* cellLayout = new QHBoxLayout(cell);
-    cellLayout->setContentsMargins(0, 0, 0, 0);
-    cellLayout->addWidget(EditCD_SERIES, 1);
-    cellLayout->addWidget(BtnSelectSeries);
-    view->HeaderLayout->addWidget(cell, 0, 1);
-    view->ModeListAdd(BtnSelectSeries, TMode::fmEdit);
-    connect(BtnSelectSeries, &QPushButton::clicked, this,
-            [this] { Guard([this] { OnClick_BtnSelectSerie(); }); });
 }
 
 void TPricedDocumentsController::WireHeader() {
@@ -469,19 +411,7 @@ void TPricedDocumentsController::DefineLookups() {
 }
 
 void TPricedDocumentsController::FillCard(TDocumentCard& ACard, const THeaderOrm& ADocument) const {
-    const auto text = [&ADocument](const QString& AField) { return ADocument.Field(AField).DisplayText(); };
-    ACard.SetText(QStringLiteral("textSERIE"), text(QStringLiteral("CD_SERIES")));
-    ACard.SetText(QStringLiteral("textNUM_DOC"), text(Kind().NumberColumn()));
-    ACard.SetText(QStringLiteral("textFECHA"), text(Kind().DateColumn()));
-    ACard.SetText(QStringLiteral("textCD_CLIENTE"), text(FModel->Party().CodeColumn) +
-                                                        QStringLiteral("     -     ") +
-                                                        text(PartyColumn("DS_")));
-    ACard.SetText(QStringLiteral("textNIF"), text(QStringLiteral("ID_FISCAL")));
-    ACard.SetText(QStringLiteral("textTELEFONO"), text(QStringLiteral("PHONE_1")));
-    ACard.SetText(QStringLiteral("textEMAIL"), text(QStringLiteral("EMAIL")));
-    ACard.SetText(QStringLiteral("textIMP_NETO"), text(QStringLiteral("IMP_NET")));
-    ACard.SetText(QStringLiteral("textIMP_TOTAL"), text(QStringLiteral("IMP_TOTAL")));
-    ACard.SetText(QStringLiteral("textSTATE"), ShownStateDescription());
+    FillPartyCard(ACard, ADocument, FModel->Party().CodeColumn, PartyColumn("DS_"));
 }
 
 void TPricedDocumentsController::HeaderShown(const THeaderOrm* ADocument) {

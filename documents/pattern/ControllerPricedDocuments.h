@@ -113,7 +113,6 @@ protected:
     QString SaveDocument(THeaderOrm& ADocument, bool AIsNew, bool ASeriesChanged) override;
     void DeleteDocument(const QString& AId) override;
     bool DocumentExists(const QString& AId) override { return FModel->Store().Exists(AId); }
-    QString ReferencingTable(const QString& AId) override;
     void CloneFiles(const QString& AOrigin, const QString& ADestiny) override;
     void SetNewSerialNumber(THeaderOrm& ADocument, const QString& ASeries) override;
     std::unique_ptr<TDocumentLinesEditing> NewLinesEditing(THeaderOrm& ADocument) override;
@@ -135,9 +134,6 @@ protected:
     QString DateColumn() const override { return Kind().DateColumn(); }
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
-    // A header editor bound to the field at that cell of the header.
-    QLineEdit* AddHeaderEdit(const QString& ALabel, const QString& AName, const QString& AField, int ARow,
-                             int AColumn, TMode AMode, TValidations AValidations = {});
     // The party's own code (HIS_CODE) in the header beside the party, typed there or on
     // the general tab; both show it.
     QLineEdit* AddHisCodeTwin();
@@ -148,7 +144,6 @@ private:
     // The party list buttons' mode by the profile option of the party.
     TMode PartiesButtonMode() const;
     QString PartyColumn(const char* APrefix) const;
-    void BuildSeriesCell();
     void BuildGeneral();
     void BuildEconomic();
     void BuildDiscountSlots();

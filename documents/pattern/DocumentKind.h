@@ -57,6 +57,11 @@ struct TDocumentKind {
     QString CardStyle = QStringLiteral("PtoVtaStyle");
     QString LineStyle = QStringLiteral("PtoVtaLineStyle");
     QString StateStyle = QStringLiteral("PtoVtaStateStyle");
+    // The texts of a line row by the line style's names; none: the priced line's.
+    QStringList LineTexts;
+    // The hint of the attached files' drop target; none: the common one.
+    QString DropHintEnglish;
+    QString DropHintSpanish;
 
     // The records, and from them the columns the store reads and writes.
     void SetHeader(const TRecordColumns& header, const QStringList& joins);

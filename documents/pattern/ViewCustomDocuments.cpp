@@ -58,7 +58,8 @@ protected:
 
 } // namespace
 
-TDocumentLineRow::TDocumentLineRow(QWidget* AParent) : QFrame(AParent) {
+TDocumentLineRow::TDocumentLineRow(QWidget* AParent, const QStringList& ANames)
+    : QFrame(AParent), FNames(ANames) {
     setObjectName(QStringLiteral("PtoVtaLineStyle"));
     setFrameShape(QFrame::StyledPanel);
     setFixedHeight(TDocumentLinesTree::RowHeight);
@@ -75,7 +76,7 @@ TDocumentLineRow::TDocumentLineRow(QWidget* AParent) : QFrame(AParent) {
     auto* file = NamedChild<QLabel>(this, QStringLiteral("fileimage"));
     file->hide();
     layout->addWidget(file);
-    for (const QString& name : TextNames) {
+    for (const QString& name : FNames) {
         auto* text = NamedChild<QLabel>(this, name);
         layout->addWidget(text, name == QStringLiteral("textDESCRIPCION") ? 4 : 1);
         FTexts.push_back(text);
@@ -94,14 +95,33 @@ TDocumentLineRow::TDocumentLineRow(QWidget* AParent) : QFrame(AParent) {
     }
 }
 
+QLabel* TDocumentLineRow::TextLabel(const QString& AName) const {
+    const qsizetype index = FNames.indexOf(AName);
+    return index >= 0 ? FTexts[static_cast<size_t>(index)] : nullptr;
+}
+
 void TDocumentLineRow::SetText(const QString& AName, const QString& AText) {
-    const qsizetype index = TextNames.indexOf(AName);
-    if (index >= 0) FTexts[static_cast<size_t>(index)]->setText(AText);
+    if (QLabel* label = TextLabel(AName)) label->setText(AText);
 }
 
 QString TDocumentLineRow::Text(const QString& AName) const {
-    const qsizetype index = TextNames.indexOf(AName);
-    return index >= 0 ? FTexts[static_cast<size_t>(index)]->text() : QString();
+    const QLabel* label = TextLabel(AName);
+    return label ? label->text() : QString();
+}
+
+// A hidden text keeps its place, so that the columns of the rows stay aligned.
+void TDocumentLineRow::SetTextVisible(const QString& AName, bool AVisible) {
+    QLabel* label = TextLabel(AName);
+    if (!label) return;
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    label->setVisible(AVisible);
+}
+
+bool TDocumentLineRow::IsTextVisible(const QString& AName) const {
+    const QLabel* label = TextLabel(AName);
+    return label && !label->isHidden();
 }
 
 void TDocumentLineRow::ShowState(int AState) {
@@ -156,7 +176,8 @@ void TDocumentLinesTree::SetRowStyle(const QString& AName) {
 void TDocumentLinesTree::SetCount(int ACount) {
     auto* layout = static_cast<QVBoxLayout*>(FBody->layout());
     while (static_cast<int>(FRows.size()) < ACount) {
-        auto* row = new TDocumentLineRow(FBody);
+        auto* row =
+            FTextNames.isEmpty() ? new TDocumentLineRow(FBody) : new TDocumentLineRow(FBody, FTextNames);
         row->setObjectName(FRowStyle);
         const int index = static_cast<int>(FRows.size());
         layout->insertWidget(index, row);
@@ -343,13 +364,16 @@ void TDocumentView::PlaceSearchPanels(QWidget* AOrderBy, QWidget* AFilter) {
     auto* layout = static_cast<QVBoxLayout*>(SearchPage->layout());
     // Under the search text, above the list.
     layout->insertWidget(2, AOrderBy);
-    layout->insertWidget(3, AFilter);
     AOrderBy->hide();
+    connect(BtnOrderBy, &QPushButton::clicked, AOrderBy,
+            [AOrderBy] { AOrderBy->setVisible(AOrderBy->isHidden()); });
+    BtnOrderBy->show();
+    TextBtnOrderBy->show();
+    if (!AFilter) return;
+    layout->insertWidget(3, AFilter);
     AFilter->hide();
     for (QWidget* control : PanelButtons())
         control->show();
-    connect(BtnOrderBy, &QPushButton::clicked, AOrderBy,
-            [AOrderBy] { AOrderBy->setVisible(AOrderBy->isHidden()); });
     connect(BtnFilter, &QPushButton::clicked, AFilter,
             [AFilter] { AFilter->setVisible(AFilter->isHidden()); });
 }

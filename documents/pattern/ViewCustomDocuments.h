@@ -30,7 +30,8 @@ public:
     static const QStringList
         StateNames; // "img_unchanged", "img_modified", "img_new", "img_deleted", "img_unknown"
 
-    explicit TDocumentLineRow(QWidget* AParent);
+    // ANames: the row's texts, as the kind's line style names them.
+    explicit TDocumentLineRow(QWidget* AParent, const QStringList& ANames = TextNames);
 
     QPushButton* BtnModifyLine = nullptr;
     QPushButton* BtnDuplicateLine = nullptr;
@@ -38,6 +39,8 @@ public:
 
     void SetText(const QString& AName, const QString& AText);
     QString Text(const QString& AName) const;
+    void SetTextVisible(const QString& AName, bool AVisible);
+    bool IsTextVisible(const QString& AName) const;
     // Shows the one picture of the state, by its index in StateNames.
     void ShowState(int AState);
     // The name of the picture shown.
@@ -54,6 +57,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
 
 private:
+    QLabel* TextLabel(const QString& AName) const;
+
+    QStringList FNames;
     std::vector<QLabel*> FTexts;
     std::vector<QLabel*> FStates;
     bool FCurrent = false;
@@ -82,6 +88,8 @@ public:
     void SetButtonTexts(const QString& AModify, const QString& ADuplicate, const QString& ADelete);
     // The name of the rows, those shown and those made later.
     void SetRowStyle(const QString& AName);
+    // The texts of the rows made from now on; none: TDocumentLineRow::TextNames.
+    void SetTextNames(const QStringList& ANames) { FTextNames = ANames; }
 
 signals:
     void CurrentChanged(int AIndex);
@@ -103,6 +111,7 @@ private:
     std::vector<TDocumentLineRow*> FRows;
     int FCount = 0;
     QString FRowStyle = QStringLiteral("PtoVtaLineStyle");
+    QStringList FTextNames;
     int FCurrent = -1;
     QString FModifyText;
     QString FDuplicateText;
@@ -195,6 +204,7 @@ public:
 
     // Puts the list's order-by and filter panels under the search buttons, hidden; each
     // button shows its panel or hides it again (a panel applies its choice when hidden).
+    // Without a filter panel only the order-by button shows.
     void PlaceSearchPanels(QWidget* AOrderBy, QWidget* AFilter);
     // Tab walks the screen as it is seen: header, details, navigation, then the buttons.
     void SetVisualTabOrder() override;

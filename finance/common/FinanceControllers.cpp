@@ -1,6 +1,8 @@
 #include "FinanceControllers.h"
 
 #include "ControllerEventsCreator.h"
+#include "ControllerSettlCommissions.h"
+#include "Corvelan.ControllersManager.h"
 #include "InvoiceReceivables.h"
 #include "ModelEventsCollection.h"
 #include "ModelSettlCommissions.h"
@@ -8,5 +10,6 @@
 void RegisterFinanceControllers() {
     RegisterEventsCollectionListQuery();
     RegisterSettlCommissionsListQuery();
+    TControllerClass::Register<TSettlCommissionsController>(QStringLiteral("TSettlCommissionsController"));
     SetInvoiceReceivables(std::make_shared<TInvoiceReceivablesPlanner>());
 }

@@ -101,8 +101,15 @@ bool TSettlCommissionsModel::ExecuteSearch(const QString& AText) {
     if (!AText.trimmed().isEmpty()) {
         if (StringOfValues().isEmpty()) SetSearchTableName(SttCmmKind().HeaderTable());
         FSearchTexts.ApplyTo(*this);
+        ApplySearchQuery(*FList, AText);
+    } else {
+        // Without a text the whole list, in its order; no search definition is needed.
+        QStringList lines = OriginalQuery();
+        if (const QString order = GetOrderByText(); !order.trimmed().isEmpty())
+            lines << QStringLiteral("ORDER BY ") + order;
+        FList->SetSQL(lines);
+        FList->SetParams({});
     }
-    ApplySearchQuery(*FList, AText);
     FList->Open();
     FEOF = FList->Eof();
     return true;

@@ -112,6 +112,15 @@ TDocumentKind MakeKind() {
     kind.CalcDoc = &TCalcsDocuments::CalcDocSettleCommission;
     kind.LoadSeries = &TSeriesController::LoadSeriesForSttCmm;
     kind.Caption = QStringLiteral("Liquidación Comisiones");
+    kind.CardStyle = QStringLiteral("LiqComStyle");
+    kind.LineStyle = QStringLiteral("LiqComLineStyle");
+    kind.StateStyle = QStringLiteral("LiqComStateStyle");
+    kind.LineTexts = {QStringLiteral("textCD_CLIENTE"),   QStringLiteral("textDS_CLIENTE"),
+                      QStringLiteral("textDESCRIPCION"),  QStringLiteral("textIMP_BASE"),
+                      QStringLiteral("textPRC_COMISION"), QStringLiteral("textIMP_COMISION"),
+                      QStringLiteral("textACompensar")};
+    kind.DropHintEnglish = QStringLiteral("Drop here the documento to attach");
+    kind.DropHintSpanish = QStringLiteral("Soltar aquí el documento a adjuntar");
     return kind;
 }
 

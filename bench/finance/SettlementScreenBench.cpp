@@ -1,0 +1,130 @@
+// The settlement screen over 10,000 settlements: opening the list, showing a settlement of
+// 50 lines and 10 history rows, and accepting a new settlement of 500 lines (its save).
+#include "ControllerSettlCommissions.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomView.h"
+#include "FinanceControllers.h"
+#include "ModelAgents.h"
+#include "SettlementsDatabase.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct TFilled {
+    TFilled() {
+        Db.DB().ExecuteDirect(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE L INTEGER; BEGIN WHILE (I <= 10000) DO BEGIN "
+            "INSERT INTO SETTLE_COMMISSIONS (ID_STT_CMM, CD_SERIES, NM_STT_CMM, DTE_STT_CMM, CD_DOC_STATE, "
+            "CD_AGENT, DS_AGENT, IS_GROUP, WITHHOLDING_PAYED, IMP_NET, IMP_TOTAL) VALUES "
+            "(LPAD(:I, 32, '0'), 'L02', :I, CURRENT_DATE, 'IN_COURSE', 'A1', 'Agent A1', 'N', 'N', 10, 10); "
+            "IF (:I <= 2) THEN BEGIN L = 1; WHILE (L <= 50) DO BEGIN "
+            "INSERT INTO LIN_STT_CMM (ID_STT_CMM, LN_STT_CMM, CD_CUSTOMER, DS_CUSTOMER, LN_GROUP, IMP_BASE, "
+            "PRC_COMMISSION, IMP_COMMISSION) VALUES (LPAD(:I, 32, '0'), :L, 'C' || :L, 'Customer', 'P', 100, "
+            "5, 5); "
+            "L = L + 1; END L = 1; WHILE (L <= 10) DO BEGIN "
+            "INSERT INTO STT_CMM_STATES (ID_STT_CMM, DTT_CHANGE, CD_DOC_STATE, CD_USER) VALUES "
+            "(LPAD(:I, 32, '0'), DATEADD(:L HOUR TO TIMESTAMP '2024-01-01 08:00'), 'IN_COURSE', "
+            "(SELECT FIRST 1 CD_USER FROM USERS ORDER BY CD_USER)); "
+            "L = L + 1; END END I = I + 1; END END"));
+        Setup = Db.NewSetup();
+        Manager = std::make_unique<TControllersManager>();
+    }
+    ~TFilled() {
+        Manager.reset();
+        FlushDeletes();
+    }
+
+    TSettlCommissionsController& Open() {
+        const int index = Manager->Instantiate(
+            TControllerClass::Named(QStringLiteral("TSettlCommissionsController")), *Setup, true);
+        return static_cast<TSettlCommissionsController&>(Manager->Controllers(index));
+    }
+
+    SettlementsDatabase Db;
+    std::unique_ptr<TSetup> Setup;
+    std::unique_ptr<TControllersManager> Manager;
+};
+
+TFilled& Filled() {
+    static TFilled filled;
+    return filled;
+}
+
+void OpenTheListOf10000(benchmark::State& state) {
+    TFilled& filled = Filled();
+    for (auto _ : state) {
+        TSettlCommissionsController& screen = filled.Open();
+        state.PauseTiming();
+        if (screen.ListRows()->rowCount() == 0) state.SkipWithError("nothing listed");
+        screen.DocumentView()->close();
+        FlushDeletes();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenTheListOf10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void ShowASettlementOf50LinesAnd10States(benchmark::State& state) {
+    TFilled& filled = Filled();
+    TSettlCommissionsController& screen = filled.Open();
+    QTableView* grid = screen.DocumentView()->GridMain;
+    int row = 0;
+    for (auto _ : state) {
+        row = 1 - row;
+        grid->setCurrentIndex(screen.ListRows()->index(row, 1));
+    }
+    state.counters["lines"] =
+        screen.ShowDocument() ? static_cast<double>(screen.ShowDocument()->LineCount()) : 0;
+    screen.DocumentView()->close();
+    FlushDeletes();
+}
+BENCHMARK(ShowASettlementOf50LinesAnd10States)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void AcceptANewSettlementOf500Lines(benchmark::State& state) {
+    TFilled& filled = Filled();
+    TSettlCommissionsController& screen = filled.Open();
+    TDocumentView* view = screen.DocumentView();
+    TAgentsModel agents(*filled.Setup->DBController(), filled.Setup->DisplayFormats(), true);
+    agents.Situate(QStringLiteral("A1"));
+    const auto agent = agents.GetCurrent();
+    for (auto _ : state) {
+        state.PauseTiming();
+        view->BtnNew->click();
+        screen.OnClick_OK_Agentes(agent.get());
+        for (int i = 0; i < 500; ++i) {
+            TCustomOrm& line = screen.LinesEditing()->NewLine();
+            line.Field(QStringLiteral("IMP_BASE")).SetAsString(QStringLiteral("1234.5"));
+            screen.LinesEditing()->Accept();
+        }
+        screen.LinesChanged();
+        state.ResumeTiming();
+        view->BtnAccept->click();
+        if (view->Mode() != TMode::fmView) {
+            state.SkipWithError(qPrintable(QStringLiteral("not stored: ") + view->StatusText()));
+            break;
+        }
+    }
+    view->close();
+    FlushDeletes();
+}
+BENCHMARK(AcceptANewSettlementOf500Lines)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    PrepareTestEnvironment();
+    TFormCustomView::SetAnimationTimeScale(0);
+    RegisterFinanceControllers();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "ViewSettlCommissions.h"
+
+TSettlCommissionsView::TSettlCommissionsView(QWidget* AOwner) : TDocumentView(AOwner) {
+    setObjectName(QStringLiteral("SettlCommissionsView"));
+}
