@@ -249,6 +249,11 @@ void TFilterDocsSlsPanel::SetCriterion(const QString& AColumn, const QString& AV
     ShowCriteria();
 }
 
+void TFilterDocsSlsPanel::ChangeCriteria(const std::function<void(TFilterDocsSlsOrm&)>& AChange) {
+    AChange(*FCriteria);
+    ShowCriteria();
+}
+
 void TFilterDocsSlsPanel::ClearItem(const QString& AButtonName) {
     for (const auto& [button, column] : ClearButtons)
         if (button == AButtonName) FCriteria->Field(column).Clear();
@@ -293,6 +298,14 @@ void TFilterDocsSlsPanel::AskValue(QLineEdit* AEdit) {
         } else if (answer.isEmpty()) {
             // An empty answer drops the criterion.
             input.Field->Clear();
+        } else if (input.Field->Kind() == ftInteger) {
+            bool whole = false;
+            const int number = answer.toInt(&whole);
+            if (whole)
+                input.Field->SetAsInteger(number);
+            else
+                ShowMessage(
+                    Text(FLanguage, "Not entered a valid number.", "No se introdujo un número válido"));
         } else {
             input.Field->SetAsString(answer);
         }

@@ -40,6 +40,8 @@ public:
     void FillLists();
     // The criteria being edited (the first fifteen columns).
     const TFilterDocsSlsOrm& Criteria() const { return *FCriteria; }
+    // AChange edits the criteria, which the panel then shows; nothing is applied.
+    void ChangeCriteria(const std::function<void(TFilterDocsSlsOrm&)>& AChange);
     // Builds the filter from the criteria, writes TextFilter and hands the filter over.
     void Apply();
     // Clears the criterion of that clear button ("BtnClearFilterSeries"…).

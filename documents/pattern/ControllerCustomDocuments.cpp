@@ -417,7 +417,64 @@ void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
         button->setChecked(column == ALayout.OrderBy);
         button->setAutoExclusive(true);
     }
+    RestoreFilter(ALayout);
     FOrderByPanel->Apply();
+}
+
+namespace {
+
+// The filter's saved criteria: the layout's value and the criterion's column.
+template <class T> struct TSavedCriterion {
+    T TCustomViewLayout::*Value;
+    const char* Column;
+};
+
+const TSavedCriterion<QString> SavedTexts[] = {
+    {&TCustomViewLayout::FilterCD_SERIES, "CD_SERIES"},
+    {&TCustomViewLayout::FilterCD_DOC_STATE, "CD_DOC_STATE"},
+    {&TCustomViewLayout::FilterHIS_DOCUMENT, "HIS_DOCUMENT"},
+    {&TCustomViewLayout::FilterCD_CUSTOMER, "CD_CUSTOMER"},
+    {&TCustomViewLayout::FilterCD_AGENT, "CD_AGENT"},
+    {&TCustomViewLayout::FilterCD_ACTIVITY, "CD_ACTIVITY"},
+    {&TCustomViewLayout::FilterCD_ZONE, "CD_ZONE"},
+    {&TCustomViewLayout::FilterCD_ROUTE, "CD_ROUTE"},
+    {&TCustomViewLayout::FilterCD_TRANSPORT, "CD_TRANSPORT"},
+    {&TCustomViewLayout::FilterCD_CURRENCY, "CD_CURRENCY"},
+    {&TCustomViewLayout::FilterCD_CUSTOMER_TYPE, "CD_CUSTOMER_TYPE"},
+    {&TCustomViewLayout::FilterCD_PAYMENT_FORM, "CD_PAYMENT_FORM"}};
+const TSavedCriterion<QDateTime> SavedDates[] = {{&TCustomViewLayout::FilterDTE_SINCE, "DTE_SINCE"},
+                                                 {&TCustomViewLayout::FilterDTE_HIS_DATE, "DTE_HIS_DATE"}};
+
+} // namespace
+
+// Only the criteria saved with a value come back: a text of blanks, the zero date and
+// number 0 leave the criterion as it is. The list is then searched with them.
+void TCustomDocumentsController::RestoreFilter(const TCustomViewLayout& ALayout) {
+    if (!FFilterPanel) return;
+    FFilterPanel->ChangeCriteria([&ALayout](TFilterDocsSlsOrm& ACriteria) {
+        for (const auto& [value, column] : SavedTexts)
+            if (!(ALayout.*value).trimmed().isEmpty())
+                ACriteria.Field(QLatin1String(column)).SetAsString(ALayout.*value);
+        for (const auto& [value, column] : SavedDates)
+            if ((ALayout.*value).isValid() && ZeroDateTime().date().daysTo((ALayout.*value).date()) > 0)
+                ACriteria.Field(QLatin1String(column)).SetAsDateTime(ALayout.*value);
+        if (ALayout.FilterNM_DOC_SINCE != 0)
+            ACriteria.FNM_DOC_SINCE->SetAsInteger(ALayout.FilterNM_DOC_SINCE);
+    });
+    FFilterPanel->Apply();
+}
+
+void TCustomDocumentsController::SaveFilter(TCustomViewLayout& ALayout) const {
+    if (!FFilterPanel) return;
+    const TFilterDocsSlsOrm& criteria = FFilterPanel->Criteria();
+    for (const auto& [value, column] : SavedTexts)
+        ALayout.*value = criteria.Field(QLatin1String(column)).AsString();
+    for (const auto& [value, column] : SavedDates) {
+        const TOrmField& field = criteria.Field(QLatin1String(column));
+        ALayout.*value = field.IsNull() ? ZeroDateTime() : field.AsDateTime();
+    }
+    ALayout.FilterNM_DOC_SINCE =
+        criteria.FNM_DOC_SINCE->IsNull() ? 0 : static_cast<int>(criteria.FNM_DOC_SINCE->AsInteger());
 }
 
 QList<QPair<QRadioButton*, QString>> TCustomDocumentsController::OrderChoices() const {
@@ -438,6 +495,7 @@ void TCustomDocumentsController::SaveViewLayout(TCustomViewLayout& ALayout) {
             ALayout.OrderBy = column;
             break;
         }
+    SaveFilter(ALayout);
 }
 
 // The list and the shown document
@@ -836,13 +894,22 @@ void TCustomDocumentsController::OnClick_Delete() {
             FormatText(TIntlCommon(Setup().Language()).TextReferencedValueCanBeDeleted, {table}));
         return;
     }
+    ConfirmDelete([this, id] { DeleteConfirmed(id); });
+}
+
+void TCustomDocumentsController::ConfirmDelete(const std::function<void()>& AConfirmed) {
     const int answer =
         TMessage::MessageFormRef(Text("Do really want delete current selected element?",
                                       "¿Realmente desea eliminar el elemento seleccionado?"),
-                                 TMessageType::mtConfirmation, mbSiNo, TDefaultBtn::dbSecond, view);
-    if (answer != TModalResult::mrYes || view->Mode() != TMode::fmView || ShownId() != id) return;
+                                 TMessageType::mtConfirmation, mbSiNo, TDefaultBtn::dbSecond, DocumentView());
+    if (answer == TModalResult::mrYes) AConfirmed();
+}
+
+void TCustomDocumentsController::DeleteConfirmed(const QString& AId) {
+    TDocumentView* view = DocumentView();
+    if (view->Mode() != TMode::fmView || ShownId() != AId) return;
     try {
-        DeleteDocument(id);
+        DeleteDocument(AId);
     } catch (const ESilentAbort&) {
         throw;
     } catch (const Exception& failure) {
@@ -854,7 +921,7 @@ void TCustomDocumentsController::OnClick_Delete() {
         CloseLineForm();
         FShowDocument.reset();
     }
-    OnClick_BtnGoSearch();
+    if (FRows->rowCount() == 0 || !KeepsPageAfterDelete()) OnClick_BtnGoSearch();
 }
 
 void TCustomDocumentsController::OnClick_Clone() {

@@ -189,8 +189,9 @@ void TPricedDocumentsController::RegisterHeader() {
                                      QStringLiteral("HIS_DOCUMENT"), 1, 0, TMode::fmEdit);
     EditDTE_HIS_DATE = AddHeaderEdit(QStringLiteral("LabelHisDate"), QStringLiteral("EditDTE_HIS_DATE"),
                                      QStringLiteral("DTE_HIS_DATE"), 1, 1, TMode::fmEdit);
-    EditDTE_EXPECTED = AddHeaderEdit(QStringLiteral("LabelExpected"), QStringLiteral("EditDTE_EXPECTED"),
-                                     ExpectedDateColumn(), 1, 2, TMode::fmEdit);
+    if (!ExpectedDateColumn().isEmpty())
+        EditDTE_EXPECTED = AddHeaderEdit(QStringLiteral("LabelExpected"), QStringLiteral("EditDTE_EXPECTED"),
+                                         ExpectedDateColumn(), 1, 2, TMode::fmEdit);
     EditID_FISCAL_H = AddHeaderEdit(QStringLiteral("LabelIdFiscalH"), QStringLiteral("EditID_FISCAL_H"),
                                     QStringLiteral("ID_FISCAL"), 2, 0, TMode::fmEdit);
     EditPartyH =

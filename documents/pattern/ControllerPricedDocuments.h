@@ -89,7 +89,7 @@ public:
 protected:
     // The kind's line window on the edited or the shown document.
     virtual std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm& ADocument, bool AEditing) = 0;
-    // The header's column of the expected date.
+    // The header's column of the expected date; empty: the header has none.
     virtual QString ExpectedDateColumn() const { return QStringLiteral("DTE_EXPECTED"); }
 
     TCustomDocumentsModel& DocumentModel() const override { return *FModel; }
@@ -123,9 +123,11 @@ protected:
     QLineEdit* AddHeaderEdit(const QString& ALabel, const QString& AName, const QString& AField, int ARow,
                              int AColumn, TMode AMode, TValidations AValidations = {});
 
-private:
+    // An editor bound to the field in a row of that tab's layout.
     QLineEdit* AddEdit(QFormLayout* ALayout, const QString& ALabel, const QString& AName,
                        const QString& AField, bool AShownOnly = false);
+
+private:
     // The party list buttons' mode by the profile option of the party.
     TMode PartiesButtonMode() const;
     QString PartyColumn(const char* APrefix) const;

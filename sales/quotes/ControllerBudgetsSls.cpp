@@ -1,5 +1,6 @@
 #include "ControllerBudgetsSls.h"
 
+#include "ControllerDeliveryNSls.h"
 #include "ControllerLinBdgSls.h"
 #include "ControllerOrdersSls.h"
 #include "Corvelan.ControllersManager.h"
@@ -63,4 +64,5 @@ void TBudgetsSlsController::SetKindTexts() {
 void RegisterSalesControllers() {
     TControllerClass::Register<TBudgetsSlsController>(QStringLiteral("TBudgetsSlsController"));
     TControllerClass::Register<TOrdersSlsController>(QStringLiteral("TOrdersSlsController"));
+    TControllerClass::Register<TDeliveryNSlsController>(QStringLiteral("TDeliveryNSlsController"));
 }

@@ -1,16 +1,22 @@
-// The quote screen (or, built with BENCH_ORDERS, the order screen) over 100,000 documents:
-// opening the list, a search of three words beside the plain list, moving the cursor
-// through documents of 50 lines and 10 states, and accepting a new one of 200 lines.
+// The quote screen (or, built with BENCH_ORDERS, the order screen, with BENCH_NOTES the
+// delivery-note screen) over 100,000 documents: opening the list, a search of three words
+// beside the plain list, moving the cursor through documents of 50 lines and 10 states,
+// and accepting a new one of 200 lines. The delivery notes also open with a filter of
+// three criteria restored from the saved layout, and apply their filter panel.
 #include "BenchDigits.h"
 #include "ControllerBudgetsSls.h"
+#include "ControllerDeliveryNSls.h"
 #include "ControllerLinBdgSls.h"
 #include "ControllerOrdersSls.h"
 #include "ControllerPricedLines.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.ModuleMng.h"
 #include "Corvelan.Setup.h"
 #include "DB_Invoicing_Create_Constraints.h"
 #include "DB_TableEmitter.h"
 #include "QuotesDatabase.h"
+#include "ViewFilterDocsSls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,6 +36,11 @@ const TDocumentKind& Kind() {
     return OrdSlsKind();
 }
 const QString ScreenClass = QStringLiteral("TOrdersSlsController");
+#elif defined(BENCH_NOTES)
+const TDocumentKind& Kind() {
+    return DlnSlsKind();
+}
+const QString ScreenClass = QStringLiteral("TDeliveryNSlsController");
 #else
 const TDocumentKind& Kind() {
     return BdgSlsKind();
@@ -88,11 +99,14 @@ struct TFilledDatabase {
         for (const char* index : {"CREATE INDEX IDX_BENCH_BDG_SLS_SERIES ON BUDGETS_SLS (CD_SERIES)",
                                   "CREATE INDEX IDX_BENCH_FILES_BDG_SLS ON FILES_BDG_SLS (ID_BDG_SLS)"})
             Db.Exec(OfKind(QLatin1String(index)));
-#ifdef BENCH_ORDERS
-        Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
-                               "('ORD_SLS', 'Sales orders', 'IN_COURSE')"));
-        Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'ORD_SLS', "
-                               "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
+#if defined(BENCH_ORDERS) || defined(BENCH_NOTES)
+        Db.Exec(
+            OfKind(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
+                                  "('BDG_SLS', 'Sales documents', 'IN_COURSE')")));
+        Db.Exec(
+            OfKind(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT "
+                                  "'BDG_SLS', CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = ")) +
+            QStringLiteral("'BDG_SLS'"));
 #endif
         // The search texts kept for the list, as start-up makes them.
         SynchronizeSalesSearchTexts(Db.DB());
@@ -308,6 +322,75 @@ void BM_AcceptANew200LineDocument(benchmark::State& state) {
     Close(screen);
 }
 BENCHMARK(BM_AcceptANew200LineDocument)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+#ifdef BENCH_NOTES
+// The layout a user left: customer C17, in course, from number 50,000.
+void SaveAFilteredLayout() {
+    TModuleMng layouts(*Filled().Setup);
+    layouts.SetAppModule(TAppModule::amDeliveryNSls);
+    layouts.SetAppGroup(TAppGroup::agInvoicing);
+    layouts.SetOnSaveViewLayout([](TCustomViewLayout& ALayout) {
+        ALayout.Width = 1000;
+        ALayout.Height = 700;
+        ALayout.FilterCD_CUSTOMER = QStringLiteral("C17");
+        ALayout.FilterCD_DOC_STATE = QStringLiteral("IN_COURSE");
+        ALayout.FilterNM_DOC_SINCE = 50000;
+    });
+    layouts.SaveCurrentViewLayout();
+}
+
+// The screen closed with its filter cleared, so the layout saved holds none.
+void CloseUnfiltered(TSalesDocumentsController& AScreen) {
+    AScreen.OnClick_BtnClearFilter();
+    Close(AScreen);
+}
+
+// Opening until the first list is shown, with the saved filter and order applied.
+void BM_OpenWithARestoredThreeCriterionFilter(benchmark::State& state) {
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveAFilteredLayout();
+        state.ResumeTiming();
+        TSalesDocumentsController& screen = Open();
+        state.PauseTiming();
+        rows = screen.ListRows()->rowCount();
+        CloseUnfiltered(screen);
+        state.ResumeTiming();
+    }
+    state.counters["rows shown"] = rows;
+}
+BENCHMARK(BM_OpenWithARestoredThreeCriterionFilter)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The filter panel applied (as on closing it): the filter to the model and the list searched.
+void BM_ApplyTheFilterPanel(benchmark::State& state) {
+    TSalesDocumentsController& screen = Open();
+    screen.FilterPanel()->ChangeCriteria([](TFilterDocsSlsOrm& ACriteria) {
+        ACriteria.FCD_CUSTOMER->SetAsString(QStringLiteral("C17"));
+        ACriteria.FCD_DOC_STATE->SetAsString(QStringLiteral("IN_COURSE"));
+        ACriteria.FNM_DOC_SINCE->SetAsInteger(50000);
+    });
+    for (auto _ : state)
+        screen.FilterPanel()->Apply();
+    state.counters["rows shown"] = screen.ListRows()->rowCount();
+    CloseUnfiltered(screen);
+}
+BENCHMARK(BM_ApplyTheFilterPanel)->Unit(benchmark::kMillisecond);
+
+// One cursor move in the list the restored filter shows.
+void BM_SyncListGridInTheFilteredList(benchmark::State& state) {
+    SaveAFilteredLayout();
+    TSalesDocumentsController& screen = Open();
+    bool forward = true;
+    for (auto _ : state) {
+        (forward ? screen.DocumentView()->BtnNext : screen.DocumentView()->BtnPrior)->click();
+        forward = !forward;
+    }
+    state.counters["rows shown"] = screen.ListRows()->rowCount();
+    CloseUnfiltered(screen);
+}
+BENCHMARK(BM_SyncListGridInTheFilteredList)->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace
 
