@@ -129,6 +129,7 @@ const TFilterDocsSlsLookups::TRows& TFilterDocsSlsLookups::Rows(TFilterLookup AL
 }
 
 TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::Read(TFilterLookup ALookup) const {
+    if (ALookup == TFilterLookup::flStates && FStatesReader) return FStatesReader();
     std::unique_ptr<TQuery> query;
     if (ALookup == TFilterLookup::flStates) {
         query = FDBController.GetQuery(DMFilterDocsSls::States);

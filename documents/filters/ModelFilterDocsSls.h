@@ -97,6 +97,9 @@ public:
     void RefreshFilterSuppliers() { Refresh(TFilterLookup::flSuppliers); }
     void RefreshFilterSupplierTypes() { Refresh(TFilterLookup::flSupplierTypes); }
 
+    // The states' rows from AReader instead of the workflow's plain list.
+    void SetStatesReader(std::function<TRows()> AReader) { FStatesReader = std::move(AReader); }
+
     // The workflow's states of the type in step order, each described with the number of
     // documents of the header table in it ("desc   -n-"), read anew at every call.
     static TRows CountedStates(TDBController& ADBController, const QString& ADocType,
@@ -112,4 +115,5 @@ private:
     const TFilterDocsColumnTable& FTable;
     std::array<TRows, FilterLookupCount> FRows;
     std::array<bool, FilterLookupCount> FRead{};
+    std::function<TRows()> FStatesReader;
 };

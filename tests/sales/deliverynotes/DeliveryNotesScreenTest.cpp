@@ -12,6 +12,7 @@
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
+#include "EnterpriseTables.h"
 #include "MastersScreens.h"
 #include "PartyScreens.h"
 #include "QuoteScreenTestBase.h"
@@ -80,7 +81,9 @@ private slots:
             FDB->Exec("INSERT INTO SERIES (CD_SERIES, DS_SERIES, DOCUMENT, ACTIVE, PRIORITY, IS_MANUAL) "
                       "VALUES (:s, :s, 'DLN_SLS', 'Y', 1, 'N')",
                       {{"s", QLatin1String(series)}});
-        FDB->Exec("INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER) VALUES ('C7', 'Seventh customer')");
+        InsertRow(FDB->DB(), QStringLiteral("CUSTOMERS"),
+                  {{QStringLiteral("CD_CUSTOMER"), QStringLiteral("C7")},
+                   {QStringLiteral("DS_CUSTOMER"), QStringLiteral("Seventh customer")}});
         FDB->DB().ExecuteDirect(QStringLiteral("CREATE GENERATOR SQ_TEST_FILES_DLN_SLS"));
         FDB->DB().ExecuteDirect(QStringLiteral(
             "CREATE TRIGGER TR_TEST_FILES_DLN_SLS FOR FILES_DLN_SLS ACTIVE BEFORE INSERT POSITION 0 AS BEGIN "
@@ -109,8 +112,15 @@ private slots:
         QCOMPARE(Value(*notes.EditDocument(), "DS_CUSTOMER"), QStringLiteral("First customer"));
         notes.SetPriceSchema(QStringLiteral("S2"));
         QCOMPARE(Value(*notes.EditDocument(), "PRICE_TYPE"), QStringLiteral("P"));
-        AddLineThroughTheForm(notes, QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("10"));
-        AddLineThroughTheForm(notes, QStringLiteral("I2"), QStringLiteral("1"), QStringLiteral("5"));
+        // Under a points schema the line window opens the unit price, no points.
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        QVERIFY(notes.LineWindow() && notes.LineWindow()->IsOpen());
+        TDocumentLinesView* form = notes.LineWindow()->View();
+        QVERIFY(Editable(form->EditPRI_UNIT));
+        QVERIFY(form->EditPRI_POINTS->isHidden() && form->EditPRI_WITH_TAX->isHidden());
+        notes.LineWindow()->CloseIt();
+        AddLine(notes, QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("10"));
+        AddLine(notes, QStringLiteral("I2"), QStringLiteral("1"), QStringLiteral("5"));
         QTest::keyClick(notes.EditHIS_DOCUMENT, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM DELIVERYN_SLS"), 1);
@@ -464,26 +474,6 @@ private:
             ids << ANotes.ListRows()->IdAt(row);
         ids.sort();
         return ids;
-    }
-
-    // A line typed into the note's line window (its unit price) and accepted with F9.
-    static void AddLineThroughTheForm(TDeliveryNSlsController& ANotes, const QString& AItem,
-                                      const QString& AQuantity, const QString& APrice) {
-        QTest::mouseClick(ANotes.DocumentView()->BtnNewLine, Qt::LeftButton);
-        QVERIFY(ANotes.LineWindow() && ANotes.LineWindow()->IsOpen());
-        TDocumentLinesView* form = ANotes.LineWindow()->View();
-        QVERIFY(Editable(form->EditPRI_UNIT));
-        const auto type = [](QLineEdit* AEdit, const QString& AText) {
-            AEdit->setFocus();
-            AEdit->selectAll();
-            QTest::keyClicks(AEdit, AText);
-            QTest::keyClick(AEdit, Qt::Key_Tab);
-        };
-        type(form->EditCD_ITEM, AItem);
-        type(form->EditQTY_QUANTITY, AQuantity);
-        type(form->EditPRI_UNIT, APrice);
-        QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_F9);
-        QVERIFY(!ANotes.LineWindow()->IsOpen());
     }
 
     // A stored note of customer C1 in that series and number, in course, with one line of item I1.
