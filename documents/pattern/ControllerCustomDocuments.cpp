@@ -450,7 +450,7 @@ const TSavedCriterion<QDateTime> SavedDates[] = {{&TCustomViewLayout::FilterDTE_
 // Only the criteria saved with a value come back: a text of blanks, the zero date and
 // number 0 leave the criterion as it is. The list is then searched with them.
 void TCustomDocumentsController::RestoreFilter(const TCustomViewLayout& ALayout) {
-    if (!FFilterPanel) return;
+    if (!FFilterPanel || !SavesFilter()) return;
     FFilterPanel->ChangeCriteria([&ALayout](TFilterDocsSlsOrm& ACriteria) {
         for (const auto& [value, column] : SavedTexts)
             if (!(ALayout.*value).trimmed().isEmpty())
@@ -465,7 +465,7 @@ void TCustomDocumentsController::RestoreFilter(const TCustomViewLayout& ALayout)
 }
 
 void TCustomDocumentsController::SaveFilter(TCustomViewLayout& ALayout) const {
-    if (!FFilterPanel) return;
+    if (!FFilterPanel || !SavesFilter()) return;
     const TFilterDocsSlsOrm& criteria = FFilterPanel->Criteria();
     for (const auto& [value, column] : SavedTexts)
         ALayout.*value = criteria.Field(QLatin1String(column)).AsString();

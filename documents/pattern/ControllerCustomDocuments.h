@@ -253,6 +253,8 @@ protected:
     virtual TFilterDocsSlsLookups* FilterLookups() const { return nullptr; }
     virtual void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) {}
     virtual QString DateColumn() const { return {}; }
+    // Whether the saved layout keeps the filter's criteria besides the order.
+    virtual bool SavesFilter() const { return false; }
 
     void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
     // Shown but never read back (computed or chosen through a list).
