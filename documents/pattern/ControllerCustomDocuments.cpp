@@ -207,13 +207,16 @@ void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
     FOrderByPanel->SetOnApply(
         [this, message, designed = DocumentModel().OrderBy()](const QList<TOrderField>& AOrder) {
             DocumentModel().OrderBy() = AOrder.isEmpty() ? designed : AOrder;
-            SearchAgain();
-            if (!message->isEmpty()) DocumentView()->ShowMessage(*message);
+            if (!FApplyingLayout) {
+                SearchAgain();
+                if (!message->isEmpty()) DocumentView()->ShowMessage(*message);
+            }
             message->clear();
         });
     FFilterPanel->SetOnApply([this](std::unique_ptr<TFilterDocsSlsOrm> AFilter) {
         SetListFilter(std::move(AFilter));
-        SearchAgain();
+        // A layout being applied leaves the search to the screen's start.
+        if (!FApplyingLayout) SearchAgain();
     });
     connect(AView.BtnClearFilter, &QPushButton::clicked, this,
             [this] { Guard([this] { OnClick_BtnClearFilter(); }); });
@@ -417,6 +420,9 @@ void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
         button->setChecked(column == ALayout.OrderBy);
         button->setAutoExclusive(true);
     }
+    // The filter and the order restored are searched once, as the screen starts.
+    FApplyingLayout = true;
+    const auto applied = qScopeGuard([this] { FApplyingLayout = false; });
     RestoreFilter(ALayout);
     FOrderByPanel->Apply();
 }
@@ -448,7 +454,7 @@ const TSavedCriterion<QDateTime> SavedDates[] = {{&TCustomViewLayout::FilterDTE_
 } // namespace
 
 // Only the criteria saved with a value come back: a text of blanks, the zero date and
-// number 0 leave the criterion as it is. The list is then searched with them.
+// number 0 leave the criterion as it is. The model takes them for the next search.
 void TCustomDocumentsController::RestoreFilter(const TCustomViewLayout& ALayout) {
     if (!FFilterPanel || !SavesFilter()) return;
     FFilterPanel->ChangeCriteria([&ALayout](TFilterDocsSlsOrm& ACriteria) {

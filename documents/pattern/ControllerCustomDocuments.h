@@ -356,4 +356,5 @@ private:
     QString FShownState;
     TOrderByDocsSlsPanel* FOrderByPanel = nullptr;
     TFilterDocsSlsPanel* FFilterPanel = nullptr;
+    bool FApplyingLayout = false;
 };
