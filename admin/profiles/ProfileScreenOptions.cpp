@@ -14,6 +14,8 @@ namespace {
 const TScreenOption Options[] = {
     {OptionsRootCode, "MenuPurchases", true, true, "Purchases", "Compras"},
     {"MenuPurchases", "Suppliers", true, true, "Suppliers", "Proveedores"},
+    {"MenuPurchases", "MenuBudgetsPrs", true, true, "Purchase Quotes", "Presupuestos de Compra"},
+    {"MenuBudgetsPrs", "BudgetsPrs", true, true, "Purchase Quotes", "Presupuestos"},
     {"MenuTables", "MenuStaff", true, true, "Staff", "Personal"},
     {"MenuStaff", "Categories", true, true, "Categories", "Categorías"},
     {"MenuStaff", "ContractTypes", true, true, "Contract Types", "Tipos de Contrato"},
@@ -26,6 +28,9 @@ const TScreenOption Options[] = {
     {"MenuSeries", "SeriesSttCmm", true, true, "Commission Settlements Series", "Series de Liquidaciones"},
     {"MenuWorkflows", "WorkflowEvtCol", true, true, "Collection Events Workflow", "Flujo de Eventos de Cobro"},
     {"MenuWorkflows", "WorkflowSttCmm", true, true, "Commission Settlements Workflow", "Flujo de Liquidaciones"},
+    {"MenuWorkflows", "WorkflowOrdPrs", true, true, "Purchase Orders Workflow", "Flujo de Pedidos de Compra"},
+    {"MenuWorkflows", "WorkflowDlnPrs", true, true, "Purchase Delivery Notes Workflow", "Flujo de Albaranes de Compra"},
+    {"MenuWorkflows", "WorkflowInvPrs", true, true, "Purchase Invoices Workflow", "Flujo de Facturas de Compra"},
     {"MenuInvConfiguration", "FreeFieldsDocPrs", false, true, "Free Fields of Purchase Documents",
      "Campos Libres de Documentos de Compra"},
     // A document deleter and a database workspace: the administrator's only.
@@ -33,6 +38,12 @@ const TScreenOption Options[] = {
     {"MenuInvTools", "DBQueryManager", false, false, "Database Queries", "Consultas Base de Datos"},
     {"MenuWarehousing", "MenuWarehouses", true, true, "Warehouses", "Almacenes"},
     {"MenuWarehouses", "Warehouses", true, true, "Warehouses (Management)", "Almacenes (Gestión)"},
+    // The numbers the counters window keeps beside the series.
+    {"MenuWarehouses", "WHEntries", true, true, "Warehouse Entries", "Entradas en Almacén"},
+    {"MenuWarehouses", "WHOutputs", true, true, "Warehouse Outputs", "Salidas de Almacén"},
+    {"MenuSales", "MenuSettmntCommissions", true, true, "Commissions", "Comisiones"},
+    {"MenuSettmntCommissions", "SettmntCommissions", true, true, "Settlement Commissions",
+     "Liquidación de Comisiones"},
 };
 // clang-format on
 

@@ -18,6 +18,7 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
             QStringLiteral("Un cambio de estado necesita el estado actual del documento y el nuevo estado.");
         TextChangedByAnotherUser = QStringLiteral(
             "Otro usuario ha cambiado el documento. Se muestra de nuevo con su estado actual.");
+        TextLineNumberInUse = QStringLiteral("El documento ya tiene una línea con el número %1.");
         TextStateNotAllowed = QStringLiteral("En el estado %1 no tiene permiso para %2 el documento.");
         TextActionEdit = QStringLiteral("modificar");
         TextActionClone = QStringLiteral("clonar");
@@ -40,6 +41,7 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
         QStringLiteral("A state change needs the current state of the document and a new state.");
     TextChangedByAnotherUser =
         QStringLiteral("Another user has changed the document. It is shown again with its current state.");
+    TextLineNumberInUse = QStringLiteral("The document already has a line numbered %1.");
     TextStateNotAllowed = QStringLiteral("In the state %1 you are not allowed to %2 the document.");
     TextActionEdit = QStringLiteral("modify");
     TextActionClone = QStringLiteral("clone");

@@ -24,6 +24,7 @@ struct TIntlDocumentServices {
     QString TextSeriesNotFound;      // %1 series
     QString TextStateChangeUnset;
     QString TextChangedByAnotherUser;
+    QString TextLineNumberInUse; // %1 the line number
     QString TextStateNotAllowed; // %1 the state's description, %2 the action
     QString TextActionEdit;
     QString TextActionClone;

@@ -1,48 +1,64 @@
 #include "ViewFilterDocsSls.h"
 
+#include "Corvelan.CustomViewLayout.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InputDialogs.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.IntlFramework.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 const QString Sender = QStringLiteral("TFilterDocsSlsPanel");
 
-// A pair of combos: the column it writes, its list and its clear button.
+// A pair of combos: the column it writes, its list, its clear button, and its picker
+// button with the screen it opens.
 struct TPairKind {
     const char* Name; // CD_<name>
     TFilterLookup Lookup;
     const char* ClearButton;
     const char* English;
     const char* Spanish;
+    const char* PickerButton;
+    const char* PickerClass;
 };
 
 constexpr TPairKind PairKinds[] = {
-    {"SERIES", TFilterLookup::flSeries, "BtnClearFilterSeries", "Series", "Serie"},
-    {"CUSTOMER", TFilterLookup::flCustomers, "BtnClearFilterCustomers", "Customer", "Cliente"},
-    {"AGENT", TFilterLookup::flAgents, "BtnClearFilterAgents", "Agent", "Agente"},
-    {"ZONE", TFilterLookup::flZones, "BtnClearFilterZones", "Zone", "Zona"},
+    {"SERIES", TFilterLookup::flSeries, "BtnClearFilterSeries", "Series", "Serie", "BtnFilterSeries", ""},
+    {"CUSTOMER", TFilterLookup::flCustomers, "BtnClearFilterCustomers", "Customer", "Cliente",
+     "BtnFilterCustomers", "TCustomersController"},
+    {"AGENT", TFilterLookup::flAgents, "BtnClearFilterAgents", "Agent", "Agente", "BtnFilterAgents",
+     "TAgentsController"},
+    {"ZONE", TFilterLookup::flZones, "BtnClearFilterZones", "Zone", "Zona", "BtnFilterZones",
+     "TZonesController"},
     {"CUSTOMER_TYPE", TFilterLookup::flCustomerTypes, "BtnClearFilterCustomerTypes", "Customer Type",
-     "Tipo de Cliente"},
-    {"ROUTE", TFilterLookup::flRoutes, "BtnClearFilterRoutes", "Route", "Ruta"},
-    {"TRANSPORT", TFilterLookup::flTransports, "BtnClearFilterTransports", "Transport", "Transporte"},
+     "Tipo de Cliente", "BtnFilterCustomerTypes", "TCustomerTypesController"},
+    {"ROUTE", TFilterLookup::flRoutes, "BtnClearFilterRoutes", "Route", "Ruta", "BtnFilterRoutes",
+     "TRoutesController"},
+    {"TRANSPORT", TFilterLookup::flTransports, "BtnClearFilterTransports", "Transport", "Transporte",
+     "BtnFilterTransports", "TTransportsController"},
     {"PAYMENT_FORM", TFilterLookup::flPaymentForms, "BtnClearFilterPaymentForms", "Payment Form",
-     "Forma de Pago"},
-    {"ACTIVITY", TFilterLookup::flActivities, "BtnClearFilterActivities", "Activity", "Actividad"},
-    {"CURRENCY", TFilterLookup::flCurrencies, "BtnClearFilterCurrencies", "Currency", "Divisa"}};
+     "Forma de Pago", "BtnFilterPaymentForms", "TPaymentFormsController"},
+    {"ACTIVITY", TFilterLookup::flActivities, "BtnClearFilterActivities", "Activity", "Actividad",
+     "BtnFilterActivities", "TActivitiesController"},
+    {"CURRENCY", TFilterLookup::flCurrencies, "BtnClearFilterCurrencies", "Currency", "Divisa",
+     "BtnFilterCurrencies", "TCurrenciesController"}};
 
 // The buttons that clear one column each.
 const QList<QPair<QString, QString>> ClearButtons{
@@ -95,6 +111,8 @@ struct TFilterDocsSlsPanel::TPair {
     const TPairKind& Kind;
     QComboBox* Code;
     QComboBox* Description;
+    QToolButton* Picker = nullptr;
+    QString PickerClass;
     QString Column() const { return QStringLiteral("CD_") + QLatin1String(Kind.Name); }
 };
 
@@ -145,11 +163,19 @@ void TFilterDocsSlsPanel::BuildPairs(QGridLayout* AGrid, int& ARow) {
     for (const TPairKind& kind : PairKinds) {
         FLabels << new QLabel(this);
         AGrid->addWidget(FLabels.back(), ARow, 0);
-        auto pair = std::make_unique<TPair>(TPair{kind, new QComboBox(this), new QComboBox(this)});
+        auto pair = std::make_unique<TPair>(
+            TPair{kind, new QComboBox(this), new QComboBox(this), nullptr, QLatin1String(kind.PickerClass)});
         pair->Code->setObjectName(QStringLiteral("ComboBoxFilterCD_") + QLatin1String(kind.Name));
         pair->Description->setObjectName(QStringLiteral("ComboBoxFilterDS_") + QLatin1String(kind.Name));
         AGrid->addWidget(pair->Code, ARow, 1);
         AGrid->addWidget(pair->Description, ARow, 2);
+        pair->Picker = new QToolButton(this);
+        pair->Picker->setObjectName(QLatin1String(kind.PickerButton));
+        pair->Picker->setText(QStringLiteral("..."));
+        AGrid->addWidget(pair->Picker, ARow, 3);
+        const QString name = QLatin1String(kind.Name);
+        TExceptionGuard::Connect(pair->Picker, &QToolButton::clicked, this, Sender,
+                                 [this, name] { Pick(name); });
         AddClearButton(AGrid, ARow++, QLatin1String(kind.ClearButton));
         TPair* shown = pair.get();
         for (QComboBox* combo : {shown->Code, shown->Description})
@@ -175,7 +201,7 @@ void TFilterDocsSlsPanel::AddClearButton(QGridLayout* AGrid, int ARow, const QSt
     auto* button = new QToolButton(this);
     button->setObjectName(AName);
     button->setText(QStringLiteral("X"));
-    AGrid->addWidget(button, ARow, 3);
+    AGrid->addWidget(button, ARow, 4);
     TExceptionGuard::Connect(button, &QToolButton::clicked, this, Sender,
                              [this, AName] { ClearItem(AName); });
 }
@@ -198,6 +224,104 @@ QComboBox* TFilterDocsSlsPanel::CodeCombo(const QString& AName) const {
 
 QComboBox* TFilterDocsSlsPanel::DescriptionCombo(const QString& AName) const {
     return findChild<QComboBox*>(QStringLiteral("ComboBoxFilterDS_") + AName);
+}
+
+TFilterDocsSlsPanel::TPair* TFilterDocsSlsPanel::PairNamed(const QString& AName) const {
+    for (const auto& pair : FPairs)
+        if (QLatin1String(pair->Kind.Name) == AName) return pair.get();
+    return nullptr;
+}
+
+QToolButton* TFilterDocsSlsPanel::PickerButton(const QString& AName) const {
+    const TPair* pair = PairNamed(AName);
+    return pair ? pair->Picker : nullptr;
+}
+
+QString TFilterDocsSlsPanel::PickerClass(const QString& AName) const {
+    const TPair* pair = PairNamed(AName);
+    return pair ? pair->PickerClass : QString();
+}
+
+void TFilterDocsSlsPanel::SetPickerClass(const QString& AName, const QString& AClass) {
+    if (TPair* pair = PairNamed(AName)) pair->PickerClass = AClass;
+}
+
+QList<TFilterDocsSlsPanel::TPickerInfo> TFilterDocsSlsPanel::Pickers() const {
+    QList<TPickerInfo> pickers;
+    for (const auto& pair : FPairs)
+        pickers << TPickerInfo{pair->Picker, pair->PickerClass};
+    return pickers;
+}
+
+void TFilterDocsSlsPanel::Pick(const QString& AName) {
+    const TPair* pair = PairNamed(AName);
+    if (!pair || pair->PickerClass.isEmpty() || !FOnPick) return;
+    const QString column = pair->Column();
+    FOnPick(pair->PickerClass, column, FCriteria->Field(column).AsString(),
+            [panel = QPointer<TFilterDocsSlsPanel>(this), AName](const QString& ACode) {
+                if (panel) TExceptionGuard::Run(Sender, [&] { panel->TakePicked(AName, ACode); });
+            });
+}
+
+void TFilterDocsSlsPanel::TakePicked(const QString& AName, const QString& ACode) {
+    const TPair* pair = PairNamed(AName);
+    if (pair && !ACode.isEmpty()) {
+        FLookups.Refresh(pair->Kind.Lookup);
+        FillLists();
+        SetCriterion(pair->Column(), ACode);
+        // Applied as the panel hides; applied here when it is hidden already.
+        if (isHidden())
+            Apply();
+        else
+            hide();
+    }
+    show();
+    raise();
+}
+
+bool TFilterDocsSlsPanel::LoadCriteria(const TCustomViewLayout& ALayout) {
+    const QMetaObject& layout = TCustomViewLayout::staticMetaObject;
+    bool any = false;
+    for (const QString& column : TFilterDocsSlsOrm::ListColumns()) {
+        const int index = layout.indexOfProperty(("Filter" + column).toLatin1().constData());
+        if (index < 0) continue;
+        const QVariant value = layout.property(index).readOnGadget(&ALayout);
+        TOrmField& field = FCriteria->Field(column);
+        field.Clear();
+        if (value.typeId() == QMetaType::QDateTime) {
+            const QDateTime moment = value.toDateTime();
+            if (!moment.isValid() || moment.date() <= ZeroDateTime().date()) continue;
+            field.SetAsDateTime(moment);
+        } else if (value.typeId() == QMetaType::Int) {
+            if (value.toInt() == 0) continue;
+            field.SetAsInteger(value.toInt());
+        } else {
+            // A text of blanks is none.
+            if (value.toString().trimmed().isEmpty()) continue;
+            field.SetAsString(value.toString());
+        }
+        any = true;
+    }
+    ShowCriteria();
+    return any;
+}
+
+void TFilterDocsSlsPanel::SaveCriteria(TCustomViewLayout& ALayout) const {
+    const QMetaObject& layout = TCustomViewLayout::staticMetaObject;
+    for (const QString& column : TFilterDocsSlsOrm::ListColumns()) {
+        const int index = layout.indexOfProperty(("Filter" + column).toLatin1().constData());
+        if (index < 0) continue;
+        const QMetaProperty property = layout.property(index);
+        const TOrmField& field = FCriteria->Field(column);
+        QVariant value;
+        if (property.typeId() == QMetaType::QDateTime)
+            value = field.IsNull() ? ZeroDateTime() : field.AsDateTime();
+        else if (property.typeId() == QMetaType::Int)
+            value = field.IsNull() ? 0 : static_cast<int>(field.AsInteger());
+        else
+            value = field.IsNull() ? QString() : field.AsString();
+        property.writeOnGadget(&ALayout, value);
+    }
 }
 
 void TFilterDocsSlsPanel::FillLists() {
@@ -298,14 +422,16 @@ void TFilterDocsSlsPanel::AskValue(QLineEdit* AEdit) {
         } else if (answer.isEmpty()) {
             // An empty answer drops the criterion.
             input.Field->Clear();
-        } else if (input.Field->Kind() == ftInteger) {
-            bool whole = false;
-            const int number = answer.toInt(&whole);
-            if (whole)
-                input.Field->SetAsInteger(number);
+        } else if (bool number = false;
+                   input.Field->Kind() == ftInteger || input.Field->Kind() == ftLargeint) {
+            // A whole number, or the criterion stays as it was.
+            const qlonglong value = answer.toLongLong(&number);
+            if (number && input.Field->Kind() == ftInteger)
+                number = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+            if (number)
+                input.Field->SetAsString(QString::number(value));
             else
-                ShowMessage(
-                    Text(FLanguage, "Not entered a valid number.", "No se introdujo un número válido"));
+                ShowMessage(TextNotReadableValue(FLanguage, answer, QString(), false));
         } else {
             input.Field->SetAsString(answer);
         }

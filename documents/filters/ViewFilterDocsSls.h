@@ -15,18 +15,25 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class TCustomViewLayout;
 
 using TFilterMessageEvent = std::function<void(const QString&)>;
 
 // The filter panel of a sales-document list ("MultiViewFilter"). It keeps the criteria
 // being edited; whenever it is hidden it turns them into a new filter record, writes
 // their summary into TextFilter and hands the record over (the screen gives it to its
-// model and searches). A click on one of the four input fields asks for its value.
+// model and searches). A click on one of the four input fields asks for its value; a
+// pair's picker button opens its screen, and the code picked there is applied at once.
 class TFilterDocsSlsPanel : public QFrame {
     Q_OBJECT
 
 public:
     using TApplyEvent = std::function<void(std::unique_ptr<TFilterDocsSlsOrm>)>;
+    // Opens the screen of that class as a picker standing on the key; AAnswer takes the
+    // code picked, empty when nothing was.
+    using TPickEvent =
+        std::function<void(const QString& AClass, const QString& AKeyField, const QString& AKey,
+                           std::function<void(const QString& ACode)> AAnswer)>;
 
     TFilterDocsSlsPanel(const TDisplayFormats& AFormats, TFilterDocsSlsLookups& ALookups,
                         TLanguageLocation ALanguage, QWidget* AParent = nullptr);
@@ -48,6 +55,26 @@ public:
     void ClearItem(const QString& AButtonName);
     // Asks for the value of an input field ("EditFilterDTE_SINCE"…) in an input box.
     void AskValue(QLineEdit* AEdit);
+    void SetOnPick(TPickEvent AHandler) { FOnPick = std::move(AHandler); }
+    // The picker button of a pair ("SERIES" gives BtnFilterSeries) and the screen it opens
+    // (none for the series until the screen names the kind's series screen).
+    QToolButton* PickerButton(const QString& AName) const;
+    QString PickerClass(const QString& AName) const;
+    void SetPickerClass(const QString& AName, const QString& AClass);
+    struct TPickerInfo {
+        QToolButton* Button;
+        QString Class;
+    };
+    QList<TPickerInfo> Pickers() const;
+    // Opens the pair's picker on its current code.
+    void Pick(const QString& AName);
+    // A code picked for a pair: its list read again, the code taken and applied, and the
+    // panel shown again; no code changes nothing but the showing.
+    void TakePicked(const QString& AName, const QString& ACode);
+    // The criteria kept in a saved layout (a zero, blank or null field, or a date not after
+    // the zero date, is none); true when it held any. And the criteria into the layout.
+    bool LoadCriteria(const TCustomViewLayout& ALayout);
+    void SaveCriteria(TCustomViewLayout& ALayout) const;
 
     QComboBox* ComboBoxFilterDS_DOC_STATE = nullptr;
     QLineEdit* EditFilterNM_DOC_SINCE = nullptr;
@@ -71,6 +98,7 @@ private:
     void AddInput(QGridLayout* AGrid, int& ARow, QLineEdit*& AEdit, const QString& AName,
                   const QString& AClearName);
     void AddClearButton(QGridLayout* AGrid, int ARow, const QString& AName);
+    TPair* PairNamed(const QString& AName) const;
     void SetCriterion(const QString& AColumn, const QString& AValue);
     void ShowCriteria();
     void ShowMessage(const QString& AText) const;
@@ -85,6 +113,7 @@ private:
     QList<QLabel*> FLabels;
     TApplyEvent FOnApply;
     TFilterMessageEvent FOnShowMessage;
+    TPickEvent FOnPick;
 };
 
 // The order-by panel of a sales-document list ("MultiViewOrderBy"): whenever it is

@@ -63,7 +63,12 @@ bool TPricedLinesController::OpenItemPicker() {
         if (const auto item = FModel.ReadItemForLine(AItem->Field(QStringLiteral("CD_ITEM")).AsString()))
             SetItem(*item);
     });
-    FManager->Instantiate(TControllerClass::Named(ItemsPicker), chosen, *FSetup, false);
+    const auto [referenceA, referenceB] = ItemPickerReferences();
+    if (referenceA.isEmpty() && referenceB.isEmpty())
+        FManager->Instantiate(TControllerClass::Named(ItemsPicker), chosen, *FSetup, false);
+    else
+        FManager->Instantiate(TControllerClass::Named(ItemsPicker), chosen, referenceA, referenceB, *FSetup,
+                              false);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "Corvelan.AppModules.h"
 #include "ModelPricedDocuments.h"
 
+#include <utility>
+
 class TControllersManager;
 class TSetup;
 class TToolTipsController;
@@ -37,6 +39,8 @@ public:
 protected:
     // The window's caption, the same in every language.
     virtual QString WindowCaption() const = 0;
+    // The references handed to the item picker, (sales schema, purchase schema); none by default.
+    virtual std::pair<QString, QString> ItemPickerReferences() const { return {}; }
     void PrepareView(TDocumentLinesView& AView) override;
     // Enter after an item code typed brings the item in and goes on to the quantity.
     bool EnterTaken() override;

@@ -220,6 +220,35 @@ void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
     });
     connect(AView.BtnClearFilter, &QPushButton::clicked, this,
             [this] { Guard([this] { OnClick_BtnClearFilter(); }); });
+    FFilterPanel->SetPickerClass(QStringLiteral("SERIES"), SeriesScreen());
+    FFilterPanel->SetOnPick([this](const QString& AClass, const QString& AKeyField, const QString& AKey,
+                                   std::function<void(const QString&)> AAnswer) {
+        OpenPickerScreen(AClass, AKeyField, AKey,
+                         [AKeyField, AAnswer = std::move(AAnswer)](TCustomOrm* ARecord) {
+                             const TOrmField* code = ARecord ? ARecord->FindField(AKeyField) : nullptr;
+                             AAnswer(code ? code->AsString() : QString());
+                         });
+    });
+    // A picker waits for its screen.
+    for (const TFilterDocsSlsPanel::TPickerInfo& picker : FFilterPanel->Pickers())
+        picker.Button->setEnabled(!picker.Class.isEmpty() && TControllerClass::IsRegistered(picker.Class));
+}
+
+void TCustomDocumentsController::OpenPickerScreen(const QString& AClass, const QString& AKeyField,
+                                                  const QString& AKey,
+                                                  std::function<void(TCustomOrm*)> APicked) {
+    TControllersManager* manager = CallerManager();
+    if (!manager || !TControllerClass::IsRegistered(AClass)) return;
+    const TControllerClass screen = TControllerClass::Named(AClass);
+    const bool shift = TfwTools::IsShiftKeyPressed();
+    // The pick is handed back through a guarded pointer: nothing happens once this screen is gone.
+    const TConfirmSearchEvent pick(
+        this, [APicked = std::move(APicked)](TCustomController&, TCustomOrm* ARecord) { APicked(ARecord); });
+    if (AKeyField.isEmpty())
+        manager->Instantiate(screen, pick, Setup(), shift);
+    else
+        manager->Instantiate(screen, pick, AKeyField, QVariant(QVariantList{AKey}), TLocateOptions(), Setup(),
+                             shift);
 }
 
 bool TCustomDocumentsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
@@ -423,64 +452,8 @@ void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
     // The filter and the order restored are searched once, as the screen starts.
     FApplyingLayout = true;
     const auto applied = qScopeGuard([this] { FApplyingLayout = false; });
-    RestoreFilter(ALayout);
+    if (FFilterPanel->LoadCriteria(ALayout)) FFilterPanel->Apply();
     FOrderByPanel->Apply();
-}
-
-namespace {
-
-// The filter's saved criteria: the layout's value and the criterion's column.
-template <class T> struct TSavedCriterion {
-    T TCustomViewLayout::*Value;
-    const char* Column;
-};
-
-const TSavedCriterion<QString> SavedTexts[] = {
-    {&TCustomViewLayout::FilterCD_SERIES, "CD_SERIES"},
-    {&TCustomViewLayout::FilterCD_DOC_STATE, "CD_DOC_STATE"},
-    {&TCustomViewLayout::FilterHIS_DOCUMENT, "HIS_DOCUMENT"},
-    {&TCustomViewLayout::FilterCD_CUSTOMER, "CD_CUSTOMER"},
-    {&TCustomViewLayout::FilterCD_AGENT, "CD_AGENT"},
-    {&TCustomViewLayout::FilterCD_ACTIVITY, "CD_ACTIVITY"},
-    {&TCustomViewLayout::FilterCD_ZONE, "CD_ZONE"},
-    {&TCustomViewLayout::FilterCD_ROUTE, "CD_ROUTE"},
-    {&TCustomViewLayout::FilterCD_TRANSPORT, "CD_TRANSPORT"},
-    {&TCustomViewLayout::FilterCD_CURRENCY, "CD_CURRENCY"},
-    {&TCustomViewLayout::FilterCD_CUSTOMER_TYPE, "CD_CUSTOMER_TYPE"},
-    {&TCustomViewLayout::FilterCD_PAYMENT_FORM, "CD_PAYMENT_FORM"}};
-const TSavedCriterion<QDateTime> SavedDates[] = {{&TCustomViewLayout::FilterDTE_SINCE, "DTE_SINCE"},
-                                                 {&TCustomViewLayout::FilterDTE_HIS_DATE, "DTE_HIS_DATE"}};
-
-} // namespace
-
-// Only the criteria saved with a value come back: a text of blanks, the zero date and
-// number 0 leave the criterion as it is. The model takes them for the next search.
-void TCustomDocumentsController::RestoreFilter(const TCustomViewLayout& ALayout) {
-    if (!FFilterPanel || !SavesFilter()) return;
-    FFilterPanel->ChangeCriteria([&ALayout](TFilterDocsSlsOrm& ACriteria) {
-        for (const auto& [value, column] : SavedTexts)
-            if (!(ALayout.*value).trimmed().isEmpty())
-                ACriteria.Field(QLatin1String(column)).SetAsString(ALayout.*value);
-        for (const auto& [value, column] : SavedDates)
-            if ((ALayout.*value).isValid() && ZeroDateTime().date().daysTo((ALayout.*value).date()) > 0)
-                ACriteria.Field(QLatin1String(column)).SetAsDateTime(ALayout.*value);
-        if (ALayout.FilterNM_DOC_SINCE != 0)
-            ACriteria.FNM_DOC_SINCE->SetAsInteger(ALayout.FilterNM_DOC_SINCE);
-    });
-    FFilterPanel->Apply();
-}
-
-void TCustomDocumentsController::SaveFilter(TCustomViewLayout& ALayout) const {
-    if (!FFilterPanel || !SavesFilter()) return;
-    const TFilterDocsSlsOrm& criteria = FFilterPanel->Criteria();
-    for (const auto& [value, column] : SavedTexts)
-        ALayout.*value = criteria.Field(QLatin1String(column)).AsString();
-    for (const auto& [value, column] : SavedDates) {
-        const TOrmField& field = criteria.Field(QLatin1String(column));
-        ALayout.*value = field.IsNull() ? ZeroDateTime() : field.AsDateTime();
-    }
-    ALayout.FilterNM_DOC_SINCE =
-        criteria.FNM_DOC_SINCE->IsNull() ? 0 : static_cast<int>(criteria.FNM_DOC_SINCE->AsInteger());
 }
 
 QList<QPair<QRadioButton*, QString>> TCustomDocumentsController::OrderChoices() const {
@@ -495,13 +468,13 @@ QList<QPair<QRadioButton*, QString>> TCustomDocumentsController::OrderChoices() 
 void TCustomDocumentsController::SaveViewLayout(TCustomViewLayout& ALayout) {
     TModuleController::SaveViewLayout(ALayout);
     if (DocumentView()) ALayout.CloneDocuments = DocumentView()->CheckBoxCloneDocuments->isChecked();
+    if (FFilterPanel) FFilterPanel->SaveCriteria(ALayout);
     ALayout.OrderBy.clear();
     for (auto [button, column] : OrderChoices())
         if (button->isChecked()) {
             ALayout.OrderBy = column;
             break;
         }
-    SaveFilter(ALayout);
 }
 
 // The list and the shown document
@@ -895,6 +868,10 @@ void TCustomDocumentsController::OnClick_Delete() {
     if (RefuseWhenEmpty() || !Allowed(TWFAction::waDelete)) return;
     TDocumentView* view = DocumentView();
     const QString id = ShownId();
+    if (const QString refusal = DeleteRefusal(id); !refusal.isEmpty()) {
+        view->ShowMessage(refusal);
+        return;
+    }
     if (const QString table = ReferencingTable(id); !table.isEmpty()) {
         view->ShowMessage(
             FormatText(TIntlCommon(Setup().Language()).TextReferencedValueCanBeDeleted, {table}));
@@ -961,6 +938,7 @@ void TCustomDocumentsController::CloneConfirmed() {
             line.Post();
             line.LineState = rsNew;
         }
+        CloneTaken(*document);
     }
     document->EditMode = emAppend;
     StartEdit(std::move(document), TEditState::esAppend, false);

@@ -214,6 +214,11 @@ protected:
     virtual bool DocumentExists(const QString& AId) = 0;
     // The first table whose rows refer to the document; empty when none does.
     virtual QString ReferencingTable(const QString& AId) = 0;
+    // Why the kind keeps the document from being deleted, beside the rights and the
+    // referencing tables; empty when nothing does.
+    virtual QString DeleteRefusal(const QString& AId) { return {}; }
+    // A clone, with its new identifier, number, date and state, before its edit begins.
+    virtual void CloneTaken(THeaderOrm& ADocument) {}
     virtual void CloneFiles(const QString& AOrigin, const QString& ADestiny) = 0;
     virtual void SetNewSerialNumber(THeaderOrm& ADocument, const QString& ASeries) = 0;
     virtual std::unique_ptr<TDocumentLinesEditing> NewLinesEditing(THeaderOrm& ADocument) = 0;
@@ -253,8 +258,12 @@ protected:
     virtual TFilterDocsSlsLookups* FilterLookups() const { return nullptr; }
     virtual void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) {}
     virtual QString DateColumn() const { return {}; }
-    // Whether the saved layout keeps the filter's criteria besides the order.
-    virtual bool SavesFilter() const { return false; }
+    // The screen of the kind's series, picked from the filter; none: its picker stays disabled.
+    virtual QString SeriesScreen() const { return {}; }
+    // The screen of that class as a picker standing on the key (none: on its first row);
+    // APicked takes its answer, never once this screen is gone. Shift opens a new one.
+    void OpenPickerScreen(const QString& AClass, const QString& AKeyField, const QString& AKey,
+                          std::function<void(TCustomOrm*)> APicked);
 
     void Bind(QWidget* AEditor, const QString& AField) { FBindings.push_back({AEditor, AField}); }
     // Shown but never read back (computed or chosen through a list).
@@ -293,9 +302,6 @@ private:
     void SearchAgain();
     // The order radio buttons with their columns, in the order the saved layout tests them.
     QList<QPair<QRadioButton*, QString>> OrderChoices() const;
-    // The filter's criteria in the saved layout, and back.
-    void RestoreFilter(const TCustomViewLayout& ALayout);
-    void SaveFilter(TCustomViewLayout& ALayout) const;
     void SelectRow(int ARow);
     int CurrentRow() const;
     void ShowDocumentDetails();

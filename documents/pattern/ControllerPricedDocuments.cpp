@@ -51,6 +51,36 @@ QHBoxLayout* AddDiscountsRow(QFormLayout* ALayout, QWidget* AParent, QWidget* AL
 
 } // namespace
 
+TPartyLookupDef PartyHeaderLookup(const char* AName, const char* AColumn, TPartyLookup AKind,
+                                  const char* ADescription, const char* APicker, const char* ARecord,
+                                  const char* AOption, const char* AButton) {
+    return TPartyLookupDef{QLatin1String(AName),   QLatin1String(AColumn),      AKind,
+                           QLatin1String(AColumn), QLatin1String(ADescription), QLatin1String(APicker),
+                           QLatin1String(AColumn), QLatin1String(ARecord),      QString(),
+                           QLatin1String(AOption), QLatin1String(AButton)};
+}
+
+QList<TPartyLookupDef> PartyHeaderLookups(const TPartyLookupDef& APartyType) {
+    const auto def = &PartyHeaderLookup;
+    return {def("PriceSchema", "CD_SCHEMA", TPartyLookup::PriceSchemas, "DS_SCHEMA", "TPriceSchemaController",
+                "TPriceSchemaOrm", "PriceSchema", "BtnListPriceSchemas"),
+            def("Activity", "CD_ACTIVITY", TPartyLookup::Activities, "DS_ACTIVITY", "TActivitiesController",
+                "TActivityOrm", "Activities", "BtnListActivities"),
+            def("Zone", "CD_ZONE", TPartyLookup::Zones, "DS_ZONE", "TZonesController", "TZoneOrm", "Zones",
+                "BtnListZones"),
+            APartyType,
+            def("Agent", "CD_AGENT", TPartyLookup::Agents, "DS_AGENT", "TAgentsController", "TAgentOrm",
+                "Agents", "BtnListAgents"),
+            def("Route", "CD_ROUTE", TPartyLookup::Routes, "DS_ROUTE", "TRoutesController", "TRouteOrm",
+                "Routes", "BtnListRoutes"),
+            def("Currency", "CD_CURRENCY", TPartyLookup::Currencies, "DS_CURRENCY", "TCurrenciesController",
+                "TCurrencyOrm", "Currencies", "BtnListCurrencies"),
+            def("Transport", "CD_TRANSPORT", TPartyLookup::Transports, "DS_TRANSPORT",
+                "TTransportsController", "TTransportOrm", "Transports", "BtnListTransports"),
+            def("PaymentForm", "CD_PAYMENT_FORM", TPartyLookup::PaymentForms, "DS_PAYMENT_FORM",
+                "TPaymentFormsController", "TPaymentFormOrm", "PaymentForms", "BtnListPaymentForms")};
+}
+
 TPricedDocumentsController::TPricedDocumentsController(TSetup& ASetup, const TDocumentKind& AKind,
                                                        TAppModule AModule,
                                                        std::unique_ptr<TPricedDocumentsModel> AModel,
@@ -169,6 +199,16 @@ QLineEdit* TPricedDocumentsController::AddHeaderEdit(const QString& ALabel, cons
     view->ModeListAdd(control, AMode, AValidations);
     Bind(control, AField);
     return control;
+}
+
+QLineEdit* TPricedDocumentsController::AddHisCodeTwin() {
+    QLineEdit* twin = AddHeaderEdit(QStringLiteral("LabelHisCodeH"), QStringLiteral("EditHIS_CODE_H"),
+                                    QStringLiteral("HIS_CODE"), 2, 3, TMode::fmEdit);
+    if (auto* general = DocumentView()->findChild<QLineEdit*>(QStringLiteral("EditHIS_CODE"))) {
+        connect(twin, &QLineEdit::textEdited, general, &QLineEdit::setText);
+        connect(general, &QLineEdit::textEdited, twin, &QLineEdit::setText);
+    }
+    return twin;
 }
 
 void TPricedDocumentsController::RegisterHeader() {
@@ -467,6 +507,18 @@ QWidget* TPricedDocumentsController::NumberEditor() const {
     return EditNumber;
 }
 
+void TPricedDocumentsController::EditStarted(TEditState, bool AReferenced) {
+    FPartyKept = AReferenced && KeepsReferencedParty();
+    if (!FPartyKept) return;
+    for (QWidget* editor :
+         std::initializer_list<QWidget*>{EditPartyH, EditPartyNameH, BtnListPartiesH, BtnListParties})
+        DocumentView()->DeactivateComponent(editor);
+}
+
+void TPricedDocumentsController::EditEnded() {
+    FPartyKept = false;
+}
+
 void TPricedDocumentsController::NewStarted() {
     QString listAuto;
     try {
@@ -505,6 +557,7 @@ void TPricedDocumentsController::MessageListener(int ASenderID, int AMessageID) 
 // Party
 
 void TPricedDocumentsController::SetParty(const TCustomOrm& AParty) {
+    if (FPartyKept) return;
     ChangeHeader([&](THeaderOrm& AHeader) {
         TPricedDocumentsModel::SetDataToParty(FModel->Party(), AHeader, AParty);
         for (const QString& column : FParty.DiscountColumns) {
@@ -518,7 +571,7 @@ void TPricedDocumentsController::SetParty(const TCustomOrm& AParty) {
 }
 
 void TPricedDocumentsController::OnClick_OK_Parties(TCustomOrm* AParty) {
-    if (!AParty || !AParty->FindField(FModel->Party().CodeColumn) || !Editing()) return;
+    if (!AParty || !AParty->FindField(FModel->Party().CodeColumn) || !Editing() || FPartyKept) return;
     RemoveAllDiscounts();
     SetParty(*AParty);
     BringToFront();
@@ -526,7 +579,7 @@ void TPricedDocumentsController::OnClick_OK_Parties(TCustomOrm* AParty) {
 }
 
 void TPricedDocumentsController::OnValidate_PartyCode() {
-    if (!Editing()) return;
+    if (!Editing() || FPartyKept) return;
     const QString column = FModel->Party().CodeColumn;
     const QString typed = EditPartyH->text().trimmed();
     const QString current = EditDocument()->Field(column).AsString();
@@ -545,23 +598,15 @@ void TPricedDocumentsController::OpenPicker(const QString& AClass, const QString
                                             const QString& AKey, std::function<void(TCustomOrm*)> APicked) {
     TControllersManager* manager = CallerManager();
     if (!manager || !TControllerClass::IsRegistered(AClass)) return;
-    const TControllerClass screen = TControllerClass::Named(AClass);
-    const bool shift = TfwTools::IsShiftKeyPressed();
     if (!Editing()) {
-        manager->Instantiate(screen, Setup(), shift);
+        manager->Instantiate(TControllerClass::Named(AClass), Setup(), TfwTools::IsShiftKeyPressed());
         return;
     }
-    // The pick is handed back through a guarded pointer: nothing happens once this screen is gone.
-    const TConfirmSearchEvent pick(
-        this, [APicked = std::move(APicked)](TCustomController&, TCustomOrm* ARecord) { APicked(ARecord); });
-    if (AKeyField.isEmpty())
-        manager->Instantiate(screen, pick, Setup(), shift);
-    else
-        manager->Instantiate(screen, pick, AKeyField, QVariant(QVariantList{AKey}), TLocateOptions(), Setup(),
-                             shift);
+    OpenPickerScreen(AClass, AKeyField, AKey, std::move(APicked));
 }
 
 void TPricedDocumentsController::OnClick_ListParties() {
+    if (Editing() && FPartyKept) return;
     const THeaderOrm* document = Displayed();
     const QString column = FModel->Party().CodeColumn;
     OpenPicker(FParty.PickerClass, column, document ? document->Field(column).AsString() : QString(),
@@ -673,7 +718,7 @@ bool TPricedDocumentsController::AcceptsDrop(QObject* ATarget, const QString& AC
                                              const QPoint& APosition) const {
     if (!Editing()) return false;
     if (IsLinesTarget(ATarget)) return AClass == ItemClass && !(FLineWindow && FLineWindow->IsOpen());
-    if (AClass != FParty.RecordClass) return false;
+    if (AClass != FParty.RecordClass || FPartyKept) return false;
     auto* target = static_cast<QWidget*>(ATarget);
     for (QWidget* under = target->childAt(APosition); under && under != target; under = under->parentWidget())
         if (qobject_cast<TComboPair*>(under)) return false;

@@ -33,6 +33,15 @@ struct TPartyScreen {
     QString ListAutoParameter;
 };
 
+// The header's lookups of a party's document: price schema, activity, zone, the party's
+// type (given), agent, route, currency, transport and payment form, each governed by the
+// profile option of its catalog.
+QList<TPartyLookupDef> PartyHeaderLookups(const TPartyLookupDef& APartyType);
+// One of them: its code column, description, picker, record, profile option and button.
+TPartyLookupDef PartyHeaderLookup(const char* AName, const char* AColumn, TPartyLookup AKind,
+                                  const char* ADescription, const char* APicker, const char* ARecord,
+                                  const char* AOption, const char* AButton);
+
 // The document screen of a priced document with a party: the header of series,
 // number, dates and party; the party's data and lookups; bank data, tax regime, the
 // three discount slots and the tax breakdown; records dropped on it; and the line
@@ -91,6 +100,11 @@ protected:
     virtual std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm& ADocument, bool AEditing) = 0;
     // The header's column of the expected date; empty: the header has none.
     virtual QString ExpectedDateColumn() const { return QStringLiteral("DTE_EXPECTED"); }
+    // Whether a document a later one refers to keeps its party: its code and name
+    // editors, both list buttons, drops and picks leave it as it is.
+    virtual bool KeepsReferencedParty() const { return false; }
+    // Whether the edited document's party is kept as it is.
+    bool PartyKept() const { return FPartyKept; }
 
     TCustomDocumentsModel& DocumentModel() const override { return *FModel; }
     TQuery& SearchList(const QString& AText) override;
@@ -112,6 +126,8 @@ protected:
     QWidget* ReferencedFocus() const override;
     QWidget* NumberEditor() const override;
     QWidget* SeriesButton() const override;
+    void EditStarted(TEditState AState, bool AReferenced) override;
+    void EditEnded() override;
     TFilterDocsSlsLookups* FilterLookups() const override { return &FModel->FilterLookups(); }
     void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) override {
         FModel->SetFilter(std::move(AFilter));
@@ -122,6 +138,9 @@ protected:
     // A header editor bound to the field at that cell of the header.
     QLineEdit* AddHeaderEdit(const QString& ALabel, const QString& AName, const QString& AField, int ARow,
                              int AColumn, TMode AMode, TValidations AValidations = {});
+    // The party's own code (HIS_CODE) in the header beside the party, typed there or on
+    // the general tab; both show it.
+    QLineEdit* AddHisCodeTwin();
 
     // An editor bound to the field in a row of that tab's layout.
     QLineEdit* AddEdit(QFormLayout* ALayout, const QString& ALabel, const QString& AName,
@@ -161,4 +180,5 @@ private:
     std::unique_ptr<TPartyLookups> FLookups;
     QList<QWidget*> FDropTargets;
     std::unique_ptr<TPricedLinesController> FLineWindow;
+    bool FPartyKept = false;
 };

@@ -10,6 +10,10 @@
 
 #include <QDateTime>
 #include <QScopeGuard>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -246,14 +250,28 @@ void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
             DeleteRow(FKind.LinesTable, lineKey, line);
         }
     }
-    int next = 0;
+    const auto inserted = [AIsNew](const TCustomOrm& ALine) {
+        return ALine.LineState == rsNew || (AIsNew && ALine.LineState != rsDeleted);
+    };
+    // In list order, a line without a number (null or not positive) takes one above the
+    // highest of the document at that moment; a numbered line keeps its number, refused
+    // when the document already has it.
+    std::optional<int> highest;
+    QSet<qint64> taken;
     for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
         TCustomOrm& line = AHeader.LineAt(i);
         if (line.Field(FKind.IdColumn()).AsString() != id)
             WriteInEdit(line, [&] { line.Field(FKind.IdColumn()).SetAsString(id); });
-        if (line.LineState == rsNew || (AIsNew && line.LineState != rsDeleted)) {
-            if (next == 0) next = AIsNew ? 1 : NextLineNumber(id);
-            WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsInteger(next++); });
+        if (inserted(line)) {
+            if (!highest) highest = AIsNew ? 0 : NextLineNumber(id) - 1;
+            TOrmField& number = line.Field(FKind.LineNumberColumn);
+            if (number.IsNull() || number.AsInteger() <= 0) {
+                WriteInEdit(line, [&] { number.SetAsInteger(*highest + 1); });
+            } else if (taken.contains(number.AsInteger()) || (!AIsNew && LineStored(line))) {
+                throw Exception(TIntlDocumentServices(FLanguage).TextLineNumberInUse.arg(number.AsInteger()));
+            }
+            taken.insert(number.AsInteger());
+            highest = std::max(*highest, static_cast<int>(number.AsInteger()));
             InsertRow(FKind.LinesTable, FKind.LineColumns, line, lineInsert);
             if (FKind.StoreLineDependants) FKind.StoreLineDependants(FDB, line, true);
         } else if (line.LineState == rsModified) {

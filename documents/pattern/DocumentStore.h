@@ -12,9 +12,11 @@ class TQuery;
 
 // The load, save and delete of a document of any kind, driven by its description.
 //
-// Lines carry their LineState: rsNew lines are inserted with the number after the
-// highest stored one, taken inside the saving transaction after the header row is
-// written (which holds it against other savers); rsModified lines are updated,
+// Lines carry their LineState: rsNew lines are inserted, in list order, each without a
+// number (null or not positive) with the one after the highest of the document at that
+// moment, taken inside the saving transaction after the header row is written (which
+// holds it against other savers); a numbered line keeps its number, and one the
+// document already has refuses the save; rsModified lines are updated,
 // rsDeleted lines deleted, the others left alone. Saving goes through
 // TSeriesController::SaveDocument, so header, lines and number commit or fail together.
 //

@@ -7,6 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSplitter>
+
+#include <algorithm>
 
 TWorkflowPairsView::TWorkflowPairsView(const QString& AObjectName,
                                        const std::vector<TWorkflowPairNames>& ANames, QWidget* AOwner)
@@ -32,4 +35,8 @@ TWorkflowPairsView::TWorkflowPairsView(const QString& AObjectName,
         grid->addWidget(controls.ReadyGroup, row, 0, 1, 2);
         grid->addWidget(controls.ConvertedGroup, row++, 2);
     }
+    // The conversion blocks take the room they need above the lists, up to a limit.
+    resize(860, 700);
+    const int blocks = std::min(140 + 110 * static_cast<int>(ANames.size()), 400);
+    if (auto* splitter = findChild<QSplitter*>()) splitter->setSizes({blocks, 700 - blocks});
 }

@@ -366,4 +366,3 @@ void RegisterSettlCommissionsListQuery() {
 TSearchTextSource SettlCommissionsSearchTextSource() {
     return DMSettlCommissions::SearchTextSource();
 }
-

@@ -3,6 +3,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomModel.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.PopupPlacement.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -63,4 +64,9 @@ void TBulkScreenController::ToggleQueryView(QPlainTextEdit& AMemo, QWidget& AGri
     AGrid.hide();
     AMemo.setPlainText(AStatement);
     AMemo.show();
+}
+
+void TBulkScreenController::OpenButtonMenu(QAbstractButton* AButton, QMenu* APopup) {
+    FTheButton = AButton;
+    PopupBesideButton(*APopup, *AButton);
 }

@@ -2,9 +2,16 @@
 
 #include "Corvelan.ModuleController.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QList>
+#include <QPointer>
+
+#include <initializer_list>
+#include <utility>
 
 class QCheckBox;
+class QMenu;
 class QPlainTextEdit;
 class TCustomModel;
 
@@ -38,7 +45,19 @@ protected:
     // The statement of the last search shown in place of the grid, or the grid again.
     static void ToggleQueryView(QPlainTextEdit& AMemo, QWidget& AGrid, const QString& AStatement);
 
+    // Each menu action runs its handler of the screen, guarded.
+    template <class TScreen>
+    void ConnectActions(TScreen* AScreen,
+                        std::initializer_list<std::pair<QAction*, void (TScreen::*)()>> AHandlers) {
+        for (const auto& [action, handler] : AHandlers)
+            GuardedConnect(action, &QAction::triggered,
+                           [AScreen, handler = handler] { (AScreen->*handler)(); });
+    }
+    // A menu opened beside its button, which stays the button the menu's actions act on.
+    void OpenButtonMenu(QAbstractButton* AButton, QMenu* APopup);
+
     QString FOrderBy;
+    QPointer<QAbstractButton> FTheButton;
 
 private:
     bool FOrderByFenceUp = true;

@@ -164,16 +164,22 @@ TOpenSCADController::TOpenSCADController(TDBController& ADBController, const TDi
       FWebAddress(std::move(AWebAddress)),
       FModelColors(std::make_unique<TColorsModel>(ADBController, ADisplayFormats, true)),
       FModelItemTypes(std::make_unique<TItemTypesModel>(ADBController, ADisplayFormats, true)) {
-    const QString raw = TParamsMnfModel(ADBController, ADisplayFormats, true).GetRawColor();
-    if (!raw.trimmed().isEmpty()) FRawColor = FModelColors->Get(raw);
-    if (!FRawColor || !TColorOrmHelper(*FRawColor).IsWellFormed()) {
-        FRawColor = std::make_unique<TColorOrm>(ADisplayFormats);
-        FRawColor->New();
-        FRawColor->FCD_COLOR->SetAsString(S("Raw Color"));
-        FRawColor->FDS_COLOR->SetAsString(S("The Color for not colored Pieces"));
-        FRawColor->FHAS_ORIENTATION->SetAsString(S("N"));
-        FRawColor->FALPHA_COLOR->SetAsString(S("#E9C5A5FF"));
+    FRawColor = ReadRawColor();
+}
+
+std::unique_ptr<TColorOrm> TOpenSCADController::ReadRawColor() const {
+    const QString raw = TParamsMnfModel(FDBController, FDisplayFormats, true).GetRawColor();
+    std::unique_ptr<TColorOrm> color;
+    if (!raw.trimmed().isEmpty()) color = FModelColors->Get(raw);
+    if (!color || !TColorOrmHelper(*color).IsWellFormed()) {
+        color = std::make_unique<TColorOrm>(FDisplayFormats);
+        color->New();
+        color->FCD_COLOR->SetAsString(S("Raw Color"));
+        color->FDS_COLOR->SetAsString(S("The Color for not colored Pieces"));
+        color->FHAS_ORIENTATION->SetAsString(S("N"));
+        color->FALPHA_COLOR->SetAsString(S("#E9C5A5FF"));
     }
+    return color;
 }
 
 TOpenSCADController::TOpenSCADController(TSetup& ASetup)

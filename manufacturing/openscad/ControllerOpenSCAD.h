@@ -67,6 +67,8 @@ public:
     static inline const QString TextFileNotWritten =
         QStringLiteral("It was not possible generate the drawing. Try it again!!!");
     static inline const QString LibraryFileName = QStringLiteral("CorvelanLibrary.scad");
+    static inline const QString TextImageModuleName =
+        QStringLiteral("The module name shall be equal to Item Code");
 
     // AFolder receives the instance files; AWebAddress goes into the banner.
     TOpenSCADController(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, QString AFolder,
@@ -96,6 +98,16 @@ public:
     // Whether the script declares the module of the code.
     static bool ModuleNameCorresponds(const QStringList& AScript, const QString& AItemCode);
 
+    // The scripts of the pictures of one item: a board of that kind drawn from its
+    // measures at the origin, the item's own script calling its module (raises
+    // TextImageModuleName when the script does not declare it), and its STL model
+    // imported from the file of that name beside the script ("No Image" without one).
+    QStringList BoardImageScript(const TComponentOrm& AComponent, TCSGObject AKind);
+    QStringList ItemScriptImageScript(const TComponentOrm& AComponent, const QStringList& AScript);
+    QStringList STLImageScript(const TComponentOrm& AComponent, bool AHasModel, const QString& ASTLFileName);
+    // The part identifier a picture of the item's own script is named after: "Mod" + id.
+    static QString ItemScriptBaseName(const TComponentOrm& AComponent);
+
     // The database reads of the last drawing: one per distinct item and colour code.
     int LastQueries() const { return FLastQueries; }
     TFixed WholeWidth() const { return FWholeWidth; }
@@ -122,6 +134,8 @@ private:
     bool WriteFile(const QString& AName, const QByteArray& AContent);
 
     void ReadLookups(const TComponentOrm& ARoot);
+    void ReadPartLookups(const TComponentOrm& APart);
+    std::unique_ptr<TColorOrm> ReadRawColor() const;
     void PrepareColors();
     const TColorOrm* StoredColor(const QString& ACode) const;
     std::array<QString, 4> MainColor(const TComponentOrm& APart);

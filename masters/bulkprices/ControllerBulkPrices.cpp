@@ -181,25 +181,24 @@ void TBulkPricesController::WireView() {
                                                      {view->BtnMenuFormula, view->PopupMenuFormula}};
     for (const auto& [button, menu] : menus)
         GuardedConnect(button, &QPushButton::clicked,
-                       [this, button = button, menu = menu] { OnClick_MenuButton(button, menu); });
+                       [this, button = button, menu = menu] { OpenButtonMenu(button, menu); });
     GuardedConnect(view->Grid, &QTableView::customContextMenuRequested, [this, view](const QPoint& position) {
         view->PopupMenuFormula->popup(view->Grid->viewport()->mapToGlobal(position));
     });
-    const std::pair<QAction*, void (TBulkPricesController::*)()> handlers[] = {
-        {view->MenuItemCheckAll, &TBulkPricesController::OnClick_CheckAll},
-        {view->MenuItemUncheckAll, &TBulkPricesController::OnClick_UncheckAll},
-        {view->MenuItemToggleChecks, &TBulkPricesController::OnClick_ToggleChecks},
-        {view->MenuItemIncrementPercentage, &TBulkPricesController::OnClick_MenuItemIncrementPercentage},
-        {view->MenuItemDecrementPercentage, &TBulkPricesController::OnClick_MenuItemDecrementPercentage},
-        {view->MenuItemAssignTheNextValue, &TBulkPricesController::OnClick_MenuItemAssignTheNextValue},
-        {view->MenuItemClearCurrentValue, &TBulkPricesController::OnClick_MenuItemClearCurrentValue},
-        {view->MenuItemIncrementCurrenValue, &TBulkPricesController::OnClick_MenuItemIncrementCurrenValue},
-        {view->MenuItemDecrementCurrentValue, &TBulkPricesController::OnClick_MenuItemDecrementCurrentValue},
-        {view->MenuItemGenerateRandomValues, &TBulkPricesController::OnClick_MenuItemGenerateRandomValues},
-        {view->MenuItemRoundToInteger, &TBulkPricesController::OnClick_MenuItemRoundToInteger},
-        {view->MenuItemApplyTheFormula, &TBulkPricesController::OnClick_MenuItemApplyTheFormula}};
-    for (const auto& [action, handler] : handlers)
-        GuardedConnect(action, &QAction::triggered, [this, handler = handler] { (this->*handler)(); });
+    ConnectActions(
+        this,
+        {{view->MenuItemCheckAll, &TBulkPricesController::OnClick_CheckAll},
+         {view->MenuItemUncheckAll, &TBulkPricesController::OnClick_UncheckAll},
+         {view->MenuItemToggleChecks, &TBulkPricesController::OnClick_ToggleChecks},
+         {view->MenuItemIncrementPercentage, &TBulkPricesController::OnClick_MenuItemIncrementPercentage},
+         {view->MenuItemDecrementPercentage, &TBulkPricesController::OnClick_MenuItemDecrementPercentage},
+         {view->MenuItemAssignTheNextValue, &TBulkPricesController::OnClick_MenuItemAssignTheNextValue},
+         {view->MenuItemClearCurrentValue, &TBulkPricesController::OnClick_MenuItemClearCurrentValue},
+         {view->MenuItemIncrementCurrenValue, &TBulkPricesController::OnClick_MenuItemIncrementCurrenValue},
+         {view->MenuItemDecrementCurrentValue, &TBulkPricesController::OnClick_MenuItemDecrementCurrentValue},
+         {view->MenuItemGenerateRandomValues, &TBulkPricesController::OnClick_MenuItemGenerateRandomValues},
+         {view->MenuItemRoundToInteger, &TBulkPricesController::OnClick_MenuItemRoundToInteger},
+         {view->MenuItemApplyTheFormula, &TBulkPricesController::OnClick_MenuItemApplyTheFormula}});
 }
 
 void TBulkPricesController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn) {
@@ -314,11 +313,6 @@ void TBulkPricesController::OnClick_UncheckAll() {
 
 void TBulkPricesController::OnClick_ToggleChecks() {
     WithoutRepaint([this] { TBulkListActions(FModel->List().Table()).ToggleChecks(bpCheckMark); });
-}
-
-void TBulkPricesController::OnClick_MenuButton(QAbstractButton* AButton, QMenu* APopup) {
-    FTheButton = AButton;
-    PopupBesideButton(*APopup, *AButton);
 }
 
 std::optional<TFixed> TBulkPricesController::AskValue(const QString& ACaption) {

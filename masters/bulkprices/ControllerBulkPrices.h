@@ -63,7 +63,6 @@ private:
     void WireView();
     void FillSchemas();
     void OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn);
-    void OnClick_MenuButton(QAbstractButton* AButton, QMenu* APopup);
     std::unique_ptr<TBulkPriceSearchOrm> CriteriaRecord() const;
     // The value typed for an operation; none when cancelled or unreadable (with its message).
     std::optional<TFixed> AskValue(const QString& ACaption);
@@ -77,5 +76,4 @@ private:
     std::unique_ptr<TBulkPricesModel> FModel;
     std::unique_ptr<TMemTableModel> FGridModel;
     TIntlBulkPrices FIntl;
-    QPointer<QAbstractButton> FTheButton;
 };

@@ -19,6 +19,11 @@ public:
         : TBase(ADBController, ADisplayFormats, AStatements, FilterColumns(AStatements),
                 KindSearchTextSource(AKind(), AStatements)) {}
 
+    // A new document: the header, then its lines, in one transaction that joins the
+    // caller's open one; a line without a number takes one above the highest of the
+    // document, a numbered line keeps its number.
+    void InsertDocument(THeader& ADocument) { this->Store().Save(ADocument, true); }
+
     // The supplier's data into the header (in edit or insert state).
     static void SetDataToSupplier(THeader& ADocument, const TCustomOrm& ASupplier) {
         TBase::SetDataToParty(ADocument, ASupplier);

@@ -1,5 +1,20 @@
 #include "PurchasesControllers.h"
 
+#include "ControllerBudgetsPrs.h"
+#include "ControllerWorkflowsPrs.h"
+#include "Corvelan.CustomController.h"
+#include "Corvelan.ProfileOptions.h"
+
 void RegisterPurchasesControllers() {
-    // The purchase documents have no screen yet: their records and models come first.
+    // The workflow editors open from their menu items and need those items' options.
+    TControllerClass::Register<TWorkflowOrdPrsController>(
+        QStringLiteral("TWorkflowOrdPrsController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowOrdPrs")));
+    TControllerClass::Register<TWorkflowDlnPrsController>(
+        QStringLiteral("TWorkflowDlnPrsController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowDlnPrs")));
+    TControllerClass::Register<TWorkflowInvPrsController>(
+        QStringLiteral("TWorkflowInvPrsController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowInvPrs")));
+    TControllerClass::Register<TBudgetsPrsController>(QStringLiteral("TBudgetsPrsController"));
 }

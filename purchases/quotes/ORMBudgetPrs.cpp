@@ -20,6 +20,9 @@ TDocumentKind MakeKind() {
     kind.CalcDoc = &TCalcsDocuments::CalcDocBudgetPurchases;
     kind.LoadSeries = &TSeriesController::LoadSeriesForBdgPrs;
     kind.Caption = QStringLiteral("Presupuesto (com)");
+    kind.CardStyle = QStringLiteral("PtoComStyle");
+    kind.LineStyle = QStringLiteral("PtoComLineStyle");
+    kind.StateStyle = QStringLiteral("PtoComStateStyle");
     return kind;
 }
 

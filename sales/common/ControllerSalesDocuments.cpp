@@ -5,38 +5,9 @@
 #include "ViewCustomDocuments.h"
 
 #include <QFormLayout>
+#include <QLineEdit>
 
 namespace {
-
-// The header's lookups of a customer's document: the customer's lookups but its group,
-// tax and discounts; each governed by the profile option of its catalog.
-QList<TPartyLookupDef> CustomerLookups() {
-    const auto def = [](const char* AName, const char* AColumn, TPartyLookup AKind, const char* ADescription,
-                        const char* APicker, const char* ARecord, const char* AOption, const char* AButton) {
-        return TPartyLookupDef{QLatin1String(AName),   QLatin1String(AColumn),      AKind,
-                               QLatin1String(AColumn), QLatin1String(ADescription), QLatin1String(APicker),
-                               QLatin1String(AColumn), QLatin1String(ARecord),      QString(),
-                               QLatin1String(AOption), QLatin1String(AButton)};
-    };
-    return {def("PriceSchema", "CD_SCHEMA", TPartyLookup::PriceSchemas, "DS_SCHEMA", "TPriceSchemaController",
-                "TPriceSchemaOrm", "PriceSchema", "BtnListPriceSchemas"),
-            def("Activity", "CD_ACTIVITY", TPartyLookup::Activities, "DS_ACTIVITY", "TActivitiesController",
-                "TActivityOrm", "Activities", "BtnListActivities"),
-            def("Zone", "CD_ZONE", TPartyLookup::Zones, "DS_ZONE", "TZonesController", "TZoneOrm", "Zones",
-                "BtnListZones"),
-            def("CustomerType", "CD_CUSTOMER_TYPE", TPartyLookup::PartyTypes, "DS_CUSTOMER_TYPE",
-                "TCustomerTypesController", "TCustomerTypeOrm", "CustomerTypes", "BtnListCustomerTypes"),
-            def("Agent", "CD_AGENT", TPartyLookup::Agents, "DS_AGENT", "TAgentsController", "TAgentOrm",
-                "Agents", "BtnListAgents"),
-            def("Route", "CD_ROUTE", TPartyLookup::Routes, "DS_ROUTE", "TRoutesController", "TRouteOrm",
-                "Routes", "BtnListRoutes"),
-            def("Currency", "CD_CURRENCY", TPartyLookup::Currencies, "DS_CURRENCY", "TCurrenciesController",
-                "TCurrencyOrm", "Currencies", "BtnListCurrencies"),
-            def("Transport", "CD_TRANSPORT", TPartyLookup::Transports, "DS_TRANSPORT",
-                "TTransportsController", "TTransportOrm", "Transports", "BtnListTransports"),
-            def("PaymentForm", "CD_PAYMENT_FORM", TPartyLookup::PaymentForms, "DS_PAYMENT_FORM",
-                "TPaymentFormsController", "TPaymentFormOrm", "PaymentForms", "BtnListPaymentForms")};
-}
 
 TPartyScreen MakeCustomerScreen() {
     TPartyScreen party;
@@ -45,7 +16,9 @@ TPartyScreen MakeCustomerScreen() {
     party.PickerClass = QStringLiteral("TCustomersController");
     party.ProfileOption = QStringLiteral("Customers");
     party.DiscountColumns = {QStringLiteral("CD_DISCOUNT_FIX"), QStringLiteral("CD_DISCOUNT_PP")};
-    party.Lookups = CustomerLookups();
+    party.Lookups = PartyHeaderLookups(PartyHeaderLookup(
+        "CustomerType", "CD_CUSTOMER_TYPE", TPartyLookup::PartyTypes, "DS_CUSTOMER_TYPE",
+        "TCustomerTypesController", "TCustomerTypeOrm", "CustomerTypes", "BtnListCustomerTypes"));
     party.UnknownEnglish = "The customer indicated not is in the database";
     party.UnknownSpanish = "El cliente indicado no está en la base de datos";
     party.NewModel = [](TSetup& ASetup) -> std::unique_ptr<TPartyModel> {

@@ -38,7 +38,6 @@ protected:
     void LoadLines(const QString& AId, THeaderOrm& ADocument) override;
     std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm& ADocument, bool AEditing) override;
     QString ExpectedDateColumn() const override { return {}; }
-    bool SavesFilter() const override { return true; }
     QString Caption() const override;
     void SetKindTexts() override;
     QString CodeLabel() const override;

@@ -35,4 +35,8 @@ inline const TPricedDocumentStatements Statements = [] {
 inline const QString ReceivablesOfInvoice =
     QStringLiteral("SELECT FIRST 1 ID_INV_SLS FROM EVENTS_COLLECTION WHERE ID_INV_SLS = :prmID_INV_SLS");
 
+// Whether the invoice has a journal entry.
+inline const QString BookEntryOfInvoice = QStringLiteral(
+    "SELECT ID_BOOK_ENTRY FROM INVOICES_SLS WHERE ID_INV_SLS = :prmID_INV_SLS AND ID_BOOK_ENTRY IS NOT NULL");
+
 } // namespace DMInvoicesSls

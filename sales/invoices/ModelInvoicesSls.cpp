@@ -41,6 +41,13 @@ bool TInvSlsModel::ExistsPreviousEVT_COL(const QString& AId) const {
     return !query->Eof();
 }
 
+bool TInvSlsModel::HasBookEntry(const QString& AId) const {
+    auto query = DBController().GetQuery({DMInvoicesSls::BookEntryOfInvoice});
+    query->SetKeyParam(QStringLiteral("prmID_INV_SLS"), AId, 32);
+    query->Open();
+    return !query->Eof();
+}
+
 TFilterDocsSlsLookups::TRows TInvSlsModel::FilterDocStates() const {
     return TFilterDocsSlsLookups::CountedStates(DBController(), Kind().Code(), Kind().HeaderTable());
 }

@@ -25,6 +25,8 @@ public:
 
     // Whether a receivable was made from the invoice.
     bool ExistsPreviousEVT_COL(const QString& AId) const;
+    // Whether the stored invoice has a journal entry.
+    bool HasBookEntry(const QString& AId) const;
 
     void RefreshInvSlsStates(const QString& AId) { RefreshStates(AId); }
     // The states of the invoice workflow in step order, each with the number of invoices

@@ -26,6 +26,9 @@ TDocumentKind MakeKind() {
     kind.CalcDoc = &TCalcsDocuments::CalcDocInvoiceSales;
     kind.LoadSeries = &TSeriesController::LoadSeriesForInvSls;
     kind.Caption = QStringLiteral("Factura (vta)");
+    kind.CardStyle = QStringLiteral("FraVtaStyle");
+    kind.LineStyle = QStringLiteral("FraVtaLineStyle");
+    kind.StateStyle = QStringLiteral("FraVtaStateStyle");
     return kind;
 }
 

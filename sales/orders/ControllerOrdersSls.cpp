@@ -4,8 +4,6 @@
 #include "Corvelan.Setup.h"
 #include "IntlOrdersSls.h"
 
-#include <QLineEdit>
-
 namespace {
 
 TOrderSlsOrm& Order(THeaderOrm& AHeader) {
@@ -53,13 +51,7 @@ void TOrdersSlsController::LoadLines(const QString& AId, THeaderOrm& ADocument) 
 
 void TOrdersSlsController::RegisterHeader() {
     TSalesDocumentsController::RegisterHeader();
-    EditHIS_CODE_H = AddHeaderEdit(QStringLiteral("LabelHisCodeH"), QStringLiteral("EditHIS_CODE_H"),
-                                   QStringLiteral("HIS_CODE"), 2, 3, TMode::fmEdit);
-    // The customer's own code is typed in the header or on the general tab; both show it.
-    if (auto* general = DocumentView()->findChild<QLineEdit*>(QStringLiteral("EditHIS_CODE"))) {
-        connect(EditHIS_CODE_H, &QLineEdit::textEdited, general, &QLineEdit::setText);
-        connect(general, &QLineEdit::textEdited, EditHIS_CODE_H, &QLineEdit::setText);
-    }
+    EditHIS_CODE_H = AddHisCodeTwin();
 }
 
 QString TOrdersSlsController::Caption() const {

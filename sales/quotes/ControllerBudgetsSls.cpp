@@ -1,6 +1,7 @@
 #include "ControllerBudgetsSls.h"
 
 #include "ControllerDeliveryNSls.h"
+#include "ControllerInvoicesSls.h"
 #include "ControllerLinBdgSls.h"
 #include "ControllerOrdersSls.h"
 #include "Corvelan.ControllersManager.h"
@@ -65,4 +66,5 @@ void RegisterSalesControllers() {
     TControllerClass::Register<TBudgetsSlsController>(QStringLiteral("TBudgetsSlsController"));
     TControllerClass::Register<TOrdersSlsController>(QStringLiteral("TOrdersSlsController"));
     TControllerClass::Register<TDeliveryNSlsController>(QStringLiteral("TDeliveryNSlsController"));
+    TControllerClass::Register<TInvoicesSlsController>(QStringLiteral("TInvoicesSlsController"));
 }

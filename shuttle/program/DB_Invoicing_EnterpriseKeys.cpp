@@ -662,6 +662,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"DELIVERYN_PRS", Index("IDX_DELIVERYN_PRS_07", {"NM_DLN_PRS", "CD_SERIES"})},
         {"DELIVERYN_PRS", Index("IDX_DELIVERYN_PRS_08", {"DTE_DLN_PRS"})},
         {"DELIVERYN_PRS", Index("IDX_DELIVERYN_PRS_09", {"DTE_DLN_PRS", "ID_DLN_PRS"})},
+        // The list's order: series, then number.
+        {"DELIVERYN_PRS", Index("IDX_DELIVERYN_PRS_10", {"CD_SERIES", "NM_DLN_PRS"})},
         {"INVOICES_SLS", Index("IDX_INVOICES_SLS_01", {"CD_CUSTOMER", "DTE_INV_SLS"})},
         {"INVOICES_SLS", Index("IDX_INVOICES_SLS_02", {"NM_INV_SLS", "DTE_INV_SLS"})},
         {"INVOICES_SLS", Index("IDX_INVOICES_SLS_03", {"DS_CONTACT", "DTE_INV_SLS"})},
@@ -670,6 +672,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"INVOICES_SLS", Index("IDX_INVOICES_SLS_07", {"DTE_INV_SLS"})},
         {"INVOICES_SLS", Index("IDX_INVOICES_SLS_08", {"DTE_INV_SLS", "ID_INV_SLS"})},
         {"INVOICES_SLS", Index("IDX_INVOICES_SLS_09", {"NM_INV_SLS", "CD_SERIES"})},
+        // The invoice list's order: series, then number.
+        {"INVOICES_SLS", Index("IDX_INVOICES_SLS_10", {"CD_SERIES", "NM_INV_SLS"})},
         {"INVOICES_PRS", Index("IDX_INVOICES_PRS_01", {"CD_SUPPLIER", "DTE_INV_PRS"})},
         {"INVOICES_PRS", Index("IDX_INVOICES_PRS_02", {"NM_INV_PRS", "DTE_INV_PRS"})},
         {"INVOICES_PRS", Index("IDX_INVOICES_PRS_03", {"DS_CONTACT", "DTE_INV_PRS"})},
@@ -678,6 +682,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"INVOICES_PRS", Index("IDX_INVOICES_PRS_06", {"DTE_INV_PRS"})},
         {"INVOICES_PRS", Index("IDX_INVOICES_PRS_07", {"DTE_INV_PRS", "ID_INV_PRS"})},
         {"INVOICES_PRS", Index("IDX_INVOICES_PRS_08", {"NM_INV_PRS", "CD_SERIES"})},
+        // The list's order: series, then number.
+        {"INVOICES_PRS", Index("IDX_INVOICES_PRS_09", {"CD_SERIES", "NM_INV_PRS"})},
         {"ORDERS_SLS", Index("IDX_ORDERS_SLS_01", {"DTE_ORD_SLS"})},
         {"ORDERS_SLS", Index("IDX_ORDERS_SLS_02", {"DTE_ORD_SLS", "ID_ORD_SLS"})},
         {"ORDERS_SLS", Index("IDX_ORDERS_SLS_03", {"CD_CUSTOMER", "DTE_ORD_SLS"})},
@@ -698,6 +704,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"ORDERS_PRS", Index("IDX_ORDERS_PRS_04", {"NM_ORD_PRS", "DTE_ORD_PRS"})},
         {"ORDERS_PRS", Index("IDX_ORDERS_PRS_05", {"DS_CONTACT", "DTE_ORD_PRS"})},
         {"ORDERS_PRS", Index("IDX_ORDERS_PRS_06", {"DS_SUPPLIER", "DTE_ORD_PRS"})},
+        // The list's order: series, then number.
+        {"ORDERS_PRS", Index("IDX_ORDERS_PRS_07", {"CD_SERIES", "NM_ORD_PRS"})},
         {"BUDGETS_SLS", Index("IDX_BUDGETS_SLS_01", {"CD_CUSTOMER", "DTE_BDG_SLS"})},
         {"BUDGETS_SLS", Index("IDX_BUDGETS_SLS_02", {"DTE_BDG_SLS"})},
         {"BUDGETS_SLS", Index("IDX_BUDGETS_SLS_03", {"DTE_BDG_SLS", "NM_BDG_SLS"})},
@@ -716,6 +724,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"BUDGETS_PRS", Index("IDX_BUDGETS_PRS_05", {"DS_CONTACT", "DTE_BDG_PRS"})},
         {"BUDGETS_PRS", Index("IDX_BUDGETS_PRS_06", {"DS_SUPPLIER", "DTE_BDG_PRS"})},
         {"BUDGETS_PRS", Index("IDX_BUDGETS_PRS_07", {"CD_SERIES", "DTE_BDG_PRS"})},
+        // The purchase quote list's order: series, then number.
+        {"BUDGETS_PRS", Index("IDX_BUDGETS_PRS_08", {"CD_SERIES", "NM_BDG_PRS"})},
         {"EVENTS_COLLECTION", Index("IDX_EVT_CB_01", {"CD_CUSTOMER", "DTE_EVT_COL"})},
         {"EVENTS_COLLECTION", Index("IDX_EVT_CB_02", {"DTE_EVT_COL"})},
         {"EVENTS_COLLECTION", Index("IDX_EVT_CB_03", {"DTE_DUE"})},

@@ -354,15 +354,13 @@ void TBulkComponentsController::WireMenus() {
     TBulkComponentsView* view = BulkComponentsView();
     GuardedConnect(view->BtnMenuCheckMark, &QPushButton::clicked, [this] { OnClick_CheckMarkMenu(); });
     GuardedConnect(view->Button3, &QPushButton::clicked, [this] { OnClick_ModifyField(); });
-    const std::pair<QAction*, void (TBulkComponentsController::*)()> handlers[] = {
-        {view->MenuItemCheckAll, &TBulkComponentsController::OnClick_CheckAll},
-        {view->MenuItemUncheckAll, &TBulkComponentsController::OnClick_UncheckAll},
-        {view->MenuItemToggleChecks, &TBulkComponentsController::OnClick_ToggleChecks},
-        {view->MenuItemAddConfigComp, &TBulkComponentsController::OnClick_AddConfigComp},
-        {view->MenuItemChangeConfigCompBy, &TBulkComponentsController::OnClick_ChangeConfigCompBy},
-        {view->MenuItemDeleteConfigComp, &TBulkComponentsController::OnClick_DeleteConfigComp}};
-    for (const auto& [action, handler] : handlers)
-        GuardedConnect(action, &QAction::triggered, [this, handler = handler] { (this->*handler)(); });
+    ConnectActions(
+        this, {{view->MenuItemCheckAll, &TBulkComponentsController::OnClick_CheckAll},
+               {view->MenuItemUncheckAll, &TBulkComponentsController::OnClick_UncheckAll},
+               {view->MenuItemToggleChecks, &TBulkComponentsController::OnClick_ToggleChecks},
+               {view->MenuItemAddConfigComp, &TBulkComponentsController::OnClick_AddConfigComp},
+               {view->MenuItemChangeConfigCompBy, &TBulkComponentsController::OnClick_ChangeConfigCompBy},
+               {view->MenuItemDeleteConfigComp, &TBulkComponentsController::OnClick_DeleteConfigComp}});
     for (const TBulkColumnMenu& menu : view->ColumnMenus()) {
         const TBulkColumnMenu* column = &menu;
         GuardedConnect(menu.Replace, &QAction::triggered, [this, column] { OnClick_ReplaceTextBy(*column); });

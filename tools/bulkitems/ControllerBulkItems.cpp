@@ -160,11 +160,11 @@ void TBulkItemsController::WireView() {
         else if (column == QLatin1String("MNF_PATH"))
             menu = view->PopupMenuMNF_PATH;
         QPushButton* button = criterion.Menu;
-        GuardedConnect(button, &QPushButton::clicked, [this, button, menu] { OnClick_Menu(button, menu); });
+        GuardedConnect(button, &QPushButton::clicked, [this, button, menu] { OpenButtonMenu(button, menu); });
     }
     QPushButton* marks = view->BtnMenuCheckMark;
     GuardedConnect(marks, &QPushButton::clicked,
-                   [this, marks, view] { OnClick_Menu(marks, view->PopupMenuCHECK_MARK); });
+                   [this, marks, view] { OpenButtonMenu(marks, view->PopupMenuCHECK_MARK); });
     const std::pair<QPushButton*, void (TBulkItemsController::*)()> buttons[] = {
         {view->BtnExecuteSelect, &TBulkItemsController::OnClick_ExecuteSelect},
         {view->BtnSaveToDatabase, &TBulkItemsController::OnClick_SaveToDatabase},
@@ -180,23 +180,21 @@ void TBulkItemsController::WireView() {
         FTheButton = view->Criterion(QStringLiteral("CD_ITEM"))->Menu;
         view->PopupMenuCD_ITEM->popup(view->Grid->viewport()->mapToGlobal(position));
     });
-    const std::pair<QAction*, void (TBulkItemsController::*)()> handlers[] = {
-        {view->MenuItemCheckAll, &TBulkItemsController::OnClick_CheckAll},
-        {view->MenuItemUncheckAll, &TBulkItemsController::OnClick_UncheckAll},
-        {view->MenuItemToggleChecks, &TBulkItemsController::OnClick_ToggleChecks},
-        {view->MenuItemCopyItems, &TBulkItemsController::OnClick_CopyItems},
-        {view->MenuItemDeleteItems, &TBulkItemsController::OnClick_DeleteItemsAndHisConfiguration},
-        {view->MenuItemCopyConfigurationFrom, &TBulkItemsController::OnClick_CopyConfigurationFrom},
-        {view->MenuItemDeleteConfiguration, &TBulkItemsController::OnClick_DeleteCurrenConfiguration},
-        {view->MenuItemRemoveFirstCaseOf, &TBulkItemsController::OnClick_RemoveFirstCaseOf},
-        {view->MenuItemReplaceTextBy, &TBulkItemsController::OnClick_ReplaceTextBy},
-        {view->MenuItemAddATextAt, &TBulkItemsController::OnClick_AddATextAt},
-        {view->MenuItemAskForNewValue, &TBulkItemsController::OnClick_AskForNewValue},
-        {view->MenuItemConfirmClear, &TBulkItemsController::OnClick_ConfirmClear},
-        {view->MenuItemPathReplaceTextBy, &TBulkItemsController::OnClick_PathReplaceTextBy},
-        {view->MenuItemPathAddATextAt, &TBulkItemsController::OnClick_PathAddATextAt}};
-    for (const auto& [action, handler] : handlers)
-        GuardedConnect(action, &QAction::triggered, [this, handler = handler] { (this->*handler)(); });
+    ConnectActions(
+        this, {{view->MenuItemCheckAll, &TBulkItemsController::OnClick_CheckAll},
+               {view->MenuItemUncheckAll, &TBulkItemsController::OnClick_UncheckAll},
+               {view->MenuItemToggleChecks, &TBulkItemsController::OnClick_ToggleChecks},
+               {view->MenuItemCopyItems, &TBulkItemsController::OnClick_CopyItems},
+               {view->MenuItemDeleteItems, &TBulkItemsController::OnClick_DeleteItemsAndHisConfiguration},
+               {view->MenuItemCopyConfigurationFrom, &TBulkItemsController::OnClick_CopyConfigurationFrom},
+               {view->MenuItemDeleteConfiguration, &TBulkItemsController::OnClick_DeleteCurrenConfiguration},
+               {view->MenuItemRemoveFirstCaseOf, &TBulkItemsController::OnClick_RemoveFirstCaseOf},
+               {view->MenuItemReplaceTextBy, &TBulkItemsController::OnClick_ReplaceTextBy},
+               {view->MenuItemAddATextAt, &TBulkItemsController::OnClick_AddATextAt},
+               {view->MenuItemAskForNewValue, &TBulkItemsController::OnClick_AskForNewValue},
+               {view->MenuItemConfirmClear, &TBulkItemsController::OnClick_ConfirmClear},
+               {view->MenuItemPathReplaceTextBy, &TBulkItemsController::OnClick_PathReplaceTextBy},
+               {view->MenuItemPathAddATextAt, &TBulkItemsController::OnClick_PathAddATextAt}});
 }
 
 void TBulkItemsController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn) {
@@ -204,11 +202,6 @@ void TBulkItemsController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QStrin
     for (const TBulkItemCriterion& criterion : BulkItemsView()->Criteria)
         boxes << criterion.OrderBy;
     ChooseOrderBox(ABox, AColumn, boxes);
-}
-
-void TBulkItemsController::OnClick_Menu(QAbstractButton* AButton, QMenu* APopup) {
-    FTheButton = AButton;
-    PopupBesideButton(*APopup, *AButton);
 }
 
 QString TBulkItemsController::CurrentColumn() const {

@@ -74,7 +74,6 @@ private:
     void RegisterControls();
     void WireView();
     void OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn);
-    void OnClick_Menu(QAbstractButton* AButton, QMenu* APopup);
     QString CurrentColumn() const;
     TValueColumn ValueColumn(const QString& AColumn) const;
     std::unique_ptr<TBulkItemSearchOrm> CriteriaRecord() const;
@@ -93,6 +92,5 @@ private:
     std::unique_ptr<TBulkItemsModel> FModel;
     std::unique_ptr<TMemTableModel> FGridModel;
     TIntlBulkItems FIntl;
-    QPointer<QAbstractButton> FTheButton;
     QStringList FLastQuery;
 };

@@ -270,34 +270,31 @@ void TBulkPartiesController::WireView() {
     GuardedConnect(view->BtnCleanupMarked, &QPushButton::clicked, [this] { OnClick_CleanupMarked(); });
     GuardedConnect(view->ImageHelp, &QToolButton::clicked, [this] { ShowHelp(); });
     GuardedConnect(view->BtnMenuCheckMark, &QPushButton::clicked,
-                   [this, view] { OnClick_MenuButton(view->BtnMenuCheckMark, view->PopupMenuCHECK_MARK); });
+                   [this, view] { OpenButtonMenu(view->BtnMenuCheckMark, view->PopupMenuCHECK_MARK); });
     const TBulkPartyDef& data = FModel->Def();
     for (const TBulkPartyMenuButton& entry : view->MenuButtons) {
         QMenu* menu = entry.Column == data.KeyField    ? view->PopupMenuCode
                       : entry.Column == data.NameField ? view->PopupMenuName
                                                        : view->PopupChangeValue;
         QPushButton* button = entry.Button;
-        GuardedConnect(button, &QPushButton::clicked,
-                       [this, button, menu] { OnClick_MenuButton(button, menu); });
+        GuardedConnect(button, &QPushButton::clicked, [this, button, menu] { OpenButtonMenu(button, menu); });
     }
     GuardedConnect(view->Grid, &QTableView::customContextMenuRequested, [this, view](const QPoint& position) {
         view->PopupMenuCode->popup(view->Grid->viewport()->mapToGlobal(position));
     });
     GuardedConnect(view->Grid, &QTableView::doubleClicked,
                    [this](const QModelIndex& index) { OnDblClick_Grid(index.row()); });
-    const std::pair<QAction*, void (TBulkPartiesController::*)()> handlers[] = {
-        {view->MenuItemCheckAll, &TBulkPartiesController::OnClick_CheckAll},
-        {view->MenuItemUncheckAll, &TBulkPartiesController::OnClick_UncheckAll},
-        {view->MenuItemToggleChecks, &TBulkPartiesController::OnClick_ToggleChecks},
-        {view->MenuItemCopyToNewCodes, &TBulkPartiesController::OnClick_CopyToNewCodes},
-        {view->MenuItemDeleteListed, &TBulkPartiesController::OnClick_DeleteListed},
-        {view->MenuItemRemoveFirstCaseOf, &TBulkPartiesController::OnClick_RemoveFirstCaseOf},
-        {view->MenuItemReplaceTextBy, &TBulkPartiesController::OnClick_ReplaceTextBy},
-        {view->MenuItemAddATextAt, &TBulkPartiesController::OnClick_AddATextAt},
-        {view->MenuItemAssignTheNextValue, &TBulkPartiesController::OnClick_AskForNewValue},
-        {view->MenuItemClearCurrentValue, &TBulkPartiesController::OnClick_ConfirmClear}};
-    for (const auto& [action, handler] : handlers)
-        GuardedConnect(action, &QAction::triggered, [this, handler = handler] { (this->*handler)(); });
+    ConnectActions(this,
+                   {{view->MenuItemCheckAll, &TBulkPartiesController::OnClick_CheckAll},
+                    {view->MenuItemUncheckAll, &TBulkPartiesController::OnClick_UncheckAll},
+                    {view->MenuItemToggleChecks, &TBulkPartiesController::OnClick_ToggleChecks},
+                    {view->MenuItemCopyToNewCodes, &TBulkPartiesController::OnClick_CopyToNewCodes},
+                    {view->MenuItemDeleteListed, &TBulkPartiesController::OnClick_DeleteListed},
+                    {view->MenuItemRemoveFirstCaseOf, &TBulkPartiesController::OnClick_RemoveFirstCaseOf},
+                    {view->MenuItemReplaceTextBy, &TBulkPartiesController::OnClick_ReplaceTextBy},
+                    {view->MenuItemAddATextAt, &TBulkPartiesController::OnClick_AddATextAt},
+                    {view->MenuItemAssignTheNextValue, &TBulkPartiesController::OnClick_AskForNewValue},
+                    {view->MenuItemClearCurrentValue, &TBulkPartiesController::OnClick_ConfirmClear}});
 }
 
 void TBulkPartiesController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn) {
@@ -305,11 +302,6 @@ void TBulkPartiesController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QStr
     for (const TBulkPartyCriterionControls& criterion : BulkView()->Criteria)
         boxes << criterion.OrderBy;
     ChooseOrderBox(ABox, AColumn, boxes);
-}
-
-void TBulkPartiesController::OnClick_MenuButton(QAbstractButton* AButton, QMenu* APopup) {
-    FTheButton = AButton;
-    PopupBesideButton(*APopup, *AButton);
 }
 
 QString TBulkPartiesController::CurrentColumn() const {

@@ -102,7 +102,6 @@ private:
     void RegisterControls();
     void WireView();
     void OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn);
-    void OnClick_MenuButton(QAbstractButton* AButton, QMenu* APopup);
     std::unique_ptr<TCustomOrm> CriteriaRecord() const;
     const TBulkPartyValueColumn* ValueColumn(const QString& AColumn) const;
     // Runs a change of the whole list with the grid's repainting suspended; the list
@@ -124,7 +123,6 @@ private:
     std::unique_ptr<TMemTableModel> FGridModel;
     TIntlBulkParties FIntl;
     QStringList FMemo;
-    QPointer<QAbstractButton> FTheButton;
 };
 
 // Opened by the name "TBulkCustomersController".

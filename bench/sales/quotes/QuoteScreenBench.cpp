@@ -1,11 +1,12 @@
-// The quote screen (or, built with BENCH_ORDERS, the order screen, with BENCH_NOTES the
-// delivery-note screen) over 100,000 documents: opening the list, a search of three words
-// beside the plain list, moving the cursor through documents of 50 lines and 10 states,
-// and accepting a new one of 200 lines. The delivery notes also open with a filter of
-// three criteria restored from the saved layout, and apply their filter panel.
+// The quote screen (or, built with BENCH_ORDERS, BENCH_INVOICES or BENCH_NOTES, the order,
+// the invoice or the delivery-note screen) over 100,000 documents: opening the list, a search
+// of three words beside the plain list, moving the cursor through documents of 50 lines and
+// 10 states, and accepting a new one of 200 lines. The delivery notes also open with a filter
+// of three criteria restored from the saved layout, and apply their filter panel.
 #include "BenchDigits.h"
 #include "ControllerBudgetsSls.h"
 #include "ControllerDeliveryNSls.h"
+#include "ControllerInvoicesSls.h"
 #include "ControllerLinBdgSls.h"
 #include "ControllerOrdersSls.h"
 #include "ControllerPricedLines.h"
@@ -41,6 +42,11 @@ const TDocumentKind& Kind() {
     return DlnSlsKind();
 }
 const QString ScreenClass = QStringLiteral("TDeliveryNSlsController");
+#elif defined(BENCH_INVOICES)
+const TDocumentKind& Kind() {
+    return InvSlsKind();
+}
+const QString ScreenClass = QStringLiteral("TInvoicesSlsController");
 #else
 const TDocumentKind& Kind() {
     return BdgSlsKind();
@@ -107,6 +113,12 @@ struct TFilledDatabase {
             OfKind(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT "
                                   "'BDG_SLS', CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = ")) +
             QStringLiteral("'BDG_SLS'"));
+#endif
+#ifdef BENCH_INVOICES
+        Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
+                               "('INV_SLS', 'Sales invoices', 'IN_COURSE')"));
+        Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'INV_SLS', "
+                               "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
 #endif
         // The search texts kept for the list, as start-up makes them.
         SynchronizeSalesSearchTexts(Db.DB());

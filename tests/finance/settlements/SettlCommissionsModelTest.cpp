@@ -216,7 +216,8 @@ TEST_F(SettlCommissionsModelTest, ACloneWithALineRemovedBeforeItsFirstSaveStores
     clone->Lines[1]->LineState = rsDeleted;
     Calculate(*clone);
     Model->SaveDocument(*Series, *clone, TNumbering::nmFix, true);
-    EXPECT_EQ(StoredLines(QStringLiteral("S2")), (QStringList{"1=5.000", "2=15.000"}));
+    // The cloned lines keep their numbers.
+    EXPECT_EQ(StoredLines(QStringLiteral("S2")), (QStringList{"1=5.000", "3=15.000"}));
     EXPECT_EQ(
         Db.Value(QStringLiteral("SELECT IMP_NET FROM SETTLE_COMMISSIONS WHERE ID_STT_CMM = 'S2'")),
         Db.Value(QStringLiteral("SELECT SUM(IMP_COMMISSION) FROM LIN_STT_CMM WHERE ID_STT_CMM = 'S2'")));
@@ -230,7 +231,7 @@ TEST_F(SettlCommissionsModelTest, ACloneWithALineRemovedBeforeItsFirstSaveStores
     inserted->Lines[0]->LineState = rsDeleted;
     Calculate(*inserted);
     Model->InsertDocument(*inserted);
-    EXPECT_EQ(StoredLines(QStringLiteral("S3")), (QStringList{"1=10.000", "2=15.000"}));
+    EXPECT_EQ(StoredLines(QStringLiteral("S3")), (QStringList{"2=10.000", "3=15.000"}));
 }
 
 TEST_F(SettlCommissionsModelTest, AFailedLineDeleteFailsTheSaveAndLeavesTheSettlementAsItWas) {

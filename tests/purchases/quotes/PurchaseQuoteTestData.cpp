@@ -23,22 +23,28 @@ void CreatePurchaseQuoteTables(DocumentsDatabase& ADb) {
              "VALUES ('P2', 'BDG_PRS', 'Purchases 2', 2, 'N', 'Y')");
 }
 
+void FillTestPurchaseHeader(THeaderOrm& AHeader, const TDocumentKind& AKind, const QString& AId,
+                            const QString& ASeries, int ANumber) {
+    AHeader.New();
+    for (const auto& [name, value] :
+         QList<std::pair<QString, QString>>{{AKind.IdColumn(), AId},
+                                            {"CD_SERIES", ASeries},
+                                            {AKind.NumberColumn(), QString::number(ANumber)},
+                                            {"CD_DOC_STATE", "IN_COURSE"},
+                                            {"CD_SUPPLIER", "P1"},
+                                            {"SURCHARGE", "N"},
+                                            {"IS_EXPORT", "N"},
+                                            {"PRICE_TYPE", "N"},
+                                            {"WITHHOLDING_PAYED", "N"},
+                                            {"VAT_REGIME", "N"}})
+        AHeader.Field(name).SetAsString(value);
+    AHeader.Field(AKind.DateColumn()).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    AHeader.Post();
+}
+
 std::unique_ptr<TBudgetPrsOrm> NewTestPurchaseQuote(const QString& AId, const QString& ASeries) {
     static const TDisplayFormats formats;
     auto quote = std::make_unique<TBudgetPrsOrm>(formats);
-    quote->New();
-    for (const auto& [name, value] : QList<std::pair<QString, QString>>{{"ID_BDG_PRS", AId},
-                                                                        {"CD_SERIES", ASeries},
-                                                                        {"NM_BDG_PRS", "1"},
-                                                                        {"CD_DOC_STATE", "IN_COURSE"},
-                                                                        {"CD_SUPPLIER", "P1"},
-                                                                        {"SURCHARGE", "N"},
-                                                                        {"IS_EXPORT", "N"},
-                                                                        {"PRICE_TYPE", "N"},
-                                                                        {"WITHHOLDING_PAYED", "N"},
-                                                                        {"VAT_REGIME", "N"}})
-        quote->Field(name).SetAsString(value);
-    quote->Field(QStringLiteral("DTE_BDG_PRS")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-    quote->Post();
+    FillTestPurchaseHeader(*quote, BdgPrsKind(), AId, ASeries, 1);
     return quote;
 }

@@ -164,15 +164,15 @@ private slots:
         QCOMPARE(dialogs->Asked, QStringList(4, QStringLiteral("Fecha Documento")));
         QCOMPARE(messages, QStringList(2, QStringLiteral("No se introdujo una fecha válida")));
         QCOMPARE(panel->EditFilterDTE_SINCE->text(), QStringLiteral("01/03/2026"));
-        // Not a whole number: a message, no failure report, and the criterion stays as it was.
+        // Not a number: a message, no failure, and the criterion stays as it was.
         QStringList failures;
         TExceptionGuard::SetHandler(
             [&failures](const TFailureReport& AReport) { failures << AReport.Message; });
         dialogs->AnswerText(QStringLiteral("ten"));
         QTest::mouseClick(panel->EditFilterNM_DOC_SINCE, Qt::LeftButton);
         TExceptionGuard::SetHandler({});
-        QCOMPARE(failures.size(), 0);
-        QCOMPARE(messages.back(), QStringLiteral("No se introdujo un número válido"));
+        QVERIFY(failures.isEmpty());
+        QCOMPARE(messages.back(), QStringLiteral("«ten» no es un número válido."));
         QVERIFY(panel->Criteria().FNM_DOC_SINCE->IsNull());
         dialogs->AnswerText(QStringLiteral("100"));
         QTest::mouseClick(panel->EditFilterNM_DOC_SINCE, Qt::LeftButton);

@@ -376,7 +376,7 @@ private slots:
         QTest::mouseClick(filter->EditFilterNM_DOC_SINCE, Qt::LeftButton);
         dialogs->AnswerText(QStringLiteral("12a"));
         QTest::mouseClick(filter->EditFilterNM_DOC_SINCE, Qt::LeftButton);
-        QCOMPARE(view->StatusText(), QStringLiteral("No se introdujo un número válido"));
+        QCOMPARE(view->StatusText(), QStringLiteral("«12a» no es un número válido."));
         QCOMPARE(filter->EditFilterNM_DOC_SINCE->text(), QStringLiteral("2"));
         QTest::mouseClick(filter->BtnRollupFilter, Qt::LeftButton);
         QCOMPARE(Ids(notes), QStringList{"N-2"});

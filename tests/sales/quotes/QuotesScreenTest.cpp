@@ -616,6 +616,9 @@ private slots:
                                    TControllersManager::MsgRowChanged);
         QVERIFY(payments->findText(QStringLiteral("P3")) >= 0);
         QCOMPARE(payments->currentText(), QStringLiteral("P1"));
+        // The criteria are kept with the layout too: the payment form chosen goes first.
+        QTest::mouseClick(filter->findChild<QToolButton*>(QStringLiteral("BtnClearFilterPaymentForms")),
+                          Qt::LeftButton);
         view->close();
         FlushDeletes();
         FManager.reset();

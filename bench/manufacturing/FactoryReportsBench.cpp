@@ -1,0 +1,142 @@
+// The factory reports: the stations of a batch of 100,000 component rows over 40 stations
+// with their piece counts, and a station form of 200 rows printed as PDF in 3 copies.
+#include "Corvelan.ReportData.h"
+#include "ModelFactoryReports.h"
+#include "ModelMnfReporting.h"
+#include "ReportTestSupport.h"
+#include "TestTemplates.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Stations = 40;
+
+QString StationCode(int AIndex) {
+    return QStringLiteral("S%1").arg(AIndex, 2, 10, QLatin1Char('0'));
+}
+
+// 500 orders of one line with 200 components each, all in batch "B1", spread over the stations.
+void SeedBatch(TestDatabase& ADB) {
+    ADB.Exec(QStringLiteral(
+        "INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, ACTIVE, VERIFIED_DATA, "
+        "NEWS_LETTERS, OUR_ADVERTISING, OFFERS, COMMUNICATE_BY, BILLING_PERIOD, GROUPING_RULE, "
+        "BILL_TO_HEADER, APPLY_SURCHARGE, APPLY_RETENTION, RETENTION_TYPE, NCOPIES_BDG_SLS, "
+        "NCOPIES_ORD_SLS, NCOPIES_ORD_MNF, NCOPIES_DLN_SLS, NCOPIES_INV_SLS, NCOPIES_REC_SLS, "
+        "SHOW_REMARK, SHOW_DS_TECHNICAL, SHOW_DS_EXPLAINED, PWD_VERIFIED) VALUES ('C1', 'C', 'N', "
+        "'Y', 'Y', 'N', 'N', 'N', 'E', 'M', 'A', 'N', 'N', 'N', 'A', 2, 2, 2, 2, 2, 2, 'Y', 'Y', "
+        "'Y', 'N')"));
+    TTransaction transaction(ADB.DB());
+    ADB.Exec(QStringLiteral("INSERT INTO BATCHES (ID_BATCH, NM_BATCH, DTE_START, COLOR_CODE, UID_BATCH, "
+                            "CD_DOC_STATE) VALUES ('B1', 1, CURRENT_DATE, 1, 'B1', 'IN_COURSE')"));
+    for (int s = 0; s < Stations; ++s)
+        ADB.Exec(QStringLiteral("INSERT INTO MNF_STATIONS (CD_MNF_STATION, DS_MNF_STATION, ACTIVE) "
+                                "VALUES (:prmC, :prmC, 'Y')"),
+                 {{QStringLiteral("prmC"), StationCode(s)}});
+    auto order = ADB.DB().GetQuery({QStringLiteral(
+        "INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, CD_DOC_STATE, CD_CUSTOMER, "
+        "ACCOUNT_BLOCKED, IS_CLAIM, IS_EXPORT, IS_URGENT, PRICE_TYPE, SURCHARGE, WITHHOLDING_PAYED, "
+        "ID_BATCH) "
+        "VALUES (:prmO, 'OM1', :prmN, CURRENT_TIMESTAMP, 'IN_COURSE', 'C1', 'N', 'N', 'N', 'N', 'S', 'N', "
+        "'N', 'B1')")});
+    auto line = ADB.DB().GetQuery({QStringLiteral("INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, "
+                                                  "ANNULLED, APPLY_SURCHARGE, OK, WHICH_DRAW, ID_BATCH) "
+                                                  "VALUES (:prmO, 1, 'N', 'N', 'N', 1, 'B1')")});
+    auto component = ADB.DB().GetQuery({QStringLiteral(
+        "INSERT INTO CMP_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, LN_COMPOSITION, LN_PARENT, CD_COMPONENT, "
+        "QTY_QUANTITY, ANNULLED, ID_BATCH, CD_MNF_STATION) VALUES (:prmO, 1, :prmC, 1, 'P', 1.5, 'N', 'B1', "
+        ":prmS)")});
+    for (int o = 1; o <= 500; ++o) {
+        const QString id = QStringLiteral("O%1").arg(o);
+        order->SetParams({{QStringLiteral("prmO"), id}, {QStringLiteral("prmN"), o}});
+        order->ExecSQL();
+        line->SetParams({{QStringLiteral("prmO"), id}});
+        line->ExecSQL();
+        for (int c = 2; c < 202; ++c) {
+            component->SetParams({{QStringLiteral("prmO"), id},
+                                  {QStringLiteral("prmC"), c},
+                                  {QStringLiteral("prmS"), StationCode((o + c) % Stations)}});
+            component->ExecSQL();
+        }
+    }
+    order.reset();
+    line.reset();
+    component.reset();
+    transaction.Commit();
+}
+
+void TilesOf40StationsOf100000Rows(benchmark::State& state) {
+    EnterpriseCopy db;
+    SeedBatch(db);
+    TFactoryReportsModel model(db.DB(), TDisplayFormats(), true);
+    model.SetID_BATCH(QStringLiteral("B1"));
+    for (auto _ : state) {
+        model.Refresh();
+        qint64 pieces = 0;
+        for (const auto& station : model.Stations())
+            pieces += station.Pieces.value_or(0);
+        state.counters["stations"] = double(model.Stations().size());
+        state.counters["pieces"] = double(pieces);
+    }
+}
+BENCHMARK(TilesOf40StationsOf100000Rows)->Unit(benchmark::kMillisecond);
+
+// The same counts read with one query per tile, for comparison.
+void PiecesQueriedPerTile(benchmark::State& state) {
+    EnterpriseCopy db;
+    SeedBatch(db);
+    TFactoryReportsModel model(db.DB(), TDisplayFormats(), true);
+    model.SetID_BATCH(QStringLiteral("B1"));
+    model.Refresh();
+    for (auto _ : state) {
+        qint64 pieces = 0;
+        for (const auto& station : model.Stations())
+            pieces += model.GetPiecesQuantity(station.Code);
+        state.counters["pieces"] = double(pieces);
+    }
+}
+BENCHMARK(PiecesQueriedPerTile)->Unit(benchmark::kMillisecond);
+
+void PdfOf200RowsIn3Copies(benchmark::State& state) {
+    EnterpriseCopy db;
+    db.Exec(QStringLiteral("INSERT INTO MNF_STATIONS (CD_MNF_STATION, DS_MNF_STATION, ACTIVE) "
+                           "VALUES ('SAW', 'Saw', 'Y')"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Quote.fr3"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(ReportTest::DocumentTemplateXml());
+    }
+    TMnfReportingModel model(db.DB(), TDisplayFormats(), false);
+    model.SetMnfStation(QStringLiteral("SAW"));
+    model.Output().SetOutputFolder(folder.path());
+    model.DoInitialize();
+    model.ImportReport(path, false);
+    model.Refresh();
+    TReportDataRegistry data;
+    data.Add(ReportTest::Quote());
+    data.Add(ReportTest::Lines(200));
+    for (auto _ : state) {
+        model.LoadReport(*model.GetCurrent());
+        model.AssignDataToReport(nullptr, data);
+        benchmark::DoNotOptimize(model.ShowReport(TPrintMethod::pmPDF, false, false, 3));
+    }
+}
+BENCHMARK(PdfOf200RowsIn3Copies)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The PDF output lays out text: it needs the GUI application.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    PrepareTestEnvironment();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

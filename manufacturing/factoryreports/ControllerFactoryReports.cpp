@@ -1,0 +1,299 @@
+#include "ControllerFactoryReports.h"
+
+#include "ControllerMnfReporting.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.DisplayFormats.h"
+#include "Corvelan.FormControls.h"
+#include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.LanguageLocation.h"
+#include "Corvelan.ModuleMng.h"
+#include "Corvelan.ProfileRights.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.TextFormat.h"
+#include "Corvelan.Utilities.h"
+#include "ORMBatch.h"
+#include "ORMOrderMnf.h"
+#include "ViewFactoryReports.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString DesignOption = QStringLiteral("AllowReportDesign");
+const char* const TileTag = "CD_MNF_STATION";
+
+// The user's integer format; a format that shows nothing for zero still shows "0".
+QString Count(const TDisplayFormats& AFormats, qint64 AValue) {
+    const QString text = FormatFloat(AFormats.IntegerFormat, double(AValue));
+    return text.trimmed().isEmpty() ? QString::number(AValue) : text;
+}
+
+QString Pick(bool ASpanish, const char* AEnglish, const char* ASpanishText) {
+    return QString::fromUtf8(ASpanish ? ASpanishText : AEnglish);
+}
+
+} // namespace
+
+TIntlFactoryReports::TIntlFactoryReports(TLanguageLocation ALanguage) {
+    const bool es = IsSpanishLanguage(ALanguage);
+    Caption = Pick(es, "Factory Reports", "Informes de Fabricación");
+    LabelBatchNumber = Pick(es, "Batch Number", "Núm. Lote");
+    LabelUID_BATCH = Pick(es, "UId. Batch", "UId. Lote");
+    LabelDescription = Pick(es, "Description", "Descripción");
+    LabelDTE_START = Pick(es, "Start Date", "Fecha Inicio");
+    LabelDTE_FINISHED = Pick(es, "Finished Date", "Fecha Fin");
+    LabelCOLOR_CODE = Pick(es, "Color Code", "Cod. Color");
+    LabelCurrentState = Pick(es, "Current State", "Estado Actual");
+    LabelNotes = Pick(es, "Notes", "Notas");
+    LabelIMP_RAW = Pick(es, "Imp. Raw", "Imp. Neto");
+    LabelQTY_ITEMS = Pick(es, "Qty. Items", "Cant. Artículos");
+    LabelQTY_PIECES = Pick(es, "Qty. Pieces", "Cant. Piezas");
+    BtnDesign = Pick(es, "Design", "Diseño");
+    LabelItemTypesLegend = Pick(es, "Item Types inside this Station Report",
+                                "Tipos de Artículo en el informe del Puesto de Trabajo");
+    BtnContinue = Pick(es, "Continue", "Continuar");
+    BtnCancel = Pick(es, "Cancel", "Cancelar");
+    ItemType = Pick(es, "Item Type", "Tipo de Artículo");
+    Pieces = Pick(es, "Pieces", "Piezas");
+}
+
+TFactoryReportsController::TFactoryReportsController(TSetup& ASetup)
+    : TViewController(ASetup),
+      FModel(std::make_unique<TFactoryReportsModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
+      FIntl(std::make_unique<TIntlFactoryReports>(ASetup.Language())) {
+    CreateModuleMng(TAppModule::amFactoryReports, TAppGroup::agInvoicing);
+}
+
+TFactoryReportsController::~TFactoryReportsController() {
+    if (FStationReports) FStationReports->CloseView();
+    FStationReports.reset();
+}
+
+TFactoryReportsView* TFactoryReportsController::FactoryView() const {
+    return static_cast<TFactoryReportsView*>(View());
+}
+
+void TFactoryReportsController::Run() {
+    auto* view = new TFactoryReportsView;
+    AttachView(view);
+    FModel->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+    GuardedConnect(view->ImageRefreshOrder, &QToolButton::clicked, [this] { RefreshData(); });
+    GuardedConnect(view->ImageRefreshBatch, &QToolButton::clicked, [this] { RefreshData(); });
+    GuardedConnect(view->ImageHelpEdit, &QToolButton::clicked, [this] { ShowHelp(); });
+    GuardedConnect(view->BtnCancelItemTypes, &QPushButton::clicked, [view] { view->ShowItemTypes(false); });
+    GuardedConnect(view->BtnContinueItemTypes, &QPushButton::clicked, [this] {
+        if (CallerManager())
+            CallerManager()->Instantiate(TControllerClass::Named(QStringLiteral("TFactoryDataController")),
+                                         Setup(), false);
+    });
+    view->TabControl->setTabVisible(view->TabControl->indexOf(view->TabBatch), false);
+    SetTexts();
+    view->ApplyCommonAspects();
+    view->SetFormMode(TMode::fmView);
+    view->show();
+    LoadViewLayout();
+    CreateToolTips();
+    view->ShowItemTypes(false);
+    RefreshData();
+}
+
+void TFactoryReportsController::SetTexts() {
+    TFactoryReportsView* view = FactoryView();
+    if (!view) return;
+    view->setWindowTitle(FIntl->Caption);
+    const std::pair<QLabel*, const QString*> labels[] = {
+        {view->LabelBatchNumber, &FIntl->LabelBatchNumber},
+        {view->LabelUID_BATCH, &FIntl->LabelUID_BATCH},
+        {view->LabelDescription, &FIntl->LabelDescription},
+        {view->LabelDTE_START, &FIntl->LabelDTE_START},
+        {view->LabelDTE_FINISHED, &FIntl->LabelDTE_FINISHED},
+        {view->LabelCOLOR_CODE, &FIntl->LabelCOLOR_CODE},
+        {view->LabelCurrentState, &FIntl->LabelCurrentState},
+        {view->LabelNotes, &FIntl->LabelNotes},
+        {view->LabelIMP_RAW, &FIntl->LabelIMP_RAW},
+        {view->LabelQTY_ITEMS, &FIntl->LabelQTY_ITEMS},
+        {view->LabelQTY_PIECES, &FIntl->LabelQTY_PIECES},
+        {view->LabelItemTypesLegend, &FIntl->LabelItemTypesLegend}};
+    for (const auto& [label, text] : labels)
+        label->setText(*text);
+    view->BtnContinueItemTypes->setText(FIntl->BtnContinue);
+    view->BtnCancelItemTypes->setText(FIntl->BtnCancel);
+    for (QPushButton* design :
+         view->GridLayoutMnfStations->findChildren<QPushButton*>(QStringLiteral("BtnDesign")))
+        design->setText(FIntl->BtnDesign);
+}
+
+void TFactoryReportsController::MessageListener(int ASenderID, int AMessageID) {
+    if (AMessageID != TControllersManager::MsgLanguageChanged) return;
+    FIntl = std::make_unique<TIntlFactoryReports>(Setup().Language());
+    SetTexts();
+    if (FStationReports) FStationReports->MessageListener(ASenderID, AMessageID);
+}
+
+void TFactoryReportsController::SetOrder(const TOrderMnfOrm& AOrder) {
+    FModel->SetID_ORD_MNF(AOrder.Field(QStringLiteral("ID_ORD_MNF")).AsString());
+    if (TFactoryReportsView* view = FactoryView()) {
+        view->TabControl->setTabVisible(view->TabControl->indexOf(view->TabOrder), true);
+        view->TabControl->setCurrentWidget(view->TabOrder);
+        view->TabControl->setTabVisible(view->TabControl->indexOf(view->TabBatch), false);
+    }
+    ShowBatch(nullptr);
+    RefreshData();
+}
+
+void TFactoryReportsController::SetBatch(const TBatchOrm& ABatch) {
+    FModel->SetID_BATCH(ABatch.Field(QStringLiteral("ID_BATCH")).AsString());
+    if (TFactoryReportsView* view = FactoryView()) {
+        view->TabControl->setTabVisible(view->TabControl->indexOf(view->TabBatch), true);
+        view->TabControl->setCurrentWidget(view->TabBatch);
+        view->TabControl->setTabVisible(view->TabControl->indexOf(view->TabOrder), false);
+    }
+    ShowBatch(&ABatch);
+    RefreshData();
+}
+
+void TFactoryReportsController::ShowBatch(const TCustomOrm* ABatch) {
+    TFactoryReportsView* view = FactoryView();
+    if (!view) return;
+    const auto text = [this, ABatch](const char* AField) {
+        const TOrmField* field = ABatch ? ABatch->FindField(QLatin1String(AField)) : nullptr;
+        if (!field || field->IsNull()) return QString();
+        if (QLatin1String(AField).startsWith(QLatin1String("DTE_")))
+            return FormatDateTime(Setup().DisplayFormats().DateFormat, field->AsDateTime());
+        return field->AsString();
+    };
+    const std::pair<QLineEdit*, const char*> fields[] = {
+        {view->EditNM_BATCH, "NM_BATCH"},         {view->EditUID_BATCH, "UID_BATCH"},
+        {view->EditDS_BATCH, "DS_BATCH"},         {view->EditDTE_START, "DTE_START"},
+        {view->EditDTE_FINISHED, "DTE_FINISHED"}, {view->EditCOLOR_CODE, "COLOR_CODE"},
+        {view->EditDS_DOC_STATE, "DS_DOC_STATE"}, {view->EditIMP_RAW, "IMP_RAW"},
+        {view->EditQTY_ITEMS, "QTY_ITEMS"},       {view->EditQTY_PIECES, "QTY_PIECES"}};
+    for (const auto& [edit, field] : fields)
+        edit->setText(text(field));
+    view->MemoNOTES->setPlainText(text("NOTES"));
+}
+
+void TFactoryReportsController::RefreshData() {
+    TFactoryReportsView* view = FactoryView();
+    if (!view) return;
+    view->ClearTiles();
+    const TMode design = CallerManager()
+                             ? CallerManager()->OptionStatus(DesignOption, TMode::fmView)
+                             : TProfileRights::Current().GetOptionStatus(DesignOption, TMode::fmView);
+    const bool canDesign = design == TMode::fmView;
+    for (FModel->Refresh(); !FModel->Eof(); FModel->Next())
+        view->AddTile(CreateTile(FModel->Current(), canDesign));
+    BringToFront();
+}
+
+QWidget* TFactoryReportsController::CreateTile(const TFactoryStation& AStation, bool ADesign) {
+    auto* tile = new QPushButton;
+    tile->setObjectName(QStringLiteral("Tile") + AStation.Code);
+    tile->setProperty(TileTag, AStation.Code);
+    tile->setToolTip(AStation.Name);
+    auto* layout = new QVBoxLayout(tile);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+
+    auto* photo = NamedChild<QLabel>(tile, QStringLiteral("ImagePhoto"));
+    photo->setAlignment(Qt::AlignCenter);
+    photo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPixmap picture;
+    if (!AStation.Photo.isEmpty() && picture.loadFromData(AStation.Photo))
+        photo->setPixmap(picture.scaled(TFactoryReportsView::TileSize - 2, 80, Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation));
+    layout->addWidget(photo, 1);
+    auto* name = NamedChild<QLabel>(tile, QStringLiteral("TextName"));
+    name->setText(AStation.Name);
+    name->setWordWrap(true);
+    name->setAlignment(Qt::AlignCenter);
+    name->setFixedHeight(25);
+    QFont bold = name->font();
+    bold.setBold(true);
+    bold.setPointSizeF(9.1);
+    name->setFont(bold);
+    name->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* code = NamedChild<QLabel>(tile, QStringLiteral("TextCode"));
+    code->setText(AStation.Code);
+    code->setAlignment(Qt::AlignCenter);
+    code->setFixedHeight(15);
+    code->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(name);
+    layout->addWidget(code);
+
+    if (AStation.Pieces) {
+        auto* badge = NamedChild<QLabel>(tile, QStringLiteral("TextPieces"));
+        badge->setText(Count(Setup().DisplayFormats(), *AStation.Pieces));
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setStyleSheet(QStringLiteral("background-color: #FF0000; border: 1px solid #FF0000; "
+                                            "border-radius: 5px; color: #FFFFFF; font-weight: bold;"));
+        badge->setGeometry(1, 1, 60, 18);
+        badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    if (ADesign) {
+        auto* design = NamedChild<QPushButton>(tile, QStringLiteral("BtnDesign"));
+        design->setText(FIntl->BtnDesign);
+        design->setToolTip(AStation.Name);
+        design->setProperty(TileTag, AStation.Code);
+        design->setGeometry(TFactoryReportsView::TileSize - 61, 1, 60, 18);
+        const QString station = AStation.Code;
+        GuardedConnect(design, &QPushButton::clicked, [this, station] { DesignStation(station); });
+    }
+    const QString station = AStation.Code;
+    GuardedConnect(tile, &QPushButton::clicked, [this, station] { ShowItemTypes(station); });
+    return tile;
+}
+
+void TFactoryReportsController::ShowItemTypes(const QString& AStation) {
+    TFactoryReportsView* view = FactoryView();
+    QTableWidget* grid = view->GridItemTypes;
+    const auto types = FModel->ItemTypes(AStation);
+    grid->clear();
+    grid->setColumnCount(2);
+    grid->setHorizontalHeaderLabels({FIntl->ItemType, FIntl->Pieces});
+    grid->setRowCount(int(types.size()));
+    for (int row = 0; row < int(types.size()); ++row) {
+        grid->setItem(row, 0, new QTableWidgetItem(types[row].first));
+        grid->setItem(row, 1, new QTableWidgetItem(Count(Setup().DisplayFormats(), types[row].second)));
+    }
+    view->ShowItemTypes(true);
+}
+
+void TFactoryReportsController::DesignStation(const QString& AStation) {
+    TFactoryReportsView* view = FactoryView();
+    if (FStationReports || IsAReportWindowActive()) {
+        view->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
+        return;
+    }
+    FModel->SetCD_MNF_STATION(AStation);
+    TFactoryReportsModel* model = FModel.get();
+    FStationReports = std::make_unique<TMnfReportingController>(
+        Setup(), [model] { return model->ReportData(); }, AStation);
+    FStationReports->SetCaller(QStringLiteral("agInvoicing"), ModuleMng()->ModuleName());
+    FStationReports->SetOnResult([this](QObject*, int) { StationReportsClosed(); });
+    view->LayoutRoot->setEnabled(false);
+    FStationReports->Run(FIntl->Caption + QStringLiteral(" (") + AStation + u')');
+}
+
+void TFactoryReportsController::StationReportsClosed() {
+    if (TFactoryReportsView* view = FactoryView()) view->LayoutRoot->setEnabled(true);
+    FStationReports.reset();
+}
+
+void TFactoryReportsController::ViewClosing() {
+    if (FStationReports) {
+        FStationReports->SetOnResult({});
+        FStationReports->CloseView();
+        FStationReports.reset();
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Corvelan.ModuleController.h"
+#include "ModelFactoryReports.h"
+
+#include <memory>
+
+class QPushButton;
+class TBatchOrm;
+class TCustomOrm;
+class TFactoryReportsView;
+class TMnfReportingController;
+class TOrderMnfOrm;
+
+// The screen's texts in the user's language (English for every language but Spanish).
+struct TIntlFactoryReports {
+    explicit TIntlFactoryReports(TLanguageLocation ALanguage);
+    QString Caption, LabelBatchNumber, LabelUID_BATCH, LabelDescription, LabelDTE_START, LabelDTE_FINISHED,
+        LabelCOLOR_CODE, LabelCurrentState, LabelNotes, LabelIMP_RAW, LabelQTY_ITEMS, LabelQTY_PIECES,
+        BtnDesign, LabelItemTypesLegend, BtnContinue, BtnCancel, ItemType, Pieces;
+};
+
+// The stations a manufacturing order or a batch passes through, as tiles with photo, code,
+// name and a badge with the piece count, ordered by code; opened from the menu it lists the
+// stations of every order without badges. A user with "AllowReportDesign" opens a station's
+// factory forms from its tile, the forms reading that station's rows of the order or batch
+// shown. A click on a tile shows the item types the station makes; Continue opens the
+// factory data browser. Opened by the name "TFactoryReportsController".
+class TFactoryReportsController : public TViewController {
+    Q_OBJECT
+
+public:
+    explicit TFactoryReportsController(TSetup& ASetup);
+    ~TFactoryReportsController() override;
+
+    void Run() override;
+    void MessageListener(int ASenderID, int AMessageID) override;
+
+    // Only the identifier is read; the caller keeps the record.
+    void SetOrder(const TOrderMnfOrm& AOrder);
+    // Shows the batch's header on its tab and its stations.
+    void SetBatch(const TBatchOrm& ABatch);
+    void RefreshData();
+
+    TFactoryReportsModel& Model() const { return *FModel; }
+    TFactoryReportsView* FactoryView() const;
+    TMnfReportingController* StationReports() const { return FStationReports.get(); }
+
+    // A tile's design button.
+    void DesignStation(const QString& AStation);
+    void ShowItemTypes(const QString& AStation);
+
+protected:
+    void ViewClosing() override;
+
+private:
+    void SetTexts();
+    void ShowBatch(const TCustomOrm* ABatch);
+    QWidget* CreateTile(const TFactoryStation& AStation, bool ADesign);
+    void StationReportsClosed();
+
+    std::unique_ptr<TFactoryReportsModel> FModel;
+    std::unique_ptr<TIntlFactoryReports> FIntl;
+    std::unique_ptr<TMnfReportingController> FStationReports;
+};

@@ -1,0 +1,310 @@
+#include "ModelMnfReporting.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.LanguageLocation.h"
+#include "Corvelan.ReportData.h"
+#include "Corvelan.Setup.h"
+#include "DMReporting.h"
+#include "ModelReporting.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString PrmStation = QStringLiteral("prmCD_MNF_STATION");
+const QString PrmReport = QStringLiteral("prmCD_REPORT");
+const QString NotFoundText = QStringLiteral("Record not found. ReportingModel");
+
+const QStringList ListSQL{
+    QStringLiteral("SELECT CD_MNF_STATION, CD_REPORT, DS_REPORT, VERSION, ORDER_POSITION,"),
+    QStringLiteral("  DTT_MODIFY, REPORT FROM MNF_REPORTS"),
+    QStringLiteral("WHERE CD_MNF_STATION = :prmCD_MNF_STATION"),
+    QStringLiteral("ORDER BY ORDER_POSITION, CD_REPORT")};
+const QStringList EditSQL{
+    QStringLiteral("SELECT CD_REPORT, DS_REPORT, CD_MNF_STATION, REPORT, DTT_MODIFY FROM MNF_REPORTS"),
+    QStringLiteral("WHERE CD_MNF_STATION = :prmCD_MNF_STATION AND CD_REPORT = :prmCD_REPORT")};
+const QStringList CountByNameSQL{
+    QStringLiteral("SELECT COUNT(1) FROM MNF_REPORTS"),
+    QStringLiteral("WHERE UPPER(CD_MNF_STATION) = :prmCD_MNF_STATION AND UPPER(CD_REPORT) = :prmCD_REPORT")};
+const QStringList DeleteByNameSQL{
+    QStringLiteral("DELETE FROM MNF_REPORTS"),
+    QStringLiteral("WHERE UPPER(CD_MNF_STATION) = :prmCD_MNF_STATION AND UPPER(CD_REPORT) = :prmCD_REPORT")};
+const QStringList DeleteSQL{
+    QStringLiteral("DELETE FROM MNF_REPORTS"),
+    QStringLiteral("WHERE CD_MNF_STATION = :prmCD_MNF_STATION AND CD_REPORT = :prmCD_REPORT")};
+const QStringList MaxPositionSQL{
+    QStringLiteral("SELECT MAX(ORDER_POSITION) FROM MNF_REPORTS WHERE CD_MNF_STATION = :prmCD_MNF_STATION")};
+const QStringList InsertSQL{
+    QStringLiteral("INSERT INTO MNF_REPORTS (CD_MNF_STATION, CD_REPORT, DS_REPORT, VERSION, ORDER_POSITION,"),
+    QStringLiteral("  DTT_MODIFY, REPORT)"),
+    QStringLiteral(
+        "VALUES (:prmCD_MNF_STATION, :prmCD_REPORT, :prmDS_REPORT, :prmVERSION, :prmORDER_POSITION,"),
+    QStringLiteral("  :prmDTT_MODIFY, :prmREPORT)")};
+const QStringList UpdateTemplateSQL{
+    QStringLiteral("UPDATE MNF_REPORTS SET REPORT = :prmREPORT, DTT_MODIFY = :prmDTT_MODIFY"),
+    QStringLiteral("WHERE CD_MNF_STATION = :prmCD_MNF_STATION AND CD_REPORT = :prmCD_REPORT")};
+
+[[noreturn]] void ConsistencyError(const QString& check) {
+    throw Exception(QStringLiteral("Station report store consistency check failed: %1").arg(check));
+}
+
+} // namespace
+
+TMnfReportingModel::TMnfReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                                       bool Initialize)
+    : TDBCustomModel(ADBController, ADisplayFormats),
+      FParameters(std::make_shared<TDBReportParameters>(ADBController)), FOutput(FEngine) {
+    FEngine.Clear();
+    OrderBy() << TOrderField{QStringLiteral("ORDER_POSITION"), ftInteger};
+    if (Initialize) DoInitialize();
+}
+
+TMnfReportingModel::~TMnfReportingModel() = default;
+
+void TMnfReportingModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+    DBIntegrity()->AddRefOrigin(QStringLiteral("MNF_REPORTS"),
+                                {QStringLiteral("CD_MNF_STATION"), QStringLiteral("CD_REPORT")});
+    if (FMnfStation.isEmpty())
+        throw Exception(QStringLiteral("Initialize of Mnf Stations: Manufacturing Stations shall be created "
+                                       "previously to call this method"));
+    Refresh();
+}
+
+void TMnfReportingModel::SetSetup(TSetup* ASetup) {
+    FSetup = ASetup;
+    if (FSetup) FOutput.SetOutputFolder(FSetup->GetTemporalFolder());
+}
+
+QString TMnfReportingModel::Text(const char* AEnglish, const char* ASpanish) const {
+    return QString::fromUtf8(IsSpanishLanguage(Language) ? ASpanish : AEnglish);
+}
+
+void TMnfReportingModel::Refresh() {
+    FRows.clear();
+    auto query = DBController().GetQuery(ListSQL);
+    query->SetParam(PrmStation, FMnfStation);
+    for (query->Open(); !query->Eof(); query->Next()) {
+        auto row = std::make_unique<TMnfReportOrm>(DisplayFormats());
+        CopyRow(*query, *row);
+        // CHAR columns come back padded.
+        row->Edit();
+        row->FVERSION->SetAsString(row->FVERSION->AsString().trimmed());
+        row->Post();
+        FRows.push_back(std::move(row));
+    }
+    FCursor = 0;
+}
+
+void TMnfReportingModel::Next() {
+    if (!Eof()) ++FCursor;
+}
+
+std::unique_ptr<TMnfReportOrm> TMnfReportingModel::GetCurrent() const {
+    if (Eof()) throw EcvModelRecordNotFound(NotFoundText);
+    return FRows[FCursor]->Clone();
+}
+
+void TMnfReportingModel::GetCurrent(TMnfReportOrm& AItem) const {
+    if (Eof()) throw EcvModelRecordNotFound(NotFoundText);
+    AItem.Edit();
+    AItem.AssignDataFrom(*FRows[FCursor]);
+    AItem.Post();
+}
+
+QString TMnfReportingModel::NormalisedName(const QString& AText) {
+    const QString text = AText.trimmed();
+    if (text.contains(u'/') || text.contains(u'\\')) return QString();
+    return text;
+}
+
+bool TMnfReportingModel::CreateReport(const QString& AText) {
+    if (AText.trimmed().isEmpty()) {
+        ShowMessage(Text("Creation Canceled", "Creación Cancelada"));
+        return false;
+    }
+    const QString name = NormalisedName(AText);
+    if (name.isEmpty()) {
+        ShowMessage(Text("A report name cannot hold \"/\" or \"\\\"",
+                         "El nombre de un informe no puede contener \"/\" ni \"\\\""));
+        return false;
+    }
+    if (ReportExistsPreviously(name)) {
+        ShowMessage(Text("There is a report with this name", "Ya existe un report con ese nombre"));
+        return false;
+    }
+    TMnfReportOrm item(DisplayFormats());
+    item.New();
+    SetDefaultValues(item, name, QStringLiteral("01.00"));
+    item.FCD_REPORT->SetAsString(name);
+    item.Post();
+    Insert(item);
+    return true;
+}
+
+void TMnfReportingModel::SetDefaultValues(TMnfReportOrm& AItem, const QString& AName,
+                                          const QString& AVersion) {
+    if (AItem.State() == dsBrowse) AItem.Edit();
+    AItem.FCD_MNF_STATION->SetAsString(FMnfStation);
+    AItem.FCD_REPORT->SetAsString(AName.left(100));
+    AItem.FDS_REPORT->SetAsString(AName.left(200));
+    AItem.FVERSION->SetAsString(AVersion);
+    AItem.FORDER_POSITION->SetAsInteger(GetNextReportNumber());
+}
+
+int TMnfReportingModel::GetNextReportNumber() {
+    auto query = DBController().GetQuery(MaxPositionSQL);
+    query->SetParam(PrmStation, FMnfStation);
+    query->Open();
+    return (query->Eof() || query->IsNull(query->FieldName(0)) ? 0 : int(query->Value(0).toLongLong())) + 1;
+}
+
+void TMnfReportingModel::InsertRow(TMnfReportOrm& AItem) {
+    if (!AItem.HasTemplate()) {
+        FEngine.Clear();
+        FEngine.SetReportName(AItem.FDS_REPORT->AsString());
+        AItem.Edit();
+        AItem.FREPORT->SetAsBytes(FEngine.SaveTemplate());
+        AItem.Post();
+    }
+    InsertRecord(InsertSQL, AItem);
+}
+
+void TMnfReportingModel::Insert(TMnfReportOrm& AItem) {
+    InsertRow(AItem);
+    Refresh();
+}
+
+void TMnfReportingModel::Delete(const TMnfReportOrm& AItem) {
+    const QString name = AItem.FCD_REPORT->AsString();
+    const auto row = std::find_if(FRows.begin(), FRows.end(),
+                                  [&](const auto& r) { return r->FCD_REPORT->AsString() == name; });
+    if (row == FRows.end()) throw EcvModelRecordNotFound(NotFoundText);
+    try {
+        DMReporting::Exec(DBController(), DeleteSQL,
+                          {{PrmStation, (*row)->FCD_MNF_STATION->AsString()}, {PrmReport, name}});
+    } catch (const Exception& e) {
+        throw EcvModelDeleteImpossible(QStringLiteral("Delete Imposible. ReportingModel"), e.Message());
+    }
+    Refresh();
+}
+
+bool TMnfReportingModel::ReportExistsPreviously(const QString& AName) {
+    return DMReporting::Count(DBController(), CountByNameSQL,
+                              {{PrmStation, FMnfStation.toUpper()}, {PrmReport, AName.toUpper()}}) > 0;
+}
+
+void TMnfReportingModel::DeleteByName(const QString& AName) {
+    DMReporting::Exec(DBController(), DeleteByNameSQL,
+                      {{PrmStation, FMnfStation.toUpper()}, {PrmReport, AName.toUpper()}});
+}
+
+void TMnfReportingModel::DeleteReport(const QString& AName) {
+    try {
+        DeleteByName(AName);
+    } catch (const Exception& e) {
+        ShowMessage(e.Message());
+    }
+}
+
+void TMnfReportingModel::ImportReport(const QString& APath, bool AReplace) {
+    const QFileInfo file(APath);
+    if (!file.isFile()) throw Exception(QStringLiteral("The report file %1 does not exist").arg(APath));
+    FEngine.LoadFromFile(APath);
+    const QString name = file.fileName();
+    TMnfReportOrm item(DisplayFormats());
+    item.New();
+    TTransaction transaction(DBController());
+    if (AReplace) DeleteByName(name);
+    SetDefaultValues(item, name, QStringLiteral("00.00"));
+    item.FDS_REPORT->SetAsString(file.completeBaseName().left(200));
+    item.FDTT_MODIFY->SetAsDateTime(file.lastModified());
+    item.FREPORT->SetAsBytes(FEngine.SaveTemplate());
+    item.Post();
+    InsertRow(item);
+    transaction.Commit();
+    Refresh();
+}
+
+QByteArray TMnfReportingModel::ReadTemplateRow(const TMnfReportOrm& AReport, QString& ADescription) const {
+    const QString station = AReport.FCD_MNF_STATION->AsString();
+    const QString name = AReport.FCD_REPORT->AsString();
+    auto query = DBController().GetQuery(EditSQL);
+    query->SetParam(PrmStation, station);
+    query->SetParam(PrmReport, name);
+    query->Open();
+    if (query->Eof() || query->AsString(QStringLiteral("CD_REPORT")) != name)
+        ConsistencyError(QStringLiteral("the report %1 of the station %2 does not exist").arg(name, station));
+    ADescription = query->AsString(QStringLiteral("DS_REPORT"));
+    return query->Value(QStringLiteral("REPORT")).toByteArray();
+}
+
+void TMnfReportingModel::LoadReport(const TMnfReportOrm& AReport) {
+    QString description;
+    const QByteArray bytes = ReadTemplateRow(AReport, description);
+    FEngine.Clear();
+    if (bytes.isEmpty())
+        FEngine.SetReportName(description);
+    else
+        FEngine.LoadTemplate(bytes);
+}
+
+void TMnfReportingModel::SaveReport(const TMnfReportOrm& AReport) {
+    QString description;
+    ReadTemplateRow(AReport, description);
+    if (FEngine.ReportName().trimmed().isEmpty()) FEngine.SetReportName(description);
+    DMReporting::Exec(DBController(), UpdateTemplateSQL,
+                      {{PrmStation, AReport.FCD_MNF_STATION->AsString()},
+                       {PrmReport, AReport.FCD_REPORT->AsString()},
+                       {QStringLiteral("prmREPORT"), FEngine.SaveTemplate()},
+                       {QStringLiteral("prmDTT_MODIFY"), AReport.FDTT_MODIFY->SQLValue()}});
+}
+
+void TMnfReportingModel::LoadFromFile(const QString& APath) {
+    if (QFileInfo::exists(APath)) FEngine.LoadFromFile(APath);
+}
+
+void TMnfReportingModel::SaveToFile(const QString& APath) {
+    FEngine.SaveToFile(APath);
+}
+
+void TMnfReportingModel::DesignReport() {
+    if (!FDesigner) throw Exception(QStringLiteral("No report designer is available"));
+    FDesigner(FEngine);
+}
+
+void TMnfReportingModel::AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData) {
+    FEngine.AssignData(AData);
+    FEngine.SetDisplayFormats(DisplayFormats());
+    SetReportVariables(FEngine.Variables(), ASetup, FParameters->Values(), DisplayFormats());
+}
+
+QString TMnfReportingModel::ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport,
+                                       int NumCopies) {
+    return FOutput.ShowReport(APrintMethod, AShowDialog, AOpenAfterExport, NumCopies);
+}
+
+void TMnfReportingModel::PrepareContinuosPDF(int ANumCopies) {
+    FContinuosNumCopies = std::max(ANumCopies, 1);
+    FOutput.PrepareContinuousPdf(FContinuosNumCopies);
+}
+
+void TMnfReportingModel::AddToContinuosPDF() {
+    FOutput.AddToContinuousPdf();
+}
+
+QString TMnfReportingModel::FinishContinuosPDF() {
+    return FOutput.FinishContinuousPdf();
+}
+
+QString TMnfReportingModel::GetCurrentReportName(const TMnfReportOrm& AReport) const {
+    return u'[' + FMnfStation.toUpper() + QStringLiteral("][") + AReport.FVERSION->AsString().trimmed() +
+           u']' + FEngine.ReportName();
+}
+
+int TMnfReportingModel::SelectionAfterDelete(int ARowsBefore, int ASelected) {
+    if (ARowsBefore <= 1) return -1;
+    return std::max(ASelected - 1, 0);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Corvelan.DBCustomModel.h"
+#include "Corvelan.ReportEngine.h"
+#include "Corvelan.ReportOutput.h"
+#include "Corvelan.ReportParameters.h"
+#include "ORMMnfReport.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TReportDataRegistry;
+class TSetup;
+
+// The factory forms of one station (table MNF_REPORTS), listed by ORDER_POSITION, and the
+// engine that loads, designs and outputs them.
+//
+// Opening: construct with Initialize false, SetMnfStation and SetSetup, then DoInitialize.
+class TMnfReportingModel : public TDBCustomModel {
+public:
+    TMnfReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
+    ~TMnfReportingModel() override;
+
+    // Raises "Initialize of Mnf Stations: ..." for a blank station, then reads the list.
+    void DoInitialize() override;
+    void InitializeReports() override {}
+
+    const QString& MnfStation() const { return FMnfStation; }
+    // Trimmed and upper-cased.
+    void SetMnfStation(const QString& Value) { FMnfStation = Value.trimmed().toUpper(); }
+    TSetup* Setup() const { return FSetup; }
+    // The logged user and the folder of the output files come from it.
+    void SetSetup(TSetup* ASetup);
+    void SetParameters(std::shared_ptr<TReportParameters> AParameters) {
+        FParameters = std::move(AParameters);
+    }
+
+    // The list of the station's templates.
+    void Refresh();
+    void Next();
+    bool Eof() const { return FCursor >= int(FRows.size()); }
+    bool TableIsEmpty() const { return FRows.empty(); }
+    int RowCount() const { return int(FRows.size()); }
+    std::unique_ptr<TMnfReportOrm> GetCurrent() const;
+    void GetCurrent(TMnfReportOrm& AItem) const;
+
+    // The name a typed text stands for: trimmed, its file-name part; empty for a blank text
+    // and for one holding a path separator.
+    static QString NormalisedName(const QString& AText);
+    // Creates an empty template named after the typed text ("01.00", next position). False,
+    // with the reason on the message channel, when cancelled, refused or already there.
+    bool CreateReport(const QString& AText);
+    // The station's code, the description and the position of a new template.
+    void SetDefaultValues(TMnfReportOrm& AItem, const QString& AName, const QString& AVersion);
+    // Highest ORDER_POSITION of the station plus 1; 1 for a station without templates.
+    int GetNextReportNumber();
+    // Adds the row; a record without template gets an empty one named after its description.
+    void Insert(TMnfReportOrm& AItem);
+    // Removes the row of the record's code from the list and the table.
+    void Delete(const TMnfReportOrm& AItem);
+    // The row of that code, letter case ignored.
+    bool ReportExistsPreviously(const QString& AName);
+    // Removes the rows of that code, letter case ignored; a failure is shown, not raised.
+    void DeleteReport(const QString& AName);
+    // A template from a file under the file's name ("00.00", last position, the file's time).
+    // With AReplace an existing row of that name is removed in the same transaction.
+    void ImportReport(const QString& APath, bool AReplace);
+
+    // The template of the row named by the record into the engine; a missing row raises.
+    void LoadReport(const TMnfReportOrm& AReport);
+    // The engine's template into the row, with the record's DTT_MODIFY; a missing row raises.
+    void SaveReport(const TMnfReportOrm& AReport);
+    void LoadFromFile(const QString& APath);
+    void SaveToFile(const QString& APath);
+    using TDesigner = std::function<void(TReportEngine& AEngine)>;
+    void SetDesigner(TDesigner ADesigner) { FDesigner = std::move(ADesigner); }
+    void DesignReport();
+
+    // The caller's datasets and the report variables of the logged user and the enterprise.
+    void AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData);
+    QString ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport, int NumCopies);
+    void PrepareContinuosPDF(int ANumCopies);
+    void AddToContinuosPDF();
+    QString FinishContinuosPDF();
+    int ContinuosNumCopies() const { return FContinuosNumCopies; }
+    // "[STATION][VERSION]" and the name of the template held by the engine.
+    QString GetCurrentReportName(const TMnfReportOrm& AReport) const;
+
+    // The row to select after deleting row ASelected of a list of ARowsBefore rows: the one
+    // before it, or the first; -1 when nothing is left.
+    static int SelectionAfterDelete(int ARowsBefore, int ASelected);
+
+    TReportEngine& Engine() { return FEngine; }
+    TReportOutput& Output() { return FOutput; }
+
+private:
+    QString Text(const char* AEnglish, const char* ASpanish) const;
+    QByteArray ReadTemplateRow(const TMnfReportOrm& AReport, QString& ADescription) const;
+    void InsertRow(TMnfReportOrm& AItem);
+    void DeleteByName(const QString& AName);
+
+    QString FMnfStation;
+    TSetup* FSetup = nullptr;
+    std::shared_ptr<TReportParameters> FParameters;
+    std::vector<std::unique_ptr<TMnfReportOrm>> FRows;
+    int FCursor = 0;
+    int FContinuosNumCopies = 1;
+    TReportEngine FEngine;
+    TReportOutput FOutput;
+    TDesigner FDesigner;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Corvelan.LanguageLocation.h"
+
+#include <QString>
+
+// The texts of the 3D viewer and its pictures: Spanish for every Spanish language code,
+// English otherwise.
+class TIntlEmbedOpenSCAD {
+public:
+    explicit TIntlEmbedOpenSCAD(TLanguageLocation ALang) { ChangeLanguage(ALang); }
+    void ChangeLanguage(TLanguageLocation ALang);
+
+    QString LabelCode;
+    QString LabelDescription;
+    QString Caption;
+    QString GroupBoxOpacity;
+    QString CheckBoxShowBigMeasures;
+    QString CheckBoxShowGrainDirection;
+    QString CheckBoxShowIdPart;
+    QString CheckBoxShowPartMeasures;
+    QString CheckBoxShowMeasurements;
+    QString CheckBoxShowDescription;
+    QString CheckBoxSolidOperations;
+    QString CheckBoxShowAuxiliaryParts;
+    QString BtnWindowSize;
+    QString BtnResetView;
+    QString BtnClose;
+    QString BtnNarrow;
+    QString BtnWide;
+    QString BtnExplodedView;
+    // %s: what OpenSCAD wrote, or the reason.
+    QString MsgRenderFailed;
+    QString MsgNotStarted;
+    // %s: the seconds waited.
+    QString MsgRenderTimedOut;
+    QString MsgRenderCancelled;
+    QString MsgRendering;
+    QString MsgDrawingFailed;
+    QString MsgStandalone;
+};

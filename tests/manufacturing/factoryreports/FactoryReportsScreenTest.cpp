@@ -1,0 +1,288 @@
+// The factory reports screen on an embedded enterprise database, driven by buttons: the
+// tiles of the menu, of an order and of a batch, the design of a station's forms with the
+// station's rows, and the item-types panel opening the factory data browser.
+#include "ControllerFactoryData.h"
+#include "ControllerFactoryReports.h"
+#include "ControllerMnfReporting.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.ModuleMng.h"
+#include "Corvelan.ReportData.h"
+#include "FactoryReportsDatabase.h"
+#include "ManufacturingControllers.h"
+#include "MastersScreens.h"
+#include "ORMBatch.h"
+#include "ORMOrderMnf.h"
+#include "TestDialogs.h"
+#include "TestServices.h"
+#include "TestTemplates.h"
+#include "ViewFactoryReports.h"
+#include "ViewReporting.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+class FactoryReportsScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        RegisterManufacturingControllers();
+        FSystem = CreateSystemDatabase();
+    }
+
+    void init() {
+        FDB = std::make_unique<EnterpriseCopy>();
+        FactoryReportsDatabase::AddCustomer(*FDB);
+        FDB->Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('ADMIN')"));
+        FSetup = AdminSetup(*FSystem, FDB->OpenController());
+        FManager = std::make_unique<TControllersManager>();
+        FComponents = 1;
+    }
+
+    void cleanup() {
+        FManager.reset();
+        FlushDeletes();
+        FSetup.reset();
+        FDB.reset();
+    }
+
+    void theMenuListsTheStationsWithoutBadgesNorDesign() {
+        AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
+        AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"));
+        AddOrder(QStringLiteral("ORD-1"), 1);
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 2);
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 2);
+        // A profile without the right to design.
+        FManager->SetOptionStatus([](const QString&, TMode) { return TMode::fmHidden; });
+        auto& screen = Open();
+        TFactoryReportsView* view = screen.FactoryView();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Factory Reports"));
+        QCOMPARE(TileCodes(*view), (QStringList{QStringLiteral("CT2"), QStringLiteral("SAW")}));
+        QVERIFY(view->GridLayoutMnfStations->findChildren<QLabel*>(QStringLiteral("TextPieces")).isEmpty());
+        // No profile right to design: the tiles carry no design button.
+        QVERIFY(
+            view->GridLayoutMnfStations->findChildren<QPushButton*>(QStringLiteral("BtnDesign")).isEmpty());
+        QVERIFY(!view->TabControl->isTabVisible(view->TabControl->indexOf(view->TabBatch)));
+    }
+
+    void anOrderShowsItsStationsFiveToARowWithTheirPieces() {
+        for (int s = 1; s <= 11; ++s)
+            AddStation(QStringLiteral("S%1").arg(s, 2, 10, QLatin1Char('0')),
+                       QStringLiteral("Station %1").arg(s));
+        AddOrder(QStringLiteral("ORD-1"), 1);
+        AddOrder(QStringLiteral("ORD-2"), 2);
+        for (int s = 1; s <= 11; ++s)
+            AddComponent(QStringLiteral("ORD-1"), QStringLiteral("S%1").arg(s, 2, 10, QLatin1Char('0')), 1);
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("S03"), 2);
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("S03"), 4);
+        AddComponent(QStringLiteral("ORD-2"), QStringLiteral("S03"), 50);
+        auto& screen = Open();
+        screen.SetOrder(*Order(QStringLiteral("ORD-1")));
+        TFactoryReportsView* view = screen.FactoryView();
+        QCOMPARE(view->TileCount(), 11);
+        QCOMPARE(Position(*view, QStringLiteral("S05")), QPoint(4, 0));
+        QCOMPARE(Position(*view, QStringLiteral("S06")), QPoint(0, 1));
+        QCOMPARE(Position(*view, QStringLiteral("S11")), QPoint(0, 2));
+        QCOMPARE(Badge(*view, QStringLiteral("S03")), QStringLiteral("7"));
+        QCOMPARE(Badge(*view, QStringLiteral("S11")), QStringLiteral("1"));
+        QCOMPARE(Tile(*view, QStringLiteral("S11"))->findChild<QLabel*>(QStringLiteral("TextName"))->text(),
+                 QStringLiteral("Station 11"));
+
+        // An order with components outside any station: one tile without code, counting 0.
+        AddOrder(QStringLiteral("ORD-3"), 3);
+        AddComponent(QStringLiteral("ORD-3"), QString(), 4);
+        screen.SetOrder(*Order(QStringLiteral("ORD-3")));
+        QCOMPARE(TileCodes(*view), QStringList{QString()});
+        QCOMPARE(Badge(*view, QString()), QStringLiteral("0"));
+        screen.SetOrder(*Order(QStringLiteral("NONE")));
+        QCOMPARE(view->TileCount(), 0);
+    }
+
+    void aBatchShowsItsHeaderAndAnOrderAfterItRebuildsTheTiles() {
+        AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
+        AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"));
+        AddOrder(QStringLiteral("ORD-1"), 1);
+        AddOrder(QStringLiteral("ORD-2"), 2);
+        const auto batch = AddBatch(7);
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 2, batch->Field("ID_BATCH").AsString());
+        AddComponent(QStringLiteral("ORD-2"), QStringLiteral("CT2"), 3);
+        auto& screen = Open();
+        TFactoryReportsView* view = screen.FactoryView();
+        screen.SetBatch(*batch);
+        QVERIFY(view->TabControl->isTabVisible(view->TabControl->indexOf(view->TabBatch)));
+        QCOMPARE(view->TabControl->currentWidget(), view->TabBatch);
+        QCOMPARE(view->EditNM_BATCH->text(), QStringLiteral("7"));
+        QCOMPARE(view->LabelBatchNumber->text(), QStringLiteral("Batch Number"));
+        QCOMPARE(TileCodes(*view), QStringList{QStringLiteral("SAW")});
+
+        screen.SetOrder(*Order(QStringLiteral("ORD-2")));
+        QVERIFY(!view->TabControl->isTabVisible(view->TabControl->indexOf(view->TabBatch)));
+        QCOMPARE(view->TabControl->currentWidget(), view->TabOrder);
+        QVERIFY(view->EditNM_BATCH->text().isEmpty());
+        QCOMPARE(TileCodes(*view), QStringList{QStringLiteral("CT2")});
+        QCOMPARE(Badge(*view, QStringLiteral("CT2")), QStringLiteral("3"));
+    }
+
+    void designOpensTheStationsFormsOverItsRowsOfTheBatch() {
+        FManager->SetOptionStatus([](const QString& AOption, TMode ADefault) {
+            return AOption == QLatin1String("AllowReportDesign") ? ADefault : TMode::fmHidden;
+        });
+        AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
+        AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"));
+        AddOrder(QStringLiteral("ORD-1"), 1);
+        const auto batch = AddBatch(7);
+        const QString id = batch->Field("ID_BATCH").AsString();
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 2, id);
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 3, id);
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 1, id);
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 9);
+        auto& screen = Open();
+        TFactoryReportsView* view = screen.FactoryView();
+        screen.SetBatch(*batch);
+        auto* design =
+            Tile(*view, QStringLiteral("SAW"))->findChild<QPushButton*>(QStringLiteral("BtnDesign"));
+        QVERIFY(design);
+        QCOMPARE(design->text(), QStringLiteral("Design"));
+        QTest::mouseClick(design, Qt::LeftButton);
+
+        TMnfReportingController* forms = screen.StationReports();
+        QVERIFY(forms);
+        QVERIFY(forms->View() && forms->View()->isVisible());
+        QCOMPARE(forms->View()->windowTitle(), QStringLiteral("Report Design (Factory Reports (SAW))"));
+        QVERIFY(!view->LayoutRoot->isEnabled());
+        QCOMPARE(forms->Model().MnfStation(), QStringLiteral("SAW"));
+        const TReportDataRegistry data = screen.Model().ReportData();
+        QCOMPARE(data.Find(QStringLiteral("DEPLOYS"))->RowCount(), 2);
+
+        // New through the input dialog; the name is stored under the station.
+        {
+            TScopedService<TInputDialogs, TAnsweringDialogs> dialogs;
+            dialogs->AnswerText(QStringLiteral("Cutting list"));
+            QTest::mouseClick(forms->View()->BtnNew, Qt::LeftButton);
+        }
+        QCOMPARE(forms->View()->TreeView->topLevelItemCount(), 1);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM MNF_REPORTS WHERE CD_MNF_STATION = 'SAW' "
+                                           "AND CD_REPORT = 'Cutting list'")),
+                 1);
+
+        // A second report window is refused while this one is open.
+        screen.DesignStation(QStringLiteral("CT2"));
+        QCOMPARE(screen.StationReports(), forms);
+
+        forms->View()->close();
+        QTRY_VERIFY(!screen.StationReports());
+        QVERIFY(view->LayoutRoot->isEnabled());
+    }
+
+    void theItemTypesPanelOpensOneFactoryDataBrowser() {
+        AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
+        AddOrder(QStringLiteral("ORD-1"), 1);
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 2);
+        auto& screen = Open();
+        TFactoryReportsView* view = screen.FactoryView();
+        screen.SetOrder(*Order(QStringLiteral("ORD-1")));
+        QTest::mouseClick(Tile(*view, QStringLiteral("SAW")), Qt::LeftButton);
+        QVERIFY(view->PanelItemTypes->isVisible());
+        QVERIFY(!view->LayoutRoot->isEnabled());
+        QCOMPARE(view->GridItemTypes->rowCount(), 1);
+
+        QTest::mouseClick(view->BtnContinueItemTypes, Qt::LeftButton);
+        QTest::mouseClick(view->BtnContinueItemTypes, Qt::LeftButton);
+        int browsers = 0;
+        for (int i = 0; i < FManager->Count(); ++i)
+            browsers += qobject_cast<TFactoryDataController*>(&FManager->Controllers(i)) != nullptr;
+        QCOMPARE(browsers, 1);
+        auto* browser = qobject_cast<TFactoryDataController*>(
+            &FManager->Controllers(FManager->Search(QStringLiteral("TFactoryDataController"))));
+        TFactoryDataView* results = browser->FactoryDataView();
+        QCOMPARE(results->windowTitle(), QStringLiteral("Massive Items Management"));
+        QCOMPARE(results->TextTitle->text(), QStringLiteral("Factory Reports"));
+        QCOMPARE(results->Grid->model()->rowCount(), 0);
+        QCOMPARE(results->Grid->model()->columnCount(), 14);
+        // The bulk item tool's identity: its help, tooltips and saved layout.
+        QCOMPARE(browser->ModuleMng()->AppModule(), TAppModule::amBulkItems);
+        QCOMPARE(browser->ModuleMng()->ModuleName(), QStringLiteral("BulkItems"));
+        results->resize(777, 444);
+        results->close();
+        FlushDeletes();
+        QTest::mouseClick(view->BtnContinueItemTypes, Qt::LeftButton);
+        auto* again = qobject_cast<TFactoryDataController*>(
+            &FManager->Controllers(FManager->Search(QStringLiteral("TFactoryDataController"))));
+        QCOMPARE(again->FactoryDataView()->size(), QSize(777, 444));
+
+        QTest::mouseClick(view->BtnCancelItemTypes, Qt::LeftButton);
+        QVERIFY(!view->PanelItemTypes->isVisible());
+        QVERIFY(view->LayoutRoot->isEnabled());
+    }
+
+private:
+    TFactoryReportsController& Open() {
+        return static_cast<TFactoryReportsController&>(
+            OpenScreen(*FManager, *FSetup, QStringLiteral("TFactoryReportsController")));
+    }
+
+    void AddStation(const QString& ACode, const QString& AName) {
+        FactoryReportsDatabase::AddStation(*FDB, ACode, AName);
+    }
+    void AddOrder(const QString& AId, int ANumber) { FactoryReportsDatabase::AddOrder(*FDB, AId, ANumber); }
+    void AddComponent(const QString& AOrder, const QString& AStation, double AQuantity,
+                      const QString& ABatch = QString()) {
+        FactoryReportsDatabase::AddComponent(*FDB, AOrder, ++FComponents, AStation, AQuantity, ABatch);
+    }
+    std::unique_ptr<TBatchOrm> AddBatch(int ANumber) {
+        return FactoryReportsDatabase::AddBatch(*FDB, ANumber, 1);
+    }
+
+    std::unique_ptr<TOrderMnfOrm> Order(const QString& AId) {
+        auto order = std::make_unique<TOrderMnfOrm>(TDisplayFormats());
+        order->New();
+        order->Field(QStringLiteral("ID_ORD_MNF")).SetAsString(AId);
+        return order;
+    }
+
+    static QPushButton* Tile(TFactoryReportsView& AView, const QString& ACode) {
+        return AView.GridLayoutMnfStations->findChild<QPushButton*>(QStringLiteral("Tile") + ACode,
+                                                                    Qt::FindDirectChildrenOnly);
+    }
+
+    static QStringList TileCodes(TFactoryReportsView& AView) {
+        QStringList codes;
+        for (int i = 0; i < AView.GridStations->count(); ++i)
+            codes << AView.GridStations->itemAt(i)->widget()->property("CD_MNF_STATION").toString();
+        return codes;
+    }
+
+    static QPoint Position(TFactoryReportsView& AView, const QString& ACode) {
+        int row = -1, column = -1, rows = 0, columns = 0;
+        AView.GridStations->getItemPosition(AView.GridStations->indexOf(Tile(AView, ACode)), &row, &column,
+                                            &rows, &columns);
+        return QPoint(column, row);
+    }
+
+    static QString Badge(TFactoryReportsView& AView, const QString& ACode) {
+        QPushButton* tile = Tile(AView, ACode);
+        auto* badge = tile ? tile->findChild<QLabel*>(QStringLiteral("TextPieces")) : nullptr;
+        return badge ? badge->text() : QStringLiteral("<none>");
+    }
+
+    std::unique_ptr<TestDatabase> FSystem;
+    std::unique_ptr<EnterpriseCopy> FDB;
+    std::unique_ptr<TSetup> FSetup;
+    std::unique_ptr<TControllersManager> FManager;
+    int FComponents = 1;
+};
+
+QTEST_MAIN(FactoryReportsScreenTest)
+#include "FactoryReportsScreenTest.moc"

@@ -1,0 +1,246 @@
+// Pictures through OpenSCAD's console renderer, run for real under xvfb-run: what
+// counts as a picture, and failures, programs that cannot render and time-outs, which
+// leave the field as it was.
+#include "ControllerEmbedOpenSCAD.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomView.h"
+#include "Corvelan.InstallationSettings.h"
+#include "MastersScreens.h"
+#include "ModelItems.h"
+#include "OpenSCADProgram.h"
+#include "OpenSCADTrees.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QString S(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+const QByteArray OldPicture("old picture");
+
+bool Decodes(const QByteArray& APng) {
+    return !QImage::fromData(APng, "PNG").isNull();
+}
+
+} // namespace
+
+class OpenSCADPicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TControllerClass::Register<TEmbedOpenSCADController>(S("TEmbedOpenSCADController"));
+        FSystem = CreateSystemDatabase();
+        FDB = std::make_unique<OpenSCADDatabase>();
+        FDB->Add(S("USERS"), {{S("CD_USER"), S("ADMIN")}});
+        FSetup = AdminSetup(*FSystem, FDB->OpenController());
+    }
+
+    void init() {
+        if (QStandardPaths::findExecutable(S("openscad")).isEmpty()) QSKIP("openscad is not installed");
+        SetOpenSCADProgram(QString());
+        FItem = TItemsModel(FDB->DB(), TDisplayFormats(), true).GetCurrent(S("K02"));
+        FItem->Edit();
+        FItem->Field(S("IMG_DRAW_1")).SetAsBytes(OldPicture);
+    }
+
+    void aBoardWithAHoleRendersToAPicture() {
+        TEmbedOpenSCADController pictures(*FSetup);
+        pictures.OptionsItems();
+        auto root = Part(S("CAB-1"), {{S("DIM_X"), S("600")}, {S("DIM_Y"), S("400")}, {S("DIM_Z"), S("19")}});
+        TComponentOrm& board = Add(*root, Part(S("K02"), {{S("DIM_X"), S("600")},
+                                                          {S("DIM_Y"), S("400")},
+                                                          {S("DIM_Z"), S("19")},
+                                                          {S("LAYOUT"), S("D")},
+                                                          {S("ORIENTATION"), S("H")},
+                                                          {S("CD_COLOR"), S("OAK")}}));
+        Add(board, Part(S("K52"), {{S("DIM_X"), S("30")},
+                                   {S("DIM_Y"), S("30")},
+                                   {S("DIM_Z"), S("19")},
+                                   {S("POS_X_1"), S("100")},
+                                   {S("POS_Y_1"), S("100")},
+                                   {S("LAYOUT"), S("D")}}));
+        Render([&] { pictures.SetImageTo(*root, Picture()); });
+        QVERIFY(Decodes(Picture().AsBytes()));
+    }
+
+    void theItemsOwnDrawingsRenderToPictures_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("board") << 0;
+        QTest::newRow("script") << 1;
+        QTest::newRow("stl") << 2;
+    }
+    void theItemsOwnDrawingsRenderToPictures() {
+        QFETCH(int, kind);
+        TEmbedOpenSCADController pictures(*FSetup);
+        pictures.OptionsConfigTop();
+        auto item = Part(S("K02"), {{S("DIM_X"), S("600")},
+                                    {S("DIM_Y"), S("400")},
+                                    {S("DIM_Z"), S("19")},
+                                    {S("CD_COLOR"), S("OAK")}});
+        Render([&] {
+            if (kind == 0)
+                pictures.SetBoardImageTo(*item, TCSGObject::csgBoardOneSide, Picture());
+            else if (kind == 1)
+                pictures.SetScriptImageTo(*item, {S("module ModK02() { cube([DIM_X, DIM_Y, DIM_Z]); }")},
+                                          Picture());
+            else
+                pictures.SetSTLImageTo(*item, S(Stl), Picture());
+        });
+        QVERIFY(Decodes(Picture().AsBytes()));
+    }
+
+    void aScriptWithoutTheItemsModuleIsRefusedBeforeRendering() {
+        TEmbedOpenSCADController pictures(*FSetup);
+        auto item = Part(S("K02"));
+        try {
+            pictures.SetScriptImageTo(*item, {S("module Other() { cube(1); }")}, Picture());
+            QFAIL("no refusal");
+        } catch (const Exception& e) {
+            QCOMPARE(e.Message(), S("The module name shall be equal to Item Code"));
+        }
+        QCOMPARE(Picture().AsBytes(), OldPicture);
+    }
+
+    // Each fails, the field keeps its picture and the message says why.
+    void failedRendersKeepThePicture_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("script error") << QString() << S("module ModK02() { cube([1, 2; }")
+                                      << S("OpenSCAD could not make the picture: ");
+        QTest::newRow("program fails")
+            << QStandardPaths::findExecutable(S("false")) << S("module ModK02() { cube(1); }")
+            << S("OpenSCAD could not make the picture: ");
+        // Reported at its start, or by xvfb-run that could not run it.
+        QTest::newRow("no such program")
+            << S("/nonexistent/openscad") << S("module ModK02() { cube(1); }") << S("OpenSCAD could not ");
+    }
+    void failedRendersKeepThePicture() {
+        QFETCH(QString, program);
+        QFETCH(QString, script);
+        QFETCH(QString, said);
+        SetOpenSCADProgram(program);
+        TEmbedOpenSCADController pictures(*FSetup);
+        auto item = Part(S("K02"));
+        const QString failure = Failure([&] { pictures.SetScriptImageTo(*item, {script}, Picture()); });
+        QVERIFY2(failure.startsWith(said), qPrintable(failure));
+        QCOMPARE(Picture().AsBytes(), OldPicture);
+    }
+
+    void aRendererPastItsTimeOutIsEndedAndReported() {
+        QTemporaryDir folder;
+        SetOpenSCADProgram(SlowRenderer(folder));
+        TEmbedOpenSCADController pictures(*FSetup);
+        pictures.SetRenderTimeout(2000);
+        auto item = Part(S("K02"));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const QString failure =
+            Failure([&] { pictures.SetBoardImageTo(*item, TCSGObject::csgRawboard, Picture()); });
+        QVERIFY2(elapsed.elapsed() < 15000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(failure, S("OpenSCAD had not finished the picture after 2 seconds and was stopped."));
+        QCOMPARE(Picture().AsBytes(), OldPicture);
+    }
+
+    void cancelInTheProgressWindowEndsTheRender() {
+        QTemporaryDir folder;
+        SetOpenSCADProgram(SlowRenderer(folder));
+        TEmbedOpenSCADController pictures(*FSetup);
+        auto item = Part(S("K02"));
+        // The user presses Cancel once the window shows.
+        QTimer cancel;
+        cancel.setInterval(100);
+        connect(&cancel, &QTimer::timeout, [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* button = window->findChild<QPushButton*>(S("BtnCancel"));
+                    button && window->isVisible() && button->isVisible())
+                    button->click();
+        });
+        cancel.start();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const QString failure =
+            Failure([&] { pictures.SetBoardImageTo(*item, TCSGObject::csgRawboard, Picture()); });
+        QVERIFY2(elapsed.elapsed() < 15000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(failure, S("The picture was cancelled."));
+        QCOMPARE(Picture().AsBytes(), OldPicture);
+    }
+
+    // Run under xvfb-run (the test manufacturing_openscad_window_tests): the real OpenSCAD
+    // window is found, stripped and moved to the left of the option window.
+    void theRealOpenSCADWindowIsPlacedLeftOfTheOptionWindow() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("no X display");
+        TControllersManager manager;
+        auto& viewer = dynamic_cast<TEmbedOpenSCADController&>(manager.Controllers(
+            manager.Instantiate(TControllerClass::Named(S("TEmbedOpenSCADController")), *FSetup, true)));
+        QWidget* form = viewer.View();
+        QVERIFY(form);
+        form->move(900, 80);
+        form->resize(190, 600);
+        auto root = Part(S("CAB-1"), {{S("DIM_X"), S("600")}, {S("DIM_Y"), S("400")}, {S("DIM_Z"), S("19")}});
+        Add(*root, Part(S("K02"), {{S("DIM_X"), S("600")},
+                                   {S("DIM_Y"), S("400")},
+                                   {S("DIM_Z"), S("19")},
+                                   {S("LAYOUT"), S("D")},
+                                   {S("ORIENTATION"), S("H")}}));
+        viewer.ShowDraw(*root);
+        QVERIFY2(viewer.OpenSCADWindow() != 0, qPrintable(viewer.LastStatus()));
+        const QRect frame = form->frameGeometry();
+        const QRect expected(frame.left() - viewer.OpenSCADEmbedWidth(), frame.top(),
+                             viewer.OpenSCADEmbedWidth(), frame.height());
+        QTRY_COMPARE_WITH_TIMEOUT(TForeignWindowService::Current().Geometry(viewer.OpenSCADWindow()),
+                                  expected, 5000);
+        QCOMPARE(viewer.RunningProcesses(), 1);
+        viewer.CloseView();
+        FlushDeletes();
+    }
+
+private:
+    static constexpr const char* Stl =
+        "solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 10 0 0\n"
+        "vertex 0 10 0\nendloop\nendfacet\nendsolid t\n";
+
+    TOrmField& Picture() { return FItem->Field(S("IMG_DRAW_1")); }
+    // A renderer that never ends on its own.
+    static QString SlowRenderer(const QTemporaryDir& AFolder) {
+        const QString stub = QDir(AFolder.path()).filePath(S("slow-openscad"));
+        QFile file(stub);
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\nsleep 60\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return stub;
+    }
+    template <class F> static void Render(F&& ABody) {
+        const QString failure = Failure(std::forward<F>(ABody));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    template <class F> static QString Failure(F&& ABody) {
+        try {
+            ABody();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    }
+
+    std::unique_ptr<TestDatabase> FSystem;
+    std::unique_ptr<OpenSCADDatabase> FDB;
+    std::unique_ptr<TSetup> FSetup;
+    std::unique_ptr<TItemOrm> FItem;
+};
+
+QTEST_MAIN(OpenSCADPicturesTest)
+#include "OpenSCADPicturesTest.moc"
