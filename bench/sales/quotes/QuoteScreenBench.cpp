@@ -103,6 +103,7 @@ struct TFilledDatabase {
                 if (tables.contains(key.Table))
                     Db.Exec(AddKeyStatement(key.Table, key.Key, TSqlDialect::Firebird));
         for (const char* index : {"CREATE INDEX IDX_BENCH_BDG_SLS_SERIES ON BUDGETS_SLS (CD_SERIES)",
+                                  "CREATE INDEX IDX_BENCH_BDG_SLS_STATE ON BUDGETS_SLS (CD_DOC_STATE)",
                                   "CREATE INDEX IDX_BENCH_FILES_BDG_SLS ON FILES_BDG_SLS (ID_BDG_SLS)"})
             Db.Exec(OfKind(QLatin1String(index)));
 #if defined(BENCH_ORDERS) || defined(BENCH_NOTES)
