@@ -38,6 +38,7 @@ protected:
     void LoadLines(const QString& AId, THeaderOrm& ADocument) override;
     std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm& ADocument, bool AEditing) override;
     QString ExpectedDateColumn() const override { return {}; }
+    QString SeriesScreen() const override { return QStringLiteral("TSeriesDlnSlsController"); }
     QString Caption() const override;
     void SetKindTexts() override;
     QString CodeLabel() const override;

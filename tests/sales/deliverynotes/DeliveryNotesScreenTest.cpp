@@ -23,6 +23,7 @@
 #include "ViewDocumentLines.h"
 #include "ViewFilterDocsSls.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -314,6 +315,30 @@ private slots:
         notes.DocumentView()->close();
     }
 
+    // A customer picked for the filter narrows the list at once and shows the panel again
+    // with both customer lists on it; the series picker is the notes' series screen.
+    void aPickedCustomerFiltersAtOnce() {
+        AddNote(QStringLiteral("N-1"), 1);
+        AddNote(QStringLiteral("N-2"), 2);
+        FDB->Exec("UPDATE DELIVERYN_SLS SET CD_CUSTOMER = 'C7' WHERE ID_DLN_SLS = 'N-2'");
+        TDeliveryNSlsController& notes = Open(TLanguageLocation::en_GB);
+        TDocumentView* view = notes.DocumentView();
+        TFilterDocsSlsPanel* filter = notes.FilterPanel();
+        QCOMPARE(filter->PickerClass(QStringLiteral("SERIES")), QStringLiteral("TSeriesDlnSlsController"));
+        QCOMPARE(filter->PickerClass(QStringLiteral("CUSTOMER")), QStringLiteral("TCustomersController"));
+        QTest::mouseClick(view->BtnFilter, Qt::LeftButton);
+        filter->TakePicked(QStringLiteral("CUSTOMER"), QStringLiteral("C7"));
+        QVERIFY(filter->isVisible());
+        QCOMPARE(filter->CodeCombo(QStringLiteral("CUSTOMER"))->currentText(), QStringLiteral("C7"));
+        QCOMPARE(filter->DescriptionCombo(QStringLiteral("CUSTOMER"))->currentText(),
+                 QStringLiteral("Seventh customer"));
+        QCOMPARE(Ids(notes), QStringList{"N-2"});
+        QTest::mouseClick(filter->BtnRollupFilter, Qt::LeftButton);
+        QTest::mouseClick(view->BtnClearFilter, Qt::LeftButton);
+        QCOMPARE(Ids(notes), (QStringList{"N-1", "N-2"}));
+        view->close();
+    }
+
     // The criteria saved on closing come back on the next opening.
     void theFilterIsSavedWithTheLayout() {
         AddNote(QStringLiteral("N-1"), 1);
@@ -395,6 +420,70 @@ private slots:
             if (!states->itemText(i).isEmpty()) shown << states->itemText(i);
         QCOMPARE(shown, (QStringList{"In course   -1-", "Served   -1-"}));
         notes.DocumentView()->close();
+    }
+
+    // A line typed by keys as a user does: item, Enter, quantity, Tab, unit price, Enter;
+    // the typed price reaches the stored line under a plain and a points schema.
+    void typedUnitPrice_data() {
+        QTest::addColumn<QString>("schema");
+        QTest::newRow("plain") << QStringLiteral("S1");
+        QTest::newRow("points") << QStringLiteral("S2");
+    }
+    void typedUnitPrice() {
+        QFETCH(QString, schema);
+        TTestMessages messages;
+        TDeliveryNSlsController& notes = Open(TLanguageLocation::en_GB);
+        TDocumentView* view = notes.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(notes, QStringLiteral("C1"));
+        notes.SetPriceSchema(schema);
+        const auto typeLine = [&](const QString& AItem, const QString& AQuantity, const QString& APrice) {
+            QVERIFY(notes.LineWindow() && notes.LineWindow()->IsOpen());
+            TDocumentLinesView* form = notes.LineWindow()->View();
+            QVERIFY(QTest::qWaitFor(
+                [form] { return QGuiApplication::focusWindow() == form->windowHandle(); }));
+            QCOMPARE(QApplication::focusWidget(), form->EditCD_ITEM);
+            QTest::keyClicks(form->EditCD_ITEM, AItem);
+            QTest::keyClick(form->EditCD_ITEM, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), form->EditQTY_QUANTITY);
+            QTest::keyClicks(form->EditQTY_QUANTITY, AQuantity);
+            QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form->EditPRI_UNIT);
+            QTest::keyClicks(form->EditPRI_UNIT, APrice);
+            QTest::keyClick(form->EditPRI_UNIT, Qt::Key_Return);
+            QVERIFY(!notes.LineWindow()->IsOpen());
+        };
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        typeLine(QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("10"));
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        typeLine(QStringLiteral("I2"), QStringLiteral("3"), QStringLiteral("4.5"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(
+            FDB->Column("SELECT CAST(PRI_UNIT AS NUMERIC(15,2)) || ' ' || CAST(IMP_NET AS NUMERIC(15,2)) "
+                        "FROM LIN_DLN_SLS ORDER BY LN_DLN_SLS"),
+            (QStringList{QStringLiteral("10.00 20.00"), QStringLiteral("4.50 13.50")}));
+
+        // A stored line opened from the tree, its price typed over and the line accepted
+        // with the mouse; the new line that follows is left with Escape.
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        view->TreeViewLines->setFocus();
+        QTest::keyClick(view->TreeViewLines, Qt::Key_Return);
+        QVERIFY(notes.LineWindow() && notes.LineWindow()->IsOpen());
+        TDocumentLinesView* form = notes.LineWindow()->View();
+        QVERIFY(QTest::qWaitFor([form] { return QGuiApplication::focusWindow() == form->windowHandle(); }));
+        QCOMPARE(QApplication::focusWidget(), form->EditQTY_QUANTITY);
+        QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->EditPRI_UNIT);
+        QTest::keyClicks(form->EditPRI_UNIT, QStringLiteral("12"));
+        QTest::mouseClick(form->BtnAcceptLine, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!notes.LineWindow()->IsOpen());
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT CAST(PRI_UNIT AS NUMERIC(15,2)) FROM LIN_DLN_SLS ORDER BY LN_DLN_SLS"),
+                 (QStringList{QStringLiteral("12.00"), QStringLiteral("4.50")}));
+        view->close();
     }
 
     // Records dropped while editing: a payment form taken on its own lists only; an item
