@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -324,13 +325,15 @@ void TFilterDocsSlsPanel::SaveCriteria(TCustomViewLayout& ALayout) const {
     }
 }
 
+void TFilterDocsSlsPanel::FillStates() {
+    const QSignalBlocker blocker(ComboBoxFilterDS_DOC_STATE);
+    ComboBoxFilterDS_DOC_STATE->clear();
+    for (const auto& [code, description] : FLookups.Rows(TFilterLookup::flStates))
+        ComboBoxFilterDS_DOC_STATE->addItem(description, code);
+}
+
 void TFilterDocsSlsPanel::FillLists() {
-    {
-        const QSignalBlocker blocker(ComboBoxFilterDS_DOC_STATE);
-        ComboBoxFilterDS_DOC_STATE->clear();
-        for (const auto& [code, description] : FLookups.Rows(TFilterLookup::flStates))
-            ComboBoxFilterDS_DOC_STATE->addItem(description, code);
-    }
+    FillStates();
     for (const auto& pair : FPairs) {
         const QSignalBlocker codes(pair->Code);
         const QSignalBlocker descriptions(pair->Description);
@@ -448,6 +451,13 @@ bool TFilterDocsSlsPanel::eventFilter(QObject* AWatched, QEvent* AEvent) {
                 return true;
             }
     return QFrame::eventFilter(AWatched, AEvent);
+}
+
+void TFilterDocsSlsPanel::showEvent(QShowEvent* AEvent) {
+    QFrame::showEvent(AEvent);
+    FLookups.Refresh(TFilterLookup::flStates);
+    FillStates();
+    Select(ComboBoxFilterDS_DOC_STATE, FCriteria->FCD_DOC_STATE->AsString());
 }
 
 void TFilterDocsSlsPanel::hideEvent(QHideEvent* AEvent) {

@@ -89,11 +89,14 @@ public:
     QComboBox* DescriptionCombo(const QString& AName) const;
 
 protected:
+    // Opened, the state list is read again: its counts follow the documents stored since.
+    void showEvent(QShowEvent* AEvent) override;
     void hideEvent(QHideEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     struct TPair;
+    void FillStates();
     void BuildPairs(class QGridLayout* AGrid, int& ARow);
     void AddInput(QGridLayout* AGrid, int& ARow, QLineEdit*& AEdit, const QString& AName,
                   const QString& AClearName);

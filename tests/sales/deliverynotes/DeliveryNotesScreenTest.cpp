@@ -419,6 +419,13 @@ private slots:
         for (int i = 0; i < states->count(); ++i)
             if (!states->itemText(i).isEmpty()) shown << states->itemText(i);
         QCOMPARE(shown, (QStringList{"In course   -1-", "Served   -1-"}));
+        // A note stored meanwhile is counted when the panel opens again, the chosen state kept.
+        states->setCurrentIndex(states->findData(QStringLiteral("SERVIDO")));
+        AddNote(QStringLiteral("N-3"), 3);
+        QTest::mouseClick(notes.DocumentView()->BtnFilter, Qt::LeftButton);
+        QVERIFY(notes.FilterPanel()->isVisible());
+        QCOMPARE(states->itemText(0), QStringLiteral("In course   -2-"));
+        QCOMPARE(states->currentData().toString(), QStringLiteral("SERVIDO"));
         notes.DocumentView()->close();
     }
 
@@ -440,8 +447,8 @@ private slots:
         const auto typeLine = [&](const QString& AItem, const QString& AQuantity, const QString& APrice) {
             QVERIFY(notes.LineWindow() && notes.LineWindow()->IsOpen());
             TDocumentLinesView* form = notes.LineWindow()->View();
-            QVERIFY(QTest::qWaitFor(
-                [form] { return QGuiApplication::focusWindow() == form->windowHandle(); }));
+            QVERIFY(
+                QTest::qWaitFor([form] { return QGuiApplication::focusWindow() == form->windowHandle(); }));
             QCOMPARE(QApplication::focusWidget(), form->EditCD_ITEM);
             QTest::keyClicks(form->EditCD_ITEM, AItem);
             QTest::keyClick(form->EditCD_ITEM, Qt::Key_Return);
