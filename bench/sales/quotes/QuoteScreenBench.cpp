@@ -115,6 +115,12 @@ struct TFilledDatabase {
                                   "'BDG_SLS', CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = ")) +
             QStringLiteral("'BDG_SLS'"));
 #endif
+#ifdef BENCH_NOTES
+        // The template's series serve the other kinds; a new note takes this one.
+        Db.Exec(
+            QStringLiteral("INSERT INTO SERIES (CD_SERIES, DS_SERIES, DOCUMENT, ACTIVE, PRIORITY, IS_MANUAL) "
+                           "VALUES ('D1', 'Delivery notes', 'DLN_SLS', 'Y', 1, 'N')"));
+#endif
 #ifdef BENCH_INVOICES
         Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
                                "('INV_SLS', 'Sales invoices', 'IN_COURSE')"));
@@ -327,7 +333,8 @@ void BM_AcceptANew200LineDocument(benchmark::State& state) {
         state.ResumeTiming();
         view->BtnAccept->click();
         if (view->Mode() != TMode::fmView) {
-            state.SkipWithError("the document was not stored");
+            const QByteArray why = ("the document was not stored: " + view->StatusText()).toUtf8();
+            state.SkipWithError(why.constData());
             view->BtnCancel->click();
             break;
         }
