@@ -149,6 +149,14 @@ TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::Read(TFilterLookup ALookup) 
     return rows;
 }
 
+QString TFilterDocsSlsLookups::StateDescription(const QString& ACode) const {
+    auto query = FDBController.GetQuery(DMFilterDocsSls::StateDescription);
+    query->SetParam(QStringLiteral("prmCD_DOC_STATE"), ACode);
+    query->Open();
+    const QString description = query->Eof() ? QString() : query->Value(0).toString();
+    return description.isEmpty() ? ACode : description;
+}
+
 TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::CountedStates(TDBController& ADBController,
                                                                   const QString& ADocType,
                                                                   const QString& AHeaderTable) {

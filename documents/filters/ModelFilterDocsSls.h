@@ -84,6 +84,8 @@ public:
     // The rows of a list, read on first use and after Refresh.
     const TRows& Rows(TFilterLookup ALookup);
     void Refresh(TFilterLookup ALookup) { FRead[Index(ALookup)] = false; }
+    // The state's own description (the state list may carry counts); the code when it has none.
+    QString StateDescription(const QString& ACode) const;
     void RefreshFilterSeries() { Refresh(TFilterLookup::flSeries); }
     void RefreshFilterCustomers() { Refresh(TFilterLookup::flCustomers); }
     void RefreshFilterAgents() { Refresh(TFilterLookup::flAgents); }

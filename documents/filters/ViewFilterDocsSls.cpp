@@ -472,9 +472,7 @@ QString TFilterDocsSlsPanel::Summary(const TFilterDocsSlsOrm& AFilter) const {
         const TOrmField& field = AFilter.Field(column);
         if (field.IsNull()) continue;
         QString value = FieldText(field);
-        if (column == QLatin1String("CD_DOC_STATE"))
-            for (const auto& [code, description] : FLookups.Rows(TFilterLookup::flStates))
-                if (code == value) value = description;
+        if (column == QLatin1String("CD_DOC_STATE")) value = FLookups.StateDescription(value);
         text += label + value;
     }
     return text;

@@ -426,6 +426,10 @@ private slots:
         QVERIFY(notes.FilterPanel()->isVisible());
         QCOMPARE(states->itemText(0), QStringLiteral("In course   -2-"));
         QCOMPARE(states->currentData().toString(), QStringLiteral("SERVIDO"));
+        // The summary names the state by its description alone.
+        QTest::mouseClick(notes.FilterPanel()->BtnRollupFilter, Qt::LeftButton);
+        QCOMPARE(notes.FilterPanel()->TextFilter->text(), QStringLiteral(" | Estado = Served | "));
+        QCOMPARE(Ids(notes), QStringList{"N-2"});
         notes.DocumentView()->close();
     }
 
