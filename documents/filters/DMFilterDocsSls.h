@@ -17,6 +17,9 @@ inline QStringList CountedStates(const QString& AHeaderTable) {
             QStringLiteral("FROM WORKFLOWS W LEFT JOIN DOC_STATES S ON S.CD_DOC_STATE = W.CD_DOC_STATE"),
             QStringLiteral("WHERE W.CD_DOC_TYPE = :prmCD_DOC_TYPE ORDER BY W.NM_STEP")};
 }
+// The description of the state :prmCD_DOC_STATE.
+inline const QStringList StateDescription{
+    QStringLiteral("SELECT DS_DOC_STATE FROM DOC_STATES WHERE CD_DOC_STATE = :prmCD_DOC_STATE")};
 // The active series of :prmDOCUMENT by priority.
 inline const QStringList Series{
     QStringLiteral("SELECT CD_SERIES, DS_SERIES, PRIORITY, ACTIVE FROM SERIES"),

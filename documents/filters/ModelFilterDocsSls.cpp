@@ -129,6 +129,7 @@ const TFilterDocsSlsLookups::TRows& TFilterDocsSlsLookups::Rows(TFilterLookup AL
 }
 
 TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::Read(TFilterLookup ALookup) const {
+    if (ALookup == TFilterLookup::flStates && FStatesReader) return FStatesReader();
     std::unique_ptr<TQuery> query;
     if (ALookup == TFilterLookup::flStates) {
         query = FDBController.GetQuery(DMFilterDocsSls::States);
@@ -146,6 +147,14 @@ TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::Read(TFilterLookup ALookup) 
     for (; !query->Eof(); query->Next())
         rows << QPair<QString, QString>{query->Value(0).toString().trimmed(), query->Value(1).toString()};
     return rows;
+}
+
+QString TFilterDocsSlsLookups::StateDescription(const QString& ACode) const {
+    auto query = FDBController.GetQuery(DMFilterDocsSls::StateDescription);
+    query->SetParam(QStringLiteral("prmCD_DOC_STATE"), ACode);
+    query->Open();
+    const QString description = query->Eof() ? QString() : query->Value(0).toString();
+    return description.isEmpty() ? ACode : description;
 }
 
 TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::CountedStates(TDBController& ADBController,

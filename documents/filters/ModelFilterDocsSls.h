@@ -86,6 +86,8 @@ public:
     // The rows of a list, read on first use and after Refresh.
     const TRows& Rows(TFilterLookup ALookup);
     void Refresh(TFilterLookup ALookup) { FRead[Index(ALookup)] = false; }
+    // The state's own description (the state list may carry counts); the code when it has none.
+    QString StateDescription(const QString& ACode) const;
     void RefreshFilterSeries() { Refresh(TFilterLookup::flSeries); }
     void RefreshFilterCustomers() { Refresh(TFilterLookup::flCustomers); }
     void RefreshFilterAgents() { Refresh(TFilterLookup::flAgents); }
@@ -98,6 +100,9 @@ public:
     void RefreshFilterCurrencies() { Refresh(TFilterLookup::flCurrencies); }
     void RefreshFilterSuppliers() { Refresh(TFilterLookup::flSuppliers); }
     void RefreshFilterSupplierTypes() { Refresh(TFilterLookup::flSupplierTypes); }
+
+    // The states' rows from AReader instead of the workflow's plain list.
+    void SetStatesReader(std::function<TRows()> AReader) { FStatesReader = std::move(AReader); }
 
     // The workflow's states of the type in step order, each described with the number of
     // documents of the header table in it ("desc   -n-"), read anew at every call.
@@ -114,4 +119,5 @@ private:
     const TFilterDocsColumnTable& FTable;
     std::array<TRows, FilterLookupCount> FRows;
     std::array<bool, FilterLookupCount> FRead{};
+    std::function<TRows()> FStatesReader;
 };

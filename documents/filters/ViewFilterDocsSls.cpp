@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -309,13 +310,14 @@ bool TFilterDocsSlsPanel::LoadCriteria(const TCustomViewLayout& ALayout) {
         field.Clear();
         if (value.typeId() == QMetaType::QDateTime) {
             const QDateTime moment = value.toDateTime();
-            if (!moment.isValid() || moment == ZeroDateTime()) continue;
+            if (!moment.isValid() || moment.date() <= ZeroDateTime().date()) continue;
             field.SetAsDateTime(moment);
         } else if (value.typeId() == QMetaType::Int) {
             if (value.toInt() == 0) continue;
             field.SetAsInteger(value.toInt());
         } else {
-            if (value.toString().isEmpty()) continue;
+            // A text of blanks is none.
+            if (value.toString().trimmed().isEmpty()) continue;
             field.SetAsString(value.toString());
         }
         any = true;
@@ -342,13 +344,15 @@ void TFilterDocsSlsPanel::SaveCriteria(TCustomViewLayout& ALayout) const {
     }
 }
 
+void TFilterDocsSlsPanel::FillStates() {
+    const QSignalBlocker blocker(ComboBoxFilterDS_DOC_STATE);
+    ComboBoxFilterDS_DOC_STATE->clear();
+    for (const auto& [code, description] : FLookups.Rows(TFilterLookup::flStates))
+        ComboBoxFilterDS_DOC_STATE->addItem(description, code);
+}
+
 void TFilterDocsSlsPanel::FillLists() {
-    {
-        const QSignalBlocker blocker(ComboBoxFilterDS_DOC_STATE);
-        ComboBoxFilterDS_DOC_STATE->clear();
-        for (const auto& [code, description] : FLookups.Rows(TFilterLookup::flStates))
-            ComboBoxFilterDS_DOC_STATE->addItem(description, code);
-    }
+    FillStates();
     for (const auto& pair : FPairs) {
         const QSignalBlocker codes(pair->Code);
         const QSignalBlocker descriptions(pair->Description);
@@ -388,6 +392,11 @@ void TFilterDocsSlsPanel::SetCriterion(const QString& AColumn, const QString& AV
         field.Clear();
     else
         field.SetAsString(AValue);
+    ShowCriteria();
+}
+
+void TFilterDocsSlsPanel::ChangeCriteria(const std::function<void(TFilterDocsOrm&)>& AChange) {
+    AChange(*FCriteria);
     ShowCriteria();
 }
 
@@ -465,6 +474,13 @@ bool TFilterDocsSlsPanel::eventFilter(QObject* AWatched, QEvent* AEvent) {
     return QFrame::eventFilter(AWatched, AEvent);
 }
 
+void TFilterDocsSlsPanel::showEvent(QShowEvent* AEvent) {
+    QFrame::showEvent(AEvent);
+    FLookups.Refresh(TFilterLookup::flStates);
+    FillStates();
+    Select(ComboBoxFilterDS_DOC_STATE, FCriteria->FCD_DOC_STATE->AsString());
+}
+
 void TFilterDocsSlsPanel::hideEvent(QHideEvent* AEvent) {
     QFrame::hideEvent(AEvent);
     // Hidden itself, not with its window.
@@ -477,9 +493,7 @@ QString TFilterDocsSlsPanel::Summary(const TFilterDocsOrm& AFilter) const {
         const TOrmField& field = AFilter.Field(column);
         if (field.IsNull()) continue;
         QString value = FieldText(field);
-        if (column == QLatin1String("CD_DOC_STATE"))
-            for (const auto& [code, description] : FLookups.Rows(TFilterLookup::flStates))
-                if (code == value) value = description;
+        if (column == QLatin1String("CD_DOC_STATE")) value = FLookups.StateDescription(value);
         text += label + value;
     }
     return text;

@@ -48,6 +48,8 @@ public:
     void FillLists();
     // The criteria being edited (the first fifteen columns).
     const TFilterDocsOrm& Criteria() const { return *FCriteria; }
+    // AChange edits the criteria, which the panel then shows; nothing is applied.
+    void ChangeCriteria(const std::function<void(TFilterDocsOrm&)>& AChange);
     // Builds the filter from the criteria, writes TextFilter and hands the filter over.
     void Apply();
     // Clears the criterion of that clear button ("BtnClearFilterSeries"…).
@@ -70,8 +72,8 @@ public:
     // A code picked for a pair: its list read again, the code taken and applied, and the
     // panel shown again; no code changes nothing but the showing.
     void TakePicked(const QString& AName, const QString& ACode);
-    // The criteria kept in a saved layout (a zero, empty or null field is none); true
-    // when it held any. And the criteria into the layout.
+    // The criteria kept in a saved layout (a zero, blank or null field, or a date not after
+    // the zero date, is none); true when it held any. And the criteria into the layout.
     bool LoadCriteria(const TCustomViewLayout& ALayout);
     void SaveCriteria(TCustomViewLayout& ALayout) const;
 
@@ -88,11 +90,14 @@ public:
     QComboBox* DescriptionCombo(const QString& AName) const;
 
 protected:
+    // Opened, the state list is read again: its counts follow the documents stored since.
+    void showEvent(QShowEvent* AEvent) override;
     void hideEvent(QHideEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     struct TPair;
+    void FillStates();
     void BuildPairs(class QGridLayout* AGrid, int& ARow);
     void AddInput(QGridLayout* AGrid, int& ARow, QLineEdit*& AEdit, const QString& AName,
                   const QString& AClearName);

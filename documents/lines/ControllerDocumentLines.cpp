@@ -100,7 +100,8 @@ void TDocumentLinesController::RefreshView() {
 }
 
 void TDocumentLinesController::ShowBeside() {
-    const QString priceType = FHeader.FindField(QStringLiteral("PRICE_TYPE"))
+    const QString priceType = !PricedByType() ? QStringLiteral("N")
+                              : FHeader.FindField(QStringLiteral("PRICE_TYPE"))
                                   ? FHeader.Field(QStringLiteral("PRICE_TYPE")).AsString()
                                   : QString();
     FView->ApplyPriceType(priceType, FView->Mode() == TMode::fmEdit);

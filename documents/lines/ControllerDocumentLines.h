@@ -69,6 +69,9 @@ public:
     void SetLanguage(TLanguageLocation ALanguage);
 
 protected:
+    // False: the unit price is typed whatever the document's price type, with no
+    // points or price-with-tax editors.
+    virtual bool PricedByType() const { return true; }
     virtual TDocumentLinesView* CreateView(QWidget* AOwner) = 0;
     // The texts of the window in the language; on a new window and on a language change.
     virtual void SetViewTexts(TDocumentLinesView& /*AView*/) {}

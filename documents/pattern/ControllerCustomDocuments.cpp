@@ -222,15 +222,18 @@ void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
     FOrderByPanel->SetOnApply(
         [this, message, designed = DocumentModel().OrderBy()](const QList<TOrderField>& AOrder) {
             DocumentModel().OrderBy() = AOrder.isEmpty() ? designed : AOrder;
-            SearchAgain();
-            if (!message->isEmpty()) DocumentView()->ShowMessage(*message);
+            if (!FApplyingLayout) {
+                SearchAgain();
+                if (!message->isEmpty()) DocumentView()->ShowMessage(*message);
+            }
             message->clear();
         });
     if (!FFilterPanel) return;
     FFilterPanel->SetOnShowMessage([&AView](const QString& AText) { AView.ShowMessage(AText); });
     FFilterPanel->SetOnApply([this](std::unique_ptr<TFilterDocsOrm> AFilter) {
         SetListFilter(std::move(AFilter));
-        SearchAgain();
+        // A layout being applied leaves the search to the screen's start.
+        if (!FApplyingLayout) SearchAgain();
     });
     connect(AView.BtnClearFilter, &QPushButton::clicked, this,
             [this] { Guard([this] { OnClick_BtnClearFilter(); }); });
@@ -466,12 +469,15 @@ void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
     TModuleController::ApplyViewLayout(ALayout);
     DocumentView()->CheckBoxCloneDocuments->setChecked(ALayout.CloneDocuments);
     if (!FOrderByPanel) return;
-    if (FFilterPanel && FFilterPanel->LoadCriteria(ALayout)) FFilterPanel->Apply();
     for (auto [button, column] : OrderChoices()) {
         button->setAutoExclusive(false);
         button->setChecked(column == ALayout.OrderBy);
         button->setAutoExclusive(true);
     }
+    // The filter and the order restored are searched once, as the screen starts.
+    FApplyingLayout = true;
+    const auto applied = qScopeGuard([this] { FApplyingLayout = false; });
+    if (FFilterPanel && FFilterPanel->LoadCriteria(ALayout)) FFilterPanel->Apply();
     FOrderByPanel->Apply();
 }
 
@@ -906,13 +912,22 @@ void TCustomDocumentsController::OnClick_Delete() {
             FormatText(TIntlCommon(Setup().Language()).TextReferencedValueCanBeDeleted, {table}));
         return;
     }
+    ConfirmDelete([this, id] { DeleteConfirmed(id); });
+}
+
+void TCustomDocumentsController::ConfirmDelete(const std::function<void()>& AConfirmed) {
     const int answer =
         TMessage::MessageFormRef(Text("Do really want delete current selected element?",
                                       "¿Realmente desea eliminar el elemento seleccionado?"),
-                                 TMessageType::mtConfirmation, mbSiNo, TDefaultBtn::dbSecond, view);
-    if (answer != TModalResult::mrYes || view->Mode() != TMode::fmView || ShownId() != id) return;
+                                 TMessageType::mtConfirmation, mbSiNo, TDefaultBtn::dbSecond, DocumentView());
+    if (answer == TModalResult::mrYes) AConfirmed();
+}
+
+void TCustomDocumentsController::DeleteConfirmed(const QString& AId) {
+    TDocumentView* view = DocumentView();
+    if (view->Mode() != TMode::fmView || ShownId() != AId) return;
     try {
-        DeleteDocument(id);
+        DeleteDocument(AId);
     } catch (const ESilentAbort&) {
         throw;
     } catch (const Exception& failure) {
@@ -924,7 +939,7 @@ void TCustomDocumentsController::OnClick_Delete() {
         CloseLineForm();
         FShowDocument.reset();
     }
-    OnClick_BtnGoSearch();
+    if (FRows->rowCount() == 0 || !KeepsPageAfterDelete()) OnClick_BtnGoSearch();
 }
 
 void TCustomDocumentsController::OnClick_Clone() {

@@ -262,6 +262,12 @@ protected:
     virtual QWidget* NumberEditor() const { return nullptr; }
     // The button that chooses the series: usable for a new document, not for a stored one.
     virtual QWidget* SeriesButton() const { return nullptr; }
+    // Asks whether to delete the shown document; AConfirmed deletes it (and does nothing
+    // once the screen left that document or view mode).
+    virtual void ConfirmDelete(const std::function<void()>& AConfirmed);
+    // After a delete that left rows in the list: true stays on the current page, false
+    // goes to the search page.
+    virtual bool KeepsPageAfterDelete() const { return false; }
     // The word that fills the duplicate-key message.
     virtual QString CodeLabel() const;
     // The lists of the sales-document filter; none: the list has no order-by and filter
@@ -359,6 +365,7 @@ private:
     bool Allowed(TWFAction AAction);
     bool AcceptChecks();
     void CloneConfirmed();
+    void DeleteConfirmed(const QString& AId);
     bool LineFormOpen() const;
     void CloseLineForm();
     void OpenLineForm(TLineFormAction AAction, int ALine);
@@ -404,4 +411,5 @@ private:
     QString FShownState;
     TOrderByDocsSlsPanel* FOrderByPanel = nullptr;
     TFilterDocsSlsPanel* FFilterPanel = nullptr;
+    bool FApplyingLayout = false;
 };

@@ -138,9 +138,11 @@ protected:
     // the general tab; both show it.
     QLineEdit* AddHisCodeTwin();
 
-private:
+    // An editor bound to the field in a row of that tab's layout.
     QLineEdit* AddEdit(QFormLayout* ALayout, const QString& ALabel, const QString& AName,
                        const QString& AField, bool AShownOnly = false);
+
+private:
     // The party list buttons' mode by the profile option of the party.
     TMode PartiesButtonMode() const;
     QString PartyColumn(const char* APrefix) const;

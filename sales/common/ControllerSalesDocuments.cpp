@@ -2,7 +2,9 @@
 
 #include "Corvelan.Setup.h"
 #include "ModelCustomers.h"
+#include "ViewCustomDocuments.h"
 
+#include <QFormLayout>
 #include <QLineEdit>
 
 namespace {
@@ -43,3 +45,13 @@ TSalesDocumentsController::TSalesDocumentsController(TSetup& ASetup, const TDocu
     : TPricedDocumentsController(ASetup, AKind, AModule, std::move(AModel), SalesCustomerScreen()) {}
 
 TSalesDocumentsController::~TSalesDocumentsController() = default;
+
+// The price schema's type and point value, shown after the lookups.
+void TSalesDocumentsController::RegisterHeader() {
+    TPricedDocumentsController::RegisterHeader();
+    QFormLayout* general = DocumentView()->GeneralLayout;
+    AddEdit(general, QStringLiteral("LabelPriceType"), QStringLiteral("EditPRICE_TYPE"),
+            QStringLiteral("PRICE_TYPE"), true);
+    AddEdit(general, QStringLiteral("LabelPointValue"), QStringLiteral("EditPRI_POINT_VALUE"),
+            QStringLiteral("PRI_POINT_VALUE"), true);
+}

@@ -24,4 +24,7 @@ public:
     void OnClick_OK_Customers(TCustomOrm* ACustomer) { OnClick_OK_Parties(ACustomer); }
     void OnValidate_CD_CUSTOMER() { OnValidate_PartyCode(); }
     void OnClick_ListCustomers() { OnClick_ListParties(); }
+
+protected:
+    void RegisterHeader() override;
 };

@@ -5,6 +5,8 @@
 TDlnSlsModel::TDlnSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                            bool AInitialize)
     : TSalesDocumentsModel(ADBController, ADisplayFormats, DMDeliveryNSls::Statements) {
+    // The filter's state list counts the notes in each state.
+    FilterLookups().SetStatesReader([this] { return FilterDocStates(); });
     if (AInitialize) DoInitialize();
 }
 

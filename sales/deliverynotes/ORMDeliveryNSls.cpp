@@ -20,6 +20,9 @@ TDocumentKind MakeKind() {
     kind.CalcDoc = &TCalcsDocuments::CalcDocDeliveryNSales;
     kind.LoadSeries = &TSeriesController::LoadSeriesForDlnSls;
     kind.Caption = QStringLiteral("Albarán (vta)");
+    kind.CardStyle = QStringLiteral("AlbVtaStyle");
+    kind.LineStyle = QStringLiteral("AlbVtaLineStyle");
+    kind.StateStyle = QStringLiteral("AlbVtaStateStyle");
     return kind;
 }
 

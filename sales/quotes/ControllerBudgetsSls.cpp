@@ -1,5 +1,6 @@
 #include "ControllerBudgetsSls.h"
 
+#include "ControllerDeliveryNSls.h"
 #include "ControllerInvoicesSls.h"
 #include "ControllerLinBdgSls.h"
 #include "ControllerOrdersSls.h"
@@ -64,5 +65,6 @@ void TBudgetsSlsController::SetKindTexts() {
 void RegisterSalesControllers() {
     TControllerClass::Register<TBudgetsSlsController>(QStringLiteral("TBudgetsSlsController"));
     TControllerClass::Register<TOrdersSlsController>(QStringLiteral("TOrdersSlsController"));
+    TControllerClass::Register<TDeliveryNSlsController>(QStringLiteral("TDeliveryNSlsController"));
     TControllerClass::Register<TInvoicesSlsController>(QStringLiteral("TInvoicesSlsController"));
 }

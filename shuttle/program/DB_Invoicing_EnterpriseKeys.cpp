@@ -654,6 +654,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"DELIVERYN_SLS", Index("IDX_DELIVERYN_SLS_06", {"NM_DLN_SLS", "CD_SERIES"})},
         {"DELIVERYN_SLS", Index("IDX_DELIVERYN_SLS_07", {"DTE_DLN_SLS"})},
         {"DELIVERYN_SLS", Index("IDX_DELIVERYN_SLS_08", {"DTE_DLN_SLS", "ID_DLN_SLS"})},
+        // The note list's order: series, then number.
+        {"DELIVERYN_SLS", Index("IDX_DELIVERYN_SLS_09", {"CD_SERIES", "NM_DLN_SLS"})},
         {"DELIVERYN_PRS", Index("IDX_DELIVERYN_PRS_02", {"CD_SUPPLIER", "DTE_DLN_PRS"})},
         {"DELIVERYN_PRS", Index("IDX_DELIVERYN_PRS_03", {"NM_DLN_PRS", "DTE_DLN_PRS"})},
         {"DELIVERYN_PRS", Index("IDX_DELIVERYN_PRS_04", {"DS_CONTACT", "DTE_DLN_PRS"})},

@@ -1,18 +1,23 @@
-// The quote screen (or, built with BENCH_ORDERS or BENCH_INVOICES, the order or the invoice
-// screen) over 100,000 documents:
-// opening the list, a search of three words beside the plain list, moving the cursor
-// through documents of 50 lines and 10 states, and accepting a new one of 200 lines.
+// The quote screen (or, built with BENCH_ORDERS, BENCH_INVOICES or BENCH_NOTES, the order,
+// the invoice or the delivery-note screen) over 100,000 documents: opening the list, a search
+// of three words beside the plain list, moving the cursor through documents of 50 lines and
+// 10 states, and accepting a new one of 200 lines. The delivery notes also open with a filter
+// of three criteria restored from the saved layout, and apply their filter panel.
 #include "BenchDigits.h"
 #include "ControllerBudgetsSls.h"
+#include "ControllerDeliveryNSls.h"
 #include "ControllerInvoicesSls.h"
 #include "ControllerLinBdgSls.h"
 #include "ControllerOrdersSls.h"
 #include "ControllerPricedLines.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.ModuleMng.h"
 #include "Corvelan.Setup.h"
 #include "DB_Invoicing_Create_Constraints.h"
 #include "DB_TableEmitter.h"
 #include "QuotesDatabase.h"
+#include "ViewFilterDocsSls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,6 +37,11 @@ const TDocumentKind& Kind() {
     return OrdSlsKind();
 }
 const QString ScreenClass = QStringLiteral("TOrdersSlsController");
+#elif defined(BENCH_NOTES)
+const TDocumentKind& Kind() {
+    return DlnSlsKind();
+}
+const QString ScreenClass = QStringLiteral("TDeliveryNSlsController");
 #elif defined(BENCH_INVOICES)
 const TDocumentKind& Kind() {
     return InvSlsKind();
@@ -93,13 +103,23 @@ struct TFilledDatabase {
                 if (tables.contains(key.Table))
                     Db.Exec(AddKeyStatement(key.Table, key.Key, TSqlDialect::Firebird));
         for (const char* index : {"CREATE INDEX IDX_BENCH_BDG_SLS_SERIES ON BUDGETS_SLS (CD_SERIES)",
+                                  "CREATE INDEX IDX_BENCH_BDG_SLS_STATE ON BUDGETS_SLS (CD_DOC_STATE)",
                                   "CREATE INDEX IDX_BENCH_FILES_BDG_SLS ON FILES_BDG_SLS (ID_BDG_SLS)"})
             Db.Exec(OfKind(QLatin1String(index)));
-#ifdef BENCH_ORDERS
-        Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
-                               "('ORD_SLS', 'Sales orders', 'IN_COURSE')"));
-        Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'ORD_SLS', "
-                               "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
+#if defined(BENCH_ORDERS) || defined(BENCH_NOTES)
+        Db.Exec(
+            OfKind(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
+                                  "('BDG_SLS', 'Sales documents', 'IN_COURSE')")));
+        Db.Exec(
+            OfKind(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT "
+                                  "'BDG_SLS', CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = ")) +
+            QStringLiteral("'BDG_SLS'"));
+#endif
+#ifdef BENCH_NOTES
+        // The template's series serve the other kinds; a new note takes this one.
+        Db.Exec(
+            QStringLiteral("INSERT INTO SERIES (CD_SERIES, DS_SERIES, DOCUMENT, ACTIVE, PRIORITY, IS_MANUAL) "
+                           "VALUES ('D1', 'Delivery notes', 'DLN_SLS', 'Y', 1, 'N')"));
 #endif
 #ifdef BENCH_INVOICES
         Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
@@ -313,7 +333,8 @@ void BM_AcceptANew200LineDocument(benchmark::State& state) {
         state.ResumeTiming();
         view->BtnAccept->click();
         if (view->Mode() != TMode::fmView) {
-            state.SkipWithError("the document was not stored");
+            const QByteArray why = ("the document was not stored: " + view->StatusText()).toUtf8();
+            state.SkipWithError(why.constData());
             view->BtnCancel->click();
             break;
         }
@@ -321,6 +342,75 @@ void BM_AcceptANew200LineDocument(benchmark::State& state) {
     Close(screen);
 }
 BENCHMARK(BM_AcceptANew200LineDocument)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+#ifdef BENCH_NOTES
+// The layout a user left: customer C17, in course, from number 50,000.
+void SaveAFilteredLayout() {
+    TModuleMng layouts(*Filled().Setup);
+    layouts.SetAppModule(TAppModule::amDeliveryNSls);
+    layouts.SetAppGroup(TAppGroup::agInvoicing);
+    layouts.SetOnSaveViewLayout([](TCustomViewLayout& ALayout) {
+        ALayout.Width = 1000;
+        ALayout.Height = 700;
+        ALayout.FilterCD_CUSTOMER = QStringLiteral("C17");
+        ALayout.FilterCD_DOC_STATE = QStringLiteral("IN_COURSE");
+        ALayout.FilterNM_DOC_SINCE = 50000;
+    });
+    layouts.SaveCurrentViewLayout();
+}
+
+// The screen closed with its filter cleared, so the layout saved holds none.
+void CloseUnfiltered(TSalesDocumentsController& AScreen) {
+    AScreen.OnClick_BtnClearFilter();
+    Close(AScreen);
+}
+
+// Opening until the first list is shown, with the saved filter and order applied.
+void BM_OpenWithARestoredThreeCriterionFilter(benchmark::State& state) {
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveAFilteredLayout();
+        state.ResumeTiming();
+        TSalesDocumentsController& screen = Open();
+        state.PauseTiming();
+        rows = screen.ListRows()->rowCount();
+        CloseUnfiltered(screen);
+        state.ResumeTiming();
+    }
+    state.counters["rows shown"] = rows;
+}
+BENCHMARK(BM_OpenWithARestoredThreeCriterionFilter)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The filter panel applied (as on closing it): the filter to the model and the list searched.
+void BM_ApplyTheFilterPanel(benchmark::State& state) {
+    TSalesDocumentsController& screen = Open();
+    screen.FilterPanel()->ChangeCriteria([](TFilterDocsOrm& ACriteria) {
+        static_cast<TFilterDocsSlsOrm&>(ACriteria).FCD_CUSTOMER->SetAsString(QStringLiteral("C17"));
+        ACriteria.FCD_DOC_STATE->SetAsString(QStringLiteral("IN_COURSE"));
+        ACriteria.FNM_DOC_SINCE->SetAsInteger(50000);
+    });
+    for (auto _ : state)
+        screen.FilterPanel()->Apply();
+    state.counters["rows shown"] = screen.ListRows()->rowCount();
+    CloseUnfiltered(screen);
+}
+BENCHMARK(BM_ApplyTheFilterPanel)->Unit(benchmark::kMillisecond);
+
+// One cursor move in the list the restored filter shows.
+void BM_SyncListGridInTheFilteredList(benchmark::State& state) {
+    SaveAFilteredLayout();
+    TSalesDocumentsController& screen = Open();
+    bool forward = true;
+    for (auto _ : state) {
+        (forward ? screen.DocumentView()->BtnNext : screen.DocumentView()->BtnPrior)->click();
+        forward = !forward;
+    }
+    state.counters["rows shown"] = screen.ListRows()->rowCount();
+    CloseUnfiltered(screen);
+}
+BENCHMARK(BM_SyncListGridInTheFilteredList)->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace
 

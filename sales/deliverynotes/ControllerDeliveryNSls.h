@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ControllerSalesDocuments.h"
+#include "ModelDeliveryNSls.h"
+
+class TLinDlnSlsController;
+
+// The form of the sales delivery notes' screen: the document screen under the note's name.
+class TDeliveryNSlsView : public TDocumentView {
+    Q_OBJECT
+
+public:
+    explicit TDeliveryNSlsView(QWidget* AOwner = nullptr);
+};
+
+// The sales delivery notes' screen: the sales document screen with no expected date, the
+// note's texts and list, and its list filter. Opened by the name "TDeliveryNSlsController",
+// and located by ID_DLN_SLS.
+class TDeliveryNSlsController : public TSalesDocumentsController {
+    Q_OBJECT
+
+public:
+    explicit TDeliveryNSlsController(TSetup& ASetup);
+    ~TDeliveryNSlsController() override;
+
+    // The line window of the edited note; nullptr before its first use.
+    TLinDlnSlsController* LineWindow() const;
+    TDlnSlsModel& Model() const { return static_cast<TDlnSlsModel&>(PricedModel()); }
+
+    QLineEdit*& EditNM_DLN_SLS = EditNumber;
+    QLineEdit*& EditDTE_DLN_SLS = EditDate;
+
+protected:
+    TDocumentView* NewView() const override { return new TDeliveryNSlsView; }
+    std::unique_ptr<THeaderOrm> NewDocument() const override;
+    QList<TDocumentColumn> ListColumns() const override;
+    void LoadDocument(const QString& AId, THeaderOrm& ADocument) override;
+    void LoadLines(const QString& AId, THeaderOrm& ADocument) override;
+    std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm& ADocument, bool AEditing) override;
+    QString ExpectedDateColumn() const override { return {}; }
+    QString SeriesScreen() const override { return QStringLiteral("TSeriesDlnSlsController"); }
+    QString Caption() const override;
+    void SetKindTexts() override;
+    QString CodeLabel() const override;
+    // Asked without waiting: the answer deletes, unless the screen closed meanwhile.
+    void ConfirmDelete(const std::function<void()>& AConfirmed) override;
+    bool KeepsPageAfterDelete() const override { return true; }
+    // A stored note keeps the series and number modes the last edit left, but a note an
+    // invoice line names keeps its series and number.
+    void EditStarted(TEditState AState, bool AReferenced) override;
+    void EditEnded() override;
+
+private:
+    void KeepNumberModes(bool AKeep);
+
+    TMode FNumberMode = TMode::fmEdit;
+    TMode FSeriesMode = TMode::fmEdit;
+};
