@@ -185,6 +185,11 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
     view->GridMain->verticalHeader()->hide();
     view->DragTreeView->setObjectName(FKind.CardStyle);
     view->TreeViewLines->SetRowStyle(FKind.LineStyle);
+    // A kind without lines shows neither their tab nor its buttons.
+    if (FKind.LinesTable.isEmpty()) {
+        view->TabControlDetails->removeTab(view->TabControlDetails->indexOf(view->TabLines));
+        view->TabLines->hide();
+    }
     DocumentModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     FWorkflow->SetOnShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
@@ -352,7 +357,7 @@ void TCustomDocumentsController::RegisterControls() {
     view->ListBoxFILES->SetFilter(EnterpriseParameter(QStringLiteral("FILTER_DOCUMENTS")));
     view->ListBoxFILES->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
     view->ListBoxFILES->SetShowStatus([view](const QString& AText) { view->ShowMessage(AText); });
-    view->TabControlDetails->setCurrentWidget(view->TabLines);
+    view->TabControlDetails->setCurrentIndex(0);
 }
 
 void TCustomDocumentsController::SetIntlViewTexts() {
@@ -695,7 +700,7 @@ void TCustomDocumentsController::OnClick_BtnGoSearch() {
 void TCustomDocumentsController::OnClick_BtnGoEdition() {
     TDocumentView* view = DocumentView();
     view->ShowEditPage();
-    view->TabControlDetails->setCurrentWidget(view->TabLines);
+    view->TabControlDetails->setCurrentIndex(0);
     view->TreeViewLines->setFocus();
 }
 
@@ -786,7 +791,7 @@ void TCustomDocumentsController::StartEdit(std::unique_ptr<THeaderOrm> ADocument
         view->ModeList().ChangeCurrentMode(series,
                                            AState == TEditState::esEdit ? TMode::fmReadOnly : TMode::fmEdit);
     view->ShowEditPage();
-    view->TabControlDetails->setCurrentWidget(view->TabLines);
+    view->TabControlDetails->setCurrentIndex(0);
     view->SetFormMode(TMode::fmEdit);
     if (AReferenced && PartyEditor()) view->DeactivateComponent(PartyEditor());
     view->ListBoxFILES->setEnabled(AState == TEditState::esEdit);

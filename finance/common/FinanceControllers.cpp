@@ -1,6 +1,10 @@
 #include "FinanceControllers.h"
 
+#include "ControllerBanksEnterprise.h"
+#include "ControllerEventTypes.h"
+#include "ControllerEventsCol.h"
 #include "ControllerEventsCreator.h"
+#include "Corvelan.ControllersManager.h"
 #include "InvoiceReceivables.h"
 #include "ModelEventsCollection.h"
 #include "ModelSettlCommissions.h"
@@ -9,4 +13,7 @@ void RegisterFinanceControllers() {
     RegisterEventsCollectionListQuery();
     RegisterSettlCommissionsListQuery();
     SetInvoiceReceivables(std::make_shared<TInvoiceReceivablesPlanner>());
+    TControllerClass::Register<TEventTypesController>(QStringLiteral("TEventTypesController"));
+    TControllerClass::Register<TBanksEnterpriseController>(QStringLiteral("TBanksEnterpriseController"));
+    TControllerClass::Register<TEventsColController>(QStringLiteral("TEventsColController"));
 }
