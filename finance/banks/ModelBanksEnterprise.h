@@ -10,5 +10,9 @@ public:
                           bool AInitialize);
 
     std::unique_ptr<TCustomOrm> NewRecord() const override;
+    // A refused delete fails with the model's own text, which the screen shows.
+    void Delete(TCustomOrm& ARecord) override {
+        Guarded([&] { TMasterTableModel::Delete(ARecord); }, FailureTexts().Delete);
+    }
     std::unique_ptr<TBankEnterpriseOrm> GetCurrent() const;
 };

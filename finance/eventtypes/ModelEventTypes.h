@@ -10,5 +10,9 @@ public:
     TEventTypesModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
 
     std::unique_ptr<TCustomOrm> NewRecord() const override;
+    // A refused delete fails with the model's own text, which the screen shows.
+    void Delete(TCustomOrm& ARecord) override {
+        Guarded([&] { TMasterTableModel::Delete(ARecord); }, FailureTexts().Delete);
+    }
     std::unique_ptr<TEventTypeOrm> GetCurrent() const;
 };

@@ -470,10 +470,11 @@ bool TEventsColController::eventFilter(QObject* AWatched, QEvent* AEvent) {
     if (FDropTargets.contains(AWatched)) {
         auto* target = static_cast<QWidget*>(AWatched);
         const auto dropOf = [this, target](const QString& AClass, const QPoint& APosition) {
+            // A drop a lookup or our bank's edits refused comes on to the details around them.
             bool overLookup = false;
             for (QWidget* under = target->childAt(APosition); under && under != target;
                  under = under->parentWidget())
-                if (qobject_cast<TComboPair*>(under)) overLookup = true;
+                if (qobject_cast<TComboPair*>(under) || FDropTargets.contains(under)) overLookup = true;
             return EvtColDropOf(target->objectName(), AClass, overLookup, Editing());
         };
         if (RecordMime::FilterDrop(

@@ -14,7 +14,7 @@ class TPartyModel;
 enum class TEvtColDrop { None, Customer, BankEnterprise };
 // The drops the header takes: a customer over the header panel or the details, an
 // enterprise bank over our SWIFT or IBAN; nothing over a lookup's lists (they take their
-// own records), nothing while not editing.
+// own records) or over our bank's edits, nothing while not editing.
 TEvtColDrop EvtColDropOf(const QString& ATarget, const QString& AClass, bool AOverLookup, bool AEditing);
 
 // The receivables screen, opened by the name "TEventsColController": the document screen

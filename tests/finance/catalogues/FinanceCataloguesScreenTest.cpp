@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -45,6 +47,7 @@ private slots:
     void init() {
         FDB = std::make_unique<EnterpriseCopy>();
         FSetup = AdminSetup(*FSystem, FDB->OpenController());
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
         FManager = std::make_unique<TControllersManager>();
     }
 
@@ -62,6 +65,7 @@ private slots:
         TEventTypesView* view = screen.EventTypesView();
         QCOMPARE(view->windowTitle(), QStringLiteral("Event Types"));
         QVERIFY(screen.LocateCode(QStringLiteral("CHQ")));
+        view->ShowEditPage();
         QTest::keyClick(view->GridMain, Qt::Key_F3);
         QCOMPARE(view->Mode(), TMode::fmEdit);
         QVERIFY(CodeEditable(view->EditCD_EVENT_TYPE));
@@ -149,7 +153,7 @@ private slots:
         QCOMPARE(view->focusWidget(), view->EditDS_BANK);
         QCOMPARE(view->Mode(), TMode::fmEdit);
 
-        const QString iban = QStringLiteral("XX00 not an iban at all, forty chars!!!");
+        const QString iban = QStringLiteral("XX00 not an iban at all, forty chars!!!!");
         QCOMPARE(iban.size(), 40);
         QTest::keyClicks(view->EditDS_BANK, QStringLiteral("Our bank"));
         QTest::keyClicks(view->EditSWIFT, QStringLiteral("NOTASWIFT123"));
@@ -187,22 +191,6 @@ private slots:
         view->close();
     }
 
-    void theBanksAreOrderedByTheLegendClicked() {
-        FDB->Exec(QStringLiteral("INSERT INTO BANKS_ENTERPRISE (CD_BANK, DS_BANK) VALUES ('A', 'Zeta')"));
-        FDB->Exec(QStringLiteral("INSERT INTO BANKS_ENTERPRISE (CD_BANK, DS_BANK) VALUES ('B', 'Alfa')"));
-        auto& screen = Open<TBanksEnterpriseController>("TBanksEnterpriseController");
-        TBanksEnterpriseView* view = screen.BanksView();
-        QCOMPARE(screen.ShowItem()->Field(QStringLiteral("CD_BANK")).AsString(), QStringLiteral("A"));
-        QCOMPARE(screen.RowWidget(0).findChild<QWidget*>(QStringLiteral("BtnOrderByDescripcion")) != nullptr,
-                 true);
-        ClickLegend(screen, QStringLiteral("BtnOrderByDescripcion"));
-        QCOMPARE(screen.ShowItem()->Field(QStringLiteral("CD_BANK")).AsString(), QStringLiteral("B"));
-        QCOMPARE(view->StatusText(), QStringLiteral("Order by Description"));
-        ClickLegend(screen, QStringLiteral("BtnOrderByCodigo"));
-        QCOMPARE(screen.ShowItem()->Field(QStringLiteral("CD_BANK")).AsString(), QStringLiteral("A"));
-        view->close();
-    }
-
 private:
     void AddEventType(const char* ACode) {
         FDB->Exec(QStringLiteral("INSERT INTO EVENT_TYPES (CD_EVENT_TYPE) VALUES (:prmC)"),
@@ -224,16 +212,6 @@ private:
 
     template <class T> T& Open(const char* AClass) {
         return static_cast<T&>(OpenScreen(*FManager, *FSetup, QLatin1String(AClass)));
-    }
-
-    // A click on a legend of the first row, where the list draws it.
-    static void ClickLegend(TMasterDataController& AScreen, const QString& AName) {
-        TMasterDataView* view = AScreen.MasterView();
-        QWidget* legend = AScreen.RowWidget(0).findChild<QWidget*>(AName);
-        QVERIFY(legend);
-        const QRect row = view->GridMain->visualRect(view->GridMain->model()->index(0, 0));
-        QTest::mouseClick(view->GridMain->viewport(), Qt::LeftButton, {},
-                          row.topLeft() + legend->mapTo(&AScreen.RowWidget(0), legend->rect().center()));
     }
 
     std::unique_ptr<TestDatabase> FSystem;

@@ -52,6 +52,7 @@ private slots:
         AddTestCustomer(*FDB, QStringLiteral("C1"), QStringLiteral("First customer"), QStringLiteral("NULL"),
                         QStringLiteral("NULL"));
         FSetup = AdminSetup(*FSystem, FDB->OpenController());
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
         UseDocumentFilter(*FSetup, QStringLiteral("PDF|*.pdf"));
         FManager = std::make_unique<TControllersManager>();
     }
@@ -164,6 +165,8 @@ private slots:
         QVERIFY(!DropRecord(view->EditEMP_IBAN, QStringLiteral("TBankEnterpriseOrm"), QStringLiteral("B1")));
         QTest::keyClick(view->BtnNew, Qt::Key_F4);
         QVERIFY(!DropRecord(view->EditEMP_IBAN, QStringLiteral("TCustomerOrm"), QStringLiteral("C1")));
+        QVERIFY(!DropRecord(screen.Lookups()->Find(QStringLiteral("Agent"))->Pair->Codes,
+                            QStringLiteral("TCustomerOrm"), QStringLiteral("C1")));
         QVERIFY(DropRecord(view->EditEMP_IBAN, QStringLiteral("TBankEnterpriseOrm"), QStringLiteral("B1")));
         QCOMPARE(view->EditEMP_SWIFT->text(), QStringLiteral("OURSWIFT"));
         QCOMPARE(view->EditEMP_IBAN->text(), QStringLiteral("ES99OURS"));
