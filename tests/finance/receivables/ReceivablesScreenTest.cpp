@@ -115,9 +115,17 @@ private slots:
                         clone),
                  QStringList{"letter.pdf|" + QDate::currentDate().toString(Qt::ISODate)});
 
-        // A receivable with a file is kept; once its file is gone it is deleted.
+        // Locate empties a search that leaves the receivable out and shows it on the edit page.
+        view->ShowSearchPage();
+        view->EditSearch->setText(QStringLiteral("nobody here"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(screen.ListRows()->rowCount(), 0);
         screen.Locate(QStringLiteral("ID_EVT_COL"), QVariantList{id}, {});
+        QVERIFY(view->EditSearch->text().isEmpty());
         QCOMPARE(screen.ShownId(), id);
+        QVERIFY(!view->IsSearchPageShown());
+
+        // A receivable with a file is kept; once its file is gone it is deleted.
         QTest::keyClick(view->BtnDelete, Qt::Key_F2);
         QCOMPARE(view->StatusText(),
                  QStringLiteral("Value with reference in the table FILES_EVT_COL. Can't be deleted"));
