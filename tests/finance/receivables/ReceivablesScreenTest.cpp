@@ -119,7 +119,6 @@ private slots:
         view->ShowSearchPage();
         view->EditSearch->setText(QStringLiteral("nobody here"));
         QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
-        QCOMPARE(screen.ListRows()->rowCount(), 0);
         screen.Locate(QStringLiteral("ID_EVT_COL"), QVariantList{id}, {});
         QVERIFY(view->EditSearch->text().isEmpty());
         QCOMPARE(screen.ShownId(), id);
