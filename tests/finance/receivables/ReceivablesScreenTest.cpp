@@ -194,6 +194,39 @@ private slots:
         view->close();
     }
 
+    void theUsersRightsInTheStateGateModify() {
+        FDB->Exec(
+            QStringLiteral("INSERT INTO EVENTS_COLLECTION (ID_EVT_COL, CD_SERIES, NM_EVT_COL, DTE_EVT_COL, "
+                           "DTE_DUE, CD_CUSTOMER, CD_DOC_STATE) SELECT FIRST 1 "
+                           "'00000000000000000000000000000001', 'ES1', 1, '2026-01-01', '2026-02-01', 'C1', "
+                           "CD_DOC_STATE FROM DOC_STATES"));
+        const QString state =
+            FDB->Column(QStringLiteral("SELECT CD_DOC_STATE FROM EVENTS_COLLECTION")).value(0);
+        FDB->Exec(
+            QStringLiteral("UPDATE OR INSERT INTO USERS (CD_USER) VALUES ('ADMIN') MATCHING (CD_USER)"));
+        const auto forbid = [this, &state](const char* AUser) {
+            FDB->Exec(
+                QStringLiteral("UPDATE OR INSERT INTO WF_CONSTRAINTS (CD_DOC_TYPE, CD_DOC_STATE, CD_USER, "
+                               "ALLOW_EDIT, ALLOW_CLONE, ALLOW_DELETE) VALUES ('EVT_COL', :prmS, :prmU, 'N', "
+                               "'Y', 'Y') MATCHING (CD_DOC_TYPE, CD_DOC_STATE, CD_USER)"),
+                {{QStringLiteral("prmS"), state}, {QStringLiteral("prmU"), QLatin1String(AUser)}});
+        };
+        // The user's own row, and without it the DEFAULT row.
+        for (const char* user : {"ADMIN", "DEFAULT"}) {
+            FDB->Exec(QStringLiteral("DELETE FROM WF_CONSTRAINTS WHERE CD_DOC_TYPE = 'EVT_COL'"));
+            forbid(user);
+            TEventsColController& screen = Open();
+            TEventsColView* view = screen.EventsColView();
+            view->ShowEditPage();
+            QTest::keyClick(view->BtnModify, Qt::Key_F3);
+            QVERIFY2(view->Mode() == TMode::fmView, user);
+            QVERIFY2(!view->StatusText().isEmpty(), user);
+            view->close();
+            FManager = std::make_unique<TControllersManager>();
+            FlushDeletes();
+        }
+    }
+
     void theHeaderTakesEachRecordOnlyWhereItBelongs_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("record");
