@@ -135,6 +135,30 @@ private slots:
         view->close();
     }
 
+    void aTypedNumberAlreadyTakenIsReplacedAndSaidSo() {
+        const TTestMessages messages;
+        FDB->Exec(QStringLiteral("UPDATE SERIES SET IS_MANUAL = 'Y', COUNTER = 120 WHERE CD_SERIES = 'ES1'"));
+        FDB->Exec(QStringLiteral(
+            "INSERT INTO EVENTS_COLLECTION (ID_EVT_COL, CD_SERIES, NM_EVT_COL, DTE_EVT_COL, "
+            "DTE_DUE, CD_CUSTOMER, CD_DOC_STATE) SELECT FIRST 1 "
+            "'00000000000000000000000000000001', 'ES1', 121, '2026-01-01', '2026-02-01', 'C1', "
+            "CD_DOC_STATE FROM DOC_STATES"));
+        TEventsColController& screen = Open();
+        TEventsColView* view = screen.EventsColView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        QVERIFY(view->EditNM_EVT_COL->isEnabled());
+        screen.SetCustomer(*Customer("C1"));
+        Retype(view->EditNM_EVT_COL, QStringLiteral("121"));
+        Retype(view->EditDTE_DUE, view->EditDTE_EVT_COL->text());
+        QTest::keyClick(view->EditIMP_EVENT, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("The number finally assigned differs from the assigned initally"));
+        QCOMPARE(Stored("SELECT NM_EVT_COL FROM EVENTS_COLLECTION ORDER BY 1"), (QStringList{"121", "122"}));
+        view->close();
+    }
+
     void withoutAnySeriesNewSaysSoAndAcceptStoresNothing() {
         FDB->Exec(QStringLiteral("UPDATE SERIES SET CD_SERIES_EVENTS = NULL"));
         FDB->Exec(QStringLiteral("DELETE FROM SERIES WHERE DOCUMENT = 'EVT_COL'"));
