@@ -5,6 +5,9 @@
 #include "ModelFilterDocsSls.h"
 
 #include <QFrame>
+#include <QList>
+#include <QPair>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -18,6 +21,19 @@ class QToolButton;
 class TCustomViewLayout;
 
 using TFilterMessageEvent = std::function<void(const QString&)>;
+
+// What a document list's filter panel offers, in its order: the pairs of combos (by name,
+// "SERIES" for CD_SERIES), the input boxes (by column), the summary's pieces (column and
+// label), and the columns it applies and keeps in the saved layout.
+struct TFilterPanelItems {
+    QStringList Pairs;
+    QStringList Inputs;
+    QList<QPair<QString, QString>> Summary;
+    QStringList Columns;
+};
+// The fifteen criteria of the sales documents, and the twelve of the receivables.
+const TFilterPanelItems& SalesFilterPanelItems();
+const TFilterPanelItems& ReceivablesFilterPanelItems();
 
 // The filter panel of a sales-document list ("MultiViewFilter"). It keeps the criteria
 // being edited; whenever it is hidden it turns them into a new filter record, writes
@@ -36,7 +52,8 @@ public:
                            std::function<void(const QString& ACode)> AAnswer)>;
 
     TFilterDocsSlsPanel(const TDisplayFormats& AFormats, TFilterDocsSlsLookups& ALookups,
-                        TLanguageLocation ALanguage, QWidget* AParent = nullptr);
+                        TLanguageLocation ALanguage, QWidget* AParent = nullptr,
+                        const TFilterPanelItems& AItems = SalesFilterPanelItems());
     ~TFilterDocsSlsPanel() override;
 
     void SetOnApply(TApplyEvent AHandler) { FOnApply = std::move(AHandler); }
@@ -79,6 +96,9 @@ public:
     QLineEdit* EditFilterDTE_SINCE = nullptr;
     QLineEdit* EditFilterHIS_DOCUMENT = nullptr;
     QLineEdit* EditFilterDTE_HIS_DATE = nullptr;
+    QLineEdit* EditFilterID_REMITTANCE = nullptr;
+    QLineEdit* EditFilterDTE_DUE_SINCE = nullptr;
+    const TFilterPanelItems& Items() const { return FItems; }
     QLabel* TextFilter = nullptr;
     QPushButton* BtnRollupFilter = nullptr;
     // The code and description combos of a pair ("SERIES" gives ComboBoxFilterCD_SERIES
@@ -103,8 +123,12 @@ private:
     QString Summary(const TFilterDocsSlsOrm& AFilter) const;
     QString FieldText(const TOrmField& AField) const;
 
+    // The input boxes the panel has, each with its column.
+    QList<QPair<QLineEdit*, QString>> Inputs() const;
+
     const TDisplayFormats& FFormats;
     TFilterDocsSlsLookups& FLookups;
+    const TFilterPanelItems& FItems;
     TLanguageLocation FLanguage;
     std::unique_ptr<TFilterDocsSlsOrm> FCriteria;
     std::vector<std::unique_ptr<TPair>> FPairs;

@@ -201,8 +201,8 @@ void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
     TFilterDocsSlsLookups* lookups = FilterLookups();
     if (!lookups) return;
     FOrderByPanel = new TOrderByDocsSlsPanel(FKind.NumberColumn(), DateColumn(), AView.SearchPage);
-    FFilterPanel =
-        new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(), AView.SearchPage);
+    FFilterPanel = new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(),
+                                           AView.SearchPage, FilterItems());
     AView.PlaceSearchPanels(FOrderByPanel, FFilterPanel);
     FFilterPanel->SetOnShowMessage([&AView](const QString& AText) { AView.ShowMessage(AText); });
     // The order's message is shown once the list is searched again.
@@ -422,7 +422,9 @@ void TCustomDocumentsController::MessageListener(int ASenderID, int AMessageID) 
             {TAppModule::amTransports, TFilterLookup::flTransports},
             {TAppModule::amPayment_Forms, TFilterLookup::flPaymentForms},
             {TAppModule::amActivities, TFilterLookup::flActivities},
-            {TAppModule::amCurrencies, TFilterLookup::flCurrencies}};
+            {TAppModule::amCurrencies, TFilterLookup::flCurrencies},
+            {TAppModule::amBanksEnterprise, TFilterLookup::flBanks},
+            {TAppModule::amEvent_Types, TFilterLookup::flEventTypes}};
         for (const auto& [module, list] : lists)
             if (static_cast<int>(module) == ASenderID) {
                 FilterLookups()->Refresh(list);

@@ -250,6 +250,8 @@ protected:
     // The lists of the sales-document filter; none: the list has no order-by and filter
     // panels. The filter applied goes to SetListFilter; the list's date column orders it.
     virtual TFilterDocsSlsLookups* FilterLookups() const { return nullptr; }
+    // What the filter panel offers; the sales documents' fifteen criteria by default.
+    virtual const TFilterPanelItems& FilterItems() const { return SalesFilterPanelItems(); }
     virtual void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) {}
     virtual QString DateColumn() const { return {}; }
     // The screen of the kind's series, picked from the filter; none: its picker stays disabled.

@@ -142,6 +142,14 @@ TEventsColController::TEventsColController(TSetup& ASetup)
     : TCustomDocumentsController(ASetup, EvtColKind(), TAppModule::amEventsCollection),
       FModel(std::make_unique<TEventsColModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {
     FModel->Language = ASetup.Language();
+    FFilterLookups = std::make_unique<TFilterDocsSlsLookups>(*ASetup.DBController(), Kind().Code(),
+                                                             ReceivablesFilterColumnTable());
+    FFilterLookups->SetStatement(TFilterLookup::flHisBanks,
+                                 TEventsColModel::LookupSQL(QStringLiteral("FILTER_HIS_BANKS")));
+    FFilterLookups->SetStatement(TFilterLookup::flBanks,
+                                 TEventsColModel::LookupSQL(QStringLiteral("FILTER_OUR_BANKS")));
+    FFilterLookups->SetStatement(TFilterLookup::flEventTypes,
+                                 TEventsColModel::LookupSQL(QStringLiteral("FILTER_EVENT_TYPES")));
 }
 
 TEventsColController::~TEventsColController() = default;

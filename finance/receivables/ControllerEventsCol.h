@@ -72,6 +72,12 @@ protected:
     QWidget* NumberEditor() const override;
     QWidget* SeriesButton() const override;
     QString SeriesScreen() const override { return QStringLiteral("TSeriesEvtColController"); }
+    TFilterDocsSlsLookups* FilterLookups() const override { return FFilterLookups.get(); }
+    const TFilterPanelItems& FilterItems() const override { return ReceivablesFilterPanelItems(); }
+    void SetListFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) override {
+        FModel->SetFilter(std::move(AFilter));
+    }
+    QString DateColumn() const override { return Kind().DateColumn(); }
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
@@ -83,6 +89,7 @@ private:
     void Dropped(TEvtColDrop ADrop, const QString& AKey);
 
     std::unique_ptr<TEventsColModel> FModel;
+    std::unique_ptr<TFilterDocsSlsLookups> FFilterLookups;
     std::unique_ptr<TPartyModel> FCustomers;
     std::unique_ptr<TPartyLookups> FLookups;
     std::map<QString, std::unique_ptr<TQuery>> FLookupRows;

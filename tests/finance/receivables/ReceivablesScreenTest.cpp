@@ -11,15 +11,19 @@
 #include "PartyScreens.h"
 #include "ReceivablesTestData.h"
 #include "RecordDrops.h"
+#include "TestDialogs.h"
 #include "TestServices.h"
 #include "TestTemplates.h"
 #include "ViewEventsCol.h"
+#include "ViewFilterDocsSls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -249,6 +253,62 @@ private slots:
             FManager = std::make_unique<TControllersManager>();
             FlushDeletes();
         }
+    }
+
+    void theListIsFilteredByRemittanceOrDueDateAndTheLayoutKeepsIt() {
+        const TTestDialogs dialogs;
+        // The layout is kept for the logged user.
+        FDB->Exec(
+            QStringLiteral("UPDATE OR INSERT INTO USERS (CD_USER) VALUES ('ADMIN') MATCHING (CD_USER)"));
+        FDB->Exec(
+            QStringLiteral("INSERT INTO BANKS_ENTERPRISE (CD_BANK, DS_BANK) VALUES ('B1', 'Our bank')"));
+        FDB->Exec(QStringLiteral("INSERT INTO REMITTANCES_SLS (ID_REM_SLS, CD_BANK, CD_DOC_STATE, TABULATED) "
+                                 "SELECT FIRST 1 7, 'B1', CD_DOC_STATE, 'N' FROM DOC_STATES"));
+        for (int number = 1; number <= 3; ++number)
+            FDB->Exec(QStringLiteral(
+                          "INSERT INTO EVENTS_COLLECTION (ID_EVT_COL, CD_SERIES, NM_EVT_COL, DTE_EVT_COL, "
+                          "DTE_DUE, CD_CUSTOMER, CD_DOC_STATE, ID_REM_SLS) SELECT FIRST 1 "
+                          "LPAD('%1', 32, '0'), 'ES1', %1, '2026-01-01', DATEADD(%1 DAY TO DATE "
+                          "'2026-02-01'), 'C1', CD_DOC_STATE, %2 FROM DOC_STATES")
+                          .arg(number)
+                          .arg(number == 2 ? QStringLiteral("NULL") : QStringLiteral("7")));
+        {
+            TEventsColController& screen = Open();
+            TEventsColView* view = screen.EventsColView();
+            TFilterDocsSlsPanel* panel = screen.FilterPanel();
+            QVERIFY(panel);
+            QCOMPARE(panel->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^BtnClearFilter")))
+                         .size(),
+                     12);
+            QVERIFY(!panel->CodeCombo(QStringLiteral("ZONE")));
+            QCOMPARE(screen.ListRows()->rowCount(), 3);
+
+            QTest::mouseClick(view->BtnFilter, Qt::LeftButton);
+            dialogs->AnswerText(QStringLiteral("7"));
+            QTest::mouseClick(panel->EditFilterID_REMITTANCE, Qt::LeftButton);
+            QTest::mouseClick(panel->BtnRollupFilter, Qt::LeftButton);
+            QCOMPARE(screen.ListRows()->rowCount(), 2);
+            QCOMPARE(panel->TextFilter->text(), QStringLiteral(" | Remesa = 7 | "));
+
+            QTest::mouseClick(view->BtnFilter, Qt::LeftButton);
+            QTest::mouseClick(panel->findChild<QToolButton*>(QStringLiteral("BtnClearFilterIdRemittance")),
+                              Qt::LeftButton);
+            dialogs->AnswerText(QStringLiteral("03/02/2026"));
+            QTest::mouseClick(panel->EditFilterDTE_DUE_SINCE, Qt::LeftButton);
+            QTest::mouseClick(panel->BtnRollupFilter, Qt::LeftButton);
+            QCOMPARE(screen.ListRows()->rowCount(), 1);
+            QCOMPARE(screen.ListRows()->IdAt(0), QStringLiteral("00000000000000000000000000000002"));
+            view->close();
+            FManager = std::make_unique<TControllersManager>();
+            FlushDeletes();
+        }
+        // The layout brings the due date back, and no remittance.
+        TEventsColController& screen = Open();
+        QCOMPARE(screen.ListRows()->rowCount(), 1);
+        QVERIFY(screen.FilterPanel()->Criteria().Field(QStringLiteral("ID_REMITTANCE")).IsNull());
+        screen.OnClick_BtnClearFilter();
+        QCOMPARE(screen.ListRows()->rowCount(), 3);
+        screen.EventsColView()->close();
     }
 
     void theHeaderTakesEachRecordOnlyWhereItBelongs_data() {
