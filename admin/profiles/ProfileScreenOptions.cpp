@@ -44,6 +44,8 @@ const TScreenOption Options[] = {
     {"MenuSales", "MenuSettmntCommissions", true, true, "Commissions", "Comisiones"},
     {"MenuSettmntCommissions", "SettmntCommissions", true, true, "Settlement Commissions",
      "Liquidación de Comisiones"},
+    {"MenuSales", "MenuCollection", true, true, "Collection", "Cobros"},
+    {"MenuCollection", "EventCollection", true, true, "Events Collection", "Eventos de Cobro"},
 };
 // clang-format on
 

@@ -131,7 +131,10 @@ const TFilterDocsSlsLookups::TRows& TFilterDocsSlsLookups::Rows(TFilterLookup AL
 TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::Read(TFilterLookup ALookup) const {
     if (ALookup == TFilterLookup::flStates && FStatesReader) return FStatesReader();
     std::unique_ptr<TQuery> query;
-    if (ALookup == TFilterLookup::flStates) {
+    if (const QStringList& statement = FStatements[static_cast<size_t>(Index(ALookup))];
+        !statement.isEmpty()) {
+        query = FDBController.GetQuery(statement);
+    } else if (ALookup == TFilterLookup::flStates) {
         query = FDBController.GetQuery(DMFilterDocsSls::States);
         query->SetParam(QStringLiteral("prmCD_DOC_TYPE"), FDocType);
     } else if (ALookup == TFilterLookup::flSeries) {
@@ -144,8 +147,11 @@ TFilterDocsSlsLookups::TRows TFilterDocsSlsLookups::Read(TFilterLookup ALookup) 
     }
     query->Open();
     TRows rows;
+    // A list of codes alone shows each code as its description.
+    const int description = query->FieldCount() > 1 ? 1 : 0;
     for (; !query->Eof(); query->Next())
-        rows << QPair<QString, QString>{query->Value(0).toString().trimmed(), query->Value(1).toString()};
+        rows << QPair<QString, QString>{query->Value(0).toString().trimmed(),
+                                        query->Value(description).toString()};
     return rows;
 }
 

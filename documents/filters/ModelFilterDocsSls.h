@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <array>
@@ -69,10 +70,13 @@ enum class TFilterLookup {
     flPaymentForms,
     flActivities,
     flCurrencies,
+    flHisBanks,
+    flBanks,
+    flEventTypes,
     flSuppliers = flCustomers,
     flSupplierTypes = flCustomerTypes
 };
-inline constexpr int FilterLookupCount = 11;
+inline constexpr int FilterLookupCount = 14;
 
 class TFilterDocsSlsLookups {
 public:
@@ -83,6 +87,10 @@ public:
 
     // The filter's columns, whose party the lists follow.
     const TFilterDocsColumnTable& Table() const { return FTable; }
+    // A list read by the kind's own statement (code, description), in place of the catalogue's.
+    void SetStatement(TFilterLookup ALookup, QStringList ASQL) {
+        FStatements[Index(ALookup)] = std::move(ASQL);
+    }
     // The rows of a list, read on first use and after Refresh.
     const TRows& Rows(TFilterLookup ALookup);
     void Refresh(TFilterLookup ALookup) { FRead[Index(ALookup)] = false; }
@@ -120,4 +128,5 @@ private:
     std::array<TRows, FilterLookupCount> FRows;
     std::array<bool, FilterLookupCount> FRead{};
     std::function<TRows()> FStatesReader;
+    std::array<QStringList, FilterLookupCount> FStatements;
 };

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -40,79 +42,172 @@ struct TPairKind {
     const char* PickerClass;
 };
 
-constexpr TPairKind CustomerPair{
-    "CUSTOMER", TFilterLookup::flCustomers, "BtnClearFilterCustomers", "Customer",
-    "Cliente",  "BtnFilterCustomers",       "TCustomersController"};
-constexpr TPairKind CustomerTypePair{
-    "CUSTOMER_TYPE",   TFilterLookup::flCustomerTypes, "BtnClearFilterCustomerTypes", "Customer Type",
-    "Tipo de Cliente", "BtnFilterCustomerTypes",       "TCustomerTypesController"};
-constexpr TPairKind SupplierPair{
-    "SUPPLIER",  TFilterLookup::flSuppliers, "BtnClearFilterSuppliers", "Supplier",
-    "Proveedor", "BtnFilterSuppliers",       "TSuppliersController"};
-constexpr TPairKind SupplierTypePair{
-    "SUPPLIER_TYPE",     TFilterLookup::flSupplierTypes, "BtnClearFilterSupplierTypes", "Supplier Type",
-    "Tipo de Proveedor", "BtnFilterSupplierTypes",       "TSupplierTypesController"};
+constexpr TPairKind PairKinds[] = {
+    {"SERIES", TFilterLookup::flSeries, "BtnClearFilterSeries", "Series", "Serie", "BtnFilterSeries", ""},
+    {"CUSTOMER", TFilterLookup::flCustomers, "BtnClearFilterCustomers", "Customer", "Cliente",
+     "BtnFilterCustomers", "TCustomersController"},
+    {"SUPPLIER", TFilterLookup::flSuppliers, "BtnClearFilterSuppliers", "Supplier", "Proveedor",
+     "BtnFilterSuppliers", "TSuppliersController"},
+    {"AGENT", TFilterLookup::flAgents, "BtnClearFilterAgents", "Agent", "Agente", "BtnFilterAgents",
+     "TAgentsController"},
+    {"ZONE", TFilterLookup::flZones, "BtnClearFilterZones", "Zone", "Zona", "BtnFilterZones",
+     "TZonesController"},
+    {"CUSTOMER_TYPE", TFilterLookup::flCustomerTypes, "BtnClearFilterCustomerTypes", "Customer Type",
+     "Tipo de Cliente", "BtnFilterCustomerTypes", "TCustomerTypesController"},
+    {"SUPPLIER_TYPE", TFilterLookup::flSupplierTypes, "BtnClearFilterSupplierTypes", "Supplier Type",
+     "Tipo de Proveedor", "BtnFilterSupplierTypes", "TSupplierTypesController"},
+    {"ROUTE", TFilterLookup::flRoutes, "BtnClearFilterRoutes", "Route", "Ruta", "BtnFilterRoutes",
+     "TRoutesController"},
+    {"TRANSPORT", TFilterLookup::flTransports, "BtnClearFilterTransports", "Transport", "Transporte",
+     "BtnFilterTransports", "TTransportsController"},
+    {"PAYMENT_FORM", TFilterLookup::flPaymentForms, "BtnClearFilterPaymentForms", "Payment Form",
+     "Forma de Pago", "BtnFilterPaymentForms", "TPaymentFormsController"},
+    {"ACTIVITY", TFilterLookup::flActivities, "BtnClearFilterActivities", "Activity", "Actividad",
+     "BtnFilterActivities", "TActivitiesController"},
+    {"CURRENCY", TFilterLookup::flCurrencies, "BtnClearFilterCurrencies", "Currency", "Divisa",
+     "BtnFilterCurrencies", "TCurrenciesController"},
+    {"HIS_BANK", TFilterLookup::flHisBanks, "BtnClearFilterHisBanks", "His Bank", "Su Banco",
+     "BtnFilterHisBanks", ""},
+    {"BANK", TFilterLookup::flBanks, "BtnClearFilterBanks", "Bank", "Banco", "BtnFilterBanks",
+     "TBanksEnterpriseController"},
+    {"EVENT_TYPE", TFilterLookup::flEventTypes, "BtnClearFilterEventTypes", "Event Type", "Tipo de Evento",
+     "BtnFilterEventTypes", "TEventTypesController"}};
 
-// The pairs in the panel's order; the party's code and type are the customer's or the
-// supplier's.
-QList<const TPairKind*> PairKinds(bool ASupplier) {
-    static constexpr TPairKind Series{
-        "SERIES", TFilterLookup::flSeries, "BtnClearFilterSeries", "Series", "Serie", "BtnFilterSeries", ""};
-    static constexpr TPairKind Others[] = {
-        {"AGENT", TFilterLookup::flAgents, "BtnClearFilterAgents", "Agent", "Agente", "BtnFilterAgents",
-         "TAgentsController"},
-        {"ZONE", TFilterLookup::flZones, "BtnClearFilterZones", "Zone", "Zona", "BtnFilterZones",
-         "TZonesController"},
-        {"ROUTE", TFilterLookup::flRoutes, "BtnClearFilterRoutes", "Route", "Ruta", "BtnFilterRoutes",
-         "TRoutesController"},
-        {"TRANSPORT", TFilterLookup::flTransports, "BtnClearFilterTransports", "Transport", "Transporte",
-         "BtnFilterTransports", "TTransportsController"},
-        {"PAYMENT_FORM", TFilterLookup::flPaymentForms, "BtnClearFilterPaymentForms", "Payment Form",
-         "Forma de Pago", "BtnFilterPaymentForms", "TPaymentFormsController"},
-        {"ACTIVITY", TFilterLookup::flActivities, "BtnClearFilterActivities", "Activity", "Actividad",
-         "BtnFilterActivities", "TActivitiesController"},
-        {"CURRENCY", TFilterLookup::flCurrencies, "BtnClearFilterCurrencies", "Currency", "Divisa",
-         "BtnFilterCurrencies", "TCurrenciesController"}};
-    return {&Series,
-            ASupplier ? &SupplierPair : &CustomerPair,
-            &Others[0],
-            &Others[1],
-            ASupplier ? &SupplierTypePair : &CustomerTypePair,
-            &Others[2],
-            &Others[3],
-            &Others[4],
-            &Others[5],
-            &Others[6]};
+// An input box: its column, its edit and clear button, its label, and the caption and
+// prompt of the box that asks for it.
+struct TInputKind {
+    const char* Column;
+    const char* Edit;
+    const char* ClearButton;
+    const char* English;
+    const char* Spanish;
+    const QString* Caption; // the common texts, in the language of the last TIntlCommon made
+    const QString* Prompt;  // none: the two texts below
+    const char* PromptEnglish = "";
+    const char* PromptSpanish = "";
+};
+
+const TInputKind InputKinds[] = {
+    {"NM_DOC_SINCE", "EditFilterNM_DOC_SINCE", "BtnClearFilterNM_DOC_SINCE", "Number since", "Número desde",
+     &TIntlCommon::InputBoxFilterDocumentNumber, &TIntlCommon::InputBoxAskNumber},
+    {"DTE_SINCE", "EditFilterDTE_SINCE", "BtnClearFilterDTE_SINCE", "Date since", "Fecha desde",
+     &TIntlCommon::InputBoxDateDocument, &TIntlCommon::InputBoxDate},
+    {"HIS_DOCUMENT", "EditFilterHIS_DOCUMENT", "BtnClearFilterHisDocument", "His document", "Su Documento",
+     &TIntlCommon::InputBoxFilterHisNumber, &TIntlCommon::InputBoxAskReference},
+    {"DTE_HIS_DATE", "EditFilterDTE_HIS_DATE", "BtnClearFilterDTE_HIS_DATE", "His date", "Su Fecha",
+     &TIntlCommon::InputBoxDateReferece, &TIntlCommon::InputBoxDate},
+    {"ID_REMITTANCE", "EditFilterID_REMITTANCE", "BtnClearFilterIdRemittance", "Remesa", "Remesa",
+     &TIntlCommon::InputBoxRemittanceAssigned, nullptr, "Remittance :", "Remesa :"},
+    {"DTE_DUE_SINCE", "EditFilterDTE_DUE_SINCE", "BtnClearFilterDTE_DUE_SINCE", "Due date",
+     "Fecha Vencimiento", &TIntlCommon::InputBoxDueDate, &TIntlCommon::InputBoxDate}};
+
+const TInputKind* InputKindOf(const QString& AColumn) {
+    for (const TInputKind& kind : InputKinds)
+        if (AColumn == QLatin1String(kind.Column)) return &kind;
+    return nullptr;
 }
 
-// The buttons that clear one input or the state; each pair's clears its own column.
+// The remittance keeps -1 in the saved layout for none.
+const QString Remittance = QStringLiteral("ID_REMITTANCE");
+
+// The buttons that clear one column each.
 const QList<QPair<QString, QString>> ClearButtons{
     {QStringLiteral("BtnClearFilterState"), QStringLiteral("CD_DOC_STATE")},
     {QStringLiteral("BtnClearFilterHisDocument"), QStringLiteral("HIS_DOCUMENT")},
     {QStringLiteral("BtnClearFilterDTE_SINCE"), QStringLiteral("DTE_SINCE")},
     {QStringLiteral("BtnClearFilterDTE_HIS_DATE"), QStringLiteral("DTE_HIS_DATE")},
-    {QStringLiteral("BtnClearFilterNM_DOC_SINCE"), QStringLiteral("NM_DOC_SINCE")}};
+    {QStringLiteral("BtnClearFilterNM_DOC_SINCE"), QStringLiteral("NM_DOC_SINCE")},
+    {QStringLiteral("BtnClearFilterCustomers"), QStringLiteral("CD_CUSTOMER")},
+    {QStringLiteral("BtnClearFilterSuppliers"), QStringLiteral("CD_SUPPLIER")},
+    {QStringLiteral("BtnClearFilterSupplierTypes"), QStringLiteral("CD_SUPPLIER_TYPE")},
+    {QStringLiteral("BtnClearFilterAgents"), QStringLiteral("CD_AGENT")},
+    {QStringLiteral("BtnClearFilterZones"), QStringLiteral("CD_ZONE")},
+    {QStringLiteral("BtnClearFilterCustomerTypes"), QStringLiteral("CD_CUSTOMER_TYPE")},
+    {QStringLiteral("BtnClearFilterRoutes"), QStringLiteral("CD_ROUTE")},
+    {QStringLiteral("BtnClearFilterTransports"), QStringLiteral("CD_TRANSPORT")},
+    {QStringLiteral("BtnClearFilterPaymentForms"), QStringLiteral("CD_PAYMENT_FORM")},
+    {QStringLiteral("BtnClearFilterActivities"), QStringLiteral("CD_ACTIVITY")},
+    {QStringLiteral("BtnClearFilterCurrencies"), QStringLiteral("CD_CURRENCY")},
+    {QStringLiteral("BtnClearFilterIdRemittance"), QStringLiteral("ID_REMITTANCE")},
+    {QStringLiteral("BtnClearFilterDTE_DUE_SINCE"), QStringLiteral("DTE_DUE_SINCE")},
+    {QStringLiteral("BtnClearFilterHisBanks"), QStringLiteral("CD_HIS_BANK")},
+    {QStringLiteral("BtnClearFilterBanks"), QStringLiteral("CD_BANK")},
+    {QStringLiteral("BtnClearFilterEventTypes"), QStringLiteral("CD_EVENT_TYPE")}};
 
-// The summary of the criteria, in its own order; the labels exist in Spanish only.
-QList<QPair<QString, QString>> SummaryLabels(bool ASupplier) {
-    return {{QStringLiteral("CD_SERIES"), QStringLiteral(" | Serie = ")},
-            {QStringLiteral("DTE_SINCE"), QStringLiteral(" | Fecha >= ")},
-            {QStringLiteral("CD_DOC_STATE"), QStringLiteral(" | Estado = ")},
-            {QStringLiteral("HIS_DOCUMENT"), QStringLiteral(" | Su Documento = ")},
-            {QStringLiteral("DTE_HIS_DATE"), QStringLiteral(" | Su Fecha = ")},
-            ASupplier ? QPair{QStringLiteral("CD_SUPPLIER"), QStringLiteral(" | Proveedor = ")}
-                      : QPair{QStringLiteral("CD_CUSTOMER"), QStringLiteral(" | Cliente = ")},
-            {QStringLiteral("CD_AGENT"), QStringLiteral(" | Agente = ")},
-            {QStringLiteral("CD_ACTIVITY"), QStringLiteral(" | Actividad = ")},
-            {QStringLiteral("CD_ZONE"), QStringLiteral(" | Zona = ")},
-            {QStringLiteral("CD_ROUTE"), QStringLiteral(" | Ruta = ")},
-            {QStringLiteral("CD_TRANSPORT"), QStringLiteral(" | Transporte = ")},
-            {QStringLiteral("CD_CURRENCY"), QStringLiteral(" | Divisa = ")},
-            ASupplier ? QPair{QStringLiteral("CD_SUPPLIER_TYPE"), QStringLiteral(" | Tipo de Proveedor = ")}
-                      : QPair{QStringLiteral("CD_CUSTOMER_TYPE"), QStringLiteral(" | Tipo de Cliente = ")},
-            {QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral(" | Forma de Pago = ")},
-            {QStringLiteral("NM_DOC_SINCE"), QStringLiteral(" | Número >= ")}};
+} // namespace
+
+// The summary's labels exist in Spanish only.
+const TFilterPanelItems& SalesFilterPanelItems() {
+    static const TFilterPanelItems items{
+        {QStringLiteral("SERIES"), QStringLiteral("CUSTOMER"), QStringLiteral("AGENT"),
+         QStringLiteral("ZONE"), QStringLiteral("CUSTOMER_TYPE"), QStringLiteral("ROUTE"),
+         QStringLiteral("TRANSPORT"), QStringLiteral("PAYMENT_FORM"), QStringLiteral("ACTIVITY"),
+         QStringLiteral("CURRENCY")},
+        {QStringLiteral("NM_DOC_SINCE"), QStringLiteral("DTE_SINCE"), QStringLiteral("HIS_DOCUMENT"),
+         QStringLiteral("DTE_HIS_DATE")},
+        {{QStringLiteral("CD_SERIES"), QStringLiteral(" | Serie = ")},
+         {QStringLiteral("DTE_SINCE"), QStringLiteral(" | Fecha >= ")},
+         {QStringLiteral("CD_DOC_STATE"), QStringLiteral(" | Estado = ")},
+         {QStringLiteral("HIS_DOCUMENT"), QStringLiteral(" | Su Documento = ")},
+         {QStringLiteral("DTE_HIS_DATE"), QStringLiteral(" | Su Fecha = ")},
+         {QStringLiteral("CD_CUSTOMER"), QStringLiteral(" | Cliente = ")},
+         {QStringLiteral("CD_AGENT"), QStringLiteral(" | Agente = ")},
+         {QStringLiteral("CD_ACTIVITY"), QStringLiteral(" | Actividad = ")},
+         {QStringLiteral("CD_ZONE"), QStringLiteral(" | Zona = ")},
+         {QStringLiteral("CD_ROUTE"), QStringLiteral(" | Ruta = ")},
+         {QStringLiteral("CD_TRANSPORT"), QStringLiteral(" | Transporte = ")},
+         {QStringLiteral("CD_CURRENCY"), QStringLiteral(" | Divisa = ")},
+         {QStringLiteral("CD_CUSTOMER_TYPE"), QStringLiteral(" | Tipo de Cliente = ")},
+         {QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral(" | Forma de Pago = ")},
+         {QStringLiteral("NM_DOC_SINCE"), QStringLiteral(" | Número >= ")}},
+        TFilterDocsSlsOrm::ListColumns()};
+    return items;
 }
+
+const TFilterPanelItems& PurchasesFilterPanelItems() {
+    static const TFilterPanelItems items = [] {
+        TFilterPanelItems purchases = SalesFilterPanelItems();
+        purchases.Pairs.replace(purchases.Pairs.indexOf(QStringLiteral("CUSTOMER")), QStringLiteral("SUPPLIER"));
+        purchases.Pairs.replace(purchases.Pairs.indexOf(QStringLiteral("CUSTOMER_TYPE")),
+                                QStringLiteral("SUPPLIER_TYPE"));
+        for (auto& [column, label] : purchases.Summary)
+            if (column == QLatin1String("CD_CUSTOMER"))
+                column = QStringLiteral("CD_SUPPLIER"), label = QStringLiteral(" | Proveedor = ");
+            else if (column == QLatin1String("CD_CUSTOMER_TYPE"))
+                column = QStringLiteral("CD_SUPPLIER_TYPE"), label = QStringLiteral(" | Tipo de Proveedor = ");
+        purchases.Columns = TFilterDocsOrm::FilterListColumns(PurchasesFilterColumnTable());
+        return purchases;
+    }();
+    return items;
+}
+
+const TFilterPanelItems& ReceivablesFilterPanelItems() {
+    static const TFilterPanelItems items{
+        {QStringLiteral("SERIES"), QStringLiteral("CUSTOMER"), QStringLiteral("AGENT"),
+         QStringLiteral("HIS_BANK"), QStringLiteral("BANK"), QStringLiteral("EVENT_TYPE"),
+         QStringLiteral("CURRENCY")},
+        {QStringLiteral("NM_DOC_SINCE"), QStringLiteral("DTE_SINCE"), QStringLiteral("ID_REMITTANCE"),
+         QStringLiteral("DTE_DUE_SINCE")},
+        {{QStringLiteral("CD_SERIES"), QStringLiteral(" | Serie = ")},
+         {QStringLiteral("NM_DOC_SINCE"), QStringLiteral(" | Número >= ")},
+         {QStringLiteral("DTE_SINCE"), QStringLiteral(" | Fecha >= ")},
+         {QStringLiteral("CD_DOC_STATE"), QStringLiteral(" | Estado = ")},
+         {QStringLiteral("ID_REMITTANCE"), QStringLiteral(" | Remesa = ")},
+         {QStringLiteral("DTE_DUE_SINCE"), QStringLiteral(" | Fecha Vencim. = ")},
+         {QStringLiteral("CD_CUSTOMER"), QStringLiteral(" | Cliente = ")},
+         {QStringLiteral("CD_AGENT"), QStringLiteral(" | Agente = ")},
+         {QStringLiteral("CD_HIS_BANK"), QStringLiteral(" | Su Banco = ")},
+         {QStringLiteral("CD_BANK"), QStringLiteral(" | Banco = ")},
+         {QStringLiteral("CD_EVENT_TYPE"), QStringLiteral(" | Tipo de Evento = ")},
+         {QStringLiteral("CD_CURRENCY"), QStringLiteral(" | Divisa = ")}},
+        {QStringLiteral("CD_SERIES"), QStringLiteral("NM_DOC_SINCE"), QStringLiteral("DTE_SINCE"),
+         QStringLiteral("CD_DOC_STATE"), QStringLiteral("ID_REMITTANCE"), QStringLiteral("DTE_DUE_SINCE"),
+         QStringLiteral("CD_CUSTOMER"), QStringLiteral("CD_AGENT"), QStringLiteral("CD_HIS_BANK"),
+         QStringLiteral("CD_BANK"), QStringLiteral("CD_EVENT_TYPE"), QStringLiteral("CD_CURRENCY")}};
+    return items;
+}
+
+namespace {
 
 QString Text(TLanguageLocation ALanguage, const char* AEnglish, const char* ASpanish) {
     return QString::fromUtf8(IsSpanishLanguage(ALanguage) ? ASpanish : AEnglish);
@@ -135,9 +230,9 @@ struct TFilterDocsSlsPanel::TPair {
 };
 
 TFilterDocsSlsPanel::TFilterDocsSlsPanel(const TDisplayFormats& AFormats, TFilterDocsSlsLookups& ALookups,
-                                         TLanguageLocation ALanguage, QWidget* AParent)
-    : QFrame(AParent), FFormats(AFormats), FLookups(ALookups), FLanguage(ALanguage),
-      FSupplier(&ALookups.Table() == &PurchasesFilterColumnTable()),
+                                         TLanguageLocation ALanguage, QWidget* AParent,
+                                         const TFilterPanelItems& AItems)
+    : QFrame(AParent), FFormats(AFormats), FLookups(ALookups), FItems(AItems), FLanguage(ALanguage),
       FCriteria(NewFilterDocsOrm(AFormats, ALookups.Table())) {
     setObjectName(QStringLiteral("MultiViewFilter"));
     setFrameShape(QFrame::StyledPanel);
@@ -156,14 +251,13 @@ TFilterDocsSlsPanel::TFilterDocsSlsPanel(const TDisplayFormats& AFormats, TFilte
         SetCriterion(QStringLiteral("CD_DOC_STATE"), ComboBoxFilterDS_DOC_STATE->currentData().toString());
     });
     BuildPairs(grid, row);
-    AddInput(grid, row, EditFilterNM_DOC_SINCE, QStringLiteral("EditFilterNM_DOC_SINCE"),
-             QStringLiteral("BtnClearFilterNM_DOC_SINCE"));
-    AddInput(grid, row, EditFilterDTE_SINCE, QStringLiteral("EditFilterDTE_SINCE"),
-             QStringLiteral("BtnClearFilterDTE_SINCE"));
-    AddInput(grid, row, EditFilterHIS_DOCUMENT, QStringLiteral("EditFilterHIS_DOCUMENT"),
-             QStringLiteral("BtnClearFilterHisDocument"));
-    AddInput(grid, row, EditFilterDTE_HIS_DATE, QStringLiteral("EditFilterDTE_HIS_DATE"),
-             QStringLiteral("BtnClearFilterDTE_HIS_DATE"));
+    QLineEdit** const edits[] = {&EditFilterNM_DOC_SINCE, &EditFilterDTE_SINCE,     &EditFilterHIS_DOCUMENT,
+                                 &EditFilterDTE_HIS_DATE, &EditFilterID_REMITTANCE, &EditFilterDTE_DUE_SINCE};
+    for (const QString& column : FItems.Inputs)
+        for (size_t i = 0; i < std::size(InputKinds); ++i)
+            if (column == QLatin1String(InputKinds[i].Column))
+                AddInput(grid, row, *edits[i], QLatin1String(InputKinds[i].Edit),
+                         QLatin1String(InputKinds[i].ClearButton));
     TextFilter = new QLabel(this);
     TextFilter->setObjectName(QStringLiteral("TextFilter"));
     TextFilter->setWordWrap(true);
@@ -179,8 +273,12 @@ TFilterDocsSlsPanel::TFilterDocsSlsPanel(const TDisplayFormats& AFormats, TFilte
 TFilterDocsSlsPanel::~TFilterDocsSlsPanel() = default;
 
 void TFilterDocsSlsPanel::BuildPairs(QGridLayout* AGrid, int& ARow) {
-    for (const TPairKind* pairKind : PairKinds(FSupplier)) {
-        const TPairKind& kind = *pairKind;
+    for (const QString& wanted : FItems.Pairs) {
+        const auto found =
+            std::find_if(std::begin(PairKinds), std::end(PairKinds),
+                         [&wanted](const TPairKind& AKind) { return wanted == QLatin1String(AKind.Name); });
+        if (found == std::end(PairKinds)) continue;
+        const TPairKind& kind = *found;
         FLabels << new QLabel(this);
         AGrid->addWidget(FLabels.back(), ARow, 0);
         auto pair = std::make_unique<TPair>(
@@ -217,6 +315,17 @@ void TFilterDocsSlsPanel::AddInput(QGridLayout* AGrid, int& ARow, QLineEdit*& AE
     AddClearButton(AGrid, ARow++, AClearName);
 }
 
+QList<QPair<QLineEdit*, QString>> TFilterDocsSlsPanel::Inputs() const {
+    const std::pair<QLineEdit*, const char*> all[] = {
+        {EditFilterNM_DOC_SINCE, "NM_DOC_SINCE"},   {EditFilterDTE_SINCE, "DTE_SINCE"},
+        {EditFilterHIS_DOCUMENT, "HIS_DOCUMENT"},   {EditFilterDTE_HIS_DATE, "DTE_HIS_DATE"},
+        {EditFilterID_REMITTANCE, "ID_REMITTANCE"}, {EditFilterDTE_DUE_SINCE, "DTE_DUE_SINCE"}};
+    QList<QPair<QLineEdit*, QString>> inputs;
+    for (const auto& [edit, column] : all)
+        if (edit) inputs.append({edit, QLatin1String(column)});
+    return inputs;
+}
+
 void TFilterDocsSlsPanel::AddClearButton(QGridLayout* AGrid, int ARow, const QString& AName) {
     auto* button = new QToolButton(this);
     button->setObjectName(AName);
@@ -231,8 +340,9 @@ void TFilterDocsSlsPanel::SetLanguage(TLanguageLocation ALanguage) {
     QStringList labels{Text(ALanguage, "State", "Estado")};
     for (const auto& pair : FPairs)
         labels << Text(ALanguage, pair->Kind.English, pair->Kind.Spanish);
-    labels << Text(ALanguage, "Number since", "Número desde") << Text(ALanguage, "Date since", "Fecha desde")
-           << Text(ALanguage, "His document", "Su Documento") << Text(ALanguage, "His date", "Su Fecha");
+    for (const QString& column : FItems.Inputs)
+        if (const TInputKind* input = InputKindOf(column))
+            labels << Text(ALanguage, input->English, input->Spanish);
     for (int index = 0; index < FLabels.size(); ++index)
         FLabels[index]->setText(labels[index]);
     BtnRollupFilter->setText(TIntlCommon(ALanguage).BtnOK);
@@ -302,7 +412,7 @@ void TFilterDocsSlsPanel::TakePicked(const QString& AName, const QString& ACode)
 bool TFilterDocsSlsPanel::LoadCriteria(const TCustomViewLayout& ALayout) {
     const QMetaObject& layout = TCustomViewLayout::staticMetaObject;
     bool any = false;
-    for (const QString& column : FCriteria->ListColumns()) {
+    for (const QString& column : FItems.Columns) {
         const int index = layout.indexOfProperty(("Filter" + column).toLatin1().constData());
         if (index < 0) continue;
         const QVariant value = layout.property(index).readOnGadget(&ALayout);
@@ -313,7 +423,7 @@ bool TFilterDocsSlsPanel::LoadCriteria(const TCustomViewLayout& ALayout) {
             if (!moment.isValid() || moment.date() <= ZeroDateTime().date()) continue;
             field.SetAsDateTime(moment);
         } else if (value.typeId() == QMetaType::Int) {
-            if (value.toInt() == 0) continue;
+            if (value.toInt() == (column == Remittance ? -1 : 0)) continue;
             field.SetAsInteger(value.toInt());
         } else {
             // A text of blanks is none.
@@ -328,7 +438,7 @@ bool TFilterDocsSlsPanel::LoadCriteria(const TCustomViewLayout& ALayout) {
 
 void TFilterDocsSlsPanel::SaveCriteria(TCustomViewLayout& ALayout) const {
     const QMetaObject& layout = TCustomViewLayout::staticMetaObject;
-    for (const QString& column : FCriteria->ListColumns()) {
+    for (const QString& column : FItems.Columns) {
         const int index = layout.indexOfProperty(("Filter" + column).toLatin1().constData());
         if (index < 0) continue;
         const QMetaProperty property = layout.property(index);
@@ -337,7 +447,7 @@ void TFilterDocsSlsPanel::SaveCriteria(TCustomViewLayout& ALayout) const {
         if (property.typeId() == QMetaType::QDateTime)
             value = field.IsNull() ? ZeroDateTime() : field.AsDateTime();
         else if (property.typeId() == QMetaType::Int)
-            value = field.IsNull() ? 0 : static_cast<int>(field.AsInteger());
+            value = field.IsNull() ? (column == Remittance ? -1 : 0) : static_cast<int>(field.AsInteger());
         else
             value = field.IsNull() ? QString() : field.AsString();
         property.writeOnGadget(&ALayout, value);
@@ -374,10 +484,8 @@ void TFilterDocsSlsPanel::ShowCriteria() {
         Select(pair->Code, code);
         Select(pair->Description, code);
     }
-    EditFilterNM_DOC_SINCE->setText(FieldText(*FCriteria->FNM_DOC_SINCE));
-    EditFilterDTE_SINCE->setText(FieldText(*FCriteria->FDTE_SINCE));
-    EditFilterHIS_DOCUMENT->setText(FieldText(*FCriteria->FHIS_DOCUMENT));
-    EditFilterDTE_HIS_DATE->setText(FieldText(*FCriteria->FDTE_HIS_DATE));
+    for (const auto& [edit, column] : Inputs())
+        edit->setText(FieldText(FCriteria->Field(column)));
 }
 
 QString TFilterDocsSlsPanel::FieldText(const TOrmField& AField) const {
@@ -414,22 +522,16 @@ void TFilterDocsSlsPanel::ShowMessage(const QString& AText) const {
 
 void TFilterDocsSlsPanel::AskValue(QLineEdit* AEdit) {
     const TIntlCommon texts(FLanguage);
-    struct TInput {
-        QLineEdit* Edit;
-        const QString* Caption;
-        const QString* Prompt;
-        TOrmField* Field;
-    };
-    const TInput inputs[] = {{EditFilterNM_DOC_SINCE, &TIntlCommon::InputBoxFilterDocumentNumber,
-                              &TIntlCommon::InputBoxAskNumber, FCriteria->FNM_DOC_SINCE},
-                             {EditFilterHIS_DOCUMENT, &TIntlCommon::InputBoxFilterHisNumber,
-                              &TIntlCommon::InputBoxAskReference, FCriteria->FHIS_DOCUMENT},
-                             {EditFilterDTE_SINCE, &TIntlCommon::InputBoxDateDocument,
-                              &TIntlCommon::InputBoxDate, FCriteria->FDTE_SINCE},
-                             {EditFilterDTE_HIS_DATE, &TIntlCommon::InputBoxDateReferece,
-                              &TIntlCommon::InputBoxDate, FCriteria->FDTE_HIS_DATE}};
-    for (const TInput& input : inputs) {
-        if (input.Edit != AEdit) continue;
+    for (const auto& [edit, column] : Inputs()) {
+        if (edit != AEdit) continue;
+        const TInputKind& kind = *InputKindOf(column);
+        const QString prompt =
+            kind.Prompt ? *kind.Prompt : Text(FLanguage, kind.PromptEnglish, kind.PromptSpanish);
+        struct {
+            const QString* Caption;
+            const QString* Prompt;
+            TOrmField* Field;
+        } input{kind.Caption, &prompt, &FCriteria->Field(column)};
         QString answer = FieldText(*input.Field);
         const bool accepted =
             TInputDialogs::Current().InputText(window(), *input.Caption, *input.Prompt, answer);
@@ -465,8 +567,7 @@ void TFilterDocsSlsPanel::AskValue(QLineEdit* AEdit) {
 
 bool TFilterDocsSlsPanel::eventFilter(QObject* AWatched, QEvent* AEvent) {
     if (AEvent->type() == QEvent::MouseButtonRelease)
-        for (QLineEdit* edit :
-             {EditFilterNM_DOC_SINCE, EditFilterDTE_SINCE, EditFilterHIS_DOCUMENT, EditFilterDTE_HIS_DATE})
+        for (const auto& [edit, column] : Inputs())
             if (AWatched == edit) {
                 TExceptionGuard::Run(Sender, [this, edit] { AskValue(edit); });
                 return true;
@@ -489,7 +590,7 @@ void TFilterDocsSlsPanel::hideEvent(QHideEvent* AEvent) {
 
 QString TFilterDocsSlsPanel::Summary(const TFilterDocsOrm& AFilter) const {
     QString text;
-    for (const auto& [column, label] : SummaryLabels(FSupplier)) {
+    for (const auto& [column, label] : FItems.Summary) {
         const TOrmField& field = AFilter.Field(column);
         if (field.IsNull()) continue;
         QString value = FieldText(field);
@@ -505,7 +606,7 @@ void TFilterDocsSlsPanel::Apply() {
     filter->New();
     std::exception_ptr failure;
     try {
-        for (const QString& column : filter->ListColumns())
+        for (const QString& column : FItems.Columns)
             filter->Field(column).Assign(FCriteria->Field(column));
         filter->Post();
         TextFilter->setText(Summary(*filter) + QStringLiteral(" | "));

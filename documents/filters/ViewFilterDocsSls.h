@@ -5,6 +5,9 @@
 #include "ModelFilterDocsSls.h"
 
 #include <QFrame>
+#include <QList>
+#include <QPair>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -19,8 +22,23 @@ class TCustomViewLayout;
 
 using TFilterMessageEvent = std::function<void(const QString&)>;
 
-// The filter panel of a sales- or purchase-document list ("MultiViewFilter"); its party
-// (customer or supplier) is the lookups' column table's. It keeps the criteria
+// What a document list's filter panel offers, in its order: the pairs of combos (by name,
+// "SERIES" for CD_SERIES), the input boxes (by column), the summary's pieces (column and
+// label), and the columns it applies and keeps in the saved layout.
+struct TFilterPanelItems {
+    QStringList Pairs;
+    QStringList Inputs;
+    QList<QPair<QString, QString>> Summary;
+    QStringList Columns;
+};
+// The fifteen criteria of the sales documents, the same of the purchase documents with the
+// supplier as party, and the twelve of the receivables.
+const TFilterPanelItems& SalesFilterPanelItems();
+const TFilterPanelItems& PurchasesFilterPanelItems();
+const TFilterPanelItems& ReceivablesFilterPanelItems();
+
+// The filter panel of a document list ("MultiViewFilter"); its criteria are a record of the
+// lookups' column table (a supplier's for the purchase lists). It keeps the criteria
 // being edited; whenever it is hidden it turns them into a new filter record, writes
 // their summary into TextFilter and hands the record over (the screen gives it to its
 // model and searches). A click on one of the four input fields asks for its value; a
@@ -37,7 +55,8 @@ public:
                            std::function<void(const QString& ACode)> AAnswer)>;
 
     TFilterDocsSlsPanel(const TDisplayFormats& AFormats, TFilterDocsSlsLookups& ALookups,
-                        TLanguageLocation ALanguage, QWidget* AParent = nullptr);
+                        TLanguageLocation ALanguage, QWidget* AParent = nullptr,
+                        const TFilterPanelItems& AItems = SalesFilterPanelItems());
     ~TFilterDocsSlsPanel() override;
 
     void SetOnApply(TApplyEvent AHandler) { FOnApply = std::move(AHandler); }
@@ -82,6 +101,9 @@ public:
     QLineEdit* EditFilterDTE_SINCE = nullptr;
     QLineEdit* EditFilterHIS_DOCUMENT = nullptr;
     QLineEdit* EditFilterDTE_HIS_DATE = nullptr;
+    QLineEdit* EditFilterID_REMITTANCE = nullptr;
+    QLineEdit* EditFilterDTE_DUE_SINCE = nullptr;
+    const TFilterPanelItems& Items() const { return FItems; }
     QLabel* TextFilter = nullptr;
     QPushButton* BtnRollupFilter = nullptr;
     // The code and description combos of a pair ("SERIES" gives ComboBoxFilterCD_SERIES
@@ -109,10 +131,13 @@ private:
     QString Summary(const TFilterDocsOrm& AFilter) const;
     QString FieldText(const TOrmField& AField) const;
 
+    // The input boxes the panel has, each with its column.
+    QList<QPair<QLineEdit*, QString>> Inputs() const;
+
     const TDisplayFormats& FFormats;
     TFilterDocsSlsLookups& FLookups;
+    const TFilterPanelItems& FItems;
     TLanguageLocation FLanguage;
-    bool FSupplier = false;
     std::unique_ptr<TFilterDocsOrm> FCriteria;
     std::vector<std::unique_ptr<TPair>> FPairs;
     QList<QLabel*> FLabels;

@@ -69,7 +69,8 @@ void TDocumentLinesEditing::DocumentCalculate() {
     const bool editing = Editing(FHeader);
     if (!editing) FHeader.Edit();
     try {
-        FKind.CalcDoc(FHeader);
+        // A kind without totals (receivables) has nothing to compute.
+        if (FKind.CalcDoc) FKind.CalcDoc(FHeader);
     } catch (...) {
         // Kept: a failed calculation leaves the totals uncomputed, which blocks the save.
         if (!editing) FHeader.Post();

@@ -193,6 +193,11 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
     view->DragTreeView->setObjectName(FKind.CardStyle);
     view->TreeViewLines->SetRowStyle(FKind.LineStyle);
     if (!FKind.LineTexts.isEmpty()) view->TreeViewLines->SetTextNames(FKind.LineTexts);
+    // A kind without lines shows neither their tab nor its buttons.
+    if (FKind.LinesTable.isEmpty()) {
+        view->TabControlDetails->removeTab(view->TabControlDetails->indexOf(view->TabLines));
+        view->TabLines->hide();
+    }
     DocumentModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     FWorkflow->SetOnShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
@@ -206,14 +211,20 @@ TOrderByParty TCustomDocumentsController::OrderParty() const {
                                                                          : TOrderByParty();
 }
 
+const TFilterPanelItems& TCustomDocumentsController::FilterItems() const {
+    const TFilterDocsSlsLookups* lookups = FilterLookups();
+    return lookups && &lookups->Table() == &PurchasesFilterColumnTable() ? PurchasesFilterPanelItems()
+                                                                         : SalesFilterPanelItems();
+}
+
 void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
     if (!HasOrderPanel()) return;
     FOrderByPanel =
         new TOrderByDocsSlsPanel(FKind.NumberColumn(), DateColumn(), AView.SearchPage, OrderParty());
     TFilterDocsSlsLookups* lookups = FilterLookups();
     if (lookups)
-        FFilterPanel =
-            new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(), AView.SearchPage);
+        FFilterPanel = new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(),
+                                               AView.SearchPage, FilterItems());
     AView.PlaceSearchPanels(FOrderByPanel, FFilterPanel);
     // The order's message is shown once the list is searched again.
     auto message = std::make_shared<QString>();
@@ -372,7 +383,7 @@ void TCustomDocumentsController::RegisterControls() {
     view->ListBoxFILES->SetFilter(EnterpriseParameter(QStringLiteral("FILTER_DOCUMENTS")));
     view->ListBoxFILES->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
     view->ListBoxFILES->SetShowStatus([view](const QString& AText) { view->ShowMessage(AText); });
-    view->TabControlDetails->setCurrentWidget(view->TabLines);
+    view->TabControlDetails->setCurrentIndex(0);
 }
 
 void TCustomDocumentsController::SetIntlViewTexts() {
@@ -445,7 +456,9 @@ void TCustomDocumentsController::MessageListener(int ASenderID, int AMessageID) 
             {TAppModule::amActivities, TFilterLookup::flActivities},
             {TAppModule::amCurrencies, TFilterLookup::flCurrencies},
             {TAppModule::amSuppliers, TFilterLookup::flSuppliers},
-            {TAppModule::amSupplier_Types, TFilterLookup::flSupplierTypes}};
+            {TAppModule::amSupplier_Types, TFilterLookup::flSupplierTypes},
+            {TAppModule::amBanksEnterprise, TFilterLookup::flBanks},
+            {TAppModule::amEvent_Types, TFilterLookup::flEventTypes}};
         for (const auto& [module, list] : lists)
             if (static_cast<int>(module) == ASenderID) {
                 FilterLookups()->Refresh(list);
@@ -736,7 +749,7 @@ void TCustomDocumentsController::OnClick_BtnGoSearch() {
 void TCustomDocumentsController::OnClick_BtnGoEdition() {
     TDocumentView* view = DocumentView();
     view->ShowEditPage();
-    view->TabControlDetails->setCurrentWidget(view->TabLines);
+    view->TabControlDetails->setCurrentIndex(0);
     view->TreeViewLines->setFocus();
 }
 
@@ -827,7 +840,7 @@ void TCustomDocumentsController::StartEdit(std::unique_ptr<THeaderOrm> ADocument
         view->ModeList().ChangeCurrentMode(series,
                                            AState == TEditState::esEdit ? TMode::fmReadOnly : TMode::fmEdit);
     view->ShowEditPage();
-    view->TabControlDetails->setCurrentWidget(view->TabLines);
+    view->TabControlDetails->setCurrentIndex(0);
     view->SetFormMode(TMode::fmEdit);
     if (AReferenced && PartyEditor()) view->DeactivateComponent(PartyEditor());
     view->ListBoxFILES->setEnabled(AState == TEditState::esEdit);

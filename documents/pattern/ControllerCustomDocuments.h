@@ -275,9 +275,11 @@ protected:
     virtual TFilterDocsSlsLookups* FilterLookups() const { return nullptr; }
     // Whether the list has its order-by panel: with the filter, or alone.
     virtual bool HasOrderPanel() const { return FilterLookups() != nullptr; }
-    // The party the order-by panel orders by.
     // The party the order-by panel orders by: the supplier on the purchase lists.
     virtual TOrderByParty OrderParty() const;
+    // What the filter panel offers: the sales documents' fifteen criteria, the purchase
+    // documents' on the purchase lists.
+    virtual const TFilterPanelItems& FilterItems() const;
     virtual void SetListFilter(std::unique_ptr<TFilterDocsOrm> AFilter) {}
     virtual QString DateColumn() const { return {}; }
     // The screen of the kind's series, picked from the filter; none: its picker stays disabled.

@@ -453,3 +453,10 @@ void TDocumentStore::Delete(const QString& AId) {
     if (query->RowsAffected() == 0) throw Exception(QStringLiteral("Record not found!"));
     transaction.Commit();
 }
+
+QString NumberChangedMessage(qint64 AShown, qint64 AStored, TLanguageLocation ALanguage) {
+    if (AShown == AStored) return {};
+    return IsSpanishLanguage(ALanguage)
+               ? QStringLiteral("El número finalmente asignado no coincide con el número inicial")
+               : QStringLiteral("The number finally assigned differs from the assigned initally");
+}

@@ -114,3 +114,11 @@ private:
     std::unique_ptr<TQuery> FHeaderRead;
     std::unique_ptr<TQuery> FLinesRead;
 };
+
+// How an accepted document is numbered: a new or cloned one, or one whose series changed,
+// takes the first free number of its series; any other keeps its own.
+inline TNumbering AcceptNumbering(bool ANewOrCloned, bool ASeriesChanged) {
+    return ANewOrCloned || ASeriesChanged ? TNumbering::nmFix : TNumbering::nmKeep;
+}
+// What the screen says when the number stored is not the one shown; empty when it is.
+QString NumberChangedMessage(qint64 AShown, qint64 AStored, TLanguageLocation ALanguage);

@@ -398,12 +398,9 @@ void TPricedDocumentsModel::SetNewSerialNumber(const TDocumentKind& AKind, TSeri
 QString TPricedDocumentsModel::FixDocumentNumber(TSeriesController& ASeries, THeaderOrm& ADocument,
                                                  bool AIsNewOrCloned, bool ASeriesChanged) {
     const qint64 shown = ADocument.Field(FKind.NumberColumn()).AsInteger();
-    const TNumbering numbering = AIsNewOrCloned || ASeriesChanged ? TNumbering::nmFix : TNumbering::nmKeep;
-    const int stored = SaveDocument(ASeries, ADocument, numbering, AIsNewOrCloned);
-    if (stored == shown) return {};
-    return IsSpanishLanguage(Language)
-               ? QStringLiteral("El número finalmente asignado no coincide con el número inicial")
-               : QStringLiteral("The number finally assigned differs from the assigned initally");
+    const int stored =
+        SaveDocument(ASeries, ADocument, AcceptNumbering(AIsNewOrCloned, ASeriesChanged), AIsNewOrCloned);
+    return NumberChangedMessage(shown, stored, Language);
 }
 
 std::unique_ptr<TDocumentLinesEditing> TPricedDocumentsModel::NewLinesEditing(THeaderOrm& ADocument) {

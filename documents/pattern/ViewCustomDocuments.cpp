@@ -280,11 +280,11 @@ void TDocumentLinesTree::SetCurrentIndex(int AIndex) {
 
 // TDocumentCard
 
-const QStringList TDocumentCard::TextNames{QStringLiteral("textSERIE"),     QStringLiteral("textNUM_DOC"),
-                                           QStringLiteral("textFECHA"),     QStringLiteral("textCD_CLIENTE"),
-                                           QStringLiteral("textNIF"),       QStringLiteral("textTELEFONO"),
-                                           QStringLiteral("textEMAIL"),     QStringLiteral("textIMP_NETO"),
-                                           QStringLiteral("textIMP_TOTAL"), QStringLiteral("textSTATE")};
+const QStringList TDocumentCard::TextNames{
+    QStringLiteral("textSERIE"),      QStringLiteral("textNUM_DOC"),  QStringLiteral("textFECHA"),
+    QStringLiteral("textCD_CLIENTE"), QStringLiteral("textNIF"),      QStringLiteral("textTELEFONO"),
+    QStringLiteral("textEMAIL"),      QStringLiteral("textIMP_NETO"), QStringLiteral("textIMP_TOTAL"),
+    QStringLiteral("textSTATE"),      QStringLiteral("textREMESA"),   QStringLiteral("textIMP_COBRO")};
 
 TDocumentCard::TDocumentCard(QWidget* AParent) : QFrame(AParent) {
     setObjectName(QStringLiteral("PtoVtaStyle"));

@@ -1,5 +1,8 @@
 #include "FinanceControllers.h"
 
+#include "ControllerBanksEnterprise.h"
+#include "ControllerEventTypes.h"
+#include "ControllerEventsCol.h"
 #include "ControllerEventsCreator.h"
 #include "ControllerSettlCommissions.h"
 #include "Corvelan.ControllersManager.h"
@@ -12,4 +15,7 @@ void RegisterFinanceControllers() {
     RegisterSettlCommissionsListQuery();
     TControllerClass::Register<TSettlCommissionsController>(QStringLiteral("TSettlCommissionsController"));
     SetInvoiceReceivables(std::make_shared<TInvoiceReceivablesPlanner>());
+    TControllerClass::Register<TEventTypesController>(QStringLiteral("TEventTypesController"));
+    TControllerClass::Register<TBanksEnterpriseController>(QStringLiteral("TBanksEnterpriseController"));
+    TControllerClass::Register<TEventsColController>(QStringLiteral("TEventsColController"));
 }

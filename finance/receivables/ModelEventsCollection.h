@@ -34,7 +34,7 @@ public:
     // The list: every receivable matching the text and the filter, by series and number.
     bool ExecuteSearch(const QString& AText);
     // The criteria of the list, kept as a clone and applied by every later search.
-    void SetFilter(std::unique_ptr<TFilterDocsSlsOrm> AFilter) { FFilter.SetFilter(std::move(AFilter)); }
+    void SetFilter(std::unique_ptr<TFilterDocsOrm> AFilter) { FFilter.SetFilter(std::move(AFilter)); }
     QString GetFilterText() const { return FFilter.GetFilterText(*this); }
     TQuery& List() const { return *FList; }
     // Makes the row whose column holds the value (letters in any case) current; false,

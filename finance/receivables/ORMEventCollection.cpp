@@ -30,6 +30,8 @@ TDocumentKind MakeKind() {
     kind.FilesTable = QStringLiteral("FILES_EVT_COL");
     kind.LoadSeries = &TSeriesController::LoadSeriesForEvtCol;
     kind.Caption = QStringLiteral("Evento Cobro");
+    kind.CardStyle = QStringLiteral("EventoCobroStyle");
+    kind.StateStyle = QStringLiteral("EventoCobroStateStyle");
     return kind;
 }
 
