@@ -7,7 +7,9 @@
 #include "DMReporting.h"
 #include "ModelReporting.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -307,4 +309,114 @@ QString TMnfReportingModel::GetCurrentReportName(const TMnfReportOrm& AReport) c
 int TMnfReportingModel::SelectionAfterDelete(int ARowsBefore, int ASelected) {
     if (ARowsBefore <= 1) return -1;
     return std::max(ASelected - 1, 0);
+}
+
+// The store of the report windows
+
+TReportStoreWindows TMnfReportingModel::Windows() const {
+    TReportStoreWindows windows;
+    windows.Sharing = false;
+    windows.Drops = false;
+    windows.HelpLinks = false;
+    windows.SelectionPreview = false;
+    windows.PreviewToFile = true;
+    return windows;
+}
+
+std::unique_ptr<TReportOrm> TMnfReportingModel::AsReport(const TMnfReportOrm& ARow) const {
+    auto report = std::make_unique<TReportOrm>(DisplayFormats());
+    report->New();
+    report->AssignDataFrom(ARow);
+    report->FCD_REPORTGROUP->SetAsString(ARow.FCD_MNF_STATION->AsString());
+    report->Post();
+    report->InViewIndex = ARow.InViewIndex;
+    return report;
+}
+
+std::unique_ptr<TMnfReportOrm> TMnfReportingModel::AsStationReport(const TReportOrm& AReport) const {
+    auto row = std::make_unique<TMnfReportOrm>(DisplayFormats());
+    row->New();
+    row->AssignDataFrom(AReport);
+    const QString station = AReport.FCD_REPORTGROUP->AsString().trimmed();
+    row->FCD_MNF_STATION->SetAsString(station.isEmpty() ? FMnfStation : station.toUpper());
+    if (row->FVERSION->IsNull()) row->FVERSION->SetAsString(QStringLiteral("00.00"));
+    row->Post();
+    row->InViewIndex = AReport.InViewIndex;
+    return row;
+}
+
+std::unique_ptr<TReportOrm> TMnfReportingModel::CurrentReport() const {
+    if (Eof()) throw EcvModelRecordNotFound(NotFoundText);
+    return AsReport(*FRows[FCursor]);
+}
+
+QString TMnfReportingModel::RowName(const TReportOrm& AReport, bool AManager) const {
+    return AManager ? AReport.FCD_REPORT->AsString() : AReport.FDS_REPORT->AsString();
+}
+
+QString TMnfReportingModel::RowDetail(const TReportOrm& AReport) const {
+    const QDateTime modified = AReport.FDTT_MODIFY->AsDateTime();
+    return modified.isValid()
+               ? QLocale::system().toString(modified, QStringLiteral("dddd dd MMMM yyyy   hh:mm"))
+               : QString();
+}
+
+std::unique_ptr<TReportOrm> TMnfReportingModel::NamedReport(const QString& AName) const {
+    auto report = std::make_unique<TReportOrm>(DisplayFormats());
+    report->New();
+    report->FCD_REPORTGROUP->SetAsString(FMnfStation);
+    report->FCD_REPORT->SetAsString(AName);
+    report->FDS_REPORT->SetAsString(AName);
+    report->FVERSION->SetAsString(QStringLiteral("00.00"));
+    report->FORDER_POSITION->SetAsInteger(-1);
+    report->Post();
+    return report;
+}
+
+QString TMnfReportingModel::NameRefusal(const QString& AText) const {
+    if (!AText.trimmed().isEmpty() && NormalisedName(AText).isEmpty())
+        return Text("A report name cannot hold \"/\" or \"\\\"",
+                    "El nombre de un informe no puede contener \"/\" ni \"\\\"");
+    return {};
+}
+
+void TMnfReportingModel::SetDefaultValues(TReportOrm& AItem) {
+    if (AItem.State() == dsBrowse) AItem.Edit();
+    AItem.FCD_REPORTGROUP->SetAsString(FMnfStation);
+    AItem.FVERSION->SetAsString(QStringLiteral("00.00"));
+    AItem.FORDER_POSITION->SetAsInteger(GetNextReportNumber());
+}
+
+void TMnfReportingModel::Insert(TReportOrm& AItem) {
+    auto row = AsStationReport(AItem);
+    Insert(*row);
+}
+
+void TMnfReportingModel::Delete(const TReportOrm& AItem) {
+    Delete(*AsStationReport(AItem));
+}
+
+void TMnfReportingModel::ImportAReport(const QString&, const QString& APath) {
+    ImportReport(APath, false);
+}
+
+void TMnfReportingModel::ReplaceReport(const QString& AName,
+                                       const std::function<void()>& AInsertReplacement) {
+    TTransaction transaction(DBController());
+    DeleteByName(AName);
+    AInsertReplacement();
+    transaction.Commit();
+    Refresh();
+}
+
+void TMnfReportingModel::LoadReport(const TReportOrm& AReport) {
+    LoadReport(*AsStationReport(AReport));
+}
+
+void TMnfReportingModel::SaveReport(const TReportOrm& AReport) {
+    SaveReport(*AsStationReport(AReport));
+}
+
+QString TMnfReportingModel::GetCurrentReportName(const TReportOrm& AReport) const {
+    return GetCurrentReportName(*AsStationReport(AReport));
 }

@@ -4,6 +4,7 @@
 #include "Corvelan.ReportEngine.h"
 #include "Corvelan.ReportOutput.h"
 #include "Corvelan.ReportParameters.h"
+#include "Corvelan.ReportStore.h"
 #include "ORMMnfReport.h"
 
 #include <QString>
@@ -16,10 +17,11 @@ class TReportDataRegistry;
 class TSetup;
 
 // The factory forms of one station (table MNF_REPORTS), listed by ORDER_POSITION, and the
-// engine that loads, designs and outputs them.
+// engine that loads, designs and outputs them. As a store of the report windows it hands its
+// rows over as report records whose group is the station.
 //
 // Opening: construct with Initialize false, SetMnfStation and SetSetup, then DoInitialize.
-class TMnfReportingModel : public TDBCustomModel {
+class TMnfReportingModel : public TDBCustomModel, public TReportStore {
 public:
     TMnfReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
     ~TMnfReportingModel() override;
@@ -37,12 +39,13 @@ public:
     void SetParameters(std::shared_ptr<TReportParameters> AParameters) {
         FParameters = std::move(AParameters);
     }
+    TReportParameters& Parameters() const override { return *FParameters; }
 
     // The list of the station's templates.
-    void Refresh();
-    void Next();
-    bool Eof() const { return FCursor >= int(FRows.size()); }
-    bool TableIsEmpty() const { return FRows.empty(); }
+    void Refresh() override;
+    void Next() override;
+    bool Eof() const override { return FCursor >= int(FRows.size()); }
+    bool TableIsEmpty() const override { return FRows.empty(); }
     int RowCount() const { return int(FRows.size()); }
     std::unique_ptr<TMnfReportOrm> GetCurrent() const;
     void GetCurrent(TMnfReportOrm& AItem) const;
@@ -62,7 +65,7 @@ public:
     // Removes the row of the record's code from the list and the table.
     void Delete(const TMnfReportOrm& AItem);
     // The row of that code, letter case ignored.
-    bool ReportExistsPreviously(const QString& AName);
+    bool ReportExistsPreviously(const QString& AName) override;
     // Removes the rows of that code, letter case ignored; a failure is shown, not raised.
     void DeleteReport(const QString& AName);
     // A template from a file under the file's name ("00.00", last position, the file's time).
@@ -74,17 +77,18 @@ public:
     // The engine's template into the row, with the record's DTT_MODIFY; a missing row raises.
     void SaveReport(const TMnfReportOrm& AReport);
     void LoadFromFile(const QString& APath);
-    void SaveToFile(const QString& APath);
-    using TDesigner = std::function<void(TReportEngine& AEngine)>;
-    void SetDesigner(TDesigner ADesigner) { FDesigner = std::move(ADesigner); }
-    void DesignReport();
+    void SaveToFile(const QString& APath) override;
+    using TDesigner = TReportDesigner;
+    void SetDesigner(TDesigner ADesigner) override { FDesigner = std::move(ADesigner); }
+    void DesignReport() override;
 
     // The caller's datasets and the report variables of the logged user and the enterprise.
-    void AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData);
-    QString ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport, int NumCopies);
-    void PrepareContinuosPDF(int ANumCopies);
-    void AddToContinuosPDF();
-    QString FinishContinuosPDF();
+    void AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData) override;
+    QString ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport,
+                       int NumCopies) override;
+    void PrepareContinuosPDF(int ANumCopies) override;
+    void AddToContinuosPDF() override;
+    QString FinishContinuosPDF() override;
     int ContinuosNumCopies() const { return FContinuosNumCopies; }
     // "[STATION][VERSION]" and the name of the template held by the engine.
     QString GetCurrentReportName(const TMnfReportOrm& AReport) const;
@@ -93,10 +97,31 @@ public:
     // before it, or the first; -1 when nothing is left.
     static int SelectionAfterDelete(int ARowsBefore, int ASelected);
 
-    TReportEngine& Engine() { return FEngine; }
-    TReportOutput& Output() { return FOutput; }
+    TReportEngine& Engine() override { return FEngine; }
+    TReportOutput& Output() override { return FOutput; }
+
+    // The store of the report windows: no sharing, drops or reports server; a row's preview
+    // is a PDF opened at once; the list shows the code and the last design time.
+    TCustomModel& StoreModel() override { return *this; }
+    TReportStoreWindows Windows() const override;
+    std::unique_ptr<TReportOrm> CurrentReport() const override;
+    QString RowName(const TReportOrm& AReport, bool AManager) const override;
+    QString RowDetail(const TReportOrm& AReport) const override;
+    std::unique_ptr<TReportOrm> NamedReport(const QString& AName) const override;
+    QString NameRefusal(const QString& AText) const override;
+    void SetDefaultValues(TReportOrm& AItem) override;
+    void Insert(TReportOrm& AItem) override;
+    void Delete(const TReportOrm& AItem) override;
+    void ImportAReport(const QString& AName, const QString& APath) override;
+    // The station's rows of that code are removed first, in the same transaction.
+    void ReplaceReport(const QString& AName, const std::function<void()>& AInsertReplacement) override;
+    void LoadReport(const TReportOrm& AReport) override;
+    void SaveReport(const TReportOrm& AReport) override;
+    QString GetCurrentReportName(const TReportOrm& AReport) const override;
 
 private:
+    std::unique_ptr<TReportOrm> AsReport(const TMnfReportOrm& ARow) const;
+    std::unique_ptr<TMnfReportOrm> AsStationReport(const TReportOrm& AReport) const;
     QString Text(const char* AEnglish, const char* ASpanish) const;
     QByteArray ReadTemplateRow(const TMnfReportOrm& AReport, QString& ADescription) const;
     void InsertRow(TMnfReportOrm& AItem);

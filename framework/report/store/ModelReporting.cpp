@@ -181,6 +181,19 @@ std::unique_ptr<TReportOrm> TReportingModel::GetCurrent() const {
     return FRows[FCursor]->Clone();
 }
 
+std::unique_ptr<TReportOrm> TReportingModel::NamedReport(const QString& AName) const {
+    auto record = std::make_unique<TReportOrm>(DisplayFormats());
+    record->New();
+    record->FCD_REPORTGROUP->SetAsString(FReportGroup);
+    record->FCD_REPORT->SetAsString(AName);
+    record->FCD_USER->SetAsString(FReportUser);
+    record->FDS_REPORT->SetAsString(QStringLiteral("Nothing"));
+    record->FVERSION->SetAsString(QStringLiteral("-1"));
+    record->FORDER_POSITION->SetAsInteger(-1);
+    record->Post();
+    return record;
+}
+
 void TReportingModel::GetCurrent(TReportOrm& AItem) const {
     if (Eof()) throw EcvModelRecordNotFound(NotFoundText);
     AItem.Edit();

@@ -5,6 +5,7 @@
 #include "Corvelan.ReportEngine.h"
 #include "Corvelan.ReportOutput.h"
 #include "Corvelan.ReportParameters.h"
+#include "Corvelan.ReportStore.h"
 #include "Corvelan.ReportsServer.h"
 #include "ORMReport.h"
 
@@ -16,9 +17,6 @@
 
 class TSetup;
 
-// Opens a designer on the engine's template and returns when it is closed.
-using TReportDesigner = std::function<void(TReportEngine& AEngine)>;
-
 // The report templates of one group for one user (tables REPORT_GROUPS, REPORTS and
 // REPORTS_USERS of the enterprise database), and the engine that loads, designs and outputs
 // them. A user sees only the reports linked to him.
@@ -28,7 +26,7 @@ using TReportDesigner = std::function<void(TReportEngine& AEngine)>;
 //
 // Writes of several statements run in one transaction: a new report with its template and
 // link, a delete with its links, an import, and the replacement of a report by a file.
-class TReportingModel : public TDBCustomModel {
+class TReportingModel : public TDBCustomModel, public TReportStore {
 public:
     TReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
     ~TReportingModel() override;
@@ -56,27 +54,30 @@ public:
     void SetParameters(std::shared_ptr<TReportParameters> AParameters) {
         FParameters = std::move(AParameters);
     }
-    TReportParameters& Parameters() const { return *FParameters; }
+    TReportParameters& Parameters() const override { return *FParameters; }
 
     // The list: the group's reports linked to the user, by ORDER_POSITION.
-    void Refresh();
-    void Next();
-    bool Eof() const { return FCursor >= int(FRows.size()); }
-    bool TableIsEmpty() const { return FRows.empty(); }
+    void Refresh() override;
+    void Next() override;
+    bool Eof() const override { return FCursor >= int(FRows.size()); }
+    bool TableIsEmpty() const override { return FRows.empty(); }
     int RowCount() const { return int(FRows.size()); }
     std::unique_ptr<TReportOrm> GetCurrent() const;
+    std::unique_ptr<TReportOrm> CurrentReport() const override { return GetCurrent(); }
+    // The group's report of that name for the user, as callers print by name.
+    std::unique_ptr<TReportOrm> NamedReport(const QString& AName) const override;
     void GetCurrent(TReportOrm& AItem) const;
     bool Locate(const QString& AGroup, const QString& AName);
 
     // A new report: the group, a unique name, "No Name", "00.00" and the next number.
-    void SetDefaultValues(TReportOrm& AItem);
+    void SetDefaultValues(TReportOrm& AItem) override;
     // Adds the row (an empty template named after the description when it has none) and
     // links it to the user.
-    void Insert(TReportOrm& AItem);
+    void Insert(TReportOrm& AItem) override;
     // A changed name takes the links along.
     void Update(const TReportOrm& AItem, const TReportOrm& OldItem);
     // Removes the report with the links of every user.
-    void Delete(const TReportOrm& AItem);
+    void Delete(const TReportOrm& AItem) override;
     // Highest ORDER_POSITION of the group plus 1 (reports made here).
     int GetNextReportNumber();
     // Reports of the group plus 10 (imported reports); -1, with the failure shown, when the
@@ -85,30 +86,31 @@ public:
 
     // The template of the row named by the record into the engine; a row without template
     // gives an empty one named after its description.
-    void LoadReport(const TReportOrm& AReport);
+    void LoadReport(const TReportOrm& AReport) override;
     // The engine's template into the row, with the record's DTT_MODIFY.
-    void SaveReport(const TReportOrm& AReport);
+    void SaveReport(const TReportOrm& AReport) override;
     // A missing file leaves the engine as it is.
     void LoadFromFile(const QString& APath);
-    void SaveToFile(const QString& APath);
-    void SetDesigner(TReportDesigner ADesigner) { FDesigner = std::move(ADesigner); }
-    void DesignReport();
+    void SaveToFile(const QString& APath) override;
+    void SetDesigner(TReportDesigner ADesigner) override { FDesigner = std::move(ADesigner); }
+    void DesignReport() override;
 
     // The caller's datasets (its model's registered queries, or rows at hand) and the report
     // variables of the logged user and the enterprise.
     void AssignDataToReport(TSetup* ASetup, const TDBCustomModel* AReportDM);
-    void AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData);
+    void AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData) override;
     // Prepares the loaded template and writes the file; answers its path.
-    QString ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport, int NumCopies);
-    void PrepareContinuosPDF(int ANumCopies);
+    QString ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport,
+                       int NumCopies) override;
+    void PrepareContinuosPDF(int ANumCopies) override;
     // Appends the loaded template run over the data assigned last.
-    void AddToContinuosPDF();
-    QString FinishContinuosPDF();
+    void AddToContinuosPDF() override;
+    QString FinishContinuosPDF() override;
     // "[GROUP][VERSION]" and the name of the template held by the engine.
-    QString GetCurrentReportName(const TReportOrm& AReport) const;
+    QString GetCurrentReportName(const TReportOrm& AReport) const override;
 
-    bool ReportExistsPreviously(const QString& AName);
-    bool ReportExistsForOthers(const QString& AName);
+    bool ReportExistsPreviously(const QString& AName) override;
+    bool ReportExistsForOthers(const QString& AName) override;
     bool ReportIsActiveForThisUser(const QString& AName, const QString& AUser);
     void ActivateReportForThisUser(const QString& AName, const QString& AUser);
     void DesactivateReportForThisUser(const QString& AName, const QString& AUser);
@@ -118,10 +120,10 @@ public:
     // The user's link, then the row; a failing statement is shown and the next one runs.
     void DeleteReport(const QString& AName);
     // A new report from a template file, linked to the user; nothing is kept on a failure.
-    void ImportAReport(const QString& AName, const QString& APath);
+    void ImportAReport(const QString& AName, const QString& APath) override;
     // Replaces the user's report of that name by what `AInsertReplacement` adds, in one
     // transaction. Refused while other users have the report linked.
-    void ReplaceReport(const QString& AName, const std::function<void()>& AInsertReplacement);
+    void ReplaceReport(const QString& AName, const std::function<void()>& AInsertReplacement) override;
 
     bool RemoteConnect();
     const TReportsServer& Remote() const { return FRemote; }
@@ -130,8 +132,9 @@ public:
     // DTT_MODIFY stay. Failures are raised.
     bool DownloadRemoteReport(const TReportOrm& AReport);
 
-    TReportEngine& Engine() { return FEngine; }
-    TReportOutput& Output() { return FOutput; }
+    TReportEngine& Engine() override { return FEngine; }
+    TReportOutput& Output() override { return FOutput; }
+    TCustomModel& StoreModel() override { return *this; }
     // The continuous PDF's copies per document.
     int ContinuosNumCopies() const { return FContinuosNumCopies; }
 

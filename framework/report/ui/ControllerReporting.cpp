@@ -49,26 +49,42 @@ constexpr TPrintMethod SelectionMethods[] = {TPrintMethod::pmPDF, TPrintMethod::
 
 } // namespace
 
-TReportingController::TReportingController(TSetup& ASetup, const TDBCustomModel* ADM,
-                                           const QString& AReportGroup)
-    : TCustomController(ASetup), FIntl(std::make_unique<TIntlFramework>(ASetup.Language())), FReportDM(ADM) {
+namespace {
+
+std::unique_ptr<TReportingModel> OpenReports(TSetup& ASetup, const QString& AReportGroup) {
     if (!ASetup.DBController())
         throw Exception(QStringLiteral("Reporting needs an open enterprise connection"));
-    FModel = std::make_unique<TReportingModel>(*ASetup.DBController(), ASetup.DisplayFormats(), false);
-    FModel->Language = ASetup.Language();
-    FModel->SetReportGroup(AReportGroup);
-    FModel->SetReportUser(ASetup.UserLogged() ? ASetup.UserLogged()->FCD_USER->AsString() : QString());
-    FModel->SetSetup(&ASetup);
-    FModel->SetShowMessage([this](const QString& AText) { ShowText(AText); });
-    FModel->SetDesigner([this](TReportEngine& AEngine) { OpenDesigner(AEngine); });
-    FModel->Output().SetFileOpener([this](const QString& APath) { OpenWritten(APath); });
-    FModel->Output().SetOptionsDialog(
+    auto model = std::make_unique<TReportingModel>(*ASetup.DBController(), ASetup.DisplayFormats(), false);
+    model->Language = ASetup.Language();
+    model->SetReportGroup(AReportGroup);
+    model->SetReportUser(ASetup.UserLogged() ? ASetup.UserLogged()->FCD_USER->AsString() : QString());
+    model->SetSetup(&ASetup);
+    return model;
+}
+
+} // namespace
+
+TReportingController::TReportingController(TSetup& ASetup, const TDBCustomModel* ADM,
+                                           const QString& AReportGroup)
+    : TReportingController(ASetup, OpenReports(ASetup, AReportGroup),
+                           [ADM] { return ADM ? ReportDataOf(*ADM) : TReportDataRegistry(); }) {
+    FReports = static_cast<TReportingModel*>(FStore.get());
+    FReports->DoInitialize();
+}
+
+TReportingController::TReportingController(TSetup& ASetup, std::unique_ptr<TReportStore> AStore,
+                                           TReportDataProvider AData)
+    : TCustomController(ASetup), FIntl(std::make_unique<TIntlFramework>(ASetup.Language())),
+      FData(std::move(AData)), FStore(std::move(AStore)), FWindows(FStore->Windows()) {
+    FStore->StoreModel().SetShowMessage([this](const QString& AText) { ShowText(AText); });
+    FStore->SetDesigner([this](TReportEngine& AEngine) { OpenDesigner(AEngine); });
+    FStore->Output().SetFileOpener([this](const QString& APath) { OpenWritten(APath); });
+    FStore->Output().SetOptionsDialog(
         [this](TReportExportFormat AFormat, int APages, TReportExportOptions& AOptions) {
             QWidget* parent = FView ? static_cast<QWidget*>(FView) : FViewSelectReport;
             return AskReportExportOptions(parent, AFormat, APages, AOptions,
                                           TReportExportDialogTexts::ForLanguage(Setup().Language()));
         });
-    FModel->DoInitialize();
 }
 
 TReportingController::~TReportingController() {
@@ -127,6 +143,10 @@ void TReportingController::WireManager() {
     for (QWidget* button :
          std::initializer_list<QWidget*>{view->BtnTop, view->BtnUp, view->BtnDown, view->BtnBottom})
         view->ModeListAdd(button, TMode::fmDisabled);
+    // A store without drops keeps the area's text and takes no file.
+    if (!FWindows.Drops) view->DropNewReport->setEnabled(false);
+    view->TextHelpCreateNewReports->setVisible(FWindows.HelpLinks);
+    view->TextBuyANewReport->setVisible(FWindows.HelpLinks);
     view->BindKey(TFormKey::fkNew, view->BtnNew);
     GuardedConnect(view->BtnNew, &QPushButton::clicked, [this] { NewReport(); });
     GuardedConnect(view->BtnImportReport, &QPushButton::clicked, [this] { ImportReport(); });
@@ -152,7 +172,7 @@ bool TReportingController::ShowReports(const QString& ASpecificCaption) {
     FCaption = ASpecificCaption;
     int copies = FCopies;
     if (copies < 1 && FIsDocuments)
-        copies = std::max(1, FModel->Parameters().Values().value(QStringLiteral("NCOPIES_DEFAULT")).toInt());
+        copies = std::max(1, FStore->Parameters().Values().value(QStringLiteral("NCOPIES_DEFAULT")).toInt());
     copies = std::max(copies, 1);
     FViewSelectReport->SpinBoxNCopias->setValue(copies);
     SetSelectionTexts();
@@ -171,6 +191,7 @@ void TReportingController::WireSelection() {
     for (QWidget* control :
          std::initializer_list<QWidget*>{view->BtnCancel, view->BtnPreview, view->BtnPrint, view->TreeView})
         view->ModeListAdd(control, TMode::fmView);
+    view->BtnPreview->setVisible(FWindows.SelectionPreview);
     GuardedConnect(view->BtnPreview, &QPushButton::clicked, [this] { PreviewSelected(); });
     GuardedConnect(view->BtnPrint, &QPushButton::clicked, [this] { PrintReport(); });
     GuardedConnect(view->BtnCancel, &QPushButton::clicked, [this] { CancelSelection(); });
@@ -207,6 +228,7 @@ void TReportingController::BringToFront() {
 void TReportingController::MessageListener(int ASenderID, int AMessageID) {
     if (AMessageID != 2) return;
     FIntl = std::make_unique<TIntlFramework>(Setup().Language());
+    FStore->StoreModel().Language = Setup().Language();
     if (FView) {
         SetManagerTexts();
         BuildTree();
@@ -233,7 +255,8 @@ void TReportingController::ShowText(const QString& AText) {
 
 void TReportingController::SetManagerTexts() {
     TReportingView* view = FView;
-    view->setWindowTitle(FormatText(FIntl->CaptionReportDesign, {FCaption}));
+    // Without a caption the window keeps its own, "Reports".
+    if (!FCaption.isEmpty()) view->setWindowTitle(FormatText(FIntl->CaptionReportDesign, {FCaption}));
     view->BtnNew->setText(FIntl->BtnNew);
     view->BtnImportReport->setText(FIntl->BtnImport);
     view->TextDropNewReport->setText(FIntl->TextDropNewReport);
@@ -283,8 +306,8 @@ void TReportingController::BuildTree() {
     const QSignalBlocker quiet(tree);
     tree->clear();
     FRows.clear();
-    for (FModel->Refresh(); !FModel->Eof(); FModel->Next()) {
-        auto record = FModel->GetCurrent();
+    for (FStore->Refresh(); !FStore->Eof(); FStore->Next()) {
+        auto record = FStore->CurrentReport();
         if (!manager && !record->HasTemplate()) continue;
         const int index = int(FRows.size());
         record->InViewIndex = index;
@@ -297,9 +320,11 @@ void TReportingController::BuildTree() {
 }
 
 void TReportingController::FillRow(TReportItemView& ARow, const TReportOrm& ARecord, int AIndex) {
-    ARow.textDESCRIPTION->setText(ARecord.FDS_REPORT->AsString());
-    ARow.textVERSION->setText(ARecord.FVERSION->AsString());
-    if (ARow.BtnDownloadReport) ARow.BtnDownloadReport->setVisible(!ARecord.HasTemplate());
+    ARow.textDESCRIPTION->setText(FStore->RowName(ARecord, FView != nullptr));
+    ARow.textVERSION->setText(FStore->RowDetail(ARecord));
+    if (ARow.BtnDownloadReport)
+        ARow.BtnDownloadReport->setVisible(FWindows.Sharing && !ARecord.HasTemplate());
+    if (ARow.BtnShareReport && !FWindows.Sharing) ARow.BtnShareReport->hide();
     const std::pair<QPushButton*, const QString*> captions[] = {
         {ARow.BtnVisualizeReport, &FIntl->BtnPreview}, {ARow.BtnDesignReport, &FIntl->BtnDesign},
         {ARow.BtnExportReport, &FIntl->BtnExport},     {ARow.BtnDuplicateReport, &FIntl->BtnDuplicate},
@@ -344,7 +369,7 @@ TReportOrm* TReportingController::RowRecord(int ARow) {
 }
 
 TReportOrm* TReportingController::ItemCommandRecord(int ARow) {
-    if (FModel->TableIsEmpty()) {
+    if (FStore->TableIsEmpty()) {
         ShowText(FIntl->TextTheTableIsEmpty);
         return nullptr;
     }
@@ -371,39 +396,43 @@ void TReportingController::NewReport() {
         return;
     }
     name = name.trimmed();
+    if (const QString refusal = FStore->NameRefusal(name); !refusal.isEmpty()) {
+        ShowText(refusal);
+        return;
+    }
     const QString fileName = QFileInfo(name).fileName();
-    if (FModel->ReportExistsPreviously(fileName)) {
+    if (FStore->ReportExistsPreviously(fileName)) {
         ShowText(FIntl->TextThisReportExists);
         return;
     }
-    if (FModel->ReportExistsForOthers(fileName)) {
+    if (FStore->ReportExistsForOthers(fileName)) {
         ShowText(FIntl->TextOwnedByOtherUser);
         return;
     }
     TReportOrm record(Setup().DisplayFormats());
     record.New();
-    FModel->SetDefaultValues(record);
+    FStore->SetDefaultValues(record);
     record.FCD_REPORT->SetAsString(name);
     record.FDS_REPORT->SetAsString(name);
     record.FVERSION->SetAsString(QStringLiteral("01.00"));
     record.Post();
-    FModel->Insert(record);
+    FStore->Insert(record);
     BuildTree();
     SelectRow(int(FRows.size()) - 1);
 }
 
 void TReportingController::InsertFromFile(const QString& APath) {
     const QFileInfo file(APath);
-    FModel->Engine().LoadFromFile(APath);
+    FStore->Engine().LoadFromFile(APath);
     TReportOrm record(Setup().DisplayFormats());
     record.New();
-    FModel->SetDefaultValues(record);
+    FStore->SetDefaultValues(record);
     record.FCD_REPORT->SetAsString(file.fileName());
     record.FDS_REPORT->SetAsString(file.completeBaseName());
     record.FDTT_MODIFY->SetAsDateTime(file.lastModified());
-    record.FREPORT->SetAsBytes(FModel->Engine().SaveTemplate());
+    record.FREPORT->SetAsBytes(FStore->Engine().SaveTemplate());
     record.Post();
-    FModel->Insert(record);
+    FStore->Insert(record);
 }
 
 void TReportingController::ImportReport() {
@@ -416,14 +445,14 @@ void TReportingController::ImportReport() {
 }
 
 bool TReportingController::ImportUnderName(const QString& AName, const std::function<void()>& AInsert) {
-    if (FModel->ReportExistsPreviously(AName)) {
+    if (FStore->ReportExistsPreviously(AName)) {
         if (TMessage::Confirmation(FView, FormatText(FIntl->TextAskForReplacement, {AName}),
                                    TBtnMessage::mbNo) != TModalResult::mrYes) {
             ShowText(FIntl->TextImportCanceled);
             return false;
         }
-        FModel->ReplaceReport(AName, AInsert);
-    } else if (FModel->ReportExistsForOthers(AName)) {
+        FStore->ReplaceReport(AName, AInsert);
+    } else if (FStore->ReportExistsForOthers(AName)) {
         TMessage::Information(FView, FIntl->TextOwnedByOtherUser);
         return false;
     } else {
@@ -433,7 +462,7 @@ bool TReportingController::ImportUnderName(const QString& AName, const std::func
 }
 
 void TReportingController::ImportDropped(const QString& AName, const QString& APath) {
-    FModel->ImportAReport(AName, APath);
+    FStore->ImportAReport(AName, APath);
 }
 
 void TReportingController::DropFiles(const QStringList& APaths) {
@@ -462,17 +491,17 @@ void TReportingController::DropFiles(const QStringList& APaths) {
 }
 
 void TReportingController::LoadWithData(const TReportOrm& ARecord) {
-    FModel->LoadReport(ARecord);
-    FModel->AssignDataToReport(&Setup(), FReportDM);
+    FStore->LoadReport(ARecord);
+    FStore->AssignDataToReport(&Setup(), FData ? FData() : TReportDataRegistry());
 }
 
 void TReportingController::WithProgress(const std::function<void()>& AOutput) {
     QWidget* parent = FView ? static_cast<QWidget*>(FView) : FViewSelectReport;
     TReportProgressWindow progress(parent, TReportExportDialogTexts::ForLanguage(Setup().Language()));
-    FModel->Output().SetProgress([&progress](int ADone, int ATotal) { return progress.Step(ADone, ATotal); });
+    FStore->Output().SetProgress([&progress](int ADone, int ATotal) { return progress.Step(ADone, ATotal); });
     const auto detach = qScopeGuard([this] {
-        FModel->Output().SetProgress({});
-        FModel->Engine().SetProgress({});
+        FStore->Output().SetProgress({});
+        FStore->Engine().SetProgress({});
     });
     AOutput();
 }
@@ -504,7 +533,7 @@ QWidget* TReportingController::OpenWindow() const {
 
 void TReportingController::ShowPreview() {
     std::shared_ptr<const TPreparedReport> pages;
-    WithProgress([this, &pages] { pages = FModel->Output().PreparePages(1); });
+    WithProgress([this, &pages] { pages = FStore->Output().PreparePages(1); });
     OpenReportPreview(pages, OpenWindow(),
                       IsSpanishLanguage(Setup().Language()) ? TReportPreviewTexts::Spanish()
                                                             : TReportPreviewTexts(),
@@ -526,26 +555,32 @@ void TReportingController::OpenWritten(const QString& APath) {
 void TReportingController::PreviewReport(int ARow) {
     TReportOrm* record = ItemCommandRecord(ARow);
     if (!record) return;
+    if (FWindows.PreviewToFile) {
+        OutputWithData(*record, [this] {
+            WithProgress([this] { FStore->ShowReport(TPrintMethod::pmPDF, false, true, 1); });
+        });
+        return;
+    }
     OutputWithData(*record, [this] { ShowPreview(); });
 }
 
 void TReportingController::ExportReport(int ARow) {
     TReportOrm* record = ItemCommandRecord(ARow);
     if (!record) return;
-    FModel->LoadReport(*record);
+    FStore->LoadReport(*record);
     // The report's name comes from data: it may propose a file name, never a folder.
-    QString proposed = FModel->GetCurrentReportName(*record).replace(u'/', u'_').replace(u'\\', u'_');
+    QString proposed = FStore->GetCurrentReportName(*record).replace(u'/', u'_').replace(u'\\', u'_');
     if (!proposed.endsWith(QStringLiteral(".fr3"), Qt::CaseInsensitive)) proposed += QStringLiteral(".fr3");
     const QString path = TInputDialogs::Current().SaveFileName(
         FView, FIntl->TextSaveDialogTitle, Setup().GetAppFolder(), proposed, ImportFilter);
-    if (!path.isEmpty()) FModel->SaveToFile(path);
+    if (!path.isEmpty()) FStore->SaveToFile(path);
 }
 
 void TReportingController::SaveDesign(TReportOrm& ARecord) {
     ARecord.Edit();
     ARecord.FDTT_MODIFY->SetAsDateTime(QDateTime::currentDateTime());
     ARecord.Post();
-    FModel->SaveReport(ARecord);
+    FStore->SaveReport(ARecord);
 }
 
 void TReportingController::DesignReport(int ARow) {
@@ -556,7 +591,7 @@ void TReportingController::DesignReport(int ARow) {
     if (!OutputWithData(*designed, [] {})) return;
     FDesigned = designed.get();
     const auto forget = qScopeGuard([this] { FDesigned = nullptr; });
-    FModel->DesignReport();
+    FStore->DesignReport();
     SaveDesign(*designed);
     BuildTree();
     SelectRow(row);
@@ -601,7 +636,7 @@ void TReportingController::OpenShareWindow(const TReportOrm& ARecord) {
     for (const QString& user : Setup().EntUserList()) {
         auto* item = new QListWidgetItem(user, FViewSelectUsers->ListBox);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(FModel->ReportIsActiveForThisUser(name, user) ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(FReports->ReportIsActiveForThisUser(name, user) ? Qt::Checked : Qt::Unchecked);
     }
     GuardedConnect(FViewSelectUsers->BtnShare, &QPushButton::clicked, [this, name] { ApplySharing(name); });
     GuardedConnect(FViewSelectUsers->BtnCancel, &QPushButton::clicked, [this] { CloseShareWindow(); });
@@ -617,9 +652,9 @@ void TReportingController::ApplySharing(const QString& AReportName) {
     for (int i = 0; i < list->count(); ++i) {
         const QString user = list->item(i)->text();
         if (list->item(i)->checkState() == Qt::Checked)
-            FModel->ActivateReportForThisUser(AReportName, user);
+            FReports->ActivateReportForThisUser(AReportName, user);
         else
-            FModel->DesactivateReportForThisUser(AReportName, user);
+            FReports->DesactivateReportForThisUser(AReportName, user);
     }
 }
 
@@ -632,13 +667,13 @@ void TReportingController::CloseShareWindow() {
 void TReportingController::DownloadReport(int ARow) {
     TReportOrm* record = ItemCommandRecord(ARow);
     if (!record) return;
-    if (!FModel->RemoteConnect()) {
+    if (!FReports->RemoteConnect()) {
         TMessage::Information(
             FView, QStringLiteral("It was not possible to connect to remote server to get this report."));
         return;
     }
     const int row = record->InViewIndex;
-    if (!FModel->ReportExistsOnRemote(*record)) {
+    if (!FReports->ReportExistsOnRemote(*record)) {
         if (TMessage::Confirmation(
                 FView,
                 QStringLiteral("The report does not exists in remote server ¿Eliminate reference "
@@ -647,10 +682,10 @@ void TReportingController::DownloadReport(int ARow) {
             DeleteReport(row);
         return;
     }
-    FModel->DownloadRemoteReport(*record);
-    FModel->Refresh();
-    if (!FModel->Locate(record->FCD_REPORTGROUP->AsString(), record->FCD_REPORT->AsString())) return;
-    FRows[row] = FModel->GetCurrent();
+    FReports->DownloadRemoteReport(*record);
+    FReports->Refresh();
+    if (!FReports->Locate(record->FCD_REPORTGROUP->AsString(), record->FCD_REPORT->AsString())) return;
+    FRows[row] = FStore->CurrentReport();
     FRows[row]->InViewIndex = row;
     FillRow(*ReportTree::RowOf(OpenTree(), row), *FRows[row], row);
     FCurrentItem = FRows[row]->Clone();
@@ -667,24 +702,27 @@ void TReportingController::DeleteReport(int ARow) {
 }
 
 void TReportingController::AskForDeletion(TReportOrm& ARecord, int ARow) {
-    const QString text = FModel->ReportExistsForOthers(ARecord.FCD_REPORT->AsString())
+    const QString text = FStore->ReportExistsForOthers(ARecord.FCD_REPORT->AsString())
                              ? FIntl->TextAskForDeleteOtherUsers
                              : FIntl->TextAskForDelete;
     if (TMessage::Confirmation(FView, text, TBtnMessage::mbNo) != TModalResult::mrYes) return;
     const int count = int(FRows.size());
     try {
-        FModel->Delete(ARecord);
+        FStore->Delete(ARecord);
     } catch (const Exception& e) {
         throw EcvModelDeleteImpossible(FIntl->TextExceptionImpossibleDelete, e.Message());
     }
     BuildTree();
-    if (count >= 2) SelectRow(std::max(ARow - 1, 0));
+    if (count >= 2)
+        SelectRow(std::max(ARow - 1, 0));
+    else
+        FCurrentItem.reset();
 }
 
 // The selection window
 
 TReportOrm* TReportingController::ChosenReport() {
-    if (FModel->TableIsEmpty() || FRows.empty()) {
+    if (FStore->TableIsEmpty() || FRows.empty()) {
         ShowText(FIntl->TextTheTableIsEmpty);
         return nullptr;
     }
@@ -698,7 +736,7 @@ void TReportingController::PrintReport() {
     if (!record) return;
     TReportSelectView* view = FViewSelectReport;
     if (FOnlyGetReport) {
-        FModel->LoadReport(*record);
+        FStore->LoadReport(*record);
         FSelectedReport = record->Clone();
         FCurRepNCopies = view->SpinBoxNCopias->value();
         FResultState = ResultChosen;
@@ -711,7 +749,7 @@ void TReportingController::PrintReport() {
                                     : TPrintMethod::pmError;
     OutputWithData(*record, [this, method, view] {
         WithProgress([this, method, view] {
-            FModel->ShowReport(method, view->CheckShowDialogOptions->isChecked(),
+            FStore->ShowReport(method, view->CheckShowDialogOptions->isChecked(),
                                view->CheckOpenAfterExport->isChecked(), view->SpinBoxNCopias->value());
         });
     });
@@ -728,50 +766,41 @@ void TReportingController::CancelSelection() {
 
 // Without a window
 
-std::unique_ptr<TReportOrm> TReportingController::NamedReport(const QString& AReportName) const {
-    auto record = std::make_unique<TReportOrm>(Setup().DisplayFormats());
-    record->New();
-    record->FCD_REPORTGROUP->SetAsString(FModel->ReportGroup());
-    record->FCD_REPORT->SetAsString(AReportName);
-    record->FCD_USER->SetAsString(FModel->ReportUser());
-    record->FDS_REPORT->SetAsString(QStringLiteral("Nothing"));
-    record->FVERSION->SetAsString(QStringLiteral("-1"));
-    record->FORDER_POSITION->SetAsInteger(-1);
-    record->Post();
-    return record;
-}
-
 void TReportingController::RunReport(const QString& AReportName, int ANumCopies) {
-    if (FModel->TableIsEmpty()) {
-        TMessage::Information(FIntl->TextTheTableIsEmpty);
+    if (FStore->TableIsEmpty()) {
+        FStore->StoreModel().ShowMessage(FIntl->TextTheTableIsEmpty);
         return;
     }
-    const auto record = NamedReport(AReportName);
+    const auto record = FStore->NamedReport(AReportName);
     OutputWithData(*record, [this, ANumCopies] {
         WithProgress(
-            [this, ANumCopies] { FModel->ShowReport(TPrintMethod::pmPDF, false, true, ANumCopies); });
+            [this, ANumCopies] { FStore->ShowReport(TPrintMethod::pmPDF, false, true, ANumCopies); });
     });
 }
 
 std::unique_ptr<TReportOrm> TReportingController::GetReport(const QString& AReportName) {
-    auto record = NamedReport(AReportName);
-    FModel->LoadReport(*record);
+    auto record = FStore->NamedReport(AReportName);
+    FStore->LoadReport(*record);
     return record;
 }
 
 void TReportingController::PrepareContinuosPDF(const QString& AReportName, int ANumCopies) {
-    FModel->LoadReport(*NamedReport(AReportName));
-    FModel->PrepareContinuosPDF(ANumCopies);
-    FModel->AssignDataToReport(&Setup(), FReportDM);
+    FStore->LoadReport(*FStore->NamedReport(AReportName));
+    FStore->PrepareContinuosPDF(ANumCopies);
+    FStore->AssignDataToReport(&Setup(), FData ? FData() : TReportDataRegistry());
 }
 
 void TReportingController::AddToContinuosPDF(const TDBCustomModel* ADM) {
-    FModel->AssignDataToReport(&Setup(), ADM);
-    WithProgress([this] { FModel->AddToContinuosPDF(); });
+    AddToContinuosPDF(ADM ? ReportDataOf(*ADM) : TReportDataRegistry());
+}
+
+void TReportingController::AddToContinuosPDF(const TReportDataRegistry& AData) {
+    FStore->AssignDataToReport(&Setup(), AData);
+    WithProgress([this] { FStore->AddToContinuosPDF(); });
 }
 
 QString TReportingController::FinishContinuosPDF() {
     QString path;
-    WithProgress([this, &path] { path = FModel->FinishContinuosPDF(); });
+    WithProgress([this, &path] { path = FStore->FinishContinuosPDF(); });
     return path;
 }

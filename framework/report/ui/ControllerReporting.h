@@ -3,6 +3,7 @@
 #include "Corvelan.AppModules.h"
 #include "Corvelan.CustomController.h"
 #include "Corvelan.IntlFramework.h"
+#include "Corvelan.ReportData.h"
 #include "ModelReporting.h"
 
 #include <QPointer>
@@ -21,6 +22,8 @@ class TSelectUsersView;
 // Told that a window of the controller closed: the window and the result (1 a report chosen
 // in hand-back mode, 2 cancelled, 0 closed otherwise). The caller may free the controller here.
 using TReportResultEvent = std::function<void(QObject* Sender, int Result)>;
+// The datasets a caller's templates read, gathered when they run.
+using TReportDataProvider = std::function<TReportDataRegistry()>;
 
 // The one way into reporting for every screen that prints. A screen creates it for one report
 // group with the model whose registered datasets the templates read, and either
@@ -55,6 +58,7 @@ public:
     void PrepareContinuosPDF(const QString& AReportName, int ANumCopies);
     // Appends the loaded report run over the data of `ADM`.
     void AddToContinuosPDF(const TDBCustomModel* ADM);
+    void AddToContinuosPDF(const TReportDataRegistry& AData);
     QString FinishContinuosPDF();
 
     void CloseView() override;
@@ -77,7 +81,9 @@ public:
     // A copy of the report selected in the open window.
     const TReportOrm* CurrentItem() const { return FCurrentItem.get(); }
 
-    TReportingModel& Model() const { return *FModel; }
+    // The report manager's store; only a controller made for a report group has one.
+    TReportingModel& Model() const { return *FReports; }
+    TReportStore& Store() const { return *FStore; }
     TReportingView* View() const;
     TReportSelectView* ViewSelectReport() const;
     TSelectUsersView* ViewSelectUsers() const;
@@ -99,6 +105,10 @@ public:
     void PrintReport();
     void CancelSelection();
 
+protected:
+    // The windows over another store of templates, whose templates read what `AData` gathers.
+    TReportingController(TSetup& ASetup, std::unique_ptr<TReportStore> AStore, TReportDataProvider AData);
+
 private:
     QTreeWidget* OpenTree() const;
     void BuildTree();
@@ -114,7 +124,6 @@ private:
     TReportOrm* ChosenReport();
     bool RightGranted(const QString& AOption);
     void ShowText(const QString& AText);
-    std::unique_ptr<TReportOrm> NamedReport(const QString& AReportName) const;
     void LoadWithData(const TReportOrm& ARecord);
     // Loads the report with the caller's data and runs the output; a template that does not
     // load or does not run is told to the user as damaged, and nothing is opened. False then.
@@ -150,8 +159,10 @@ private:
     bool RefuseSecondWindow();
 
     std::unique_ptr<TIntlFramework> FIntl;
-    const TDBCustomModel* FReportDM = nullptr;
-    std::unique_ptr<TReportingModel> FModel;
+    TReportDataProvider FData;
+    std::unique_ptr<TReportStore> FStore;
+    TReportingModel* FReports = nullptr; // FStore when it is the report manager's
+    TReportStoreWindows FWindows;
     QPointer<TReportingView> FView;
     QPointer<TSelectUsersView> FViewSelectUsers;
     QPointer<TReportSelectView> FViewSelectReport;

@@ -5,7 +5,9 @@
 #include "ControllerFactoryReports.h"
 #include "ControllerMnfReporting.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.FormControls.h"
 #include "Corvelan.ModuleMng.h"
+#include "Corvelan.ProfileRights.h"
 #include "Corvelan.ReportData.h"
 #include "FactoryReportsDatabase.h"
 #include "ManufacturingControllers.h"
@@ -136,9 +138,12 @@ private slots:
     }
 
     void designOpensTheStationsFormsOverItsRowsOfTheBatch() {
-        FManager->SetOptionStatus([](const QString& AOption, TMode ADefault) {
+        const auto designOnly = [](const QString& AOption, TMode ADefault) {
             return AOption == QLatin1String("AllowReportDesign") ? ADefault : TMode::fmHidden;
-        });
+        };
+        FManager->SetOptionStatus(designOnly);
+        // The report windows ask the logged user's profile, as after a login.
+        TScopedService<TProfileRights, TProfileFunctionRights> rights(designOnly);
         AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
         AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"));
         AddOrder(QStringLiteral("ORD-1"), 1);
@@ -176,6 +181,25 @@ private slots:
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM MNF_REPORTS WHERE CD_MNF_STATION = 'SAW' "
                                            "AND CD_REPORT = 'Cutting list'")),
                  1);
+
+        // The report manager's window over the station's store: the row shows the code, nothing
+        // is shared, dropped or downloaded there.
+        TReportItemView* row = ReportTree::RowOf(forms->View()->TreeView, 0);
+        QVERIFY(row);
+        QCOMPARE(row->textDESCRIPTION->text(), QStringLiteral("Cutting list"));
+        QVERIFY(!row->BtnShareReport->isVisible());
+        QVERIFY(!row->BtnDownloadReport->isVisible());
+        QVERIFY(!forms->View()->DropNewReport->isEnabled());
+        QVERIFY(!forms->View()->TextBuyANewReport->isVisible());
+
+        // A name holding a path separator, or one already there in other letter case, is refused.
+        for (const QString& typed : {QStringLiteral("a/b"), QStringLiteral("CUTTING LIST")}) {
+            TScopedService<TInputDialogs, TAnsweringDialogs> dialogs;
+            dialogs->AnswerText(typed);
+            QTest::mouseClick(forms->View()->BtnNew, Qt::LeftButton);
+        }
+        QCOMPARE(forms->View()->TreeView->topLevelItemCount(), 1);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM MNF_REPORTS")), 1);
 
         // A second report window is refused while this one is open.
         screen.DesignStation(QStringLiteral("CT2"));
