@@ -1,8 +1,10 @@
 // A sales invoice: loading one of 1,000 lines, and saving a new one of 500 lines (header,
 // lines and number in one transaction), on a copy of the documents template; a search of
 // the invoice list with three words and three filters over 100,000 invoices, on a copy of
-// the enterprise template; and two workstations saving 1,000 invoices each in one series.
+// the enterprise template; two workstations saving 1,000 invoices each in one series; and
+// a state change with its history row.
 #include "ControllerSeries.h"
+#include "ControllerWorkflows.h"
 #include "Corvelan.Query.h"
 #include "DocumentsDatabase.h"
 #include "InvoiceTestData.h"
@@ -78,6 +80,26 @@ void SaveNewInvoiceOf500Lines(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveNewInvoiceOf500Lines)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A stored invoice moved back and forth between two states, each move with its history
+// row, as the next-state menu does it.
+void InvoiceStateChange(benchmark::State& state) {
+    TInvoices invoices;
+    auto stored = NewInvoice(QStringLiteral("I1"), 10);
+    invoices.SaveNew(*stored);
+    TWorkflowsController workflow(*invoices.Setup);
+    workflow.SetDocumentType(DocumentTypes::InvSls);
+    bool ready = false;
+    for (auto _ : state) {
+        const QString from = ready ? QStringLiteral("READY") : QStringLiteral("IN_COURSE");
+        const QString to = ready ? QStringLiteral("IN_COURSE") : QStringLiteral("READY");
+        if (!workflow.ChangeStateTo(from, QStringLiteral("I1"), to)) state.SkipWithError("state not changed");
+        ready = !ready;
+    }
+    state.counters["history"] =
+        static_cast<double>(invoices.Db.Count(QStringLiteral("SELECT COUNT(*) FROM INV_SLS_STATES")));
+}
+BENCHMARK(InvoiceStateChange)->Unit(benchmark::kMillisecond);
 
 void TwoWorkstationsSaving1000InvoicesEach(benchmark::State& state) {
     TInvoices invoices;
