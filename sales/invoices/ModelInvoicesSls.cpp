@@ -80,21 +80,9 @@ bool TInvSlsModel::ExistsPreviousBOOK_ENTRY(const QString& AId, ISalesBookEntry&
 
 TInvSlsModel::TLockedInvoice TInvSlsModel::LockInvoice(const QString& AId,
                                                        TLanguageLocation ALanguage) const {
-    const bool msSQL = DBController().DBType() == TDBType::dbtMSSQL;
-    auto query = DBController().GetQuery(
-        {msSQL
-             ? QStringLiteral("SELECT CD_DOC_STATE, ID_BOOK_ENTRY FROM INVOICES_SLS WITH (UPDLOCK, ROWLOCK)")
-             : QStringLiteral("SELECT CD_DOC_STATE, ID_BOOK_ENTRY FROM INVOICES_SLS"),
-         msSQL ? QStringLiteral("WHERE ID_INV_SLS = :prmID_INV_SLS")
-               : QStringLiteral("WHERE ID_INV_SLS = :prmID_INV_SLS WITH LOCK")});
-    query->SetKeyParam(QStringLiteral("prmID_INV_SLS"), AId, 32);
-    try {
-        query->Open();
-    } catch (const EDatabaseError& e) {
-        if (e.IsLockConflict())
-            throw EcvDocumentChangedByAnotherUser(TIntlDocumentServices(ALanguage).TextChangedByAnotherUser);
-        throw;
-    }
+    auto query =
+        OpenLockedDocumentRow(DBController(), QStringLiteral("CD_DOC_STATE, ID_BOOK_ENTRY"),
+                              QStringLiteral("INVOICES_SLS"), QStringLiteral("ID_INV_SLS"), AId, ALanguage);
     if (query->Eof()) throw Exception(QStringLiteral("Record not found! ") + AId);
     return {query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed(),
             query->AsString(QStringLiteral("ID_BOOK_ENTRY")).trimmed()};

@@ -83,21 +83,9 @@ QString TBudgetsSlsConversion::NotReadyMessage(const QString& AState) const {
 
 QString TBudgetsSlsConversion::StoredState(const QString& AId) const {
     // Locked, so that no other user moves the quote until the conversion ends.
-    const bool msSQL = FModel.DBController().DBType() == TDBType::dbtMSSQL;
-    auto query = FModel.DBController().GetQuery(
-        {msSQL ? QStringLiteral("SELECT CD_DOC_STATE FROM BUDGETS_SLS WITH (UPDLOCK, ROWLOCK)")
-               : QStringLiteral("SELECT CD_DOC_STATE FROM BUDGETS_SLS"),
-         msSQL ? QStringLiteral("WHERE ID_BDG_SLS = :prmID_BDG_SLS")
-               : QStringLiteral("WHERE ID_BDG_SLS = :prmID_BDG_SLS WITH LOCK")});
-    query->SetKeyParam(QStringLiteral("prmID_BDG_SLS"), AId, 32);
-    try {
-        query->Open();
-    } catch (const EDatabaseError& e) {
-        if (e.IsLockConflict())
-            throw EcvDocumentChangedByAnotherUser(
-                TIntlDocumentServices(FModel.Language).TextChangedByAnotherUser);
-        throw;
-    }
+    auto query = OpenLockedDocumentRow(FModel.DBController(), QStringLiteral("CD_DOC_STATE"),
+                                       QStringLiteral("BUDGETS_SLS"), QStringLiteral("ID_BDG_SLS"), AId,
+                                       FModel.Language);
     if (query->Eof()) throw Exception(QStringLiteral("Original document not found! ") + AId);
     return query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed();
 }

@@ -237,6 +237,33 @@ private slots:
         view->close();
     }
 
+    // The next-state menu moves the invoice; its history rows take the invoice's style.
+    void theNextStateMenuMovesTheInvoice() {
+        FDB->Exec("INSERT INTO WF_NEXT_STATES (CD_DOC_TYPE, CD_DOC_STATE, NEXT_STATE, NM_STATE) VALUES "
+                  "('INV_SLS', 'IN_COURSE', 'ACCEPTED', 1)");
+        TInvoicesSlsController& invoices = Open(QStringLiteral("ADMIN"));
+        TDocumentView* view = invoices.DocumentView();
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
+        QMenu* menu = view->PopupMenuNextState;
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().at(0)->objectName(), QStringLiteral("MenuItemSetStateACCEPTED"));
+        menu->hide();
+        menu->actions().at(0)->trigger();
+        QCOMPARE(FDB->Column("SELECT CD_DOC_STATE FROM INVOICES_SLS"), QStringList{"ACCEPTED"});
+        QCOMPARE(FDB->Column("SELECT CD_DOC_STATE || ' ' || CD_USER FROM INV_SLS_STATES"),
+                 QStringList{"IN_COURSE ADMIN"});
+        QTreeWidget* tree = view->TreeViewPreviousStates;
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->itemWidget(tree->topLevelItem(0), 0)->objectName(),
+                 QStringLiteral("FraVtaStateStyle"));
+        // No next state from there: the menu opens empty.
+        QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
+        QVERIFY(menu->actions().isEmpty());
+        menu->hide();
+        view->close();
+    }
+
     // Two instalments: two receivables listed, the invoice in the converted state with one
     // history row; a second time, or by a second user, nothing more.
     void receivablesAreMadeOnceWithTheConvertedState() {
