@@ -54,19 +54,6 @@ struct TFilledDatabase {
                     "FROM MOD(N + 10000, 36) + 1 FOR 1), 'ORD_SLS', 'Orders ' || N, MOD(N, 7), N, 'N', 'Y', "
                     "'N', 'F1' FROM ") +
                 TenThousand + QStringLiteral(" ROWS_MADE WHERE N < 2000"));
-        // 500 invoice series after those.
-        Db.Exec(
-            QStringLiteral(
-                "INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, COUNTER, IS_MANUAL, "
-                "ACTIVE, VAT_REGIME, CD_SERIES_EVENTS) SELECT "
-                "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' "
-                "FROM MOD((N + 12000) / 1296, 36) + 1 FOR 1) || "
-                "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' "
-                "FROM MOD((N + 12000) / 36, 36) + 1 FOR 1) || "
-                "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' "
-                "FROM MOD(N + 12000, 36) + 1 FOR 1), 'INV_SLS', 'Invoices ' || N, MOD(N, 7), N, 'N', 'Y', "
-                "'N', '001' FROM ") +
-            TenThousand + QStringLiteral(" ROWS_MADE WHERE N < 500"));
         Setup = Db.NewSetup();
     }
     DocumentsDatabase Db;
@@ -125,11 +112,32 @@ void BM_FiveOverlappingWordsOver10000States(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveOverlappingWordsOver10000States)->Unit(benchmark::kMillisecond);
 
-// The invoice series screen opened on 500 invoice series, shown and closed again.
+// The invoice series screen opened on 500 invoice series (and the three receivable series
+// its combo offers), shown and closed again.
 void BM_OpenTheInvoiceSeriesScreenWith500Series(benchmark::State& state) {
+    DocumentsDatabase db;
+    CreateBenchDigits(db);
+    db.Exec(
+        QStringLiteral(
+            "INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, COUNTER, IS_MANUAL, "
+            "ACTIVE, VAT_REGIME, CD_SERIES_EVENTS) SELECT "
+            "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' FROM MOD((N + 12000) / 1296, 36) + 1 FOR 1) || "
+            "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' FROM MOD((N + 12000) / 36, 36) + 1 FOR 1) || "
+            "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' FROM MOD(N + 12000, 36) + 1 FOR 1), 'INV_SLS', "
+            "'Invoices ' || N, MOD(N, 7), N, 'N', 'Y', 'N', 'R1' FROM ") +
+        TenThousand + QStringLiteral(" ROWS_MADE WHERE N < 500"));
+    for (const char* code : {"R1", "R2", "R3"})
+        db.Exec(
+            QStringLiteral("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) VALUES "
+                           "('%1', 'EVT_COL', 'Receivables %1', 'N', 'Y')")
+                .arg(QLatin1String(code)));
+    auto setup = db.NewSetup();
+    TControllersManager manager;
     int rows = 0;
     for (auto _ : state) {
-        TMasterDataController& screen = Open(QStringLiteral("TSeriesInvSlsController"));
+        const int index = manager.Instantiate(
+            TControllerClass::Named(QStringLiteral("TSeriesInvSlsController")), *setup, true);
+        auto& screen = static_cast<TMasterDataController&>(manager.Controllers(index));
         rows = screen.ListCount();
         state.PauseTiming();
         screen.MasterView()->close();
