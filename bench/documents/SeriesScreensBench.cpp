@@ -1,6 +1,7 @@
 // The series and document-states screens over 10,000 rows: rebuilding the list with the
 // refresh button, and a search of five words over the states; the list of 2,000 order
-// series, and the reference check of a series with 100,000 rows in each document table.
+// series; the invoice series screen opened on 500 series; and the reference check of a
+// series with 100,000 rows in each document table.
 #include "BenchDigits.h"
 #include "ControllerDocStates.h"
 #include "ControllerSeriesEditor.h"
@@ -110,6 +111,42 @@ void BM_FiveOverlappingWordsOver10000States(benchmark::State& state) {
     FiveWordSearchOver10000States(state, QStringLiteral("state 77 north zone st"));
 }
 BENCHMARK(BM_FiveOverlappingWordsOver10000States)->Unit(benchmark::kMillisecond);
+
+// The invoice series screen opened on 500 invoice series (and the three receivable series
+// its combo offers), shown and closed again.
+void BM_OpenTheInvoiceSeriesScreenWith500Series(benchmark::State& state) {
+    DocumentsDatabase db;
+    CreateBenchDigits(db);
+    db.Exec(
+        QStringLiteral(
+            "INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, COUNTER, IS_MANUAL, "
+            "ACTIVE, VAT_REGIME, CD_SERIES_EVENTS) SELECT "
+            "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' FROM MOD((N + 12000) / 1296, 36) + 1 FOR 1) || "
+            "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' FROM MOD((N + 12000) / 36, 36) + 1 FOR 1) || "
+            "SUBSTRING('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ' FROM MOD(N + 12000, 36) + 1 FOR 1), 'INV_SLS', "
+            "'Invoices ' || N, MOD(N, 7), N, 'N', 'Y', 'N', 'R1' FROM ") +
+        TenThousand + QStringLiteral(" ROWS_MADE WHERE N < 500"));
+    for (const char* code : {"R1", "R2", "R3"})
+        db.Exec(
+            QStringLiteral("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) VALUES "
+                           "('%1', 'EVT_COL', 'Receivables %1', 'N', 'Y')")
+                .arg(QLatin1String(code)));
+    auto setup = db.NewSetup();
+    TControllersManager manager;
+    int rows = 0;
+    for (auto _ : state) {
+        const int index = manager.Instantiate(
+            TControllerClass::Named(QStringLiteral("TSeriesInvSlsController")), *setup, true);
+        auto& screen = static_cast<TMasterDataController&>(manager.Controllers(index));
+        rows = screen.ListCount();
+        state.PauseTiming();
+        screen.MasterView()->close();
+        FlushDeletes();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_OpenTheInvoiceSeriesScreenWith500Series)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildTheListOf2000OrderSeries(benchmark::State& state) {
     RebuildTheList(state, QStringLiteral("TSeriesOrdSlsController"));

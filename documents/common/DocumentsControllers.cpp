@@ -34,6 +34,9 @@ void RegisterDocumentsControllers() {
     TControllerClass::Register<TWorkflowOrdMnfController>(
         QStringLiteral("TWorkflowOrdMnfController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowOrdMnf")));
+    TControllerClass::Register<TWorkflowInvSlsController>(
+        QStringLiteral("TWorkflowInvSlsController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowInvSls")));
     TControllerClass::Register<TWorkflowSttCmmController>(
         QStringLiteral("TWorkflowSttCmmController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowSttCmm")));
@@ -43,6 +46,7 @@ void RegisterDocumentsControllers() {
     TControllerClass::Register<TCountersController>(QStringLiteral("TCountersController"),
                                                     MenuOptionName(QStringLiteral("MenuItemCounters")));
     TControllerClass::Register<TSeriesBdgSlsController>(QStringLiteral("TSeriesBdgSlsController"));
+    TControllerClass::Register<TSeriesInvSlsController>(QStringLiteral("TSeriesInvSlsController"));
     TControllerClass::Register<TSeriesOrdMnfController>(QStringLiteral("TSeriesOrdMnfController"));
     TControllerClass::Register<TSeriesOrdSlsController>(QStringLiteral("TSeriesOrdSlsController"));
     TControllerClass::Register<TSeriesDlnSlsController>(QStringLiteral("TSeriesDlnSlsController"));

@@ -4,6 +4,7 @@
 #include "Corvelan.Exceptions.h"
 #include "IntlDocumentServices.h"
 #include "ModelPricedDocuments.h"
+#include "ModelWorkflows.h"
 
 TKindDocumentConversion::TKindDocumentConversion(TPricedDocumentsModel& AModel,
                                                  TWorkflowsController& AWorkflow,
@@ -39,23 +40,9 @@ QString TKindDocumentConversion::NotReadyMessage(const QString& AState) const {
 
 QString TKindDocumentConversion::StoredState(const QString& AId) const {
     // Locked, so that no other user moves the document until the conversion ends.
-    const QString table = FModel.Kind().HeaderTable();
-    const QString id = FModel.Kind().IdColumn();
-    const bool msSQL = FModel.DBController().DBType() == TDBType::dbtMSSQL;
-    auto query =
-        FModel.DBController().GetQuery({QStringLiteral("SELECT CD_DOC_STATE FROM ") + table +
-                                            (msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
-                                        QStringLiteral("WHERE ") + id + QStringLiteral(" = :prmID") +
-                                            (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
-    query->SetKeyParam(QStringLiteral("prmID"), AId, 32);
-    try {
-        query->Open();
-    } catch (const EDatabaseError& e) {
-        if (e.IsLockConflict())
-            throw EcvDocumentChangedByAnotherUser(
-                TIntlDocumentServices(FModel.Language).TextChangedByAnotherUser);
-        throw;
-    }
+    auto query = OpenLockedDocumentRow(FModel.DBController(), QStringLiteral("CD_DOC_STATE"),
+                                       FModel.Kind().HeaderTable(), FModel.Kind().IdColumn(), AId,
+                                       FModel.Language);
     if (query->Eof()) throw Exception(QStringLiteral("Original document not found! ") + AId);
     return query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed();
 }

@@ -152,6 +152,10 @@ TCustomDocumentsController::TCustomDocumentsController(TSetup& ASetup, const TDo
 }
 
 TCustomDocumentsController::~TCustomDocumentsController() {
+    if (View()) {
+        Setup().SetOnInvReportDesign({});
+        Setup().SetOnInvDocumentDesign({});
+    }
     for (auto* reports : {&FReportList, &FReportDesign, &FDocums, &FDocumDesign})
         if (*reports) (*reports)->CloseView();
 }

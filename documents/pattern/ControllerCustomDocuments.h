@@ -206,10 +206,15 @@ protected:
     // when no manager answers for the profile.
     TMode ProfileStatus(const QString& AOption, TMode ADefault) const;
 
-    // A conversion on the convert menu and the name of its entry.
+    // A conversion on the convert menu and the name of its entry. A kind's own command
+    // has no conversion: its text, whether it is usable now, and what it runs on the
+    // shown document.
     struct TConversionCommand {
         QString ItemName;
         std::unique_ptr<TDocumentConversion> Conversion;
+        QString Text = {};
+        std::function<bool()> Available = {};
+        std::function<void()> Run = {};
     };
     // The kind's conversions in menu order; none hides the convert button.
     virtual std::vector<TConversionCommand> ConversionCommands() { return {}; }
@@ -284,6 +289,11 @@ protected:
     virtual QString DateColumn() const { return {}; }
     // The screen of the kind's series, picked from the filter; none: its picker stays disabled.
     virtual QString SeriesScreen() const { return {}; }
+    // Whether printing at once takes the design and copies of the shown document's series
+    // (CD_REPORT, NCOPIES) before the user's default.
+    virtual bool PrintsWithSeriesDesign() const { return false; }
+    // The one window of created documents, reused when open, given that document.
+    void ShowTargetDocument(const TIdDocument& ADocument);
     // The screen of that class as a picker standing on the key (none: on its first row);
     // APicked takes its answer, never once this screen is gone. Shift opens a new one.
     void OpenPickerScreen(const QString& AClass, const QString& AKeyField, const QString& AKey,
@@ -380,7 +390,7 @@ private:
                      const QString& ACaption, int ADocumentCopies = 0);
     void RegisterDocumentCommands();
     void SetDocumentCommandTexts();
-    void ShowTargetDocument(const TIdDocument& ADocument);
+    static bool CommandAvailable(const TConversionCommand& ACommand);
     void PrintDirectly(const QString& AReport, int ACopies);
     // The datasets of the printed documents, on the shown document.
     TDocumentReportsModel& PrintedDocumentModel();

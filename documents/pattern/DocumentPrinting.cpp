@@ -5,9 +5,12 @@
 
 #include "ControllerReporting.h"
 #include "Corvelan.ConfigInvoicing.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.Utilities.h"
+#include "ModelSeries.h"
+#include "ORMSeries.h"
 
 #include <QScopeGuard>
 #include <QTimer>
@@ -39,6 +42,22 @@ TPrintSettings UserPrintSettings(const QString& AKind) {
     return settings;
 }
 
+// A series with a design of its own prints with it and its copies; a missing series
+// ends the printing after saying so.
+void TakeSeriesDesign(TSeriesModel& ASeries, const QString& ACode,
+                      const std::function<void(const QString&)>& AShowMessage, TPrintSettings& ASettings) {
+    try {
+        ASeries.LookUp(ACode);
+    } catch (const Exception&) {
+        AShowMessage(QStringLiteral("Serie ") + ACode + QStringLiteral(" No encontrada"));
+        throw ESilentAbort();
+    }
+    const TSeriesOrm& found = *ASeries.LookedUp();
+    if (found.FCD_REPORT->IsNull() || found.FCD_REPORT->AsString().trimmed().isEmpty()) return;
+    ASettings.Report = found.FCD_REPORT->AsString().trimmed();
+    ASettings.Copies = static_cast<int>(std::max<qint64>(found.FNCOPIES->AsInteger(), 1));
+}
+
 } // namespace
 
 // The printable documents of the kind ("BDG_SLS_DOCUMS").
@@ -48,7 +67,16 @@ QString TCustomDocumentsController::DocumsGroup() const {
 
 void TCustomDocumentsController::OnClick_Print() {
     if (Editing() || RefuseWhenEmpty()) return;
-    const TPrintSettings settings = UserPrintSettings(FKind.Code());
+    TPrintSettings settings = UserPrintSettings(FKind.Code());
+    if (!settings.ShowList && PrintsWithSeriesDesign()) {
+        if (IsAReportWindowActive()) {
+            DocumentView()->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
+            return;
+        }
+        TakeSeriesDesign(
+            FSeries->Model(), ColumnText(FShowDocument.get(), QStringLiteral("CD_SERIES")),
+            [this](const QString& AText) { DocumentView()->ShowMessage(AText); }, settings);
+    }
     // Without a default document the user chooses one from the list.
     if (settings.ShowList || settings.Report.isEmpty()) {
         OpenReports(FDocums, DocumsGroup(), false, Caption(), settings.Copies);

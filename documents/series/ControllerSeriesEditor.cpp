@@ -71,6 +71,7 @@ void TSeriesEditorController::RegisterEditors() {
     if (TVATRegimeGroup* regime = VATRegimeGroup()) RegisterVATRegime(*regime);
     for (const TTarget& target : Targets())
         RegisterTarget(target);
+    if (const TPrintDesign design = PrintDesign(); design.Combo) RegisterPrintDesign(design);
 }
 
 QString TSeriesEditorController::Caption() const {
@@ -99,6 +100,10 @@ void TSeriesEditorController::SetLabelTexts() {
     }
     for (const TTarget& target : Targets())
         target.Label->setText(FIntlSeries.*target.Text);
+    if (const TPrintDesign design = PrintDesign(); design.Combo) {
+        design.Label->setText(FIntlSeries.LabelDocument);
+        design.CopiesLabel->setText(FIntlSeries.LabelNMCopies);
+    }
 }
 
 QString TSeriesEditorController::OrderLabel(const QString& AField) const {
@@ -120,6 +125,30 @@ void TSeriesEditorController::RegisterVATRegime(TVATRegimeGroup& ARegime) {
                                                           ARegime.RadioBtnIntraVAT})
         SeriesView()->ModeListAdd(radio, TMode::fmEdit);
     Bind(&ARegime, QStringLiteral("VAT_REGIME"));
+}
+
+void TSeriesEditorController::RegisterPrintDesign(const TPrintDesign& ADesign) {
+    TSeriesEditorView* view = SeriesView();
+    if (auto* model = dynamic_cast<TSeriesPrintDesignModel*>(&Model())) {
+        const QSignalBlocker blocker(ADesign.Combo);
+        ADesign.Combo->clear();
+        for (const auto& [code, description] : model->Reports())
+            ADesign.Combo->addItem(description, code);
+        ADesign.Combo->setCurrentIndex(-1);
+    }
+    view->ModeListAdd(ADesign.Combo, TMode::fmEdit);
+    view->ModeListAdd(ADesign.Copies, TMode::fmEdit);
+    Bind(ADesign.Combo, QStringLiteral("CD_REPORT"));
+    Bind(ADesign.Copies, QStringLiteral("NCOPIES"));
+    ADesign.Combo->installEventFilter(this);
+}
+
+void TSeriesEditorController::TakePrintDefaults(TSeriesPrintDesignModel& AModel,
+                                                const QString& AGroupParameter) {
+    if (!AppConfig || !AppConfig->Parameters()) return;
+    const TParametersOrm& parameters = *AppConfig->Parameters();
+    AModel.pubCD_REPORTGROUP = parameters.Field(AGroupParameter).AsString().trimmed();
+    AModel.pubNCOPIES = parameters.Field(QStringLiteral("NCOPIES_DEFAULT")).AsInteger();
 }
 
 void TSeriesEditorController::RegisterTarget(const TTarget& ATarget) {
@@ -212,6 +241,12 @@ bool TSeriesEditorController::TargetEvent(const TTarget& ATarget, QEvent* AEvent
 }
 
 bool TSeriesEditorController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (const TPrintDesign design = View() ? PrintDesign() : TPrintDesign();
+        design.Combo && AWatched == design.Combo && AEvent->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete) {
+        if (Editing()) design.Combo->setCurrentIndex(-1);
+        return true;
+    }
     if (View())
         for (const TTarget& target : Targets())
             if (AWatched == target.Combo) {
@@ -299,11 +334,7 @@ void TSeriesOrdSlsController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& 
 
 TSeriesDlnSlsController::TSeriesDlnSlsController(TSetup& ASetup)
     : TSeriesEditorControllerOf(ASetup, SeriesDlnSlsKind(), [](TSeriesDlnSlsModel& AModel) {
-          if (!AppConfig || !AppConfig->Parameters()) return;
-          const TParametersOrm& parameters = *AppConfig->Parameters();
-          AModel.pubCD_REPORTGROUP =
-              parameters.Field(QStringLiteral("DLN_SLS_CD_REPORTGROUP")).AsString().trimmed();
-          AModel.pubNCOPIES = parameters.Field(QStringLiteral("NCOPIES_DEFAULT")).AsInteger();
+          TakePrintDefaults(AModel, QStringLiteral("DLN_SLS_CD_REPORTGROUP"));
       }) {}
 
 TMasterRowStyle TSeriesDlnSlsController::RowStyle() const {
@@ -315,34 +346,42 @@ void TSeriesDlnSlsController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& 
     FillTargetCodes(ARow, ARecord, false);
 }
 
-void TSeriesDlnSlsController::RegisterEditors() {
+TSeriesEditorController::TPrintDesign TSeriesDlnSlsController::PrintDesign() const {
+    const TSeriesDlnSlsView* view = DlnSlsView();
+    return {view->ComboBoxCD_REPORT, view->EditNCOPIES, view->LabelDocument, view->LabelNCOPIES};
+}
+
+TSeriesInvSlsController::TSeriesInvSlsController(TSetup& ASetup)
+    : TSeriesEditorControllerOf(ASetup, SeriesInvSlsKind(), [](TSeriesInvSlsModel& AModel) {
+          TakePrintDefaults(AModel, QStringLiteral("INV_SLS_CD_REPORTGROUP"));
+      }) {}
+
+QList<TSeriesEditorController::TTarget> TSeriesInvSlsController::Targets() const {
+    const TSeriesInvSlsView* view = InvSlsView();
+    return {{QStringLiteral("CD_SERIES_EVENTS"), DocumentTypes::EvtCol,
+             QStringLiteral("TSeriesEvtColController"), view->ComboBoxCD_SERIES_EVT_COL,
+             view->BtnListSeriesEvntCo, view->LabelRelEvents, &TIntlSeries::LabelRelEvents}};
+}
+
+TSeriesEditorController::TPrintDesign TSeriesInvSlsController::PrintDesign() const {
+    const TSeriesInvSlsView* view = InvSlsView();
+    return {view->ComboBoxCD_REPORT, view->EditNCOPIES, view->LabelDocument, view->LabelNMCopies};
+}
+
+TMasterRowStyle TSeriesInvSlsController::RowStyle() const {
+    TMasterRowStyle style = TSeriesEditorController::RowStyle();
+    style.Name = QStringLiteral("SerieInvStyle");
+    return style;
+}
+
+void TSeriesInvSlsController::RegisterEditors() {
     TSeriesEditorController::RegisterEditors();
-    TSeriesDlnSlsView* view = DlnSlsView();
-    {
-        const QSignalBlocker blocker(view->ComboBoxCD_REPORT);
-        view->ComboBoxCD_REPORT->clear();
-        for (const auto& [code, description] : DlnSlsModel().Reports())
-            view->ComboBoxCD_REPORT->addItem(description, code);
-        view->ComboBoxCD_REPORT->setCurrentIndex(-1);
-    }
-    view->ModeListAdd(view->ComboBoxCD_REPORT, TMode::fmEdit);
-    view->ModeListAdd(view->EditNCOPIES, TMode::fmEdit);
-    Bind(view->ComboBoxCD_REPORT, QStringLiteral("CD_REPORT"));
-    Bind(view->EditNCOPIES, QStringLiteral("NCOPIES"));
-    view->ComboBoxCD_REPORT->installEventFilter(this);
+    TSeriesInvSlsView* view = InvSlsView();
+    view->ModeListAdd(view->EditJOURNAL_TYPE, TMode::fmEdit);
+    Bind(view->EditJOURNAL_TYPE, QStringLiteral("JOURNAL_TYPE"));
 }
 
-void TSeriesDlnSlsController::SetLabelTexts() {
+void TSeriesInvSlsController::SetLabelTexts() {
     TSeriesEditorController::SetLabelTexts();
-    DlnSlsView()->LabelDocument->setText(IntlSeries().LabelDocument);
-    DlnSlsView()->LabelNCOPIES->setText(IntlSeries().LabelNMCopies);
-}
-
-bool TSeriesDlnSlsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (View() && AWatched == DlnSlsView()->ComboBoxCD_REPORT && AEvent->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete) {
-        if (Editing()) DlnSlsView()->ComboBoxCD_REPORT->setCurrentIndex(-1);
-        return true;
-    }
-    return TSeriesEditorController::eventFilter(AWatched, AEvent);
+    InvSlsView()->LabelJournalType->setText(IntlSeries().LabelJournalType);
 }

@@ -41,6 +41,18 @@ protected:
     };
     virtual QList<TTarget> Targets() const { return {}; }
     virtual TVATRegimeGroup* VATRegimeGroup() const { return nullptr; }
+    // A kind printed with a design of its own: the combo of the reports of its group
+    // (cleared by Delete while editing) and the copies, under their labels.
+    struct TPrintDesign {
+        QComboBox* Combo = nullptr;
+        QLineEdit* Copies = nullptr;
+        QLabel* Label = nullptr;
+        QLabel* CopiesLabel = nullptr;
+    };
+    virtual TPrintDesign PrintDesign() const { return {}; }
+    // Sets the model's report group and copies from the enterprise's parameters: the
+    // group of AGroupParameter ("DLN_SLS_CD_REPORTGROUP") and NCOPIES_DEFAULT.
+    static void TakePrintDefaults(TSeriesPrintDesignModel& AModel, const QString& AGroupParameter);
     // The delivery-note and invoice targets of the view.
     static QList<TTarget> SalesTargets(const TSeriesSalesTargetsView& AView);
     static TTarget InvoiceTarget(const TSeriesSalesTargetsView& AView);
@@ -65,6 +77,7 @@ protected:
 
 private:
     void RegisterVATRegime(TVATRegimeGroup& ARegime);
+    void RegisterPrintDesign(const TPrintDesign& ADesign);
     void RegisterTarget(const TTarget& ATarget);
     void FillTarget(const TTarget& ATarget);
     void OpenPicker(const TTarget& ATarget);
@@ -191,7 +204,28 @@ protected:
     TVATRegimeGroup* VATRegimeGroup() const override { return DlnSlsView()->GroupBoxVAT_REGIME; }
     TMasterRowStyle RowStyle() const override;
     void FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const override;
+    TPrintDesign PrintDesign() const override;
+};
+
+// Sales invoices: the tax regime, the series of the receivables the invoices raise
+// (picked from the receivables' series screen or dropped, of that kind only), the journal
+// type of their entries and the print design with its copies. As a picker it answers the
+// chosen series; it is the invoice series picker of the other screens.
+class TSeriesInvSlsController final
+    : public TSeriesEditorControllerOf<TSeriesInvSlsModel, TSeriesInvSlsView> {
+    Q_OBJECT
+
+public:
+    explicit TSeriesInvSlsController(TSetup& ASetup);
+
+    TSeriesInvSlsModel& InvSlsModel() const { return KindModel(); }
+    TSeriesInvSlsView* InvSlsView() const { return KindView(); }
+
+protected:
+    QList<TTarget> Targets() const override;
+    TVATRegimeGroup* VATRegimeGroup() const override { return InvSlsView()->GroupBoxVAT_REGIME; }
+    TPrintDesign PrintDesign() const override;
+    TMasterRowStyle RowStyle() const override;
     void RegisterEditors() override;
     void SetLabelTexts() override;
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 };

@@ -68,6 +68,8 @@ public:
     // Reads the row of one series for the target-series questions below; raises
     // "Not found: <code>." without one.
     void LookUp(const QString& ACode);
+    // The row LookUp read last; null before.
+    const TSeriesOrm* LookedUp() const { return FLookedUp.get(); }
     bool SerieOrdersIsNull() const { return FLookedUp->FCD_SERIES_ORDERS->IsNull(); }
     bool SerieDelieveryNIsNull() const { return FLookedUp->FCD_SERIES_DELIVERYN->IsNull(); }
     bool SerieInvoicesIsNull() const { return FLookedUp->FCD_SERIES_INVOICES->IsNull(); }

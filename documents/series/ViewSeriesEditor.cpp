@@ -80,6 +80,22 @@ TSeriesDlnSlsView::TSeriesDlnSlsView(QWidget* AOwner) : TSeriesSalesTargetsView(
         AddEditor(QStringLiteral("LabelNCOPIES"), EditNCOPIES = new QLineEdit, QStringLiteral("EditNCOPIES"));
 }
 
+TSeriesInvSlsView::TSeriesInvSlsView(QWidget* AOwner) : TSeriesEditorView(AOwner) {
+    setObjectName(QStringLiteral("SeriesInvSlsView"));
+    GroupBoxVAT_REGIME = new TVATRegimeGroup;
+    AddEditor(GroupBoxVAT_REGIME, QStringLiteral("GroupBoxVAT_REGIME"));
+    LabelRelEvents = AddTarget(QStringLiteral("LabelRelEvents"), ComboBoxCD_SERIES_EVT_COL,
+                               QStringLiteral("ComboBoxCD_SERIES_EVT_COL"), BtnListSeriesEvntCo,
+                               QStringLiteral("BtnListSeriesEvntCo"));
+    LabelJournalType = AddEditor(QStringLiteral("LabelJournalType"), EditJOURNAL_TYPE = new QLineEdit,
+                                 QStringLiteral("EditJOURNAL_TYPE"));
+    LabelDocument = AddEditor(QStringLiteral("LabelDocument"), ComboBoxCD_REPORT = new QComboBox,
+                              QStringLiteral("ComboBoxCD_REPORT"));
+    LabelNMCopies = AddEditor(QStringLiteral("LabelNMCopies"), EditNCOPIES = new QLineEdit,
+                              QStringLiteral("EditNCOPIES"));
+    resize(440, 589);
+}
+
 QLabel* TSeriesEditorView::AddTarget(const QString& ALabelName, QComboBox*& ACombo, const QString& AComboName,
                                      QToolButton*& AButton, const QString& AButtonName) {
     auto* row = new QWidget;

@@ -117,3 +117,23 @@ public:
     QLabel* LabelNCOPIES = nullptr;
     QLineEdit* EditNCOPIES = nullptr;
 };
+
+// The series of sales invoices: the tax regime, the series of their receivables, the
+// journal type of their entries and the print design with its copies.
+class TSeriesInvSlsView final : public TSeriesEditorView {
+    Q_OBJECT
+
+public:
+    explicit TSeriesInvSlsView(QWidget* AOwner = nullptr);
+
+    TVATRegimeGroup* GroupBoxVAT_REGIME = nullptr;
+    QLabel* LabelRelEvents = nullptr;
+    QComboBox* ComboBoxCD_SERIES_EVT_COL = nullptr;
+    QToolButton* BtnListSeriesEvntCo = nullptr;
+    QLabel* LabelJournalType = nullptr;
+    QLineEdit* EditJOURNAL_TYPE = nullptr;
+    QLabel* LabelDocument = nullptr;
+    QComboBox* ComboBoxCD_REPORT = nullptr;
+    QLabel* LabelNMCopies = nullptr;
+    QLineEdit* EditNCOPIES = nullptr;
+};

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -27,6 +28,25 @@ const QString TargetWindow = QStringLiteral("TShowTargetDocumentController");
 
 void TCustomDocumentsController::RegisterDocumentCommands() {
     TDocumentView* view = DocumentView();
+    // The main window's design menus act on this screen, under the same profile rights
+    // as its buttons.
+    const auto design = [this](QPushButton* AButton, std::function<void()> AOpen) {
+        return [self = QPointer<TCustomDocumentsController>(this), AButton, AOpen](TSetup&) {
+            if (!self) return;
+            self->Guard([&] {
+                if (!self->DocumentView()) return;
+                if (!AButton->isEnabled()) {
+                    self->DocumentView()->ShowMessage(self->Text("Your profile does not allow this design.",
+                                                                 "Su perfil no permite este diseño."));
+                    return;
+                }
+                AOpen();
+            });
+        };
+    };
+    Setup().SetOnInvReportDesign(
+        design(view->BtnDsgReports, [this] { OpenReports(FReportDesign, ReportsGroup(), true, Caption()); }));
+    Setup().SetOnInvDocumentDesign(design(view->BtnDsgDocuments, [this] { DocumentsDesign(); }));
     view->ModeListAdd(view->BtnNextState, TMode::fmView);
     view->ModeListAdd(view->BtnPrint, TMode::fmView);
     FConversions = ConversionCommands();
@@ -34,7 +54,8 @@ void TCustomDocumentsController::RegisterDocumentCommands() {
     view->ModeListAdd(view->BtnConvert, FConversions.empty() ? TMode::fmDisabled : TMode::fmView);
     for (int i = 0; i < static_cast<int>(FConversions.size()); ++i) {
         const TConversionCommand& command = FConversions[static_cast<size_t>(i)];
-        QAction* item = view->PopupMenuConvert->addAction(command.Conversion->MenuText());
+        QAction* item = view->PopupMenuConvert->addAction(command.Conversion ? command.Conversion->MenuText()
+                                                                             : command.Text);
         item->setObjectName(command.ItemName);
         connect(item, &QAction::triggered, this, [this, i] { Guard([this, i] { RunConversion(i); }); });
     }
@@ -133,19 +154,29 @@ void TCustomDocumentsController::OnClick_ChangeState(const QString& ANewState) {
 
 // Conversions
 
+bool TCustomDocumentsController::CommandAvailable(const TConversionCommand& ACommand) {
+    if (ACommand.Conversion) return ACommand.Conversion->Available();
+    return !ACommand.Available || ACommand.Available();
+}
+
 void TCustomDocumentsController::OnClick_Convert() {
     if (Editing() || RefuseWhenEmpty() || FConversions.empty()) return;
     TDocumentView* view = DocumentView();
     const QList<QAction*> items = view->PopupMenuConvert->actions();
     for (int i = 0; i < items.size() && i < static_cast<int>(FConversions.size()); ++i)
-        items[i]->setEnabled(FConversions[static_cast<size_t>(i)].Conversion->Available());
+        items[i]->setEnabled(CommandAvailable(FConversions[static_cast<size_t>(i)]));
     if (view->BtnConvert->isVisible()) PopupBesideButton(*view->PopupMenuConvert, *view->BtnConvert);
 }
 
 void TCustomDocumentsController::RunConversion(int AIndex) {
     if (AIndex < 0 || AIndex >= static_cast<int>(FConversions.size()) || Editing() || RefuseWhenEmpty())
         return;
-    TDocumentConversion& conversion = *FConversions[static_cast<size_t>(AIndex)].Conversion;
+    const TConversionCommand& command = FConversions[static_cast<size_t>(AIndex)];
+    if (!command.Conversion) {
+        if (command.Run && CommandAvailable(command)) command.Run();
+        return;
+    }
+    TDocumentConversion& conversion = *command.Conversion;
     TDocumentView* view = DocumentView();
     const QString id = ShownId();
     const QString state = FShowDocument->Field(StateColumn).AsString();

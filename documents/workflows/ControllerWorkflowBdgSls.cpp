@@ -24,8 +24,9 @@ QList<TWorkflowsEditorController::TStateCombo> TWorkflowPairsController::StateCo
     for (size_t index = 0; index < PairsView()->PairControls.size(); ++index) {
         const TWorkflowPairsView::TPairControls& controls = PairsView()->PairControls[index];
         const int slot = static_cast<int>(index) + 1;
-        combos << TStateCombo{controls.ReadyFor, TDocTypeOrm::ReadyForColumn(slot)}
-               << TStateCombo{controls.Converted, TDocTypeOrm::ConvertedColumn(slot)};
+        const bool clears = index >= FPairs.size() || FPairs[index].DeleteClears;
+        combos << TStateCombo{controls.ReadyFor, TDocTypeOrm::ReadyForColumn(slot), clears}
+               << TStateCombo{controls.Converted, TDocTypeOrm::ConvertedColumn(slot), clears};
     }
     return combos;
 }
@@ -92,4 +93,17 @@ TWorkflowDlnSlsController::TWorkflowDlnSlsController(TSetup& ASetup)
 
 TWorkflowsView* TWorkflowDlnSlsController::CreateWorkflowsView() {
     return new TWorkflowDlnSlsView;
+}
+
+TWorkflowInvSlsController::TWorkflowInvSlsController(TSetup& ASetup)
+    : TWorkflowPairsController(
+          ASetup,
+          {QStringLiteral("INV_SLS"), TAppModule::amWorkflowInvSls, &TIntlCommon::CaptionWorkflowInvSls,
+           &W::TextInvoice},
+          {{&W::TextCollectionGeneration, &W::TextCollections, &W::TextCollection},
+           {&W::TextSettleGeneration, &W::TextSettle, &W::TextSettle},
+           {&W::TextAccountingGeneration, &W::TextAccounting, &W::TextAccounting, false}}) {}
+
+TWorkflowsView* TWorkflowInvSlsController::CreateWorkflowsView() {
+    return new TWorkflowInvSlsView;
 }

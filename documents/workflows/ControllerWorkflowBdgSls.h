@@ -8,11 +8,13 @@ class TWorkflowBdgSlsView;
 class TWorkflowPairsView;
 
 // The texts of one conversion block: its heading and the plural and singular nouns of
-// the documents the conversion makes (TIntlWorkflows texts).
+// the documents the conversion makes (TIntlWorkflows texts); and whether Delete clears
+// its two combos.
 struct TWorkflowPairTexts {
     const QString* Title;
     const QString* Plural;
     const QString* Singular;
+    bool DeleteClears = true;
 };
 
 // The workflow editor of a kind that converts its documents: per conversion (slot 0n),
@@ -70,6 +72,18 @@ class TWorkflowDlnSlsController : public TWorkflowPairsController {
 
 public:
     explicit TWorkflowDlnSlsController(TSetup& ASetup);
+
+protected:
+    TWorkflowsView* CreateWorkflowsView() override;
+};
+
+// Sales invoices ("INV_SLS"): receivables (01), the settlement (02) and the journal entry
+// (03), whose two states Delete leaves as they are.
+class TWorkflowInvSlsController : public TWorkflowPairsController {
+    Q_OBJECT
+
+public:
+    explicit TWorkflowInvSlsController(TSetup& ASetup);
 
 protected:
     TWorkflowsView* CreateWorkflowsView() override;

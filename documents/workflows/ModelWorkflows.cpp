@@ -333,3 +333,23 @@ void TWorkflowsModel::UpdateALLOW_CLONE(bool AAllowed, const QString& AState, co
 void TWorkflowsModel::UpdateALLOW_DELETE(bool AAllowed, const QString& AState, const QString& AUser) {
     UpdateRight(QStringLiteral("ALLOW_DELETE"), AAllowed, AState, AUser);
 }
+
+std::unique_ptr<TQuery> OpenLockedDocumentRow(TDBController& ADB, const QString& AColumns,
+                                              const QString& ATable, const QString& AKeyColumn,
+                                              const QString& AKey, TLanguageLocation ALanguage) {
+    const bool msSQL = ADB.DBType() == TDBType::dbtMSSQL;
+    auto query = ADB.GetQuery(
+        {QStringLiteral("SELECT %1 FROM %2%3")
+             .arg(AColumns, ATable, msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
+         QStringLiteral("WHERE %1 = :prmKEY%2")
+             .arg(AKeyColumn, msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
+    query->SetKeyParam(QStringLiteral("prmKEY"), AKey, 32);
+    try {
+        query->Open();
+    } catch (const EDatabaseError& e) {
+        if (e.IsLockConflict())
+            throw EcvDocumentChangedByAnotherUser(TIntlDocumentServices(ALanguage).TextChangedByAnotherUser);
+        throw;
+    }
+    return query;
+}

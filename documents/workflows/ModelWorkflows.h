@@ -17,6 +17,14 @@ public:
     using Exception::Exception;
 };
 
+// The columns of one document's row (ATable, its key column AKeyColumn) read and locked
+// until the caller's transaction ends (WITH LOCK, UPDLOCK on SQL Server). Another user
+// holding the row raises EcvDocumentChangedByAnotherUser in ALanguage; the query is open,
+// at its end when there is no such row.
+std::unique_ptr<TQuery> OpenLockedDocumentRow(TDBController& ADB, const QString& AColumns,
+                                              const QString& ATable, const QString& AKeyColumn,
+                                              const QString& AKey, TLanguageLocation ALanguage);
+
 // The workflow configuration of one document type (its DOC_TYPES row, steps, next
 // states and users' rights, with the catalogue of states and the users) and the
 // state change of a document.

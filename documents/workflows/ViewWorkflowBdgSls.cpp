@@ -26,3 +26,14 @@ TWorkflowDlnSlsView::TWorkflowDlnSlsView(QWidget* AOwner)
                          {{"TextInvoicesGeneration", "GroupBoxGenerateInvoices", "TextGenerationInvoices",
                            "GroupBoxAfterGenerateInvoices", "TextAfterGenerateInvoice"}},
                          AOwner) {}
+
+TWorkflowInvSlsView::TWorkflowInvSlsView(QWidget* AOwner)
+    : TWorkflowPairsView(
+          QStringLiteral("WorkflowInvSlsView"),
+          {{"TextCollectionGeneration", "GroupBoxGenerateCollection", "TextGenerationCollection",
+            "GroupBoxAfterGenerateCollection", "TextAfterGenerateCollection"},
+           {"TextSettleGeneration", "GroupBoxGenerateSettle", "TextGenerationSettle",
+            "GroupBoxAfterGenerateSettle", "TextAfterGenerateSettle"},
+           {"TextAccountingGeneration", "GroupBoxGenerateAccounting", "TextGenerationAccounting",
+            "GroupBoxAfterGenerateAccounting", "TextAfterGenerateAccounting"}},
+          AOwner) {}

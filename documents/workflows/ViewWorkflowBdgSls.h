@@ -26,3 +26,12 @@ class TWorkflowDlnSlsView : public TWorkflowPairsView {
 public:
     explicit TWorkflowDlnSlsView(QWidget* AOwner = nullptr);
 };
+
+// The workflow editor of sales invoices: receivables (01), settlement (02) and journal
+// entry (03).
+class TWorkflowInvSlsView : public TWorkflowPairsView {
+    Q_OBJECT
+
+public:
+    explicit TWorkflowInvSlsView(QWidget* AOwner = nullptr);
+};

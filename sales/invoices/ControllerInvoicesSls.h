@@ -32,6 +32,12 @@ public:
     // The due dates of the edited invoice's customer, date and payment form, from the
     // receivables' planner; nothing while none is registered.
     void OnClick_RecalcDueDates();
+    // The receivables of the shown invoice from the planner, which moves it to the state
+    // of invoices with receivables; the created ones in the target-document window.
+    void OnClick_MIGenerateEvents();
+    // The shown invoice's journal entry in the accounting database, replacing the old
+    // one when the user agrees; its first line kept in ID_BOOK_ENTRY.
+    void OnClick_MIGenerateBookEntry();
 
     QLineEdit*& EditNM_INV_SLS = EditNumber;
     QLineEdit*& EditDTE_INV_SLS = EditDate;
@@ -49,6 +55,10 @@ protected:
     QString ExpectedDateColumn() const override { return {}; }
     bool KeepsReferencedParty() const override { return true; }
     QString SeriesScreen() const override { return QStringLiteral("TSeriesInvSlsController"); }
+    bool PrintsWithSeriesDesign() const override { return true; }
+    // "Generar Eventos" and "Generar Apunte Contable", each disabled while its service
+    // is not set.
+    std::vector<TConversionCommand> ConversionCommands() override;
     QString ReferencingTable(const QString& AId) override;
     QString DeleteRefusal(const QString& AId) override;
     void CloneTaken(THeaderOrm& ADocument) override;

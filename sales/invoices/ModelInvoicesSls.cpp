@@ -1,8 +1,12 @@
 #include "ModelInvoicesSls.h"
 
 #include "Corvelan.DBController.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.Query.h"
 #include "DMInvoicesSls.h"
+#include "IntlDocumentServices.h"
+#include "ModelWorkflows.h"
+#include "SalesBookEntry.h"
 
 namespace {
 
@@ -62,4 +66,36 @@ void RegisterInvoicesSlsListQuery() {
 
 TSearchTextSource InvoicesSlsSearchTextSource() {
     return SalesSearchTextSource(InvSlsKind(), DMInvoicesSls::Statements);
+}
+
+bool TInvSlsModel::ExistsPreviousBOOK_ENTRY(const QString& AId, ISalesBookEntry& ALink) const {
+    auto query = DBController().GetQuery({DMInvoicesSls::BookEntryOfInvoice});
+    query->SetKeyParam(QStringLiteral("prmID_INV_SLS"), AId, 32);
+    query->Open();
+    if (query->Eof()) return false;
+    bool whole = false;
+    const int journalId = query->AsString(QStringLiteral("ID_BOOK_ENTRY")).trimmed().toInt(&whole);
+    return whole && ALink.BookEntryPreviouslyExists(journalId);
+}
+
+TInvSlsModel::TLockedInvoice TInvSlsModel::LockInvoice(const QString& AId,
+                                                       TLanguageLocation ALanguage) const {
+    auto query =
+        OpenLockedDocumentRow(DBController(), QStringLiteral("CD_DOC_STATE, ID_BOOK_ENTRY"),
+                              QStringLiteral("INVOICES_SLS"), QStringLiteral("ID_INV_SLS"), AId, ALanguage);
+    if (query->Eof()) throw Exception(QStringLiteral("Record not found! ") + AId);
+    return {query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed(),
+            query->AsString(QStringLiteral("ID_BOOK_ENTRY")).trimmed()};
+}
+
+void TInvSlsModel::SetBookEntry(const QString& AId, const QString& ABookEntry) {
+    auto query =
+        DBController().GetQuery({QStringLiteral("UPDATE INVOICES_SLS SET ID_BOOK_ENTRY = :prmID_BOOK_ENTRY"),
+                                 QStringLiteral("WHERE ID_INV_SLS = :prmID_INV_SLS")});
+    if (ABookEntry.isEmpty())
+        query->SetParam(QStringLiteral("prmID_BOOK_ENTRY"), QVariant());
+    else
+        query->SetKeyParam(QStringLiteral("prmID_BOOK_ENTRY"), ABookEntry, 32);
+    query->SetKeyParam(QStringLiteral("prmID_INV_SLS"), AId, 32);
+    query->ExecSQL();
 }

@@ -3,6 +3,8 @@
 #include "ORMInvoiceSls.h"
 #include "SalesDocumentsModel.h"
 
+class ISalesBookEntry;
+
 // The sales invoices: the header list with its filter, and one invoice's load, save and
 // delete through the shared document store.
 class TInvSlsModel
@@ -27,6 +29,20 @@ public:
     bool ExistsPreviousEVT_COL(const QString& AId) const;
     // Whether the stored invoice has a journal entry.
     bool HasBookEntry(const QString& AId) const;
+    // Whether the invoice's ID_BOOK_ENTRY names a journal line of the accounting link;
+    // false without one or when it is no whole number.
+    bool ExistsPreviousBOOK_ENTRY(const QString& AId, ISalesBookEntry& ALink) const;
+
+    // The stored invoice's row, locked until the caller's transaction ends: its state and
+    // ID_BOOK_ENTRY (empty for none). Another user holding it raises
+    // EcvDocumentChangedByAnotherUser; a missing invoice raises too.
+    struct TLockedInvoice {
+        QString State;
+        QString BookEntry;
+    };
+    TLockedInvoice LockInvoice(const QString& AId, TLanguageLocation ALanguage) const;
+    // Writes ID_BOOK_ENTRY of the stored invoice alone (empty: null).
+    void SetBookEntry(const QString& AId, const QString& ABookEntry);
 
     void RefreshInvSlsStates(const QString& AId) { RefreshStates(AId); }
     // The states of the invoice workflow in step order, each with the number of invoices

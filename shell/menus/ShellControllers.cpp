@@ -6,6 +6,7 @@
 #include "ControllerMenuGraphicInv.h"
 #include "ControllerProfilesScreen.h"
 #include "ControllerStartUp.h"
+#include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
@@ -21,6 +22,7 @@
 #include "MastersListQueries.h"
 #include "PurchasesControllers.h"
 #include "PurchasesListQueries.h"
+#include "SalesBookEntry.h"
 #include "SalesConversions.h"
 #include "SalesListQueries.h"
 #include "ToolsControllers.h"
@@ -49,6 +51,10 @@ void RegisterShellControllers() {
     RegisterLogisticsControllers();
     RegisterLogisticsListQueries();
     RegisterToolsControllers();
+    SetSalesBookEntry([](TSetup& ASetup) {
+        return NewOldAccountingBookEntry(ASetup,
+                                         EnterpriseParameter(QStringLiteral("PREFIX_CUSTOMER_ACCOUNT")));
+    });
 }
 
 void LaunchGraphicMenu(TControllersManager& AControllers, TSetup& ASetup, QWidget* AMainWindow) {

@@ -1,8 +1,11 @@
 // A sales invoice: loading one of 1,000 lines, and saving a new one of 500 lines (header,
 // lines and number in one transaction), on a copy of the documents template; a search of
 // the invoice list with three words and three filters over 100,000 invoices, on a copy of
-// the enterprise template; and two workstations saving 1,000 invoices each in one series.
+// the enterprise template; two workstations saving 1,000 invoices each in one series; a
+// state change with its history row; and a file of 50 MB attached.
 #include "ControllerSeries.h"
+#include "ControllerWorkflows.h"
+#include "Corvelan.AttachedFiles.h"
 #include "Corvelan.Query.h"
 #include "DocumentsDatabase.h"
 #include "InvoiceTestData.h"
@@ -15,6 +18,8 @@
 #include "SalesListQueries.h"
 #include "TestTemplates.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -78,6 +83,57 @@ void SaveNewInvoiceOf500Lines(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveNewInvoiceOf500Lines)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A stored invoice moved back and forth between two states, each move with its history
+// row, as the next-state menu does it.
+void InvoiceStateChange(benchmark::State& state) {
+    TInvoices invoices;
+    auto stored = NewInvoice(QStringLiteral("I1"), 10);
+    invoices.SaveNew(*stored);
+    TWorkflowsController workflow(*invoices.Setup);
+    workflow.SetDocumentType(DocumentTypes::InvSls);
+    bool ready = false;
+    for (auto _ : state) {
+        const QString from = ready ? QStringLiteral("READY") : QStringLiteral("IN_COURSE");
+        const QString to = ready ? QStringLiteral("IN_COURSE") : QStringLiteral("READY");
+        if (!workflow.ChangeStateTo(from, QStringLiteral("I1"), to)) state.SkipWithError("state not changed");
+        ready = !ready;
+    }
+    state.counters["history"] =
+        static_cast<double>(invoices.Db.Count(QStringLiteral("SELECT COUNT(*) FROM INV_SLS_STATES")));
+}
+BENCHMARK(InvoiceStateChange)->Unit(benchmark::kMillisecond);
+
+// A file of 50 MB attached to a stored invoice, as the Documents tab's import stores it:
+// read whole, then written with its name and date.
+void AttachA50MBFileToAnInvoice(benchmark::State& state) {
+    TInvoices invoices;
+    auto stored = NewInvoice(QStringLiteral("I1"), 1);
+    invoices.SaveNew(*stored);
+    invoices.Db.DB().ExecuteDirect(QStringLiteral("CREATE GENERATOR SQ_BENCH_FILES_INV_SLS"));
+    invoices.Db.DB().ExecuteDirect(QStringLiteral(
+        "CREATE TRIGGER TR_BENCH_FILES_INV_SLS FOR FILES_INV_SLS ACTIVE BEFORE INSERT POSITION 0 AS BEGIN "
+        "IF (NEW.ID_FILE_INV_SLS IS NULL) THEN NEW.ID_FILE_INV_SLS = GEN_ID(SQ_BENCH_FILES_INV_SLS, 1); "
+        "END"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Plano del taller.pdf"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) state.SkipWithError("the file could not be written");
+        QByteArray block(1024 * 1024, '\0');
+        for (int i = 0; i < block.size(); ++i)
+            block[i] = static_cast<char>((i * 31 + i / 977) & 0xff);
+        for (int mb = 0; mb < 50; ++mb)
+            file.write(block);
+    }
+    TAttachedFiles files(*invoices.Setup->DBController(), DocumentFilesTable(InvSlsKind()));
+    files.SetOwner(QStringLiteral("I1"));
+    for (auto _ : state)
+        files.Import(path);
+    state.counters["files"] =
+        static_cast<double>(invoices.Db.Count(QStringLiteral("SELECT COUNT(*) FROM FILES_INV_SLS")));
+}
+BENCHMARK(AttachA50MBFileToAnInvoice)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void TwoWorkstationsSaving1000InvoicesEach(benchmark::State& state) {
     TInvoices invoices;

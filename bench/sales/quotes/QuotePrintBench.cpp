@@ -2,9 +2,11 @@
 // quote screen: the datasets of the printed document read (the screen keeps their queries
 // from one print to the next), the template loaded from the enterprise's reports, prepared
 // and written to PDF. Prints the wall times of the first print and the median of nine more,
-// and of the rendering alone (prepare and PDF); the target is under 500 ms.
+// and of the rendering alone (prepare and PDF); the target is under 500 ms. A stored
+// invoice of 300 lines the same way, with the shipped invoice layout.
 #include "ModelBudgetsSls.h"
 #include "ModelDocumentReports.h"
+#include "ModelInvoicesSls.h"
 #include "ModelReporting.h"
 #include "PrintedQuote.h"
 #include "TestTemplates.h"
@@ -35,29 +37,20 @@ void Print(const char* name, qint64 whole, qint64 rendering, int pages) {
     std::fflush(stdout);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    PrepareTestEnvironment();
-    const TDisplayFormats formats = PrintedQuote::EnterpriseFormats();
-    EnterpriseCopy db;
-    PrintedQuote::AddCustomer(db.DB());
-    PrintedQuote::Store(db.DB(), QStringLiteral("Q120"), 1, PrintedQuote::NumberedLines(120));
+// One document printed as the screen prints it: its first print, then the median of nine more.
+void PrintTenTimes(TDBController& ADB, const TDisplayFormats& AFormats, TCustomDocumentsModel& AModel,
+                   const TDocumentKind& AKind, const QString& AId, const QString& AGroup, const char* AName) {
     QTemporaryDir out;
-    TBudgetsSlsModel quotes(db.DB(), formats, true);
-    TDocumentReportsModel data(db.DB(), formats, BdgSlsKind(), quotes.ReportLookups());
-    data.SetDocument(QStringLiteral("Q120"));
-
+    TDocumentReportsModel data(ADB, AFormats, AKind, AModel.ReportLookups());
+    data.SetDocument(AId);
     int pages = 0;
     const auto print = [&] {
         QElapsedTimer timer;
         timer.start();
         data.InitializeReports();
-        TReportingModel reports(db.DB(), formats, false);
+        TReportingModel reports(ADB, AFormats, false);
         reports.Language = TLanguageLocation::es_ES;
-        reports.SetReportGroup(QStringLiteral("BDG_SLS_DOCUMS"));
+        reports.SetReportGroup(AGroup);
         reports.SetReportUser(QStringLiteral("USER"));
         reports.DoInitialize();
         reports.LoadReport(*reports.GetCurrent());
@@ -71,13 +64,35 @@ int main(int argc, char** argv) {
         return TTimes{timer.elapsed(), timer.elapsed() - ready};
     };
     const TTimes first = print();
-    Print("print a 120-line quote to PDF, first", first.Whole, first.Rendering, pages);
+    Print((QLatin1String(AName) + QStringLiteral(", first")).toUtf8().constData(), first.Whole,
+          first.Rendering, pages);
     std::vector<qint64> wholes, renderings;
     for (int run = 0; run < 9; ++run) {
         const TTimes times = print();
         wholes.push_back(times.Whole);
         renderings.push_back(times.Rendering);
     }
-    Print("print a 120-line quote to PDF, later", Median(wholes), Median(renderings), pages);
+    Print((QLatin1String(AName) + QStringLiteral(", later")).toUtf8().constData(), Median(wholes),
+          Median(renderings), pages);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    PrepareTestEnvironment();
+    const TDisplayFormats formats = PrintedQuote::EnterpriseFormats();
+    EnterpriseCopy db;
+    PrintedQuote::AddCustomer(db.DB());
+    PrintedQuote::Store(db.DB(), QStringLiteral("Q120"), 1, PrintedQuote::NumberedLines(120));
+    PrintedQuote::StoreInvoice(db.DB(), QStringLiteral("I300"), 1, PrintedQuote::NumberedLines(300));
+    TBudgetsSlsModel quotes(db.DB(), formats, true);
+    PrintTenTimes(db.DB(), formats, quotes, BdgSlsKind(), QStringLiteral("Q120"),
+                  QStringLiteral("BDG_SLS_DOCUMS"), "print a 120-line quote to PDF");
+    // The target is under 2 s.
+    TInvSlsModel invoices(db.DB(), formats, true);
+    PrintTenTimes(db.DB(), formats, invoices, InvSlsKind(), QStringLiteral("I300"),
+                  QStringLiteral("INV_SLS_DOCUMS"), "print a 300-line invoice to PDF");
     return 0;
 }

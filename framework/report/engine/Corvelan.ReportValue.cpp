@@ -279,8 +279,12 @@ QString TReportValue::DisplayText(const TReportFormatSettings& formats) const {
         return std::get<QTime>(FData).toString(formats.TimeFormat);
     case TKind::Boolean:
         return std::get<bool>(FData) ? QStringLiteral("True") : QStringLiteral("False");
-    case TKind::Bytes:
-        return {};
+    case TKind::Bytes: {
+        // A long text kept in a BLOB column prints as its text; an image or other binary
+        // content prints nothing.
+        const QByteArray& bytes = std::get<QByteArray>(FData);
+        return bytes.contains('\0') ? QString() : QString::fromUtf8(bytes);
+    }
     }
     return {};
 }

@@ -72,12 +72,12 @@ private slots:
         QVERIFY(view->GroupBoxVAT_REGIME->RadioBtnNational->isChecked());
         QCOMPARE(view->GroupBoxVAT_REGIME->title(), QStringLiteral("VAT Regime"));
         QCOMPARE(view->LabelRelDeliveryN->text(), QStringLiteral("Rel. Delivery N."));
-        // The invoice series screen is not registered here: its picker stays off in edit
-        // mode too, while the order series screen's is on.
+        // The invoice and order series screens are registered: their pickers are on in
+        // edit mode.
         view->ShowEditPage();
         QTest::keyClick(view->EditDS_SERIES, Qt::Key_F3);
         QVERIFY(view->ComboBoxCD_SERIES_INVOICES->isEnabled());
-        QVERIFY(!view->BtnListSeriesInvSls->isEnabled());
+        QVERIFY(view->BtnListSeriesInvSls->isEnabled());
         QVERIFY(view->BtnListSeriesOrdSls->isEnabled());
         QTest::keyClick(view->EditDS_SERIES, Qt::Key_Escape);
 
@@ -196,7 +196,7 @@ private slots:
         view->ShowEditPage();
         QTest::keyClick(view->EditDS_SERIES, Qt::Key_F3);
         QVERIFY(view->BtnListSeriesDlnSls->isEnabled());
-        QVERIFY(!view->BtnListSeriesInvSls->isEnabled());
+        QVERIFY(view->BtnListSeriesInvSls->isEnabled());
         QTest::mouseClick(view->BtnListSeriesDlnSls, Qt::LeftButton);
         auto* picker = dynamic_cast<TSeriesEvtColController*>(&FManager->Controllers(FManager->Count() - 1));
         QVERIFY(picker);

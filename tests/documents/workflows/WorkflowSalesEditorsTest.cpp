@@ -1,4 +1,4 @@
-// The workflow editors of sales orders and delivery notes on a copy of the documents
+// The workflow editors of sales orders, delivery notes and invoices on a copy of the documents
 // template: their conversion blocks, the slots they write and those they keep, Delete
 // and Cancel, and the built texts in both languages.
 #include "ControllerWorkflowBdgSls.h"
@@ -141,6 +141,57 @@ private slots:
         QCOMPARE(FView->windowTitle(), QStringLiteral("Delivery Notes Sales"));
         QCOMPARE(Pair(1).ConvertedText->text(),
                  QStringLiteral("State that DELIVERY NOTE takes after its INVOICE is generated"));
+    }
+
+    // Receivables, settlement and journal entry; Delete clears the first two pairs only.
+    void theInvoiceEditorHasThreePairsAndKeepsTheJournalPairFromDelete() {
+        FDb->Exec("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE, CD_STATE_READY_FOR_01, "
+                  "CD_STATE_CONVERTED_01, CD_STATE_READY_FOR_03, CD_STATE_CONVERTED_05) VALUES ('INV_SLS', "
+                  "'Sales invoices', 'IN_COURSE', 'READY', 'CONVERTED', 'READY', 'ANNULLED')");
+        for (const auto& [state, step] :
+             QList<QPair<const char*, int>>{{"IN_COURSE", 1}, {"READY", 2}, {"CONVERTED", 3}})
+            FDb->Exec("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) VALUES ('INV_SLS', :s, :n)",
+                      {{"s", QLatin1String(state)}, {"n", step}});
+        Open("TWorkflowInvSlsController");
+        QCOMPARE(FView->objectName(), QStringLiteral("WorkflowInvSlsView"));
+        QCOMPARE(FView->PairControls.size(), size_t(3));
+        QVERIFY(FView->findChild<QGroupBox*>(QStringLiteral("GroupBoxGenerateAccounting")));
+        QCOMPARE(FView->windowTitle(), QStringLiteral("Invoices Sales"));
+        QCOMPARE(FView->TextInitialState->text(),
+                 QStringLiteral("State that takes a INVOICE at the time of creation"));
+        QCOMPARE(Pair(1).Title->text(), QStringLiteral("Collection Generation"));
+        QCOMPARE(
+            Pair(1).ReadyText->text(),
+            QStringLiteral("State in which a INVOICE must be to allow the generation of EVENTS COLLECTION"));
+        QCOMPARE(Pair(1).ConvertedText->text(),
+                 QStringLiteral("State that INVOICE takes after its EVENT COLLECTION is generated"));
+        QCOMPARE(Pair(2).Title->text(), QStringLiteral("Settle Generation"));
+        QCOMPARE(Pair(3).Title->text(), QStringLiteral("Accounting Generation"));
+        QCOMPARE(Pair(3).ReadyText->text(),
+                 QStringLiteral("State in which a INVOICE must be to allow the generation of ACCOUNTING"));
+
+        QTest::keyClick(FView, Qt::Key_F3);
+        QTest::keyClick(Pair(3).ReadyFor, Qt::Key_Delete);
+        QCOMPARE(Pair(3).ReadyFor->currentData().toString(), QStringLiteral("READY"));
+        QTest::keyClick(Pair(1).ReadyFor, Qt::Key_Delete);
+        QCOMPARE(Pair(1).ReadyFor->currentIndex(), -1);
+        Choose(Pair(2).Converted, "CONVERTED");
+        Choose(Pair(3).ReadyFor, "CONVERTED");
+        QTest::keyClick(FView, Qt::Key_F9);
+        QCOMPARE(FView->Mode(), TMode::fmView);
+        QCOMPARE(StoredStates("INV_SLS"),
+                 QStringLiteral("IN_COURSE|-|CONVERTED|-|CONVERTED|CONVERTED|ANNULLED"));
+
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(FView->windowTitle(), QStringLiteral("Facturas de Venta"));
+        QCOMPARE(Pair(3).Title->text(), QStringLiteral("Contabilización"));
+        QCOMPARE(Pair(1).ReadyText->text(),
+                 QStringLiteral(
+                     "Estado en que debe estar un FACTURA para permitir la generación de EVENTOSS DE COBRO"));
+        QCOMPARE(Pair(2).ConvertedText->text(),
+                 QStringLiteral("Estado que toma el FACTURA tras ser generado su LIQUIDACIÓN"));
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
     }
 
 private:

@@ -2,7 +2,6 @@
 
 #include "DocumentStore.h"
 #include "EnterpriseTables.h"
-#include "QuoteTotals.h"
 
 #include <QDateTime>
 
@@ -25,33 +24,32 @@ void AddCustomer(TDBController& ADB) {
 
 namespace {
 
-std::unique_ptr<TLinBdgSlsOrm> NewLine(const TLine& AData, const TDisplayFormats& AFormats) {
-    auto line = std::make_unique<TLinBdgSlsOrm>(AFormats);
-    line->New();
-    line->Field(QStringLiteral("DESCRIPTION")).SetAsString(AData.Description);
-    line->Field(QStringLiteral("QTY_QUANTITY")).SetAsString(AData.Quantity);
-    line->Field(QStringLiteral("PRI_UNIT")).SetAsString(AData.Price);
-    line->Field(QStringLiteral("APPLY_SURCHARGE"))
+void FillLine(TCustomOrm& ALine, const TLine& AData) {
+    ALine.New();
+    ALine.Field(QStringLiteral("DESCRIPTION")).SetAsString(AData.Description);
+    ALine.Field(QStringLiteral("QTY_QUANTITY")).SetAsString(AData.Quantity);
+    ALine.Field(QStringLiteral("PRI_UNIT")).SetAsString(AData.Price);
+    ALine.Field(QStringLiteral("APPLY_SURCHARGE"))
         .SetAsString(AData.Surcharge.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y"));
-    if (!AData.Surcharge.isEmpty()) line->Field(QStringLiteral("PRC_SURCHARGE")).SetAsString(AData.Surcharge);
-    line->Field(QStringLiteral("CD_TAX")).SetAsString(AData.Tax);
-    line->Field(QStringLiteral("PRC_TAX"))
+    if (!AData.Surcharge.isEmpty()) ALine.Field(QStringLiteral("PRC_SURCHARGE")).SetAsString(AData.Surcharge);
+    ALine.Field(QStringLiteral("CD_TAX")).SetAsString(AData.Tax);
+    ALine.Field(QStringLiteral("PRC_TAX"))
         .SetAsString(AData.Tax == QLatin1String("1") ? QStringLiteral("21") : QStringLiteral("10"));
-    line->Post();
-    line->LineState = rsNew;
-    return line;
+    ALine.Post();
+    ALine.LineState = rsNew;
 }
 
-} // namespace
-
-std::unique_ptr<TBudgetSlsOrm> Store(TDBController& ADB, const QString& AId, int ANumber,
-                                     const QList<TLine>& ALines, const THeaderValues& AHeader) {
+// A document of the kind for C7 in the series, dated 2 March 2026, its totals computed.
+template <class THeader, class TLineOrm>
+std::unique_ptr<THeader> StoreOfKind(TDBController& ADB, const TDocumentKind& AKind, const QString& ASeries,
+                                     const QString& AId, int ANumber, const QList<TLine>& ALines,
+                                     const THeaderValues& AHeader) {
     static const TDisplayFormats formats = EnterpriseFormats();
-    auto quote = std::make_unique<TBudgetSlsOrm>(formats);
-    quote->New();
-    THeaderValues values{{"ID_BDG_SLS", AId},
-                         {"CD_SERIES", QStringLiteral("BS1")},
-                         {"NM_BDG_SLS", QString::number(ANumber)},
+    auto document = std::make_unique<THeader>(formats);
+    document->New();
+    document->Field(AKind.IdColumn()).SetAsString(AId);
+    document->Field(AKind.NumberColumn()).SetAsString(QString::number(ANumber));
+    THeaderValues values{{"CD_SERIES", ASeries},
                          {"CD_DOC_STATE", QStringLiteral("IN_COURSE")},
                          {"CD_CUSTOMER", QStringLiteral("C7")},
                          {"DS_CUSTOMER", QStringLiteral("Carpintería Ébano S.L.")},
@@ -68,16 +66,41 @@ std::unique_ptr<TBudgetSlsOrm> Store(TDBController& ADB, const QString& AId, int
                          {"REMARK", QStringLiteral("Delivery within three weeks.")}};
     values.append(AHeader);
     for (const auto& [column, value] : values)
-        quote->Field(QLatin1String(column)).SetAsString(value);
-    quote->Field(QStringLiteral("DTE_BDG_SLS")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-    quote->Post();
-    for (const TLine& line : ALines)
-        quote->AddLine(NewLine(line, formats));
-    Calculate(*quote);
+        document->Field(QLatin1String(column)).SetAsString(value);
+    document->Field(AKind.DateColumn()).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    document->Post();
+    for (const TLine& line : ALines) {
+        auto row = std::make_unique<TLineOrm>(formats);
+        FillLine(*row, line);
+        document->AddLine(std::move(row));
+    }
+    for (qsizetype i = 0; i < document->LineCount(); ++i) {
+        TCustomOrm& line = document->LineAt(i);
+        line.Edit();
+        AKind.CalcLine(line, *document);
+        line.Post();
+    }
+    document->Edit();
+    AKind.CalcDoc(*document);
+    document->Post();
     TTransaction transaction(ADB);
-    TDocumentStore(ADB, BdgSlsKind()).Store(*quote, true);
+    TDocumentStore(ADB, AKind).Store(*document, true);
     transaction.Commit();
-    return quote;
+    return document;
+}
+
+} // namespace
+
+std::unique_ptr<TBudgetSlsOrm> Store(TDBController& ADB, const QString& AId, int ANumber,
+                                     const QList<TLine>& ALines, const THeaderValues& AHeader) {
+    return StoreOfKind<TBudgetSlsOrm, TLinBdgSlsOrm>(ADB, BdgSlsKind(), QStringLiteral("BS1"), AId, ANumber,
+                                                     ALines, AHeader);
+}
+
+std::unique_ptr<TInvoiceSlsOrm> StoreInvoice(TDBController& ADB, const QString& AId, int ANumber,
+                                             const QList<TLine>& ALines, const THeaderValues& AHeader) {
+    return StoreOfKind<TInvoiceSlsOrm, TLinInvSlsOrm>(ADB, InvSlsKind(), QStringLiteral("IS1"), AId, ANumber,
+                                                      ALines, AHeader);
 }
 
 QList<TLine> NumberedLines(int ACount) {

@@ -2,6 +2,7 @@
 
 #include "Corvelan.DBController.h"
 #include "ORMBudgetSls.h"
+#include "ORMInvoiceSls.h"
 
 #include <QList>
 #include <QString>
@@ -9,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-// Quotes stored on a new enterprise as Accept stores them, for the printing tests and the
+// Quotes and invoices stored on a new enterprise as Accept stores them, for the printing tests and the
 // printing benchmark.
 namespace PrintedQuote {
 
@@ -31,6 +32,9 @@ void AddCustomer(TDBController& ADB);
 // A quote of C7 in series BS1 dated 2 March 2026, its totals computed as the editor does.
 std::unique_ptr<TBudgetSlsOrm> Store(TDBController& ADB, const QString& AId, int ANumber,
                                      const QList<TLine>& ALines, const THeaderValues& AHeader = {});
+// The same as a sales invoice in series IS1.
+std::unique_ptr<TInvoiceSlsOrm> StoreInvoice(TDBController& ADB, const QString& AId, int ANumber,
+                                             const QList<TLine>& ALines, const THeaderValues& AHeader = {});
 // Lines "Line 001" ... with quantities, prices and both rates; every tenth one with a
 // description that wraps.
 QList<TLine> NumberedLines(int ACount);
