@@ -191,7 +191,17 @@ void TDocumentLinesController::Accept() {
     BeforeAccept();
     if (!FView || !FEditing->IsOpen()) return;
     const bool wasNew = FEditing->Current()->LineState == rsNew;
-    if (!FEditing->Accept()) return;
+    try {
+        if (!FEditing->Accept()) return;
+    } catch (const ESilentAbort&) {
+        throw;
+    } catch (const Exception& failure) {
+        // Refused by the document's totals: the line stays open as it was put back.
+        RefreshView();
+        ShowMessage(failure.Message());
+        Changed();
+        return;
+    }
     Unbind();
     Changed();
     if (wasNew) {
@@ -261,7 +271,23 @@ void TDocumentLinesController::DeleteLine(qsizetype AIndex) {
     Changed();
 }
 
-void TDocumentLinesController::DuplicateLine() {
-    ShowMessage(FDocumentEditing ? QStringLiteral("Ha Pulsado el botón Duplicar línea")
-                                 : QStringLiteral("El documento debe estar en modo edición."));
+void TDocumentLinesController::DuplicateLine(qsizetype AIndex) {
+    if (!FDocumentEditing) {
+        ShowMessage(QStringLiteral("El documento debe estar en modo edición."));
+        return;
+    }
+    if (FEditing->IsOpen()) {
+        ShowMessage(QStringLiteral("Debe confirmar o cancelar los cambios en la línea"));
+        return;
+    }
+    if (AIndex < 0 || AIndex >= FHeader.LineCount()) return;
+    if (!Duplicate(FHeader.LineAt(AIndex))) {
+        ShowMessage(QStringLiteral("Ha Pulsado el botón Duplicar línea"));
+        return;
+    }
+    Changed();
+}
+
+bool TDocumentLinesController::Duplicate(const TCustomOrm& /*ALine*/) {
+    return false;
 }

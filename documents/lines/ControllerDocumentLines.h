@@ -56,7 +56,9 @@ public:
     // Marks the stored line deleted (a new one is dropped after a question); an index
     // without a line does nothing.
     void DeleteLine(qsizetype AIndex);
-    void DuplicateLine();
+    // The kind's copy of the line at the index (see Duplicate); refused while a line is
+    // open or the document is only shown.
+    void DuplicateLine(qsizetype AIndex);
     void Accept();
     void Cancel();
     // Closes the line window when it is open, putting an edited line back as it was.
@@ -82,6 +84,9 @@ protected:
     virtual void ViewClosed() {}
     // A new line is shown: where the user starts.
     virtual void StartNewLine();
+    // Adds a copy of the line to the document (the document is calculated afterwards);
+    // false when the kind copies no lines, which only says the button was pressed.
+    virtual bool Duplicate(const TCustomOrm& ALine);
     // Refusal to edit lines now (empty when allowed).
     virtual QString CannotEditLines() const;
     // Texts in the user's language.

@@ -124,7 +124,7 @@ void TPricedDocumentsController::OpenLineWindow(TLineFormAction AAction, int ALi
         FLineWindow->ModifyLine(ALine);
         break;
     case TLineFormAction::lfDuplicate:
-        FLineWindow->DuplicateLine();
+        FLineWindow->DuplicateLine(ALine);
         break;
     }
 }
