@@ -1,5 +1,6 @@
 #include "ControllerBudgetsSls.h"
 
+#include "ControllerGetLinsDlnSls.h"
 #include "ControllerInvoicesSls.h"
 #include "ControllerLinBdgSls.h"
 #include "ControllerOrdersSls.h"
@@ -65,4 +66,5 @@ void RegisterSalesControllers() {
     TControllerClass::Register<TBudgetsSlsController>(QStringLiteral("TBudgetsSlsController"));
     TControllerClass::Register<TOrdersSlsController>(QStringLiteral("TOrdersSlsController"));
     TControllerClass::Register<TInvoicesSlsController>(QStringLiteral("TInvoicesSlsController"));
+    TControllerClass::Register<TGetLinsDlnSlsController>(TGetLinsDlnSlsController::ClassName);
 }
