@@ -193,9 +193,7 @@ void TDocumentLinesController::Accept() {
     const bool wasNew = FEditing->Current()->LineState == rsNew;
     try {
         if (!FEditing->Accept()) return;
-    } catch (const ESilentAbort&) {
-        throw;
-    } catch (const Exception& failure) {
+    } catch (const ELineRefused& failure) {
         // Refused by the document's totals: the line stays open as it was put back.
         RefreshView();
         ShowMessage(failure.Message());

@@ -102,7 +102,7 @@ bool TDocumentLinesEditing::Accept() {
     if (wasNew) FHeader.AdoptLine(std::move(FNewLine));
     try {
         DocumentCalculate();
-    } catch (const Exception&) {
+    } catch (const Exception& failure) {
         // The header refuses the line (a fourth tax rate, say): it goes back out, or back
         // to what it was, and stays open; the header keeps the totals it can compute.
         if (wasNew) {
@@ -118,7 +118,8 @@ bool TDocumentLinesEditing::Accept() {
         } catch (const Exception&) {
             // Left uncomputed, as before the line was accepted.
         }
-        throw;
+        if (dynamic_cast<const ESilentAbort*>(&failure)) throw;
+        throw ELineRefused(failure.Message());
     }
     Close();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.LanguageLocation.h"
 #include "DocumentKind.h"
 
@@ -17,6 +18,12 @@
 // rsUnchanged and rsModified lines rsModified, rsDeleted and rsUnknown lines
 // rsUnknown (a deleted line restored), and refuses rsShallBeSaved lines; deleting a
 // stored line marks it rsDeleted, deleting a new line drops it.
+// The document's totals refused the line being accepted; the line was put back.
+class ELineRefused : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class TDocumentLinesEditing {
 public:
     // The referring table when a later document copied the stored line; empty when none.
@@ -53,7 +60,7 @@ public:
     // adds a new line to the header and calculates the header. False when refused.
     // When the header cannot be calculated with the line (a fourth tax rate), a new line
     // is taken out again, a changed one put back as it was, the line stays open, the
-    // header is calculated without it and the failure is raised.
+    // header is calculated without it and the failure is raised as ELineRefused.
     bool Accept();
     // A new line (rsNew) at the end of the header: the defaults, then AFill, calculated
     // with the header; refused, and not added, when the header cannot be calculated

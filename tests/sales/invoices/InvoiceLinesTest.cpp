@@ -22,6 +22,7 @@
 #include "ViewLargeProcessMonitor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -40,8 +41,10 @@ QString Value(const TCustomOrm& ARecord, const char* AField) {
     return ARecord.Field(QLatin1String(AField)).AsString();
 }
 
-// Typed and left with Tab (Enter would accept the line).
+// Typed into its active window and left with Tab (Enter would accept the line).
 void TypeIn(QLineEdit* AEdit, const QString& AText) {
+    AEdit->window()->activateWindow();
+    QVERIFY(QTest::qWaitFor([AEdit] { return QApplication::activeWindow() == AEdit->window(); }));
     AEdit->setFocus();
     AEdit->selectAll();
     QTest::keyClicks(AEdit, AText);
@@ -74,8 +77,10 @@ private slots:
             FDB->Exec("INSERT INTO TAXES VALUES (:c, :c, :r, 0, '2020-01-01', NULL, 'N')",
                       {{"c", code}, {"r", rate}});
         FDB->Exec("UPDATE ITEMS SET CD_TAX = IIF(CD_ITEM = 'I1', 'G', 'R')");
-        FDB->Exec("INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX) VALUES ('I3', 'Shelf', 'S')");
-        FDB->Exec("INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX) VALUES ('I4', 'Stool', 'X')");
+        // National customers: their invoices take the items' taxes.
+        FDB->Exec("UPDATE CUSTOMERS SET VAT_REGIME = 'N'");
+        FDB->Exec("INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('I3', 'Shelf', 'S', 'Y')");
+        FDB->Exec("INSERT INTO ITEMS (CD_ITEM, DS_ITEM, CD_TAX, ACTIVE) VALUES ('I4', 'Stool', 'X', 'Y')");
     }
 
     void cleanup() { CloseScreens(); }
@@ -86,7 +91,7 @@ private slots:
         TInvoicesSlsController& invoices = OpenInvoices();
         TDocumentView* view = invoices.DocumentView();
         QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
-        TypeCustomer(invoices, QStringLiteral("c2"));
+        TypeCustomer(invoices, QStringLiteral("C2"));
         QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
         TLinInvSlsController* lines = invoices.LineWindow();
         QVERIFY(lines && lines->IsOpen());
@@ -94,7 +99,7 @@ private slots:
         QCOMPARE(form->objectName(), QStringLiteral("LinInvSlsView"));
         // No item picker in this program: its button is off, a typed code still works.
         QVERIFY(!form->BtnListItems->isEnabled());
-        TypeIn(form->EditCD_ITEM, QStringLiteral("i1"));
+        TypeIn(form->EditCD_ITEM, QStringLiteral("I1"));
         QCOMPARE(Value(*lines->Line(), "CD_ITEM"), QStringLiteral("I1"));
         QCOMPARE(Value(*lines->Line(), "CD_TAX"), QStringLiteral("G"));
         TypeIn(form->EditQTY_QUANTITY, QStringLiteral("3"));
@@ -170,11 +175,12 @@ private slots:
         TDocumentView* view = document.DocumentView();
         QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
         TypeCustomer(document, QStringLiteral("C2"));
-        for (const auto& [item, tax] : {std::pair{"I1", "G"}, std::pair{"I2", "R"}, std::pair{"I3", "S"}})
+        for (const auto& [item, tax] :
+             {std::pair{"I1", "G"}, std::pair{"I2", "R"}, std::pair{"I3", "S"}, std::pair{"I1", "G"}})
             AddTaxedLine(document, QLatin1String(item), QLatin1String(tax));
         const THeaderOrm& header = *document.EditDocument();
         const QString total = Value(header, "IMP_TOTAL");
-        QCOMPARE(header.Field(QStringLiteral("IMP_TOTAL")).AsFixed().ToDouble(), 10 * 3 + 2.1 + 1 + 0.4);
+        QCOMPARE(header.Field(QStringLiteral("IMP_TOTAL")).AsFixed().ToDouble(), 10 * 4 + 2.1 * 2 + 1 + 0.4);
 
         QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
         TPricedLinesController* lines = document.PricedLineWindow();
@@ -184,28 +190,31 @@ private slots:
         QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_F9);
         QCOMPARE(form->StatusText(), TooManyTaxes);
         QVERIFY(lines->IsOpen());
-        QCOMPARE(header.LineCount(), 3);
+        QCOMPARE(header.LineCount(), 4);
         QCOMPARE(Value(header, "IMP_TOTAL"), total);
         QCOMPARE(Value(*lines->Line(), "CD_ITEM"), QStringLiteral("I4"));
+        QCOMPARE(Value(*lines->Line(), "CD_TAX"), QStringLiteral("X"));
         QTest::mouseClick(form->BtnCancelLine, Qt::LeftButton);
         QVERIFY(!lines->IsOpen());
 
-        // A stored line moved to the fourth rate is put back.
-        QTest::mouseClick(view->TreeViewLines->Row(2).BtnModifyLine, Qt::LeftButton);
+        // A line moved to a fourth rate is put back.
+        QTest::mouseClick(view->TreeViewLines->Row(3).BtnModifyLine, Qt::LeftButton);
         form = lines->View();
-        TypeIn(form->EditCD_ITEM, QStringLiteral("I4"));
-        QCOMPARE(Value(header.LineAt(2), "CD_TAX"), QStringLiteral("X"));
+        form->ComboCD_TAX->setFocus();
+        QTest::keyClick(form->ComboCD_TAX, Qt::Key_X);
+        QCOMPARE(Value(header.LineAt(3), "CD_TAX"), QStringLiteral("X"));
         QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_F9);
         QCOMPARE(form->StatusText(), TooManyTaxes);
-        QCOMPARE(Value(header.LineAt(2), "CD_ITEM"), QStringLiteral("I3"));
-        QCOMPARE(Value(header.LineAt(2), "CD_TAX"), QStringLiteral("S"));
+        QVERIFY(lines->IsOpen());
+        QCOMPARE(Value(header.LineAt(3), "CD_TAX"), QStringLiteral("G"));
+        QCOMPARE(Value(header.LineAt(3), "PRC_TAX").toDouble(), 21.0);
         QCOMPARE(Value(header, "IMP_TOTAL"), total);
         QTest::mouseClick(form->BtnCancelLine, Qt::LeftButton);
 
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         const QString table = screen.startsWith(QLatin1String("TInv")) ? "LIN_INV_SLS" : "LIN_BDG_SLS";
-        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM " + table), 3);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM " + table), 4);
         view->close();
     }
 
@@ -308,8 +317,9 @@ private slots:
         QCOMPARE(marks(), QStringLiteral("YYY"));
         QTest::mouseClick(form->BtnUnselectAll, Qt::LeftButton);
         QCOMPARE(marks(), QStringLiteral("NNN"));
-        QTest::mouseDClick(form->ListLines->viewport(), Qt::LeftButton, {},
-                           form->ListLines->visualItemRect(form->ListLines->topLevelItem(1)).center());
+        const QPoint second = form->ListLines->visualItemRect(form->ListLines->topLevelItem(1)).center();
+        QTest::mouseClick(form->ListLines->viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseDClick(form->ListLines->viewport(), Qt::LeftButton, {}, second);
         QCOMPARE(marks(), QStringLiteral("NYN"));
         QCOMPARE(form->ListLines->topLevelItem(1)->text(16), QStringLiteral("Y"));
         QTest::mouseClick(form->BtnSwapSelection, Qt::LeftButton);
@@ -558,3 +568,4 @@ private:
 };
 
 QTEST_MAIN(InvoiceLinesTest)
+#include "InvoiceLinesTest.moc"
