@@ -245,16 +245,20 @@ void TDocumentLinesController::DropView() {
     if (FHost.Closed) FHost.Closed();
 }
 
-void TDocumentLinesController::DeleteLine(qsizetype AIndex) {
+bool TDocumentLinesController::MayChangeLine(qsizetype AIndex) const {
     if (!FDocumentEditing) {
         ShowMessage(QStringLiteral("El documento debe estar en modo edición."));
-        return;
+        return false;
     }
     if (FEditing->IsOpen()) {
         ShowMessage(QStringLiteral("Debe confirmar o cancelar los cambios en la línea"));
-        return;
+        return false;
     }
-    if (AIndex < 0 || AIndex >= FHeader.LineCount()) return;
+    return AIndex >= 0 && AIndex < FHeader.LineCount();
+}
+
+void TDocumentLinesController::DeleteLine(qsizetype AIndex) {
+    if (!MayChangeLine(AIndex)) return;
     if (FHeader.LineAt(AIndex).LineState == rsNew &&
         TMessage::Confirmation(FHost.Window,
                                QStringLiteral("¿Desea eliminar la línea seleccionada? Será definitivo."),
@@ -270,15 +274,7 @@ void TDocumentLinesController::DeleteLine(qsizetype AIndex) {
 }
 
 void TDocumentLinesController::DuplicateLine(qsizetype AIndex) {
-    if (!FDocumentEditing) {
-        ShowMessage(QStringLiteral("El documento debe estar en modo edición."));
-        return;
-    }
-    if (FEditing->IsOpen()) {
-        ShowMessage(QStringLiteral("Debe confirmar o cancelar los cambios en la línea"));
-        return;
-    }
-    if (AIndex < 0 || AIndex >= FHeader.LineCount()) return;
+    if (!MayChangeLine(AIndex)) return;
     if (!Duplicate(FHeader.LineAt(AIndex))) {
         ShowMessage(QStringLiteral("Ha Pulsado el botón Duplicar línea"));
         return;

@@ -100,6 +100,8 @@ protected:
 private:
     // Whether a line may be opened now (AForEdit: to be edited); the refusal is shown.
     bool MayOpen(bool AForEdit) const;
+    // Whether the line at the index may be deleted or copied now; a refusal is shown.
+    bool MayChangeLine(qsizetype AIndex) const;
     TDocumentLinesView& EnsureView(TMode AMode);
     void Bind(TCustomOrm& ALine, bool ACalculating);
     void Unbind();
