@@ -40,10 +40,11 @@ QVariant ValueOf(const TFilterDlnSlsOrm& AFilter, const QString& AColumn) {
 
 // The WHERE of both statements, its parameters into AParams.
 QStringList Where(const TFilterDlnSlsOrm& AFilter, QVariantMap& AParams) {
+    // Pending: no invoice line takes it (the sum is null, read as less than the
+    // delivered quantity), or they take less than was delivered; one look-up per line.
     QStringList where{QStringLiteral("WHERE DLN.CD_CUSTOMER = :prmCD_CUSTOMER"),
-                      QStringLiteral("AND (NOT EXISTS (SELECT 1 FROM LIN_INV_SLS INV WHERE INV.ID_DLN_SLS = "
-                                     "LIN.ID_DLN_SLS AND INV.LN_DLN_SLS = LIN.LN_DLN_SLS)"),
-                      QStringLiteral("  OR ") + InvoicedQuantity + QStringLiteral(" < LIN.QTY_QUANTITY)")};
+                      QStringLiteral("AND COALESCE(") + InvoicedQuantity +
+                          QStringLiteral(", LIN.QTY_QUANTITY - 1) < LIN.QTY_QUANTITY")};
     // An empty customer is compared as it is: it matches no note of a customer with a code.
     const TOrmField& customer = AFilter.Field(QStringLiteral("CD_CUSTOMER"));
     AParams.insert(QStringLiteral("prmCD_CUSTOMER"), customer.IsNull() ? QString() : customer.AsString());

@@ -480,10 +480,8 @@ private slots:
                  "QTY_TARGET = " + invoiced + ",", "LIN.QTY_QUANTITY AS QTY_ORIGIN", "FROM LIN_DLN_SLS LIN",
                  "INNER JOIN DELIVERYN_SLS DLN ON DLN.ID_DLN_SLS = LIN.ID_DLN_SLS",
                  "WHERE DLN.CD_CUSTOMER = :prmCD_CUSTOMER",
-                 "AND (NOT EXISTS (SELECT 1 FROM LIN_INV_SLS INV WHERE INV.ID_DLN_SLS = "
-                 "LIN.ID_DLN_SLS AND INV.LN_DLN_SLS = LIN.LN_DLN_SLS)",
-                 "  OR " + invoiced + " < LIN.QTY_QUANTITY)", "AND DLN.CD_AGENT = :prmCD_AGENT",
-                 "ORDER BY DLN.CD_SERIES, DLN.NM_DLN_SLS, LN_DLN_SLS"})
+                 "AND COALESCE(" + invoiced + ", LIN.QTY_QUANTITY - 1) < LIN.QTY_QUANTITY",
+                 "AND DLN.CD_AGENT = :prmCD_AGENT", "ORDER BY DLN.CD_SERIES, DLN.NM_DLN_SLS, LN_DLN_SLS"})
                 .join(QLatin1Char('\n')));
         QCOMPARE(statement.Params, (QVariantMap{{"prmCD_CUSTOMER", QStringLiteral("C1")},
                                                 {"prmCD_AGENT", QStringLiteral("A1")}}));
