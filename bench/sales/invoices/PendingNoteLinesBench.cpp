@@ -66,11 +66,18 @@ struct TFilledDatabase {
                                "('INV_SLS', 'Sales invoices', 'IN_COURSE')"));
         Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'INV_SLS', "
                                "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
-        System = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
-        Setup = SetupOf(*System, Db.NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        Setup = std::make_unique<TSetup>();
+        Setup->SetDBController(Db.NewController());
+        auto user = std::make_unique<TUserOrm>(Setup->DisplayFormats());
+        user->New();
+        user->FCD_USER->SetAsString(QStringLiteral("ADMIN"));
+        user->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
+        user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+        user->Post();
+        Setup->SetUserLogged(std::move(user));
+        Setup->SetLanguage(TLanguageLocation::en_GB);
     }
     QuotesDatabase Db;
-    std::unique_ptr<TestDatabase> System;
     std::unique_ptr<TSetup> Setup;
     TControllersManager Manager;
 };
