@@ -197,7 +197,15 @@ void TDocumentLinesController::Accept() {
     BeforeAccept();
     if (!FView || !FEditing->IsOpen()) return;
     const bool wasNew = FEditing->Current()->LineState == rsNew;
-    if (!FEditing->Accept()) return;
+    try {
+        if (!FEditing->Accept()) return;
+    } catch (const ELineRefused& failure) {
+        // Refused by the document's totals: the line stays open as it was put back.
+        RefreshView();
+        ShowMessage(failure.Message());
+        Changed();
+        return;
+    }
     Unbind();
     Changed();
     if (!NewLineFollows(wasNew)) {
@@ -249,16 +257,20 @@ void TDocumentLinesController::DropView() {
     if (FHost.Closed) FHost.Closed();
 }
 
-void TDocumentLinesController::DeleteLine(qsizetype AIndex) {
+bool TDocumentLinesController::MayChangeLine(qsizetype AIndex) const {
     if (!FDocumentEditing) {
         ShowMessage(QStringLiteral("El documento debe estar en modo edición."));
-        return;
+        return false;
     }
     if (FEditing->IsOpen()) {
         ShowMessage(QStringLiteral("Debe confirmar o cancelar los cambios en la línea"));
-        return;
+        return false;
     }
-    if (AIndex < 0 || AIndex >= FHeader.LineCount()) return;
+    return AIndex >= 0 && AIndex < FHeader.LineCount();
+}
+
+void TDocumentLinesController::DeleteLine(qsizetype AIndex) {
+    if (!MayChangeLine(AIndex)) return;
     if (FHeader.LineAt(AIndex).LineState == rsNew &&
         TMessage::Confirmation(FHost.Window,
                                QStringLiteral("¿Desea eliminar la línea seleccionada? Será definitivo."),
@@ -273,7 +285,15 @@ void TDocumentLinesController::DeleteLine(qsizetype AIndex) {
     Changed();
 }
 
-void TDocumentLinesController::DuplicateLine() {
-    ShowMessage(FDocumentEditing ? QStringLiteral("Ha Pulsado el botón Duplicar línea")
-                                 : QStringLiteral("El documento debe estar en modo edición."));
+void TDocumentLinesController::DuplicateLine(qsizetype AIndex) {
+    if (!MayChangeLine(AIndex)) return;
+    if (!Duplicate(FHeader.LineAt(AIndex))) {
+        ShowMessage(QStringLiteral("Ha Pulsado el botón Duplicar línea"));
+        return;
+    }
+    Changed();
+}
+
+bool TDocumentLinesController::Duplicate(const TCustomOrm& /*ALine*/) {
+    return false;
 }

@@ -56,7 +56,9 @@ public:
     // Marks the stored line deleted (a new one is dropped after a question); an index
     // without a line does nothing.
     void DeleteLine(qsizetype AIndex);
-    void DuplicateLine();
+    // The kind's copy of the line at the index (see Duplicate); refused while a line is
+    // open or the document is only shown.
+    void DuplicateLine(qsizetype AIndex);
     void Accept();
     void Cancel();
     // Closes the line window when it is open, putting an edited line back as it was.
@@ -92,6 +94,9 @@ protected:
     virtual bool HeaderFollowsLine() const { return false; }
     // Whether the window opens docked to the right of the document's window (else centred on it).
     virtual bool DocksRight() const { return false; }
+    // Adds a copy of the line to the document (the document is calculated afterwards);
+    // false when the kind copies no lines, which only says the button was pressed.
+    virtual bool Duplicate(const TCustomOrm& ALine);
     // Refusal to edit lines now (empty when allowed).
     virtual QString CannotEditLines() const;
     // Texts in the user's language.
@@ -105,6 +110,8 @@ protected:
 private:
     // Whether a line may be opened now (AForEdit: to be edited); the refusal is shown.
     bool MayOpen(bool AForEdit) const;
+    // Whether the line at the index may be deleted or copied now; a refusal is shown.
+    bool MayChangeLine(qsizetype AIndex) const;
     TDocumentLinesView& EnsureView(TMode AMode);
     void Bind(TCustomOrm& ALine, bool ACalculating);
     void Unbind();

@@ -99,10 +99,65 @@ bool TDocumentLinesEditing::Accept() {
     }
     if (FLineCheck && !FLineCheck(line)) return false;
     if (Editing(line)) line.Post();
-    if (FNewLine) FHeader.AdoptLine(std::move(FNewLine));
+    const bool wasNew = FNewLine != nullptr;
+    if (wasNew) FHeader.AdoptLine(std::move(FNewLine));
+    try {
+        DocumentCalculate();
+    } catch (const Exception& failure) {
+        // The header refuses the line (a fourth tax rate, say): it goes back out, or back
+        // to what it was, and stays open; the header keeps the totals it can compute.
+        if (wasNew) {
+            FNewLine = FHeader.TakeLine(FHeader.LineCount() - 1);
+            FNewLine->Edit();
+            FNewLine->LineState = rsNew;
+        } else {
+            Restore(line);
+            line.Edit();
+        }
+        try {
+            DocumentCalculate();
+        } catch (const Exception&) {
+            // Left uncomputed, as before the line was accepted.
+        }
+        if (dynamic_cast<const ESilentAbort*>(&failure)) throw;
+        throw ELineRefused(failure.Message());
+    }
     Close();
-    DocumentCalculate();
     return true;
+}
+
+void TDocumentLinesEditing::Restore(TCustomOrm& ALine) {
+    if (!Editing(ALine)) ALine.Edit();
+    ALine.DisableCalcs();
+    for (int i = 0; i < ALine.DataSet().FieldCount() && i < FSavedValues.size(); ++i)
+        ALine.DataSet().Field(i).SetAsVariant(FSavedValues.at(i));
+    ALine.EnableCalcs();
+    ALine.Post();
+    ALine.LineState = FSavedState;
+}
+
+TCustomOrm& TDocumentLinesEditing::AddLine(const TLineDefaults& AFill) {
+    CheckNoneOpen();
+    std::unique_ptr<TCustomOrm> line = FHeader.NewLine();
+    line->New();
+    if (FLineDefaults) FLineDefaults(*line);
+    AFill(*line);
+    FKind.CalcLine(*line, FHeader);
+    line->Post();
+    line->LineState = rsNew;
+    TCustomOrm& added = FHeader.AdoptLine(std::move(line));
+    try {
+        DocumentCalculate();
+    } catch (const Exception&) {
+        FHeader.TakeLine(FHeader.LineCount() - 1);
+        try {
+            DocumentCalculate();
+        } catch (const Exception&) {
+            // Left uncomputed, as before the line came.
+        }
+        throw;
+    }
+    return added;
 }
 
 void TDocumentLinesEditing::Cancel() {
@@ -110,12 +165,7 @@ void TDocumentLinesEditing::Cancel() {
     if (FNewLine) {
         FNewLine.reset();
     } else {
-        TCustomOrm& line = *FCurrent;
-        if (!Editing(line)) line.Edit();
-        for (int i = 0; i < line.DataSet().FieldCount() && i < FSavedValues.size(); ++i)
-            line.DataSet().Field(i).SetAsVariant(FSavedValues.at(i));
-        line.Post();
-        line.LineState = FSavedState;
+        Restore(*FCurrent);
     }
     Close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.LanguageLocation.h"
 #include "DocumentKind.h"
 
@@ -17,6 +18,12 @@
 // rsUnchanged and rsModified lines rsModified, rsDeleted and rsUnknown lines
 // rsUnknown (a deleted line restored), and refuses rsShallBeSaved lines; deleting a
 // stored line marks it rsDeleted, deleting a new line drops it.
+// The document's totals refused the line being accepted; the line was put back.
+class ELineRefused : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class TDocumentLinesEditing {
 public:
     // The referring table when a later document copied the stored line; empty when none.
@@ -36,6 +43,7 @@ public:
     // Run on the open line before its totals (the kind's taxes, say).
     void SetLinePrepare(TLineDefaults AValue) { FLinePrepare = std::move(AValue); }
 
+    THeaderOrm& Header() const { return FHeader; }
     // The line open in the editor; nullptr when none.
     TCustomOrm* Current() const { return FCurrent; }
     bool IsOpen() const { return FCurrent != nullptr; }
@@ -50,7 +58,14 @@ public:
     void FieldChanged();
     // Calculates the open line and, when the check passes, sets its state, posts it,
     // adds a new line to the header and calculates the header. False when refused.
+    // When the header cannot be calculated with the line (a fourth tax rate), a new line
+    // is taken out again, a changed one put back as it was, the line stays open, the
+    // header is calculated without it and the failure is raised as ELineRefused.
     bool Accept();
+    // A new line (rsNew) at the end of the header: the defaults, then AFill, calculated
+    // with the header; refused, and not added, when the header cannot be calculated
+    // with it. No line may be open.
+    TCustomOrm& AddLine(const TLineDefaults& AFill);
     // Puts the open line back as it was when opened (a new line is dropped).
     void Cancel();
     // Marks the stored line deleted (or drops a new one) and calculates the header;
@@ -65,6 +80,8 @@ public:
 private:
     void CheckNoneOpen() const;
     void Close();
+    // The line's values and state as they were when it was opened.
+    void Restore(TCustomOrm& ALine);
     QString Text(const char* AEnglish, const char* ASpanish) const;
 
     const TDocumentKind& FKind;

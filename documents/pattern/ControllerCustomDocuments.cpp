@@ -1183,7 +1183,7 @@ void TCustomDocumentsController::RunLineAction(TDocumentLinesController& AWindow
         AWindow.ModifyLine(ALine);
         break;
     case TLineFormAction::lfDuplicate:
-        AWindow.DuplicateLine();
+        AWindow.DuplicateLine(ALine);
         break;
     }
 }

@@ -10,3 +10,16 @@ bool DocumentVATRegime::Set(THeaderOrm& ADocument, const TDocumentKind& AKind, c
     AKind.CalcDoc(ADocument);
     return true;
 }
+
+void DocumentVATRegime::TakeLineTaxes(const TCustomOrm& ASource, TCustomOrm& ALine, const QString& ARegime) {
+    if (ARegime == QLatin1String("N")) {
+        for (const char* column : {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE", "APPLY_SURCHARGE"}) {
+            const TOrmField& from = ASource.Field(QLatin1String(column));
+            if (!from.IsNull()) ALine.Field(QLatin1String(column)).Assign(from);
+        }
+        return;
+    }
+    for (const char* column : {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE"})
+        ALine.Field(QLatin1String(column)).Clear();
+    ALine.Field(QStringLiteral("APPLY_SURCHARGE")).SetAsString(QStringLiteral("N"));
+}

@@ -10,4 +10,9 @@ namespace DocumentVATRegime {
 // nothing changed, when the document is not being edited.
 bool Set(THeaderOrm& ADocument, const TDocumentKind& AKind, const QString& ARegime);
 
+// The taxes of a line made from another document's line: only under the regime "N" are
+// the source's tax code, rates and surcharge flag copied (each when set); under any
+// other, an empty one too, the line has no tax and no surcharge.
+void TakeLineTaxes(const TCustomOrm& ASource, TCustomOrm& ALine, const QString& ARegime);
+
 } // namespace DocumentVATRegime

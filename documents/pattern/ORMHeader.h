@@ -48,6 +48,10 @@ public:
     }
     // Drops the lines for which the predicate holds.
     virtual void RemoveLinesIf(const std::function<bool(const TCustomOrm&)>& /*predicate*/) {}
+    // Takes the line at the index out of the header, to the caller.
+    virtual std::unique_ptr<TCustomOrm> TakeLine(qsizetype /*index*/) {
+        throw Exception(QStringLiteral("This record holds no loadable lines"));
+    }
     void ClearLines() {
         RemoveLinesIf([](const TCustomOrm&) { return true; });
     }
@@ -84,5 +88,10 @@ public:
     }
     void RemoveLinesIf(const std::function<bool(const TCustomOrm&)>& predicate) override {
         std::erase_if(Lines, [&predicate](const std::unique_ptr<TLine>& line) { return predicate(*line); });
+    }
+    std::unique_ptr<TCustomOrm> TakeLine(qsizetype index) override {
+        std::unique_ptr<TCustomOrm> line = std::move(Lines.at(static_cast<size_t>(index)));
+        Lines.erase(Lines.begin() + index);
+        return line;
     }
 };

@@ -8,6 +8,7 @@
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
+#include "DocumentVATRegime.h"
 #include "IntlConversions.h"
 #include "InvoiceReceivables.h"
 #include "ModelDeliveryNSls.h"
@@ -33,20 +34,6 @@ void CopyWhenSet(const TCustomOrm& AFrom, TCustomOrm& ATo, const QString& AColum
 void CopyWhenSet(const TCustomOrm& AFrom, TCustomOrm& ATo, const QStringList& AColumns) {
     for (const QString& column : AColumns)
         CopyWhenSet(AFrom, ATo, column);
-}
-
-// Only a target regime of exactly "N" keeps the source line's taxes; any other, an
-// empty one too, leaves the line without tax.
-void ApplyTaxRule(const TCustomOrm& ASource, TCustomOrm& ALine, const QString& ARegime) {
-    if (ARegime == QLatin1String("N")) {
-        CopyWhenSet(ASource, ALine,
-                    {QStringLiteral("CD_TAX"), QStringLiteral("PRC_TAX"), QStringLiteral("PRC_SURCHARGE"),
-                     QStringLiteral("APPLY_SURCHARGE")});
-        return;
-    }
-    for (const char* column : {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE"})
-        ALine.Field(QLatin1String(column)).Clear();
-    ALine.Field(QStringLiteral("APPLY_SURCHARGE")).SetAsString(QStringLiteral("N"));
 }
 
 // A new line of the target's kind in insert state, its calculation off.
@@ -184,7 +171,7 @@ void TConversionsController::FillLines(const TConversionMember& AMember, const T
         line->Field(sourceKind.LineNumberColumn).Assign(from.Field(sourceKind.LineNumberColumn));
         CopyWhenSet(from, *line, AMember.LineOrigins);
         CopyWhenSet(from, *line, AMember.LineColumns);
-        ApplyTaxRule(from, *line, ARegime);
+        DocumentVATRegime::TakeLineTaxes(from, *line, ARegime);
         FinishLine(targetKind, ATarget, std::move(line));
     }
 }

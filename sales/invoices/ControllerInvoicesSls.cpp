@@ -17,17 +17,6 @@ TInvoiceSlsOrm& Invoice(THeaderOrm& AHeader) {
 
 const QString DueDates = QStringLiteral("DS_DUE_DATES");
 
-// The documents an invoice or its lines may come from: their identifiers, and the
-// lines' line numbers.
-const QStringList OriginCodes = {QStringLiteral("BDG_SLS"), QStringLiteral("ORD_SLS"),
-                                 QStringLiteral("ORD_MNF"), QStringLiteral("DLN_SLS")};
-
-void ClearOrigins(TCustomOrm& ARecord) {
-    for (const QString& code : OriginCodes)
-        for (const QString& column : {QStringLiteral("ID_") + code, QStringLiteral("LN_") + code})
-            if (TOrmField* field = ARecord.FindField(column)) field->Clear();
-}
-
 } // namespace
 
 TInvoicesSlsView::TInvoicesSlsView(QWidget* AOwner) : TDocumentView(AOwner) {
@@ -82,7 +71,7 @@ QString TInvoicesSlsController::DeleteRefusal(const QString& AId) {
 }
 
 void TInvoicesSlsController::CloneTaken(THeaderOrm& ADocument) {
-    ClearOrigins(ADocument);
+    ClearInvoiceOrigins(ADocument);
     ADocument.Field(QStringLiteral("ID_BOOK_ENTRY")).Clear();
     const QString dueDates = PlannedDueDates(ADocument);
     dueDates.isEmpty() ? ADocument.Field(DueDates).Clear() : ADocument.Field(DueDates).SetAsString(dueDates);
@@ -90,7 +79,7 @@ void TInvoicesSlsController::CloneTaken(THeaderOrm& ADocument) {
         TCustomOrm& line = ADocument.LineAt(i);
         const TOrmStatus state = line.LineState;
         line.Edit();
-        ClearOrigins(line);
+        ClearInvoiceOrigins(line);
         line.Post();
         line.LineState = state;
     }
@@ -120,6 +109,7 @@ void TInvoicesSlsController::OnClick_RecalcDueDates() {
 
 void TInvoicesSlsController::RegisterHeader() {
     TSalesDocumentsController::RegisterHeader();
+    AddLinesFromDeliveryN();
     EditHIS_CODE_H = AddHisCodeTwin();
     TDocumentView* view = DocumentView();
     EditDS_DUE_DATES = AddHeaderEdit(QStringLiteral("LabelDueDates"), QStringLiteral("EditDS_DUE_DATES"),
@@ -144,4 +134,5 @@ QString TInvoicesSlsController::CodeLabel() const {
 void TInvoicesSlsController::SetKindTexts() {
     const QList<TControlText>& texts = IntlInvoicesSls::ViewTexts();
     ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
+    SetLinesFromDeliveryNTexts();
 }

@@ -39,11 +39,18 @@ public:
     // one when the user agrees; its first line kept in ID_BOOK_ENTRY.
     void OnClick_MIGenerateBookEntry();
 
+    // The delivery-note lines still to invoice, for the edited invoice's customer; the
+    // lines brought in join the invoice (edit mode only).
+    void OnClick_LinesFromDeliveryN();
+    // The tool brought lines in: the lines and totals again.
+    void OnClick_OK_GetLinsDlnSls();
+
     QLineEdit*& EditNM_INV_SLS = EditNumber;
     QLineEdit*& EditDTE_INV_SLS = EditDate;
     QLineEdit* EditHIS_CODE_H = nullptr;
     QLineEdit* EditDS_DUE_DATES = nullptr;
     QPushButton* BtnRecalcDS_DUE_DATES = nullptr;
+    QPushButton* BtnLinesFromDeliveryN = nullptr;
 
 protected:
     TDocumentView* NewView() const override { return new TInvoicesSlsView; }
@@ -68,6 +75,9 @@ protected:
     QString CodeLabel() const override;
 
 private:
+    // The button of the delivery-note lines beside the new-line button.
+    void AddLinesFromDeliveryN();
+    void SetLinesFromDeliveryNTexts();
     // The planner's due dates of the invoice, as many whole dates as its column holds;
     // empty without a planner.
     QString PlannedDueDates(const THeaderOrm& AInvoice);

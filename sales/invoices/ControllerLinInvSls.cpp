@@ -10,6 +10,19 @@ TLinInvSlsController::TLinInvSlsController(TDocumentLinesHost AHost, TInvSlsMode
 
 TLinInvSlsController::~TLinInvSlsController() = default;
 
+bool TLinInvSlsController::Duplicate(const TCustomOrm& ALine) {
+    const TDocumentKind& kind = InvSlsKind();
+    Editing().AddLine([&ALine, &kind](TCustomOrm& ACopy) {
+        for (int i = 0; i < ALine.DataSet().FieldCount(); ++i) {
+            const TOrmField& from = ALine.DataSet().Field(i);
+            if (from.FieldName() == kind.IdColumn() || from.FieldName() == kind.LineNumberColumn) continue;
+            if (TOrmField* to = ACopy.FindField(from.FieldName())) to->Assign(from);
+        }
+        ClearInvoiceOrigins(ACopy);
+    });
+    return true;
+}
+
 TDocumentLinesView* TLinInvSlsController::CreateView(QWidget* AOwner) {
     return new TLinInvSlsView(AOwner);
 }

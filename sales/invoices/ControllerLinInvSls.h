@@ -5,7 +5,8 @@
 #include "ViewDocumentLines.h"
 
 // The line window of a sales invoice, for the invoice screen; its lines priced by the
-// invoice's price type and calculated as invoice lines.
+// invoice's price type and calculated as invoice lines. A duplicated line comes from no
+// other document: it would invoice its delivery-note line twice.
 class TLinInvSlsController : public TPricedLinesController {
     Q_OBJECT
 
@@ -16,6 +17,8 @@ public:
     ~TLinInvSlsController() override;
 
 protected:
+    // A new line of the same item and amounts, from no other document.
+    bool Duplicate(const TCustomOrm& ALine) override;
     TDocumentLinesView* CreateView(QWidget* AOwner) override;
     void SetViewTexts(TDocumentLinesView& AView) override;
     QString WindowCaption() const override;

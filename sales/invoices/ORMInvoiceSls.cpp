@@ -38,3 +38,21 @@ const TDocumentKind& InvSlsKind() {
     static const TDocumentKind kind = MakeKind();
     return kind;
 }
+
+const QStringList& InvoiceOriginCodes() {
+    static const QStringList codes = {QStringLiteral("BDG_SLS"), QStringLiteral("ORD_SLS"),
+                                      QStringLiteral("ORD_MNF"), QStringLiteral("DLN_SLS")};
+    return codes;
+}
+
+void ClearInvoiceOrigins(TCustomOrm& ARecord) {
+    QStringList columns;
+    for (const QString& code : InvoiceOriginCodes())
+        columns << QStringLiteral("ID_") + code << QStringLiteral("LN_") + code;
+    // Read from the note beside a line; the header's own HIS_DOCUMENT stays.
+    if (ARecord.FindField(QStringLiteral("LN_INV_SLS")))
+        columns << QStringLiteral("DLN_CD_SERIES") << QStringLiteral("NM_DLN_SLS")
+                << QStringLiteral("HIS_DOCUMENT") << QStringLiteral("DTE_DLN_SLS");
+    for (const QString& column : columns)
+        if (TOrmField* field = ARecord.FindField(column)) field->Clear();
+}

@@ -13,3 +13,10 @@ using TLinInvSlsOrm = TKindLineOrm<&InvSlsKind>;
 using TInvSlsStateOrm = TKindStateOrm<&InvSlsKind>;
 // The header of an invoice (INVOICES_SLS), owning its lines.
 using TInvoiceSlsOrm = TKindHeaderOrm<&InvSlsKind, TLinInvSlsOrm>;
+
+// The documents an invoice or its lines may come from, by their codes: the quote, the
+// order, the manufacturing order and the delivery note (ID_<code>, LN_<code>).
+const QStringList& InvoiceOriginCodes();
+// Empties the origin references of an invoice or of an invoice line, and on a line the
+// delivery note's data read beside it.
+void ClearInvoiceOrigins(TCustomOrm& ARecord);

@@ -1,6 +1,7 @@
 #include "ControllerBudgetsSls.h"
 
 #include "ControllerDeliveryNSls.h"
+#include "ControllerGetLinsDlnSls.h"
 #include "ControllerInvoicesSls.h"
 #include "ControllerLinBdgSls.h"
 #include "ControllerOrdersSls.h"
@@ -67,4 +68,5 @@ void RegisterSalesControllers() {
     TControllerClass::Register<TOrdersSlsController>(QStringLiteral("TOrdersSlsController"));
     TControllerClass::Register<TDeliveryNSlsController>(QStringLiteral("TDeliveryNSlsController"));
     TControllerClass::Register<TInvoicesSlsController>(QStringLiteral("TInvoicesSlsController"));
+    TControllerClass::Register<TGetLinsDlnSlsController>(TGetLinsDlnSlsController::ClassName);
 }

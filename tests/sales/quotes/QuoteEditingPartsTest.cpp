@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(messages->Asked().back().Text,
                  QStringLiteral("¿Desea eliminar la línea seleccionada? Será definitivo."));
 
-        FLines->DuplicateLine();
+        FLines->DuplicateLine(0);
         QCOMPARE(FWindow->StatusText(), QStringLiteral("Ha Pulsado el botón Duplicar línea"));
     }
 

@@ -1,0 +1,90 @@
+#include "DMGetLinsDlnSls.h"
+
+#include "ORMGetLinsDlnSls.h"
+
+namespace DMGetLinsDlnSls {
+
+namespace {
+
+// The quantity of the note line invoiced so far.
+const QString InvoicedQuantity =
+    QStringLiteral("(SELECT SUM(INV.QTY_QUANTITY) FROM LIN_INV_SLS INV "
+                   "WHERE INV.ID_DLN_SLS = LIN.ID_DLN_SLS AND INV.LN_DLN_SLS = LIN.LN_DLN_SLS)");
+
+const QStringList From = {QStringLiteral("FROM LIN_DLN_SLS LIN"),
+                          QStringLiteral("INNER JOIN DELIVERYN_SLS DLN ON DLN.ID_DLN_SLS = LIN.ID_DLN_SLS")};
+
+// The switchable conditions: the flag, the compared column, the parameter, the filter's column.
+struct TCondition {
+    const char* Flag;
+    const char* Column;
+    const char* Parameter;
+    const char* Value;
+};
+
+constexpr TCondition Conditions[] = {
+    {"USE_HIS_DOCUMENT", "DLN.HIS_DOCUMENT =", "prmHIS_DOCUMENT", "HIS_DOCUMENT"},
+    {"USE_DTE_BEFORE", "DLN.DTE_DLN_SLS <=", "prmDTE_DLN_SLS", "DTE_BEFORE"},
+    {"USE_SURCHARGE", "DLN.SURCHARGE =", "prmSURCHARGE", "SURCHARGE"},
+    {"USE_PAYMENT_FORM", "DLN.CD_PAYMENT_FORM =", "prmCD_PAYMENT_FORM", "CD_PAYMENT_FORM"},
+    {"USE_AGENT", "DLN.CD_AGENT =", "prmCD_AGENT", "CD_AGENT"},
+    {"USE_ADDRESS", "DLN.ADDR_LINE_1 =", "prmADDRESS", "ADDRESS"},
+};
+
+QVariant ValueOf(const TFilterDlnSlsOrm& AFilter, const QString& AColumn) {
+    const TOrmField& field = AFilter.Field(AColumn);
+    if (field.IsNull()) return {};
+    if (field.Kind() == ftTimeStamp) return field.AsDateTime();
+    return field.AsString();
+}
+
+// The WHERE of both statements, its parameters into AParams.
+QStringList Where(const TFilterDlnSlsOrm& AFilter, QVariantMap& AParams) {
+    // Pending: no invoice line takes it (the sum is null, read as less than the
+    // delivered quantity), or they take less than was delivered; one look-up per line.
+    QStringList where{QStringLiteral("WHERE DLN.CD_CUSTOMER = :prmCD_CUSTOMER"),
+                      QStringLiteral("AND COALESCE(") + InvoicedQuantity +
+                          QStringLiteral(", LIN.QTY_QUANTITY - 1) < LIN.QTY_QUANTITY")};
+    // An empty customer is compared as it is: it matches no note of a customer with a code.
+    const TOrmField& customer = AFilter.Field(QStringLiteral("CD_CUSTOMER"));
+    AParams.insert(QStringLiteral("prmCD_CUSTOMER"), customer.IsNull() ? QString() : customer.AsString());
+    for (const TCondition& condition : Conditions) {
+        if (!AFilter.Uses(QLatin1String(condition.Flag))) continue;
+        const QString parameter = QLatin1String(condition.Parameter);
+        where << QStringLiteral("AND %1 :%2").arg(QLatin1String(condition.Column), parameter);
+        AParams.insert(parameter, ValueOf(AFilter, QLatin1String(condition.Value)));
+    }
+    return where;
+}
+
+} // namespace
+
+TStatement PendingLines(const TFilterDlnSlsOrm& AFilter, TDBType ADBType) {
+    const QString target = IsInterbaseDialect(ADBType)
+                               ? InvoicedQuantity + QStringLiteral(" AS QTY_TARGET,")
+                               : QStringLiteral("QTY_TARGET = ") + InvoicedQuantity + QStringLiteral(",");
+    TStatement statement;
+    statement.SQL = QStringList{
+        QStringLiteral(
+            "SELECT DLN.CD_SERIES, DLN.ID_DLN_SLS, DLN.NM_DLN_SLS, LIN.LN_DLN_SLS, DLN.DTE_DLN_SLS,"),
+        QStringLiteral(
+            "LIN.CD_ITEM, LIN.DESCRIPTION, LIN.QTY_QUANTITY, LIN.PRI_UNIT, LIN.PRC_DISC, LIN.PRC_TAX,"),
+        QStringLiteral("LIN.IMP_NET, LIN.IMP_TOTAL, DLN.CD_DOC_STATE, DLN.DTE_HIS_DATE, DLN.HIS_DOCUMENT,"),
+        QStringLiteral(
+            "DLN.CD_CUSTOMER, DLN.DS_CUSTOMER, DLN.ID_FISCAL, DLN.ADDR_LINE_1, DLN.CITY, DLN.SURCHARGE,"),
+        QStringLiteral("DLN.CD_AGENT, DLN.CD_PAYMENT_FORM, DLN.CD_TRANSPORT, DLN.CD_CURRENCY,"),
+        target,
+        QStringLiteral("LIN.QTY_QUANTITY AS QTY_ORIGIN")};
+    statement.SQL << From << Where(AFilter, statement.Params)
+                  << QStringLiteral("ORDER BY DLN.CD_SERIES, DLN.NM_DLN_SLS, LN_DLN_SLS");
+    return statement;
+}
+
+TStatement CountPendingLines(const TFilterDlnSlsOrm& AFilter) {
+    TStatement statement;
+    statement.SQL = QStringList{QStringLiteral("SELECT COUNT(*) HOW_MANY")};
+    statement.SQL << From << Where(AFilter, statement.Params);
+    return statement;
+}
+
+} // namespace DMGetLinsDlnSls

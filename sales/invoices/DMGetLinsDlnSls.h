@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Corvelan.DBTypes.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+class TFilterDlnSlsOrm;
+
+// The statements of the delivery-note lines still to invoice.
+namespace DMGetLinsDlnSls {
+
+// A statement with the values of its parameters.
+struct TStatement {
+    QStringList SQL;
+    QVariantMap Params;
+};
+
+// The lines of the filter's customer that no invoice line took whole, ordered by
+// series, note number and line number, in the engine's dialect.
+TStatement PendingLines(const TFilterDlnSlsOrm& AFilter, TDBType ADBType);
+// How many of them there are (HOW_MANY), under the same conditions.
+TStatement CountPendingLines(const TFilterDlnSlsOrm& AFilter);
+
+} // namespace DMGetLinsDlnSls

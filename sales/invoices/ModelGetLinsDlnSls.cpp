@@ -1,0 +1,78 @@
+#include "ModelGetLinsDlnSls.h"
+
+#include "ControllerLargeProcessMonitor.h"
+#include "Corvelan.Setup.h"
+#include "DMGetLinsDlnSls.h"
+#include "ORMDeliveryNSls.h"
+
+TGetLinsDlnSlsModel::TGetLinsDlnSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                                         bool AInitialize)
+    : TDBCustomModel(ADBController, ADisplayFormats) {
+    OrderBy().clear();
+    if (AInitialize) DoInitialize();
+}
+
+TGetLinsDlnSlsModel::~TGetLinsDlnSlsModel() = default;
+
+void TGetLinsDlnSlsModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+    SetSearchTableName(QStringLiteral("GET_LIN_DELIVERYN_SLS"));
+}
+
+TGetLinDlnSlsList TGetLinsDlnSlsModel::GetPendingLines(const TFilterDlnSlsOrm& AFilter, TSetup& ASetup,
+                                                       TControllersManager& AManager) {
+    FCanceled = false;
+    const DMGetLinsDlnSls::TStatement count = DMGetLinsDlnSls::CountPendingLines(AFilter);
+    const DMGetLinsDlnSls::TStatement select =
+        DMGetLinsDlnSls::PendingLines(AFilter, DBController().DBType());
+    std::unique_ptr<TQuery> query = DBController().GetQuery(count.SQL);
+    query->SetParams(count.Params);
+    query->Open();
+    const int howMany = static_cast<int>(query->AsInteger(QStringLiteral("HOW_MANY")));
+    query->Close();
+
+    TLargeProcessMonitorScope progress(AManager, ASetup, ProgressTitle, howMany);
+    progress->FOnCancel = [this](TLargeProcessMonitorController&) { OnCancelProcess(); };
+    query->SetSQL(select.SQL);
+    query->SetParams(select.Params);
+    query->Open();
+    TGetLinDlnSlsList lines;
+    while (!query->Eof() && !FCanceled) {
+        auto line = std::make_unique<TGetLinDlnSlsOrm>(ASetup.DisplayFormats());
+        line->New();
+        try {
+            LetOrm(*query, *line);
+            line->Field(QStringLiteral("SELECTED")).SetAsString(QStringLiteral("Y"));
+        } catch (...) {
+            line->Post();
+            throw;
+        }
+        line->Post();
+        const QString step = line->Field(QStringLiteral("CD_CUSTOMER")).AsString() + QStringLiteral(" :") +
+                             line->Field(QStringLiteral("DESCRIPTION")).AsString();
+        lines.push_back(std::move(line));
+        if (progress.Monitor()) progress->StepUp(step);
+        query->Next();
+    }
+    query->Release();
+    progress->FOnCancel = {};
+    if (FCanceled) lines.clear();
+    return lines;
+}
+
+std::unique_ptr<TCustomOrm> TGetLinsDlnSlsModel::ReadNoteLine(const QString& AId, qint64 ALine) const {
+    const TDocumentKind& kind = DlnSlsKind();
+    std::unique_ptr<TQuery> query = DBController().GetQuery(
+        {QStringLiteral("SELECT ") + OrmColumnNames(kind.LineColumns).join(QStringLiteral(", ")),
+         QStringLiteral(
+             "FROM LIN_DLN_SLS WHERE ID_DLN_SLS = :prmID_DLN_SLS AND LN_DLN_SLS = :prmLN_DLN_SLS")});
+    query->SetParam(QStringLiteral("prmID_DLN_SLS"), AId);
+    query->SetParam(QStringLiteral("prmLN_DLN_SLS"), ALine);
+    query->Open();
+    if (query->Eof()) return nullptr;
+    auto line = std::make_unique<TLinDlnSlsOrm>(DisplayFormats());
+    line->New();
+    LetOrm(*query, *line);
+    line->Post();
+    return line;
+}
