@@ -40,9 +40,9 @@ QString TKindDocumentConversion::NotReadyMessage(const QString& AState) const {
 
 QString TKindDocumentConversion::StoredState(const QString& AId) const {
     // Locked, so that no other user moves the document until the conversion ends.
-    auto query = OpenLockedDocumentRow(FModel.DBController(), QStringLiteral("CD_DOC_STATE"),
-                                       FModel.Kind().HeaderTable(), FModel.Kind().IdColumn(), AId,
-                                       FModel.Language);
+    auto query =
+        OpenLockedDocumentRow(FModel.DBController(), QStringLiteral("CD_DOC_STATE"),
+                              FModel.Kind().HeaderTable(), FModel.Kind().IdColumn(), AId, FModel.Language);
     if (query->Eof()) throw Exception(QStringLiteral("Original document not found! ") + AId);
     return query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed();
 }

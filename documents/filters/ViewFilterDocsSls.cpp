@@ -167,14 +167,16 @@ const TFilterPanelItems& SalesFilterPanelItems() {
 const TFilterPanelItems& PurchasesFilterPanelItems() {
     static const TFilterPanelItems items = [] {
         TFilterPanelItems purchases = SalesFilterPanelItems();
-        purchases.Pairs.replace(purchases.Pairs.indexOf(QStringLiteral("CUSTOMER")), QStringLiteral("SUPPLIER"));
+        purchases.Pairs.replace(purchases.Pairs.indexOf(QStringLiteral("CUSTOMER")),
+                                QStringLiteral("SUPPLIER"));
         purchases.Pairs.replace(purchases.Pairs.indexOf(QStringLiteral("CUSTOMER_TYPE")),
                                 QStringLiteral("SUPPLIER_TYPE"));
         for (auto& [column, label] : purchases.Summary)
             if (column == QLatin1String("CD_CUSTOMER"))
                 column = QStringLiteral("CD_SUPPLIER"), label = QStringLiteral(" | Proveedor = ");
             else if (column == QLatin1String("CD_CUSTOMER_TYPE"))
-                column = QStringLiteral("CD_SUPPLIER_TYPE"), label = QStringLiteral(" | Tipo de Proveedor = ");
+                column = QStringLiteral("CD_SUPPLIER_TYPE"),
+                label = QStringLiteral(" | Tipo de Proveedor = ");
         purchases.Columns = TFilterDocsOrm::FilterListColumns(PurchasesFilterColumnTable());
         return purchases;
     }();
