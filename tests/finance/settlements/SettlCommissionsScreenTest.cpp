@@ -332,8 +332,10 @@ private slots:
         QVERIFY(screen.LineWindow()->IsOpen()); // the next new line
         emit view->TreeViewLines->DeleteClicked(0);
         QCOMPARE(view->StatusText(), QStringLiteral("Debe confirmar o cancelar los cambios en la línea"));
+        // Duplicate is refused too while a line is open, as any change of another line.
+        view->ShowMessage(QString());
         emit view->TreeViewLines->DuplicateClicked(0);
-        QCOMPARE(view->StatusText(), QStringLiteral("Ha Pulsado el botón Duplicar línea"));
+        QCOMPARE(view->StatusText(), QStringLiteral("Debe confirmar o cancelar los cambios en la línea"));
         QTest::keyClick(screen.LineWindow()->LineView()->EditIMP_BASE, Qt::Key_Escape);
         QCOMPARE(view->TreeViewLines->Count(), 1);
         QVERIFY(view->TreeViewLines->Row(0).IsTextVisible(QStringLiteral("textACompensar")));

@@ -498,11 +498,12 @@ private slots:
         for (const auto& c : cases) {
             FDB->Exec("DELETE FROM REPORTS_USERS");
             FDB->Exec("DELETE FROM REPORTS");
-            for (const char* group : {"BDG_SLS_DOCUMS", "INV_SLS_DOCUMS"})
+            // The groups of every layout the program ships.
+            for (const TShippedReport& report : ShippedReports(c.Language))
                 if (FDB->Count("SELECT COUNT(*) FROM REPORT_GROUPS WHERE CD_REPORTGROUP = :g",
-                               {{"g", QLatin1String(group)}}) == 0)
+                               {{"g", report.Group}}) == 0)
                     InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"),
-                              {{QStringLiteral("CD_REPORTGROUP"), QLatin1String(group)}});
+                              {{QStringLiteral("CD_REPORTGROUP"), report.Group}});
             for (const TBoundStatement& statement : ShippedReportRows(c.Language, QStringLiteral("ADMIN")))
                 FDB->Exec(statement.SQL.join(u' '), statement.Values);
             TInvoicesSlsController& invoices = Open(QStringLiteral("ADMIN"));
