@@ -384,7 +384,7 @@ void TDBCustomModel::UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARe
 }
 
 void TDBCustomModel::RequireStoredRowUnchanged(const QString& ATable, const TCustomOrm& ARead,
-                                              const QStringList& AOnly) const {
+                                               const QStringList& AOnly) const {
     switch (StoredRowState(FDBController, ATable, ARead, {}, AOnly)) {
     case TStoredRowState::Changed:
         throw EcvRecordChangedByAnotherUser(TIntlCommon(Language).TextRecordChangedByAnotherUser);

@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace {
