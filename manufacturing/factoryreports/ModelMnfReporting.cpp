@@ -56,9 +56,7 @@ const QStringList UpdateTemplateSQL{
 
 TMnfReportingModel::TMnfReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                                        bool Initialize)
-    : TDBCustomModel(ADBController, ADisplayFormats),
-      FParameters(std::make_shared<TDBReportParameters>(ADBController)), FOutput(FEngine) {
-    FEngine.Clear();
+    : TDBCustomModel(ADBController, ADisplayFormats), TReportStore(ADBController) {
     OrderBy() << TOrderField{QStringLiteral("ORDER_POSITION"), ftInteger};
     if (Initialize) DoInitialize();
 }
@@ -264,46 +262,8 @@ void TMnfReportingModel::SaveReport(const TMnfReportOrm& AReport) {
                        {QStringLiteral("prmDTT_MODIFY"), AReport.FDTT_MODIFY->SQLValue()}});
 }
 
-void TMnfReportingModel::LoadFromFile(const QString& APath) {
-    if (QFileInfo::exists(APath)) FEngine.LoadFromFile(APath);
-}
-
-void TMnfReportingModel::SaveToFile(const QString& APath) {
-    FEngine.SaveToFile(APath);
-}
-
-void TMnfReportingModel::DesignReport() {
-    if (!FDesigner) throw Exception(QStringLiteral("No report designer is available"));
-    FDesigner(FEngine);
-}
-
-void TMnfReportingModel::AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData) {
-    FEngine.AssignData(AData);
-    FEngine.SetDisplayFormats(DisplayFormats());
-    SetReportVariables(FEngine.Variables(), ASetup, FParameters->Values(), DisplayFormats());
-}
-
-QString TMnfReportingModel::ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport,
-                                       int NumCopies) {
-    return FOutput.ShowReport(APrintMethod, AShowDialog, AOpenAfterExport, NumCopies);
-}
-
-void TMnfReportingModel::PrepareContinuosPDF(int ANumCopies) {
-    FContinuosNumCopies = std::max(ANumCopies, 1);
-    FOutput.PrepareContinuousPdf(FContinuosNumCopies);
-}
-
-void TMnfReportingModel::AddToContinuosPDF() {
-    FOutput.AddToContinuousPdf();
-}
-
-QString TMnfReportingModel::FinishContinuosPDF() {
-    return FOutput.FinishContinuousPdf();
-}
-
 QString TMnfReportingModel::GetCurrentReportName(const TMnfReportOrm& AReport) const {
-    return u'[' + FMnfStation.toUpper() + QStringLiteral("][") + AReport.FVERSION->AsString().trimmed() +
-           u']' + FEngine.ReportName();
+    return ExportName(FMnfStation, AReport.FVERSION->AsString());
 }
 
 int TMnfReportingModel::SelectionAfterDelete(int ARowsBefore, int ASelected) {

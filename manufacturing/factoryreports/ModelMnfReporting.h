@@ -36,10 +36,6 @@ public:
     TSetup* Setup() const { return FSetup; }
     // The logged user and the folder of the output files come from it.
     void SetSetup(TSetup* ASetup);
-    void SetParameters(std::shared_ptr<TReportParameters> AParameters) {
-        FParameters = std::move(AParameters);
-    }
-    TReportParameters& Parameters() const override { return *FParameters; }
 
     // The list of the station's templates.
     void Refresh() override;
@@ -76,29 +72,13 @@ public:
     void LoadReport(const TMnfReportOrm& AReport);
     // The engine's template into the row, with the record's DTT_MODIFY; a missing row raises.
     void SaveReport(const TMnfReportOrm& AReport);
-    void LoadFromFile(const QString& APath);
-    void SaveToFile(const QString& APath) override;
-    using TDesigner = TReportDesigner;
-    void SetDesigner(TDesigner ADesigner) override { FDesigner = std::move(ADesigner); }
-    void DesignReport() override;
 
-    // The caller's datasets and the report variables of the logged user and the enterprise.
-    void AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData) override;
-    QString ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport,
-                       int NumCopies) override;
-    void PrepareContinuosPDF(int ANumCopies) override;
-    void AddToContinuosPDF() override;
-    QString FinishContinuosPDF() override;
-    int ContinuosNumCopies() const { return FContinuosNumCopies; }
     // "[STATION][VERSION]" and the name of the template held by the engine.
     QString GetCurrentReportName(const TMnfReportOrm& AReport) const;
 
     // The row to select after deleting row ASelected of a list of ARowsBefore rows: the one
     // before it, or the first; -1 when nothing is left.
     static int SelectionAfterDelete(int ARowsBefore, int ASelected);
-
-    TReportEngine& Engine() override { return FEngine; }
-    TReportOutput& Output() override { return FOutput; }
 
     // The store of the report windows: no sharing, drops or reports server; a row's preview
     // is a PDF opened at once; the list shows the code and the last design time.
@@ -129,11 +109,6 @@ private:
 
     QString FMnfStation;
     TSetup* FSetup = nullptr;
-    std::shared_ptr<TReportParameters> FParameters;
     std::vector<std::unique_ptr<TMnfReportOrm>> FRows;
     int FCursor = 0;
-    int FContinuosNumCopies = 1;
-    TReportEngine FEngine;
-    TReportOutput FOutput;
-    TDesigner FDesigner;
 };

@@ -1,9 +1,67 @@
 #include "Corvelan.ReportStore.h"
 
+#include "Corvelan.CustomModel.h"
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.ReportData.h"
+#include "ModelReporting.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+TReportStore::TReportStore(TDBController& ADBController)
+    : FOutput(FEngine), FParameters(std::make_shared<TDBReportParameters>(ADBController)) {
+    FEngine.Clear();
+}
+
+TReportStore::~TReportStore() = default;
+
 QString TReportStore::RowName(const TReportOrm& AReport, bool) const {
     return AReport.FDS_REPORT->AsString();
 }
 
 QString TReportStore::RowDetail(const TReportOrm& AReport) const {
     return AReport.FVERSION->AsString();
+}
+
+void TReportStore::LoadFromFile(const QString& APath) {
+    if (QFileInfo::exists(APath)) FEngine.LoadFromFile(APath);
+}
+
+void TReportStore::SaveToFile(const QString& APath) {
+    FEngine.SaveToFile(APath);
+}
+
+void TReportStore::DesignReport() {
+    if (!FDesigner) throw Exception(QStringLiteral("No report designer is available"));
+    FDesigner(FEngine);
+}
+
+void TReportStore::AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData) {
+    const TDisplayFormats& formats = StoreModel().DisplayFormats();
+    FEngine.AssignData(AData);
+    FEngine.SetDisplayFormats(formats);
+    SetReportVariables(FEngine.Variables(), ASetup, FParameters->Values(), formats);
+}
+
+QString TReportStore::ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport,
+                                 int NumCopies) {
+    return FOutput.ShowReport(APrintMethod, AShowDialog, AOpenAfterExport, NumCopies);
+}
+
+void TReportStore::PrepareContinuosPDF(int ANumCopies) {
+    FContinuosNumCopies = std::max(ANumCopies, 1);
+    FOutput.PrepareContinuousPdf(FContinuosNumCopies);
+}
+
+void TReportStore::AddToContinuosPDF() {
+    FOutput.AddToContinuousPdf();
+}
+
+QString TReportStore::FinishContinuosPDF() {
+    return FOutput.FinishContinuousPdf();
+}
+
+QString TReportStore::ExportName(const QString& AKey, const QString& AVersion) const {
+    return u'[' + AKey.toUpper() + QStringLiteral("][") + AVersion.trimmed() + u']' + FEngine.ReportName();
 }

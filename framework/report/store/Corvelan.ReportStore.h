@@ -12,6 +12,7 @@
 #include <utility>
 
 class TCustomModel;
+class TDBController;
 class TReportDataRegistry;
 class TSetup;
 
@@ -29,10 +30,14 @@ struct TReportStoreWindows {
 
 // What the report windows and the printing without a window ask of a store of templates,
 // whichever table keeps them. The rows are handed over as report records: the record's group
-// is the store's own key (a report group, a station).
+// is the store's own key (a report group, a station). The engine that loads, designs and
+// outputs the templates, with the enterprise parameters of the report variables, is the same
+// for every store and stands here.
 class TReportStore {
 public:
-    virtual ~TReportStore() = default;
+    // The report variables take the enterprise parameters from that connection.
+    explicit TReportStore(TDBController& ADBController);
+    virtual ~TReportStore();
 
     // The model behind the store: its language and message channel.
     virtual TCustomModel& StoreModel() = 0;
@@ -67,19 +72,42 @@ public:
 
     virtual void LoadReport(const TReportOrm& AReport) = 0;
     virtual void SaveReport(const TReportOrm& AReport) = 0;
-    virtual void SaveToFile(const QString& APath) = 0;
-    virtual void SetDesigner(TReportDesigner ADesigner) = 0;
-    virtual void DesignReport() = 0;
-    virtual void AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData) = 0;
-    virtual QString ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport,
-                               int NumCopies) = 0;
-    virtual void PrepareContinuosPDF(int ANumCopies) = 0;
-    virtual void AddToContinuosPDF() = 0;
-    virtual QString FinishContinuosPDF() = 0;
     // The file name an export proposes for the loaded template.
     virtual QString GetCurrentReportName(const TReportOrm& AReport) const = 0;
 
-    virtual TReportParameters& Parameters() const = 0;
-    virtual TReportEngine& Engine() = 0;
-    virtual TReportOutput& Output() = 0;
+    // A missing file leaves the engine as it is.
+    void LoadFromFile(const QString& APath);
+    void SaveToFile(const QString& APath);
+    void SetDesigner(TReportDesigner ADesigner) { FDesigner = std::move(ADesigner); }
+    void DesignReport();
+    // The caller's datasets and the report variables of the logged user and the enterprise.
+    void AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData);
+    // Prepares the loaded template and writes the file; answers its path.
+    QString ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport, int NumCopies);
+    void PrepareContinuosPDF(int ANumCopies);
+    // Appends the loaded template run over the data assigned last.
+    void AddToContinuosPDF();
+    QString FinishContinuosPDF();
+    // The continuous PDF's copies per document.
+    int ContinuosNumCopies() const { return FContinuosNumCopies; }
+
+    // Where the report variables take the enterprise parameters from.
+    void SetParameters(std::shared_ptr<TReportParameters> AParameters) {
+        FParameters = std::move(AParameters);
+    }
+    TReportParameters& Parameters() const { return *FParameters; }
+    TReportEngine& Engine() { return FEngine; }
+    TReportOutput& Output() { return FOutput; }
+
+protected:
+    // "[KEY][VERSION]" and the name of the template held by the engine.
+    QString ExportName(const QString& AKey, const QString& AVersion) const;
+
+    TReportEngine FEngine;
+    TReportOutput FOutput;
+
+private:
+    std::shared_ptr<TReportParameters> FParameters;
+    TReportDesigner FDesigner;
+    int FContinuosNumCopies = 1;
 };

@@ -85,9 +85,7 @@ const QString TReportingModel::DefaultUser = QStringLiteral("DEFAULT");
 
 TReportingModel::TReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                                  bool Initialize)
-    : TDBCustomModel(ADBController, ADisplayFormats),
-      FParameters(std::make_shared<TDBReportParameters>(ADBController)), FOutput(FEngine) {
-    FEngine.Clear();
+    : TDBCustomModel(ADBController, ADisplayFormats), TReportStore(ADBController) {
     OrderBy() << TOrderField{QStringLiteral("ORDER_POSITION"), ftInteger};
     if (Initialize) DoInitialize();
 }
@@ -339,50 +337,12 @@ void TReportingModel::SaveReport(const TReportOrm& AReport) {
                                          {QStringLiteral("prmDTT_MODIFY"), AReport.FDTT_MODIFY->SQLValue()}});
 }
 
-void TReportingModel::LoadFromFile(const QString& APath) {
-    if (QFileInfo::exists(APath)) FEngine.LoadFromFile(APath);
-}
-
-void TReportingModel::SaveToFile(const QString& APath) {
-    FEngine.SaveToFile(APath);
-}
-
-void TReportingModel::DesignReport() {
-    if (!FDesigner) throw Exception(QStringLiteral("No report designer is available"));
-    FDesigner(FEngine);
-}
-
 void TReportingModel::AssignDataToReport(TSetup* ASetup, const TDBCustomModel* AReportDM) {
     AssignDataToReport(ASetup, AReportDM ? ReportDataOf(*AReportDM) : TReportDataRegistry());
 }
 
-void TReportingModel::AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData) {
-    FEngine.AssignData(AData);
-    FEngine.SetDisplayFormats(DisplayFormats());
-    SetReportVariables(FEngine.Variables(), ASetup, FParameters->Values(), DisplayFormats());
-}
-
-QString TReportingModel::ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport,
-                                    int NumCopies) {
-    return FOutput.ShowReport(APrintMethod, AShowDialog, AOpenAfterExport, NumCopies);
-}
-
-void TReportingModel::PrepareContinuosPDF(int ANumCopies) {
-    FContinuosNumCopies = std::max(ANumCopies, 1);
-    FOutput.PrepareContinuousPdf(FContinuosNumCopies);
-}
-
-void TReportingModel::AddToContinuosPDF() {
-    FOutput.AddToContinuousPdf();
-}
-
-QString TReportingModel::FinishContinuosPDF() {
-    return FOutput.FinishContinuousPdf();
-}
-
 QString TReportingModel::GetCurrentReportName(const TReportOrm& AReport) const {
-    return u'[' + FReportGroup.toUpper() + QStringLiteral("][") + AReport.FVERSION->AsString().trimmed() +
-           u']' + FEngine.ReportName();
+    return ExportName(FReportGroup, AReport.FVERSION->AsString());
 }
 
 bool TReportingModel::ReportExistsPreviously(const QString& AName) {

@@ -51,10 +51,6 @@ public:
     // The logged user and the private folder of the output files come from it.
     void SetSetup(TSetup* ASetup);
     // Where the report variables take the enterprise parameters from.
-    void SetParameters(std::shared_ptr<TReportParameters> AParameters) {
-        FParameters = std::move(AParameters);
-    }
-    TReportParameters& Parameters() const override { return *FParameters; }
 
     // The list: the group's reports linked to the user, by ORDER_POSITION.
     void Refresh() override;
@@ -90,22 +86,13 @@ public:
     // The engine's template into the row, with the record's DTT_MODIFY.
     void SaveReport(const TReportOrm& AReport) override;
     // A missing file leaves the engine as it is.
-    void LoadFromFile(const QString& APath);
-    void SaveToFile(const QString& APath) override;
-    void SetDesigner(TReportDesigner ADesigner) override { FDesigner = std::move(ADesigner); }
-    void DesignReport() override;
 
     // The caller's datasets (its model's registered queries, or rows at hand) and the report
     // variables of the logged user and the enterprise.
     void AssignDataToReport(TSetup* ASetup, const TDBCustomModel* AReportDM);
-    void AssignDataToReport(TSetup* ASetup, const TReportDataRegistry& AData) override;
+    using TReportStore::AssignDataToReport;
     // Prepares the loaded template and writes the file; answers its path.
-    QString ShowReport(TPrintMethod APrintMethod, bool AShowDialog, bool AOpenAfterExport,
-                       int NumCopies) override;
-    void PrepareContinuosPDF(int ANumCopies) override;
     // Appends the loaded template run over the data assigned last.
-    void AddToContinuosPDF() override;
-    QString FinishContinuosPDF() override;
     // "[GROUP][VERSION]" and the name of the template held by the engine.
     QString GetCurrentReportName(const TReportOrm& AReport) const override;
 
@@ -132,11 +119,7 @@ public:
     // DTT_MODIFY stay. Failures are raised.
     bool DownloadRemoteReport(const TReportOrm& AReport);
 
-    TReportEngine& Engine() override { return FEngine; }
-    TReportOutput& Output() override { return FOutput; }
     TCustomModel& StoreModel() override { return *this; }
-    // The continuous PDF's copies per document.
-    int ContinuosNumCopies() const { return FContinuosNumCopies; }
 
 private:
     QString LoggedUserCode() const;
@@ -157,13 +140,8 @@ private:
     QString FReportGroup;
     QString FReportUser;
     TSetup* FSetup = nullptr;
-    std::shared_ptr<TReportParameters> FParameters;
     std::vector<std::unique_ptr<TReportOrm>> FRows;
     int FCursor = 0;
-    int FContinuosNumCopies = 1;
-    TReportEngine FEngine;
-    TReportOutput FOutput;
-    TReportDesigner FDesigner;
     TReportsServer FRemote;
 };
 
