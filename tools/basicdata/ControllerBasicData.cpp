@@ -137,7 +137,7 @@ void TBasicDataController::OnClick_ItemsTables() {
         FProgress.reset();
         view->SetRunning(false);
     });
-    for (const QString& entry : TBasicDataView::Ticked(*view->ListBoxItemsTables))
+    for (const QString& entry : RunOrder(TBasicDataView::Ticked(*view->ListBoxItemsTables)))
         RunEntry(entry.trimmed(), folder, *FProgress);
 }
 

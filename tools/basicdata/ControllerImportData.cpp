@@ -59,3 +59,14 @@ void TImportDataController::RunEntry(const QString& AEntry, const QString& AFold
                                      TProgressMonitor& AProgress) {
     RunWithProgress(*FModel, &TImportDataModel::ImportItemsTable, AEntry, AFolder, AProgress);
 }
+
+// Each table after the tables its rows name, whatever the list's order.
+QStringList TImportDataController::RunOrder(const QStringList& ATicked) const {
+    QStringList ordered;
+    for (const QString& entry : TImportDataModel::ItemsTablesInImportOrder())
+        for (const QString& ticked : ATicked)
+            if (ticked.trimmed() == entry) ordered << ticked;
+    for (const QString& ticked : ATicked)
+        if (!ordered.contains(ticked)) ordered << ticked;
+    return ordered;
+}

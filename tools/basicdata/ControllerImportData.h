@@ -31,6 +31,7 @@ protected:
     QString RunFolder() override;
     void BeforeRun() override;
     void RunEntry(const QString& AEntry, const QString& AFolder, TProgressMonitor& AProgress) override;
+    QStringList RunOrder(const QStringList& ATicked) const override;
 
 private:
     std::unique_ptr<TImportDataModel> FModel;

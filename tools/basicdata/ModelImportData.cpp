@@ -725,6 +725,14 @@ void TImportDataModel::ImportItemsTable(const QString& AEntry, const QString& AF
         (this->*step)(AFolder);
 }
 
+const QStringList& TImportDataModel::ItemsTablesInImportOrder() {
+    static const QStringList names{"PROPERTY_TYPES", "PROPERTY_GROUPS", "CATALOGUES",    "FAMILIES",
+                                   "PRICE_SCHEMA",   "PACKAGE_TYPES",   "MEASURE_UNITS", "MNF_STATIONS",
+                                   "WARNINGS",       "ITEM_TYPES",      "COLORS",        "SYNONYMS",
+                                   "ITEMS",          "CONFIGURATIONS"};
+    return names;
+}
+
 void TImportDataModel::ImportAll(const QString& AFolder) {
     ImportPropertyTypes(AFolder);
     ImportPropertyGroups(AFolder);

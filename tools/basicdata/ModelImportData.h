@@ -93,6 +93,9 @@ public:
     // TExportDataModel::ItemsTableNames(): "ITEMS" reads the items, their files and the
     // prices; "MNF_STATIONS" the station rows only. Raises for another name.
     void ImportItemsTable(const QString& AEntry, const QString& AFolder);
+    // Those entries, each after the entries whose tables it refers to (stations and
+    // warnings before item types).
+    static const QStringList& ItemsTablesInImportOrder();
 
     // Every step, each table after the tables it refers to (stations and warnings before
     // item types), as the first login of a new installation loads its catalogue.

@@ -1,5 +1,6 @@
 // The export and import screens of the basic-data folder on an embedded enterprise
 // database, driven as a user would.
+#include "CatalogueTemplate.h"
 #include "ControllerExportData.h"
 #include "ControllerImportData.h"
 #include "Corvelan.ControllersManager.h"
@@ -230,6 +231,25 @@ private slots:
             FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CONFIGURATIONS WHERE SCRIPT_INITIAL STARTING "
                                       "WITH 'start;' AND SCRIPT_FINAL STARTING WITH 'end;'")),
             1);
+    }
+
+    // The whole items list of the shipped catalogue, ticked as the list gives it (item
+    // types before the stations and warnings they name), comes in as the first login's
+    // import brings it: every row, no message of a refused statement.
+    void theShippedCatalogueComesInWholeThroughTheItemsList() {
+        TImportDataView* view = Open<TImportDataController>(ImportClass).ImportDataView();
+        view->EditPATH_NAME->setText(ShippedCatalogueFolder(true));
+        QTest::mouseClick(view->CheckBoxItems, Qt::LeftButton);
+        QTest::mouseClick(view->BtnItemsTables, Qt::LeftButton);
+        QCOMPARE(FFailures, QStringList());
+        QVERIFY2(!view->MemoMessages->toPlainText().contains(QLatin1String("problem")),
+                 qPrintable(view->MemoMessages->toPlainText().left(2000)));
+        TemplateCopy reference(CatalogueTemplate(true).File, QStringLiteral("ENT_01"));
+        for (const char* table : {"ITEM_TYPES", "ITEMS", "ITEM_PROPERTIES", "CONFIGURATIONS", "PRICE_LIST"}) {
+            const QString count = QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table);
+            QVERIFY2(reference.Count(count) > 0, table);
+            QCOMPARE(FDB->Count(count), reference.Count(count));
+        }
     }
 
     void configurationsAloneWriteOnlyTheirFiles() {
