@@ -343,12 +343,20 @@ bool TPricedDocumentsModel::ShowItemListAuto() const {
     return !query->Eof() && query->AsString(QStringLiteral("SHOW_ITEM_LIST_AUTO")) == QStringLiteral("Y");
 }
 
+// The code as typed first; otherwise the item whose code differs from it only in letter case.
 std::optional<TItemForLine> TPricedDocumentsModel::ReadItemForLine(const QString& ACode) const {
     auto query = DBController().GetQuery(
         {QStringLiteral("SELECT CD_ITEM, DS_ITEM, CD_TAX FROM ITEMS WHERE CD_ITEM = :prmCD_ITEM")});
     query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, 18);
     query->Open();
-    if (query->Eof()) return std::nullopt;
+    if (query->Eof()) {
+        query = DBController().GetQuery({QStringLiteral("SELECT FIRST 1 CD_ITEM, DS_ITEM, CD_TAX FROM ITEMS"),
+                                         QStringLiteral("WHERE UPPER(CD_ITEM) = UPPER(:prmCD_ITEM)"),
+                                         QStringLiteral("ORDER BY CD_ITEM")});
+        query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, 18);
+        query->Open();
+        if (query->Eof()) return std::nullopt;
+    }
     return TItemForLine{query->AsString(QStringLiteral("CD_ITEM")),
                         query->AsString(QStringLiteral("DS_ITEM")),
                         query->AsString(QStringLiteral("CD_TAX"))};

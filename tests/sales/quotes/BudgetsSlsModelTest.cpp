@@ -547,6 +547,20 @@ TEST_F(BudgetsSlsLineDataTest, AnItemFillsTheLineByTheHeadersRegimeSurchargeAndS
     EXPECT_FALSE(Model->ReadItemForLine("NONE").has_value());
 }
 
+// A typed code finds its item whatever its letter case; a code stored as typed comes first.
+TEST_F(BudgetsSlsLineDataTest, ATypedItemCodeMatchesRegardlessOfLetterCase) {
+    const auto typed = [this](const QString& ACode) {
+        const auto item = Model->ReadItemForLine(ACode);
+        return item ? item->Code + QStringLiteral(" ") + item->Description : QStringLiteral("none");
+    };
+    EXPECT_EQ(typed("table"), "TABLE Oak table");
+    EXPECT_EQ(typed("cHaIr"), "CHAIR Chair");
+    EXPECT_EQ(typed("tabl"), "none");
+    Db.Exec("INSERT INTO ITEMS VALUES ('Table', 'Pine table', 'G')");
+    EXPECT_EQ(typed("Table"), "Table Pine table");
+    EXPECT_EQ(typed("TABLE"), "TABLE Oak table");
+}
+
 TEST_F(BudgetsSlsLineDataTest, ALinesTaxCodeGivesItsRateWhateverTheRegime) {
     struct Case {
         const char* Name;
