@@ -2,6 +2,7 @@
 
 #include "ControllerBudgetsPrs.h"
 #include "ControllerSeriesBdgPrs.h"
+#include "ControllerSeriesPrs.h"
 #include "ControllerWorkflowsPrs.h"
 #include "Corvelan.CustomController.h"
 #include "Corvelan.ProfileOptions.h"
@@ -22,4 +23,7 @@ void RegisterPurchasesControllers() {
         QStringLiteral("TWorkflowBdgPrsController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowBdgPrs")));
     TControllerClass::Register<TSeriesBdgPrsController>(QStringLiteral("TSeriesBdgPrsController"));
+    TControllerClass::Register<TSeriesOrdPrsController>(QStringLiteral("TSeriesOrdPrsController"));
+    TControllerClass::Register<TSeriesDlnPrsController>(QStringLiteral("TSeriesDlnPrsController"));
+    TControllerClass::Register<TSeriesInvPrsController>(QStringLiteral("TSeriesInvPrsController"));
 }

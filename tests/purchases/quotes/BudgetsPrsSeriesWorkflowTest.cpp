@@ -3,6 +3,7 @@
 // the purchase target series by drop, picker mode; the three conversion pairs saved and
 // read by the delivery-note conversion, and Accept without an initial state.
 #include "ControllerSeriesBdgPrs.h"
+#include "ControllerSeriesPrs.h"
 #include "ControllerWorkflowsPrs.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
@@ -83,13 +84,13 @@ private slots:
         QCOMPARE(view->ComboBoxCD_SERIES_ORDERS->count(), 1);
         QCOMPARE(view->ComboBoxCD_SERIES_ORDERS->itemData(0).toString(), QStringLiteral("OP"));
         QCOMPARE(view->ComboBoxCD_SERIES_INVOICES->itemData(0).toString(), QStringLiteral("IP"));
-        // The purchase series screens are not registered: their pickers stay off.
+        // The purchase series screens are registered: their pickers are on while editing.
         view->ShowEditPage();
         QTest::keyClick(view->EditDS_SERIES, Qt::Key_F3);
         QVERIFY(view->ComboBoxCD_SERIES_ORDERS->isEnabled());
         for (QToolButton* picker :
              {view->BtnListSeriesOrdPrs, view->BtnListSeriesDlnPrs, view->BtnListSeriesInvPrs})
-            QVERIFY(!picker->isEnabled());
+            QVERIFY(picker->isEnabled());
         QTest::keyClick(view->EditDS_SERIES, Qt::Key_Escape);
         view->EditSearch->setText(QStringLiteral("BDG_SLS"));
         QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
@@ -165,6 +166,76 @@ private slots:
         view->close();
     }
 
+    // Each downstream kind's series screen lists its own series and offers only the targets
+    // made from its documents: orders the delivery notes and invoices, delivery notes the
+    // invoices, invoices none.
+    void theOrderDeliveryNoteAndInvoiceSeriesScreensTakeTheirDownstreamTargets() {
+        FDb->Exec("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) VALUES ('IQ', "
+                  "'INV_PRS', 'Second', 'N', 'Y')");
+        auto& orders = Open<TSeriesOrdPrsController>("TSeriesOrdPrsController");
+        auto* ordersView = orders.KindView();
+        QCOMPARE(ordersView->windowTitle(), QStringLiteral("Orders Purchases"));
+        QCOMPARE(orders.ListCount(), 1);
+        QCOMPARE(Code(orders), QStringLiteral("OP"));
+        QVERIFY(ordersView->ComboBoxCD_SERIES_DELIVERYN && ordersView->ComboBoxCD_SERIES_INVOICES);
+        ordersView->ShowEditPage();
+        QTest::keyClick(ordersView->EditDS_SERIES, Qt::Key_F3);
+        QVERIFY(!DropRecord(ordersView->ComboBoxCD_SERIES_DELIVERYN, QStringLiteral("TSeriesOrm"),
+                            QStringLiteral("IP")));
+        QVERIFY(DropRecord(ordersView->ComboBoxCD_SERIES_DELIVERYN, QStringLiteral("TSeriesOrm"),
+                           QStringLiteral("DP")));
+        QVERIFY(DropRecord(ordersView->ComboBoxCD_SERIES_INVOICES, QStringLiteral("TSeriesOrm"),
+                           QStringLiteral("IQ")));
+        QTest::mouseClick(ordersView->GroupBoxVAT_REGIME->RadioBtnNULL, Qt::LeftButton, {}, QPoint(6, 10));
+        QTest::keyClick(ordersView->EditDS_SERIES, Qt::Key_F9);
+        QCOMPARE(ordersView->Mode(), TMode::fmView);
+        QCOMPARE(FDb->Column("SELECT COALESCE(VAT_REGIME, '-') || '|' || CD_SERIES_DELIVERYN || '|' || "
+                             "CD_SERIES_INVOICES FROM SERIES WHERE CD_SERIES = 'OP'"),
+                 QStringList{"-|DP|IQ"});
+
+        auto& notes = Open<TSeriesDlnPrsController>("TSeriesDlnPrsController");
+        QCOMPARE(notes.ListCount(), 1);
+        QVERIFY(!notes.KindView()->ComboBoxCD_SERIES_DELIVERYN);
+        QVERIFY(notes.KindView()->ComboBoxCD_SERIES_INVOICES);
+        auto& invoices = Open<TSeriesInvPrsController>("TSeriesInvPrsController");
+        QCOMPARE(invoices.ListCount(), 2);
+        QVERIFY(!invoices.KindView()->ComboBoxCD_SERIES_DELIVERYN);
+        QVERIFY(!invoices.KindView()->ComboBoxCD_SERIES_INVOICES);
+        // An invoice series named by an order series stays.
+        QVERIFY(invoices.LocateCode(QStringLiteral("IQ")));
+        invoices.KindView()->ShowEditPage();
+        QTest::keyClick(invoices.KindView()->EditDS_SERIES, Qt::Key_F2);
+        QCOMPARE(FDb->Count("SELECT COUNT(*) FROM SERIES WHERE CD_SERIES = 'IQ'"), 1);
+    }
+
+    // The quote series' invoice picker opens the invoice series screen on the current code;
+    // the series chosen there fills the target and the picker window stays open.
+    void theQuoteSeriesInvoicePickerIsThePurchaseInvoiceSeriesScreen() {
+        FDb->Exec("UPDATE SERIES SET CD_SERIES_INVOICES = 'IP' WHERE CD_SERIES = 'PB'");
+        FDb->Exec("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) VALUES ('IQ', "
+                  "'INV_PRS', 'Second', 'N', 'Y')");
+        TSeriesBdgPrsController& screen = OpenSeries();
+        TSeriesBdgPrsView* view = screen.BdgPrsView();
+        QVERIFY(screen.LocateCode(QStringLiteral("PB")));
+        view->ShowEditPage();
+        QTest::keyClick(view->EditDS_SERIES, Qt::Key_F3);
+        QTest::mouseClick(view->BtnListSeriesInvPrs, Qt::LeftButton);
+        TSeriesInvPrsController* picker = nullptr;
+        for (int i = 0; i < FManager->Count(); ++i)
+            if (auto* found = qobject_cast<TSeriesInvPrsController*>(&FManager->Controllers(i)))
+                picker = found;
+        QVERIFY(picker);
+        QCOMPARE(Code(*picker), QStringLiteral("IP"));
+        QVERIFY(picker->LocateCode(QStringLiteral("IQ")));
+        QTest::mouseClick(picker->KindView()->BtnConfirm, Qt::LeftButton);
+        QVERIFY(picker->KindView()->isVisible());
+        QCOMPARE(view->ComboBoxCD_SERIES_INVOICES->currentData().toString(), QStringLiteral("IQ"));
+        QTest::keyClick(view->EditDS_SERIES, Qt::Key_F9);
+        QCOMPARE(FDb->Column("SELECT CD_SERIES_INVOICES FROM SERIES WHERE CD_SERIES = 'PB'"),
+                 QStringList{"IQ"});
+        picker->KindView()->close();
+    }
+
     // The pairs saved are those the delivery-note conversion checks and writes; slots it
     // does not show are kept.
     void thePairsAreSavedAndReadByTheConversions() {
@@ -232,6 +303,12 @@ private slots:
     }
 
 private:
+    template <class TScreen> TScreen& Open(const char* AClass) {
+        const int index =
+            FManager->Instantiate(TControllerClass::Named(QLatin1String(AClass)), *FSetup, true);
+        return static_cast<TScreen&>(FManager->Controllers(index));
+    }
+
     TSeriesBdgPrsController& OpenSeries() {
         const int index = FManager->Instantiate(
             TControllerClass::Named(QStringLiteral("TSeriesBdgPrsController")), *FSetup, true);
