@@ -275,7 +275,8 @@ TSeriesEditorController::InvoiceTarget(const TSeriesSalesTargetsView& AView) {
             &TIntlSeries::LabelRelInvoices};
 }
 
-TMasterRowStyle TSeriesEditorController::TargetsRowStyle(const QString& AName, bool ADeliveryNotes) const {
+TMasterRowStyle TSeriesEditorController::TargetsRowStyle(const QString& AName, bool ADeliveryNotes,
+                                                         bool AOrders) const {
     using L = TMasterRowLine;
     TMasterRowStyle style = TSeriesEditorController::RowStyle();
     style.Name = AName;
@@ -288,18 +289,25 @@ TMasterRowStyle TSeriesEditorController::TargetsRowStyle(const QString& AName, b
     if (ADeliveryNotes)
         lines << L::CaptionOf(QStringLiteral("LabelRelDeliveryN")).Sized(caption)
               << L::ValueOf(QStringLiteral("CD_SERIES_DELIVERYN")).PlacedBeside();
+    if (AOrders)
+        lines << L::CaptionOf(QStringLiteral("LabelRelOrders")).Sized(caption)
+              << L::ValueOf(QStringLiteral("CD_SERIES_ORDERS")).PlacedBeside();
     style.Blocks << TMasterRowBlock{width, lines};
     return style;
 }
 
 void TSeriesEditorController::FillTargetCodes(TMasterRowWidget& ARow, const TCustomOrm& ARecord,
-                                              bool ADeliveryNotes) const {
+                                              bool ADeliveryNotes, bool AOrders) const {
     const auto& series = static_cast<const TSeriesOrm&>(ARecord);
     ARow.SetCaption(QStringLiteral("LabelRelInvoices"), IntlSeries().LabelRelInvoices);
     ARow.SetValue(QStringLiteral("textCD_SERIES_INVOICES"), series.FCD_SERIES_INVOICES->AsString());
-    if (!ADeliveryNotes) return;
-    ARow.SetCaption(QStringLiteral("LabelRelDeliveryN"), IntlSeries().LabelRelDeliveryN);
-    ARow.SetValue(QStringLiteral("textCD_SERIES_DELIVERYN"), series.FCD_SERIES_DELIVERYN->AsString());
+    if (ADeliveryNotes) {
+        ARow.SetCaption(QStringLiteral("LabelRelDeliveryN"), IntlSeries().LabelRelDeliveryN);
+        ARow.SetValue(QStringLiteral("textCD_SERIES_DELIVERYN"), series.FCD_SERIES_DELIVERYN->AsString());
+    }
+    if (!AOrders) return;
+    ARow.SetCaption(QStringLiteral("LabelRelOrders"), IntlSeries().LabelRelOrders);
+    ARow.SetValue(QStringLiteral("textCD_SERIES_ORDERS"), series.FCD_SERIES_ORDERS->AsString());
 }
 
 QList<TSeriesEditorController::TTarget> TSeriesBdgSlsController::Targets() const {

@@ -57,9 +57,10 @@ protected:
     static QList<TTarget> SalesTargets(const TSeriesSalesTargetsView& AView);
     static TTarget InvoiceTarget(const TSeriesSalesTargetsView& AView);
     // A row style with the target series' codes at the right: invoices above delivery
-    // notes (when the kind has them); and the row's values for it.
-    TMasterRowStyle TargetsRowStyle(const QString& AName, bool ADeliveryNotes) const;
-    void FillTargetCodes(TMasterRowWidget& ARow, const TCustomOrm& ARecord, bool ADeliveryNotes) const;
+    // notes and orders (when the kind has them); and the row's values for it.
+    TMasterRowStyle TargetsRowStyle(const QString& AName, bool ADeliveryNotes, bool AOrders = false) const;
+    void FillTargetCodes(TMasterRowWidget& ARow, const TCustomOrm& ARecord, bool ADeliveryNotes,
+                         bool AOrders = false) const;
 
     TMasterRowStyle RowStyle() const override;
     void RegisterEditors() override;

@@ -31,10 +31,10 @@ QList<TSeriesEditorController::TTarget> TSeriesBdgPrsController::Targets() const
 }
 
 TMasterRowStyle TSeriesBdgPrsController::RowStyle() const {
-    return TargetsRowStyle(QStringLiteral("SerieBdgStyle"), true);
+    return TargetsRowStyle(QStringLiteral("SerieBdgStyle"), true, true);
 }
 
 void TSeriesBdgPrsController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
     TSeriesEditorController::FillRow(ARow, ARecord);
-    FillTargetCodes(ARow, ARecord, true);
+    FillTargetCodes(ARow, ARecord, true, true);
 }

@@ -71,7 +71,18 @@ private slots:
     }
 
     void listsOnlyPurchaseQuoteSeriesWithTheirRegimeAndTargets() {
+        FDb->Exec(
+            "UPDATE SERIES SET CD_SERIES_ORDERS = 'OP', CD_SERIES_INVOICES = 'IP' WHERE CD_SERIES = 'PA'");
         TSeriesBdgPrsController& screen = OpenSeries();
+        // The card shows the three target codes.
+        TMasterRowWidget& row = screen.RowWidget(0);
+        for (const auto& [label, code] :
+             QList<QPair<const char*, const char*>>{{"textCD_SERIES_ORDERS", "OP"},
+                                                    {"textCD_SERIES_INVOICES", "IP"},
+                                                    {"textCD_SERIES_DELIVERYN", ""}})
+            QCOMPARE(row.findChild<QLabel*>(QLatin1String(label))->text(), QLatin1String(code));
+        QCOMPARE(row.findChild<QLabel*>(QStringLiteral("LabelRelOrders"))->text(),
+                 QStringLiteral("Rel. Orders"));
         TSeriesBdgPrsView* view = screen.BdgPrsView();
         QCOMPARE(view->windowTitle(), QStringLiteral("Budgets Purchases"));
         QCOMPARE(screen.ListCount(), 2);
