@@ -388,6 +388,15 @@ void TCustomDocumentsController::RegisterControls() {
     view->ListBoxFILES->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
     view->ListBoxFILES->SetShowStatus([view](const QString& AText) { view->ShowMessage(AText); });
     view->TabControlDetails->setCurrentIndex(0);
+    if (BrowseOnly()) {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 view->BtnNew, view->BtnModify, view->BtnDelete, view->ImageClone, view->BtnQuickNew})
+            if (view->ModeList().ComponentIndex(control) >= 0)
+                view->ModeList().ChangeCurrentMode(control, TMode::fmHidden);
+            else
+                view->ModeListAdd(control, TMode::fmHidden);
+        view->ListBoxFILES->SetReadOnly(true);
+    }
 }
 
 void TCustomDocumentsController::SetIntlViewTexts() {
@@ -588,7 +597,7 @@ void TCustomDocumentsController::ShowDocumentDetails() {
 // A shown document the user may not delete leaves Delete (and its key) disabled.
 void TCustomDocumentsController::ApplyRights() {
     TDocumentView* view = DocumentView();
-    if (!view || view->Mode() != TMode::fmView || !FShowDocument) return;
+    if (!view || view->Mode() != TMode::fmView || !FShowDocument || BrowseOnly()) return;
     const QString state = FShowDocument->Field(QStringLiteral("CD_DOC_STATE")).AsString();
     auto allowed = FDeleteAllowed.constFind(state);
     if (allowed == FDeleteAllowed.cend())
@@ -758,6 +767,7 @@ void TCustomDocumentsController::OnClick_BtnGoEdition() {
 }
 
 void TCustomDocumentsController::OnClick_BtnQuickNew() {
+    if (BrowseOnly()) return;
     OnClick_BtnGoEdition();
     OnClick_New();
 }
@@ -872,6 +882,7 @@ void TCustomDocumentsController::EndEdit() {
 }
 
 void TCustomDocumentsController::OnClick_New() {
+    if (BrowseOnly()) return;
     FSerialModified = false;
     auto document = NewDocument();
     document->New();
@@ -905,6 +916,7 @@ void TCustomDocumentsController::ChooseSeries(const QString& ACode) {
 }
 
 void TCustomDocumentsController::OnClick_Modify() {
+    if (BrowseOnly()) return;
     FSerialModified = false;
     if (RefuseWhenEmpty() || !Allowed(TWFAction::waEdit)) return;
     const QString id = ShownId();
@@ -917,6 +929,7 @@ void TCustomDocumentsController::OnClick_Modify() {
 }
 
 void TCustomDocumentsController::OnClick_Delete() {
+    if (BrowseOnly()) return;
     if (RefuseWhenEmpty() || !Allowed(TWFAction::waDelete)) return;
     TDocumentView* view = DocumentView();
     const QString id = ShownId();
@@ -960,6 +973,7 @@ void TCustomDocumentsController::DeleteConfirmed(const QString& AId) {
 }
 
 void TCustomDocumentsController::OnClick_Clone() {
+    if (BrowseOnly()) return;
     if (!FShowDocument || FRows->rowCount() == 0 || DocumentView()->Mode() != TMode::fmView) return;
     if (!Allowed(TWFAction::waClone)) return;
     const int answer = TMessage::MessageFormRef(TIntlCommon(Setup().Language()).TextAskDuplicateCurrentDoc,

@@ -292,6 +292,9 @@ protected:
     // Whether printing at once takes the design and copies of the shown document's series
     // (CD_REPORT, NCOPIES) before the user's default.
     virtual bool PrintsWithSeriesDesign() const { return false; }
+    // A kind only browsed here: New, Modify, Delete and Clone hidden (their keys inert), the
+    // attached files only viewed and exported.
+    virtual bool BrowseOnly() const { return false; }
     // The one window of created documents, reused when open, given that document.
     void ShowTargetDocument(const TIdDocument& ADocument);
     // The screen of that class as a picker standing on the key (none: on its first row);

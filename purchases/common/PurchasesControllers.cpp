@@ -1,6 +1,9 @@
 #include "PurchasesControllers.h"
 
 #include "ControllerBudgetsPrs.h"
+#include "ControllerDeliveryNPrs.h"
+#include "ControllerInvoicesPrs.h"
+#include "ControllerOrdersPrs.h"
 #include "ControllerSeriesBdgPrs.h"
 #include "ControllerSeriesPrs.h"
 #include "ControllerWorkflowsPrs.h"
@@ -19,6 +22,9 @@ void RegisterPurchasesControllers() {
         QStringLiteral("TWorkflowInvPrsController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowInvPrs")));
     TControllerClass::Register<TBudgetsPrsController>(QStringLiteral("TBudgetsPrsController"));
+    TControllerClass::Register<TOrdersPrsController>(QStringLiteral("TOrdersPrsController"));
+    TControllerClass::Register<TDeliveryNPrsController>(QStringLiteral("TDeliveryNPrsController"));
+    TControllerClass::Register<TInvoicesPrsController>(QStringLiteral("TInvoicesPrsController"));
     TControllerClass::Register<TWorkflowBdgPrsController>(
         QStringLiteral("TWorkflowBdgPrsController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowBdgPrs")));

@@ -84,6 +84,12 @@ void TAttachmentsPanel::SetTexts(const TAttachmentTexts& ATexts) {
     FDropHint->setText(ATexts.DropHint);
 }
 
+void TAttachmentsPanel::SetReadOnly(bool AReadOnly) {
+    FReadOnly = AReadOnly;
+    BtnImport->setVisible(!AReadOnly);
+    DropArea->setVisible(!AReadOnly);
+}
+
 void TAttachmentsPanel::SetFolders(const QString& ADocuments, const QString& ATemporary) {
     FDocumentFolder = ADocuments;
     FTemporaryFolder = ATemporary;
@@ -132,6 +138,7 @@ void TAttachmentsPanel::AddEntry(const TAttachmentStore::TEntry& AEntry) {
         {QStringLiteral("BtnView"), &TAttachmentsPanel::ViewEntry},
         {QStringLiteral("BtnExport"), &TAttachmentsPanel::ExportEntry}};
     for (const auto& [buttonName, action] : buttons) {
+        if (FReadOnly && action == &TAttachmentsPanel::DeleteEntry) continue;
         auto* button = NamedChild<QPushButton>(row, buttonName);
         button->setText(buttonName.mid(3));
         layout->addWidget(button);
@@ -162,6 +169,7 @@ bool TAttachmentsPanel::Store(const QString& APath) {
 }
 
 void TAttachmentsPanel::ImportByDialog() {
+    if (FReadOnly) return;
     const QString path = TInputDialogs::Current().OpenFileName(this, FTexts.DialogTitle, FDocumentFolder,
                                                                TfwTools::QtFileFilter(FFilter));
     if (path.isEmpty()) return;
@@ -170,6 +178,7 @@ void TAttachmentsPanel::ImportByDialog() {
 }
 
 void TAttachmentsPanel::ImportDropped(const QStringList& APaths) {
+    if (FReadOnly) return;
     int imported = 0;
     for (const QString& path : APaths)
         if (TfwTools::ccMatchesMask(path, FFilter) && Store(path)) ++imported;
@@ -182,6 +191,7 @@ void TAttachmentsPanel::ImportDropped(const QStringList& APaths) {
 }
 
 void TAttachmentsPanel::DeleteEntry(int ARow) {
+    if (FReadOnly) return;
     if (ARow < 0) {
         Status(FTexts.SelectAFile);
         return;

@@ -88,6 +88,9 @@ public:
     void SetFolders(const QString& ADocuments, const QString& ATemporary);
     // Where the panel tells its outcomes (the form's status line).
     void SetShowStatus(std::function<void(const QString&)> AShow) { FShowStatus = std::move(AShow); }
+    // Files only viewed and exported: no import, no drop area, no delete.
+    void SetReadOnly(bool AReadOnly);
+    bool IsReadOnly() const { return FReadOnly; }
 
     void Reload();
     int Count() const;
@@ -117,4 +120,5 @@ private:
     QString FTemporaryFolder;
     std::function<void(const QString&)> FShowStatus;
     QLabel* FDropHint = nullptr;
+    bool FReadOnly = false;
 };

@@ -1,0 +1,10 @@
+#include "ControllerDeliveryNPrs.h"
+
+TDeliveryNPrsController::TDeliveryNPrsController(TSetup& ASetup)
+    : TPurchaseBrowseController(ASetup, DlnPrsKind(), TAppModule::amDeliveryNPrs) {}
+
+TDocumentView* TDeliveryNPrsController::NewView() const {
+    auto* view = new TDocumentView;
+    view->setObjectName(QStringLiteral("DeliveryNPrsView"));
+    return view;
+}
