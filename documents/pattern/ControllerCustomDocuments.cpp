@@ -151,11 +151,8 @@ TCustomDocumentsController::TCustomDocumentsController(TSetup& ASetup, const TDo
     FSeries = std::make_unique<TSeriesController>(ASetup);
 }
 
+// The design hooks of the setup are left to the screens that set them.
 TCustomDocumentsController::~TCustomDocumentsController() {
-    if (View()) {
-        Setup().SetOnInvReportDesign({});
-        Setup().SetOnInvDocumentDesign({});
-    }
     for (auto* reports : {&FReportList, &FReportDesign, &FDocums, &FDocumDesign})
         if (*reports) (*reports)->CloseView();
 }

@@ -74,6 +74,10 @@ private slots:
         if (&kind == &DlnPrsKind()) StoreDocument<TDlnPrsModel, TDeliveryNPrsOrm>(*FSetup, kind);
         if (&kind == &InvPrsKind()) StoreDocument<TInvPrsModel, TInvoicePrsOrm>(*FSetup, kind);
 
+        // A design command another screen set outlives this screen.
+        FSetup->SetOnInvReportDesign([](TSetup&) {});
+        FSetup->SetOnInvDocumentDesign([](TSetup&) {});
+
         // Located by its identifier: the search text emptied, the document on the edit page.
         const int index =
             FManager->Instantiate(TControllerClass::Named(klass), kind.IdColumn(),
@@ -102,6 +106,10 @@ private slots:
         screen.Locate(kind.IdColumn(), QVariantList{QStringLiteral("NONE")}, TLocateOptions());
         QCOMPARE(view->StatusText(), QStringLiteral("Record not found"));
         QVERIFY(view->EditSearch->text().isEmpty());
+
+        FManager.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(FSetup->OnInvReportDesign() && FSetup->OnInvDocumentDesign());
     }
 
 private:
