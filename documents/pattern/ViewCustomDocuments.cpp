@@ -3,6 +3,7 @@
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.FormControls.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -322,6 +323,16 @@ TDocumentView::TDocumentView(QWidget* AOwner) : TFormModuleView(AOwner) {
     BuildEditPage();
     BuildDocumentCommands();
     resize(1000, 680);
+}
+
+bool TDocumentView::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::ToolTip && AWatched->isWidgetType() && ExpanderPreviousStates->isChecked()) {
+        auto* control = static_cast<QWidget*>(AWatched);
+        if (isAncestorOf(control) && control != ExpanderPreviousStates &&
+            !ExpanderPreviousStates->isAncestorOf(control) && !qobject_cast<QAbstractButton*>(control))
+            ExpanderPreviousStates->setChecked(false);
+    }
+    return TFormModuleView::eventFilter(AWatched, AEvent);
 }
 
 void TDocumentView::BuildSearchButtons() {
