@@ -103,6 +103,12 @@ std::unique_ptr<TInvoiceSlsOrm> StoreInvoice(TDBController& ADB, const QString& 
                                                       ALines, AHeader);
 }
 
+std::unique_ptr<TDeliveryNSlsOrm> StoreDeliveryNote(TDBController& ADB, const QString& AId, int ANumber,
+                                                    const QList<TLine>& ALines, const THeaderValues& AHeader) {
+    return StoreOfKind<TDeliveryNSlsOrm, TLinDlnSlsOrm>(ADB, DlnSlsKind(), QStringLiteral("WS1"), AId, ANumber,
+                                                        ALines, AHeader);
+}
+
 QList<TLine> NumberedLines(int ACount) {
     QList<TLine> lines;
     for (int i = 1; i <= ACount; ++i)

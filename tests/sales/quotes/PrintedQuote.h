@@ -2,6 +2,7 @@
 
 #include "Corvelan.DBController.h"
 #include "ORMBudgetSls.h"
+#include "ORMDeliveryNSls.h"
 #include "ORMInvoiceSls.h"
 
 #include <QList>
@@ -35,6 +36,10 @@ std::unique_ptr<TBudgetSlsOrm> Store(TDBController& ADB, const QString& AId, int
 // The same as a sales invoice in series IS1.
 std::unique_ptr<TInvoiceSlsOrm> StoreInvoice(TDBController& ADB, const QString& AId, int ANumber,
                                              const QList<TLine>& ALines, const THeaderValues& AHeader = {});
+// The same as a sales delivery note in series WS1.
+std::unique_ptr<TDeliveryNSlsOrm> StoreDeliveryNote(TDBController& ADB, const QString& AId, int ANumber,
+                                                    const QList<TLine>& ALines,
+                                                    const THeaderValues& AHeader = {});
 // Lines "Line 001" ... with quantities, prices and both rates; every tenth one with a
 // description that wraps.
 QList<TLine> NumberedLines(int ACount);
