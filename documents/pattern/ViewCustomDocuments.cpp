@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,9 +327,13 @@ TDocumentView::TDocumentView(QWidget* AOwner) : TFormModuleView(AOwner) {
 }
 
 bool TDocumentView::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AEvent->type() == QEvent::ToolTip && AWatched->isWidgetType() && ExpanderPreviousStates->isChecked()) {
+    if (AEvent->type() == QEvent::ToolTip && AWatched->isWidgetType() &&
+        ExpanderPreviousStates->isChecked()) {
         auto* control = static_cast<QWidget*>(AWatched);
-        if (isAncestorOf(control) && control != ExpanderPreviousStates &&
+        // A tool tip nobody shows goes on to the parents: only the control under the
+        // mouse decides.
+        const bool underMouse = !control->childAt(static_cast<QHelpEvent*>(AEvent)->pos());
+        if (underMouse && isAncestorOf(control) && control != ExpanderPreviousStates &&
             !ExpanderPreviousStates->isAncestorOf(control) && !qobject_cast<QAbstractButton*>(control))
             ExpanderPreviousStates->setChecked(false);
     }

@@ -6,7 +6,8 @@ const TDocumentConversionKind& DeliveryNSlsToInvoiceConversionKind() {
         QStringLiteral("DeliveryNSlsToInvoiceSls"),
         1,
         {},
-        {{QStringLiteral("LIN_INV_SLS"), QStringLiteral("Ya existen líneas de este ALBARÁN en alguna FACTURA ¿Continuar?")}},
+        {{QStringLiteral("LIN_INV_SLS"),
+          QStringLiteral("Ya existen líneas de este ALBARÁN en alguna FACTURA ¿Continuar?")}},
         QStringLiteral("Para generar la FACTURA el estado debe ser ")};
     return kind;
 }

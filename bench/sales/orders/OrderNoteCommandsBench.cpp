@@ -35,10 +35,12 @@ struct TSource {
     explicit TSource(const QString& ADocType) : DocType(ADocType) {
         CreateQuoteLineTables(Db);
         AddTestWorkflow(Db, ADocType);
-        Db.Exec(QStringLiteral("UPDATE DOC_TYPES SET CD_STATE_READY_FOR_01 = 'READY', CD_STATE_CONVERTED_01 = "
-                               "'CONVERTED' WHERE CD_DOC_TYPE = :t"),
-                {{"t", ADocType}});
-        StoreTestDocument(Db.DB(), ADocType, QStringLiteral("S1"), QStringLiteral("X"), 1, QStringLiteral("READY"));
+        Db.Exec(
+            QStringLiteral("UPDATE DOC_TYPES SET CD_STATE_READY_FOR_01 = 'READY', CD_STATE_CONVERTED_01 = "
+                           "'CONVERTED' WHERE CD_DOC_TYPE = :t"),
+            {{"t", ADocType}});
+        StoreTestDocument(Db.DB(), ADocType, QStringLiteral("S1"), QStringLiteral("X"), 1,
+                          QStringLiteral("READY"));
         Workflow.SetDocumentType(ADocType);
     }
     std::unique_ptr<TPricedDocumentsModel> NewModel() {
@@ -53,7 +55,8 @@ struct TSource {
     TWorkflowsController Workflow{*Setup};
 };
 
-void ConversionOwnPart(benchmark::State& state, const QString& ADocType, const TDocumentConversionKind& AKind) {
+void ConversionOwnPart(benchmark::State& state, const QString& ADocType,
+                       const TDocumentConversionKind& AKind) {
     TSource source(ADocType);
     auto model = source.NewModel();
     DocumentConversions::Register(AKind.Converter, std::make_shared<TNothingMade>());
@@ -65,14 +68,16 @@ void ConversionOwnPart(benchmark::State& state, const QString& ADocType, const T
             state.SkipWithError("the checks refused the conversion");
         conversion.Convert(QStringLiteral("S1"), QStringLiteral("READY"));
         state.PauseTiming(); // ready again for the next conversion
-        source.Workflow.ChangeStateTo(QStringLiteral("CONVERTED"), QStringLiteral("S1"), QStringLiteral("READY"));
+        source.Workflow.ChangeStateTo(QStringLiteral("CONVERTED"), QStringLiteral("S1"),
+                                      QStringLiteral("READY"));
         state.ResumeTiming();
     }
     DocumentConversions::Register(AKind.Converter, nullptr);
 }
 
 void OrderToDeliveryNoteOwnPart(benchmark::State& state) {
-    ConversionOwnPart(state, QStringLiteral("ORD_SLS"), OrderSlsConversionKind(TOrderSlsTarget::otDeliveryNote));
+    ConversionOwnPart(state, QStringLiteral("ORD_SLS"),
+                      OrderSlsConversionKind(TOrderSlsTarget::otDeliveryNote));
 }
 BENCHMARK(OrderToDeliveryNoteOwnPart)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +94,8 @@ void StateChange(benchmark::State& state, const QString& ADocType) {
     for (auto _ : state) {
         const QString from = ready ? QStringLiteral("READY") : QStringLiteral("ACCEPTED");
         const QString to = ready ? QStringLiteral("ACCEPTED") : QStringLiteral("READY");
-        if (!source.Workflow.ChangeStateTo(from, QStringLiteral("S1"), to)) state.SkipWithError("state not changed");
+        if (!source.Workflow.ChangeStateTo(from, QStringLiteral("S1"), to))
+            state.SkipWithError("state not changed");
         ready = !ready;
     }
 }

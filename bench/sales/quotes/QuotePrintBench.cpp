@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
                   QStringLiteral("INV_SLS_DOCUMS"), "print a 300-line invoice to PDF");
     // The target is under 1 s.
     TDlnSlsModel notes(db.DB(), formats, true);
-    PrintTenTimes(db.DB(), formats, notes, DlnSlsKind(), QStringLiteral("N100"), QStringLiteral("DLN_SLS_DOCUMS"),
-                  "print a 100-line delivery note to PDF");
+    PrintTenTimes(db.DB(), formats, notes, DlnSlsKind(), QStringLiteral("N100"),
+                  QStringLiteral("DLN_SLS_DOCUMS"), "print a 100-line delivery note to PDF");
     return 0;
 }

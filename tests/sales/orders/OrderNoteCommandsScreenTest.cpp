@@ -26,11 +26,13 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -38,7 +40,8 @@
 
 namespace {
 
-const char* const Converters[] = {"OrderSlsToDeliveryNSls", "OrderSlsToInvoiceSls", "DeliveryNSlsToInvoiceSls"};
+const char* const Converters[] = {"OrderSlsToDeliveryNSls", "OrderSlsToInvoiceSls",
+                                  "DeliveryNSlsToInvoiceSls"};
 
 // A design of one page per copy that names itself and the document it printed.
 QByteArray OnePageTemplate(const QString& AName, const QString& AHeader, const QString& AId) {
@@ -53,7 +56,8 @@ QByteArray OnePageTemplate(const QString& AName, const QString& AHeader, const Q
 }
 
 QString PdfText(const QString& APath) {
-    return ReportTest::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), APath, QStringLiteral("-")});
+    return ReportTest::Run(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-layout"), APath, QStringLiteral("-")});
 }
 
 } // namespace
@@ -83,10 +87,10 @@ private slots:
         }
         FDB->Exec("INSERT INTO SERIES (CD_SERIES, DS_SERIES, DOCUMENT, ACTIVE, PRIORITY, IS_MANUAL) VALUES "
                   "('W1', 'Notes', 'DLN_SLS', 'Y', 1, 'N')");
-        StoreTestDocument(FDB->DB(), QStringLiteral("ORD_SLS"), QStringLiteral("P-1"), QStringLiteral("O1"), 1,
-                          QStringLiteral("IN_COURSE"));
-        StoreTestDocument(FDB->DB(), QStringLiteral("DLN_SLS"), QStringLiteral("A-1"), QStringLiteral("W1"), 1,
-                          QStringLiteral("IN_COURSE"));
+        StoreTestDocument(FDB->DB(), QStringLiteral("ORD_SLS"), QStringLiteral("P-1"), QStringLiteral("O1"),
+                          1, QStringLiteral("IN_COURSE"));
+        StoreTestDocument(FDB->DB(), QStringLiteral("DLN_SLS"), QStringLiteral("A-1"), QStringLiteral("W1"),
+                          1, QStringLiteral("IN_COURSE"));
     }
 
     void cleanup() {
@@ -105,8 +109,10 @@ private slots:
         QVERIFY(view->BtnConvert->isVisible());
         QTest::mouseClick(view->BtnConvert, Qt::LeftButton);
         QMenu* menu = view->PopupMenuConvert;
-        QCOMPARE(MenuItemNames(menu), (QStringList{"MenuItemConvertToDeliveryN", "MenuItemConvertToInvoice"}));
-        QCOMPARE(MenuItem(menu, "MenuItemConvertToDeliveryN")->text(), QStringLiteral("Convertir en Albarán"));
+        QCOMPARE(MenuItemNames(menu),
+                 (QStringList{"MenuItemConvertToDeliveryN", "MenuItemConvertToInvoice"}));
+        QCOMPARE(MenuItem(menu, "MenuItemConvertToDeliveryN")->text(),
+                 QStringLiteral("Convertir en Albarán"));
         QCOMPARE(MenuItem(menu, "MenuItemConvertToInvoice")->text(), QStringLiteral("Convertir en Factura"));
         QVERIFY(MenuItem(menu, "MenuItemConvertToDeliveryN")->isEnabled());
         QVERIFY(!MenuItem(menu, "MenuItemConvertToInvoice")->isEnabled());
@@ -118,8 +124,9 @@ private slots:
     // conversion with and without the converted state, and a target that fails once stored.
     void anOrderIsConvertedOnlyOnceItsChecksPass() {
         TTestMessages messages;
-        auto toNote = std::make_shared<TStoringConverter>(QStringLiteral("LIN_DLN_SLS"), QStringLiteral("ID_DLN_SLS"),
-                                                          QStringLiteral("ID_ORD_SLS"), TAppModule::amDeliveryNSls);
+        auto toNote =
+            std::make_shared<TStoringConverter>(QStringLiteral("LIN_DLN_SLS"), QStringLiteral("ID_DLN_SLS"),
+                                                QStringLiteral("ID_ORD_SLS"), TAppModule::amDeliveryNSls);
         auto toInvoice = std::make_shared<TRecordingConverter>(TAppModule::amInvoicesSls);
         DocumentConversions::Register(QStringLiteral("OrderSlsToDeliveryNSls"), toNote);
         DocumentConversions::Register(QStringLiteral("OrderSlsToInvoiceSls"), toInvoice);
@@ -137,8 +144,9 @@ private slots:
                  QStringLiteral("Ya existen líneas de este PEDIDO en algún ALBARÁN ¿Continuar?"));
         QCOMPARE(messages->Asked().back().Focused, QStringLiteral("btnYes"));
         MenuItem(menu, "MenuItemConvertToInvoice")->trigger();
-        QCOMPARE(view->StatusText(),
-                 QStringLiteral("Ya existen líneas de este PEDIDO en algun ALBARÁN. No es posible continuar."));
+        QCOMPARE(
+            view->StatusText(),
+            QStringLiteral("Ya existen líneas de este PEDIDO en algun ALBARÁN. No es posible continuar."));
         QCOMPARE(messages->Asked().size(), size_t(1));
         QVERIFY(toNote->Called.isEmpty() && toInvoice->Called.isEmpty());
         QCOMPARE(TargetDocuments(), 0);
@@ -147,7 +155,8 @@ private slots:
         FDB->Exec("DELETE FROM LIN_DLN_SLS");
         FDB->Exec("UPDATE DOC_TYPES SET CD_STATE_READY_FOR_01 = 'READY' WHERE CD_DOC_TYPE = 'ORD_SLS'");
         MenuItem(menu, "MenuItemConvertToDeliveryN")->trigger();
-        QCOMPARE(messages->Asked().back().Text, QStringLiteral("Para generar la ALBARÁN el estado debe ser Ready."));
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("Para generar la ALBARÁN el estado debe ser Ready."));
         QVERIFY(toNote->Called.isEmpty());
 
         // No slots: converted whatever the state, no history row.
@@ -173,8 +182,9 @@ private slots:
     }
 
     void aTargetFailingOnceStoredLeavesTheOrderAsItWas() {
-        auto toNote = std::make_shared<TStoringConverter>(QStringLiteral("LIN_DLN_SLS"), QStringLiteral("ID_DLN_SLS"),
-                                                          QStringLiteral("ID_ORD_SLS"), TAppModule::amDeliveryNSls);
+        auto toNote =
+            std::make_shared<TStoringConverter>(QStringLiteral("LIN_DLN_SLS"), QStringLiteral("ID_DLN_SLS"),
+                                                QStringLiteral("ID_ORD_SLS"), TAppModule::amDeliveryNSls);
         toNote->Fail = true;
         DocumentConversions::Register(QStringLiteral("OrderSlsToDeliveryNSls"), toNote);
         FDB->Exec("UPDATE DOC_TYPES SET CD_STATE_CONVERTED_01 = 'CONVERTED' WHERE CD_DOC_TYPE = 'ORD_SLS'");
@@ -187,7 +197,7 @@ private slots:
         QCOMPARE(toNote->Called.size(), 1);
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown.front().contains(QStringLiteral("The target was refused")));
-        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_DLN_SLS"), 0);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_DLN_SLS WHERE ID_ORD_SLS = 'P-1'"), 0);
         QCOMPARE(StateOf("ORDERS_SLS"), QStringLiteral("IN_COURSE"));
         QCOMPARE(History("ORD_SLS"), 0);
         QCOMPARE(TargetDocuments(), 0);
@@ -201,8 +211,9 @@ private slots:
         DocumentConversions::Register(QStringLiteral("DeliveryNSlsToInvoiceSls"), converter);
         FDB->Exec("INSERT INTO LIN_INV_SLS (ID_INV_SLS, LN_INV_SLS, ID_DLN_SLS, LN_DLN_SLS, APPLY_SURCHARGE) "
                   "VALUES ('V-9', 1, 'A-1', 1, 'N')");
-        FDB->Exec("UPDATE DOC_TYPES SET CD_STATE_READY_FOR_01 = 'IN_COURSE', CD_STATE_CONVERTED_01 = 'CONVERTED' "
-                  "WHERE CD_DOC_TYPE = 'DLN_SLS'");
+        FDB->Exec(
+            "UPDATE DOC_TYPES SET CD_STATE_READY_FOR_01 = 'IN_COURSE', CD_STATE_CONVERTED_01 = 'CONVERTED' "
+            "WHERE CD_DOC_TYPE = 'DLN_SLS'");
         TDocumentView* view = Open("TDeliveryNSlsController").DocumentView();
         view->ShowEditPage();
         QTest::mouseClick(view->BtnConvert, Qt::LeftButton);
@@ -232,13 +243,16 @@ private slots:
         QCOMPARE(MenuItemNames(menu), QStringList{"MenuItemSetStateREADY"});
         menu->hide();
         {
-            auto other = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("U2"), TLanguageLocation::en_GB);
+            auto other =
+                SetupOf(*FSystem, FDB->NewController(), QStringLiteral("U2"), TLanguageLocation::en_GB);
             TWorkflowsController theirs(*other);
             theirs.SetDocumentType(QStringLiteral("ORD_SLS"));
-            QVERIFY(theirs.ChangeStateTo(QStringLiteral("IN_COURSE"), QStringLiteral("P-1"), QStringLiteral("CONVERTED")));
+            QVERIFY(theirs.ChangeStateTo(QStringLiteral("IN_COURSE"), QStringLiteral("P-1"),
+                                         QStringLiteral("CONVERTED")));
         }
         MenuItem(menu, "MenuItemSetStateREADY")->trigger();
-        QCOMPARE(view->StatusText(), TIntlDocumentServices(TLanguageLocation::en_GB).TextChangedByAnotherUser);
+        QCOMPARE(view->StatusText(),
+                 TIntlDocumentServices(TLanguageLocation::en_GB).TextChangedByAnotherUser);
         QCOMPARE(StateOf("ORDERS_SLS"), QStringLiteral("CONVERTED"));
         QCOMPARE(History("ORD_SLS"), 1);
         QCOMPARE(view->EditDS_DOC_STATE->text(), QStringLiteral("Converted"));
@@ -252,11 +266,13 @@ private slots:
         QCOMPARE(StateOf("ORDERS_SLS"), QStringLiteral("READY"));
         QCOMPARE(History("ORD_SLS"), 2);
         QCOMPARE(view->TreeViewPreviousStates->topLevelItemCount(), 2);
-        QCOMPARE(orders.ShowDocument()->Field(QStringLiteral("CD_DOC_STATE")).AsString(), QStringLiteral("READY"));
+        QCOMPARE(orders.ShowDocument()->Field(QStringLiteral("CD_DOC_STATE")).AsString(),
+                 QStringLiteral("READY"));
         view->close();
     }
 
-    // A control's tool tip folds the previous states; a button's, or their own, does not.
+    // A control's tool tip folds the previous states; a button's, or their own (also passed
+    // on to their parents), does not.
     void aToolTipFoldsThePreviousStates() {
         TDocumentView* view = Open("TDeliveryNSlsController").DocumentView();
         view->ShowEditPage();
@@ -266,12 +282,13 @@ private slots:
             QApplication::sendEvent(AControl, &tip);
         };
         expander->setChecked(true);
-        for (QWidget* kept : std::initializer_list<QWidget*>{view->BtnNextState, view->TreeViewPreviousStates,
-                                                             expander}) {
+        for (QWidget* kept :
+             std::initializer_list<QWidget*>{view->BtnNextState, view->TreeViewPreviousStates,
+                                             view->TreeViewPreviousStates->viewport(), expander}) {
             tipOn(kept);
             QVERIFY2(expander->isChecked(), qPrintable(kept->objectName()));
         }
-        tipOn(view->EditDS_DOC_STATE);
+        tipOn(view->LabelCurrentState);
         QVERIFY(!expander->isChecked());
         QVERIFY(view->TreeViewPreviousStates->isHidden());
         view->close();
@@ -288,15 +305,18 @@ private slots:
         auto& orders = Open<TOrdersSlsController>("TOrdersSlsController");
         TDocumentView* view = orders.DocumentView();
         view->ShowEditPage();
-        UseUserPrintSettings(*FSetup, {{QStringLiteral("ORD_SLS"), QString(), QStringLiteral("PED_A"), 2},
-                                       {QStringLiteral("DLN_SLS"), QStringLiteral("N"), QStringLiteral("ALB_A"), 1}});
+        UseUserPrintSettings(*FSetup,
+                             {{QStringLiteral("ORD_SLS"), QString(), QStringLiteral("PED_A"), 2},
+                              {QStringLiteral("DLN_SLS"), QStringLiteral("N"), QStringLiteral("ALB_A"), 1}});
         QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
         QCOMPARE(desktop->Opened.size(), 1);
         const QFileInfo pdf(desktop->Opened.back());
         QCOMPARE(pdf.absolutePath(), QFileInfo(FSetup->GetTemporalFolder()).absoluteFilePath());
-        QCOMPARE(pdf.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        QCOMPARE(pdf.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
         QCOMPARE(ReportTest::PdfPageCount(pdf.absoluteFilePath()), 2);
-        QVERIFY(ReportTest::PdfPageText(pdf.absoluteFilePath(), 2).contains(QStringLiteral("Design PED_A of P-1")));
+        QVERIFY(ReportTest::PdfPageText(pdf.absoluteFilePath(), 2)
+                    .contains(QStringLiteral("Design PED_A of P-1")));
         QVERIFY(!orders.DocumsList());
         QVERIFY(orders.Model().ReportDataSets().empty());
         QVERIFY(view->Pages->isEnabled());
@@ -343,7 +363,8 @@ private slots:
         auto& notes = Open<TDeliveryNSlsController>("TDeliveryNSlsController");
         TDocumentView* view = notes.DocumentView();
         view->ShowEditPage();
-        UseUserPrintSettings(*FSetup, QStringLiteral("DLN_SLS"), QStringLiteral("N"), QStringLiteral("ALB_A"), 3);
+        UseUserPrintSettings(*FSetup, QStringLiteral("DLN_SLS"), QStringLiteral("N"), QStringLiteral("ALB_A"),
+                             3);
         if (report == QLatin1String("MISSING")) FDB->Exec("DELETE FROM SERIES WHERE CD_SERIES = 'W1'");
         QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
         QVERIFY(!notes.DocumsList());
@@ -370,7 +391,8 @@ private slots:
         auto& notes = Open<TDeliveryNSlsController>("TDeliveryNSlsController");
         TDocumentView* view = notes.DocumentView();
         view->ShowEditPage();
-        UseUserPrintSettings(*FSetup, QStringLiteral("DLN_SLS"), QStringLiteral("Y"), QStringLiteral("ALB_A"), 2);
+        UseUserPrintSettings(*FSetup, QStringLiteral("DLN_SLS"), QStringLiteral("Y"), QStringLiteral("ALB_A"),
+                             2);
         FDB->Exec("DELETE FROM SERIES WHERE CD_SERIES = 'W1'");
         QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
         QVERIFY(notes.DocumsList());
@@ -379,7 +401,8 @@ private slots:
         QVERIFY(desktop->Opened.isEmpty());
         notes.DocumsList()->PrintReport();
         QCOMPARE(desktop->Opened.size(), 1);
-        QVERIFY(ReportTest::PdfPageText(desktop->Opened.back(), 1).contains(QStringLiteral("Design ALB_A of A-1")));
+        QVERIFY(ReportTest::PdfPageText(desktop->Opened.back(), 1)
+                    .contains(QStringLiteral("Design ALB_A of A-1")));
         notes.DocumsList()->CloseViewList();
         FlushDeletes();
         QTRY_VERIFY(view->Pages->isEnabled());
@@ -398,13 +421,16 @@ private slots:
             << QStringList{"ORDER", "Customer code", "C1", "Table", "Tax base", "TOTAL", "Page 1 of 1"};
         QTest::newRow("order, Spanish")
             << "TOrdersSlsController" << int(TLanguageLocation::es_ES) << "Pedido.fr3"
-            << QStringList{"PEDIDO", "Código de cliente", "C1", "Table", "Base imponible", "TOTAL", "Página 1 de 1"};
+            << QStringList{"PEDIDO", "Código de cliente", "C1", "Table", "Base imponible",
+                           "TOTAL",  "Página 1 de 1"};
         QTest::newRow("note, English")
             << "TDeliveryNSlsController" << int(TLanguageLocation::en_GB) << "DeliveryNote.fr3"
-            << QStringList{"DELIVERY NOTE", "Customer code", "C1", "Table", "Tax base", "TOTAL", "Page 1 of 1"};
+            << QStringList{"DELIVERY NOTE", "Customer code", "C1",         "Table",
+                           "Tax base",      "TOTAL",         "Page 1 of 1"};
         QTest::newRow("note, Spanish")
             << "TDeliveryNSlsController" << int(TLanguageLocation::es_ES) << "Albaran.fr3"
-            << QStringList{"ALBARÁN", "Código de cliente", "C1", "Table", "Base imponible", "TOTAL", "Página 1 de 1"};
+            << QStringList{"ALBARÁN", "Código de cliente", "C1", "Table", "Base imponible",
+                           "TOTAL",   "Página 1 de 1"};
     }
 
     void theShippedLayoutsPrintTheShownDocument() {
@@ -413,14 +439,16 @@ private slots:
         QFETCH(QString, report);
         QFETCH(QStringList, texts);
         TTestXPlatform desktop;
-        StoreTestDocument(FDB->DB(), QStringLiteral("ORD_SLS"), QStringLiteral("P-2"), QStringLiteral("O1"), 2,
-                          QStringLiteral("IN_COURSE"));
-        StoreTestDocument(FDB->DB(), QStringLiteral("DLN_SLS"), QStringLiteral("A-2"), QStringLiteral("W1"), 2,
-                          QStringLiteral("IN_COURSE"));
+        StoreTestDocument(FDB->DB(), QStringLiteral("ORD_SLS"), QStringLiteral("P-2"), QStringLiteral("O1"),
+                          2, QStringLiteral("IN_COURSE"));
+        StoreTestDocument(FDB->DB(), QStringLiteral("DLN_SLS"), QStringLiteral("A-2"), QStringLiteral("W1"),
+                          2, QStringLiteral("IN_COURSE"));
         const auto shipped = static_cast<TLanguageLocation>(language);
         for (const TShippedReport& layout : ShippedReports(shipped))
-            if (FDB->Count("SELECT COUNT(*) FROM REPORT_GROUPS WHERE CD_REPORTGROUP = :g", {{"g", layout.Group}}) == 0)
-                InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"), {{QStringLiteral("CD_REPORTGROUP"), layout.Group}});
+            if (FDB->Count("SELECT COUNT(*) FROM REPORT_GROUPS WHERE CD_REPORTGROUP = :g",
+                           {{"g", layout.Group}}) == 0)
+                InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"),
+                          {{QStringLiteral("CD_REPORTGROUP"), layout.Group}});
         for (const TBoundStatement& statement : ShippedReportRows(shipped, QStringLiteral("ADMIN")))
             FDB->Exec(statement.SQL.join(u' '), statement.Values);
         TCustomDocumentsController& documents = Open(qPrintable(screen));
@@ -440,20 +468,20 @@ private slots:
 
 private:
     // The screen of that class for ADMIN in English, under a manager of its own.
-    template <class TScreen = TCustomDocumentsController>
-    TScreen& Open(const char* AClass) {
+    template <class TScreen = TCustomDocumentsController> TScreen& Open(const char* AClass) {
         FSetup = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         FManager = std::make_unique<TControllersManager>();
         return static_cast<TScreen&>(OpenAlso(AClass));
     }
     // Another screen under the same manager and settings.
     TCustomDocumentsController& OpenAlso(const char* AClass) {
-        return static_cast<TCustomDocumentsController&>(OpenScreen(*FManager, *FSetup, QLatin1String(AClass)));
+        return static_cast<TCustomDocumentsController&>(
+            OpenScreen(*FManager, *FSetup, QLatin1String(AClass)));
     }
 
     // Designs of the group, each naming itself and the document it printed.
-    void AddDesigns(const QString& AGroup, std::initializer_list<const char*> ADesigns, const QString& AHeader,
-                    const QString& AId) {
+    void AddDesigns(const QString& AGroup, std::initializer_list<const char*> ADesigns,
+                    const QString& AHeader, const QString& AId) {
         InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"), {{QStringLiteral("CD_REPORTGROUP"), AGroup}});
         for (const char* design : ADesigns) {
             InsertRow(FDB->DB(), QStringLiteral("REPORTS"),
@@ -471,7 +499,8 @@ private:
     }
 
     QString StateOf(const char* AHeader) {
-        return FDB->Column(QStringLiteral("SELECT CD_DOC_STATE FROM %1").arg(QLatin1String(AHeader))).value(0);
+        return FDB->Column(QStringLiteral("SELECT CD_DOC_STATE FROM %1").arg(QLatin1String(AHeader)))
+            .value(0);
     }
     qint64 History(const char* AType) {
         return FDB->Count(QStringLiteral("SELECT COUNT(*) FROM %1_STATES").arg(QLatin1String(AType)));

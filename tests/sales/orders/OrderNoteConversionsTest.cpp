@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -45,15 +46,17 @@ struct TRow {
 
 const TRow Rows[] = {
     {"OrderToDeliveryNote",
-     []() -> const TDocumentConversionKind& { return OrderSlsConversionKind(TOrderSlsTarget::otDeliveryNote); },
+     []() -> const TDocumentConversionKind& {
+         return OrderSlsConversionKind(TOrderSlsTarget::otDeliveryNote);
+     },
      "ORD_SLS", "ORDERS_SLS", "ID_ORD_SLS", "OrderSlsToDeliveryNSls", "LIN_DLN_SLS", "ID_DLN_SLS",
      "LIN_INV_SLS", "ID_INV_SLS", "Ya existen líneas de este PEDIDO en algún ALBARÁN ¿Continuar?",
      "Ya existen líneas de este PEDIDO en alguna FACTURA. No es posible continuar.",
      "Para generar la ALBARÁN el estado debe ser Ready.", 1},
     {"OrderToInvoice",
      []() -> const TDocumentConversionKind& { return OrderSlsConversionKind(TOrderSlsTarget::otInvoice); },
-     "ORD_SLS", "ORDERS_SLS", "ID_ORD_SLS", "OrderSlsToInvoiceSls", "LIN_INV_SLS", "ID_INV_SLS", "LIN_DLN_SLS",
-     "ID_DLN_SLS", "Ya existen líneas de este PEDIDO en alguna FACTURA ¿Continuar?",
+     "ORD_SLS", "ORDERS_SLS", "ID_ORD_SLS", "OrderSlsToInvoiceSls", "LIN_INV_SLS", "ID_INV_SLS",
+     "LIN_DLN_SLS", "ID_DLN_SLS", "Ya existen líneas de este PEDIDO en alguna FACTURA ¿Continuar?",
      "Ya existen líneas de este PEDIDO en algun ALBARÁN. No es posible continuar.",
      "Para generar la FACTURA el estado debe ser Ready.", 2},
     {"DeliveryNoteToInvoice", &DeliveryNSlsToInvoiceConversionKind, "DLN_SLS", "DELIVERYN_SLS", "ID_DLN_SLS",
@@ -61,6 +64,10 @@ const TRow Rows[] = {
      "Ya existen líneas de este ALBARÁN en alguna FACTURA ¿Continuar?", "",
      "Para generar la FACTURA el estado debe ser Ready.", 1},
 };
+
+void PrintTo(const TRow& ARow, std::ostream* AOut) {
+    *AOut << ARow.Name;
+}
 
 class OrderNoteConversionsTest : public ::testing::TestWithParam<TRow> {
 protected:
@@ -83,12 +90,13 @@ protected:
         return std::make_unique<TDlnSlsModel>(*Setup->DBController(), Formats, true);
     }
     void SetSlot(const char* AReady, const char* AConverted) {
-        Db.Exec(QStringLiteral("UPDATE DOC_TYPES SET CD_STATE_READY_FOR_0%1 = :r, CD_STATE_CONVERTED_0%1 = :c "
-                               "WHERE CD_DOC_TYPE = :t")
-                    .arg(Row().Slot),
-                {{"r", AReady ? QVariant(QLatin1String(AReady)) : QVariant()},
-                 {"c", AConverted ? QVariant(QLatin1String(AConverted)) : QVariant()},
-                 {"t", QLatin1String(Row().DocType)}});
+        Db.Exec(
+            QStringLiteral("UPDATE DOC_TYPES SET CD_STATE_READY_FOR_0%1 = :r, CD_STATE_CONVERTED_0%1 = :c "
+                           "WHERE CD_DOC_TYPE = :t")
+                .arg(Row().Slot),
+            {{"r", AReady ? QVariant(QLatin1String(AReady)) : QVariant()},
+             {"c", AConverted ? QVariant(QLatin1String(AConverted)) : QVariant()},
+             {"t", QLatin1String(Row().DocType)}});
     }
     // A line of a kind naming the source, stored on a connection of its own.
     void AddLineOn(TDBController& ADB, const char* ATable, const char* AId) {
@@ -99,7 +107,8 @@ protected:
                         QLatin1String(Row().SourceId)));
     }
     QString State() {
-        return Db.Column(QStringLiteral("SELECT CD_DOC_STATE FROM %1").arg(QLatin1String(Row().Header))).value(0);
+        return Db.Column(QStringLiteral("SELECT CD_DOC_STATE FROM %1").arg(QLatin1String(Row().Header)))
+            .value(0);
     }
     QStringList History() {
         return Db.Column(QStringLiteral("SELECT CD_DOC_STATE || ' ' || CD_USER FROM %1_STATES")
@@ -114,9 +123,9 @@ protected:
     std::unique_ptr<TSetup> Setup = Db.NewSetup("U1");
     TWorkflowsController Workflow{*Setup};
     std::unique_ptr<TPricedDocumentsModel> Model = NewModel();
-    std::shared_ptr<TStoringConverter> Converter = std::make_shared<TStoringConverter>(
-        QLatin1String(Row().TargetLines), QLatin1String(Row().TargetId), QLatin1String(Row().SourceId),
-        TAppModule::amInvoicesSls);
+    std::shared_ptr<TStoringConverter> Converter =
+        std::make_shared<TStoringConverter>(QLatin1String(Row().TargetLines), QLatin1String(Row().TargetId),
+                                            QLatin1String(Row().SourceId), TAppModule::amInvoicesSls);
     TKindDocumentConversion Conversion{*Model, Workflow, Row().Kind()};
 };
 

@@ -8,8 +8,8 @@
 #include "SalesDocumentTestData.h"
 #include "TestDatabase.h"
 
-void StoreTestDocument(TDBController& ADB, const QString& ADocType, const QString& AId, const QString& ASeries,
-                       int ANumber, const QString& AState) {
+void StoreTestDocument(TDBController& ADB, const QString& ADocType, const QString& AId,
+                       const QString& ASeries, int ANumber, const QString& AState) {
     static const TDisplayFormats formats;
     const bool order = ADocType == QLatin1String("ORD_SLS");
     const TDocumentKind& kind = order ? OrdSlsKind() : DlnSlsKind();
@@ -42,8 +42,8 @@ TIdDocument TStoringConverter::Convert(TDBController& ADB, const QString& AIdSou
     made.NUMBER_TARGET = Called.size();
     ExecOn(ADB,
            QStringLiteral("INSERT INTO %1 (%2, %3, %4, APPLY_SURCHARGE) VALUES (:prmT, 1, :prmS, 'N')")
-               .arg(FTargetLines, FTargetId, QString(FTargetId).replace(QStringLiteral("ID_"), QStringLiteral("LN_")),
-                    FSourceId),
+               .arg(FTargetLines, FTargetId,
+                    QString(FTargetId).replace(QStringLiteral("ID_"), QStringLiteral("LN_")), FSourceId),
            {{"prmT", made.ID_DOC_TARGET}, {"prmS", AIdSource}});
     if (Fail) throw Exception(QStringLiteral("The target was refused"));
     return made;

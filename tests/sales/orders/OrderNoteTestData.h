@@ -11,8 +11,8 @@
 
 // A sales order (ORD_SLS) or delivery note (DLN_SLS) of customer C1 in that series and
 // state, with one line "Table", stored as Accept stores it.
-void StoreTestDocument(TDBController& ADB, const QString& ADocType, const QString& AId, const QString& ASeries,
-                       int ANumber, const QString& AState);
+void StoreTestDocument(TDBController& ADB, const QString& ADocType, const QString& AId,
+                       const QString& ASeries, int ANumber, const QString& AState);
 
 // Writes line 1 of the target document "T-<n>" in ATargetLines (key column ATargetId),
 // naming the source by ASourceId; Fail throws once the line is written.
