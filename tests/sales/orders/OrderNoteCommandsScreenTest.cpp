@@ -20,6 +20,7 @@
 #include "QuoteScreenTestBase.h"
 #include "ReportTestSupport.h"
 #include "TestServices.h"
+#include "ViewReporting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -336,6 +337,35 @@ private slots:
         view->close();
     }
 
+    // The designers' buttons follow the profile's options; allowed, each opens its group.
+    void theOrderDesignButtonsFollowTheProfile() {
+        TDocumentView* denied = Open("TOrdersSlsController", [](const QString& AOption, TMode ADefault) {
+                                    return AOption == QLatin1String("AllowReportDesign") ||
+                                                   AOption == QLatin1String("AllowDocumentDesign")
+                                               ? TMode::fmDisabled
+                                               : ADefault;
+                                }).DocumentView();
+        QVERIFY(!denied->BtnDsgReports->isEnabled());
+        QVERIFY(!denied->BtnDsgDocuments->isEnabled());
+        denied->close();
+        FlushDeletes();
+
+        auto& orders = Open<TOrdersSlsController>("TOrdersSlsController");
+        TDocumentView* view = orders.DocumentView();
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnDsgDocuments, Qt::LeftButton);
+        QVERIFY(orders.DocumsDesign());
+        QCOMPARE(orders.DocumsDesign()->Model().ReportGroup(), QStringLiteral("ORD_SLS_DOCUMS"));
+        QVERIFY(orders.DocumsDesign()->View()->windowTitle().contains(
+            QStringLiteral("Documents Orders (Management)")));
+        QVERIFY(!view->Pages->isEnabled());
+        orders.DocumsDesign()->CloseView();
+        FlushDeletes();
+        QTRY_VERIFY(view->Pages->isEnabled());
+        QVERIFY(!orders.DocumsDesign());
+        view->close();
+    }
+
     // At once, the note takes its series' design and copies (at least one) before the
     // user's; a series missing from the series table stops the print.
     void theNotePrintsWithItsSeriesDesign_data() {
@@ -467,10 +497,13 @@ private slots:
     }
 
 private:
-    // The screen of that class for ADMIN in English, under a manager of its own.
-    template <class TScreen = TCustomDocumentsController> TScreen& Open(const char* AClass) {
+    // The screen of that class for ADMIN in English, under a manager of its own; AStatus
+    // answers for the profile's options, none grants every option.
+    template <class TScreen = TCustomDocumentsController>
+    TScreen& Open(const char* AClass, TOptionStatusFunc AStatus = {}) {
         FSetup = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         FManager = std::make_unique<TControllersManager>();
+        FManager->SetOptionStatus(std::move(AStatus));
         return static_cast<TScreen&>(OpenAlso(AClass));
     }
     // Another screen under the same manager and settings.
