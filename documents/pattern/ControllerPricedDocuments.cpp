@@ -94,6 +94,15 @@ TPricedDocumentsController::TPricedDocumentsController(TSetup& ASetup, const TDo
 
 TPricedDocumentsController::~TPricedDocumentsController() = default;
 
+std::vector<TCustomDocumentsController::TConversionCommand>
+TPricedDocumentsController::KindConversionCommands(std::initializer_list<TKindConversionItem> AItems) {
+    std::vector<TConversionCommand> commands;
+    for (const TKindConversionItem& item : AItems)
+        commands.push_back({QLatin1String(item.ItemName),
+                            std::make_unique<TKindDocumentConversion>(*FModel, Workflow(), item.Kind)});
+    return commands;
+}
+
 void TPricedDocumentsController::OpenLineWindow(TLineFormAction AAction, int ALine,
                                                 const TItemForLine* AItem) {
     TPricedLinesController* window =

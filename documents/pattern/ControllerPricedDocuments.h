@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControllerCustomDocuments.h"
+#include "KindDocumentConversion.h"
 #include "ModelPricedDocuments.h"
 #include "PartyLookups.h"
 
@@ -137,6 +138,14 @@ protected:
     // The party's own code (HIS_CODE) in the header beside the party, typed there or on
     // the general tab; both show it.
     QLineEdit* AddHisCodeTwin();
+
+    // A convert-menu entry whose conversion is a row of data: its item name and its row.
+    struct TKindConversionItem {
+        const char* ItemName;
+        const TDocumentConversionKind& Kind;
+    };
+    // The convert menu of those rows, in that order, on this screen's model and workflow.
+    std::vector<TConversionCommand> KindConversionCommands(std::initializer_list<TKindConversionItem> AItems);
 
     // An editor bound to the field in a row of that tab's layout.
     QLineEdit* AddEdit(QFormLayout* ALayout, const QString& ALabel, const QString& AName,

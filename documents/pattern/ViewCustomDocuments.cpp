@@ -3,11 +3,13 @@
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.FormControls.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -322,6 +324,20 @@ TDocumentView::TDocumentView(QWidget* AOwner) : TFormModuleView(AOwner) {
     BuildEditPage();
     BuildDocumentCommands();
     resize(1000, 680);
+}
+
+bool TDocumentView::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::ToolTip && AWatched->isWidgetType() &&
+        ExpanderPreviousStates->isChecked()) {
+        auto* control = static_cast<QWidget*>(AWatched);
+        // A tool tip nobody shows goes on to the parents: only the control under the
+        // mouse decides.
+        const bool underMouse = !control->childAt(static_cast<QHelpEvent*>(AEvent)->pos());
+        if (underMouse && isAncestorOf(control) && control != ExpanderPreviousStates &&
+            !ExpanderPreviousStates->isAncestorOf(control) && !qobject_cast<QAbstractButton*>(control))
+            ExpanderPreviousStates->setChecked(false);
+    }
+    return TFormModuleView::eventFilter(AWatched, AEvent);
 }
 
 void TDocumentView::BuildSearchButtons() {

@@ -209,6 +209,11 @@ public:
     // Tab walks the screen as it is seen: header, details, navigation, then the buttons.
     void SetVisualTabOrder() override;
 
+protected:
+    // The tool tip of a control of this screen other than a button folds the previous
+    // states away, unless it belongs to them.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
 private:
     void BuildSearchButtons();
     QList<QWidget*> PanelButtons() const;

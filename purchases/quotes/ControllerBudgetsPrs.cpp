@@ -75,13 +75,8 @@ void TBudgetsPrsController::SetKindTexts() {
 }
 
 std::vector<TCustomDocumentsController::TConversionCommand> TBudgetsPrsController::ConversionCommands() {
-    static const std::pair<const char*, TBudgetPrsTarget> items[] = {
-        {"MenuItemConvertToPedido", TBudgetPrsTarget::btOrder},
-        {"MenuItemConvertToAlbaran", TBudgetPrsTarget::btDeliveryNote},
-        {"MenuItemConvertToFactura", TBudgetPrsTarget::btInvoice}};
-    std::vector<TConversionCommand> commands;
-    for (const auto& [name, target] : items)
-        commands.push_back({QLatin1String(name), std::make_unique<TKindDocumentConversion>(
-                                                     Model(), Workflow(), BudgetPrsConversionKind(target))});
-    return commands;
+    return KindConversionCommands(
+        {{"MenuItemConvertToPedido", BudgetPrsConversionKind(TBudgetPrsTarget::btOrder)},
+         {"MenuItemConvertToAlbaran", BudgetPrsConversionKind(TBudgetPrsTarget::btDeliveryNote)},
+         {"MenuItemConvertToFactura", BudgetPrsConversionKind(TBudgetPrsTarget::btInvoice)}});
 }

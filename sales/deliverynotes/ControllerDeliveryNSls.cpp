@@ -4,6 +4,7 @@
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
 #include "IntlDeliveryNSls.h"
+#include "ModelDeliveryNSlsConversions.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -66,6 +67,10 @@ QString TDeliveryNSlsController::CodeLabel() const {
 void TDeliveryNSlsController::SetKindTexts() {
     const QList<TControlText>& texts = IntlDeliveryNSls::ViewTexts();
     ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
+}
+
+std::vector<TCustomDocumentsController::TConversionCommand> TDeliveryNSlsController::ConversionCommands() {
+    return KindConversionCommands({{"MenuItemConvertToInvoice", DeliveryNSlsToInvoiceConversionKind()}});
 }
 
 void TDeliveryNSlsController::ConfirmDelete(const std::function<void()>& AConfirmed) {

@@ -14,8 +14,9 @@ public:
 };
 
 // The sales delivery notes' screen: the sales document screen with no expected date, the
-// note's texts and list, and its list filter. Opened by the name "TDeliveryNSlsController",
-// and located by ID_DLN_SLS.
+// note's texts and list, its list filter, its conversion into an invoice, and printing at
+// once with its series' design. Opened by the name "TDeliveryNSlsController", and located
+// by ID_DLN_SLS.
 class TDeliveryNSlsController : public TSalesDocumentsController {
     Q_OBJECT
 
@@ -39,6 +40,9 @@ protected:
     std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm& ADocument, bool AEditing) override;
     QString ExpectedDateColumn() const override { return {}; }
     QString SeriesScreen() const override { return QStringLiteral("TSeriesDlnSlsController"); }
+    bool PrintsWithSeriesDesign() const override { return true; }
+    // "Convertir en Factura".
+    std::vector<TConversionCommand> ConversionCommands() override;
     QString Caption() const override;
     void SetKindTexts() override;
     QString CodeLabel() const override;

@@ -3,6 +3,7 @@
 #include "ControllerLinOrdSls.h"
 #include "Corvelan.Setup.h"
 #include "IntlOrdersSls.h"
+#include "ModelOrdersSlsConversions.h"
 
 namespace {
 
@@ -65,4 +66,10 @@ QString TOrdersSlsController::CodeLabel() const {
 void TOrdersSlsController::SetKindTexts() {
     const QList<TControlText>& texts = IntlOrdersSls::ViewTexts();
     ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
+}
+
+std::vector<TCustomDocumentsController::TConversionCommand> TOrdersSlsController::ConversionCommands() {
+    return KindConversionCommands(
+        {{"MenuItemConvertToDeliveryN", OrderSlsConversionKind(TOrderSlsTarget::otDeliveryNote)},
+         {"MenuItemConvertToInvoice", OrderSlsConversionKind(TOrderSlsTarget::otInvoice)}});
 }

@@ -14,8 +14,8 @@ public:
 };
 
 // The sales orders' screen: the sales document screen with the order's header (its
-// estimated date and the customer's own code beside the customer), texts and list.
-// Opened by the name "TOrdersSlsController", and located by ID_ORD_SLS.
+// estimated date and the customer's own code beside the customer), texts, list and
+// conversions. Opened by the name "TOrdersSlsController", and located by ID_ORD_SLS.
 class TOrdersSlsController : public TSalesDocumentsController {
     Q_OBJECT
 
@@ -45,4 +45,6 @@ protected:
     QString Caption() const override;
     void SetKindTexts() override;
     QString CodeLabel() const override;
+    // "Convertir en Albarán" and "Convertir en Factura", in that order.
+    std::vector<TConversionCommand> ConversionCommands() override;
 };

@@ -5,14 +5,9 @@
 #include "ModelBudgetsSlsConversions.h"
 
 std::vector<TCustomDocumentsController::TConversionCommand> TBudgetsSlsController::ConversionCommands() {
-    static const std::pair<const char*, TBudgetSlsTarget> items[] = {
-        {"MenuItemConvertToOrder", TBudgetSlsTarget::btOrder},
-        {"MenuItemConvertToDeliveryN", TBudgetSlsTarget::btDeliveryNote},
-        {"MenuItemConvertToInvoice", TBudgetSlsTarget::btInvoice},
-        {"MenuItemConvertToOrderMnf", TBudgetSlsTarget::btOrderMnf}};
-    std::vector<TConversionCommand> commands;
-    for (const auto& [name, target] : items)
-        commands.push_back(
-            {QLatin1String(name), std::make_unique<TBudgetsSlsConversion>(Model(), Workflow(), target)});
-    return commands;
+    return KindConversionCommands(
+        {{"MenuItemConvertToOrder", BudgetSlsConversionKind(TBudgetSlsTarget::btOrder)},
+         {"MenuItemConvertToDeliveryN", BudgetSlsConversionKind(TBudgetSlsTarget::btDeliveryNote)},
+         {"MenuItemConvertToInvoice", BudgetSlsConversionKind(TBudgetSlsTarget::btInvoice)},
+         {"MenuItemConvertToOrderMnf", BudgetSlsConversionKind(TBudgetSlsTarget::btOrderMnf)}});
 }

@@ -3,8 +3,10 @@
 // from one print to the next), the template loaded from the enterprise's reports, prepared
 // and written to PDF. Prints the wall times of the first print and the median of nine more,
 // and of the rendering alone (prepare and PDF); the target is under 500 ms. A stored
-// invoice of 300 lines the same way, with the shipped invoice layout.
+// invoice of 300 lines the same way, with the shipped invoice layout, and a delivery note of
+// 100 lines with the shipped note layout.
 #include "ModelBudgetsSls.h"
+#include "ModelDeliveryNSls.h"
 #include "ModelDocumentReports.h"
 #include "ModelInvoicesSls.h"
 #include "ModelReporting.h"
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
     PrintedQuote::AddCustomer(db.DB());
     PrintedQuote::Store(db.DB(), QStringLiteral("Q120"), 1, PrintedQuote::NumberedLines(120));
     PrintedQuote::StoreInvoice(db.DB(), QStringLiteral("I300"), 1, PrintedQuote::NumberedLines(300));
+    PrintedQuote::StoreDeliveryNote(db.DB(), QStringLiteral("N100"), 1, PrintedQuote::NumberedLines(100));
     TBudgetsSlsModel quotes(db.DB(), formats, true);
     PrintTenTimes(db.DB(), formats, quotes, BdgSlsKind(), QStringLiteral("Q120"),
                   QStringLiteral("BDG_SLS_DOCUMS"), "print a 120-line quote to PDF");
@@ -94,5 +97,9 @@ int main(int argc, char** argv) {
     TInvSlsModel invoices(db.DB(), formats, true);
     PrintTenTimes(db.DB(), formats, invoices, InvSlsKind(), QStringLiteral("I300"),
                   QStringLiteral("INV_SLS_DOCUMS"), "print a 300-line invoice to PDF");
+    // The target is under 1 s.
+    TDlnSlsModel notes(db.DB(), formats, true);
+    PrintTenTimes(db.DB(), formats, notes, DlnSlsKind(), QStringLiteral("N100"),
+                  QStringLiteral("DLN_SLS_DOCUMS"), "print a 100-line delivery note to PDF");
     return 0;
 }

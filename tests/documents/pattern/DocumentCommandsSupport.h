@@ -9,6 +9,7 @@
 #include "DocumentConversions.h"
 
 #include <QAction>
+#include <QList>
 #include <QMenu>
 #include <QStringList>
 
@@ -46,16 +47,32 @@ private:
     TAppModule FTarget;
 };
 
-// The user's print settings of a kind ("BDG_SLS"), as the running configuration holds them.
-inline void UseUserPrintSettings(TSetup& ASetup, const QString& AKind, const QString& AShow,
-                                 const QString& AReport, int ACopies) {
+// The user's print settings of one kind ("BDG_SLS"): whether the list opens, the report
+// printed at once and its copies.
+struct TUserPrintSetting {
+    QString Kind;
+    QString Show;
+    QString Report;
+    int Copies = 1;
+};
+
+// The user's print settings of those kinds, as the running configuration holds them.
+inline void UseUserPrintSettings(TSetup& ASetup, const QList<TUserPrintSetting>& ASettings) {
     AppConfig = std::make_unique<TConfiguration>(ASetup);
     auto config = std::make_unique<TConfigUserOrm>(ASetup.DisplayFormats());
     config->New();
-    config->Field(AKind + QStringLiteral("_SHOW_REPORTS")).SetAsString(AShow);
-    config->Field(AKind + QStringLiteral("_CD_REPORT")).SetAsString(AReport);
-    config->Field(AKind + QStringLiteral("_NM_COPIES")).SetAsInteger(ACopies);
+    for (const TUserPrintSetting& setting : ASettings) {
+        config->Field(setting.Kind + QStringLiteral("_SHOW_REPORTS")).SetAsString(setting.Show);
+        config->Field(setting.Kind + QStringLiteral("_CD_REPORT")).SetAsString(setting.Report);
+        config->Field(setting.Kind + QStringLiteral("_NM_COPIES")).SetAsInteger(setting.Copies);
+    }
     AppConfig->AssignExternalConfigUser(std::move(config));
+}
+
+// The user's print settings of a kind ("BDG_SLS"), as the running configuration holds them.
+inline void UseUserPrintSettings(TSetup& ASetup, const QString& AKind, const QString& AShow,
+                                 const QString& AReport, int ACopies) {
+    UseUserPrintSettings(ASetup, {{AKind, AShow, AReport, ACopies}});
 }
 
 // The documents listed in the one target-document window; minus the number of such

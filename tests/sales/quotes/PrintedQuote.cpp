@@ -2,6 +2,9 @@
 
 #include "DocumentStore.h"
 #include "EnterpriseTables.h"
+#include "ModelCustomDocuments.h"
+#include "ModelDocumentReports.h"
+#include "ModelReporting.h"
 
 #include <QDateTime>
 
@@ -101,6 +104,39 @@ std::unique_ptr<TInvoiceSlsOrm> StoreInvoice(TDBController& ADB, const QString& 
                                              const QList<TLine>& ALines, const THeaderValues& AHeader) {
     return StoreOfKind<TInvoiceSlsOrm, TLinInvSlsOrm>(ADB, InvSlsKind(), QStringLiteral("IS1"), AId, ANumber,
                                                       ALines, AHeader);
+}
+
+std::unique_ptr<TOrderSlsOrm> StoreOrder(TDBController& ADB, const QString& AId, int ANumber,
+                                         const QList<TLine>& ALines, const THeaderValues& AHeader) {
+    return StoreOfKind<TOrderSlsOrm, TLinOrdSlsOrm>(ADB, OrdSlsKind(), QStringLiteral("OS1"), AId, ANumber,
+                                                    ALines, AHeader);
+}
+
+std::unique_ptr<TDeliveryNSlsOrm> StoreDeliveryNote(TDBController& ADB, const QString& AId, int ANumber,
+                                                    const QList<TLine>& ALines,
+                                                    const THeaderValues& AHeader) {
+    return StoreOfKind<TDeliveryNSlsOrm, TLinDlnSlsOrm>(ADB, DlnSlsKind(), QStringLiteral("WS1"), AId,
+                                                        ANumber, ALines, AHeader);
+}
+
+QString PrintToPdf(TDBController& ADB, const TDisplayFormats& AFormats, TCustomDocumentsModel& AModel,
+                   const TDocumentKind& AKind, const QString& AId, const QString& AGroup,
+                   TLanguageLocation ALanguage, const QString& AFolder, int* AReports) {
+    TDocumentReportsModel data(ADB, AFormats, AKind, AModel.ReportLookups());
+    data.SetDocument(AId);
+    data.InitializeReports();
+    TReportingModel reports(ADB, AFormats, false);
+    reports.Language = ALanguage;
+    reports.SetReportGroup(AGroup);
+    reports.SetReportUser(QStringLiteral("USER"));
+    reports.DoInitialize();
+    if (AReports) *AReports = reports.RowCount();
+    if (reports.TableIsEmpty()) return {};
+    reports.LoadReport(*reports.GetCurrent());
+    reports.AssignDataToReport(nullptr, &data);
+    reports.Output().SetOutputFolder(AFolder);
+    reports.Output().SetFileOpener([](const QString&) {});
+    return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
 }
 
 QList<TLine> NumberedLines(int ACount) {

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "Corvelan.DBController.h"
+#include "Corvelan.LanguageLocation.h"
 #include "ORMBudgetSls.h"
+#include "ORMDeliveryNSls.h"
 #include "ORMInvoiceSls.h"
+#include "ORMOrderSls.h"
 
 #include <QList>
 #include <QString>
 
 #include <memory>
 #include <utility>
+
+class TCustomDocumentsModel;
 
 // Quotes and invoices stored on a new enterprise as Accept stores them, for the printing tests and the
 // printing benchmark.
@@ -35,6 +40,19 @@ std::unique_ptr<TBudgetSlsOrm> Store(TDBController& ADB, const QString& AId, int
 // The same as a sales invoice in series IS1.
 std::unique_ptr<TInvoiceSlsOrm> StoreInvoice(TDBController& ADB, const QString& AId, int ANumber,
                                              const QList<TLine>& ALines, const THeaderValues& AHeader = {});
+// The same as a sales order in series OS1.
+std::unique_ptr<TOrderSlsOrm> StoreOrder(TDBController& ADB, const QString& AId, int ANumber,
+                                         const QList<TLine>& ALines, const THeaderValues& AHeader = {});
+// The same as a sales delivery note in series WS1.
+std::unique_ptr<TDeliveryNSlsOrm> StoreDeliveryNote(TDBController& ADB, const QString& AId, int ANumber,
+                                                    const QList<TLine>& ALines,
+                                                    const THeaderValues& AHeader = {});
+// The stored document printed to PDF in AFolder with the group's first template, as the
+// user USER finds it in the list and Print prints it; the file, empty when the group holds
+// none. AReports takes the number of templates the user finds.
+QString PrintToPdf(TDBController& ADB, const TDisplayFormats& AFormats, TCustomDocumentsModel& AModel,
+                   const TDocumentKind& AKind, const QString& AId, const QString& AGroup,
+                   TLanguageLocation ALanguage, const QString& AFolder, int* AReports = nullptr);
 // Lines "Line 001" ... with quantities, prices and both rates; every tenth one with a
 // description that wraps.
 QList<TLine> NumberedLines(int ACount);

@@ -39,21 +39,11 @@ protected:
     QString Print(const QString& AId, TLanguageLocation ALanguage) {
         if (!IsSpanishLanguage(ALanguage)) UseOnly(ALanguage);
         TBudgetsSlsModel quotes(Db.DB(), Formats, true);
-        TDocumentReportsModel data(Db.DB(), Formats, BdgSlsKind(), quotes.ReportLookups());
-        data.SetDocument(AId);
-        data.InitializeReports();
-        TReportingModel reports(Db.DB(), Formats, false);
-        reports.Language = ALanguage;
-        reports.SetReportGroup(QStringLiteral("BDG_SLS_DOCUMS"));
-        reports.SetReportUser(QStringLiteral("USER"));
-        reports.DoInitialize();
-        EXPECT_EQ(reports.RowCount(), 1);
-        if (reports.TableIsEmpty()) return {};
-        reports.LoadReport(*reports.GetCurrent());
-        reports.AssignDataToReport(nullptr, &data);
-        reports.Output().SetOutputFolder(Out.path());
-        reports.Output().SetFileOpener([](const QString&) {});
-        return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+        int found = 0;
+        const QString pdf = PrintToPdf(Db.DB(), Formats, quotes, BdgSlsKind(), AId,
+                                       QStringLiteral("BDG_SLS_DOCUMS"), ALanguage, Out.path(), &found);
+        EXPECT_EQ(found, 1);
+        return pdf;
     }
 
     // The enterprise's reports replaced by the shipped ones of another language.
