@@ -48,19 +48,21 @@ void TBatchesModel::DoInitialize() {
 
 void TBatchesModel::InitializeReports() {
     if (!QBatches) return;
+    QBatchReport = DBController().GetQuery(DMBatches::Batch());
     QBatchesStates = DBController().GetQuery(DMBatches::States());
     QLinBatches = DBController().GetQuery(DMBatches::Orders());
     QDocStates =
         DBController().GetQuery({QStringLiteral("SELECT CD_DOC_STATE, DS_DOC_STATE FROM DOC_STATES")});
-    SetReportBatch(QString());
+    SetReportBatch(FReportedBatch);
     ConfigureReporting(QStringLiteral("BATCHES"), *QBatches);
+    ConfigureReporting(QStringLiteral("BATCH"), *QBatchReport);
     ConfigureReporting(QStringLiteral("BATCHES_STATES"), *QBatchesStates);
     ConfigureReporting(QStringLiteral("LIN_BATCHES"), *QLinBatches);
     ConfigureReporting(QStringLiteral("DOC_STATES"), *QDocStates);
 }
 
 void TBatchesModel::SetReportBatch(const QString& AIdBatch) {
-    for (TQuery* query : {QBatchesStates.get(), QLinBatches.get()}) {
+    for (TQuery* query : {QBatchReport.get(), QBatchesStates.get(), QLinBatches.get()}) {
         if (!query) continue;
         query->Close();
         query->SetParam(QStringLiteral("prmID_BATCH"), AIdBatch);
@@ -244,7 +246,8 @@ void TBatchesModel::UpdateBatch(const TBatchOrm& ABatch, const TBatchOrm& AOld) 
     transaction.Commit();
 }
 
-bool TBatchesModel::RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure) {
+bool TBatchesModel::RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure,
+                           bool AFirstMustChange) {
     try {
         TTransaction transaction(DBController());
         for (const QString& statement : AStatements) {
@@ -252,6 +255,9 @@ bool TBatchesModel::RunAll(const QStringList& AStatements, const QVariantMap& AP
             for (const QString& name : query->ParamNames())
                 query->SetParam(name, AParams.value(name));
             query->ExecSQL();
+            // The first statement's condition refused the row: nothing is written.
+            if (AFirstMustChange && statement == AStatements.first() && query->RowsAffected() == 0)
+                return false;
         }
         transaction.Commit();
         return true;
@@ -267,6 +273,25 @@ bool TBatchesModel::IncludeIntoBatch(const QString& AIdOrder, const QString& AId
                    {QStringLiteral("PRMID_BATCH"), AIdBatch},
                    {QStringLiteral("PRMDTE_BATCH_INCL"), AToday.startOfDay()}},
                   TextIncludeFailed);
+}
+
+bool TBatchesModel::IncludeFreeOrder(const QString& AIdOrder, const QString& AIdBatch,
+                                     const QString& AReadyState, const QDate& AToday) {
+    return RunAll(DMBatches::IncludeFreeOrder(),
+                  {{QStringLiteral("PRMID_ORD_MNF"), AIdOrder},
+                   {QStringLiteral("PRMID_BATCH"), AIdBatch},
+                   {QStringLiteral("PRMTARGET_BATCH"), AIdBatch},
+                   {QStringLiteral("PRMCD_DOC_STATE"), AReadyState},
+                   {QStringLiteral("PRMDTE_BATCH_INCL"), AToday.startOfDay()}},
+                  TextIncludeFailed, true);
+}
+
+bool TBatchesModel::Exists(const QString& AIdBatch) const {
+    if (AIdBatch.trimmed().isEmpty()) return false;
+    auto query = DBController().GetQuery(DMBatches::Batch());
+    query->SetParam(QStringLiteral("prmID_BATCH"), AIdBatch);
+    query->Open();
+    return !query->Eof();
 }
 
 bool TBatchesModel::ExcludeFromBatch(const QString& AIdOrder) {

@@ -68,22 +68,36 @@ public:
     // Ties the order, its lines and components to the batch, dated today; nothing
     // changes on a failure, which is shown.
     bool IncludeIntoBatch(const QString& AIdOrder, const QString& AIdBatch, const QDate& AToday);
+    // The same only while the order is still free for a batch: in AReadyState, in no batch,
+    // its account not blocked, and the batch still stored. False, nothing changed, when it
+    // is not, or when the write fails (shown).
+    bool IncludeFreeOrder(const QString& AIdOrder, const QString& AIdBatch, const QString& AReadyState,
+                          const QDate& AToday);
+    bool Exists(const QString& AIdBatch) const;
     bool ExcludeFromBatch(const QString& AIdOrder);
     // Frees its orders, deletes its files, history and the batch, in one transaction.
     void DeleteBatch(const QString& AIdBatch);
 
     TAttachedFiles& Files() { return FFiles; }
-    // The report datasets of one batch: its history, its orders and the states.
+    // The report datasets of one batch: the batch alone (BATCH, the printed batch), its
+    // history, its orders and the states.
     void SetReportBatch(const QString& AIdBatch);
+    // The batch the report datasets read when they are set up.
+    void SetReportedBatch(const QString& AIdBatch) { FReportedBatch = AIdBatch; }
     // The record read again from the database; false when the batch is gone.
     bool Refresh(TBatchOrm& ABatch) const;
 
 private:
     std::unique_ptr<TBatchOrm> ReadBatch(const TQuery& AQuery) const;
-    bool RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure);
+    // One transaction; false, all rolled back, on a failure (shown) or when AFirstMustChange
+    // and the first statement changed no row (not shown).
+    bool RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure,
+                bool AFirstMustChange = false);
 
     TLanguageLocation FLanguage;
+    QString FReportedBatch;
     std::unique_ptr<TQuery> QBatches;
+    std::unique_ptr<TQuery> QBatchReport;
     std::unique_ptr<TQuery> QBatchesStates;
     std::unique_ptr<TQuery> QLinBatches;
     std::unique_ptr<TQuery> QDocStates;
