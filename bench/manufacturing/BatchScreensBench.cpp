@@ -32,7 +32,8 @@ struct TBatchData {
             "'Y', 'N')"));
         TTransaction transaction(db.DB());
         auto order = db.DB().GetQuery({QStringLiteral(
-            "INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, CD_DOC_STATE, CD_CUSTOMER, "
+            "INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, CD_DOC_STATE, "
+            "CD_CUSTOMER, "
             "DS_CUSTOMER, CITY, ACCOUNT_BLOCKED, IS_CLAIM, IS_EXPORT, IS_URGENT, PRICE_TYPE, SURCHARGE, "
             "WITHHOLDING_PAYED, IMP_RAW, IMP_TOTAL) VALUES (:prmID, 'OM1', :prmN, CURRENT_TIMESTAMP, "
             "'ACCEPTED', 'C1', :prmD, 'Soria', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 100.5, 121.6)")});
@@ -52,14 +53,16 @@ struct TBatchData {
             "INSERT INTO BATCHES (ID_BATCH, NM_BATCH, DTE_START, COLOR_CODE, UID_BATCH, CD_DOC_STATE) VALUES "
             "(:prmID, :prmN, CURRENT_DATE, 1, :prmID, 'IN_COURSE')")});
         for (int n = 1; n <= Batches; ++n) {
-            batch->SetParams({{QStringLiteral("prmID"), QStringLiteral("B%1").arg(n)}, {QStringLiteral("prmN"), n}});
+            batch->SetParams(
+                {{QStringLiteral("prmID"), QStringLiteral("B%1").arg(n)}, {QStringLiteral("prmN"), n}});
             batch->ExecSQL();
         }
         order.reset();
         line.reset();
         batch.reset();
         transaction.Commit();
-        if (db.Count(QStringLiteral("SELECT COUNT(*) FROM SEARCH_FIELDS WHERE CD_SEARCH = 'ORDERS_MNF'")) == 0)
+        if (db.Count(QStringLiteral("SELECT COUNT(*) FROM SEARCH_FIELDS WHERE CD_SEARCH = 'ORDERS_MNF'")) ==
+            0)
             TToolsSearchsModel(db.DB(), TDisplayFormats(), true).CheckEmptySearchInformation();
         setup = AdminSetup(*system, db.OpenController());
         TFormCustomView::SetAnimationTimeScale(0);
@@ -103,7 +106,8 @@ void Adding500MarkedOrders(benchmark::State& state) {
         added = 0;
         for (int n = 1; n <= 500; ++n)
             added += model.IncludeFreeOrder(QStringLiteral("ORD%1").arg(n * 7, 5, 10, QLatin1Char('0')),
-                                            QStringLiteral("B1"), QStringLiteral("ACCEPTED"), QDate::currentDate());
+                                            QStringLiteral("B1"), QStringLiteral("ACCEPTED"),
+                                            QDate::currentDate());
     }
     state.counters["added"] = added;
 }

@@ -46,25 +46,28 @@ struct TListColumn {
     int Width;
 };
 
-const TListColumn BatchColumns[] = {
-    {"NM_BATCH", &TIntlBatches::LabelNM_BATCH, 80},         {"UID_BATCH", &TIntlBatches::LabelUID_BATCH, 80},
-    {"COLOR_CODE", &TIntlBatches::LabelCOLOR_CODE, 80},     {"DTE_START", &TIntlBatches::LabelDTE_START, 90},
-    {"DS_BATCH", &TIntlBatches::LabelDS_BATCH, 250},        {"DTE_FINISHED", &TIntlBatches::LabelDTE_FINISHED, 90},
-    {"DS_DOC_STATE", &TIntlBatches::HeaderDescription, 120}, {"IMP_RAW", &TIntlBatches::LabelIMP_RAW, 80},
-    {"QTY_ITEMS", &TIntlBatches::LabelQTY_ITEMS, 80},       {"QTY_PIECES", &TIntlBatches::LabelQTY_PIECES, 80}};
+const TListColumn BatchColumns[] = {{"NM_BATCH", &TIntlBatches::LabelNM_BATCH, 80},
+                                    {"UID_BATCH", &TIntlBatches::LabelUID_BATCH, 80},
+                                    {"COLOR_CODE", &TIntlBatches::LabelCOLOR_CODE, 80},
+                                    {"DTE_START", &TIntlBatches::LabelDTE_START, 90},
+                                    {"DS_BATCH", &TIntlBatches::LabelDS_BATCH, 250},
+                                    {"DTE_FINISHED", &TIntlBatches::LabelDTE_FINISHED, 90},
+                                    {"DS_DOC_STATE", &TIntlBatches::HeaderDescription, 120},
+                                    {"IMP_RAW", &TIntlBatches::LabelIMP_RAW, 80},
+                                    {"QTY_ITEMS", &TIntlBatches::LabelQTY_ITEMS, 80},
+                                    {"QTY_PIECES", &TIntlBatches::LabelQTY_PIECES, 80}};
 
-const TListColumn OrderColumns[] = {
-    {"CD_SERIES", &TIntlBatches::HeaderSeries, 60},
-    {"NM_ORD_MNF", &TIntlBatches::HeaderOrder, 80},
-    {"CD_DOC_STATE", &TIntlBatches::HeaderState, 80},
-    {"DTE_ORD_MNF", &TIntlBatches::HeaderDate, 90},
-    {"CD_CUSTOMER", &TIntlBatches::HeaderCode, 90},
-    {"DS_CUSTOMER", &TIntlBatches::HeaderCustomer, 300},
-    {"IMP_TOTAL", &TIntlBatches::HeaderImport, 90},
-    {"CITY", &TIntlBatches::HeaderCity, 80},
-    {"PROVINCE", &TIntlBatches::HeaderProvince, 80},
-    {"DTE_BATCH_INCL", &TIntlBatches::HeaderDateIncl, 90},
-    {"DTE_ESTIMATED", &TIntlBatches::HeaderDateEstimated, 90}};
+const TListColumn OrderColumns[] = {{"CD_SERIES", &TIntlBatches::HeaderSeries, 60},
+                                    {"NM_ORD_MNF", &TIntlBatches::HeaderOrder, 80},
+                                    {"CD_DOC_STATE", &TIntlBatches::HeaderState, 80},
+                                    {"DTE_ORD_MNF", &TIntlBatches::HeaderDate, 90},
+                                    {"CD_CUSTOMER", &TIntlBatches::HeaderCode, 90},
+                                    {"DS_CUSTOMER", &TIntlBatches::HeaderCustomer, 300},
+                                    {"IMP_TOTAL", &TIntlBatches::HeaderImport, 90},
+                                    {"CITY", &TIntlBatches::HeaderCity, 80},
+                                    {"PROVINCE", &TIntlBatches::HeaderProvince, 80},
+                                    {"DTE_BATCH_INCL", &TIntlBatches::HeaderDateIncl, 90},
+                                    {"DTE_ESTIMATED", &TIntlBatches::HeaderDateEstimated, 90}};
 
 template <std::size_t N>
 void SetHeaders(QStandardItemModel& AModel, QTableView* AGrid, const TListColumn (&AColumns)[N],
@@ -93,8 +96,8 @@ QList<QStandardItem*> RowOf(const TCustomOrm& ARecord, const TListColumn (&AColu
 
 TBatchesController::TBatchesController(TSetup& ASetup) : TModelController(ASetup) {
     CreateModuleMng(TAppModule::amBatches, TAppGroup::agInvoicing);
-    SetModel(std::make_unique<TBatchesModel>(*ASetup.DBController(), ASetup.DisplayFormats(), ASetup.Language(),
-                                             false));
+    SetModel(std::make_unique<TBatchesModel>(*ASetup.DBController(), ASetup.DisplayFormats(),
+                                             ASetup.Language(), false));
     Model().DoInitialize();
     FWorkflow = std::make_unique<TWorkflowsController>(ASetup);
     FWorkflow->SetDocumentType(DocumentTypes::Batches);
@@ -166,17 +169,17 @@ void TBatchesController::RegisterControls() {
              view->BtnQuickNew, view->ImageRefreshSearch, view->EditSearch})
         view->ModeListAdd(control, TMode::fmView);
     view->ModeListAdd(view->EditNM_BATCH, TMode::fmEdit, {TValidationType::vtNotEmpty});
-    for (QWidget* control : std::initializer_list<QWidget*>{view->EditDS_BATCH, view->EditDTE_START,
-                                                            view->ComboBoxCOLOR_CODE, view->EditDTE_FINISHED,
-                                                            view->MemoNOTES})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{view->EditDS_BATCH, view->EditDTE_START, view->ComboBoxCOLOR_CODE,
+                                         view->EditDTE_FINISHED, view->MemoNOTES})
         view->ModeListAdd(control, TMode::fmEdit);
-    for (QWidget* control : std::initializer_list<QWidget*>{view->EditUID_BATCH, view->EditDS_DOC_STATE,
-                                                            view->EditQTY_PIECES, view->EditQTY_ITEMS,
-                                                            view->EditIMP_RAW})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{view->EditUID_BATCH, view->EditDS_DOC_STATE, view->EditQTY_PIECES,
+                                         view->EditQTY_ITEMS, view->EditIMP_RAW})
         view->ModeListAdd(control, TMode::fmReadOnly);
-    const TMode design = CallerManager()
-                             ? CallerManager()->OptionStatus(QStringLiteral("AllowReportDesign"), TMode::fmView)
-                             : TMode::fmView;
+    const TMode design =
+        CallerManager() ? CallerManager()->OptionStatus(QStringLiteral("AllowReportDesign"), TMode::fmView)
+                        : TMode::fmView;
     view->ModeListAdd(view->BtnDsgReports, design);
 }
 
@@ -233,12 +236,16 @@ void TBatchesController::SetIntlViewTexts() {
     const TIntlBatches& t = *FIntl;
     view->setWindowTitle(t.Caption);
     for (const auto& [field, text] :
-         std::initializer_list<std::pair<const char*, const QString*>>{
-             {"NM_BATCH", &t.LabelNM_BATCH},     {"UID_BATCH", &t.LabelUID_BATCH},
-             {"COLOR_CODE", &t.LabelCOLOR_CODE}, {"DS_BATCH", &t.LabelDS_BATCH},
-             {"DTE_START", &t.LabelDTE_START},   {"DTE_FINISHED", &t.LabelDTE_FINISHED},
-             {"IMP_RAW", &t.LabelIMP_RAW},       {"QTY_PIECES", &t.LabelQTY_PIECES},
-             {"QTY_ITEMS", &t.LabelQTY_ITEMS},   {"NOTES", &t.LabelNOTES}})
+         std::initializer_list<std::pair<const char*, const QString*>>{{"NM_BATCH", &t.LabelNM_BATCH},
+                                                                       {"UID_BATCH", &t.LabelUID_BATCH},
+                                                                       {"COLOR_CODE", &t.LabelCOLOR_CODE},
+                                                                       {"DS_BATCH", &t.LabelDS_BATCH},
+                                                                       {"DTE_START", &t.LabelDTE_START},
+                                                                       {"DTE_FINISHED", &t.LabelDTE_FINISHED},
+                                                                       {"IMP_RAW", &t.LabelIMP_RAW},
+                                                                       {"QTY_PIECES", &t.LabelQTY_PIECES},
+                                                                       {"QTY_ITEMS", &t.LabelQTY_ITEMS},
+                                                                       {"NOTES", &t.LabelNOTES}})
         if (QLabel* label = view->Label(QLatin1String(field))) label->setText(*text);
     view->BtnAttachOrders->setText(t.BtnAttachOrders);
     view->BtnRemoveOrder->setText(t.BtnRemoveOrder);
@@ -352,8 +359,10 @@ void TBatchesController::FillPreviousStates() {
         item->setSizeHint(0, QSize(0, TDocumentStateRow::Height));
         auto* row = new TDocumentStateRow(tree);
         row->setObjectName(QStringLiteral("BatchesDocStateStyle"));
-        row->SetText(QStringLiteral("textDS_STATE"), state.Field(QStringLiteral("DS_DOC_STATE")).DisplayText());
-        row->SetText(QStringLiteral("textDTT_CHANGE"), state.Field(QStringLiteral("DTT_CHANGE")).DisplayText());
+        row->SetText(QStringLiteral("textDS_STATE"),
+                     state.Field(QStringLiteral("DS_DOC_STATE")).DisplayText());
+        row->SetText(QStringLiteral("textDTT_CHANGE"),
+                     state.Field(QStringLiteral("DTT_CHANGE")).DisplayText());
         row->SetText(QStringLiteral("textCD_USER"), state.Field(QStringLiteral("CD_USER")).DisplayText());
         tree->setItemWidget(item, 0, row);
     }
@@ -478,7 +487,8 @@ void TBatchesController::OnClick_Delete() {
         view->ShowMessage(common.TextTheTableIsEmpty);
         return;
     }
-    if (TMessage::Confirmation(view, FIntl->TextAskForDelete, TBtnMessage::mbNo) != TModalResult::mrYes) return;
+    if (TMessage::Confirmation(view, FIntl->TextAskForDelete, TBtnMessage::mbNo) != TModalResult::mrYes)
+        return;
     try {
         Model().DeleteBatch(ShownId());
     } catch (const Exception& e) {
@@ -529,7 +539,8 @@ void TBatchesController::OnClick_RemoveOrder() {
     if (Editing() || !FShowItem) return;
     const QModelIndex current = BatchesView()->LinesGrid->currentIndex();
     if (!current.isValid() || current.row() >= int(FShowItem->Lines.size())) return;
-    const QString order = FShowItem->Lines[size_t(current.row())]->Field(QStringLiteral("ID_ORD_MNF")).AsString();
+    const QString order =
+        FShowItem->Lines[size_t(current.row())]->Field(QStringLiteral("ID_ORD_MNF")).AsString();
     if (!Model().ExcludeFromBatch(order)) return;
     SearchAndLocate(ShownId());
     BroadcastMessage(int(TAppModule::amBatches), TControllersManager::MsgRowChanged);
@@ -538,9 +549,10 @@ void TBatchesController::OnClick_RemoveOrder() {
 void TBatchesController::OnClick_FactoryReports() {
     if (Editing() || !FShowItem || !CallerManager()) return;
     TControllersManager& manager = *CallerManager();
-    TCustomController& screen =
-        manager.Controllers(manager.Instantiate(TControllerClass::Named(FactoryReportsScreen), Setup(), false));
-    if (auto* reports = dynamic_cast<TFactoryReportsController*>(&screen)) reports->SetBatch(*FShowItem->Clone());
+    TCustomController& screen = manager.Controllers(
+        manager.Instantiate(TControllerClass::Named(FactoryReportsScreen), Setup(), false));
+    if (auto* reports = dynamic_cast<TFactoryReportsController*>(&screen))
+        reports->SetBatch(*FShowItem->Clone());
 }
 
 void TBatchesController::OnClick_Report() {

@@ -40,7 +40,8 @@ public:
         FModel.DoInitialize();
     }
     bool Exists(const QString& AIdTarget) const override { return FModel.Exists(AIdTarget); }
-    bool AddFreeOrder(const QString& AIdOrder, const QString& AIdTarget, const QString& AReadyState) override {
+    bool AddFreeOrder(const QString& AIdOrder, const QString& AIdTarget,
+                      const QString& AReadyState) override {
         return FModel.IncludeFreeOrder(AIdOrder, AIdTarget, AReadyState, QDate::currentDate());
     }
 
@@ -49,14 +50,15 @@ private:
 };
 
 TOrdersPickerKind BatchesPicker() {
-    return {TAppModule::amListOrdersForBatches,
-            TAppModule::amBatches,
-            QStringLiteral("ID_BATCH"),
-            QStringLiteral("ListOrdersForBatchesView"),
-            [](const TWorkflowsController& AWorkflow) { return AWorkflow.GetCD_STATE_ORD_MNF_READY_FOR_BATCH(); },
-            [](TSetup& ASetup) -> std::unique_ptr<TOrdersPickTarget> {
-                return std::make_unique<TBatchPickTarget>(ASetup);
-            }};
+    return {
+        TAppModule::amListOrdersForBatches,
+        TAppModule::amBatches,
+        QStringLiteral("ID_BATCH"),
+        QStringLiteral("ListOrdersForBatchesView"),
+        [](const TWorkflowsController& AWorkflow) { return AWorkflow.GetCD_STATE_ORD_MNF_READY_FOR_BATCH(); },
+        [](TSetup& ASetup) -> std::unique_ptr<TOrdersPickTarget> {
+            return std::make_unique<TBatchPickTarget>(ASetup);
+        }};
 }
 
 QString ChoiceValue(const TYesNoChoice& AChoice) {
@@ -72,16 +74,23 @@ struct TPickerColumn {
     int Width;
 };
 
-constexpr TPickerColumn GridColumns[] = {
-    {"CHECK_MARK", "CHECK_MARK", 24},     {"CD_SERIES", "CD_SERIAL", 80},
-    {"NM_ORD_MNF", "NM_ORDER_MNF", 80},   {"DTE_ORD_MNF", "DTE_ORD_MNF", 80},
-    {"IS_CLAIM", "IS_CLAIM", 30},         {"IS_URGENT", "IS_URGENT", 30},
-    {"IS_EXPORT", "IS_EXPORT", 30},       {"DS_DOC_STATE", "DS_DOC_STATE", 120},
-    {"HIS_DOCUMENT", "HIS_DOCUMENT", 80}, {"UID_ORDER_MNF", "UID_ORDER_MNF", 90},
-    {"CD_CUSTOMER", "CD_CUSTOMER", 80},   {"DS_CUSTOMER", "DS_CUSTOMER", 220},
-    {"ID_FISCAL", "ID_FISCAL", 80},       {"CITY", "CITY", 120},
-    {"PROVINCE", "PROVINCE", 100},        {"POSTAL_CODE", "POSTAL_CODE", 50},
-    {"COUNTRY", "COUNTRY", 80}};
+constexpr TPickerColumn GridColumns[] = {{"CHECK_MARK", "CHECK_MARK", 24},
+                                         {"CD_SERIES", "CD_SERIAL", 80},
+                                         {"NM_ORD_MNF", "NM_ORDER_MNF", 80},
+                                         {"DTE_ORD_MNF", "DTE_ORD_MNF", 80},
+                                         {"IS_CLAIM", "IS_CLAIM", 30},
+                                         {"IS_URGENT", "IS_URGENT", 30},
+                                         {"IS_EXPORT", "IS_EXPORT", 30},
+                                         {"DS_DOC_STATE", "DS_DOC_STATE", 120},
+                                         {"HIS_DOCUMENT", "HIS_DOCUMENT", 80},
+                                         {"UID_ORDER_MNF", "UID_ORDER_MNF", 90},
+                                         {"CD_CUSTOMER", "CD_CUSTOMER", 80},
+                                         {"DS_CUSTOMER", "DS_CUSTOMER", 220},
+                                         {"ID_FISCAL", "ID_FISCAL", 80},
+                                         {"CITY", "CITY", 120},
+                                         {"PROVINCE", "PROVINCE", 100},
+                                         {"POSTAL_CODE", "POSTAL_CODE", 50},
+                                         {"COUNTRY", "COUNTRY", 80}};
 
 } // namespace
 
@@ -118,14 +127,15 @@ void TListOrdersForBatchesController::InitializeView() {
     const TMemTable& table = FModel->Table();
     for (const char* flag : {"CHECK_MARK", "IS_CLAIM", "IS_URGENT", "IS_EXPORT"})
         FGridModel->SetCheckColumn(table.ColumnOf(QLatin1String(flag)));
-    FGridModel->SetDateFormat(table.ColumnOf(QStringLiteral("DTE_ORD_MNF")), Setup().DisplayFormats().DateFormat);
+    FGridModel->SetDateFormat(table.ColumnOf(QStringLiteral("DTE_ORD_MNF")),
+                              Setup().DisplayFormats().DateFormat);
     view->Grid->setModel(FGridModel.get());
     ShowCheckColumns(*view->Grid, *FGridModel);
     ApplyColumnsPresentation();
     SetIntlViewTexts();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             view->EditSearchText, view->ImageSearch, view->BtnAddSelectedOrders, view->BtnCleanupMarked,
-             view->Grid, view->BtnMenuCheckMark})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{view->EditSearchText, view->ImageSearch, view->BtnAddSelectedOrders,
+                                         view->BtnCleanupMarked, view->Grid, view->BtnMenuCheckMark})
         view->ModeListAdd(control, TMode::fmView);
     QComboBox* series = view->ComboBoxCD_SERIAL;
     series->clear();
@@ -139,23 +149,26 @@ void TListOrdersForBatchesController::WireView() {
     TListOrdersForBatchesView* view = PickerView();
     GuardedConnect(view->BtnMenuCheckMark, &QPushButton::clicked,
                    [this, view] { OpenButtonMenu(view->BtnMenuCheckMark, view->PopupMenuCHECK_MARK); });
-    ConnectActions(this, {{view->MenuItemCheckAll, &TListOrdersForBatchesController::OnClick_CheckAll},
-                          {view->MenuItemUncheckAll, &TListOrdersForBatchesController::OnClick_UncheckAll},
-                          {view->MenuItemToggleChecks, &TListOrdersForBatchesController::OnClick_ToggleChecks}});
-    GuardedConnect(view->ComboBoxCD_SERIAL, &QComboBox::currentIndexChanged, [this] { ResetTimeForSearch(); });
+    ConnectActions(this,
+                   {{view->MenuItemCheckAll, &TListOrdersForBatchesController::OnClick_CheckAll},
+                    {view->MenuItemUncheckAll, &TListOrdersForBatchesController::OnClick_UncheckAll},
+                    {view->MenuItemToggleChecks, &TListOrdersForBatchesController::OnClick_ToggleChecks}});
+    GuardedConnect(view->ComboBoxCD_SERIAL, &QComboBox::currentIndexChanged,
+                   [this] { ResetTimeForSearch(); });
     for (const TYesNoChoice* choice : {&view->Claim, &view->Urgent, &view->Export})
         for (QRadioButton* button : {choice->Yes, choice->No, choice->Indifferent})
             GuardedConnect(button, &QRadioButton::clicked, [this] { ResetTimeForSearch(); });
     GuardedConnect(view->Grid, &QAbstractItemView::doubleClicked,
                    [this](const QModelIndex& AIndex) { OnDblClick_Grid(AIndex.row()); });
-    GuardedConnect(view->BtnAddSelectedOrders, &QPushButton::clicked, [this] { OnClick_AddSelectedOrders(); });
+    GuardedConnect(view->BtnAddSelectedOrders, &QPushButton::clicked,
+                   [this] { OnClick_AddSelectedOrders(); });
     GuardedConnect(view->BtnCleanupMarked, &QPushButton::clicked, [this] { OnClick_CleanupMarked(); });
     GuardedConnect(view->ImageHelp, &QToolButton::clicked, [this] { ShowHelp(); });
     GuardedConnect(view->ImageSearch, &QToolButton::clicked, [this] { Search(); });
     // A text typed or pasted otherwise (the clear button too) searches again.
     GuardedConnect(view->EditSearchText, &QLineEdit::textEdited, [this] { ResetTimeForSearch(); });
-    for (QObject* watched : std::initializer_list<QObject*>{view, view->Grid, view->EditSearchText,
-                                                            view->ComboBoxCD_SERIAL})
+    for (QObject* watched :
+         std::initializer_list<QObject*>{view, view->Grid, view->EditSearchText, view->ComboBoxCD_SERIAL})
         watched->installEventFilter(this);
 }
 
@@ -187,23 +200,22 @@ void TListOrdersForBatchesController::ApplyColumnsPresentation() {
     TListOrdersForBatchesView* view = PickerView();
     if (!view || !FGridModel) return;
     const TIntlCommon common(Setup().Language());
-    const QHash<QString, QString> headers{
-        {QStringLiteral("CD_SERIES"), common.LabelSerialNumber},
-        {QStringLiteral("NM_ORD_MNF"), common.LabelNumberSince},
-        {QStringLiteral("DTE_ORD_MNF"), common.LabelDate},
-        {QStringLiteral("IS_CLAIM"), FIntl->HeaderClaim},
-        {QStringLiteral("IS_URGENT"), FIntl->HeaderUrgent},
-        {QStringLiteral("IS_EXPORT"), FIntl->HeaderExport},
-        {QStringLiteral("DS_DOC_STATE"), common.LabelState},
-        {QStringLiteral("HIS_DOCUMENT"), common.LabelHisDocument},
-        {QStringLiteral("UID_ORDER_MNF"), FIntl->HeaderUIdOrder},
-        {QStringLiteral("CD_CUSTOMER"), common.LabelCustomer},
-        {QStringLiteral("DS_CUSTOMER"), common.LabelName},
-        {QStringLiteral("ID_FISCAL"), common.LabelIdFiscal},
-        {QStringLiteral("CITY"), common.LabelCity},
-        {QStringLiteral("PROVINCE"), common.LabelProvince},
-        {QStringLiteral("POSTAL_CODE"), common.LabelPostalCode},
-        {QStringLiteral("COUNTRY"), common.LabelCountry}};
+    const QHash<QString, QString> headers{{QStringLiteral("CD_SERIES"), common.LabelSerialNumber},
+                                          {QStringLiteral("NM_ORD_MNF"), common.LabelNumberSince},
+                                          {QStringLiteral("DTE_ORD_MNF"), common.LabelDate},
+                                          {QStringLiteral("IS_CLAIM"), FIntl->HeaderClaim},
+                                          {QStringLiteral("IS_URGENT"), FIntl->HeaderUrgent},
+                                          {QStringLiteral("IS_EXPORT"), FIntl->HeaderExport},
+                                          {QStringLiteral("DS_DOC_STATE"), common.LabelState},
+                                          {QStringLiteral("HIS_DOCUMENT"), common.LabelHisDocument},
+                                          {QStringLiteral("UID_ORDER_MNF"), FIntl->HeaderUIdOrder},
+                                          {QStringLiteral("CD_CUSTOMER"), common.LabelCustomer},
+                                          {QStringLiteral("DS_CUSTOMER"), common.LabelName},
+                                          {QStringLiteral("ID_FISCAL"), common.LabelIdFiscal},
+                                          {QStringLiteral("CITY"), common.LabelCity},
+                                          {QStringLiteral("PROVINCE"), common.LabelProvince},
+                                          {QStringLiteral("POSTAL_CODE"), common.LabelPostalCode},
+                                          {QStringLiteral("COUNTRY"), common.LabelCountry}};
     const TMemTable& table = FModel->Table();
     QStringList texts;
     for (int column = 0; column < table.ColumnCount(); ++column) {
@@ -235,7 +247,8 @@ std::unique_ptr<TOrderForBatchSearchOrm> TListOrdersForBatchesController::Search
     search->Edit();
     search->Field(QStringLiteral("SEARCH_STRING")).SetAsString(view->EditSearchText->text().trimmed());
     search->Field(QStringLiteral("CD_SERIES"))
-        .SetAsString(view->ComboBoxCD_SERIAL->currentIndex() < 0 ? QString() : view->ComboBoxCD_SERIAL->currentText());
+        .SetAsString(view->ComboBoxCD_SERIAL->currentIndex() < 0 ? QString()
+                                                                 : view->ComboBoxCD_SERIAL->currentText());
     search->Field(QStringLiteral("IS_CLAIM")).SetAsString(ChoiceValue(view->Claim));
     search->Field(QStringLiteral("IS_URGENT")).SetAsString(ChoiceValue(view->Urgent));
     search->Field(QStringLiteral("IS_EXPORT")).SetAsString(ChoiceValue(view->Export));
@@ -295,7 +308,8 @@ void TListOrdersForBatchesController::OnClick_AddSelectedOrders() {
         TMessage::Information(view, FIntl->TextNoBatch);
         return;
     }
-    if (TMessage::Confirmation(view, FIntl->TextAllSelectedInclusion, TBtnMessage::mbNo) != TModalResult::mrYes)
+    if (TMessage::Confirmation(view, FIntl->TextAllSelectedInclusion, TBtnMessage::mbNo) !=
+        TModalResult::mrYes)
         return;
     AddMarkedOrders();
 }
@@ -314,7 +328,8 @@ void TListOrdersForBatchesController::AddMarkedOrders() {
     int marked = 0;
     int added = 0;
     {
-        const auto told = qScopeGuard([this] { BroadcastMessage(int(FKind.Module), TControllersManager::MsgRowChanged); });
+        const auto told =
+            qScopeGuard([this] { BroadcastMessage(int(FKind.Module), TControllersManager::MsgRowChanged); });
         WithoutRepaint([&] {
             for (table.First(); !table.Eof();) {
                 const QString value = table.Text(table.CurrentRow(), mark);
@@ -363,7 +378,8 @@ bool TListOrdersForBatchesController::GridOrSearchKey(QObject* AWatched, QKeyEve
 
 bool TListOrdersForBatchesController::eventFilter(QObject* AWatched, QEvent* AEvent) {
     TListOrdersForBatchesView* view = PickerView();
-    if (!view || AEvent->type() != QEvent::KeyPress) return TBulkScreenController::eventFilter(AWatched, AEvent);
+    if (!view || AEvent->type() != QEvent::KeyPress)
+        return TBulkScreenController::eventFilter(AWatched, AEvent);
     auto& key = static_cast<QKeyEvent&>(*AEvent);
     bool taken = false;
     Guard([&] {

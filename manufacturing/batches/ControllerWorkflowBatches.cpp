@@ -7,7 +7,8 @@
 
 TWorkflowBatchesController::TWorkflowBatchesController(TSetup& ASetup)
     : TWorkflowsEditorController(ASetup, {DocumentTypes::Batches, TAppModule::amWorkflowBatches,
-                                          &TIntlCommon::CaptionWorkflowBatches, &TIntlWorkflows::TextBatch}) {}
+                                          &TIntlCommon::CaptionWorkflowBatches, &TIntlWorkflows::TextBatch}) {
+}
 
 TWorkflowsView* TWorkflowBatchesController::CreateWorkflowsView() {
     return new TWorkflowBatchesView;

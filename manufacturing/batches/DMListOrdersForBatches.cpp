@@ -5,10 +5,12 @@ namespace DMListOrdersForBatches {
 QStringList ListOrders(const QString& ATargetColumn) {
     return {
         QStringLiteral("SELECT O.ID_ORD_MNF, O.CD_SERIES, O.NM_ORD_MNF, O.DTE_ORD_MNF, O.CD_DOC_STATE,"),
-        QStringLiteral("       STA.DS_DOC_STATE, O.ID_BDG_SLS, O.HIS_DOCUMENT, O.DTE_HIS_DATE, O.DTE_ESTIMATED,"),
+        QStringLiteral(
+            "       S.DS_DOC_STATE, O.ID_BDG_SLS, O.HIS_DOCUMENT, O.DTE_HIS_DATE, O.DTE_ESTIMATED,"),
         QStringLiteral("       O.UID_ORDER_MNF, O.ID_CLAIM_ORIG, O.IS_URGENT, O.IS_CLAIM, O.CD_CUSTOMER,"),
         QStringLiteral("       O.HIS_CODE, O.DS_CUSTOMER, O.ID_FISCAL, O.DS_CONTACT, O.ADDR_LINE_1,"),
-        QStringLiteral("       O.ADDR_LINE_2, O.CITY, O.PROVINCE, O.STATE, O.POSTAL_CODE, O.COUNTRY, O.PHONE_1,"),
+        QStringLiteral(
+            "       O.ADDR_LINE_2, O.CITY, O.PROVINCE, O.STATE, O.POSTAL_CODE, O.COUNTRY, O.PHONE_1,"),
         QStringLiteral("       O.PHONE_2, O.PHONE_3, O.EMAIL, O.WEB_ADDRESS, O.SURCHARGE, O.CD_AGENT,"),
         QStringLiteral("       O.CD_SCHEMA, O.CD_ACTIVITY, O.CD_ZONE, O.CD_CUSTOMER_TYPE, O.CD_ROUTE,"),
         QStringLiteral("       O.CD_TRANSPORT, O.DS_BANK, O.SWIFT, O.IBAN, O.IS_EXPORT, O.VAT_REGIME,"),
@@ -19,7 +21,7 @@ QStringList ListOrders(const QString& ATargetColumn) {
         QStringLiteral("       CUS.ACCOUNTING, O.") + ATargetColumn,
         QStringLiteral("FROM ORDERS_MNF O"),
         QStringLiteral("LEFT JOIN CUSTOMERS CUS ON CUS.CD_CUSTOMER = O.CD_CUSTOMER"),
-        QStringLiteral("LEFT JOIN DOC_STATES STA ON STA.CD_DOC_STATE = O.CD_DOC_STATE"),
+        QStringLiteral("LEFT JOIN DOC_STATES S ON S.CD_DOC_STATE = O.CD_DOC_STATE"),
         QStringLiteral("LEFT JOIN PAYMENT_FORMS PYF ON PYF.CD_PAYMENT_FORM = O.CD_PAYMENT_FORM")};
 }
 
@@ -29,10 +31,11 @@ QStringList FixedConditions(const QString& ATargetColumn) {
 }
 
 QStringList Series() {
-    return {QStringLiteral("SELECT CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, COUNTER, IS_MANUAL, VAT_REGIME,"),
-            QStringLiteral("       ACTIVE, CD_SERIES_ORDERS, CD_SERIES_DELIVERYN, CD_SERIES_INVOICES,"),
-            QStringLiteral("       CD_SERIES_EVENTS"),
-            QStringLiteral("FROM SERIES WHERE DOCUMENT = 'ORD_MNF' AND ACTIVE = 'Y' ORDER BY PRIORITY")};
+    return {
+        QStringLiteral("SELECT CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, COUNTER, IS_MANUAL, VAT_REGIME,"),
+        QStringLiteral("       ACTIVE, CD_SERIES_ORDERS, CD_SERIES_DELIVERYN, CD_SERIES_INVOICES,"),
+        QStringLiteral("       CD_SERIES_EVENTS"),
+        QStringLiteral("FROM SERIES WHERE DOCUMENT = 'ORD_MNF' AND ACTIVE = 'Y' ORDER BY PRIORITY")};
 }
 
 } // namespace DMListOrdersForBatches

@@ -65,9 +65,9 @@ const TIntlText<TIntlListOrdersForBatches> PickerTexts[] = {
      "No hay lote al que añadir los pedidos: abra la lista desde un lote."},
     {&L::TextBatchGone, "The batch no longer exists; no order was added.",
      "El lote ya no existe; no se ha añadido ningún pedido."},
-    {&L::TextAdded, "%1 of the %2 marked orders were added.", "Se han añadido %1 de los %2 pedidos marcados."},
-    {&L::TextNotAdded,
-     "The orders still marked were taken, changed or blocked meanwhile and were not added.",
+    {&L::TextAdded, "%1 of the %2 marked orders were added.",
+     "Se han añadido %1 de los %2 pedidos marcados."},
+    {&L::TextNotAdded, "The orders still marked were taken, changed or blocked meanwhile and were not added.",
      "Los pedidos que siguen marcados se han tomado, cambiado o bloqueado entretanto y no se han añadido."},
 };
 

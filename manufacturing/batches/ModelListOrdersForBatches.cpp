@@ -82,7 +82,8 @@ bool TListOrdersForBatchesModel::ExecuteSearch(const TOrderForBatchSearchOrm& AS
     const QString ready = FGetREADY_STATE ? FGetREADY_STATE() : NotSet;
     QVariantMap params;
     SetFilterText(GetFilterText(ASearch, ready, params));
-    ApplySearchQuery(*QListOrdersForBatches, ASearch.Field(QStringLiteral("SEARCH_STRING")).AsString().trimmed());
+    ApplySearchQuery(*QListOrdersForBatches,
+                     ASearch.Field(QStringLiteral("SEARCH_STRING")).AsString().trimmed());
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         QListOrdersForBatches->SetParam(it.key(), it.value());
     FLastStatement = QListOrdersForBatches->SQLText();

@@ -16,7 +16,8 @@ public:
     virtual bool Exists(const QString& AIdTarget) const = 0;
     // The order tied to the target, in one transaction, only while it is still in the ready
     // state, in no target and its account not blocked; false, nothing changed, otherwise.
-    virtual bool AddFreeOrder(const QString& AIdOrder, const QString& AIdTarget, const QString& AReadyState) = 0;
+    virtual bool AddFreeOrder(const QString& AIdOrder, const QString& AIdTarget,
+                              const QString& AReadyState) = 0;
 };
 
 // The orders a picker offers: in the ready state, in no target (ATargetColumn null),
@@ -36,7 +37,9 @@ public:
     void FinalizeReports() {}
 
     // The ready state of every search; its "NULL" (not set) lists nothing.
-    void SetGetREADY_STATE(std::function<QString()> AGetReadyState) { FGetREADY_STATE = std::move(AGetReadyState); }
+    void SetGetREADY_STATE(std::function<QString()> AGetReadyState) {
+        FGetREADY_STATE = std::move(AGetReadyState);
+    }
 
     // Refills the result table, every mark "N", from the query rebuilt for the criteria;
     // ACount gets the rows listed.

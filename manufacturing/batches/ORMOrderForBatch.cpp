@@ -69,7 +69,8 @@ QList<TOrmColumn> RowColumns() {
                               Text("DS_PAYMENT_FORM", 50),
                               Text("CD_CURRENCY", 3)};
     for (int i = 1; i <= 10; ++i)
-        columns.append({QStringLiteral("FREE_FIELD_%1").arg(i, 2, 10, QLatin1Char('0')), ftWideString, 100, false});
+        columns.append(
+            {QStringLiteral("FREE_FIELD_%1").arg(i, 2, 10, QLatin1Char('0')), ftWideString, 100, false});
     columns.append(Text("ACCOUNTING", 10));
     return columns;
 }

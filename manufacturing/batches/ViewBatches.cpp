@@ -56,7 +56,8 @@ TBatchesView::TBatchesView(QWidget* AOwner) : TFormModuleView(AOwner) {
     ExpanderPreviousStates->setCheckable(true);
     ExpanderPreviousStates->setChecked(false);
     auto* states = new QVBoxLayout(ExpanderPreviousStates);
-    TreeViewPreviousStates = NamedChild<QTreeWidget>(ExpanderPreviousStates, QStringLiteral("TreeViewPreviousStates"));
+    TreeViewPreviousStates =
+        NamedChild<QTreeWidget>(ExpanderPreviousStates, QStringLiteral("TreeViewPreviousStates"));
     TreeViewPreviousStates->setHeaderHidden(true);
     TreeViewPreviousStates->setRootIsDecorated(false);
     TreeViewPreviousStates->setMaximumHeight(120);
@@ -145,10 +146,12 @@ QWidget* TBatchesView::BuildHeader() {
     BtnBackToSearch = NamedChild<QPushButton>(PanelHeader, QStringLiteral("BtnBackToSearch"));
     // The report list button stands with the header's tools.
     BtnReport->setParent(PanelHeader);
-    for (QWidget* tool : std::initializer_list<QWidget*>{BtnReport, BtnDsgReports, BtnFactoryReports, ImageRefreshEdit})
+    for (QWidget* tool :
+         std::initializer_list<QWidget*>{BtnReport, BtnDsgReports, BtnFactoryReports, ImageRefreshEdit})
         tools->addWidget(tool);
     tools->addStretch(1);
-    for (QWidget* tool : std::initializer_list<QWidget*>{BtnFirst, BtnPrior, BtnNext, BtnLast, BtnBackToSearch})
+    for (QWidget* tool :
+         std::initializer_list<QWidget*>{BtnFirst, BtnPrior, BtnNext, BtnLast, BtnBackToSearch})
         tools->addWidget(tool);
     grid->addLayout(tools, 4, 0, 1, 4);
     return PanelHeader;

@@ -102,7 +102,8 @@ TListOrdersForBatchesView::TListOrdersForBatchesView(const QString& AName, QWidg
     };
     MenuItemCheckAll = item(QStringLiteral("MenuItemCheckAll"), QStringLiteral("Marca Todo"));
     MenuItemUncheckAll = item(QStringLiteral("MenuItemUncheckAll"), QStringLiteral("Desmarca Todo"));
-    MenuItemToggleChecks = item(QStringLiteral("MenuItemToggleChecks"), QStringLiteral("Intercambia Valores"));
+    MenuItemToggleChecks =
+        item(QStringLiteral("MenuItemToggleChecks"), QStringLiteral("Intercambia Valores"));
 }
 
 TYesNoChoice TListOrdersForBatchesView::NewChoice(const QString& AName) {

@@ -24,5 +24,6 @@ void RegisterManufacturingControllers() {
     TControllerClass::Register<TListOrdersForBatchesController>(
         QStringLiteral("TListOrdersForBatchesController"));
     TControllerClass::Register<TWorkflowBatchesController>(
-        QStringLiteral("TWorkflowBatchesController"), MenuOptionName(QStringLiteral("MenuItemWorkflowBatches")));
+        QStringLiteral("TWorkflowBatchesController"),
+        MenuOptionName(QStringLiteral("MenuItemWorkflowBatches")));
 }

@@ -30,14 +30,16 @@ protected:
         for (const auto& [order, number, total] :
              {std::tuple{"P-1", 1, "1234.5"}, std::tuple{"P-2", 2, "80"}, std::tuple{"P-3", 3, "999"}}) {
             FactoryReportsDatabase::AddOrder(Db, QLatin1String(order), number);
-            Db.Exec(QStringLiteral("UPDATE ORDERS_MNF SET IMP_TOTAL = :prmT, DS_CUSTOMER = :prmD, CITY = 'Soria' "
-                                   "WHERE ID_ORD_MNF = :prmID"),
-                    {{QStringLiteral("prmT"), QLatin1String(total)},
-                     {QStringLiteral("prmD"), QStringLiteral("Carpintería %1").arg(number)},
-                     {QStringLiteral("prmID"), QLatin1String(order)}});
+            Db.Exec(
+                QStringLiteral("UPDATE ORDERS_MNF SET IMP_TOTAL = :prmT, DS_CUSTOMER = :prmD, CITY = 'Soria' "
+                               "WHERE ID_ORD_MNF = :prmID"),
+                {{QStringLiteral("prmT"), QLatin1String(total)},
+                 {QStringLiteral("prmD"), QStringLiteral("Carpintería %1").arg(number)},
+                 {QStringLiteral("prmID"), QLatin1String(order)}});
         }
         Shown = FactoryReportsDatabase::AddBatch(Db, 12, 2)->Field(QStringLiteral("ID_BATCH")).AsString();
-        const QString other = FactoryReportsDatabase::AddBatch(Db, 13, 3)->Field(QStringLiteral("ID_BATCH")).AsString();
+        const QString other =
+            FactoryReportsDatabase::AddBatch(Db, 13, 3)->Field(QStringLiteral("ID_BATCH")).AsString();
         TBatchesModel batches(Db.DB(), Formats, TLanguageLocation::en_GB, true);
         batches.IncludeIntoBatch(QStringLiteral("P-1"), Shown, QDate(2025, 1, 2));
         batches.IncludeIntoBatch(QStringLiteral("P-2"), Shown, QDate(2025, 1, 2));
@@ -87,18 +89,20 @@ TEST_F(BatchPrintTest, TheShownBatchPrintsItsOrdersInBothLanguages) {
         TLanguageLocation Language;
         QStringList Heads;
     } cases[] = {
-        {TLanguageLocation::es_ES, {QStringLiteral("LOTE"), QStringLiteral("Pedido"), QStringLiteral("Cliente")}},
-        {TLanguageLocation::en_GB, {QStringLiteral("BATCH"), QStringLiteral("Order"), QStringLiteral("Customer")}},
+        {TLanguageLocation::es_ES,
+         {QStringLiteral("LOTE"), QStringLiteral("Pedido"), QStringLiteral("Cliente")}},
+        {TLanguageLocation::en_GB,
+         {QStringLiteral("BATCH"), QStringLiteral("Order"), QStringLiteral("Customer")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(LanguageLocationToText(c.Language).toStdString());
         const QString pdf = Print(c.Language);
         ASSERT_FALSE(pdf.isEmpty());
-        const QString text =
-            ReportTest::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
+                                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("12"), c.Heads.at(1), c.Heads.at(2),
-                             QStringLiteral("OM1-1"), QStringLiteral("Carpintería 1"), QStringLiteral("1,234.50"),
-                             QStringLiteral("OM1-2"), QStringLiteral("80.00")});
+                             QStringLiteral("OM1-1"), QStringLiteral("Carpintería 1"),
+                             QStringLiteral("1,234.50"), QStringLiteral("OM1-2"), QStringLiteral("80.00")});
         EXPECT_FALSE(text.contains(QStringLiteral("Carpintería 3")));
         EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
     }

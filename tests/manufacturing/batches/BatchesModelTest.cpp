@@ -245,9 +245,12 @@ TEST_F(BatchesModelTest, AFreeOrderIsIncludedOnlyWhileItIsStillFree) {
         bool Added;
     } cases[] = {
         {"F1", "", "IN_COURSE", true, true},
-        {"F2", "UPDATE ORDERS_MNF SET ACCOUNT_BLOCKED = 'Y' WHERE ID_ORD_MNF = 'F2'", "IN_COURSE", true, false},
-        {"F3", "UPDATE ORDERS_MNF SET CD_DOC_STATE = 'ACCEPTED' WHERE ID_ORD_MNF = 'F3'", "IN_COURSE", true, false},
-        {"F4", "UPDATE ORDERS_MNF SET ID_BATCH = :prmOTHER WHERE ID_ORD_MNF = 'F4'", "IN_COURSE", true, false},
+        {"F2", "UPDATE ORDERS_MNF SET ACCOUNT_BLOCKED = 'Y' WHERE ID_ORD_MNF = 'F2'", "IN_COURSE", true,
+         false},
+        {"F3", "UPDATE ORDERS_MNF SET CD_DOC_STATE = 'ACCEPTED' WHERE ID_ORD_MNF = 'F3'", "IN_COURSE", true,
+         false},
+        {"F4", "UPDATE ORDERS_MNF SET ID_BATCH = :prmOTHER WHERE ID_ORD_MNF = 'F4'", "IN_COURSE", true,
+         false},
         {"F5", "", "IN_COURSE", false, false},
         {"F6", "", "NULL", true, false},
     };
@@ -264,29 +267,33 @@ TEST_F(BatchesModelTest, AFreeOrderIsIncludedOnlyWhileItIsStillFree) {
         EXPECT_EQ(FModel.IncludeFreeOrder(order, target, QLatin1String(c.Ready), QDate(2025, 3, 1)), c.Added)
             << c.Order;
         const qint64 tied = c.Added ? 1 : 0;
-        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_ORD_MNF = '%1' AND ID_BATCH = "
-                                       "'%2' AND DTE_BATCH_INCL IS NOT NULL")
-                            .arg(order, batch)),
-                  tied)
+        EXPECT_EQ(
+            Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_ORD_MNF = '%1' AND ID_BATCH = "
+                                 "'%2' AND DTE_BATCH_INCL IS NOT NULL")
+                      .arg(order, batch)),
+            tied)
             << c.Order;
-        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM LIN_ORD_MNF WHERE ID_ORD_MNF = '%1' AND ID_BATCH = "
-                                       "'%2'")
-                            .arg(order, batch)),
-                  2 * tied)
+        EXPECT_EQ(
+            Count(QStringLiteral("SELECT COUNT(*) FROM LIN_ORD_MNF WHERE ID_ORD_MNF = '%1' AND ID_BATCH = "
+                                 "'%2'")
+                      .arg(order, batch)),
+            2 * tied)
             << c.Order;
-        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM CMP_ORD_MNF WHERE ID_ORD_MNF = '%1' AND ID_BATCH = "
-                                       "'%2'")
-                            .arg(order, batch)),
-                  5 * tied)
+        EXPECT_EQ(
+            Count(QStringLiteral("SELECT COUNT(*) FROM CMP_ORD_MNF WHERE ID_ORD_MNF = '%1' AND ID_BATCH = "
+                                 "'%2'")
+                      .arg(order, batch)),
+            5 * tied)
             << c.Order;
     }
     EXPECT_TRUE(FModel.Exists(batch));
     EXPECT_FALSE(FModel.Exists(QStringLiteral("GONE")));
     EXPECT_FALSE(FModel.Exists(QString()));
     EXPECT_TRUE(FModel.IncludeIntoBatch(QStringLiteral("F4"), batch, QDate(2025, 3, 1)));
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_ORD_MNF = 'F4' AND ID_BATCH = '%1'")
-                        .arg(batch)),
-              1);
+    EXPECT_EQ(
+        Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_ORD_MNF = 'F4' AND ID_BATCH = '%1'")
+                  .arg(batch)),
+        1);
 }
 
 TEST_F(BatchesModelTest, ASearchFindsTheNumbersThatHoldTheText) {

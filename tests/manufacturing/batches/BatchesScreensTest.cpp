@@ -21,6 +21,7 @@
 #include "ViewWorkflows.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -64,7 +65,8 @@ private slots:
                                  "NCOPIES_BDG_SLS, NCOPIES_ORD_SLS, NCOPIES_ORD_MNF, NCOPIES_DLN_SLS, "
                                  "NCOPIES_INV_SLS, NCOPIES_REC_SLS, SHOW_REMARK, SHOW_DS_TECHNICAL, "
                                  "SHOW_DS_EXPLAINED, PWD_VERIFIED FROM CUSTOMERS WHERE CD_CUSTOMER = 'C1'"));
-        if (FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SEARCH_FIELDS WHERE CD_SEARCH = 'ORDERS_MNF'")) == 0)
+        if (FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SEARCH_FIELDS WHERE CD_SEARCH = 'ORDERS_MNF'")) ==
+            0)
             TToolsSearchsModel(FDB->DB(), TDisplayFormats(), true).CheckEmptySearchInformation();
         FSetup = AdminSetup(*FSystem, FDB->OpenController());
         FManager = std::make_unique<TControllersManager>();
@@ -119,7 +121,7 @@ private slots:
 
     void theFlagsAndAReadyStateNotSetNarrowTheList() {
         SeedFiveOrders();
-        FDB->Exec(QStringLiteral("UPDATE ORDERS_MNF SET IS_URGENT = 'Y' WHERE ID_ORD_MNF = 'O-B'"));
+        FDB->Exec(QStringLiteral("UPDATE ORDERS_MNF SET IS_URGENT = 'Y' WHERE ID_ORD_MNF = 'O-E'"));
         auto& picker = OpenPicker();
         TListOrdersForBatchesView* view = picker.PickerView();
         view->Urgent.Yes->click();
@@ -130,10 +132,12 @@ private slots:
         QCOMPARE(Listed(picker), QStringList{QStringLiteral("OM1-1")});
         view->Urgent.Indifferent->click();
         // Without a ready state no order is listed: nothing binds the text "NULL".
-        FDB->Exec(QStringLiteral("UPDATE DOC_TYPES SET CD_STATE_READY_FOR_01 = NULL WHERE CD_DOC_TYPE = 'ORD_MNF'"));
+        FDB->Exec(QStringLiteral(
+            "UPDATE DOC_TYPES SET CD_STATE_READY_FOR_01 = NULL WHERE CD_DOC_TYPE = 'ORD_MNF'"));
         picker.Search();
         QCOMPARE(Listed(picker), QStringList());
-        QVERIFY(!picker.Model().ListStatement().contains(QLatin1String("PRMREADY_STATE"), Qt::CaseInsensitive));
+        QVERIFY(
+            !picker.Model().ListStatement().contains(QLatin1String("PRMREADY_STATE"), Qt::CaseInsensitive));
     }
 
     void marksToggleAndCleanOnlyTheMarkedRows() {
@@ -146,7 +150,8 @@ private slots:
         table.SetValue(2, mark, QStringLiteral("Y"));
         picker.PickerView()->MenuItemToggleChecks->trigger();
         QCOMPARE(Marks(picker), QStringLiteral("NYN"));
-        const QRect cell = picker.PickerView()->Grid->visualRect(picker.PickerView()->Grid->model()->index(2, 2));
+        const QRect cell =
+            picker.PickerView()->Grid->visualRect(picker.PickerView()->Grid->model()->index(2, 2));
         QTest::mouseDClick(picker.PickerView()->Grid->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(Marks(picker), QStringLiteral("NYY"));
         picker.PickerView()->BtnCleanupMarked->click();
@@ -169,7 +174,8 @@ private slots:
         messages->Answer(TModalResult::mrYes);
         QTest::keyClick(picker.PickerView(), Qt::Key_F5);
         QCOMPARE(messages->Asked().size(), size_t(2));
-        QCOMPARE(messages->Asked()[0].Text, QStringLiteral("All selected Orders are going to be included into the batch"));
+        QCOMPARE(messages->Asked()[0].Text,
+                 QStringLiteral("All selected Orders are going to be included into the batch"));
         QVERIFY(messages->Asked()[1].Text.startsWith(QStringLiteral("1 of the 2 marked orders were added.")));
         QCOMPARE(Listed(picker), QStringList{QStringLiteral("B-1")});
         QCOMPARE(Marks(picker), QStringLiteral("Y"));
@@ -199,7 +205,8 @@ private slots:
         picker.OnClick_AddSelectedOrders();
         QCOMPARE(messages->Asked().size(), size_t(3));
         QCOMPARE(messages->Asked()[0].Text, TIntlListOrdersForBatches(TLanguageLocation::en_GB).TextNoBatch);
-        QCOMPARE(messages->Asked()[2].Text, TIntlListOrdersForBatches(TLanguageLocation::en_GB).TextBatchGone);
+        QCOMPARE(messages->Asked()[2].Text,
+                 TIntlListOrdersForBatches(TLanguageLocation::en_GB).TextBatchGone);
         QCOMPARE(Listed(picker).size(), 2);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_BATCH IS NOT NULL")), 1);
     }
@@ -225,7 +232,8 @@ private slots:
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(screen.Shown()->Field(QStringLiteral("NM_BATCH")).AsInteger(), 5);
-        QCOMPARE(screen.Shown()->Field(QStringLiteral("UID_BATCH")).AsString(), TBatchesModel::UidFor(start, 2));
+        QCOMPARE(screen.Shown()->Field(QStringLiteral("UID_BATCH")).AsString(),
+                 TBatchesModel::UidFor(start, 2));
         QCOMPARE(screen.ListModel().rowCount(), 2);
     }
 
@@ -236,7 +244,8 @@ private slots:
         view->ShowEditPage();
         QTest::keyClick(view, Qt::Key_F3);
         TBatchOrm typed(Setup().DisplayFormats());
-        WriteInEdit(typed, [&] { typed.Field(QStringLiteral("DTE_START")).SetAsDateTime(QDate(2025, 4, 14).startOfDay()); });
+        typed.Edit();
+        typed.Field(QStringLiteral("DTE_START")).SetAsDateTime(QDate(2025, 4, 14).startOfDay());
         view->EditDTE_START->setText(typed.Field(QStringLiteral("DTE_START")).EditText());
         view->ComboBoxCOLOR_CODE->setCurrentIndex(view->ComboBoxCOLOR_CODE->findData(QStringLiteral("3")));
         view->EditDS_BATCH->setText(QStringLiteral("Semana de abril"));
@@ -244,10 +253,12 @@ private slots:
         QVERIFY(!view->BtnNext->isEnabled());
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM BATCHES WHERE ID_BATCH = :prmB AND UID_BATCH = "
-                                           ":prmU AND COLOR_CODE = 3 AND DS_BATCH = 'Semana de abril'"),
-                            {{QStringLiteral("prmB"), id}, {QStringLiteral("prmU"), TBatchesModel::UidFor(QDate(2025, 3, 10), 1)}}),
-                 1);
+        QCOMPARE(
+            FDB->Count(QStringLiteral("SELECT COUNT(*) FROM BATCHES WHERE ID_BATCH = :prmB AND UID_BATCH = "
+                                      ":prmU AND COLOR_CODE = 3 AND DS_BATCH = 'Semana de abril'"),
+                       {{QStringLiteral("prmB"), id},
+                        {QStringLiteral("prmU"), TBatchesModel::UidFor(QDate(2025, 3, 10), 1)}}),
+            1);
     }
 
     void removingAnOrderRereadsTheBatchAndAnOpenPickerListsItAgain() {
@@ -323,8 +334,8 @@ private slots:
     // The workflow screen
 
     void theWorkflowScreenKeepsItsCaptionAndAStateAddedBeforeCancel() {
-        const int index = FManager->Instantiate(TControllerClass::Named(QStringLiteral("TWorkflowBatchesController")),
-                                                *FSetup, false);
+        const int index = FManager->Instantiate(
+            TControllerClass::Named(QStringLiteral("TWorkflowBatchesController")), *FSetup, false);
         auto& editor = static_cast<TWorkflowBatchesController&>(FManager->Controllers(index));
         TWorkflowsView* view = editor.WorkflowsView();
         QCOMPARE(view->windowTitle(), QStringLiteral("Batches"));
@@ -335,12 +346,14 @@ private slots:
         FSetup->SetLanguage(TLanguageLocation::en_GB);
         FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
         QCOMPARE(view->windowTitle(), QStringLiteral("Batches"));
-        const qint64 steps = FDB->Count(QStringLiteral("SELECT COUNT(*) FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BATCHES'"));
+        const qint64 steps =
+            FDB->Count(QStringLiteral("SELECT COUNT(*) FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BATCHES'"));
         QTest::keyClick(view, Qt::Key_F3);
         DropState(view->ListBoxWorkflow, QStringLiteral("ACCEPTED"));
         QTest::keyClick(view, Qt::Key_Escape);
         QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BATCHES'")), steps + 1);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BATCHES'")),
+                 steps + 1);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BATCHES' AND "
                                            "CD_DOC_STATE = 'ACCEPTED'")),
                  1);
@@ -356,25 +369,28 @@ private:
 
     void AddOrder(const QString& AId, const QString& ASeries, int ANumber, const QString& AState,
                   const QString& ACustomer = QStringLiteral("C1")) {
-        FDB->Exec(QStringLiteral(
-                      "INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, CD_DOC_STATE, "
-                      "CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, IS_CLAIM, IS_EXPORT, IS_URGENT, PRICE_TYPE, "
-                      "SURCHARGE, WITHHOLDING_PAYED, IMP_RAW) VALUES (:prmID, :prmS, :prmN, CURRENT_TIMESTAMP, "
-                      ":prmST, :prmC, :prmDS, 'N', 'N', 'N', 'N', 'S', 'N', 'N', 100.5)"),
-                  {{QStringLiteral("prmID"), AId},
-                   {QStringLiteral("prmS"), ASeries},
-                   {QStringLiteral("prmN"), ANumber},
-                   {QStringLiteral("prmST"), AState},
-                   {QStringLiteral("prmC"), ACustomer},
-                   {QStringLiteral("prmDS"), QStringLiteral("Mesa de roble para %1").arg(AId)}});
-        FDB->Exec(QStringLiteral("INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, ANNULLED, APPLY_SURCHARGE, OK, "
-                                 "WHICH_DRAW, QTY_QUANTITY) VALUES (:prmID, 1, 'N', 'N', 'N', 1, 1)"),
-                  {{QStringLiteral("prmID"), AId}});
+        FDB->Exec(
+            QStringLiteral(
+                "INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, CD_DOC_STATE, "
+                "CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, IS_CLAIM, IS_EXPORT, IS_URGENT, PRICE_TYPE, "
+                "SURCHARGE, WITHHOLDING_PAYED, IMP_RAW) VALUES (:prmID, :prmS, :prmN, CURRENT_TIMESTAMP, "
+                ":prmST, :prmC, :prmDS, 'N', 'N', 'N', 'N', 'S', 'N', 'N', 100.5)"),
+            {{QStringLiteral("prmID"), AId},
+             {QStringLiteral("prmS"), ASeries},
+             {QStringLiteral("prmN"), ANumber},
+             {QStringLiteral("prmST"), AState},
+             {QStringLiteral("prmC"), ACustomer},
+             {QStringLiteral("prmDS"), QStringLiteral("Mesa de roble para %1").arg(AId)}});
+        FDB->Exec(
+            QStringLiteral("INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, ANNULLED, APPLY_SURCHARGE, OK, "
+                           "WHICH_DRAW, QTY_QUANTITY) VALUES (:prmID, 1, 'N', 'N', 'N', 1, 1)"),
+            {{QStringLiteral("prmID"), AId}});
     }
 
     // Ready and free (OM1 1); ready in a batch; blocked; in another state; ready of series B.
     void SeedFiveOrders() {
-        if (FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SERIES WHERE CD_SERIES = 'B' AND DOCUMENT = 'ORD_MNF'")) == 0)
+        if (FDB->Count(QStringLiteral(
+                "SELECT COUNT(*) FROM SERIES WHERE CD_SERIES = 'B' AND DOCUMENT = 'ORD_MNF'")) == 0)
             FDB->Exec(QStringLiteral("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, PRIORITY, COUNTER, "
                                      "IS_MANUAL, ACTIVE) SELECT 'B', DOCUMENT, 'Serie B', PRIORITY + 1, 0, "
                                      "IS_MANUAL, 'Y' FROM SERIES WHERE DOCUMENT = 'ORD_MNF' ROWS 1"));
@@ -387,7 +403,8 @@ private:
         FDB->Exec(QStringLiteral("UPDATE ORDERS_MNF SET ID_BATCH = :prmB WHERE ID_ORD_MNF = 'O-B'"),
                   {{QStringLiteral("prmB"), batch}});
         FDB->Exec(QStringLiteral("UPDATE ORDERS_MNF SET ACCOUNT_BLOCKED = 'Y' WHERE ID_ORD_MNF = 'O-C0'"));
-        FDB->Exec(QStringLiteral("UPDATE ORDERS_MNF SET DS_CUSTOMER = 'Mesa maciza de roble' WHERE ID_ORD_MNF = 'O-A'"));
+        FDB->Exec(QStringLiteral(
+            "UPDATE ORDERS_MNF SET DS_CUSTOMER = 'Mesa maciza de roble' WHERE ID_ORD_MNF = 'O-A'"));
         FDB->Exec(QStringLiteral("UPDATE ORDERS_MNF SET DS_CUSTOMER = 'Armario' WHERE ID_ORD_MNF = 'O-E'"));
     }
 
@@ -398,7 +415,8 @@ private:
             batch->Field("COLOR_CODE").SetAsInteger(AColor);
             batch->Field("DTE_START").SetAsDateTime(AStart.startOfDay());
         });
-        FDB->Exec(QStringLiteral("UPDATE COUNTERS SET COUNTER_BATCHES = :prmN - 1"), {{QStringLiteral("prmN"), ANumber}});
+        FDB->Exec(QStringLiteral("UPDATE COUNTERS SET COUNTER_BATCHES = :prmN - 1"),
+                  {{QStringLiteral("prmN"), ANumber}});
         batches.InsertBatch(*batch);
         return batch->Field("ID_BATCH").AsString();
     }
@@ -409,7 +427,8 @@ private:
     }
 
     TBatchesController& OpenBatches() {
-        return static_cast<TBatchesController&>(OpenScreen(*FManager, *FSetup, QStringLiteral("TBatchesController")));
+        return static_cast<TBatchesController&>(
+            OpenScreen(*FManager, *FSetup, QStringLiteral("TBatchesController")));
     }
 
     // "Series-number" of each listed order.
