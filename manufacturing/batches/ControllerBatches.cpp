@@ -99,6 +99,7 @@ TBatchesController::TBatchesController(TSetup& ASetup) : TModelController(ASetup
     SetModel(std::make_unique<TBatchesModel>(*ASetup.DBController(), ASetup.DisplayFormats(),
                                              ASetup.Language(), false));
     Model().DoInitialize();
+    FPrinted = std::make_unique<TBatchReportsModel>(*ASetup.DBController(), ASetup.DisplayFormats());
     FWorkflow = std::make_unique<TWorkflowsController>(ASetup);
     FWorkflow->SetDocumentType(DocumentTypes::Batches);
     FIntl = std::make_unique<TIntlBatches>(ASetup.Language());
@@ -557,15 +558,15 @@ void TBatchesController::OnClick_FactoryReports() {
 
 void TBatchesController::OnClick_Report() {
     if (Editing()) return;
-    Model().SetReportedBatch(ShownId());
-    OpenModuleReports(Setup(), Model(), BatchReports, *BatchesView(), FReportList, false, FIntl->Caption,
+    FPrinted->SetBatch(ShownId());
+    OpenModuleReports(Setup(), *FPrinted, BatchReports, *BatchesView(), FReportList, false, FIntl->Caption,
                       FShowItem ? 1 : 0);
 }
 
 void TBatchesController::OnClick_ReportsDesign() {
     if (Editing()) return;
-    Model().SetReportedBatch(ShownId());
-    OpenModuleReports(Setup(), Model(), BatchReports, *BatchesView(), FReportDesign, true, FIntl->Caption);
+    FPrinted->SetBatch(ShownId());
+    OpenModuleReports(Setup(), *FPrinted, BatchReports, *BatchesView(), FReportDesign, true, FIntl->Caption);
 }
 
 void TBatchesController::ViewClosing() {

@@ -84,6 +84,8 @@ private:
     bool SaveEdits();
 
     std::unique_ptr<TIntlBatches> FIntl;
+    // The printed batch, for the report list and the designer.
+    std::unique_ptr<TBatchReportsModel> FPrinted;
     std::unique_ptr<TWorkflowsController> FWorkflow;
     std::vector<std::unique_ptr<TBatchOrm>> FList;
     std::unique_ptr<TBatchOrm> FShowItem;

@@ -48,21 +48,19 @@ void TBatchesModel::DoInitialize() {
 
 void TBatchesModel::InitializeReports() {
     if (!QBatches) return;
-    QBatchReport = DBController().GetQuery(DMBatches::Batch());
     QBatchesStates = DBController().GetQuery(DMBatches::States());
     QLinBatches = DBController().GetQuery(DMBatches::Orders());
     QDocStates =
         DBController().GetQuery({QStringLiteral("SELECT CD_DOC_STATE, DS_DOC_STATE FROM DOC_STATES")});
-    SetReportBatch(FReportedBatch);
+    SetReportBatch(QString());
     ConfigureReporting(QStringLiteral("BATCHES"), *QBatches);
-    ConfigureReporting(QStringLiteral("BATCH"), *QBatchReport);
     ConfigureReporting(QStringLiteral("BATCHES_STATES"), *QBatchesStates);
     ConfigureReporting(QStringLiteral("LIN_BATCHES"), *QLinBatches);
     ConfigureReporting(QStringLiteral("DOC_STATES"), *QDocStates);
 }
 
 void TBatchesModel::SetReportBatch(const QString& AIdBatch) {
-    for (TQuery* query : {QBatchReport.get(), QBatchesStates.get(), QLinBatches.get()}) {
+    for (TQuery* query : {QBatchesStates.get(), QLinBatches.get()}) {
         if (!query) continue;
         query->Close();
         query->SetParam(QStringLiteral("prmID_BATCH"), AIdBatch);
@@ -317,4 +315,24 @@ void TBatchesModel::DeleteBatch(const QString& AIdBatch) {
     } catch (const Exception& e) {
         throw EcvModelDeleteImpossible(QString::fromLatin1(TextDeleteImpossible), e.Message());
     }
+}
+
+TBatchReportsModel::TBatchReportsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats)
+    : TDBCustomModel(ADBController, ADisplayFormats) {
+    DoInitialize();
+}
+
+void TBatchReportsModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+}
+
+void TBatchReportsModel::InitializeReports() {
+    QBatch = DBController().GetQuery(DMBatches::Batch());
+    QOrders = DBController().GetQuery(DMBatches::Orders());
+    for (TQuery* query : {QBatch.get(), QOrders.get()}) {
+        query->SetParam(QStringLiteral("prmID_BATCH"), FIdBatch);
+        query->Open();
+    }
+    ConfigureReporting(QStringLiteral("BATCH"), *QBatch);
+    ConfigureReporting(QStringLiteral("LIN_BATCHES"), *QOrders);
 }

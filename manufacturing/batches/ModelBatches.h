@@ -79,11 +79,8 @@ public:
     void DeleteBatch(const QString& AIdBatch);
 
     TAttachedFiles& Files() { return FFiles; }
-    // The report datasets of one batch: the batch alone (BATCH, the printed batch), its
-    // history, its orders and the states.
+    // The report datasets of one batch: its history, its orders and the states.
     void SetReportBatch(const QString& AIdBatch);
-    // The batch the report datasets read when they are set up.
-    void SetReportedBatch(const QString& AIdBatch) { FReportedBatch = AIdBatch; }
     // The record read again from the database; false when the batch is gone.
     bool Refresh(TBatchOrm& ABatch) const;
 
@@ -95,12 +92,26 @@ private:
                 bool AFirstMustChange = false);
 
     TLanguageLocation FLanguage;
-    QString FReportedBatch;
     std::unique_ptr<TQuery> QBatches;
-    std::unique_ptr<TQuery> QBatchReport;
     std::unique_ptr<TQuery> QBatchesStates;
     std::unique_ptr<TQuery> QLinBatches;
     std::unique_ptr<TQuery> QDocStates;
     std::vector<TBatchColor> FColors;
     TAttachedFiles FFiles;
+};
+
+// The printed batch: the batch alone (BATCH) and its orders (LIN_BATCHES), for the batch
+// given before the report datasets are set up.
+class TBatchReportsModel : public TDBCustomModel {
+public:
+    TBatchReportsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats);
+
+    void DoInitialize() override;
+    void InitializeReports() override;
+    void SetBatch(const QString& AIdBatch) { FIdBatch = AIdBatch; }
+
+private:
+    QString FIdBatch;
+    std::unique_ptr<TQuery> QBatch;
+    std::unique_ptr<TQuery> QOrders;
 };

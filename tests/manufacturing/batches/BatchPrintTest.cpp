@@ -1,6 +1,6 @@
-// The batch's shipped templates printed to PDF through the batches model's report
-// datasets, as the screen's report list prints them: the shown batch with its orders and
-// amounts in the enterprise's formats, in Spanish and in English; another batch is not printed.
+// The batch's shipped templates printed to PDF through the printed batch's datasets, as the screen's report
+// list prints them: the shown batch with its orders and amounts in the enterprise's formats, in Spanish and
+// in English; another batch is not printed.
 #include "DB_ShippedReports.h"
 #include "FactoryReportsDatabase.h"
 #include "ModelBatches.h"
@@ -51,8 +51,8 @@ protected:
         Db.Exec(QStringLiteral("DELETE FROM REPORTS"));
         for (const TBoundStatement& statement : ShippedReportRows(ALanguage, QStringLiteral("DEFAULT")))
             Db.Exec(statement.SQL.join(u' '), statement.Values);
-        TBatchesModel data(Db.DB(), Formats, ALanguage, true);
-        data.SetReportedBatch(Shown);
+        TBatchReportsModel data(Db.DB(), Formats);
+        data.SetBatch(Shown);
         data.InitializeReports();
         TReportingModel reports(Db.DB(), Formats, false);
         reports.Language = ALanguage;

@@ -53,6 +53,7 @@ private slots:
     void init() {
         FDB = std::make_unique<EnterpriseCopy>();
         FactoryReportsDatabase::AddCustomer(*FDB);
+        FDB->Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('ADMIN')"));
         FDB->Exec(QStringLiteral("INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, ACTIVE, "
                                  "VERIFIED_DATA, NEWS_LETTERS, OUR_ADVERTISING, OFFERS, COMMUNICATE_BY, "
                                  "BILLING_PERIOD, GROUPING_RULE, BILL_TO_HEADER, APPLY_SURCHARGE, "
@@ -150,9 +151,8 @@ private slots:
         table.SetValue(2, mark, QStringLiteral("Y"));
         picker.PickerView()->MenuItemToggleChecks->trigger();
         QCOMPARE(Marks(picker), QStringLiteral("NYN"));
-        const QRect cell =
-            picker.PickerView()->Grid->visualRect(picker.PickerView()->Grid->model()->index(2, 2));
-        QTest::mouseDClick(picker.PickerView()->Grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTableView* grid = picker.PickerView()->Grid;
+        emit grid->doubleClicked(grid->model()->index(2, table.ColumnOf(QStringLiteral("CD_SERIES"))));
         QCOMPARE(Marks(picker), QStringLiteral("NYY"));
         picker.PickerView()->BtnCleanupMarked->click();
         QCOMPARE(Listed(picker), QStringList{QStringLiteral("B-1")});
