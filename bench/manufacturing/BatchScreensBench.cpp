@@ -22,6 +22,7 @@ constexpr int Batches = 2000;
 
 struct TBatchData {
     TBatchData() {
+        db.Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('ADMIN')"));
         db.Exec(QStringLiteral(
             "INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, ACTIVE, VERIFIED_DATA, "
             "NEWS_LETTERS, OUR_ADVERTISING, OFFERS, COMMUNICATE_BY, BILLING_PERIOD, GROUPING_RULE, "

@@ -234,11 +234,15 @@ void TListOrdersForBatchesController::ApplyColumnsPresentation() {
 }
 
 QString TListOrdersForBatchesController::GetREADY_STATE() const {
-    TWorkflowsController workflow(Setup());
+    // One workflow service for the picker's life; the state is read again at every call.
+    if (!FWorkflow) {
+        FWorkflow = std::make_unique<TWorkflowsController>(Setup());
+        FWorkflow->SetDocumentType(DocumentTypes::OrdMnf);
+    }
     if (View())
-        workflow.SetOnShowMessage([view = PickerView()](const QString& AText) { view->ShowMessage(AText); });
-    workflow.SetDocumentType(DocumentTypes::OrdMnf);
-    return FKind.ReadyState(workflow);
+        FWorkflow->SetOnShowMessage(
+            [view = PickerView()](const QString& AText) { view->ShowMessage(AText); });
+    return FKind.ReadyState(*FWorkflow);
 }
 
 std::unique_ptr<TOrderForBatchSearchOrm> TListOrdersForBatchesController::SearchRecord() const {

@@ -72,4 +72,5 @@ private:
     std::unique_ptr<TListOrdersForBatchesModel> FModel;
     std::unique_ptr<TIntlListOrdersForBatches> FIntl;
     std::unique_ptr<TMemTableModel> FGridModel;
+    mutable std::unique_ptr<TWorkflowsController> FWorkflow;
 };

@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(view->StatusText(), QStringLiteral("The table is emtpy."));
     }
 
-    void theNextStateMovesTheBatchAndKeepsItSelected() {
+    void theNextStateMovesTheBatchAndItsMenuOpensAboveALowButton() {
         const QString id = AddBatch(4, 1, QDate(2025, 3, 10));
         auto& screen = OpenBatches();
         TBatchesView* view = screen.BatchesView();
@@ -321,6 +321,14 @@ private slots:
         QCOMPARE(offered, (QStringList{QStringLiteral("READY"), QStringLiteral("IN_PRODUCTION"),
                                        QStringLiteral("ANNULLED")}));
         QVERIFY(view->PopupMenuNextState->isVisible());
+        view->PopupMenuNextState->hide();
+        // A button low in the window: the menu opens wholly above it.
+        QPushButton* button = view->BtnNextState;
+        button->setParent(view);
+        button->move(10, view->height() - button->height() - 2);
+        button->show();
+        button->click();
+        QVERIFY(view->PopupMenuNextState->geometry().bottom() <= button->mapToGlobal(QPoint(0, 0)).y());
         view->PopupMenuNextState->hide();
         view->PopupMenuNextState->actions().front()->trigger();
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM BATCHES WHERE ID_BATCH = :prmB AND "
@@ -350,12 +358,20 @@ private slots:
             FDB->Count(QStringLiteral("SELECT COUNT(*) FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BATCHES'"));
         QTest::keyClick(view, Qt::Key_F3);
         DropState(view->ListBoxWorkflow, QStringLiteral("ACCEPTED"));
+        // The batch workflow keeps an initial state: emptied, Accept is refused.
+        QTest::keyClick(view->ComboBoxCD_INITIAL_STATE, Qt::Key_Delete);
+        QTest::keyClick(view, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(view->StatusText(), QStringLiteral("Mandatory field."));
         QTest::keyClick(view, Qt::Key_Escape);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BATCHES'")),
                  steps + 1);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BATCHES' AND "
                                            "CD_DOC_STATE = 'ACCEPTED'")),
+                 1);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM DOC_TYPES WHERE CD_DOC_TYPE = 'BATCHES' AND "
+                                           "INITIAL_STATE = 'IN_COURSE'")),
                  1);
     }
 
