@@ -338,6 +338,14 @@ void TBatchesController::ShowRecord(const TBatchOrm* ABatch) {
     ShowBoundRecord(FBindings, ABatch);
     ShowBoundRecord(FFigureBindings, ABatch, true);
     if (!ABatch) view->ComboBoxCOLOR_CODE->setCurrentIndex(-1);
+    // The start and the end are days: typed and shown without a time.
+    for (const auto& [edit, field] :
+         {std::pair{view->EditDTE_START, "DTE_START"}, std::pair{view->EditDTE_FINISHED, "DTE_FINISHED"}})
+        if (ABatch && !ABatch->Field(QLatin1String(field)).IsNull())
+            edit->setText(ABatch->Field(QLatin1String(field))
+                              .AsDateTime()
+                              .date()
+                              .toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TBatchesController::FillLines() {

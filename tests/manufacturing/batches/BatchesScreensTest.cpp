@@ -243,10 +243,8 @@ private slots:
         TBatchesView* view = screen.BatchesView();
         view->ShowEditPage();
         QTest::keyClick(view, Qt::Key_F3);
-        TBatchOrm typed(Setup().DisplayFormats());
-        typed.Edit();
-        typed.Field(QStringLiteral("DTE_START")).SetAsDateTime(QDate(2025, 4, 14).startOfDay());
-        view->EditDTE_START->setText(typed.Field(QStringLiteral("DTE_START")).EditText());
+        QCOMPARE(view->EditDTE_START->text(), QStringLiteral("10/03/2025"));
+        view->EditDTE_START->setText(QStringLiteral("14/04/2025"));
         view->ComboBoxCOLOR_CODE->setCurrentIndex(view->ComboBoxCOLOR_CODE->findData(QStringLiteral("3")));
         view->EditDS_BATCH->setText(QStringLiteral("Semana de abril"));
         QVERIFY(!view->GridMain->isEnabled());
@@ -254,10 +252,12 @@ private slots:
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(
-            FDB->Count(QStringLiteral("SELECT COUNT(*) FROM BATCHES WHERE ID_BATCH = :prmB AND UID_BATCH = "
-                                      ":prmU AND COLOR_CODE = 3 AND DS_BATCH = 'Semana de abril'"),
-                       {{QStringLiteral("prmB"), id},
-                        {QStringLiteral("prmU"), TBatchesModel::UidFor(QDate(2025, 3, 10), 1)}}),
+            FDB->Count(
+                QStringLiteral(
+                    "SELECT COUNT(*) FROM BATCHES WHERE ID_BATCH = :prmB AND UID_BATCH = "
+                    ":prmU AND COLOR_CODE = 3 AND DS_BATCH = 'Semana de abril' AND DTE_START = '2025-04-14'"),
+                {{QStringLiteral("prmB"), id},
+                 {QStringLiteral("prmU"), TBatchesModel::UidFor(QDate(2025, 3, 10), 1)}}),
             1);
     }
 
