@@ -3,6 +3,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ORMClasses.h"
 
+#include <QDateTime>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -310,4 +311,20 @@ void TMemTable::WriteCurrent(const TCustomOrm& ARecord) {
         throw;
     }
     FChangedAnything = true;
+}
+
+TMemValue MemValueOf(const TMemColumn& AColumn, const QVariant& AValue) {
+    if (AValue.isNull()) return {};
+    switch (AColumn.Kind) {
+    case TMemColumnKind::Decimal:
+        return ScaledDecimal::Parse(AValue.toString(), AColumn.Size);
+    case TMemColumnKind::Integer:
+        return AValue.toLongLong();
+    case TMemColumnKind::Text:
+        break;
+    }
+    if (AValue.metaType().id() == QMetaType::QDateTime)
+        return AValue.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (AValue.metaType().id() == QMetaType::QDate) return AValue.toDate().toString(Qt::ISODate);
+    return AValue.toString();
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -145,3 +146,7 @@ private:
     int FUpdates = 0;
     TMemTableObserver* FObserver = nullptr;
 };
+
+// A value read from the database for a column of that kind: null stays null, a decimal is
+// taken from the engine's exact text, a date-time becomes "yyyy-MM-dd HH:mm:ss".
+TMemValue MemValueOf(const TMemColumn& AColumn, const QVariant& AValue);

@@ -67,6 +67,16 @@ QStringList IncludeOrder() {
         QStringLiteral("UPDATE CMP_ORD_MNF SET ID_BATCH = :prmID_BATCH WHERE ID_ORD_MNF = :prmID_ORD_MNF")};
 }
 
+QStringList IncludeFreeOrder() {
+    QStringList statements = IncludeOrder();
+    statements[0] = QStringLiteral(
+        "UPDATE ORDERS_MNF SET ID_BATCH = :prmID_BATCH, DTE_BATCH_INCL = :prmDTE_BATCH_INCL "
+        "WHERE ID_ORD_MNF = :prmID_ORD_MNF AND ID_BATCH IS NULL AND CD_DOC_STATE = :prmCD_DOC_STATE "
+        "AND COALESCE(ACCOUNT_BLOCKED, 'N') <> 'Y' "
+        "AND EXISTS (SELECT 1 FROM BATCHES B WHERE B.ID_BATCH = :prmTARGET_BATCH)");
+    return statements;
+}
+
 QStringList ExcludeOrder() {
     return {QStringLiteral("UPDATE CMP_ORD_MNF SET ID_BATCH = NULL WHERE ID_ORD_MNF = :prmID_ORD_MNF"),
             QStringLiteral("UPDATE LIN_ORD_MNF SET ID_BATCH = NULL WHERE ID_ORD_MNF = :prmID_ORD_MNF"),

@@ -244,7 +244,8 @@ void TBatchesModel::UpdateBatch(const TBatchOrm& ABatch, const TBatchOrm& AOld) 
     transaction.Commit();
 }
 
-bool TBatchesModel::RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure) {
+bool TBatchesModel::RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure,
+                           bool AFirstMustChange) {
     try {
         TTransaction transaction(DBController());
         for (const QString& statement : AStatements) {
@@ -252,6 +253,9 @@ bool TBatchesModel::RunAll(const QStringList& AStatements, const QVariantMap& AP
             for (const QString& name : query->ParamNames())
                 query->SetParam(name, AParams.value(name));
             query->ExecSQL();
+            // The first statement's condition refused the row: nothing is written.
+            if (AFirstMustChange && statement == AStatements.first() && query->RowsAffected() == 0)
+                return false;
         }
         transaction.Commit();
         return true;
@@ -267,6 +271,25 @@ bool TBatchesModel::IncludeIntoBatch(const QString& AIdOrder, const QString& AId
                    {QStringLiteral("PRMID_BATCH"), AIdBatch},
                    {QStringLiteral("PRMDTE_BATCH_INCL"), AToday.startOfDay()}},
                   TextIncludeFailed);
+}
+
+bool TBatchesModel::IncludeFreeOrder(const QString& AIdOrder, const QString& AIdBatch,
+                                     const QString& AReadyState, const QDate& AToday) {
+    return RunAll(DMBatches::IncludeFreeOrder(),
+                  {{QStringLiteral("PRMID_ORD_MNF"), AIdOrder},
+                   {QStringLiteral("PRMID_BATCH"), AIdBatch},
+                   {QStringLiteral("PRMTARGET_BATCH"), AIdBatch},
+                   {QStringLiteral("PRMCD_DOC_STATE"), AReadyState},
+                   {QStringLiteral("PRMDTE_BATCH_INCL"), AToday.startOfDay()}},
+                  TextIncludeFailed, true);
+}
+
+bool TBatchesModel::Exists(const QString& AIdBatch) const {
+    if (AIdBatch.trimmed().isEmpty()) return false;
+    auto query = DBController().GetQuery(DMBatches::Batch());
+    query->SetParam(QStringLiteral("prmID_BATCH"), AIdBatch);
+    query->Open();
+    return !query->Eof();
 }
 
 bool TBatchesModel::ExcludeFromBatch(const QString& AIdOrder) {
@@ -292,4 +315,24 @@ void TBatchesModel::DeleteBatch(const QString& AIdBatch) {
     } catch (const Exception& e) {
         throw EcvModelDeleteImpossible(QString::fromLatin1(TextDeleteImpossible), e.Message());
     }
+}
+
+TBatchReportsModel::TBatchReportsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats)
+    : TDBCustomModel(ADBController, ADisplayFormats) {
+    DoInitialize();
+}
+
+void TBatchReportsModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+}
+
+void TBatchReportsModel::InitializeReports() {
+    QBatch = DBController().GetQuery(DMBatches::Batch());
+    QOrders = DBController().GetQuery(DMBatches::Orders());
+    for (TQuery* query : {QBatch.get(), QOrders.get()}) {
+        query->SetParam(QStringLiteral("prmID_BATCH"), FIdBatch);
+        query->Open();
+    }
+    ConfigureReporting(QStringLiteral("BATCH"), *QBatch);
+    ConfigureReporting(QStringLiteral("LIN_BATCHES"), *QOrders);
 }

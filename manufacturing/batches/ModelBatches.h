@@ -68,6 +68,12 @@ public:
     // Ties the order, its lines and components to the batch, dated today; nothing
     // changes on a failure, which is shown.
     bool IncludeIntoBatch(const QString& AIdOrder, const QString& AIdBatch, const QDate& AToday);
+    // The same only while the order is still free for a batch: in AReadyState, in no batch,
+    // its account not blocked, and the batch still stored. False, nothing changed, when it
+    // is not, or when the write fails (shown).
+    bool IncludeFreeOrder(const QString& AIdOrder, const QString& AIdBatch, const QString& AReadyState,
+                          const QDate& AToday);
+    bool Exists(const QString& AIdBatch) const;
     bool ExcludeFromBatch(const QString& AIdOrder);
     // Frees its orders, deletes its files, history and the batch, in one transaction.
     void DeleteBatch(const QString& AIdBatch);
@@ -80,7 +86,10 @@ public:
 
 private:
     std::unique_ptr<TBatchOrm> ReadBatch(const TQuery& AQuery) const;
-    bool RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure);
+    // One transaction; false, all rolled back, on a failure (shown) or when AFirstMustChange
+    // and the first statement changed no row (not shown).
+    bool RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure,
+                bool AFirstMustChange = false);
 
     TLanguageLocation FLanguage;
     std::unique_ptr<TQuery> QBatches;
@@ -89,4 +98,20 @@ private:
     std::unique_ptr<TQuery> QDocStates;
     std::vector<TBatchColor> FColors;
     TAttachedFiles FFiles;
+};
+
+// The printed batch: the batch alone (BATCH) and its orders (LIN_BATCHES), for the batch
+// given before the report datasets are set up.
+class TBatchReportsModel : public TDBCustomModel {
+public:
+    TBatchReportsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats);
+
+    void DoInitialize() override;
+    void InitializeReports() override;
+    void SetBatch(const QString& AIdBatch) { FIdBatch = AIdBatch; }
+
+private:
+    QString FIdBatch;
+    std::unique_ptr<TQuery> QBatch;
+    std::unique_ptr<TQuery> QOrders;
 };

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -70,6 +71,10 @@ void TMemTableModel::SetDisplayFormat(int AColumn, const QString& AFormat) {
     Presentation(AColumn).DisplayFormat = AFormat;
 }
 
+void TMemTableModel::SetDateFormat(int AColumn, const QString& AFormat) {
+    Presentation(AColumn).DateFormat = AFormat;
+}
+
 void TMemTableModel::SetEditable(int AColumn, bool AEditable) {
     Presentation(AColumn).Editable = AEditable;
 }
@@ -93,6 +98,11 @@ int TMemTableModel::columnCount(const QModelIndex& parent) const {
 QString TMemTableModel::DisplayText(int ARow, int AColumn) const {
     const TMemColumn& column = FTable.Column(AColumn);
     const std::optional<qint64> number = FTable.Number(ARow, AColumn);
+    if (!IsNumberColumn(column) && size_t(AColumn) < FPresentation.size() &&
+        !FPresentation[size_t(AColumn)].DateFormat.isEmpty() && !FTable.IsNull(ARow, AColumn))
+        return FormatDateTime(FPresentation[size_t(AColumn)].DateFormat,
+                              QDateTime::fromString(FTable.Text(ARow, AColumn).left(19),
+                                                    QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (!IsNumberColumn(column) || !number) return FTable.Text(ARow, AColumn);
     const QString format =
         size_t(AColumn) < FPresentation.size() ? FPresentation[size_t(AColumn)].DisplayFormat : QString();

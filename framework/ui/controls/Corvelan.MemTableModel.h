@@ -26,6 +26,8 @@ public:
 
     void SetHeaders(const QStringList& AHeaders);
     void SetDisplayFormat(int AColumn, const QString& AFormat);
+    // A text column holding date-times ("yyyy-MM-dd HH:mm:ss") shown in that format.
+    void SetDateFormat(int AColumn, const QString& AFormat);
     // Only these columns take the user's edits.
     void SetEditable(int AColumn, bool AEditable = true);
     // A "Y"/"N" column shown as a check box; the user ticks it only when it is editable.
@@ -43,6 +45,7 @@ public:
 private:
     struct TPresentation {
         QString DisplayFormat;
+        QString DateFormat;
         bool Editable = false;
         bool Check = false;
     };

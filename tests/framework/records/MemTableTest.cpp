@@ -4,6 +4,8 @@
 #include "Corvelan.MemTable.h"
 #include "TestFailures.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,6 +192,30 @@ TEST_F(MemTableTest, WriteBackFollowsTheTablesColumnOrder) {
     FTable.Next();
     FTable.Next();
     EXPECT_EQ(MessageOf([&] { FTable.ReadCurrent(row); }), QStringLiteral("The table has no current row"));
+}
+
+// Values read from the database keep their column's kind; a date-time becomes the text
+// the grid's date format reads.
+TEST(MemValueOf, ValuesFromTheDatabaseTakeTheirColumnsKind) {
+    const TMemColumn text{QStringLiteral("T"), TMemColumnKind::Text, 20};
+    const TMemColumn decimal{QStringLiteral("D"), TMemColumnKind::Decimal, 3};
+    const TMemColumn integer{QStringLiteral("I"), TMemColumnKind::Integer};
+    const struct {
+        const TMemColumn* Column;
+        QVariant Value;
+        TMemValue Expected;
+    } cases[] = {
+        {&text, QVariant(), TMemValue()},
+        {&decimal, QVariant(), TMemValue()},
+        {&text, QStringLiteral("Roble"), QStringLiteral("Roble")},
+        {&decimal, QStringLiteral("1234.5"), qint64(1234500)},
+        {&decimal, QStringLiteral("-0.125"), qint64(-125)},
+        {&integer, 42, qint64(42)},
+        {&text, QDateTime(QDate(2025, 3, 10), QTime(8, 30)), QStringLiteral("2025-03-10 08:30:00")},
+        {&text, QDate(2025, 3, 10), QStringLiteral("2025-03-10")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MemValueOf(*c.Column, c.Value), c.Expected) << c.Value.toString().toStdString();
 }
 
 } // namespace

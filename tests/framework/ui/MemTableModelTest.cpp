@@ -113,6 +113,16 @@ private slots:
         QVERIFY(!(FModel->flags(FModel->index(1, cCode)) & Qt::ItemIsEditable));
     }
 
+    void aDateColumnShowsInItsFormatAndANullStaysEmpty() {
+        TMemTable table;
+        table.AddText(QStringLiteral("DTE_ORD_MNF"), 0);
+        table.AppendRows({{QStringLiteral("2025-03-10 08:30:00")}, {TMemValue()}});
+        TMemTableModel model(table);
+        model.SetDateFormat(0, QStringLiteral("dd/mm/yyyy"));
+        QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("10/03/2025"));
+        QCOMPARE(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QString());
+    }
+
     void checkBoxesToggleOnAClickOrTheSpaceBar() {
         const QModelIndex mark = FModel->index(2, cMark);
         QTest::mouseClick(FView->viewport(), Qt::LeftButton, {}, FView->visualRect(mark).center());

@@ -232,6 +232,70 @@ TEST_F(BatchesModelTest, AFailedInclusionChangesNothing) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM LIN_ORD_MNF WHERE ID_BATCH IS NOT NULL"), 0);
 }
 
+// The picker's add takes an order only while it is still free for a batch; the plain
+// include still moves an order from another batch.
+TEST_F(BatchesModelTest, AFreeOrderIsIncludedOnlyWhileItIsStillFree) {
+    const QString batch = AddBatch(5, 1, QDate(2025, 3, 10));
+    const QString other = AddBatch(6, 2, QDate(2025, 3, 10));
+    const struct {
+        const char* Order;
+        const char* Change;
+        const char* Ready;
+        bool Batch;
+        bool Added;
+    } cases[] = {
+        {"F1", "", "IN_COURSE", true, true},
+        {"F2", "UPDATE ORDERS_MNF SET ACCOUNT_BLOCKED = 'Y' WHERE ID_ORD_MNF = 'F2'", "IN_COURSE", true,
+         false},
+        {"F3", "UPDATE ORDERS_MNF SET CD_DOC_STATE = 'ACCEPTED' WHERE ID_ORD_MNF = 'F3'", "IN_COURSE", true,
+         false},
+        {"F4", "UPDATE ORDERS_MNF SET ID_BATCH = :prmOTHER WHERE ID_ORD_MNF = 'F4'", "IN_COURSE", true,
+         false},
+        {"F5", "", "IN_COURSE", false, false},
+        {"F6", "", "NULL", true, false},
+    };
+    int number = 10;
+    for (const auto& c : cases) {
+        const QString order = QLatin1String(c.Order);
+        AddOrder(order, number++);
+        const QString change = QLatin1String(c.Change);
+        if (change.contains(QLatin1String(":prmOTHER")))
+            FDB.Exec(change, {{QStringLiteral("prmOTHER"), other}});
+        else if (!change.isEmpty())
+            FDB.Exec(change);
+        const QString target = c.Batch ? batch : QStringLiteral("GONE");
+        EXPECT_EQ(FModel.IncludeFreeOrder(order, target, QLatin1String(c.Ready), QDate(2025, 3, 1)), c.Added)
+            << c.Order;
+        const qint64 tied = c.Added ? 1 : 0;
+        EXPECT_EQ(
+            Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_ORD_MNF = '%1' AND ID_BATCH = "
+                                 "'%2' AND DTE_BATCH_INCL IS NOT NULL")
+                      .arg(order, batch)),
+            tied)
+            << c.Order;
+        EXPECT_EQ(
+            Count(QStringLiteral("SELECT COUNT(*) FROM LIN_ORD_MNF WHERE ID_ORD_MNF = '%1' AND ID_BATCH = "
+                                 "'%2'")
+                      .arg(order, batch)),
+            2 * tied)
+            << c.Order;
+        EXPECT_EQ(
+            Count(QStringLiteral("SELECT COUNT(*) FROM CMP_ORD_MNF WHERE ID_ORD_MNF = '%1' AND ID_BATCH = "
+                                 "'%2'")
+                      .arg(order, batch)),
+            5 * tied)
+            << c.Order;
+    }
+    EXPECT_TRUE(FModel.Exists(batch));
+    EXPECT_FALSE(FModel.Exists(QStringLiteral("GONE")));
+    EXPECT_FALSE(FModel.Exists(QString()));
+    EXPECT_TRUE(FModel.IncludeIntoBatch(QStringLiteral("F4"), batch, QDate(2025, 3, 1)));
+    EXPECT_EQ(
+        Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_ORD_MNF = 'F4' AND ID_BATCH = '%1'")
+                  .arg(batch)),
+        1);
+}
+
 TEST_F(BatchesModelTest, ASearchFindsTheNumbersThatHoldTheText) {
     const QDate monday(2025, 3, 10);
     AddBatch(7, 1, monday);

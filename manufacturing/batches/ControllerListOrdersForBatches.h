@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Corvelan.BulkScreenController.h"
+#include "IntlBatches.h"
+#include "ModelListOrdersForBatches.h"
+
+#include <functional>
+#include <memory>
+
+class TListOrdersForBatchesView;
+class TMemTableModel;
+class TWorkflowsController;
+
+// What sets one orders picker apart: its identity, the screen whose changes make it
+// search again, the orders' column of its target, the ready state and the target itself.
+struct TOrdersPickerKind {
+    TAppModule Module;
+    TAppModule Opener;
+    QString TargetColumn;
+    QString ViewName;
+    // The state of "ORD_MNF" that makes an order ready for the target.
+    std::function<QString(const TWorkflowsController&)> ReadyState;
+    std::function<std::unique_ptr<TOrdersPickTarget>(TSetup&)> CreateTarget;
+};
+
+// The check-list of the orders free for a batch (ready, in none, not blocked), searched by
+// text, series and flags; the marked ones are added to the batch the opener handed over
+// (FID_BATCH), each in its own transaction and only while it is still free, and the
+// screens are told (message 1). Opened by the name "TListOrdersForBatchesController".
+class TListOrdersForBatchesController : public TBulkScreenController {
+    Q_OBJECT
+
+public:
+    explicit TListOrdersForBatchesController(TSetup& ASetup);
+    ~TListOrdersForBatchesController() override;
+
+    void Run() override;
+    void MessageListener(int ASenderID, int AMessageID) override;
+    void SetIntlViewTexts() override;
+    void ApplyColumnsPresentation() override;
+
+    TListOrdersForBatchesModel& Model() const { return *FModel; }
+    TListOrdersForBatchesView* PickerView() const;
+    QString GetREADY_STATE() const;
+    void Search();
+
+    void OnClick_AddSelectedOrders();
+    void OnClick_CleanupMarked();
+    void OnClick_CheckAll();
+    void OnClick_UncheckAll();
+    void OnClick_ToggleChecks();
+    void OnDblClick_Grid(int ARow);
+
+    // The batch that receives the orders; written by the opener.
+    QString FID_BATCH;
+
+protected:
+    TListOrdersForBatchesController(TSetup& ASetup, TOrdersPickerKind AKind);
+
+    void InitializeView() override;
+    void ViewClosing() override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    void WireView();
+    void WithoutRepaint(const std::function<void()>& AChange);
+    std::unique_ptr<TOrderForBatchSearchOrm> SearchRecord() const;
+    void AddMarkedOrders();
+    bool GridOrSearchKey(QObject* AWatched, class QKeyEvent& AKey);
+
+    TOrdersPickerKind FKind;
+    std::unique_ptr<TListOrdersForBatchesModel> FModel;
+    std::unique_ptr<TIntlListOrdersForBatches> FIntl;
+    std::unique_ptr<TMemTableModel> FGridModel;
+    mutable std::unique_ptr<TWorkflowsController> FWorkflow;
+};

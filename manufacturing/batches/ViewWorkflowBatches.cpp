@@ -1,0 +1,5 @@
+#include "ViewWorkflowBatches.h"
+
+TWorkflowBatchesView::TWorkflowBatchesView(QWidget* AOwner) : TWorkflowsView(AOwner) {
+    setObjectName(QStringLiteral("WorkflowBatchesView"));
+}
