@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,19 +107,32 @@ void TIssuingDlnSlsController::Run() {
 void TIssuingDlnSlsController::DefinePairs() {
     TIssuingDlnSlsView* view = IssuingView();
     TIssuingDlnSlsModel* model = FModel.get();
-    FPairs = {
-        {QStringLiteral("CD_SERIES"), QStringLiteral("TSeriesOrm"), QStringLiteral("TSeriesDlnSlsController"),
-         view->ComboBoxCD_SERIES, view->ComboBoxDS_SERIES, [model]() -> const auto& { return model->Series(); },
-         [model] { model->RefreshSeries(); }},
-        {QStringLiteral("CD_CUSTOMER"), QStringLiteral("TCustomerOrm"), QStringLiteral("TCustomersController"),
-         view->ComboBoxCD_CUSTOMER, view->ComboBoxDS_CUSTOMER,
-         [model]() -> const auto& { return model->Customers(); }, [model] { model->RefreshCustomers(); }},
-        {QStringLiteral("CD_AGENT"), QStringLiteral("TAgentOrm"), QStringLiteral("TAgentsController"),
-         view->ComboBoxCD_AGENT, view->ComboBoxDS_AGENT, [model]() -> const auto& { return model->Agents(); },
-         [model] { model->RefreshAgents(); }},
-        {QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("TPaymentFormOrm"),
-         QStringLiteral("TPaymentFormsController"), view->ComboBoxCD_PAYMENT_FORM, view->ComboBoxDS_PAYMENT_FORM,
-         [model]() -> const auto& { return model->PaymentForms(); }, [model] { model->RefreshPaymentForms(); }}};
+    FPairs = {{QStringLiteral("CD_SERIES"), QStringLiteral("TSeriesOrm"),
+               QStringLiteral("TSeriesDlnSlsController"), view->ComboBoxCD_SERIES,
+               view->ComboBoxDS_SERIES, [model]() -> const auto& {return model->Series();
+}
+, [model] { model->RefreshSeries(); }
+}
+, {QStringLiteral("CD_CUSTOMER"), QStringLiteral("TCustomerOrm"), QStringLiteral("TCustomersController"),
+   view->ComboBoxCD_CUSTOMER, view->ComboBoxDS_CUSTOMER, [model]() -> const auto& {return model->Customers();
+}
+, [model] { model->RefreshCustomers(); }
+}
+, {QStringLiteral("CD_AGENT"), QStringLiteral("TAgentOrm"), QStringLiteral("TAgentsController"),
+   view->ComboBoxCD_AGENT, view->ComboBoxDS_AGENT, [model]() -> const auto& {return model->Agents();
+}
+, [model] { model->RefreshAgents(); }
+}
+, {
+    QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("TPaymentFormOrm"),
+        QStringLiteral("TPaymentFormsController"), view->ComboBoxCD_PAYMENT_FORM,
+        view->ComboBoxDS_PAYMENT_FORM, [model]() -> const auto& {
+        return model->PaymentForms();
+    }
+    , [model] { model->RefreshPaymentForms(); }
+}
+}
+;
 }
 
 void TIssuingDlnSlsController::WireView() {
@@ -130,14 +144,10 @@ void TIssuingDlnSlsController::WireView() {
         view->ModeListAdd(combo, TMode::fmView);
         combo->installEventFilter(this);
     }
-    for (const TPair& pair : FPairs) {
-        view->ModeListAdd(pair.Code, TMode::fmView);
-        view->ModeListAdd(pair.Name, TMode::fmView);
-    }
-    for (QWidget* control : {static_cast<QWidget*>(view->BtnListSeries), static_cast<QWidget*>(view->BtnListCustomers),
-                             static_cast<QWidget*>(view->BtnListAgents),
-                             static_cast<QWidget*>(view->BtnListPaymentForms),
-                             static_cast<QWidget*>(view->BtnExecSelection)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(view->BtnListSeries), static_cast<QWidget*>(view->BtnListCustomers),
+          static_cast<QWidget*>(view->BtnListAgents), static_cast<QWidget*>(view->BtnListPaymentForms),
+          static_cast<QWidget*>(view->BtnExecSelection)})
         view->ModeListAdd(control, TMode::fmView);
     for (QLineEdit* edit : view->FilterEdits()) {
         view->ModeListAdd(edit, TMode::fmView);
@@ -174,8 +184,9 @@ void TIssuingDlnSlsController::WireView() {
     for (size_t i = 0; i < FPairs.size(); ++i) {
         wire(pickers.at(static_cast<qsizetype>(i)), [this, i] { OpenPicker(FPairs.at(i)); });
         for (QComboBox* combo : {FPairs.at(i).Code, FPairs.at(i).Name})
-            connect(combo, &QComboBox::activated, this,
-                    [this, i](int AIndex) { Guard([this, i, AIndex] { ChoosePairEntry(FPairs.at(i), AIndex); }); });
+            connect(combo, &QComboBox::activated, this, [this, i](int AIndex) {
+                Guard([this, i, AIndex] { ChoosePairEntry(FPairs.at(i), AIndex); });
+            });
     }
     connect(view->ComboBoxDS_DOC_STATE, &QComboBox::activated, this, [this](int AIndex) {
         Guard([this, AIndex] { SetFilterText(StateColumn, FModel->GetSelectedCD_DOC_STATE(AIndex)); });
@@ -231,13 +242,16 @@ void TIssuingDlnSlsController::SetFilterText(const QString& AColumn, const QStri
     AText.trimmed().isEmpty() ? field.Clear() : field.SetAsString(AText.trimmed());
 }
 
-void TIssuingDlnSlsController::ApplyToPair(const TPair& APair, const QString& ACode, const QString& ADescription) {
+void TIssuingDlnSlsController::ApplyToPair(const TPair& APair, const QString& ACode,
+                                           const QString& ADescription) {
     APair.Refresh();
     FillPair(APair);
-    APair.Code->setCurrentIndex(APair.Code->findText(ACode.trimmed(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-    APair.Name->setCurrentIndex(ADescription.isEmpty()
-                                    ? -1
-                                    : APair.Name->findText(ADescription, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    APair.Code->setCurrentIndex(
+        APair.Code->findText(ACode.trimmed(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    APair.Name->setCurrentIndex(
+        ADescription.isEmpty()
+            ? -1
+            : APair.Name->findText(ADescription, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     SetFilterText(APair.Column, ACode);
 }
 
@@ -365,15 +379,15 @@ void TIssuingDlnSlsController::OnClick_ExecSelection() {
     if (!TakeTypedValues()) return;
     FFilter->Post();
     const auto keepEditing = qScopeGuard([this] {
-        if (FFilter->State() != TDataSetState::dsEdit) FFilter->Edit();
+        if (FFilter->State() != dsEdit) FFilter->Edit();
     });
     FCurrentState = FModel->GetSelectedCD_DOC_STATE(view->ComboBoxDS_DOC_STATE->currentIndex());
     const QString ready = FWorkflow->GetCD_STATE_DLN_SLS_READY_FOR_INVOICE();
     const bool readyState = !DocStates::IsUnset(ready) && FCurrentState == ready.trimmed();
     EnableInvoicing(readyState);
     if (!readyState)
-        view->ShowMessage(TextNotReady + (DocStates::IsUnset(ready) ? QString() : FWorkflow->GetDS_DOC_STATE(ready)) +
-                          u'.');
+        view->ShowMessage(TextNotReady +
+                          (DocStates::IsUnset(ready) ? QString() : FWorkflow->GetDS_DOC_STATE(ready)) + u'.');
     if (FFilter->Field(StateColumn).IsNull()) {
         view->ShowMessage(TextNoState);
         return;
@@ -546,8 +560,8 @@ void TIssuingDlnSlsController::OnClick_Invoicing() {
 TDocumentReportsModel& TIssuingDlnSlsController::PrintData() {
     if (!FPrintData) {
         FNoteModel = std::make_unique<TDlnSlsModel>(*Setup().DBController(), Setup().DisplayFormats(), true);
-        FPrintData = std::make_unique<TDocumentReportsModel>(*Setup().DBController(), Setup().DisplayFormats(),
-                                                             DlnSlsKind(), FNoteModel->ReportLookups());
+        FPrintData = std::make_unique<TDocumentReportsModel>(
+            *Setup().DBController(), Setup().DisplayFormats(), DlnSlsKind(), FNoteModel->ReportLookups());
     }
     return *FPrintData;
 }
@@ -577,7 +591,8 @@ void TIssuingDlnSlsController::OnClick_Print() {
                 return;
             }
             if (!series.Locate(QStringLiteral("CD_SERIES"), code.AsString())) {
-                view->ShowMessage(QStringLiteral("Serie ") + code.AsString() + QStringLiteral(" No encontrada."));
+                view->ShowMessage(QStringLiteral("Serie ") + code.AsString() +
+                                  QStringLiteral(" No encontrada."));
                 return;
             }
             row = series.GetCurrent();
@@ -597,7 +612,8 @@ void TIssuingDlnSlsController::OnClick_Print() {
     FDocums->SetOnlyGetReport(true);
     FDocums->SetCopies(settings.Copies);
     FDocums->SetOnResult([this](QObject*, int AResult) {
-        QTimer::singleShot(0, this, [this, AResult] { Guard([this, AResult] { ResultOfDocumsList(AResult); }); });
+        QTimer::singleShot(0, this,
+                           [this, AResult] { Guard([this, AResult] { ResultOfDocumsList(AResult); }); });
     });
     view->LayoutRoot->setEnabled(false);
     if (!FDocums->ShowReports(QStringLiteral("Albaranes de Venta"))) view->LayoutRoot->setEnabled(true);
@@ -623,7 +639,8 @@ void TIssuingDlnSlsController::PrintAllSelected(const QString& AReport, int ACop
     try {
         for (int i = 0; i + 1 < view->GridRowCount() && i < static_cast<int>(FNotes.size()); ++i) {
             if (!view->RowChosen(i)) continue;
-            data.SetDocument(FNotes.at(static_cast<size_t>(i))->Field(QStringLiteral("ID_DLN_SLS")).AsString());
+            data.SetDocument(
+                FNotes.at(static_cast<size_t>(i))->Field(QStringLiteral("ID_DLN_SLS")).AsString());
             data.InitializeReports();
             FDocums->AddToContinuosPDF(&data);
         }

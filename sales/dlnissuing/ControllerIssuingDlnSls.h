@@ -34,8 +34,9 @@ public:
     static inline const QString TextNotReady = QStringLiteral("Para generar FACTURAS el estado debe ser ");
     static inline const QString TextNoLines = QStringLiteral("No hay ninguna línea que procesar");
     static inline const QString TextNoneChosen = QStringLiteral("No hay ningún documento seleccionado");
-    static inline const QString TextSeriesDesign = QStringLiteral(
-        "Alguna Serie de Albaranes, tiene un Impreso especial. Debe Utilizar el Filtro por Series para imprimir");
+    static inline const QString TextSeriesDesign =
+        QStringLiteral("Alguna Serie de Albaranes, tiene un Impreso especial. Debe Utilizar el Filtro por "
+                       "Series para imprimir");
     static inline const QString TextEndOfStates = QStringLiteral("¡Fin de la Operación de Cambio de Estado!");
     static inline const QString TextEndOfInvoicing =
         QStringLiteral("¡Fin de la Operación de Facturación de Albaranes!");

@@ -44,8 +44,8 @@ TIssuingDlnSlsBatch::TIssuingDlnSlsBatch(TSetup& ASetup, TWorkflowsController& A
 TIssuingDlnSlsBatch::~TIssuingDlnSlsBatch() = default;
 
 QString TIssuingDlnSlsBatch::NoteText(const TIssuingDlnSlsOrm& ANote) {
-    return TIdDocument::DocumentText(Text(ANote, "CD_SERIES"),
-                                     static_cast<qint32>(ANote.Field(QStringLiteral("NM_DLN_SLS")).AsInteger()));
+    return TIdDocument::DocumentText(
+        Text(ANote, "CD_SERIES"), static_cast<qint32>(ANote.Field(QStringLiteral("NM_DLN_SLS")).AsInteger()));
 }
 
 TIssuingOutcome TIssuingDlnSlsBatch::ChangeState(const TIssuingDlnSlsOrm& ANote, const QString& ANewState) {
@@ -79,19 +79,22 @@ int TIssuingDlnSlsBatch::GroupOf(const TIssuingDlnSlsOrm& ANote, TInvoicingRun& 
 }
 
 QString TIssuingDlnSlsBatch::StoredState(const QString& AId) const {
-    auto query = OpenLockedDocumentRow(*FSetup.DBController(), QStringLiteral("CD_DOC_STATE"), NoteTable, NoteId,
-                                       AId, FSetup.Language());
+    auto query = OpenLockedDocumentRow(*FSetup.DBController(), QStringLiteral("CD_DOC_STATE"), NoteTable,
+                                       NoteId, AId, FSetup.Language());
     if (query->Eof()) throw Exception(QStringLiteral("Original document not found! ") + AId);
     return query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed();
 }
 
-TIdDocument TIssuingDlnSlsBatch::AddToInvoice(const QString& AId, const QString& AState, const QString& AInvoice) {
+TIdDocument TIssuingDlnSlsBatch::AddToInvoice(const QString& AId, const QString& AState,
+                                              const QString& AInvoice) {
     TDocumentLinesConverter* lines = DocumentConversions::FindLines(AddLinesName);
     if (!lines) throw Exception(QStringLiteral("The conversion %1 is not available.").arg(AddLinesName));
     TTransaction transaction(*FSetup.DBController());
     if (StoredState(AId) != AState)
-        throw EcvDocumentChangedByAnotherUser(TIntlDocumentServices(FSetup.Language()).TextChangedByAnotherUser);
-    if (const QString blocked = FConversion->BlockingMessage(AId); !blocked.isEmpty()) throw Exception(blocked);
+        throw EcvDocumentChangedByAnotherUser(
+            TIntlDocumentServices(FSetup.Language()).TextChangedByAnotherUser);
+    if (const QString blocked = FConversion->BlockingMessage(AId); !blocked.isEmpty())
+        throw Exception(blocked);
     TIdDocument made = lines->AddLines(*FSetup.DBController(), AId, AInvoice);
     FWorkflow.SetToConvertedStateWithin(AState, AId, FWorkflow.GetCD_STATE_DLN_SLS_CONVERTED_INVOICE());
     transaction.Commit();

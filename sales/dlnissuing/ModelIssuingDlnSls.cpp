@@ -33,7 +33,8 @@ void TIssuingDlnSlsModel::DoInitialize() {
     RefreshSeries();
 }
 
-TIssuingDlnSlsModel::TRows TIssuingDlnSlsModel::ReadRows(const QStringList& ASQL, const QVariantMap& AParams) const {
+TIssuingDlnSlsModel::TRows TIssuingDlnSlsModel::ReadRows(const QStringList& ASQL,
+                                                         const QVariantMap& AParams) const {
     std::unique_ptr<TQuery> query = DBController().GetQuery(ASQL);
     query->SetParams(AParams);
     query->Open();
@@ -83,8 +84,8 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     const DMIssuingDlnSls::TStatement select = DMIssuingDlnSls::Documents(AFilter);
     TLargeProcessMonitorScope progress(AManager, ASetup, ProgressTitle, 1);
     // A joined window gets its own cancel handler back afterwards.
-    TLargeProcessCancelEvent outer = std::exchange(
-        progress->FOnCancel, [this](TLargeProcessMonitorController&) { OnCancelProcess(); });
+    TLargeProcessCancelEvent outer =
+        std::exchange(progress->FOnCancel, [this](TLargeProcessMonitorController&) { OnCancelProcess(); });
     const auto restore = qScopeGuard([&progress, &outer] {
         if (progress.Monitor()) progress->FOnCancel = std::move(outer);
     });

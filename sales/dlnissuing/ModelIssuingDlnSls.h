@@ -30,7 +30,8 @@ public:
         QString Text() const;
     };
 
-    TIssuingDlnSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
+    TIssuingDlnSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                        bool AInitialize);
     ~TIssuingDlnSlsModel() override;
 
     void DoInitialize() override;

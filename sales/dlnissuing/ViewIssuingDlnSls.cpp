@@ -22,26 +22,19 @@
 #include <QVBoxLayout>
 
 const QStringList TIssuingDlnSlsView::Columns = {
-    QStringLiteral("CD_SERIES"),    QStringLiteral("NM_DLN_SLS"),      QStringLiteral("DTE_DLN_SLS"),
-    QStringLiteral("HIS_DOCUMENT"), QStringLiteral("DTE_HIS_DATE"),    QStringLiteral("CD_CUSTOMER"),
-    QStringLiteral("DS_CUSTOMER"),  QStringLiteral("CITY"),            QStringLiteral("CD_AGENT"),
+    QStringLiteral("CD_SERIES"),       QStringLiteral("NM_DLN_SLS"),   QStringLiteral("DTE_DLN_SLS"),
+    QStringLiteral("HIS_DOCUMENT"),    QStringLiteral("DTE_HIS_DATE"), QStringLiteral("CD_CUSTOMER"),
+    QStringLiteral("DS_CUSTOMER"),     QStringLiteral("CITY"),         QStringLiteral("CD_AGENT"),
     QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("IMP_NET"),      QStringLiteral("IMP_TOTAL")};
 
 namespace {
 
-const QStringList Headings = {QStringLiteral(""),
-                              QStringLiteral("Serie"),
-                              QStringLiteral("Número"),
-                              QStringLiteral("Fecha"),
-                              QStringLiteral("Su Documento"),
-                              QStringLiteral("Su Fecha"),
-                              QStringLiteral("Cliente"),
-                              QStringLiteral("Nombre"),
-                              QStringLiteral("Población"),
-                              QStringLiteral("Agente"),
-                              QStringLiteral("Forma de Pago"),
-                              QStringLiteral("Neto"),
-                              QStringLiteral("Total")};
+const QStringList Headings = {
+    QStringLiteral(""),        QStringLiteral("Serie"),         QStringLiteral("Número"),
+    QStringLiteral("Fecha"),   QStringLiteral("Su Documento"),  QStringLiteral("Su Fecha"),
+    QStringLiteral("Cliente"), QStringLiteral("Nombre"),        QStringLiteral("Población"),
+    QStringLiteral("Agente"),  QStringLiteral("Forma de Pago"), QStringLiteral("Neto"),
+    QStringLiteral("Total")};
 
 QComboBox* NewCombo(QWidget* AParent, const QString& AName, int AWidth = 0) {
     auto* combo = NamedChild<QComboBox>(AParent, AName);
@@ -96,7 +89,8 @@ TIssuingDlnSlsView::TIssuingDlnSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     ComboBoxCD_PAYMENT_FORM = NewCombo(root, QStringLiteral("ComboBoxCD_PAYMENT_FORM"), 90);
     ComboBoxDS_PAYMENT_FORM = NewCombo(root, QStringLiteral("ComboBoxDS_PAYMENT_FORM"));
     BtnListPaymentForms = NewPicker(root, QStringLiteral("BtnListPaymentForms"));
-    BtnExecSelection = NewButton(root, QStringLiteral("BtnExecSelection"), QStringLiteral("Realizar la consulta"));
+    BtnExecSelection =
+        NewButton(root, QStringLiteral("BtnExecSelection"), QStringLiteral("Realizar la consulta"));
 
     auto* filter = new QGridLayout;
     int row = 0;
@@ -112,20 +106,24 @@ TIssuingDlnSlsView::TIssuingDlnSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     filter->addWidget(ComboBoxDS_DOC_STATE, row, 1, 1, 4);
     ++row;
     pair("LabelSeries", QStringLiteral("Serie"), ComboBoxCD_SERIES, ComboBoxDS_SERIES, BtnListSeries);
-    filter->addWidget(NewLabel(root, QStringLiteral("LabelNmSince"), QStringLiteral("Número (desde)")), row, 0);
+    filter->addWidget(NewLabel(root, QStringLiteral("LabelNmSince"), QStringLiteral("Número (desde)")), row,
+                      0);
     filter->addWidget(EditNM_DOC_SINCE, row, 1);
-    filter->addWidget(NewLabel(root, QStringLiteral("LabelDteSince"), QStringLiteral("Fecha (desde)")), row, 2);
+    filter->addWidget(NewLabel(root, QStringLiteral("LabelDteSince"), QStringLiteral("Fecha (desde)")), row,
+                      2);
     filter->addWidget(EditDTE_SINCE, row, 3);
     ++row;
-    filter->addWidget(NewLabel(root, QStringLiteral("LabelHisDocument"), QStringLiteral("Su Documento")), row, 0);
+    filter->addWidget(NewLabel(root, QStringLiteral("LabelHisDocument"), QStringLiteral("Su Documento")), row,
+                      0);
     filter->addWidget(EditHIS_DOCUMENT, row, 1);
     filter->addWidget(NewLabel(root, QStringLiteral("LabelHisDate"), QStringLiteral("Su Fecha")), row, 2);
     filter->addWidget(EditDTE_HIS_DATE, row, 3);
     ++row;
-    pair("LabelCustomer", QStringLiteral("Cliente"), ComboBoxCD_CUSTOMER, ComboBoxDS_CUSTOMER, BtnListCustomers);
+    pair("LabelCustomer", QStringLiteral("Cliente"), ComboBoxCD_CUSTOMER, ComboBoxDS_CUSTOMER,
+         BtnListCustomers);
     pair("LabelAgent", QStringLiteral("Agente"), ComboBoxCD_AGENT, ComboBoxDS_AGENT, BtnListAgents);
-    pair("LabelPaymentForm", QStringLiteral("Forma de Pago"), ComboBoxCD_PAYMENT_FORM, ComboBoxDS_PAYMENT_FORM,
-         BtnListPaymentForms);
+    pair("LabelPaymentForm", QStringLiteral("Forma de Pago"), ComboBoxCD_PAYMENT_FORM,
+         ComboBoxDS_PAYMENT_FORM, BtnListPaymentForms);
     filter->addWidget(BtnExecSelection, row, 3, 1, 3);
     filter->setColumnStretch(4, 1);
 
@@ -150,7 +148,8 @@ TIssuingDlnSlsView::TIssuingDlnSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     BtnNextState->setToolTip(QStringLiteral("Cambiar de Estado"));
     PopupMenuNextState = NamedChild<QMenu>(root, QStringLiteral("PopupMenuNextState"));
     BtnPrint = NamedChild<QPushButton>(root, QStringLiteral("BtnPrint"));
-    BtnPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
+    BtnPrint->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
     BtnPrint->setToolTip(QStringLiteral("Imprimir"));
     BtnInvoicing = NewButton(root, QStringLiteral("BtnInvoicing"), QStringLiteral("Facturar"));
     GroupBoxGrouping = NamedChild<QGroupBox>(root, QStringLiteral("GroupBoxGrouping"));
@@ -165,7 +164,8 @@ TIssuingDlnSlsView::TIssuingDlnSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     BtnDeselectAll = NewButton(root, QStringLiteral("BtnDeselectAll"), QStringLiteral("Deseleccionar Todo"));
     BtnSwitchSelection =
         NewButton(root, QStringLiteral("BtnSwitchSelection"), QStringLiteral("Intercambiar Selección"));
-    BtnCountSelected = NewButton(root, QStringLiteral("BtnCountSelected"), QStringLiteral("Contar Seleccionados"));
+    BtnCountSelected =
+        NewButton(root, QStringLiteral("BtnCountSelected"), QStringLiteral("Contar Seleccionados"));
     TextCounter = NewLabel(root, QStringLiteral("TextCounter"), QString());
     TextCounter->setAlignment(Qt::AlignCenter);
     BtnCancel = NewButton(root, QStringLiteral("BtnCancel"), QStringLiteral("Cancelar"));
@@ -210,8 +210,8 @@ TIssuingDlnSlsView::TIssuingDlnSlsView(QWidget* AOwner) : TFormCustomView(AOwner
 }
 
 QList<QComboBox*> TIssuingDlnSlsView::LookupCombos() const {
-    return {ComboBoxCD_SERIES,   ComboBoxDS_SERIES, ComboBoxCD_CUSTOMER,     ComboBoxDS_CUSTOMER,
-            ComboBoxCD_AGENT,    ComboBoxDS_AGENT,  ComboBoxCD_PAYMENT_FORM, ComboBoxDS_PAYMENT_FORM};
+    return {ComboBoxCD_SERIES, ComboBoxDS_SERIES, ComboBoxCD_CUSTOMER,     ComboBoxDS_CUSTOMER,
+            ComboBoxCD_AGENT,  ComboBoxDS_AGENT,  ComboBoxCD_PAYMENT_FORM, ComboBoxDS_PAYMENT_FORM};
 }
 
 QList<QComboBox*> TIssuingDlnSlsView::FilterCombos() const {
@@ -254,7 +254,8 @@ bool TIssuingDlnSlsView::RowChosen(int ANote) const {
 }
 
 void TIssuingDlnSlsView::SetRowChosen(int ANote, bool AChosen) {
-    if (QTreeWidgetItem* item = Grid->topLevelItem(ANote)) item->setCheckState(0, AChosen ? Qt::Checked : Qt::Unchecked);
+    if (QTreeWidgetItem* item = Grid->topLevelItem(ANote))
+        item->setCheckState(0, AChosen ? Qt::Checked : Qt::Unchecked);
 }
 
 void TIssuingDlnSlsView::RemoveRow(int ANote) {

@@ -65,7 +65,8 @@ public:
         FLog.Created << AIdSource;
         TIdDocument made;
         made.ID_DOC_TARGET = invoice;
-        made.TEXT_TARGET = TIdDocument::DocumentText(QStringLiteral("F1"), static_cast<qint32>(FLog.Created.size()));
+        made.TEXT_TARGET =
+            TIdDocument::DocumentText(QStringLiteral("F1"), static_cast<qint32>(FLog.Created.size()));
         return made;
     }
 
@@ -132,8 +133,9 @@ private slots:
     void init() {
         OpenDatabase();
         FDB->Exec("INSERT INTO DOC_STATES (CD_DOC_STATE, DS_DOC_STATE) VALUES ('PENDIENTE', 'Pendiente')");
-        FDB->Exec("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE, CD_STATE_READY_FOR_01, "
-                  "CD_STATE_CONVERTED_01) VALUES ('DLN_SLS', 'Albaranes', 'PENDIENTE', 'PENDIENTE', 'CONVERTED')");
+        FDB->Exec(
+            "INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE, CD_STATE_READY_FOR_01, "
+            "CD_STATE_CONVERTED_01) VALUES ('DLN_SLS', 'Albaranes', 'PENDIENTE', 'PENDIENTE', 'CONVERTED')");
         for (const auto& [state, step] :
              QList<QPair<QString, int>>{{"PENDIENTE", 1}, {"READY", 2}, {"CONVERTED", 3}})
             FDB->Exec("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) VALUES ('DLN_SLS', :s, :n)",
@@ -263,16 +265,19 @@ private slots:
             clock->Advance(3000);
             outer->StepUp();
             QTimer cancel;
+            int clickedAt = 0;
             connect(&cancel, &QTimer::timeout, this, [&] {
                 if (outer->Position() >= 10) {
                     cancel.stop();
+                    clickedAt = outer->Position();
                     outer->MonitorView()->BtnCancel->click();
                 }
             });
             cancel.start(0);
             QVERIFY(model.GetDocuments(filter, *FSetup, *FManager).empty());
             QVERIFY(model.Canceled());
-            QVERIFY(outer->Position() <= 12);
+            // No row is read once Cancel was clicked.
+            QCOMPARE(outer->Position(), clickedAt);
             QCOMPARE(outer->Title(), TIssuingDlnSlsModel::ProgressTitle);
         }
         QCOMPARE(model.GetDocuments(filter, *FSetup, *FManager).size(), size_t{40});
@@ -357,10 +362,11 @@ private slots:
         QTest::mouseClick(view->BtnInvoicing, Qt::LeftButton);
         QCOMPARE(States(), (QStringList{"N-1 CONVERTED", "N-2 PENDIENTE", "N-3 CONVERTED"}));
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_INV_SLS WHERE ID_DLN_SLS = 'N-2'"), 0);
-        QCOMPARE(view->MemoResults->toPlainText().split(u'\n'),
-                 (QStringList{"AL/0000001: Generada la Factura F1/0000001",
-                              "AL/0000002: Sin serie de facturas", "AL/0000003: Generada la Factura F1/0000002",
-                              TIssuingDlnSlsController::TextEndOfInvoicing}));
+        QCOMPARE(
+            view->MemoResults->toPlainText().split(u'\n'),
+            (QStringList{"AL/0000001: Generada la Factura F1/0000001", "AL/0000002: Sin serie de facturas",
+                         "AL/0000003: Generada la Factura F1/0000002",
+                         TIssuingDlnSlsController::TextEndOfInvoicing}));
         QCOMPARE(NoteIds(tool), (QStringList{"N-2"}));
         QVERIFY(view->RowChosen(0));
         QCOMPARE(view->Mode(), TMode::fmEdit);
@@ -415,7 +421,8 @@ private slots:
         QCOMPARE(desktop->Opened.size(), 1);
         const QString pdf = desktop->Opened.back();
         QCOMPARE(ReportTest::PdfPageCount(pdf), 4);
-        for (const auto& [page, note] : QList<QPair<int, QString>>{{1, "N-1"}, {2, "N-1"}, {3, "N-3"}, {4, "N-3"}})
+        for (const auto& [page, note] :
+             QList<QPair<int, QString>>{{1, "N-1"}, {2, "N-1"}, {3, "N-3"}, {4, "N-3"}})
             QVERIFY2(ReportTest::PdfPageText(pdf, page).contains(QStringLiteral("Design ALB_B of ") + note),
                      qPrintable(ReportTest::PdfPageText(pdf, page)));
         QVERIFY(!tool.Docums());
@@ -425,7 +432,8 @@ private slots:
         QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
         QCOMPARE(desktop->Opened.size(), 2);
         QCOMPARE(ReportTest::PdfPageCount(desktop->Opened.back()), 2);
-        QVERIFY(ReportTest::PdfPageText(desktop->Opened.back(), 1).contains(QStringLiteral("Design ALB_A of N-1")));
+        QVERIFY(ReportTest::PdfPageText(desktop->Opened.back(), 1)
+                    .contains(QStringLiteral("Design ALB_A of N-1")));
     }
 
 private:
