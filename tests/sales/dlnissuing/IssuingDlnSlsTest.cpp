@@ -218,6 +218,39 @@ private slots:
         QCOMPARE(view->GridRowCount(), 1);
     }
 
+    // The series picked in the picker sets the filter; an answer arriving once the
+    // results are shown changes nothing.
+    void theSeriesPicker() {
+        AddNote("N-1", "AL", 1, "C1", "PENDIENTE", "");
+        TIssuingDlnSlsController& tool = OpenTool();
+        TIssuingDlnSlsView* view = tool.IssuingView();
+        QTest::mouseClick(view->BtnListSeries, Qt::LeftButton);
+        const int index = FManager->Search(QStringLiteral("TSeriesDlnSlsController"));
+        QVERIFY(index >= 0);
+        TCustomController& picker = FManager->Controllers(index);
+        const auto answer = [&picker](const char* ACode, const char* AName) {
+            TSeriesOrm series(Formats);
+            series.New();
+            series.FCD_SERIES->SetAsString(QLatin1String(ACode));
+            series.FDS_SERIES->SetAsString(QLatin1String(AName));
+            series.Post();
+            QVERIFY(picker.HookMethod().Call(picker, &series));
+        };
+        answer("AL", "Albaranes AL");
+        QCOMPARE(view->ComboBoxCD_SERIES->currentText(), QStringLiteral("AL"));
+        QCOMPARE(view->ComboBoxDS_SERIES->currentText(), QStringLiteral("Albaranes AL"));
+        // A series the lists do not hold still filters; the combos show no entry.
+        answer("ZZ", "Other");
+        QCOMPARE(tool.Filter().Field(QStringLiteral("CD_SERIES")).AsString(), QStringLiteral("ZZ"));
+        QCOMPARE(view->ComboBoxCD_SERIES->currentIndex(), -1);
+        answer("AL", "Albaranes AL");
+        ChooseState(view, 0);
+        QTest::mouseClick(view->BtnExecSelection, Qt::LeftButton);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        answer("AM", "Albaranes AM");
+        QCOMPARE(tool.Filter().Field(QStringLiteral("CD_SERIES")).AsString(), QStringLiteral("AL"));
+    }
+
     // Without a state nothing is selected; a state other than the ready one keeps
     // invoicing off; the results mode refuses to close, and closing the program returns
     // to the selection first.
