@@ -27,9 +27,11 @@ struct TFilledDatabase {
         CreateBenchDigits(Db);
         Db.Exec(QStringLiteral(
                     "INSERT INTO DELIVERYN_SLS (ID_DLN_SLS, CD_SERIES, NM_DLN_SLS, DTE_DLN_SLS, "
-                    "CD_DOC_STATE, CD_CUSTOMER, DS_CUSTOMER, IMP_NET, IMP_TOTAL) SELECT 'N' || N, 'A', "
+                    "CD_DOC_STATE, CD_CUSTOMER, DS_CUSTOMER, IMP_NET, IMP_TOTAL, ACCOUNT_BLOCKED, SURCHARGE, "
+                    "IS_EXPORT, PRICE_TYPE, WITHHOLDING_PAYED, VAT_REGIME) SELECT 'N' || N, 'A', "
                     "N + 1, DATEADD(MOD(N, 900) DAY TO DATE '2024-01-01'), IIF(MOD(N, 2) = 0, "
-                    "'IN_COURSE', 'READY'), IIF(MOD(N, 3) = 0, 'C1', 'C2'), 'Customer', 100, 121 FROM ") +
+                    "'IN_COURSE', 'READY'), IIF(MOD(N, 3) = 0, 'C1', 'C2'), 'Customer', 100, 121, 'N', 'N', "
+                    "'N', 'N', 'N', 'N' FROM ") +
                 BenchNumbers(4) + QStringLiteral(" NOTES"));
         Db.Exec(
             QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE, "

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -48,8 +49,9 @@ struct TInvoiceLog {
 };
 
 void AddInvoiceLine(TDBController& ADB, const QString& AInvoice, const QString& ANote) {
-    auto line = ADB.GetQuery({QStringLiteral("INSERT INTO LIN_INV_SLS (ID_INV_SLS, LN_INV_SLS, ID_DLN_SLS) "
-                                             "VALUES (:i, (SELECT COUNT(*) + 1 FROM LIN_INV_SLS), :n)")});
+    auto line = ADB.GetQuery(
+        {QStringLiteral("INSERT INTO LIN_INV_SLS (ID_INV_SLS, LN_INV_SLS, ID_DLN_SLS, APPLY_SURCHARGE) "
+                        "VALUES (:i, (SELECT COUNT(*) + 1 FROM LIN_INV_SLS), :n, 'N')")});
     line->SetParam(QStringLiteral("i"), AInvoice);
     line->SetParam(QStringLiteral("n"), ANote);
     line->ExecSQL();
@@ -151,7 +153,6 @@ private slots:
                        {QStringLiteral("IS_MANUAL"), QStringLiteral("N")},
                        {QStringLiteral("PRIORITY"), 1},
                        {QStringLiteral("CD_SERIES_INVOICES"), QStringLiteral("F1")}});
-        FDB->Exec("INSERT INTO AGENTS (CD_AGENT, DS_AGENT) VALUES ('A1', 'Agente uno')");
         DocumentConversions::Register(QStringLiteral("DeliveryNSlsToInvoiceSls"),
                                       std::make_shared<TTestInvoiceConverter>(FInvoices));
         DocumentConversions::RegisterLines(QStringLiteral("DeliveryNSlsAddLinesToInvoiceSls"),
@@ -233,7 +234,6 @@ private slots:
             series.New();
             series.FCD_SERIES->SetAsString(QLatin1String(ACode));
             series.FDS_SERIES->SetAsString(QLatin1String(AName));
-            series.Post();
             QVERIFY(picker.HookMethod().Call(picker, &series));
         };
         answer("AL", "Albaranes AL");
@@ -479,15 +479,17 @@ private:
 
     void AddNote(const char* AId, const char* ASeries, int ANumber, const char* ACustomer, const char* AState,
                  const char* AReference) {
-        FDB->Exec("INSERT INTO DELIVERYN_SLS (ID_DLN_SLS, CD_SERIES, NM_DLN_SLS, DTE_DLN_SLS, CD_DOC_STATE, "
-                  "CD_CUSTOMER, DS_CUSTOMER, HIS_DOCUMENT, IMP_NET, IMP_TOTAL) VALUES (:i, :s, :n, "
-                  "'2026-03-02', :st, :c, :c, :r, 10, 12.1)",
-                  {{"i", QLatin1String(AId)},
-                   {"s", QLatin1String(ASeries)},
-                   {"n", ANumber},
-                   {"st", QLatin1String(AState)},
-                   {"c", QLatin1String(ACustomer)},
-                   {"r", *AReference ? QVariant(QLatin1String(AReference)) : QVariant()}});
+        FDB->Exec(
+            "INSERT INTO DELIVERYN_SLS (ID_DLN_SLS, CD_SERIES, NM_DLN_SLS, DTE_DLN_SLS, CD_DOC_STATE, "
+            "CD_CUSTOMER, DS_CUSTOMER, HIS_DOCUMENT, IMP_NET, IMP_TOTAL, ACCOUNT_BLOCKED, SURCHARGE, "
+            "IS_EXPORT, PRICE_TYPE, WITHHOLDING_PAYED, VAT_REGIME) VALUES (:i, :s, :n, '2026-03-02', :st, "
+            ":c, :c, :r, 10, 12.1, 'N', 'N', 'N', 'N', 'N', 'N')",
+            {{"i", QLatin1String(AId)},
+             {"s", QLatin1String(ASeries)},
+             {"n", ANumber},
+             {"st", QLatin1String(AState)},
+             {"c", QLatin1String(ACustomer)},
+             {"r", *AReference ? QVariant(QLatin1String(AReference)) : QVariant()}});
     }
 
     void AddReports() {
