@@ -18,8 +18,8 @@
 #include "ModelSeries.h"
 #include "ORMSeries.h"
 #include "ViewIssuingDlnSls.h"
+#include "WorkflowsMenu.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -505,15 +505,9 @@ void TIssuingDlnSlsController::OnClick_NextState() {
     TIssuingDlnSlsView* view = IssuingView();
     if (view->Mode() != TMode::fmEdit) return;
     QMenu* menu = view->PopupMenuNextState;
-    menu->clear();
-    FWorkflow->FeedNextStates(FCurrentState);
-    for (const QString& state : FWorkflow->NextStates()) {
-        auto* item = new QAction(menu);
-        FWorkflow->ConfigureMenuItem(*item, state);
-        connect(item, &QAction::triggered, this,
-                [this, state] { Guard([this, state] { OnClick_ChangeState(state); }); });
-        menu->addAction(item);
-    }
+    FillNextStatesMenu(*menu, *FWorkflow, FCurrentState, this, [this](const QString& AState) {
+        Guard([this, &AState] { OnClick_ChangeState(AState); });
+    });
     if (view->BtnNextState->isVisible()) PopupBesideButton(*menu, *view->BtnNextState);
 }
 
