@@ -11,6 +11,7 @@
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
 #include "IdDocument.h"
+#include "IntlDocumentServices.h"
 #include "MastersScreens.h"
 #include "ORMParameters.h"
 #include "ORMSeries.h"
@@ -380,28 +381,32 @@ private slots:
         }
     }
 
-    // The second note's invoice fails: it stays as it was, chosen and reported; the
-    // others are invoiced.
+    // The second note's invoice fails and another connection moved the fourth: both stay
+    // as they were, chosen and reported; the others are invoiced.
     void aFailingNoteLeavesTheOthersInvoiced() {
         AddNote("N-1", "AL", 1, "C1", "PENDIENTE", "");
         AddNote("N-2", "AL", 2, "C2", "PENDIENTE", "");
         AddNote("N-3", "AL", 3, "C1", "PENDIENTE", "");
+        AddNote("N-4", "AL", 4, "C2", "PENDIENTE", "");
         FInvoices.FailOn = QStringLiteral("N-2");
         TIssuingDlnSlsController& tool = OpenTool();
         TIssuingDlnSlsView* view = tool.IssuingView();
         ChooseState(view, 0);
         QTest::mouseClick(view->BtnExecSelection, Qt::LeftButton);
+        FDB->Exec("UPDATE DELIVERYN_SLS SET CD_DOC_STATE = 'READY' WHERE ID_DLN_SLS = 'N-4'");
         QTest::mouseClick(view->RadioBtnNotGrouped, Qt::LeftButton);
         QTest::mouseClick(view->BtnInvoicing, Qt::LeftButton);
-        QCOMPARE(States(), (QStringList{"N-1 CONVERTED", "N-2 PENDIENTE", "N-3 CONVERTED"}));
-        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_INV_SLS WHERE ID_DLN_SLS = 'N-2'"), 0);
+        QCOMPARE(States(), (QStringList{"N-1 CONVERTED", "N-2 PENDIENTE", "N-3 CONVERTED", "N-4 READY"}));
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_INV_SLS WHERE ID_DLN_SLS IN ('N-2', 'N-4')"), 0);
         QCOMPARE(
             view->MemoResults->toPlainText().split(u'\n'),
             (QStringList{"AL/0000001: Generada la Factura F1/0000001", "AL/0000002: Sin serie de facturas",
                          "AL/0000003: Generada la Factura F1/0000002",
+                         "AL/0000004: " +
+                             TIntlDocumentServices(TLanguageLocation::en_GB).TextChangedByAnotherUser,
                          TIssuingDlnSlsController::TextEndOfInvoicing}));
-        QCOMPARE(NoteIds(tool), (QStringList{"N-2"}));
-        QVERIFY(view->RowChosen(0));
+        QCOMPARE(NoteIds(tool), (QStringList{"N-2", "N-4"}));
+        QVERIFY(view->RowChosen(0) && view->RowChosen(1));
         QCOMPARE(view->Mode(), TMode::fmEdit);
     }
 
