@@ -41,8 +41,9 @@ QVariant ValueOf(const TOrmField& AField) {
 QStringList Where(const TFilterIssuingDlnSlsOrm& AFilter, QVariantMap& AParams) {
     QStringList where{
         QStringLiteral("WHERE DLN.CD_DOC_STATE = :prmCD_DOC_STATE"),
-        QStringLiteral("AND (SELECT COUNT(INV.ID_INV_SLS) FROM LIN_INV_SLS INV WHERE INV.ID_DLN_SLS = "
-                       "DLN.ID_DLN_SLS) = 0")};
+        // No invoice line counts the note: the first one found ends the look-up.
+        QStringLiteral("AND NOT EXISTS (SELECT 1 FROM LIN_INV_SLS INV WHERE INV.ID_DLN_SLS = DLN.ID_DLN_SLS "
+                       "AND INV.ID_INV_SLS IS NOT NULL)")};
     // Without a state the empty text selects no note.
     const TOrmField& state = AFilter.Field(QStringLiteral("CD_DOC_STATE"));
     AParams.insert(QStringLiteral("prmCD_DOC_STATE"), state.IsNull() ? QString() : state.AsString());

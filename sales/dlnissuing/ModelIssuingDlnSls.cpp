@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 QString TIssuingDlnSlsModel::TDocState::Text() const {
     return Description + QStringLiteral(" (") + QString::number(HowMany) + u')';
@@ -99,11 +100,20 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     query->SetParams(select.Params);
     query->Open();
     TIssuingDlnSlsList notes;
+    // The record's columns and where the query holds them, found once for every row;
+    // DS_AGENT and DS_PAYMENT_FORM have no column in the record.
+    std::vector<std::pair<int, int>> columns;
     while (!query->Eof() && !FCanceled) {
         auto note = std::make_unique<TIssuingDlnSlsOrm>(ASetup.DisplayFormats());
+        TMemDataSet& fields = note->DataSet();
+        if (columns.empty())
+            for (int i = 0; i < fields.FieldCount(); ++i)
+                if (const int column = query->FieldIndex(fields.Field(i).FieldName()); column >= 0)
+                    columns.emplace_back(i, column);
         note->New();
         try {
-            LetOrm(*query, *note);
+            for (const auto& [field, column] : columns)
+                fields.Field(field).SetAsVariant(query->Value(column));
             note->Post();
         } catch (...) {
             note->Cancel();

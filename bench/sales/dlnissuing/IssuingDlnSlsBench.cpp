@@ -7,6 +7,8 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.Setup.h"
+#include "DB_Invoicing_Create_Constraints.h"
+#include "DB_TableEmitter.h"
 #include "DocumentsControllers.h"
 #include "IssuingDlnSlsBatch.h"
 #include "ModelIssuingDlnSls.h"
@@ -38,8 +40,17 @@ struct TFilledDatabase {
                            "CD_STATE_READY_FOR_01) VALUES ('DLN_SLS', 'Notes', 'IN_COURSE', 'IN_COURSE')"));
         Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'DLN_SLS', "
                                "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
+        // The keys of an enterprise database on the tables the selection reads.
+        const QStringList tables{QStringLiteral("DELIVERYN_SLS"), QStringLiteral("LIN_INV_SLS"),
+                                 QStringLiteral("CUSTOMERS"),     QStringLiteral("AGENTS"),
+                                 QStringLiteral("PAYMENT_FORMS"), QStringLiteral("DOC_STATES")};
+        for (const QList<TTableKey>* keys :
+             {&TDB_Invoicing_Constraints::PrimaryKeys(), &TDB_Invoicing_Constraints::Indexes()})
+            for (const TTableKey& key : *keys)
+                if (tables.contains(key.Table))
+                    Db.Exec(AddKeyStatement(key.Table, key.Key, TSqlDialect::Firebird));
+        // Stand-ins for the indexes of the foreign keys the selection reads through.
         Db.Exec(QStringLiteral("CREATE INDEX IDX_BENCH_DLN_SLS_STATE ON DELIVERYN_SLS (CD_DOC_STATE)"));
-        Db.Exec(QStringLiteral("CREATE INDEX IDX_BENCH_DLN_SLS_ID ON DELIVERYN_SLS (ID_DLN_SLS)"));
         Db.Exec(QStringLiteral("CREATE INDEX IDX_BENCH_LIN_INV_SLS_DLN ON LIN_INV_SLS (ID_DLN_SLS)"));
         Setup = std::make_unique<TSetup>();
         Setup->SetDBController(Db.NewController());
