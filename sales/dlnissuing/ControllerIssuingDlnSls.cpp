@@ -105,34 +105,23 @@ void TIssuingDlnSlsController::Run() {
 }
 
 void TIssuingDlnSlsController::DefinePairs() {
+    using M = TIssuingDlnSlsModel;
     TIssuingDlnSlsView* view = IssuingView();
-    TIssuingDlnSlsModel* model = FModel.get();
     FPairs = {{QStringLiteral("CD_SERIES"), QStringLiteral("TSeriesOrm"),
-               QStringLiteral("TSeriesDlnSlsController"), view->ComboBoxCD_SERIES,
-               view->ComboBoxDS_SERIES, [model]() -> const auto& {return model->Series();
+               QStringLiteral("TSeriesDlnSlsController"), view->ComboBoxCD_SERIES, view->ComboBoxDS_SERIES,
+               &M::Series, &M::RefreshSeries},
+              {QStringLiteral("CD_CUSTOMER"), QStringLiteral("TCustomerOrm"),
+               QStringLiteral("TCustomersController"), view->ComboBoxCD_CUSTOMER, view->ComboBoxDS_CUSTOMER,
+               &M::Customers, &M::RefreshCustomers},
+              {QStringLiteral("CD_AGENT"), QStringLiteral("TAgentOrm"), QStringLiteral("TAgentsController"),
+               view->ComboBoxCD_AGENT, view->ComboBoxDS_AGENT, &M::Agents, &M::RefreshAgents},
+              {QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("TPaymentFormOrm"),
+               QStringLiteral("TPaymentFormsController"), view->ComboBoxCD_PAYMENT_FORM,
+               view->ComboBoxDS_PAYMENT_FORM, &M::PaymentForms, &M::RefreshPaymentForms}};
 }
-, [model] { model->RefreshSeries(); }
-}
-, {QStringLiteral("CD_CUSTOMER"), QStringLiteral("TCustomerOrm"), QStringLiteral("TCustomersController"),
-   view->ComboBoxCD_CUSTOMER, view->ComboBoxDS_CUSTOMER, [model]() -> const auto& {return model->Customers();
-}
-, [model] { model->RefreshCustomers(); }
-}
-, {QStringLiteral("CD_AGENT"), QStringLiteral("TAgentOrm"), QStringLiteral("TAgentsController"),
-   view->ComboBoxCD_AGENT, view->ComboBoxDS_AGENT, [model]() -> const auto& {return model->Agents();
-}
-, [model] { model->RefreshAgents(); }
-}
-, {
-    QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("TPaymentFormOrm"),
-        QStringLiteral("TPaymentFormsController"), view->ComboBoxCD_PAYMENT_FORM,
-        view->ComboBoxDS_PAYMENT_FORM, [model]() -> const auto& {
-        return model->PaymentForms();
-    }
-    , [model] { model->RefreshPaymentForms(); }
-}
-}
-;
+
+const TIssuingDlnSlsModel::TRows& TIssuingDlnSlsController::RowsOf(const TPair& APair) const {
+    return (FModel.get()->*APair.Rows)();
 }
 
 void TIssuingDlnSlsController::WireView() {
@@ -228,7 +217,7 @@ void TIssuingDlnSlsController::FillPair(const TPair& APair) {
     APair.Code->clear();
     APair.Name->clear();
     int current = -1;
-    for (const auto& [rowCode, rowName] : APair.Rows()) {
+    for (const auto& [rowCode, rowName] : RowsOf(APair)) {
         if (rowCode == code) current = APair.Code->count();
         APair.Code->addItem(rowCode);
         APair.Name->addItem(rowName);
@@ -244,7 +233,7 @@ void TIssuingDlnSlsController::SetFilterText(const QString& AColumn, const QStri
 
 void TIssuingDlnSlsController::ApplyToPair(const TPair& APair, const QString& ACode,
                                            const QString& ADescription) {
-    APair.Refresh();
+    (FModel.get()->*APair.Refresh)();
     FillPair(APair);
     APair.Code->setCurrentIndex(
         APair.Code->findText(ACode.trimmed(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
@@ -262,7 +251,7 @@ void TIssuingDlnSlsController::ClearPair(const TPair& APair) {
 }
 
 void TIssuingDlnSlsController::ChoosePairEntry(const TPair& APair, int AIndex) {
-    const TIssuingDlnSlsModel::TRows& rows = APair.Rows();
+    const TIssuingDlnSlsModel::TRows& rows = RowsOf(APair);
     if (AIndex < 0 || AIndex >= rows.size()) return;
     APair.Code->setCurrentIndex(AIndex);
     APair.Name->setCurrentIndex(AIndex);
@@ -311,7 +300,7 @@ bool TIssuingDlnSlsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
             [this, pair](const QString&, const QString& AKey) {
                 Guard([&] {
                     QString name;
-                    for (const auto& [code, description] : pair->Rows())
+                    for (const auto& [code, description] : RowsOf(*pair))
                         if (code == AKey.trimmed()) name = description;
                     ApplyToPair(*pair, AKey, name);
                 });

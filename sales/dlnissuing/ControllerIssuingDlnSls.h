@@ -81,12 +81,13 @@ private:
         QString Screen;      // its picker
         QComboBox* Code = nullptr;
         QComboBox* Name = nullptr;
-        std::function<const TIssuingDlnSlsModel::TRows&()> Rows;
-        std::function<void()> Refresh;
+        const TIssuingDlnSlsModel::TRows& (TIssuingDlnSlsModel::*Rows)() const;
+        void (TIssuingDlnSlsModel::*Refresh)();
     };
 
     void WireView();
     void DefinePairs();
+    const TIssuingDlnSlsModel::TRows& RowsOf(const TPair& APair) const;
     void FillStates();
     void FillPair(const TPair& APair);
     // The pair's list read again, its combos standing on the code and the description,
