@@ -3,6 +3,7 @@
 // (through test conversions) and printing of the chosen notes.
 #include "ControllerIssuingDlnSls.h"
 #include "ControllerLargeProcessMonitor.h"
+#include "ControllerReporting.h"
 #include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
@@ -21,6 +22,7 @@
 #include "TestServices.h"
 #include "ViewIssuingDlnSls.h"
 #include "ViewLargeProcessMonitor.h"
+#include "ViewReportSelect.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -472,6 +475,19 @@ private slots:
         QCOMPARE(ReportTest::PdfPageCount(desktop->Opened.back()), 2);
         QVERIFY(ReportTest::PdfPageText(desktop->Opened.back(), 1)
                     .contains(QStringLiteral("Design ALB_A of N-1")));
+
+        // With the report list: the report and copies chosen there, the tool disabled meanwhile.
+        UsePrintSettings(*FSetup, QStringLiteral("Y"), QString(), 1);
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QVERIFY(tool.Docums() && tool.Docums()->ViewSelectReport());
+        QVERIFY(!view->LayoutRoot->isEnabled());
+        tool.Docums()->ViewSelectReport()->SpinBoxNCopias->setValue(3);
+        QTest::mouseClick(tool.Docums()->ViewSelectReport()->BtnPrint, Qt::LeftButton);
+        QTRY_COMPARE(desktop->Opened.size(), 3);
+        QCOMPARE(ReportTest::PdfPageCount(desktop->Opened.back()), 6);
+        QVERIFY(ReportTest::PdfPageText(desktop->Opened.back(), 4).contains(QStringLiteral(" of N-3")));
+        QVERIFY(view->LayoutRoot->isEnabled());
+        QVERIFY(!tool.Docums());
     }
 
 private:
