@@ -326,13 +326,9 @@ private slots:
     // Three notes to READY while another connection moved the second: two change with
     // their history rows, the second is reported and stays chosen; the counts follow.
     void theBatchChangeOfState() {
-        AddNote("N-1", "AL", 1, "C1", "PENDIENTE", "");
-        AddNote("N-2", "AL", 2, "C2", "PENDIENTE", "");
-        AddNote("N-3", "AL", 3, "C1", "PENDIENTE", "");
-        TIssuingDlnSlsController& tool = OpenTool();
+        AddPendingNotes(3);
+        TIssuingDlnSlsController& tool = SelectPending();
         TIssuingDlnSlsView* view = tool.IssuingView();
-        ChooseState(view, 0);
-        QTest::mouseClick(view->BtnExecSelection, Qt::LeftButton);
         FDB->Exec("UPDATE DELIVERYN_SLS SET CD_DOC_STATE = 'CONVERTED' WHERE ID_DLN_SLS = 'N-2'");
         QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
         QAction* ready = MenuItem(view->PopupMenuNextState, QStringLiteral("MenuItemSetStateREADY"));
@@ -361,13 +357,8 @@ private slots:
     void invoicingGroupedAndNot() {
         for (const bool grouped : {false, true}) {
             init();
-            AddNote("N-1", "AL", 1, "C1", "PENDIENTE", "");
-            AddNote("N-2", "AL", 2, "C2", "PENDIENTE", "");
-            AddNote("N-3", "AL", 3, "C1", "PENDIENTE", "");
-            TIssuingDlnSlsController& tool = OpenTool();
-            TIssuingDlnSlsView* view = tool.IssuingView();
-            ChooseState(view, 0);
-            QTest::mouseClick(view->BtnExecSelection, Qt::LeftButton);
+            AddPendingNotes(3);
+            TIssuingDlnSlsView* view = SelectPending().IssuingView();
             QTest::mouseClick(grouped ? view->RadioBtnGrouped : view->RadioBtnNotGrouped, Qt::LeftButton);
             QTest::mouseClick(view->BtnInvoicing, Qt::LeftButton);
             if (grouped) {
@@ -387,15 +378,10 @@ private slots:
     // The second note's invoice fails and another connection moved the fourth: both stay
     // as they were, chosen and reported; the others are invoiced.
     void aFailingNoteLeavesTheOthersInvoiced() {
-        AddNote("N-1", "AL", 1, "C1", "PENDIENTE", "");
-        AddNote("N-2", "AL", 2, "C2", "PENDIENTE", "");
-        AddNote("N-3", "AL", 3, "C1", "PENDIENTE", "");
-        AddNote("N-4", "AL", 4, "C2", "PENDIENTE", "");
+        AddPendingNotes(4);
         FInvoices.FailOn = QStringLiteral("N-2");
-        TIssuingDlnSlsController& tool = OpenTool();
+        TIssuingDlnSlsController& tool = SelectPending();
         TIssuingDlnSlsView* view = tool.IssuingView();
-        ChooseState(view, 0);
-        QTest::mouseClick(view->BtnExecSelection, Qt::LeftButton);
         FDB->Exec("UPDATE DELIVERYN_SLS SET CD_DOC_STATE = 'READY' WHERE ID_DLN_SLS = 'N-4'");
         QTest::mouseClick(view->RadioBtnNotGrouped, Qt::LeftButton);
         QTest::mouseClick(view->BtnInvoicing, Qt::LeftButton);
@@ -415,13 +401,10 @@ private slots:
 
     // The choice buttons and the checks of printing.
     void theChoiceOfRowsAndThePrintChecks() {
-        AddNote("N-1", "AL", 1, "C1", "PENDIENTE", "");
-        AddNote("N-2", "AL", 2, "C2", "PENDIENTE", "");
-        TIssuingDlnSlsController& tool = OpenTool();
+        AddPendingNotes(2);
+        TIssuingDlnSlsController& tool = SelectPending();
         TIssuingDlnSlsView* view = tool.IssuingView();
         UsePrintSettings(*FSetup, QStringLiteral("N"), QStringLiteral("ALB_A"), 1);
-        ChooseState(view, 0);
-        QTest::mouseClick(view->BtnExecSelection, Qt::LeftButton);
         QTest::mouseClick(view->BtnCountSelected, Qt::LeftButton);
         QCOMPARE(view->TextCounter->text(), QStringLiteral("2"));
         view->SetRowChosen(0, false);
@@ -447,9 +430,7 @@ private slots:
     void printingTheChosenNotesIntoOnePdf() {
         TTestXPlatform desktop;
         AddReports();
-        AddNote("N-1", "AL", 1, "C1", "PENDIENTE", "");
-        AddNote("N-2", "AL", 2, "C2", "PENDIENTE", "");
-        AddNote("N-3", "AL", 3, "C1", "PENDIENTE", "");
+        AddPendingNotes(3);
         FDB->Exec("UPDATE SERIES SET CD_REPORT = 'ALB_B', NCOPIES = 2 WHERE CD_SERIES = 'AL'");
         TIssuingDlnSlsController& tool = OpenTool();
         TIssuingDlnSlsView* view = tool.IssuingView();
@@ -511,6 +492,20 @@ private:
              {"st", QLatin1String(AState)},
              {"c", QLatin1String(ACustomer)},
              {"r", *AReference ? QVariant(QLatin1String(AReference)) : QVariant()}});
+    }
+
+    // Notes N-1, N-2… of series AL waiting in PENDIENTE, of customers C1 and C2 in turn.
+    void AddPendingNotes(int ACount) {
+        for (int i = 1; i <= ACount; ++i)
+            AddNote(qPrintable(QStringLiteral("N-%1").arg(i)), "AL", i, i % 2 ? "C1" : "C2", "PENDIENTE", "");
+    }
+
+    // The tool opened and its selection of the PENDIENTE notes made.
+    TIssuingDlnSlsController& SelectPending() {
+        TIssuingDlnSlsController& tool = OpenTool();
+        ChooseState(tool.IssuingView(), 0);
+        QTest::mouseClick(tool.IssuingView()->BtnExecSelection, Qt::LeftButton);
+        return tool;
     }
 
     void AddReports() {
