@@ -11,6 +11,7 @@
 #include "DMCustomDocuments.h"
 #include "IntlWorkflows.h"
 #include "ViewDocumentStates.h"
+#include "WorkflowsMenu.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -132,15 +133,9 @@ void TCustomDocumentsController::OnClick_NextState() {
     if (Editing() || RefuseWhenEmpty()) return;
     TDocumentView* view = DocumentView();
     QMenu* menu = view->PopupMenuNextState;
-    menu->clear();
-    FWorkflow->FeedNextStates(FShowDocument->Field(StateColumn).AsString());
-    for (const QString& state : FWorkflow->NextStates()) {
-        auto* item = new QAction(menu);
-        FWorkflow->ConfigureMenuItem(*item, state);
-        connect(item, &QAction::triggered, this,
-                [this, state] { Guard([this, state] { OnClick_ChangeState(state); }); });
-        menu->addAction(item);
-    }
+    FillNextStatesMenu(
+        *menu, *FWorkflow, FShowDocument->Field(StateColumn).AsString(), this,
+        [this](const QString& AState) { Guard([this, &AState] { OnClick_ChangeState(AState); }); });
     if (view->BtnNextState->isVisible()) PopupBesideButton(*menu, *view->BtnNextState);
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariantMap>
+
+class TFilterIssuingDlnSlsOrm;
+
+// The statements of the delivery-note issuing tool.
+namespace DMIssuingDlnSls {
+
+// A statement with the values of its parameters.
+struct TStatement {
+    QStringList SQL;
+    QVariantMap Params;
+};
+
+// The steps of the delivery-note workflow with the number of notes in each (HOW_MANY).
+QStringList DocStates();
+// The active delivery-note series by priority (CD_SERIES, DS_SERIES).
+QStringList Series();
+QStringList Agents();
+QStringList PaymentForms();
+// The customers' codes and names; nothing else of their rows is read.
+QStringList Customers();
+
+// The notes of the filter's state that no invoice line comes from, narrowed by the
+// filter's other columns that hold a value, ordered by series and number.
+TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter);
+// How many of them there are (HOW_MANY).
+TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter);
+
+} // namespace DMIssuingDlnSls

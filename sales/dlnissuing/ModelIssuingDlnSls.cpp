@@ -1,0 +1,131 @@
+#include "ModelIssuingDlnSls.h"
+
+#include "ControllerLargeProcessMonitor.h"
+#include "Corvelan.Setup.h"
+#include "DMIssuingDlnSls.h"
+#include "DocumentTypes.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+QString TIssuingDlnSlsModel::TDocState::Text() const {
+    return Description + QStringLiteral(" (") + QString::number(HowMany) + u')';
+}
+
+TIssuingDlnSlsModel::TIssuingDlnSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                                         bool AInitialize)
+    : TDBCustomModel(ADBController, ADisplayFormats) {
+    OrderBy().clear();
+    if (AInitialize) DoInitialize();
+}
+
+TIssuingDlnSlsModel::~TIssuingDlnSlsModel() = default;
+
+void TIssuingDlnSlsModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+    SetSearchTableName(QStringLiteral("ISSUING_DLN_SLS"));
+    RefreshCustomers();
+    RefreshPaymentForms();
+    RefreshAgents();
+    RefreshDocStates();
+    RefreshSeries();
+}
+
+TIssuingDlnSlsModel::TRows TIssuingDlnSlsModel::ReadRows(const QStringList& ASQL,
+                                                         const QVariantMap& AParams) const {
+    std::unique_ptr<TQuery> query = DBController().GetQuery(ASQL);
+    query->SetParams(AParams);
+    query->Open();
+    TRows rows;
+    for (; !query->Eof(); query->Next())
+        rows << QPair<QString, QString>{query->Value(0).toString().trimmed(), query->Value(1).toString()};
+    return rows;
+}
+
+void TIssuingDlnSlsModel::RefreshDocStates() {
+    std::unique_ptr<TQuery> query = DBController().GetQuery(DMIssuingDlnSls::DocStates());
+    query->SetParam(QStringLiteral("prmCD_DOC_TYPE"), DocumentTypes::DlnSls);
+    query->Open();
+    FDocStates.clear();
+    for (; !query->Eof(); query->Next())
+        FDocStates << TDocState{query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed(),
+                                query->AsString(QStringLiteral("DS_DOC_STATE")),
+                                query->AsInteger(QStringLiteral("HOW_MANY"))};
+}
+
+void TIssuingDlnSlsModel::RefreshSeries() {
+    FSeries = ReadRows(DMIssuingDlnSls::Series(), {{QStringLiteral("prmDOCUMENT"), DocumentTypes::DlnSls}});
+}
+
+void TIssuingDlnSlsModel::RefreshAgents() {
+    FAgents = ReadRows(DMIssuingDlnSls::Agents());
+}
+
+void TIssuingDlnSlsModel::RefreshCustomers() {
+    FCustomers = ReadRows(DMIssuingDlnSls::Customers());
+}
+
+void TIssuingDlnSlsModel::RefreshPaymentForms() {
+    FPaymentForms = ReadRows(DMIssuingDlnSls::PaymentForms());
+}
+
+QString TIssuingDlnSlsModel::GetSelectedCD_DOC_STATE(int AIndex) const {
+    const qsizetype index = AIndex < 0 ? 0 : AIndex;
+    return index < FDocStates.size() ? FDocStates.at(index).Code : QString();
+}
+
+TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsOrm& AFilter, TSetup& ASetup,
+                                                     TControllersManager& AManager) {
+    // A cancelled selection does not empty the next ones.
+    FCanceled = false;
+    const DMIssuingDlnSls::TStatement count = DMIssuingDlnSls::CountDocuments(AFilter);
+    const DMIssuingDlnSls::TStatement select = DMIssuingDlnSls::Documents(AFilter);
+    TLargeProcessMonitorScope progress(AManager, ASetup, ProgressTitle, 1);
+    // A joined window gets its own cancel handler back afterwards.
+    TLargeProcessCancelEvent outer =
+        std::exchange(progress->FOnCancel, [this](TLargeProcessMonitorController&) { OnCancelProcess(); });
+    const auto restore = qScopeGuard([&progress, &outer] {
+        if (progress.Monitor()) progress->FOnCancel = std::move(outer);
+    });
+    std::unique_ptr<TQuery> query = DBController().GetQuery(count.SQL);
+    query->SetParams(count.Params);
+    query->Open();
+    progress->FMax = std::max(1, static_cast<int>(query->AsInteger(QStringLiteral("HOW_MANY"))));
+    query->Close();
+
+    query->SetSQL(select.SQL);
+    query->SetParams(select.Params);
+    query->Open();
+    TIssuingDlnSlsList notes;
+    // The record's columns and where the query holds them, found once for every row;
+    // DS_AGENT and DS_PAYMENT_FORM have no column in the record.
+    std::vector<std::pair<int, int>> columns;
+    while (!query->Eof() && !FCanceled) {
+        auto note = std::make_unique<TIssuingDlnSlsOrm>(ASetup.DisplayFormats());
+        TMemDataSet& fields = note->DataSet();
+        if (columns.empty())
+            for (int i = 0; i < fields.FieldCount(); ++i)
+                if (const int column = query->FieldIndex(fields.Field(i).FieldName()); column >= 0)
+                    columns.emplace_back(i, column);
+        note->New();
+        try {
+            for (const auto& [field, column] : columns)
+                fields.Field(field).SetAsVariant(query->Value(column));
+            note->Post();
+        } catch (...) {
+            note->Cancel();
+            throw;
+        }
+        const QString step = note->Field(QStringLiteral("CD_CUSTOMER")).AsString() + QStringLiteral(" :") +
+                             note->Field(QStringLiteral("DS_CUSTOMER")).AsString();
+        notes.push_back(std::move(note));
+        if (progress.Monitor()) progress->StepUp(step);
+        query->Next();
+    }
+    query->Release();
+    if (FCanceled) notes.clear();
+    return notes;
+}
