@@ -5,6 +5,7 @@
 #include "ModelSettlCommissions.h"
 #include "TestTemplates.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <memory>
@@ -24,6 +25,14 @@ public:
     QString Value(const QString& sql, const QVariantMap& params = {}) { return Column(sql, params).value(0); }
     // The rows of the settlement in the table.
     qint64 Rows(const QString& table, const QString& id);
+    // A sales invoice of the series (made when missing), for the agent and the customer,
+    // with its net amount as text ("45.25").
+    void AddInvoice(const QString& id, int number, const QDateTime& date, const QString& agent,
+                    const QString& customer, const QString& net, const QString& state = "IN_COURSE",
+                    const QString& series = "FV");
+    void AddInvoiceSeries(const QString& series);
+    // A customer, in the buying group when one is given.
+    void AddCustomer(const QString& code, const QString& group = {});
     // Makes the engine refuse the statement on the table ("INSERT", "DELETE") where the
     // condition on its row (ROW.<column>) holds; the trigger's name.
     QString Refuse(const QString& table, const QString& statement, const QString& condition = "1 = 1");
