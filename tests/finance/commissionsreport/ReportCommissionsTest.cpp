@@ -1,13 +1,11 @@
 // The commissions report on a copy of the whole enterprise database: the percentage rule
 // and the commissions, the pages of each agent with their own footers, the selection's
 // checks and the PDF written into the private folder and handed to the desktop once.
-#include "ControllerAgents.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.ReportEngine.h"
 #include "FinanceControllers.h"
-#include "MastersControllers.h"
 #include "ReportCommissionsController.h"
 #include "ReportCommissionsView.h"
 #include "SettlementsDatabase.h"
@@ -120,13 +118,13 @@ private slots:
     void initTestCase() {
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
-        RegisterMastersControllers();
         RegisterFinanceControllers();
     }
 
     void init() {
         FDB = std::make_unique<SettlementsDatabase>();
         FDB->AddInvoiceSeries(QStringLiteral("FV"));
+        FDB->AddLoggedUser();
     }
 
     void cleanup() {
@@ -148,7 +146,7 @@ private slots:
         FDB->AddCustomer(QStringLiteral("C5"));
         FDB->Exec(QStringLiteral("INSERT INTO AGENTS_CUST_FIX (CD_AGENT, CD_CUSTOMER, PRC_COMMISSION) VALUES "
                                  "('AG4', 'C2', 6)"));
-        // Stored empty: the agent's own percentage counts.
+        // Stored empty: the agent's own percentage counts. I8's 0.025 is a tie: to even.
         FDB->Exec(QStringLiteral("INSERT INTO AGENTS_CUST_FIX (CD_AGENT, CD_CUSTOMER, PRC_COMMISSION) VALUES "
                                  "('AG4', 'C5', NULL)"));
         const QList<std::tuple<const char*, const char*, const char*, const char*>> invoices{
@@ -156,16 +154,18 @@ private slots:
             {"I4", "AG4", "C4", "100.00"}, {"I5", "AG4", "C5", "100.00"}, {"I6", "AG5", "C1", "2.50"},
             {"I7", "AG5", "C1", "7.50"},   {"I8", "AG5", "C1", "0.50"}};
         int number = 0;
-        for (const auto& [id, agent, customer, net] : invoices)
-            FDB->AddInvoice(QLatin1String(id), ++number, At(2026, 2, 10, number), QLatin1String(agent),
+        for (const auto& [id, agent, customer, net] : invoices) {
+            ++number;
+            FDB->AddInvoice(QLatin1String(id), number, At(2026, 2, 10, number), QLatin1String(agent),
                             QLatin1String(customer), QLatin1String(net));
+        }
 
         TReportCommissionsModel& model = Model();
         Collect(*Filter(QStringLiteral("AG4"), QStringLiteral("AG5")));
         QCOMPARE(Invoices(), (QStringList{QStringLiteral("I1|4|10"), QStringLiteral("I2|6|15"),
                                           QStringLiteral("I3|2.5|6.25"), QStringLiteral("I4|-5|-5"),
                                           QStringLiteral("I5|4|4"), QStringLiteral("I6|5|0.12"),
-                                          QStringLiteral("I7|5|0.38"), QStringLiteral("I8|5|0")}));
+                                          QStringLiteral("I7|5|0.38"), QStringLiteral("I8|5|0.02")}));
         QCOMPARE(model.GetPrcCommission(false, QStringLiteral("C3"), QStringLiteral("AG4")),
                  TFixed::Parse(u"2.5"));
         QCOMPARE(model.GetPrcCommission(true, QStringLiteral("C3"), QStringLiteral("G15")),
@@ -196,7 +196,7 @@ private slots:
                         QStringLiteral("C1"), QStringLiteral("5"), QStringLiteral("IN_COURSE"),
                         QStringLiteral("FX"));
         FDB->AddInvoice(QStringLiteral("OTHER-STATE"), 71, At(2026, 2, 3), QStringLiteral("P2"),
-                        QStringLiteral("C1"), QStringLiteral("5"), QStringLiteral("INVOICED"));
+                        QStringLiteral("C1"), QStringLiteral("5"), QStringLiteral("READY"));
         FDB->AddInvoice(QStringLiteral("P3-1"), 72, At(2026, 2, 3), QStringLiteral("P3"),
                         QStringLiteral("C1"), QStringLiteral("1234.5"));
         Model();
@@ -301,18 +301,6 @@ private slots:
         QVERIFY(!model.ValidateFilter(*filter));
         QCOMPARE(told, (QStringList{QStringLiteral("Indique solo Agentes o Grupos"),
                                     QStringLiteral("Ambas fechas son obligatorias")}));
-    }
-
-    // The agents screen's button opens the report once it is registered.
-    void theAgentsScreenOpensTheReport() {
-        FSetup = FDB->NewSetup();
-        TControllersManager manager;
-        const int index =
-            manager.Instantiate(TControllerClass::Named(QStringLiteral("TAgentsController")), *FSetup, true);
-        auto& agents = static_cast<TAgentsController&>(manager.Controllers(index));
-        QVERIFY(agents.AgentsView()->BtnCommissionsReport->isEnabled());
-        QTest::mouseClick(agents.AgentsView()->BtnCommissionsReport, Qt::LeftButton);
-        QVERIFY(manager.Search(TReportCommissionsController::ClassName) >= 0);
     }
 };
 

@@ -29,6 +29,11 @@ QString SettlementsDatabase::User() {
     return Value(QStringLiteral("SELECT FIRST 1 CD_USER FROM USERS ORDER BY CD_USER"));
 }
 
+void SettlementsDatabase::AddLoggedUser() {
+    if (Count(QStringLiteral("SELECT COUNT(*) FROM USERS WHERE CD_USER = 'USER'")) == 0)
+        Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('USER')"));
+}
+
 void SettlementsDatabase::AddAgent(const QString& code, const QVariant& percentage) {
     Exec(QStringLiteral("INSERT INTO AGENTS (CD_AGENT, DS_AGENT, IS_GROUP, ACTIVE, NCOPIES_STT_COMMISSION, "
                         "PRC_COMMISSION) VALUES (:code, :name, 'N', 'Y', 1, :percentage)"),
@@ -47,6 +52,9 @@ void SettlementsDatabase::AddInvoice(const QString& id, int number, const QDateT
                                      const QString& agent, const QString& customer, const QString& net,
                                      const QString& state, const QString& series) {
     AddInvoiceSeries(series);
+    if (Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CD_CUSTOMER = :c"), {{"c", customer}}) ==
+        0)
+        AddCustomer(customer);
     Exec(QStringLiteral(
              "INSERT INTO INVOICES_SLS (ID_INV_SLS, CD_SERIES, NM_INV_SLS, DTE_INV_SLS, CD_DOC_STATE, "
              "ACCOUNT_BLOCKED, CD_CUSTOMER, DS_CUSTOMER, SURCHARGE, IS_EXPORT, PRICE_TYPE, "

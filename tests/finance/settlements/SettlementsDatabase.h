@@ -21,11 +21,13 @@ public:
     std::unique_ptr<TSetup> NewSetup() const;
     // The first user of the enterprise, as the history rows name it.
     QString User();
+    // The user NewSetup logs in, as a row of the enterprise (the screens' layouts name it).
+    void AddLoggedUser();
     void AddAgent(const QString& code, const QVariant& percentage);
     QString Value(const QString& sql, const QVariantMap& params = {}) { return Column(sql, params).value(0); }
     // The rows of the settlement in the table.
     qint64 Rows(const QString& table, const QString& id);
-    // A sales invoice of the series (made when missing), for the agent and the customer,
+    // A sales invoice of the series and the customer (each made when missing), for the agent,
     // with its net amount as text ("45.25").
     void AddInvoice(const QString& id, int number, const QDateTime& date, const QString& agent,
                     const QString& customer, const QString& net, const QString& state = "IN_COURSE",

@@ -95,6 +95,7 @@ private slots:
         FDB = std::make_unique<SettlementsDatabase>();
         FDB->AddAgent(QStringLiteral("Y"), 5);
         FDB->AddInvoiceSeries(QStringLiteral("FV"));
+        FDB->AddLoggedUser();
     }
 
     void cleanup() {
