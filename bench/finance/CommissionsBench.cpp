@@ -1,10 +1,11 @@
 // The settlement wizard's FillData over 200 agents and 20,000 pending invoices, and the
 // commissions report of 50 agents with 2,000 invoices each, printed to PDF.
+#include "Corvelan.ReportEngine.h"
+#include "Corvelan.XPlatformTools.h"
 #include "ModelSettlCommWizard.h"
 #include "ReportCommissionsModel.h"
 #include "SettlementsDatabase.h"
 #include "TestDatabase.h"
-#include "TestServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,13 @@
 namespace {
 
 const TDisplayFormats Formats;
+
+// The desktop opens nothing while the report is timed.
+class TNoOpener : public TXPlatformService {
+public:
+    bool OpenURL(const QString&) override { return true; }
+    bool OpenExternalProgram(const QString&, const QString&) override { return true; }
+};
 
 // AAgents agents B001... (10 %) with AEach invoices each in February 2026, series FV, state
 // IN_COURSE, spread over 40 customers.
@@ -63,7 +71,7 @@ void FillDataOf200AgentsAnd20000Invoices(benchmark::State& state) {
 BENCHMARK(FillDataOf200AgentsAnd20000Invoices)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void ReportOf50AgentsBy2000InvoicesToPdf(benchmark::State& state) {
-    TScopedService<TXPlatformService, TRecordingXPlatform> opener;
+    TXPlatformService::Set(std::make_shared<TNoOpener>());
     SettlementsDatabase db;
     Fill(db, 50, 2000);
     auto setup = db.NewSetup();
@@ -87,6 +95,7 @@ void ReportOf50AgentsBy2000InvoicesToPdf(benchmark::State& state) {
     }
     if (model.Invoices().RowCount() != 100000) state.SkipWithError("not every invoice was reported");
     state.counters["pages"] = double(model.Report().PreparedPages().Pages.size());
+    TXPlatformService::Set(nullptr);
 }
 BENCHMARK(ReportOf50AgentsBy2000InvoicesToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 

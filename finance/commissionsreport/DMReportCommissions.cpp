@@ -49,7 +49,7 @@ struct TColumn {
     double Left;
     double Width;
 };
-const TColumn Columns[] = {{0, 22}, {23, 20}, {44, 62}, {107, 20}, {128, 22}, {151, 16}, {168, 22}};
+const TColumn Columns[] = {{0, 20}, {21, 18}, {40, 52}, {93, 20}, {114, 26}, {141, 20}, {162, 28}};
 
 TReportBand PageHeader(const QString& AFirmName) {
     TReportBand band;
@@ -68,7 +68,8 @@ TReportBand PageHeader(const QString& AFirmName) {
     for (int i = 0; i < titles.size(); ++i) {
         const bool right = i >= 4;
         band.Objects.push_back(Bold(Text(Columns[i].Left, 27, Columns[i].Width, 5, titles.at(i),
-                                         right ? TReportHAlign::Right : TReportHAlign::Left)));
+                                         right ? TReportHAlign::Right : TReportHAlign::Left),
+                                    8));
     }
     band.Objects.push_back(Rule(33));
     return band;

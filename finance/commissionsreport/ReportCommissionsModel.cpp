@@ -275,15 +275,20 @@ bool TReportCommissionsModel::AddInvoices(const QString& ACode, bool AByGroups,
     const int percentage = table.ColumnOf(QStringLiteral("PRC_COMMISSION"));
     const int commission = table.ColumnOf(QStringLiteral("IMP_COMMISSION"));
     const int net = table.ColumnOf(QStringLiteral("IMP_NET"));
+    const int agent = table.ColumnOf(QStringLiteral("CD_AGENT"));
+    const int customer = invoices->FieldIndex(QStringLiteral("CD_CUSTOMER"));
+    // The table's column of each column of the query, found once.
+    std::vector<int> columns;
+    for (int i = 0; i < invoices->FieldCount(); ++i)
+        columns.push_back(table.ColumnOf(invoices->FieldName(i)));
     std::vector<TMemRow> rows;
     for (; !invoices->Eof(); invoices->Next()) {
         TMemRow row(size_t(table.ColumnCount()));
-        for (int i = 0; i < invoices->FieldCount(); ++i)
-            if (const int column = table.ColumnOf(invoices->FieldName(i)); column >= 0)
-                row[size_t(column)] = Cell(table.Column(column), invoices->Value(i));
-        row[size_t(table.ColumnOf(QStringLiteral("CD_AGENT")))] = ACode;
-        const TFixed rate =
-            ARates.Percentage(AByGroups, invoices->AsString(QStringLiteral("CD_CUSTOMER")), ACode);
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i] >= 0)
+                row[size_t(columns[i])] = Cell(table.Column(columns[i]), invoices->Value(int(i)));
+        row[size_t(agent)] = ACode;
+        const TFixed rate = ARates.Percentage(AByGroups, invoices->Value(customer).toString(), ACode);
         const TFixed amount = std::holds_alternative<qint64>(row[size_t(net)])
                                   ? TFixed::FromRaw(std::get<qint64>(row[size_t(net)]))
                                   : TFixed();
