@@ -288,6 +288,21 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Nothing matches: the report has no agent and one page of titles, and is still opened.
+    void noMatchingInvoiceGivesAnEmptyReport() {
+        TTestOpener opener;
+        FDB->AddAgent(QStringLiteral("E1"), 5);
+        FDB->AddInvoice(QStringLiteral("E1-1"), 1, At(2026, 2, 3), QStringLiteral("E1"), QStringLiteral("C1"),
+                        QStringLiteral("10"), QStringLiteral("READY"));
+        Model();
+        const QString path = Collect(*Filter(QStringLiteral("E1"), QStringLiteral("E1")));
+        QCOMPARE(FModel->Agents().RowCount(), 0);
+        QCOMPARE(FModel->Invoices().RowCount(), 0);
+        QCOMPARE(FModel->Report().PreparedPages().Pages.size(), size_t(1));
+        QVERIFY(QFileInfo(path).size() > 0);
+        QCOMPARE(opener->Opened, QStringList{path});
+    }
+
     void bothRangesAreRefusedByTheModel() {
         TReportCommissionsModel& model = Model();
         QStringList told;
