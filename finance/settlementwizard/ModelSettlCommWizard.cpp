@@ -22,6 +22,8 @@ void SetCell(TMemTable& ATable, const char* AColumn, const TMemValue& AValue) {
     ATable.SetField(ATable.ColumnOf(QLatin1String(AColumn)), AValue);
 }
 
+const std::array<const char*, 5> IdentityColumns = {"ID_FISCAL", "DS_AGENT", "CITY", "PHONE_1", "IS_GROUP"};
+
 } // namespace
 
 TSettlCommWizardModel::TSettlCommWizardModel(TDBController& ADBController,
@@ -73,24 +75,34 @@ void TSettlCommWizardModel::FillAgents(const DMSettlCommWizard::TConditions& ACo
     sums->SetParams(AConditions.Params);
     sums->Open();
     if (sums->Eof()) return;
-    // One agents model for every row: each agent is located in the same list.
-    TAgentsModel agents(DBController(), DisplayFormats(), true);
+    const TAgentIdentities identities = AgentIdentities();
     TMemTable& table = Agents();
     for (; !sums->Eof(); sums->Next()) {
         const QString code = sums->Value(0).toString();
         table.Append();
         SetCell(table, "CD_AGENT", code);
-        agents.LocateAgent(code);
-        // The list stays where it was when the agent's row is gone.
-        if (const std::unique_ptr<TAgentOrm> agent = agents.GetCurrent();
-            !agents.Eof() && agent->FCD_AGENT->AsString() == code)
-            for (const char* column : {"ID_FISCAL", "DS_AGENT", "CITY", "PHONE_1", "IS_GROUP"}) {
-                const TOrmField& field = agent->Field(QLatin1String(column));
-                SetCell(table, column, field.IsNull() ? TMemValue() : TMemValue(field.AsString()));
-            }
+        // An agent whose row is gone keeps only its code.
+        if (const auto found = identities.constFind(code); found != identities.constEnd())
+            for (size_t i = 0; i < IdentityColumns.size(); ++i)
+                SetCell(table, IdentityColumns[i], (*found)[i]);
         SetCell(table, "IMP_SUM_NET", AmountValue(*sums, "IMP_SUM_NET"));
         table.Post();
     }
+}
+
+TSettlCommWizardModel::TAgentIdentities TSettlCommWizardModel::AgentIdentities() const {
+    // One agents model for the whole fill, its list read once.
+    TAgentsModel agents(DBController(), DisplayFormats(), true);
+    TAgentIdentities identities;
+    for (agents.First(); !agents.Eof(); agents.Next()) {
+        const std::unique_ptr<TAgentOrm> agent = agents.GetCurrent();
+        TAgentIdentity& identity = identities[agent->FCD_AGENT->AsString()];
+        for (size_t i = 0; i < IdentityColumns.size(); ++i) {
+            const TOrmField& field = agent->Field(QLatin1String(IdentityColumns[i]));
+            identity[i] = field.IsNull() ? TMemValue() : TMemValue(field.AsString());
+        }
+    }
+    return identities;
 }
 
 void TSettlCommWizardModel::FillDocuments(const DMSettlCommWizard::TConditions& AConditions) {

@@ -4,6 +4,9 @@
 #include "DMSettlCommWizard.h"
 #include "ORMFilterSettlCommWizard.h"
 
+#include <QHash>
+
+#include <array>
 #include <memory>
 
 // The settlement wizard's reading: the agents and invoice series of its selectors, and for
@@ -33,6 +36,10 @@ public:
     TMemTable& DocsToDiscount() const { return FDM->cdsDocsToDiscount; }
 
 private:
+    // ID_FISCAL, DS_AGENT, CITY, PHONE_1 and IS_GROUP of an agent, by code.
+    using TAgentIdentity = std::array<TMemValue, 5>;
+    using TAgentIdentities = QHash<QString, TAgentIdentity>;
+    TAgentIdentities AgentIdentities() const;
     void FillAgents(const DMSettlCommWizard::TConditions& AConditions);
     void FillDocuments(const DMSettlCommWizard::TConditions& AConditions);
 
