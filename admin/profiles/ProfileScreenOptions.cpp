@@ -55,6 +55,7 @@ const TScreenOption Options[] = {
     {"MenuSales", "MenuSettmntCommissions", true, true, "Commissions", "Comisiones"},
     {"MenuSettmntCommissions", "SettmntCommissions", true, true, "Settlement Commissions",
      "Liquidación de Comisiones"},
+    {"MenuSettmntCommissions", "SettmntAssistant", true, true, "Settlement Assistant", "Asistente Liquidaciones"},
     {"MenuSales", "MenuCollection", true, true, "Collection", "Cobros"},
     {"MenuCollection", "EventCollection", true, true, "Events Collection", "Eventos de Cobro"},
 };

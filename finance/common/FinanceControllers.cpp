@@ -4,11 +4,13 @@
 #include "ControllerEventTypes.h"
 #include "ControllerEventsCol.h"
 #include "ControllerEventsCreator.h"
+#include "ControllerSettlCommWizard.h"
 #include "ControllerSettlCommissions.h"
 #include "Corvelan.ControllersManager.h"
 #include "InvoiceReceivables.h"
 #include "ModelEventsCollection.h"
 #include "ModelSettlCommissions.h"
+#include "ReportCommissionsController.h"
 
 void RegisterFinanceControllers() {
     RegisterEventsCollectionListQuery();
@@ -18,4 +20,6 @@ void RegisterFinanceControllers() {
     TControllerClass::Register<TEventTypesController>(QStringLiteral("TEventTypesController"));
     TControllerClass::Register<TBanksEnterpriseController>(QStringLiteral("TBanksEnterpriseController"));
     TControllerClass::Register<TEventsColController>(QStringLiteral("TEventsColController"));
+    TControllerClass::Register<TSettlCommWizardController>(TSettlCommWizardController::ClassName);
+    TControllerClass::Register<TReportCommissionsController>(TReportCommissionsController::ClassName);
 }

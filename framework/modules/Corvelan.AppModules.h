@@ -237,7 +237,8 @@
     X(amNews, "news") \
     X(amContact, "contacto") \
     X(amMantisBt, "mantisbt") \
-    X(amListEnterprises, "lista-empresas")
+    X(amListEnterprises, "lista-empresas") \
+    X(amReportCommissions, "informe-comisiones")
 // clang-format on
 
 #define CORVELAN_APP_MODULE_VALUE(name, page) name,

@@ -29,10 +29,61 @@ QString SettlementsDatabase::User() {
     return Value(QStringLiteral("SELECT FIRST 1 CD_USER FROM USERS ORDER BY CD_USER"));
 }
 
+void SettlementsDatabase::AddLoggedUser() {
+    if (Count(QStringLiteral("SELECT COUNT(*) FROM USERS WHERE CD_USER = 'USER'")) == 0)
+        Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('USER')"));
+}
+
 void SettlementsDatabase::AddAgent(const QString& code, const QVariant& percentage) {
     Exec(QStringLiteral("INSERT INTO AGENTS (CD_AGENT, DS_AGENT, IS_GROUP, ACTIVE, NCOPIES_STT_COMMISSION, "
                         "PRC_COMMISSION) VALUES (:code, :name, 'N', 'Y', 1, :percentage)"),
          {{"code", code}, {"name", QStringLiteral("Agent ") + code}, {"percentage", percentage}});
+}
+
+void SettlementsDatabase::AddInvoiceSeries(const QString& series) {
+    if (Count(QStringLiteral("SELECT COUNT(*) FROM SERIES WHERE CD_SERIES = :s"), {{"s", series}}) > 0)
+        return;
+    Exec(QStringLiteral("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE, PRIORITY) "
+                        "VALUES (:s, 'INV_SLS', :name, 'N', 'Y', 1)"),
+         {{"s", series}, {"name", QStringLiteral("Facturas ") + series}});
+}
+
+void SettlementsDatabase::AddInvoice(const QString& id, int number, const QDateTime& date,
+                                     const QString& agent, const QString& customer, const QString& net,
+                                     const QString& state, const QString& series) {
+    AddInvoiceSeries(series);
+    if (Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CD_CUSTOMER = :c"), {{"c", customer}}) ==
+        0)
+        AddCustomer(customer);
+    Exec(QStringLiteral(
+             "INSERT INTO INVOICES_SLS (ID_INV_SLS, CD_SERIES, NM_INV_SLS, DTE_INV_SLS, CD_DOC_STATE, "
+             "ACCOUNT_BLOCKED, CD_CUSTOMER, DS_CUSTOMER, SURCHARGE, IS_EXPORT, PRICE_TYPE, "
+             "WITHHOLDING_PAYED, CD_AGENT, IMP_RAW, IMP_NET, IMP_TOTAL) VALUES (:id, :series, :number, "
+             ":date, :state, 'N', :customer, :name, 'N', 'N', 'N', 'N', :agent, :net, :net, :net)"),
+         {{"id", id},
+          {"series", series},
+          {"number", number},
+          {"date", date},
+          {"state", state},
+          {"customer", customer},
+          {"name", QStringLiteral("Cliente ") + customer},
+          {"agent", agent},
+          {"net", net}});
+}
+
+void SettlementsDatabase::AddCustomer(const QString& code, const QString& group) {
+    Exec(
+        QStringLiteral(
+            "INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, ACTIVE, PWD_VERIFIED, "
+            "VERIFIED_DATA, NEWS_LETTERS, OUR_ADVERTISING, OFFERS, COMMUNICATE_BY, BILLING_PERIOD, "
+            "GROUPING_RULE, BILL_TO_HEADER, APPLY_SURCHARGE, APPLY_RETENTION, RETENTION_TYPE, "
+            "NCOPIES_BDG_SLS, NCOPIES_ORD_SLS, NCOPIES_ORD_MNF, NCOPIES_DLN_SLS, NCOPIES_INV_SLS, "
+            "NCOPIES_REC_SLS, SHOW_REMARK, SHOW_DS_TECHNICAL, SHOW_DS_EXPLAINED, CD_GROUP) VALUES (:code, "
+            ":name, 'N', 'Y', 'N', 'N', 'N', 'N', 'N', 'E', 'M', 'N', 'N', 'N', 'N', 'PR', 1, 1, 1, 1, 1, 1, "
+            "'N', 'N', 'N', :grp)"),
+        {{"code", code},
+         {"name", QStringLiteral("Cliente ") + code},
+         {"grp", group.isEmpty() ? QVariant() : QVariant(group)}});
 }
 
 qint64 SettlementsDatabase::Rows(const QString& table, const QString& id) {

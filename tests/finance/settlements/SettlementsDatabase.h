@@ -5,6 +5,7 @@
 #include "ModelSettlCommissions.h"
 #include "TestTemplates.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <memory>
@@ -20,10 +21,20 @@ public:
     std::unique_ptr<TSetup> NewSetup() const;
     // The first user of the enterprise, as the history rows name it.
     QString User();
+    // The user NewSetup logs in, as a row of the enterprise (the screens' layouts name it).
+    void AddLoggedUser();
     void AddAgent(const QString& code, const QVariant& percentage);
     QString Value(const QString& sql, const QVariantMap& params = {}) { return Column(sql, params).value(0); }
     // The rows of the settlement in the table.
     qint64 Rows(const QString& table, const QString& id);
+    // A sales invoice of the series and the customer (each made when missing), for the agent,
+    // with its net amount as text ("45.25").
+    void AddInvoice(const QString& id, int number, const QDateTime& date, const QString& agent,
+                    const QString& customer, const QString& net, const QString& state = "IN_COURSE",
+                    const QString& series = "FV");
+    void AddInvoiceSeries(const QString& series);
+    // A customer, in the buying group when one is given.
+    void AddCustomer(const QString& code, const QString& group = {});
     // Makes the engine refuse the statement on the table ("INSERT", "DELETE") where the
     // condition on its row (ROW.<column>) holds; the trigger's name.
     QString Refuse(const QString& table, const QString& statement, const QString& condition = "1 = 1");
