@@ -4,6 +4,7 @@
 #include "ConfigurationsTreeModel.h"
 #include "ControllerEmbedOpenSCAD.h"
 #include "ControllerFactoryReports.h"
+#include "ControllerLineOrdMnf.h"
 #include "ControllerPricedLines.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
@@ -71,8 +72,6 @@ TOrdersMnfController::TOrdersMnfController(TSetup& ASetup)
           std::make_unique<TOrdersMnfScreenModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
       FOrders(std::make_unique<TOrdersMnfModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {
     FOrders->Language = ASetup.Language();
-    // The order's line editor plugs itself in; until then lines are only deleted.
-    SetLineForm({});
 }
 
 TOrdersMnfController::~TOrdersMnfController() = default;
@@ -81,8 +80,15 @@ int TOrdersMnfController::SaveDocument(TOrderMnfOrm& AOrder) {
     return FOrders->SaveDocument(Series(), AOrder, TNumbering::nmFix, true);
 }
 
-std::unique_ptr<TPricedLinesController> TOrdersMnfController::NewLineWindow(THeaderOrm&, bool) {
-    return nullptr;
+std::unique_ptr<TPricedLinesController> TOrdersMnfController::NewLineWindow(THeaderOrm& ADocument,
+                                                                            bool AEditing) {
+    FOrders->Language = Setup().Language();
+    return std::make_unique<TLineOrdMnfController>(LinesHost(), Model(), *FOrders, Order(ADocument), AEditing,
+                                                   &Setup(), CallerManager());
+}
+
+TLineOrdMnfController* TOrdersMnfController::LineWindow() const {
+    return static_cast<TLineOrdMnfController*>(PricedLineWindow());
 }
 
 std::unique_ptr<THeaderOrm> TOrdersMnfController::NewDocument() const {
@@ -127,6 +133,13 @@ std::unique_ptr<TDocumentLinesEditing> TOrdersMnfController::NewLinesEditing(THe
     editing->SetLineDefaults([&ADocument](TCustomOrm& ALine) {
         TOrdersMnfModel::SetDefaultLineValues(static_cast<TLinOrdMnfOrm&>(ALine),
                                               ADocument.Field(QStringLiteral("ID_ORD_MNF")).AsString());
+    });
+    // A cancelled change puts the line's tree and property values back too.
+    editing->SetLineSnapshot([](TCustomOrm& ALine) -> std::function<void()> {
+        auto& line = static_cast<TLinOrdMnfOrm&>(ALine);
+        std::shared_ptr<const TLinOrdMnfOrm> saved = line.Clone();
+        const bool saveDeploy = line.SaveDeploy();
+        return [&line, saved, saveDeploy] { line.RestorePartsFrom(*saved, saveDeploy); };
     });
     return editing;
 }

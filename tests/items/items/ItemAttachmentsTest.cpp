@@ -161,8 +161,9 @@ TEST_F(ItemAttachmentsTest, ExportsAndViewCopiesUseTheBaseNameOnly) {
     EXPECT_EQ(chair.Export(out.path(), id), out.filePath(QStringLiteral("x (1).pdf")))
         << "a second export is written beside the first";
     EXPECT_EQ(chair.Export(out.path(), id), out.filePath(QStringLiteral("x (2).pdf")));
-    EXPECT_EQ(out.entryList(QDir::Files, QDir::Name),
-              (QStringList{QStringLiteral("x (1).pdf"), QStringLiteral("x (2).pdf"), QStringLiteral("x.pdf")}));
+    EXPECT_EQ(
+        out.entryList(QDir::Files, QDir::Name),
+        (QStringList{QStringLiteral("x (1).pdf"), QStringLiteral("x (2).pdf"), QStringLiteral("x.pdf")}));
     EXPECT_FALSE(QFileInfo::exists(QDir(FFiles.path()).filePath(QStringLiteral("x.pdf"))));
 
     qputenv("XDG_CACHE_HOME", QDir(FFiles.path()).filePath(QStringLiteral("cache")).toUtf8());
