@@ -4,7 +4,7 @@
 #include "ControllerComponentOrdMnf.h"
 #include "ControllerEmbedOpenSCAD.h"
 #include "ControllerOrdersMnf.h"
-#include "ControllerParamsMnf.h"
+#include "ModelParamsMnf.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FrameWorkTools.h"
@@ -306,6 +306,10 @@ bool TLineOrdMnfController::TakeItem(const QString& ACode, TItemSource ASource) 
     return true;
 }
 
+void TLineOrdMnfController::OnClick_OK_ListItems(const QString& AItemCode) {
+    TakeItem(AItemCode, TItemSource::isPicker);
+}
+
 void TLineOrdMnfController::TakeGivenItem(const TItemForLine& AItem) {
     if (!TakeItem(AItem.Code, TItemSource::isDropped))
         ShowMessage(IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::ItemNotFound[0],
@@ -412,30 +416,12 @@ void TLineOrdMnfController::SyncComposition() {
     TLineOrdMnfView* view = LineView();
     TLinOrdMnfOrm* line = OrderLine();
     if (!view) return;
-    QTreeWidget& tree = *view->TreeViewComposition;
-    const QList<int> path = TfwTools::GetPathToSelectedItem(tree);
-    const QSignalBlocker quiet(tree);
-    tree.setUpdatesEnabled(false);
-    tree.clear();
     if (line) {
-        view->ImageHasBeenModified->setVisible(line->SaveDeploy());
-        const TLanguageLocation language = Language();
-        const std::function<void(QTreeWidgetItem*, TCmpOrdMnfList&)> insert = [&](QTreeWidgetItem* AParent,
-                                                                                  TCmpOrdMnfList& AList) {
-            for (const auto& component : AList) {
-                QTreeWidgetItem* item = view->AddComponentRow(AParent, *component, language);
-                component->InViewIndex =
-                    AParent ? AParent->indexOfChild(item) : tree.indexOfTopLevelItem(item);
-                insert(item, component->Composition());
-            }
-        };
-        insert(nullptr, line->Composition());
         AssignOwnerList(line->Composition());
-        tree.expandToDepth(0);
-        TfwTools::ApplySelectedItemPath(tree, path);
+        view->ImageHasBeenModified->setVisible(line->SaveDeploy());
     }
-    tree.setUpdatesEnabled(true);
-    FComponent = TLineOrdMnfView::ComponentOf(tree.currentItem());
+    view->ShowComposition(line ? &line->Composition() : nullptr, Language());
+    FComponent = TLineOrdMnfView::ComponentOf(view->TreeViewComposition->currentItem());
 }
 
 void TLineOrdMnfController::OnChange_ComponentSelected() {
@@ -706,16 +692,12 @@ std::unique_ptr<TComponentOrm> TLineOrdMnfController::DrawingOfLine() const {
     PostAllowingMissingValues(*root);
     TConfigurationsModel configurations(FModel.DBController(), FModel.DisplayFormats(), false);
     QString selection = QStringLiteral("©©©");
-    if (Setup()) {
-        const std::unique_ptr<TParamsMnfOrm> parameters =
-            TParamsMnfController(*Setup()).GetCurrentParameters();
-        if (parameters) {
-            configurations.SetShowSelected(
-                parameters->Field(QStringLiteral("SHOW_SELECTED_ONE")).AsString() == QLatin1String("Y"));
-            const TOrmField& color = parameters->Field(QStringLiteral("CD_COLOR_SELECTED"));
-            if (!color.IsNull()) selection = color.AsString();
-        }
-    }
+    const std::unique_ptr<TParamsMnfOrm> parameters =
+        TParamsMnfModel(FModel.DBController(), FModel.DisplayFormats(), true).GetCurrent();
+    configurations.SetShowSelected(parameters->Field(QStringLiteral("SHOW_SELECTED_ONE")).AsString() ==
+                                   QLatin1String("Y"));
+    if (const TOrmField& color = parameters->Field(QStringLiteral("CD_COLOR_SELECTED")); !color.IsNull())
+        selection = color.AsString();
     configurations.CompositionToDeploy(FModel.DisplayFormats(), *root, line->Composition(), selection, false);
     return root;
 }

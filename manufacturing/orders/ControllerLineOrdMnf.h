@@ -44,6 +44,8 @@ public:
     // Whether the line data is locked (the tree shown, "Allow Changes" offered).
     bool LineLocked() const { return FLocked; }
 
+    // The item picker's choice: the item into the line, not deployed.
+    void OnClick_OK_ListItems(const QString& AItemCode);
     void OnClick_Deploy();
     void OnClick_AllowChanges();
     void SetAvoidEditingLine(bool AValue);

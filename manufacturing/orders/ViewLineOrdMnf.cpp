@@ -2,6 +2,7 @@
 
 #include "ConfigurationsTreeModel.h"
 #include "Corvelan.FormControls.h"
+#include "Corvelan.FrameWorkTools.h"
 #include "ORMOrderMnf.h"
 #include "ViewItemProperties.h"
 
@@ -22,6 +23,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -322,6 +325,30 @@ QTreeWidgetItem* TLineOrdMnfView::AddComponentRow(QTreeWidgetItem* AParent, TCmp
     item->setData(ccText, StatusRole, QString::fromLatin1(StatusImage(AComponent.LineState)));
     item->setData(ccText, ComponentRole, QVariant::fromValue(static_cast<void*>(&AComponent)));
     return item;
+}
+
+void TLineOrdMnfView::ShowComposition(std::vector<std::unique_ptr<TCmpOrdMnfOrm>>* AComposition,
+                                      TLanguageLocation ALanguage) {
+    QTreeWidget& tree = *TreeViewComposition;
+    const QList<int> path = TfwTools::GetPathToSelectedItem(tree);
+    const QSignalBlocker quiet(tree);
+    tree.setUpdatesEnabled(false);
+    tree.clear();
+    if (AComposition) {
+        const std::function<void(QTreeWidgetItem*, TCmpOrdMnfList&)> insert = [&](QTreeWidgetItem* AParent,
+                                                                                  TCmpOrdMnfList& AList) {
+            int row = 0;
+            for (const auto& component : AList) {
+                QTreeWidgetItem* item = AddComponentRow(AParent, *component, ALanguage);
+                component->InViewIndex = row++;
+                insert(item, component->Composition());
+            }
+        };
+        insert(nullptr, *AComposition);
+        tree.expandToDepth(0);
+        TfwTools::ApplySelectedItemPath(tree, path);
+    }
+    tree.setUpdatesEnabled(true);
 }
 
 TCmpOrdMnfOrm* TLineOrdMnfView::ComponentOf(const QTreeWidgetItem* AItem) {
