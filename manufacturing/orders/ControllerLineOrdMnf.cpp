@@ -13,6 +13,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.SmartCursor.h"
 #include "Corvelan.Tools.h"
+#include "IntlItems.h"
 #include "IntlLineOrdMnf.h"
 #include "ModelConfigurations.h"
 #include "ModelPriceSchema.h"
@@ -75,13 +76,32 @@ void ClearSelection(TCmpOrdMnfList& AList) {
 
 } // namespace
 
+void PrepareOrderLinesEditing(TDocumentLinesEditing& AEditing, TOrdersMnfModel& AModel, THeaderOrm& AOrder) {
+    AEditing.SetLineDefaults([&AOrder](TCustomOrm& ALine) {
+        TOrdersMnfModel::SetDefaultLineValues(OrderLineOf(ALine), AOrder.Field(QStringLiteral("ID_ORD_MNF")).AsString());
+    });
+    AEditing.SetLineSnapshot([&AModel](TCustomOrm& ALine) -> std::function<void()> {
+        TLinOrdMnfOrm& line = OrderLineOf(ALine);
+        if (!line.CompositionLoaded() && line.LineState != rsNew) {
+            const TOrmStatus state = line.LineState;
+            AModel.LoadComposition(line);
+            line.LineState = state;
+        }
+        std::shared_ptr<const TLinOrdMnfOrm> saved = line.Clone();
+        const bool saveDeploy = line.SaveDeploy();
+        return [&line, saved, saveDeploy] { line.RestorePartsFrom(*saved, saveDeploy); };
+    });
+}
+
 TLineOrdMnfController::TLineOrdMnfController(TDocumentLinesHost AHost, TPricedDocumentsModel& AScreenModel,
                                              TOrdersMnfModel& AModel, TOrderMnfOrm& AOrder,
                                              bool ADocumentEditing, TSetup* ASetup,
                                              TControllersManager* AManager)
     : TPricedLinesController(std::move(AHost), AScreenModel, AOrder, ADocumentEditing,
                              TAppModule::amLineOrdMnf, ASetup, AManager),
-      FModel(AModel), FOrder(AOrder) {}
+      FModel(AModel), FOrder(AOrder) {
+    PrepareOrderLinesEditing(Editing(), FModel, FOrder);
+}
 
 TLineOrdMnfController::~TLineOrdMnfController() {
     CloseComponentController();
@@ -111,6 +131,8 @@ void TLineOrdMnfController::SetViewTexts(TDocumentLinesView& AView) {
     auto& view = static_cast<TLineOrdMnfView&>(AView);
     view.MenuItemSetPriceList->setText(
         IntlLineOrdMnf::Text(Language(), "Assign Price List", "Asigna Precio Tarifa"));
+    // The property rows and their checks speak the item screen's texts.
+    TIntlItems::ChangeLanguage(Language());
     view.TreeViewProperties->ApplyTexts();
     SetDimensionCaptions();
 }
@@ -301,7 +323,11 @@ bool TLineOrdMnfController::TakeItem(const QString& ACode, TItemSource ASource) 
     if (ASource == TItemSource::isTyped && FHasConfiguration) {
         DeployComposition();
         DoCalcPriceAndRedraw();
-        if (View()) View()->EditCD_ITEM->setFocus();
+        SetAvoidEditingLine(true);
+        if (TLineOrdMnfView* view = LineView()) {
+            view->ActivateComponent(view->BtnAcceptLine);
+            view->EditQTY_QUANTITY->setFocus();
+        }
     }
     return true;
 }
@@ -399,13 +425,14 @@ void TLineOrdMnfController::SetAvoidEditingLine(bool AValue) {
     if (!view) return;
     FLocked = AValue;
     const TMode mode = AValue ? TMode::fmReadOnly : TMode::fmEdit;
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             view->EditCD_ITEM, view->BtnListItems, view->EditDESCRIPTION, view->EditDIM_X, view->EditDIM_Y,
-             view->EditDIM_Z, view->ComboBoxCD_COLOR, view->ComboBoxDS_COLOR, view->EditEXPLANATION,
-             view->EditQTY_QUANTITY})
+    std::vector<QWidget*> group{view->EditCD_ITEM,      view->EditDESCRIPTION,  view->EditDIM_X,
+                                view->EditDIM_Y,        view->EditDIM_Z,        view->ComboBoxCD_COLOR,
+                                view->ComboBoxDS_COLOR, view->EditEXPLANATION, view->EditQTY_QUANTITY};
+    if (ItemPickerAvailable()) group.push_back(view->BtnListItems);
+    for (QWidget* control : group)
         view->ModeList().ChangeCurrentMode(control, mode);
-    view->ModeList().ChangeCurrentMode(view->BtnAllowChanges, AValue ? TMode::fmEdit : TMode::fmHidden);
-    view->ModeList().ChangeCurrentMode(view->BtnDeploy, AValue ? TMode::fmHidden : TMode::fmEdit);
+    view->BtnAllowChanges->setVisible(AValue);
+    view->BtnDeploy->setVisible(!AValue);
     view->PanelCompositions->setVisible(AValue);
     if (view->Mode() == TMode::fmEdit) view->SetFormMode(TMode::fmEdit);
     view->TreeViewProperties->SetEditing(view->Mode() == TMode::fmEdit && !AValue);

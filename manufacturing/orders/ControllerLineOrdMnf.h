@@ -7,8 +7,14 @@
 #include <QPointer>
 
 class TComponentOrdMnfController;
+class TDocumentLinesEditing;
 class TComponentOrm;
 class TLineOrdMnfView;
+
+// An order's line editing: a new line takes the order line's defaults (its flags and
+// drawing), and a stored line opened for a change has its tree read first and put back
+// with its property values when the change is cancelled.
+void PrepareOrderLinesEditing(TDocumentLinesEditing& AEditing, TOrdersMnfModel& AModel, THeaderOrm& AOrder);
 
 // The line window of a manufacturing order, for the order screen:
 //

@@ -130,17 +130,7 @@ void TOrdersMnfController::SetDefaultValues(THeaderOrm& ADocument) {
 // A new line takes the order line's flags and drawing.
 std::unique_ptr<TDocumentLinesEditing> TOrdersMnfController::NewLinesEditing(THeaderOrm& ADocument) {
     auto editing = TSalesDocumentsController::NewLinesEditing(ADocument);
-    editing->SetLineDefaults([&ADocument](TCustomOrm& ALine) {
-        TOrdersMnfModel::SetDefaultLineValues(static_cast<TLinOrdMnfOrm&>(ALine),
-                                              ADocument.Field(QStringLiteral("ID_ORD_MNF")).AsString());
-    });
-    // A cancelled change puts the line's tree and property values back too.
-    editing->SetLineSnapshot([](TCustomOrm& ALine) -> std::function<void()> {
-        auto& line = static_cast<TLinOrdMnfOrm&>(ALine);
-        std::shared_ptr<const TLinOrdMnfOrm> saved = line.Clone();
-        const bool saveDeploy = line.SaveDeploy();
-        return [&line, saved, saveDeploy] { line.RestorePartsFrom(*saved, saveDeploy); };
-    });
+    PrepareOrderLinesEditing(*editing, *FOrders, ADocument);
     return editing;
 }
 

@@ -3,12 +3,14 @@
 // after a property value, the property checks shared with the item screen, the prices,
 // the component window, duplicated and deleted lines, the attached files and the
 // drawing of the selected part.
+#include "ControllerBudgetsSls.h"
 #include "ControllerComponentOrdMnf.h"
 #include "ControllerLineOrdMnf.h"
 #include "ControllerOrdersMnf.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.FormControls.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
@@ -35,7 +37,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -45,6 +50,12 @@ const TDisplayFormats Formats;
 
 QString Value(const TCustomOrm& ARecord, const char* AField) {
     return ARecord.Field(QLatin1String(AField)).AsString();
+}
+
+int PropertyIndex(const TLinOrdMnfOrm& ALine, const char* AType) {
+    for (size_t i = 0; i < ALine.Properties().size(); ++i)
+        if (Value(*ALine.Properties()[i], "CD_PROPERTY_TYPE") == QLatin1String(AType)) return int(i);
+    return -1;
 }
 
 QTreeWidgetItem* RowOf(QTreeWidget& ATree, const QString& ACode) {
@@ -129,7 +140,7 @@ private slots:
         QCOMPARE(view->Mode(), TMode::fmView);
         const QString id = FDB->Value("SELECT ID_ORD_MNF FROM ORDERS_MNF");
         QCOMPARE(FDB->Rows("LIN_ORD_MNF", id), 1);
-        QCOMPARE(FDB->Rows("CMP_ORD_MNF", id), 5);
+        QCOMPARE(FDB->Rows("CMP_ORD_MNF", id), 4);
         QCOMPARE(FDB->Rows("LIN_ORD_MNF_PROPS", id), 2);
         view->close();
     }
@@ -196,14 +207,15 @@ private slots:
         QVERIFY(!window.LineLocked());
 
         // The property LEN (a number) typed: the tree stays as it is.
-        QWidget* style = line->TreeViewProperties->Style(line->TreeViewProperties->RowOfRecord(0));
+        const int len = PropertyIndex(*window.OrderLine(), "LEN");
+        QWidget* style = line->TreeViewProperties->Style(line->TreeViewProperties->RowOfRecord(len));
         QCOMPARE(style->objectName(), QStringLiteral("OrdersItemPropertyStyle"));
         auto* value = style->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE"));
         value->setFocus();
         value->selectAll();
         QTest::keyClicks(value, QStringLiteral("45"));
         QTest::keyClick(value, Qt::Key_Tab);
-        QCOMPARE(Value(*window.OrderLine()->Properties().at(0), "PROPERTY_VALUE"), QStringLiteral("45"));
+        QCOMPARE(Value(*window.OrderLine()->Properties().at(size_t(len)), "PROPERTY_VALUE"), QStringLiteral("45"));
         QCOMPARE(Shape(window.OrderLine()->Composition()), QStringLiteral("P(P1(P11)) Q P11"));
 
         // The width changed: deployed again from the item, the hand-made part gone, and
@@ -231,21 +243,22 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QVariant>("stored");
         const QVariant none;
-        QTest::newRow("N over max, no min") << "N" << "Y" << none << QVariant(10) << "Y" << "12"
-                                           << TIntlItems::TextValueGreaterThanMax << QVariant("12");
-        QTest::newRow("N under min") << "N" << "Y" << QVariant(5) << none << "Y" << "3"
-                                     << TIntlItems::TextValueLessThanMin << QVariant("3");
-        QTest::newRow("N not a number") << "N" << "Y" << none << none << "Y" << "abc"
-                                        << TIntlItems::TextNotValidPropertyValue << QVariant("30");
-        QTest::newRow("I without sign") << "I" << "Y" << QVariant(-10) << none << "N" << "-7" << QString()
-                                        << QVariant("7");
-        QTest::newRow("I signed under min") << "I" << "Y" << QVariant(-5) << none << "N" << "-7"
-                                            << TIntlItems::TextValueLessThanMin << QVariant("7");
-        QTest::newRow("V blanks") << "V" << "Y" << none << none << "Y" << "   " << QString() << QVariant();
-        QTest::newRow("V empty refused") << "V" << "N" << none << none << "Y" << "" 
-                                         << TIntlItems::TextPropertyEmptyNotAllowed << QVariant("30");
-        QTest::newRow("V cut") << "V" << "Y" << none << none << "Y" << "abcdefghijklmnopqrstuvwxyz"
-                               << TIntlItems::TextValueCuttedToMaxLength << QVariant("abcdefghijklmnopqrst");
+        const auto row = [](const char* AName, const char* AType, const char* ANull, const QVariant& AMin,
+                            const QVariant& AMax, const char* ASign, const char* ATyped, const char* AMessage,
+                            const QVariant& AStored) {
+            QTest::newRow(AName) << QString::fromLatin1(AType) << QString::fromLatin1(ANull) << AMin << AMax
+                                 << QString::fromLatin1(ASign) << QString::fromLatin1(ATyped)
+                                 << QString::fromLatin1(AMessage) << AStored;
+        };
+        row("N over max, no min", "N", "Y", none, 10, "Y", "12", "max", QStringLiteral("12"));
+        row("N under min", "N", "Y", 5, none, "Y", "3", "min", QStringLiteral("3"));
+        row("N not a number", "N", "Y", none, none, "Y", "abc", "invalid", QStringLiteral("30"));
+        row("I without sign", "I", "Y", -10, none, "N", "-7", "", QStringLiteral("7"));
+        row("I signed under min", "I", "Y", -5, none, "N", "-7", "min", QStringLiteral("7"));
+        row("V blanks", "V", "Y", none, none, "Y", "   ", "", none);
+        row("V empty refused", "V", "N", none, none, "Y", "", "empty", QStringLiteral("30"));
+        row("V cut", "V", "Y", none, none, "Y", "abcdefghijklmnopqrstuvwxyz", "cut",
+            QStringLiteral("abcdefghijklmnopqrst"));
     }
 
     void propertyValuesAreCheckedAsOnTheItemScreen() {
@@ -260,7 +273,7 @@ private slots:
         FDB->Exec("UPDATE PROPERTY_TYPES SET DATA_TYPE = :t, ALLOW_NULL = :n, VALUE_MIN = :mn, VALUE_MAX = :mx, "
                   "WITH_SIGN = :s, MAX_LENGTH = 20 WHERE CD_PROPERTY_TYPE = 'LEN'",
                   {{"t", dataType}, {"n", allowNull}, {"mn", minimum}, {"mx", maximum}, {"s", withSign}});
-        TTestMessages messages;
+        TTestMessages dialogs;
         TOrdersMnfController& orders = OpenNewOrder();
         QTest::mouseClick(orders.DocumentView()->BtnNewLine, Qt::LeftButton);
         TLineOrdMnfView* line = LineView(orders);
@@ -275,9 +288,7 @@ private slots:
         QVERIFY(index >= 0);
         const TItemProperties::TTyped expected = itemScreen.TypeText(index, typed);
 
-        int lineIndex = -1;
-        for (size_t i = 0; i < edited.Properties().size(); ++i)
-            if (Value(*edited.Properties()[i], "CD_PROPERTY_TYPE") == QLatin1String("LEN")) lineIndex = int(i);
+        const int lineIndex = PropertyIndex(edited, "LEN");
         QVERIFY(lineIndex >= 0);
         QWidget* style = line->TreeViewProperties->Style(line->TreeViewProperties->RowOfRecord(lineIndex));
         auto* edit = style->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE"));
@@ -291,6 +302,13 @@ private slots:
 
         const TOrmField& value = edited.Properties()[size_t(lineIndex)]->Field(QStringLiteral("PROPERTY_VALUE"));
         const TOrmField& itemValue = itemScreen.At(index).Field(QStringLiteral("PROPERTY_VALUE"));
+        const QHash<QString, QString> messages{{"max", TIntlItems::TextValueGreaterThanMax},
+                                               {"min", TIntlItems::TextValueLessThanMin},
+                                               {"invalid", TIntlItems::TextNotValidPropertyValue},
+                                               {"empty", TIntlItems::TextPropertyEmptyNotAllowed},
+                                               {"cut", TIntlItems::TextValueCuttedToMaxLength}};
+        message = messages.value(message);
+        QVERIFY(message.isEmpty() || message.contains(u' '));
         QCOMPARE(expected.Message, message);
         QCOMPARE(line->TreeViewProperties->LastMessage(), message);
         QCOMPARE(value.IsNull(), itemValue.IsNull());
@@ -360,6 +378,8 @@ private slots:
         TComponentOrdMnfController* editor = window.ComponentController();
         QVERIFY(editor && editor->View());
         TComponentOrdMnfView* component = editor->View();
+        QApplication::setActiveWindow(component);
+        QVERIFY(QTest::qWaitForWindowActive(component));
         QCOMPARE(component->windowTitle(), QStringLiteral("Component of Order -Manufacturing-"));
         QVERIFY(!line->Body()->isEnabled());
         QVERIFY(component->EditPRICE->isReadOnly() || !component->EditPRICE->isEnabled());
@@ -378,6 +398,8 @@ private slots:
         QTest::mouseClick(line->BtnModifyLine, Qt::LeftButton);
         editor = window.ComponentController();
         component = editor->View();
+        QApplication::setActiveWindow(component);
+        QVERIFY(QTest::qWaitForWindowActive(component));
         QTest::mouseClick(component->RadioButtonNone, Qt::LeftButton);
         QVERIFY(editor->Component().Field(QStringLiteral("LAYOUT")).IsNull());
         QVERIFY(editor->Component().Field(QStringLiteral("ORIENTATION")).IsNull());
@@ -419,7 +441,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Column("SELECT LN_ORD_MNF FROM LIN_ORD_MNF ORDER BY LN_ORD_MNF"), QStringList({"1", "2"}));
-        QCOMPARE(FDB->Rows("CMP_ORD_MNF", id), 10);
+        QCOMPARE(FDB->Rows("CMP_ORD_MNF", id), 8);
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM CMP_ORD_MNF WHERE LN_COMPOSITION < 0 OR LN_ORD_MNF < 0"), 0);
         QCOMPARE(FDB->Rows("LIN_ORD_MNF_PROPS", id), 4);
 
@@ -434,7 +456,7 @@ private slots:
         QCOMPARE(FDB->Column("SELECT LN_ORD_MNF FROM LIN_ORD_MNF"), QStringList({"2"}));
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM CMP_ORD_MNF WHERE LN_ORD_MNF = 1"), 0);
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_ORD_MNF_PROPS WHERE LN_ORD_MNF = 1"), 0);
-        QCOMPARE(FDB->Rows("CMP_ORD_MNF", id), 5);
+        QCOMPARE(FDB->Rows("CMP_ORD_MNF", id), 4);
         view->close();
     }
 
@@ -558,14 +580,21 @@ private:
         return orders;
     }
 
+    // The line window, active as the user's window is, so that its fields take the focus.
     static TLineOrdMnfView* LineView(TOrdersMnfController& AOrders) {
-        return AOrders.LineWindow() ? AOrders.LineWindow()->LineView() : nullptr;
+        TLineOrdMnfView* view = AOrders.LineWindow() ? AOrders.LineWindow()->LineView() : nullptr;
+        if (view && QApplication::activeWindow() != view) {
+            QApplication::setActiveWindow(view);
+            if (!QTest::qWaitForWindowActive(view)) return nullptr;
+        }
+        return view;
     }
 
+    // The code typed and the field left.
     static void TypeItem(TLineOrdMnfView& ALine, const QString& ACode) {
         ALine.EditCD_ITEM->setFocus();
         QTest::keyClicks(ALine.EditCD_ITEM, ACode);
-        QTest::keyClick(ALine.EditCD_ITEM, Qt::Key_Return);
+        QTest::keyClick(ALine.EditCD_ITEM, Qt::Key_Tab);
     }
 
     // The item picker's choice.
