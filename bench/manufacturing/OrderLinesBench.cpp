@@ -78,8 +78,9 @@ void CompositionTree() {
         best = std::min(best, ms);
         total += ms;
     }
-    std::printf("composition tree of 2000 components shown again: best %.1f ms, mean %.1f ms (goal: < 100 ms)\n",
-                best, total / Rounds);
+    std::printf(
+        "composition tree of 2000 components shown again: best %.1f ms, mean %.1f ms (goal: < 100 ms)\n",
+        best, total / Rounds);
 }
 
 void EditorCycles() {
@@ -93,8 +94,8 @@ void EditorCycles() {
     setup->SetLanguage(TLanguageLocation::en_GB);
     TTestMessages messages;
     TControllersManager manager;
-    auto& orders =
-        static_cast<TOrdersMnfController&>(OpenScreen(manager, *setup, QStringLiteral("TOrdersMnfController")));
+    auto& orders = static_cast<TOrdersMnfController&>(
+        OpenScreen(manager, *setup, QStringLiteral("TOrdersMnfController")));
     TDocumentView* view = orders.DocumentView();
     view->ShowEditPage();
     QTest::keyClick(view, Qt::Key_F4);
@@ -120,7 +121,8 @@ void EditorCycles() {
         QTest::keyClick(line->EditCD_ITEM, Qt::Key_Return);
         line->TreeViewComposition->setCurrentItem(line->TreeViewComposition->topLevelItem(0));
         QTest::mouseClick(line->BtnModifyLine, Qt::LeftButton);
-        if (window->ComponentController()) QTest::mouseClick(window->ComponentController()->View()->BtnCancelLine, Qt::LeftButton);
+        if (window->ComponentController())
+            QTest::mouseClick(window->ComponentController()->View()->BtnCancelLine, Qt::LeftButton);
         QTest::keyClick(line, Qt::Key_Escape);
         FlushDeletes();
         ++opened;

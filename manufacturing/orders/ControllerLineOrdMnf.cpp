@@ -4,7 +4,6 @@
 #include "ControllerComponentOrdMnf.h"
 #include "ControllerEmbedOpenSCAD.h"
 #include "ControllerOrdersMnf.h"
-#include "ModelParamsMnf.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FrameWorkTools.h"
@@ -16,6 +15,7 @@
 #include "IntlItems.h"
 #include "IntlLineOrdMnf.h"
 #include "ModelConfigurations.h"
+#include "ModelParamsMnf.h"
 #include "ModelPriceSchema.h"
 #include "ModelSynonyms.h"
 #include "ORMComponent.h"
@@ -78,7 +78,8 @@ void ClearSelection(TCmpOrdMnfList& AList) {
 
 void PrepareOrderLinesEditing(TDocumentLinesEditing& AEditing, TOrdersMnfModel& AModel, THeaderOrm& AOrder) {
     AEditing.SetLineDefaults([&AOrder](TCustomOrm& ALine) {
-        TOrdersMnfModel::SetDefaultLineValues(OrderLineOf(ALine), AOrder.Field(QStringLiteral("ID_ORD_MNF")).AsString());
+        TOrdersMnfModel::SetDefaultLineValues(OrderLineOf(ALine),
+                                              AOrder.Field(QStringLiteral("ID_ORD_MNF")).AsString());
     });
     AEditing.SetLineSnapshot([&AModel](TCustomOrm& ALine) -> std::function<void()> {
         TLinOrdMnfOrm& line = OrderLineOf(ALine);
@@ -425,8 +426,8 @@ void TLineOrdMnfController::SetAvoidEditingLine(bool AValue) {
     if (!view) return;
     FLocked = AValue;
     const TMode mode = AValue ? TMode::fmReadOnly : TMode::fmEdit;
-    std::vector<QWidget*> group{view->EditCD_ITEM,      view->EditDESCRIPTION,  view->EditDIM_X,
-                                view->EditDIM_Y,        view->EditDIM_Z,        view->ComboBoxCD_COLOR,
+    std::vector<QWidget*> group{view->EditCD_ITEM,      view->EditDESCRIPTION, view->EditDIM_X,
+                                view->EditDIM_Y,        view->EditDIM_Z,       view->ComboBoxCD_COLOR,
                                 view->ComboBoxDS_COLOR, view->EditEXPLANATION, view->EditQTY_QUANTITY};
     if (ItemPickerAvailable()) group.push_back(view->BtnListItems);
     for (QWidget* control : group)

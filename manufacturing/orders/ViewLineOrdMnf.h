@@ -97,7 +97,8 @@ public:
 
     // The tree of the components (none: empty), the selected node kept where it was;
     // each component's InViewIndex is its row among its siblings.
-    void ShowComposition(std::vector<std::unique_ptr<TCmpOrdMnfOrm>>* AComposition, TLanguageLocation ALanguage);
+    void ShowComposition(std::vector<std::unique_ptr<TCmpOrdMnfOrm>>* AComposition,
+                         TLanguageLocation ALanguage);
     // A composition row of the component under the parent (the tree's top when null).
     QTreeWidgetItem* AddComponentRow(QTreeWidgetItem* AParent, TCmpOrdMnfOrm& AComponent,
                                      TLanguageLocation ALanguage);

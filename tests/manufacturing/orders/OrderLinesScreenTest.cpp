@@ -158,13 +158,15 @@ private slots:
                  QStringLiteral("Sould assign first the colors to the Order. This simplifies data entry."));
 
         PickColor(orders, QStringLiteral("WHT"));
-        WriteInEdit(*orders.EditDocument(), [&] { orders.EditDocument()->Field(QStringLiteral("CD_SCHEMA")).Clear(); });
+        WriteInEdit(*orders.EditDocument(),
+                    [&] { orders.EditDocument()->Field(QStringLiteral("CD_SCHEMA")).Clear(); });
         QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
         QVERIFY(!LineView(orders));
         QCOMPARE(view->StatusText(), QStringLiteral("Price Schema must be assignaged"));
 
-        WriteInEdit(*orders.EditDocument(),
-                    [&] { orders.EditDocument()->Field(QStringLiteral("CD_SCHEMA")).SetAsString(QStringLiteral("DEF")); });
+        WriteInEdit(*orders.EditDocument(), [&] {
+            orders.EditDocument()->Field(QStringLiteral("CD_SCHEMA")).SetAsString(QStringLiteral("DEF"));
+        });
         QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
         TLineOrdMnfView* line = LineView(orders);
         QVERIFY(line);
@@ -215,7 +217,8 @@ private slots:
         value->selectAll();
         QTest::keyClicks(value, QStringLiteral("45"));
         QTest::keyClick(value, Qt::Key_Tab);
-        QCOMPARE(Value(*window.OrderLine()->Properties().at(size_t(len)), "PROPERTY_VALUE"), QStringLiteral("45"));
+        QCOMPARE(Value(*window.OrderLine()->Properties().at(size_t(len)), "PROPERTY_VALUE"),
+                 QStringLiteral("45"));
         QCOMPARE(Shape(window.OrderLine()->Composition()), QStringLiteral("P(P1(P11)) Q P11"));
 
         // The width changed: deployed again from the item, the hand-made part gone, and
@@ -270,9 +273,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(QVariant, stored);
-        FDB->Exec("UPDATE PROPERTY_TYPES SET DATA_TYPE = :t, ALLOW_NULL = :n, VALUE_MIN = :mn, VALUE_MAX = :mx, "
-                  "WITH_SIGN = :s, MAX_LENGTH = 20 WHERE CD_PROPERTY_TYPE = 'LEN'",
-                  {{"t", dataType}, {"n", allowNull}, {"mn", minimum}, {"mx", maximum}, {"s", withSign}});
+        FDB->Exec(
+            "UPDATE PROPERTY_TYPES SET DATA_TYPE = :t, ALLOW_NULL = :n, VALUE_MIN = :mn, VALUE_MAX = :mx, "
+            "WITH_SIGN = :s, MAX_LENGTH = 20 WHERE CD_PROPERTY_TYPE = 'LEN'",
+            {{"t", dataType}, {"n", allowNull}, {"mn", minimum}, {"mx", maximum}, {"s", withSign}});
         TTestMessages dialogs;
         TOrdersMnfController& orders = OpenNewOrder();
         QTest::mouseClick(orders.DocumentView()->BtnNewLine, Qt::LeftButton);
@@ -300,7 +304,8 @@ private slots:
             QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Tab);
 
-        const TOrmField& value = edited.Properties()[size_t(lineIndex)]->Field(QStringLiteral("PROPERTY_VALUE"));
+        const TOrmField& value =
+            edited.Properties()[size_t(lineIndex)]->Field(QStringLiteral("PROPERTY_VALUE"));
         const TOrmField& itemValue = itemScreen.At(index).Field(QStringLiteral("PROPERTY_VALUE"));
         const QHash<QString, QString> messages{{"max", TIntlItems::TextValueGreaterThanMax},
                                                {"min", TIntlItems::TextValueLessThanMin},
@@ -323,8 +328,9 @@ private slots:
         TTestMessages messages;
         FDB->Exec("UPDATE PRICE_SCHEMA SET PRICE_TYPE = 'T'");
         TOrdersMnfController& taxed = OpenNewOrder();
-        WriteInEdit(*taxed.EditDocument(),
-                    [&] { taxed.EditDocument()->Field(QStringLiteral("PRICE_TYPE")).SetAsString(QStringLiteral("T")); });
+        WriteInEdit(*taxed.EditDocument(), [&] {
+            taxed.EditDocument()->Field(QStringLiteral("PRICE_TYPE")).SetAsString(QStringLiteral("T"));
+        });
         QTest::mouseClick(taxed.DocumentView()->BtnNewLine, Qt::LeftButton);
         TLineOrdMnfView* line = LineView(taxed);
         QVERIFY(line->EditPRI_WITH_TAX->isVisible() && !line->EditPRI_WITH_TAX->isReadOnly());
@@ -344,7 +350,9 @@ private slots:
         TLineOrdMnfController& window = *orders.LineWindow();
         TLinOrdMnfOrm& edited = *window.OrderLine();
         const auto price = [](TCmpOrdMnfOrm& AComponent, const char* AValue) {
-            WriteInEdit(AComponent, [&] { AComponent.Field(QStringLiteral("PRICE")).SetAsString(QLatin1String(AValue)); });
+            WriteInEdit(AComponent, [&] {
+                AComponent.Field(QStringLiteral("PRICE")).SetAsString(QLatin1String(AValue));
+            });
         };
         price(*edited.Composition().at(0)->Composition().at(0)->Composition().at(0), "60"); // P11
         price(*edited.Composition().at(1), "40");                                           // Q
@@ -403,7 +411,8 @@ private slots:
         QTest::mouseClick(component->RadioButtonNone, Qt::LeftButton);
         QVERIFY(editor->Component().Field(QStringLiteral("LAYOUT")).IsNull());
         QVERIFY(editor->Component().Field(QStringLiteral("ORIENTATION")).IsNull());
-        QTest::mouseClick(component->findChild<QRadioButton*>(QStringLiteral("RadioButtonVertical")), Qt::LeftButton);
+        QTest::mouseClick(component->findChild<QRadioButton*>(QStringLiteral("RadioButtonVertical")),
+                          Qt::LeftButton);
         QCOMPARE(Value(editor->Component(), "ORIENTATION"), QStringLiteral("V"));
         component->EditQTY_QUANTITY->setFocus();
         component->EditQTY_QUANTITY->selectAll();
@@ -440,9 +449,11 @@ private slots:
         QCOMPARE(copy.Properties().size(), size_t(2));
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
-        QCOMPARE(FDB->Column("SELECT LN_ORD_MNF FROM LIN_ORD_MNF ORDER BY LN_ORD_MNF"), QStringList({"1", "2"}));
+        QCOMPARE(FDB->Column("SELECT LN_ORD_MNF FROM LIN_ORD_MNF ORDER BY LN_ORD_MNF"),
+                 QStringList({"1", "2"}));
         QCOMPARE(FDB->Rows("CMP_ORD_MNF", id), 8);
-        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM CMP_ORD_MNF WHERE LN_COMPOSITION < 0 OR LN_ORD_MNF < 0"), 0);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM CMP_ORD_MNF WHERE LN_COMPOSITION < 0 OR LN_ORD_MNF < 0"),
+                 0);
         QCOMPARE(FDB->Rows("LIN_ORD_MNF_PROPS", id), 4);
 
         QTest::keyClick(view, Qt::Key_F3);
@@ -497,8 +508,8 @@ private slots:
         TypeItem(*line, QStringLiteral("TOP"));
         line->TreeViewComposition->setCurrentItem(RowOf(*line->TreeViewComposition, QStringLiteral("P1")));
         QTest::mouseClick(line->BtnDrawOpenSCAD, Qt::LeftButton);
-        auto* viewer = dynamic_cast<TRecordingOpenSCADViewer*>(&FManager->Controllers(FManager->Instantiate(
-            TControllerClass::Named(TOpenSCADViewer::ClassName), *FSetup, false)));
+        auto* viewer = dynamic_cast<TRecordingOpenSCADViewer*>(&FManager->Controllers(
+            FManager->Instantiate(TControllerClass::Named(TOpenSCADViewer::ClassName), *FSetup, false)));
         QVERIFY(viewer && viewer->Drawn());
         const TComponentOrm* tagged = Tagged(*viewer->Drawn());
         QVERIFY(tagged);
@@ -517,12 +528,13 @@ private slots:
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toUtf8());
         const auto restore = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+        FDocumentFilter = QStringLiteral("*.pdf");
+        const auto noFilter = qScopeGuard([this] { FDocumentFilter.clear(); });
         TOrdersMnfController& orders = OpenNewOrder();
         TDocumentView* view = orders.DocumentView();
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         const QString id = FDB->Value("SELECT ID_ORD_MNF FROM ORDERS_MNF");
-        UseDocumentFilter(*FSetup, QStringLiteral("*.pdf"));
         TAttachmentsPanel* panel = view->ListBoxFILES;
         QStringList dropped;
         for (const char* name : {"a.PDF", "b.pdf", "c.exe"})
@@ -534,9 +546,10 @@ private slots:
         QCOMPARE(messages->Asked().back().Text, QStringLiteral("2 files imported of 3 processed"));
 
         FDB->Exec("DELETE FROM FILES_ORD_MNF");
-        FDB->Exec("INSERT INTO FILES_ORD_MNF (ID_ORD_MNF, DS_FILE_ORD_MNF, DTE_INSERT, BLOB_FILE) VALUES (:id, "
-                  "'../../x.pdf', '2026-12-01', 'new')",
-                  {{"id", id}});
+        FDB->Exec(
+            "INSERT INTO FILES_ORD_MNF (ID_ORD_MNF, DS_FILE_ORD_MNF, DTE_INSERT, BLOB_FILE) VALUES (:id, "
+            "'../../x.pdf', '2026-12-01', 'new')",
+            {{"id", id}});
         QTest::mouseClick(view->ImageRefreshRow, Qt::LeftButton);
         QCOMPARE(panel->Count(), 1);
         const QString documents = FSetup->GetDocumentFolder();
@@ -561,6 +574,7 @@ private:
         user->Post();
         FSetup->SetUserLogged(std::move(user));
         FSetup->SetLanguage(TLanguageLocation::en_GB);
+        if (!FDocumentFilter.isEmpty()) UseDocumentFilter(*FSetup, FDocumentFilter);
         FManager = std::make_unique<TControllersManager>();
         // As the main menu's entry opens it: by its class name.
         return static_cast<TOrdersMnfController&>(
@@ -630,6 +644,7 @@ private:
     std::unique_ptr<OrdersMnfDatabase> FDB;
     std::unique_ptr<TSetup> FSetup;
     std::unique_ptr<TControllersManager> FManager;
+    QString FDocumentFilter; // the enterprise's FILTER_DOCUMENTS, when set
 };
 
 QTEST_MAIN(OrderLinesScreenTest)
