@@ -17,6 +17,7 @@
 #include "ORMColor.h"
 #include "OrdersMnfDatabase.h"
 #include "TestServices.h"
+#include "ViewComponentOrdMnf.h"
 #include "ViewCustomDocuments.h"
 #include "ViewLineOrdMnf.h"
 
@@ -105,6 +106,7 @@ void EditorCycles() {
     TColorOrm color(Formats);
     color.New();
     color.Field(QStringLiteral("CD_COLOR")).SetAsString(QStringLiteral("WHT"));
+    color.Field(QStringLiteral("DS_COLOR")).SetAsString(QStringLiteral("White"));
     color.Field(QStringLiteral("HAS_ORIENTATION")).SetAsString(QStringLiteral("N"));
     color.Post();
     orders.OnClick_OK_Colors(&color);

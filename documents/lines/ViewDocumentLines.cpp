@@ -8,6 +8,7 @@
 #include <QDataWidgetMapper>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -359,6 +360,8 @@ void TDocumentLinesView::ApplyTexts(const QHash<QString, QString>& ATexts) {
             label->setText(it.value());
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             button->setText(it.value());
+        else if (auto* group = qobject_cast<QGroupBox*>(control))
+            group->setTitle(it.value());
         else if (auto* tab = qobject_cast<QWidget*>(control); tab && PageControl->indexOf(tab) >= 0)
             PageControl->setTabText(PageControl->indexOf(tab), it.value());
     }

@@ -86,7 +86,7 @@ public:
     // The price control the document's price type makes editable ("N" unit price,
     // "P" points, "T" price with tax); AEditing only while the document is edited.
     void ApplyPriceType(const QString& APriceType, bool AEditing);
-    // Texts by control name (labels, buttons, tabs).
+    // Texts by control name (labels, buttons, group boxes, tabs).
     void ApplyTexts(const QHash<QString, QString>& ATexts);
 
 protected:

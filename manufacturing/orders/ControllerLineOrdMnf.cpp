@@ -135,6 +135,7 @@ void TLineOrdMnfController::SetViewTexts(TDocumentLinesView& AView) {
     // The property rows and their checks speak the item screen's texts.
     TIntlItems::ChangeLanguage(Language());
     view.TreeViewProperties->ApplyTexts();
+    view.SetCompositionHeaders(IntlLineOrdMnf::CompositionHeaders(Language()));
     SetDimensionCaptions();
 }
 

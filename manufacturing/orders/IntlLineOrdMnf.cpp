@@ -113,6 +113,18 @@ QString LineCaption(TLanguageLocation ALanguage) {
     return Text(ALanguage, "Line of Order -Manufacturing-", "Linea de Pedido -Manufacturing-");
 }
 
+QStringList CompositionHeaders(TLanguageLocation ALanguage) {
+    if (IsSpanishLanguage(ALanguage))
+        return {QStringLiteral("Componente"), QStringLiteral("X"),     QStringLiteral("Y"),
+                QStringLiteral("Z"),          QStringLiteral("Pos X"), QStringLiteral("Pos Y"),
+                QStringLiteral("Pos Z"),      QStringLiteral("Disp."), QStringLiteral("Bulto"),
+                QStringLiteral("Color"),      QStringLiteral("Error")};
+    return {QStringLiteral("Component"), QStringLiteral("X"),      QStringLiteral("Y"),
+            QStringLiteral("Z"),         QStringLiteral("Pos X"),  QStringLiteral("Pos Y"),
+            QStringLiteral("Pos Z"),     QStringLiteral("Layout"), QStringLiteral("Package"),
+            QStringLiteral("Color"),     QStringLiteral("Error")};
+}
+
 QString ComponentCaption(TLanguageLocation ALanguage) {
     return Text(ALanguage, "Component of Order -Manufacturing-", "Componente de Pedido -Manufacturing-");
 }

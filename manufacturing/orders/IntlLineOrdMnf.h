@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // The texts of the order-line and component windows, Spanish for every Spanish language.
 namespace IntlLineOrdMnf {
@@ -11,6 +12,8 @@ namespace IntlLineOrdMnf {
 QHash<QString, QString> LineTexts(TLanguageLocation ALanguage);
 QHash<QString, QString> ComponentTexts(TLanguageLocation ALanguage);
 QString LineCaption(TLanguageLocation ALanguage);
+// The composition tree's column captions.
+QStringList CompositionHeaders(TLanguageLocation ALanguage);
 QString ComponentCaption(TLanguageLocation ALanguage);
 
 // Messages, English / Spanish.

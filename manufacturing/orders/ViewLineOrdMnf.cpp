@@ -6,6 +6,7 @@
 #include "ORMOrderMnf.h"
 #include "ViewItemProperties.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -59,6 +61,18 @@ QStyle::StandardPixmap StatusPixmap(TOrmStatus AState) {
     default:
         return QStyle::SP_BrowserReload;
     }
+}
+
+// The pictures of the states, made once.
+const QIcon& StatusIcon(TOrmStatus AState) {
+    static const std::array<QIcon, 6> icons = [] {
+        std::array<QIcon, 6> made;
+        for (int state = 0; state < 6; ++state)
+            made[static_cast<size_t>(state)] =
+                QApplication::style()->standardIcon(StatusPixmap(static_cast<TOrmStatus>(state)));
+        return made;
+    }();
+    return icons[static_cast<size_t>(AState)];
 }
 
 QString Coalesce(const QString& AFirst, const QString& ASecond) {
@@ -226,6 +240,7 @@ void TLineOrdMnfView::BuildCompositions(QVBoxLayout& ASide) {
     TreeViewComposition = NamedChild<QTreeWidget>(PanelCompositions, QStringLiteral("TreeViewComposition"));
     TreeViewComposition->setColumnCount(ccCount);
     TreeViewComposition->setUniformRowHeights(true);
+    TreeViewComposition->header()->setDefaultSectionSize(56);
     TreeViewComposition->header()->setSectionResizeMode(ccText, QHeaderView::Stretch);
     TreeViewComposition->header()->setStretchLastSection(false);
     layout->addWidget(TreeViewComposition, 1);
@@ -295,9 +310,13 @@ void TLineOrdMnfView::Refreshed() {
         box->setChecked(Value(field) == QLatin1String("Y"));
 }
 
+void TLineOrdMnfView::SetCompositionHeaders(const QStringList& ALabels) {
+    TreeViewComposition->setHeaderLabels(ALabels);
+}
+
 QTreeWidgetItem* TLineOrdMnfView::AddComponentRow(QTreeWidgetItem* AParent, TCmpOrdMnfOrm& AComponent,
                                                   TLanguageLocation ALanguage) {
-    auto* item = AParent ? new QTreeWidgetItem(AParent) : new QTreeWidgetItem(TreeViewComposition);
+    auto* item = AParent ? new QTreeWidgetItem(AParent) : new QTreeWidgetItem;
     const auto text = [&AComponent](const char* AField) {
         return AComponent.Field(QLatin1String(AField)).DisplayText();
     };
@@ -321,7 +340,7 @@ QTreeWidgetItem* TLineOrdMnfView::AddComponentRow(QTreeWidgetItem* AParent, TCmp
         item->setForeground(ccError, Qt::red);
         item->setToolTip(ccText, AComponent.TagString);
     }
-    item->setIcon(ccText, style()->standardIcon(StatusPixmap(AComponent.LineState)));
+    item->setIcon(ccText, StatusIcon(AComponent.LineState));
     item->setData(ccText, StatusRole, QString::fromLatin1(StatusImage(AComponent.LineState)));
     item->setData(ccText, ComponentRole, QVariant::fromValue(static_cast<void*>(&AComponent)));
     return item;
@@ -335,16 +354,22 @@ void TLineOrdMnfView::ShowComposition(std::vector<std::unique_ptr<TCmpOrdMnfOrm>
     tree.setUpdatesEnabled(false);
     tree.clear();
     if (AComposition) {
-        const std::function<void(QTreeWidgetItem*, TCmpOrdMnfList&)> insert = [&](QTreeWidgetItem* AParent,
-                                                                                  TCmpOrdMnfList& AList) {
-            int row = 0;
-            for (const auto& component : AList) {
-                QTreeWidgetItem* item = AddComponentRow(AParent, *component, ALanguage);
-                component->InViewIndex = row++;
-                insert(item, component->Composition());
-            }
-        };
-        insert(nullptr, *AComposition);
+        // Rows are made apart from the tree and handed to it at once: one insertion.
+        const std::function<void(TCmpOrdMnfList&, QList<QTreeWidgetItem*>&)> insert =
+            [&](TCmpOrdMnfList& AList, QList<QTreeWidgetItem*>& ARows) {
+                int row = 0;
+                for (const auto& component : AList) {
+                    QTreeWidgetItem* item = AddComponentRow(nullptr, *component, ALanguage);
+                    component->InViewIndex = row++;
+                    QList<QTreeWidgetItem*> children;
+                    insert(component->Composition(), children);
+                    item->addChildren(children);
+                    ARows << item;
+                }
+            };
+        QList<QTreeWidgetItem*> top;
+        insert(*AComposition, top);
+        tree.addTopLevelItems(top);
         tree.expandToDepth(0);
         TfwTools::ApplySelectedItemPath(tree, path);
     }

@@ -95,11 +95,13 @@ public:
     // Writes a value typed or chosen into the line's field (a null for an empty text).
     void WriteValue(const QString& AField, const QString& AValue);
 
+    // The captions of the composition's columns, in TCompositionColumn order.
+    void SetCompositionHeaders(const QStringList& ALabels);
     // The tree of the components (none: empty), the selected node kept where it was;
     // each component's InViewIndex is its row among its siblings.
     void ShowComposition(std::vector<std::unique_ptr<TCmpOrdMnfOrm>>* AComposition,
                          TLanguageLocation ALanguage);
-    // A composition row of the component under the parent (the tree's top when null).
+    // A composition row of the component under the parent (a row apart when null).
     QTreeWidgetItem* AddComponentRow(QTreeWidgetItem* AParent, TCmpOrdMnfOrm& AComponent,
                                      TLanguageLocation ALanguage);
     static TCmpOrdMnfOrm* ComponentOf(const QTreeWidgetItem* AItem);
