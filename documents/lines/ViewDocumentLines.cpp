@@ -260,6 +260,19 @@ void TDocumentLinesView::Refresh() {
     Refreshed();
 }
 
+QString TDocumentLinesView::Value(const QString& AField) {
+    const TOrmField* field = FDataSet.FindField(AField);
+    return field ? field->AsString() : QString();
+}
+
+void TDocumentLinesView::WriteValue(const QString& AField, const QString& AValue) {
+    const int column = FDataSet.ColumnOf(AField);
+    if (column < 0) return;
+    FDataSet.setData(FDataSet.index(0, column), AValue.isEmpty() ? QVariant() : QVariant(AValue),
+                     Qt::EditRole);
+    Refresh();
+}
+
 bool TDocumentLinesView::Submit() {
     FRefused = false;
     bool refused = false;

@@ -12,9 +12,9 @@
 #include "IntlLineOrdMnf.h"
 #include "ModelConfigurations.h"
 #include "ModelOrdersMnf.h"
-#include "ModelSynonyms.h"
 #include "ORMComponent.h"
 #include "ViewComponentOrdMnf.h"
+#include "ViewLineOrdMnf.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,7 +64,7 @@ TComponentOrdMnfController::TComponentOrdMnfController(TSetup& ASetup, TControll
     TExceptionGuard::Connect(FView.data(), &TComponentOrdMnfView::ColorChosen, this, sender, [this] {
         const QString alpha = FModel.GetCurrentALPHA_COLOR(FView->Value(QStringLiteral("CD_COLOR")));
         FView->WriteValue(QStringLiteral("ALPHA_COLOR"), alpha);
-        FView->ShowAlphaColor(alpha);
+        ShowAlphaColor(*FView->ColorBoxALPHA_COLOR, alpha);
     });
     TExceptionGuard::Connect(FView.data(), &TComponentOrdMnfView::ColorDeleted, this, sender,
                              [this] { FView->WriteValue(QStringLiteral("CD_COLOR"), QString()); });
@@ -89,17 +89,7 @@ QString TComponentOrdMnfController::Text(const char* AEnglish, const char* ASpan
 void TComponentOrdMnfController::SetTexts() {
     FView->ApplyTexts(IntlLineOrdMnf::ComponentTexts(FSetup.Language()));
     FView->setWindowTitle(IntlLineOrdMnf::ComponentCaption(FSetup.Language()));
-    if (!FSetup.DBController()) return;
-    const TSynonymDictionary synonyms =
-        TSynonymsModel(*FSetup.DBController(), FSetup.DisplayFormats(), false).GetSynonyms();
-    const std::pair<QLabel*, const char*> captions[] = {
-        {FView->LabelDIM_AX, "DIM_X"}, {FView->LabelDIM_AY, "DIM_Y"}, {FView->LabelDIM_AZ, "DIM_Z"}};
-    for (const auto& [label, field] : captions) {
-        const auto found = synonyms.constFind(QLatin1String(field));
-        label->setText(TOrdersMnfController::DimensionCaption(
-            QString(QLatin1String(field)).right(1),
-            found == synonyms.constEnd() ? QString() : found->SynonymName));
-    }
+    ShowDimensionCaptions(FSetup, {FView->LabelDIM_AX, FView->LabelDIM_AY, FView->LabelDIM_AZ});
 }
 
 void TComponentOrdMnfController::ParticularRun(bool AOnlyShowing) {

@@ -17,7 +17,6 @@
 #include "ModelConfigurations.h"
 #include "ModelParamsMnf.h"
 #include "ModelPriceSchema.h"
-#include "ModelSynonyms.h"
 #include "ORMComponent.h"
 #include "ORMItems.h"
 #include "ViewComponentOrdMnf.h"
@@ -149,17 +148,8 @@ std::pair<QString, QString> TLineOrdMnfController::ItemPickerReferences() const 
 
 void TLineOrdMnfController::SetDimensionCaptions() {
     TLineOrdMnfView* view = LineView();
-    if (!view || !Setup() || !Setup()->DBController()) return;
-    const TSynonymDictionary synonyms =
-        TSynonymsModel(*Setup()->DBController(), Setup()->DisplayFormats(), false).GetSynonyms();
-    const std::pair<QLabel*, const char*> captions[] = {
-        {view->LabelDIM_X, "DIM_X"}, {view->LabelDIM_Y, "DIM_Y"}, {view->LabelDIM_Z, "DIM_Z"}};
-    for (const auto& [label, field] : captions) {
-        const auto found = synonyms.constFind(QLatin1String(field));
-        label->setText(TOrdersMnfController::DimensionCaption(
-            QString(QLatin1String(field)).right(1),
-            found == synonyms.constEnd() ? QString() : found->SynonymName));
-    }
+    if (view && Setup())
+        ShowDimensionCaptions(*Setup(), {view->LabelDIM_X, view->LabelDIM_Y, view->LabelDIM_Z});
 }
 
 void TLineOrdMnfController::PrepareView(TDocumentLinesView& AView) {
@@ -512,7 +502,7 @@ void TLineOrdMnfController::OnViewCD_COLORChange() {
     if (!line || !LineView()) return;
     const QString alpha = FModel.GetCurrentALPHA_COLOR(line->Field(QStringLiteral("CD_COLOR")).AsString());
     WriteInEdit(*line, [&] { line->Field(QStringLiteral("ALPHA_COLOR")).SetAsString(alpha); });
-    LineView()->ShowAlphaColor(alpha);
+    ShowAlphaColor(*LineView()->ColorBoxALPHA_COLOR, alpha);
 }
 
 // The colours come first: the line's colour is chosen among them.

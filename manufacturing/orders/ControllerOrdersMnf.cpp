@@ -368,17 +368,21 @@ QString TOrdersMnfController::DimensionCaption(const QString& ABase, const QStri
     return ABase.trimmed() + QStringLiteral(" (") + first + synonym.mid(1).toLower() + u')';
 }
 
-// The captions are made again from their base texts, so that each keeps one suffix.
 void TOrdersMnfController::SetDimensionCaptions() {
-    if (!HeaderItemX) return;
+    if (HeaderItemX) ShowDimensionCaptions(Setup(), {HeaderItemX, HeaderItemY, HeaderItemZ});
+}
+
+// The captions are made again from their base texts, so that each keeps one suffix.
+void ShowDimensionCaptions(TSetup& ASetup, const std::array<QLabel*, 3>& ALabels) {
+    if (!ASetup.DBController()) return;
     const TSynonymDictionary synonyms =
-        TSynonymsModel(*Setup().DBController(), Setup().DisplayFormats(), false).GetSynonyms();
-    const std::pair<QLabel*, const char*> captions[] = {
-        {HeaderItemX, "DIM_X"}, {HeaderItemY, "DIM_Y"}, {HeaderItemZ, "DIM_Z"}};
-    for (const auto& [label, field] : captions) {
-        const QString base = QString(QLatin1String(field)).right(1);
-        const auto found = synonyms.constFind(QLatin1String(field));
-        label->setText(DimensionCaption(base, found == synonyms.constEnd() ? QString() : found->SynonymName));
+        TSynonymsModel(*ASetup.DBController(), ASetup.DisplayFormats(), false).GetSynonyms();
+    const char* const fields[] = {"DIM_X", "DIM_Y", "DIM_Z"};
+    for (size_t i = 0; i < ALabels.size(); ++i) {
+        const QLatin1String field(fields[i]);
+        const auto found = synonyms.constFind(field);
+        ALabels[i]->setText(TOrdersMnfController::DimensionCaption(
+            QString(field).right(1), found == synonyms.constEnd() ? QString() : found->SynonymName));
     }
 }
 

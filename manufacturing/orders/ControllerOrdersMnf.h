@@ -4,12 +4,17 @@
 #include "ModelOrdersMnf.h"
 #include "ModelOrdersMnfScreen.h"
 
+#include <array>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QToolButton;
 class QTreeWidget;
 class TLineOrdMnfController;
+
+// The dimension captions "X", "Y", "Z" with the formula synonyms of DIM_X, DIM_Y, DIM_Z.
+void ShowDimensionCaptions(TSetup& ASetup, const std::array<QLabel*, 3>& ALabels);
 
 // The form of the manufacturing orders' screen: the document screen under the order's name.
 class TOrdersMnfView : public TDocumentView {

@@ -1,5 +1,7 @@
 #include "ViewComponentOrdMnf.h"
 
+#include "ViewLineOrdMnf.h"
+
 #include "Corvelan.FormControls.h"
 
 #include <QButtonGroup>
@@ -134,31 +136,10 @@ void TComponentOrdMnfView::SetColors(const std::vector<QVariantList>& AColors) {
     Refreshed();
 }
 
-void TComponentOrdMnfView::ShowAlphaColor(const QString& AAlpha) {
-    const QColor color = QColor::fromString(u'#' + AAlpha.mid(1));
-    ColorBoxALPHA_COLOR->setStyleSheet(AAlpha.trimmed().isEmpty() || !color.isValid()
-                                           ? QString()
-                                           : QStringLiteral("background-color: %1; border: 1px solid gray;")
-                                                 .arg(color.name(QColor::HexArgb)));
-}
-
-QString TComponentOrdMnfView::Value(const QString& AField) {
-    const TOrmField* field = DataSet().FindField(AField);
-    return field ? field->AsString() : QString();
-}
-
-void TComponentOrdMnfView::WriteValue(const QString& AField, const QString& AValue) {
-    const int column = DataSet().ColumnOf(AField);
-    if (column < 0) return;
-    DataSet().setData(DataSet().index(0, column), AValue.isEmpty() ? QVariant() : QVariant(AValue),
-                      Qt::EditRole);
-    Refresh();
-}
-
 void TComponentOrdMnfView::Refreshed() {
     if (!ComboBoxCD_COLOR) return;
     ComboBoxCD_COLOR->setCurrentIndex(ComboBoxCD_COLOR->findText(Value(QStringLiteral("CD_COLOR"))));
-    ShowAlphaColor(Value(QStringLiteral("ALPHA_COLOR")));
+    ShowAlphaColor(*ColorBoxALPHA_COLOR, Value(QStringLiteral("ALPHA_COLOR")));
     const QString layout = Value(QStringLiteral("LAYOUT")).trimmed();
     for (const auto& [button, letter] : LayoutButtons)
         button->setChecked(letter == layout);

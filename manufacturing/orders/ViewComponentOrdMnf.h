@@ -52,10 +52,6 @@ public:
     QRadioButton* RadioButtonNone = nullptr;
 
     void SetColors(const std::vector<QVariantList>& AColors);
-    void ShowAlphaColor(const QString& AAlpha);
-    QString Value(const QString& AField);
-    // Writes into the component's field (a null for an empty text) and shows it again.
-    void WriteValue(const QString& AField, const QString& AValue);
 
 signals:
     void LayoutClicked(const QString& ALetter);

@@ -86,6 +86,14 @@ QColor AlphaColor(const QString& AText) {
 
 } // namespace
 
+void ShowAlphaColor(QLabel& ABox, const QString& AAlpha) {
+    const QColor color = AlphaColor(AAlpha);
+    ABox.setStyleSheet(AAlpha.trimmed().isEmpty() || !color.isValid()
+                           ? QString()
+                           : QStringLiteral("background-color: %1; border: 1px solid gray;")
+                                 .arg(color.name(QColor::HexArgb)));
+}
+
 TLineOrdMnfView::TLineOrdMnfView(QWidget* AOwner) : TDocumentLinesView(AOwner) {
     setObjectName(QStringLiteral("LineOrdMnfView"));
     BuildLineFields();
@@ -272,14 +280,6 @@ void TLineOrdMnfView::SetColors(const std::vector<QVariantList>& AColors) {
     Refreshed();
 }
 
-void TLineOrdMnfView::ShowAlphaColor(const QString& AAlpha) {
-    const QColor color = AlphaColor(AAlpha);
-    ColorBoxALPHA_COLOR->setStyleSheet(AAlpha.trimmed().isEmpty() || !color.isValid()
-                                           ? QString()
-                                           : QStringLiteral("background-color: %1; border: 1px solid gray;")
-                                                 .arg(color.name(QColor::HexArgb)));
-}
-
 void TLineOrdMnfView::ChooseColor(int AIndex) {
     ComboBoxCD_COLOR->setCurrentIndex(AIndex);
     ComboBoxDS_COLOR->setCurrentIndex(AIndex);
@@ -287,25 +287,12 @@ void TLineOrdMnfView::ChooseColor(int AIndex) {
     emit ColorChosen();
 }
 
-QString TLineOrdMnfView::Value(const QString& AField) {
-    const TOrmField* field = DataSet().FindField(AField);
-    return field ? field->AsString() : QString();
-}
-
-void TLineOrdMnfView::WriteValue(const QString& AField, const QString& AValue) {
-    const int column = DataSet().ColumnOf(AField);
-    if (column < 0) return;
-    DataSet().setData(DataSet().index(0, column), AValue.isEmpty() ? QVariant() : QVariant(AValue),
-                      Qt::EditRole);
-    Refresh();
-}
-
 void TLineOrdMnfView::Refreshed() {
     if (!ComboBoxCD_COLOR) return;
     const int color = ComboBoxCD_COLOR->findText(Value(QStringLiteral("CD_COLOR")));
     ComboBoxCD_COLOR->setCurrentIndex(color);
     ComboBoxDS_COLOR->setCurrentIndex(color);
-    ShowAlphaColor(Value(QStringLiteral("ALPHA_COLOR")));
+    ShowAlphaColor(*ColorBoxALPHA_COLOR, Value(QStringLiteral("ALPHA_COLOR")));
     for (const auto& [box, field] : FFlags)
         box->setChecked(Value(field) == QLatin1String("Y"));
 }

@@ -17,6 +17,9 @@ class QVBoxLayout;
 class TCmpOrdMnfOrm;
 class TItemPropertiesTree;
 
+// The colour box shows the RGBA text ("#AARRGGBB"); nothing for an empty text.
+void ShowAlphaColor(QLabel& ABox, const QString& AAlpha);
+
 // The line window of a manufacturing order: the priced line with the line's measures,
 // colour (by code or by description), explanation and flags, the deploy and allow-changes
 // buttons, the item's property values and, while the line data is locked, the panel of
@@ -88,12 +91,6 @@ public:
     // The colours offered (CD_COLOR, DS_COLOR, HAS_ORIENTATION, ALPHA_COLOR), an empty
     // choice first, in both colour boxes.
     void SetColors(const std::vector<QVariantList>& AColors);
-    // The colour box shows the RGBA text ("#AARRGGBB"); none for an empty text.
-    void ShowAlphaColor(const QString& AAlpha);
-    // The value of a field of the shown line, as text.
-    QString Value(const QString& AField);
-    // Writes a value typed or chosen into the line's field (a null for an empty text).
-    void WriteValue(const QString& AField, const QString& AValue);
 
     // The captions of the composition's columns, in TCompositionColumn order.
     void SetCompositionHeaders(const QStringList& ALabels);

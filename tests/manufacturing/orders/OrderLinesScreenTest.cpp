@@ -429,12 +429,8 @@ private slots:
     // stored line deleted is marked, and Accept removes it with its tree and values.
     void duplicatedAndDeletedLines() {
         TTestMessages messages;
-        TOrdersMnfController& orders = OpenNewOrder();
+        TOrdersMnfController& orders = StoredOrderOfOneLine();
         TDocumentView* view = orders.DocumentView();
-        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
-        TypeItem(*LineView(orders), QStringLiteral("TOP"));
-        QTest::keyClick(LineView(orders), Qt::Key_F9);
-        QTest::keyClick(view, Qt::Key_F9);
         const QString id = FDB->Value("SELECT ID_ORD_MNF FROM ORDERS_MNF");
 
         QTest::keyClick(view, Qt::Key_F3);
@@ -475,12 +471,8 @@ private slots:
     // put back at its place.
     void aCancelledChangeLeavesTheLineAsItWas() {
         TTestMessages messages;
-        TOrdersMnfController& orders = OpenNewOrder();
+        TOrdersMnfController& orders = StoredOrderOfOneLine();
         TDocumentView* view = orders.DocumentView();
-        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
-        TypeItem(*LineView(orders), QStringLiteral("TOP"));
-        QTest::keyClick(LineView(orders), Qt::Key_F9);
-        QTest::keyClick(view, Qt::Key_F9);
         QTest::keyClick(view, Qt::Key_F3);
         view->TreeViewLines->SetCurrentIndex(0);
         QTest::mouseClick(view->TreeViewLines->Row(0).BtnModifyLine, Qt::LeftButton);
@@ -591,6 +583,17 @@ private:
         QTest::keyClicks(orders.EditCD_CUSTOMER_H, QStringLiteral("C1"));
         QTest::keyClick(orders.EditCD_CUSTOMER_H, Qt::Key_Return);
         if (AWithColor) PickColor(orders, QStringLiteral("WHT"));
+        return orders;
+    }
+
+    // A new order stored with one line of TOP, deployed; the screen in view mode.
+    TOrdersMnfController& StoredOrderOfOneLine() {
+        TOrdersMnfController& orders = OpenNewOrder();
+        TDocumentView* view = orders.DocumentView();
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        TypeItem(*LineView(orders), QStringLiteral("TOP"));
+        QTest::keyClick(LineView(orders), Qt::Key_F9);
+        QTest::keyClick(view, Qt::Key_F9);
         return orders;
     }
 
