@@ -248,9 +248,10 @@ void TLineOrdMnfView::BuildCompositions(QVBoxLayout& ASide) {
     TreeViewComposition = NamedChild<QTreeWidget>(PanelCompositions, QStringLiteral("TreeViewComposition"));
     TreeViewComposition->setColumnCount(ccCount);
     TreeViewComposition->setUniformRowHeights(true);
+    // The component's text wide, its figures narrow, the error taking what is left.
     TreeViewComposition->header()->setDefaultSectionSize(56);
-    TreeViewComposition->header()->setSectionResizeMode(ccText, QHeaderView::Stretch);
-    TreeViewComposition->header()->setStretchLastSection(false);
+    TreeViewComposition->header()->resizeSection(ccText, 240);
+    TreeViewComposition->header()->setStretchLastSection(true);
     layout->addWidget(TreeViewComposition, 1);
     DropTargetComponent = NamedChild<QLabel>(PanelCompositions, QStringLiteral("DropTargetComponent"));
     DropTargetComponent->setAlignment(Qt::AlignCenter);
