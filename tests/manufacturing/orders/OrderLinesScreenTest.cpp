@@ -491,6 +491,27 @@ private slots:
         view->close();
     }
 
+    // A line of an order only shown: its tree read and shown, nothing to change or accept.
+    void aLineOfAShownOrderIsOnlyLookedAt() {
+        TTestMessages messages;
+        TOrdersMnfController& orders = StoredOrderOfOneLine();
+        TDocumentView* view = orders.DocumentView();
+        QCOMPARE(view->Mode(), TMode::fmView);
+        view->TreeViewLines->SetCurrentIndex(0);
+        emit view->TreeViewLines->RowDoubleClicked(0);
+        TLineOrdMnfView* line = LineView(orders);
+        QVERIFY(line);
+        QCOMPARE(line->Mode(), TMode::fmView);
+        QVERIFY(line->PanelCompositions->isVisible());
+        QCOMPARE(line->TreeViewComposition->topLevelItemCount(), 2);
+        QVERIFY(!line->BtnAcceptLine->isVisible());
+        QVERIFY(!line->BtnAllowChanges->isVisible());
+        QVERIFY(!line->BtnDeleteLine->isEnabled());
+        QVERIFY(!line->BtnNewComponent->isEnabled());
+        line->close();
+        view->close();
+    }
+
     // Drawing the line hands the viewer its tree with the selected part tagged.
     void theDrawingMarksTheSelectedPart() {
         TTestMessages messages;
