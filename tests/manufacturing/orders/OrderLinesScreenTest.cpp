@@ -414,6 +414,14 @@ private slots:
         QTest::mouseClick(component->findChild<QRadioButton*>(QStringLiteral("RadioButtonVertical")),
                           Qt::LeftButton);
         QCOMPARE(Value(editor->Component(), "ORIENTATION"), QStringLiteral("V"));
+        // A colour chosen among the order's, then taken off with Delete.
+        const int white = component->ComboBoxCD_COLOR->findText(QStringLiteral("WHT"));
+        QVERIFY(white > 0);
+        component->ComboBoxCD_COLOR->setFocus();
+        emit component->ComboBoxCD_COLOR->activated(white);
+        QCOMPARE(Value(editor->Component(), "CD_COLOR"), QStringLiteral("WHT"));
+        QTest::keyClick(component->ComboBoxCD_COLOR, Qt::Key_Delete);
+        QVERIFY(editor->Component().Field(QStringLiteral("CD_COLOR")).IsNull());
         component->EditQTY_QUANTITY->setFocus();
         component->EditQTY_QUANTITY->selectAll();
         QTest::keyClicks(component->EditQTY_QUANTITY, QStringLiteral("4"));
