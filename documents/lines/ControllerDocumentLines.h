@@ -112,6 +112,8 @@ protected:
     // On the line window (when open) and on the document's window.
     void ShowMessage(const QString& AText) const;
     TLanguageLocation Language() const { return FLanguage; }
+    // The document's window the line window opens beside.
+    QWidget* HostWindow() const { return FHost.Window; }
     // Shows the bound line's values again (after the program changed it).
     void RefreshView();
 

@@ -509,7 +509,7 @@ void TLineOrdMnfController::OnViewCD_COLORChange() {
 bool TLineOrdMnfController::MayStartNewLine() {
     if (!FOrder.Colors.empty()) return true;
     TMessage::Information(
-        View() ? static_cast<QWidget*>(View()) : nullptr,
+        HostWindow(),
         IntlLineOrdMnf::Text(Language(),
                              "Sould assign first the colors to the Order. This simplifies data entry.",
                              "Debe asignar previamente los colores al Pedido. Facilitará la "
