@@ -88,6 +88,7 @@ void TDocumentLinesController::Bind(TCustomOrm& ALine, bool ACalculating) {
 
 void TDocumentLinesController::Unbind() {
     if (!FLine) return;
+    LineReleased(*FLine);
     FLine->SetBindDataSet(nullptr);
     FLine->SetOnCalculate({});
     FLine = nullptr;
@@ -135,7 +136,7 @@ bool TDocumentLinesController::MayOpen(bool AForEdit) const {
 }
 
 void TDocumentLinesController::NewLine() {
-    if (!MayOpen(true)) return;
+    if (!MayStartNewLine() || !MayOpen(true)) return;
     Unbind();
     EnsureView(TMode::fmEdit);
     Bind(FEditing->NewLine(), true);
@@ -143,6 +144,7 @@ void TDocumentLinesController::NewLine() {
     ShowBeside();
     FocusQuantity();
     StartNewLine();
+    LineOpened(true);
 }
 
 void TDocumentLinesController::ShowLine(qsizetype AIndex) {
@@ -153,6 +155,7 @@ void TDocumentLinesController::ShowLine(qsizetype AIndex) {
     view.HideComponent(view.BtnAcceptLine);
     view.HideComponent(view.BtnCancelLine);
     ShowBeside();
+    LineOpened(false);
 }
 
 void TDocumentLinesController::ModifyLine(qsizetype AIndex) {
@@ -169,6 +172,7 @@ void TDocumentLinesController::ModifyLine(qsizetype AIndex) {
     if (FHost.Content) FHost.Content->setEnabled(false);
     ShowBeside();
     FocusQuantity();
+    LineOpened(false);
 }
 
 void TDocumentLinesController::LineCalculate() {
@@ -195,7 +199,7 @@ void TDocumentLinesController::Accept() {
     if (!FView || !FEditing->IsOpen()) return;
     if (!FView->Submit()) return; // a typed value refused: it stays for correction
     BeforeAccept();
-    if (!FView || !FEditing->IsOpen()) return;
+    if (!FView || !FEditing->IsOpen() || !MayAccept()) return;
     const bool wasNew = FEditing->Current()->LineState == rsNew;
     try {
         if (!FEditing->Accept()) return;

@@ -83,6 +83,14 @@ protected:
     virtual bool EnterTaken() { return false; }
     // Before the typed values are checked and the line is accepted.
     virtual void BeforeAccept() {}
+    // The kind's own check before a new line opens (it tells the user why not).
+    virtual bool MayStartNewLine() { return true; }
+    // The kind's own checks before the line is accepted; false keeps the line open.
+    virtual bool MayAccept() { return true; }
+    // A line was bound to the window (AIsNew: a new line) and shown.
+    virtual void LineOpened(bool /*AIsNew*/) {}
+    // The line is about to leave the window (before it is put back or kept).
+    virtual void LineReleased(TCustomOrm& /*ALine*/) {}
     // The window has closed (it is freed later).
     virtual void ViewClosed() {}
     // A new line is shown: where the user starts.
@@ -104,6 +112,8 @@ protected:
     // On the line window (when open) and on the document's window.
     void ShowMessage(const QString& AText) const;
     TLanguageLocation Language() const { return FLanguage; }
+    // The document's window the line window opens beside.
+    QWidget* HostWindow() const { return FHost.Window; }
     // Shows the bound line's values again (after the program changed it).
     void RefreshView();
 

@@ -60,8 +60,7 @@ bool TPricedLinesController::OpenItemPicker() {
     if (!ItemPickerAvailable() || !View()) return false;
     const TConfirmSearchEvent chosen(this, [this](TCustomController&, TCustomOrm* AItem) {
         if (!AItem || !AItem->FindField(QStringLiteral("CD_ITEM"))) return;
-        if (const auto item = FModel.ReadItemForLine(AItem->Field(QStringLiteral("CD_ITEM")).AsString()))
-            SetItem(*item);
+        TakeItem(AItem->Field(QStringLiteral("CD_ITEM")).AsString(), TItemSource::isPicker);
     });
     const auto [referenceA, referenceB] = ItemPickerReferences();
     if (referenceA.isEmpty() && referenceB.isEmpty())
@@ -88,7 +87,13 @@ void TPricedLinesController::ItemCodeEntered() {
     if (!View()->Submit()) return;
     const QString code = Line()->Field(QStringLiteral("CD_ITEM")).AsString().trimmed();
     if (code.isEmpty()) return;
-    if (const auto item = FModel.ReadItemForLine(code)) SetItem(*item);
+    TakeItem(code, TItemSource::isTyped);
+}
+
+bool TPricedLinesController::TakeItem(const QString& ACode, TItemSource) {
+    const auto item = FModel.ReadItemForLine(ACode);
+    if (item) SetItem(*item);
+    return item.has_value();
 }
 
 void TPricedLinesController::SetItem(const TItemForLine& AItem) {
@@ -120,6 +125,10 @@ void TPricedLinesController::NewLineOfItem(const TItemForLine& AItem) {
         const QScopedValueRollback<bool> given(FItemGiven, true);
         NewLine();
     }
+    TakeGivenItem(AItem);
+}
+
+void TPricedLinesController::TakeGivenItem(const TItemForLine& AItem) {
     SetItem(AItem);
 }
 
@@ -133,9 +142,7 @@ bool TPricedLinesController::eventFilter(QObject* AWatched, QEvent* AEvent) {
         },
         [this](const QString&, const QString& AKey) {
             TExceptionGuard::Run(View()->objectName(), [this, AKey] {
-                if (const auto item = FModel.ReadItemForLine(AKey))
-                    SetItem(*item);
-                else
+                if (!TakeItem(AKey, TItemSource::isDropped))
                     ShowMessage(Text("The Item indicated not is in the database",
                                      "El artículo indicado no está en la base de datos"));
             });

@@ -37,6 +37,16 @@ public:
     TToolTipsController* ToolTips() const { return FToolTipsLine.get(); }
 
 protected:
+    // Where an item reached the line from.
+    enum class TItemSource { isPicker, isTyped, isDropped };
+    // The item of that code into the open line; false when no item has it. A kind whose
+    // lines take more of the item (property values, a tree) takes it its own way.
+    virtual bool TakeItem(const QString& ACode, TItemSource ASource);
+    // An item handed over whole (a drop on the document's lines) into a new line.
+    virtual void TakeGivenItem(const TItemForLine& AItem);
+    TPricedDocumentsModel& PricedModel() const { return FModel; }
+    TSetup* Setup() const { return FSetup; }
+    TControllersManager* Manager() const { return FManager; }
     // The window's caption, the same in every language.
     virtual QString WindowCaption() const = 0;
     // The references handed to the item picker, (sales schema, purchase schema); none by default.

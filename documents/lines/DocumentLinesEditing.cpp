@@ -50,6 +50,7 @@ TCustomOrm& TDocumentLinesEditing::ModifyLine(qsizetype AIndex) {
     for (int i = 0; i < line.DataSet().FieldCount(); ++i)
         FSavedValues << line.DataSet().Field(i).AsVariant();
     FSavedState = line.LineState;
+    FRestoreParts = FLineSnapshot ? FLineSnapshot(line) : nullptr;
     if (!Editing(line)) line.Edit();
     FCurrent = &line;
     return line;
@@ -133,6 +134,7 @@ void TDocumentLinesEditing::Restore(TCustomOrm& ALine) {
         ALine.DataSet().Field(i).SetAsVariant(FSavedValues.at(i));
     ALine.EnableCalcs();
     ALine.Post();
+    if (FRestoreParts) FRestoreParts();
     ALine.LineState = FSavedState;
 }
 
@@ -173,6 +175,7 @@ void TDocumentLinesEditing::Cancel() {
 void TDocumentLinesEditing::Close() {
     FCurrent = nullptr;
     FSavedValues.clear();
+    FRestoreParts = nullptr;
 }
 
 void TDocumentLinesEditing::DeleteLine(qsizetype AIndex) {

@@ -31,6 +31,9 @@ public:
     // Whether the line may be accepted (the check shows its own message).
     using TLineCheck = std::function<bool(const TCustomOrm& Line)>;
     using TLineDefaults = std::function<void(TCustomOrm& Line)>;
+    // A kind's own parts of a stored line opened for a change (a tree, say): taken when
+    // it opens, the answer puts them back wherever its values are put back.
+    using TLineSnapshot = std::function<std::function<void()>(TCustomOrm& Line)>;
 
     TDocumentLinesEditing(const TDocumentKind& AKind, THeaderOrm& AHeader, TLanguageLocation ALanguage);
     ~TDocumentLinesEditing();
@@ -42,6 +45,7 @@ public:
     void SetReferenceCheck(TReferenceCheck AValue) { FReferenceCheck = std::move(AValue); }
     // Run on the open line before its totals (the kind's taxes, say).
     void SetLinePrepare(TLineDefaults AValue) { FLinePrepare = std::move(AValue); }
+    void SetLineSnapshot(TLineSnapshot AValue) { FLineSnapshot = std::move(AValue); }
 
     THeaderOrm& Header() const { return FHeader; }
     // The line open in the editor; nullptr when none.
@@ -91,6 +95,8 @@ private:
     TLineCheck FLineCheck;
     TReferenceCheck FReferenceCheck;
     TLineDefaults FLinePrepare;
+    TLineSnapshot FLineSnapshot;
+    std::function<void()> FRestoreParts; // the open stored line's own parts as they were
     TCustomOrm* FCurrent = nullptr;
     std::unique_ptr<TCustomOrm> FNewLine; // the open new line, until accepted
     QList<QVariant> FSavedValues;         // the open line as it was

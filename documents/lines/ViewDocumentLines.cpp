@@ -8,6 +8,7 @@
 #include <QDataWidgetMapper>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,6 +260,19 @@ void TDocumentLinesView::Refresh() {
     Refreshed();
 }
 
+QString TDocumentLinesView::Value(const QString& AField) {
+    const TOrmField* field = FDataSet.FindField(AField);
+    return field ? field->AsString() : QString();
+}
+
+void TDocumentLinesView::WriteValue(const QString& AField, const QString& AValue) {
+    const int column = FDataSet.ColumnOf(AField);
+    if (column < 0) return;
+    FDataSet.setData(FDataSet.index(0, column), AValue.isEmpty() ? QVariant() : QVariant(AValue),
+                     Qt::EditRole);
+    Refresh();
+}
+
 bool TDocumentLinesView::Submit() {
     FRefused = false;
     bool refused = false;
@@ -359,6 +373,8 @@ void TDocumentLinesView::ApplyTexts(const QHash<QString, QString>& ATexts) {
             label->setText(it.value());
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             button->setText(it.value());
+        else if (auto* group = qobject_cast<QGroupBox*>(control))
+            group->setTitle(it.value());
         else if (auto* tab = qobject_cast<QWidget*>(control); tab && PageControl->indexOf(tab) >= 0)
             PageControl->setTabText(PageControl->indexOf(tab), it.value());
     }

@@ -74,6 +74,11 @@ public:
     void DefineFields(const TCustomOrm& ALine);
     // Shows the dataset's values in the controls again.
     void Refresh();
+    // A field of the shown line as text; empty when the line has no such field.
+    QString Value(const QString& AField);
+    // Writes a value chosen by the user into the line's field (a null for an empty text)
+    // and shows the line again.
+    void WriteValue(const QString& AField, const QString& AValue);
     // Writes what was typed into the dataset; false when a typed value was refused.
     bool Submit();
     // Tab walks the controls as they are laid out (after a kind added its own).
@@ -86,7 +91,7 @@ public:
     // The price control the document's price type makes editable ("N" unit price,
     // "P" points, "T" price with tax); AEditing only while the document is edited.
     void ApplyPriceType(const QString& APriceType, bool AEditing);
-    // Texts by control name (labels, buttons, tabs).
+    // Texts by control name (labels, buttons, group boxes, tabs).
     void ApplyTexts(const QHash<QString, QString>& ATexts);
 
 protected:

@@ -34,6 +34,23 @@ QString SafeSuffix(const QString& AName) {
     return safe ? suffix : QString();
 }
 
+// Creates the first free name of "name.ext", "name (1).ext", "name (2).ext"... in the
+// folder, empty, so that no other export takes it; a user's file is never replaced, and
+// anything else in the way (a folder) is an error.
+QString ReserveFreeName(const QDir& AFolder, const QString& AName) {
+    const QFileInfo info(AName);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    const QString base = info.suffix().isEmpty() ? AName : info.completeBaseName();
+    for (int n = 0; n < 10000; ++n) {
+        const QString name = n == 0 ? AName : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
+        QFile file(AFolder.filePath(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file.fileName();
+        if (!QFileInfo(file.fileName()).isFile()) CannotWrite(file);
+    }
+    throw Exception(QStringLiteral("No free name for \"%1\" in \"%2\"")
+                        .arg(AName, QDir::toNativeSeparators(AFolder.path())));
+}
+
 } // namespace
 
 TAttachedFiles::TAttachedFiles(TDBController& ADB, TAttachmentTable ATable)
@@ -194,11 +211,17 @@ bool TAttachedFiles::Read(qint64 AId, TStored& AStored) const {
 QString TAttachedFiles::Export(const QString& AFolder, qint64 AId) const {
     TStored stored;
     if (!Read(AId, stored)) return QString();
-    QSaveFile file(QDir(AFolder).filePath(stored.Name));
-    if (!file.open(QIODevice::WriteOnly)) CannotWrite(file);
-    WriteBytes(file, stored.Bytes);
-    if (!file.commit()) CannotWrite(file);
-    return file.fileName();
+    const QString path = ReserveFreeName(QDir(AFolder), stored.Name);
+    QSaveFile file(path);
+    try {
+        if (!file.open(QIODevice::WriteOnly)) CannotWrite(file);
+        WriteBytes(file, stored.Bytes);
+        if (!file.commit()) CannotWrite(file);
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
+    return path;
 }
 
 QString TAttachedFiles::ExportTemp(const QString& AFolder, qint64 AId) const {

@@ -74,8 +74,9 @@ public:
     bool Exists(const QString& AName) const { return IdOfName(AName) != 0; }
     bool ExistsPreviously(const QString& AName) const { return Exists(AName); }
 
-    // Writes the stored file into the folder under its stored name, replacing a file
-    // of that name; the path written, or empty when no row has that number.
+    // Writes the stored file into the folder under its stored name; a file of that name
+    // stays, and the export gets the first free " (n)" suffix before the extension. The
+    // path written, or empty when no row has that number.
     QString Export(const QString& AFolder, qint64 AId) const;
     // Writes it under a new random name, with the stored extension when that is at most ten
     // letters or digits, readable by the user alone; the path, or empty when no row has it.

@@ -51,19 +51,19 @@ std::optional<std::pair<QString, QString>> CrossedLimit(const TItemPropertyOrm& 
 } // namespace
 
 void TItemProperties::Load(TItemsModel& AModel, const QString& AItem) {
-    AModel.LoadItemProperties(AItem, FRows);
+    AModel.LoadItemProperties(AItem, Rows());
     MarkStored();
 }
 
 std::unique_ptr<TItemOrm> TItemProperties::LoadWithCurrent(TItemsModel& AModel) {
-    auto item = AModel.GetCurrent(FRows);
+    auto item = AModel.GetCurrent(Rows());
     MarkStored();
     return item;
 }
 
 void TItemProperties::MarkStored() {
     FRefused.clear();
-    for (const auto& row : FRows)
+    for (const auto& row : Rows())
         row->TagInteger = StoredTag;
 }
 
@@ -129,7 +129,7 @@ TItemProperties::TAddResult TItemProperties::Add(const TPropertyTypeOrm& AType, 
     if (!first.isEmpty()) record->FPROPERTY_VALUE->SetAsString(first);
     PostAllowingMissingValues(*record);
     record->LineState = rsNew;
-    FRows.push_back(std::move(record));
+    Rows().push_back(std::move(record));
     if (AIndex) *AIndex = Count() - 1;
     return TAddResult::Added;
 }
@@ -221,14 +221,14 @@ std::optional<TItemProperties::TRefusal> TItemProperties::FirstRefusal() const {
 }
 
 bool TItemProperties::HasChanges() const {
-    return std::any_of(FRows.begin(), FRows.end(), [](const auto& row) {
+    return std::any_of(Rows().begin(), Rows().end(), [](const auto& row) {
         return row->LineState == rsNew || row->LineState == rsModified ||
                (row->LineState == rsDeleted && IsStored(*row));
     });
 }
 
 void TItemProperties::Write(TItemsModel& AModel, const QString& AItem) const {
-    WriteRowsByState(AModel, FRows, AItem,
+    WriteRowsByState(AModel, Rows(), AItem,
                      TRowWrites<TItemPropertyOrm>{&TItemsModel::InsertProperty, &TItemsModel::UpdateProperty,
                                                   &TItemsModel::DeleteProperty},
                      [](const TItemPropertyOrm& ARow) { return IsStored(ARow); });

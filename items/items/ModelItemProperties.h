@@ -38,12 +38,19 @@ public:
     // The model's current item (GetCurrent) with its stored properties, read together.
     std::unique_ptr<TItemOrm> LoadWithCurrent(TItemsModel& AModel);
     void Clear() {
-        FRows.clear();
+        Rows().clear();
         FRefused.clear();
     }
-    TItemsModel::TPropertyList& Rows() { return FRows; }
-    int Count() const { return static_cast<int>(FRows.size()); }
-    TItemPropertyOrm& At(int AIndex) const { return *FRows.at(static_cast<std::size_t>(AIndex)); }
+    // Works on the caller's records (a document line's) instead of its own; the list must
+    // outlive that use. Null goes back to its own records.
+    void UseRows(TItemsModel::TPropertyList* ARows) {
+        FBorrowed = ARows;
+        FRefused.clear();
+    }
+    TItemsModel::TPropertyList& Rows() { return FBorrowed ? *FBorrowed : FRows; }
+    const TItemsModel::TPropertyList& Rows() const { return FBorrowed ? *FBorrowed : FRows; }
+    int Count() const { return static_cast<int>(Rows().size()); }
+    TItemPropertyOrm& At(int AIndex) const { return *Rows().at(static_cast<std::size_t>(AIndex)); }
     // The indexes of the records not removed, in list order.
     QList<int> LiveRows() const;
     bool HasLiveRows() const { return !LiveRows().isEmpty(); }
@@ -91,6 +98,7 @@ private:
     void MarkStored();
 
     TItemsModel::TPropertyList FRows;
+    TItemsModel::TPropertyList* FBorrowed = nullptr;
     // By record: the message of a value that cannot be saved.
     QHash<int, QString> FRefused;
 };

@@ -84,7 +84,7 @@ void TItemPropertiesTree::Show(TItemProperties& AProperties) {
 
 void TItemPropertiesTree::InsertRow(int AIndex) {
     auto* style = new QWidget(this);
-    style->setObjectName(QStringLiteral("ItemPropertyStyle"));
+    style->setObjectName(FRowStyleName);
     auto* layout = new QHBoxLayout(style);
     layout->setContentsMargins(0, 0, 0, 0);
     FillRow(*TTreeViewHelper::AddWidgetRow(*this, ValueColumn, style, RowHeight), AIndex);

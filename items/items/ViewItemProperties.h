@@ -34,6 +34,8 @@ public:
     // The code new properties are added for.
     void SetItemCode(const QString& ACode) { FItemCode = ACode; }
     void SetEditing(bool AEditing);
+    // The name of the rows' style (the item screen's by default); for rows made from now on.
+    void SetRowStyleName(const QString& AName) { FRowStyleName = AName; }
     bool Editing() const { return FEditing; }
 
     // Opens the property types screen as a picker whose choice is added here.
@@ -68,6 +70,7 @@ private:
 
     TItemProperties* FProperties = nullptr;
     QString FItemCode;
+    QString FRowStyleName = QStringLiteral("ItemPropertyStyle");
     QString FLastMessage;
     QHash<int, QString> FPending;
     bool FEditing = false;

@@ -4,6 +4,7 @@
 #include "ConfigurationsTreeModel.h"
 #include "ControllerEmbedOpenSCAD.h"
 #include "ControllerFactoryReports.h"
+#include "ControllerLineOrdMnf.h"
 #include "ControllerPricedLines.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
@@ -71,8 +72,6 @@ TOrdersMnfController::TOrdersMnfController(TSetup& ASetup)
           std::make_unique<TOrdersMnfScreenModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
       FOrders(std::make_unique<TOrdersMnfModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)) {
     FOrders->Language = ASetup.Language();
-    // The order's line editor plugs itself in; until then lines are only deleted.
-    SetLineForm({});
 }
 
 TOrdersMnfController::~TOrdersMnfController() = default;
@@ -81,8 +80,15 @@ int TOrdersMnfController::SaveDocument(TOrderMnfOrm& AOrder) {
     return FOrders->SaveDocument(Series(), AOrder, TNumbering::nmFix, true);
 }
 
-std::unique_ptr<TPricedLinesController> TOrdersMnfController::NewLineWindow(THeaderOrm&, bool) {
-    return nullptr;
+std::unique_ptr<TPricedLinesController> TOrdersMnfController::NewLineWindow(THeaderOrm& ADocument,
+                                                                            bool AEditing) {
+    FOrders->Language = Setup().Language();
+    return std::make_unique<TLineOrdMnfController>(LinesHost(), Model(), *FOrders, Order(ADocument), AEditing,
+                                                   &Setup(), CallerManager());
+}
+
+TLineOrdMnfController* TOrdersMnfController::LineWindow() const {
+    return static_cast<TLineOrdMnfController*>(PricedLineWindow());
 }
 
 std::unique_ptr<THeaderOrm> TOrdersMnfController::NewDocument() const {
@@ -124,10 +130,7 @@ void TOrdersMnfController::SetDefaultValues(THeaderOrm& ADocument) {
 // A new line takes the order line's flags and drawing.
 std::unique_ptr<TDocumentLinesEditing> TOrdersMnfController::NewLinesEditing(THeaderOrm& ADocument) {
     auto editing = TSalesDocumentsController::NewLinesEditing(ADocument);
-    editing->SetLineDefaults([&ADocument](TCustomOrm& ALine) {
-        TOrdersMnfModel::SetDefaultLineValues(static_cast<TLinOrdMnfOrm&>(ALine),
-                                              ADocument.Field(QStringLiteral("ID_ORD_MNF")).AsString());
-    });
+    PrepareOrderLinesEditing(*editing, *FOrders, ADocument);
     return editing;
 }
 
@@ -365,17 +368,21 @@ QString TOrdersMnfController::DimensionCaption(const QString& ABase, const QStri
     return ABase.trimmed() + QStringLiteral(" (") + first + synonym.mid(1).toLower() + u')';
 }
 
-// The captions are made again from their base texts, so that each keeps one suffix.
 void TOrdersMnfController::SetDimensionCaptions() {
-    if (!HeaderItemX) return;
+    if (HeaderItemX) ShowDimensionCaptions(Setup(), {HeaderItemX, HeaderItemY, HeaderItemZ});
+}
+
+// The captions are made again from their base texts, so that each keeps one suffix.
+void ShowDimensionCaptions(TSetup& ASetup, const std::array<QLabel*, 3>& ALabels) {
+    if (!ASetup.DBController()) return;
     const TSynonymDictionary synonyms =
-        TSynonymsModel(*Setup().DBController(), Setup().DisplayFormats(), false).GetSynonyms();
-    const std::pair<QLabel*, const char*> captions[] = {
-        {HeaderItemX, "DIM_X"}, {HeaderItemY, "DIM_Y"}, {HeaderItemZ, "DIM_Z"}};
-    for (const auto& [label, field] : captions) {
-        const QString base = QString(QLatin1String(field)).right(1);
-        const auto found = synonyms.constFind(QLatin1String(field));
-        label->setText(DimensionCaption(base, found == synonyms.constEnd() ? QString() : found->SynonymName));
+        TSynonymsModel(*ASetup.DBController(), ASetup.DisplayFormats(), false).GetSynonyms();
+    const char* const fields[] = {"DIM_X", "DIM_Y", "DIM_Z"};
+    for (size_t i = 0; i < ALabels.size(); ++i) {
+        const QLatin1String field(fields[i]);
+        const auto found = synonyms.constFind(field);
+        ALabels[i]->setText(TOrdersMnfController::DimensionCaption(
+            QString(field).right(1), found == synonyms.constEnd() ? QString() : found->SynonymName));
     }
 }
 

@@ -4,11 +4,17 @@
 #include "ModelOrdersMnf.h"
 #include "ModelOrdersMnfScreen.h"
 
+#include <array>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QToolButton;
 class QTreeWidget;
+class TLineOrdMnfController;
+
+// The dimension captions "X", "Y", "Z" with the formula synonyms of DIM_X, DIM_Y, DIM_Z.
+void ShowDimensionCaptions(TSetup& ASetup, const std::array<QLabel*, 3>& ALabels);
 
 // The form of the manufacturing orders' screen: the document screen under the order's name.
 class TOrdersMnfView : public TDocumentView {
@@ -22,7 +28,7 @@ public:
 // (estimated date, unique identifier, the urgent, claim and export flags, the
 // customer's own code), its colours, the component tree of the selected line and its
 // drawing, the factory reports and the conversion into a delivery note. Its lines are
-// edited through the line form plugged in (SetLineForm). Opened by the name
+// edited in the order's line window (TLineOrdMnfController). Opened by the name
 // "TOrdersMnfController", and located by ID_ORD_MNF.
 class TOrdersMnfController : public TSalesDocumentsController {
     Q_OBJECT
@@ -38,6 +44,8 @@ public:
     // Stores an order built elsewhere (a conversion): header, lines with their values and
     // trees, and colours, its number fixed inside the transaction. Needs no Run.
     int SaveDocument(TOrderMnfOrm& AOrder);
+    // The line window while one was made.
+    TLineOrdMnfController* LineWindow() const;
 
     QLineEdit*& EditNM_ORD_MNF = EditNumber;
     QLineEdit*& EditDTE_ORD_MNF = EditDate;

@@ -146,6 +146,18 @@ std::unique_ptr<TLinOrdMnfOrm> TLinOrdMnfOrm::Clone() const {
     return clone;
 }
 
+void TLinOrdMnfOrm::RestorePartsFrom(const TLinOrdMnfOrm& ASaved, bool ASaveDeploy) {
+    FComposition.clear();
+    CloneTree(ASaved.FComposition, FComposition);
+    for (const auto& component : FComposition)
+        component->SetOwnerList(&FComposition);
+    FProperties.clear();
+    for (const auto& property : ASaved.FProperties)
+        FProperties.push_back(property->Clone());
+    FCompositionLoaded = ASaved.FCompositionLoaded;
+    FSaveDeploy = ASaveDeploy;
+}
+
 TFixed TLinOrdMnfOrm::GetSUM_PRICES() const {
     return SumOfLeaves(*this, QStringLiteral("PRICE"));
 }

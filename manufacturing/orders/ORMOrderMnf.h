@@ -80,6 +80,8 @@ public:
 
     // The prices of the tree's leaves, or the line's own price without a tree.
     TFixed GetSUM_PRICES() const;
+    // The tree, property values and their flags as the other line has them (copied).
+    void RestorePartsFrom(const TLinOrdMnfOrm& ASaved, bool ASaveDeploy);
 
     static const TRecordColumns& Columns();
 

@@ -68,7 +68,8 @@ struct TAttachmentTexts {
 // stored already replaces it when the user agrees. Viewing writes the file into the
 // private temporary folder and opens it, but only a file whose name matches one of
 // the filter's masks; exporting writes it into the document folder (made when
-// missing) under its name and opens the folder.
+// missing) under its name, beside a file of that name with a " (n)" suffix, and opens
+// the folder.
 class TAttachmentsPanel : public QWidget {
     Q_OBJECT
 

@@ -405,7 +405,7 @@ private slots:
                  QStringLiteral("1.pdf=1.pdf 2.pdf=2.pdf 4.pdf=4.pdf 5.pdf=5.pdf"));
     }
 
-    void viewOpensAPrivateCopyAndExportOverwritesInTheDocumentFolder() {
+    void viewOpensAPrivateCopyAndExportKeepsTheUsersFileInTheDocumentFolder() {
         TTestXPlatform opener;
         TParamsEnterpriseView* view = Open();
         TAttachmentsPanel* panel = view->PanelFiles;
@@ -429,7 +429,8 @@ private slots:
         old.close();
         QTest::mouseClick(EntryButton(panel, 0, "BtnExport"), Qt::LeftButton);
         QCOMPARE(view->StatusText(), QStringLiteral("File exported to User document folder."));
-        QCOMPARE(Content(exported), QByteArray("new bytes"));
+        QCOMPARE(Content(exported), QByteArray("old bytes, longer than the new"));
+        QCOMPARE(Content(QDir(documents).filePath(QStringLiteral("plan (1).pdf"))), QByteArray("new bytes"));
         QCOMPARE(opener->Opened.value(1), documents);
     }
 

@@ -158,9 +158,12 @@ TEST_F(ItemAttachmentsTest, ExportsAndViewCopiesUseTheBaseNameOnly) {
     const QDir out(QDir(FFiles.path()).filePath(QStringLiteral("out")));
     QDir().mkpath(out.path());
     EXPECT_EQ(chair.Export(out.path(), id), out.filePath(QStringLiteral("x.pdf")));
-    EXPECT_EQ(chair.Export(out.path(), id), out.filePath(QStringLiteral("x.pdf")))
-        << "a second export overwrites";
-    EXPECT_EQ(out.entryList(QDir::Files), QStringList{QStringLiteral("x.pdf")});
+    EXPECT_EQ(chair.Export(out.path(), id), out.filePath(QStringLiteral("x (1).pdf")))
+        << "a second export is written beside the first";
+    EXPECT_EQ(chair.Export(out.path(), id), out.filePath(QStringLiteral("x (2).pdf")));
+    EXPECT_EQ(
+        out.entryList(QDir::Files, QDir::Name),
+        (QStringList{QStringLiteral("x (1).pdf"), QStringLiteral("x (2).pdf"), QStringLiteral("x.pdf")}));
     EXPECT_FALSE(QFileInfo::exists(QDir(FFiles.path()).filePath(QStringLiteral("x.pdf"))));
 
     qputenv("XDG_CACHE_HOME", QDir(FFiles.path()).filePath(QStringLiteral("cache")).toUtf8());
