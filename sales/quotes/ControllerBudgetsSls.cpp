@@ -3,6 +3,7 @@
 #include "ControllerDeliveryNSls.h"
 #include "ControllerGetLinsDlnSls.h"
 #include "ControllerInvoicesSls.h"
+#include "ControllerIssuingInvSls.h"
 #include "ControllerLinBdgSls.h"
 #include "ControllerOrdersSls.h"
 #include "Corvelan.ControllersManager.h"
@@ -69,4 +70,5 @@ void RegisterSalesControllers() {
     TControllerClass::Register<TDeliveryNSlsController>(QStringLiteral("TDeliveryNSlsController"));
     TControllerClass::Register<TInvoicesSlsController>(QStringLiteral("TInvoicesSlsController"));
     TControllerClass::Register<TGetLinsDlnSlsController>(TGetLinsDlnSlsController::ClassName);
+    TControllerClass::Register<TIssuingInvSlsController>(TIssuingInvSlsController::ClassName);
 }
