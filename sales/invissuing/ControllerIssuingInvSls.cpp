@@ -11,6 +11,7 @@
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.PopupPlacement.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.Utilities.h"
 #include "DocumentPrintSettings.h"
@@ -52,11 +53,12 @@ const QString ReportGroup = QStringLiteral("INV_SLS_DOCUMS");
 struct TPairColumn {
     const char* Column;
     const char* Picker;
+    const char* Record; // the class of the records dropped on the pair
 };
-constexpr TPairColumn PairColumns[] = {{"CD_SERIES", "TSeriesInvSlsController"},
-                                       {"CD_CUSTOMER", "TCustomersController"},
-                                       {"CD_AGENT", "TAgentsController"},
-                                       {"CD_PAYMENT_FORM", "TPaymentFormsController"}};
+constexpr TPairColumn PairColumns[] = {{"CD_SERIES", "TSeriesInvSlsController", "TSeriesOrm"},
+                                       {"CD_CUSTOMER", "TCustomersController", "TCustomerOrm"},
+                                       {"CD_AGENT", "TAgentsController", "TAgentOrm"},
+                                       {"CD_PAYMENT_FORM", "TPaymentFormsController", "TPaymentFormOrm"}};
 
 // A progress with nowhere to show itself, for a tool opened without a manager.
 class TSilentProgress final : public TCancellableProgress {
@@ -158,8 +160,10 @@ void TIssuingInvSlsController::WireView() {
                 [this, i](int AIndex) { Guard([this, i, AIndex] { OnPairChosen(i, false, AIndex); }); });
         connect(pair.Descriptions, &QComboBox::activated, this,
                 [this, i](int AIndex) { Guard([this, i, AIndex] { OnPairChosen(i, true, AIndex); }); });
-        pair.Codes->installEventFilter(this);
-        pair.Descriptions->installEventFilter(this);
+        for (QComboBox* list : {pair.Codes, pair.Descriptions}) {
+            list->setAcceptDrops(true);
+            list->installEventFilter(this);
+        }
     }
     connect(view->ComboDocStates, &QComboBox::activated, this, [this](int AIndex) {
         Guard([this, AIndex] {
@@ -192,19 +196,33 @@ void TIssuingInvSlsController::ViewClosing() {
 }
 
 bool TIssuingInvSlsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AEvent->type() != QEvent::KeyPress || !IssuingView())
-        return TViewController::eventFilter(AWatched, AEvent);
     TIssuingInvSlsView* view = IssuingView();
+    const int pair = view ? PairOf(AWatched) : -1;
+    if (pair < 0) return TViewController::eventFilter(AWatched, AEvent);
+    // A record of the pair's class dropped in selection copies its code into the filter.
+    if (RecordMime::FilterDrop(
+            AEvent,
+            [view, pair](const QString& AClass, const QString&, const QPoint&) {
+                return view->Mode() == TMode::fmView && AClass == QLatin1String(PairColumns[pair].Record);
+            },
+            [this, pair](const QString&, const QString& AKey) {
+                Guard([&] { ApplyCode(pair, AKey.trimmed()); });
+            }))
+        return true;
+    if (AEvent->type() != QEvent::KeyPress) return TViewController::eventFilter(AWatched, AEvent);
     const auto* key = static_cast<QKeyEvent*>(AEvent);
     if (key->key() == Qt::Key_Delete && view->Mode() == TMode::fmView) {
-        const QList<TIssuingInvSlsView::TPair> pairs = view->Pairs();
-        for (int i = 0; i < pairs.size(); ++i)
-            if (AWatched == pairs.at(i).Codes || AWatched == pairs.at(i).Descriptions) {
-                Guard([this, i] { ApplyPicked(i, nullptr); });
-                return true;
-            }
+        Guard([this, pair] { ApplyCode(pair, QString()); });
+        return true;
     }
     return TViewController::eventFilter(AWatched, AEvent);
+}
+
+int TIssuingInvSlsController::PairOf(const QObject* AWatched) const {
+    const QList<TIssuingInvSlsView::TPair> pairs = IssuingView()->Pairs();
+    for (int i = 0; i < pairs.size(); ++i)
+        if (AWatched == pairs.at(i).Codes || AWatched == pairs.at(i).Descriptions) return i;
+    return -1;
 }
 
 void TIssuingInvSlsController::ShowMessage(const QString& AText) {
@@ -299,19 +317,22 @@ void TIssuingInvSlsController::OnPairChosen(int APair, bool AFromDescriptions, i
 }
 
 void TIssuingInvSlsController::ApplyPicked(int APair, const TCustomOrm* ARecord) {
+    ApplyCode(APair, ARecord ? Text(*ARecord, QLatin1String(PairColumns[APair].Column)) : QString());
+}
+
+void TIssuingInvSlsController::ApplyCode(int APair, const QString& ACode) {
     const QString column = QLatin1String(PairColumns[APair].Column);
-    const QString code = ARecord ? Text(*ARecord, column) : QString();
     if (APair == 0) FModel->RefreshSeries();
     if (APair == 1) FModel->RefreshCustomers();
     if (APair == 2) FModel->RefreshAgents();
     if (APair == 3) FModel->RefreshPaymentForms();
-    WriteInEdit(*FFilter, [this, &column, &code] {
-        if (code.isEmpty())
+    WriteInEdit(*FFilter, [this, &column, &ACode] {
+        if (ACode.isEmpty())
             FFilter->Field(column).Clear();
         else
-            FFilter->Field(column).SetAsString(code);
+            FFilter->Field(column).SetAsString(ACode);
     });
-    FillPair(APair, code);
+    FillPair(APair, ACode);
 }
 
 void TIssuingInvSlsController::SetSeries(const TCustomOrm& ASeries) {

@@ -95,6 +95,9 @@ private:
     void TakeEditsIntoFilter();
     void OnPairChosen(int APair, bool AFromDescriptions, int AIndex);
     void ApplyPicked(int APair, const TCustomOrm* ARecord);
+    void ApplyCode(int APair, const QString& ACode);
+    // The pair of lists the widget belongs to; -1 for none.
+    int PairOf(const QObject* AWatched) const;
     void ApplyReadyChecks();
     void ShowDocuments();
     void RemoveRow(int ARow);

@@ -15,6 +15,7 @@
 #include "ModelInvoicesSls.h"
 #include "ModelIssuingInvSls.h"
 #include "QuoteScreenTestBase.h"
+#include "RecordDrops.h"
 #include "ReportTestSupport.h"
 #include "SalesDocumentTestData.h"
 #include "TestServices.h"
@@ -119,6 +120,38 @@ private slots:
                                          StateText("IN_COURSE") + u'.');
         QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
         QCOMPARE(view->Mode(), TMode::fmView);
+        view->close();
+    }
+
+    // A pair of lists: choosing in one shows the other, a dropped customer fills both, a
+    // record of another class is refused, Delete clears; only in selection.
+    void theFilterPairsTakeChoicesDropsAndDelete() {
+        AddInvoices({{"V-1", "F1", 1}, {"V-2", "F1", 2, "C2"}});
+        TIssuingInvSlsController& tool = Open();
+        TIssuingInvSlsView* view = tool.IssuingView();
+        QComboBox* codes = view->Customer.Codes;
+        QComboBox* names = view->Customer.Descriptions;
+        const int second = names->findText(QStringLiteral("Second customer"));
+        QVERIFY(second > 0);
+        names->setCurrentIndex(second);
+        emit names->activated(second);
+        QCOMPARE(codes->currentText(), QStringLiteral("C2"));
+        QCOMPARE(tool.Filter().Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C2"));
+        QVERIFY(DropRecord(codes, QStringLiteral("TCustomerOrm"), QStringLiteral("C1")));
+        QCOMPARE(codes->currentText(), QStringLiteral("C1"));
+        QCOMPARE(names->currentText(), QStringLiteral("First customer"));
+        QVERIFY(!DropRecord(codes, QStringLiteral("TAgentOrm"), QStringLiteral("A1")));
+        QCOMPARE(tool.Filter().Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C1"));
+        Query(*view, 0);
+        QCOMPARE(Listed(tool), QStringList{"V-1"});
+        QVERIFY(!DropRecord(codes, QStringLiteral("TCustomerOrm"), QStringLiteral("C2")));
+        QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+        QTest::keyClick(names, Qt::Key_Delete);
+        QVERIFY(tool.Filter().Field(QStringLiteral("CD_CUSTOMER")).IsNull());
+        QCOMPARE(codes->currentText(), QString());
+        Query(*view, 0);
+        QCOMPARE(Listed(tool), (QStringList{"V-1", "V-2"}));
+        QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
         view->close();
     }
 
