@@ -664,8 +664,13 @@ bool TIssuingInvSlsController::WriteBookEntry(int ARow, TInvSlsModel& AInvoices,
     request.SeenState = document.State();
     request.SeenBookEntry = oldEntry;
     request.ConvertedState = FWorkflow->GetCD_STATE_INV_SLS_CONVERTED_BOOK_ENTRY();
+    const QString kept =
+        series + QStringLiteral("-") + number + QStringLiteral(": el asiento ya existe y se conserva.");
     if (!oldEntry.isEmpty() && ALink.BookEntryPreviouslyExists(journalId)) {
-        if (FNoToAll) return false;
+        if (FNoToAll) {
+            AddResult(kept);
+            return false;
+        }
         if (!FYesToAll) {
             const QString question = QStringLiteral("Ya existe un asiento para la factura: ") + series +
                                      QStringLiteral("-") + number + QStringLiteral("\r") +
@@ -675,10 +680,17 @@ bool TIssuingInvSlsController::WriteBookEntry(int ARow, TInvSlsModel& AInvoices,
                 TMsgButtons{TBtnMessage::mbYes, TBtnMessage::mbNo, TBtnMessage::mbCancel,
                             TBtnMessage::mbNoToAll, TBtnMessage::mbYesToAll},
                 TDefaultBtn::dbSecond, View());
-            if (answer == TModalResult::mrCancel) FStop = true;
+            if (answer == TModalResult::mrCancel) {
+                FStop = true;
+                AddResult(QStringLiteral("Operación cancelada por el usuario."));
+                return false;
+            }
             if (answer == TModalResult::mrNoToAll) FNoToAll = true;
             if (answer == TModalResult::mrYesToAll) FYesToAll = true;
-            if (answer != TModalResult::mrYes && answer != TModalResult::mrYesToAll) return false;
+            if (answer != TModalResult::mrYes && answer != TModalResult::mrYesToAll) {
+                AddResult(kept);
+                return false;
+            }
         }
         request.ReplacedJournalId = journalId;
     }

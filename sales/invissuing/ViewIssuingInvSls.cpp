@@ -49,7 +49,8 @@ QLabel* NewLabel(QWidget* AParent, const QString& AName, const QString& AText) {
 TIssuingInvSlsView::TPair NewPair(QWidget* AParent, const QString& AName) {
     TIssuingInvSlsView::TPair pair;
     pair.Codes = NamedChild<QComboBox>(AParent, QStringLiteral("ComboCD_") + AName);
-    pair.Codes->setMaximumWidth(110);
+    pair.Codes->setMinimumWidth(90);
+    pair.Codes->setMaximumWidth(120);
     pair.Descriptions = NamedChild<QComboBox>(AParent, QStringLiteral("ComboDS_") + AName);
     pair.Descriptions->setMinimumWidth(220);
     pair.Picker = NamedChild<QToolButton>(AParent, QStringLiteral("Btn") + AName);

@@ -5,6 +5,7 @@
 // gap between two invoices, the time the progress display waits for its next repaint.
 #include "ControllerWorkflows.h"
 #include "Corvelan.ORMUser.h"
+#include "Corvelan.ProgressMonitor.h"
 #include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
 #include "InvoiceSlsRuns.h"

@@ -234,12 +234,54 @@ private slots:
         QCOMPARE(memo.first(),
                  QStringLiteral("El CLIENTE C2  -->  Second customer debe tener asignada una CUENTA "
                                 "CONTABLE, para permitir generar el Asiento Contable"));
+        QCOMPARE(memo.at(1), QStringLiteral("F1-3: el asiento ya existe y se conserva."));
         QCOMPARE(memo.last(), QStringLiteral("¡Fin de la Operación de Genereración de Apuntes Contables!"));
         QCOMPARE(Listed(tool), (QStringList{"V-2", "V-3"}));
         QVERIFY(view->PanelProgress->isHidden());
         QCOMPARE(view->Mode(), TMode::fmEdit);
         QCOMPARE(view->ComboDocStates->itemText(0), StateText("IN_COURSE") + QStringLiteral(" (2)"));
         QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+        view->close();
+    }
+
+    // Yes to all re-creates every existing entry under its old number and asks once;
+    // Cancel stops the run before anything is written.
+    void theAnswersToAnExistingEntry_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("journal");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("Yes to all") << TModalResult::mrYesToAll
+                                    << QStringList{"10 3 F1-1", "11 3 F1-1", "12 4 F1-2",
+                                                   "13 4 F1-2", "14 5 F1-3", "15 5 F1-3"}
+                                    << QStringList{};
+        QTest::newRow("Cancel") << TModalResult::mrCancel << QStringList{"7 3 F1-1", "8 3 F1-1", "9 4 F1-2"}
+                                << QStringList{"V-1", "V-2", "V-3"};
+    }
+
+    void theAnswersToAnExistingEntry() {
+        QFETCH(int, answer);
+        QFETCH(QStringList, journal);
+        QFETCH(QStringList, listed);
+        TTestMessages messages;
+        UseServices();
+        AddInvoices({{"V-1", "F1", 1}, {"V-2", "F1", 2}, {"V-3", "F1", 3}});
+        for (const char* row : {"7, 3, 'F1-1'", "8, 3, 'F1-1'", "9, 4, 'F1-2'"})
+            FAccounting->Db.Exec(QStringLiteral("INSERT INTO DIARIO VALUES (%1)").arg(QLatin1String(row)));
+        FDB->Exec("UPDATE INVOICES_SLS SET ID_BOOK_ENTRY = '7' WHERE ID_INV_SLS = 'V-1'");
+        FDB->Exec("UPDATE INVOICES_SLS SET ID_BOOK_ENTRY = '9' WHERE ID_INV_SLS = 'V-2'");
+        TIssuingInvSlsController& tool = Open();
+        TIssuingInvSlsView* view = tool.IssuingView();
+        Query(*view, 0);
+        QTest::mouseClick(view->BtnSelectAll, Qt::LeftButton);
+        messages->Answer(answer);
+        QTest::mouseClick(view->BtnGenerateBookEntries, Qt::LeftButton);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QCOMPARE(FAccounting->Rows(), journal);
+        QCOMPARE(Listed(tool), listed);
+        QCOMPARE(view->Mode(), listed.isEmpty() ? TMode::fmView : TMode::fmEdit);
+        QCOMPARE(view->MemoResults->toPlainText().split(u'\n').last(),
+                 QStringLiteral("¡Fin de la Operación de Genereración de Apuntes Contables!"));
+        if (!listed.isEmpty()) QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
         view->close();
     }
 
