@@ -64,15 +64,18 @@ TStatement Documents(const TFilterIssuingInvSlsOrm& AFilter) {
             "INV.DTE_HIS_DATE, INV.HIS_DOCUMENT, INV.CD_CUSTOMER, INV.DS_CUSTOMER AS DESCRIPTION,"),
         QStringLiteral("INV.ID_FISCAL, INV.ADDR_LINE_1, INV.PHONE_1, INV.EMAIL, INV.CITY, INV.CD_AGENT,"),
         QStringLiteral("INV.CD_PAYMENT_FORM, INV.IMP_NET, INV.IMP_TOTAL, CUS.ACCOUNTING, INV.ID_BOOK_ENTRY")};
+    // Sorted after the selection rather than read along the series-and-number index, which
+    // would visit every invoice of the table in index order.
     statement.SQL << From << Where(AFilter, statement.Params)
-                  << QStringLiteral("ORDER BY INV.CD_SERIES, INV.NM_INV_SLS");
+                  << QStringLiteral("ORDER BY INV.CD_SERIES || '', INV.NM_INV_SLS + 0");
     return statement;
 }
 
 TStatement CountDocuments(const TFilterIssuingInvSlsOrm& AFilter) {
     TStatement statement;
     statement.SQL = QStringList{QStringLiteral("SELECT COUNT(*) HOW_MANY")};
-    statement.SQL << From << Where(AFilter, statement.Params);
+    // The joins are on primary keys and add no row: the count reads the invoices alone.
+    statement.SQL << From.first() << Where(AFilter, statement.Params);
     return statement;
 }
 

@@ -62,7 +62,7 @@ std::unique_ptr<TSetup> NewSetup(const TestDatabase& ADb) {
     return setup;
 }
 
-// 10^ADigits invoices of 50 customers in series F1, in course.
+// 10^ADigits invoices of 50 customers in series F1 and F2, a quarter ready and the rest in course.
 void AddInvoices(EnterpriseCopy& ADb, int ADigits) {
     ADb.DB().Disconnect();
     WriteAsynchronously(ADb.Path());
@@ -72,6 +72,9 @@ void AddInvoices(EnterpriseCopy& ADb, int ADigits) {
                         "NULL");
     ADb.Exec("UPDATE CUSTOMERS SET ACCOUNTING = '4300000001'");
     AddTestInvoiceSeries(ADb);
+    ADb.Exec(
+        "INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) VALUES ('F2', 'INV_SLS', "
+        "'Invoices 2', 'N', 'Y')");
     ADb.Exec("CREATE TABLE BENCH_DIGITS (D INTEGER)");
     for (int d = 0; d < 10; ++d)
         ADb.Exec(QStringLiteral("INSERT INTO BENCH_DIGITS VALUES (%1)").arg(d));
@@ -98,7 +101,7 @@ void SelectionOf100000InvoicesWithAStateAndTwoFilters(benchmark::State& state) {
     EnterpriseCopy db;
     AddInvoices(db, 5);
     auto setup = NewSetup(db);
-    TIssuingInvSlsModel model(db.DB(), Formats, true);
+    TIssuingInvSlsModel model(*setup->DBController(), Formats, true);
     TFilterIssuingInvSlsOrm filter(Formats);
     filter.New();
     filter.Field(QStringLiteral("CD_DOC_STATE")).SetAsString(QStringLiteral("IN_COURSE"));
@@ -121,7 +124,7 @@ void JournalEntriesOf1000Invoices(benchmark::State& state) {
     auto setup = NewSetup(db);
     TWorkflowsController workflow(*setup);
     workflow.SetDocumentType(QStringLiteral("INV_SLS"));
-    TInvSlsModel invoices(db.DB(), Formats, true);
+    TInvSlsModel invoices(*setup->DBController(), Formats, true);
     TMemoryBookEntry link;
     qint64 longestStep = 0;
     for (auto _ : state) {
