@@ -600,14 +600,8 @@ void TIssuingInvSlsController::OnClick_GenerateBookEntries() {
     FYesToAll = false;
     FNoToAll = false;
     FStop = false;
-    std::unique_ptr<ISalesBookEntry> link = NewSalesBookEntry(Setup());
-    bool connected = false;
-    try {
-        connected = link && link->ConnectToAccounting();
-    } catch (const Exception&) {
-        connected = false;
-    }
-    if (!connected) {
+    std::unique_ptr<ISalesBookEntry> link = ConnectedSalesBookEntry(Setup());
+    if (!link) {
         progress.reset();
         ShowMessage(QStringLiteral("¡¡¡Fue imposible conectar con la Contabilidad!!! "));
         AddResult(QStringLiteral("Fue imposible conectar con la Contabilidad."));

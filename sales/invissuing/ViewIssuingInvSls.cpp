@@ -34,16 +34,10 @@ const QStringList Headings = {
     QStringLiteral("Forma de Pago"),   QStringLiteral("Neto"),      QStringLiteral("Total"),
     QStringLiteral("Cuenta Contable"), QStringLiteral("Asiento")};
 
-QPushButton* NewButton(QWidget* AParent, const QString& AName, const QString& AText) {
-    auto* button = NamedChild<QPushButton>(AParent, AName);
-    button->setText(AText);
-    return button;
-}
-
-QLabel* NewLabel(QWidget* AParent, const QString& AName, const QString& AText) {
-    auto* label = NamedChild<QLabel>(AParent, AName);
-    label->setText(AText);
-    return label;
+template <class T> T* NamedWithText(QWidget* AParent, const QString& AName, const QString& AText) {
+    T* widget = NamedChild<T>(AParent, AName);
+    widget->setText(AText);
+    return widget;
 }
 
 TIssuingInvSlsView::TPair NewPair(QWidget* AParent, const QString& AName) {
@@ -65,14 +59,14 @@ TIssuingInvSlsView::TIssuingInvSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     SetPosition(TFormPosition::poScreenCenter);
     QWidget* body = Body();
     ImageHelp = NewHelpIcon(body);
-    auto* heading =
-        NewLabel(body, QStringLiteral("LabelHeading"), QStringLiteral("Emisión de FACTURAS de Venta"));
+    auto* heading = NamedWithText<QLabel>(body, QStringLiteral("LabelHeading"),
+                                          QStringLiteral("Emisión de FACTURAS de Venta"));
     QFont bold = heading->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
     heading->setFont(bold);
-    auto* subheading =
-        NewLabel(body, QStringLiteral("LabelSubheading"), QStringLiteral("(Generación de Eventos de Cobro)"));
+    auto* subheading = NamedWithText<QLabel>(body, QStringLiteral("LabelSubheading"),
+                                             QStringLiteral("(Generación de Eventos de Cobro)"));
 
     ComboDocStates = NamedChild<QComboBox>(body, QStringLiteral("ComboDocStates"));
     ComboDocStates->setMinimumWidth(260);
@@ -86,44 +80,49 @@ TIssuingInvSlsView::TIssuingInvSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     EditHIS_DOCUMENT = NamedChild<QLineEdit>(body, QStringLiteral("EditHIS_DOCUMENT"));
     for (QLineEdit* edit : {EditNM_DOC_SINCE, EditDTE_SINCE, EditDTE_UNTIL})
         edit->setMaximumWidth(110);
-    BtnQuery = NewButton(body, QStringLiteral("BtnQuery"), QStringLiteral("Realizar la consulta"));
+    BtnQuery =
+        NamedWithText<QPushButton>(body, QStringLiteral("BtnQuery"), QStringLiteral("Realizar la consulta"));
 
     auto* filter = new QGridLayout;
     const auto pairRow = [filter, body](int ARow, const QString& AName, const QString& AText,
                                         const TPair& APair) {
-        filter->addWidget(NewLabel(body, QStringLiteral("Label") + AName, AText), ARow, 0);
+        filter->addWidget(NamedWithText<QLabel>(body, QStringLiteral("Label") + AName, AText), ARow, 0);
         filter->addWidget(APair.Codes, ARow, 1);
         filter->addWidget(APair.Descriptions, ARow, 2);
         filter->addWidget(APair.Picker, ARow, 3);
     };
-    filter->addWidget(NewLabel(body, QStringLiteral("LabelState"), QStringLiteral("Estado")), 0, 0);
+    filter->addWidget(NamedWithText<QLabel>(body, QStringLiteral("LabelState"), QStringLiteral("Estado")), 0,
+                      0);
     filter->addWidget(ComboDocStates, 0, 1, 1, 2);
     pairRow(1, QStringLiteral("Series"), QStringLiteral("Serie"), Series);
     pairRow(2, QStringLiteral("Customer"), QStringLiteral("Cliente"), Customer);
     pairRow(3, QStringLiteral("Agent"), QStringLiteral("Agente"), Agent);
     pairRow(4, QStringLiteral("PaymentForm"), QStringLiteral("Forma de Pago"), PaymentForm);
-    filter->addWidget(NewLabel(body, QStringLiteral("LabelNumber"), QStringLiteral("Número (desde)")), 0, 4);
+    filter->addWidget(
+        NamedWithText<QLabel>(body, QStringLiteral("LabelNumber"), QStringLiteral("Número (desde)")), 0, 4);
     filter->addWidget(EditNM_DOC_SINCE, 0, 5);
-    filter->addWidget(NewLabel(body, QStringLiteral("LabelDateSince"), QStringLiteral("Fecha (desde)")), 1,
-                      4);
+    filter->addWidget(
+        NamedWithText<QLabel>(body, QStringLiteral("LabelDateSince"), QStringLiteral("Fecha (desde)")), 1, 4);
     filter->addWidget(EditDTE_SINCE, 1, 5);
-    filter->addWidget(NewLabel(body, QStringLiteral("LabelDateUntil"), QStringLiteral("Fecha (hasta)")), 2,
-                      4);
+    filter->addWidget(
+        NamedWithText<QLabel>(body, QStringLiteral("LabelDateUntil"), QStringLiteral("Fecha (hasta)")), 2, 4);
     filter->addWidget(EditDTE_UNTIL, 2, 5);
-    filter->addWidget(NewLabel(body, QStringLiteral("LabelHisDocument"), QStringLiteral("Su Documento")), 3,
-                      4);
+    filter->addWidget(
+        NamedWithText<QLabel>(body, QStringLiteral("LabelHisDocument"), QStringLiteral("Su Documento")), 3,
+        4);
     filter->addWidget(EditHIS_DOCUMENT, 3, 5);
     filter->addWidget(BtnQuery, 4, 4, 1, 2);
     filter->setColumnStretch(2, 1);
 
-    BtnNextState = NewButton(body, QStringLiteral("BtnNextState"), QStringLiteral("Cambiar Estado"));
+    BtnNextState =
+        NamedWithText<QPushButton>(body, QStringLiteral("BtnNextState"), QStringLiteral("Cambiar Estado"));
     PopupMenuNextState = new QMenu(this);
     PopupMenuNextState->setObjectName(QStringLiteral("PopupMenuNextState"));
-    BtnPrint = NewButton(body, QStringLiteral("BtnPrint"), QStringLiteral("Imprimir"));
-    BtnGenerateEvents =
-        NewButton(body, QStringLiteral("BtnGenerateEvents"), QStringLiteral("Generar Eventos Cobro"));
-    BtnGenerateBookEntries = NewButton(body, QStringLiteral("BtnGenerateBookEntries"),
-                                       QStringLiteral("Generar Asientos Contables"));
+    BtnPrint = NamedWithText<QPushButton>(body, QStringLiteral("BtnPrint"), QStringLiteral("Imprimir"));
+    BtnGenerateEvents = NamedWithText<QPushButton>(body, QStringLiteral("BtnGenerateEvents"),
+                                                   QStringLiteral("Generar Eventos Cobro"));
+    BtnGenerateBookEntries = NamedWithText<QPushButton>(body, QStringLiteral("BtnGenerateBookEntries"),
+                                                        QStringLiteral("Generar Asientos Contables"));
 
     Pages = NamedChild<QTabWidget>(body, QStringLiteral("Pages"));
     TabSelection = new QWidget;
@@ -144,9 +143,9 @@ TIssuingInvSlsView::TIssuingInvSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     (new QVBoxLayout(TabResults))->addWidget(MemoResults);
 
     PanelProgress = NamedChild<QWidget>(body, QStringLiteral("PanelProgress"));
-    LabelProgress =
-        NewLabel(PanelProgress, QStringLiteral("LabelProgress"), QStringLiteral("Progreso de la Operación"));
-    LabelProgressText = NewLabel(PanelProgress, QStringLiteral("LabelProgressText"), QString());
+    LabelProgress = NamedWithText<QLabel>(PanelProgress, QStringLiteral("LabelProgress"),
+                                          QStringLiteral("Progreso de la Operación"));
+    LabelProgressText = NamedWithText<QLabel>(PanelProgress, QStringLiteral("LabelProgressText"), QString());
     ProgressBar = NamedChild<QProgressBar>(PanelProgress, QStringLiteral("ProgressBar"));
     auto* progress = new QHBoxLayout(PanelProgress);
     progress->setContentsMargins(0, 0, 0, 0);
@@ -155,11 +154,13 @@ TIssuingInvSlsView::TIssuingInvSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     progress->addWidget(LabelProgressText, 1);
     PanelProgress->hide();
 
-    BtnCancel = NewButton(body, QStringLiteral("BtnCancel"), QStringLiteral("Cancelar"));
-    BtnSelectAll = NewButton(body, QStringLiteral("BtnSelectAll"), QStringLiteral("Seleccionar Todo"));
-    BtnUnselectAll = NewButton(body, QStringLiteral("BtnUnselectAll"), QStringLiteral("Deseleccionar Todo"));
-    BtnSwapSelection =
-        NewButton(body, QStringLiteral("BtnSwapSelection"), QStringLiteral("Intercambiar Selección"));
+    BtnCancel = NamedWithText<QPushButton>(body, QStringLiteral("BtnCancel"), QStringLiteral("Cancelar"));
+    BtnSelectAll =
+        NamedWithText<QPushButton>(body, QStringLiteral("BtnSelectAll"), QStringLiteral("Seleccionar Todo"));
+    BtnUnselectAll = NamedWithText<QPushButton>(body, QStringLiteral("BtnUnselectAll"),
+                                                QStringLiteral("Deseleccionar Todo"));
+    BtnSwapSelection = NamedWithText<QPushButton>(body, QStringLiteral("BtnSwapSelection"),
+                                                  QStringLiteral("Intercambiar Selección"));
 
     auto* titles = new QVBoxLayout;
     titles->addWidget(heading);

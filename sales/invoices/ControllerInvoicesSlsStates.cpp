@@ -92,14 +92,8 @@ void TInvoicesSlsController::OnClick_MIGenerateBookEntry() {
                 .arg(oldEntry));
         return;
     }
-    std::unique_ptr<ISalesBookEntry> link = NewSalesBookEntry(Setup());
-    bool connected = false;
-    try {
-        connected = link && link->ConnectToAccounting();
-    } catch (const Exception&) {
-        connected = false;
-    }
-    if (!connected) {
+    std::unique_ptr<ISalesBookEntry> link = ConnectedSalesBookEntry(Setup());
+    if (!link) {
         view->ShowMessage(QStringLiteral("¡¡¡Fue imposible conectar con la Contabilidad!!! "));
         return;
     }

@@ -4,7 +4,6 @@
 // its history row), on a copy of the enterprise template. The second reports the longest
 // gap between two invoices, the time the progress display waits for its next repaint.
 #include "ControllerWorkflows.h"
-#include "Corvelan.ORMUser.h"
 #include "Corvelan.ProgressMonitor.h"
 #include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
@@ -49,19 +48,6 @@ private:
     int FLast = 0;
 };
 
-std::unique_ptr<TSetup> NewSetup(const TestDatabase& ADb) {
-    auto setup = std::make_unique<TSetup>();
-    setup->SetDBController(ADb.OpenController());
-    auto logged = std::make_unique<TUserOrm>(setup->DisplayFormats());
-    logged->New();
-    logged->FCD_USER->SetAsString(QStringLiteral("DEFAULT"));
-    logged->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
-    logged->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
-    logged->Post();
-    setup->SetUserLogged(std::move(logged));
-    return setup;
-}
-
 // 10^ADigits invoices of 50 customers in series F1 and F2, a quarter ready and the rest in course.
 void AddInvoices(EnterpriseCopy& ADb, int ADigits) {
     ADb.DB().Disconnect();
@@ -100,7 +86,7 @@ void AddInvoices(EnterpriseCopy& ADb, int ADigits) {
 void SelectionOf100000InvoicesWithAStateAndTwoFilters(benchmark::State& state) {
     EnterpriseCopy db;
     AddInvoices(db, 5);
-    auto setup = NewSetup(db);
+    auto setup = NewReceivablesSetup(db);
     TIssuingInvSlsModel model(*setup->DBController(), Formats, true);
     TFilterIssuingInvSlsOrm filter(Formats);
     filter.New();
@@ -121,7 +107,7 @@ void JournalEntriesOf1000Invoices(benchmark::State& state) {
     EnterpriseCopy db;
     AddInvoices(db, 3);
     db.Exec("UPDATE INVOICES_SLS SET CD_DOC_STATE = 'IN_COURSE'");
-    auto setup = NewSetup(db);
+    auto setup = NewReceivablesSetup(db);
     TWorkflowsController workflow(*setup);
     workflow.SetDocumentType(QStringLiteral("INV_SLS"));
     TInvSlsModel invoices(*setup->DBController(), Formats, true);
