@@ -743,6 +743,11 @@ void TIssuingInvSlsController::OnClick_Print() {
             return;
         }
     }
+    // Without a default document the user chooses one from the list.
+    if (settings.Report.isEmpty()) {
+        ChooseReportAndPrint();
+        return;
+    }
     PrintAllSelected(settings.Report, settings.Copies);
 }
 

@@ -49,6 +49,8 @@ public:
     }
     bool Marked(int ARow) const { return FRows.at(static_cast<size_t>(ARow)).Marked; }
     int MarkedCount() const;
+    // The report list open to choose the printed document; nullptr when none is.
+    TReportingController* ReportList() const { return FReports.get(); }
 
     // Makes the record the current filter and shows it.
     void SetFilter(std::unique_ptr<TFilterIssuingInvSlsOrm> AFilter);

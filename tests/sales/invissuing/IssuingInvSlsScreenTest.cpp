@@ -4,6 +4,7 @@
 // embedded database, printing), each with its skipped invoices left listed.
 #include "ControllerIssuingInvSls.h"
 #include "ControllerLargeProcessMonitor.h"
+#include "ControllerReporting.h"
 #include "ControllerSeriesEditor.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -21,6 +22,7 @@
 #include "TestServices.h"
 #include "ViewIssuingInvSls.h"
 #include "ViewLargeProcessMonitor.h"
+#include "ViewReportSelect.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -396,19 +399,7 @@ private slots:
     void printingGathersTheMarkedInvoices() {
         TTestXPlatform desktop;
         AddInvoices({{"V-1", "F1", 1}, {"V-2", "F1", 2}, {"V-3", "F1", 3}});
-        const QString group = QStringLiteral("INV_SLS_DOCUMS");
-        InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"), {{QStringLiteral("CD_REPORTGROUP"), group}});
-        InsertRow(FDB->DB(), QStringLiteral("REPORTS"),
-                  {{QStringLiteral("CD_REPORTGROUP"), group},
-                   {QStringLiteral("CD_REPORT"), QStringLiteral("FAC_A")},
-                   {QStringLiteral("DS_REPORT"), QStringLiteral("FAC_A")},
-                   {QStringLiteral("VERSION"), QStringLiteral("01.00")},
-                   {QStringLiteral("ORDER_POSITION"), 1},
-                   {QStringLiteral("REPORT"), OnePageTemplate("FAC_A")}});
-        InsertRow(FDB->DB(), QStringLiteral("REPORTS_USERS"),
-                  {{QStringLiteral("CD_REPORTGROUP"), group},
-                   {QStringLiteral("CD_REPORT"), QStringLiteral("FAC_A")},
-                   {QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
+        AddPrintedDocument();
         TIssuingInvSlsController& tool = Open();
         TIssuingInvSlsView* view = tool.IssuingView();
         UsePrintSettings(*FSetup, QStringLiteral("FAC_A"), 1);
@@ -434,6 +425,34 @@ private slots:
         QVERIFY(ReportTest::PdfPageText(desktop->Opened.back(), 2)
                     .contains(QStringLiteral("Design FAC_A of V-3")));
         QCOMPARE(Listed(tool), QStringList{"V-2"});
+        QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+        view->close();
+    }
+
+    // A user who chooses his printed document picks it in the report list, the tool
+    // disabled meanwhile; the chosen copies of each marked invoice go into one PDF.
+    void printingWithTheReportList() {
+        TTestXPlatform desktop;
+        AddInvoices({{"V-1", "F1", 1}, {"V-2", "F1", 2}});
+        AddPrintedDocument();
+        TIssuingInvSlsController& tool = Open();
+        TIssuingInvSlsView* view = tool.IssuingView();
+        Query(*view, 0);
+        tool.SetMark(1, true);
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QVERIFY(tool.ReportList());
+        QVERIFY(!view->isEnabled());
+        TReportSelectView* list = tool.ReportList()->ViewSelectReport();
+        list->SpinBoxNCopias->setValue(2);
+        QTest::mouseClick(list->BtnPrint, Qt::LeftButton);
+        QTRY_VERIFY(view->isEnabled());
+        FlushDeletes();
+        QVERIFY(!tool.ReportList());
+        QCOMPARE(desktop->Opened.size(), 1);
+        QCOMPARE(ReportTest::PdfPageCount(desktop->Opened.back()), 2);
+        QVERIFY(ReportTest::PdfPageText(desktop->Opened.back(), 2)
+                    .contains(QStringLiteral("Design FAC_A of V-2")));
+        QCOMPARE(Listed(tool), QStringList{"V-1"});
         QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
         view->close();
     }
@@ -495,6 +514,23 @@ private:
         for (int row = 0; row < ATool.DocumentCount(); ++row)
             ids << ATool.Document(row).Id();
         return ids;
+    }
+
+    // The printed document FAC_A of the invoices, one page per copy.
+    void AddPrintedDocument() {
+        const QString group = QStringLiteral("INV_SLS_DOCUMS");
+        InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"), {{QStringLiteral("CD_REPORTGROUP"), group}});
+        InsertRow(FDB->DB(), QStringLiteral("REPORTS"),
+                  {{QStringLiteral("CD_REPORTGROUP"), group},
+                   {QStringLiteral("CD_REPORT"), QStringLiteral("FAC_A")},
+                   {QStringLiteral("DS_REPORT"), QStringLiteral("FAC_A")},
+                   {QStringLiteral("VERSION"), QStringLiteral("01.00")},
+                   {QStringLiteral("ORDER_POSITION"), 1},
+                   {QStringLiteral("REPORT"), OnePageTemplate("FAC_A")}});
+        InsertRow(FDB->DB(), QStringLiteral("REPORTS_USERS"),
+                  {{QStringLiteral("CD_REPORTGROUP"), group},
+                   {QStringLiteral("CD_REPORT"), QStringLiteral("FAC_A")},
+                   {QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
     }
 
     void UseServices() {
