@@ -77,16 +77,9 @@ private slots:
                   "CD_STATE_CONVERTED_01, CD_STATE_READY_FOR_03, CD_STATE_CONVERTED_03) "
                   "VALUES ('INV_SLS', 'Sales invoices', 'IN_COURSE', 'IN_COURSE', 'READY', 'IN_COURSE', "
                   "'ACCEPTED')");
-        for (const auto& [state, step] :
-             QList<QPair<QString, int>>{{"IN_COURSE", 1}, {"READY", 2}, {"ACCEPTED", 3}})
-            FDB->Exec("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) VALUES ('INV_SLS', :s, :n)",
-                      {{"s", state}, {"n", step}});
+        PrepareInvoiceWorkflow(*FDB);
         FDB->Exec("INSERT INTO WF_NEXT_STATES (CD_DOC_TYPE, CD_DOC_STATE, NEXT_STATE, NM_STATE) VALUES "
                   "('INV_SLS', 'IN_COURSE', 'ACCEPTED', 1)");
-        FDB->DB().ExecuteDirect(QStringLiteral("DROP TABLE EVENTS_COLLECTION"));
-        FDB->DB().ExecuteDirect(QStringLiteral(
-            "CREATE TABLE EVENTS_COLLECTION (ID_EVT_COL VARCHAR(32), ID_INV_SLS VARCHAR(32))"));
-        FDB->Exec("UPDATE CUSTOMERS SET ACCOUNTING = '4300000001' WHERE CD_CUSTOMER = 'C1'");
     }
 
     void cleanup() {

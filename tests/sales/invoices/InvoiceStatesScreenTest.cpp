@@ -64,15 +64,7 @@ private slots:
         OpenDatabase();
         FDB->Exec("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE, CD_STATE_CONVERTED_01) "
                   "VALUES ('INV_SLS', 'Sales invoices', 'IN_COURSE', 'READY')");
-        for (const auto& [state, step] :
-             QList<QPair<QString, int>>{{"IN_COURSE", 1}, {"READY", 2}, {"ACCEPTED", 3}})
-            FDB->Exec("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) VALUES ('INV_SLS', :s, :n)",
-                      {{"s", state}, {"n", step}});
-        // The receivables reduced to what the screen and the test planner use of them.
-        FDB->DB().ExecuteDirect(QStringLiteral("DROP TABLE EVENTS_COLLECTION"));
-        FDB->DB().ExecuteDirect(QStringLiteral(
-            "CREATE TABLE EVENTS_COLLECTION (ID_EVT_COL VARCHAR(32), ID_INV_SLS VARCHAR(32))"));
-        FDB->Exec("UPDATE CUSTOMERS SET ACCOUNTING = '4300000001' WHERE CD_CUSTOMER = 'C1'");
+        PrepareInvoiceWorkflow(*FDB);
         AddInvoice(QStringLiteral("V-1"), 1);
     }
 

@@ -13,6 +13,8 @@
 #include "SalesBookEntry.h"
 #include "TestDatabase.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <memory>
@@ -151,4 +153,17 @@ inline QByteArray OnePageTemplate(const char* AName) {
 )")
         .arg(QLatin1String(AName))
         .toUtf8();
+}
+
+// The invoice workflow's states in course, ready and accepted, the receivables reduced to
+// what the screens and the test planner use of them, and customer C1 with an account.
+template <class TDb> void PrepareInvoiceWorkflow(TDb& ADb) {
+    for (const auto& [state, step] :
+         QList<QPair<QString, int>>{{"IN_COURSE", 1}, {"READY", 2}, {"ACCEPTED", 3}})
+        ADb.Exec("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) VALUES ('INV_SLS', :s, :n)",
+                 {{"s", state}, {"n", step}});
+    ADb.DB().ExecuteDirect(QStringLiteral("DROP TABLE EVENTS_COLLECTION"));
+    ADb.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE EVENTS_COLLECTION (ID_EVT_COL VARCHAR(32), ID_INV_SLS VARCHAR(32))"));
+    ADb.Exec("UPDATE CUSTOMERS SET ACCOUNTING = '4300000001' WHERE CD_CUSTOMER = 'C1'");
 }
