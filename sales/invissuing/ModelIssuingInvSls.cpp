@@ -7,6 +7,9 @@
 #include "DMFilterDocsSls.h"
 #include "DMIssuingInvSls.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString DocType = QStringLiteral("INV_SLS");
@@ -64,11 +67,19 @@ TIssuingInvSlsList TIssuingInvSlsModel::GetDocuments(const TFilterIssuingInvSlsO
     query->SetParams(select.Params);
     query->Open();
     TIssuingInvSlsList documents;
+    // Each field's column of the query, found once: the rows are only shown, never stored.
+    std::vector<std::pair<int, int>> columns;
     while (!query->Eof() && !FCanceled && !AProgress.CancelRequested()) {
         auto document = std::make_unique<TIssuingInvSlsOrm>(ASetup.DisplayFormats());
+        TMemDataSet& fields = document->DataSet();
+        if (columns.empty())
+            for (int i = 0; i < fields.FieldCount(); ++i)
+                if (const int column = query->FieldIndex(fields.Field(i).FieldName()); column >= 0)
+                    columns.emplace_back(i, column);
         document->New();
         try {
-            LetOrm(*query, *document);
+            for (const auto& [field, column] : columns)
+                fields.Field(field).SetAsVariant(query->Value(column));
         } catch (...) {
             document->Post();
             throw;
