@@ -9,6 +9,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.Utilities.h"
+#include "DocumentPrintSettings.h"
 #include "ModelSeries.h"
 #include "ORMSeries.h"
 
@@ -16,31 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-// What the user's configuration says about printing a document of one kind.
-struct TPrintSettings {
-    bool ShowList = true; // without a configuration: the list, as a new user has it
-    QString Report;
-    int Copies = 1;
-};
-
-QString ColumnText(const TCustomOrm* ARecord, const QString& AColumn) {
-    const TOrmField* field = ARecord ? ARecord->FindField(AColumn) : nullptr;
-    return field ? field->AsString().trimmed() : QString();
-}
-
-TPrintSettings UserPrintSettings(const QString& AKind) {
-    TPrintSettings settings;
-    const TCustomOrm* config = AppConfig ? AppConfig->ConfigUser() : nullptr;
-    if (!config) return settings;
-    settings.ShowList = ColumnText(config, AKind + QStringLiteral("_SHOW_REPORTS")) == QStringLiteral("Y");
-    settings.Report = ColumnText(config, AKind + QStringLiteral("_CD_REPORT"));
-    settings.Copies = ColumnText(config, AKind + QStringLiteral("_NM_COPIES")).toInt();
-    if (settings.Copies < 1)
-        settings.Copies = ColumnText(AppConfig->Parameters(), QStringLiteral("NCOPIES_DEFAULT")).toInt();
-    settings.Copies = std::max(settings.Copies, 1);
-    return settings;
-}
 
 // A series with a design of its own prints with it and its copies; a missing series
 // ends the printing after saying so.
@@ -74,7 +50,7 @@ void TCustomDocumentsController::OnClick_Print() {
             return;
         }
         TakeSeriesDesign(
-            FSeries->Model(), ColumnText(FShowDocument.get(), QStringLiteral("CD_SERIES")),
+            FSeries->Model(), TrimmedColumnText(FShowDocument.get(), QStringLiteral("CD_SERIES")),
             [this](const QString& AText) { DocumentView()->ShowMessage(AText); }, settings);
     }
     // Without a default document the user chooses one from the list.

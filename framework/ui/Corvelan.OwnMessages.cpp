@@ -21,7 +21,7 @@ constexpr int mgButtonSpacing = 8;
 constexpr int ExtraWidth = 50;
 constexpr int ButtonsBottomGap = 20;
 constexpr int TextHeightRoom = 70;
-constexpr int ButtonCount = 9;
+constexpr int ButtonCount = 11;
 
 struct TButtonInfo {
     const char* Caption;
@@ -40,6 +40,8 @@ constexpr std::array<TButtonInfo, ButtonCount> ButtonTable{{
     {"&Todos", "btnAll", TModalResult::mrAll},
     {"&Cancelar", "btnCancel", TModalResult::mrCancel},
     {"A&yuda", "btnHelp", TModalResult::mrNone},
+    {"No a t&odos", "btnNoToAll", TModalResult::mrNoToAll},
+    {"Sí a to&dos", "btnYesToAll", TModalResult::mrYesToAll},
 }};
 
 using TButtons = std::array<QPushButton*, ButtonCount>;
@@ -115,6 +117,14 @@ void SizeToText(TOwnMessagesView& box, const QString& text) {
     box.setFixedSize(width, height);
 }
 
+// A box of many buttons is as wide as its row of buttons.
+void WidenToButtons(TOwnMessagesView& box, const TButtons& buttons) {
+    int needed = 2 * mgBtnLRMargin - mgButtonSpacing;
+    for (QPushButton* button : buttons)
+        if (button) needed += std::max(button->width(), MsgDlgBtnSize) + mgButtonSpacing;
+    if (needed > box.width()) box.setFixedWidth(needed);
+}
+
 // The last button of the enumeration stands rightmost.
 void PlaceButtons(TOwnMessagesView& box, const TButtons& buttons) {
     const int top = TOwnMessagesView::LayoutBottomHeight - MsgDlgBtnHeight - ButtonsBottomGap;
@@ -157,6 +167,7 @@ std::unique_ptr<TOwnMessagesView> TMessage::CreateMsgBox(const QString& aText, T
     const TButtons buttons = CreateButtons(*box, Buttons, DefButton);
     AssignKeyRoles(*box, buttons);
     SizeToText(*box, aText);
+    WidenToButtons(*box, buttons);
     PlaceButtons(*box, buttons);
     return box;
 }

@@ -13,7 +13,19 @@ class TOwnMessagesView;
 
 enum class TMessageType { mtAttention, mtError, mtInformation, mtConfirmation, mtUser };
 
-enum class TBtnMessage : quint8 { mbYes, mbNo, mbOK, mbAbort, mbRetry, mbIgnore, mbAll, mbCancel, mbHelp };
+enum class TBtnMessage : quint8 {
+    mbYes,
+    mbNo,
+    mbOK,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbCancel,
+    mbHelp,
+    mbNoToAll,
+    mbYesToAll
+};
 using TMsgButtons = TEnumSet<TBtnMessage>;
 
 // Which created button, counted in the order of TBtnMessage, takes the focus.
@@ -37,6 +49,8 @@ inline constexpr int mrIgnore = 5;
 inline constexpr int mrYes = 6;
 inline constexpr int mrNo = 7;
 inline constexpr int mrAll = 12;
+inline constexpr int mrNoToAll = 13;
+inline constexpr int mrYesToAll = 14;
 } // namespace TModalResult
 
 // Shows a built box and answers the modal result of the button that closed it.

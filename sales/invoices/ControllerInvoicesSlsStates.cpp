@@ -7,6 +7,7 @@
 #include "Corvelan.Setup.h"
 #include "IntlDocumentServices.h"
 #include "InvoiceReceivables.h"
+#include "InvoiceSlsRuns.h"
 #include "ModelWorkflows.h"
 #include "ORMWorkflows.h"
 #include "SalesBookEntry.h"
@@ -40,35 +41,25 @@ void TInvoicesSlsController::OnClick_MIGenerateEvents() {
         return;
     }
     const auto show = [view](const QString& AText) { view->ShowMessage(AText); };
-    QList<TIdDocument> made;
+    InvoiceSlsRuns::TReceivables made;
     try {
-        // The receivables, the converted state and its history row commit together, the
-        // invoice locked meanwhile: a second user waits and then finds them made.
-        TTransaction transaction(*Setup().DBController());
-        const TInvSlsModel::TLockedInvoice locked = Model().LockInvoice(id, Setup().Language());
-        if (Model().ExistsPreviousEVT_COL(id)) {
-            OnClick_Refresh();
-            view->ShowMessage(already);
-            return;
-        }
-        if (locked.State != shownState)
-            throw EcvDocumentChangedByAnotherUser(
-                TIntlDocumentServices(Setup().Language()).TextChangedByAnotherUser);
-        made = planner->InvoiceSlsToEventCollection(Setup(), id, show);
-        if (made.isEmpty()) {
-            view->ShowMessage(QStringLiteral("No existe ninguna Forma de Pago asociada"));
-            return;
-        }
-        Workflow().SetToConvertedStateWithin(shownState, id,
-                                             Workflow().GetCD_STATE_INV_SLS_CONVERTED_EVENT());
-        transaction.Commit();
+        made = InvoiceSlsRuns::MakeReceivables(Setup(), Model(), Workflow(), *planner, id, shownState, show);
     } catch (const EcvDocumentChangedByAnotherUser& changed) {
         OnClick_Refresh();
         view->ShowMessage(changed.Message());
         return;
     }
+    if (made.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roAlreadyMade) {
+        OnClick_Refresh();
+        view->ShowMessage(already);
+        return;
+    }
+    if (made.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roNoPaymentForm) {
+        view->ShowMessage(QStringLiteral("No existe ninguna Forma de Pago asociada"));
+        return;
+    }
     OnClick_Refresh();
-    for (const TIdDocument& receivable : made)
+    for (const TIdDocument& receivable : made.Made)
         ShowTargetDocument(receivable);
 }
 
@@ -101,14 +92,8 @@ void TInvoicesSlsController::OnClick_MIGenerateBookEntry() {
                 .arg(oldEntry));
         return;
     }
-    std::unique_ptr<ISalesBookEntry> link = NewSalesBookEntry(Setup());
-    bool connected = false;
-    try {
-        connected = link && link->ConnectToAccounting();
-    } catch (const Exception&) {
-        connected = false;
-    }
-    if (!connected) {
+    std::unique_ptr<ISalesBookEntry> link = ConnectedSalesBookEntry(Setup());
+    if (!link) {
         view->ShowMessage(QStringLiteral("¡¡¡Fue imposible conectar con la Contabilidad!!! "));
         return;
     }
@@ -125,39 +110,19 @@ void TInvoicesSlsController::OnClick_MIGenerateBookEntry() {
         }
     }
     link->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
-    TDBController& db = *Setup().DBController();
+    InvoiceSlsRuns::TBookEntryRequest request;
+    request.SeenState = invoice.Field(StateColumn).AsString();
+    request.SeenBookEntry = oldEntry;
+    request.ReplacedJournalId = oldEntry.isEmpty() ? -1 : journalId;
+    request.ConvertedState = DocStates::Unset;
     try {
-        // The old entry goes and the new one comes in one accounting transaction, committed
-        // once the enterprise holds the new identifier: a failure on either side leaves
-        // the old entry and its identifier as they were.
-        TTransaction enterprise(db);
-        const TInvSlsModel::TLockedInvoice locked = Model().LockInvoice(id, Setup().Language());
-        if (locked.BookEntry != oldEntry)
-            throw EcvDocumentChangedByAnotherUser(
-                TIntlDocumentServices(Setup().Language()).TextChangedByAnotherUser);
-        link->StartAccountingTransaction();
-        try {
-            const int entryNumber = oldEntry.isEmpty() ? -1 : link->DeleteCurrentBookEntryFor(journalId);
-            const QString newEntry =
-                link->GenerateSalesBookEntry(static_cast<TInvoiceSlsOrm&>(invoice), entryNumber);
-            Model().SetBookEntry(id, newEntry);
-            enterprise.Commit();
-        } catch (...) {
-            link->RollbackAccounting();
-            throw;
-        }
+        InvoiceSlsRuns::WriteBookEntry(Setup(), Model(), Workflow(), *link,
+                                       static_cast<TInvoiceSlsOrm&>(invoice), request);
     } catch (const EcvDocumentChangedByAnotherUser& changed) {
         OnClick_Refresh();
         view->ShowMessage(changed.Message());
         return;
-    }
-    try {
-        link->CommitAccounting();
     } catch (...) {
-        // The accounting kept its old entry: so does the invoice.
-        TTransaction restore(db);
-        Model().SetBookEntry(id, oldEntry);
-        restore.Commit();
         OnClick_Refresh();
         throw;
     }

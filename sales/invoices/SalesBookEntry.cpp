@@ -1,6 +1,7 @@
 #include "SalesBookEntry.h"
 
 #include "ControllerOldAccConnection.h"
+#include "Corvelan.Exceptions.h"
 #include "ORMInvoiceSls.h"
 
 #include <limits>
@@ -87,6 +88,16 @@ bool HasSalesBookEntry() {
 
 std::unique_ptr<ISalesBookEntry> NewSalesBookEntry(TSetup& ASetup) {
     return Current() ? Current()(ASetup) : nullptr;
+}
+
+std::unique_ptr<ISalesBookEntry> ConnectedSalesBookEntry(TSetup& ASetup) {
+    std::unique_ptr<ISalesBookEntry> link = NewSalesBookEntry(ASetup);
+    try {
+        if (link && link->ConnectToAccounting()) return link;
+    } catch (const Exception&) {
+        // Told as a connection that failed.
+    }
+    return nullptr;
 }
 
 std::unique_ptr<ISalesBookEntry> NewOldAccountingBookEntry(TSetup& ASetup, const QString& ACustomerPrefix) {

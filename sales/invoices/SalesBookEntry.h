@@ -42,6 +42,10 @@ bool HasSalesBookEntry();
 // A new link; null while none is set.
 std::unique_ptr<ISalesBookEntry> NewSalesBookEntry(TSetup& ASetup);
 
+// A new link already connected to the accounting; null while none is set or when the
+// connection fails.
+std::unique_ptr<ISalesBookEntry> ConnectedSalesBookEntry(TSetup& ASetup);
+
 // The link over the older accounting application's database; ACustomerPrefix starts the
 // subaccount of a customer without an account of his own (PREFIX_CUSTOMER_ACCOUNT).
 std::unique_ptr<ISalesBookEntry> NewOldAccountingBookEntry(TSetup& ASetup, const QString& ACustomerPrefix);

@@ -4,6 +4,7 @@
 #include "ControllerGetLinsDlnSls.h"
 #include "ControllerInvoicesSls.h"
 #include "ControllerIssuingDlnSls.h"
+#include "ControllerIssuingInvSls.h"
 #include "ControllerLinBdgSls.h"
 #include "ControllerOrdersSls.h"
 #include "Corvelan.ControllersManager.h"
@@ -71,4 +72,5 @@ void RegisterSalesControllers() {
     TControllerClass::Register<TInvoicesSlsController>(QStringLiteral("TInvoicesSlsController"));
     TControllerClass::Register<TGetLinsDlnSlsController>(TGetLinsDlnSlsController::ClassName);
     RegisterIssuingDlnSlsController();
+    TControllerClass::Register<TIssuingInvSlsController>(TIssuingInvSlsController::ClassName);
 }
