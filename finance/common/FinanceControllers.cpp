@@ -8,11 +8,13 @@
 #include "Corvelan.ControllersManager.h"
 #include "InvoiceReceivables.h"
 #include "ModelEventsCollection.h"
+#include "ModelRemittancesSls.h"
 #include "ModelSettlCommissions.h"
 
 void RegisterFinanceControllers() {
     RegisterEventsCollectionListQuery();
     RegisterSettlCommissionsListQuery();
+    RegisterRemittancesSlsListQuery();
     TControllerClass::Register<TSettlCommissionsController>(QStringLiteral("TSettlCommissionsController"));
     SetInvoiceReceivables(std::make_shared<TInvoiceReceivablesPlanner>());
     TControllerClass::Register<TEventTypesController>(QStringLiteral("TEventTypesController"));

@@ -1,0 +1,319 @@
+#include "ModelRemittancesSls.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.ListQueries.h"
+#include "DMRemittancesSls.h"
+#include "DMSalesDocuments.h"
+#include "IntlRemittancesSls.h"
+#include "ModelCustomDocuments.h"
+
+namespace {
+
+const QString NumberColumn = QStringLiteral("ID_REM_SLS");
+const QString NumberParam = QStringLiteral("prmID_REM_SLS");
+
+qint64 NumberOf(const TCustomOrm& ARecord) {
+    return ARecord.Field(NumberColumn).AsInteger();
+}
+
+QString KeyOf(qint64 ANumber) {
+    return QString::number(ANumber);
+}
+
+} // namespace
+
+TRemittancesSlsModel::TRemittancesSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                                           bool AInitialize)
+    : TDBCustomModel(ADBController, ADisplayFormats), FStore(ADBController, RemSlsKind()),
+      FList(ADBController.GetQuery(DMRemittancesSls::List())),
+      FBanks(ADBController.GetQuery(DMRemittancesSls::BanksEnterprise())),
+      FFiles(ADBController, DocumentFilesTable(RemSlsKind())) {
+    SetQualifiedNames(true);
+    OrderBy() << TOrderField{NumberColumn, ftInteger};
+    SetOriginalQuery(DMRemittancesSls::List());
+    if (AInitialize) DoInitialize();
+}
+
+TRemittancesSlsModel::~TRemittancesSlsModel() = default;
+
+void TRemittancesSlsModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+    DBIntegrity()->AddRefOrigin(RemSlsKind().HeaderTable(), {NumberColumn});
+    Refresh();
+    RefreshBanksEnterprise();
+}
+
+std::unique_ptr<TQuery> TRemittancesSlsModel::OpenOfCurrent(const QStringList& ASQL) const {
+    auto query = DBController().GetQuery(ASQL);
+    query->SetParam(NumberParam, FCurrentNumber);
+    query->Open();
+    return query;
+}
+
+void TRemittancesSlsModel::InitializeReports() {
+    FinalizeReports();
+    const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
+        ConfigureReporting(AKey, *AQuery);
+        FReportQueries.push_back(std::move(AQuery));
+    };
+    const auto open = [this](const QStringList& ASQL) {
+        auto query = DBController().GetQuery(ASQL);
+        query->Open();
+        return query;
+    };
+    add(DMSalesDocuments::CustomersKey, open(DMSalesDocuments::Customers({})));
+    if (!FList->Active()) Refresh();
+    ConfigureReporting(RemSlsKind().HeaderTable(), *FList);
+    add(QStringLiteral("LIN_REM_SLS"), OpenOfCurrent(DMRemittancesSls::Lines()));
+    add(QStringLiteral("BANKS_ENTERPRISE"), open(DMRemittancesSls::BanksEnterprise()));
+    add(QStringLiteral("DOC_TYPES"), open(DMRemittancesSls::DocTypes()));
+    add(QStringLiteral("DOC_STATES"), OpenOfCurrent(DMRemittancesSls::DocState()));
+}
+
+void TRemittancesSlsModel::FinalizeReports() {
+    CustomFinalizeReports();
+    FReportQueries.clear();
+}
+
+bool TRemittancesSlsModel::ExecuteSearch(const QString& AText) {
+    FList->Close();
+    if (!AText.trimmed().isEmpty()) {
+        if (StringOfValues().isEmpty()) SetSearchTableName(RemSlsKind().HeaderTable());
+        ApplySearchQuery(*FList, AText);
+    } else {
+        QStringList lines = OriginalQuery();
+        if (const QString order = GetOrderByText(); !order.trimmed().isEmpty())
+            lines << QStringLiteral("ORDER BY ") + order;
+        FList->SetSQL(lines);
+        FList->SetParams({});
+    }
+    FList->Open();
+    FEOF = FList->Eof();
+    return true;
+}
+
+void TRemittancesSlsModel::Refresh() {
+    FList->Close();
+    if (FList->SQL() == OriginalQuery() && !GetOrderByText().trimmed().isEmpty())
+        FList->SetSQL(OriginalQuery() + QStringList{QStringLiteral("ORDER BY ") + GetOrderByText()});
+    FList->Open();
+    FEOF = FList->Eof();
+}
+
+void TRemittancesSlsModel::Next() {
+    FEOF = StepWalked(FList.get(), FEOF);
+}
+
+bool TRemittancesSlsModel::Locate(const QString& AKeyField, const QString& AValue) {
+    // The list reads forward only: it is run again and walked to the row.
+    FList->Close();
+    FList->Open();
+    for (; !FList->Eof(); FList->Next())
+        if (FList->AsString(AKeyField).trimmed().compare(AValue.trimmed(), Qt::CaseInsensitive) == 0) {
+            FEOF = false;
+            return true;
+        }
+    FEOF = true;
+    return false;
+}
+
+bool TRemittancesSlsModel::TableDocumentsIsEmpty() const {
+    return !FList->Active() || FList->Eof();
+}
+
+std::unique_ptr<TRemittanceSlsOrm> TRemittancesSlsModel::GetCurrent() const {
+    return ReadWalkedRecord<TRemittanceSlsOrm>(FList.get(), TableDocumentsIsEmpty(), DisplayFormats());
+}
+
+void TRemittancesSlsModel::RefreshBanksEnterprise() {
+    FBanks->Close();
+    FBanks->Open();
+}
+
+bool TRemittancesSlsModel::LocateLines(const TRemittanceSlsOrm& ADocument) {
+    FCurrentNumber = NumberOf(ADocument);
+    return Locate(NumberColumn, KeyOf(FCurrentNumber));
+}
+
+void TRemittancesSlsModel::LoadLines(TRemittanceSlsOrm& ADocument) const {
+    ADocument.ClearLines();
+    auto query = DBController().GetQuery(DMRemittancesSls::Lines());
+    query->SetParam(NumberParam, NumberOf(ADocument));
+    for (query->Open(); !query->Eof(); query->Next()) {
+        TLinRemSlsOrm& line = ADocument.AddLine(std::make_unique<TLinRemSlsOrm>(DisplayFormats()));
+        CopyRow(*query, line);
+        line.LineState = rsUnchanged;
+    }
+}
+
+void TRemittancesSlsModel::RefreshLines() {
+    FLines = OpenOfCurrent(DMRemittancesSls::Lines());
+    FLinesEOF = FLines->Eof();
+}
+
+void TRemittancesSlsModel::NextLine() {
+    FLinesEOF = StepWalked(FLines.get(), FLinesEOF);
+}
+
+std::unique_ptr<TLinRemSlsOrm> TRemittancesSlsModel::GetCurrentLine() const {
+    return ReadWalkedRecord<TLinRemSlsOrm>(FLines.get(), FLinesEOF, DisplayFormats());
+}
+
+std::unique_ptr<TRemittanceSlsOrm> TRemittancesSlsModel::LoadDocument(qint64 ANumber) const {
+    auto query = DBController().GetQuery(DMRemittancesSls::One());
+    query->SetParam(NumberParam, ANumber);
+    query->Open();
+    if (query->Eof()) throw Exception(QStringLiteral("Original document not found! ") + KeyOf(ANumber));
+    auto document = std::make_unique<TRemittanceSlsOrm>(DisplayFormats());
+    CopyRow(*query, *document);
+    LoadLines(*document);
+    return document;
+}
+
+bool TRemittancesSlsModel::NumberExists(qint64 ANumber) const {
+    return FStore.Exists(KeyOf(ANumber));
+}
+
+void TRemittancesSlsModel::SetDefaultValues(TRemittanceSlsOrm& ADocument) const {
+    WriteInEdit(ADocument, [&] { ADocument.Field(QStringLiteral("TABULATED")).SetAsString(QStringLiteral("N")); });
+}
+
+void TRemittancesSlsModel::RaiseMembership(const ERemittanceMembership& AFailure) const {
+    throw Exception(AFailure.Joining ? TIntlRemittancesSls::TextCannotJoin(Language, AFailure.Series, AFailure.Number)
+                                     : TIntlRemittancesSls::TextCannotLeave(Language, AFailure.Series,
+                                                                            AFailure.Number));
+}
+
+void TRemittancesSlsModel::SaveDocument(TSeriesController& ASeries, TRemittanceSlsOrm& ADocument, bool AIsNew,
+                                        std::optional<qint64> AFilesOf) {
+    FStore.SetLanguage(Language);
+    try {
+        TTransaction transaction(DBController());
+        FStore.Save(ASeries, ADocument, TNumbering::nmKeep, AIsNew);
+        if (AFilesOf) FStore.CloneFiles(KeyOf(*AFilesOf), KeyOf(NumberOf(ADocument)));
+        transaction.Commit();
+    } catch (const ERemittanceMembership& e) {
+        RaiseMembership(e);
+    }
+    // What is stored now: every line names the remittance.
+    const qint64 number = NumberOf(ADocument);
+    for (const auto& line : ADocument.Lines) {
+        const TOrmStatus state = line->LineState;
+        WriteInEdit(*line, [&] { line->Field(NumberColumn).SetAsInteger(number); });
+        line->LineState = state;
+    }
+}
+
+void TRemittancesSlsModel::ChangeMembership(qint64 ANumber, const TLinRemSlsOrm& ALine, TOrmStatus AState) {
+    TRemittanceSlsOrm holder(DisplayFormats());
+    holder.New();
+    holder.Field(NumberColumn).SetAsInteger(ANumber);
+    holder.Post();
+    auto line = ALine.Clone();
+    line->LineState = AState;
+    holder.AddLine(std::move(line));
+    try {
+        TTransaction transaction(DBController());
+        RemSlsKind().StoreHeaderDependants(DBController(), holder, false);
+        transaction.Commit();
+    } catch (const ERemittanceMembership& e) {
+        RaiseMembership(e);
+    }
+}
+
+void TRemittancesSlsModel::InsertLine(qint64 ANumber, const TLinRemSlsOrm& ALine) {
+    ChangeMembership(ANumber, ALine, rsNew);
+}
+
+void TRemittancesSlsModel::DeleteLine(qint64 ANumber, const TLinRemSlsOrm& ALine) {
+    ChangeMembership(ANumber, ALine, rsDeleted);
+}
+
+void TRemittancesSlsModel::DeleteDocument(const TRemittanceSlsOrm& ADocument) {
+    const QString key = KeyOf(NumberOf(ADocument));
+    if (!FStore.Exists(key)) throw Exception(QStringLiteral("Record not found!"));
+    try {
+        FStore.Delete(key);
+    } catch (const EDatabaseError&) {
+        throw Exception(QStringLiteral("Delete Imposible!  There is a problem with this operation"));
+    }
+}
+
+void TRemittancesSlsModel::RefreshRemSlsStates() {
+    FStates = OpenOfCurrent(DMRemittancesSls::States());
+    FStatesEOF = FStates->Eof();
+}
+
+void TRemittancesSlsModel::NextState() {
+    FStatesEOF = StepWalked(FStates.get(), FStatesEOF);
+}
+
+std::unique_ptr<TRemSlsStateOrm> TRemittancesSlsModel::GetCurrentState() const {
+    return ReadWalkedRecord<TRemSlsStateOrm>(FStates.get(), FStatesEOF, DisplayFormats());
+}
+
+void TRemittancesSlsModel::RefreshFiles(const TRemittanceSlsOrm& ADocument) {
+    FFiles.Refresh(NumberOf(ADocument));
+    FFilesEOF = FFiles.Eof();
+}
+
+void TRemittancesSlsModel::NextFile() {
+    if (FFilesEOF) return;
+    FFiles.Next();
+    FFilesEOF = FFiles.Eof();
+}
+
+std::unique_ptr<TFileRemSlsOrm> TRemittancesSlsModel::GetCurrentFile() const {
+    if (FFilesEOF) throw Exception(QStringLiteral("There is no row to read"));
+    auto file = std::make_unique<TFileRemSlsOrm>(DisplayFormats());
+    FFiles.GetCurrent(*file);
+    return file;
+}
+
+void TRemittancesSlsModel::ImportFile(const TRemittanceSlsOrm& ADocument, const QString& APath) {
+    FFiles.SetOwner(NumberOf(ADocument));
+    FFiles.Import(APath);
+}
+
+void TRemittancesSlsModel::ReplaceFile(const TRemittanceSlsOrm& ADocument, const QString& APath) {
+    FFiles.SetOwner(NumberOf(ADocument));
+    FFiles.Replace(APath);
+}
+
+bool TRemittancesSlsModel::FileExistsPreviously(const TRemittanceSlsOrm& ADocument, const QString& AName) {
+    FFiles.SetOwner(NumberOf(ADocument));
+    return FFiles.ExistsPreviously(AName);
+}
+
+void TRemittancesSlsModel::DeleteFile(qint64 AId) {
+    FFiles.DeleteFile(AId);
+}
+
+void TRemittancesSlsModel::DeleteFile(const TRemittanceSlsOrm& ADocument, const QString& AName) {
+    RefreshFiles(ADocument);
+    FFiles.DeleteFile(AName);
+    RefreshFiles(ADocument);
+}
+
+QString TRemittancesSlsModel::ExportFile(const QString& AFolder, qint64 AId) {
+    const QString path = FFiles.Export(AFolder, AId);
+    if (path.isEmpty()) ShowMessage(QLatin1String(TAttachedFiles::TextDocumentNotFound));
+    return path;
+}
+
+QString TRemittancesSlsModel::ExportFileTemp(const QString& AFolder, qint64 AId) {
+    const QString path = FFiles.ExportTemp(AFolder, AId);
+    if (path.isEmpty()) ShowMessage(QLatin1String(TAttachedFiles::TextDocumentNotFound));
+    return path;
+}
+
+void TRemittancesSlsModel::CloneFiles(qint64 AOrigin, qint64 ADestiny) {
+    FStore.CloneFiles(KeyOf(AOrigin), KeyOf(ADestiny));
+}
+
+void RegisterRemittancesSlsListQuery() {
+    QList<TListQueryField> fields;
+    for (const TOrmColumn& column : RemSlsKind().HeaderFields)
+        fields.append({column.Name, column.Kind});
+    RegisterListQuery({RemSlsKind().HeaderTable(), {}, DMRemittancesSls::List(), fields});
+}
