@@ -4,6 +4,7 @@
 #include "ControllerEventTypes.h"
 #include "ControllerEventsCol.h"
 #include "ControllerEventsCreator.h"
+#include "ControllerGetEvtColNotInRemittance.h"
 #include "ControllerSettlCommissions.h"
 #include "Corvelan.ControllersManager.h"
 #include "InvoiceReceivables.h"
@@ -20,4 +21,6 @@ void RegisterFinanceControllers() {
     TControllerClass::Register<TEventTypesController>(QStringLiteral("TEventTypesController"));
     TControllerClass::Register<TBanksEnterpriseController>(QStringLiteral("TBanksEnterpriseController"));
     TControllerClass::Register<TEventsColController>(QStringLiteral("TEventsColController"));
+    TControllerClass::Register<TGetEvtColNotInRemittanceController>(
+        QStringLiteral("TGetEvtColNotInRemittanceController"));
 }
