@@ -56,6 +56,8 @@ struct TDocumentKind {
     // The series a new document of the kind may take.
     void (TSeriesController::*LoadSeries)(TSeriesList& list) const = nullptr;
     QString Caption; // the kind in words, "Presupuesto (vta)"
+    // The report group of the list's reports; empty: "<code>_REPORTS".
+    QString ReportsGroup;
     // The names of the screen's card, line rows and state rows, as its style sheet knows them.
     QString CardStyle = QStringLiteral("PtoVtaStyle");
     QString LineStyle = QStringLiteral("PtoVtaLineStyle");

@@ -309,10 +309,11 @@ void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
 int TDocumentStore::Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbering ANumbering,
                          bool AIsNew) {
     QList<QVariant> numbers; // the line numbers as they were, for a failed save
-    for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
+    const bool numberedLines = !FKind.LineNumberColumn.isEmpty();
+    for (qsizetype i = 0; numberedLines && i < AHeader.LineCount(); ++i)
         numbers << AHeader.LineAt(i).Field(FKind.LineNumberColumn).AsVariant();
     const auto restoreNumbers = [&] {
-        for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
+        for (qsizetype i = 0; numberedLines && i < AHeader.LineCount(); ++i) {
             TCustomOrm& line = AHeader.LineAt(i);
             WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsVariant(numbers.at(i)); });
         }
@@ -360,12 +361,13 @@ void TDocumentStore::InTransaction(const std::function<void()>& AWrite) {
 
 void TDocumentStore::Save(THeaderOrm& AHeader, bool AIsNew) {
     QList<QVariant> numbers;
-    for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
+    const bool numberedLines = !FKind.LineNumberColumn.isEmpty();
+    for (qsizetype i = 0; numberedLines && i < AHeader.LineCount(); ++i)
         numbers << AHeader.LineAt(i).Field(FKind.LineNumberColumn).AsVariant();
     try {
         InTransaction([&] { Store(AHeader, AIsNew); });
     } catch (...) {
-        for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
+        for (qsizetype i = 0; numberedLines && i < AHeader.LineCount(); ++i) {
             TCustomOrm& line = AHeader.LineAt(i);
             WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsVariant(numbers.at(i)); });
         }

@@ -204,17 +204,14 @@ void TRemittancesSlsModel::SaveDocument(TSeriesController& ASeries, TRemittanceS
     }
 }
 
-void TRemittancesSlsModel::ChangeMembership(qint64 ANumber, const TLinRemSlsOrm& ALine, TOrmStatus AState) {
-    TRemittanceSlsOrm holder(DisplayFormats());
-    holder.New();
-    holder.Field(NumberColumn).SetAsInteger(ANumber);
-    holder.Post();
-    auto line = ALine.Clone();
-    line->LineState = AState;
-    holder.AddLine(std::move(line));
+void TRemittancesSlsModel::ChangeMembership(qint64 ANumber, const TLinRemSlsOrm& ALine, bool AJoining) {
     try {
         TTransaction transaction(DBController());
-        RemSlsKind().StoreHeaderDependants(DBController(), holder, false);
+        TRemittanceMembership membership(DBController(), ANumber);
+        if (AJoining)
+            membership.Join(ALine);
+        else
+            membership.Leave(ALine);
         transaction.Commit();
     } catch (const ERemittanceMembership& e) {
         RaiseMembership(e);
@@ -222,11 +219,11 @@ void TRemittancesSlsModel::ChangeMembership(qint64 ANumber, const TLinRemSlsOrm&
 }
 
 void TRemittancesSlsModel::InsertLine(qint64 ANumber, const TLinRemSlsOrm& ALine) {
-    ChangeMembership(ANumber, ALine, rsNew);
+    ChangeMembership(ANumber, ALine, true);
 }
 
 void TRemittancesSlsModel::DeleteLine(qint64 ANumber, const TLinRemSlsOrm& ALine) {
-    ChangeMembership(ANumber, ALine, rsDeleted);
+    ChangeMembership(ANumber, ALine, false);
 }
 
 void TRemittancesSlsModel::DeleteDocument(const TRemittanceSlsOrm& ADocument) {

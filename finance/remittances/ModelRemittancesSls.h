@@ -111,7 +111,7 @@ public:
 
 private:
     std::unique_ptr<TQuery> OpenOfCurrent(const QStringList& ASQL) const;
-    void ChangeMembership(qint64 ANumber, const TLinRemSlsOrm& ALine, TOrmStatus AState);
+    void ChangeMembership(qint64 ANumber, const TLinRemSlsOrm& ALine, bool AJoining);
     // A membership refusal in the user's language.
     [[noreturn]] void RaiseMembership(const ERemittanceMembership& AFailure) const;
 

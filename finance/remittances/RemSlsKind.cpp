@@ -29,23 +29,13 @@ bool Joins(const TCustomOrm& ALine, bool ANewHeader) {
 // Each line joins only from no remittance and leaves only this one: a receivable is
 // never taken silently from another remittance.
 void StoreMembership(TDBController& ADB, THeaderOrm& AHeader, bool ANewHeader) {
-    const qint64 number = AHeader.Field(QStringLiteral("ID_REM_SLS")).AsInteger();
-    std::unique_ptr<TQuery> join;
-    std::unique_ptr<TQuery> leave;
+    TRemittanceMembership membership(ADB, AHeader.Field(QStringLiteral("ID_REM_SLS")).AsInteger());
     for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
         const TCustomOrm& line = AHeader.LineAt(i);
-        const bool joining = Joins(line, ANewHeader);
-        if (!joining && (ANewHeader || line.LineState != rsDeleted)) continue;
-        std::unique_ptr<TQuery>& query = joining ? join : leave;
-        if (!query)
-            query = ADB.GetQuery(joining ? DMRemittancesSls::JoinReceivable() : DMRemittancesSls::LeaveReceivable());
-        query->SetParam(QStringLiteral("prmID_REM_SLS"), number);
-        query->SetKeyParam(QStringLiteral("prmID_EVT_COL"), line.Field(QStringLiteral("ID_EVT_COL")).AsString(),
-                           32);
-        query->ExecSQL();
-        if (query->RowsAffected() != 1)
-            throw ERemittanceMembership(line.Field(QStringLiteral("CD_SERIES")).AsString(),
-                                        line.Field(QStringLiteral("NM_EVT_COL")).AsInteger(), joining);
+        if (Joins(line, ANewHeader))
+            membership.Join(line);
+        else if (!ANewHeader && line.LineState == rsDeleted)
+            membership.Leave(line);
     }
 }
 
@@ -59,6 +49,7 @@ TDocumentKind MakeKind() {
     kind.SetStates(StateHistoryRecord(kind.StatesTable()));
     kind.StoreHeaderDependants = &StoreMembership;
     kind.Caption = QStringLiteral("Remesa");
+    kind.ReportsGroup = QStringLiteral("RemittancesSls");
     kind.CardStyle = QStringLiteral("RemesaVtaStyle");
     kind.LineStyle = QStringLiteral("RemesaVtaLineStyle");
     kind.StateStyle = QStringLiteral("RemesaVtaStateStyle");
@@ -76,6 +67,22 @@ TDocumentKind MakeKind() {
 const TDocumentKind& RemSlsKind() {
     static const TDocumentKind kind = MakeKind();
     return kind;
+}
+
+TRemittanceMembership::TRemittanceMembership(TDBController& ADB, qint64 ANumber) : FDB(ADB), FNumber(ANumber) {}
+
+TRemittanceMembership::~TRemittanceMembership() = default;
+
+void TRemittanceMembership::Write(const TCustomOrm& ALine, bool AJoining) {
+    std::unique_ptr<TQuery>& query = AJoining ? FJoin : FLeave;
+    if (!query)
+        query = FDB.GetQuery(AJoining ? DMRemittancesSls::JoinReceivable() : DMRemittancesSls::LeaveReceivable());
+    query->SetParam(QStringLiteral("prmID_REM_SLS"), FNumber);
+    query->SetKeyParam(QStringLiteral("prmID_EVT_COL"), ALine.Field(QStringLiteral("ID_EVT_COL")).AsString(), 32);
+    query->ExecSQL();
+    if (query->RowsAffected() != 1)
+        throw ERemittanceMembership(ALine.Field(QStringLiteral("CD_SERIES")).AsString(),
+                                    ALine.Field(QStringLiteral("NM_EVT_COL")).AsInteger(), AJoining);
 }
 
 ERemittanceMembership::ERemittanceMembership(const QString& ASeries, qint64 ANumber, bool AJoining)

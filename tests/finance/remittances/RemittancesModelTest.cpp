@@ -194,11 +194,14 @@ TEST_F(RemittancesModelTest, SavingAnEditedRemittanceMovesOnlyTheLinesByTheirSta
     EXPECT_EQ(edited->LineAt(1).Field("ID_REM_SLS").AsInteger(), 7);
 
     // A line that left meanwhile cannot be taken out again: nothing of the save stays.
-    ExecOn(*Db.OpenController(), "UPDATE EVENTS_COLLECTION SET ID_REM_SLS = NULL WHERE NM_EVT_COL = 2");
     auto again = Model->LoadDocument(7);
+    ASSERT_EQ(again->LineCount(), 2);
     ExecOn(*Db.OpenController(), "UPDATE EVENTS_COLLECTION SET ID_REM_SLS = NULL WHERE NM_EVT_COL = 3");
+    again->LineAt(0).LineState = rsDeleted;
     again->LineAt(1).LineState = rsDeleted;
-    EXPECT_FALSE(Failure([&] { Model->SaveDocument(*Series, *again, false); }).isEmpty());
+    const QString refusal = Failure([&] { Model->SaveDocument(*Series, *again, false); });
+    EXPECT_TRUE(refusal.contains("ES1 3")) << refusal.toStdString();
+    EXPECT_EQ(Db.RemittanceOf(2), "7");
     EXPECT_EQ(again->LineCount(), 2);
 }
 
