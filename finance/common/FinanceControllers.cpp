@@ -5,6 +5,7 @@
 #include "ControllerEventsCol.h"
 #include "ControllerEventsCreator.h"
 #include "ControllerGetEvtColNotInRemittance.h"
+#include "ControllerRemittancesSls.h"
 #include "ControllerSettlCommissions.h"
 #include "Corvelan.ControllersManager.h"
 #include "InvoiceReceivables.h"
@@ -23,4 +24,5 @@ void RegisterFinanceControllers() {
     TControllerClass::Register<TEventsColController>(QStringLiteral("TEventsColController"));
     TControllerClass::Register<TGetEvtColNotInRemittanceController>(
         QStringLiteral("TGetEvtColNotInRemittanceController"));
+    TControllerClass::Register<TRemittancesSlsController>(QStringLiteral("TRemittancesSlsController"));
 }

@@ -5,7 +5,6 @@
 #include "DMRemittancesSls.h"
 #include "DMSalesDocuments.h"
 #include "IntlRemittancesSls.h"
-#include "ModelCustomDocuments.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ QString KeyOf(qint64 ANumber) {
 
 TRemittancesSlsModel::TRemittancesSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                                            bool AInitialize)
-    : TDBCustomModel(ADBController, ADisplayFormats), FStore(ADBController, RemSlsKind()),
+    : TCustomDocumentsModel(ADBController, ADisplayFormats), FStore(ADBController, RemSlsKind()),
       FList(ADBController.GetQuery(DMRemittancesSls::List())),
       FBanks(ADBController.GetQuery(DMRemittancesSls::BanksEnterprise())),
       FFiles(ADBController, DocumentFilesTable(RemSlsKind())) {
@@ -172,6 +171,14 @@ std::unique_ptr<TRemittanceSlsOrm> TRemittancesSlsModel::LoadDocument(qint64 ANu
 
 bool TRemittancesSlsModel::NumberExists(qint64 ANumber) const {
     return FStore.Exists(KeyOf(ANumber));
+}
+
+bool TRemittancesSlsModel::StateExists(const QString& AState) const {
+    if (AState.trimmed().isEmpty()) return false;
+    auto query = DBController().GetQuery({QStringLiteral("SELECT 1 FROM DOC_STATES WHERE CD_DOC_STATE = :prmSTATE")});
+    query->SetKeyParam(QStringLiteral("prmSTATE"), AState, 15);
+    query->Open();
+    return !query->Eof();
 }
 
 void TRemittancesSlsModel::SetDefaultValues(TRemittanceSlsOrm& ADocument) const {

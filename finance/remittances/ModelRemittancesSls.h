@@ -2,8 +2,8 @@
 
 #include "ControllerSeries.h"
 #include "Corvelan.AttachedFiles.h"
-#include "Corvelan.DBCustomModel.h"
 #include "DocumentStore.h"
+#include "ModelCustomDocuments.h"
 #include "ORMRemittanceSls.h"
 
 #include <memory>
@@ -16,7 +16,7 @@
 //
 // The detail lists (lines, history, state) follow the remittance last located
 // (LocateLines) or loaded.
-class TRemittancesSlsModel : public TDBCustomModel {
+class TRemittancesSlsModel : public TCustomDocumentsModel {
 public:
     // The report group of the remittances.
     static constexpr const char* ReportGroup = "RemittancesSls";
@@ -61,6 +61,8 @@ public:
     // and the number without it.
     std::unique_ptr<TRemittanceSlsOrm> LoadDocument(qint64 ANumber) const;
     bool NumberExists(qint64 ANumber) const;
+    // Whether DOC_STATES holds the state.
+    bool StateExists(const QString& AState) const;
 
     // TABULATED "N".
     void SetDefaultValues(TRemittanceSlsOrm& ADocument) const;
