@@ -114,9 +114,9 @@ void TGetEvtColNotInRemittanceController::LoadCandidates() {
     const TRemittanceSlsOrm* document = FCurrentDocument ? FCurrentDocument() : nullptr;
     const QSet<QString> taken = document ? TGetEvtColNotInRemittanceModel::LineIds(*document) : QSet<QString>();
     if (TControllersManager* manager = CallerManager()) {
-        TLargeProcessProgress progress(*manager, Setup(), TIntlRemittancesSls::TextLoadingReceivables(Setup().Language()));
-        if (progress.Monitor())
-            progress.Monitor()->FOnCancel = [this](TLargeProcessMonitorController&) { FModel->OnCancelProcess(); };
+        // Its Cancel stops the loading through the progress's CancelRequested.
+        TLargeProcessProgress progress(*manager, Setup(),
+                                       TIntlRemittancesSls::TextLoadingReceivables(Setup().Language()));
         FCandidates = FModel->GetPendingEvents(*FFilter, &progress, taken);
     } else {
         FCandidates = FModel->GetPendingEvents(*FFilter, nullptr, taken);

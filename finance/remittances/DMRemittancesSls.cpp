@@ -38,6 +38,14 @@ const QStringList& Lines() {
     return sql;
 }
 
+const QStringList& AllLines() {
+    static const QStringList sql{QStringLiteral("SELECT ") + SelectList(RemSlsKind().Lines, QStringLiteral("EVC")),
+                                 QStringLiteral("FROM EVENTS_COLLECTION EVC"),
+                                 QStringLiteral("WHERE EVC.ID_REM_SLS IS NOT NULL"),
+                                 QStringLiteral("ORDER BY EVC.CD_SERIES, EVC.NM_EVT_COL")};
+    return sql;
+}
+
 const QStringList& States() {
     static const QStringList sql{
         QStringLiteral("SELECT ") + SelectList(RemSlsKind().States, QStringLiteral("H")),

@@ -12,6 +12,8 @@ const QStringList& List();
 const QStringList& One();
 // The lines of one remittance: the receivables holding its number, by series and number.
 const QStringList& Lines();
+// The receivables in any remittance, by series and number (a printed remittance picks its own).
+const QStringList& AllLines();
 // Its history by moment, with each state's description.
 const QStringList& States();
 // Its current state's code and description.

@@ -69,6 +69,12 @@ void TRemittancesSlsModel::InitializeReports() {
     add(QStringLiteral("DOC_STATES"), OpenOfCurrent(DMRemittancesSls::DocState()));
 }
 
+QList<TDocumentReportLookup> TRemittancesSlsModel::ReportLookups() const {
+    return {{RemSlsKind().HeaderTable(), {}, {}},
+            {QStringLiteral("LIN_REM_SLS"), DMRemittancesSls::AllLines(), NumberColumn},
+            {QStringLiteral("DOC_STATES"), {}, {}}};
+}
+
 void TRemittancesSlsModel::FinalizeReports() {
     CustomFinalizeReports();
     FReportQueries.clear();

@@ -30,6 +30,8 @@ public:
     // the remittance last located), BANKS_ENTERPRISE and DOC_TYPES.
     void InitializeReports() override;
     void FinalizeReports();
+    // The printed remittance: its header, its receivables (LIN_REM_SLS) and its state.
+    QList<TDocumentReportLookup> ReportLookups() const override;
 
     // The list.
     bool ExecuteSearch(const QString& AText);

@@ -3,15 +3,18 @@
 // picked, a receivable taken meanwhile by another remittance, a line removed, a number
 // already used, and the picker outliving the screen.
 #include "ControllerGetEvtColNotInRemittance.h"
+#include "ControllerLargeProcessMonitor.h"
 #include "ControllerRemittancesSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "DocumentsControllers.h"
 #include "FinanceControllers.h"
 #include "ORMBankEnterprise.h"
 #include "RemittancesDatabase.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
 #include "ViewGetEvtColNotInRemittance.h"
+#include "ViewLargeProcessMonitor.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -93,6 +96,7 @@ private slots:
     void initTestCase() {
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
+        RegisterDocumentsControllers();
         RegisterFinanceControllers();
     }
 
@@ -173,10 +177,25 @@ private slots:
         view->ShowEditPage();
         QTest::keyClick(view->BtnNew, Qt::Key_F4);
         Type(screen.EditID_REM_SLS, QStringLiteral("9"));
+        // Cancelling the progress window while the candidates load lists none.
+        bool cancelled = false;
+        QTimer::singleShot(0, this, [&] {
+            const int monitor = FManager->Search(QStringLiteral("TLargeProcessMonitorController"));
+            QVERIFY(monitor >= 0);
+            auto& progress = static_cast<TLargeProcessMonitorController&>(FManager->Controllers(monitor));
+            progress.MonitorView()->BtnCancel->click();
+            cancelled = true;
+        });
         QTest::mouseClick(screen.BtnGetEventCollection, Qt::LeftButton);
         TGetEvtColNotInRemittanceController* picker = Picker();
         QVERIFY(picker);
         TGetEvtColNotInRemittanceView* form = picker->PickerView();
+        QVERIFY(cancelled);
+        QCOMPARE(form->Grid->rowCount(), 0);
+        form->CheckBoxUSE_AGENT->click();
+        QCOMPARE(picker->Filter()->Field("USE_AGENT").AsString(), QStringLiteral("Y"));
+        form->CheckBoxUSE_AGENT->click();
+        QCOMPARE(form->Grid->rowCount(), 3);
         picker->SetMark(1, true);
         QTest::mouseClick(form->BtnSwitchSelection, Qt::LeftButton);
         QCOMPARE(picker->Marks(), (QList<bool>{true, false, true}));
