@@ -27,13 +27,14 @@ struct TRemittances {
     TGetEvtColNotInRemittanceModel Picker{*Setup->DBController(), Setup->DisplayFormats(), true};
 
     explicit TRemittances(int AReceivables) {
-        Db.DB().ExecuteDirect(QStringLiteral(
-                                  "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-                                  "INSERT INTO EVENTS_COLLECTION (ID_EVT_COL, CD_SERIES, NM_EVT_COL, DTE_EVT_COL, "
-                                  "DTE_DUE, CD_CUSTOMER, DS_CUSTOMER, CD_DOC_STATE, IMP_EVENT) VALUES "
-                                  "(LPAD(:I, 32, '0'), 'ES1', :I, CURRENT_DATE, CURRENT_DATE, 'C1', 'First customer', "
-                                  "'IN_COURSE', 10); I = I + 1; END END")
-                                  .arg(AReceivables));
+        Db.DB().ExecuteDirect(
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                "INSERT INTO EVENTS_COLLECTION (ID_EVT_COL, CD_SERIES, NM_EVT_COL, DTE_EVT_COL, "
+                "DTE_DUE, CD_CUSTOMER, DS_CUSTOMER, CD_DOC_STATE, IMP_EVENT) VALUES "
+                "(LPAD(:I, 32, '0'), 'ES1', :I, CURRENT_DATE, CURRENT_DATE, 'C1', 'First customer', "
+                "'IN_COURSE', 10); I = I + 1; END END")
+                .arg(AReceivables));
     }
     std::unique_ptr<TFilterEvtColOrm> Filter() {
         auto filter = std::make_unique<TFilterEvtColOrm>(Setup->DisplayFormats());

@@ -97,11 +97,11 @@ void TDocumentStore::BindId(TQuery& AQuery, const QString& AId, const QString& A
 void TDocumentStore::TakeGeneratedKey(THeaderOrm& AHeader) {
     TOrmField& key = AHeader.Field(FKind.IdColumn());
     if (!key.IsNull()) return;
-    auto query = FDB.GetQuery({FDB.DBType() == TDBType::dbtMSSQL
-                                   ? QStringLiteral("SELECT NEXT VALUE FOR %1 AS NEXT_KEY")
-                                         .arg(FKind.Type->KeyGenerator)
-                                   : QStringLiteral("SELECT GEN_ID(%1, 1) AS NEXT_KEY FROM RDB$DATABASE")
-                                         .arg(FKind.Type->KeyGenerator)});
+    auto query = FDB.GetQuery(
+        {FDB.DBType() == TDBType::dbtMSSQL
+             ? QStringLiteral("SELECT NEXT VALUE FOR %1 AS NEXT_KEY").arg(FKind.Type->KeyGenerator)
+             : QStringLiteral("SELECT GEN_ID(%1, 1) AS NEXT_KEY FROM RDB$DATABASE")
+                   .arg(FKind.Type->KeyGenerator)});
     query->Open();
     const qint64 next = query->AsInteger(QStringLiteral("NEXT_KEY"));
     WriteInEdit(AHeader, [&] { key.SetAsInteger(next); });

@@ -15,13 +15,15 @@
 namespace {
 
 // The filter's flags in the order of the view's check boxes.
-const QStringList Flags{"USE_BANK", "USE_SERIES", "USE_HIS_DOCUMENT", "USE_AGENT", "USE_DTE_BEFORE", "USE_ADDRESS"};
+const QStringList Flags{"USE_BANK",  "USE_SERIES",     "USE_HIS_DOCUMENT",
+                        "USE_AGENT", "USE_DTE_BEFORE", "USE_ADDRESS"};
 // The filter's column each edit box shows, in the order of the view's edits.
-const QStringList EditFields{"CD_CUSTOMER",  "DS_CUSTOMER", "BANK_ENTITY", "DS_BANK",    "CD_SERIES", "DS_SERIES",
-                             "HIS_DOCUMENT", "CD_AGENT",    "DS_AGENT",    "DTE_BEFORE", "ADDRESS"};
+const QStringList EditFields{"CD_CUSTOMER", "DS_CUSTOMER", "BANK_ENTITY",  "DS_BANK",
+                             "CD_SERIES",   "DS_SERIES",   "HIS_DOCUMENT", "CD_AGENT",
+                             "DS_AGENT",    "DTE_BEFORE",  "ADDRESS"};
 // The receivable's columns in the grid after the mark.
-const QStringList GridFields{"CD_SERIES", "NM_EVT_COL", "DTE_EVT_COL", "DTE_DUE", "CD_CUSTOMER", "DS_CUSTOMER",
-                             "IMP_EVENT"};
+const QStringList GridFields{"CD_SERIES",   "NM_EVT_COL",  "DTE_EVT_COL", "DTE_DUE",
+                             "CD_CUSTOMER", "DS_CUSTOMER", "IMP_EVENT"};
 
 } // namespace
 
@@ -65,7 +67,8 @@ void TGetEvtColNotInRemittanceController::InitializeView() {
         connect(box, &QCheckBox::toggled, this, [this] { Guard([this] { OnChange_AnyCheckBox(); }); });
     connect(view->BtnAccept, &QPushButton::clicked, this, [this] { Guard([this] { OnClick_Accept(); }); });
     connect(view->BtnCancel, &QPushButton::clicked, this, [this] { Guard([this] { CloseView(); }); });
-    connect(view->BtnSelectAll, &QPushButton::clicked, this, [this] { Guard([this] { OnClick_SelectAll(); }); });
+    connect(view->BtnSelectAll, &QPushButton::clicked, this,
+            [this] { Guard([this] { OnClick_SelectAll(); }); });
     connect(view->BtnDeselectAll, &QPushButton::clicked, this,
             [this] { Guard([this] { OnClick_DeselectAll(); }); });
     connect(view->BtnSwitchSelection, &QPushButton::clicked, this,
@@ -102,8 +105,8 @@ void TGetEvtColNotInRemittanceController::OnChange_AnyCheckBox() {
     const QList<QCheckBox*> boxes = PickerView()->CheckBoxes();
     WriteInEdit(*filter, [&] {
         for (qsizetype i = 0; i < boxes.size(); ++i)
-            filter->Field(Flags.at(i)).SetAsString(boxes.at(i)->isChecked() ? QStringLiteral("Y")
-                                                                             : QStringLiteral("N"));
+            filter->Field(Flags.at(i))
+                .SetAsString(boxes.at(i)->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
     });
     SetFilter(std::move(filter));
 }
@@ -112,7 +115,8 @@ void TGetEvtColNotInRemittanceController::LoadCandidates() {
     TGetEvtColNotInRemittanceView* view = PickerView();
     if (!view || !FFilter) return;
     const TRemittanceSlsOrm* document = FCurrentDocument ? FCurrentDocument() : nullptr;
-    const QSet<QString> taken = document ? TGetEvtColNotInRemittanceModel::LineIds(*document) : QSet<QString>();
+    const QSet<QString> taken =
+        document ? TGetEvtColNotInRemittanceModel::LineIds(*document) : QSet<QString>();
     if (TControllersManager* manager = CallerManager()) {
         // Its Cancel stops the loading through the progress's CancelRequested.
         TLargeProcessProgress progress(*manager, Setup(),

@@ -38,9 +38,15 @@ public:
 
     void OnChange_AnyCheckBox();
     void OnClick_Accept();
-    void OnClick_SelectAll() { MarkAll([](bool) { return true; }); }
-    void OnClick_DeselectAll() { MarkAll([](bool) { return false; }); }
-    void OnClick_SwitchSelection() { MarkAll([](bool AMarked) { return !AMarked; }); }
+    void OnClick_SelectAll() {
+        MarkAll([](bool) { return true; });
+    }
+    void OnClick_DeselectAll() {
+        MarkAll([](bool) { return false; });
+    }
+    void OnClick_SwitchSelection() {
+        MarkAll([](bool AMarked) { return !AMarked; });
+    }
 
 protected:
     void HookMethodChanged() override;

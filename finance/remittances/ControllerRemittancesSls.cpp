@@ -90,12 +90,14 @@ void TRemittancesSlsController::LoadLines(const QString&, THeaderOrm& ADocument)
 void TRemittancesSlsController::SetDefaultValues(THeaderOrm& ADocument) {
     FModel->SetDefaultValues(Remittance(ADocument));
     ADocument.Field(QStringLiteral("CD_DOC_STATE")).SetAsString(InitialState());
-    ADocument.Field(Kind().DateColumn()).SetAsDateTime(QDateTime(TClock::Current().Now().date(), QTime(0, 0)));
+    ADocument.Field(Kind().DateColumn())
+        .SetAsDateTime(QDateTime(TClock::Current().Now().date(), QTime(0, 0)));
 }
 
 QString TRemittancesSlsController::SaveDocument(THeaderOrm& ADocument, bool AIsNew, bool) {
     TDocumentView* view = DocumentView();
-    const bool withFiles = FCloneOrigin && view->GroupBoxClone->isVisible() && view->CheckBoxCloneDocuments->isChecked();
+    const bool withFiles =
+        FCloneOrigin && view->GroupBoxClone->isVisible() && view->CheckBoxCloneDocuments->isChecked();
     FModel->Language = Setup().Language();
     FModel->SaveDocument(Series(), Remittance(ADocument), AIsNew, withFiles ? FCloneOrigin : std::nullopt);
     return {};
@@ -158,12 +160,14 @@ void TRemittancesSlsController::SetKindTexts() {
 
 void TRemittancesSlsController::RegisterHeader() {
     TDocumentView* view = DocumentView();
-    EditID_REM_SLS = AddHeaderEdit(QStringLiteral("LabelID_REM_SLS"), QStringLiteral("EditID_REM_SLS"),
-                                   QStringLiteral("ID_REM_SLS"), 0, 0, TMode::fmEdit, {TValidationType::vtNotEmpty});
+    EditID_REM_SLS =
+        AddHeaderEdit(QStringLiteral("LabelID_REM_SLS"), QStringLiteral("EditID_REM_SLS"),
+                      QStringLiteral("ID_REM_SLS"), 0, 0, TMode::fmEdit, {TValidationType::vtNotEmpty});
     EditDTE_REM_SLS = AddHeaderEdit(QStringLiteral("LabelDTE_REM_SLS"), QStringLiteral("EditDTE_REM_SLS"),
                                     QStringLiteral("DTE_REM_SLS"), 0, 1, TMode::fmEdit);
     ComboBoxCD_BANK = new QComboBox(view->PanelHeader);
-    view->AddHeaderEditor(QStringLiteral("LabelCD_BANK"), ComboBoxCD_BANK, QStringLiteral("ComboBoxCD_BANK"), 1, 0);
+    view->AddHeaderEditor(QStringLiteral("LabelCD_BANK"), ComboBoxCD_BANK, QStringLiteral("ComboBoxCD_BANK"),
+                          1, 0);
     ComboBoxDS_BANK = NamedChild<QComboBox>(view->PanelHeader, QStringLiteral("ComboBoxDS_BANK"));
     view->HeaderLayout->addWidget(ComboBoxDS_BANK, 1, 2, 1, 2);
     BtnListBanks = NamedChild<QPushButton>(view->PanelHeader, QStringLiteral("BtnListBanks"));
@@ -181,11 +185,13 @@ void TRemittancesSlsController::RegisterHeader() {
     view->AddHeaderEditor(QStringLiteral("LabelSWIFT"), EditSWIFT, QStringLiteral("EditSWIFT"), 2, 1);
     view->ModeListAdd(EditSWIFT, TMode::fmReadOnly);
     BindShown(EditSWIFT, QStringLiteral("SWIFT"));
-    EditIMP_REMITTANCE = AddHeaderEdit(QStringLiteral("LabelIMP_REMITTANCE"), QStringLiteral("EditIMP_REMITTANCE"),
-                                       QStringLiteral("IMP_REMITTANCE"), 3, 0, TMode::fmEdit);
+    EditIMP_REMITTANCE =
+        AddHeaderEdit(QStringLiteral("LabelIMP_REMITTANCE"), QStringLiteral("EditIMP_REMITTANCE"),
+                      QStringLiteral("IMP_REMITTANCE"), 3, 0, TMode::fmEdit);
     EditIMP_FINAL = AddHeaderEdit(QStringLiteral("LabelIMP_FINAL"), QStringLiteral("EditIMP_FINAL"),
                                   QStringLiteral("IMP_FINAL"), 3, 1, TMode::fmEdit);
-    BtnGetEventCollection = NamedChild<QPushButton>(view->PanelHeader, QStringLiteral("BtnGetEventCollection"));
+    BtnGetEventCollection =
+        NamedChild<QPushButton>(view->PanelHeader, QStringLiteral("BtnGetEventCollection"));
     view->HeaderLayout->addWidget(BtnGetEventCollection, 3, 4);
     view->ModeListAdd(BtnGetEventCollection,
                       TControllerClass::IsRegistered(PickerScreen) ? TMode::fmEdit : TMode::fmDisabled);
@@ -223,11 +229,14 @@ void TRemittancesSlsController::HeaderShown(const THeaderOrm* ADocument) {
 }
 
 void TRemittancesSlsController::FillCard(TDocumentCard& ACard, const THeaderOrm& ADocument) const {
-    const auto text = [&ADocument](const char* AField) { return ADocument.Field(QLatin1String(AField)).DisplayText(); };
+    const auto text = [&ADocument](const char* AField) {
+        return ADocument.Field(QLatin1String(AField)).DisplayText();
+    };
     ACard.SetText(QStringLiteral("textREMESA"), text("ID_REM_SLS"));
     ACard.SetText(QStringLiteral("textNUM_DOC"), text("ID_REM_SLS"));
     ACard.SetText(QStringLiteral("textFECHA"), text("DTE_REM_SLS"));
-    ACard.SetText(QStringLiteral("textCD_CLIENTE"), text("CD_BANK") + QStringLiteral("     -     ") + text("DS_BANK"));
+    ACard.SetText(QStringLiteral("textCD_CLIENTE"),
+                  text("CD_BANK") + QStringLiteral("     -     ") + text("DS_BANK"));
     ACard.SetText(QStringLiteral("textIMP_TOTAL"), text("IMP_REMITTANCE"));
     ACard.SetText(QStringLiteral("textIMP_COBRO"), text("IMP_FINAL"));
     ACard.SetText(QStringLiteral("textSTATE"), text("CD_DOC_STATE"));
@@ -284,10 +293,13 @@ void TRemittancesSlsController::OnClick_GetEventCollection() {
     auto filter = std::make_unique<TFilterEvtColOrm>(Setup().DisplayFormats());
     filter->New();
     if (!remittance->Field(QStringLiteral("CD_BANK")).AsString().isEmpty()) {
-        filter->Field(QStringLiteral("BANK_ENTITY")).SetAsString(remittance->Field(QStringLiteral("IBAN")).AsString());
-        filter->Field(QStringLiteral("DS_BANK")).SetAsString(remittance->Field(QStringLiteral("DS_BANK")).AsString());
+        filter->Field(QStringLiteral("BANK_ENTITY"))
+            .SetAsString(remittance->Field(QStringLiteral("IBAN")).AsString());
+        filter->Field(QStringLiteral("DS_BANK"))
+            .SetAsString(remittance->Field(QStringLiteral("DS_BANK")).AsString());
     }
-    filter->Field(QStringLiteral("DTE_BEFORE")).SetAsVariant(remittance->Field(Kind().DateColumn()).AsVariant());
+    filter->Field(QStringLiteral("DTE_BEFORE"))
+        .SetAsVariant(remittance->Field(Kind().DateColumn()).AsVariant());
     filter->Field(QStringLiteral("USE_SERIES")).SetAsString(QStringLiteral("Y"));
     for (const char* flag : {"USE_AGENT", "USE_DTE_BEFORE", "USE_ADDRESS"})
         filter->Field(QLatin1String(flag)).SetAsString(QStringLiteral("N"));
@@ -301,7 +313,8 @@ void TRemittancesSlsController::OnClick_GetEventCollection() {
     const int index = manager->Instantiate(TControllerClass::Named(PickerScreen), picked, Setup(), false);
     auto* picker = dynamic_cast<TGetEvtColNotInRemittanceController*>(&manager->Controllers(index));
     if (!picker) return;
-    picker->SetCurrentDocument([self]() -> TRemittanceSlsOrm* { return self ? self->EditedRemittance() : nullptr; });
+    picker->SetCurrentDocument(
+        [self]() -> TRemittanceSlsOrm* { return self ? self->EditedRemittance() : nullptr; });
     picker->SetFilter(std::move(filter));
 }
 

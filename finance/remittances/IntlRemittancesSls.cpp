@@ -8,8 +8,9 @@ QString Caption(TLanguageLocation ALanguage) {
 
 QString TextCannotJoin(TLanguageLocation ALanguage, const QString& ASeries, qint64 ANumber) {
     return (IsSpanishLanguage(ALanguage)
-                ? QStringLiteral("El evento de cobro %1 %2 ya está en otra remesa o ya no existe; la remesa no "
-                                 "se ha guardado.")
+                ? QStringLiteral(
+                      "El evento de cobro %1 %2 ya está en otra remesa o ya no existe; la remesa no "
+                      "se ha guardado.")
                 : QStringLiteral("The receivable %1 %2 is already in another remittance or no longer exists; "
                                  "the remittance was not saved."))
         .arg(ASeries)
@@ -20,8 +21,9 @@ QString TextCannotLeave(TLanguageLocation ALanguage, const QString& ASeries, qin
     return (IsSpanishLanguage(ALanguage)
                 ? QStringLiteral("El evento de cobro %1 %2 ya no está en esta remesa; la remesa no se ha "
                                  "guardado.")
-                : QStringLiteral("The receivable %1 %2 is no longer in this remittance; the remittance was not "
-                                 "saved."))
+                : QStringLiteral(
+                      "The receivable %1 %2 is no longer in this remittance; the remittance was not "
+                      "saved."))
         .arg(ASeries)
         .arg(ANumber);
 }

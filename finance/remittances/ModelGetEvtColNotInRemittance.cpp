@@ -23,7 +23,8 @@ TSelection Selection(const TFilterEvtColOrm& AFilter) {
         equal(QStringLiteral("CD_CUSTOMER"), QStringLiteral("CD_CUSTOMER"));
     if (AFilter.Uses(QStringLiteral("USE_HIS_DOCUMENT")))
         equal(QStringLiteral("HIS_DOCUMENT"), QStringLiteral("HIS_DOCUMENT"));
-    if (AFilter.Uses(QStringLiteral("USE_AGENT"))) equal(QStringLiteral("CD_AGENT"), QStringLiteral("CD_AGENT"));
+    if (AFilter.Uses(QStringLiteral("USE_AGENT")))
+        equal(QStringLiteral("CD_AGENT"), QStringLiteral("CD_AGENT"));
     if (AFilter.Uses(QStringLiteral("USE_ADDRESS")))
         equal(QStringLiteral("ADDR_LINE_1"), QStringLiteral("ADDRESS"));
     const TOrmField& before = AFilter.Field(QStringLiteral("DTE_BEFORE"));
@@ -73,16 +74,17 @@ TEventCollectionList TGetEvtColNotInRemittanceModel::GetPendingEvents(const TFil
         AProgress->SetTitle(TIntlRemittancesSls::TextLoadingReceivables(Language));
         AProgress->SetMax(static_cast<int>(count->AsInteger(QStringLiteral("HOW_MANY"))));
     }
-    auto rows = DBController().GetQuery({QStringLiteral("SELECT %1 FROM EVENTS_COLLECTION EVC").arg(Columns()),
-                                         Where(selection),
-                                         QStringLiteral("ORDER BY EVC.CD_SERIES, EVC.NM_EVT_COL")});
+    auto rows =
+        DBController().GetQuery({QStringLiteral("SELECT %1 FROM EVENTS_COLLECTION EVC").arg(Columns()),
+                                 Where(selection), QStringLiteral("ORDER BY EVC.CD_SERIES, EVC.NM_EVT_COL")});
     rows->SetParams(selection.Params);
     TEventCollectionList events;
     for (rows->Open(); !rows->Eof() && !cancelled(); rows->Next()) {
         auto event = std::make_unique<TEventCollectionOrm>(DisplayFormats());
         CopyRow(*rows, *event);
-        const QString label = QStringLiteral("%1 %2").arg(event->Field(QStringLiteral("CD_SERIES")).AsString(),
-                                                          event->Field(QStringLiteral("NM_EVT_COL")).AsString());
+        const QString label =
+            QStringLiteral("%1 %2").arg(event->Field(QStringLiteral("CD_SERIES")).AsString(),
+                                        event->Field(QStringLiteral("NM_EVT_COL")).AsString());
         if (!AExcluded.contains(event->Field(QStringLiteral("ID_EVT_COL")).AsString()))
             events.push_back(std::move(event));
         if (AProgress) AProgress->StepUp(label);

@@ -37,7 +37,8 @@ public:
                                           const QSet<QString>& AExcluded = {});
 
     // The receivables appended to the remittance as new lines, their columns by name.
-    static void AddAsLines(TRemittanceSlsOrm& ADocument, const std::vector<const TEventCollectionOrm*>& AEvents);
+    static void AddAsLines(TRemittanceSlsOrm& ADocument,
+                           const std::vector<const TEventCollectionOrm*>& AEvents);
     // The identifiers of the remittance's lines.
     static QSet<QString> LineIds(const TRemittanceSlsOrm& ADocument);
 

@@ -21,8 +21,8 @@ QString KeyOf(qint64 ANumber) {
 
 } // namespace
 
-TRemittancesSlsModel::TRemittancesSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
-                                           bool AInitialize)
+TRemittancesSlsModel::TRemittancesSlsModel(TDBController& ADBController,
+                                           const TDisplayFormats& ADisplayFormats, bool AInitialize)
     : TCustomDocumentsModel(ADBController, ADisplayFormats), FStore(ADBController, RemSlsKind()),
       FList(ADBController.GetQuery(DMRemittancesSls::List())),
       FBanks(ADBController.GetQuery(DMRemittancesSls::BanksEnterprise())),
@@ -181,20 +181,22 @@ bool TRemittancesSlsModel::NumberExists(qint64 ANumber) const {
 
 bool TRemittancesSlsModel::StateExists(const QString& AState) const {
     if (AState.trimmed().isEmpty()) return false;
-    auto query = DBController().GetQuery({QStringLiteral("SELECT 1 FROM DOC_STATES WHERE CD_DOC_STATE = :prmSTATE")});
+    auto query =
+        DBController().GetQuery({QStringLiteral("SELECT 1 FROM DOC_STATES WHERE CD_DOC_STATE = :prmSTATE")});
     query->SetKeyParam(QStringLiteral("prmSTATE"), AState, 15);
     query->Open();
     return !query->Eof();
 }
 
 void TRemittancesSlsModel::SetDefaultValues(TRemittanceSlsOrm& ADocument) const {
-    WriteInEdit(ADocument, [&] { ADocument.Field(QStringLiteral("TABULATED")).SetAsString(QStringLiteral("N")); });
+    WriteInEdit(ADocument,
+                [&] { ADocument.Field(QStringLiteral("TABULATED")).SetAsString(QStringLiteral("N")); });
 }
 
 void TRemittancesSlsModel::RaiseMembership(const ERemittanceMembership& AFailure) const {
-    throw Exception(AFailure.Joining ? TIntlRemittancesSls::TextCannotJoin(Language, AFailure.Series, AFailure.Number)
-                                     : TIntlRemittancesSls::TextCannotLeave(Language, AFailure.Series,
-                                                                            AFailure.Number));
+    throw Exception(AFailure.Joining
+                        ? TIntlRemittancesSls::TextCannotJoin(Language, AFailure.Series, AFailure.Number)
+                        : TIntlRemittancesSls::TextCannotLeave(Language, AFailure.Series, AFailure.Number));
 }
 
 void TRemittancesSlsModel::SaveDocument(TSeriesController& ASeries, TRemittanceSlsOrm& ADocument, bool AIsNew,

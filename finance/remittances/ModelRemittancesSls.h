@@ -21,7 +21,8 @@ public:
     // The report group of the remittances.
     static constexpr const char* ReportGroup = "RemittancesSls";
 
-    TRemittancesSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
+    TRemittancesSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                         bool AInitialize);
     ~TRemittancesSlsModel() override;
 
     // The number as the key checker's origin, then the list and the bank accounts.

@@ -12,13 +12,13 @@ const QString Receivables = QStringLiteral("EVENTS_COLLECTION");
 // The receivable's columns a line carries, in the line's order; the names of the two
 // banks stay in the table only.
 const QStringList LineOrder{
-    "ID_EVT_COL",    "CD_SERIES",     "NM_EVT_COL",    "DTE_EVT_COL",   "DTE_DUE",       "ID_INV_SLS",
-    "ID_REM_SLS",    "CD_DOC_STATE",  "HIS_DOCUMENT",  "DTE_HIS_DATE",  "CD_CUSTOMER",   "HIS_CODE",
-    "DS_CUSTOMER",   "ID_FISCAL",     "ADDR_LINE_1",   "ADDR_LINE_2",   "CITY",          "PROVINCE",
-    "STATE",         "POSTAL_CODE",   "COUNTRY",       "PHONE_1",       "PHONE_2",       "PHONE_3",
-    "EMAIL",         "WEB_ADDRESS",   "ACCOUNTING",    "CD_AGENT",      "CD_CURRENCY",   "CD_EVENT_TYPE",
-    "SWIFT",         "IBAN",          "IMP_EVENT",     "EMP_SWIFT",     "EMP_IBAN",      "REF_DOCUMENT",
-    "DTE_DOCUMENT",  "FREE_FIELD_01", "FREE_FIELD_02", "FREE_FIELD_03", "FREE_FIELD_04", "FREE_FIELD_05",
+    "ID_EVT_COL",   "CD_SERIES",     "NM_EVT_COL",    "DTE_EVT_COL",   "DTE_DUE",       "ID_INV_SLS",
+    "ID_REM_SLS",   "CD_DOC_STATE",  "HIS_DOCUMENT",  "DTE_HIS_DATE",  "CD_CUSTOMER",   "HIS_CODE",
+    "DS_CUSTOMER",  "ID_FISCAL",     "ADDR_LINE_1",   "ADDR_LINE_2",   "CITY",          "PROVINCE",
+    "STATE",        "POSTAL_CODE",   "COUNTRY",       "PHONE_1",       "PHONE_2",       "PHONE_3",
+    "EMAIL",        "WEB_ADDRESS",   "ACCOUNTING",    "CD_AGENT",      "CD_CURRENCY",   "CD_EVENT_TYPE",
+    "SWIFT",        "IBAN",          "IMP_EVENT",     "EMP_SWIFT",     "EMP_IBAN",      "REF_DOCUMENT",
+    "DTE_DOCUMENT", "FREE_FIELD_01", "FREE_FIELD_02", "FREE_FIELD_03", "FREE_FIELD_04", "FREE_FIELD_05",
     "NOTES"};
 
 bool Joins(const TCustomOrm& ALine, bool ANewHeader) {
@@ -53,10 +53,10 @@ TDocumentKind MakeKind() {
     kind.CardStyle = QStringLiteral("RemesaVtaStyle");
     kind.LineStyle = QStringLiteral("RemesaVtaLineStyle");
     kind.StateStyle = QStringLiteral("RemesaVtaStateStyle");
-    kind.LineTexts = {QStringLiteral("textCD_ARTICULO"), QStringLiteral("textDESCRIPCION"),
+    kind.LineTexts = {QStringLiteral("textCD_ARTICULO"),  QStringLiteral("textDESCRIPCION"),
                       QStringLiteral("textQTY_CANTIDAD"), QStringLiteral("textPRI_UNIDAD"),
-                      QStringLiteral("textPRC_DTO"),     QStringLiteral("textIMP_DTO"),
-                      QStringLiteral("textPRC_IVA"),     QStringLiteral("textIMP_NETO")};
+                      QStringLiteral("textPRC_DTO"),      QStringLiteral("textIMP_DTO"),
+                      QStringLiteral("textPRC_IVA"),      QStringLiteral("textIMP_NETO")};
     kind.DropHintEnglish = QStringLiteral("Drop here the documento to attach");
     kind.DropHintSpanish = QStringLiteral("Soltar aquí el documento a adjuntar");
     return kind;
@@ -69,16 +69,19 @@ const TDocumentKind& RemSlsKind() {
     return kind;
 }
 
-TRemittanceMembership::TRemittanceMembership(TDBController& ADB, qint64 ANumber) : FDB(ADB), FNumber(ANumber) {}
+TRemittanceMembership::TRemittanceMembership(TDBController& ADB, qint64 ANumber)
+    : FDB(ADB), FNumber(ANumber) {}
 
 TRemittanceMembership::~TRemittanceMembership() = default;
 
 void TRemittanceMembership::Write(const TCustomOrm& ALine, bool AJoining) {
     std::unique_ptr<TQuery>& query = AJoining ? FJoin : FLeave;
     if (!query)
-        query = FDB.GetQuery(AJoining ? DMRemittancesSls::JoinReceivable() : DMRemittancesSls::LeaveReceivable());
+        query =
+            FDB.GetQuery(AJoining ? DMRemittancesSls::JoinReceivable() : DMRemittancesSls::LeaveReceivable());
     query->SetParam(QStringLiteral("prmID_REM_SLS"), FNumber);
-    query->SetKeyParam(QStringLiteral("prmID_EVT_COL"), ALine.Field(QStringLiteral("ID_EVT_COL")).AsString(), 32);
+    query->SetKeyParam(QStringLiteral("prmID_EVT_COL"), ALine.Field(QStringLiteral("ID_EVT_COL")).AsString(),
+                       32);
     query->ExecSQL();
     if (query->RowsAffected() != 1)
         throw ERemittanceMembership(ALine.Field(QStringLiteral("CD_SERIES")).AsString(),
@@ -86,10 +89,11 @@ void TRemittanceMembership::Write(const TCustomOrm& ALine, bool AJoining) {
 }
 
 ERemittanceMembership::ERemittanceMembership(const QString& ASeries, qint64 ANumber, bool AJoining)
-    : Exception(AJoining ? QStringLiteral("The receivable %1 %2 is already in a remittance or no longer exists.")
-                               .arg(ASeries)
-                               .arg(ANumber)
-                         : QStringLiteral("The receivable %1 %2 is no longer in this remittance.")
-                               .arg(ASeries)
-                               .arg(ANumber)),
+    : Exception(AJoining
+                    ? QStringLiteral("The receivable %1 %2 is already in a remittance or no longer exists.")
+                          .arg(ASeries)
+                          .arg(ANumber)
+                    : QStringLiteral("The receivable %1 %2 is no longer in this remittance.")
+                          .arg(ASeries)
+                          .arg(ANumber)),
       Series(ASeries), Number(ANumber), Joining(AJoining) {}

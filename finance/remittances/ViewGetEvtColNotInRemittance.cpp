@@ -39,9 +39,11 @@ TGetEvtColNotInRemittanceView::TGetEvtColNotInRemittanceView(QWidget* AOwner) : 
     addRow(customer, {&EditCD_CUSTOMER, &EditDS_CUSTOMER},
            {QStringLiteral("EditCD_CUSTOMER"), QStringLiteral("EditDS_CUSTOMER")});
     addRow(check(CheckBoxUSE_BANK_ENTITY, QStringLiteral("CheckBoxUSE_BANK_ENTITY"), QStringLiteral("Banco")),
-           {&EditBANK_ENTITY, &EditDS_BANK}, {QStringLiteral("EditBANK_ENTITY"), QStringLiteral("EditDS_BANK")});
+           {&EditBANK_ENTITY, &EditDS_BANK},
+           {QStringLiteral("EditBANK_ENTITY"), QStringLiteral("EditDS_BANK")});
     addRow(check(CheckBoxUSE_SERIES, QStringLiteral("CheckBoxUSE_SERIES"), QStringLiteral("Serie")),
-           {&EditCD_SERIES, &EditDS_SERIES}, {QStringLiteral("EditCD_SERIES"), QStringLiteral("EditDS_SERIES")});
+           {&EditCD_SERIES, &EditDS_SERIES},
+           {QStringLiteral("EditCD_SERIES"), QStringLiteral("EditDS_SERIES")});
     addRow(check(CheckBoxUSE_HIS_DOCUMENT, QStringLiteral("CheckBoxUSE_HIS_DOCUMENT"),
                  QStringLiteral("Su Documento")),
            {&EditHIS_DOCUMENT}, {QStringLiteral("EditHIS_DOCUMENT")});
@@ -58,7 +60,8 @@ TGetEvtColNotInRemittanceView::TGetEvtColNotInRemittanceView(QWidget* AOwner) : 
     Grid->setColumnCount(8);
     Grid->setHorizontalHeaderLabels({QString(), QStringLiteral("Serie"), QStringLiteral("Número"),
                                      QStringLiteral("Fecha"), QStringLiteral("Vencimiento"),
-                                     QStringLiteral("Cliente"), QStringLiteral("Nombre"), QStringLiteral("Importe")});
+                                     QStringLiteral("Cliente"), QStringLiteral("Nombre"),
+                                     QStringLiteral("Importe")});
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->verticalHeader()->hide();
@@ -70,7 +73,8 @@ TGetEvtColNotInRemittanceView::TGetEvtColNotInRemittanceView(QWidget* AOwner) : 
         return AButton;
     };
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(button(BtnSelectAll, QStringLiteral("BtnSelectAll"), QStringLiteral("Seleccionar Todo")));
+    buttons->addWidget(
+        button(BtnSelectAll, QStringLiteral("BtnSelectAll"), QStringLiteral("Seleccionar Todo")));
     buttons->addWidget(
         button(BtnDeselectAll, QStringLiteral("BtnDeselectAll"), QStringLiteral("Deseleccionar Todo")));
     buttons->addWidget(button(BtnSwitchSelection, QStringLiteral("BtnSwitchSelection"),
@@ -92,7 +96,7 @@ TGetEvtColNotInRemittanceView::TGetEvtColNotInRemittanceView(QWidget* AOwner) : 
 }
 
 QList<QLineEdit*> TGetEvtColNotInRemittanceView::Edits() const {
-    return {EditCD_CUSTOMER,  EditDS_CUSTOMER, EditBANK_ENTITY, EditDS_BANK, EditCD_SERIES, EditDS_SERIES,
+    return {EditCD_CUSTOMER,  EditDS_CUSTOMER, EditBANK_ENTITY, EditDS_BANK,    EditCD_SERIES, EditDS_SERIES,
             EditHIS_DOCUMENT, EditCD_AGENT,    EditDS_AGENT,    EditDTE_BEFORE, EditADDRESS};
 }
 

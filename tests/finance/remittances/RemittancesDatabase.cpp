@@ -19,9 +19,10 @@ std::unique_ptr<TSetup> RemittancesDatabase::NewSetup() {
 QString RemittancesDatabase::AddReceivable(int number, const QString& date, const QString& amount,
                                            const QVariant& remittance) {
     const QString id = QStringLiteral("%1").arg(number, 32, 10, QLatin1Char('0'));
-    Exec(QStringLiteral("INSERT INTO EVENTS_COLLECTION (ID_EVT_COL, CD_SERIES, NM_EVT_COL, DTE_EVT_COL, DTE_DUE, "
-                        "CD_CUSTOMER, DS_CUSTOMER, CD_DOC_STATE, IMP_EVENT, ID_REM_SLS) VALUES (:id, 'ES1', "
-                        ":number, :date, :date, 'C1', 'First customer', 'IN_COURSE', :amount, :remittance)"),
+    Exec(QStringLiteral(
+             "INSERT INTO EVENTS_COLLECTION (ID_EVT_COL, CD_SERIES, NM_EVT_COL, DTE_EVT_COL, DTE_DUE, "
+             "CD_CUSTOMER, DS_CUSTOMER, CD_DOC_STATE, IMP_EVENT, ID_REM_SLS) VALUES (:id, 'ES1', "
+             ":number, :date, :date, 'C1', 'First customer', 'IN_COURSE', :amount, :remittance)"),
          {{"id", id},
           {"number", number},
           {"date", QDateTime(QDate::fromString(date, Qt::ISODate), QTime(0, 0))},
@@ -48,8 +49,8 @@ void RemittancesDatabase::Refuse(const QString& table, const QString& statement)
     static int made = 0;
     const QString name = QStringLiteral("E_REFUSED_%1").arg(++made);
     DB().ExecuteDirect(QStringLiteral("CREATE EXCEPTION %1 'refused'").arg(name));
-    DB().ExecuteDirect(
-        QStringLiteral("CREATE TRIGGER T_%1 FOR %2 BEFORE %3 AS BEGIN EXCEPTION %1; END").arg(name, table, statement));
+    DB().ExecuteDirect(QStringLiteral("CREATE TRIGGER T_%1 FOR %2 BEFORE %3 AS BEGIN EXCEPTION %1; END")
+                           .arg(name, table, statement));
 }
 
 std::unique_ptr<TRemittanceSlsOrm> NewRemittance(const TRemittancesSlsModel& model, qint64 number) {
@@ -57,7 +58,8 @@ std::unique_ptr<TRemittanceSlsOrm> NewRemittance(const TRemittancesSlsModel& mod
     remittance->New();
     model.SetDefaultValues(*remittance);
     remittance->Field(QStringLiteral("ID_REM_SLS")).SetAsInteger(number);
-    remittance->Field(QStringLiteral("DTE_REM_SLS")).SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    remittance->Field(QStringLiteral("DTE_REM_SLS"))
+        .SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
     remittance->Field(QStringLiteral("CD_DOC_STATE")).SetAsString(QStringLiteral("IN_COURSE"));
     remittance->Post();
     return remittance;

@@ -54,8 +54,8 @@ protected:
         Model->Language = TLanguageLocation::en_GB;
         Model->SetShowMessage([this](const QString& text) { Messages << text; });
         Series = std::make_unique<TSeriesController>(*Setup);
-        Picker = std::make_unique<TGetEvtColNotInRemittanceModel>(*Setup->DBController(), Setup->DisplayFormats(),
-                                                                   true);
+        Picker = std::make_unique<TGetEvtColNotInRemittanceModel>(*Setup->DBController(),
+                                                                  Setup->DisplayFormats(), true);
     }
 
     // A filter as the remittances screen builds it, the limit date in use when given.
@@ -66,7 +66,8 @@ protected:
         for (const char* flag : {"USE_AGENT", "USE_DTE_BEFORE", "USE_ADDRESS"})
             filter->Field(QLatin1String(flag)).SetAsString("N");
         if (!limit.isEmpty()) {
-            filter->Field("DTE_BEFORE").SetAsDateTime(QDateTime(QDate::fromString(limit, Qt::ISODate), QTime(12, 0)));
+            filter->Field("DTE_BEFORE")
+                .SetAsDateTime(QDateTime(QDate::fromString(limit, Qt::ISODate), QTime(12, 0)));
             filter->Field("USE_DTE_BEFORE").SetAsString("Y");
         }
         filter->Post();
@@ -182,8 +183,8 @@ TEST_F(RemittancesModelTest, SavingAnEditedRemittanceMovesOnlyTheLinesByTheirSta
     EXPECT_EQ(Db.RemittanceOf(1), "7");
 
     edited->LineAt(0).LineState = rsDeleted;
-    const TEventCollectionList third = Picker->GetPendingEvents(*Filter(), nullptr,
-                                                                TGetEvtColNotInRemittanceModel::LineIds(*edited));
+    const TEventCollectionList third =
+        Picker->GetPendingEvents(*Filter(), nullptr, TGetEvtColNotInRemittanceModel::LineIds(*edited));
     ASSERT_EQ(Numbers(third), QStringList{"3"});
     TGetEvtColNotInRemittanceModel::AddAsLines(*edited, {third.front().get()});
     Model->SaveDocument(*Series, *edited, false);
@@ -241,10 +242,11 @@ TEST_F(RemittancesModelTest, DeletingReleasesTheReceivablesAndTakesFilesAndHisto
     ASSERT_FALSE(Model->StatesEOF());
     EXPECT_FALSE(Model->GetCurrentState()->Field("DS_DOC_STATE").AsString().isEmpty());
     const auto rows = [this] {
-        return QStringList{QString::number(Db.Count("SELECT COUNT(*) FROM REMITTANCES_SLS WHERE ID_REM_SLS = 7")),
-                           QString::number(Db.Count("SELECT COUNT(*) FROM FILES_REM_SLS WHERE ID_REM_SLS = 7")),
-                           QString::number(Db.Count("SELECT COUNT(*) FROM REM_SLS_STATES WHERE ID_REM_SLS = 7")),
-                           QString::number(Db.Count("SELECT COUNT(*) FROM EVENTS_COLLECTION WHERE ID_REM_SLS = 7"))};
+        return QStringList{
+            QString::number(Db.Count("SELECT COUNT(*) FROM REMITTANCES_SLS WHERE ID_REM_SLS = 7")),
+            QString::number(Db.Count("SELECT COUNT(*) FROM FILES_REM_SLS WHERE ID_REM_SLS = 7")),
+            QString::number(Db.Count("SELECT COUNT(*) FROM REM_SLS_STATES WHERE ID_REM_SLS = 7")),
+            QString::number(Db.Count("SELECT COUNT(*) FROM EVENTS_COLLECTION WHERE ID_REM_SLS = 7"))};
     };
     ASSERT_EQ(rows(), (QStringList{"1", "1", "1", "2"}));
 
@@ -326,7 +328,8 @@ TEST_F(RemittancesModelTest, AnAttachedFileComesBackByteForByte) {
     ASSERT_FALSE(Model->FilesEOF());
     const qint64 id = Model->GetCurrentFile()->Field("ID_FILE_REM_SLS").AsInteger();
     QTemporaryDir out;
-    for (const QString& written : {Model->ExportFile(out.path(), id), Model->ExportFileTemp(out.path(), id)}) {
+    for (const QString& written :
+         {Model->ExportFile(out.path(), id), Model->ExportFileTemp(out.path(), id)}) {
         QFile file(written);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << written.toStdString();
         EXPECT_TRUE(file.readAll() == bytes);

@@ -43,8 +43,8 @@ class RemittancesScreenTest : public QObject {
     TRemittancesSlsController& Open() {
         FSetup = FDB->NewSetup();
         FManager = std::make_unique<TControllersManager>();
-        const int index = FManager->Instantiate(TControllerClass::Named(QStringLiteral("TRemittancesSlsController")),
-                                                *FSetup, true);
+        const int index = FManager->Instantiate(
+            TControllerClass::Named(QStringLiteral("TRemittancesSlsController")), *FSetup, true);
         return static_cast<TRemittancesSlsController&>(FManager->Controllers(index));
     }
 
@@ -129,8 +129,9 @@ private slots:
         QCOMPARE(FDB->RemittanceOf(1), QStringLiteral("7"));
         QCOMPARE(FDB->RemittanceOf(2), QStringLiteral("7"));
         QCOMPARE(FDB->RemittanceOf(3), QStringLiteral("null"));
-        QCOMPARE(FDB->Column("SELECT CD_BANK || '|' || DS_BANK || '|' || SWIFT || '|' || IBAN || '|' || CD_DOC_STATE "
-                             "|| '|' || TABULATED FROM REMITTANCES_SLS WHERE ID_REM_SLS = 7"),
+        QCOMPARE(FDB->Column(
+                     "SELECT CD_BANK || '|' || DS_BANK || '|' || SWIFT || '|' || IBAN || '|' || CD_DOC_STATE "
+                     "|| '|' || TABULATED FROM REMITTANCES_SLS WHERE ID_REM_SLS = 7"),
                  QStringList{"B1|Our bank|OURSWIFT|ES9900001111222233334444|IN_COURSE|N"});
 
         // Modify: the number stays; a line's delete button takes its receivable out.

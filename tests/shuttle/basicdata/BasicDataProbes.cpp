@@ -12,8 +12,8 @@ namespace {
 const QList<QPair<QString, qint64>> RowCounts{
     {"CONTROL", 1},
     {"USERS", 1},
-    {"REPORT_GROUPS", 71},
-    {"REPORTS", 5},
+    {"REPORT_GROUPS", 73},
+    {"REPORTS", 6},
     {"REPORTS_USERS", 5},
     {"FORMS_APPLICATION", 32},
     {"TAXES", 4},
