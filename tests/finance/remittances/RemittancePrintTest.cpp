@@ -117,13 +117,13 @@ TEST_F(RemittancePrintTest, TheShownRemittancePrintsItsBankReceivablesAndTotalIn
         ASSERT_FALSE(pdf.isEmpty());
         const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
                                              {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("7"), QStringLiteral("B1"), QStringLiteral("Our bank"),
-                             QStringLiteral("ES9900001111222233334444")});
-        ExpectInOrder(text, {c.Heads.at(1), c.Heads.at(2), c.Heads.at(3), QStringLiteral("ES1-1"),
-                             QStringLiteral("C1"), QStringLiteral("First customer"), QStringLiteral("01/03/2026"),
-                             QStringLiteral("1,234.50"), QStringLiteral("ES1-2"), QStringLiteral("30/04/2026"),
-                             QStringLiteral("340.00"), QStringLiteral("1,574.50"), QStringLiteral("TOTAL"),
-                             QStringLiteral("1,574.50")});
+        ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("7"), QStringLiteral("B1"),
+                             QStringLiteral("Our bank"), QStringLiteral("ES9900001111222233334444")});
+        ExpectInOrder(
+            text, {c.Heads.at(1), c.Heads.at(2), c.Heads.at(3), QStringLiteral("ES1-1"), QStringLiteral("C1"),
+                   QStringLiteral("First customer"), QStringLiteral("01/03/2026"), QStringLiteral("1,234.50"),
+                   QStringLiteral("ES1-2"), QStringLiteral("30/04/2026"), QStringLiteral("340.00"),
+                   QStringLiteral("1,574.50"), QStringLiteral("TOTAL"), QStringLiteral("1,574.50")});
         EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
     }
 }

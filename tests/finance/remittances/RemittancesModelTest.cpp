@@ -90,6 +90,20 @@ protected:
         return remittance;
     }
 
+    // A file and a history row for the remittance.
+    void AttachFileAndHistory(const TRemittanceSlsOrm& remittance) {
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath("bank.txt");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("export");
+        file.close();
+        Model->ImportFile(remittance, path);
+        Db.Exec("INSERT INTO REM_SLS_STATES (ID_REM_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) "
+                "SELECT :number, CURRENT_TIMESTAMP, 'IN_COURSE', MIN(CD_USER) FROM USERS",
+                {{"number", remittance.Field("ID_REM_SLS").AsInteger()}});
+    }
+
     RemittancesDatabase Db;
     std::unique_ptr<TSetup> Setup;
     std::unique_ptr<TRemittancesSlsModel> Model;
@@ -227,16 +241,7 @@ TEST_F(RemittancesModelTest, DeletingReleasesTheReceivablesAndTakesFilesAndHisto
     Db.AddReceivable(2, "2026-01-11");
     auto remittance = WithCandidates(7, "2026-01-31");
     Model->SaveDocument(*Series, *remittance, true);
-    QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath("bank.txt");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("export");
-    }
-    Model->ImportFile(*remittance, path);
-    Db.Exec("INSERT INTO REM_SLS_STATES (ID_REM_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) "
-            "SELECT 7, CURRENT_TIMESTAMP, 'IN_COURSE', MIN(CD_USER) FROM USERS");
+    AttachFileAndHistory(*remittance);
     Model->LocateLines(*remittance);
     Model->RefreshRemSlsStates();
     ASSERT_FALSE(Model->StatesEOF());
@@ -262,16 +267,7 @@ TEST_F(RemittancesModelTest, ADeletedRemittanceLeavesItsReceivablesFree) {
     Db.AddReceivable(1, "2026-01-10");
     auto remittance = WithCandidates(7, "2026-01-31");
     Model->SaveDocument(*Series, *remittance, true);
-    QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath("bank.txt");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("export");
-    }
-    Model->ImportFile(*remittance, path);
-    Db.Exec("INSERT INTO REM_SLS_STATES (ID_REM_SLS, DTT_CHANGE, CD_DOC_STATE, CD_USER) "
-            "SELECT 7, CURRENT_TIMESTAMP, 'IN_COURSE', MIN(CD_USER) FROM USERS");
+    AttachFileAndHistory(*remittance);
     Model->DeleteDocument(*remittance);
     EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM REMITTANCES_SLS"), 0);
     EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM FILES_REM_SLS"), 0);

@@ -17,9 +17,11 @@
 #include "ViewLargeProcessMonitor.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -168,6 +170,49 @@ private slots:
         QCOMPARE(FDB->RemittanceOf(1), QStringLiteral("null"));
         QCOMPARE(FDB->RemittanceOf(2), QStringLiteral("8"));
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    void aCloneWithItsDocumentsTakesATypedNumberAndNoReceivables() {
+        FDB->Exec("INSERT INTO FILES_REM_SLS (ID_REM_SLS, DS_FILE_REM_SLS, DTE_INSERT, BLOB_FILE) "
+                  "VALUES (8, 'bank.txt', '2020-01-01', 'export')");
+        TTestMessages messages;
+        messages->Answer(TModalResult::mrOk);
+        TRemittancesSlsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        QCOMPARE(screen.ShownId(), QStringLiteral("8"));
+        QCOMPARE(view->TreeViewLines->Count(), 1);
+        view->CheckBoxCloneDocuments->setChecked(true);
+        QTest::mouseClick(view->ImageClone, Qt::LeftButton);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QVERIFY(view->GroupBoxClone->isVisible());
+        QCOMPARE(view->TreeViewLines->Count(), 0);
+        QCOMPARE(screen.EditDocument()->Field("CD_DOC_STATE").AsString(), QStringLiteral("IN_COURSE"));
+        Type(screen.EditID_REM_SLS, QStringLiteral("9"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT DS_FILE_REM_SLS || '|' || CAST(DTE_INSERT AS DATE) FROM FILES_REM_SLS "
+                             "WHERE ID_REM_SLS = 9"),
+                 QStringList{"bank.txt|" + QDate::currentDate().toString(Qt::ISODate)});
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM EVENTS_COLLECTION WHERE ID_REM_SLS = 9"), 0);
+        QCOMPARE(FDB->RemittanceOf(4), QStringLiteral("8"));
+        view->close();
+    }
+
+    void withoutItsInitialStateANewRemittanceIsRefused() {
+        // An initial state that DOC_STATES no longer holds.
+        FDB->DB().ExecuteDirect(QStringLiteral("ALTER TABLE DOC_TYPES DROP CONSTRAINT FK_INITIAL_STATE"));
+        FDB->Exec(
+            "INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES ('REM_SLS', 'Remesas', "
+            "'GONE')");
+        TTestMessages messages;
+        TRemittancesSlsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(view->StatusText(), QStringLiteral("No existe el estado inicial de las remesas."));
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM REMITTANCES_SLS"), 1);
         view->close();
     }
 
