@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 struct TSelection {
@@ -41,11 +43,33 @@ QString Where(const TSelection& ASelection) {
     return QStringLiteral("WHERE ") + ASelection.Conditions.join(QStringLiteral(" AND "));
 }
 
+// The receivable's columns in the record's order; its notes stay unread (a candidate
+// shows none, and a line's membership does not need them).
 QString Columns() {
     QStringList items;
-    for (const TRecordColumn& column : EvtColKind().Header)
-        if (const QString item = SelectItem(column, QStringLiteral("EVC")); !item.isEmpty()) items << item;
+    for (const TRecordColumn& column : EvtColKind().Header) {
+        QString item = SelectItem(column, QStringLiteral("EVC"));
+        if (item.isEmpty()) continue;
+        if (column.Column.Name == QLatin1String("NOTES"))
+            item = QStringLiteral("CAST(NULL AS BLOB SUB_TYPE TEXT) AS NOTES");
+        items << item;
+    }
     return items.join(QStringLiteral(", "));
+}
+
+// A candidate with the keys it is listed by.
+struct TCandidate {
+    QString Series;
+    qint64 Number = 0;
+    std::unique_ptr<TEventCollectionOrm> Event;
+};
+
+// The row selected with the record's own columns in its order: copied by position.
+void CopyByPosition(const TQuery& AQuery, TCustomOrm& ARecord) {
+    ARecord.Edit();
+    for (int i = 0; i < AQuery.FieldCount(); ++i)
+        ARecord.DataSet().Field(i).SetAsVariant(AQuery.Value(i));
+    ARecord.Post();
 }
 
 } // namespace
@@ -74,22 +98,33 @@ TEventCollectionList TGetEvtColNotInRemittanceModel::GetPendingEvents(const TFil
         AProgress->SetTitle(TIntlRemittancesSls::TextLoadingReceivables(Language));
         AProgress->SetMax(static_cast<int>(count->AsInteger(QStringLiteral("HOW_MANY"))));
     }
-    auto rows =
-        DBController().GetQuery({QStringLiteral("SELECT %1 FROM EVENTS_COLLECTION EVC").arg(Columns()),
-                                 Where(selection), QStringLiteral("ORDER BY EVC.CD_SERIES, EVC.NM_EVT_COL")});
+    // Sorted here, by series and number: the engine would sort the whole wide rows.
+    auto rows = DBController().GetQuery(
+        {QStringLiteral("SELECT %1 FROM EVENTS_COLLECTION EVC").arg(Columns()), Where(selection)});
     rows->SetParams(selection.Params);
-    TEventCollectionList events;
-    for (rows->Open(); !rows->Eof() && !cancelled(); rows->Next()) {
-        auto event = std::make_unique<TEventCollectionOrm>(DisplayFormats());
-        CopyRow(*rows, *event);
-        const QString label =
-            QStringLiteral("%1 %2").arg(event->Field(QStringLiteral("CD_SERIES")).AsString(),
-                                        event->Field(QStringLiteral("NM_EVT_COL")).AsString());
-        if (!AExcluded.contains(event->Field(QStringLiteral("ID_EVT_COL")).AsString()))
-            events.push_back(std::move(event));
-        if (AProgress) AProgress->StepUp(label);
+    std::vector<TCandidate> candidates;
+    rows->Open();
+    const int id = rows->FieldIndex(QStringLiteral("ID_EVT_COL"));
+    const int series = rows->FieldIndex(QStringLiteral("CD_SERIES"));
+    const int number = rows->FieldIndex(QStringLiteral("NM_EVT_COL"));
+    for (; !rows->Eof() && !cancelled(); rows->Next()) {
+        TCandidate candidate{rows->Value(series).toString().trimmed(), rows->Value(number).toLongLong(),
+                             nullptr};
+        if (!AExcluded.contains(rows->Value(id).toString().trimmed())) {
+            candidate.Event = std::make_unique<TEventCollectionOrm>(DisplayFormats());
+            CopyByPosition(*rows, *candidate.Event);
+        }
+        if (AProgress) AProgress->StepUp(candidate.Series + u' ' + QString::number(candidate.Number));
+        if (candidate.Event) candidates.push_back(std::move(candidate));
     }
-    if (cancelled()) events.clear();
+    TEventCollectionList events;
+    if (cancelled()) return events;
+    std::sort(candidates.begin(), candidates.end(), [](const TCandidate& A, const TCandidate& B) {
+        return A.Series != B.Series ? A.Series < B.Series : A.Number < B.Number;
+    });
+    events.reserve(candidates.size());
+    for (TCandidate& candidate : candidates)
+        events.push_back(std::move(candidate.Event));
     return events;
 }
 
