@@ -14,7 +14,7 @@ const QList<QPair<QString, qint64>> RowCounts{
     {"USERS", 1},
     {"REPORT_GROUPS", 73},
     {"REPORTS", 6},
-    {"REPORTS_USERS", 5},
+    {"REPORTS_USERS", 6},
     {"FORMS_APPLICATION", 32},
     {"TAXES", 4},
     {"DOC_STATES", 20},
