@@ -6,6 +6,7 @@
 #include "Corvelan.ListQueries.h"
 #include "Corvelan.Query.h"
 #include "ModelGetEvtColNotInRemittance.h"
+#include "ModelToolsSearchs.h"
 #include "RemittancesDatabase.h"
 
 #include <QDateTime>
@@ -291,6 +292,28 @@ TEST_F(RemittancesModelTest, NumbersAreKeptAsTypedAndCheckedBeforeStoring) {
     for (; !Model->Eof(); Model->Next())
         listed << Model->GetCurrent()->Field("ID_REM_SLS").AsString();
     EXPECT_EQ(listed, (QStringList{"7", "1234"}));
+}
+
+TEST_F(RemittancesModelTest, AFreeTextSearchGoesThroughTheStandardDefinition) {
+    RegisterRemittancesSlsListQuery();
+    TToolsSearchsModel(Db.DB(), Setup->DisplayFormats(), true).CheckEmptySearchInformation();
+    EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM SEARCHS WHERE CD_SEARCH = 'REMITTANCES_SLS'"), 1);
+    for (qint64 number : {7, 8}) {
+        auto remittance = NewRemittance(*Model, number);
+        WriteInEdit(*remittance, [&] {
+            remittance->Field("DS_BANK").SetAsString(number == 7 ? "Banco Norte" : "Banco Sur");
+        });
+        Model->SaveDocument(*Series, *remittance, true);
+    }
+    TRemittancesSlsModel model(*Setup->DBController(), Setup->DisplayFormats(), true);
+    model.ExecuteSearch("norte");
+    QStringList found;
+    for (; !model.Eof(); model.Next())
+        found << model.List().AsString("ID_REM_SLS");
+    EXPECT_EQ(found, QStringList{"7"});
+    model.ExecuteSearch(QString());
+    EXPECT_TRUE(model.Locate("ID_REM_SLS", "8"));
+    EXPECT_FALSE(model.Locate("ID_REM_SLS", "9"));
 }
 
 TEST_F(RemittancesModelTest, ACloneAcceptedWithItsDocumentsGetsCopiesDatedToday) {
