@@ -26,7 +26,7 @@ TRemittancesSlsModel::TRemittancesSlsModel(TDBController& ADBController,
     : TCustomDocumentsModel(ADBController, ADisplayFormats), FStore(ADBController, RemSlsKind()),
       FList(ADBController.GetQuery(DMRemittancesSls::List())),
       FBanks(ADBController.GetQuery(DMRemittancesSls::BanksEnterprise())),
-      FFiles(ADBController, DocumentFilesTable(RemSlsKind())) {
+      FFiles(ADBController, DocumentFilesTable(RemSlsKind()), *this) {
     SetQualifiedNames(true);
     OrderBy() << TOrderField{NumberColumn, ftInteger};
     SetOriginalQuery(DMRemittancesSls::List());
@@ -266,57 +266,42 @@ std::unique_ptr<TRemSlsStateOrm> TRemittancesSlsModel::GetCurrentState() const {
 
 void TRemittancesSlsModel::RefreshFiles(const TRemittanceSlsOrm& ADocument) {
     FFiles.Refresh(NumberOf(ADocument));
-    FFilesEOF = FFiles.Eof();
 }
 
 void TRemittancesSlsModel::NextFile() {
-    if (FFilesEOF) return;
     FFiles.Next();
-    FFilesEOF = FFiles.Eof();
 }
 
 std::unique_ptr<TFileRemSlsOrm> TRemittancesSlsModel::GetCurrentFile() const {
-    if (FFilesEOF) throw Exception(QStringLiteral("There is no row to read"));
-    auto file = std::make_unique<TFileRemSlsOrm>(DisplayFormats());
-    FFiles.GetCurrent(*file);
-    return file;
+    return FFiles.Current<TFileRemSlsOrm>();
 }
 
 void TRemittancesSlsModel::ImportFile(const TRemittanceSlsOrm& ADocument, const QString& APath) {
-    FFiles.SetOwner(NumberOf(ADocument));
-    FFiles.Import(APath);
+    FFiles.Import(NumberOf(ADocument), APath);
 }
 
 void TRemittancesSlsModel::ReplaceFile(const TRemittanceSlsOrm& ADocument, const QString& APath) {
-    FFiles.SetOwner(NumberOf(ADocument));
-    FFiles.Replace(APath);
+    FFiles.Replace(NumberOf(ADocument), APath);
 }
 
 bool TRemittancesSlsModel::FileExistsPreviously(const TRemittanceSlsOrm& ADocument, const QString& AName) {
-    FFiles.SetOwner(NumberOf(ADocument));
-    return FFiles.ExistsPreviously(AName);
+    return FFiles.Exists(NumberOf(ADocument), AName);
 }
 
 void TRemittancesSlsModel::DeleteFile(qint64 AId) {
-    FFiles.DeleteFile(AId);
+    FFiles.Delete(AId);
 }
 
 void TRemittancesSlsModel::DeleteFile(const TRemittanceSlsOrm& ADocument, const QString& AName) {
-    RefreshFiles(ADocument);
-    FFiles.DeleteFile(AName);
-    RefreshFiles(ADocument);
+    FFiles.Delete(NumberOf(ADocument), AName);
 }
 
 QString TRemittancesSlsModel::ExportFile(const QString& AFolder, qint64 AId) {
-    const QString path = FFiles.Export(AFolder, AId);
-    if (path.isEmpty()) ShowMessage(QLatin1String(TAttachedFiles::TextDocumentNotFound));
-    return path;
+    return FFiles.Export(AFolder, AId);
 }
 
 QString TRemittancesSlsModel::ExportFileTemp(const QString& AFolder, qint64 AId) {
-    const QString path = FFiles.ExportTemp(AFolder, AId);
-    if (path.isEmpty()) ShowMessage(QLatin1String(TAttachedFiles::TextDocumentNotFound));
-    return path;
+    return FFiles.ExportTemp(AFolder, AId);
 }
 
 void TRemittancesSlsModel::CloneFiles(qint64 AOrigin, qint64 ADestiny) {

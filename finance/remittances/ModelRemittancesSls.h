@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ControllerSeries.h"
-#include "Corvelan.AttachedFiles.h"
+#include "DocumentAttachments.h"
 #include "DocumentStore.h"
 #include "ModelCustomDocuments.h"
 #include "ORMRemittanceSls.h"
@@ -98,7 +98,7 @@ public:
     // The attached files of one remittance.
     void RefreshFiles(const TRemittanceSlsOrm& ADocument);
     void NextFile();
-    bool FilesEOF() const { return FFilesEOF; }
+    bool FilesEOF() const { return FFiles.Eof(); }
     std::unique_ptr<TFileRemSlsOrm> GetCurrentFile() const;
     void ImportFile(const TRemittanceSlsOrm& ADocument, const QString& APath);
     // The same, replacing the remittance's file of that name in one transaction.
@@ -129,8 +129,7 @@ private:
     std::unique_ptr<TQuery> FStates;
     bool FStatesEOF = true;
     std::unique_ptr<TQuery> FBanks;
-    TAttachedFiles FFiles;
-    bool FFilesEOF = true;
+    TDocumentAttachments FFiles;
     std::vector<std::unique_ptr<TQuery>> FReportQueries;
 };
 
