@@ -48,6 +48,7 @@ const TScreenOption Options[] = {
      "Liquidación de Comisiones"},
     {"MenuSales", "MenuCollection", true, true, "Collection", "Cobros"},
     {"MenuCollection", "EventCollection", true, true, "Events Collection", "Eventos de Cobro"},
+    {"MenuCollection", "RemittancesSls", true, true, "Remittances", "Remesas"},
 };
 // clang-format on
 
