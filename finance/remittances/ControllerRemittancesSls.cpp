@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -36,6 +37,12 @@ const TControlText Texts[] = {
     {"LabelIMP_REMITTANCE", "Amount", "Importe"},
     {"LabelIMP_FINAL", "Final Amount", "Importe Final"},
     {"BtnGetEventCollection", "Import Receivables", "Importar Eventos Cobro"},
+    {"LabelCurrentState", "Current State", "Estado Actual"},
+    {"ExpanderPreviousStates", "Show Previous States", "Mostrar Estados Anteriores"},
+    {"TabLines", "Receivables", "Eventos de Cobro"},
+    {"TabFiles", "Documents", "Documentos"},
+    {"GroupBoxClone", "Clone...", "Duplicar..."},
+    {"CheckBoxCloneDocuments", "Documents", "Documentos"},
 };
 
 } // namespace
@@ -160,6 +167,12 @@ void TRemittancesSlsController::SetKindTexts() {
 
 void TRemittancesSlsController::RegisterHeader() {
     TDocumentView* view = DocumentView();
+    // A remittance keeps no party data: its lines and files only.
+    for (QWidget* tab : {view->TabGeneral, view->TabEconomic})
+        if (const int index = view->TabControlDetails->indexOf(tab); index >= 0) {
+            view->TabControlDetails->removeTab(index);
+            tab->hide();
+        }
     EditID_REM_SLS =
         AddHeaderEdit(QStringLiteral("LabelID_REM_SLS"), QStringLiteral("EditID_REM_SLS"),
                       QStringLiteral("ID_REM_SLS"), 0, 0, TMode::fmEdit, {TValidationType::vtNotEmpty});
