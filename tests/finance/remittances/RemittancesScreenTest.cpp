@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -123,6 +124,8 @@ private slots:
         TTestMessages messages;
         TRemittancesSlsController& screen = Open();
         TDocumentView* view = screen.DocumentView();
+        QCOMPARE(view->TabControlDetails->count(), 2);
+        QCOMPARE(view->TabControlDetails->tabText(1), QStringLiteral("Documentos"));
         StartWithTwo(screen, QStringLiteral("7"));
         QCOMPARE(screen.EditIBAN->text(), QStringLiteral("ES9900001111222233334444"));
         QCOMPARE(view->TreeViewLines->Row(0).Text(QStringLiteral("textDESCRIPCION")), QStringLiteral("1"));
