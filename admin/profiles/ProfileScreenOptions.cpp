@@ -58,6 +58,7 @@ const TScreenOption Options[] = {
     {"MenuSettmntCommissions", "SettmntAssistant", true, true, "Settlement Assistant", "Asistente Liquidaciones"},
     {"MenuSales", "MenuCollection", true, true, "Collection", "Cobros"},
     {"MenuCollection", "EventCollection", true, true, "Events Collection", "Eventos de Cobro"},
+    {"MenuCollection", "RemittancesSls", true, true, "Remittances", "Remesas"},
 };
 // clang-format on
 

@@ -3,12 +3,12 @@
 namespace {
 
 TDocumentType Numbered(const QString& code, const QString& header) {
-    return {code, header, "ID_" + code, "NM_" + code, code + "_STATES"};
+    return {code, header, "ID_" + code, "NM_" + code, code + "_STATES", QString()};
 }
 
 // Batches, load sheets and shipments take their numbers from the counters.
 TDocumentType Grouping(const QString& code, const QString& header, const QString& id) {
-    return {code, header, id, QString(), header + "_STATES"};
+    return {code, header, id, QString(), header + "_STATES", QString()};
 }
 
 } // namespace
@@ -35,9 +35,18 @@ const QList<TDocumentType>& All() {
     return types;
 }
 
+const QList<TDocumentType>& Others() {
+    static const QList<TDocumentType> types{
+        {RemSls, QStringLiteral("REMITTANCES_SLS"), QStringLiteral("ID_REM_SLS"), QString(),
+         QStringLiteral("REM_SLS_STATES"), QStringLiteral("SQ_ID_REM_SLS")},
+    };
+    return types;
+}
+
 const TDocumentType* Find(const QString& ACode) {
-    for (const TDocumentType& type : All())
-        if (type.Code == ACode) return &type;
+    for (const QList<TDocumentType>* types : {&All(), &Others()})
+        for (const TDocumentType& type : *types)
+            if (type.Code == ACode) return &type;
     return nullptr;
 }
 

@@ -194,8 +194,8 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
     view->DragTreeView->setObjectName(FKind.CardStyle);
     view->TreeViewLines->SetRowStyle(FKind.LineStyle);
     if (!FKind.LineTexts.isEmpty()) view->TreeViewLines->SetTextNames(FKind.LineTexts);
-    // A kind without lines shows neither their tab nor its buttons.
-    if (FKind.LinesTable.isEmpty()) {
+    // A kind without lines shows neither their tab nor its buttons; members are its lines.
+    if (FKind.LinesTable.isEmpty() && FKind.MemberTables.isEmpty()) {
         view->TabControlDetails->removeTab(view->TabControlDetails->indexOf(view->TabLines));
         view->TabLines->hide();
     }
@@ -984,20 +984,26 @@ void TCustomDocumentsController::CloneConfirmed() {
     const QString origin = ShownId();
     auto document = NewDocument();
     LoadDocument(origin, *document);
-    const QString newId = TfwTools::GetNewDocID();
+    // A kind keyed by a whole number takes the one the user types.
+    const bool typedKey = FKind.Type->WholeNumberKey();
+    const QString newId = typedKey ? QString() : TfwTools::GetNewDocID();
     document->DisableCalcs();
     {
         const auto enable = qScopeGuard([&document] { document->EnableCalcs(); });
         document->Edit();
         document->Field(QStringLiteral("CD_DOC_STATE")).SetAsString(FWorkflow->GetInitialState());
-        SetNewSerialNumber(*document, document->Field(QStringLiteral("CD_SERIES")).AsString());
-        document->Field(FKind.IdColumn()).SetAsString(newId);
+        if (typedKey) {
+            document->Field(FKind.IdColumn()).Clear();
+        } else {
+            SetNewSerialNumber(*document, document->Field(QStringLiteral("CD_SERIES")).AsString());
+            document->Field(FKind.IdColumn()).SetAsString(newId);
+        }
         document->Field(QStringLiteral("DTE_") + FKind.Code())
             .SetAsDateTime(QDateTime(TClock::Current().Now().date(), QTime(0, 0)));
         for (qsizetype i = 0; i < document->LineCount(); ++i) {
             TCustomOrm& line = document->LineAt(i);
             line.Edit();
-            line.Field(FKind.IdColumn()).SetAsString(newId);
+            if (!typedKey) line.Field(FKind.IdColumn()).SetAsString(newId);
             line.Post();
             line.LineState = rsNew;
         }
@@ -1260,6 +1266,7 @@ void TCustomDocumentsController::FillPartyCard(TDocumentCard& ACard, const THead
 
 // The lists of documents of the kind ("BDG_SLS_REPORTS").
 QString TCustomDocumentsController::ReportsGroup() const {
+    if (!FKind.ReportsGroup.isEmpty()) return FKind.ReportsGroup;
     return FKind.Code() + QStringLiteral("_REPORTS");
 }
 

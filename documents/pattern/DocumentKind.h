@@ -43,6 +43,9 @@ struct TDocumentKind {
     // deletes their rows with the document, a line's rows with the line.
     QStringList HeaderDependants; // "ORD_MNF_COLORS"
     QStringList LineDependants;   // "CMP_ORD_MNF", "LIN_ORD_MNF_PROPS"
+    // Tables whose rows join a document by holding its identifier (the receivables of a
+    // remittance): deleting the document sets that column back to null, the rows stay.
+    QStringList MemberTables;
     // Their writes inside the saving transaction: after the header row, and after each
     // line row inserted (ANewLine) or updated; none when null.
     void (*StoreHeaderDependants)(TDBController& ADB, THeaderOrm& AHeader, bool ANewHeader) = nullptr;
@@ -53,6 +56,8 @@ struct TDocumentKind {
     // The series a new document of the kind may take.
     void (TSeriesController::*LoadSeries)(TSeriesList& list) const = nullptr;
     QString Caption; // the kind in words, "Presupuesto (vta)"
+    // The report group of the list's reports; empty: "<code>_REPORTS".
+    QString ReportsGroup;
     // The names of the screen's card, line rows and state rows, as its style sheet knows them.
     QString CardStyle = QStringLiteral("PtoVtaStyle");
     QString LineStyle = QStringLiteral("PtoVtaLineStyle");

@@ -83,12 +83,36 @@ void CopyColumns(const TQuery& AQuery, TCustomOrm& ARecord) {
 
 TDocumentStore::TDocumentStore(TDBController& ADB, const TDocumentKind& AKind) : FDB(ADB), FKind(AKind) {}
 
+void TDocumentStore::BindId(TQuery& AQuery, const QString& AId, const QString& AParam) const {
+    const QString name = AParam.isEmpty() ? QStringLiteral("prm") + FKind.IdColumn() : AParam;
+    if (!FKind.Type->WholeNumberKey()) {
+        AQuery.SetKeyParam(name, AId, 32);
+        return;
+    }
+    bool whole = false;
+    const qlonglong number = AId.trimmed().toLongLong(&whole);
+    AQuery.SetParam(name, whole ? QVariant(number) : QVariant(QMetaType::fromType<qlonglong>()));
+}
+
+void TDocumentStore::TakeGeneratedKey(THeaderOrm& AHeader) {
+    TOrmField& key = AHeader.Field(FKind.IdColumn());
+    if (!key.IsNull()) return;
+    auto query = FDB.GetQuery(
+        {FDB.DBType() == TDBType::dbtMSSQL
+             ? QStringLiteral("SELECT NEXT VALUE FOR %1 AS NEXT_KEY").arg(FKind.Type->KeyGenerator)
+             : QStringLiteral("SELECT GEN_ID(%1, 1) AS NEXT_KEY FROM RDB$DATABASE")
+                   .arg(FKind.Type->KeyGenerator)});
+    query->Open();
+    const qint64 next = query->AsInteger(QStringLiteral("NEXT_KEY"));
+    WriteInEdit(AHeader, [&] { key.SetAsInteger(next); });
+}
+
 TDocumentStore::~TDocumentStore() = default;
 
 bool TDocumentStore::Exists(const QString& AId) const {
     auto query = FDB.GetQuery(
         {QStringLiteral("SELECT 1 FROM %1").arg(FKind.HeaderTable()), Condition({FKind.IdColumn()})});
-    query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    BindId(*query, AId);
     query->Open();
     return !query->Eof();
 }
@@ -96,7 +120,7 @@ bool TDocumentStore::Exists(const QString& AId) const {
 bool TDocumentStore::ExistsIn(const QString& ATable, const QString& AId) const {
     auto query = FDB.GetQuery({QStringLiteral("SELECT FIRST 1 %1 FROM %2").arg(FKind.IdColumn(), ATable),
                                Condition({FKind.IdColumn()})});
-    query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    BindId(*query, AId);
     query->Open();
     return !query->Eof();
 }
@@ -116,8 +140,8 @@ void TDocumentStore::CloneFiles(const QString& AOrigin, const QString& ADestiny)
                                QStringLiteral("SELECT :prmDESTINY, %1, :prmDTE_INSERT, BLOB_FILE FROM %2")
                                    .arg(name, FKind.FilesTable),
                                QStringLiteral("WHERE %1 = :prmORIGIN").arg(FKind.IdColumn())});
-    query->SetParam(QStringLiteral("prmDESTINY"), ADestiny);
-    query->SetParam(QStringLiteral("prmORIGIN"), AOrigin);
+    BindId(*query, ADestiny, QStringLiteral("prmDESTINY"));
+    BindId(*query, AOrigin, QStringLiteral("prmORIGIN"));
     query->SetParam(QStringLiteral("prmDTE_INSERT"), QDateTime(QDate::currentDate(), QTime(0, 0)));
     query->ExecSQL();
 }
@@ -125,7 +149,7 @@ void TDocumentStore::CloneFiles(const QString& AOrigin, const QString& ADestiny)
 bool TDocumentStore::Load(const QString& AId, THeaderOrm& AHeader) {
     if (!FHeaderRead) FHeaderRead = FDB.GetQuery(HeaderRead(FKind));
     TQuery& query = *FHeaderRead;
-    query.SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    BindId(query, AId);
     query.Open();
     const auto release = qScopeGuard([&query] { query.Release(); });
     if (query.Eof()) {
@@ -149,7 +173,7 @@ void TDocumentStore::ReadLines(const QString& AId, THeaderOrm& AHeader) {
     if (FKind.LinesTable.isEmpty()) return;
     if (!FLinesRead) FLinesRead = FDB.GetQuery(LinesRead(FKind));
     TQuery& query = *FLinesRead;
-    query.SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    BindId(query, AId);
     query.Open();
     const auto release = qScopeGuard([&query] { query.Release(); });
     for (; !query.Eof(); query.Next()) {
@@ -221,7 +245,7 @@ int TDocumentStore::NextLineNumber(const QString& AId) const {
     auto query = FDB.GetQuery({QStringLiteral("SELECT COALESCE(MAX(%1), 0) AS LAST_LINE FROM %2")
                                    .arg(FKind.LineNumberColumn, FKind.LinesTable),
                                Condition({FKind.IdColumn()})});
-    query->SetParam(QStringLiteral("prm") + FKind.IdColumn(), AId);
+    BindId(*query, AId);
     query->Open();
     return static_cast<int>(query->AsInteger(QStringLiteral("LAST_LINE"))) + 1;
 }
@@ -234,6 +258,7 @@ void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
     TStatements lineInsert;
     TStatements lineUpdate;
     // The header first: its row lock makes savers of one document take line numbers in turn.
+    if (AIsNew && FKind.Type->WholeNumberKey()) TakeGeneratedKey(AHeader);
     if (AIsNew) {
         InsertRow(FKind.HeaderTable(), FKind.HeaderColumns, AHeader, headerWrite);
     } else {
@@ -284,10 +309,11 @@ void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
 int TDocumentStore::Save(TSeriesController& ASeries, THeaderOrm& AHeader, TNumbering ANumbering,
                          bool AIsNew) {
     QList<QVariant> numbers; // the line numbers as they were, for a failed save
-    for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
+    const bool numberedLines = !FKind.LineNumberColumn.isEmpty();
+    for (qsizetype i = 0; numberedLines && i < AHeader.LineCount(); ++i)
         numbers << AHeader.LineAt(i).Field(FKind.LineNumberColumn).AsVariant();
     const auto restoreNumbers = [&] {
-        for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
+        for (qsizetype i = 0; numberedLines && i < AHeader.LineCount(); ++i) {
             TCustomOrm& line = AHeader.LineAt(i);
             WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsVariant(numbers.at(i)); });
         }
@@ -335,12 +361,13 @@ void TDocumentStore::InTransaction(const std::function<void()>& AWrite) {
 
 void TDocumentStore::Save(THeaderOrm& AHeader, bool AIsNew) {
     QList<QVariant> numbers;
-    for (qsizetype i = 0; i < AHeader.LineCount(); ++i)
+    const bool numberedLines = !FKind.LineNumberColumn.isEmpty();
+    for (qsizetype i = 0; numberedLines && i < AHeader.LineCount(); ++i)
         numbers << AHeader.LineAt(i).Field(FKind.LineNumberColumn).AsVariant();
     try {
         InTransaction([&] { Store(AHeader, AIsNew); });
     } catch (...) {
-        for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
+        for (qsizetype i = 0; numberedLines && i < AHeader.LineCount(); ++i) {
             TCustomOrm& line = AHeader.LineAt(i);
             WriteInEdit(line, [&] { line.Field(FKind.LineNumberColumn).SetAsVariant(numbers.at(i)); });
         }
@@ -356,7 +383,7 @@ bool TDocumentStore::LockHeader(const QString& AId) const {
                           .arg(FKind.IdColumn(), FKind.HeaderTable(),
                                msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
                       Condition({FKind.IdColumn()}) + (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
-    query->SetKeyParam(QStringLiteral("prm") + FKind.IdColumn(), AId, 32);
+    BindId(*query, AId);
     query->Open();
     return !query->Eof();
 }
@@ -438,17 +465,23 @@ void TDocumentStore::Delete(const QString& AId) {
         if (ATable.isEmpty()) return;
         auto query =
             FDB.GetQuery({QStringLiteral("DELETE FROM %1").arg(ATable), Condition({FKind.IdColumn()})});
-        query->SetParam(QStringLiteral("prm") + FKind.IdColumn(), AId);
+        BindId(*query, AId);
         query->ExecSQL();
     };
     for (const QString& table : FKind.LineDependants + FKind.HeaderDependants)
         remove(table);
+    for (const QString& table : FKind.MemberTables) {
+        auto release = FDB.GetQuery({QStringLiteral("UPDATE %1 SET %2 = NULL").arg(table, FKind.IdColumn()),
+                                     Condition({FKind.IdColumn()})});
+        BindId(*release, AId);
+        release->ExecSQL();
+    }
     if (!FKeepFilesOnDelete) remove(FKind.FilesTable);
     remove(FKind.StatesTable());
     remove(FKind.LinesTable);
     auto query = FDB.GetQuery(
         {QStringLiteral("DELETE FROM %1").arg(FKind.HeaderTable()), Condition({FKind.IdColumn()})});
-    query->SetParam(QStringLiteral("prm") + FKind.IdColumn(), AId);
+    BindId(*query, AId);
     query->ExecSQL();
     if (query->RowsAffected() == 0) throw Exception(QStringLiteral("Record not found!"));
     transaction.Commit();

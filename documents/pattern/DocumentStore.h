@@ -81,6 +81,11 @@ public:
     void CloneFiles(const QString& AOrigin, const QString& ADestiny);
 
 private:
+    // The document's identifier as the parameter (prm<identifier column> by default):
+    // a text of 32, or the whole number of a kind keyed by one.
+    void BindId(TQuery& AQuery, const QString& AId, const QString& AParam = QString()) const;
+    // A new document of a whole-number kind left without its number takes the generator's next.
+    void TakeGeneratedKey(THeaderOrm& AHeader);
     using TStatements = std::map<QString, std::unique_ptr<TQuery>>;
     TQuery& Statement(TStatements& ASlots, const TCustomOrm& ARecord,
                       const std::function<QStringList()>& ASQL) const;

@@ -40,7 +40,9 @@ TQuery& TDocumentReportsModel::Open(const QString& AKey, const QStringList& ASQL
     if (!query || query->SQL() != ASQL) query = DBController().GetQuery(ASQL);
     query->ClearParams();
     for (auto it = AParams.cbegin(); it != AParams.cend(); ++it)
-        if (it.key() == PrmId)
+        if (it.key() == PrmId && FKind.Type->WholeNumberKey())
+            query->SetParam(it.key(), it.value().toString().toLongLong());
+        else if (it.key() == PrmId)
             query->SetKeyParam(it.key(), it.value().toString(), 32);
         else
             query->SetParam(it.key(), it.value());

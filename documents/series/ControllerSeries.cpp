@@ -120,6 +120,8 @@ void TSeriesController::CheckSavable(const TDocumentType& AType, const TCustomOr
 
 int TSeriesController::SaveDocument(const QString& ADocType, TCustomOrm& AHeader, TNumbering ANumbering,
                                     const std::function<void(TCustomOrm&)>& AStore) {
+    if (const TDocumentType* keyed = DocumentTypes::Find(ADocType); keyed && keyed->WholeNumberKey())
+        return StoreKeyed(*keyed, AHeader, AStore);
     const TDocumentType& type = NumberedType(ADocType);
     CheckSavable(type, AHeader);
     TOrmField& number = AHeader.Field(type.NumberColumn);
@@ -150,6 +152,17 @@ int TSeriesController::SaveDocument(const QString& ADocType, TCustomOrm& AHeader
         }
         PauseBeforeRetry(attempt);
     }
+}
+
+int TSeriesController::StoreKeyed(const TDocumentType& AType, TCustomOrm& AHeader,
+                                  const std::function<void(TCustomOrm&)>& AStore) {
+    if (const TOrmField* state = AHeader.FindField(QStringLiteral("CD_DOC_STATE"));
+        state && DocStates::IsUnset(state->AsString()))
+        throw Exception(FTexts.TextStateNotSet);
+    TTransaction transaction(*FSetup.DBController());
+    AStore(AHeader);
+    transaction.Commit();
+    return static_cast<int>(AHeader.Field(AType.IdColumn).AsInteger());
 }
 
 int TSeriesController::StoreOnce(const TDocumentType& AType, TCustomOrm& AHeader, TNumbering ANumbering,

@@ -66,6 +66,8 @@ public:
     // therefore run more than once, each time in a new transaction. Returns the
     // number stored; on failure the header keeps the number it had. Inside a
     // transaction of the caller there is a single attempt.
+    // A type keyed by a whole number (no series) is stored as it stands: its state must
+    // be set, AStore runs once in one transaction and the key is returned.
     int SaveDocument(const QString& ADocType, TCustomOrm& AHeader, TNumbering ANumbering,
                      const std::function<void(TCustomOrm& Header)>& AStore);
 
@@ -86,6 +88,8 @@ private:
     QString TargetSeries(const QString& ACode, bool AIsNull, const QString& ATarget,
                          const char* AKindText) const;
     const TDocumentType& NumberedType(const QString& ADocType) const;
+    int StoreKeyed(const TDocumentType& AType, TCustomOrm& AHeader,
+                   const std::function<void(TCustomOrm&)>& AStore);
     void CheckSavable(const TDocumentType& AType, const TCustomOrm& AHeader) const;
     int StoreOnce(const TDocumentType& AType, TCustomOrm& AHeader, TNumbering ANumbering, int AProposed,
                   const std::function<void(TCustomOrm&)>& AStore);

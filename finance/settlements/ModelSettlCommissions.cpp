@@ -20,7 +20,7 @@ TSettlCommissionsModel::TSettlCommissionsModel(TDBController& ADBController,
                                                const TDisplayFormats& ADisplayFormats, bool AInitialize)
     : TCustomDocumentsModel(ADBController, ADisplayFormats), FStore(ADBController, SttCmmKind()),
       FList(ADBController.GetQuery(DMSettlCommissions::List())),
-      FFiles(ADBController, DocumentFilesTable(SttCmmKind())),
+      FFiles(ADBController, DocumentFilesTable(SttCmmKind()), *this),
       FSearchTexts(ADBController, DMSettlCommissions::SearchTextSource()) {
     SetQualifiedNames(true);
     OrderBy() << TOrderField{SttCmmKind().NumberColumn(), ftInteger};
@@ -212,54 +212,39 @@ std::unique_ptr<TSttCmmStateOrm> TSettlCommissionsModel::GetCurrentState() const
 
 void TSettlCommissionsModel::RefreshFiles(const TSettlCommissionOrm& ADocument) {
     FFiles.Refresh(IdOf(ADocument));
-    FFilesEOF = FFiles.Eof();
 }
 
 void TSettlCommissionsModel::NextFile() {
-    if (FFilesEOF) return;
     FFiles.Next();
-    FFilesEOF = FFiles.Eof();
 }
 
 std::unique_ptr<TFileSttCmmOrm> TSettlCommissionsModel::GetCurrentFile() const {
-    if (FFilesEOF) throw Exception(QStringLiteral("There is no row to read"));
-    auto file = std::make_unique<TFileSttCmmOrm>(DisplayFormats());
-    FFiles.GetCurrent(*file);
-    return file;
+    return FFiles.Current<TFileSttCmmOrm>();
 }
 
 void TSettlCommissionsModel::ImportFile(const TSettlCommissionOrm& ADocument, const QString& APath) {
-    FFiles.SetOwner(IdOf(ADocument));
-    FFiles.Import(APath);
+    FFiles.Import(IdOf(ADocument), APath);
 }
 
 bool TSettlCommissionsModel::FileExistsPreviously(const TSettlCommissionOrm& ADocument,
                                                   const QString& AName) {
-    FFiles.SetOwner(IdOf(ADocument));
-    return FFiles.ExistsPreviously(AName);
+    return FFiles.Exists(IdOf(ADocument), AName);
 }
 
 void TSettlCommissionsModel::DeleteFile(qint64 AId) {
-    FFiles.DeleteFile(AId);
+    FFiles.Delete(AId);
 }
 
 void TSettlCommissionsModel::DeleteFile(const TSettlCommissionOrm& ADocument, const QString& AName) {
-    // The files listed are the settlement's own, before and after.
-    RefreshFiles(ADocument);
-    FFiles.DeleteFile(AName);
-    RefreshFiles(ADocument);
+    FFiles.Delete(IdOf(ADocument), AName);
 }
 
 QString TSettlCommissionsModel::ExportFile(const QString& AFolder, qint64 AId) {
-    const QString path = FFiles.Export(AFolder, AId);
-    if (path.isEmpty()) ShowMessage(QLatin1String(TAttachedFiles::TextDocumentNotFound));
-    return path;
+    return FFiles.Export(AFolder, AId);
 }
 
 QString TSettlCommissionsModel::ExportFileTemp(const QString& AFolder, qint64 AId) {
-    const QString path = FFiles.ExportTemp(AFolder, AId);
-    if (path.isEmpty()) ShowMessage(QLatin1String(TAttachedFiles::TextDocumentNotFound));
-    return path;
+    return FFiles.ExportTemp(AFolder, AId);
 }
 
 TQuery& TSettlCommissionsModel::Lookup(const QString& AKey) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ControllerSeries.h"
-#include "Corvelan.AttachedFiles.h"
 #include "Corvelan.Fixed.h"
+#include "DocumentAttachments.h"
 #include "DocumentStore.h"
 #include "ModelCustomDocuments.h"
 #include "ORMFileSttCmm.h"
@@ -91,7 +91,7 @@ public:
     // The attached files of one settlement.
     void RefreshFiles(const TSettlCommissionOrm& ADocument);
     void NextFile();
-    bool FilesEOF() const { return FFilesEOF; }
+    bool FilesEOF() const { return FFiles.Eof(); }
     std::unique_ptr<TFileSttCmmOrm> GetCurrentFile() const;
     void ImportFile(const TSettlCommissionOrm& ADocument, const QString& APath);
     bool FileExistsPreviously(const TSettlCommissionOrm& ADocument, const QString& AName);
@@ -147,8 +147,7 @@ private:
     bool FLinesEOF = true;
     std::unique_ptr<TQuery> FStates;
     bool FStatesEOF = true;
-    TAttachedFiles FFiles;
-    bool FFilesEOF = true;
+    TDocumentAttachments FFiles;
     std::map<QString, std::unique_ptr<TQuery>> FLookups;
     bool FSeriesEOF = true;
     TSearchTexts FSearchTexts;

@@ -110,6 +110,8 @@ const QList<TCodeText> LastReportGroups{
     {"EVT_COL_REPORTS", {"Eventos_Cobro (Informes)", "Events Collection (Reports)"}},
     {"STT_CMM_DOCUMS", {"Liquidaciones de Comisiones (Documentos)", "Settlement Commissions (Documents)"}},
     {"STT_CMM_REPORTS", {"Liquidaciones de Comisiones (Informes)", "Settlement Commissions (Reports)"}},
+    {"REM_SLS_DOCUMS", {"Remesas Venta (Documentos)", "Remittances Sales (Documents)"}},
+    {"RemittancesSls", {"Remesas Venta (Informes)", "Remittances Sales (Reports)"}},
 };
 
 // Per document, the group of its printed documents, then the group of its lists.

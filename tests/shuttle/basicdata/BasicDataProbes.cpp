@@ -12,9 +12,9 @@ namespace {
 const QList<QPair<QString, qint64>> RowCounts{
     {"CONTROL", 1},
     {"USERS", 1},
-    {"REPORT_GROUPS", 71},
-    {"REPORTS", 8},
-    {"REPORTS_USERS", 8},
+    {"REPORT_GROUPS", 73},
+    {"REPORTS", 9},
+    {"REPORTS_USERS", 9},
     {"FORMS_APPLICATION", 32},
     {"TAXES", 4},
     {"DOC_STATES", 20},

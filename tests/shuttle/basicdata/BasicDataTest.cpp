@@ -109,7 +109,7 @@ TEST_F(BasicData, ASecondRunAddsAControlRowAndStopsAtTheDefaultUser) {
     EXPECT_EQ(FLog, (QStringList{"Inserting Basic Data into CONTROL", "Inserting Basic Data into USERS"}));
     EXPECT_EQ(Count("CONTROL"), 2);
     EXPECT_EQ(Count("USERS"), 1);
-    EXPECT_EQ(Count("REPORT_GROUPS"), 71);
+    EXPECT_EQ(Count("REPORT_GROUPS"), 73);
 }
 
 // The series step is one transaction: a clash leaves none of its series, and the

@@ -1,0 +1,316 @@
+#include "ModelRemittancesSls.h"
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.ListQueries.h"
+#include "DMRemittancesSls.h"
+#include "DMSalesDocuments.h"
+#include "IntlRemittancesSls.h"
+
+namespace {
+
+const QString NumberColumn = QStringLiteral("ID_REM_SLS");
+const QString NumberParam = QStringLiteral("prmID_REM_SLS");
+
+qint64 NumberOf(const TCustomOrm& ARecord) {
+    return ARecord.Field(NumberColumn).AsInteger();
+}
+
+QString KeyOf(qint64 ANumber) {
+    return QString::number(ANumber);
+}
+
+} // namespace
+
+TRemittancesSlsModel::TRemittancesSlsModel(TDBController& ADBController,
+                                           const TDisplayFormats& ADisplayFormats, bool AInitialize)
+    : TCustomDocumentsModel(ADBController, ADisplayFormats), FStore(ADBController, RemSlsKind()),
+      FList(ADBController.GetQuery(DMRemittancesSls::List())),
+      FBanks(ADBController.GetQuery(DMRemittancesSls::BanksEnterprise())),
+      FFiles(ADBController, DocumentFilesTable(RemSlsKind()), *this) {
+    SetQualifiedNames(true);
+    OrderBy() << TOrderField{NumberColumn, ftInteger};
+    SetOriginalQuery(DMRemittancesSls::List());
+    if (AInitialize) DoInitialize();
+}
+
+TRemittancesSlsModel::~TRemittancesSlsModel() = default;
+
+void TRemittancesSlsModel::DoInitialize() {
+    TDBCustomModel::DoInitialize();
+    DBIntegrity()->AddRefOrigin(RemSlsKind().HeaderTable(), {NumberColumn});
+    Refresh();
+    RefreshBanksEnterprise();
+}
+
+std::unique_ptr<TQuery> TRemittancesSlsModel::OpenOfCurrent(const QStringList& ASQL) const {
+    auto query = DBController().GetQuery(ASQL);
+    query->SetParam(NumberParam, FCurrentNumber);
+    query->Open();
+    return query;
+}
+
+void TRemittancesSlsModel::InitializeReports() {
+    FinalizeReports();
+    const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
+        ConfigureReporting(AKey, *AQuery);
+        FReportQueries.push_back(std::move(AQuery));
+    };
+    const auto open = [this](const QStringList& ASQL) {
+        auto query = DBController().GetQuery(ASQL);
+        query->Open();
+        return query;
+    };
+    add(DMSalesDocuments::CustomersKey, open(DMSalesDocuments::Customers({})));
+    if (!FList->Active()) Refresh();
+    ConfigureReporting(RemSlsKind().HeaderTable(), *FList);
+    add(QStringLiteral("LIN_REM_SLS"), OpenOfCurrent(DMRemittancesSls::Lines()));
+    add(QStringLiteral("BANKS_ENTERPRISE"), open(DMRemittancesSls::BanksEnterprise()));
+    add(QStringLiteral("DOC_TYPES"), open(DMRemittancesSls::DocTypes()));
+    add(QStringLiteral("DOC_STATES"), OpenOfCurrent(DMRemittancesSls::DocState()));
+}
+
+QList<TDocumentReportLookup> TRemittancesSlsModel::ReportLookups() const {
+    return {{RemSlsKind().HeaderTable(), {}, {}},
+            {QStringLiteral("LIN_REM_SLS"), DMRemittancesSls::AllLines(), NumberColumn},
+            {QStringLiteral("DOC_STATES"), {}, {}}};
+}
+
+void TRemittancesSlsModel::FinalizeReports() {
+    CustomFinalizeReports();
+    FReportQueries.clear();
+}
+
+bool TRemittancesSlsModel::ExecuteSearch(const QString& AText) {
+    FList->Close();
+    if (!AText.trimmed().isEmpty()) {
+        if (StringOfValues().isEmpty()) SetSearchTableName(RemSlsKind().HeaderTable());
+        ApplySearchQuery(*FList, AText);
+    } else {
+        QStringList lines = OriginalQuery();
+        if (const QString order = GetOrderByText(); !order.trimmed().isEmpty())
+            lines << QStringLiteral("ORDER BY ") + order;
+        FList->SetSQL(lines);
+        FList->SetParams({});
+    }
+    FList->Open();
+    FEOF = FList->Eof();
+    return true;
+}
+
+void TRemittancesSlsModel::Refresh() {
+    FList->Close();
+    if (FList->SQL() == OriginalQuery() && !GetOrderByText().trimmed().isEmpty())
+        FList->SetSQL(OriginalQuery() + QStringList{QStringLiteral("ORDER BY ") + GetOrderByText()});
+    FList->Open();
+    FEOF = FList->Eof();
+}
+
+void TRemittancesSlsModel::Next() {
+    FEOF = StepWalked(FList.get(), FEOF);
+}
+
+bool TRemittancesSlsModel::Locate(const QString& AKeyField, const QString& AValue) {
+    // The list reads forward only: it is run again and walked to the row.
+    FList->Close();
+    FList->Open();
+    for (; !FList->Eof(); FList->Next())
+        if (FList->AsString(AKeyField).trimmed().compare(AValue.trimmed(), Qt::CaseInsensitive) == 0) {
+            FEOF = false;
+            return true;
+        }
+    FEOF = true;
+    return false;
+}
+
+bool TRemittancesSlsModel::TableDocumentsIsEmpty() const {
+    return !FList->Active() || FList->Eof();
+}
+
+std::unique_ptr<TRemittanceSlsOrm> TRemittancesSlsModel::GetCurrent() const {
+    return ReadWalkedRecord<TRemittanceSlsOrm>(FList.get(), TableDocumentsIsEmpty(), DisplayFormats());
+}
+
+void TRemittancesSlsModel::RefreshBanksEnterprise() {
+    FBanks->Close();
+    FBanks->Open();
+}
+
+bool TRemittancesSlsModel::LocateLines(const TRemittanceSlsOrm& ADocument) {
+    FCurrentNumber = NumberOf(ADocument);
+    return Locate(NumberColumn, KeyOf(FCurrentNumber));
+}
+
+void TRemittancesSlsModel::LoadLines(TRemittanceSlsOrm& ADocument) const {
+    ADocument.ClearLines();
+    auto query = DBController().GetQuery(DMRemittancesSls::Lines());
+    query->SetParam(NumberParam, NumberOf(ADocument));
+    for (query->Open(); !query->Eof(); query->Next()) {
+        TLinRemSlsOrm& line = ADocument.AddLine(std::make_unique<TLinRemSlsOrm>(DisplayFormats()));
+        CopyRow(*query, line);
+        line.LineState = rsUnchanged;
+    }
+}
+
+void TRemittancesSlsModel::RefreshLines() {
+    FLines = OpenOfCurrent(DMRemittancesSls::Lines());
+    FLinesEOF = FLines->Eof();
+}
+
+void TRemittancesSlsModel::NextLine() {
+    FLinesEOF = StepWalked(FLines.get(), FLinesEOF);
+}
+
+std::unique_ptr<TLinRemSlsOrm> TRemittancesSlsModel::GetCurrentLine() const {
+    return ReadWalkedRecord<TLinRemSlsOrm>(FLines.get(), FLinesEOF, DisplayFormats());
+}
+
+std::unique_ptr<TRemittanceSlsOrm> TRemittancesSlsModel::LoadDocument(qint64 ANumber) const {
+    auto query = DBController().GetQuery(DMRemittancesSls::One());
+    query->SetParam(NumberParam, ANumber);
+    query->Open();
+    if (query->Eof()) throw Exception(QStringLiteral("Original document not found! ") + KeyOf(ANumber));
+    auto document = std::make_unique<TRemittanceSlsOrm>(DisplayFormats());
+    CopyRow(*query, *document);
+    LoadLines(*document);
+    return document;
+}
+
+bool TRemittancesSlsModel::NumberExists(qint64 ANumber) const {
+    return FStore.Exists(KeyOf(ANumber));
+}
+
+bool TRemittancesSlsModel::StateExists(const QString& AState) const {
+    if (AState.trimmed().isEmpty()) return false;
+    auto query =
+        DBController().GetQuery({QStringLiteral("SELECT 1 FROM DOC_STATES WHERE CD_DOC_STATE = :prmSTATE")});
+    query->SetKeyParam(QStringLiteral("prmSTATE"), AState, 15);
+    query->Open();
+    return !query->Eof();
+}
+
+void TRemittancesSlsModel::SetDefaultValues(TRemittanceSlsOrm& ADocument) const {
+    WriteInEdit(ADocument,
+                [&] { ADocument.Field(QStringLiteral("TABULATED")).SetAsString(QStringLiteral("N")); });
+}
+
+void TRemittancesSlsModel::RaiseMembership(const ERemittanceMembership& AFailure) const {
+    throw Exception(AFailure.Joining
+                        ? TIntlRemittancesSls::TextCannotJoin(Language, AFailure.Series, AFailure.Number)
+                        : TIntlRemittancesSls::TextCannotLeave(Language, AFailure.Series, AFailure.Number));
+}
+
+void TRemittancesSlsModel::SaveDocument(TSeriesController& ASeries, TRemittanceSlsOrm& ADocument, bool AIsNew,
+                                        std::optional<qint64> AFilesOf) {
+    FStore.SetLanguage(Language);
+    try {
+        TTransaction transaction(DBController());
+        FStore.Save(ASeries, ADocument, TNumbering::nmKeep, AIsNew);
+        if (AFilesOf) FStore.CloneFiles(KeyOf(*AFilesOf), KeyOf(NumberOf(ADocument)));
+        transaction.Commit();
+    } catch (const ERemittanceMembership& e) {
+        RaiseMembership(e);
+    }
+    // What is stored now: every line names the remittance.
+    const qint64 number = NumberOf(ADocument);
+    for (const auto& line : ADocument.Lines) {
+        const TOrmStatus state = line->LineState;
+        WriteInEdit(*line, [&] { line->Field(NumberColumn).SetAsInteger(number); });
+        line->LineState = state;
+    }
+}
+
+void TRemittancesSlsModel::ChangeMembership(qint64 ANumber, const TLinRemSlsOrm& ALine, bool AJoining) {
+    try {
+        TTransaction transaction(DBController());
+        TRemittanceMembership membership(DBController(), ANumber);
+        if (AJoining)
+            membership.Join(ALine);
+        else
+            membership.Leave(ALine);
+        transaction.Commit();
+    } catch (const ERemittanceMembership& e) {
+        RaiseMembership(e);
+    }
+}
+
+void TRemittancesSlsModel::InsertLine(qint64 ANumber, const TLinRemSlsOrm& ALine) {
+    ChangeMembership(ANumber, ALine, true);
+}
+
+void TRemittancesSlsModel::DeleteLine(qint64 ANumber, const TLinRemSlsOrm& ALine) {
+    ChangeMembership(ANumber, ALine, false);
+}
+
+void TRemittancesSlsModel::DeleteDocument(const TRemittanceSlsOrm& ADocument) {
+    const QString key = KeyOf(NumberOf(ADocument));
+    if (!FStore.Exists(key)) throw Exception(QStringLiteral("Record not found!"));
+    try {
+        FStore.Delete(key);
+    } catch (const EDatabaseError&) {
+        throw Exception(QStringLiteral("Delete Imposible!  There is a problem with this operation"));
+    }
+}
+
+void TRemittancesSlsModel::RefreshRemSlsStates() {
+    FStates = OpenOfCurrent(DMRemittancesSls::States());
+    FStatesEOF = FStates->Eof();
+}
+
+void TRemittancesSlsModel::NextState() {
+    FStatesEOF = StepWalked(FStates.get(), FStatesEOF);
+}
+
+std::unique_ptr<TRemSlsStateOrm> TRemittancesSlsModel::GetCurrentState() const {
+    return ReadWalkedRecord<TRemSlsStateOrm>(FStates.get(), FStatesEOF, DisplayFormats());
+}
+
+void TRemittancesSlsModel::RefreshFiles(const TRemittanceSlsOrm& ADocument) {
+    FFiles.Refresh(NumberOf(ADocument));
+}
+
+void TRemittancesSlsModel::NextFile() {
+    FFiles.Next();
+}
+
+std::unique_ptr<TFileRemSlsOrm> TRemittancesSlsModel::GetCurrentFile() const {
+    return FFiles.Current<TFileRemSlsOrm>();
+}
+
+void TRemittancesSlsModel::ImportFile(const TRemittanceSlsOrm& ADocument, const QString& APath) {
+    FFiles.Import(NumberOf(ADocument), APath);
+}
+
+void TRemittancesSlsModel::ReplaceFile(const TRemittanceSlsOrm& ADocument, const QString& APath) {
+    FFiles.Replace(NumberOf(ADocument), APath);
+}
+
+bool TRemittancesSlsModel::FileExistsPreviously(const TRemittanceSlsOrm& ADocument, const QString& AName) {
+    return FFiles.Exists(NumberOf(ADocument), AName);
+}
+
+void TRemittancesSlsModel::DeleteFile(qint64 AId) {
+    FFiles.Delete(AId);
+}
+
+void TRemittancesSlsModel::DeleteFile(const TRemittanceSlsOrm& ADocument, const QString& AName) {
+    FFiles.Delete(NumberOf(ADocument), AName);
+}
+
+QString TRemittancesSlsModel::ExportFile(const QString& AFolder, qint64 AId) {
+    return FFiles.Export(AFolder, AId);
+}
+
+QString TRemittancesSlsModel::ExportFileTemp(const QString& AFolder, qint64 AId) {
+    return FFiles.ExportTemp(AFolder, AId);
+}
+
+void TRemittancesSlsModel::CloneFiles(qint64 AOrigin, qint64 ADestiny) {
+    FStore.CloneFiles(KeyOf(AOrigin), KeyOf(ADestiny));
+}
+
+void RegisterRemittancesSlsListQuery() {
+    QList<TListQueryField> fields;
+    for (const TOrmColumn& column : RemSlsKind().HeaderFields)
+        fields.append({column.Name, column.Kind});
+    RegisterListQuery({RemSlsKind().HeaderTable(), {}, DMRemittancesSls::List(), fields});
+}

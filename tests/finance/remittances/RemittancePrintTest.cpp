@@ -1,0 +1,131 @@
+// The remittance's shipped templates printed to PDF for a remittance stored as Accept
+// stores it, through the datasets of the printed documents, as Print does: the text holds
+// the bank account, every receivable with its customer, due date and amount, and their
+// total in the enterprise's formats, in Spanish and in English; another remittance's
+// receivables are not printed.
+#include "ControllerSeries.h"
+#include "DB_ShippedReports.h"
+#include "ModelDocumentReports.h"
+#include "ModelGetEvtColNotInRemittance.h"
+#include "ModelReporting.h"
+#include "RemittancesDatabase.h"
+#include "ReportTestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TDisplayFormats EnterpriseFormats() {
+    TDisplayFormats formats;
+    for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
+        *format = QStringLiteral("#,##0.00;-#,##0.00;");
+    formats.PercentFormat = QStringLiteral("#,##0.00%;-#,##0.00%;");
+    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
+    return formats;
+}
+
+class RemittancePrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Out.isValid());
+        Db.AddReceivable(1, "2026-03-01", "1234.5");
+        Db.AddReceivable(2, "2026-03-15", "340");
+        Db.Exec("UPDATE EVENTS_COLLECTION SET DTE_DUE = '2026-04-30' WHERE NM_EVT_COL = 2");
+        Store(7, {1, 2});
+        Db.AddReceivable(3, "2026-03-01", "999");
+        Store(8, {3});
+    }
+
+    // A remittance of bank B1 with the receivables of those numbers.
+    void Store(qint64 ANumber, const QList<int>& AReceivables) {
+        auto setup = Db.NewSetup();
+        TRemittancesSlsModel model(*setup->DBController(), Formats, true);
+        TGetEvtColNotInRemittanceModel picker(*setup->DBController(), Formats, true);
+        TSeriesController series(*setup);
+        auto remittance = NewRemittance(model, ANumber);
+        WriteInEdit(*remittance, [&] {
+            remittance->Field("CD_BANK").SetAsString("B1");
+            remittance->Field("DS_BANK").SetAsString("Our bank");
+            remittance->Field("IBAN").SetAsString("ES9900001111222233334444");
+            remittance->Field("IMP_REMITTANCE").SetAsFixed(TFixed::FromDouble(1574.5));
+        });
+        TFilterEvtColOrm filter(Formats);
+        filter.New();
+        filter.Post();
+        const TEventCollectionList events = picker.GetPendingEvents(filter, nullptr);
+        std::vector<const TEventCollectionOrm*> chosen;
+        for (const auto& event : events)
+            if (AReceivables.contains(static_cast<int>(event->Field("NM_EVT_COL").AsInteger())))
+                chosen.push_back(event.get());
+        TGetEvtColNotInRemittanceModel::AddAsLines(*remittance, chosen);
+        model.SaveDocument(series, *remittance, true);
+    }
+
+    QString Print(qint64 ANumber, TLanguageLocation ALanguage) {
+        if (!IsSpanishLanguage(ALanguage)) {
+            Db.Exec(QStringLiteral("DELETE FROM REPORTS_USERS"));
+            Db.Exec(QStringLiteral("DELETE FROM REPORTS"));
+            for (const TBoundStatement& statement : ShippedReportRows(ALanguage, QStringLiteral("DEFAULT")))
+                Db.Exec(statement.SQL.join(u' '), statement.Values);
+        }
+        TRemittancesSlsModel remittances(Db.DB(), Formats, true);
+        TDocumentReportsModel data(Db.DB(), Formats, RemSlsKind(), remittances.ReportLookups());
+        data.SetDocument(QString::number(ANumber));
+        data.InitializeReports();
+        TReportingModel reports(Db.DB(), Formats, false);
+        reports.Language = ALanguage;
+        reports.SetReportGroup(QStringLiteral("REM_SLS_DOCUMS"));
+        reports.SetReportUser(QStringLiteral("USER"));
+        reports.DoInitialize();
+        EXPECT_EQ(reports.RowCount(), 1);
+        if (reports.TableIsEmpty()) return {};
+        reports.LoadReport(*reports.GetCurrent());
+        reports.AssignDataToReport(nullptr, &data);
+        reports.Output().SetOutputFolder(Out.path());
+        reports.Output().SetFileOpener([](const QString&) {});
+        return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+    }
+
+    static void ExpectInOrder(const QString& AText, const QStringList& AParts) {
+        qsizetype from = 0;
+        for (const QString& part : AParts) {
+            const qsizetype at = AText.indexOf(part, from);
+            ASSERT_GE(at, 0) << "\"" << part.toStdString() << "\" missing after position " << from << " in\n"
+                             << AText.toStdString();
+            from = at + part.size();
+        }
+    }
+
+    const TDisplayFormats Formats = EnterpriseFormats();
+    RemittancesDatabase Db;
+    QTemporaryDir Out;
+};
+
+TEST_F(RemittancePrintTest, TheShownRemittancePrintsItsBankReceivablesAndTotalInBothLanguages) {
+    const struct {
+        TLanguageLocation Language;
+        QStringList Heads;
+    } cases[] = {
+        {TLanguageLocation::es_ES, {"REMESA DE", "Cliente", "Vencimiento", "Importe"}},
+        {TLanguageLocation::en_GB, {"SALES", "Customer", "Due date", "Amount"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageLocationToText(c.Language).toStdString());
+        const QString pdf = Print(7, c.Language);
+        ASSERT_FALSE(pdf.isEmpty());
+        const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
+                                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("7"), QStringLiteral("B1"),
+                             QStringLiteral("Our bank"), QStringLiteral("ES9900001111222233334444")});
+        ExpectInOrder(
+            text, {c.Heads.at(1), c.Heads.at(2), c.Heads.at(3), QStringLiteral("ES1-1"), QStringLiteral("C1"),
+                   QStringLiteral("First customer"), QStringLiteral("01/03/2026"), QStringLiteral("1,234.50"),
+                   QStringLiteral("ES1-2"), QStringLiteral("30/04/2026"), QStringLiteral("340.00"),
+                   QStringLiteral("1,574.50"), QStringLiteral("TOTAL"), QStringLiteral("1,574.50")});
+        EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
+    }
+}
+
+} // namespace
