@@ -1,0 +1,68 @@
+// INSERT_AUX_DATA and INSERT_SHEET_DATA as the data wizards send them: a request file
+// beside a copy of an enterprise database, the real database program started on it.
+
+#include "Corvelan.ShuttleFiles.h"
+#include "EmbeddedRequest.h"
+#include "QtPrinters.h"
+#include "SchemaQueries.h"
+#include "TestTemplates.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString RequestOf(const TestDatabase& database) {
+    return QDir(database.Folder()).filePath(QStringLiteral("Shuttle.INI"));
+}
+
+TShuttleRunResult Run(const TestDatabase& database, const QString& operation, const TShuttleDataChoices& choices) {
+    CreateShuttleFile(RequestOf(database),
+                      EmbeddedRequestKeys(operation, database.Name(), database.Folder(), QStringLiteral("es_ES")),
+                      choices);
+    return RunDBShuttle(QStringLiteral(SHUTTLE_PROGRAM), RequestOf(database), {50, 120000});
+}
+
+TShuttleDataChoices NoChoices() {
+    TShuttleDataChoices choices;
+    choices.SheetCounts.fill(-1);
+    choices.DocumentCounts.fill(-1);
+    return choices;
+}
+
+} // namespace
+
+TEST(DataRequestsProgram, TheCataloguesAskedForAreWrittenAndNoLogIsLeft) {
+    EnterpriseCopy database;
+    TShuttleDataChoices choices = NoChoices();
+    choices.Auxiliary[7] = true; // ZONES
+    const TShuttleRunResult result = Run(database, QStringLiteral("INSERT_AUX_DATA"), choices);
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM ZONES"), 6);
+    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM CURRENCIES"), 0);
+    EXPECT_FALSE(QFile::exists(RequestOf(database)));
+    EXPECT_EQ(QDir(database.Folder()).entryList({QStringLiteral("Log*")}, QDir::Files), QStringList());
+}
+
+TEST(DataRequestsProgram, SampleDataEndsWithExitOneWhenAPreconditionFailsAndZeroOtherwise) {
+    EnterpriseCopy database;
+    TShuttleDataChoices choices = NoChoices();
+    choices.Sheets[1] = true; // suppliers, and no payment form yet
+    choices.SheetCounts[1] = 2;
+    const TShuttleRunResult refused = Run(database, QStringLiteral("INSERT_SHEET_DATA"), choices);
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_TRUE(refused.Error.contains("Must exists at least one Payment Term type to insert Suppliers sample data"))
+        << refused.Error.toStdString();
+
+    TShuttleDataChoices catalogues = NoChoices();
+    catalogues.Auxiliary.fill(true);
+    ASSERT_TRUE(Run(database, QStringLiteral("INSERT_AUX_DATA"), catalogues).Ok);
+    choices.Sheets[5] = true; // one warehouse
+    choices.SheetCounts[5] = 0;
+    const TShuttleRunResult done = Run(database, QStringLiteral("INSERT_SHEET_DATA"), choices);
+    ASSERT_TRUE(done.Ok) << done.Error.toStdString();
+    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM SUPPLIERS"), 3);
+    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM WAREHOUSES"), 1);
+    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM WH_LOCATIONS"), 252);
+}
