@@ -96,9 +96,9 @@ void TDB_Invoicing_AuxiliaryData::WriteCatalogue(const TAuxiliaryCatalogue& Cata
     }
     const QStringList insert{QStringLiteral("INSERT INTO %1 (%2)").arg(table, columns.join(QStringLiteral(", "))),
                              QStringLiteral("VALUES (%1)").arg(terms.join(QStringLiteral(", ")))};
-    // Without other columns a stored code is left as it is.
     const QStringList update{QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", "))),
                              QStringLiteral("WHERE %1 = :%2").arg(key, Param(key))};
+    // A code without other columns (event types) is only inserted, never changed.
     InCommittedTransaction(RowsDB(), [&] {
         int number = 0;
         for (const QVariantList& row : Catalogue.Rows(IsSpanish())) {
@@ -111,6 +111,8 @@ void TDB_Invoicing_AuxiliaryData::WriteCatalogue(const TAuxiliaryCatalogue& Cata
                 InsertRow(number, table, insert, values);
             else if (!sets.isEmpty())
                 UpdateRow(number, table, update, values);
+            else
+                SkipRow();
         }
     });
     SkippedLine(table);

@@ -104,8 +104,10 @@ TEST_F(AuxiliaryData, EveryCatalogueHasItsRowsAndASecondRunChangesNothing) {
     EXPECT_EQ(labels.last(), "Inserting Data Sample into PRICE_SCHEMAS   ");
     EXPECT_TRUE(FProgress.Events.contains("PAYMENT FORMS : 8 => GIRO A 30  60 Y 90"));
     EXPECT_TRUE(FProgress.Events.contains("Inserting Banks Enterprise 5"));
-    for (const QString& line : FProgress.Events.filter(" skipped"))
-        if (!line.startsWith("BANKS_ENTERPRISE")) EXPECT_TRUE(line.endsWith(": 0 skipped")) << line.toStdString();
+    for (const QString& line : FProgress.Events.filter(" skipped")) {
+        if (line.startsWith("BANKS_ENTERPRISE")) continue;
+        EXPECT_TRUE(line.endsWith(": 0 skipped")) << line.toStdString();
+    }
 
     const QStringList before = Dump(PlainTables + QStringList{"PAYMENT_FORMS", "PRICE_SCHEMA"});
     const QStringList banksBefore = Column(FDatabase.DB(), "SELECT CD_BANK FROM BANKS_ENTERPRISE ORDER BY CD_BANK");

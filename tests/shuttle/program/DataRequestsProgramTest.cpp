@@ -17,7 +17,7 @@ QString RequestOf(const TestDatabase& database) {
     return QDir(database.Folder()).filePath(QStringLiteral("Shuttle.INI"));
 }
 
-TShuttleRunResult Run(const TestDatabase& database, const QString& operation, const TShuttleDataChoices& choices) {
+TShuttleRunResult Request(const TestDatabase& database, const QString& operation, const TShuttleDataChoices& choices) {
     CreateShuttleFile(RequestOf(database),
                       EmbeddedRequestKeys(operation, database.Name(), database.Folder(), QStringLiteral("es_ES")),
                       choices);
@@ -37,7 +37,7 @@ TEST(DataRequestsProgram, TheCataloguesAskedForAreWrittenAndNoLogIsLeft) {
     EnterpriseCopy database;
     TShuttleDataChoices choices = NoChoices();
     choices.Auxiliary[7] = true; // ZONES
-    const TShuttleRunResult result = Run(database, QStringLiteral("INSERT_AUX_DATA"), choices);
+    const TShuttleRunResult result = Request(database, QStringLiteral("INSERT_AUX_DATA"), choices);
     ASSERT_TRUE(result.Ok) << result.Error.toStdString();
     EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM ZONES"), 6);
     EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM CURRENCIES"), 0);
@@ -50,17 +50,17 @@ TEST(DataRequestsProgram, SampleDataEndsWithExitOneWhenAPreconditionFailsAndZero
     TShuttleDataChoices choices = NoChoices();
     choices.Sheets[1] = true; // suppliers, and no payment form yet
     choices.SheetCounts[1] = 2;
-    const TShuttleRunResult refused = Run(database, QStringLiteral("INSERT_SHEET_DATA"), choices);
+    const TShuttleRunResult refused = Request(database, QStringLiteral("INSERT_SHEET_DATA"), choices);
     EXPECT_EQ(refused.ExitCode, 1);
     EXPECT_TRUE(refused.Error.contains("Must exists at least one Payment Term type to insert Suppliers sample data"))
         << refused.Error.toStdString();
 
     TShuttleDataChoices catalogues = NoChoices();
     catalogues.Auxiliary.fill(true);
-    ASSERT_TRUE(Run(database, QStringLiteral("INSERT_AUX_DATA"), catalogues).Ok);
+    ASSERT_TRUE(Request(database, QStringLiteral("INSERT_AUX_DATA"), catalogues).Ok);
     choices.Sheets[5] = true; // one warehouse
     choices.SheetCounts[5] = 0;
-    const TShuttleRunResult done = Run(database, QStringLiteral("INSERT_SHEET_DATA"), choices);
+    const TShuttleRunResult done = Request(database, QStringLiteral("INSERT_SHEET_DATA"), choices);
     ASSERT_TRUE(done.Ok) << done.Error.toStdString();
     EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM SUPPLIERS"), 3);
     EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM WAREHOUSES"), 1);

@@ -3,6 +3,8 @@
 
 #include "DB_Invoicing_AuxiliaryData.h"
 #include "DB_Invoicing_DataOnTables.h"
+#include "MastersListQueries.h"
+#include "ModelToolsSearchs.h"
 #include "ModelCustomers.h"
 #include "ModelSuppliers.h"
 #include "QtPrinters.h"
@@ -262,6 +264,9 @@ TEST_F(DataOnTables, OneWarehouseGetsTheFirstSetAndTheSecondIsSkipped) {
 TEST_F(DataOnTables, TheGeneratedPartiesAreFoundByTheListSearch) {
     AllCatalogues();
     Generate({3, 3, None, None, None, None});
+    // The default search definitions, as the first login writes them.
+    RegisterMastersListQueries();
+    TToolsSearchsModel(DB(), TDisplayFormats(), true).CheckEmptySearchInformation();
     const QString customer = Column(DB(), "SELECT DS_CUSTOMER FROM CUSTOMERS ORDER BY CD_CUSTOMER").first();
     TCustomersModel customers(DB(), TDisplayFormats(), TLanguageLocation::es_ES, true);
     customers.ExecuteSearch(customer);
