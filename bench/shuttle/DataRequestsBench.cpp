@@ -103,8 +103,9 @@ int main(int argc, char** argv) {
         std::array<int, 6> Counts;
     };
     // The first-data wizard's quantities, then the sample-data wizard's defaults.
-    const TCase cases[] = {{"INSERT_SHEET_DATA, first-data wizard (1000/500/100/100/25/3)", {1000, 500, 100, 100, 25, 3}},
-                           {"INSERT_SHEET_DATA, sample-data wizard (500/500/200/50/100/10)", {500, 500, 200, 50, 100, 10}}};
+    const TCase cases[] = {
+        {"INSERT_SHEET_DATA, first-data wizard (1000/500/100/100/25/3)", {1000, 500, 100, 100, 25, 3}},
+        {"INSERT_SHEET_DATA, sample-data wizard (500/500/200/50/100/10)", {500, 500, 200, 50, 100, 10}}};
     bool first = true;
     for (const TCase& c : cases) {
         EnterpriseCopy database;

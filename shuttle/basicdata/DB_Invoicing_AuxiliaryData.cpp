@@ -38,7 +38,7 @@ void SetPaymentFormValue(TCustomOrm& record, const QString& column, const QStrin
     if (!read) throw Exception(QStringLiteral("The value \"%1\" of %2 is no number.").arg(value, column));
 }
 
-const QStringList PaymentFormColumns{"CD_PAYMENT_FORM", "DS_PAYMENT_FORM", "QTY_PAYMENTS",  "FIRST_PAYMENT",
+const QStringList PaymentFormColumns{"CD_PAYMENT_FORM", "DS_PAYMENT_FORM",  "QTY_PAYMENTS",  "FIRST_PAYMENT",
                                      "RATE_OF_PAYMENT", "PRC_DOWN_PAYMENT", "PRC_FINANCING", "REMITTANCES"};
 
 } // namespace
@@ -86,16 +86,17 @@ void TDB_Invoicing_AuxiliaryData::WriteCatalogue(const TAuxiliaryCatalogue& Cata
     const QString table = QLatin1String(Catalogue.Table);
     const QStringList& columns = Catalogue.Columns;
     const QString key = columns.first();
-    const QStringList count{QStringLiteral("SELECT COUNT(*) HOW_MANY FROM %1 WHERE %2 = :%3")
-                                .arg(table, key, Param(key))};
+    const QStringList count{
+        QStringLiteral("SELECT COUNT(*) HOW_MANY FROM %1 WHERE %2 = :%3").arg(table, key, Param(key))};
     QStringList terms;
     QStringList sets;
     for (const QString& column : columns) {
         terms << QLatin1Char(':') + Param(column);
         if (column != key) sets << QStringLiteral("%1 = :%2").arg(column, Param(column));
     }
-    const QStringList insert{QStringLiteral("INSERT INTO %1 (%2)").arg(table, columns.join(QStringLiteral(", "))),
-                             QStringLiteral("VALUES (%1)").arg(terms.join(QStringLiteral(", ")))};
+    const QStringList insert{
+        QStringLiteral("INSERT INTO %1 (%2)").arg(table, columns.join(QStringLiteral(", "))),
+        QStringLiteral("VALUES (%1)").arg(terms.join(QStringLiteral(", ")))};
     const QStringList update{QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", "))),
                              QStringLiteral("WHERE %1 = :%2").arg(key, Param(key))};
     // A code without other columns (event types) is only inserted, never changed.

@@ -148,7 +148,8 @@ const TAuxiliaryCatalogue DiscountsTable{
         {QStringLiteral("COM"), QStringLiteral("COMERCIAL"), 12, QStringLiteral("N"), QStringLiteral("N")},
     },
     {
-        {QStringLiteral("PPY"), QStringLiteral("PROMPT PAYMENT"), 3, QStringLiteral("N"), QStringLiteral("N")},
+        {QStringLiteral("PPY"), QStringLiteral("PROMPT PAYMENT"), 3, QStringLiteral("N"),
+         QStringLiteral("N")},
         {QStringLiteral("WHS"), QStringLiteral("WHOLESALE"), 30, QStringLiteral("Y"), QStringLiteral("N")},
         {QStringLiteral("TRD"), QStringLiteral("TRADING"), 12, QStringLiteral("N"), QStringLiteral("N")},
     },

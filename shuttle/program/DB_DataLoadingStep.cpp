@@ -15,12 +15,40 @@ QString ParamName(const QString& column) {
 // conversion. SQL Server: 2627 and 2601 unique key, 547 foreign key or check, 515 missing
 // value, 8152 and 2628 truncation, 8115 and 220 overflow, 245, 8114, 241 and 242 conversion.
 bool IsRefusalCode(const QString& nativeCode) {
-    static const QStringList codes{"-803", "-530", "-625", "-297", "-802", "-413", "-303", "2627",
-                                   "2601", "547",  "515",  "8152", "2628", "8115", "220",  "245",
-                                   "8114", "241",  "242"};
+    static const QStringList codes{"-803", "-530", "-625", "-297", "-802", "-413", "-303",
+                                   "2627", "2601", "547",  "515",  "8152", "2628", "8115",
+                                   "220",  "245",  "8114", "241",  "242"};
     for (const QString& part : nativeCode.split(QLatin1Char(';')))
         if (codes.contains(part.trimmed())) return true;
     return false;
+}
+
+QString FailureMessage(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QString();
+    }
+}
+
+// The text of the innermost failure a wrapper carries; empty when it carries none.
+QString CauseText(std::exception_ptr failure) {
+    QString cause;
+    while (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::nested_exception& wrapper) {
+            failure = wrapper.nested_ptr();
+            const QString text = FailureMessage(failure).trimmed();
+            if (!text.isEmpty()) cause = text;
+            continue;
+        } catch (...) {
+        }
+        break;
+    }
+    return cause;
 }
 
 } // namespace
@@ -124,7 +152,13 @@ bool TDB_DataLoadingStep::UnlessRefused(const std::function<void()>& Write) {
         Write();
         return true;
     } catch (...) {
-        if (!IsRowRefusal(std::current_exception())) throw;
+        const std::exception_ptr failure = std::current_exception();
+        if (!IsRowRefusal(failure)) {
+            // A model's own text says little: the engine's reason goes with it.
+            const QString cause = CauseText(failure);
+            if (cause.isEmpty()) throw;
+            throw Exception(QStringLiteral("%1 %2").arg(FailureMessage(failure), cause));
+        }
         ++FSkipped;
         return false;
     }

@@ -22,7 +22,8 @@ QString Param(const QString& column) {
 }
 
 QStringList CountByCode(const QString& table, const QString& column) {
-    return {QStringLiteral("SELECT COUNT(*) HOW_MANY FROM %1 WHERE %2 = :%3").arg(table, column, Param(column))};
+    return {
+        QStringLiteral("SELECT COUNT(*) HOW_MANY FROM %1 WHERE %2 = :%3").arg(table, column, Param(column))};
 }
 
 // A random entry of a list the kind cannot do without.
@@ -47,8 +48,8 @@ struct TDB_Invoicing_DataOnTables::TPartyKind {
     QString NameColumn;
     QString TypeColumn;
     const QStringList* Types;
-    QString Schema;     // the price schema of the language
-    bool Customer;      // ACCOUNT_BLOCKED, and no bank name
+    QString Schema; // the price schema of the language
+    bool Customer;  // ACCOUNT_BLOCKED, and no bank name
     std::function<std::unique_ptr<TCustomOrm>()> NewRecord;
     std::function<void(TCustomOrm&)> Insert;
 };
@@ -67,7 +68,8 @@ struct TDB_Invoicing_DataOnTables::TPlainKind {
     std::function<void(QVariantMap&)> Draws;
 };
 
-void TDB_Invoicing_DataOnTables::SetChoices(const std::array<bool, 6>& Switches, const std::array<int, 6>& Counts) {
+void TDB_Invoicing_DataOnTables::SetChoices(const std::array<bool, 6>& Switches,
+                                            const std::array<int, 6>& Counts) {
     FGenerateCustomers = Switches[0];
     FGenerateSuppliers = Switches[1];
     FGenerateAgents = Switches[2];
@@ -136,10 +138,9 @@ void TDB_Invoicing_DataOnTables::CreateLists() {
 }
 
 void TDB_Invoicing_DataOnTables::DestroyLists() {
-    for (QStringList* list :
-         {&ListPriceSchema, &ListPaymentForms, &ListTaxes, &ListActivities, &ListZones, &ListCustomerTypes,
-          &ListSupplierTypes, &ListAgents, &ListRoutes, &ListCurrencies, &ListTransports, &ListCategories,
-          &ListContractTypes})
+    for (QStringList* list : {&ListPriceSchema, &ListPaymentForms, &ListTaxes, &ListActivities, &ListZones,
+                              &ListCustomerTypes, &ListSupplierTypes, &ListAgents, &ListRoutes,
+                              &ListCurrencies, &ListTransports, &ListCategories, &ListContractTypes})
         list->clear();
 }
 
@@ -150,8 +151,8 @@ void TDB_Invoicing_DataOnTables::MaybePick(TCustomOrm& Record, const QString& Co
     Record.Field(Column).SetAsString(List.at(SampleRandom::DrawBelow(int(List.size()))));
 }
 
-void TDB_Invoicing_DataOnTables::FillParty(TCustomOrm& Record, const TPartyKind& Kind, const TPersonRow& Person,
-                                           TDataGenerator& Generator) {
+void TDB_Invoicing_DataOnTables::FillParty(TCustomOrm& Record, const TPartyKind& Kind,
+                                           const TPersonRow& Person, TDataGenerator& Generator) {
     const auto set = [&Record](const char* column, const TOrmField& value) {
         Record.Field(QLatin1String(column)).Assign(value);
     };
@@ -279,10 +280,15 @@ const QStringList PersonColumns{"ID_FISCAL", "ADDR_LINE_1", "ADDR_LINE_2", "CITY
                                 "PROVINCE",  "POSTAL_CODE", "PHONE_1",     "PHONE_2"};
 
 void SetPersonValues(QVariantMap& values, const TPersonRow& person) {
-    const QList<std::pair<const char*, const TOrmField*>> columns{
-        {"ID_FISCAL", person.FID_FISCAL}, {"ADDR_LINE_1", person.FADDRESS_1}, {"ADDR_LINE_2", person.FADDRESS_2},
-        {"CITY", person.FCITY},           {"PROVINCE", person.FPROVINCE},     {"POSTAL_CODE", person.FPOSTAL_CODE},
-        {"PHONE_1", person.FPHONE_1},     {"PHONE_2", person.FPHONE_2},       {"EMAIL", person.FEMAIL}};
+    const QList<std::pair<const char*, const TOrmField*>> columns{{"ID_FISCAL", person.FID_FISCAL},
+                                                                  {"ADDR_LINE_1", person.FADDRESS_1},
+                                                                  {"ADDR_LINE_2", person.FADDRESS_2},
+                                                                  {"CITY", person.FCITY},
+                                                                  {"PROVINCE", person.FPROVINCE},
+                                                                  {"POSTAL_CODE", person.FPOSTAL_CODE},
+                                                                  {"PHONE_1", person.FPHONE_1},
+                                                                  {"PHONE_2", person.FPHONE_2},
+                                                                  {"EMAIL", person.FEMAIL}};
     for (const auto& [column, field] : columns)
         values.insert(Param(QLatin1String(column)), field->SQLValue());
 }
@@ -303,9 +309,9 @@ void TDB_Invoicing_DataOnTables::InsertPlainRows(const TPlainKind& Kind, qint32 
         columns << column;
         terms << constant;
     }
-    const std::unique_ptr<TQuery> insert =
-        DB().GetQuery({QStringLiteral("INSERT INTO %1 (%2)").arg(Kind.Table, columns.join(QStringLiteral(", "))),
-                       QStringLiteral("VALUES (%1)").arg(terms.join(QStringLiteral(", ")))});
+    const std::unique_ptr<TQuery> insert = DB().GetQuery(
+        {QStringLiteral("INSERT INTO %1 (%2)").arg(Kind.Table, columns.join(QStringLiteral(", "))),
+         QStringLiteral("VALUES (%1)").arg(terms.join(QStringLiteral(", ")))});
     TDataGenerator generator;
     generator.SetLanguage(Language());
     const QStringList count = CountByCode(Kind.Table, Kind.KeyColumn);
@@ -351,9 +357,11 @@ void TDB_Invoicing_DataOnTables::InsertData_AGENTS(qint32 prmCount) {
             QStringList{"EMAIL", "CD_CATEGORY", "ACTIVE", "IS_GROUP", "CD_CONTRACT_TYPE"},
         {{QStringLiteral("NCOPIES_STT_COMMISSION"), QStringLiteral("1")},
          {QStringLiteral("REPORT_BY_STT_COMMISSION"), QStringLiteral("'P'")}},
-        {{Param(QStringLiteral("ACTIVE")), QStringLiteral("Y")}, {Param(QStringLiteral("IS_GROUP")), QStringLiteral("N")}},
+        {{Param(QStringLiteral("ACTIVE")), QStringLiteral("Y")},
+         {Param(QStringLiteral("IS_GROUP")), QStringLiteral("N")}},
         [this](QVariantMap& values) {
-            values.insert(Param(QStringLiteral("CD_CATEGORY")), RandomEntry(ListCategories, "CATEGORIES", "Agents"));
+            values.insert(Param(QStringLiteral("CD_CATEGORY")),
+                          RandomEntry(ListCategories, "CATEGORIES", "Agents"));
             values.insert(Param(QStringLiteral("CD_CONTRACT_TYPE")),
                           RandomEntry(ListContractTypes, "CONTRACT_TYPES", "Agents"));
         },
@@ -370,9 +378,11 @@ void TDB_Invoicing_DataOnTables::InsertData_WORKERS(qint32 prmCount) {
         QStringList{"CD_WORKER", "DS_WORKER"} + PersonColumns +
             QStringList{"WHATSAPP", "EMAIL", "CD_CATEGORY", "ACTIVE", "CD_CONTRACT_TYPE"},
         {},
-        {{Param(QStringLiteral("ACTIVE")), QStringLiteral("Y")}, {Param(QStringLiteral("WHATSAPP")), QStringLiteral("N")}},
+        {{Param(QStringLiteral("ACTIVE")), QStringLiteral("Y")},
+         {Param(QStringLiteral("WHATSAPP")), QStringLiteral("N")}},
         [this](QVariantMap& values) {
-            values.insert(Param(QStringLiteral("CD_CATEGORY")), RandomEntry(ListCategories, "CATEGORIES", "Workers"));
+            values.insert(Param(QStringLiteral("CD_CATEGORY")),
+                          RandomEntry(ListCategories, "CATEGORIES", "Workers"));
             values.insert(Param(QStringLiteral("CD_CONTRACT_TYPE")),
                           RandomEntry(ListContractTypes, "CONTRACT_TYPES", "Workers"));
         },
@@ -394,7 +404,8 @@ void TDB_Invoicing_DataOnTables::InsertData_TRANSPORTS(qint32 prmCount) {
             values.insert(Param(QStringLiteral("PRI_KILO")), DrawnPrice());
             values.insert(Param(QStringLiteral("PRI_VOLUME")), DrawnPrice());
             values.insert(Param(QStringLiteral("ASSESSMENT")), DrawnPrice());
-            values.insert(Param(QStringLiteral("CD_CURRENCY")), RandomEntry(ListCurrencies, "CURRENCIES", "Transports"));
+            values.insert(Param(QStringLiteral("CD_CURRENCY")),
+                          RandomEntry(ListCurrencies, "CURRENCIES", "Transports"));
         },
     };
     InsertPlainRows(kind, prmCount);
@@ -406,7 +417,8 @@ void TDB_Invoicing_DataOnTables::InsertData_WAREHOUSES(qint32 prmCount) {
         QStringLiteral("CD_WAREHOUSE"),
         QStringLiteral("DS_WAREHOUSE"),
         5,
-        QStringList{"CD_WAREHOUSE", "DS_WAREHOUSE"} + PersonColumns + QStringList{"EMAIL", "TAX_ZONE", "ACTIVE"},
+        QStringList{"CD_WAREHOUSE", "DS_WAREHOUSE"} + PersonColumns +
+            QStringList{"EMAIL", "TAX_ZONE", "ACTIVE"},
         {},
         {{Param(QStringLiteral("TAX_ZONE")), QStringLiteral("Comunitario")},
          {Param(QStringLiteral("ACTIVE")), QStringLiteral("Y")}},
@@ -442,7 +454,8 @@ const QStringList& TDB_Invoicing_DataOnTables::ElementsWH_LOCATIONS_2() {
     return codes;
 }
 
-void TDB_Invoicing_DataOnTables::InsertLocations(int Set, const QString& Warehouse, const QStringList& Locations) {
+void TDB_Invoicing_DataOnTables::InsertLocations(int Set, const QString& Warehouse,
+                                                 const QStringList& Locations) {
     const QStringList count{"SELECT COUNT(*) HOW_MANY FROM WH_LOCATIONS",
                             "WHERE CD_WAREHOUSE = :prmCD_WAREHOUSE AND CD_LOCATION = :prmCD_LOCATION"};
     const QStringList insert{"INSERT INTO WH_LOCATIONS (CD_WAREHOUSE, CD_LOCATION)",
@@ -463,7 +476,8 @@ void TDB_Invoicing_DataOnTables::InsertLocations(int Set, const QString& Warehou
 void TDB_Invoicing_DataOnTables::InsertData_WH_LOCATIONS() {
     QStringList ListWarehouses;
     {
-        const std::unique_ptr<TQuery> query = DB().GetQuery({QStringLiteral("SELECT CD_WAREHOUSE FROM WAREHOUSES")});
+        const std::unique_ptr<TQuery> query =
+            DB().GetQuery({QStringLiteral("SELECT CD_WAREHOUSE FROM WAREHOUSES")});
         query->Open();
         for (; !query->Eof(); query->Next())
             ListWarehouses << query->Value(0).toString();

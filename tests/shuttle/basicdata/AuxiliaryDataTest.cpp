@@ -13,11 +13,10 @@
 
 namespace {
 
-const QStringList PlainTables{"CURRENCIES", "ACTIVITIES", "ADDRESS_TYPES",  "SUPPLIER_TYPES",
-                              "CUSTOMER_TYPES", "DISCOUNTS", "ZONES", "ROUTES",
-                              "CATEGORIES", "CONTRACT_TYPES", "EVENT_TYPES"};
-const QStringList AllTables =
-    PlainTables + QStringList{"PAYMENT_FORMS", "BANKS_ENTERPRISE", "PRICE_SCHEMA"};
+const QStringList PlainTables{"CURRENCIES",     "ACTIVITIES",     "ADDRESS_TYPES", "SUPPLIER_TYPES",
+                              "CUSTOMER_TYPES", "DISCOUNTS",      "ZONES",         "ROUTES",
+                              "CATEGORIES",     "CONTRACT_TYPES", "EVENT_TYPES"};
+const QStringList AllTables = PlainTables + QStringList{"PAYMENT_FORMS", "BANKS_ENTERPRISE", "PRICE_SCHEMA"};
 
 std::array<bool, 14> AllFlags() {
     std::array<bool, 14> flags{};
@@ -78,9 +77,8 @@ TEST_F(AuxiliaryData, OnlyTheCataloguesSwitchedOnAreWrittenUnderTheirLabel) {
     Run(zones);
     const QString label = "Inserting Data Sample into ZONES           ";
     EXPECT_EQ(label.size(), 43);
-    EXPECT_EQ(FProgress.Events.mid(1),
-              (QStringList{"max 13", label, "ZONES: 1", "ZONES: 2", "ZONES: 3", "ZONES: 4", "ZONES: 5", "ZONES: 6",
-                           "ZONES: 0 skipped"}));
+    EXPECT_EQ(FProgress.Events.mid(1), (QStringList{"max 13", label, "ZONES: 1", "ZONES: 2", "ZONES: 3",
+                                                    "ZONES: 4", "ZONES: 5", "ZONES: 6", "ZONES: 0 skipped"}));
     for (const QString& table : AllTables)
         EXPECT_EQ(Rows(table), table == "ZONES" ? 6 : 0) << table.toStdString();
 }
@@ -88,9 +86,9 @@ TEST_F(AuxiliaryData, OnlyTheCataloguesSwitchedOnAreWrittenUnderTheirLabel) {
 TEST_F(AuxiliaryData, EveryCatalogueHasItsRowsAndASecondRunChangesNothing) {
     Run(AllFlags());
     const QList<QPair<QString, int>> counts{
-        {"CURRENCIES", 3},     {"ACTIVITIES", 16}, {"ADDRESS_TYPES", 5},  {"SUPPLIER_TYPES", 8},
-        {"CUSTOMER_TYPES", 11}, {"DISCOUNTS", 3},  {"ZONES", 6},          {"ROUTES", 11},
-        {"CATEGORIES", 22},    {"CONTRACT_TYPES", 16}, {"EVENT_TYPES", 9}, {"PAYMENT_FORMS", 12},
+        {"CURRENCIES", 3},      {"ACTIVITIES", 16},     {"ADDRESS_TYPES", 5}, {"SUPPLIER_TYPES", 8},
+        {"CUSTOMER_TYPES", 11}, {"DISCOUNTS", 3},       {"ZONES", 6},         {"ROUTES", 11},
+        {"CATEGORIES", 22},     {"CONTRACT_TYPES", 16}, {"EVENT_TYPES", 9},   {"PAYMENT_FORMS", 12},
         {"PRICE_SCHEMA", 2}};
     for (const auto& [table, rows] : counts)
         EXPECT_EQ(Rows(table), rows) << table.toStdString();
@@ -110,12 +108,15 @@ TEST_F(AuxiliaryData, EveryCatalogueHasItsRowsAndASecondRunChangesNothing) {
     }
 
     const QStringList before = Dump(PlainTables + QStringList{"PAYMENT_FORMS", "PRICE_SCHEMA"});
-    const QStringList banksBefore = Column(FDatabase.DB(), "SELECT CD_BANK FROM BANKS_ENTERPRISE ORDER BY CD_BANK");
+    const QStringList banksBefore =
+        Column(FDatabase.DB(), "SELECT CD_BANK FROM BANKS_ENTERPRISE ORDER BY CD_BANK");
     Run(AllFlags());
     EXPECT_EQ(Dump(PlainTables + QStringList{"PAYMENT_FORMS", "PRICE_SCHEMA"}), before);
     // A second run adds only banks not stored yet, never one code twice.
-    const QStringList banksAfter = Column(FDatabase.DB(), "SELECT CD_BANK FROM BANKS_ENTERPRISE ORDER BY CD_BANK");
-    EXPECT_EQ(Scalar(FDatabase.DB(), "SELECT COUNT(DISTINCT CD_BANK) FROM BANKS_ENTERPRISE"), banksAfter.size());
+    const QStringList banksAfter =
+        Column(FDatabase.DB(), "SELECT CD_BANK FROM BANKS_ENTERPRISE ORDER BY CD_BANK");
+    EXPECT_EQ(Scalar(FDatabase.DB(), "SELECT COUNT(DISTINCT CD_BANK) FROM BANKS_ENTERPRISE"),
+              banksAfter.size());
     for (const QString& bank : banksBefore)
         EXPECT_TRUE(banksAfter.contains(bank)) << bank.toStdString();
     EXPECT_TRUE(FProgress.Events.contains("EVENT_TYPES: 9 skipped"));
@@ -134,7 +135,8 @@ TEST_F(AuxiliaryData, AnEnglishRunAfterASpanishOneAddsItsCodesAndRenamesTheShare
     // Event types are only inserted: both languages' codes, each once.
     EXPECT_EQ(Rows("EVENT_TYPES"), 18);
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM EVENT_TYPES WHERE CD_EVENT_TYPE = 'Metálico'"), 1);
-    EXPECT_EQ(Column(db, "SELECT DISTINCT CAST(DTE_UPDATE AS DATE) FROM CURRENCIES"), QStringList{"2002-01-01"});
+    EXPECT_EQ(Column(db, "SELECT DISTINCT CAST(DTE_UPDATE AS DATE) FROM CURRENCIES"),
+              QStringList{"2002-01-01"});
     // Two schemas of each language; only the English ones are the defaults.
     EXPECT_EQ(Column(db, "SELECT CD_SCHEMA || '=' || IS_DEFAULT FROM PRICE_SCHEMA ORDER BY 1"),
               (QStringList{"Compra=N", "Purchase=Y", "Sale=Y", "Venta=N"}));
@@ -144,30 +146,36 @@ TEST_F(AuxiliaryData, AnEnglishRunAfterASpanishOneAddsItsCodesAndRenamesTheShare
 
 TEST_F(AuxiliaryData, AStoredPaymentFormTakesEveryColumnOfItsRowTheUnsetOnesEmptied) {
     TDBController& db = FDatabase.DB();
-    db.ExecuteDirect("INSERT INTO PAYMENT_FORMS (CD_PAYMENT_FORM, DS_PAYMENT_FORM, QTY_PAYMENTS, FIRST_PAYMENT, "
-                     "RATE_OF_PAYMENT, FREE_DUE_DATES, PROMPT_PAYMENT, REMITTANCES) "
-                     "VALUES ('7', 'OLD', 2, 5, 30, '30,60', 'Y', 'Y')");
+    db.ExecuteDirect(
+        "INSERT INTO PAYMENT_FORMS (CD_PAYMENT_FORM, DS_PAYMENT_FORM, QTY_PAYMENTS, FIRST_PAYMENT, "
+        "RATE_OF_PAYMENT, FREE_DUE_DATES, PROMPT_PAYMENT, REMITTANCES) "
+        "VALUES ('7', 'OLD', 2, 5, 30, '30,60', 'Y', 'Y')");
     std::array<bool, 14> flags{};
     flags[5] = true;
     Run(flags, "en_GB");
-    EXPECT_EQ(Column(db, "SELECT DS_PAYMENT_FORM || '|' || QTY_PAYMENTS || '|' || COALESCE(FIRST_PAYMENT, -1) || '|' "
-                         "|| COALESCE(FREE_DUE_DATES, 'null') || '|' || RATE_OF_PAYMENT || '|' || PROMPT_PAYMENT "
-                         "|| '|' || REMITTANCES FROM PAYMENT_FORMS WHERE CD_PAYMENT_FORM = '7'"),
-              QStringList{"DRAFT IN 30 Y 60|2|-1|null|30|N|N"});
+    EXPECT_EQ(
+        Column(db,
+               "SELECT DS_PAYMENT_FORM || '|' || QTY_PAYMENTS || '|' || COALESCE(FIRST_PAYMENT, -1) || '|' "
+               "|| COALESCE(FREE_DUE_DATES, 'null') || '|' || RATE_OF_PAYMENT || '|' || PROMPT_PAYMENT "
+               "|| '|' || REMITTANCES FROM PAYMENT_FORMS WHERE CD_PAYMENT_FORM = '7'"),
+        QStringList{"DRAFT IN 30 Y 60|2|-1|null|30|N|N"});
     EXPECT_EQ(Rows("PAYMENT_FORMS"), 12);
 }
 
 TEST_F(AuxiliaryData, AStoredSchemaOfTheCodeStaysAndNoOtherDefaultIsCleared) {
     TDBController& db = FDatabase.DB();
-    db.ExecuteDirect("INSERT INTO PRICE_SCHEMA (CD_SCHEMA, DS_SCHEMA, ACTIVE, IS_DEFAULT, APPLY_TO, PRICE_TYPE) "
-                     "VALUES ('Venta', 'Mine', 'Y', 'N', 'S', 'N')");
-    db.ExecuteDirect("INSERT INTO PRICE_SCHEMA (CD_SCHEMA, DS_SCHEMA, ACTIVE, IS_DEFAULT, APPLY_TO, PRICE_TYPE) "
-                     "VALUES ('Shop', 'Shop prices', 'Y', 'Y', 'S', 'N')");
+    db.ExecuteDirect(
+        "INSERT INTO PRICE_SCHEMA (CD_SCHEMA, DS_SCHEMA, ACTIVE, IS_DEFAULT, APPLY_TO, PRICE_TYPE) "
+        "VALUES ('Venta', 'Mine', 'Y', 'N', 'S', 'N')");
+    db.ExecuteDirect(
+        "INSERT INTO PRICE_SCHEMA (CD_SCHEMA, DS_SCHEMA, ACTIVE, IS_DEFAULT, APPLY_TO, PRICE_TYPE) "
+        "VALUES ('Shop', 'Shop prices', 'Y', 'Y', 'S', 'N')");
     std::array<bool, 14> flags{};
     flags[13] = true;
     Run(flags, "es_ES");
-    EXPECT_EQ(Column(db, "SELECT CD_SCHEMA || '=' || DS_SCHEMA || '=' || IS_DEFAULT FROM PRICE_SCHEMA ORDER BY 1"),
-              (QStringList{"Compra=Precio de Compra=Y", "Shop=Shop prices=Y", "Venta=Mine=N"}));
+    EXPECT_EQ(
+        Column(db, "SELECT CD_SCHEMA || '=' || DS_SCHEMA || '=' || IS_DEFAULT FROM PRICE_SCHEMA ORDER BY 1"),
+        (QStringList{"Compra=Precio de Compra=Y", "Shop=Shop prices=Y", "Venta=Mine=N"}));
     EXPECT_TRUE(FProgress.Events.contains("PRICE_SCHEMA: 1 skipped"));
 }
 

@@ -190,16 +190,16 @@ TEST_F(DataLoadingStep, ARowRefusalIsToldFromOtherFailuresByTheEnginesCode) {
                      "IF (NEW.CODE = 'T') THEN EXCEPTION E_REFUSED; END");
     db.ExecuteDirect("INSERT INTO CODES (CODE, NAME) VALUES ('A', 'First')");
     const QList<QPair<const char*, bool>> cases{
-        {"INSERT INTO CODES (CODE, NAME) VALUES ('A', 'Again')", true},          // primary key
-        {"INSERT INTO AMOUNTS (CODE, QTY) VALUES ('Z', 1)", true},               // foreign key
-        {"INSERT INTO CODES (CODE, NAME) VALUES (NULL, 'None')", true},          // missing value
-        {"INSERT INTO AMOUNTS (CODE, QTY) VALUES ('A', -1)", true},              // check
-        {"INSERT INTO CODES (CODE, NAME) VALUES ('B', 'Far too long')", true},   // truncation
-        {"INSERT INTO AMOUNTS (CODE, PRICE) VALUES ('A', 123456)", true},        // overflow
-        {"INSERT INTO AMOUNTS (CODE, QTY) VALUES ('A', 'many')", true},          // conversion
-        {"INSERT INTO CODES (CODE, NAME) VALUES ('T', 'Trigger')", false},       // trigger exception
-        {"INSERT INTO NO_SUCH_TABLE (CODE) VALUES ('A')", false},                // missing table
-        {"INSERT INTO CODES (CODE, NO_SUCH_COLUMN) VALUES ('C', 'x')", false},   // missing column
+        {"INSERT INTO CODES (CODE, NAME) VALUES ('A', 'Again')", true},        // primary key
+        {"INSERT INTO AMOUNTS (CODE, QTY) VALUES ('Z', 1)", true},             // foreign key
+        {"INSERT INTO CODES (CODE, NAME) VALUES (NULL, 'None')", true},        // missing value
+        {"INSERT INTO AMOUNTS (CODE, QTY) VALUES ('A', -1)", true},            // check
+        {"INSERT INTO CODES (CODE, NAME) VALUES ('B', 'Far too long')", true}, // truncation
+        {"INSERT INTO AMOUNTS (CODE, PRICE) VALUES ('A', 123456)", true},      // overflow
+        {"INSERT INTO AMOUNTS (CODE, QTY) VALUES ('A', 'many')", true},        // conversion
+        {"INSERT INTO CODES (CODE, NAME) VALUES ('T', 'Trigger')", false},     // trigger exception
+        {"INSERT INTO NO_SUCH_TABLE (CODE) VALUES ('A')", false},              // missing table
+        {"INSERT INTO CODES (CODE, NO_SUCH_COLUMN) VALUES ('C', 'x')", false}, // missing column
     };
     for (const auto& [sql, refusal] : cases) {
         const std::exception_ptr failure = FailureOf(db, QLatin1String(sql));

@@ -17,10 +17,11 @@ QString RequestOf(const TestDatabase& database) {
     return QDir(database.Folder()).filePath(QStringLiteral("Shuttle.INI"));
 }
 
-TShuttleRunResult Request(const TestDatabase& database, const QString& operation, const TShuttleDataChoices& choices) {
-    CreateShuttleFile(RequestOf(database),
-                      EmbeddedRequestKeys(operation, database.Name(), database.Folder(), QStringLiteral("es_ES")),
-                      choices);
+TShuttleRunResult Request(const TestDatabase& database, const QString& operation,
+                          const TShuttleDataChoices& choices) {
+    CreateShuttleFile(
+        RequestOf(database),
+        EmbeddedRequestKeys(operation, database.Name(), database.Folder(), QStringLiteral("es_ES")), choices);
     return RunDBShuttle(QStringLiteral(SHUTTLE_PROGRAM), RequestOf(database), {50, 120000});
 }
 
@@ -52,7 +53,8 @@ TEST(DataRequestsProgram, SampleDataEndsWithExitOneWhenAPreconditionFailsAndZero
     choices.SheetCounts[1] = 2;
     const TShuttleRunResult refused = Request(database, QStringLiteral("INSERT_SHEET_DATA"), choices);
     EXPECT_EQ(refused.ExitCode, 1);
-    EXPECT_TRUE(refused.Error.contains("Must exists at least one Payment Term type to insert Suppliers sample data"))
+    EXPECT_TRUE(
+        refused.Error.contains("Must exists at least one Payment Term type to insert Suppliers sample data"))
         << refused.Error.toStdString();
 
     TShuttleDataChoices catalogues = NoChoices();
@@ -65,4 +67,24 @@ TEST(DataRequestsProgram, SampleDataEndsWithExitOneWhenAPreconditionFailsAndZero
     EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM SUPPLIERS"), 3);
     EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM WAREHOUSES"), 1);
     EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM WH_LOCATIONS"), 252);
+}
+
+// A failure that is no refused row ends the run with its reason; the rows before stay.
+TEST(DataRequestsProgram, AnExceptionOfATriggerEndsTheRunWithExitOneAndTheError) {
+    EnterpriseCopy database;
+    TShuttleDataChoices choices = NoChoices();
+    choices.Auxiliary.fill(true);
+    ASSERT_TRUE(Request(database, QStringLiteral("INSERT_AUX_DATA"), choices).Ok);
+    TDBController& db = database.DB();
+    db.ExecuteDirect("CREATE EXCEPTION E_FIFTH 'The fifth customer is refused'");
+    db.ExecuteDirect("CREATE GENERATOR G_CUSTOMERS_SEEN");
+    db.ExecuteDirect("CREATE TRIGGER TR_FIFTH FOR CUSTOMERS BEFORE INSERT AS BEGIN "
+                     "IF (GEN_ID(G_CUSTOMERS_SEEN, 1) = 5) THEN EXCEPTION E_FIFTH; END");
+    choices = NoChoices();
+    choices.Sheets[0] = true;
+    choices.SheetCounts[0] = 9;
+    const TShuttleRunResult result = Request(database, QStringLiteral("INSERT_SHEET_DATA"), choices);
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_TRUE(result.Error.contains("The fifth customer is refused")) << result.Error.toStdString();
+    EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM CUSTOMERS"), 4);
 }

@@ -4,9 +4,9 @@
 #include "DB_Invoicing_AuxiliaryData.h"
 #include "DB_Invoicing_DataOnTables.h"
 #include "MastersListQueries.h"
-#include "ModelToolsSearchs.h"
 #include "ModelCustomers.h"
 #include "ModelSuppliers.h"
+#include "ModelToolsSearchs.h"
 #include "QtPrinters.h"
 #include "RecordingProgress.h"
 #include "SampleRandom.h"
@@ -93,9 +93,10 @@ TEST_F(DataOnTables, EachKindMakesCountPlusOneAttemptsInItsOrderUnderItsText) {
     Generate({2, 1, 0, 3, 1, 1});
     EXPECT_EQ(FProgress.Events.first(), "max 6");
     EXPECT_EQ(FProgress.Events.filter("Inserting Data Sample into "),
-              (QStringList{"Inserting Data Sample into CUSTOMERS    ", "Inserting Data Sample into SUPPLIERS    ",
-                           "Inserting Data Sample into AGENTS       ", "Inserting Data Sample into WORKERS      ",
-                           "Inserting Data Sample into TRANSPORTS   ", "Inserting Data Sample into WAREHOUSES   "}));
+              (QStringList{
+                  "Inserting Data Sample into CUSTOMERS    ", "Inserting Data Sample into SUPPLIERS    ",
+                  "Inserting Data Sample into AGENTS       ", "Inserting Data Sample into WORKERS      ",
+                  "Inserting Data Sample into TRANSPORTS   ", "Inserting Data Sample into WAREHOUSES   "}));
     EXPECT_EQ(Rows("CUSTOMERS"), 3);
     EXPECT_EQ(Rows("SUPPLIERS"), 2);
     EXPECT_EQ(Lines("CUSTOMERS : ").size(), 3);
@@ -104,16 +105,18 @@ TEST_F(DataOnTables, EachKindMakesCountPlusOneAttemptsInItsOrderUnderItsText) {
     // The cut codes of the others may meet; each attempt still shows its line.
     EXPECT_EQ(Lines("AGENTS : ").size(), 1);
     EXPECT_EQ(Lines("WORKERS : ").size(), 4);
-    EXPECT_EQ(Lines("TRANSPORTS : ").size() , 2);
+    EXPECT_EQ(Lines("TRANSPORTS : ").size(), 2);
     EXPECT_EQ(Rows("AGENTS"), 1);
     EXPECT_EQ(Scalar(DB(), "SELECT MAX(CHAR_LENGTH(CD_AGENT)) FROM AGENTS"), 9);
     EXPECT_EQ(Scalar(DB(), "SELECT MAX(CHAR_LENGTH(CD_WAREHOUSE)) FROM WAREHOUSES"), 5);
     EXPECT_EQ(Scalar(DB(), "SELECT COUNT(*) FROM TRANSPORTS WHERE PRI_KILO < 0 OR PRI_KILO > 9.99 OR "
                            "PRI_VOLUME > 9.99 OR ASSESSMENT > 9.99 OR CD_CURRENCY IS NULL"),
               0);
-    EXPECT_EQ(Column(DB(), "SELECT DISTINCT TAX_ZONE || ACTIVE FROM WAREHOUSES"), QStringList{"ComunitarioY"});
-    EXPECT_EQ(Scalar(DB(), "SELECT COUNT(*) FROM AGENTS WHERE CD_CATEGORY IS NULL OR CD_CONTRACT_TYPE IS NULL "
-                           "OR NCOPIES_STT_COMMISSION <> 1 OR REPORT_BY_STT_COMMISSION <> 'P'"),
+    EXPECT_EQ(Column(DB(), "SELECT DISTINCT TAX_ZONE || ACTIVE FROM WAREHOUSES"),
+              QStringList{"ComunitarioY"});
+    EXPECT_EQ(Scalar(DB(),
+                     "SELECT COUNT(*) FROM AGENTS WHERE CD_CATEGORY IS NULL OR CD_CONTRACT_TYPE IS NULL "
+                     "OR NCOPIES_STT_COMMISSION <> 1 OR REPORT_BY_STT_COMMISSION <> 'P'"),
               0);
     // Spanish schemas for a Spanish run; the first tax on everyone.
     EXPECT_EQ(Column(DB(), "SELECT DISTINCT CD_SCHEMA FROM CUSTOMERS"), QStringList{"Venta"});
@@ -132,8 +135,8 @@ TEST_F(DataOnTables, NegativeCountsMakeNothingAndAllSwitchesOffOnlyReadTheLists)
     step.FNumberOfCustomers = -1;
     FProgress.Events.clear();
     step.Execute();
-    EXPECT_EQ(FProgress.Events,
-              (QStringList{"max 6", "Inserting Data Sample into CUSTOMERS    ", "max -1", "CUSTOMERS: 0 skipped"}));
+    EXPECT_EQ(FProgress.Events, (QStringList{"max 6", "Inserting Data Sample into CUSTOMERS    ", "max -1",
+                                             "CUSTOMERS: 0 skipped"}));
     EXPECT_EQ(Rows("CUSTOMERS"), 0);
 }
 
@@ -153,8 +156,9 @@ TEST_F(DataOnTables, CustomersAndSuppliersNeedATaxAndAPaymentForm) {
             EXPECT_EQ(e.Message(), message);
         }
     }
-    DB().ExecuteDirect("INSERT INTO PAYMENT_FORMS (CD_PAYMENT_FORM, DS_PAYMENT_FORM, QTY_PAYMENTS, PROMPT_PAYMENT, "
-                       "REMITTANCES) VALUES ('1', 'Cash', 1, 'N', 'N')");
+    DB().ExecuteDirect(
+        "INSERT INTO PAYMENT_FORMS (CD_PAYMENT_FORM, DS_PAYMENT_FORM, QTY_PAYMENTS, PROMPT_PAYMENT, "
+        "REMITTANCES) VALUES ('1', 'Cash', 1, 'N', 'N')");
     DB().ExecuteDirect("DELETE FROM TAXES");
     try {
         Generate({None, 0, None, None, None, None});
@@ -169,10 +173,12 @@ TEST_F(DataOnTables, AgentsAndCarriersOfARunReachOnlyTheCustomersOfALaterRun) {
     AllCatalogues();
     Generate({40, 40, 3, None, 3, None});
     EXPECT_GT(Rows("AGENTS"), 0);
-    EXPECT_EQ(Scalar(DB(), "SELECT COUNT(*) FROM CUSTOMERS WHERE CD_AGENT IS NOT NULL OR CD_TRANSPORT IS NOT NULL"),
-              0);
-    EXPECT_EQ(Scalar(DB(), "SELECT COUNT(*) FROM SUPPLIERS WHERE CD_AGENT IS NOT NULL OR CD_TRANSPORT IS NOT NULL"),
-              0);
+    EXPECT_EQ(
+        Scalar(DB(), "SELECT COUNT(*) FROM CUSTOMERS WHERE CD_AGENT IS NOT NULL OR CD_TRANSPORT IS NOT NULL"),
+        0);
+    EXPECT_EQ(
+        Scalar(DB(), "SELECT COUNT(*) FROM SUPPLIERS WHERE CD_AGENT IS NOT NULL OR CD_TRANSPORT IS NOT NULL"),
+        0);
     Generate({40, None, None, None, None, None});
     EXPECT_GT(Scalar(DB(), "SELECT COUNT(*) FROM CUSTOMERS WHERE CD_AGENT IS NOT NULL"), 0);
     EXPECT_GT(Scalar(DB(), "SELECT COUNT(*) FROM CUSTOMERS WHERE CD_TRANSPORT IS NOT NULL"), 0);
@@ -187,7 +193,8 @@ TEST_F(DataOnTables, AnEmptyCatalogueLeavesItsColumnEmptyAndAnotherLanguagesSche
     for (const char* table : {"CUSTOMERS", "SUPPLIERS"}) {
         EXPECT_EQ(Rows(table), 31) << table;
         EXPECT_EQ(Scalar(DB(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CD_ACTIVITY IS NOT NULL OR "
-                                              "CD_SCHEMA IS NOT NULL").arg(table)),
+                                              "CD_SCHEMA IS NOT NULL")
+                                   .arg(table)),
                   0)
             << table;
     }
@@ -210,7 +217,8 @@ TEST_F(DataOnTables, StoredCodesAndRefusedRowsAreSkippedAndCounted) {
     EXPECT_TRUE(FProgress.Events.contains("CUSTOMERS: 6 skipped"));
     EXPECT_EQ(Lines("CUSTOMERS : ").size(), 6);
     // Rows the engine refuses: no line for them, the step goes on.
-    DB().ExecuteDirect("ALTER TABLE SUPPLIERS ADD CONSTRAINT CK_NO_SUPPLIER CHECK (CHAR_LENGTH(CD_SUPPLIER) < 0)");
+    DB().ExecuteDirect(
+        "ALTER TABLE SUPPLIERS ADD CONSTRAINT CK_NO_SUPPLIER CHECK (CHAR_LENGTH(CD_SUPPLIER) < 0)");
     FProgress.Events.clear();
     Generate({None, 3, 0, None, None, None});
     EXPECT_EQ(Rows("SUPPLIERS"), 0);
@@ -229,7 +237,7 @@ TEST_F(DataOnTables, AnExceptionOfATriggerEndsTheStepKeepingTheRowsBefore) {
         Generate({9, None, 2, None, None, None});
         ADD_FAILURE();
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().contains("Insert") || e.Message().contains("fifth")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains("The fifth customer is refused")) << e.Message().toStdString();
     }
     EXPECT_EQ(Rows("CUSTOMERS"), 4);
     EXPECT_EQ(Rows("AGENTS"), 0);
