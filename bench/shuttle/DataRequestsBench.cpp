@@ -1,52 +1,28 @@
 // Time of the optional catalogues (all fourteen) and of the sample master data with the
 // quantities of the two data wizards, on copies of a whole enterprise database on
 // embedded Firebird: the whole step, and the rows per second of each table.
-#include "Corvelan.ProgressMonitor.h"
 #include "DB_Invoicing_AuxiliaryData.h"
 #include "DB_Invoicing_DataOnTables.h"
+#include "StepClock.h"
 #include "TestTemplates.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMap>
 
 #include <cstdio>
 
 namespace {
 
-// The milliseconds and progress lines under each "Inserting Data Sample into" label.
-class TTableClock : public TProgressMonitor {
+// The tables are the headings; the skipped lines are no rows.
+QString TableOf(const QString& text) {
+    const QLatin1String label("Inserting Data Sample into ");
+    return text.startsWith(label) ? text.mid(label.size()).trimmed() : QString();
+}
+
+// The milliseconds and progress lines under each table's label.
+class TTableClock : public TStepClock {
 public:
-    TTableClock() { FClock.start(); }
-    void SetMax(int) override {}
-    void StepUp(const QString& text) override {
-        Account();
-        if (text.startsWith(QLatin1String("Inserting Data Sample into "))) {
-            FCurrent = text.mid(27).trimmed();
-            Order << FCurrent;
-        } else if (!text.endsWith(QLatin1String(" skipped"))) {
-            ++Rows[FCurrent];
-        }
-    }
-    void Close() {
-        Account();
-        FCurrent.clear();
-    }
-
-    QStringList Order;
-    QMap<QString, double> Milliseconds;
-    QMap<QString, int> Rows;
-
-private:
-    void Account() {
-        const double now = FClock.nsecsElapsed() / 1e6;
-        if (!FCurrent.isEmpty()) Milliseconds[FCurrent] += now - FSince;
-        FSince = now;
-    }
-
-    QElapsedTimer FClock;
-    QString FCurrent;
-    double FSince = 0;
+    TTableClock() : TStepClock(&TableOf, QStringLiteral(" skipped")) {}
 };
 
 void Hand(TDB_CreationStep& step, TDBController& db, TProgressMonitor* progress) {

@@ -347,6 +347,12 @@ void TDB_Invoicing_DataOnTables::InsertPlainRows(const TPlainKind& Kind, qint32 
     SkippedLine(Kind.Table);
 }
 
+void TDB_Invoicing_DataOnTables::DrawStaffValues(QVariantMap& Values, const char* Kind) const {
+    Values.insert(Param(QStringLiteral("CD_CATEGORY")), RandomEntry(ListCategories, "CATEGORIES", Kind));
+    Values.insert(Param(QStringLiteral("CD_CONTRACT_TYPE")),
+                  RandomEntry(ListContractTypes, "CONTRACT_TYPES", Kind));
+}
+
 void TDB_Invoicing_DataOnTables::InsertData_AGENTS(qint32 prmCount) {
     const TPlainKind kind{
         QStringLiteral("AGENTS"),
@@ -359,12 +365,7 @@ void TDB_Invoicing_DataOnTables::InsertData_AGENTS(qint32 prmCount) {
          {QStringLiteral("REPORT_BY_STT_COMMISSION"), QStringLiteral("'P'")}},
         {{Param(QStringLiteral("ACTIVE")), QStringLiteral("Y")},
          {Param(QStringLiteral("IS_GROUP")), QStringLiteral("N")}},
-        [this](QVariantMap& values) {
-            values.insert(Param(QStringLiteral("CD_CATEGORY")),
-                          RandomEntry(ListCategories, "CATEGORIES", "Agents"));
-            values.insert(Param(QStringLiteral("CD_CONTRACT_TYPE")),
-                          RandomEntry(ListContractTypes, "CONTRACT_TYPES", "Agents"));
-        },
+        [this](QVariantMap& values) { DrawStaffValues(values, "Agents"); },
     };
     InsertPlainRows(kind, prmCount);
 }
@@ -380,12 +381,7 @@ void TDB_Invoicing_DataOnTables::InsertData_WORKERS(qint32 prmCount) {
         {},
         {{Param(QStringLiteral("ACTIVE")), QStringLiteral("Y")},
          {Param(QStringLiteral("WHATSAPP")), QStringLiteral("N")}},
-        [this](QVariantMap& values) {
-            values.insert(Param(QStringLiteral("CD_CATEGORY")),
-                          RandomEntry(ListCategories, "CATEGORIES", "Workers"));
-            values.insert(Param(QStringLiteral("CD_CONTRACT_TYPE")),
-                          RandomEntry(ListContractTypes, "CONTRACT_TYPES", "Workers"));
-        },
+        [this](QVariantMap& values) { DrawStaffValues(values, "Workers"); },
     };
     InsertPlainRows(kind, prmCount);
 }

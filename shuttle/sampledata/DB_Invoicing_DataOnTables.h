@@ -77,6 +77,8 @@ private:
     // Sets the column to a random entry of the list when a draw below 101 is above the
     // threshold; an empty list takes no draw.
     void MaybePick(TCustomOrm& Record, const QString& Column, const QStringList& List, int Threshold) const;
+    // The category and the contract type of an agent or a worker.
+    void DrawStaffValues(QVariantMap& Values, const char* Kind) const;
     void InsertParties(const TPartyKind& Kind, qint32 Count);
     void InsertPlainRows(const TPlainKind& Kind, qint32 Count);
     void InsertLocations(int Set, const QString& Warehouse, const QStringList& Locations);
