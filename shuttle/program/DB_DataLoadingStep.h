@@ -67,7 +67,7 @@ public:
     void DeleteRows(const QStringList& SQL);
 
     TRowFailure OnFailure() const { return FOnFailure; }
-    // The rows skipped for a refusal since the last SkippedLine.
+    // The rows left unwritten (refused, or their code stored already) since the last SkippedLine.
     int Skipped() const { return FSkipped; }
 
     // The line the skipping steps log under a refused row.
