@@ -13,10 +13,6 @@ namespace {
 
 using TAux = TDB_Invoicing_AuxiliaryData;
 
-QString Param(const QString& column) {
-    return QStringLiteral("prm") + column;
-}
-
 const TDisplayFormats& DefaultFormats() {
     static const TDisplayFormats formats(QStringLiteral("default"));
     return formats;
@@ -87,18 +83,18 @@ void TDB_Invoicing_AuxiliaryData::WriteCatalogue(const TAuxiliaryCatalogue& Cata
     const QStringList& columns = Catalogue.Columns;
     const QString key = columns.first();
     const QStringList count{
-        QStringLiteral("SELECT COUNT(*) HOW_MANY FROM %1 WHERE %2 = :%3").arg(table, key, Param(key))};
+        QStringLiteral("SELECT COUNT(*) HOW_MANY FROM %1 WHERE %2 = :%3").arg(table, key, ParamName(key))};
     QStringList terms;
     QStringList sets;
     for (const QString& column : columns) {
-        terms << QLatin1Char(':') + Param(column);
-        if (column != key) sets << QStringLiteral("%1 = :%2").arg(column, Param(column));
+        terms << QLatin1Char(':') + ParamName(column);
+        if (column != key) sets << QStringLiteral("%1 = :%2").arg(column, ParamName(column));
     }
     const QStringList insert{
         QStringLiteral("INSERT INTO %1 (%2)").arg(table, columns.join(QStringLiteral(", "))),
         QStringLiteral("VALUES (%1)").arg(terms.join(QStringLiteral(", ")))};
     const QStringList update{QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", "))),
-                             QStringLiteral("WHERE %1 = :%2").arg(key, Param(key))};
+                             QStringLiteral("WHERE %1 = :%2").arg(key, ParamName(key))};
     // A code without other columns (event types) is only inserted, never changed.
     InCommittedTransaction(RowsDB(), [&] {
         int number = 0;
@@ -106,8 +102,8 @@ void TDB_Invoicing_AuxiliaryData::WriteCatalogue(const TAuxiliaryCatalogue& Cata
             ++number;
             QVariantMap values;
             for (int i = 0; i < columns.size(); ++i)
-                values.insert(Param(columns[i]), row.value(i));
-            const QVariantMap keyValue{{Param(key), row.value(0)}};
+                values.insert(ParamName(columns[i]), row.value(i));
+            const QVariantMap keyValue{{ParamName(key), row.value(0)}};
             if (!ExistsRow(count, keyValue))
                 InsertRow(number, table, insert, values);
             else if (!sets.isEmpty())

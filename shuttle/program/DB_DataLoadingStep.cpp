@@ -6,10 +6,6 @@
 
 namespace {
 
-QString ParamName(const QString& column) {
-    return QStringLiteral("prm") + column;
-}
-
 // The engine's codes of a refused row. Firebird's SQLCODE: -803 unique key, -530 foreign
 // key, -625 missing value, -297 check, -802 truncation or overflow, -413 and -303
 // conversion. SQL Server: 2627 and 2601 unique key, 547 foreign key or check, 515 missing

@@ -27,6 +27,11 @@ enum class TRowFailure {
 // or an exception raised by a trigger does not.
 bool IsRowRefusal(std::exception_ptr Failure);
 
+// The parameter of a column in the statements: "prm" and the column name.
+inline QString ParamName(const QString& Column) {
+    return QStringLiteral("prm") + Column;
+}
+
 // A statement with ":prmNAME" parameters and the values bound to them.
 struct TBoundStatement {
     QStringList SQL;

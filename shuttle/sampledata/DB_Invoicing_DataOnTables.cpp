@@ -10,20 +10,14 @@
 
 namespace {
 
-using TTables = TDB_Invoicing_DataOnTables;
-
 const TDisplayFormats& DefaultFormats() {
     static const TDisplayFormats formats(QStringLiteral("default"));
     return formats;
 }
 
-QString Param(const QString& column) {
-    return QStringLiteral("prm") + column;
-}
-
 QStringList CountByCode(const QString& table, const QString& column) {
-    return {
-        QStringLiteral("SELECT COUNT(*) HOW_MANY FROM %1 WHERE %2 = :%3").arg(table, column, Param(column))};
+    return {QStringLiteral("SELECT COUNT(*) HOW_MANY FROM %1 WHERE %2 = :%3")
+                .arg(table, column, ParamName(column))};
 }
 
 // A random entry of a list the kind cannot do without.
@@ -206,7 +200,7 @@ void TDB_Invoicing_DataOnTables::InsertParties(const TPartyKind& Kind, qint32 Co
                 FillParty(*record, Kind, *person, generator);
             }
             const QString code = record->Field(Kind.KeyColumn).AsString();
-            if (ExistsRow(count, {{Param(Kind.KeyColumn), code}}))
+            if (ExistsRow(count, {{ParamName(Kind.KeyColumn), code}}))
                 SkipRow();
             else if (!UnlessRefused([&] { Kind.Insert(*record); }))
                 continue;
@@ -290,7 +284,7 @@ void SetPersonValues(QVariantMap& values, const TPersonRow& person) {
                                                                   {"PHONE_2", person.FPHONE_2},
                                                                   {"EMAIL", person.FEMAIL}};
     for (const auto& [column, field] : columns)
-        values.insert(Param(QLatin1String(column)), field->SQLValue());
+        values.insert(ParamName(QLatin1String(column)), field->SQLValue());
 }
 
 // 0.00 to 9.99 in steps of 0.01.
@@ -304,7 +298,7 @@ void TDB_Invoicing_DataOnTables::InsertPlainRows(const TPlainKind& Kind, qint32 
     QStringList columns = Kind.Columns;
     QStringList terms;
     for (const QString& column : Kind.Columns)
-        terms << QLatin1Char(':') + Param(column);
+        terms << QLatin1Char(':') + ParamName(column);
     for (const auto& [column, constant] : Kind.Constants) {
         columns << column;
         terms << constant;
@@ -325,18 +319,18 @@ void TDB_Invoicing_DataOnTables::InsertPlainRows(const TPlainKind& Kind, qint32 
                 const std::unique_ptr<TPersonRow> person = generator.GetAPerson();
                 code = person->FCD_PERSON->AsString().left(Kind.CodeLength);
                 name = person->FDS_PERSON->AsString();
-                values.insert(Param(Kind.KeyColumn), code);
-                values.insert(Param(Kind.NameColumn), name);
+                values.insert(ParamName(Kind.KeyColumn), code);
+                values.insert(ParamName(Kind.NameColumn), name);
                 SetPersonValues(values, *person);
             }
             if (Kind.Draws) Kind.Draws(values);
-            if (ExistsRow(count, {{Param(Kind.KeyColumn), code}})) {
+            if (ExistsRow(count, {{ParamName(Kind.KeyColumn), code}})) {
                 SkipRow();
             } else {
                 const bool written = UnlessRefused([&] {
                     insert->ClearParams();
                     for (const QString& column : Kind.Columns)
-                        insert->SetParam(Param(column), values.value(Param(column)));
+                        insert->SetParam(ParamName(column), values.value(ParamName(column)));
                     insert->ExecSQL();
                 });
                 if (!written) continue;
@@ -348,8 +342,8 @@ void TDB_Invoicing_DataOnTables::InsertPlainRows(const TPlainKind& Kind, qint32 
 }
 
 void TDB_Invoicing_DataOnTables::DrawStaffValues(QVariantMap& Values, const char* Kind) const {
-    Values.insert(Param(QStringLiteral("CD_CATEGORY")), RandomEntry(ListCategories, "CATEGORIES", Kind));
-    Values.insert(Param(QStringLiteral("CD_CONTRACT_TYPE")),
+    Values.insert(ParamName(QStringLiteral("CD_CATEGORY")), RandomEntry(ListCategories, "CATEGORIES", Kind));
+    Values.insert(ParamName(QStringLiteral("CD_CONTRACT_TYPE")),
                   RandomEntry(ListContractTypes, "CONTRACT_TYPES", Kind));
 }
 
@@ -363,8 +357,8 @@ void TDB_Invoicing_DataOnTables::InsertData_AGENTS(qint32 prmCount) {
             QStringList{"EMAIL", "CD_CATEGORY", "ACTIVE", "IS_GROUP", "CD_CONTRACT_TYPE"},
         {{QStringLiteral("NCOPIES_STT_COMMISSION"), QStringLiteral("1")},
          {QStringLiteral("REPORT_BY_STT_COMMISSION"), QStringLiteral("'P'")}},
-        {{Param(QStringLiteral("ACTIVE")), QStringLiteral("Y")},
-         {Param(QStringLiteral("IS_GROUP")), QStringLiteral("N")}},
+        {{ParamName(QStringLiteral("ACTIVE")), QStringLiteral("Y")},
+         {ParamName(QStringLiteral("IS_GROUP")), QStringLiteral("N")}},
         [this](QVariantMap& values) { DrawStaffValues(values, "Agents"); },
     };
     InsertPlainRows(kind, prmCount);
@@ -379,8 +373,8 @@ void TDB_Invoicing_DataOnTables::InsertData_WORKERS(qint32 prmCount) {
         QStringList{"CD_WORKER", "DS_WORKER"} + PersonColumns +
             QStringList{"WHATSAPP", "EMAIL", "CD_CATEGORY", "ACTIVE", "CD_CONTRACT_TYPE"},
         {},
-        {{Param(QStringLiteral("ACTIVE")), QStringLiteral("Y")},
-         {Param(QStringLiteral("WHATSAPP")), QStringLiteral("N")}},
+        {{ParamName(QStringLiteral("ACTIVE")), QStringLiteral("Y")},
+         {ParamName(QStringLiteral("WHATSAPP")), QStringLiteral("N")}},
         [this](QVariantMap& values) { DrawStaffValues(values, "Workers"); },
     };
     InsertPlainRows(kind, prmCount);
@@ -395,12 +389,12 @@ void TDB_Invoicing_DataOnTables::InsertData_TRANSPORTS(qint32 prmCount) {
         QStringList{"CD_TRANSPORT", "DS_TRANSPORT"} + PersonColumns +
             QStringList{"WHATSAPP", "EMAIL", "PRI_KILO", "PRI_VOLUME", "ASSESSMENT", "CD_CURRENCY"},
         {},
-        {{Param(QStringLiteral("WHATSAPP")), QStringLiteral("N")}},
+        {{ParamName(QStringLiteral("WHATSAPP")), QStringLiteral("N")}},
         [this](QVariantMap& values) {
-            values.insert(Param(QStringLiteral("PRI_KILO")), DrawnPrice());
-            values.insert(Param(QStringLiteral("PRI_VOLUME")), DrawnPrice());
-            values.insert(Param(QStringLiteral("ASSESSMENT")), DrawnPrice());
-            values.insert(Param(QStringLiteral("CD_CURRENCY")),
+            values.insert(ParamName(QStringLiteral("PRI_KILO")), DrawnPrice());
+            values.insert(ParamName(QStringLiteral("PRI_VOLUME")), DrawnPrice());
+            values.insert(ParamName(QStringLiteral("ASSESSMENT")), DrawnPrice());
+            values.insert(ParamName(QStringLiteral("CD_CURRENCY")),
                           RandomEntry(ListCurrencies, "CURRENCIES", "Transports"));
         },
     };
@@ -416,8 +410,8 @@ void TDB_Invoicing_DataOnTables::InsertData_WAREHOUSES(qint32 prmCount) {
         QStringList{"CD_WAREHOUSE", "DS_WAREHOUSE"} + PersonColumns +
             QStringList{"EMAIL", "TAX_ZONE", "ACTIVE"},
         {},
-        {{Param(QStringLiteral("TAX_ZONE")), QStringLiteral("Comunitario")},
-         {Param(QStringLiteral("ACTIVE")), QStringLiteral("Y")}},
+        {{ParamName(QStringLiteral("TAX_ZONE")), QStringLiteral("Comunitario")},
+         {ParamName(QStringLiteral("ACTIVE")), QStringLiteral("Y")}},
         {},
     };
     InsertPlainRows(kind, prmCount);
