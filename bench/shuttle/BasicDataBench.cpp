@@ -3,7 +3,7 @@
 // the whole step (each announced step one transaction) and the time and rows of each
 // announced step. Several runs; the mean.
 #include "BasicDataDatabase.h"
-#include "Corvelan.ProgressMonitor.h"
+#include "StepClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,41 +15,12 @@ namespace {
 
 const int Runs = 3;
 
-// Milliseconds spent under each announced step, and the statements it ran.
-class TStepClock : public TProgressMonitor {
-public:
-    TStepClock() { FClock.start(); }
-    void SetMax(int) override {}
-    void StepUp(const QString& text) override {
-        Account();
-        if (text.startsWith(QLatin1String("Inserting")) || text.startsWith(QLatin1String("Altering"))) {
-            FCurrent = text;
-            Order << text;
-        } else {
-            ++Rows[FCurrent];
-        }
-    }
-    // The end of a run: the last step's time, and no step open until the next run.
-    void Close() {
-        Account();
-        FCurrent.clear();
-    }
-
-    QStringList Order;
-    QMap<QString, double> Milliseconds;
-    QMap<QString, int> Rows;
-
-private:
-    void Account() {
-        const double now = FClock.nsecsElapsed() / 1e6;
-        if (!FCurrent.isEmpty()) Milliseconds[FCurrent] += now - FSince;
-        FSince = now;
-    }
-
-    QElapsedTimer FClock;
-    QString FCurrent;
-    double FSince = 0;
-};
+// The announced steps are the headings.
+QString Announced(const QString& text) {
+    const bool heading =
+        text.startsWith(QLatin1String("Inserting")) || text.startsWith(QLatin1String("Altering"));
+    return heading ? text : QString();
+}
 
 double Milliseconds(const std::function<void()>& work) {
     QElapsedTimer clock;
@@ -64,7 +35,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     PrepareTestEnvironment();
     double whole = 0;
-    TStepClock steps;
+    TStepClock steps(&Announced);
     for (int run = 0; run < Runs; ++run) {
         const auto database = std::make_unique<EnterpriseWithoutRowsCopy>();
         TDB_Invoicing_InsertBasicData step;

@@ -26,7 +26,12 @@ QString ReadableTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return QString::fromLatin1(status == 0 && name ? name.get() : type.name());
+    const QString text = QString::fromLatin1(status == 0 && name ? name.get() : type.name());
+    // A failure that keeps its cause nested is named as the failure it was thrown as.
+    const QLatin1String nested("std::_Nested_exception<");
+    if (text.startsWith(nested) && text.endsWith(QLatin1Char('>')))
+        return text.mid(nested.size(), text.size() - nested.size() - 1);
+    return text;
 }
 
 void TExceptionGuard::SetHandler(TFailureHandler handler) {

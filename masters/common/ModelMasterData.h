@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -118,7 +119,8 @@ protected:
         } catch (const EcvModelRecordNotFound&) {
             throw Exception(FailureTexts().NotFound);
         } catch (const std::exception&) {
-            throw Exception(AFailure);
+            // The cause stays nested, so a caller can still tell the engine's refusal.
+            std::throw_with_nested(Exception(AFailure));
         }
     }
 
@@ -132,7 +134,7 @@ protected:
         } catch (const EcvModelRecordNotFound&) {
             throw EcvModelRecordNotFound(FailureTexts().NotFound);
         } catch (const std::exception& failure) {
-            throw TFailure(AFailure, QString::fromUtf8(failure.what()));
+            std::throw_with_nested(TFailure(AFailure, QString::fromUtf8(failure.what())));
         }
     }
 

@@ -67,7 +67,7 @@ void TMasterTableModel::Insert(TCustomOrm& ARecord) {
     try {
         InsertRecord(SQL().Insert, ARecord);
     } catch (const std::exception&) {
-        throw EcvModelInsertImpossible(FTable.Failures.Insert);
+        std::throw_with_nested(EcvModelInsertImpossible(FTable.Failures.Insert));
     }
 }
 

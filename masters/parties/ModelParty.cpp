@@ -257,7 +257,7 @@ void TPartyModel::Insert(TCustomOrm& ARecord) {
     try {
         ExecWrite(sql, ARecord, secrets);
     } catch (const Exception& e) {
-        throw EcvModelInsertImpossible(FDefinition.Texts.Insert, e.Message());
+        std::throw_with_nested(EcvModelInsertImpossible(FDefinition.Texts.Insert, e.Message()));
     }
 }
 

@@ -6,11 +6,63 @@
 
 namespace {
 
-QString ParamName(const QString& column) {
-    return QStringLiteral("prm") + column;
+// The engine's codes of a refused row. Firebird's SQLCODE: -803 unique key, -530 foreign
+// key, -625 missing value, -297 check, -802 truncation or overflow, -413 and -303
+// conversion. SQL Server: 2627 and 2601 unique key, 547 foreign key or check, 515 missing
+// value, 8152 and 2628 truncation, 8115 and 220 overflow, 245, 8114, 241 and 242 conversion.
+bool IsRefusalCode(const QString& nativeCode) {
+    static const QStringList codes{"-803", "-530", "-625", "-297", "-802", "-413", "-303",
+                                   "2627", "2601", "547",  "515",  "8152", "2628", "8115",
+                                   "220",  "245",  "8114", "241",  "242"};
+    for (const QString& part : nativeCode.split(QLatin1Char(';')))
+        if (codes.contains(part.trimmed())) return true;
+    return false;
+}
+
+QString FailureMessage(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QString();
+    }
+}
+
+// The text of the innermost failure a wrapper carries; empty when it carries none.
+QString CauseText(std::exception_ptr failure) {
+    QString cause;
+    while (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::nested_exception& wrapper) {
+            failure = wrapper.nested_ptr();
+            const QString text = FailureMessage(failure).trimmed();
+            if (!text.isEmpty()) cause = text;
+            continue;
+        } catch (...) {
+        }
+        break;
+    }
+    return cause;
 }
 
 } // namespace
+
+bool IsRowRefusal(std::exception_ptr Failure) {
+    while (Failure) {
+        try {
+            std::rethrow_exception(Failure);
+        } catch (const EDatabaseError& e) {
+            return IsRefusalCode(e.NativeCode());
+        } catch (const std::nested_exception& wrapper) {
+            Failure = wrapper.nested_ptr();
+        } catch (...) {
+            return false;
+        }
+    }
+    return false;
+}
 
 TRowInsert& TRowInsert::Set(const QString& Column, const QVariant& Value) {
     FColumns << Column;
@@ -76,6 +128,43 @@ void TDB_DataLoadingStep::InOneTransaction(const std::function<void()>& Work) {
     transaction.Commit();
 }
 
+void TDB_DataLoadingStep::InCommittedTransaction(TDBController& DB, const std::function<void()>& Work) {
+    TTransaction transaction(DB);
+    try {
+        Work();
+    } catch (...) {
+        // The failure is the one to report; what was written before stays when it can.
+        try {
+            transaction.Commit();
+        } catch (...) {
+        }
+        throw;
+    }
+    transaction.Commit();
+}
+
+bool TDB_DataLoadingStep::UnlessRefused(const std::function<void()>& Write) {
+    try {
+        Write();
+        return true;
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (!IsRowRefusal(failure)) {
+            // A model's own text says little: the engine's reason goes with it.
+            const QString cause = CauseText(failure);
+            if (cause.isEmpty()) throw;
+            throw Exception(QStringLiteral("%1 %2").arg(FailureMessage(failure), cause));
+        }
+        ++FSkipped;
+        return false;
+    }
+}
+
+void TDB_DataLoadingStep::SkippedLine(const QString& Table) {
+    StepUp(QStringLiteral("%1: %2 skipped").arg(Table).arg(FSkipped));
+    FSkipped = 0;
+}
+
 void TDB_DataLoadingStep::WriteRow(TWrite Kind, int Row, const QString& Text, const QStringList& SQL,
                                    const QVariantMap& Values) {
     const QString rowText = QStringLiteral("%1: %2").arg(Text).arg(Row);
@@ -84,9 +173,11 @@ void TDB_DataLoadingStep::WriteRow(TWrite Kind, int Row, const QString& Text, co
     try {
         Execute(SQL, Values);
     } catch (const Exception& e) {
+        // The logging steps skip only a row the engine refuses.
+        if (FOnFailure == TRowFailure::LogAndSkip && !IsRowRefusal(std::current_exception())) throw;
+        if (FOnFailure == TRowFailure::LogAndSkip) ++FSkipped;
         Refused(Kind, rowText, SQL, e.Message());
     } catch (const std::exception& e) {
-        // The logging steps skip only the database's refusals.
         if (FOnFailure == TRowFailure::LogAndSkip) throw;
         Refused(Kind, rowText, SQL, QString::fromUtf8(e.what()));
     }

@@ -9,6 +9,7 @@
 
 #include <QVariantMap>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,17 @@ enum class TRowFailure {
     LogAndSkip,    // three log lines, then the next row; other failures leave the step
     ReportAndSkip, // two messages to the log and the progress window, then the next row
 };
+
+// Whether a failure is the engine refusing one row: a broken constraint (key, foreign key,
+// check, missing value), a value too long or out of range, a value of the wrong kind. A
+// failure that wraps one (a model's write) counts too; a lost connection, a missing table
+// or an exception raised by a trigger does not.
+bool IsRowRefusal(std::exception_ptr Failure);
+
+// The parameter of a column in the statements: "prm" and the column name.
+inline QString ParamName(const QString& Column) {
+    return QStringLiteral("prm") + Column;
+}
 
 // A statement with ":prmNAME" parameters and the values bound to them.
 struct TBoundStatement {
@@ -60,6 +72,8 @@ public:
     void DeleteRows(const QStringList& SQL);
 
     TRowFailure OnFailure() const { return FOnFailure; }
+    // The rows left unwritten (refused, or their code stored already) since the last SkippedLine.
+    int Skipped() const { return FSkipped; }
 
     // The line the skipping steps log under a refused row.
     static QString SeparatorLine() { return QString(62, QLatin1Char('-')); }
@@ -71,6 +85,17 @@ protected:
     // The work in one transaction on the rows' connection, committed at its end; a
     // failure undoes it.
     void InOneTransaction(const std::function<void()>& Work);
+    // The work in one transaction on that connection, committed at its end and also
+    // before a failure leaves it, so the rows written before stay (the engine undoes
+    // only the refused statement).
+    void InCommittedTransaction(TDBController& DB, const std::function<void()>& Work);
+    // Runs the write of one row: false, the row counted as skipped, when the engine
+    // refuses it; any other failure leaves.
+    bool UnlessRefused(const std::function<void()>& Write);
+    // A row left unwritten for another reason (its code is stored already), counted too.
+    void SkipRow() { ++FSkipped; }
+    // The progress line "<Table>: n skipped"; the count starts again.
+    void SkippedLine(const QString& Table);
 
 private:
     enum class TWrite { Insert, Update };
@@ -84,5 +109,6 @@ private:
 
     TRowFailure FOnFailure;
     bool FOnController;
+    int FSkipped = 0;
     std::map<QStringList, std::unique_ptr<TQuery>> FStatements;
 };

@@ -2,9 +2,12 @@
 
 #include "Corvelan.BuildMark.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.ShuttleFiles.h"
 #include "DB_Corvelan.h"
 #include "DB_Corvelan_Sequencers.h"
 #include "DB_Corvelan_Setup.h"
+#include "DB_Invoicing_AuxiliaryData.h"
+#include "DB_Invoicing_DataOnTables.h"
 #include "DB_SchemaObjects.h"
 #include "DB_ShippedReports.h"
 
@@ -17,6 +20,26 @@ const QString SequencersCreated = QStringLiteral("All Corvelan Sequencers Create
 TDBController& TDB_Methods::DB() const {
     if (!FDB) throw Exception(QStringLiteral("The operation has no database connection."));
     return *FDB;
+}
+
+void TDB_Methods::InsertAuxiliaryData(const TShuttleDataChoices& Choices) {
+    TDB_Invoicing_AuxiliaryData step;
+    Prepare(step);
+    step.SetSwitches(Choices.Auxiliary);
+    step.Execute();
+}
+
+void TDB_Methods::InsertSheetData(const TShuttleDataChoices& Choices) {
+    TDB_Invoicing_DataOnTables step;
+    Prepare(step);
+    std::array<bool, 6> switches{};
+    std::array<int, 6> counts{};
+    for (size_t i = 0; i < switches.size(); ++i) {
+        switches[i] = Choices.Sheets[i];
+        counts[i] = Choices.SheetCounts[i];
+    }
+    step.SetChoices(switches, counts);
+    step.Execute();
 }
 
 void TDB_Methods::CreateEmpty_Corvelan() {

@@ -3,6 +3,7 @@
 #include "DB_CreationStep.h"
 
 class TDB_CorvelanSetup;
+struct TShuttleDataChoices;
 
 // The operation driver of the database program: knows the steps of each operation
 // and their order, builds each step, hands it the run's values and frees it. The
@@ -22,6 +23,11 @@ public:
     // Builds the reports database of the run's language (see TDB_ReportsCatalogue) in an
     // open database that holds nothing yet; a database holding anything is refused untouched.
     void CreateReportsCatalogue();
+
+    // The optional catalogues the request's flags ask for (INSERT_AUX_DATA).
+    void InsertAuxiliaryData(const TShuttleDataChoices& Choices);
+    // The sample master data the request's flags and counts ask for (INSERT_SHEET_DATA).
+    void InsertSheetData(const TShuttleDataChoices& Choices);
 
     // Rewrite the option rights of one profile from a built-in profile type.
     void InsertINVProfileADMINISTRATOR(const QString& ACD_PROFILE);

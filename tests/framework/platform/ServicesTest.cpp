@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <stdexcept>
 
 namespace {
@@ -37,6 +38,19 @@ TEST_F(ExceptionGuardTest, ReportsEachKindOfFailureWithItsClassAndSender) {
     EXPECT_EQ(Reports[1].ClassName, QStringLiteral("std::runtime_error"));
     EXPECT_EQ(Reports[1].Message, QStringLiteral("disk full"));
     EXPECT_EQ(Reports[2].ClassName, QStringLiteral("unknown"));
+}
+
+TEST_F(ExceptionGuardTest, AFailureKeepingItsCauseIsNamedAsTheFailureThrown) {
+    TExceptionGuard::Run(QStringLiteral("Customers"), [] {
+        try {
+            throw std::runtime_error("refused");
+        } catch (...) {
+            std::throw_with_nested(EcvTestFailure());
+        }
+    });
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].ClassName, QStringLiteral("(anonymous namespace)::EcvTestFailure"));
+    EXPECT_EQ(Reports[0].Message, QStringLiteral("Record not found"));
 }
 
 TEST_F(ExceptionGuardTest, ASilentAbortAndANormalEndReportNothing) {

@@ -156,3 +156,107 @@ TEST_F(DataLoadingStep, ACurrentTimeColumnTakesTheEnginesClock) {
     step->InsertRow(1, "STAMPS", TRowInsert("STAMPS").Set("CODE", "A").Now("STAMP").Statement());
     EXPECT_EQ(Scalar(FDatabase.DB(), "SELECT COUNT(*) FROM STAMPS WHERE STAMP > CURRENT_TIMESTAMP - 1"), 1);
 }
+
+namespace {
+
+// The failure a statement ends with, or none.
+std::exception_ptr FailureOf(TDBController& db, const QString& sql) {
+    try {
+        db.ExecuteDirect(sql);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+// The protected helpers, opened for the tests.
+class TOpenStep : public TDB_DataLoadingStep {
+public:
+    TOpenStep() : TDB_DataLoadingStep(TRowFailure::Propagate) {}
+    using TDB_DataLoadingStep::InCommittedTransaction;
+    using TDB_DataLoadingStep::SkippedLine;
+    using TDB_DataLoadingStep::UnlessRefused;
+};
+
+} // namespace
+
+// Only the engine refusing the row itself is a refusal; the others end the steps that skip.
+TEST_F(DataLoadingStep, ARowRefusalIsToldFromOtherFailuresByTheEnginesCode) {
+    TDBController& db = FDatabase.DB();
+    db.ExecuteDirect("CREATE TABLE AMOUNTS (CODE VARCHAR(5) NOT NULL REFERENCES CODES (CODE), "
+                     "QTY INTEGER CHECK (QTY >= 0), PRICE NUMERIC(4, 2))");
+    db.ExecuteDirect("CREATE EXCEPTION E_REFUSED 'Refused by the trigger'");
+    db.ExecuteDirect("CREATE TRIGGER TR_REFUSE FOR CODES BEFORE INSERT AS BEGIN "
+                     "IF (NEW.CODE = 'T') THEN EXCEPTION E_REFUSED; END");
+    db.ExecuteDirect("INSERT INTO CODES (CODE, NAME) VALUES ('A', 'First')");
+    const QList<QPair<const char*, bool>> cases{
+        {"INSERT INTO CODES (CODE, NAME) VALUES ('A', 'Again')", true},        // primary key
+        {"INSERT INTO AMOUNTS (CODE, QTY) VALUES ('Z', 1)", true},             // foreign key
+        {"INSERT INTO CODES (CODE, NAME) VALUES (NULL, 'None')", true},        // missing value
+        {"INSERT INTO AMOUNTS (CODE, QTY) VALUES ('A', -1)", true},            // check
+        {"INSERT INTO CODES (CODE, NAME) VALUES ('B', 'Far too long')", true}, // truncation
+        {"INSERT INTO AMOUNTS (CODE, PRICE) VALUES ('A', 123456)", true},      // overflow
+        {"INSERT INTO AMOUNTS (CODE, QTY) VALUES ('A', 'many')", true},        // conversion
+        {"INSERT INTO CODES (CODE, NAME) VALUES ('T', 'Trigger')", false},     // trigger exception
+        {"INSERT INTO NO_SUCH_TABLE (CODE) VALUES ('A')", false},              // missing table
+        {"INSERT INTO CODES (CODE, NO_SUCH_COLUMN) VALUES ('C', 'x')", false}, // missing column
+    };
+    for (const auto& [sql, refusal] : cases) {
+        const std::exception_ptr failure = FailureOf(db, QLatin1String(sql));
+        ASSERT_TRUE(failure) << sql;
+        EXPECT_EQ(IsRowRefusal(failure), refusal) << sql;
+        // A failure that wraps the engine's keeps its kind.
+        try {
+            try {
+                std::rethrow_exception(failure);
+            } catch (...) {
+                std::throw_with_nested(Exception("Insert impossible!"));
+            }
+        } catch (...) {
+            EXPECT_EQ(IsRowRefusal(std::current_exception()), refusal) << sql;
+        }
+    }
+    EXPECT_FALSE(IsRowRefusal(std::make_exception_ptr(Exception("no engine"))));
+    EXPECT_FALSE(IsRowRefusal(nullptr));
+}
+
+TEST_F(DataLoadingStep, ALoggingStepEndsAtAFailureThatIsNoRefusal) {
+    FDatabase.DB().ExecuteDirect("CREATE EXCEPTION E_REFUSED 'Refused by the trigger'");
+    FDatabase.DB().ExecuteDirect("CREATE TRIGGER TR_REFUSE FOR CODES BEFORE INSERT AS BEGIN "
+                                 "IF (NEW.CODE = 'T') THEN EXCEPTION E_REFUSED; END");
+    auto step = Step(TRowFailure::LogAndSkip);
+    step->InsertRow(1, "CODES", InsertCode, Code("A", "First"));
+    step->InsertRow(2, "CODES", InsertCode, Code("A", "Again"));
+    EXPECT_EQ(step->Skipped(), 1);
+    EXPECT_THROW(step->InsertRow(3, "CODES", InsertCode, Code("T", "Trigger")), Exception);
+    EXPECT_EQ(Codes(), QStringList{"A=First"});
+    EXPECT_EQ(FLog.filter("Error Inserting").size(), 1);
+}
+
+// The rows before a failure stay committed; refused rows are counted and the count
+// reported once per table.
+TEST_F(DataLoadingStep, ACommittedTransactionKeepsTheRowsWrittenBeforeAFailure) {
+    TDBController& db = FDatabase.DB();
+    TOpenStep step;
+    step.FDB = &db;
+    step.FProgress = &FProgress;
+    const auto insert = [&](const char* code) {
+        ExecOn(db, "INSERT INTO CODES (CODE, NAME) VALUES (:CODE, 'x')", {{"CODE", code}});
+    };
+    EXPECT_THROW(step.InCommittedTransaction(db,
+                                             [&] {
+                                                 EXPECT_TRUE(step.UnlessRefused([&] { insert("A"); }));
+                                                 EXPECT_FALSE(step.UnlessRefused([&] { insert("A"); }));
+                                                 EXPECT_TRUE(step.UnlessRefused([&] { insert("B"); }));
+                                                 step.UnlessRefused([&] { insert("C"); });
+                                                 throw Exception("lost");
+                                             }),
+                 Exception);
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(Column(db, "SELECT CODE FROM CODES ORDER BY CODE"), (QStringList{"A", "B", "C"}));
+    EXPECT_THROW(step.UnlessRefused([&] { ExecOn(db, "INSERT INTO NO_SUCH_TABLE (CODE) VALUES ('A')"); }),
+                 Exception);
+    step.SkippedLine("CODES");
+    step.SkippedLine("CODES");
+    EXPECT_EQ(FProgress.Events, (QStringList{"CODES: 1 skipped", "CODES: 0 skipped"}));
+}
