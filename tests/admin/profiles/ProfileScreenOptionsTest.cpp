@@ -69,13 +69,13 @@ TEST_F(ProfileScreenOptionsTest, StoredProfilesGetOnlyWhatTheyLackAndOnlyOnce) {
                        "DS_OPTION, IS_ENABLED, IS_VISIBLE) VALUES ('INVOICING', 'SALES', 'MenuConfig', "
                        "'B13599C21516', 1, 'Config', 'Y', 'Y')"));
 
-    // The administrator's three; SALES gets the purchases menu with its suppliers and its quotes'
-    // heading and screen.
-    EXPECT_EQ(AddMissingScreenOptions(FSystem.DB(), Invoicing, TLanguageLocation::es_ES), 3 + 4);
+    // The administrator's three; SALES gets the purchases menu with its suppliers and the
+    // heading and screen of its quotes, orders, delivery notes and invoices.
+    EXPECT_EQ(AddMissingScreenOptions(FSystem.DB(), Invoicing, TLanguageLocation::es_ES), 3 + 10);
     EXPECT_EQ(Stored(admin, QStringLiteral("MenuPurchases")),
               QStringLiteral("MenuPurchases B13599C21516#%1=YY").arg(lastTop.toInt() + 1));
-    // After the purchase quotes' heading, which the administrator kept.
-    EXPECT_EQ(Stored(admin, QStringLiteral("Suppliers")), QStringLiteral("Suppliers MenuPurchases#3=YY"));
+    // After the purchase documents' headings, which the administrator kept.
+    EXPECT_EQ(Stored(admin, QStringLiteral("Suppliers")), QStringLiteral("Suppliers MenuPurchases#6=YY"));
     EXPECT_EQ(Stored(admin, QStringLiteral("Workers")),
               QStringLiteral("Workers MenuStaff#%1=YY").arg(lastStaff.toInt() + 1));
     EXPECT_TRUE(Stored(admin, QStringLiteral("Agents")).endsWith(u"=NN"));

@@ -142,9 +142,13 @@ private slots:
                          {"Shipments", "Y", "Y"}}));
         QVERIFY(Item("MenuItemCustomers")->isEnabled());
         QVERIFY(Item("MenuItemSuppliers")->isEnabled());
-        QVERIFY(Item("MenuItemShipments")->isVisible());
-        QVERIFY(!Item("MenuItemShipments")->isEnabled());
-        QVERIFY(!Item("MenuItemRemittancesSls")->isEnabled());
+        // Enabled exactly when its screen is registered, whatever the profile grants.
+        for (const auto& [item, screen] :
+             {std::pair{"MenuItemShipments", "TShipmentsController"},
+              std::pair{"MenuItemRemittancesSls", "TRemittancesSlsController"}}) {
+            QVERIFY(Item(item)->isVisible());
+            QCOMPARE(Item(item)->isEnabled(), TControllerClass::IsRegistered(QLatin1String(screen)));
+        }
     }
 
     void customersOpensOnceUnlessShiftIsHeld() {
