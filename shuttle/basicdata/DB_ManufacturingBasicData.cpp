@@ -206,7 +206,8 @@ QVariantMap TDB_ManufacturingBasicData::Values(const TBasicLayout& Layout, const
 }
 
 void TDB_ManufacturingBasicData::UpdateOrInsert(const QString& Table, const QStringList& Keys,
-                                                const QString& Text, const QVariantMap& Extra, TCut Cut) {
+                                                const QString& Text, const QVariantMap& Extra, TCut Cut,
+                                                const QVariantMap& InsertOnly) {
     const TBasicLayout& layout = BasicLayout(Table);
     QStringList columns;
     for (const TBasicColumn& column : layout.Columns)
@@ -218,6 +219,10 @@ void TDB_ManufacturingBasicData::UpdateOrInsert(const QString& Table, const QStr
     for (const QString& column : columns) {
         terms << QLatin1Char(':') + ParamName(column);
         if (!Keys.contains(column)) sets << QStringLiteral("%1 = :%2").arg(column, ParamName(column));
+    }
+    for (auto it = InsertOnly.cbegin(); it != InsertOnly.cend(); ++it) {
+        columns << it.key();
+        terms << QLatin1Char(':') + ParamName(it.key());
     }
     const QString where = KeyCondition(Keys);
     const QStringList count{QStringLiteral("SELECT COUNT(*) HOW_MANY FROM %1").arg(Table), where};
@@ -245,14 +250,17 @@ void TDB_ManufacturingBasicData::UpdateOrInsert(const QString& Table, const QStr
                 RefusedRow(!exists, line.Row, Text, exists ? update : insert, refusal);
             else if (exists)
                 UpdateRow(line.Row, Text, update, values);
-            else
+            else {
+                for (auto it = InsertOnly.cbegin(); it != InsertOnly.cend(); ++it)
+                    values.insert(ParamName(it.key()), it.value());
                 InsertRow(line.Row, Text, insert, values);
+            }
         }
     });
 }
 
 void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QString& Key, const QString& Text,
-                                               bool AnnouncePrices) {
+                                               bool AnnouncePrices, const QString& Required) {
     const TBasicLayout& layout = BasicLayout(Table);
     const int keyIndex = layout.IndexOf(Key);
     const QStringList columns = layout.ColumnNames();
@@ -300,6 +308,8 @@ void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QStri
                     }
                     QString refusal;
                     const QVariantMap values = Values(layout, *line, refusal);
+                    if (refusal.isEmpty() && !Required.isEmpty() && values.value(ParamName(Required)).isNull())
+                        refusal = QStringLiteral("%1 takes a number, not NULL.").arg(Required);
                     if (!refusal.isEmpty()) {
                         RefusedRow(true, line->Row, Text, insert, refusal);
                         refused = true;
@@ -354,9 +364,11 @@ void TDB_ManufacturingBasicData::InsertData_MEASURE_UNITS() {
                    QStringLiteral("MEASURE_UNITS"));
 }
 
-// AUXILIARY_PART is never read: an item type keeps its own.
+// AUXILIARY_PART is never read: an item type keeps its own, and a new one is no
+// auxiliary part (the column takes no null).
 void TDB_ManufacturingBasicData::InsertData_ITEM_TYPES() {
-    UpdateOrInsert(QStringLiteral("ITEM_TYPES"), {QStringLiteral("CD_ITEM_TYPE")}, QStringLiteral("ITEM_TYPES"));
+    UpdateOrInsert(QStringLiteral("ITEM_TYPES"), {QStringLiteral("CD_ITEM_TYPE")}, QStringLiteral("ITEM_TYPES"), {},
+                   TCut::Fixed, {{QStringLiteral("AUXILIARY_PART"), QStringLiteral("N")}});
 }
 
 void TDB_ManufacturingBasicData::InsertData_MNF_STATIONS() {
@@ -382,8 +394,10 @@ void TDB_ManufacturingBasicData::InsertData_ITEMS() {
                    {{QStringLiteral("ACTIVE"), QStringLiteral("Y")}}, TCut::Mas);
 }
 
+// A price row without a price would replace the item's prices by nothing.
 void TDB_ManufacturingBasicData::ImportPrices() {
-    ReplacePerKey(QStringLiteral("PRICE_LIST"), QStringLiteral("CD_ITEM"), QStringLiteral("ITEMS => PRICES"), true);
+    ReplacePerKey(QStringLiteral("PRICE_LIST"), QStringLiteral("CD_ITEM"), QStringLiteral("ITEMS => PRICES"), true,
+                  QStringLiteral("PRICE"));
 }
 
 void TDB_ManufacturingBasicData::ImportItemProperties() {

@@ -90,13 +90,14 @@ private:
     // The value of each read column by its rule; empty when a number column holds
     // something else (the reason then in Refusal).
     QVariantMap Values(const TBasicLayout& Layout, const TLine& Line, QString& Refusal) const;
-    // Update the rows of the keys, or insert one: every line of the file, in one transaction.
+    // Update the rows of the keys, or insert one: every line of the file, in one
+    // transaction. Extra columns are written on both, InsertOnly ones on an insert.
     void UpdateOrInsert(const QString& Table, const QStringList& Keys, const QString& Text,
-                        const QVariantMap& Extra = {}, TCut Cut = TCut::Fixed);
+                        const QVariantMap& Extra = {}, TCut Cut = TCut::Fixed, const QVariantMap& InsertOnly = {});
     // The rows of each key the file names replaced by its lines; a refused line leaves
-    // the key's former rows.
+    // the key's former rows. A line without a value for Required is refused.
     void ReplacePerKey(const QString& Table, const QString& Key, const QString& Text,
-                       bool AnnouncePrices = false);
+                       bool AnnouncePrices = false, const QString& Required = {});
     void ImportItemText(const QString& Prefix, const QString& Progress, const QString& Column,
                         const QString& RowText);
     // The folder exists, or the folder message; true when it does.

@@ -238,8 +238,11 @@ TEST_F(ManufacturingBasicData, PerItemTextsAndColourPicturesComeFromTheirOwnFile
     folder.File("COLORS/NEW.png", "new picture");
     const QStringList log = Run(db, folder.Request());
 
-    EXPECT_EQ(database.Column("SELECT DS_EXPANDED FROM ITEMS WHERE CD_ITEM = :i", {{"i", item}}).value(0),
-              "First line\r\nSecond line\r\n");
+    const std::unique_ptr<TQuery> expanded = db.GetQuery({"SELECT DS_EXPANDED FROM ITEMS WHERE CD_ITEM = :i"});
+    expanded->SetParam("i", item);
+    expanded->Open();
+    EXPECT_EQ(expanded->Value(0).toString(), QString("First line\r\nSecond line\r\n"));
+    expanded->Close();
     EXPECT_TRUE(log.contains("Updating Expanded Description : NO-SUCH-ITEM"));
     EXPECT_EQ(log.filter("ITEMS => DESCR_EXPANDED: 1").size(), 1);
 
