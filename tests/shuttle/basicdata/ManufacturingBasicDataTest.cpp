@@ -236,6 +236,14 @@ TEST_F(ManufacturingBasicData, PerItemTextsAndColourPicturesComeFromTheirOwnFile
     folder.File("EXPANDED_NO-SUCH-ITEM.TXT", TextFileBytes({"Nobody's"}));
     folder.File("COLOR_IMAGES/only-old.png", "old picture");
     folder.File("COLORS/NEW.png", "new picture");
+    const QStringList others = database.Column("SELECT CD_ITEM FROM ITEMS WHERE CD_ITEM <> :i ORDER BY 1", {{"i", item}});
+    const auto otherItems = [&] {
+        QStringList rows = Dump(db, {"ITEMS"});
+        rows.removeIf([&](const QString& row) { return row.contains("CD_ITEM=" + item + "|"); });
+        return rows;
+    };
+    const QStringList before = otherItems();
+    folder.File(ItemFileName(TItemFile::Stl, item), StlFileBytes("cube([1, 2, 3]);"));
     const QStringList log = Run(db, folder.Request());
 
     const std::unique_ptr<TQuery> expanded = db.GetQuery({"SELECT DS_EXPANDED FROM ITEMS WHERE CD_ITEM = :i"});
@@ -245,6 +253,10 @@ TEST_F(ManufacturingBasicData, PerItemTextsAndColourPicturesComeFromTheirOwnFile
     expanded->Close();
     EXPECT_TRUE(log.contains("Updating Expanded Description : NO-SUCH-ITEM"));
     EXPECT_EQ(log.filter("ITEMS => DESCR_EXPANDED: 1").size(), 1);
+    EXPECT_EQ(database.Column("SELECT SCRIPT_STL FROM ITEMS WHERE CD_ITEM = :i", {{"i", item}}),
+              QStringList{"cube([1, 2, 3]);"});
+    EXPECT_EQ(log.filter("Updating Script : ").size(), others.size() + 1);
+    EXPECT_EQ(otherItems(), before);
 
     const auto picture = [&](const QString& color) {
         const std::unique_ptr<TQuery> query = db.GetQuery({"SELECT IMG_PHOTO FROM COLORS WHERE CD_COLOR = :c"});
