@@ -5,6 +5,8 @@
 #include "CatalogueTemplate.h"
 #include "Corvelan.DisplayFormats.h"
 #include "DB_ManufacturingBasicData.h"
+#include "EnterpriseTables.h"
+#include "Corvelan.ProgressMonitor.h"
 #include "ModelImportData.h"
 #include "TestDatabase.h"
 #include "TestTemplates.h"
@@ -69,8 +71,35 @@ void GenerateFolder(const QString& AFolder, const QString& ATax, const QStringLi
     });
 }
 
+// The time of each step of the load, by its label, and of the per-item passes.
+class TStepTimes : public TProgressMonitor {
+public:
+    TStepTimes() { FTimer.start(); }
+    void SetMax(int) override {}
+    void StepUp(const QString& AText) override {
+        const bool pass = AText.startsWith(QStringLiteral("Updating Script : ")) ||
+                          AText.startsWith(QStringLiteral("Updating Prices : "));
+        const QString name = pass ? AText.section(QLatin1Char(':'), 0, 0).trimmed() : AText.trimmed();
+        if (!AText.startsWith(QStringLiteral("Inserting Data into ")) && !pass) return;
+        if (name == FCurrent) return;
+        Close();
+        FCurrent = name;
+    }
+    void Close() {
+        if (!FCurrent.isEmpty())
+            std::printf("    %-40s %6.2f s\n", qPrintable(FCurrent), Seconds(FTimer));
+        FTimer.restart();
+    }
+
+private:
+    QElapsedTimer FTimer;
+    QString FCurrent;
+};
+
 double Load(TDBController& ADB, const QString& ARequest, int& AProblems) {
     TDB_ManufacturingBasicData step;
+    TStepTimes times;
+    step.FProgress = &times;
     QStringList log;
     step.FLanguage = QStringLiteral("es_ES");
     step.FDBType = TDBType::dbtFirebird;
@@ -82,6 +111,7 @@ double Load(TDBController& ADB, const QString& ARequest, int& AProblems) {
     QElapsedTimer timer;
     timer.start();
     step.Execute();
+    times.Close();
     const double seconds = Seconds(timer);
     AProblems = int(log.filter(QStringLiteral("There is a problem")).size());
     return seconds;
@@ -100,12 +130,18 @@ int main(int argc, char** argv) {
         std::printf("INSERT_MNF_DATA shipped BasicDataES: %.2f s, %d problem lines (goal: under 3 s)\n", seconds,
                     problems);
     }
-    // The synthetic folder on the shipped catalogue, whose schemas and property types it names.
-    CatalogueCopy first(true);
+    // The synthetic folder on a new enterprise with the two schemas and property types it names.
+    const QStringList schemas{QStringLiteral("PVP"), QStringLiteral("WHOLESALE")};
+    const QStringList types{QStringLiteral("WOOD"), QStringLiteral("FINISH")};
+    const auto prepared = [&](TestDatabase& ADatabase) {
+        for (const QString& schema : schemas)
+            InsertRow(ADatabase.DB(), QStringLiteral("PRICE_SCHEMA"), {{QStringLiteral("CD_SCHEMA"), schema}});
+        for (const QString& type : types)
+            InsertRow(ADatabase.DB(), QStringLiteral("PROPERTY_TYPES"), {{QStringLiteral("CD_PROPERTY_TYPE"), type}});
+    };
+    EnterpriseCopy first;
+    prepared(first);
     const QString tax = first.Column(QStringLiteral("SELECT FIRST 1 CD_TAX FROM TAXES ORDER BY CD_TAX")).value(0);
-    const QStringList schemas = first.Column(QStringLiteral("SELECT FIRST 2 CD_SCHEMA FROM PRICE_SCHEMA ORDER BY 1"));
-    const QStringList types =
-        first.Column(QStringLiteral("SELECT FIRST 2 CD_PROPERTY_TYPE FROM PROPERTY_TYPES ORDER BY 1"));
     QTemporaryDir root;
     const QString folder = QDir(root.path()).filePath(QStringLiteral("BasicDataES"));
     QDir().mkpath(folder);
@@ -113,7 +149,8 @@ int main(int argc, char** argv) {
 
     int problems = 0;
     const double loader = Load(first.DB(), QDir(root.path()).filePath(QStringLiteral("Shuttle.INI")), problems);
-    CatalogueCopy second(true);
+    EnterpriseCopy second;
+    prepared(second);
     TImportDataModel model(second.DB(), TDisplayFormats(), true);
     QStringList messages;
     model.FMessages = &messages;

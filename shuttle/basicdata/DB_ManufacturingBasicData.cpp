@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -205,6 +206,12 @@ QVariantMap TDB_ManufacturingBasicData::Values(const TBasicLayout& Layout, const
     return values;
 }
 
+bool TDB_ManufacturingBasicData::StartsEmpty(const QString& Table) {
+    if (FDBType != TDBType::dbtFirebird) return false;
+    return !ExistsRow({QStringLiteral("SELECT COUNT(*) HOW_MANY FROM RDB$DATABASE"),
+                       QStringLiteral("WHERE EXISTS (SELECT 1 FROM %1)").arg(Table)});
+}
+
 void TDB_ManufacturingBasicData::UpdateOrInsert(const QString& Table, const QStringList& Keys,
                                                 const QString& Text, const QVariantMap& Extra, TCut Cut,
                                                 const QVariantMap& InsertOnly) {
@@ -234,18 +241,24 @@ void TDB_ManufacturingBasicData::UpdateOrInsert(const QString& Table, const QStr
     InCommittedTransaction(RowsDB(), [&] {
         QList<TLine> lines;
         if (!ReadLines(layout, Cut, lines)) return;
+        const bool empty = StartsEmpty(Table);
+        QSet<QStringList> named;
         for (const TLine& line : lines) {
             QString refusal;
             QVariantMap values = Values(layout, line, refusal);
             for (auto it = Extra.cbegin(); it != Extra.cend(); ++it)
                 values.insert(ParamName(it.key()), it.value());
             QVariantMap key;
+            QStringList keyText;
             bool keyReadable = true;
             for (const QString& column : Keys) {
                 key.insert(ParamName(column), values.value(ParamName(column)));
+                keyText << values.value(ParamName(column)).toString();
                 if (!refusal.isEmpty() && refusal.startsWith(column + QLatin1Char(' '))) keyReadable = false;
             }
-            const bool exists = keyReadable && ExistsRow(count, key);
+            const bool unseen = !named.contains(keyText);
+            named.insert(keyText);
+            const bool exists = keyReadable && !(empty && unseen) && ExistsRow(count, key);
             if (!refusal.isEmpty())
                 RefusedRow(!exists, line.Row, Text, exists ? update : insert, refusal);
             else if (exists)
@@ -284,6 +297,7 @@ void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QStri
     InCommittedTransaction(RowsDB(), [&] {
         QList<TLine> lines;
         if (!ReadLines(layout, TCut::Fixed, lines)) return;
+        const bool empty = StartsEmpty(Table);
         // The lines of each key in the order the file names the keys first: a key's old
         // rows go and its new ones come in together, or not at all.
         QStringList order;
@@ -297,7 +311,7 @@ void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QStri
             RunStatements({mark});
             bool refused = false;
             try {
-                RunStatements({{remove, {{ParamName(Key), code}}}});
+                if (!empty) RunStatements({{remove, {{ParamName(Key), code}}}});
                 for (const TLine* line : byKey[code]) {
                     if (AnnouncePrices)
                         StepUp(QStringLiteral("Updating Prices : '%1'")

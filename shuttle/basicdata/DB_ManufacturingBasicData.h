@@ -100,6 +100,9 @@ private:
                        bool AnnouncePrices = false, const QString& Required = {});
     void ImportItemText(const QString& Prefix, const QString& Progress, const QString& Column,
                         const QString& RowText);
+    // Whether the table holds no row (Firebird; false elsewhere): then a key the file has
+    // not named before cannot be stored yet, and needs no count or delete.
+    bool StartsEmpty(const QString& Table);
     // The folder exists, or the folder message; true when it does.
     bool FolderThere(const QString& Folder);
 };
