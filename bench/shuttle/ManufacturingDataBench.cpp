@@ -4,9 +4,9 @@
 #include "BasicDataFormat.h"
 #include "CatalogueTemplate.h"
 #include "Corvelan.DisplayFormats.h"
+#include "Corvelan.ProgressMonitor.h"
 #include "DB_ManufacturingBasicData.h"
 #include "EnterpriseTables.h"
-#include "Corvelan.ProgressMonitor.h"
 #include "ModelImportData.h"
 #include "TestDatabase.h"
 #include "TestTemplates.h"
@@ -55,7 +55,8 @@ void GenerateFolder(const QString& AFolder, const QString& ATax, const QStringLi
         return row;
     });
     WriteTable(AFolder, QStringLiteral("PRICE_LIST"), ItemCount * 2, [&](int ARow) {
-        return QVariantList{ASchemas[ARow % 2], ItemCode(ARow / 2), QVariant::fromValue(TFixed::Parse(u"80.25"))};
+        return QVariantList{ASchemas[ARow % 2], ItemCode(ARow / 2),
+                            QVariant::fromValue(TFixed::Parse(u"80.25"))};
     });
     const int columns = int(BasicLayout(QStringLiteral("CONFIGURATIONS")).Columns.size());
     WriteTable(AFolder, QStringLiteral("CONFIGURATIONS"), ItemCount * 3, [&](int ARow) {
@@ -86,8 +87,7 @@ public:
         FCurrent = name;
     }
     void Close() {
-        if (!FCurrent.isEmpty())
-            std::printf("    %-40s %6.2f s\n", qPrintable(FCurrent), Seconds(FTimer));
+        if (!FCurrent.isEmpty()) std::printf("    %-40s %6.2f s\n", qPrintable(FCurrent), Seconds(FTimer));
         FTimer.restart();
     }
 
@@ -125,30 +125,35 @@ int main(int argc, char** argv) {
     {
         EnterpriseCopy database;
         int problems = 0;
-        const QString request = QDir(ShippedCatalogueFolder(true) + QStringLiteral("/..")).filePath("Shuttle.INI");
+        const QString request =
+            QDir(ShippedCatalogueFolder(true) + QStringLiteral("/..")).filePath("Shuttle.INI");
         const double seconds = Load(database.DB(), request, problems);
-        std::printf("INSERT_MNF_DATA shipped BasicDataES: %.2f s, %d problem lines (goal: under 3 s)\n", seconds,
-                    problems);
+        std::printf("INSERT_MNF_DATA shipped BasicDataES: %.2f s, %d problem lines (goal: under 3 s)\n",
+                    seconds, problems);
     }
     // The synthetic folder on a new enterprise with the two schemas and property types it names.
     const QStringList schemas{QStringLiteral("PVP"), QStringLiteral("WHOLESALE")};
     const QStringList types{QStringLiteral("WOOD"), QStringLiteral("FINISH")};
     const auto prepared = [&](TestDatabase& ADatabase) {
         for (const QString& schema : schemas)
-            InsertRow(ADatabase.DB(), QStringLiteral("PRICE_SCHEMA"), {{QStringLiteral("CD_SCHEMA"), schema}});
+            InsertRow(ADatabase.DB(), QStringLiteral("PRICE_SCHEMA"),
+                      {{QStringLiteral("CD_SCHEMA"), schema}});
         for (const QString& type : types)
-            InsertRow(ADatabase.DB(), QStringLiteral("PROPERTY_TYPES"), {{QStringLiteral("CD_PROPERTY_TYPE"), type}});
+            InsertRow(ADatabase.DB(), QStringLiteral("PROPERTY_TYPES"),
+                      {{QStringLiteral("CD_PROPERTY_TYPE"), type}});
     };
     EnterpriseCopy first;
     prepared(first);
-    const QString tax = first.Column(QStringLiteral("SELECT FIRST 1 CD_TAX FROM TAXES ORDER BY CD_TAX")).value(0);
+    const QString tax =
+        first.Column(QStringLiteral("SELECT FIRST 1 CD_TAX FROM TAXES ORDER BY CD_TAX")).value(0);
     QTemporaryDir root;
     const QString folder = QDir(root.path()).filePath(QStringLiteral("BasicDataES"));
     QDir().mkpath(folder);
     GenerateFolder(folder, tax, schemas, types);
 
     int problems = 0;
-    const double loader = Load(first.DB(), QDir(root.path()).filePath(QStringLiteral("Shuttle.INI")), problems);
+    const double loader =
+        Load(first.DB(), QDir(root.path()).filePath(QStringLiteral("Shuttle.INI")), problems);
     EnterpriseCopy second;
     prepared(second);
     TImportDataModel model(second.DB(), TDisplayFormats(), true);
@@ -164,6 +169,7 @@ int main(int argc, char** argv) {
     std::printf("synthetic folder, %d items (%d prices, %d members, %d property values):\n", ItemCount,
                 ItemCount * 2, ItemCount * 3, ItemCount * 2);
     std::printf("  INSERT_MNF_DATA %.2f s, %d problem lines (goal: under 20 s)\n", loader, problems);
-    std::printf("  desktop import  %.2f s, %lld message lines\n", import, static_cast<long long>(messages.size()));
+    std::printf("  desktop import  %.2f s, %lld message lines\n", import,
+                static_cast<long long>(messages.size()));
     return 0;
 }

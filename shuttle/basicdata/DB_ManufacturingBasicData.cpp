@@ -285,9 +285,8 @@ void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QStri
         QStringLiteral("VALUES (%1)").arg(terms.join(QStringLiteral(", ")))};
     const QStringList remove{QStringLiteral("DELETE FROM ") + Table, KeyCondition({Key})};
     const bool mssql = FDBType == TDBType::dbtMSSQL;
-    const TBoundStatement mark{{mssql ? QStringLiteral("SAVE TRANSACTION LOADER_KEY")
-                                      : QStringLiteral("SAVEPOINT LOADER_KEY")},
-                               {}};
+    const TBoundStatement mark{
+        {mssql ? QStringLiteral("SAVE TRANSACTION LOADER_KEY") : QStringLiteral("SAVEPOINT LOADER_KEY")}, {}};
     const TBoundStatement undo{{mssql ? QStringLiteral("ROLLBACK TRANSACTION LOADER_KEY")
                                       : QStringLiteral("ROLLBACK TO SAVEPOINT LOADER_KEY")},
                                {}};
@@ -322,7 +321,8 @@ void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QStri
                     }
                     QString refusal;
                     const QVariantMap values = Values(layout, *line, refusal);
-                    if (refusal.isEmpty() && !Required.isEmpty() && values.value(ParamName(Required)).isNull())
+                    if (refusal.isEmpty() && !Required.isEmpty() &&
+                        values.value(ParamName(Required)).isNull())
                         refusal = QStringLiteral("%1 takes a number, not NULL.").arg(Required);
                     if (!refusal.isEmpty()) {
                         RefusedRow(true, line->Row, Text, insert, refusal);
@@ -353,11 +353,13 @@ void TDB_ManufacturingBasicData::InsertData_PROPERTY_GROUPS() {
 }
 
 void TDB_ManufacturingBasicData::InsertData_PROPERTIES() {
-    ReplacePerKey(QStringLiteral("PROPERTIES"), QStringLiteral("CD_PROPERTY_GROUP"), QStringLiteral("PROPERTIES"));
+    ReplacePerKey(QStringLiteral("PROPERTIES"), QStringLiteral("CD_PROPERTY_GROUP"),
+                  QStringLiteral("PROPERTIES"));
 }
 
 void TDB_ManufacturingBasicData::InsertData_CATALOGUES() {
-    UpdateOrInsert(QStringLiteral("CATALOGUES"), {QStringLiteral("CD_CATALOGUE")}, QStringLiteral("CATALOGUES"));
+    UpdateOrInsert(QStringLiteral("CATALOGUES"), {QStringLiteral("CD_CATALOGUE")},
+                   QStringLiteral("CATALOGUES"));
 }
 
 void TDB_ManufacturingBasicData::InsertData_FAMILIES() {
@@ -365,7 +367,8 @@ void TDB_ManufacturingBasicData::InsertData_FAMILIES() {
 }
 
 void TDB_ManufacturingBasicData::InsertData_PRICE_SCHEMA() {
-    UpdateOrInsert(QStringLiteral("PRICE_SCHEMA"), {QStringLiteral("CD_SCHEMA")}, QStringLiteral("PRICE_SCHEMA"));
+    UpdateOrInsert(QStringLiteral("PRICE_SCHEMA"), {QStringLiteral("CD_SCHEMA")},
+                   QStringLiteral("PRICE_SCHEMA"));
 }
 
 void TDB_ManufacturingBasicData::InsertData_PACKAGE_TYPES() {
@@ -381,8 +384,9 @@ void TDB_ManufacturingBasicData::InsertData_MEASURE_UNITS() {
 // AUXILIARY_PART is never read: an item type keeps its own, and a new one is no
 // auxiliary part (the column takes no null).
 void TDB_ManufacturingBasicData::InsertData_ITEM_TYPES() {
-    UpdateOrInsert(QStringLiteral("ITEM_TYPES"), {QStringLiteral("CD_ITEM_TYPE")}, QStringLiteral("ITEM_TYPES"), {},
-                   TCut::Fixed, {{QStringLiteral("AUXILIARY_PART"), QStringLiteral("N")}});
+    UpdateOrInsert(QStringLiteral("ITEM_TYPES"), {QStringLiteral("CD_ITEM_TYPE")},
+                   QStringLiteral("ITEM_TYPES"), {}, TCut::Fixed,
+                   {{QStringLiteral("AUXILIARY_PART"), QStringLiteral("N")}});
 }
 
 void TDB_ManufacturingBasicData::InsertData_MNF_STATIONS() {
@@ -410,8 +414,8 @@ void TDB_ManufacturingBasicData::InsertData_ITEMS() {
 
 // A price row without a price would replace the item's prices by nothing.
 void TDB_ManufacturingBasicData::ImportPrices() {
-    ReplacePerKey(QStringLiteral("PRICE_LIST"), QStringLiteral("CD_ITEM"), QStringLiteral("ITEMS => PRICES"), true,
-                  QStringLiteral("PRICE"));
+    ReplacePerKey(QStringLiteral("PRICE_LIST"), QStringLiteral("CD_ITEM"), QStringLiteral("ITEMS => PRICES"),
+                  true, QStringLiteral("PRICE"));
 }
 
 void TDB_ManufacturingBasicData::ImportItemProperties() {
@@ -421,7 +425,8 @@ void TDB_ManufacturingBasicData::ImportItemProperties() {
 
 // The scripts of the rows (INITIAL_ and FINAL_ files) are not read.
 void TDB_ManufacturingBasicData::InsertData_CONFIGURATIONS() {
-    UpdateOrInsert(QStringLiteral("CONFIGURATIONS"), {QStringLiteral("CD_PARENT"), QStringLiteral("NM_COMPONENT")},
+    UpdateOrInsert(QStringLiteral("CONFIGURATIONS"),
+                   {QStringLiteral("CD_PARENT"), QStringLiteral("NM_COMPONENT")},
                    QStringLiteral("CONFIGURATIONS"), {}, TCut::Mas);
 }
 

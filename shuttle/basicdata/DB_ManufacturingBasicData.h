@@ -93,7 +93,8 @@ private:
     // Update the rows of the keys, or insert one: every line of the file, in one
     // transaction. Extra columns are written on both, InsertOnly ones on an insert.
     void UpdateOrInsert(const QString& Table, const QStringList& Keys, const QString& Text,
-                        const QVariantMap& Extra = {}, TCut Cut = TCut::Fixed, const QVariantMap& InsertOnly = {});
+                        const QVariantMap& Extra = {}, TCut Cut = TCut::Fixed,
+                        const QVariantMap& InsertOnly = {});
     // The rows of each key the file names replaced by its lines; a refused line leaves
     // the key's former rows. A line without a value for Required is refused.
     void ReplacePerKey(const QString& Table, const QString& Key, const QString& Text,

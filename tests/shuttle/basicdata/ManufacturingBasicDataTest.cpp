@@ -16,11 +16,10 @@
 
 namespace {
 
-const QStringList CatalogueTables{"PROPERTY_TYPES", "PROPERTY_GROUPS", "PROPERTIES",     "CATALOGUES",
-                                  "FAMILIES",       "PRICE_SCHEMA",    "PACKAGE_TYPES",  "MEASURE_UNITS",
-                                  "ITEM_TYPES",     "MNF_STATIONS",    "COLORS",         "WARNINGS",
-                                  "SYNONYMS",       "ITEMS",           "PRICE_LIST",     "CONFIGURATIONS",
-                                  "ITEM_PROPERTIES"};
+const QStringList CatalogueTables{
+    "PROPERTY_TYPES", "PROPERTY_GROUPS", "PROPERTIES", "CATALOGUES",     "FAMILIES",       "PRICE_SCHEMA",
+    "PACKAGE_TYPES",  "MEASURE_UNITS",   "ITEM_TYPES", "MNF_STATIONS",   "COLORS",         "WARNINGS",
+    "SYNONYMS",       "ITEMS",           "PRICE_LIST", "CONFIGURATIONS", "ITEM_PROPERTIES"};
 
 // Every row of the tables as text, ordered, without the columns named.
 QStringList Dump(TDBController& db, const QStringList& tables, const QStringList& without = {}) {
@@ -94,7 +93,9 @@ protected:
         step.Execute();
         return log;
     }
-    QString ShippedRequest() const { return QDir(ShippedCatalogueFolder(true) + "/..").filePath("Shuttle.INI"); }
+    QString ShippedRequest() const {
+        return QDir(ShippedCatalogueFolder(true) + "/..").filePath("Shuttle.INI");
+    }
 
     TRecordingProgress FProgress;
 };
@@ -114,8 +115,8 @@ TEST_F(ManufacturingBasicData, TheShippedCatalogueLoadsAsTheImportDoesAndASecond
 
     // The import sets the scripts of the rows and the item pictures; only the loader
     // reads the two descriptions.
-    const QStringList differing{"DS_EXPANDED", "DS_TECHNICAL", "IMG_DRAW_1", "IMG_DRAW_2", "IMG_DRAW_3",
-                                "SCRIPT_INITIAL", "SCRIPT_FINAL"};
+    const QStringList differing{"DS_EXPANDED", "DS_TECHNICAL",   "IMG_DRAW_1",  "IMG_DRAW_2",
+                                "IMG_DRAW_3",  "SCRIPT_INITIAL", "SCRIPT_FINAL"};
     CatalogueCopy imported(true);
     const QStringList loaded = Dump(database.DB(), CatalogueTables, differing);
     EXPECT_EQ(loaded, Dump(imported.DB(), CatalogueTables, differing));
@@ -133,7 +134,10 @@ TEST_F(ManufacturingBasicData, TheLanguageChoosesTheFolder) {
     const struct {
         const char* Language;
         const char* Folder;
-    } cases[] = {{"es_AR", "BasicDataES"}, {"es_ES", "BasicDataES"}, {"pt_BR", "BasicDataEN"}, {"en_US", "BasicDataEN"}};
+    } cases[] = {{"es_AR", "BasicDataES"},
+                 {"es_ES", "BasicDataES"},
+                 {"pt_BR", "BasicDataEN"},
+                 {"en_US", "BasicDataEN"}};
     for (const auto& c : cases) {
         TDB_ManufacturingBasicData step;
         step.FLanguage = c.Language;
@@ -146,8 +150,9 @@ TEST_F(ManufacturingBasicData, BlankLinesKeepTheirNumberAndABadNumberSkipsOnlyIt
     CatalogueCopy database(true);
     const QString tax = database.Column("SELECT FIRST 1 CD_TAX FROM ITEMS").value(0);
     SmallFolder folder;
-    const QVariantList item{"NEWA", QVariant(), QVariant(), "New A", tax, QVariant(), QVariant(),
-                            QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()};
+    const QVariantList item{"NEWA",     QVariant(), QVariant(), "New A",    tax,
+                            QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                            QVariant(), QVariant(), QVariant(), QVariant()};
     QVariantList second = item;
     second[0] = "NEWB";
     folder.Table("ITEMS", {item, {}, second});
@@ -170,16 +175,18 @@ TEST_F(ManufacturingBasicData, ReplacePerKeyDeletesAKeyOnceAndARefusedLineKeepsT
     CatalogueCopy database(true);
     TDBController& db = database.DB();
     const QString group = database.Column("SELECT FIRST 1 CD_PROPERTY_GROUP FROM PROPERTY_GROUPS").value(0);
-    const QString other = database.Column("SELECT FIRST 1 SKIP 1 CD_PROPERTY_GROUP FROM PROPERTY_GROUPS").value(0);
+    const QString other =
+        database.Column("SELECT FIRST 1 SKIP 1 CD_PROPERTY_GROUP FROM PROPERTY_GROUPS").value(0);
     const QStringList types = database.Column("SELECT FIRST 5 CD_PROPERTY_TYPE FROM PROPERTY_TYPES");
     ASSERT_FALSE(other.isEmpty());
     ASSERT_EQ(types.size(), 5);
     const QString item = database.Column("SELECT FIRST 1 CD_ITEM FROM PRICE_LIST").value(0);
-    const QStringList schemas = database.Column("SELECT CD_SCHEMA FROM PRICE_LIST WHERE CD_ITEM = :i ORDER BY 1",
-                                                {{"i", item}});
+    const QStringList schemas =
+        database.Column("SELECT CD_SCHEMA FROM PRICE_LIST WHERE CD_ITEM = :i ORDER BY 1", {{"i", item}});
     ASSERT_GE(schemas.size(), 1);
     const QStringList formerPrices =
-        Dump(db, {"PRICE_LIST"}).filter(QRegularExpression("CD_ITEM=" + QRegularExpression::escape(item) + "\\|"));
+        Dump(db, {"PRICE_LIST"})
+            .filter(QRegularExpression("CD_ITEM=" + QRegularExpression::escape(item) + "\\|"));
 
     SmallFolder folder;
     // Lines 3 and 7 of the file name the group; the others another group.
@@ -197,9 +204,10 @@ TEST_F(ManufacturingBasicData, ReplacePerKeyDeletesAKeyOnceAndARefusedLineKeepsT
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM PROPERTIES WHERE CD_PROPERTY_GROUP = '" + other + "'"), 3);
 
     EXPECT_TRUE(log.contains("Updating Prices : '" + item + "'"));
-    EXPECT_TRUE(log.contains("There is a problem with the next Insert instruction:")) << log.join('\n').toStdString();
-    EXPECT_EQ(Dump(db, {"PRICE_LIST"}).filter(QRegularExpression("CD_ITEM=" + QRegularExpression::escape(item) +
-                                                                 "\\|")),
+    EXPECT_TRUE(log.contains("There is a problem with the next Insert instruction:"))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(Dump(db, {"PRICE_LIST"})
+                  .filter(QRegularExpression("CD_ITEM=" + QRegularExpression::escape(item) + "\\|")),
               formerPrices);
 }
 
@@ -236,7 +244,8 @@ TEST_F(ManufacturingBasicData, PerItemTextsAndColourPicturesComeFromTheirOwnFile
     folder.File("EXPANDED_NO-SUCH-ITEM.TXT", TextFileBytes({"Nobody's"}));
     folder.File("COLOR_IMAGES/only-old.png", "old picture");
     folder.File("COLORS/NEW.png", "new picture");
-    const QStringList others = database.Column("SELECT CD_ITEM FROM ITEMS WHERE CD_ITEM <> :i ORDER BY 1", {{"i", item}});
+    const QStringList others =
+        database.Column("SELECT CD_ITEM FROM ITEMS WHERE CD_ITEM <> :i ORDER BY 1", {{"i", item}});
     const auto otherItems = [&] {
         QStringList rows = Dump(db, {"ITEMS"});
         rows.removeIf([&](const QString& row) { return row.contains("CD_ITEM=" + item + "|"); });
@@ -246,7 +255,8 @@ TEST_F(ManufacturingBasicData, PerItemTextsAndColourPicturesComeFromTheirOwnFile
     folder.File(ItemFileName(TItemFile::Stl, item), StlFileBytes("cube([1, 2, 3]);"));
     const QStringList log = Run(db, folder.Request());
 
-    const std::unique_ptr<TQuery> expanded = db.GetQuery({"SELECT DS_EXPANDED FROM ITEMS WHERE CD_ITEM = :i"});
+    const std::unique_ptr<TQuery> expanded =
+        db.GetQuery({"SELECT DS_EXPANDED FROM ITEMS WHERE CD_ITEM = :i"});
     expanded->SetParam("i", item);
     expanded->Open();
     EXPECT_EQ(expanded->Value(0).toString(), QString("First line\r\nSecond line\r\n"));
@@ -259,7 +269,8 @@ TEST_F(ManufacturingBasicData, PerItemTextsAndColourPicturesComeFromTheirOwnFile
     EXPECT_EQ(otherItems(), before);
 
     const auto picture = [&](const QString& color) {
-        const std::unique_ptr<TQuery> query = db.GetQuery({"SELECT IMG_PHOTO FROM COLORS WHERE CD_COLOR = :c"});
+        const std::unique_ptr<TQuery> query =
+            db.GetQuery({"SELECT IMG_PHOTO FROM COLORS WHERE CD_COLOR = :c"});
         query->SetParam("c", color);
         query->Open();
         return query->Value(0).toByteArray();

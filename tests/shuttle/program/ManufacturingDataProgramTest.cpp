@@ -21,8 +21,9 @@ QString RequestOf(const TestDatabase& database) {
 }
 
 TShuttleRunResult Request(const TestDatabase& database) {
-    CreateShuttleFile(RequestOf(database), EmbeddedRequestKeys(QStringLiteral("INSERT_MNF_DATA"), database.Name(),
-                                                                database.Folder(), QStringLiteral("es_ES")));
+    CreateShuttleFile(RequestOf(database),
+                      EmbeddedRequestKeys(QStringLiteral("INSERT_MNF_DATA"), database.Name(),
+                                          database.Folder(), QStringLiteral("es_ES")));
     return RunDBShuttle(QStringLiteral(SHUTTLE_PROGRAM), RequestOf(database), {50, 120000});
 }
 
@@ -65,7 +66,8 @@ TEST(ManufacturingDataProgram, AMissingFolderEndsWithExitZeroOneFolderLinePerOpe
     const TShuttleRunResult result = Request(database);
     ASSERT_TRUE(result.Ok) << result.Error.toStdString();
     const QStringList log = Log(database);
-    EXPECT_EQ(log.filter(QRegularExpression(QStringLiteral("^Folder \".*BasicDataES.*\" does not exists!$"))).size(),
+    EXPECT_EQ(log.filter(QRegularExpression(QStringLiteral("^Folder \".*BasicDataES.*\" does not exists!$")))
+                  .size(),
               20)
         << log.join('\n').toStdString();
     EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM ITEMS"), 0);
