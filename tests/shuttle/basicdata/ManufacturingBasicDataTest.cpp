@@ -290,3 +290,54 @@ TEST_F(ManufacturingBasicData, AMissingFolderIsReportedOncePerOperationAndNothin
     EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM ITEMS"), 0);
     EXPECT_EQ(log.filter("Inserting Data into ").size(), 15);
 }
+
+TEST_F(ManufacturingBasicData, ConfigurationRowsAreUpdatedInPlaceOrAddedByParentAndMember) {
+    CatalogueCopy database(true);
+    TDBController& db = database.DB();
+    const QString parent =
+        database.Column("SELECT FIRST 1 CD_PARENT FROM CONFIGURATIONS ORDER BY 1").value(0);
+    const qint64 members =
+        Scalar(db, "SELECT COUNT(*) FROM CONFIGURATIONS WHERE CD_PARENT = '" + parent + "'");
+    const QString script =
+        database
+            .Column("SELECT FIRST 1 NM_COMPONENT FROM CONFIGURATIONS WHERE CD_PARENT = :p ORDER BY 1",
+                    {{"p", parent}})
+            .value(0);
+    database.Exec(
+        "UPDATE CONFIGURATIONS SET SCRIPT_INITIAL = 'kept' WHERE CD_PARENT = :p AND NM_COMPONENT = :n",
+        {{"p", parent}, {"n", script}});
+    const int columns = int(BasicLayout("CONFIGURATIONS").Columns.size());
+    QVariantList present(columns);
+    present[0] = parent;
+    present[1] = script.toInt();
+    present[2] = 2;
+    present[6] = "TABLERO";
+    present[44] = "PRICE * 2";
+    QVariantList added(columns);
+    added[0] = parent;
+    added[1] = 98;
+    added[6] = "";
+    SmallFolder folder;
+    folder.Table("CONFIGURATIONS", {present, added});
+    const QStringList log = Run(db, folder.Request());
+    EXPECT_TRUE(log.contains("CONFIGURATIONS: 2"));
+    EXPECT_TRUE(log.contains("CONFIGURATIONS: 3"));
+    EXPECT_TRUE(log.filter("There is a problem").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM CONFIGURATIONS WHERE CD_PARENT = '" + parent + "'"),
+              members + 1);
+
+    const auto row = [&](const QString& member) {
+        const std::unique_ptr<TQuery> query = db.GetQuery(
+            {"SELECT PACKAGE, FORMULA_CD_COMPONENT, FORMULA_PRICE, SCRIPT_INITIAL FROM CONFIGURATIONS",
+             "WHERE CD_PARENT = :p AND NM_COMPONENT = :n"});
+        query->SetParam("p", parent);
+        query->SetParam("n", member);
+        query->Open();
+        QStringList values;
+        for (int i = 0; i < 4; ++i)
+            values << (query->Value(i).isNull() ? QString("null") : query->Value(i).toString());
+        return values;
+    };
+    EXPECT_EQ(row(script), (QStringList{"2", "TABLERO", "PRICE * 2", "kept"}));
+    EXPECT_EQ(row("98"), (QStringList{"null", "", "null", "null"}));
+}
