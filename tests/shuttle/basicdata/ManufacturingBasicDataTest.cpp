@@ -130,6 +130,18 @@ TEST_F(ManufacturingBasicData, TheShippedCatalogueLoadsAsTheImportDoesAndASecond
     EXPECT_EQ(Dump(database.DB(), CatalogueTables), whole);
 }
 
+TEST_F(ManufacturingBasicData, TheEnglishCatalogueLoadsAsTheImportDoes) {
+    TemplateCopy database(EnterpriseFile(false), "ENTERPRISE");
+    const QString request = QDir(ShippedCatalogueFolder(false) + "/..").filePath("Shuttle.INI");
+    const QStringList log = Run(database.DB(), request, "en_GB");
+    EXPECT_FALSE(HasProblemLine(log)) << log.join('\n').toStdString();
+    const QStringList differing{"DS_EXPANDED", "DS_TECHNICAL",   "IMG_DRAW_1",  "IMG_DRAW_2",
+                                "IMG_DRAW_3",  "SCRIPT_INITIAL", "SCRIPT_FINAL"};
+    CatalogueCopy imported(false);
+    EXPECT_EQ(Dump(database.DB(), CatalogueTables, differing),
+              Dump(imported.DB(), CatalogueTables, differing));
+}
+
 TEST_F(ManufacturingBasicData, TheLanguageChoosesTheFolder) {
     const struct {
         const char* Language;
