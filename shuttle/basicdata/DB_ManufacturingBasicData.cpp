@@ -307,10 +307,14 @@ void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QStri
             byKey[code] << &line;
         }
         for (const QString& code : order) {
-            RunStatements({mark});
+            // A table that held nothing has no former rows to bring back: the key's new
+            // rows are removed again instead of a savepoint.
+            const TBoundStatement removeKey{remove, {{ParamName(Key), code}}};
+            const QList<TBoundStatement> undoKey =
+                empty ? QList<TBoundStatement>{removeKey} : QList<TBoundStatement>{undo};
+            if (!empty) RunStatements({mark, removeKey});
             bool refused = false;
             try {
-                if (!empty) RunStatements({{remove, {{ParamName(Key), code}}}});
                 for (const TLine* line : byKey[code]) {
                     if (AnnouncePrices)
                         StepUp(QStringLiteral("Updating Prices : '%1'")
@@ -333,10 +337,13 @@ void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QStri
                 }
             } catch (...) {
                 // The step commits what it wrote before a failure: never half a key.
-                RunStatements({undo});
+                RunStatements(undoKey);
                 throw;
             }
-            RunStatements(refused ? QList<TBoundStatement>{undo} : keep);
+            if (refused)
+                RunStatements(undoKey);
+            else if (!empty)
+                RunStatements(keep);
             if (refused) Report(QStringLiteral("%1 '%2' keeps its former rows.").arg(Table, code));
         }
     });

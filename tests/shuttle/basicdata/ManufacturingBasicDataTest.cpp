@@ -353,3 +353,25 @@ TEST_F(ManufacturingBasicData, ConfigurationRowsAreUpdatedInPlaceOrAddedByParent
     EXPECT_EQ(row(script), (QStringList{"2", "TABLERO", "PRICE * 2", "kept"}));
     EXPECT_EQ(row("98"), (QStringList{"null", "", "null", "null"}));
 }
+
+// On a table that held nothing a refused line takes the key's other new rows with it.
+TEST_F(ManufacturingBasicData, ARefusedKeyLeavesNoHalfOfItsRowsInATableThatWasEmpty) {
+    EnterpriseCopy database;
+    const QString tax = database.Column("SELECT FIRST 1 CD_TAX FROM TAXES ORDER BY CD_TAX").value(0);
+    SmallFolder folder;
+    folder.Table("PRICE_SCHEMA", {{"S1", "Sale", "Y", "Y", "S", "N", QVariant(), QVariant()},
+                                  {"S2", "Shop", "Y", "N", "S", "N", QVariant(), QVariant()}});
+    QVariantList item(BasicLayout("ITEMS").Columns.size());
+    item[0] = "I1";
+    item[3] = "One";
+    item[4] = tax;
+    QVariantList other = item;
+    other[0] = "I2";
+    folder.Table("ITEMS", {item, other});
+    folder.Table("PRICE_LIST", {{"S1", "I1", "10"}, {"S1", "I2", "5"}, {"S2", "I1", QVariant()}});
+    const QStringList log = Run(database.DB(), folder.Request());
+    EXPECT_EQ(database.Column("SELECT CD_ITEM || '/' || CD_SCHEMA FROM PRICE_LIST ORDER BY 1"),
+              QStringList{"I2/S1"})
+        << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("There is a problem with the next Insert instruction:").size(), 1);
+}
