@@ -99,18 +99,18 @@ bool TDB_DataLoadingStep::ExistsRow(const QStringList& SQL, const QVariantMap& V
     return exists;
 }
 
-void TDB_DataLoadingStep::InsertRow(int Row, const QString& Text, const QStringList& SQL,
+bool TDB_DataLoadingStep::InsertRow(int Row, const QString& Text, const QStringList& SQL,
                                     const QVariantMap& Values) {
-    WriteRow(TWrite::Insert, Row, Text, SQL, Values);
+    return WriteRow(TWrite::Insert, Row, Text, SQL, Values);
 }
 
-void TDB_DataLoadingStep::InsertRow(int Row, const QString& Text, const TBoundStatement& Statement) {
-    WriteRow(TWrite::Insert, Row, Text, Statement.SQL, Statement.Values);
+bool TDB_DataLoadingStep::InsertRow(int Row, const QString& Text, const TBoundStatement& Statement) {
+    return WriteRow(TWrite::Insert, Row, Text, Statement.SQL, Statement.Values);
 }
 
-void TDB_DataLoadingStep::UpdateRow(int Row, const QString& Text, const QStringList& SQL,
+bool TDB_DataLoadingStep::UpdateRow(int Row, const QString& Text, const QStringList& SQL,
                                     const QVariantMap& Values) {
-    WriteRow(TWrite::Update, Row, Text, SQL, Values);
+    return WriteRow(TWrite::Update, Row, Text, SQL, Values);
 }
 
 void TDB_DataLoadingStep::DeleteRows(const QStringList& SQL) {
@@ -165,13 +165,17 @@ void TDB_DataLoadingStep::SkippedLine(const QString& Table) {
     FSkipped = 0;
 }
 
-void TDB_DataLoadingStep::WriteRow(TWrite Kind, int Row, const QString& Text, const QStringList& SQL,
+bool TDB_DataLoadingStep::WriteRow(TWrite Kind, int Row, const QString& Text, const QStringList& SQL,
                                    const QVariantMap& Values) {
     const QString rowText = QStringLiteral("%1: %2").arg(Text).arg(Row);
     StepUp(rowText);
-    if (FOnFailure == TRowFailure::Propagate) return Execute(SQL, Values);
+    if (FOnFailure == TRowFailure::Propagate) {
+        Execute(SQL, Values);
+        return true;
+    }
     try {
         Execute(SQL, Values);
+        return true;
     } catch (const Exception& e) {
         // The logging steps skip only a row the engine refuses.
         if (FOnFailure == TRowFailure::LogAndSkip && !IsRowRefusal(std::current_exception())) throw;
@@ -181,6 +185,15 @@ void TDB_DataLoadingStep::WriteRow(TWrite Kind, int Row, const QString& Text, co
         if (FOnFailure == TRowFailure::LogAndSkip) throw;
         Refused(Kind, rowText, SQL, QString::fromUtf8(e.what()));
     }
+    return false;
+}
+
+void TDB_DataLoadingStep::RefusedRow(bool Insert, int Row, const QString& Text, const QStringList& SQL,
+                                     const QString& Reason) {
+    const QString rowText = QStringLiteral("%1: %2").arg(Text).arg(Row);
+    StepUp(rowText);
+    if (FOnFailure == TRowFailure::LogAndSkip) ++FSkipped;
+    Refused(Insert ? TWrite::Insert : TWrite::Update, rowText, SQL, Reason);
 }
 
 void TDB_DataLoadingStep::Execute(const QStringList& SQL, const QVariantMap& Values) {

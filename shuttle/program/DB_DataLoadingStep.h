@@ -64,10 +64,11 @@ public:
     // A counting statement whose single column is HOW_MANY; true when above zero. A
     // failing count always leaves the step.
     bool ExistsRow(const QStringList& SQL, const QVariantMap& Values = {});
-    // StepUp with "<Text>: <Row>", then the statement with its values bound.
-    void InsertRow(int Row, const QString& Text, const QStringList& SQL, const QVariantMap& Values = {});
-    void InsertRow(int Row, const QString& Text, const TBoundStatement& Statement);
-    void UpdateRow(int Row, const QString& Text, const QStringList& SQL, const QVariantMap& Values = {});
+    // StepUp with "<Text>: <Row>", then the statement with its values bound; false when
+    // the row was refused and skipped.
+    bool InsertRow(int Row, const QString& Text, const QStringList& SQL, const QVariantMap& Values = {});
+    bool InsertRow(int Row, const QString& Text, const TBoundStatement& Statement);
+    bool UpdateRow(int Row, const QString& Text, const QStringList& SQL, const QVariantMap& Values = {});
     // Runs a statement without a progress step.
     void DeleteRows(const QStringList& SQL);
 
@@ -96,10 +97,13 @@ protected:
     void SkipRow() { ++FSkipped; }
     // The progress line "<Table>: n skipped"; the count starts again.
     void SkippedLine(const QString& Table);
+    // A row not written for a reason of the program's own, announced and reported as a
+    // refusal of the engine is.
+    void RefusedRow(bool Insert, int Row, const QString& Text, const QStringList& SQL, const QString& Reason);
 
 private:
     enum class TWrite { Insert, Update };
-    void WriteRow(TWrite Kind, int Row, const QString& Text, const QStringList& SQL,
+    bool WriteRow(TWrite Kind, int Row, const QString& Text, const QStringList& SQL,
                   const QVariantMap& Values);
     void Execute(const QStringList& SQL, const QVariantMap& Values);
     // The statement of that text with the values bound: one query per text for the

@@ -8,6 +8,7 @@
 #include "DB_Corvelan_Setup.h"
 #include "DB_Invoicing_AuxiliaryData.h"
 #include "DB_Invoicing_DataOnTables.h"
+#include "DB_ManufacturingBasicData.h"
 #include "DB_SchemaObjects.h"
 #include "DB_ShippedReports.h"
 
@@ -20,6 +21,14 @@ const QString SequencersCreated = QStringLiteral("All Corvelan Sequencers Create
 TDBController& TDB_Methods::DB() const {
     if (!FDB) throw Exception(QStringLiteral("The operation has no database connection."));
     return *FDB;
+}
+
+void TDB_Methods::InsertManufacturingData() {
+    TDB_ManufacturingBasicData step;
+    Hand(step);
+    step.FDataPath = FDataPath;
+    step.SetAllSwitches(true);
+    step.Execute();
 }
 
 void TDB_Methods::InsertAuxiliaryData(const TShuttleDataChoices& Choices) {

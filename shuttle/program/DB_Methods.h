@@ -24,6 +24,9 @@ public:
     // open database that holds nothing yet; a database holding anything is refused untouched.
     void CreateReportsCatalogue();
 
+    // The manufacturing catalogue of the basic-data folder beside the request file
+    // (INSERT_MNF_DATA), every progress text in the log.
+    void InsertManufacturingData();
     // The optional catalogues the request's flags ask for (INSERT_AUX_DATA).
     void InsertAuxiliaryData(const TShuttleDataChoices& Choices);
     // The sample master data the request's flags and counts ask for (INSERT_SHEET_DATA).

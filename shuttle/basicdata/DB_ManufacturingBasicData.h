@@ -1,0 +1,109 @@
+#pragma once
+
+#include "DB_DataLoadingStep.h"
+
+struct TBasicLayout;
+
+// Loads the manufacturing catalogue of an enterprise database from the basic-data folder
+// beside the request file ("BasicDataES" for the Spanish languages, "BasicDataEN" for the
+// others): the table files, the station and colour pictures and the per-item files. A
+// missing folder or file is reported and its operation skipped; a refused row gives two
+// messages (log and progress window) and the next line is read. Each table file is one
+// transaction, committed at its end and also before a failure leaves it; the rows a
+// file names per key (prices, properties) are replaced key by key, all or nothing.
+class TDB_ManufacturingBasicData : public TDB_DataLoadingStep {
+public:
+    TDB_ManufacturingBasicData() : TDB_DataLoadingStep(TRowFailure::ReportAndSkip, true) {}
+
+    bool FInsertPROPERTY_TYPES = false;
+    bool FInsertPROPERTY_GROUPS = false;
+    bool FInsertPROPERTIES = false;
+    bool FInsertCATALOGUES = false;
+    bool FInsertFAMILIES = false;
+    bool FInsertPRICE_SCHEMA = false;
+    bool FInsertPACKAGE_TYPES = false;
+    bool FInsertMEASURE_UNITS = false;
+    bool FInsertITEM_TYPES = false;
+    bool FInsertMNF_STATIONS = false;
+    bool FInsertCOLORS = false;
+    bool FInsertWARNINGS = false;
+    bool FInsertSYNONYMS = false;
+    bool FInsertITEMS = false;
+    // Lines of ITEMS.TXT minus two: the progress maximum of the per-item passes.
+    int FNumberOfItems = 0;
+    bool FInsertCONFIGURATIONS = false;
+    // The column cursor of mas.
+    int Last = 0;
+
+    static constexpr int ProgressMax = 15;
+    void SetAllSwitches(bool On);
+
+    // The basic-data folder of the run: the request file's folder and the language's
+    // folder name (found in any case).
+    QString DataFolder() const;
+    // "Inserting Data into " and the name filled with blanks to the width.
+    static QString Label(const QString& Name, int Width = 36);
+
+    void Execute();
+
+    void InsertData_PROPERTY_TYPES();
+    void InsertData_PROPERTY_GROUPS();
+    void InsertData_PROPERTIES();
+    void InsertData_CATALOGUES();
+    void InsertData_FAMILIES();
+    void InsertData_PRICE_SCHEMA();
+    void InsertData_PACKAGE_TYPES();
+    void InsertData_MEASURE_UNITS();
+    void InsertData_ITEM_TYPES();
+    void InsertData_MNF_STATIONS();
+    void InsertData_COLORS();
+    void InsertData_WARNINGS();
+    void InsertData_SYNONYMS();
+    void InsertData_ITEMS();
+    void ImportPrices();
+    void ImportItemProperties();
+    void InsertData_CONFIGURATIONS();
+    void ImportConfigScripts();
+
+    void InsertData_MNF_STATIONS_IMAGES();
+    void ImportClrImages();
+    void ImportItemScripts();
+    void ImportItems_DescrExpanded();
+    void ImportItems_DescrTechnical();
+    void ImportItems_ScriptDrawing();
+    void ImportItems_ScriptSTL();
+
+    // Adds the width and the blank after it to Last; the next column starts at the result + 1.
+    int mas(int Width);
+
+private:
+    struct TLine {
+        int Row = 0;
+        QStringList Columns; // trimmed
+    };
+    enum class TCut { Fixed, Mas };
+
+    // Shows the message in the log and the progress window.
+    void Report(const QString& Message);
+    // The data lines of the layout's file, or false with the folder or file message.
+    bool ReadLines(const TBasicLayout& Layout, TCut Cut, QList<TLine>& Lines);
+    // The value of each read column by its rule; empty when a number column holds
+    // something else (the reason then in Refusal).
+    QVariantMap Values(const TBasicLayout& Layout, const TLine& Line, QString& Refusal) const;
+    // Update the rows of the keys, or insert one: every line of the file, in one
+    // transaction. Extra columns are written on both, InsertOnly ones on an insert.
+    void UpdateOrInsert(const QString& Table, const QStringList& Keys, const QString& Text,
+                        const QVariantMap& Extra = {}, TCut Cut = TCut::Fixed,
+                        const QVariantMap& InsertOnly = {});
+    // The rows of each key the file names replaced by its lines; a refused line leaves
+    // the key's former rows. A line without a value for Required is refused.
+    void ReplacePerKey(const QString& Table, const QString& Key, const QString& Text,
+                       bool AnnouncePrices = false, const QString& Required = {});
+    void ImportItemText(const QString& Prefix, const QString& Progress, const QString& Column,
+                        const QString& RowText);
+    // Whether the table holds no row (Firebird; false elsewhere): then a key the file has
+    // not named before cannot be stored yet, and needs no count or delete.
+    bool StartsEmpty(const QString& Table);
+    // The folder exists, or the folder message; true when it does.
+    bool FolderThere(const QString& Folder);
+};

@@ -1,0 +1,75 @@
+// INSERT_MNF_DATA as installers send it: a request file beside a copy of an enterprise
+// database, the basic-data folder beside the request, the real database program started
+// without a display.
+
+#include "CatalogueTemplate.h"
+#include "Corvelan.ShuttleFiles.h"
+#include "EmbeddedRequest.h"
+#include "QtPrinters.h"
+#include "SchemaQueries.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString RequestOf(const TestDatabase& database) {
+    return QDir(database.Folder()).filePath(QStringLiteral("Shuttle.INI"));
+}
+
+TShuttleRunResult Request(const TestDatabase& database) {
+    CreateShuttleFile(RequestOf(database),
+                      EmbeddedRequestKeys(QStringLiteral("INSERT_MNF_DATA"), database.Name(),
+                                          database.Folder(), QStringLiteral("es_ES")));
+    return RunDBShuttle(QStringLiteral(SHUTTLE_PROGRAM), RequestOf(database), {50, 120000});
+}
+
+QStringList Log(const TestDatabase& database) {
+    QFile file(QDir(database.Folder()).filePath(QStringLiteral("LogInsertManufacturingData.txt")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void CopyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        ASSERT_TRUE(QFile::copy(path, target)) << target.toStdString();
+    }
+}
+
+} // namespace
+
+TEST(ManufacturingDataProgram, TheShippedCatalogueBesideTheRequestLoadsWithoutAProblemLine) {
+    EnterpriseCopy database;
+    CopyFolder(ShippedCatalogueFolder(true), QDir(database.Folder()).filePath(QStringLiteral("BasicDataES")));
+    const TShuttleRunResult result = Request(database);
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.ExitCode, 0);
+    const QStringList log = Log(database);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.first().startsWith(QStringLiteral("Inserting Data into PROPERTY TYPES  ")));
+    EXPECT_TRUE(log.filter(QStringLiteral("There is a problem")).isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter(QStringLiteral("does not exists")).isEmpty()) << log.join('\n').toStdString();
+    EXPECT_GT(Scalar(database.DB(), "SELECT COUNT(*) FROM ITEMS"), 0);
+    EXPECT_GT(Scalar(database.DB(), "SELECT COUNT(*) FROM CONFIGURATIONS"), 0);
+}
+
+TEST(ManufacturingDataProgram, AMissingFolderEndsWithExitZeroOneFolderLinePerOperationAndNothingWritten) {
+    EnterpriseCopy database;
+    const TShuttleRunResult result = Request(database);
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    const QStringList log = Log(database);
+    EXPECT_EQ(log.filter(QRegularExpression(QStringLiteral("^Folder \".*BasicDataES.*\" does not exists!$")))
+                  .size(),
+              20)
+        << log.join('\n').toStdString();
+    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM ITEMS"), 0);
+    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM PROPERTY_TYPES"), 0);
+}
