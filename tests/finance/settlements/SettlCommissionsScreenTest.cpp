@@ -105,6 +105,14 @@ class SettlCommissionsScreenTest : public QObject {
         AScreen.OnClick_OK_Agentes(&AAgent);
     }
 
+    // A new settlement of the agent with its line window open on a new line.
+    TLinSettlCommissionsView* NewLineOfAgent(TSettlCommissionsController& AScreen, const QString& AAgent) {
+        const auto agent = Agent(AAgent);
+        StartNew(AScreen, *agent);
+        QTest::mouseClick(AScreen.DocumentView()->BtnNewLine, Qt::LeftButton);
+        return AScreen.LineWindow()->LineView();
+    }
+
     // One line through the line window: customer picked, base typed, F9.
     static void EnterLine(TSettlCommissionsController& AScreen, const QString& ACustomer,
                           const QString& ABase) {
@@ -113,6 +121,15 @@ class SettlCommissionsScreenTest : public QObject {
         AScreen.OnClick_OK_Customers(Customer(ACustomer).get());
         Type(lines->LineView()->EditIMP_BASE, ABase);
         QTest::keyClick(lines->LineView()->EditIMP_BASE, Qt::Key_F9);
+    }
+
+    // A settlement of one line stored on its own connection, numbered in its series.
+    void StoreSettlement(const QString& AId) {
+        auto setup = FDB->NewSetup();
+        TSettlCommissionsModel model(*setup->DBController(), TDisplayFormats(), true);
+        TSeriesController series(*setup);
+        auto stored = NewSettlement(model, series, AId, {100});
+        model.SaveDocument(series, *stored, TNumbering::nmFix, true);
     }
 
     QString StoredId() {
@@ -312,10 +329,7 @@ private slots:
         TTestMessages messages;
         TSettlCommissionsController& screen = Open();
         TDocumentView* view = screen.DocumentView();
-        const auto agent = Agent(QStringLiteral("A2"));
-        StartNew(screen, *agent);
-        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
-        TLinSettlCommissionsView* line = screen.LineWindow()->LineView();
+        TLinSettlCommissionsView* line = NewLineOfAgent(screen, QStringLiteral("A2"));
         QCOMPARE(line->windowTitle(), QStringLiteral("Lineas de Liquidación de Comisiones"));
         QCOMPARE(line->CheckBoxToPay->text(), QStringLiteral("To Pay"));
         QVERIFY(line->CheckBoxToPay->isChecked());
@@ -409,13 +423,7 @@ private slots:
     }
 
     void aUserWithoutTheRightsChangesNothing() {
-        {
-            auto setup = FDB->NewSetup();
-            TSettlCommissionsModel model(*setup->DBController(), TDisplayFormats(), true);
-            TSeriesController series(*setup);
-            auto stored = NewSettlement(model, series, QStringLiteral("S1"), {100});
-            model.SaveDocument(series, *stored, TNumbering::nmFix, true);
-        }
+        StoreSettlement(QStringLiteral("S1"));
         // The rights every user without his own has.
         FDB->Exec(QStringLiteral("UPDATE OR INSERT INTO WF_CONSTRAINTS (CD_DOC_TYPE, CD_DOC_STATE, CD_USER, "
                                  "ALLOW_EDIT, ALLOW_CLONE, ALLOW_DELETE) VALUES ('STT_CMM', 'IN_COURSE', "
@@ -500,16 +508,11 @@ private slots:
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SETTLE_COMMISSIONS")), 0);
         view->close();
     }
+
     // The order chosen lights its mark on the card and its columns on the grid; the
     // state's order names the code, the mark the description: it stays dark.
     void theListsOrderLightsItsMarkOnTheCardAndTheGrid() {
-        {
-            auto setup = FDB->NewSetup();
-            TSettlCommissionsModel model(*setup->DBController(), TDisplayFormats(), true);
-            TSeriesController series(*setup);
-            auto stored = NewSettlement(model, series, QStringLiteral("S1"), {100});
-            model.SaveDocument(series, *stored, TNumbering::nmFix, true);
-        }
+        StoreSettlement(QStringLiteral("S1"));
         TSettlCommissionsController& screen = Open();
         TDocumentView* view = screen.DocumentView();
         TOrderByDocsSlsPanel& order = *screen.OrderByPanel();
@@ -569,10 +572,7 @@ private slots:
         FDB->AddCustomer(QStringLiteral("C7"));
         TSettlCommissionsController& screen = Open();
         TDocumentView* view = screen.DocumentView();
-        const auto agent = Agent(QStringLiteral("A2"));
-        StartNew(screen, *agent);
-        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
-        TLinSettlCommissionsView* line = screen.LineWindow()->LineView();
+        TLinSettlCommissionsView* line = NewLineOfAgent(screen, QStringLiteral("A2"));
         QVERIFY(!DropRecord(line, QStringLiteral("TAgentOrm"), QStringLiteral("A1")));
         QVERIFY(DropRecord(line, QStringLiteral("TCustomerOrm"), QStringLiteral("NOSUCH")));
         QCOMPARE(view->StatusText(), QStringLiteral("Record not found"));
