@@ -27,6 +27,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,6 +47,17 @@
 #include <QTreeWidget>
 
 // TDocumentListModel
+
+namespace {
+
+// The font of the list's lit columns.
+QFont BoldFont() {
+    QFont font;
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
 
 void TDocumentListModel::Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns, bool ASpanish,
                                const TDisplayFormats& AFormats) {
@@ -77,6 +89,7 @@ QVariant TDocumentListModel::data(const QModelIndex& AIndex, int ARole) const {
     if (!AIndex.isValid() || AIndex.row() >= rowCount()) return {};
     const QVariant& value = FRows[static_cast<size_t>(AIndex.row())].at(AIndex.column());
     const int column = AIndex.column();
+    if (ARole == Qt::FontRole && FLit.contains(column)) return BoldFont();
     if (ARole == Qt::TextAlignmentRole &&
         (FScales[column] > 0 || value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong))
         return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
@@ -85,6 +98,7 @@ QVariant TDocumentListModel::data(const QModelIndex& AIndex, int ARole) const {
 }
 
 QVariant TDocumentListModel::headerData(int ASection, Qt::Orientation AOrientation, int ARole) const {
+    if (AOrientation == Qt::Horizontal && ARole == Qt::FontRole && FLit.contains(ASection)) return BoldFont();
     if (AOrientation != Qt::Horizontal || ARole != Qt::DisplayRole || ASection < 0 ||
         ASection >= FColumns.size())
         return QAbstractTableModel::headerData(ASection, AOrientation, ARole);
@@ -133,6 +147,18 @@ int TDocumentListModel::RowOfId(const QString& AId) {
         }
         if (IdAt(row) == AId) return row;
     }
+}
+
+void TDocumentListModel::SetLitFields(const QStringList& AFields) {
+    QList<int> lit;
+    for (int i = 0; i < FColumns.size(); ++i)
+        if (AFields.contains(FColumns[i].Field)) lit << i;
+    if (lit == FLit) return;
+    FLit = lit;
+    if (!FColumns.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(FColumns.size()) - 1);
+    if (rowCount() > 0 && !FColumns.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, static_cast<int>(FColumns.size()) - 1),
+                         {Qt::FontRole});
 }
 
 void TDocumentListModel::FetchAll() {
@@ -545,9 +571,27 @@ void TCustomDocumentsController::SearchStandingOn(const QString& AText, const QS
         view->GridMain->setColumnWidth(i, columns[i].Width);
         view->GridMain->setColumnHidden(i, columns[i].Width == 0);
     }
+    LightOrderMarks();
     SetLinkMainGrid(view->GridMain);
     const int row = AId.isEmpty() ? -1 : FRows->RowOfId(AId);
     SelectRow(row >= 0 ? row : 0);
+}
+
+QString TCustomDocumentsController::LitOrderMark() const {
+    const QList<TOrderMark> marks = OrderMarks();
+    for (const TOrderField& order : DocumentModel().OrderBy())
+        for (const TOrderMark& mark : marks)
+            if (mark.OrderColumn == order.FieldName) return mark.Effect;
+    return {};
+}
+
+void TCustomDocumentsController::LightOrderMarks() {
+    const QString lit = LitOrderMark();
+    QStringList fields;
+    for (const TOrderMark& mark : OrderMarks())
+        if (mark.Effect == lit) fields = mark.ListFields;
+    FRows->SetLitFields(fields);
+    DocumentView()->DragTreeView->SetLit(lit);
 }
 
 int TCustomDocumentsController::CurrentRow() const {

@@ -73,10 +73,14 @@ public:
     // The row of that identifier, reading on as far as needed; -1 when none.
     int RowOfId(const QString& AId);
     void FetchAll();
+    // The columns of those fields shown in bold, headers and cells: the list's order.
+    void SetLitFields(const QStringList& AFields);
+    bool IsLit(int AColumn) const { return FLit.contains(AColumn); }
 
 private:
     TQuery* FList = nullptr;
     QList<TDocumentColumn> FColumns;
+    QList<int> FLit;
     QList<int> FIndexes;
     QList<int> FScales;
     std::vector<QList<QVariant>> FRows;
@@ -101,6 +105,15 @@ struct TLineFormSeam {
     std::function<void()> LanguageChanged = {};
 };
 
+// A mark that the list's order lights: when the first of the list's order columns that
+// some mark names is AOrderColumn, the card lights Effect ("EffectNumDoc", ...) and the
+// grid its ListFields.
+struct TOrderMark {
+    QString OrderColumn;
+    QString Effect;
+    QStringList ListFields;
+};
+
 // The module screen of a numbered document of any kind: the list searched by free
 // text, the shown document with its card, lines, states and files, navigation,
 // picker and Locate, the report list, the saved layout, and the edit cycle around
@@ -122,6 +135,8 @@ public:
     TDocumentView* DocumentView() const { return static_cast<TDocumentView*>(View()); }
     const TDocumentKind& Kind() const { return FKind; }
     TDocumentListModel* ListRows() const { return FRows; }
+    // The order mark lit by the list's current order; empty when none is.
+    QString LitOrderMark() const;
     TEditState DocState() const { return FDocState; }
     bool Editing() const;
     THeaderOrm* ShowDocument() const { return FShowDocument.get(); }
@@ -282,6 +297,8 @@ protected:
     virtual bool HasOrderPanel() const { return FilterLookups() != nullptr; }
     // The party the order-by panel orders by: the supplier on the purchase lists.
     virtual TOrderByParty OrderParty() const;
+    // The marks the list's order lights on the card and the grid; none: nothing lit.
+    virtual QList<TOrderMark> OrderMarks() const { return {}; }
     // What the filter panel offers: the sales documents' fifteen criteria, the purchase
     // documents' on the purchase lists.
     virtual const TFilterPanelItems& FilterItems() const;
@@ -386,6 +403,8 @@ private:
     void OpenLineForm(TLineFormAction AAction, int ALine);
     void DeleteLine(int ALine);
     void SearchStandingOn(const QString& AText, const QString& AId);
+    // The card and the grid light the mark of the list's order.
+    void LightOrderMarks();
     void ShowStoredStateAfter(const QString& ARefusal);
     QString ReportsGroup() const;
     QString DocumsGroup() const;

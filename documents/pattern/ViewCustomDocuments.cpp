@@ -311,6 +311,37 @@ void TDocumentCard::Clear() {
         text->clear();
 }
 
+namespace {
+
+// The card's texts that each order mark lights.
+QStringList LitTexts(const QString& AEffect) {
+    if (AEffect == QLatin1String("EffectNumDoc"))
+        return {QStringLiteral("textSERIE"), QStringLiteral("textNUM_DOC")};
+    if (AEffect == QLatin1String("EffectPersona")) return {QStringLiteral("textCD_CLIENTE")};
+    if (AEffect == QLatin1String("EffectState")) return {QStringLiteral("textSTATE")};
+    if (AEffect == QLatin1String("EffectFecha")) return {QStringLiteral("textFECHA")};
+    return {};
+}
+
+} // namespace
+
+void TDocumentCard::SetLit(const QString& AEffect) {
+    FLit = AEffect;
+    const QStringList lit = LitTexts(AEffect);
+    for (qsizetype i = 0; i < TextNames.size(); ++i) {
+        QLabel* text = FTexts[static_cast<size_t>(i)];
+        const bool on = lit.contains(TextNames[i]);
+        QFont font = text->font();
+        font.setBold(on);
+        text->setFont(font);
+        text->setProperty("lit", on);
+    }
+}
+
+bool TDocumentCard::IsLit(const QString& AName) const {
+    return LitTexts(FLit).contains(AName);
+}
+
 QString TDocumentCard::Text(const QString& AName) const {
     const qsizetype index = TextNames.indexOf(AName);
     return index >= 0 ? FTexts[static_cast<size_t>(index)]->text() : QString();

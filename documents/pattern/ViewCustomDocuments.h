@@ -129,11 +129,18 @@ public:
     explicit TDocumentCard(QWidget* AParent);
     void SetText(const QString& AName, const QString& AText);
     QString Text(const QString& AName) const;
-    // Every text emptied: no document is shown.
+    // Every text emptied: no document is shown. The lit mark stays.
     void Clear();
+    // Lights the texts of one order mark ("EffectNumDoc": series and number,
+    // "EffectPersona": the party, "EffectState", "EffectFecha"); empty: none is lit.
+    void SetLit(const QString& AEffect);
+    QString Lit() const { return FLit; }
+    // Whether the text of that name is lit now.
+    bool IsLit(const QString& AName) const;
 
 private:
     std::vector<QLabel*> FTexts;
+    QString FLit;
 };
 
 // The module screen of a numbered document: the search page with the list and its

@@ -57,10 +57,14 @@ void TLinSettlCommissionsController::OnClick_ListClientes() {
     FPicker(Line()->Field(QStringLiteral("CD_CUSTOMER")).AsString());
 }
 
+bool TLinSettlCommissionsController::TakesCustomer() const {
+    return Line() && View() && View()->Mode() == TMode::fmEdit;
+}
+
 void TLinSettlCommissionsController::SetCliente(const TCustomOrm& ACustomer) {
     TCustomOrm* line = Line();
     const TOrmField* code = ACustomer.FindField(QStringLiteral("CD_CUSTOMER"));
-    if (!line || !code || !View() || View()->Mode() != TMode::fmEdit) return;
+    if (!code || !TakesCustomer()) return;
     const TOrmField* name = ACustomer.FindField(QStringLiteral("DS_CUSTOMER"));
     const TFixed percentage =
         FModel.GetPRC_COMMISSION(FDocument.Field(QStringLiteral("CD_AGENT")).AsString(), code->AsString());

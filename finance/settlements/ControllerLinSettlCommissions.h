@@ -28,6 +28,8 @@ public:
     // The customer into the edited line with the agent's percentage for him; nothing
     // without a line being edited.
     void SetCliente(const TCustomOrm& ACustomer);
+    // Whether a line is being edited, so that a customer may be given to it.
+    bool TakesCustomer() const;
     void OnClick_ListClientes();
 
 protected:

@@ -12,6 +12,7 @@
 #include "DMSettlCommissions.h"
 #include "IntlSettlCommissions.h"
 #include "ModelAgents.h"
+#include "ModelCustomers.h"
 #include "ModelTaxes.h"
 #include "ViewLinesSettlCommissions.h"
 #include "ViewSettlCommissions.h"
@@ -29,6 +30,7 @@ namespace {
 const QString AgentsScreen = QStringLiteral("TAgentsController");
 const QString AgentClass = QStringLiteral("TAgentOrm");
 const QString CustomersScreen = QStringLiteral("TCustomersController");
+const QString CustomerClass = QStringLiteral("TCustomerOrm");
 
 TSettlCommissionOrm& Settlement(THeaderOrm& ADocument) {
     return static_cast<TSettlCommissionOrm&>(ADocument);
@@ -197,6 +199,19 @@ QString TSettlCommissionsController::CodeLabel() const {
 TOrderByParty TSettlCommissionsController::OrderParty() const {
     return {QStringLiteral("CD_AGENT"), QStringLiteral("Ordenado por Código de Agente"),
             QStringLiteral("Cód. Agente")};
+}
+
+// The state's mark answers its description, which the order never names: it stays dark.
+QList<TOrderMark> TSettlCommissionsController::OrderMarks() const {
+    const QString date = Kind().DateColumn();
+    return {{QStringLiteral("CD_SERIES"),
+             QStringLiteral("EffectNumDoc"),
+             {QStringLiteral("CD_SERIES"), Kind().NumberColumn()}},
+            {QStringLiteral("CD_AGENT"),
+             QStringLiteral("EffectPersona"),
+             {QStringLiteral("CD_AGENT"), QStringLiteral("DS_AGENT")}},
+            {QStringLiteral("DS_DOC_STATE"), QStringLiteral("EffectState"), {QStringLiteral("DS_DOC_STATE")}},
+            {date, QStringLiteral("EffectFecha"), {date}}};
 }
 
 void TSettlCommissionsController::SetKindTexts() {
@@ -454,7 +469,13 @@ void TSettlCommissionsController::OpenLineWindow(TLineFormAction AAction, int AL
                 LinesHost(), *FModel, ADocument, NewLinesEditing(ADocument), Setup().Language(), AEditing,
                 [this](const QString& ACode) { OpenCustomerPicker(ACode); });
         });
-    if (window) RunLineAction(*window, AAction, ALine);
+    if (!window) return;
+    RunLineAction(*window, AAction, ALine);
+    // Customers dragged from their screen are dropped anywhere on the line window.
+    if (QWidget* view = window->LineView()) {
+        view->setAcceptDrops(true);
+        view->installEventFilter(this);
+    }
 }
 
 void TSettlCommissionsController::OpenCustomerPicker(const QString& ACode) {
@@ -466,8 +487,30 @@ void TSettlCommissionsController::OnClick_OK_Customers(TCustomOrm* ACustomer) {
     if (ACustomer && FLineWindow) FLineWindow->SetCliente(*ACustomer);
 }
 
-// Agents dropped on the header or the details.
+void TSettlCommissionsController::DroppedCustomer(const QString& ACode) {
+    if (!FLineWindow || !FLineWindow->TakesCustomer()) return;
+    // The model's fixed lists need a language; only the code and name are read here.
+    const TLanguageLocation language =
+        Setup().Language() == TLanguageLocation::n___n ? TLanguageLocation::es_ES : Setup().Language();
+    TCustomersModel customers(*Setup().DBController(), Setup().DisplayFormats(), language, false);
+    const auto customer = customers.GetCurrent(ACode);
+    if (!customer || customer->Field(QStringLiteral("CD_CUSTOMER")).IsNull()) {
+        DocumentView()->ShowMessage(TIntlCommon(Setup().Language()).TextRecordNotFound);
+        return;
+    }
+    FLineWindow->SetCliente(*customer);
+}
+
+// Agents dropped on the header or the details; customers on the line window.
 bool TSettlCommissionsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (FLineWindow && AWatched == FLineWindow->LineView() &&
+        RecordMime::FilterDrop(
+            AEvent,
+            [this](const QString& AClass, const QString&, const QPoint&) {
+                return AClass == CustomerClass && FLineWindow && FLineWindow->TakesCustomer();
+            },
+            [this](const QString&, const QString& AKey) { Guard([&] { DroppedCustomer(AKey); }); }))
+        return true;
     if (FDropTargets.contains(AWatched) && RecordMime::FilterDrop(
                                                AEvent,
                                                [this](const QString& AClass, const QString&, const QPoint&) {

@@ -49,6 +49,8 @@ public:
     // The tax of that code valid at the settlement's date, its percentage with it.
     void SetTax(const QString& ACode);
     void OnClick_OK_Customers(TCustomOrm* ACustomer);
+    // A customer dropped on the line window, by its code, into the edited line.
+    void DroppedCustomer(const QString& ACode);
 
 protected:
     std::unique_ptr<THeaderOrm> NewDocument() const override;
@@ -82,6 +84,7 @@ protected:
     QString CodeLabel() const override;
     bool HasOrderPanel() const override { return true; }
     TOrderByParty OrderParty() const override;
+    QList<TOrderMark> OrderMarks() const override;
     QString DateColumn() const override { return Kind().DateColumn(); }
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 

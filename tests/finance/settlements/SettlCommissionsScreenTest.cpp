@@ -13,6 +13,7 @@
 #include "ModelAgents.h"
 #include "ModelToolsSearchs.h"
 #include "ORMCustomer.h"
+#include "RecordDrops.h"
 #include "SettlementsDatabase.h"
 #include "TestDatabase.h"
 #include "TestDialogs.h"
@@ -104,6 +105,14 @@ class SettlCommissionsScreenTest : public QObject {
         AScreen.OnClick_OK_Agentes(&AAgent);
     }
 
+    // A new settlement of the agent with its line window open on a new line.
+    TLinSettlCommissionsView* NewLineOfAgent(TSettlCommissionsController& AScreen, const QString& AAgent) {
+        const auto agent = Agent(AAgent);
+        StartNew(AScreen, *agent);
+        QTest::mouseClick(AScreen.DocumentView()->BtnNewLine, Qt::LeftButton);
+        return AScreen.LineWindow()->LineView();
+    }
+
     // One line through the line window: customer picked, base typed, F9.
     static void EnterLine(TSettlCommissionsController& AScreen, const QString& ACustomer,
                           const QString& ABase) {
@@ -112,6 +121,15 @@ class SettlCommissionsScreenTest : public QObject {
         AScreen.OnClick_OK_Customers(Customer(ACustomer).get());
         Type(lines->LineView()->EditIMP_BASE, ABase);
         QTest::keyClick(lines->LineView()->EditIMP_BASE, Qt::Key_F9);
+    }
+
+    // A settlement of one line stored on its own connection, numbered in its series.
+    void StoreSettlement(const QString& AId) {
+        auto setup = FDB->NewSetup();
+        TSettlCommissionsModel model(*setup->DBController(), TDisplayFormats(), true);
+        TSeriesController series(*setup);
+        auto stored = NewSettlement(model, series, AId, {100});
+        model.SaveDocument(series, *stored, TNumbering::nmFix, true);
     }
 
     QString StoredId() {
@@ -311,10 +329,7 @@ private slots:
         TTestMessages messages;
         TSettlCommissionsController& screen = Open();
         TDocumentView* view = screen.DocumentView();
-        const auto agent = Agent(QStringLiteral("A2"));
-        StartNew(screen, *agent);
-        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
-        TLinSettlCommissionsView* line = screen.LineWindow()->LineView();
+        TLinSettlCommissionsView* line = NewLineOfAgent(screen, QStringLiteral("A2"));
         QCOMPARE(line->windowTitle(), QStringLiteral("Lineas de Liquidación de Comisiones"));
         QCOMPARE(line->CheckBoxToPay->text(), QStringLiteral("To Pay"));
         QVERIFY(line->CheckBoxToPay->isChecked());
@@ -408,13 +423,7 @@ private slots:
     }
 
     void aUserWithoutTheRightsChangesNothing() {
-        {
-            auto setup = FDB->NewSetup();
-            TSettlCommissionsModel model(*setup->DBController(), TDisplayFormats(), true);
-            TSeriesController series(*setup);
-            auto stored = NewSettlement(model, series, QStringLiteral("S1"), {100});
-            model.SaveDocument(series, *stored, TNumbering::nmFix, true);
-        }
+        StoreSettlement(QStringLiteral("S1"));
         // The rights every user without his own has.
         FDB->Exec(QStringLiteral("UPDATE OR INSERT INTO WF_CONSTRAINTS (CD_DOC_TYPE, CD_DOC_STATE, CD_USER, "
                                  "ALLOW_EDIT, ALLOW_CLONE, ALLOW_DELETE) VALUES ('STT_CMM', 'IN_COURSE', "
@@ -497,6 +506,94 @@ private slots:
         QVERIFY(screen.QueryProgramClose());
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SETTLE_COMMISSIONS")), 0);
+        view->close();
+    }
+
+    // The order chosen lights its mark on the card and its columns on the grid; the
+    // state's order names the code, the mark the description: it stays dark.
+    void theListsOrderLightsItsMarkOnTheCardAndTheGrid() {
+        StoreSettlement(QStringLiteral("S1"));
+        TSettlCommissionsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        TOrderByDocsSlsPanel& order = *screen.OrderByPanel();
+        TDocumentCard& card = *view->DragTreeView;
+        QCOMPARE(card.objectName(), QStringLiteral("LiqComStyle"));
+        QCOMPARE(screen.LitOrderMark(), QString()); // by number when opened
+        const auto column = [&screen](const char* AField) {
+            for (int i = 0; i < screen.ListRows()->columnCount(); ++i)
+                if (screen.ListRows()->headerData(i, Qt::Horizontal).toString() == QString::fromUtf8(AField))
+                    return i;
+            return -1;
+        };
+        const struct {
+            QRadioButton* Choice;
+            const char* Mark;
+            QStringList LitTexts;
+            QList<int> LitColumns;
+        } cases[] = {
+            {order.RadioBtnOrderByCD_SERIES,
+             "EffectNumDoc",
+             {"textSERIE", "textNUM_DOC"},
+             {column("Series"), column("Serial/Nº")}},
+            {order.PartyChoice(), "EffectPersona", {"textCD_CLIENTE"}, {column("Code"), column("Name")}},
+            {order.RadioBtnOrderByDTE_DOCUMENT, "EffectFecha", {"textFECHA"}, {column("Date")}},
+            {order.RadioBtnOrderByCD_DOC_STATE, "", {}, {}},
+            {order.RadioBtnOrderByNM_DOCUMENT, "", {}, {}},
+        };
+        for (const auto& chosen : cases) {
+            QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+            chosen.Choice->click();
+            QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+            QCOMPARE(screen.LitOrderMark(), QLatin1String(chosen.Mark));
+            for (const QString& name : TDocumentCard::TextNames)
+                QCOMPARE(card.IsLit(name), chosen.LitTexts.contains(name));
+            for (int i = 0; i < screen.ListRows()->columnCount(); ++i) {
+                QCOMPARE(screen.ListRows()->IsLit(i), chosen.LitColumns.contains(i));
+                QCOMPARE(screen.ListRows()->data(screen.ListRows()->index(0, i), Qt::FontRole).isValid(),
+                         chosen.LitColumns.contains(i));
+            }
+        }
+        // A saved order lights its mark once the list is read again.
+        TCustomViewLayout saved;
+        saved.Width = 900;
+        saved.Height = 600;
+        saved.OrderBy = QStringLiteral("CD_AGENT");
+        TLayoutHandlers::Apply(screen, saved);
+        view->ImageRefresh->click();
+        QCOMPARE(screen.LitOrderMark(), QStringLiteral("EffectPersona"));
+        QVERIFY(card.IsLit(QStringLiteral("textCD_CLIENTE")));
+        view->close();
+    }
+
+    // A customer dragged from the customers' screen onto the line window is the edited
+    // line's customer, with the agent's percentage; nothing else is taken, nor anything
+    // while no line is edited.
+    void aCustomerDroppedOnTheLineWindowIsTheLinesCustomer() {
+        FDB->AddCustomer(QStringLiteral("C7"));
+        TSettlCommissionsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        TLinSettlCommissionsView* line = NewLineOfAgent(screen, QStringLiteral("A2"));
+        QVERIFY(!DropRecord(line, QStringLiteral("TAgentOrm"), QStringLiteral("A1")));
+        QVERIFY(DropRecord(line, QStringLiteral("TCustomerOrm"), QStringLiteral("NOSUCH")));
+        QCOMPARE(view->StatusText(), QStringLiteral("Record not found"));
+        QVERIFY(Text(*screen.LineWindow()->Line(), "CD_CUSTOMER").isEmpty());
+        QVERIFY(DropRecord(line, QStringLiteral("TCustomerOrm"), QStringLiteral("C7")));
+        QCOMPARE(Text(*screen.LineWindow()->Line(), "CD_CUSTOMER"), QStringLiteral("C7"));
+        QCOMPARE(line->EditCD_CUSTOMER->text(), QStringLiteral("C7"));
+        QCOMPARE(screen.LineWindow()->Line()->Field(QStringLiteral("PRC_COMMISSION")).AsFixed(),
+                 TFixed::FromDouble(2.5));
+        Type(line->EditIMP_BASE, QStringLiteral("80"));
+        QTest::keyClick(line->EditIMP_BASE, Qt::Key_F9);
+        QTest::keyClick(screen.LineWindow()->LineView()->EditIMP_BASE, Qt::Key_Escape);
+        QCOMPARE(Text(screen.EditDocument()->LineAt(0), "CD_CUSTOMER"), QStringLiteral("C7"));
+        // A stored line only shown takes no customer.
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        emit view->TreeViewLines->RowDoubleClicked(0);
+        if (screen.LineWindow() && screen.LineWindow()->LineView())
+            QVERIFY(!DropRecord(screen.LineWindow()->LineView(), QStringLiteral("TCustomerOrm"),
+                                QStringLiteral("C7")));
+        QCOMPARE(FDB->Value(QStringLiteral("SELECT CD_CUSTOMER FROM LIN_STT_CMM")), QStringLiteral("C7"));
         view->close();
     }
 };
