@@ -8,6 +8,7 @@
 #include "FinanceControllers.h"
 #include "MastersScreens.h"
 #include "ModelCustomers.h"
+#include "ModelToolsSearchs.h"
 #include "PartyScreens.h"
 #include "ReceivablesTestData.h"
 #include "RecordDrops.h"
@@ -121,8 +122,10 @@ private slots:
 
         // Locate empties a search that leaves the receivable out and shows it on the edit page.
         view->ShowSearchPage();
+        CheckSearchDefinitionsAtStartUp(FDB->DB(), FSetup->DisplayFormats());
         view->EditSearch->setText(QStringLiteral("nobody here"));
         QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(screen.ListRows()->rowCount(), 0);
         screen.Locate(QStringLiteral("ID_EVT_COL"), QVariantList{id}, {});
         QVERIFY(view->EditSearch->text().isEmpty());
         QCOMPARE(screen.ShownId(), id);
