@@ -9,6 +9,7 @@
 #include "ModelReporting.h"
 #include "RemittancesDatabase.h"
 #include "ReportTestSupport.h"
+#include "TextsInOrder.h"
 
 #include <QTemporaryDir>
 
@@ -62,16 +63,6 @@ protected:
         return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
     }
 
-    static void ExpectInOrder(const QString& AText, const QStringList& AParts) {
-        qsizetype from = 0;
-        for (const QString& part : AParts) {
-            const qsizetype at = AText.indexOf(part, from);
-            ASSERT_GE(at, 0) << "\"" << part.toStdString() << "\" missing after position " << from << " in\n"
-                             << AText.toStdString();
-            from = at + part.size();
-        }
-    }
-
     const TDisplayFormats Formats = EnterpriseFormats();
     RemittancesDatabase Db;
     QString Shown;
@@ -92,14 +83,14 @@ TEST_F(ReceivablePrintTest, TheShownReceivablePrintsItsCustomerDueAmountAndAccou
         ASSERT_FALSE(pdf.isEmpty());
         const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
                                              {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("ES1-4"), QStringLiteral("01/03/2026"),
-                             c.Heads.at(1), QStringLiteral("C1"), QStringLiteral("First customer"),
-                             QStringLiteral("Calle Mayor 3"), QStringLiteral("28001 Madrid"),
-                             QStringLiteral("B12345678")});
-        ExpectInOrder(text, {c.Heads.at(2), c.Heads.at(3), QStringLiteral("F1-7"),
-                             QStringLiteral("30/04/2026"), QStringLiteral("1,234.50"), c.Heads.at(4),
-                             QStringLiteral("1,234.50"), QStringLiteral("Our bank"),
-                             QStringLiteral("ES9900001111222233334444"), QStringLiteral("OURSWIFT")});
+        ExpectTextsInOrder(text, {c.Heads.at(0), QStringLiteral("ES1-4"), QStringLiteral("01/03/2026"),
+                                  c.Heads.at(1), QStringLiteral("C1"), QStringLiteral("First customer"),
+                                  QStringLiteral("Calle Mayor 3"), QStringLiteral("28001 Madrid"),
+                                  QStringLiteral("B12345678")});
+        ExpectTextsInOrder(text, {c.Heads.at(2), c.Heads.at(3), QStringLiteral("F1-7"),
+                                  QStringLiteral("30/04/2026"), QStringLiteral("1,234.50"), c.Heads.at(4),
+                                  QStringLiteral("1,234.50"), QStringLiteral("Our bank"),
+                                  QStringLiteral("ES9900001111222233334444"), QStringLiteral("OURSWIFT")});
         EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
         EXPECT_FALSE(text.contains(QStringLiteral("ES1-5")));
     }
