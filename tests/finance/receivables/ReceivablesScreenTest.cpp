@@ -6,6 +6,7 @@
 #include "Corvelan.FormControls.h"
 #include "Corvelan.SettingsView.h"
 #include "FinanceControllers.h"
+#include "FinanceSearchTexts.h"
 #include "MastersScreens.h"
 #include "ModelCustomers.h"
 #include "ModelToolsSearchs.h"
@@ -122,7 +123,9 @@ private slots:
 
         // Locate empties a search that leaves the receivable out and shows it on the edit page.
         view->ShowSearchPage();
+        // The search definitions and kept texts start-up makes.
         CheckSearchDefinitionsAtStartUp(FDB->DB(), FSetup->DisplayFormats());
+        SynchronizeFinanceSearchTexts(FDB->DB());
         view->EditSearch->setText(QStringLiteral("nobody here"));
         QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
         QCOMPARE(screen.ListRows()->rowCount(), 0);
