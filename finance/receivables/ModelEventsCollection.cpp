@@ -44,7 +44,6 @@ void TEventsColModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
     DBIntegrity()->AddRefOrigin(EvtColKind().HeaderTable(), {Id});
     DBIntegrity()->AddReference(EvtColKind().FilesTable, {Id});
-    ExecuteSearch(QString());
 }
 
 bool TEventsColModel::ExecuteSearch(const QString& AText) {
@@ -53,6 +52,7 @@ bool TEventsColModel::ExecuteSearch(const QString& AText) {
 }
 
 bool TEventsColModel::Locate(const QString& AKeyField, const QString& AValue) {
+    if (!FList->Active()) ExecuteSearch(QString());
     return LocateInDocumentList(*FList, AKeyField, AValue);
 }
 
@@ -61,6 +61,10 @@ void TEventsColModel::Next() {
 }
 
 void TEventsColModel::Refresh() {
+    if (!FList->Active()) {
+        ExecuteSearch(QString());
+        return;
+    }
     FList->Close();
     FList->Open();
 }

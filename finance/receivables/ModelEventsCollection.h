@@ -23,8 +23,8 @@ public:
     TEventsColModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
     ~TEventsColModel() override;
 
-    // The search definition "EVENTS_COLLECTION", the reference checks (FILES_EVT_COL
-    // refers to a receivable) and the list, unfiltered.
+    // The reference checks (FILES_EVT_COL refers to a receivable). The list is run by
+    // the first search: a screen opening searches it once.
     void DoInitialize() override;
     // The customers, the list as searched, agents, currencies, event types, enterprise
     // banks, document types, the state of the list's current row and the active series.

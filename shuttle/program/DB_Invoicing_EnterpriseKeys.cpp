@@ -737,6 +737,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"EVENTS_COLLECTION", Index("IDX_EVT_CB_07", {"IMP_EVENT"})},
         {"EVENTS_COLLECTION", Index("IDX_EVT_CB_08", {"ID_REM_SLS"})},
         {"EVENTS_COLLECTION", Index("IDX_EVT_CB_09", {"CD_EVENT_TYPE"})},
+        // The receivable list's order: series, then number.
+        {"EVENTS_COLLECTION", Index("IDX_EVT_CB_10", {"CD_SERIES", "NM_EVT_COL"})},
         {"EVENTS_PAYMENT", Index("IDX_EVT_PG_01", {"CD_SUPPLIER", "DTE_EVT_PAY"})},
         {"EVENTS_PAYMENT", Index("IDX_EVT_PG_02", {"DTE_EVT_PAY"})},
         {"EVENTS_PAYMENT", Index("IDX_EVT_PG_03", {"DTE_DUE"})},

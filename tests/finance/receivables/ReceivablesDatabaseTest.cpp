@@ -6,7 +6,9 @@
 #include "ControllerWorkflows.h"
 #include "Corvelan.DBController.h"
 #include "Corvelan.Exceptions.h"
+#include "FinanceSearchTexts.h"
 #include "ModelEventsCollection.h"
+#include "ModelToolsSearchs.h"
 #include "ReceivablesTestData.h"
 #include "TestTemplates.h"
 
@@ -286,6 +288,59 @@ TEST_F(EventsColModelTest, TheFilterNarrowsTheListWithBoundConditions) {
         ASSERT_TRUE(Model->ExecuteSearch(QString()));
         EXPECT_EQ(Listed(), c.Expected) << c.Name;
         EXPECT_FALSE(Model->GetFilterText().contains("C1'")) << c.Name;
+    }
+}
+
+// The free text narrows the list over the default search definition made at start-up,
+// read from the columns themselves and then from the texts the database keeps, and
+// together with a filter.
+TEST_F(EventsColModelTest, TheSearchTextNarrowsTheList) {
+    const QDateTime day(QDate(2025, 3, 10), QTime());
+    Add({"R1", "ES1", 1, "C1", "XA1", day, "ES11", "", 0});
+    Add({"R2", "ES1", 2, "C1", "XA1", day, "ES22", "", 7});
+    Add({"R3", "ES1", 3, "C5", "XA1", day, "ES33", "", 0});
+    Add({"R4", "ES1", 4, "C5", "XA1", day, "ES44", "", 0});
+    const char* const names[][3] = {{"R1", "Maderas del Norte", "Burgos"},
+                                    {"R2", "Maderas del Norte", "Soria"},
+                                    {"R3", "Muebles Sur", "Burgos"},
+                                    {"R4", "Tapizados Ñandú", "León"}};
+    for (const auto& name : names)
+        Db.Exec(
+            "UPDATE EVENTS_COLLECTION SET DS_CUSTOMER = :prmName, CITY = :prmCity WHERE ID_EVT_COL = :prmId",
+            {{"prmName", QString::fromUtf8(name[1])},
+             {"prmCity", QString::fromUtf8(name[2])},
+             {"prmId", QString::fromLatin1(name[0])}});
+    RegisterEventsCollectionListQuery();
+    ASSERT_TRUE(CheckSearchDefinitionsAtStartUp(Db.DB(), Setup->DisplayFormats()));
+
+    struct TCase {
+        const char* Text;
+        bool ByRemittance;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        {"", false, {"R1", "R2", "R3", "R4"}},
+        {"norte", false, {"R1", "R2"}},
+        {"NORTE burgos", false, {"R1"}},
+        {"burgos", false, {"R1", "R3"}},
+        {"ñandú", false, {"R4"}},
+        {"nobody here", false, {}},
+        {"norte", true, {"R2"}},
+    };
+    for (bool stored : {false, true}) {
+        if (stored) SynchronizeFinanceSearchTexts(Db.DB());
+        for (const TCase& c : cases) {
+            std::unique_ptr<TFilterDocsSlsOrm> filter;
+            if (c.ByRemittance) {
+                filter = std::make_unique<TFilterDocsSlsOrm>(Setup->DisplayFormats());
+                filter->Edit();
+                filter->FID_REMITTANCE->SetAsInteger(7);
+                filter->Post();
+            }
+            Model->SetFilter(std::move(filter));
+            ASSERT_TRUE(Model->ExecuteSearch(QString::fromUtf8(c.Text)));
+            EXPECT_EQ(Listed(), c.Expected) << c.Text << (stored ? " (kept texts)" : "");
+        }
     }
 }
 

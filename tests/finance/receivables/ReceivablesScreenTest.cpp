@@ -6,8 +6,10 @@
 #include "Corvelan.FormControls.h"
 #include "Corvelan.SettingsView.h"
 #include "FinanceControllers.h"
+#include "FinanceSearchTexts.h"
 #include "MastersScreens.h"
 #include "ModelCustomers.h"
+#include "ModelToolsSearchs.h"
 #include "PartyScreens.h"
 #include "ReceivablesTestData.h"
 #include "RecordDrops.h"
@@ -121,8 +123,12 @@ private slots:
 
         // Locate empties a search that leaves the receivable out and shows it on the edit page.
         view->ShowSearchPage();
+        // The search definitions and kept texts start-up makes.
+        CheckSearchDefinitionsAtStartUp(FDB->DB(), FSetup->DisplayFormats());
+        SynchronizeFinanceSearchTexts(FDB->DB());
         view->EditSearch->setText(QStringLiteral("nobody here"));
         QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(screen.ListRows()->rowCount(), 0);
         screen.Locate(QStringLiteral("ID_EVT_COL"), QVariantList{id}, {});
         QVERIFY(view->EditSearch->text().isEmpty());
         QCOMPARE(screen.ShownId(), id);

@@ -1,0 +1,99 @@
+// The receivable's shipped payment reminder printed to PDF through the datasets of the
+// printed documents, as Print does on the receivables screen: the text holds the
+// customer with the address it was issued to, the due date and the amount in the
+// enterprise's formats and the enterprise's account, in Spanish and in English; another
+// receivable of the same customer is not printed.
+#include "DB_ShippedReports.h"
+#include "ModelDocumentReports.h"
+#include "ModelEventsCollection.h"
+#include "ModelReporting.h"
+#include "RemittancesDatabase.h"
+#include "ReportTestSupport.h"
+#include "TextsInOrder.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TDisplayFormats EnterpriseFormats() {
+    TDisplayFormats formats;
+    for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
+        *format = QStringLiteral("#,##0.00;-#,##0.00;");
+    formats.PercentFormat = QStringLiteral("#,##0.00%;-#,##0.00%;");
+    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
+    return formats;
+}
+
+class ReceivablePrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Out.isValid());
+        Shown = Db.AddReceivable(4, "2026-03-01", "1234.5");
+        Db.Exec("UPDATE EVENTS_COLLECTION SET DTE_DUE = '2026-04-30', ADDR_LINE_1 = 'Calle Mayor 3', "
+                "POSTAL_CODE = '28001', CITY = 'Madrid', ID_FISCAL = 'B12345678', "
+                "REF_DOCUMENT = 'F1-7', EMP_DS_BANK = 'Our bank', EMP_IBAN = 'ES9900001111222233334444', "
+                "EMP_SWIFT = 'OURSWIFT' WHERE NM_EVT_COL = 4");
+        Db.AddReceivable(5, "2026-03-01", "999");
+    }
+
+    QString Print(const QString& AId, TLanguageLocation ALanguage) {
+        if (!IsSpanishLanguage(ALanguage)) {
+            Db.Exec(QStringLiteral("DELETE FROM REPORTS_USERS"));
+            Db.Exec(QStringLiteral("DELETE FROM REPORTS"));
+            for (const TBoundStatement& statement : ShippedReportRows(ALanguage, QStringLiteral("DEFAULT")))
+                Db.Exec(statement.SQL.join(u' '), statement.Values);
+        }
+        TEventsColModel receivables(Db.DB(), Formats, false);
+        TDocumentReportsModel data(Db.DB(), Formats, EvtColKind(), receivables.ReportLookups());
+        data.SetDocument(AId);
+        data.InitializeReports();
+        TReportingModel reports(Db.DB(), Formats, false);
+        reports.Language = ALanguage;
+        reports.SetReportGroup(QStringLiteral("EVT_COL_DOCUMS"));
+        reports.SetReportUser(QStringLiteral("USER"));
+        reports.DoInitialize();
+        EXPECT_EQ(reports.RowCount(), 1);
+        if (reports.TableIsEmpty()) return {};
+        reports.LoadReport(*reports.GetCurrent());
+        reports.AssignDataToReport(nullptr, &data);
+        reports.Output().SetOutputFolder(Out.path());
+        reports.Output().SetFileOpener([](const QString&) {});
+        return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+    }
+
+    const TDisplayFormats Formats = EnterpriseFormats();
+    RemittancesDatabase Db;
+    QString Shown;
+    QTemporaryDir Out;
+};
+
+TEST_F(ReceivablePrintTest, TheShownReceivablePrintsItsCustomerDueAmountAndAccountInBothLanguages) {
+    const struct {
+        TLanguageLocation Language;
+        QStringList Heads;
+    } cases[] = {
+        {TLanguageLocation::es_ES, {"RECORDATORIO", "CLIENTE", "Vencimiento", "Importe", "TOTAL A PAGAR"}},
+        {TLanguageLocation::en_GB, {"PAYMENT", "CUSTOMER", "Due date", "Amount due", "TOTAL DUE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageLocationToText(c.Language).toStdString());
+        const QString pdf = Print(Shown, c.Language);
+        ASSERT_FALSE(pdf.isEmpty());
+        const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
+                                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ExpectTextsInOrder(text, {c.Heads.at(0), QStringLiteral("ES1-4"), QStringLiteral("01/03/2026"),
+                                  c.Heads.at(1), QStringLiteral("C1"), QStringLiteral("First customer"),
+                                  QStringLiteral("Calle Mayor 3"), QStringLiteral("28001 Madrid"),
+                                  QStringLiteral("B12345678")});
+        ExpectTextsInOrder(text, {c.Heads.at(2), c.Heads.at(3), QStringLiteral("F1-7"),
+                                  QStringLiteral("30/04/2026"), QStringLiteral("1,234.50"), c.Heads.at(4),
+                                  QStringLiteral("1,234.50"), QStringLiteral("Our bank"),
+                                  QStringLiteral("ES9900001111222233334444"), QStringLiteral("OURSWIFT")});
+        EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
+        EXPECT_FALSE(text.contains(QStringLiteral("ES1-5")));
+    }
+}
+
+} // namespace
