@@ -25,8 +25,8 @@ const QString State = QStringLiteral("CD_DOC_STATE");
 const QString Customer = QStringLiteral("CD_CUSTOMER");
 const QString PaymentForm = QStringLiteral("CD_PAYMENT_FORM");
 const QString Quantity = QStringLiteral("QTY_QUANTITY");
-const QStringList LineTaxes{QStringLiteral("CD_TAX"), QStringLiteral("PRC_TAX"), QStringLiteral("PRC_SURCHARGE"),
-                            QStringLiteral("APPLY_SURCHARGE")};
+const QStringList LineTaxes{QStringLiteral("CD_TAX"), QStringLiteral("PRC_TAX"),
+                            QStringLiteral("PRC_SURCHARGE"), QStringLiteral("APPLY_SURCHARGE")};
 
 void CopyWhenSet(const TCustomOrm& AFrom, TCustomOrm& ATo, const QString& AColumn) {
     const TOrmField& from = AFrom.Field(AColumn);
@@ -192,9 +192,9 @@ void TConversionsController::TakeUnitPrice(const TConversionMember& AMember, con
     if (quantity.IsNull() || quantity.AsFixed().IsZero()) {
         const TDocumentKind& kind = AMember.Source->Kind();
         throw Exception(TIntlConversions(FSetup.Language())
-                            .TextLineWithoutQuantity.arg(AFrom.Field(kind.LineNumberColumn).AsString(),
-                                                         TIdDocument::DocumentText(Text(ASource, Series),
-                                                                                   Number(ASource, kind))));
+                            .TextLineWithoutQuantity.arg(
+                                AFrom.Field(kind.LineNumberColumn).AsString(),
+                                TIdDocument::DocumentText(Text(ASource, Series), Number(ASource, kind))));
     }
     // The net already holds any variation of the line: the price carries it alone.
     ALine.Field(QStringLiteral("PRI_UNIT"))

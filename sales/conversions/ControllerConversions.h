@@ -43,12 +43,18 @@ public:
     TIdDocument DeliveryNSlsToInvoiceSls(const QString& AID_DLN_SLS) {
         return Run("DeliveryNSlsToInvoiceSls", AID_DLN_SLS);
     }
-    TIdDocument BudgetSlsToOrderMnf(const QString& AID_BDG_SLS) { return Run("BudgetSlsToOrderMnf", AID_BDG_SLS); }
+    TIdDocument BudgetSlsToOrderMnf(const QString& AID_BDG_SLS) {
+        return Run("BudgetSlsToOrderMnf", AID_BDG_SLS);
+    }
     TIdDocument OrderMnfToDeliveryNSls(const QString& AID_PED_MNF) {
         return Run("OrderMnfToDeliveryNSls", AID_PED_MNF);
     }
-    TIdDocument OrderMnfToInvoiceSls(const QString& AID_PED_MNF) { return Run("OrderMnfToInvoiceSls", AID_PED_MNF); }
-    TIdDocument BudgetPrsToOrderPrs(const QString& AID_BDG_PRS) { return Run("BudgetPrsToOrderPrs", AID_BDG_PRS); }
+    TIdDocument OrderMnfToInvoiceSls(const QString& AID_PED_MNF) {
+        return Run("OrderMnfToInvoiceSls", AID_PED_MNF);
+    }
+    TIdDocument BudgetPrsToOrderPrs(const QString& AID_BDG_PRS) {
+        return Run("BudgetPrsToOrderPrs", AID_BDG_PRS);
+    }
     TIdDocument BudgetPrsToDeliveryNPrs(const QString& AID_BDG_PRS) {
         return Run("BudgetPrsToDeliveryNPrs", AID_BDG_PRS);
     }
@@ -58,7 +64,9 @@ public:
     TIdDocument OrderPrsToDeliveryNPrs(const QString& AID_ORD_PRS) {
         return Run("OrderPrsToDeliveryNPrs", AID_ORD_PRS);
     }
-    TIdDocument OrderPrsToInvoicePrs(const QString& AID_ORD_PRS) { return Run("OrderPrsToInvoicePrs", AID_ORD_PRS); }
+    TIdDocument OrderPrsToInvoicePrs(const QString& AID_ORD_PRS) {
+        return Run("OrderPrsToInvoicePrs", AID_ORD_PRS);
+    }
     TIdDocument DeliveryNPrsToInvoicePrs(const QString& AID_DLN_PRS) {
         return Run("DeliveryNPrsToInvoicePrs", AID_DLN_PRS);
     }

@@ -3,12 +3,12 @@
 #include "ControllerSeries.h"
 #include "Corvelan.Setup.h"
 #include "DB_DocumentTables.h"
-#include "ModelBudgetsSls.h"
-#include "ModelDeliveryNSls.h"
-#include "ModelInvoicesSls.h"
 #include "ModelBudgetsPrs.h"
+#include "ModelBudgetsSls.h"
 #include "ModelDeliveryNPrs.h"
+#include "ModelDeliveryNSls.h"
 #include "ModelInvoicesPrs.h"
+#include "ModelInvoicesSls.h"
 #include "ModelOrdersMnf.h"
 #include "ModelOrdersPrs.h"
 #include "ModelOrdersSls.h"
@@ -32,10 +32,17 @@ void SaveNewWith(TSetup& ASetup, TSeriesController& ASeries, THeaderOrm& ADocume
 
 template <class TModel, class THeader>
 TConversionSide SideOf(const TDocumentKind& (*AKind)(), TAppModule AModule) {
-    return {AKind, AModule, &LoadWith<TModel>, &NewHeaderOf<THeader>, &SaveNewWith<TModel, THeader>};
+    TConversionSide side;
+    side.Kind = AKind;
+    side.Module = AModule;
+    side.Load = &LoadWith<TModel>;
+    side.NewHeader = &NewHeaderOf<THeader>;
+    side.SaveNew = &SaveNewWith<TModel, THeader>;
+    return side;
 }
 
-template <class TModel, class THeader> TConversionSide PurchaseSideOf(const TDocumentKind& (*AKind)(), TAppModule AModule) {
+template <class TModel, class THeader>
+TConversionSide PurchaseSideOf(const TDocumentKind& (*AKind)(), TAppModule AModule) {
     TConversionSide side = SideOf<TModel, THeader>(AKind, AModule);
     side.Party = QStringLiteral("SUPPLIER");
     return side;
@@ -67,20 +74,57 @@ QStringList SalesHeaderColumns(bool AWithAddress, bool AWithWithholdingPaid) {
 
 // The header columns every purchase conversion copies, in order.
 QStringList PurchaseHeaderColumns() {
-    return Columns({"SURCHARGE",        "IS_EXPORT",       "CD_WITHHOLDING_TYPE", "CD_SUPPLIER",    "ID_FISCAL",
-                    "HIS_CODE",         "DS_SUPPLIER",     "DS_CONTACT",          "ADDR_LINE_1",    "ADDR_LINE_2",
-                    "CITY",             "PROVINCE",        "STATE",               "COUNTRY",        "POSTAL_CODE",
-                    "PHONE_1",          "PHONE_2",         "PHONE_3",             "WEB_ADDRESS",    "EMAIL",
-                    "CD_SCHEMA",        "PRICE_TYPE",      "PRI_POINT_VALUE",     "CD_ACTIVITY",    "CD_ZONE",
-                    "CD_SUPPLIER_TYPE", "CD_AGENT",        "CD_ROUTE",            "CD_CURRENCY",    "CD_TRANSPORT",
-                    "CD_PAYMENT_FORM",  "DS_BANK",         "SWIFT",               "IBAN",           "CD_DISC_1",
-                    "CD_DISC_2",        "CD_DISC_3",       "DS_DISC_1",           "DS_DISC_2",      "DS_DISC_3",
-                    "PRC_DISC_1",       "PRC_DISC_2",      "PRC_DISC_3",          "OVER_PREVIOUS_2", "OVER_PREVIOUS_3",
+    return Columns({"SURCHARGE",
+                    "IS_EXPORT",
+                    "CD_WITHHOLDING_TYPE",
+                    "CD_SUPPLIER",
+                    "ID_FISCAL",
+                    "HIS_CODE",
+                    "DS_SUPPLIER",
+                    "DS_CONTACT",
+                    "ADDR_LINE_1",
+                    "ADDR_LINE_2",
+                    "CITY",
+                    "PROVINCE",
+                    "STATE",
+                    "COUNTRY",
+                    "POSTAL_CODE",
+                    "PHONE_1",
+                    "PHONE_2",
+                    "PHONE_3",
+                    "WEB_ADDRESS",
+                    "EMAIL",
+                    "CD_SCHEMA",
+                    "PRICE_TYPE",
+                    "PRI_POINT_VALUE",
+                    "CD_ACTIVITY",
+                    "CD_ZONE",
+                    "CD_SUPPLIER_TYPE",
+                    "CD_AGENT",
+                    "CD_ROUTE",
+                    "CD_CURRENCY",
+                    "CD_TRANSPORT",
+                    "CD_PAYMENT_FORM",
+                    "DS_BANK",
+                    "SWIFT",
+                    "IBAN",
+                    "CD_DISC_1",
+                    "CD_DISC_2",
+                    "CD_DISC_3",
+                    "DS_DISC_1",
+                    "DS_DISC_2",
+                    "DS_DISC_3",
+                    "PRC_DISC_1",
+                    "PRC_DISC_2",
+                    "PRC_DISC_3",
+                    "OVER_PREVIOUS_2",
+                    "OVER_PREVIOUS_3",
                     "WITHHOLDING_PAYED"});
 }
 
 TConversionMember Member(const char* AName, const TConversionSide& ASource, const TConversionSide& ATarget,
-                         TTargetSeriesOf ASeries, QStringList AHeader, QStringList ALine, QStringList AOrigins) {
+                         TTargetSeriesOf ASeries, QStringList AHeader, QStringList ALine,
+                         QStringList AOrigins) {
     TConversionMember row;
     row.Name = QLatin1String(AName);
     row.Source = &ASource;
@@ -180,6 +224,8 @@ const TConversionSide& OrderMnfSide() {
     return side;
 }
 
+namespace {
+
 // A manufacturing order as a quote's target is told as an order.
 const TConversionSide& OrderMnfTargetSide() {
     static const TConversionSide side = [] {
@@ -189,6 +235,8 @@ const TConversionSide& OrderMnfTargetSide() {
     }();
     return side;
 }
+
+} // namespace
 
 const TConversionSide& BudgetPrsSide() {
     static const TConversionSide side =
@@ -220,21 +268,21 @@ const QList<TConversionMember>& ManufacturingConversionMembers() {
         const QStringList copied = SalesHeaderColumns(true, true);
         // A manufacturing line's price comes from its amounts, its taxes as they are.
         const QStringList plainLine = Columns({"CD_ITEM", "DESCRIPTION", "QTY_QUANTITY"});
-        QList<TConversionMember> rows{
-            Member("BudgetSlsToOrderMnf", BudgetSlsSide(), OrderMnfTargetSide(), &S::GetSerieOrdsFor,
-                   SalesHeaderColumns(true, false),
-                   Columns({"CD_ITEM", "DESCRIPTION", "QTY_QUANTITY", "PRI_UNIT", "PRI_POINTS", "PRI_WITH_TAX"}),
-                   {}),
-            Member("OrderMnfToDeliveryNSls", OrderMnfSide(), DeliveryNSlsSide(), &S::GetSerieDlnsFor, copied,
-                   plainLine, {}),
-            Member("OrderMnfToInvoiceSls", OrderMnfSide(), InvoiceSlsSide(), &S::GetSerieInvsFor, copied,
-                   plainLine, {})};
+        QList<TConversionMember> rows{Member("BudgetSlsToOrderMnf", BudgetSlsSide(), OrderMnfTargetSide(),
+                                             &S::GetSerieOrdsFor, SalesHeaderColumns(true, false),
+                                             Columns({"CD_ITEM", "DESCRIPTION", "QTY_QUANTITY", "PRI_UNIT",
+                                                      "PRI_POINTS", "PRI_WITH_TAX"}),
+                                             {}),
+                                      Member("OrderMnfToDeliveryNSls", OrderMnfSide(), DeliveryNSlsSide(),
+                                             &S::GetSerieDlnsFor, copied, plainLine, {}),
+                                      Member("OrderMnfToInvoiceSls", OrderMnfSide(), InvoiceSlsSide(),
+                                             &S::GetSerieInvsFor, copied, plainLine, {})};
         // The order series the quote names numbers manufacturing orders too. The flags
         // a manufacturing order and its lines require start as on a new one of its screen.
         TConversionMember& toOrder = rows[0];
         toOrder.AcceptedSeriesType = QStringLiteral("ORD_SLS");
         for (const char* column : {"WITHHOLDING_PAYED", "IS_CLAIM", "IS_URGENT"})
-            toOrder.HeaderDefaults.append({QLatin1String(column), QStringLiteral("N")});
+            toOrder.HeaderDefaults.append(qMakePair(QString::fromLatin1(column), QStringLiteral("N")));
         toOrder.LineDefaults = {{QStringLiteral("OK"), QStringLiteral("N")},
                                 {QStringLiteral("ANNULLED"), QStringLiteral("N")},
                                 {QStringLiteral("WHICH_DRAW"), QStringLiteral("1")}};
@@ -254,19 +302,19 @@ const QList<TConversionMember>& PurchaseConversionMembers() {
         const QStringList pointsLine = PricedLine + Columns({"PRI_POINTS", "PRI_WITH_TAX"});
         const QStringList orderOrigins = Columns({"ID_BDG_PRS", "LN_BDG_PRS"});
         const QStringList noteOrigins = Columns({"ID_BDG_PRS", "LN_BDG_PRS", "ID_ORD_PRS", "LN_ORD_PRS"});
-        return QList<TConversionMember>{
-            Member("BudgetPrsToOrderPrs", BudgetPrsSide(), OrderPrsSide(), &S::GetSerieOrdsFor, header,
-                   pointsLine, {}),
-            Member("BudgetPrsToDeliveryNPrs", BudgetPrsSide(), DeliveryNPrsSide(), &S::GetSerieDlnsFor, header,
-                   PricedLine, {}),
-            Member("BudgetPrsToInvoicePrs", BudgetPrsSide(), InvoicePrsSide(), &S::GetSerieInvsFor, header,
-                   PricedLine, {}),
-            Member("OrderPrsToDeliveryNPrs", OrderPrsSide(), DeliveryNPrsSide(), &S::GetSerieDlnsFor, header,
-                   PricedLine, orderOrigins),
-            Member("OrderPrsToInvoicePrs", OrderPrsSide(), InvoicePrsSide(), &S::GetSerieInvsFor, header,
-                   PricedLine, orderOrigins),
-            Member("DeliveryNPrsToInvoicePrs", DeliveryNPrsSide(), InvoicePrsSide(), &S::GetSerieInvsFor,
-                   header, PricedLine, noteOrigins)};
+        return QList<TConversionMember>{Member("BudgetPrsToOrderPrs", BudgetPrsSide(), OrderPrsSide(),
+                                               &S::GetSerieOrdsFor, header, pointsLine, {}),
+                                        Member("BudgetPrsToDeliveryNPrs", BudgetPrsSide(), DeliveryNPrsSide(),
+                                               &S::GetSerieDlnsFor, header, PricedLine, {}),
+                                        Member("BudgetPrsToInvoicePrs", BudgetPrsSide(), InvoicePrsSide(),
+                                               &S::GetSerieInvsFor, header, PricedLine, {}),
+                                        Member("OrderPrsToDeliveryNPrs", OrderPrsSide(), DeliveryNPrsSide(),
+                                               &S::GetSerieDlnsFor, header, PricedLine, orderOrigins),
+                                        Member("OrderPrsToInvoicePrs", OrderPrsSide(), InvoicePrsSide(),
+                                               &S::GetSerieInvsFor, header, PricedLine, orderOrigins),
+                                        Member("DeliveryNPrsToInvoicePrs", DeliveryNPrsSide(),
+                                               InvoicePrsSide(), &S::GetSerieInvsFor, header, PricedLine,
+                                               noteOrigins)};
     }();
     return members;
 }

@@ -24,7 +24,8 @@ void AddLines(THeaderOrm& ADocument, int ALines) {
                          QStringLiteral("%1.25").arg(i % 90 + 10));
 }
 
-void ConvertIn1Transaction(benchmark::State& AState, TSetup& ASetup, const char* AMember, const QString& AId) {
+void ConvertIn1Transaction(benchmark::State& AState, TSetup& ASetup, const char* AMember,
+                           const QString& AId) {
     TConversionsController service(ASetup);
     const TConversionMember& member = *FindConversionMember(QLatin1String(AMember));
     for (auto _ : AState) {
@@ -46,7 +47,8 @@ void PurchaseQuoteOf500LinesToInvoice(benchmark::State& AState) {
     auto quote = NewTestPurchaseQuote(QStringLiteral("QUOTE-1"), QStringLiteral("PQ"));
     AddLines(*quote, 500);
     CalculateTestDocument(*quote, BdgPrsKind());
-    TBudgetsPrsModel(*setup->DBController(), Formats, true).SaveDocument(series, *quote, TNumbering::nmFix, true);
+    TBudgetsPrsModel(*setup->DBController(), Formats, true)
+        .SaveDocument(series, *quote, TNumbering::nmFix, true);
     ConvertIn1Transaction(AState, *setup, "BudgetPrsToInvoicePrs", QStringLiteral("QUOTE-1"));
 }
 
@@ -62,7 +64,8 @@ void ManufacturingOrderOf200LinesToInvoice(benchmark::State& AState) {
         SetTestText(order, column, QStringLiteral("N"));
     AddLines(order, 200);
     CalculateTestDocument(order, OrdMnfKind());
-    TOrdersMnfModel(*setup->DBController(), Formats, true).SaveDocument(series, order, TNumbering::nmFix, true);
+    TOrdersMnfModel(*setup->DBController(), Formats, true)
+        .SaveDocument(series, order, TNumbering::nmFix, true);
     ConvertIn1Transaction(AState, *setup, "OrderMnfToInvoiceSls", QStringLiteral("MNF-1"));
 }
 

@@ -52,8 +52,8 @@ protected:
 
     // A stored manufacturing order of customer C1 whose lines have these quantities at a
     // unit price of 10, tax G 21 %; the first line names a quote line.
-    void StoreOrder(const QString& AId, const QString& ASeries, const QStringList& AQuantities, int ANumber = 1,
-                    TNumbering ANumbering = TNumbering::nmFix) {
+    void StoreOrder(const QString& AId, const QString& ASeries, const QStringList& AQuantities,
+                    int ANumber = 1, TNumbering ANumbering = TNumbering::nmFix) {
         TOrderMnfOrm order(Formats);
         FillTestSalesHeader(order, OrdMnfKind(), AId, ASeries);
         SetTestText(order, "NM_ORD_MNF", QString::number(ANumber));
@@ -64,14 +64,14 @@ protected:
             TOrdersMnfModel::SetDefaultLineValues(*line, AId);
             line->Edit();
             line->Field(QStringLiteral("LN_ORD_MNF")).Clear();
-            for (const auto& [column, value] : QList<std::pair<QString, QString>>{
-                     {"DESCRIPTION", QStringLiteral("Made %1").arg(i + 1)},
-                     {"QTY_QUANTITY", AQuantities.at(i)},
-                     {"PRI_UNIT", "10"},
-                     {"CD_TAX", "G"},
-                     {"PRC_TAX", "21"},
-                     {"PRC_SURCHARGE", "5.2"},
-                     {"ANNULLED", i == 0 ? "Y" : "N"}})
+            for (const auto& [column, value] :
+                 QList<std::pair<QString, QString>>{{"DESCRIPTION", QStringLiteral("Made %1").arg(i + 1)},
+                                                    {"QTY_QUANTITY", AQuantities.at(i)},
+                                                    {"PRI_UNIT", "10"},
+                                                    {"CD_TAX", "G"},
+                                                    {"PRC_TAX", "21"},
+                                                    {"PRC_SURCHARGE", "5.2"},
+                                                    {"ANNULLED", i == 0 ? "Y" : "N"}})
                 line->Field(column).SetAsString(value);
             if (i == 0) {
                 line->Field(QStringLiteral("ID_BDG_SLS")).SetAsString(QStringLiteral("QUOTE-0"));
@@ -106,19 +106,21 @@ TEST_F(MnfConversionsTest, TheUnitPriceIsTheLinesNetOverItsQuantity) {
     StoreOrder("MNF-1", "M", {"7", "3", "4", "20", "20"});
     // 90 / 7 = 12.857142..., 100 / 3 = 33.3333..., 100 / 4 = 25; 0.001 / 20 = 0.00005 and
     // 0.003 / 20 = 0.00015 are ties, rounded to the even digit.
-    for (const auto& [line, net] : QList<std::pair<int, const char*>>{
-             {1, "90"}, {2, "100"}, {3, "100"}, {4, "0.001"}, {5, "0.003"}})
+    for (const auto& [line, net] :
+         QList<std::pair<int, const char*>>{{1, "90"}, {2, "100"}, {3, "100"}, {4, "0.001"}, {5, "0.003"}})
         Db.Exec("UPDATE LIN_ORD_MNF SET IMP_NET = :n WHERE LN_ORD_MNF = :l", {{"n", net}, {"l", line}});
 
     const TIdDocument made = Service->OrderMnfToInvoiceSls("MNF-1");
-    EXPECT_EQ(Text("SELECT LN_INV_SLS || ':' || PRI_UNIT || '/' || QTY_QUANTITY || '/' || ID_ORD_MNF || '/' || "
-                   "LN_ORD_MNF || '/' || COALESCE(ID_BDG_SLS, '-') || '/' || COALESCE(LN_BDG_SLS, 0) "
-                   "FROM LIN_INV_SLS ORDER BY LN_INV_SLS"),
-              "1:12.8571000/7.000/MNF-1/1/-/0|2:33.3333000/3.000/MNF-1/2/-/0|3:25.0000000/4.000/MNF-1/3/-/0|"
-              "4:0.0000000/20.000/MNF-1/4/-/0|5:0.0002000/20.000/MNF-1/5/-/0");
-    EXPECT_EQ(Text("SELECT ID_ORD_MNF || '/' || COALESCE(ID_BDG_SLS, '-') || '/' || COALESCE(ID_ORD_SLS, '-') || "
-                   "'/' || COALESCE(DS_DUE_DATES, '-') FROM INVOICES_SLS"),
-              "MNF-1/-/-/-");
+    EXPECT_EQ(
+        Text("SELECT LN_INV_SLS || ':' || PRI_UNIT || '/' || QTY_QUANTITY || '/' || ID_ORD_MNF || '/' || "
+             "LN_ORD_MNF || '/' || COALESCE(ID_BDG_SLS, '-') || '/' || COALESCE(LN_BDG_SLS, 0) "
+             "FROM LIN_INV_SLS ORDER BY LN_INV_SLS"),
+        "1:12.8571000/7.000/MNF-1/1/-/0|2:33.3333000/3.000/MNF-1/2/-/0|3:25.0000000/4.000/MNF-1/3/-/0|"
+        "4:0.0000000/20.000/MNF-1/4/-/0|5:0.0002000/20.000/MNF-1/5/-/0");
+    EXPECT_EQ(
+        Text("SELECT ID_ORD_MNF || '/' || COALESCE(ID_BDG_SLS, '-') || '/' || COALESCE(ID_ORD_SLS, '-') || "
+             "'/' || COALESCE(DS_DUE_DATES, '-') FROM INVOICES_SLS"),
+        "MNF-1/-/-/-");
     EXPECT_EQ(made.TYPE_ORIGIN, "Pedido Manufacturing");
     EXPECT_EQ(made.MODULE_ORIGIN, TAppModule::amOrdersMnf);
     EXPECT_EQ(made.TEXT_ORIGIN, "M/0000001");
@@ -146,7 +148,8 @@ TEST_F(MnfConversionsTest, TheLineTaxesStayUnderAnyRegime) {
 TEST_F(MnfConversionsTest, ALineWithoutQuantityStoresNothing) {
     StoreOrder("MNF-1", "M", {"2", "1"});
     Db.Exec("UPDATE LIN_ORD_MNF SET QTY_QUANTITY = 0 WHERE LN_ORD_MNF = 2");
-    EXPECT_EQ(Message([&] { Service->OrderMnfToInvoiceSls("MNF-1"); }), "The line 2 of M/0000001 has no quantity.");
+    EXPECT_EQ(Message([&] { Service->OrderMnfToInvoiceSls("MNF-1"); }),
+              "The line 2 of M/0000001 has no quantity.");
     Db.Exec("UPDATE LIN_ORD_MNF SET QTY_QUANTITY = NULL WHERE LN_ORD_MNF = 2");
     Setup->SetLanguage(TLanguageLocation::es_ES);
     EXPECT_EQ(Message([&] { Service->OrderMnfToDeliveryNSls("MNF-1"); }),
@@ -168,7 +171,8 @@ TEST_F(MnfConversionsTest, AQuoteBecomesAManufacturingOrderNumberedAmongItsOwnKi
     SetTestText(*quote, "PRI_POINT_VALUE", "2");
     SetTestText(*quote, "WITHHOLDING_PAYED", "Y");
     for (int i = 1; i <= 2; ++i) {
-        TCustomOrm& line = AddTestSalesLine(*quote, QStringLiteral("Quoted %1").arg(i), QString::number(i), "10");
+        TCustomOrm& line =
+            AddTestSalesLine(*quote, QStringLiteral("Quoted %1").arg(i), QString::number(i), "10");
         SetTestText(line, "PRC_DISC", "10");
         SetTestText(line, "PRI_POINTS", "15");
     }
@@ -184,16 +188,18 @@ TEST_F(MnfConversionsTest, AQuoteBecomesAManufacturingOrderNumberedAmongItsOwnKi
     EXPECT_EQ(made.MODULE_TARGET, TAppModule::amOrdersMnf);
     EXPECT_EQ(Counter("P"), 13);
     EXPECT_EQ(Rows("ORDERS_SLS") + Rows("LIN_ORD_SLS"), salesOrders);
-    EXPECT_EQ(Text("SELECT ID_BDG_SLS || '/' || PRICE_TYPE || '/' || PRI_POINT_VALUE || '/' || WITHHOLDING_PAYED "
-                   "|| '/' || CD_DOC_STATE FROM ORDERS_MNF WHERE ID_ORD_MNF = :i",
-                   {{"i", made.ID_DOC_TARGET}}),
-              "QUOTE-1/P/2.0000000/N/IN_COURSE");
+    EXPECT_EQ(
+        Text("SELECT ID_BDG_SLS || '/' || PRICE_TYPE || '/' || PRI_POINT_VALUE || '/' || WITHHOLDING_PAYED "
+             "|| '/' || CD_DOC_STATE FROM ORDERS_MNF WHERE ID_ORD_MNF = :i",
+             {{"i", made.ID_DOC_TARGET}}),
+        "QUOTE-1/P/2.0000000/N/IN_COURSE");
     // Points 15 at 2 each: 30 a unit, no discount.
     EXPECT_EQ(Text("SELECT LN_ORD_MNF || ':' || ID_BDG_SLS || '/' || LN_BDG_SLS || '/' || PRI_UNIT || '/' || "
                    "IMP_NET FROM LIN_ORD_MNF WHERE ID_ORD_MNF = :i ORDER BY LN_ORD_MNF",
                    {{"i", made.ID_DOC_TARGET}}),
               "1:QUOTE-1/1/30.0000000/30.000|2:QUOTE-1/2/30.0000000/60.000");
-    EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM CMP_ORD_MNF") + Db.Count("SELECT COUNT(*) FROM LIN_ORD_MNF_PROPS"), 0);
+    EXPECT_EQ(
+        Db.Count("SELECT COUNT(*) FROM CMP_ORD_MNF") + Db.Count("SELECT COUNT(*) FROM LIN_ORD_MNF_PROPS"), 0);
 }
 
 // Only the quote-to-manufacturing-order member takes a series of another kind: every

@@ -98,16 +98,18 @@ TEST_F(PurchaseConversionsTest, TheChainCarriesEveryEarlierLineAndOnlyTheSourceO
     EXPECT_EQ(Text("SELECT LN_ORD_PRS || ':' || ID_BDG_PRS || '/' || LN_BDG_PRS || '/' || PRI_POINTS "
                    "FROM LIN_ORD_PRS ORDER BY LN_ORD_PRS"),
               "1:QUOTE-1/1/3.0000000|2:QUOTE-1/2/3.0000000|3:QUOTE-1/5/3.0000000");
-    EXPECT_EQ(Text("SELECT LN_DLN_PRS || ':' || ID_BDG_PRS || '/' || LN_BDG_PRS || '/' || (ID_ORD_PRS = :o) || "
-                   "'/' || LN_ORD_PRS FROM LIN_DLN_PRS ORDER BY LN_DLN_PRS",
-                   ids),
-              "1:QUOTE-1/1/TRUE/1|2:QUOTE-1/2/TRUE/2|3:QUOTE-1/5/TRUE/3");
-    EXPECT_EQ(Text("SELECT LN_INV_PRS || ':' || ID_BDG_PRS || '/' || LN_BDG_PRS || '/' || (ID_ORD_PRS = :o) || "
-                   "'/' || LN_ORD_PRS || '/' || (ID_DLN_PRS = :d) || '/' || LN_DLN_PRS || '/' || PRI_UNIT "
-                   "FROM LIN_INV_PRS ORDER BY LN_INV_PRS",
-                   ids),
-              "1:QUOTE-1/1/TRUE/1/TRUE/1/10.0000000|2:QUOTE-1/2/TRUE/2/TRUE/2/10.0000000|"
-              "3:QUOTE-1/5/TRUE/3/TRUE/3/10.0000000");
+    EXPECT_EQ(
+        Text("SELECT LN_DLN_PRS || ':' || ID_BDG_PRS || '/' || LN_BDG_PRS || '/' || (ID_ORD_PRS = :o) || "
+             "'/' || LN_ORD_PRS FROM LIN_DLN_PRS ORDER BY LN_DLN_PRS",
+             ids),
+        "1:QUOTE-1/1/TRUE/1|2:QUOTE-1/2/TRUE/2|3:QUOTE-1/5/TRUE/3");
+    EXPECT_EQ(
+        Text("SELECT LN_INV_PRS || ':' || ID_BDG_PRS || '/' || LN_BDG_PRS || '/' || (ID_ORD_PRS = :o) || "
+             "'/' || LN_ORD_PRS || '/' || (ID_DLN_PRS = :d) || '/' || LN_DLN_PRS || '/' || PRI_UNIT "
+             "FROM LIN_INV_PRS ORDER BY LN_INV_PRS",
+             ids),
+        "1:QUOTE-1/1/TRUE/1/TRUE/1/10.0000000|2:QUOTE-1/2/TRUE/2/TRUE/2/10.0000000|"
+        "3:QUOTE-1/5/TRUE/3/TRUE/3/10.0000000");
     EXPECT_EQ(Text("SELECT ID_BDG_PRS FROM ORDERS_PRS"), "QUOTE-1");
     EXPECT_EQ(Text("SELECT COALESCE(ID_BDG_PRS, 'null') || '/' || (ID_ORD_PRS = :o) FROM DELIVERYN_PRS", ids),
               "null/TRUE");
@@ -116,10 +118,11 @@ TEST_F(PurchaseConversionsTest, TheChainCarriesEveryEarlierLineAndOnlyTheSourceO
                    ids),
               "null/null/TRUE");
     for (const char* table : {"ORDERS_PRS", "DELIVERYN_PRS", "INVOICES_PRS"})
-        EXPECT_EQ(Text(QStringLiteral("SELECT WITHHOLDING_PAYED || '/' || CD_SUPPLIER || '/' || DS_SUPPLIER || "
-                                      "'/' || CD_SUPPLIER_TYPE || '/' || CITY || '/' || CD_DOC_STATE FROM ") +
-                       QLatin1String(table)),
-                  "Y/P1/Pine & Co/MAD/Soria/IN_COURSE")
+        EXPECT_EQ(
+            Text(QStringLiteral("SELECT WITHHOLDING_PAYED || '/' || CD_SUPPLIER || '/' || DS_SUPPLIER || "
+                                "'/' || CD_SUPPLIER_TYPE || '/' || CITY || '/' || CD_DOC_STATE FROM ") +
+                 QLatin1String(table)),
+            "Y/P1/Pine & Co/MAD/Soria/IN_COURSE")
             << table;
     EXPECT_EQ(invoice.DTE_TARGET.date(), QDate::currentDate());
     EXPECT_EQ(Text("SELECT CAST(DTE_INV_PRS AS DATE) FROM INVOICES_PRS"),
@@ -188,7 +191,8 @@ TEST_F(PurchaseConversionsTest, TheTargetSeriesDecidesTheTaxesAndMustBeOfTheTarg
 // key: the database's error reaches the caller and nothing of the order is stored.
 TEST_F(PurchaseConversionsTest, ASourceLineDeletedMeanwhileStoresNothing) {
     StoreQuote("QUOTE-1");
-    Db.DB().ExecuteDirect("ALTER TABLE LIN_BDG_PRS ADD CONSTRAINT UK_LIN_BDG_PRS UNIQUE (ID_BDG_PRS, LN_BDG_PRS)");
+    Db.DB().ExecuteDirect(
+        "ALTER TABLE LIN_BDG_PRS ADD CONSTRAINT UK_LIN_BDG_PRS UNIQUE (ID_BDG_PRS, LN_BDG_PRS)");
     Db.DB().ExecuteDirect("ALTER TABLE LIN_ORD_PRS ADD CONSTRAINT FK_LIN_ORD_PRS_02 FOREIGN KEY (ID_BDG_PRS, "
                           "LN_BDG_PRS) REFERENCES LIN_BDG_PRS (ID_BDG_PRS, LN_BDG_PRS)");
     Db.DB().ExecuteDirect("CREATE TRIGGER OTHER_USER FOR ORDERS_PRS AFTER INSERT AS BEGIN "
