@@ -55,14 +55,14 @@ void PurchaseQuoteOf500LinesToInvoice(benchmark::State& AState) {
 void ManufacturingOrderOf200LinesToInvoice(benchmark::State& AState) {
     DocumentsDatabase db;
     PrepareConversionsDatabase(db);
-    AddConversionSeries(db, "M", "ORD_MNF", "", "D", "F");
+    AddConversionSeries(db, "MF", "ORD_MNF", "", "D", "F");
     const std::unique_ptr<TSetup> setup = db.NewSetup();
     TSeriesController series(*setup);
     TOrderMnfOrm order(Formats);
-    FillTestSalesHeader(order, OrdMnfKind(), QStringLiteral("MNF-1"), QStringLiteral("M"));
-    for (const char* column : {"IS_CLAIM", "IS_URGENT"})
-        SetTestText(order, column, QStringLiteral("N"));
-    AddLines(order, 200);
+    FillTestOrderMnfHeader(order, QStringLiteral("MNF-1"), QStringLiteral("MF"), 1);
+    for (int i = 1; i <= 200; ++i)
+        AddTestOrderMnfLine(order, QStringLiteral("Oak table %1").arg(i), QString::number(i % 7 + 1),
+                            QStringLiteral("%1.25").arg(i % 90 + 10));
     CalculateTestDocument(order, OrdMnfKind());
     TOrdersMnfModel(*setup->DBController(), Formats, true)
         .SaveDocument(series, order, TNumbering::nmFix, true);

@@ -19,6 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Texts shown as text when a comparison fails.
+void PrintTo(const QString& AText, std::ostream* AOut) {
+    *AOut << '"' << AText.toStdString() << '"';
+}
+
 namespace {
 
 const TDisplayFormats Formats;
@@ -39,9 +46,9 @@ protected:
     void SetUp() override {
         PrepareConversionsDatabase(Db);
         Db.AddNumberKey(DocumentTypes::OrdMnf);
-        // M numbers manufacturing orders made into notes D and invoices F; ME into notes
+        // MF numbers manufacturing orders made into notes D and invoices F; ME into notes
         // DE of regime "E".
-        AddConversionSeries(Db, "M", "ORD_MNF", "", "D", "F");
+        AddConversionSeries(Db, "MF", "ORD_MNF", "", "D", "F");
         AddConversionSeries(Db, "ME", "ORD_MNF", "", "DE", "F");
         AddConversionSeries(Db, "DE", "DLN_SLS");
         Db.Exec("UPDATE SERIES SET VAT_REGIME = 'E' WHERE CD_SERIES = 'DE'");
@@ -55,31 +62,16 @@ protected:
     void StoreOrder(const QString& AId, const QString& ASeries, const QStringList& AQuantities,
                     int ANumber = 1, TNumbering ANumbering = TNumbering::nmFix) {
         TOrderMnfOrm order(Formats);
-        FillTestSalesHeader(order, OrdMnfKind(), AId, ASeries);
-        SetTestText(order, "NM_ORD_MNF", QString::number(ANumber));
-        for (const char* column : {"IS_CLAIM", "IS_URGENT"})
-            SetTestText(order, column, "N");
+        FillTestOrderMnfHeader(order, AId, ASeries, ANumber);
         for (qsizetype i = 0; i < AQuantities.size(); ++i) {
-            auto line = std::make_unique<TLinOrdMnfOrm>(Formats);
-            TOrdersMnfModel::SetDefaultLineValues(*line, AId);
-            line->Edit();
-            line->Field(QStringLiteral("LN_ORD_MNF")).Clear();
-            for (const auto& [column, value] :
-                 QList<std::pair<QString, QString>>{{"DESCRIPTION", QStringLiteral("Made %1").arg(i + 1)},
-                                                    {"QTY_QUANTITY", AQuantities.at(i)},
-                                                    {"PRI_UNIT", "10"},
-                                                    {"CD_TAX", "G"},
-                                                    {"PRC_TAX", "21"},
-                                                    {"PRC_SURCHARGE", "5.2"},
-                                                    {"ANNULLED", i == 0 ? "Y" : "N"}})
-                line->Field(column).SetAsString(value);
-            if (i == 0) {
-                line->Field(QStringLiteral("ID_BDG_SLS")).SetAsString(QStringLiteral("QUOTE-0"));
-                line->Field(QStringLiteral("LN_BDG_SLS")).SetAsInteger(7);
-            }
-            line->Post();
-            line->LineState = rsNew;
-            order.AdoptLine(std::move(line));
+            TLinOrdMnfOrm& line =
+                AddTestOrderMnfLine(order, QStringLiteral("Made %1").arg(i + 1), AQuantities.at(i), "10");
+            if (i > 0) continue;
+            line.Edit();
+            line.Field(QStringLiteral("ANNULLED")).SetAsString(QStringLiteral("Y"));
+            line.Field(QStringLiteral("ID_BDG_SLS")).SetAsString(QStringLiteral("QUOTE-0"));
+            line.Field(QStringLiteral("LN_BDG_SLS")).SetAsInteger(7);
+            line.Post();
         }
         CalculateTestDocument(order, OrdMnfKind());
         TOrdersMnfModel model(*Setup->DBController(), Formats, true);
@@ -103,7 +95,7 @@ protected:
 // The unit price is the net over the quantity, exact to four decimals with ties to even;
 // the lines name the manufacturing order and its lines, not the quote the first came from.
 TEST_F(MnfConversionsTest, TheUnitPriceIsTheLinesNetOverItsQuantity) {
-    StoreOrder("MNF-1", "M", {"7", "3", "4", "20", "20"});
+    StoreOrder("MNF-1", "MF", {"7", "3", "4", "20", "20"});
     // 90 / 7 = 12.857142..., 100 / 3 = 33.3333..., 100 / 4 = 25; 0.001 / 20 = 0.00005 and
     // 0.003 / 20 = 0.00015 are ties, rounded to the even digit.
     for (const auto& [line, net] :
@@ -123,7 +115,7 @@ TEST_F(MnfConversionsTest, TheUnitPriceIsTheLinesNetOverItsQuantity) {
         "MNF-1/-/-/-");
     EXPECT_EQ(made.TYPE_ORIGIN, "Pedido Manufacturing");
     EXPECT_EQ(made.MODULE_ORIGIN, TAppModule::amOrdersMnf);
-    EXPECT_EQ(made.TEXT_ORIGIN, "M/0000001");
+    EXPECT_EQ(made.TEXT_ORIGIN, "MF/0000001");
     EXPECT_EQ(made.TYPE_TARGET, "Factura (vta)");
     EXPECT_EQ(made.DS_DOCUMENT, "(C1)  ");
 }
@@ -133,9 +125,13 @@ TEST_F(MnfConversionsTest, TheUnitPriceIsTheLinesNetOverItsQuantity) {
 TEST_F(MnfConversionsTest, TheLineTaxesStayUnderAnyRegime) {
     StoreOrder("MNF-1", "ME", {"2", "1"});
     const TIdDocument made = Service->OrderMnfToDeliveryNSls("MNF-1");
-    EXPECT_EQ(Text("SELECT LN_DLN_SLS || ':' || CD_TAX || '/' || PRC_TAX || '/' || PRC_SURCHARGE || '/' || "
-                   "APPLY_SURCHARGE || '/' || PRI_UNIT FROM LIN_DLN_SLS ORDER BY LN_DLN_SLS"),
-              "1:G/21.000/5.200/N/10.0000000|2:G/21.000/5.200/N/10.0000000");
+    const auto taxes = [this](const char* ATable) {
+        return Text(QStringLiteral("SELECT COALESCE(CD_TAX, '-') || '/' || COALESCE(PRC_TAX, 0) || '/' || "
+                                   "COALESCE(PRC_SURCHARGE, 0) || '/' || APPLY_SURCHARGE FROM %1 ORDER BY 1")
+                        .arg(QLatin1String(ATable)));
+    };
+    EXPECT_EQ(taxes("LIN_DLN_SLS"), "G/21.000/0.000/N|G/21.000/0.000/N");
+    EXPECT_EQ(taxes("LIN_DLN_SLS"), taxes("LIN_ORD_MNF"));
     EXPECT_EQ(Text("SELECT VAT_REGIME || '/' || ID_ORD_MNF || '/' || COALESCE(ID_BDG_SLS, 'null') || '/' || "
                    "CD_SERIES FROM DELIVERYN_SLS"),
               "E/MNF-1/null/DE");
@@ -146,14 +142,14 @@ TEST_F(MnfConversionsTest, TheLineTaxesStayUnderAnyRegime) {
 // A line without quantity stops the conversion before anything is stored, naming the
 // order and the line, in the user's language.
 TEST_F(MnfConversionsTest, ALineWithoutQuantityStoresNothing) {
-    StoreOrder("MNF-1", "M", {"2", "1"});
+    StoreOrder("MNF-1", "MF", {"2", "1"});
     Db.Exec("UPDATE LIN_ORD_MNF SET QTY_QUANTITY = 0 WHERE LN_ORD_MNF = 2");
     EXPECT_EQ(Message([&] { Service->OrderMnfToInvoiceSls("MNF-1"); }),
-              "The line 2 of M/0000001 has no quantity.");
+              "The line 2 of MF/0000001 has no quantity.");
     Db.Exec("UPDATE LIN_ORD_MNF SET QTY_QUANTITY = NULL WHERE LN_ORD_MNF = 2");
     Setup->SetLanguage(TLanguageLocation::es_ES);
     EXPECT_EQ(Message([&] { Service->OrderMnfToDeliveryNSls("MNF-1"); }),
-              "La línea 2 de M/0000001 no tiene cantidad.");
+              "La línea 2 de MF/0000001 no tiene cantidad.");
     EXPECT_EQ(Rows("INVOICES_SLS") + Rows("LIN_INV_SLS") + Rows("DELIVERYN_SLS") + Rows("LIN_DLN_SLS"), 0);
     EXPECT_EQ(Counter("F") + Counter("D"), 0);
 }

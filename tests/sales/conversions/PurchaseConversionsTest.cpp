@@ -18,6 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Texts shown as text when a comparison fails.
+void PrintTo(const QString& AText, std::ostream* AOut) {
+    *AOut << '"' << AText.toStdString() << '"';
+}
+
 namespace {
 
 const TDisplayFormats Formats;
@@ -98,25 +105,28 @@ TEST_F(PurchaseConversionsTest, TheChainCarriesEveryEarlierLineAndOnlyTheSourceO
     EXPECT_EQ(Text("SELECT LN_ORD_PRS || ':' || ID_BDG_PRS || '/' || LN_BDG_PRS || '/' || PRI_POINTS "
                    "FROM LIN_ORD_PRS ORDER BY LN_ORD_PRS"),
               "1:QUOTE-1/1/3.0000000|2:QUOTE-1/2/3.0000000|3:QUOTE-1/5/3.0000000");
-    EXPECT_EQ(
-        Text("SELECT LN_DLN_PRS || ':' || ID_BDG_PRS || '/' || LN_BDG_PRS || '/' || (ID_ORD_PRS = :o) || "
-             "'/' || LN_ORD_PRS FROM LIN_DLN_PRS ORDER BY LN_DLN_PRS",
-             ids),
-        "1:QUOTE-1/1/TRUE/1|2:QUOTE-1/2/TRUE/2|3:QUOTE-1/5/TRUE/3");
-    EXPECT_EQ(
-        Text("SELECT LN_INV_PRS || ':' || ID_BDG_PRS || '/' || LN_BDG_PRS || '/' || (ID_ORD_PRS = :o) || "
-             "'/' || LN_ORD_PRS || '/' || (ID_DLN_PRS = :d) || '/' || LN_DLN_PRS || '/' || PRI_UNIT "
-             "FROM LIN_INV_PRS ORDER BY LN_INV_PRS",
-             ids),
-        "1:QUOTE-1/1/TRUE/1/TRUE/1/10.0000000|2:QUOTE-1/2/TRUE/2/TRUE/2/10.0000000|"
-        "3:QUOTE-1/5/TRUE/3/TRUE/3/10.0000000");
-    EXPECT_EQ(Text("SELECT ID_BDG_PRS FROM ORDERS_PRS"), "QUOTE-1");
-    EXPECT_EQ(Text("SELECT COALESCE(ID_BDG_PRS, 'null') || '/' || (ID_ORD_PRS = :o) FROM DELIVERYN_PRS", ids),
-              "null/TRUE");
-    EXPECT_EQ(Text("SELECT COALESCE(ID_BDG_PRS, 'null') || '/' || COALESCE(ID_ORD_PRS, 'null') || '/' || "
-                   "(ID_DLN_PRS = :d) FROM INVOICES_PRS",
+    EXPECT_EQ(Text("SELECT LN_DLN_PRS || ':' || ID_BDG_PRS || '/' || LN_BDG_PRS || '/' || IIF(ID_ORD_PRS = "
+                   ":o, 'Y', 'N') || "
+                   "'/' || LN_ORD_PRS FROM LIN_DLN_PRS ORDER BY LN_DLN_PRS",
                    ids),
-              "null/null/TRUE");
+              "1:QUOTE-1/1/Y/1|2:QUOTE-1/2/Y/2|3:QUOTE-1/5/Y/3");
+    EXPECT_EQ(Text("SELECT LN_INV_PRS || ':' || ID_BDG_PRS || '/' || LN_BDG_PRS || '/' || IIF(ID_ORD_PRS = "
+                   ":o, 'Y', 'N') || "
+                   "'/' || LN_ORD_PRS || '/' || IIF(ID_DLN_PRS = :d, 'Y', 'N') || '/' || LN_DLN_PRS "
+                   "|| '/' || PRI_UNIT "
+                   "FROM LIN_INV_PRS ORDER BY LN_INV_PRS",
+                   ids),
+              "1:QUOTE-1/1/Y/1/Y/1/10.0000000|2:QUOTE-1/2/Y/2/Y/2/10.0000000|"
+              "3:QUOTE-1/5/Y/3/Y/3/10.0000000");
+    EXPECT_EQ(Text("SELECT ID_BDG_PRS FROM ORDERS_PRS"), "QUOTE-1");
+    EXPECT_EQ(Text("SELECT COALESCE(ID_BDG_PRS, 'null') || '/' || IIF(ID_ORD_PRS = :o, 'Y', 'N') FROM "
+                   "DELIVERYN_PRS",
+                   ids),
+              "null/Y");
+    EXPECT_EQ(Text("SELECT COALESCE(ID_BDG_PRS, 'null') || '/' || COALESCE(ID_ORD_PRS, 'null') || '/' || "
+                   "IIF(ID_DLN_PRS = :d, 'Y', 'N') FROM INVOICES_PRS",
+                   ids),
+              "null/null/Y");
     for (const char* table : {"ORDERS_PRS", "DELIVERYN_PRS", "INVOICES_PRS"})
         EXPECT_EQ(
             Text(QStringLiteral("SELECT WITHHOLDING_PAYED || '/' || CD_SUPPLIER || '/' || DS_SUPPLIER || "
@@ -170,9 +180,10 @@ TEST_F(PurchaseConversionsTest, TheTargetSeriesDecidesTheTaxesAndMustBeOfTheTarg
     StoreQuote("QUOTE-E", "PE");
     Service->BudgetPrsToInvoicePrs("QUOTE-E");
     EXPECT_EQ(Text("SELECT VAT_REGIME FROM INVOICES_PRS"), "E");
-    EXPECT_EQ(Text("SELECT DISTINCT COALESCE(CD_TAX, '-') || '/' || COALESCE(PRC_TAX, 0) || '/' || "
+    EXPECT_EQ(Text("SELECT DISTINCT COALESCE(CD_TAX, '-') || '/' || COALESCE(CAST(PRC_TAX AS VARCHAR(20)), "
+                   "'-') || '/' || "
                    "APPLY_SURCHARGE FROM LIN_INV_PRS"),
-              "-/0/N");
+              "-/-/N");
 
     AddConversionSeries(Db, "PX", "BDG_PRS", "PF", "PF", "PO");
     StoreQuote("QUOTE-X", "PX");
