@@ -72,54 +72,13 @@ QStringList SalesHeaderColumns(bool AWithAddress, bool AWithWithholdingPaid) {
     return columns;
 }
 
-// The header columns every purchase conversion copies, in order.
+// The header columns every purchase conversion copies, in order: the sales list with the
+// supplier in place of the customer; a purchase document has no ACCOUNT_BLOCKED.
 QStringList PurchaseHeaderColumns() {
-    return Columns({"SURCHARGE",
-                    "IS_EXPORT",
-                    "CD_WITHHOLDING_TYPE",
-                    "CD_SUPPLIER",
-                    "ID_FISCAL",
-                    "HIS_CODE",
-                    "DS_SUPPLIER",
-                    "DS_CONTACT",
-                    "ADDR_LINE_1",
-                    "ADDR_LINE_2",
-                    "CITY",
-                    "PROVINCE",
-                    "STATE",
-                    "COUNTRY",
-                    "POSTAL_CODE",
-                    "PHONE_1",
-                    "PHONE_2",
-                    "PHONE_3",
-                    "WEB_ADDRESS",
-                    "EMAIL",
-                    "CD_SCHEMA",
-                    "PRICE_TYPE",
-                    "PRI_POINT_VALUE",
-                    "CD_ACTIVITY",
-                    "CD_ZONE",
-                    "CD_SUPPLIER_TYPE",
-                    "CD_AGENT",
-                    "CD_ROUTE",
-                    "CD_CURRENCY",
-                    "CD_TRANSPORT",
-                    "CD_PAYMENT_FORM",
-                    "DS_BANK",
-                    "SWIFT",
-                    "IBAN",
-                    "CD_DISC_1",
-                    "CD_DISC_2",
-                    "CD_DISC_3",
-                    "DS_DISC_1",
-                    "DS_DISC_2",
-                    "DS_DISC_3",
-                    "PRC_DISC_1",
-                    "PRC_DISC_2",
-                    "PRC_DISC_3",
-                    "OVER_PREVIOUS_2",
-                    "OVER_PREVIOUS_3",
-                    "WITHHOLDING_PAYED"});
+    QStringList columns = SalesHeaderColumns(true, true);
+    columns.removeAll(QStringLiteral("ACCOUNT_BLOCKED"));
+    columns.replaceInStrings(QStringLiteral("_CUSTOMER"), QStringLiteral("_SUPPLIER"));
+    return columns;
 }
 
 TConversionMember Member(const char* AName, const TConversionSide& ASource, const TConversionSide& ATarget,

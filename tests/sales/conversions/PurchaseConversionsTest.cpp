@@ -172,6 +172,14 @@ TEST_F(PurchaseConversionsTest, EachMemberTellsItsKindsAndTheSupplier) {
         EXPECT_EQ(c.Made.DS_DOCUMENT, "(P1)  Pine & Co");
     }
     EXPECT_EQ(Rows("LIN_INV_PRS"), 9);
+    // The 46 header columns copied: the supplier's, none of a customer.
+    for (const TConversionMember& member : PurchaseConversionMembers()) {
+        EXPECT_EQ(member.HeaderColumns.size(), 46) << member.Name.toStdString();
+        EXPECT_TRUE(member.HeaderColumns.filter(QStringLiteral("CUSTOMER")).isEmpty());
+        EXPECT_FALSE(member.HeaderColumns.contains(QStringLiteral("ACCOUNT_BLOCKED")));
+        EXPECT_EQ(member.HeaderColumns.at(3), "CD_SUPPLIER");
+        EXPECT_EQ(member.HeaderColumns.last(), "WITHHOLDING_PAYED");
+    }
 }
 
 // An invoice series of regime "E" clears the line taxes; a target series of another kind
