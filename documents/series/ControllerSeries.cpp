@@ -172,7 +172,7 @@ int TSeriesController::StoreOnce(const TDocumentType& AType, TCustomOrm& AHeader
     if (ANumbering == TNumbering::nmFix) {
         try {
             number = FModel->FixNumber(AHeader.Field(QStringLiteral("CD_SERIES")).AsString(), AProposed,
-                                       AType.Code);
+                                       AType.Code, FAcceptedSeriesType);
         } catch (const EDatabaseError& e) {
             if (e.IsLockConflict()) throw ESeriesBusy();
             throw;

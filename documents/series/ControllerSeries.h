@@ -70,6 +70,10 @@ public:
     // be set, AStore runs once in one transaction and the key is returned.
     int SaveDocument(const QString& ADocType, TCustomOrm& AHeader, TNumbering ANumbering,
                      const std::function<void(TCustomOrm& Header)>& AStore);
+    // A series of this other kind that SaveDocument with nmFix accepts besides the saved
+    // kind's own (a quote's order series numbering manufacturing orders); the first free
+    // number is still searched among the documents of the saved kind. Empty: none.
+    void SetAcceptedSeriesType(const QString& ADocType) { FAcceptedSeriesType = ADocType; }
 
     void LoadSeriesForBdgSls(TSeriesList& AList) const { FModel->LoadSeriesForBdgSls(AList); }
     void LoadSeriesForBdgPrs(TSeriesList& AList) const { FModel->LoadSeriesForBdgPrs(AList); }
@@ -99,4 +103,5 @@ private:
     std::unique_ptr<TSeriesModel> FModel;
     TIntlDocumentServices FTexts;
     TShowMessageEvent FShowMessage;
+    QString FAcceptedSeriesType;
 };

@@ -117,7 +117,8 @@ bool TSeriesModel::ExistsNumber(const QString& ACode, int ANumber) const {
     return query->AsInteger(QStringLiteral("HOW_MANY")) > 0;
 }
 
-int TSeriesModel::FixNumber(const QString& ACode, int ANumber, const QString& AExpectedType) {
+int TSeriesModel::FixNumber(const QString& ACode, int ANumber, const QString& AExpectedType,
+                            const QString& AAcceptedType) {
     const TIntlDocumentServices texts(Language);
     if (ANumber < 1) throw Exception(texts.TextNumberNotPositive);
     TTransaction transaction(DBController());
@@ -129,9 +130,11 @@ int TSeriesModel::FixNumber(const QString& ACode, int ANumber, const QString& AE
         document = lock->AsString(QStringLiteral("DOCUMENT"));
     }
     const TDocumentType& type = NumberedType(document);
-    if (!AExpectedType.isEmpty() && type.Code != AExpectedType)
+    if (!AExpectedType.isEmpty() && type.Code != AExpectedType &&
+        (AAcceptedType.isEmpty() || type.Code != AAcceptedType))
         throw Exception(texts.TextSeriesOfOtherType.arg(ACode, type.Code, AExpectedType));
-    const int number = FirstFreeNumber(type, ACode, ANumber);
+    const TDocumentType& saved = AExpectedType.isEmpty() ? type : NumberedType(AExpectedType);
+    const int number = FirstFreeNumber(saved, ACode, ANumber);
     {
         auto raise = SeriesQuery(DMSeries::RaiseCounter(), ACode);
         raise->SetParam(ParamNumber, number);

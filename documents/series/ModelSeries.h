@@ -57,10 +57,12 @@ public:
 
     // Locks the series, takes the first free number at or above ANumber (one query)
     // and raises COUNTER to it when lower. AExpectedType, when given, must be the
-    // series' own kind. A number below 1 or above MaxNumber is refused; when no free
-    // number is left up to MaxNumber the series is exhausted. The lock is waited for
-    // at most LockWaitMsec (ELockWaitTimeout after it).
-    int FixNumber(const QString& ACode, int ANumber, const QString& AExpectedType = QString());
+    // series' own kind, or AAcceptedType when that is given; the free number is
+    // searched among the documents of AExpectedType (of the series' kind without it). A number below 1 or
+    // above MaxNumber is refused; when no free number is left up to MaxNumber the series is exhausted. The
+    // lock is waited for at most LockWaitMsec (ELockWaitTimeout after it).
+    int FixNumber(const QString& ACode, int ANumber, const QString& AExpectedType = QString(),
+                  const QString& AAcceptedType = QString());
 
     bool AreThereSpecialDesignsForInvoicesSls() const;
     bool AreThereSpecialDesignsForDeliveryNSls() const;

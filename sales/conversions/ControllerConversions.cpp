@@ -4,6 +4,7 @@
 #include "ControllerWorkflows.h"
 #include "Corvelan.Clock.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.Fixed.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.Query.h"
@@ -22,9 +23,10 @@ const QString Series = QStringLiteral("CD_SERIES");
 const QString Regime = QStringLiteral("VAT_REGIME");
 const QString State = QStringLiteral("CD_DOC_STATE");
 const QString Customer = QStringLiteral("CD_CUSTOMER");
-const QString CustomerName = QStringLiteral("DS_CUSTOMER");
 const QString PaymentForm = QStringLiteral("CD_PAYMENT_FORM");
 const QString Quantity = QStringLiteral("QTY_QUANTITY");
+const QStringList LineTaxes{QStringLiteral("CD_TAX"), QStringLiteral("PRC_TAX"),
+                            QStringLiteral("PRC_SURCHARGE"), QStringLiteral("APPLY_SURCHARGE")};
 
 void CopyWhenSet(const TCustomOrm& AFrom, TCustomOrm& ATo, const QString& AColumn) {
     const TOrmField& from = AFrom.Field(AColumn);
@@ -73,14 +75,15 @@ TIdDocument Describe(const TConversionSide& ASourceSide, const THeaderOrm& ASour
     const TDocumentKind& source = ASourceSide.Kind();
     const TDocumentKind& target = ATargetSide.Kind();
     TIdDocument made;
-    made.DS_DOCUMENT = TIdDocument::PartyText(Text(ASource, Customer), Text(ASource, CustomerName));
+    made.DS_DOCUMENT = TIdDocument::PartyText(Text(ASource, QStringLiteral("CD_") + ASourceSide.Party),
+                                              Text(ASource, QStringLiteral("DS_") + ASourceSide.Party));
     made.MODULE_ORIGIN = ASourceSide.Module;
-    made.TYPE_ORIGIN = source.Caption;
+    made.TYPE_ORIGIN = ASourceSide.Caption.isEmpty() ? source.Caption : ASourceSide.Caption;
     made.ID_DOC_ORIGIN = Text(ASource, source.IdColumn());
     made.CD_SERIE_ORIGIN = Text(ASource, Series);
     made.NUMBER_ORIGIN = Number(ASource, source);
     made.TEXT_ORIGIN = TIdDocument::DocumentText(made.CD_SERIE_ORIGIN, made.NUMBER_ORIGIN);
-    made.TYPE_TARGET = target.Caption;
+    made.TYPE_TARGET = ATargetSide.Caption.isEmpty() ? target.Caption : ATargetSide.Caption;
     made.MODULE_TARGET = ATargetSide.Module;
     made.ID_DOC_TARGET = Text(ATarget, target.IdColumn());
     made.CD_SERIE_TARGET = Text(ATarget, Series);
@@ -102,7 +105,7 @@ TConversionsController::TConversionsController(TSetup& ASetup)
 TConversionsController::~TConversionsController() = default;
 
 TIdDocument TConversionsController::Run(const char* AMember, const QString& AIdSource) {
-    const TConversionMember* member = FindSalesConversionMember(QLatin1String(AMember));
+    const TConversionMember* member = FindConversionMember(QLatin1String(AMember));
     if (!member)
         throw Exception(QStringLiteral("The conversion %1 is not available.").arg(QLatin1String(AMember)));
     return Convert(*member, AIdSource);
@@ -115,6 +118,7 @@ TIdDocument TConversionsController::Convert(const TConversionMember& AMember, co
     target->New();
     TSeriesController series(FSetup);
     series.SetOnShowMessage(FShowMessageDelegate);
+    series.SetAcceptedSeriesType(AMember.AcceptedSeriesType);
     const QString regime = NumberTarget(AMember, *source, *target, series);
     FillHeader(AMember, *source, *target);
     target->Post();
@@ -160,7 +164,7 @@ void TConversionsController::FillHeader(const TConversionMember& AMember, const 
 }
 
 void TConversionsController::FillLines(const TConversionMember& AMember, const THeaderOrm& ASource,
-                                       THeaderOrm& ATarget, const QString& ARegime) {
+                                       THeaderOrm& ATarget, const QString& ARegime) const {
     const TDocumentKind& sourceKind = AMember.Source->Kind();
     const TDocumentKind& targetKind = AMember.Target->Kind();
     for (qsizetype i = 0; i < ASource.LineCount(); ++i) {
@@ -171,9 +175,30 @@ void TConversionsController::FillLines(const TConversionMember& AMember, const T
         line->Field(sourceKind.LineNumberColumn).Assign(from.Field(sourceKind.LineNumberColumn));
         CopyWhenSet(from, *line, AMember.LineOrigins);
         CopyWhenSet(from, *line, AMember.LineColumns);
-        DocumentVATRegime::TakeLineTaxes(from, *line, ARegime);
+        for (const auto& [column, value] : AMember.LineDefaults)
+            line->Field(column).SetAsString(value);
+        if (AMember.KeepLineTaxes)
+            CopyWhenSet(from, *line, LineTaxes);
+        else
+            DocumentVATRegime::TakeLineTaxes(from, *line, ARegime);
+        if (AMember.UnitPriceFromNet) TakeUnitPrice(AMember, ASource, from, *line);
         FinishLine(targetKind, ATarget, std::move(line));
     }
+}
+
+void TConversionsController::TakeUnitPrice(const TConversionMember& AMember, const THeaderOrm& ASource,
+                                           const TCustomOrm& AFrom, TCustomOrm& ALine) const {
+    const TOrmField& quantity = AFrom.Field(Quantity);
+    if (quantity.IsNull() || quantity.AsFixed().IsZero()) {
+        const TDocumentKind& kind = AMember.Source->Kind();
+        throw Exception(TIntlConversions(FSetup.Language())
+                            .TextLineWithoutQuantity.arg(
+                                AFrom.Field(kind.LineNumberColumn).AsString(),
+                                TIdDocument::DocumentText(Text(ASource, Series), Number(ASource, kind))));
+    }
+    // The net already holds any variation of the line: the price carries it alone.
+    ALine.Field(QStringLiteral("PRI_UNIT"))
+        .SetAsFixed(UnitDivision(AFrom.Field(QStringLiteral("IMP_NET")).AsFixed(), quantity.AsFixed()));
 }
 
 void TConversionsController::CopyCustomerAddress(THeaderOrm& ATarget) const {

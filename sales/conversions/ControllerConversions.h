@@ -43,6 +43,33 @@ public:
     TIdDocument DeliveryNSlsToInvoiceSls(const QString& AID_DLN_SLS) {
         return Run("DeliveryNSlsToInvoiceSls", AID_DLN_SLS);
     }
+    TIdDocument BudgetSlsToOrderMnf(const QString& AID_BDG_SLS) {
+        return Run("BudgetSlsToOrderMnf", AID_BDG_SLS);
+    }
+    TIdDocument OrderMnfToDeliveryNSls(const QString& AID_PED_MNF) {
+        return Run("OrderMnfToDeliveryNSls", AID_PED_MNF);
+    }
+    TIdDocument OrderMnfToInvoiceSls(const QString& AID_PED_MNF) {
+        return Run("OrderMnfToInvoiceSls", AID_PED_MNF);
+    }
+    TIdDocument BudgetPrsToOrderPrs(const QString& AID_BDG_PRS) {
+        return Run("BudgetPrsToOrderPrs", AID_BDG_PRS);
+    }
+    TIdDocument BudgetPrsToDeliveryNPrs(const QString& AID_BDG_PRS) {
+        return Run("BudgetPrsToDeliveryNPrs", AID_BDG_PRS);
+    }
+    TIdDocument BudgetPrsToInvoicePrs(const QString& AID_BDG_PRS) {
+        return Run("BudgetPrsToInvoicePrs", AID_BDG_PRS);
+    }
+    TIdDocument OrderPrsToDeliveryNPrs(const QString& AID_ORD_PRS) {
+        return Run("OrderPrsToDeliveryNPrs", AID_ORD_PRS);
+    }
+    TIdDocument OrderPrsToInvoicePrs(const QString& AID_ORD_PRS) {
+        return Run("OrderPrsToInvoicePrs", AID_ORD_PRS);
+    }
+    TIdDocument DeliveryNPrsToInvoicePrs(const QString& AID_DLN_PRS) {
+        return Run("DeliveryNPrsToInvoicePrs", AID_DLN_PRS);
+    }
 
     // A new document of the member's target kind from the stored source: the target
     // series the source's series names, its first free number and its tax regime, a
@@ -64,8 +91,11 @@ private:
     // Identifier, date, origin, initial state and the columns copied.
     void FillHeader(const TConversionMember& AMember, const THeaderOrm& ASource, THeaderOrm& ATarget) const;
     // One line per source line, in order, computed against the target's header.
-    static void FillLines(const TConversionMember& AMember, const THeaderOrm& ASource, THeaderOrm& ATarget,
-                          const QString& ARegime);
+    void FillLines(const TConversionMember& AMember, const THeaderOrm& ASource, THeaderOrm& ATarget,
+                   const QString& ARegime) const;
+    // PRI_UNIT of a line made from a line priced by its amounts.
+    void TakeUnitPrice(const TConversionMember& AMember, const THeaderOrm& ASource, const TCustomOrm& AFrom,
+                       TCustomOrm& ALine) const;
     // The customer file's address of the header's customer; the header's own when the
     // file has no such customer.
     void CopyCustomerAddress(THeaderOrm& ATarget) const;

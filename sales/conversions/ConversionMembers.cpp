@@ -3,9 +3,14 @@
 #include "ControllerSeries.h"
 #include "Corvelan.Setup.h"
 #include "DB_DocumentTables.h"
+#include "ModelBudgetsPrs.h"
 #include "ModelBudgetsSls.h"
+#include "ModelDeliveryNPrs.h"
 #include "ModelDeliveryNSls.h"
+#include "ModelInvoicesPrs.h"
 #include "ModelInvoicesSls.h"
+#include "ModelOrdersMnf.h"
+#include "ModelOrdersPrs.h"
 #include "ModelOrdersSls.h"
 
 namespace {
@@ -27,7 +32,20 @@ void SaveNewWith(TSetup& ASetup, TSeriesController& ASeries, THeaderOrm& ADocume
 
 template <class TModel, class THeader>
 TConversionSide SideOf(const TDocumentKind& (*AKind)(), TAppModule AModule) {
-    return {AKind, AModule, &LoadWith<TModel>, &NewHeaderOf<THeader>, &SaveNewWith<TModel, THeader>};
+    TConversionSide side;
+    side.Kind = AKind;
+    side.Module = AModule;
+    side.Load = &LoadWith<TModel>;
+    side.NewHeader = &NewHeaderOf<THeader>;
+    side.SaveNew = &SaveNewWith<TModel, THeader>;
+    return side;
+}
+
+template <class TModel, class THeader>
+TConversionSide PurchaseSideOf(const TDocumentKind& (*AKind)(), TAppModule AModule) {
+    TConversionSide side = SideOf<TModel, THeader>(AKind, AModule);
+    side.Party = QStringLiteral("SUPPLIER");
+    return side;
 }
 
 QStringList Columns(std::initializer_list<const char*> ANames) {
@@ -52,6 +70,29 @@ QStringList SalesHeaderColumns(bool AWithAddress, bool AWithWithholdingPaid) {
          "OVER_PREVIOUS_3"});
     if (AWithWithholdingPaid) columns << QStringLiteral("WITHHOLDING_PAYED");
     return columns;
+}
+
+// The header columns every purchase conversion copies, in order: the sales list with the
+// supplier in place of the customer; a purchase document has no ACCOUNT_BLOCKED.
+QStringList PurchaseHeaderColumns() {
+    QStringList columns = SalesHeaderColumns(true, true);
+    columns.removeAll(QStringLiteral("ACCOUNT_BLOCKED"));
+    columns.replaceInStrings(QStringLiteral("_CUSTOMER"), QStringLiteral("_SUPPLIER"));
+    return columns;
+}
+
+TConversionMember Member(const char* AName, const TConversionSide& ASource, const TConversionSide& ATarget,
+                         TTargetSeriesOf ASeries, QStringList AHeader, QStringList ALine,
+                         QStringList AOrigins) {
+    TConversionMember row;
+    row.Name = QLatin1String(AName);
+    row.Source = &ASource;
+    row.Target = &ATarget;
+    row.TargetSeries = ASeries;
+    row.HeaderColumns = std::move(AHeader);
+    row.LineColumns = std::move(ALine);
+    row.LineOrigins = std::move(AOrigins);
+    return row;
 }
 
 const QStringList PricedLine = Columns({"CD_ITEM", "DESCRIPTION", "QTY_QUANTITY", "PRC_DISC", "PRI_UNIT"});
@@ -104,31 +145,18 @@ const QList<TConversionMember>& SalesConversionMembers() {
         // a new order starts with it not paid, as one made on its screen does.
         const QList<QPair<QString, QString>> notPaid{
             {QStringLiteral("WITHHOLDING_PAYED"), QStringLiteral("N")}};
-        const auto member = [](const char* AName, const TConversionSide& ASource,
-                               const TConversionSide& ATarget, TTargetSeriesOf ASeries, QStringList AHeader,
-                               QStringList ALine, QStringList AOrigins) {
-            TConversionMember row;
-            row.Name = QLatin1String(AName);
-            row.Source = &ASource;
-            row.Target = &ATarget;
-            row.TargetSeries = ASeries;
-            row.HeaderColumns = std::move(AHeader);
-            row.LineColumns = std::move(ALine);
-            row.LineOrigins = std::move(AOrigins);
-            return row;
-        };
         QList<TConversionMember> rows{
-            member("BudgetSlsToOrderSls", BudgetSlsSide(), OrderSlsSide(), &S::GetSerieOrdsFor,
+            Member("BudgetSlsToOrderSls", BudgetSlsSide(), OrderSlsSide(), &S::GetSerieOrdsFor,
                    SalesHeaderColumns(true, false), pointsLine, {}),
-            member("BudgetSlsToDeliveryNSls", BudgetSlsSide(), DeliveryNSlsSide(), &S::GetSerieDlnsFor,
+            Member("BudgetSlsToDeliveryNSls", BudgetSlsSide(), DeliveryNSlsSide(), &S::GetSerieDlnsFor,
                    copied, PricedLine, {}),
-            member("BudgetSlsToInvoiceSls", BudgetSlsSide(), InvoiceSlsSide(), &S::GetSerieInvsFor, copied,
+            Member("BudgetSlsToInvoiceSls", BudgetSlsSide(), InvoiceSlsSide(), &S::GetSerieInvsFor, copied,
                    PricedLine, {}),
-            member("OrderSlsToDeliveryNSls", OrderSlsSide(), DeliveryNSlsSide(), &S::GetSerieDlnsFor, copied,
+            Member("OrderSlsToDeliveryNSls", OrderSlsSide(), DeliveryNSlsSide(), &S::GetSerieDlnsFor, copied,
                    PricedLine, QuoteOrigins),
-            member("OrderSlsToInvoiceSls", OrderSlsSide(), InvoiceSlsSide(), &S::GetSerieInvsFor, copied,
+            Member("OrderSlsToInvoiceSls", OrderSlsSide(), InvoiceSlsSide(), &S::GetSerieInvsFor, copied,
                    PricedLine, QuoteOrigins),
-            member("DeliveryNSlsToInvoiceSls", DeliveryNSlsSide(), InvoiceSlsSide(), &S::GetSerieInvsFor,
+            Member("DeliveryNSlsToInvoiceSls", DeliveryNSlsSide(), InvoiceSlsSide(), &S::GetSerieInvsFor,
                    SalesHeaderColumns(false, true), PricedLine, NoteOrigins)};
         rows[0].HeaderDefaults = notPaid;
         TConversionMember& noteToInvoice = rows.last();
@@ -143,5 +171,117 @@ const QList<TConversionMember>& SalesConversionMembers() {
 const TConversionMember* FindSalesConversionMember(const QString& AName) {
     for (const TConversionMember& member : SalesConversionMembers())
         if (member.Name == AName) return &member;
+    return nullptr;
+}
+
+const TConversionSide& OrderMnfSide() {
+    static const TConversionSide side = [] {
+        TConversionSide mnf = SideOf<TOrdersMnfModel, TOrderMnfOrm>(&OrdMnfKind, TAppModule::amOrdersMnf);
+        mnf.Caption = QStringLiteral("Pedido Manufacturing");
+        return mnf;
+    }();
+    return side;
+}
+
+namespace {
+
+// A manufacturing order as a quote's target is told as an order.
+const TConversionSide& OrderMnfTargetSide() {
+    static const TConversionSide side = [] {
+        TConversionSide mnf = OrderMnfSide();
+        mnf.Caption = QStringLiteral("Pedido (Manufacturing)");
+        return mnf;
+    }();
+    return side;
+}
+
+} // namespace
+
+const TConversionSide& BudgetPrsSide() {
+    static const TConversionSide side =
+        PurchaseSideOf<TBudgetsPrsModel, TBudgetPrsOrm>(&BdgPrsKind, TAppModule::amBudgetsPrs);
+    return side;
+}
+
+const TConversionSide& OrderPrsSide() {
+    static const TConversionSide side =
+        PurchaseSideOf<TOrdPrsModel, TOrderPrsOrm>(&OrdPrsKind, TAppModule::amOrdersPrs);
+    return side;
+}
+
+const TConversionSide& DeliveryNPrsSide() {
+    static const TConversionSide side =
+        PurchaseSideOf<TDlnPrsModel, TDeliveryNPrsOrm>(&DlnPrsKind, TAppModule::amDeliveryNPrs);
+    return side;
+}
+
+const TConversionSide& InvoicePrsSide() {
+    static const TConversionSide side =
+        PurchaseSideOf<TInvPrsModel, TInvoicePrsOrm>(&InvPrsKind, TAppModule::amInvoicesPrs);
+    return side;
+}
+
+const QList<TConversionMember>& ManufacturingConversionMembers() {
+    using S = TSeriesController;
+    static const QList<TConversionMember> members = [] {
+        const QStringList copied = SalesHeaderColumns(true, true);
+        // A manufacturing line's price comes from its amounts, its taxes as they are.
+        const QStringList plainLine = Columns({"CD_ITEM", "DESCRIPTION", "QTY_QUANTITY"});
+        QList<TConversionMember> rows{Member("BudgetSlsToOrderMnf", BudgetSlsSide(), OrderMnfTargetSide(),
+                                             &S::GetSerieOrdsFor, SalesHeaderColumns(true, false),
+                                             Columns({"CD_ITEM", "DESCRIPTION", "QTY_QUANTITY", "PRI_UNIT",
+                                                      "PRI_POINTS", "PRI_WITH_TAX"}),
+                                             {}),
+                                      Member("OrderMnfToDeliveryNSls", OrderMnfSide(), DeliveryNSlsSide(),
+                                             &S::GetSerieDlnsFor, copied, plainLine, {}),
+                                      Member("OrderMnfToInvoiceSls", OrderMnfSide(), InvoiceSlsSide(),
+                                             &S::GetSerieInvsFor, copied, plainLine, {})};
+        // The order series the quote names numbers manufacturing orders too. The flags
+        // a manufacturing order and its lines require start as on a new one of its screen.
+        TConversionMember& toOrder = rows[0];
+        toOrder.AcceptedSeriesType = QStringLiteral("ORD_SLS");
+        for (const char* column : {"WITHHOLDING_PAYED", "IS_CLAIM", "IS_URGENT"})
+            toOrder.HeaderDefaults.append(qMakePair(QString::fromLatin1(column), QStringLiteral("N")));
+        toOrder.LineDefaults = {{QStringLiteral("OK"), QStringLiteral("N")},
+                                {QStringLiteral("ANNULLED"), QStringLiteral("N")},
+                                {QStringLiteral("WHICH_DRAW"), QStringLiteral("1")}};
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            rows[i].KeepLineTaxes = true;
+            rows[i].UnitPriceFromNet = true;
+        }
+        return rows;
+    }();
+    return members;
+}
+
+const QList<TConversionMember>& PurchaseConversionMembers() {
+    using S = TSeriesController;
+    static const QList<TConversionMember> members = [] {
+        const QStringList header = PurchaseHeaderColumns();
+        const QStringList pointsLine = PricedLine + Columns({"PRI_POINTS", "PRI_WITH_TAX"});
+        const QStringList orderOrigins = Columns({"ID_BDG_PRS", "LN_BDG_PRS"});
+        const QStringList noteOrigins = Columns({"ID_BDG_PRS", "LN_BDG_PRS", "ID_ORD_PRS", "LN_ORD_PRS"});
+        return QList<TConversionMember>{Member("BudgetPrsToOrderPrs", BudgetPrsSide(), OrderPrsSide(),
+                                               &S::GetSerieOrdsFor, header, pointsLine, {}),
+                                        Member("BudgetPrsToDeliveryNPrs", BudgetPrsSide(), DeliveryNPrsSide(),
+                                               &S::GetSerieDlnsFor, header, PricedLine, {}),
+                                        Member("BudgetPrsToInvoicePrs", BudgetPrsSide(), InvoicePrsSide(),
+                                               &S::GetSerieInvsFor, header, PricedLine, {}),
+                                        Member("OrderPrsToDeliveryNPrs", OrderPrsSide(), DeliveryNPrsSide(),
+                                               &S::GetSerieDlnsFor, header, PricedLine, orderOrigins),
+                                        Member("OrderPrsToInvoicePrs", OrderPrsSide(), InvoicePrsSide(),
+                                               &S::GetSerieInvsFor, header, PricedLine, orderOrigins),
+                                        Member("DeliveryNPrsToInvoicePrs", DeliveryNPrsSide(),
+                                               InvoicePrsSide(), &S::GetSerieInvsFor, header, PricedLine,
+                                               noteOrigins)};
+    }();
+    return members;
+}
+
+const TConversionMember* FindConversionMember(const QString& AName) {
+    for (const auto* members :
+         {&SalesConversionMembers(), &ManufacturingConversionMembers(), &PurchaseConversionMembers()})
+        for (const TConversionMember& member : *members)
+            if (member.Name == AName) return &member;
     return nullptr;
 }

@@ -21,6 +21,10 @@ struct TConversionSide {
     std::unique_ptr<THeaderOrm> (*NewHeader)(const TDisplayFormats& AFormats) = nullptr;
     // Header, lines and the first free number in one transaction (the caller's when open).
     void (*SaveNew)(TSetup& ASetup, TSeriesController& ASeries, THeaderOrm& ADocument) = nullptr;
+    // The party's columns are CD_<Party> and DS_<Party>.
+    QString Party = QStringLiteral("CUSTOMER");
+    // The kind in words in what a conversion tells; empty: the kind's caption.
+    QString Caption;
 };
 
 // The series a source's series names for the target kind.
@@ -49,6 +53,16 @@ struct TConversionMember {
     bool DueDates = false;
     // Header columns the target requires that the source does not carry, with their values.
     QList<QPair<QString, QString>> HeaderDefaults;
+    // The same for each line.
+    QList<QPair<QString, QString>> LineDefaults;
+    // The source line's taxes, each when set, whatever the target's tax regime.
+    bool KeepLineTaxes = false;
+    // PRI_UNIT is the source line's IMP_NET over its QTY_QUANTITY, to four decimals; a
+    // line without quantity stops the conversion.
+    bool UnitPriceFromNet = false;
+    // A target series of this other kind is accepted too; the number is still the first
+    // free one among the documents of the target's kind.
+    QString AcceptedSeriesType;
 };
 
 // The twelve columns of a customer's address, phones and mail, as every sales header and
@@ -58,9 +72,20 @@ const QStringList& AddressBlock();
 // The sales conversions; null when none has the name.
 const QList<TConversionMember>& SalesConversionMembers();
 const TConversionMember* FindSalesConversionMember(const QString& AName);
+// The conversions from and into manufacturing orders.
+const QList<TConversionMember>& ManufacturingConversionMembers();
+// The conversions of the purchase chain.
+const QList<TConversionMember>& PurchaseConversionMembers();
+// Any conversion by its name; null when none has it.
+const TConversionMember* FindConversionMember(const QString& AName);
 
 // The sides of the sales kinds.
 const TConversionSide& BudgetSlsSide();
 const TConversionSide& OrderSlsSide();
 const TConversionSide& DeliveryNSlsSide();
 const TConversionSide& InvoiceSlsSide();
+const TConversionSide& OrderMnfSide();
+const TConversionSide& BudgetPrsSide();
+const TConversionSide& OrderPrsSide();
+const TConversionSide& DeliveryNPrsSide();
+const TConversionSide& InvoicePrsSide();

@@ -11,4 +11,5 @@ struct TIntlConversions {
 
     QString TextInvoiceClosedForLines;
     QString TextDeliveryNoteInvoiced; // %1 the note's series and number
+    QString TextLineWithoutQuantity;  // %1 the line's number, %2 the document's series and number
 };

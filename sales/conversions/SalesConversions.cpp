@@ -34,11 +34,23 @@ public:
     }
 };
 
+void RegisterMembers(const QList<TConversionMember>& AMembers) {
+    for (const TConversionMember& member : AMembers)
+        DocumentConversions::Register(member.Name, std::make_shared<TMemberConverter>(member));
+}
+
 } // namespace
 
 void RegisterSalesConversions() {
-    for (const TConversionMember& member : SalesConversionMembers())
-        DocumentConversions::Register(member.Name, std::make_shared<TMemberConverter>(member));
+    RegisterMembers(SalesConversionMembers());
     DocumentConversions::RegisterLines(QStringLiteral("DeliveryNSlsAddLinesToInvoiceSls"),
                                        std::make_shared<TNoteLinesToInvoice>());
+}
+
+void RegisterManufacturingConversions() {
+    RegisterMembers(ManufacturingConversionMembers());
+}
+
+void RegisterPurchaseConversions() {
+    RegisterMembers(PurchaseConversionMembers());
 }

@@ -44,6 +44,8 @@ void RegisterShellControllers() {
     RegisterSalesControllers();
     RegisterFinanceControllers();
     RegisterSalesConversions();
+    RegisterManufacturingConversions();
+    RegisterPurchaseConversions();
     RegisterPurchasesListQueries();
     RegisterPurchasesControllers();
     RegisterManufacturingControllers();

@@ -2,6 +2,7 @@
 
 #include "ConversionMembers.h"
 #include "DocumentsDatabase.h"
+#include "ModelOrdersMnf.h"
 #include "QuoteTestData.h"
 #include "SalesDocumentTestData.h"
 
@@ -35,4 +36,47 @@ void PrepareConversionsDatabase(DocumentsDatabase& ADb) {
     AddConversionSeries(ADb, "D", "DLN_SLS", "", "", "F");
     AddConversionSeries(ADb, "O", "ORD_SLS");
     AddConversionSeries(ADb, "F", "INV_SLS");
+    // The colour master a manufacturing order's lines are read with.
+    ADb.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE COLORS (CD_COLOR VARCHAR(3) NOT NULL, DS_COLOR VARCHAR(50), "
+                       "ALPHA_COLOR VARCHAR(9))"));
+}
+
+void FillTestOrderMnfHeader(TOrderMnfOrm& AOrder, const QString& AId, const QString& ASeries, int ANumber) {
+    AOrder.New();
+    for (const auto& [name, value] :
+         QList<std::pair<const char*, QString>>{{"ID_ORD_MNF", AId},
+                                                {"CD_SERIES", ASeries},
+                                                {"NM_ORD_MNF", QString::number(ANumber)},
+                                                {"CD_DOC_STATE", "IN_COURSE"},
+                                                {"CD_CUSTOMER", "C1"},
+                                                {"ACCOUNT_BLOCKED", "N"},
+                                                {"SURCHARGE", "N"},
+                                                {"IS_EXPORT", "N"},
+                                                {"PRICE_TYPE", "N"},
+                                                {"WITHHOLDING_PAYED", "N"},
+                                                {"IS_CLAIM", "N"},
+                                                {"IS_URGENT", "N"},
+                                                {"VAT_REGIME", "N"}})
+        AOrder.Field(QLatin1String(name)).SetAsString(value);
+    AOrder.Field(QStringLiteral("DTE_ORD_MNF")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+    AOrder.Post();
+}
+
+TLinOrdMnfOrm& AddTestOrderMnfLine(TOrderMnfOrm& AOrder, const QString& ADescription,
+                                   const QString& AQuantity, const QString& APrice) {
+    auto line = std::make_unique<TLinOrdMnfOrm>(AOrder.DisplayFormats());
+    TOrdersMnfModel::SetDefaultLineValues(*line, AOrder.Field(QStringLiteral("ID_ORD_MNF")).AsString());
+    line->Edit();
+    line->Field(QStringLiteral("LN_ORD_MNF")).Clear();
+    for (const auto& [column, value] : QList<std::pair<const char*, QString>>{{"DESCRIPTION", ADescription},
+                                                                              {"QTY_QUANTITY", AQuantity},
+                                                                              {"PRI_UNIT", APrice},
+                                                                              {"CD_TAX", "G"},
+                                                                              {"PRC_TAX", "21"},
+                                                                              {"PRC_SURCHARGE", "5.2"}})
+        line->Field(QLatin1String(column)).SetAsString(value);
+    line->Post();
+    line->LineState = rsNew;
+    return AOrder.AddLine(std::move(line));
 }

@@ -48,12 +48,16 @@ TEST(ProfileReach, EveryBuiltScreenIsReachedByTheBuiltProfiles) {
 }
 
 // After the start-up registration the quote's convert menu finds the conversions into the
-// sales documents; the manufacturing order's is not there yet.
+// sales documents and the manufacturing order; the purchase chain's are there too.
 TEST(ProfileReach, TheStartUpRegistersTheSalesConversions) {
     RegisterShellControllers();
     for (const char* name : {"BudgetSlsToOrderSls", "BudgetSlsToDeliveryNSls", "BudgetSlsToInvoiceSls",
                              "OrderSlsToDeliveryNSls", "OrderSlsToInvoiceSls", "DeliveryNSlsToInvoiceSls"})
         EXPECT_NE(DocumentConversions::Find(QLatin1String(name)), nullptr) << name;
-    EXPECT_EQ(DocumentConversions::Find(QStringLiteral("BudgetSlsToOrderMnf")), nullptr);
+    EXPECT_NE(DocumentConversions::Find(QStringLiteral("BudgetSlsToOrderMnf")), nullptr);
+    for (const char* name : {"OrderMnfToDeliveryNSls", "OrderMnfToInvoiceSls", "BudgetPrsToOrderPrs",
+                             "BudgetPrsToDeliveryNPrs", "BudgetPrsToInvoicePrs", "OrderPrsToDeliveryNPrs",
+                             "OrderPrsToInvoicePrs", "DeliveryNPrsToInvoicePrs"})
+        EXPECT_NE(DocumentConversions::Find(QLatin1String(name)), nullptr) << name;
     EXPECT_NE(DocumentConversions::FindLines(QStringLiteral("DeliveryNSlsAddLinesToInvoiceSls")), nullptr);
 }
