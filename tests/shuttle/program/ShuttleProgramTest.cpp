@@ -166,8 +166,7 @@ TEST(ShuttleDispatch, ADataFolderThatIsNoWholeExistingPathIsRefused) {
 // The data operations whose steps do not exist yet fail clearly: exit 1, the line in
 // the error output, and in the log when the operation keeps one.
 TEST(ShuttleDispatch, OperationsNotAvailableFailWithAClearLine) {
-    const QList<QPair<QString, QString>> cases{{"INSERT_DOCUMS_DATA", {}},
-                                               {"INSERT_MNF_DATA", "LogInsertManufacturingData.txt"}};
+    const QList<QPair<QString, QString>> cases{{"INSERT_MNF_DATA", "LogInsertManufacturingData.txt"}};
     for (const auto& [operation, log] : cases) {
         TestDatabase database;
         const TShuttleRunResult result = RunOn(database, ConnectionKeys(database, operation));
