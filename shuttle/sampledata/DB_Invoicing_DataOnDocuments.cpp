@@ -119,12 +119,12 @@ const QStringList& SeriesKinds() {
 
 // The header of a new document of the kind, in insert state with calculations off.
 template <class THeader>
-std::unique_ptr<THeader> NewHeader(TSetup& ASetup, const TDocumentKind& AKind, const QString& ASerie,
-                                   int ANumber, const QString& ARegime) {
+std::unique_ptr<THeader> NewHeader(TSetup& ASetup, const TDocumentKind& AKind, const QString& AState,
+                                   const QString& ASerie, int ANumber, const QString& ARegime) {
     auto header = std::make_unique<THeader>(ASetup.DisplayFormats());
     header->DisableCalcs();
     header->New();
-    SetText(*header, QStringLiteral("CD_DOC_STATE"), InitialState(ASetup, AKind.Code()));
+    SetText(*header, QStringLiteral("CD_DOC_STATE"), AState);
     for (const char* column : {"SURCHARGE", "IS_EXPORT", "WITHHOLDING_PAYED"})
         SetText(*header, QLatin1String(column), No);
     SetText(*header, QStringLiteral("CD_SERIES"), ASerie);
@@ -436,11 +436,14 @@ void TDB_Invoicing_DataOnDocuments::InsertCommercial(const TCommercialKind& Kind
     const QString partyCode = Kind.Sales ? QStringLiteral("CD_CUSTOMER") : QStringLiteral("CD_SUPPLIER");
     const QString partyName = Kind.Sales ? QStringLiteral("DS_CUSTOMER") : QStringLiteral("DS_SUPPLIER");
     SetMax(Count);
+    if (Count < 0) return;
+    // The kind's workflow and series do not change during the run.
+    const QString state = InitialState(Setup(), kind.Code());
+    const QString serie = GetFirstSerie(kind.Code());
+    const QString regime = RegimeOf(serie);
     for (qint32 i = 0; i <= Count; ++i) {
-        const QString serie = GetFirstSerie(kind.Code());
-        const QString regime = RegimeOf(serie);
         std::unique_ptr<THeader> header =
-            NewHeader<THeader>(Setup(), kind, serie, GetNewSerialNumber(serie), regime);
+            NewHeader<THeader>(Setup(), kind, state, serie, GetNewSerialNumber(serie), regime);
         if (Kind.Sales)
             CopyParty(*SelectCustomer(), *header, HeaderColumnsOfCustomer());
         else
@@ -462,7 +465,7 @@ void TDB_Invoicing_DataOnDocuments::InsertCommercial(const TCommercialKind& Kind
             line->Field(QStringLiteral("QTY_QUANTITY"))
                 .SetAsFixed(TFixed::FromInteger(SampleRandom::DrawBelow(12)));
             SetPercentage(line->Field(QStringLiteral("PRC_DISC")), DrawDiscount());
-            if (regime == No) {
+            if (regime == No && !item->Field(QStringLiteral("CD_TAX")).IsNull()) {
                 const QString tax = Text(*item, QStringLiteral("CD_TAX"));
                 SetText(*line, QStringLiteral("CD_TAX"), tax);
                 if (FBeforeTaxLookup) FBeforeTaxLookup();
@@ -471,7 +474,7 @@ void TDB_Invoicing_DataOnDocuments::InsertCommercial(const TCommercialKind& Kind
                 line->Field(QStringLiteral("PRC_SURCHARGE"))
                     .Assign(rates->Field(QStringLiteral("PRC_SURCHARGE")));
             } else {
-                // A regime without tax leaves the line without one, as the screens do.
+                // A regime without tax, or an item without one, leaves the line untaxed.
                 for (const char* column : {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE"})
                     line->Field(QLatin1String(column)).Clear();
             }
@@ -571,20 +574,22 @@ void TDB_Invoicing_DataOnDocuments::InsertData_ORD_MNF(qint32 prmCount) {
     model.Language = Language();
     const QString code = QStringLiteral("ORD_MNF");
     SetMax(prmCount);
+    if (prmCount < 0) return;
+    const QString state = InitialState(Setup(), code);
+    const QStringList series = ActiveSeries(code);
+    if (series.isEmpty())
+        throw Exception(QStringLiteral("Sample documents need an active series of %1").arg(code));
     for (qint32 i = 0; i <= prmCount; ++i) {
         auto order = std::make_unique<TOrderMnfOrm>(Setup().DisplayFormats());
         order->DisableCalcs();
         order->New();
-        SetText(*order, QStringLiteral("CD_DOC_STATE"), InitialState(Setup(), code));
+        SetText(*order, QStringLiteral("CD_DOC_STATE"), state);
         SetText(*order, QStringLiteral("IS_EXPORT"), SampleRandom::DrawBelow(100) <= 50 ? No : Yes);
         SetText(*order, QStringLiteral("IS_URGENT"), SampleRandom::DrawBelow(100) <= 50 ? No : Yes);
         SetText(*order, QStringLiteral("IS_CLAIM"), SampleRandom::DrawBelow(100) <= 40 ? No : Yes);
         SetText(*order, QStringLiteral("WITHHOLDING_PAYED"), No);
         SetText(*order, QStringLiteral("SURCHARGE"), No);
         // About one order in nine goes to the second series, when there is one.
-        const QStringList series = ActiveSeries(code);
-        if (series.isEmpty())
-            throw Exception(QStringLiteral("Sample documents need an active series of %1").arg(code));
         const QString serie =
             SampleRandom::DrawBelow(100) <= 10 && series.size() > 1 ? series.at(1) : series.first();
         SetText(*order, QStringLiteral("CD_SERIES"), serie);

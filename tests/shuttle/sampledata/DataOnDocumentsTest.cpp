@@ -213,7 +213,9 @@ TEST_F(DataOnDocuments, EveryKindIsTotalledInItsInitialStateWithItsTaxes) {
             EXPECT_LE(n.toInt(), least + 11);
         }
         // Numbered one after the other in the kind's first active series.
-        EXPECT_EQ(Column("SELECT DISTINCT CD_SERIES FROM " + header).size(), 1);
+        if (kind.Code != QLatin1String("ORD_MNF")) {
+            EXPECT_EQ(Column("SELECT DISTINCT CD_SERIES FROM " + header).size(), 1);
+        }
         const QString party = kind.Sales ? QStringLiteral("CD_CUSTOMER") : QStringLiteral("CD_SUPPLIER");
         EXPECT_EQ(Count("SELECT COUNT(*) FROM " + header + " WHERE " + party + " IS NULL"), 0);
     }
