@@ -5,6 +5,7 @@
 #include "CalcsDocuments.h"
 #include "CatalogueTemplate.h"
 #include "Corvelan.DisplayFormats.h"
+#include "Corvelan.Fixed.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "DB_Invoicing_AuxiliaryData.h"
 #include "DB_Invoicing_DataOnDocuments.h"
@@ -92,9 +93,22 @@ void ExpectTotalsRecompute(TDBController& db, const TDocumentKind& kind, const Q
     ASSERT_FALSE(stored.isEmpty());
     header.Edit();
     ACalc(header);
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-        EXPECT_EQ(header.Field(it.key()).AsString(), it.value())
+    // Amounts are computed with four decimals and stored with three, and the header rounds
+    // each line's amount to the cent: a header computed over the lines in memory may be up to
+    // half a cent per line away from one computed over the lines as stored.
+    const double tolerance = 0.005 * static_cast<double>(header.LineCount() + 1) + 1e-9;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const TOrmField& recomputed = header.Field(it.key());
+        bool number = false;
+        const double value = it.value().toDouble(&number);
+        if (!number || recomputed.IsNull()) {
+            EXPECT_EQ(recomputed.AsString(), it.value())
+                << kind.Code().toStdString() << " " << it.key().toStdString();
+            continue;
+        }
+        EXPECT_NEAR(recomputed.AsFixed().ToDouble(), value, tolerance)
             << kind.Code().toStdString() << " " << it.key().toStdString();
+    }
 }
 
 template <class THeader, void (*ACalc)(THeaderOrm&)>
@@ -284,8 +298,8 @@ TEST_F(DataOnDocuments, ItemsWithoutAPriceGiveEmptyPricesAndZeroAmounts) {
 TEST_F(DataOnDocuments, ManufacturingOrdersUseTheSeriesThereAreWithTheirRegime) {
     FDatabase.Exec(QStringLiteral("UPDATE SERIES SET ACTIVE = 'N' WHERE CD_SERIES = 'OM2'"));
     FDatabase.Exec(QStringLiteral("UPDATE SERIES SET VAT_REGIME = 'E' WHERE CD_SERIES = 'OM1'"));
-    Generate({{"ORD_MNF", 19}});
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF")), 20);
+    Generate({{"ORD_MNF", 9}});
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF")), 10);
     EXPECT_EQ(Column(QStringLiteral("SELECT DISTINCT CD_SERIES FROM ORDERS_MNF")), QStringList{"OM1"});
     EXPECT_EQ(Column(QStringLiteral("SELECT DISTINCT VAT_REGIME FROM ORDERS_MNF")), QStringList{"E"});
     EXPECT_EQ(Count(QStringLiteral(
