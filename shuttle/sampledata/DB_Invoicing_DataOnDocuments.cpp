@@ -234,6 +234,10 @@ void TDB_Invoicing_DataOnDocuments::DocumentReleasing() {
     for (QStringList* list : {&FListColors, &FListPriceSchemas, &FListItemsManufacturing, &FListItems,
                               &FListSuppliers, &FListCustomers})
         list->clear();
+    FCustomerRows.clear();
+    FSupplierRows.clear();
+    FItemRows.clear();
+    FSchemaRows.clear();
     FItems.reset();
     FSuppliers.reset();
     FCustomers.reset();
@@ -304,44 +308,54 @@ void TDB_Invoicing_DataOnDocuments::CreateListColors() {
     Logging(QStringLiteral("Created the List of Colors"));
 }
 
-std::unique_ptr<TCustomerOrm> TDB_Invoicing_DataOnDocuments::SelectCustomer() {
+const TCustomerOrm& TDB_Invoicing_DataOnDocuments::SelectCustomer() {
     const QString& code = Drawn(FListCustomers, "customer");
-    return FCustomers->LoadCustomer(code);
+    std::unique_ptr<TCustomerOrm>& row = FCustomerRows[code];
+    if (!row) row = FCustomers->LoadCustomer(code);
+    return *row;
 }
 
-std::unique_ptr<TSupplierOrm> TDB_Invoicing_DataOnDocuments::SelectSupplier() {
+const TSupplierOrm& TDB_Invoicing_DataOnDocuments::SelectSupplier() {
     const QString& code = Drawn(FListSuppliers, "supplier");
-    auto supplier = FSuppliers->GetCurrent(code);
-    if (!supplier || supplier->Field(QStringLiteral("CD_SUPPLIER")).IsNull())
-        throw Exception(QStringLiteral("Supplier not found: %1").arg(code));
-    return supplier;
+    std::unique_ptr<TSupplierOrm>& row = FSupplierRows[code];
+    if (!row) {
+        auto supplier = FSuppliers->GetCurrent(code);
+        if (!supplier || supplier->Field(QStringLiteral("CD_SUPPLIER")).IsNull())
+            throw Exception(QStringLiteral("Supplier not found: %1").arg(code));
+        row = std::move(supplier);
+    }
+    return *row;
 }
 
-namespace {
-
-std::unique_ptr<TItemOrm> ItemOf(TItemsModel& AItems, const QString& ACode) {
-    auto item = AItems.GetCurrent(ACode);
-    if (!item || item->Field(QStringLiteral("CD_ITEM")).IsNull())
-        throw Exception(QStringLiteral("Item not found: %1").arg(ACode));
-    return item;
+const TItemOrm& TDB_Invoicing_DataOnDocuments::ItemOf(const QString& Code) {
+    std::unique_ptr<TItemOrm>& row = FItemRows[Code];
+    if (!row) {
+        auto item = FItems->GetCurrent(Code);
+        if (!item || item->Field(QStringLiteral("CD_ITEM")).IsNull())
+            throw Exception(QStringLiteral("Item not found: %1").arg(Code));
+        row = std::move(item);
+    }
+    return *row;
 }
 
-} // namespace
-
-std::unique_ptr<TItemOrm> TDB_Invoicing_DataOnDocuments::SelectItem() {
-    return ItemOf(*FItems, Drawn(FListItems, "item"));
+const TItemOrm& TDB_Invoicing_DataOnDocuments::SelectItem() {
+    return ItemOf(Drawn(FListItems, "item"));
 }
 
-std::unique_ptr<TItemOrm> TDB_Invoicing_DataOnDocuments::SelectItemManufacturing() {
-    return ItemOf(*FItems, Drawn(FListItemsManufacturing, "final product with members"));
+const TItemOrm& TDB_Invoicing_DataOnDocuments::SelectItemManufacturing() {
+    return ItemOf(Drawn(FListItemsManufacturing, "final product with members"));
 }
 
-std::unique_ptr<TPriceSchemaOrm> TDB_Invoicing_DataOnDocuments::SelectPriceSchema() {
+const TPriceSchemaOrm& TDB_Invoicing_DataOnDocuments::SelectPriceSchema() {
     const QString& code = Drawn(FListPriceSchemas, "price schema");
-    auto schema = FPrices->GetPriceSchema(code);
-    if (!schema || schema->Field(QStringLiteral("CD_SCHEMA")).IsNull())
-        throw Exception(QStringLiteral("Price schema not found: %1").arg(code));
-    return schema;
+    std::unique_ptr<TPriceSchemaOrm>& row = FSchemaRows[code];
+    if (!row) {
+        auto schema = FPrices->GetPriceSchema(code);
+        if (!schema || schema->Field(QStringLiteral("CD_SCHEMA")).IsNull())
+            throw Exception(QStringLiteral("Price schema not found: %1").arg(code));
+        row = std::move(schema);
+    }
+    return *row;
 }
 
 QString TDB_Invoicing_DataOnDocuments::SelectColor() {
@@ -445,10 +459,10 @@ void TDB_Invoicing_DataOnDocuments::InsertCommercial(const TCommercialKind& Kind
         std::unique_ptr<THeader> header =
             NewHeader<THeader>(Setup(), kind, state, serie, GetNewSerialNumber(serie), regime);
         if (Kind.Sales)
-            CopyParty(*SelectCustomer(), *header, HeaderColumnsOfCustomer());
+            CopyParty(SelectCustomer(), *header, HeaderColumnsOfCustomer());
         else
-            CopyParty(*SelectSupplier(), *header, HeaderColumnsOfSupplier());
-        CopySchema(*SelectPriceSchema(), *header);
+            CopyParty(SelectSupplier(), *header, HeaderColumnsOfSupplier());
+        CopySchema(SelectPriceSchema(), *header);
         const QString id = Text(*header, kind.IdColumn());
         const QString surcharge = Text(*header, QStringLiteral("SURCHARGE"));
         const int last = SampleRandom::DrawBelow(12);
@@ -459,14 +473,14 @@ void TDB_Invoicing_DataOnDocuments::InsertCommercial(const TCommercialKind& Kind
             TModel::SetDefaultLineValues(*line, id);
             SetText(*line, QStringLiteral("APPLY_SURCHARGE"), surcharge);
             line->DisableCalcs();
-            const std::unique_ptr<TItemOrm> item = SelectItem();
-            SetText(*line, QStringLiteral("CD_ITEM"), Text(*item, QStringLiteral("CD_ITEM")));
-            SetText(*line, QStringLiteral("DESCRIPTION"), Text(*item, QStringLiteral("DS_ITEM")));
+            const TItemOrm& item = SelectItem();
+            SetText(*line, QStringLiteral("CD_ITEM"), Text(item, QStringLiteral("CD_ITEM")));
+            SetText(*line, QStringLiteral("DESCRIPTION"), Text(item, QStringLiteral("DS_ITEM")));
             line->Field(QStringLiteral("QTY_QUANTITY"))
                 .SetAsFixed(TFixed::FromInteger(SampleRandom::DrawBelow(12)));
             SetPercentage(line->Field(QStringLiteral("PRC_DISC")), DrawDiscount());
-            if (regime == No && !item->Field(QStringLiteral("CD_TAX")).IsNull()) {
-                const QString tax = Text(*item, QStringLiteral("CD_TAX"));
+            if (regime == No && !item.Field(QStringLiteral("CD_TAX")).IsNull()) {
+                const QString tax = Text(item, QStringLiteral("CD_TAX"));
                 SetText(*line, QStringLiteral("CD_TAX"), tax);
                 if (FBeforeTaxLookup) FBeforeTaxLookup();
                 const auto rates = FTaxes->GetTaxRow(QDateTime::currentDateTime(), tax);
@@ -598,8 +612,8 @@ void TDB_Invoicing_DataOnDocuments::InsertData_ORD_MNF(qint32 prmCount) {
         SetText(*order, QStringLiteral("ID_ORD_MNF"), TfwTools::GetNewDocID());
         order->Field(QStringLiteral("DTE_ORD_MNF"))
             .SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-        CopyParty(*SelectCustomer(), *order, HeaderColumnsOfCustomer());
-        CopySchema(*SelectPriceSchema(), *order);
+        CopyParty(SelectCustomer(), *order, HeaderColumnsOfCustomer());
+        CopySchema(SelectPriceSchema(), *order);
         const QString id = Text(*order, QStringLiteral("ID_ORD_MNF"));
         const QString surcharge = Text(*order, QStringLiteral("SURCHARGE"));
         const int last = SampleRandom::DrawBelow(12);
@@ -611,8 +625,8 @@ void TDB_Invoicing_DataOnDocuments::InsertData_ORD_MNF(qint32 prmCount) {
             SetText(*line, QStringLiteral("APPLY_SURCHARGE"), surcharge);
             SetText(*line, QStringLiteral("CD_COLOR"), SelectColor());
             line->DisableCalcs();
-            const std::unique_ptr<TItemOrm> item = SelectItemManufacturing();
-            model.SetDataToLine(*order, *item, *line);
+            const TItemOrm& item = SelectItemManufacturing();
+            model.SetDataToLine(*order, item, *line);
             line->Field(QStringLiteral("QTY_QUANTITY"))
                 .SetAsFixed(TFixed::FromInteger(SampleRandom::DrawBelow(12)));
             SetPercentage(line->Field(QStringLiteral("PRC_VARIATION")), DrawDiscount());

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class TCustomerOrm;
@@ -78,13 +79,13 @@ public:
     void CreateListPriceSchemas();
     void CreateListColors();
 
-    // Each a new record of a code drawn from its list; an empty list raises a message
-    // naming what is missing.
-    std::unique_ptr<TCustomerOrm> SelectCustomer();
-    std::unique_ptr<TSupplierOrm> SelectSupplier();
-    std::unique_ptr<TItemOrm> SelectItem();
-    std::unique_ptr<TItemOrm> SelectItemManufacturing();
-    std::unique_ptr<TPriceSchemaOrm> SelectPriceSchema();
+    // Each the record of a code drawn from its list, read once per run and kept by the
+    // step until the release; an empty list raises a message naming what is missing.
+    const TCustomerOrm& SelectCustomer();
+    const TSupplierOrm& SelectSupplier();
+    const TItemOrm& SelectItem();
+    const TItemOrm& SelectItemManufacturing();
+    const TPriceSchemaOrm& SelectPriceSchema();
     QString SelectColor();
 
     // The first and second active series of a document type, by priority.
@@ -127,6 +128,7 @@ private:
     // The series' tax regime, "N" when it has none.
     QString RegimeOf(const QString& Serie);
     TSetup& Setup() const;
+    const TItemOrm& ItemOf(const QString& Code);
 
     std::unique_ptr<TSetup> FSetup;
     std::unique_ptr<TSeriesController> FSeries;
@@ -135,4 +137,9 @@ private:
     std::unique_ptr<TCustomersModel> FCustomers;
     std::unique_ptr<TSuppliersModel> FSuppliers;
     std::unique_ptr<TItemsModel> FItems;
+    // The records drawn so far, by code: the masters do not change during the run.
+    std::map<QString, std::unique_ptr<TCustomerOrm>> FCustomerRows;
+    std::map<QString, std::unique_ptr<TSupplierOrm>> FSupplierRows;
+    std::map<QString, std::unique_ptr<TItemOrm>> FItemRows;
+    std::map<QString, std::unique_ptr<TPriceSchemaOrm>> FSchemaRows;
 };
