@@ -48,6 +48,8 @@ public:
     void SetMainDBController(std::unique_ptr<TDBController> Value) { FMainDBController = std::move(Value); }
     TDBController* DBController() const { return FDBController.get(); }
     void SetDBController(std::unique_ptr<TDBController> Value) { FDBController = std::move(Value); }
+    // Gives the enterprise connection back to the caller, which owns it from then on.
+    std::unique_ptr<TDBController> TakeDBController() { return std::move(FDBController); }
 
     TUserOrm* UserLogged() const { return FUserLogged.get(); }
     void SetUserLogged(std::unique_ptr<TUserOrm> Value) { FUserLogged = std::move(Value); }

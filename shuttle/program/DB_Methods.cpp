@@ -7,6 +7,7 @@
 #include "DB_Corvelan_Sequencers.h"
 #include "DB_Corvelan_Setup.h"
 #include "DB_Invoicing_AuxiliaryData.h"
+#include "DB_Invoicing_DataOnDocuments.h"
 #include "DB_Invoicing_DataOnTables.h"
 #include "DB_ManufacturingBasicData.h"
 #include "DB_SchemaObjects.h"
@@ -48,6 +49,13 @@ void TDB_Methods::InsertSheetData(const TShuttleDataChoices& Choices) {
         counts[i] = Choices.SheetCounts[i];
     }
     step.SetChoices(switches, counts);
+    step.Execute();
+}
+
+void TDB_Methods::InsertDocumentsData(const TShuttleDataChoices& Choices) {
+    TDB_Invoicing_DataOnDocuments step;
+    Prepare(step);
+    step.SetChoices(Choices.Documents, Choices.DocumentCounts);
     step.Execute();
 }
 

@@ -31,6 +31,8 @@ public:
     void InsertAuxiliaryData(const TShuttleDataChoices& Choices);
     // The sample master data the request's flags and counts ask for (INSERT_SHEET_DATA).
     void InsertSheetData(const TShuttleDataChoices& Choices);
+    // The sample documents the request's flags and counts ask for (INSERT_DOCUMS_DATA).
+    void InsertDocumentsData(const TShuttleDataChoices& Choices);
 
     // Rewrite the option rights of one profile from a built-in profile type.
     void InsertINVProfileADMINISTRATOR(const QString& ACD_PROFILE);

@@ -166,8 +166,9 @@ TEST(ShuttleDispatch, ADataFolderThatIsNoWholeExistingPathIsRefused) {
 // The data operations whose steps do not exist yet fail clearly: exit 1, the line in
 // the error output, and in the log when the operation keeps one.
 TEST(ShuttleDispatch, OperationsNotAvailableFailWithAClearLine) {
-    // INSERT_MNF_DATA has its routine now (ManufacturingDataProgramTest).
-    const QList<QPair<QString, QString>> cases{{"INSERT_DOCUMS_DATA", {}}};
+    // Every operation of the table has its routine now (INSERT_MNF_DATA and INSERT_DOCUMS_DATA
+    // have their own program tests); an operation added without one is listed here.
+    const QList<QPair<QString, QString>> cases{};
     for (const auto& [operation, log] : cases) {
         TestDatabase database;
         const TShuttleRunResult result = RunOn(database, ConnectionKeys(database, operation));
