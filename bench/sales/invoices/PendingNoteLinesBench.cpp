@@ -100,24 +100,9 @@ TFilledDatabase& WithoutNotes() {
     return database;
 }
 
-void BM_PendingLinesOf100000NoteLines(benchmark::State& state) {
-    TFilledDatabase& database = Filled();
-    TGetLinsDlnSlsModel model(*database.Setup->DBController(), database.Setup->DisplayFormats(), true);
-    TFilterDlnSlsOrm filter(database.Setup->DisplayFormats());
-    filter.New();
-    filter.Field(QStringLiteral("CD_CUSTOMER")).SetAsString(QStringLiteral("C2"));
-    filter.Post();
-    size_t pending = 0;
-    for (auto _ : state)
-        pending = model.GetPendingLines(filter, *database.Setup, database.Manager).size();
-    FlushDeletes();
-    state.counters["pending lines"] = static_cast<double>(pending);
-}
-BENCHMARK(BM_PendingLinesOf100000NoteLines)->Unit(benchmark::kMillisecond);
-
-// The same read after a count of its own under the same conditions, as it was read
-// before: the engine passes over the note lines twice.
-void BM_PendingLinesCountedFirst(benchmark::State& state) {
+// The customer's pending lines read by the tool; counted first by a statement of their
+// own, as they were read before, the engine passes over the note lines twice.
+void ReadPendingLines(benchmark::State& state, bool ACountedFirst) {
     TFilledDatabase& database = Filled();
     TGetLinsDlnSlsModel model(*database.Setup->DBController(), database.Setup->DisplayFormats(), true);
     TFilterDlnSlsOrm filter(database.Setup->DisplayFormats());
@@ -130,15 +115,26 @@ void BM_PendingLinesCountedFirst(benchmark::State& state) {
     count.SQL << QStringLiteral(")");
     size_t pending = 0;
     for (auto _ : state) {
-        std::unique_ptr<TQuery> query = database.Setup->DBController()->GetQuery(count.SQL);
-        query->SetParams(count.Params);
-        query->Open();
-        benchmark::DoNotOptimize(query->AsInteger(QStringLiteral("HOW_MANY")));
-        query->Release();
+        if (ACountedFirst) {
+            std::unique_ptr<TQuery> query = database.Setup->DBController()->GetQuery(count.SQL);
+            query->SetParams(count.Params);
+            query->Open();
+            benchmark::DoNotOptimize(query->AsInteger(QStringLiteral("HOW_MANY")));
+            query->Release();
+        }
         pending = model.GetPendingLines(filter, *database.Setup, database.Manager).size();
     }
     FlushDeletes();
     state.counters["pending lines"] = static_cast<double>(pending);
+}
+
+void BM_PendingLinesOf100000NoteLines(benchmark::State& state) {
+    ReadPendingLines(state, false);
+}
+BENCHMARK(BM_PendingLinesOf100000NoteLines)->Unit(benchmark::kMillisecond);
+
+void BM_PendingLinesCountedFirst(benchmark::State& state) {
+    ReadPendingLines(state, true);
 }
 BENCHMARK(BM_PendingLinesCountedFirst)->Unit(benchmark::kMillisecond);
 
