@@ -177,6 +177,14 @@ void TDocumentLinesTree::SetRowStyle(const QString& AName) {
 
 void TDocumentLinesTree::SetCount(int ACount) {
     auto* layout = static_cast<QVBoxLayout*>(FBody->layout());
+    // A row shown in a shown body lays the whole body out again: rows made or shown
+    // together are shown while the body is hidden, and laid out once with it.
+    int changed = 0;
+    for (int i = 0; i < ACount; ++i)
+        if (i >= static_cast<int>(FRows.size()) || FRows[static_cast<size_t>(i)]->isHidden())
+            if (++changed > 1) break;
+    const bool batched = changed > 1 && FBody->isVisible();
+    if (batched) FBody->hide();
     while (static_cast<int>(FRows.size()) < ACount) {
         auto* row =
             FTextNames.isEmpty() ? new TDocumentLineRow(FBody) : new TDocumentLineRow(FBody, FTextNames);
@@ -196,6 +204,7 @@ void TDocumentLinesTree::SetCount(int ACount) {
     }
     for (size_t i = 0; i < FRows.size(); ++i)
         FRows[i]->setVisible(static_cast<int>(i) < ACount);
+    if (batched) FBody->show();
     FCount = ACount;
     SetCurrentIndex(ACount > 0 ? 0 : -1);
 }

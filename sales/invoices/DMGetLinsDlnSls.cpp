@@ -80,11 +80,4 @@ TStatement PendingLines(const TFilterDlnSlsOrm& AFilter, TDBType ADBType) {
     return statement;
 }
 
-TStatement CountPendingLines(const TFilterDlnSlsOrm& AFilter) {
-    TStatement statement;
-    statement.SQL = QStringList{QStringLiteral("SELECT COUNT(*) HOW_MANY")};
-    statement.SQL << From << Where(AFilter, statement.Params);
-    return statement;
-}
-
 } // namespace DMGetLinsDlnSls

@@ -19,7 +19,5 @@ struct TStatement {
 // The lines of the filter's customer that no invoice line took whole, ordered by
 // series, note number and line number, in the engine's dialect.
 TStatement PendingLines(const TFilterDlnSlsOrm& AFilter, TDBType ADBType);
-// How many of them there are (HOW_MANY), under the same conditions.
-TStatement CountPendingLines(const TFilterDlnSlsOrm& AFilter);
 
 } // namespace DMGetLinsDlnSls

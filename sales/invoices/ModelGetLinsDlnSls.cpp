@@ -22,22 +22,16 @@ void TGetLinsDlnSlsModel::DoInitialize() {
 TGetLinDlnSlsList TGetLinsDlnSlsModel::GetPendingLines(const TFilterDlnSlsOrm& AFilter, TSetup& ASetup,
                                                        TControllersManager& AManager) {
     FCanceled = false;
-    const DMGetLinsDlnSls::TStatement count = DMGetLinsDlnSls::CountPendingLines(AFilter);
+    // One pass of the engine over the customer's note lines: the pending ones are few
+    // beside those read to find them, so they are read first, then counted and taken
+    // under the progress window.
     const DMGetLinsDlnSls::TStatement select =
         DMGetLinsDlnSls::PendingLines(AFilter, DBController().DBType());
-    std::unique_ptr<TQuery> query = DBController().GetQuery(count.SQL);
-    query->SetParams(count.Params);
-    query->Open();
-    const int howMany = static_cast<int>(query->AsInteger(QStringLiteral("HOW_MANY")));
-    query->Close();
-
-    TLargeProcessMonitorScope progress(AManager, ASetup, ProgressTitle, howMany);
-    progress->FOnCancel = [this](TLargeProcessMonitorController&) { OnCancelProcess(); };
-    query->SetSQL(select.SQL);
+    std::unique_ptr<TQuery> query = DBController().GetQuery(select.SQL);
     query->SetParams(select.Params);
     query->Open();
     TGetLinDlnSlsList lines;
-    while (!query->Eof() && !FCanceled) {
+    for (; !query->Eof(); query->Next()) {
         auto line = std::make_unique<TGetLinDlnSlsOrm>(ASetup.DisplayFormats());
         line->New();
         try {
@@ -48,13 +42,18 @@ TGetLinDlnSlsList TGetLinsDlnSlsModel::GetPendingLines(const TFilterDlnSlsOrm& A
             throw;
         }
         line->Post();
-        const QString step = line->Field(QStringLiteral("CD_CUSTOMER")).AsString() + QStringLiteral(" :") +
-                             line->Field(QStringLiteral("DESCRIPTION")).AsString();
         lines.push_back(std::move(line));
-        if (progress.Monitor()) progress->StepUp(step);
-        query->Next();
     }
     query->Release();
+
+    TLargeProcessMonitorScope progress(AManager, ASetup, ProgressTitle, static_cast<int>(lines.size()));
+    progress->FOnCancel = [this](TLargeProcessMonitorController&) { OnCancelProcess(); };
+    for (const auto& line : lines) {
+        if (FCanceled) break;
+        if (progress.Monitor())
+            progress->StepUp(line->Field(QStringLiteral("CD_CUSTOMER")).AsString() + QStringLiteral(" :") +
+                             line->Field(QStringLiteral("DESCRIPTION")).AsString());
+    }
     progress->FOnCancel = {};
     if (FCanceled) lines.clear();
     return lines;

@@ -6,9 +6,11 @@
 #include "ControllerInvoicesSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
 #include "DB_Invoicing_Create_Constraints.h"
 #include "DB_TableEmitter.h"
+#include "DMGetLinsDlnSls.h"
 #include "DocumentsControllers.h"
 #include "ModelGetLinsDlnSls.h"
 #include "QuotesDatabase.h"
@@ -27,7 +29,26 @@ void FlushDeletes() {
 // 1,000 notes of customer C2 with 100 lines each; the lines of the first 990 notes are
 // invoiced whole by one invoice line each, the others wait.
 struct TFilledDatabase {
-    TFilledDatabase() {
+    // With the notes and the invoice that takes them, or without (the invoice screen
+    // then opens on no invoice of 99,000 lines).
+    explicit TFilledDatabase(bool ANotes) {
+        if (ANotes) AddNotes();
+        Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
+                               "('INV_SLS', 'Sales invoices', 'IN_COURSE')"));
+        Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'INV_SLS', "
+                               "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
+        Setup = std::make_unique<TSetup>();
+        Setup->SetDBController(Db.NewController());
+        auto user = std::make_unique<TUserOrm>(Setup->DisplayFormats());
+        user->New();
+        user->FCD_USER->SetAsString(QStringLiteral("ADMIN"));
+        user->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
+        user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+        user->Post();
+        Setup->SetUserLogged(std::move(user));
+        Setup->SetLanguage(TLanguageLocation::en_GB);
+    }
+    void AddNotes() {
         CreateBenchDigits(Db);
         const QString thousand = BenchNumbers(3);
         const QString hundred = BenchNumbers(2);
@@ -62,49 +83,64 @@ struct TFilledDatabase {
         Db.Exec(
             QStringLiteral("CREATE INDEX IDX_BENCH_LIN_INV_SLS_DLN ON LIN_INV_SLS (ID_DLN_SLS, LN_DLN_SLS)"));
         Db.Exec(QStringLiteral("CREATE INDEX IDX_BENCH_DLN_SLS_CUSTOMER ON DELIVERYN_SLS (CD_CUSTOMER)"));
-        Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
-                               "('INV_SLS', 'Sales invoices', 'IN_COURSE')"));
-        Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'INV_SLS', "
-                               "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
-        Setup = std::make_unique<TSetup>();
-        Setup->SetDBController(Db.NewController());
-        auto user = std::make_unique<TUserOrm>(Setup->DisplayFormats());
-        user->New();
-        user->FCD_USER->SetAsString(QStringLiteral("ADMIN"));
-        user->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
-        user->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
-        user->Post();
-        Setup->SetUserLogged(std::move(user));
-        Setup->SetLanguage(TLanguageLocation::en_GB);
     }
+
     QuotesDatabase Db;
     std::unique_ptr<TSetup> Setup;
     TControllersManager Manager;
 };
 
 TFilledDatabase& Filled() {
-    static TFilledDatabase database;
+    static TFilledDatabase database(true);
     return database;
 }
 
-void BM_PendingLinesOf100000NoteLines(benchmark::State& state) {
+TFilledDatabase& WithoutNotes() {
+    static TFilledDatabase database(false);
+    return database;
+}
+
+// The customer's pending lines read by the tool; counted first by a statement of their
+// own, as they were read before, the engine passes over the note lines twice.
+void ReadPendingLines(benchmark::State& state, bool ACountedFirst) {
     TFilledDatabase& database = Filled();
     TGetLinsDlnSlsModel model(*database.Setup->DBController(), database.Setup->DisplayFormats(), true);
     TFilterDlnSlsOrm filter(database.Setup->DisplayFormats());
     filter.New();
     filter.Field(QStringLiteral("CD_CUSTOMER")).SetAsString(QStringLiteral("C2"));
     filter.Post();
+    DMGetLinsDlnSls::TStatement count = DMGetLinsDlnSls::PendingLines(filter, TDBType::dbtFirebird);
+    count.SQL.removeLast();
+    count.SQL.prepend(QStringLiteral("SELECT COUNT(*) HOW_MANY FROM ("));
+    count.SQL << QStringLiteral(")");
     size_t pending = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (ACountedFirst) {
+            std::unique_ptr<TQuery> query = database.Setup->DBController()->GetQuery(count.SQL);
+            query->SetParams(count.Params);
+            query->Open();
+            benchmark::DoNotOptimize(query->AsInteger(QStringLiteral("HOW_MANY")));
+            query->Release();
+        }
         pending = model.GetPendingLines(filter, *database.Setup, database.Manager).size();
+    }
     FlushDeletes();
     state.counters["pending lines"] = static_cast<double>(pending);
 }
+
+void BM_PendingLinesOf100000NoteLines(benchmark::State& state) {
+    ReadPendingLines(state, false);
+}
 BENCHMARK(BM_PendingLinesOf100000NoteLines)->Unit(benchmark::kMillisecond);
+
+void BM_PendingLinesCountedFirst(benchmark::State& state) {
+    ReadPendingLines(state, true);
+}
+BENCHMARK(BM_PendingLinesCountedFirst)->Unit(benchmark::kMillisecond);
 
 // One line more on an invoice of 300 lines: the accept, the lines shown again, the totals.
 void BM_AcceptALineOnA300LineInvoice(benchmark::State& state) {
-    TFilledDatabase& database = Filled();
+    TFilledDatabase& database = WithoutNotes();
     const int index = database.Manager.Instantiate(
         TControllerClass::Named(QStringLiteral("TInvoicesSlsController")), *database.Setup, true);
     auto& screen = static_cast<TInvoicesSlsController&>(database.Manager.Controllers(index));

@@ -132,6 +132,49 @@ private slots:
         view->close();
     }
 
+    // Many lines shown at once and then one more: every row is shown in a shown list with
+    // its texts, the current row stays, and fewer lines hide the rest.
+    void manyLinesShownAtOnceAndThenOneMore() {
+        TInvoicesSlsController& invoices = OpenInvoices();
+        TDocumentView* view = invoices.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(invoices, QStringLiteral("C2"));
+        const auto add = [&invoices](int ANumber) {
+            TCustomOrm& line = invoices.LinesEditing()->NewLine();
+            line.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("I1"));
+            line.Field(QStringLiteral("DESCRIPTION")).SetAsString(QStringLiteral("Line %1").arg(ANumber));
+            line.Field(QStringLiteral("QTY_QUANTITY")).SetAsString(QStringLiteral("1"));
+            line.Field(QStringLiteral("PRI_UNIT")).SetAsString(QStringLiteral("10"));
+            QVERIFY(invoices.LinesEditing()->Accept());
+        };
+        for (int n = 0; n < 40; ++n)
+            add(n);
+        invoices.LinesChanged();
+        TDocumentLinesTree* tree = view->TreeViewLines;
+        QCOMPARE(tree->Count(), 40);
+        tree->SetCurrentIndex(25);
+        add(40);
+        invoices.LinesChanged();
+        QCOMPARE(tree->Count(), 41);
+        QCOMPARE(tree->CurrentIndex(), 25);
+        for (int i = 0; i < 41; ++i) {
+            QVERIFY2(tree->Row(i).isVisible(), qPrintable(QString::number(i)));
+            QCOMPARE(tree->Row(i).Text(QStringLiteral("textDESCRIPCION")), QStringLiteral("Line %1").arg(i));
+        }
+        // The rows are laid out one under the other.
+        QVERIFY(tree->Row(40).y() > tree->Row(39).y());
+        invoices.LinesEditing()->DeleteLine(40);
+        invoices.LinesEditing()->DeleteLine(39);
+        invoices.LinesChanged();
+        QCOMPARE(tree->Count(), 39);
+        QVERIFY(tree->Row(38).isVisible());
+        QVERIFY(tree->Row(39).isHidden());
+        QVERIFY(tree->Row(40).isHidden());
+        QCOMPARE(invoices.EditDocument()->Field(QStringLiteral("IMP_RAW")).AsFixed().ToDouble(), 390.0);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
     // 10 % and then 5 % over it on a gross of 300: 30 and 13.50, a net of 256.50. A typed
     // discount code that does not exist is refused and leaves the slots.
     void theHeaderDiscountsCascade() {
