@@ -1,6 +1,7 @@
 #include "ControllerWizardCreateInvoicing.h"
 
 #include "Corvelan.DBController.h"
+#include "Corvelan.Encode.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
 #include "FirstRunCreation.h"
@@ -71,6 +72,10 @@ void TWizardCreateInvoicingController::InitializeView() {
     GuardedConnect(FView->BtnFinish, &QPushButton::clicked, [this] { OnClick_BtnFinish(); });
     GuardedConnect(FView->BtnNext, &QPushButton::clicked, [this] { OnClick_BtnNext(); });
     GuardedConnect(FView->BtnBack, &QPushButton::clicked, [this] { OnClick_BtnBack(); });
+}
+
+TFormWizardCreateInvoicing* TWizardCreateInvoicingController::WizardView() const {
+    return FView;
 }
 
 void TWizardCreateInvoicingController::Run() {

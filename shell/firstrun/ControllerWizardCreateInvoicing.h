@@ -22,7 +22,7 @@ public:
     void Run() override;
     // Called when the window closes: 2 after a confirmed Cancel.
     void SetOnResult(TResultModalEvent AValue) { FOnResult = std::move(AValue); }
-    TFormWizardCreateInvoicing* WizardView() const { return FView; }
+    TFormWizardCreateInvoicing* WizardView() const;
     TWizardStep CurWizardStep() const { return FCurWizardStep; }
     bool EnterprisePreviuslyExists(const QString& ACode) const;
 

@@ -144,6 +144,10 @@ void TWizardSampleDataInvoicingController::InitializeView() {
         follow(view->EditDocuments[i], view->CheckDocuments[i]);
 }
 
+TFormWizardSampleDataInvoicing* TWizardSampleDataInvoicingController::WizardView() const {
+    return FView;
+}
+
 void TWizardSampleDataInvoicingController::Run() {
     FView->show();
 }

@@ -44,7 +44,7 @@ public:
 
     void Run() override;
     void SetOnResult(TResultModalEvent AValue) { FOnResult = std::move(AValue); }
-    TFormWizardSampleDataInvoicing* WizardView() const { return FView; }
+    TFormWizardSampleDataInvoicing* WizardView() const;
     TWizardStep CurWizardStep() const { return FCurWizardStep; }
     const TWizardSampleDataInvoicingModel& Model() const { return FModel; }
 
