@@ -69,9 +69,17 @@ QString TWizardStubDataController::BasicDataFolder() const {
 void TWizardStubDataController::Run() {
     FImportProblems.clear();
     RunDataRequest(Setup(), AuxiliaryOperation, EnterpriseCode(), AuxiliaryRequest(), FirstDataWait());
+    PhaseDone(1);
     RunDataRequest(Setup(), SheetOperation, EnterpriseCode(), SheetRequest(), FirstDataWait());
+    PhaseDone(2);
     ImportBasicData();
+    PhaseDone(3);
     RunDataRequest(Setup(), DocumentOperation, EnterpriseCode(), DocumentRequest(), FirstDataWait());
+    PhaseDone(4);
+}
+
+void TWizardStubDataController::PhaseDone(int APhase) const {
+    if (FOnPhaseDone) FOnPhaseDone(APhase);
 }
 
 void TWizardStubDataController::ImportBasicData() {

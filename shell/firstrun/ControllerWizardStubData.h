@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class TShuttleDataTexts;
 
 // The first data of the first enterprise "ENT_01", once, at the first login after the
@@ -21,6 +23,8 @@ public:
     static void MarkAsGenerated(TSetup& ASetup);
 
     void Run() override;
+    // Told of each phase (1 to 4) once it is done.
+    void SetOnPhaseDone(std::function<void(int APhase)> AValue) { FOnPhaseDone = std::move(AValue); }
     // What the catalogue's import could not take, one line each; empty when all went in.
     const QStringList& ImportProblems() const { return FImportProblems; }
     // The shipped catalogue of the language beside the program.
@@ -34,7 +38,9 @@ public:
 
 private:
     void ImportBasicData();
+    void PhaseDone(int APhase) const;
 
     TLanguageLocation FLanguage;
     QStringList FImportProblems;
+    std::function<void(int APhase)> FOnPhaseDone;
 };

@@ -133,25 +133,23 @@ private slots:
 
     void aFullRunFillsTheFirstEnterprise() {
         QVERIFY(QFile::copy(EnterpriseTemplate().File, QDir(System->Folder()).filePath(QStringLiteral("ENT_01.FDB"))));
-        TDBController db(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
-        db.SetDataFolder(System->Folder());
-        db.SetDatabase(QStringLiteral("ENT_01"));
-        db.SetUserName(QStringLiteral("SYSDBA"));
-        db.OpenConnection();
-        const auto count = [&db](const char* ATable) {
+        const auto count = [this](const char* ATable) {
+            TDBController db(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+            db.SetDataFolder(System->Folder());
+            db.SetDatabase(QStringLiteral("ENT_01"));
+            db.SetUserName(QStringLiteral("SYSDBA"));
+            db.OpenConnection();
             auto query = db.GetQuery({QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(ATable)});
             query->Open();
             return query->Value(0).toInt();
         };
         const int customers = count("CUSTOMERS");
         const int suppliers = count("SUPPLIERS");
-        db.CloseConnection();
         TWizardStubDataController wizard(*Setup);
         const QString failure = MessageOf([&wizard] { wizard.Run(); });
         // The documents request waits for its operation in the database program.
         QVERIFY2(failure.isEmpty() || failure.contains(QStringLiteral("INSERT_DOCUMS_DATA")), qPrintable(failure));
         QVERIFY2(wizard.ImportProblems().isEmpty(), qPrintable(wizard.ImportProblems().mid(0, 10).join(u'\n')));
-        db.OpenConnection();
         QVERIFY(count("CURRENCIES") > 0);
         QCOMPARE(count("CUSTOMERS") - customers, 1000);
         QCOMPARE(count("SUPPLIERS") - suppliers, 500);
