@@ -40,9 +40,9 @@ std::unique_ptr<TSetup> InstalledSetup() {
     request.CreateCORVELAN = true;
     request.CreateENT_01 = true;
     TFirstRunCreation(*setup, request).Execute();
-    setup->SetDBConfiguration(QStringLiteral("es_ES"), QStringLiteral("dbtFirebird"), QStringLiteral("dbstFBEmbedded"),
-                              QString(), QStringLiteral("CORVELAN"), request.UserName,
-                              EncodePassword(request.Password), request.DataFolder);
+    setup->SetDBConfiguration(QStringLiteral("es_ES"), QStringLiteral("dbtFirebird"),
+                              QStringLiteral("dbstFBEmbedded"), QString(), QStringLiteral("CORVELAN"),
+                              request.UserName, EncodePassword(request.Password), request.DataFolder);
     auto system = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
     system->SetDatabase(QStringLiteral("CORVELAN"));
     system->SetUserName(request.UserName);
@@ -76,7 +76,8 @@ int main(int argc, char* argv[]) {
     {
         TWizardStubDataController wizard(*setup);
         wizard.SetOnPhaseDone([&](int APhase) {
-            static const char* const names[] = {"", "auxiliary data", "master data", "basic catalogue", "documents"};
+            static const char* const names[] = {"", "auxiliary data", "master data", "basic catalogue",
+                                                "documents"};
             out << "  " << names[APhase] << ": " << phase.restart() << '\n';
         });
         try {
@@ -88,9 +89,8 @@ int main(int argc, char* argv[]) {
     out << "  together: " << total.elapsed() << "   (goal < 10000)\n";
 
     TControllersManager manager;
-    auto& wizard = static_cast<TWizardSampleDataInvoicingController&>(manager.Controllers(
-        manager.Instantiate(TControllerClass::Named(QStringLiteral("TWizardSampleDataInvoicingController")), *setup,
-                            false)));
+    auto& wizard = static_cast<TWizardSampleDataInvoicingController&>(manager.Controllers(manager.Instantiate(
+        TControllerClass::Named(QStringLiteral("TWizardSampleDataInvoicingController")), *setup, false)));
     TFormWizardSampleDataInvoicing* view = wizard.WizardView();
     view->ComboBoxCD_ENTERPRISE->setCurrentIndex(0);
     view->CheckBoxAuxiliaryData->setChecked(true);

@@ -182,7 +182,8 @@ TShuttleDataTexts::TShuttleDataTexts() {
     DocumentCounts.fill(QStringLiteral("-1"));
 }
 
-void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys, const TShuttleDataTexts& Data) {
+void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
+                       const TShuttleDataTexts& Data) {
     TIniFile ini(FileName);
     // The password after the data folder, as the data wizards order the keys.
     QList<QPair<QString, QString>> values = KeyValues(Keys);

@@ -85,7 +85,8 @@ void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
 void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
                        const TShuttleDataChoices& Choices);
 // All 57 keys in the order operation, ten connection keys, the groups' flags and counts.
-void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys, const TShuttleDataTexts& Data);
+void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
+                       const TShuttleDataTexts& Data);
 void DeleteShuttleFile(const QString& FileName);
 
 // A missing file or key reads as its default; only the exact text "Y" is a set flag.

@@ -22,8 +22,8 @@
 namespace {
 
 bool IsValidCode(const QString& ACode) {
-    static const QRegularExpression code(QStringLiteral("^[A-Za-z0-9_]{1,%1}$")
-                                             .arg(TWizardCreateInvoicingController::MaxCodeLength));
+    static const QRegularExpression code(
+        QStringLiteral("^[A-Za-z0-9_]{1,%1}$").arg(TWizardCreateInvoicingController::MaxCodeLength));
     return code.match(ACode).hasMatch();
 }
 
@@ -144,7 +144,8 @@ bool TWizardCreateInvoicingController::IdentificationIsValid() {
 }
 
 void TWizardCreateInvoicingController::OnClick_BtnCancel() {
-    if (TMessage::Confirmation(FView, FIntlWizard.TextAskCancelWizard, TBtnMessage::mbNo) != TModalResult::mrYes)
+    if (TMessage::Confirmation(FView, FIntlWizard.TextAskCancelWizard, TBtnMessage::mbNo) !=
+        TModalResult::mrYes)
         return;
     FOwnResult = 2;
     FView->close();
@@ -163,7 +164,8 @@ void TWizardCreateInvoicingController::OnClick_BtnFinish() {
         });
         CreateEnterprise(code, name, library);
     } else {
-        TMessage::Information(FView, QDir::toNativeSeparators(libraryFile) + QStringLiteral(" not found / not loaded"));
+        TMessage::Information(FView, QDir::toNativeSeparators(libraryFile) +
+                                         QStringLiteral(" not found / not loaded"));
     }
     TMessage::Information(FView, QStringLiteral("Application will close. Run it again manually, please!"));
     TProgramEnd::Current().End(ExitCodeAfterCreation);

@@ -29,7 +29,8 @@ template <std::size_t N> void Flags(const std::array<QCheckBox*, N>& ABoxes, std
         AFlags[i] = TShuttleDataTexts::Flag(ABoxes[i]->isChecked());
 }
 
-template <std::size_t N> void Quantities(const std::array<QLineEdit*, N>& AEdits, std::array<QString, N>& ATexts) {
+template <std::size_t N>
+void Quantities(const std::array<QLineEdit*, N>& AEdits, std::array<QString, N>& ATexts) {
     for (std::size_t i = 0; i < N; ++i)
         ATexts[i] = AEdits[i]->text().trimmed();
 }
@@ -48,7 +49,8 @@ TWizardSampleDataInvoicingModel::TWizardSampleDataInvoicingModel(TDBController& 
          QStringLiteral("WHERE APPLICATION = 'INVOICING' AND CLOSED = 'N' AND BLOCKED = 'N'"),
          QStringLiteral("ORDER BY CD_ENTERPRISE")});
     for (query->Open(); !query->Eof(); query->Next())
-        FEnterprises << TEnterprise{query->Value(0).toString().trimmed(), query->Value(1).toString().trimmed()};
+        FEnterprises << TEnterprise{query->Value(0).toString().trimmed(),
+                                    query->Value(1).toString().trimmed()};
 }
 
 TWizardSampleDataInvoicingController::TWizardSampleDataInvoicingController(TSetup& ASetup)
@@ -92,23 +94,25 @@ void TWizardSampleDataInvoicingController::SetIntlViewTexts() {
     // In the order of the request's keys.
     SetCaptions(FView->CheckAuxiliary,
                 std::array<const QString*, 14>{
-                    &TIntlCommon::CaptionCurrencies, &TIntlCommon::CaptionActivities, &TIntlCommon::CaptionAddressTypes,
-                    &TIntlCommon::CaptionSupplierTypes, &TIntlCommon::CaptionCustomerTypes,
-                    &TIntlCommon::CaptionPaymentForms, &TIntlCommon::CaptionDiscounts, &TIntlCommon::CaptionZones,
-                    &TIntlCommon::CaptionRoutes, &TIntlCommon::CaptionCategories, &TIntlCommon::CaptionContractTypes,
+                    &TIntlCommon::CaptionCurrencies, &TIntlCommon::CaptionActivities,
+                    &TIntlCommon::CaptionAddressTypes, &TIntlCommon::CaptionSupplierTypes,
+                    &TIntlCommon::CaptionCustomerTypes, &TIntlCommon::CaptionPaymentForms,
+                    &TIntlCommon::CaptionDiscounts, &TIntlCommon::CaptionZones, &TIntlCommon::CaptionRoutes,
+                    &TIntlCommon::CaptionCategories, &TIntlCommon::CaptionContractTypes,
                     &TIntlCommon::CaptionEventTypes, &TIntlCommon::CaptionBanksEnterprise,
                     &TIntlCommon::CaptionPriceSchema});
     SetCaptions(FView->CheckSheets,
                 std::array<const QString*, 7>{&TIntlCommon::CaptionCustomers, &TIntlCommon::CaptionSuppliers,
                                               &TIntlCommon::CaptionAgents, &TIntlCommon::CaptionWorkers,
-                                              &TIntlCommon::CaptionTransports, &TIntlCommon::CaptionWarehouses,
-                                              &FIntlWizard.LabelSeries});
-    SetCaptions(FView->CheckDocuments,
-                std::array<const QString*, 9>{
-                    &TIntlCommon::CaptionBudgetsSls, &TIntlCommon::CaptionBudgetsPrs, &TIntlCommon::CaptionOrdersSls,
-                    &TIntlCommon::CaptionOrdersPrs, &TIntlCommon::CaptionOrdersMnf, &TIntlCommon::CaptionDeliveryNSls,
-                    &TIntlCommon::CaptionDeliveryNPrs, &TIntlCommon::CaptionInvoicesSls,
-                    &TIntlCommon::CaptionInvoicesPrs});
+                                              &TIntlCommon::CaptionTransports,
+                                              &TIntlCommon::CaptionWarehouses, &FIntlWizard.LabelSeries});
+    SetCaptions(
+        FView->CheckDocuments,
+        std::array<const QString*, 9>{&TIntlCommon::CaptionBudgetsSls, &TIntlCommon::CaptionBudgetsPrs,
+                                      &TIntlCommon::CaptionOrdersSls, &TIntlCommon::CaptionOrdersPrs,
+                                      &TIntlCommon::CaptionOrdersMnf, &TIntlCommon::CaptionDeliveryNSls,
+                                      &TIntlCommon::CaptionDeliveryNPrs, &TIntlCommon::CaptionInvoicesSls,
+                                      &TIntlCommon::CaptionInvoicesPrs});
 }
 
 void TWizardSampleDataInvoicingController::InitializeView() {
@@ -246,7 +250,8 @@ void TWizardSampleDataInvoicingController::OnClick_BtnBack() {
 }
 
 void TWizardSampleDataInvoicingController::OnClick_BtnCancel() {
-    if (TMessage::Confirmation(FView, FIntlWizard.TextCancelTheWizard, TBtnMessage::mbNo) != TModalResult::mrYes)
+    if (TMessage::Confirmation(FView, FIntlWizard.TextCancelTheWizard, TBtnMessage::mbNo) !=
+        TModalResult::mrYes)
         return;
     FView->close();
 }

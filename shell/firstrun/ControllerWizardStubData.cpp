@@ -31,8 +31,8 @@ TWizardStubDataController::TWizardStubDataController(TSetup& ASetup)
     : TCustomController(ASetup), FLanguage(ASetup.Language()) {}
 
 bool TWizardStubDataController::NeedStubGeneration(TSetup& ASetup) {
-    auto query = ASetup.MainDBController()->GetQuery(
-        {QStringLiteral("SELECT INIT_STUB FROM CONTROL WHERE DTT_UPDATE = (SELECT MAX(DTT_UPDATE) FROM CONTROL)")});
+    auto query = ASetup.MainDBController()->GetQuery({QStringLiteral(
+        "SELECT INIT_STUB FROM CONTROL WHERE DTT_UPDATE = (SELECT MAX(DTT_UPDATE) FROM CONTROL)")});
     query->Open();
     return !query->Eof() && !query->Value(0).isNull() && query->Value(0).toString() == QLatin1String("Y");
 }
@@ -50,8 +50,9 @@ TShuttleDataTexts TWizardStubDataController::AuxiliaryRequest() {
 TShuttleDataTexts TWizardStubDataController::SheetRequest() {
     TShuttleDataTexts data;
     data.Sheets.fill(QStringLiteral("Y"));
-    data.SheetCounts = {QStringLiteral("1000"), QStringLiteral("500"), QStringLiteral("100"), QStringLiteral("100"),
-                        QStringLiteral("25"),   QStringLiteral("3"),   QStringLiteral("3")};
+    data.SheetCounts = {QStringLiteral("1000"), QStringLiteral("500"), QStringLiteral("100"),
+                        QStringLiteral("100"),  QStringLiteral("25"),  QStringLiteral("3"),
+                        QStringLiteral("3")};
     return data;
 }
 
@@ -85,7 +86,8 @@ void TWizardStubDataController::PhaseDone(int APhase) const {
 void TWizardStubDataController::ImportBasicData() {
     const QString folder = BasicDataFolder();
     if (!QFileInfo(folder).isDir())
-        throw Exception(QStringLiteral("Folder with data sample, doesn't exists: ") + QDir::toNativeSeparators(folder));
+        throw Exception(QStringLiteral("Folder with data sample, doesn't exists: ") +
+                        QDir::toNativeSeparators(folder));
     TDBController database(Setup().DBType(), Setup().DBSubtype());
     database.SetDatabase(EnterpriseCode());
     database.SetUserName(Setup().UserName());

@@ -115,7 +115,8 @@ void TFirstRunCreation::RemoveIncompleteRun(TSetup& ASetup) {
     QFile::remove(journal);
 }
 
-TFirstRunCreation::TDatabaseStep TFirstRunCreation::EnterpriseStep(const QString& ACode, const QString& AName) {
+TFirstRunCreation::TDatabaseStep TFirstRunCreation::EnterpriseStep(const QString& ACode,
+                                                                   const QString& AName) {
     return {ACode,
             QStringLiteral("CREATE_ENTERPRISE"),
             QStringLiteral("LogCreateEnterprise.txt"),

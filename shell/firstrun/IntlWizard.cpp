@@ -12,7 +12,8 @@ const TText Texts[] = {
     {&TIntlWizard::RBtnPresentation, "Presentation", "Presentación"},
     {&TIntlWizard::RBtnEnterpriseName, "Identification", "Identificación"},
     {&TIntlWizard::RBtnFinalization, "Confirmation", "Confirmación"},
-    {&TIntlWizard::LabelTitlePresentation, "Wizard for Enterprise Creation", "Asistente para la Creación de Empresas"},
+    {&TIntlWizard::LabelTitlePresentation, "Wizard for Enterprise Creation",
+     "Asistente para la Creación de Empresas"},
     {&TIntlWizard::LabelTitleIdentification, "Enterprise Identification", "Identificación de la Empresa"},
     {&TIntlWizard::LabelTitleConfirmation, "A new enterprise with the following name will be created",
      "Se creará una nueva empresa con el siguiente nombre"},
@@ -48,24 +49,21 @@ TIntlWizard::TIntlWizard(TLanguageLocation ALang) : TIntlWizardFrame(ALang) {
     TextCancelTheWizard = TextAskCancelWizard;
     const bool spanish = IsSpanishLanguage(ALang);
     MemoExplanation = QStringList{QString(), QString(), QString()};
-    MemoExplanation << Padded(spanish ? std::initializer_list<const char*>{
-                                            "  Mediante este asistente podrá crear nuevas Empresas* en la aplicacion.",
-                                            "   Se le solicizarán los siguientes datos:",
-                                            "           - Código y Nombre de la Empresa",
-                                            "           - Confirmación final.",
-                                            "",
-                                            "",
-                                            "   * Empresa, en este contexto, hace referencia a un periodo fiscal "
-                                            "completo."}
-                                      : std::initializer_list<const char*>{
-                                            "  Through this wizard you can create new Enterprises* in the application.",
-                                            "   You will be asked for the following information:",
-                                            "           - Enterprise Code and Name",
-                                            "           - Final Confirmation.",
-                                            "",
-                                            "",
-                                            "    *Enterprise, in this context, refers to a full fiscal period.."},
-                              82);
+    MemoExplanation << Padded(
+        spanish
+            ? std::initializer_list<
+                  const char*>{"  Mediante este asistente podrá crear nuevas Empresas* en la aplicacion.",
+                               "   Se le solicizarán los siguientes datos:",
+                               "           - Código y Nombre de la Empresa",
+                               "           - Confirmación final.", "", "",
+                               "   * Empresa, en este contexto, hace referencia a un periodo fiscal "
+                               "completo."}
+            : std::initializer_list<
+                  const char*>{"  Through this wizard you can create new Enterprises* in the application.",
+                               "   You will be asked for the following information:",
+                               "           - Enterprise Code and Name", "           - Final Confirmation.",
+                               "", "", "    *Enterprise, in this context, refers to a full fiscal period.."},
+        82);
     MemoIdentification =
         spanish ? Padded({"Se trata de los datos con los que identificaremos la empresa en el contexto de",
                           "la aplicación. No son los datos fiscales, que le serán solicitados más adelante,",

@@ -7,7 +7,8 @@ namespace {
 using TText = TIntlText<TIntlWizardSampleData>;
 
 const TText Texts[] = {
-    {&TIntlWizardSampleData::Caption, "Wizard for creation of Test Data", "Asistente para la Creación de Datos de Prueba"},
+    {&TIntlWizardSampleData::Caption, "Wizard for creation of Test Data",
+     "Asistente para la Creación de Datos de Prueba"},
     {&TIntlWizardSampleData::TitleEnterprise, "Select the enterprise in which insert data",
      "Seleccione la empresa en la que introducir los datos"},
     {&TIntlWizardSampleData::TitleTypes, "Indicate the types of data you want to generate",
@@ -22,7 +23,8 @@ const TText Texts[] = {
      "Se insertarán los datos en la siguiente empresa"},
     {&TIntlWizardSampleData::ConfirmationAuxiliary, "Example Auxiliary Data will be generated.",
      "Se generarán Datos Auxiliares de Ejemplo"},
-    {&TIntlWizardSampleData::ConfirmationSheets, "Sheets of Data will be inserted.", "Se Insertarán Fichas de Datos"},
+    {&TIntlWizardSampleData::ConfirmationSheets, "Sheets of Data will be inserted.",
+     "Se Insertarán Fichas de Datos"},
     {&TIntlWizardSampleData::ConfirmationDocuments, "Example Documents will be generated.",
      "Se generarán Documentos de Ejemplo"},
     {&TIntlWizardSampleData::ConfirmationInstruction, "Press Finish to perform the indicated tasks",
@@ -54,43 +56,46 @@ QStringList Memo(std::initializer_list<std::pair<int, const char*>> ALines) {
 TIntlWizardSampleData::TIntlWizardSampleData(TLanguageLocation ALang) : TIntlWizardFrame(ALang) {
     FillTexts(*this, Texts, ALang);
     if (IsSpanishLanguage(ALang)) {
-        StepMarks = {QStringLiteral("Presentación"),     QStringLiteral("Empresa"),
-                     QStringLiteral("Tipos de Datos"),   QStringLiteral("Datos Auxiliares"),
-                     QStringLiteral("Fichas de Datos"),  QStringLiteral("Documentos"),
+        StepMarks = {QStringLiteral("Presentación"),    QStringLiteral("Empresa"),
+                     QStringLiteral("Tipos de Datos"),  QStringLiteral("Datos Auxiliares"),
+                     QStringLiteral("Fichas de Datos"), QStringLiteral("Documentos"),
                      QStringLiteral("Confirmación")};
-        MemoExplanation = Memo({{2, "Este asistente le permite introducir datos de ejemplo (ficticios)"},
-                                {2, "en la empresa que usted indique."},
-                                {2, "La inclusión de estos datos, no tiene en cuenta si la empresa elegida"},
-                                {2, "ya tiene datos previos o no. Por lo tanto los nuevos datos se mezclarán"},
-                                {2, "con los ya existentes."},
-                                {2, "La inclusión de datos de ejemplo tiene como objetivo preparar la aplicación"},
-                                {2, "para probar determinadas características de la misma."},
-                                {0, ""},
-                                {2, "Se le solicitarán los siguientes datos:"},
-                                {11, "- Empresa sobre la que insertar los datos"},
-                                {11, "- Tipo de datos a Insertar."},
-                                {11, "- Cantidad de cada uno de los datos, si procede."},
-                                {11, "- Confirmación de la operación."},
-                                {0, ""},
-                                {3, "* Empresa, en este contexto, hace referencia a un periodo fiscal completo."}});
+        MemoExplanation =
+            Memo({{2, "Este asistente le permite introducir datos de ejemplo (ficticios)"},
+                  {2, "en la empresa que usted indique."},
+                  {2, "La inclusión de estos datos, no tiene en cuenta si la empresa elegida"},
+                  {2, "ya tiene datos previos o no. Por lo tanto los nuevos datos se mezclarán"},
+                  {2, "con los ya existentes."},
+                  {2, "La inclusión de datos de ejemplo tiene como objetivo preparar la aplicación"},
+                  {2, "para probar determinadas características de la misma."},
+                  {0, ""},
+                  {2, "Se le solicitarán los siguientes datos:"},
+                  {11, "- Empresa sobre la que insertar los datos"},
+                  {11, "- Tipo de datos a Insertar."},
+                  {11, "- Cantidad de cada uno de los datos, si procede."},
+                  {11, "- Confirmación de la operación."},
+                  {0, ""},
+                  {3, "* Empresa, en este contexto, hace referencia a un periodo fiscal completo."}});
     } else {
-        StepMarks = {QStringLiteral("Presentation"),   QStringLiteral("Enterprise"), QStringLiteral("Data Types"),
-                     QStringLiteral("Auxiliary Data"), QStringLiteral("Sheets Data"), QStringLiteral("Documents"),
+        StepMarks = {QStringLiteral("Presentation"), QStringLiteral("Enterprise"),
+                     QStringLiteral("Data Types"),   QStringLiteral("Auxiliary Data"),
+                     QStringLiteral("Sheets Data"),  QStringLiteral("Documents"),
                      QStringLiteral("Confirmation")};
-        MemoExplanation = Memo({{2, "This wizard allows you to enter sample data (fictitious)"},
-                                {2, "in the enterprise that you indicate."},
-                                {2, "The inclusion of this data does not take into account if the chosen enterprise"},
-                                {2, "have previous data already or not. Therefore the new data will be merged"},
-                                {2, "with those that already exist."},
-                                {2, "The inclusion of sample data aims to prepare the application to test his"},
-                                {2, "characteristics."},
-                                {0, ""},
-                                {2, "You will be asked for the following information:"},
-                                {11, "- Enterprise on which insert the data."},
-                                {11, "- Type of data to Insert."},
-                                {11, "- Quantity of each data, if applicable."},
-                                {11, "- Confirmation of the operation."},
-                                {0, ""},
-                                {4, "*Enterprise, in this context, refers to a full fiscal period."}});
+        MemoExplanation =
+            Memo({{2, "This wizard allows you to enter sample data (fictitious)"},
+                  {2, "in the enterprise that you indicate."},
+                  {2, "The inclusion of this data does not take into account if the chosen enterprise"},
+                  {2, "have previous data already or not. Therefore the new data will be merged"},
+                  {2, "with those that already exist."},
+                  {2, "The inclusion of sample data aims to prepare the application to test his"},
+                  {2, "characteristics."},
+                  {0, ""},
+                  {2, "You will be asked for the following information:"},
+                  {11, "- Enterprise on which insert the data."},
+                  {11, "- Type of data to Insert."},
+                  {11, "- Quantity of each data, if applicable."},
+                  {11, "- Confirmation of the operation."},
+                  {0, ""},
+                  {4, "*Enterprise, in this context, refers to a full fiscal period."}});
     }
 }

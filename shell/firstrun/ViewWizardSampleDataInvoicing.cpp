@@ -13,11 +13,11 @@
 
 namespace {
 
-const char* const PageNames[] = {"TabItemPresentation", "TabItemSelectEnterprise", "TabItemSelectTypeOfData",
-                                 "TabItemAuxiliaryData", "TabItemSheetsData",      "TabItemDocuments",
+const char* const PageNames[] = {"TabItemPresentation",  "TabItemSelectEnterprise", "TabItemSelectTypeOfData",
+                                 "TabItemAuxiliaryData", "TabItemSheetsData",       "TabItemDocuments",
                                  "TabItemFinalization"};
-const char* const StepNames[] = {"RBtnPresentation", "RBtnSelectEnterprise", "RBtnSelectTypeOfData",
-                                 "RBtnAuxiliaryData", "RBtnSheetsData",      "RBtnDocuments",
+const char* const StepNames[] = {"RBtnPresentation",  "RBtnSelectEnterprise", "RBtnSelectTypeOfData",
+                                 "RBtnAuxiliaryData", "RBtnSheetsData",       "RBtnDocuments",
                                  "RBtnFinalization"};
 
 QCheckBox* Check(QWidget* APage, const QString& AName, bool AChecked) {

@@ -315,8 +315,7 @@ void TFormMainMenu::RunFirstData() {
                        ? QStringLiteral("La carga del catálogo básico no pudo tomar todas las filas:\n")
                        : QStringLiteral("The basic catalogue could not take every row:\n");
     text += problems.mid(0, shown).join(u'\n');
-    if (problems.size() > shown)
-        text += QStringLiteral("\n(+%1)").arg(problems.size() - shown);
+    if (problems.size() > shown) text += QStringLiteral("\n(+%1)").arg(problems.size() - shown);
     TMessage::Attention(this, text);
 }
 

@@ -15,8 +15,9 @@ TRecordingShuttle::TRecordingShuttle(const QString& AFailingOperation) {
                          << "rm -f \"$1\"\n"
                          << (AFailingOperation.isEmpty()
                                  ? QString()
-                                 : QStringLiteral("grep -q '^Operation=%1' \"$log/request_$(printf %03d $n)\" && "
-                                                  "{ echo 'refused' >&2; exit 3; }\n")
+                                 : QStringLiteral(
+                                       "grep -q '^Operation=%1' \"$log/request_$(printf %03d $n)\" && "
+                                       "{ echo 'refused' >&2; exit 3; }\n")
                                        .arg(AFailingOperation))
                          << "exit 0\n";
     script.close();

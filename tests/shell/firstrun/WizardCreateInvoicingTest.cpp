@@ -57,7 +57,8 @@ private slots:
         Programs = std::make_unique<QTemporaryDir>();
         F->Setup().SetDBConfiguration(QStringLiteral("en_GB"), QStringLiteral("dbtFirebird"),
                                       QStringLiteral("dbstFBEmbedded"), QString(), QStringLiteral("CORVELAN"),
-                                      QStringLiteral("SYSDBA"), EncodePassword(QString()), F->System().Folder());
+                                      QStringLiteral("SYSDBA"), EncodePassword(QString()),
+                                      F->System().Folder());
         F->Setup().SetProgramFile(QDir(Programs->path()).filePath(QStringLiteral("Corvelan")));
         F->Setup().SetDataDefLibrary(QStringLiteral("libCorvelanDBDD.so"));
         F->Setup().SetDataDBShuttle(QStringLiteral(SHUTTLE_PROGRAM));
@@ -73,18 +74,27 @@ private slots:
     void theIdentificationIsChecked_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("status");  // the message line; empty: none
-        QTest::addColumn<QString>("box");     // the message box; empty: none
+        QTest::addColumn<QString>("status"); // the message line; empty: none
+        QTest::addColumn<QString>("box");    // the message box; empty: none
         QTest::addColumn<bool>("goesOn");
-        QTest::newRow("blanks only") << "   " << "Name" << CodeMessage << "" << false;
-        QTest::newRow("a path") << "../x" << "Name" << CodeMessage << "" << false;
-        QTest::newRow("a slash") << "A/B" << "Name" << CodeMessage << "" << false;
-        QTest::newRow("13 characters") << "ABCDEFGHIJKLM" << "Name" << CodeMessage << "" << false;
+        QTest::newRow("blanks only") << "   "
+                                     << "Name" << CodeMessage << "" << false;
+        QTest::newRow("a path") << "../x"
+                                << "Name" << CodeMessage << "" << false;
+        QTest::newRow("a slash") << "A/B"
+                                 << "Name" << CodeMessage << "" << false;
+        QTest::newRow("13 characters") << "ABCDEFGHIJKLM"
+                                       << "Name" << CodeMessage << "" << false;
         QTest::newRow("existing, with blanks")
-            << " ENT_01 " << "Name" << "" << "The Enterprise  ENT_01  already exists. Try another name" << false;
-        QTest::newRow("no name") << "ENT_09" << "  " << NameMessage << "" << false;
+            << " ENT_01 "
+            << "Name"
+            << ""
+            << "The Enterprise  ENT_01  already exists. Try another name" << false;
+        QTest::newRow("no name") << "ENT_09"
+                                 << "  " << NameMessage << "" << false;
         QTest::newRow("81 characters") << "ENT_09" << QString(81, u'n') << NameMessage << "" << false;
-        QTest::newRow("12 characters and 80") << "ABCDEFGHIJ_9" << QString(80, u'n') << "" << "" << true;
+        QTest::newRow("12 characters and 80") << "ABCDEFGHIJ_9" << QString(80, u'n') << ""
+                                              << "" << true;
     }
 
     void theIdentificationIsChecked() {
@@ -145,14 +155,16 @@ private slots:
         TFormWizardCreateInvoicing* view = Open();
         QTest::mouseClick(view->BtnHelp, Qt::LeftButton);
         QCOMPARE(platform->Opened.size(), 1);
-        QVERIFY2(platform->Opened[0].contains(QStringLiteral("enterprises")), qPrintable(platform->Opened[0]));
+        QVERIFY2(platform->Opened[0].contains(QStringLiteral("enterprises")),
+                 qPrintable(platform->Opened[0]));
     }
 
     void finishBuildsRegistersAndEndsTheProgram() {
         InstallLibrary(QStringLiteral(STUB_LIBRARY_WITH_ENTRY_POINTS));
         TTestMessages messages;
         TTestProgramEnd end;
-        TFormWizardCreateInvoicing* view = ToConfirmation(QStringLiteral("ENT_03"), QStringLiteral("  Third  "));
+        TFormWizardCreateInvoicing* view =
+            ToConfirmation(QStringLiteral("ENT_03"), QStringLiteral("  Third  "));
         QTest::mouseClick(view->BtnFinish, Qt::LeftButton);
         QVERIFY2(Failures.isEmpty(), qPrintable(Failures.join(u'\n')));
         QCOMPARE(end->Codes, QList<int>{99});
@@ -163,10 +175,11 @@ private slots:
                                                   "'ENT_03' AND DS_ENTERPRISE = 'Third' AND APPLICATION = "
                                                   "'INVOICING' AND CLOSED = 'N' AND BLOCKED = 'N'")),
                  1);
-        QCOMPARE(F->System().Count(QStringLiteral("SELECT COUNT(*) FROM USER_ENTERPRISES_PROFILES WHERE CD_USER = "
-                                                  "'USER' AND CD_ENTERPRISE = 'ENT_03' AND CD_PROFILE = "
-                                                  "'ADMINISTRADOR'")),
-                 1);
+        QCOMPARE(
+            F->System().Count(QStringLiteral("SELECT COUNT(*) FROM USER_ENTERPRISES_PROFILES WHERE CD_USER = "
+                                             "'USER' AND CD_ENTERPRISE = 'ENT_03' AND CD_PROFILE = "
+                                             "'ADMINISTRADOR'")),
+            1);
         // The build is a whole enterprise database that the login accepts.
         TDBController db(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
         db.SetDataFolder(F->System().Folder());
@@ -187,8 +200,9 @@ private slots:
                           Qt::LeftButton);
         QVERIFY2(Failures.isEmpty(), qPrintable(Failures.join(u'\n')));
         QCOMPARE(messages->Asked().size(), std::size_t(2));
-        QCOMPARE(messages->Asked().front().Text, QStringLiteral("\"CreateENTERPRISE\" function not found inside '") +
-                                                     F->Setup().GetDataDefLibrary() + u'\'');
+        QCOMPARE(messages->Asked().front().Text,
+                 QStringLiteral("\"CreateENTERPRISE\" function not found inside '") +
+                     F->Setup().GetDataDefLibrary() + u'\'');
         QCOMPARE(end->Codes, QList<int>{99});
         QCOMPARE(Enterprises(QStringLiteral("ENT_04")), 1);
     }
@@ -203,7 +217,8 @@ private slots:
         QTest::mouseClick(ToConfirmation(QStringLiteral("ENT_05"), QStringLiteral("Fifth"))->BtnFinish,
                           Qt::LeftButton);
         QCOMPARE(messages->Asked().size(), std::size_t(2));
-        QCOMPARE(messages->Asked().front().Text, F->Setup().GetDataDefLibrary() + QStringLiteral(" not found / not loaded"));
+        QCOMPARE(messages->Asked().front().Text,
+                 F->Setup().GetDataDefLibrary() + QStringLiteral(" not found / not loaded"));
         QCOMPARE(messages->Asked().back().Text, Closing);
         QCOMPARE(end->Codes, QList<int>{99});
         QCOMPARE(Enterprises(QStringLiteral("ENT_05")), 0);
@@ -239,7 +254,8 @@ private slots:
         QFile library(F->Setup().GetDataDefLibrary());
         QVERIFY(library.open(QIODevice::WriteOnly));
         library.close();
-        auto& screen = static_cast<TEnterprisesController&>(F->Open(QStringLiteral("TEnterprisesController")));
+        auto& screen =
+            static_cast<TEnterprisesController&>(F->Open(QStringLiteral("TEnterprisesController")));
         TEnterprisesView* view = screen.EnterprisesView();
         view->ShowEditPage();
         QVERIFY(view->BtnWizardNew->isEnabled());
@@ -278,8 +294,9 @@ private:
         return static_cast<int>(log.readAll().count('\n'));
     }
     qint64 Enterprises(const QString& ACode) {
-        return F->System().Count(QStringLiteral("SELECT COUNT(*) FROM ENTERPRISES WHERE CD_ENTERPRISE = :prmCODE"),
-                                 {{QStringLiteral("prmCODE"), ACode}});
+        return F->System().Count(
+            QStringLiteral("SELECT COUNT(*) FROM ENTERPRISES WHERE CD_ENTERPRISE = :prmCODE"),
+            {{QStringLiteral("prmCODE"), ACode}});
     }
 
     std::unique_ptr<TAdminScreenFixture> F;

@@ -33,10 +33,12 @@ private slots:
     void init() {
         Failures.clear();
         F = std::make_unique<TAdminScreenFixture>();
-        F->System().Exec(QStringLiteral("UPDATE ENTERPRISES SET DS_ENTERPRISE = 'Second' WHERE CD_ENTERPRISE = "
-                                        "'ENT_02'"));
-        F->System().Exec(QStringLiteral("INSERT INTO ENTERPRISES (CD_ENTERPRISE, APPLICATION, DS_ENTERPRISE, "
-                                        "CLOSED, BLOCKED) VALUES ('ENT_03', 'INVOICING', 'Closed', 'Y', 'N')"));
+        F->System().Exec(
+            QStringLiteral("UPDATE ENTERPRISES SET DS_ENTERPRISE = 'Second' WHERE CD_ENTERPRISE = "
+                           "'ENT_02'"));
+        F->System().Exec(
+            QStringLiteral("INSERT INTO ENTERPRISES (CD_ENTERPRISE, APPLICATION, DS_ENTERPRISE, "
+                           "CLOSED, BLOCKED) VALUES ('ENT_03', 'INVOICING', 'Closed', 'Y', 'N')"));
         F->Setup().SetDBConfiguration(QStringLiteral("en_GB"), QStringLiteral("dbtFirebird"),
                                       QStringLiteral("dbstFBEmbedded"), QString(), QStringLiteral("CORVELAN"),
                                       QStringLiteral("SYSDBA"), EncodePassword(QStringLiteral("secret")),
@@ -62,7 +64,7 @@ private slots:
         QTest::addColumn<bool>("auxiliary");
         QTest::addColumn<bool>("sheets");
         QTest::addColumn<bool>("documents");
-        QTest::addColumn<QList<int>>("forward"); // pages after the data-types page
+        QTest::addColumn<QList<int>>("forward");  // pages after the data-types page
         QTest::addColumn<QList<int>>("backward"); // pages from the confirmation back
         using L = QList<int>;
         QTest::newRow("none") << false << false << false << L{} << L{};

@@ -63,7 +63,8 @@ private slots:
 
     void markingClearsEveryRow() {
         System->Exec(QStringLiteral("UPDATE CONTROL SET INIT_STUB = 'Y'"));
-        System->Exec(QStringLiteral("INSERT INTO CONTROL (DTT_UPDATE, INIT_STUB) VALUES (CURRENT_TIMESTAMP - 1, 'Y')"));
+        System->Exec(QStringLiteral(
+            "INSERT INTO CONTROL (DTT_UPDATE, INIT_STUB) VALUES (CURRENT_TIMESTAMP - 1, 'Y')"));
         TWizardStubDataController::MarkAsGenerated(*Setup);
         QCOMPARE(System->Count(QStringLiteral("SELECT COUNT(*) FROM CONTROL WHERE INIT_STUB = 'Y'")), 0);
         QVERIFY(!TWizardStubDataController::NeedStubGeneration(*Setup));
@@ -72,8 +73,10 @@ private slots:
     void theCatalogueFolderFollowsTheLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("es_MX") << "es_MX" << "BasicDataES";
-        QTest::newRow("fr_FR") << "fr_FR" << "BasicDataEN";
+        QTest::newRow("es_MX") << "es_MX"
+                               << "BasicDataES";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "BasicDataEN";
     }
 
     void theCatalogueFolderFollowsTheLanguage() {
@@ -132,7 +135,8 @@ private slots:
     }
 
     void aFullRunFillsTheFirstEnterprise() {
-        QVERIFY(QFile::copy(EnterpriseTemplate().File, QDir(System->Folder()).filePath(QStringLiteral("ENT_01.FDB"))));
+        QVERIFY(QFile::copy(EnterpriseTemplate().File,
+                            QDir(System->Folder()).filePath(QStringLiteral("ENT_01.FDB"))));
         const auto count = [this](const char* ATable) {
             TDBController db(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
             db.SetDataFolder(System->Folder());
@@ -148,8 +152,10 @@ private slots:
         TWizardStubDataController wizard(*Setup);
         const QString failure = MessageOf([&wizard] { wizard.Run(); });
         // The documents request waits for its operation in the database program.
-        QVERIFY2(failure.isEmpty() || failure.contains(QStringLiteral("INSERT_DOCUMS_DATA")), qPrintable(failure));
-        QVERIFY2(wizard.ImportProblems().isEmpty(), qPrintable(wizard.ImportProblems().mid(0, 10).join(u'\n')));
+        QVERIFY2(failure.isEmpty() || failure.contains(QStringLiteral("INSERT_DOCUMS_DATA")),
+                 qPrintable(failure));
+        QVERIFY2(wizard.ImportProblems().isEmpty(),
+                 qPrintable(wizard.ImportProblems().mid(0, 10).join(u'\n')));
         QVERIFY(count("CURRENCIES") > 0);
         QCOMPARE(count("CUSTOMERS") - customers, 1000);
         QCOMPARE(count("SUPPLIERS") - suppliers, 500);
