@@ -246,6 +246,11 @@ void TFirstRunCreation::BuildStructure(const TDatabaseStep& AStep) {
     wait.KeepWindowsAlive = true;
     const TShuttleRunResult run = RunDBShuttle(FSetup.GetDataDBSuttle(), requestFile, wait);
     if (run.Ok) return;
+    if (!FJournalling)
+        throw Exception(
+            QStringLiteral("The database program could not build the database \"%1\": it is removed and "
+                           "nothing is registered.\n%2\nIts log: \"%3\"")
+                .arg(AStep.Name, run.Error, QDir::toNativeSeparators(LogFileName(AStep))));
     throw Exception(QStringLiteral("The first run stopped: the database program could not build the database "
                                    "\"%1\".\n%2\nIts log: \"%3\"\nThe next start of Corvelan tries again.")
                         .arg(AStep.Name, run.Error, QDir::toNativeSeparators(LogFileName(AStep))));

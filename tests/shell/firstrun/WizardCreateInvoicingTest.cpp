@@ -1,4 +1,5 @@
 #include "AdminScreenSupport.h"
+#include "ControllerAskForDBNameAndType.h"
 #include "ControllerEnterprises.h"
 #include "ControllerProfilesScreen.h"
 #include "ControllerWizardCreateInvoicing.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -271,6 +273,30 @@ private slots:
         FlushDeletes();
         QCOMPARE(F->Manager().Count(), 1);
         QVERIFY(view->Body()->isEnabled());
+    }
+
+    void theAttachDialogAnswersByItsKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+        QTest::newRow("F9") << int(Qt::Key_F9) << true;
+    }
+
+    void theAttachDialogAnswersByItsKeys() {
+        QFETCH(int, key);
+        QFETCH(bool, accepted);
+        TAskForDBNameAndTypeController dialog;
+        QTimer::singleShot(0, [&dialog, key] {
+            TAskForDBNameAndTypeView* view = dialog.View();
+            QTest::keyClicks(view->EditDBName, QStringLiteral(" FACT_2026 "));
+            QTest::keyClick(view->EditDBName, Qt::Key(key));
+        });
+        QCOMPARE(dialog.Run(), accepted);
+        QCOMPARE(dialog.View()->windowTitle(),
+                 QStringLiteral("Nombre y Tipo de la Base de datos a Adjuntar"));
+        if (!accepted) return;
+        QCOMPARE(dialog.DBName(), QStringLiteral(" FACT_2026 "));
+        QCOMPARE(dialog.DBType(), QStringLiteral("INVOICING"));
     }
 
 private:
