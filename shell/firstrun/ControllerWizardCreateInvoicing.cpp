@@ -93,10 +93,7 @@ bool TWizardCreateInvoicingController::EnterprisePreviuslyExists(const QString& 
 
 void TWizardCreateInvoicingController::SetCurWizardStep(TWizardStep AStep) {
     FCurWizardStep = AStep;
-    FView->ShowStep(AStep);
-    FView->BtnBack->setEnabled(AStep != wsPresentation);
-    FView->BtnNext->setEnabled(AStep != wsFinalization);
-    FView->BtnFinish->setEnabled(AStep == wsFinalization);
+    FView->ShowStepAndNavigator(AStep);
 }
 
 void TWizardCreateInvoicingController::OnClick_BtnBack() {

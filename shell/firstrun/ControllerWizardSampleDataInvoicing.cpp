@@ -162,10 +162,7 @@ void TWizardSampleDataInvoicingController::ViewClosing() {
 
 void TWizardSampleDataInvoicingController::SetCurWizardStep(TWizardStep AStep) {
     FCurWizardStep = AStep;
-    FView->ShowStep(AStep);
-    FView->BtnBack->setEnabled(AStep != wsPresentation);
-    FView->BtnNext->setEnabled(AStep != wsFinalization);
-    FView->BtnFinish->setEnabled(AStep == wsFinalization);
+    FView->ShowStepAndNavigator(AStep);
 }
 
 QString TWizardSampleDataInvoicingController::SelectedEnterprise() const {

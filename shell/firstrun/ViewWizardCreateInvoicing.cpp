@@ -11,14 +11,6 @@
 
 namespace {
 
-QPlainTextEdit* Memo(QWidget* APage, const char* AName, QPlainTextEdit::LineWrapMode AWrap) {
-    auto* memo = new QPlainTextEdit(APage);
-    memo->setObjectName(QLatin1String(AName));
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(AWrap);
-    return memo;
-}
-
 QLineEdit* Edit(QWidget* APage, const char* AName, int AWidth) {
     auto* edit = new QLineEdit(APage);
     edit->setObjectName(QLatin1String(AName));
@@ -40,7 +32,7 @@ TFormWizardCreateInvoicing::TFormWizardCreateInvoicing(QWidget* AParent) : TForm
 
 void TFormWizardCreateInvoicing::BuildPresentationPage(QWidget* APage) {
     LabelTitlePresentation = WizardLabel(APage, "LabelTitlePresentation");
-    MemoExplanation = Memo(APage, "MemoExplanation", QPlainTextEdit::NoWrap);
+    MemoExplanation = WizardMemo(APage, "MemoExplanation");
     auto* layout = new QVBoxLayout(APage);
     layout->addWidget(LabelTitlePresentation);
     layout->addWidget(MemoExplanation, 1);
@@ -48,7 +40,7 @@ void TFormWizardCreateInvoicing::BuildPresentationPage(QWidget* APage) {
 
 void TFormWizardCreateInvoicing::BuildIdentificationPage(QWidget* APage) {
     LabelTitleIdentification = WizardLabel(APage, "LabelTitleIdentification");
-    MemoIdentification = Memo(APage, "MemoIdentification", QPlainTextEdit::WidgetWidth);
+    MemoIdentification = WizardMemo(APage, "MemoIdentification", true);
     MemoIdentification->setMaximumHeight(90);
     LabelCode = WizardLabel(APage, "LabelCode");
     EditCD_ENTERPRISE = Edit(APage, "EditCD_ENTERPRISE", 100);

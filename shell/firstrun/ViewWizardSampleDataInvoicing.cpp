@@ -68,10 +68,7 @@ TFormWizardSampleDataInvoicing::TFormWizardSampleDataInvoicing(QWidget* AParent)
 
 void TFormWizardSampleDataInvoicing::BuildPresentationPage(QWidget* APage) {
     LabelTitlePresentation = WizardLabel(APage, "LabelTitlePresentation");
-    MemoExplanation = new QPlainTextEdit(APage);
-    MemoExplanation->setObjectName(QStringLiteral("MemoExplanation"));
-    MemoExplanation->setReadOnly(true);
-    MemoExplanation->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoExplanation = WizardMemo(APage, "MemoExplanation");
     auto* layout = new QVBoxLayout(APage);
     layout->addWidget(LabelTitlePresentation);
     layout->addWidget(MemoExplanation, 1);
