@@ -189,7 +189,7 @@ private slots:
         db.SetUserName(QStringLiteral("SYSDBA"));
         db.OpenConnection();
         QVERIFY(IsBuildComplete(db));
-        auto query = db.GetQuery({QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS")});
+        auto query = db.GetQuery({QStringLiteral("SELECT COUNT(*) FROM BUDGETS_SLS")});
         query->Open();
         QCOMPARE(query->Value(0).toInt(), 0);
     }
