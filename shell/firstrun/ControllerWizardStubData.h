@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class TShuttleDataTexts;
+struct TShuttleDataTexts;
 
 // The first data of the first enterprise "ENT_01", once, at the first login after the
 // databases were made: the auxiliary catalogues and the sample master data from the
