@@ -11,7 +11,6 @@ class QRadioButton;
 
 // The attach dialog's form: the exact name of an existing database and its kind.
 class TAskForDBNameAndTypeView : public TFormCustomView {
-    Q_OBJECT
 public:
     explicit TAskForDBNameAndTypeView(QWidget* AParent = nullptr);
 
