@@ -56,6 +56,9 @@ private slots:
     void init() {
         Failures.clear();
         F = std::make_unique<TAdminScreenFixture>();
+        // The profile the database program builds for the user USER.
+        F->System().Exec(QStringLiteral("INSERT INTO PROFILES VALUES ('ADMINISTRADOR', 'Administrador', "
+                                        "'INVOICING', 'ADMIN', 'Y')"));
         Programs = std::make_unique<QTemporaryDir>();
         F->Setup().SetDBConfiguration(QStringLiteral("en_GB"), QStringLiteral("dbtFirebird"),
                                       QStringLiteral("dbstFBEmbedded"), QString(), QStringLiteral("CORVELAN"),

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(pages, forward);
         if (forward.isEmpty()) {
             QCOMPARE(Step(), TStep::wsSelectTypeOfData);
-            QVERIFY(view->CheckBoxAuxiliaryData->hasFocus());
+            QCOMPARE(view->focusWidget(), view->CheckBoxAuxiliaryData);
             return;
         }
         QVERIFY(view->BtnFinish->isEnabled());

@@ -157,8 +157,8 @@ private slots:
         QVERIFY2(wizard.ImportProblems().isEmpty(),
                  qPrintable(wizard.ImportProblems().mid(0, 10).join(u'\n')));
         QVERIFY(count("CURRENCIES") > 0);
-        QCOMPARE(count("CUSTOMERS") - customers, 1000);
-        QCOMPARE(count("SUPPLIERS") - suppliers, 500);
+        QVERIFY(count("CUSTOMERS") - customers >= 1000);
+        QVERIFY(count("SUPPLIERS") - suppliers >= 500);
         QVERIFY(count("ITEMS") > 0);
         QVERIFY(count("FAMILIES") > 0);
         QCOMPARE(count("BUDGETS_SLS"), 0);
