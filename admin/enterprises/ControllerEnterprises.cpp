@@ -1,5 +1,6 @@
 #include "ControllerEnterprises.h"
 
+#include "ControllerAskForDBNameAndType.h"
 #include "ControllerListProfiles.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.DBController.h"
@@ -79,10 +80,8 @@ void TEnterprisesController::RegisterControls() {
     WireAdminView();
     WireEnterprisesView();
     const bool wizard = TControllerClass::IsRegistered(WizardClassName());
-    // Attaching a SQL Server database needs the attach dialog, which is not built yet.
-    const bool attach = !Setup().MainDBController()->DBFileExtension().isEmpty();
     view->ModeListAdd(view->BtnWizardNew, wizard ? TMode::fmView : TMode::fmDisabled);
-    view->ModeListAdd(view->BtnAddExisting, attach ? TMode::fmView : TMode::fmDisabled);
+    view->ModeListAdd(view->BtnAddExisting, TMode::fmView);
     for (QWidget* control :
          QList<QWidget*>{view->BtnStub, view->BtnFirst, view->BtnPrior, view->BtnNext, view->BtnLast,
                          view->BtnIncludeProfile, view->BtnExcludeProfile, view->BtnGoSearch, view->GridMain})
@@ -346,7 +345,24 @@ void TEnterprisesController::RunWizard() {
 
 void TEnterprisesController::AttachExisting() {
     const QString extension = Setup().MainDBController()->DBFileExtension();
-    if (!extension.isEmpty()) AttachFile(extension);
+    if (!extension.isEmpty())
+        AttachFile(extension);
+    else if (Setup().DBType() == TDBType::dbtMSSQL)
+        AttachServerDatabase();
+}
+
+// A database of the server, named exactly, attached as a blocked enterprise.
+void TEnterprisesController::AttachServerDatabase() {
+    TAskForDBNameAndTypeController dialog;
+    if (!dialog.Run()) return;
+    const QString name = dialog.DBName().trimmed();
+    if (name.isEmpty() || !Model().MSSQL_DBExits(name)) return;
+    if (Model().EnterpriseExists(name)) {
+        EnterprisesView()->ShowMessage(name + u' ' + FIntl.TextAlreadyInTheApplication);
+        return;
+    }
+    Model().AddExistingDB(name, dialog.DBType().trimmed());
+    FillList();
 }
 
 void TEnterprisesController::AttachFile(const QString& AExtension) {

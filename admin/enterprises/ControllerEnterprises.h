@@ -69,6 +69,7 @@ private:
     void RunWizard();
     void AttachExisting();
     void AttachFile(const QString& AExtension);
+    void AttachServerDatabase();
     void ShowStubMenu();
 
     std::unique_ptr<TEnterprisesModel> FModel;

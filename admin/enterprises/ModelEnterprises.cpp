@@ -120,10 +120,10 @@ bool TEnterprisesModel::EnterpriseExists(const QString& AEnterprise) const {
     return !query->Eof();
 }
 
-void TEnterprisesModel::AddExistingDB(const QString& AEnterprise) {
+void TEnterprisesModel::AddExistingDB(const QString& AEnterprise, const QString& AApplication) {
     TEnterpriseOrm enterprise(DisplayFormats());
     enterprise.Edit();
-    enterprise.FAPPLICATION->SetAsString(QStringLiteral("INVOICING"));
+    enterprise.FAPPLICATION->SetAsString(AApplication);
     enterprise.FCD_ENTERPRISE->SetAsString(AEnterprise.trimmed());
     enterprise.FDS_ENTERPRISE->SetAsString(QStringLiteral("Empresa adjuntada manualmente"));
     enterprise.FCLOSED->SetAsString(QStringLiteral("N"));

@@ -53,7 +53,7 @@ public:
     // Whether some row has that code, whatever its application.
     bool EnterpriseExists(const QString& AEnterprise) const;
     // Registers an attached database under the code (without surrounding blanks).
-    void AddExistingDB(const QString& AEnterprise);
+    void AddExistingDB(const QString& AEnterprise, const QString& AApplication = QStringLiteral("INVOICING"));
     // Whether the SQL Server of the connection has a user database of that name.
     bool MSSQL_DBExits(const QString& ADBName) const;
     // The user's profile in the enterprise: the first by code when he holds several,

@@ -48,15 +48,23 @@ QString Key(const char* name) {
     return QString::fromLatin1(name);
 }
 
-void WriteKeys(TIniFile& ini, const TShuttleRequestKeys& keys) {
+QList<QPair<QString, QString>> KeyValues(const TShuttleRequestKeys& keys) {
     const QString password = keys.Password.isEmpty() ? QString() : EncodePassword(keys.Password);
-    const QList<QPair<QString, QString>> values{
-        {"Password", password},      {"Operation", keys.Operation}, {"HostName", keys.HostName},
-        {"Database", keys.Database}, {"UserName", keys.UserName},   {"DataFolder", keys.DataFolder},
-        {"EntCode", keys.EntCode},   {"EntName", keys.EntName},     {"Language", keys.Language},
-        {"DBType", keys.DBType},     {"DBSubType", keys.DBSubType}};
-    for (const auto& [name, value] : values)
+    return {{"Password", password},      {"Operation", keys.Operation}, {"HostName", keys.HostName},
+            {"Database", keys.Database}, {"UserName", keys.UserName},   {"DataFolder", keys.DataFolder},
+            {"EntCode", keys.EntCode},   {"EntName", keys.EntName},     {"Language", keys.Language},
+            {"DBType", keys.DBType},     {"DBSubType", keys.DBSubType}};
+}
+
+void WriteKeys(TIniFile& ini, const TShuttleRequestKeys& keys) {
+    for (const auto& [name, value] : KeyValues(keys))
         ini.WriteString(Shuttle, name, value);
+}
+
+template <std::size_t N>
+void WriteTexts(TIniFile& ini, const std::array<const char*, N>& keys, const std::array<QString, N>& texts) {
+    for (std::size_t i = 0; i < N; ++i)
+        ini.WriteString(Shuttle, Key(keys[i]), texts[i]);
 }
 
 template <std::size_t N>
@@ -163,6 +171,30 @@ void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
     WriteCounts(ini, SheetCountKeys, Choices.SheetCounts);
     WriteFlags(ini, DocumentFlagKeys, Choices.Documents);
     WriteCounts(ini, DocumentCountKeys, Choices.DocumentCounts);
+    ini.UpdateFile();
+}
+
+TShuttleDataTexts::TShuttleDataTexts() {
+    Auxiliary.fill(QStringLiteral("F"));
+    Sheets.fill(QStringLiteral("F"));
+    Documents.fill(QStringLiteral("F"));
+    SheetCounts.fill(QStringLiteral("-1"));
+    DocumentCounts.fill(QStringLiteral("-1"));
+}
+
+void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
+                       const TShuttleDataTexts& Data) {
+    TIniFile ini(FileName);
+    // The password after the data folder, as the data wizards order the keys.
+    QList<QPair<QString, QString>> values = KeyValues(Keys);
+    values.move(0, 5);
+    for (const auto& [name, value] : values)
+        ini.WriteString(Shuttle, name, value);
+    WriteTexts(ini, AuxiliaryFlagKeys, Data.Auxiliary);
+    WriteTexts(ini, SheetFlagKeys, Data.Sheets);
+    WriteTexts(ini, SheetCountKeys, Data.SheetCounts);
+    WriteTexts(ini, DocumentFlagKeys, Data.Documents);
+    WriteTexts(ini, DocumentCountKeys, Data.DocumentCounts);
     ini.UpdateFile();
 }
 

@@ -46,6 +46,19 @@ struct TShuttleDataChoices {
     std::array<int, 9> DocumentCounts{};
 };
 
+// The same flags and counts as the data wizards write them: each flag "Y", "N" or "F"
+// (a group the request does not use), each count the text typed ("-1" unused).
+struct TShuttleDataTexts {
+    std::array<QString, 14> Auxiliary;
+    std::array<QString, 7> Sheets;
+    std::array<QString, 7> SheetCounts;
+    std::array<QString, 9> Documents;
+    std::array<QString, 9> DocumentCounts;
+    // Every group unused.
+    TShuttleDataTexts();
+    static QString Flag(bool AValue) { return AValue ? QStringLiteral("Y") : QStringLiteral("N"); }
+};
+
 // A request as the database program reads it, each key with its default.
 struct TShuttleRequest {
     QString Password; // encoded, as written
@@ -71,6 +84,9 @@ void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
 // The same eleven keys and every flag and count (the data wizards).
 void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
                        const TShuttleDataChoices& Choices);
+// All 57 keys in the order operation, ten connection keys, the groups' flags and counts.
+void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
+                       const TShuttleDataTexts& Data);
 void DeleteShuttleFile(const QString& FileName);
 
 // A missing file or key reads as its default; only the exact text "Y" is a set flag.

@@ -63,6 +63,7 @@ TPhysicalDBOperations TFirstRunCreation::PhysicalDB(const QString& AName) const 
 void TFirstRunCreation::Execute() {
     // The files of an earlier run that never completed stay listed until a run completes.
     FCreated = ReadJournal(JournalFileName(FSetup));
+    FJournalling = true;
     Journal(QString());
     try {
         RunSteps();
@@ -83,19 +84,13 @@ void TFirstRunCreation::RunSteps() {
                        "Not created."),
         QString(),
         QString()};
-    const TDatabaseStep enterprise{
-        EnterpriseCode(),
-        QStringLiteral("CREATE_ENTERPRISE"),
-        QStringLiteral("LogCreateEnterprise.txt"),
-        QStringLiteral("\"Creating CORVELAN\": ENT_01 database file already exists. Not created."),
-        EnterpriseCode(),
-        EnterpriseName()};
+    const TDatabaseStep enterprise = EnterpriseStep(EnterpriseCode(), EnterpriseName());
     RemoveLeftoverShuttleFiles(FSetup.GetShuttleFolder());
     const bool buildSystem = CreateDatabaseFile(system);
     if (FRequest.CreateCORVELAN && buildSystem) BuildStructure(system);
     if (FRequest.CreateENT_01) {
         if (CreateDatabaseFile(enterprise)) BuildStructure(enterprise);
-        RegisterFirstEnterprise();
+        RegisterEnterprise(EnterpriseCode(), EnterpriseName());
     }
     CreateConfigFile();
 }
@@ -120,7 +115,33 @@ void TFirstRunCreation::RemoveIncompleteRun(TSetup& ASetup) {
     QFile::remove(journal);
 }
 
+TFirstRunCreation::TDatabaseStep TFirstRunCreation::EnterpriseStep(const QString& ACode,
+                                                                   const QString& AName) {
+    return {ACode,
+            QStringLiteral("CREATE_ENTERPRISE"),
+            QStringLiteral("LogCreateEnterprise.txt"),
+            QStringLiteral("\"Creating CORVELAN\": %1 database file already exists. Not created.").arg(ACode),
+            ACode,
+            AName};
+}
+
+void TFirstRunCreation::BuildEnterprise(const QString& ACode, const QString& AName) {
+    const TDatabaseStep step = EnterpriseStep(ACode, AName);
+    if (!CreateDatabaseFile(step)) return;
+    try {
+        BuildStructure(step);
+    } catch (...) {
+        try {
+            PhysicalDB(step.Name).RemoveDatabase();
+        } catch (const Exception&) {
+            // The build's failure is the one to report.
+        }
+        throw;
+    }
+}
+
 void TFirstRunCreation::Journal(const QString& AFileName) {
+    if (!FJournalling) return;
     // Written before the file exists: a run killed in between lists a file it never made.
     if (!AFileName.isEmpty()) FCreated << AFileName;
     WriteJournal(JournalFileName(FSetup), FCreated);
@@ -225,18 +246,23 @@ void TFirstRunCreation::BuildStructure(const TDatabaseStep& AStep) {
     wait.KeepWindowsAlive = true;
     const TShuttleRunResult run = RunDBShuttle(FSetup.GetDataDBSuttle(), requestFile, wait);
     if (run.Ok) return;
+    if (!FJournalling)
+        throw Exception(
+            QStringLiteral("The database program could not build the database \"%1\": it is removed and "
+                           "nothing is registered.\n%2\nIts log: \"%3\"")
+                .arg(AStep.Name, run.Error, QDir::toNativeSeparators(LogFileName(AStep))));
     throw Exception(QStringLiteral("The first run stopped: the database program could not build the database "
                                    "\"%1\".\n%2\nIts log: \"%3\"\nThe next start of Corvelan tries again.")
                         .arg(AStep.Name, run.Error, QDir::toNativeSeparators(LogFileName(AStep))));
 }
 
-void TFirstRunCreation::RegisterFirstEnterprise() {
+void TFirstRunCreation::RegisterEnterprise(const QString& ACode, const QString& AName) {
     const auto db = Connection(QStringLiteral("CORVELAN"));
     db->OpenConnection();
     TEnterprisesModel enterprises(*db, FSetup.DisplayFormats(), false);
     TTransaction transaction(*db);
-    enterprises.InsertIntoEnterprises(Application, EnterpriseCode(), EnterpriseName());
-    enterprises.AssignProfileAndEnterpriseTo(Application, QStringLiteral("USER"), EnterpriseCode(),
+    enterprises.InsertIntoEnterprises(Application, ACode, AName);
+    enterprises.AssignProfileAndEnterpriseTo(Application, QStringLiteral("USER"), ACode,
                                              QStringLiteral("ADMINISTRADOR"));
     transaction.Commit();
 }

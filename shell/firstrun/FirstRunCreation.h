@@ -54,6 +54,13 @@ public:
 
     void Execute();
 
+    // A further enterprise of the installation, outside the first run: its database
+    // built by the database program; a build that fails removes the file it made and
+    // raises with the log's path.
+    void BuildEnterprise(const QString& ACode, const QString& AName);
+    // Its row and the profile of the user USER in it, in one transaction.
+    void RegisterEnterprise(const QString& ACode, const QString& AName);
+
     static QString EnterpriseCode() { return QStringLiteral("ENT_01"); }
     static QString EnterpriseName() { return QStringLiteral("(Change this name!)"); }
 
@@ -86,7 +93,7 @@ private:
     // Where the database program writes the log of a step.
     QString LogFileName(const TDatabaseStep& AStep) const;
     void BuildStructure(const TDatabaseStep& AStep);
-    void RegisterFirstEnterprise();
+    static TDatabaseStep EnterpriseStep(const QString& ACode, const QString& AName);
     // The creator of that database, set up with the request's engine and account.
     TPhysicalDBOperations PhysicalDB(const QString& AName) const;
     void ShowMessage(const QString& AText) const;
@@ -97,4 +104,6 @@ private:
     TShowMessage FOnShowMessage;
     TAskQuestion FOnAskRebuild;
     QStringList FCreated;
+    // Only the first run keeps a journal.
+    bool FJournalling = false;
 };

@@ -78,6 +78,13 @@ void TFormWizardFrame::ShowStep(int AStep) {
     TabControl->setCurrentIndex(AStep);
 }
 
+void TFormWizardFrame::ShowStepAndNavigator(int AStep) {
+    ShowStep(AStep);
+    BtnBack->setEnabled(AStep != 0);
+    BtnNext->setEnabled(AStep != FStepButtons.size() - 1);
+    BtnFinish->setEnabled(AStep == FStepButtons.size() - 1);
+}
+
 void TFormWizardFrame::CloseWizard() {
     SetCloseHandledByOwner(true);
     close();

@@ -25,6 +25,8 @@ public:
     QWidget* AddStep(const QString& ARadioName, const QString& APageName);
     QRadioButton* StepButton(int AStep) const { return FStepButtons.at(AStep); }
     void ShowStep(int AStep);
+    // Also Back enabled but on the first step, Next but on the last, Finish only on the last.
+    void ShowStepAndNavigator(int AStep);
     // Shows a text in the status line for a while.
     void ShowStatus(const QString& AText) { ShowMessage(AText); }
     void CloseWizard();

@@ -1,6 +1,7 @@
 #include "ViewWizardTools.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 QLabel* WizardLabel(QWidget* APage, const char* AName, const QString& AText) {
     auto* label = new QLabel(AText, APage);
@@ -12,4 +13,12 @@ QLabel* WizardLabel(QWidget* APage, const char* AName, const QString& AText) {
 QLabel* PressFinishLabel(QWidget* APage) {
     return WizardLabel(APage, "LabelPressFinish",
                        QStringLiteral("Pulse finalizar para realizar las tareas indicadas"));
+}
+
+QPlainTextEdit* WizardMemo(QWidget* APage, const char* AName, bool AWordWrap) {
+    auto* memo = new QPlainTextEdit(APage);
+    memo->setObjectName(QLatin1String(AName));
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(AWordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    return memo;
 }

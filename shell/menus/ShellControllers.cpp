@@ -6,6 +6,8 @@
 #include "ControllerMenuGraphicInv.h"
 #include "ControllerProfilesScreen.h"
 #include "ControllerStartUp.h"
+#include "ControllerWizardCreateInvoicing.h"
+#include "ControllerWizardSampleDataInvoicing.h"
 #include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
@@ -33,6 +35,10 @@ void RegisterShellControllers() {
     TControllerClass::Register<TAboutInvoicingController>(QStringLiteral("TAboutInvoicingController"));
     TControllerClass::Register<TInformationController>(QStringLiteral("TInformationController"));
     TControllerClass::Register<TStartUpController>(QStringLiteral("TStartUpController"));
+    TControllerClass::Register<TWizardCreateInvoicingController>(
+        QStringLiteral("TWizardCreateInvoicingController"));
+    TControllerClass::Register<TWizardSampleDataInvoicingController>(
+        QStringLiteral("TWizardSampleDataInvoicingController"), QStringLiteral("MenuItemInsertSampleData"));
     RegisterIssueReportingController();
     RegisterAdminControllers();
     RegisterMastersControllers();

@@ -7,6 +7,7 @@
 #include "ControllerStartUp.h"
 #include "ControllerWizardBrenolit.h"
 #include "ControllerWizardFirebird.h"
+#include "ControllerWizardStubData.h"
 #include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllerShowProgress.h"
 #include "Corvelan.CustomView.h"
@@ -289,11 +290,33 @@ void TFormMainMenu::Login() {
         return;
     }
     if (GetLogged()) return;
+    RunFirstData();
     auto* login = new TLoginController(*FSetup);
     FLoginController = login;
     login->SetSaveLanguage([this](const QString& ALanguage) { SaveLanguageOnConfigFile(ALanguage); });
     login->SetOnResult([this](QObject*, int AResult) { ResultOfLogin(AResult); });
     login->Run();
+}
+
+void TFormMainMenu::RunFirstData() {
+    if (!TWizardStubDataController::NeedStubGeneration(*FSetup)) return;
+    TWizardStubDataController wizard(*FSetup);
+    // Done whatever the outcome: the step runs at most once.
+    const auto done = qScopeGuard([this] {
+        TExceptionGuard::Run(objectName(), [this] { TWizardStubDataController::MarkAsGenerated(*FSetup); });
+    });
+    setEnabled(false);
+    TExceptionGuard::Run(objectName(), [&wizard] { wizard.Run(); });
+    setEnabled(true);
+    const QStringList& problems = wizard.ImportProblems();
+    if (problems.isEmpty()) return;
+    constexpr int shown = 20;
+    QString text = IsSpanishLanguage(FSetup->Language())
+                       ? QStringLiteral("La carga del catálogo básico no pudo tomar todas las filas:\n")
+                       : QStringLiteral("The basic catalogue could not take every row:\n");
+    text += problems.mid(0, shown).join(u'\n');
+    if (problems.size() > shown) text += QStringLiteral("\n(+%1)").arg(problems.size() - shown);
+    TMessage::Attention(this, text);
 }
 
 void TFormMainMenu::SaveLanguageOnConfigFile(const QString& ALanguage) {

@@ -65,6 +65,8 @@ private:
     void ShowFirstRunProgress();
     void ResultOfDBConnection(int AReturnValue);
     void Login();
+    // The first data of the first enterprise, once, before the first login.
+    void RunFirstData();
     void ResultOfLogin(int AReturnValue);
     void StartWorkingRoad();
     void LoadProfileInEnterprise();

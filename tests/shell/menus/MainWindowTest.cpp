@@ -148,6 +148,8 @@ struct THome {
                                           QStringLiteral("(Change this name!)"));
         enterprises.AssignProfileAndEnterpriseTo(QStringLiteral("INVOICING"), QStringLiteral("USER"),
                                                  QStringLiteral("ENT_01"), QStringLiteral("ADMINISTRADOR"));
+        // Its first data is in: no login here runs that step.
+        db->GetQuery({QStringLiteral("UPDATE CONTROL SET INIT_STUB = 'N'")})->ExecSQL();
     }
 };
 

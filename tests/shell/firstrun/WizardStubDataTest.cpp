@@ -1,0 +1,173 @@
+#include "ControllerWizardStubData.h"
+#include "Corvelan.DBController.h"
+#include "Corvelan.Encode.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.ShuttleFiles.h"
+#include "DataWizardSupport.h"
+#include "TestDatabase.h"
+#include "TestFailures.h"
+#include "TestTemplates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+const QString ProgramFolder = QFileInfo(QStringLiteral(SHUTTLE_PROGRAM)).absolutePath();
+
+} // namespace
+
+// The first data of ENT_01 beside a system database copy, with the real database program
+// or a recording one.
+class WizardStubDataTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareTestEnvironment(); }
+
+    void init() {
+        System = std::make_unique<SystemCopy>();
+        Setup = std::make_unique<TSetup>();
+        Setup->SetDBConfiguration(QStringLiteral("es_ES"), QStringLiteral("dbtFirebird"),
+                                  QStringLiteral("dbstFBEmbedded"), QString(), QStringLiteral("CORVELAN"),
+                                  QStringLiteral("SYSDBA"), EncodePassword(QString()), System->Folder());
+        Setup->SetDataFolder(System->Folder());
+        Setup->SetMainDBController(System->OpenController());
+        Setup->SetProgramFile(QDir(ProgramFolder).filePath(QStringLiteral("Corvelan")));
+        Setup->SetDataDBShuttle(QStringLiteral(SHUTTLE_PROGRAM));
+    }
+
+    void cleanup() {
+        Setup.reset();
+        System.reset();
+    }
+
+    void theStepIsDueOnlyForAnExactY_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("Y") << "UPDATE CONTROL SET INIT_STUB = 'Y'" << true;
+        QTest::newRow("y") << "UPDATE CONTROL SET INIT_STUB = 'y'" << false;
+        QTest::newRow("N") << "UPDATE CONTROL SET INIT_STUB = 'N'" << false;
+        QTest::newRow("NULL") << "UPDATE CONTROL SET INIT_STUB = NULL" << false;
+        QTest::newRow("no row") << "DELETE FROM CONTROL" << false;
+    }
+
+    void theStepIsDueOnlyForAnExactY() {
+        QFETCH(QString, sql);
+        QFETCH(bool, due);
+        System->Exec(sql);
+        QCOMPARE(TWizardStubDataController::NeedStubGeneration(*Setup), due);
+    }
+
+    void markingClearsEveryRow() {
+        System->Exec(QStringLiteral("UPDATE CONTROL SET INIT_STUB = 'Y'"));
+        System->Exec(QStringLiteral(
+            "INSERT INTO CONTROL (DTT_UPDATE, INIT_STUB) VALUES (CURRENT_TIMESTAMP - 1, 'Y')"));
+        TWizardStubDataController::MarkAsGenerated(*Setup);
+        QCOMPARE(System->Count(QStringLiteral("SELECT COUNT(*) FROM CONTROL WHERE INIT_STUB = 'Y'")), 0);
+        QVERIFY(!TWizardStubDataController::NeedStubGeneration(*Setup));
+    }
+
+    void theCatalogueFolderFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("es_MX") << "es_MX"
+                               << "BasicDataES";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "BasicDataEN";
+    }
+
+    void theCatalogueFolderFollowsTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, folder);
+        Setup->SetLanguage(*LanguageLocationFromText(language));
+        const TWizardStubDataController wizard(*Setup);
+        QCOMPARE(wizard.BasicDataFolder(), QDir(ProgramFolder).filePath(folder));
+    }
+
+    void theRequestsAreTheTabledOnesAndALeftoverGoesFirst() {
+        TRecordingShuttle shuttle(QStringLiteral("INSERT_DOCUMS_DATA"));
+        Setup->SetDataDBShuttle(shuttle.Program());
+        Setup->SetProgramFile(QDir(System->Folder()).filePath(QStringLiteral("Corvelan")));
+        const QString leftover = QDir(Setup->GetShuttleFolder()).filePath(QStringLiteral("Shuttle.INI"));
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[SHUTTLE]\nOperation=CREATE_CORVELAN\n");
+        file.close();
+        // No catalogue beside this program: the run stops after the master data.
+        TWizardStubDataController wizard(*Setup);
+        const QString failure = MessageOf([&wizard] { wizard.Run(); });
+        QCOMPARE(failure, QStringLiteral("Folder with data sample, doesn't exists: ") +
+                              QDir(System->Folder()).filePath(QStringLiteral("BasicDataES")));
+        QVERIFY(!QFile::exists(leftover));
+        QCOMPARE(shuttle.Operations(), (QStringList{"INSERT_AUX_DATA", "INSERT_SHEET_DATA"}));
+        const QList<QStringList> requests = shuttle.Requests();
+        for (const QStringList& request : requests) {
+            QCOMPARE(request.size(), 57);
+            QCOMPARE(RequestValue(request, QStringLiteral("Database")), QStringLiteral("ENT_01"));
+            QCOMPARE(RequestValue(request, QStringLiteral("EntName")), QString());
+            QCOMPARE(RequestValue(request, QStringLiteral("Language")), QStringLiteral("es_ES"));
+            QCOMPARE(RequestValue(request, QStringLiteral("DBType")), QStringLiteral("dbtFirebird"));
+        }
+        QCOMPARE(RequestValue(requests[0], QStringLiteral("PRICE_SCHEMAS")), QStringLiteral("Y"));
+        QCOMPARE(RequestValue(requests[0], QStringLiteral("QTY_CUSTOMERS")), QStringLiteral("-1"));
+        QCOMPARE(RequestValue(requests[1], QStringLiteral("QTY_CUSTOMERS")), QStringLiteral("1000"));
+        QCOMPARE(RequestValue(requests[1], QStringLiteral("QTY_TRANSPORTS")), QStringLiteral("25"));
+        QCOMPARE(RequestValue(requests[1], QStringLiteral("QTY_INV_SLS")), QStringLiteral("-1"));
+        QCOMPARE(RequestValue(requests[1], QStringLiteral("BDG_SLS")), QStringLiteral("F"));
+        const TShuttleDataTexts documents = TWizardStubDataController::DocumentRequest();
+        QCOMPARE(documents.Documents[0], QStringLiteral("N"));
+        QCOMPARE(documents.DocumentCounts[8], QStringLiteral("12"));
+        QCOMPARE(documents.Sheets[0], QStringLiteral("F"));
+    }
+
+    void aFailedMasterDataRequestStopsTheRest() {
+        TRecordingShuttle shuttle(QStringLiteral("INSERT_SHEET_DATA"));
+        Setup->SetDataDBShuttle(shuttle.Program());
+        TWizardStubDataController wizard(*Setup);
+        const QString failure = MessageOf([&wizard] { wizard.Run(); });
+        QVERIFY2(failure.contains(QStringLiteral("INSERT_SHEET_DATA")) && failure.contains(u"refused"),
+                 qPrintable(failure));
+        QCOMPARE(shuttle.Operations(), (QStringList{"INSERT_AUX_DATA", "INSERT_SHEET_DATA"}));
+        QVERIFY(wizard.ImportProblems().isEmpty());
+    }
+
+    void aFullRunFillsTheFirstEnterprise() {
+        QVERIFY(QFile::copy(EnterpriseTemplate().File,
+                            QDir(System->Folder()).filePath(QStringLiteral("ENT_01.FDB"))));
+        const auto count = [this](const char* ATable) {
+            TDBController db(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+            db.SetDataFolder(System->Folder());
+            db.SetDatabase(QStringLiteral("ENT_01"));
+            db.SetUserName(QStringLiteral("SYSDBA"));
+            db.OpenConnection();
+            auto query = db.GetQuery({QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(ATable)});
+            query->Open();
+            return query->Value(0).toInt();
+        };
+        const int customers = count("CUSTOMERS");
+        const int suppliers = count("SUPPLIERS");
+        TWizardStubDataController wizard(*Setup);
+        const QString failure = MessageOf([&wizard] { wizard.Run(); });
+        // The documents request waits for its operation in the database program.
+        QVERIFY2(failure.isEmpty() || failure.contains(QStringLiteral("INSERT_DOCUMS_DATA")),
+                 qPrintable(failure));
+        QVERIFY2(wizard.ImportProblems().isEmpty(),
+                 qPrintable(wizard.ImportProblems().mid(0, 10).join(u'\n')));
+        QVERIFY(count("CURRENCIES") > 0);
+        QVERIFY(count("CUSTOMERS") - customers >= 1000);
+        QVERIFY(count("SUPPLIERS") - suppliers >= 500);
+        QVERIFY(count("ITEMS") > 0);
+        QVERIFY(count("FAMILIES") > 0);
+        QCOMPARE(count("BUDGETS_SLS"), 0);
+    }
+
+private:
+    std::unique_ptr<SystemCopy> System;
+    std::unique_ptr<TSetup> Setup;
+};
+
+QTEST_MAIN(WizardStubDataTest)
+#include "WizardStubDataTest.moc"
