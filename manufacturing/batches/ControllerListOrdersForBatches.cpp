@@ -55,6 +55,8 @@ TOrdersPickerKind BatchesPicker() {
         TAppModule::amBatches,
         QStringLiteral("ID_BATCH"),
         QStringLiteral("ListOrdersForBatchesView"),
+        &TIntlCommon::CaptionListOrdersForBatches,
+        {},
         [](const TWorkflowsController& AWorkflow) { return AWorkflow.GetCD_STATE_ORD_MNF_READY_FOR_BATCH(); },
         [](TSetup& ASetup) -> std::unique_ptr<TOrdersPickTarget> {
             return std::make_unique<TBatchPickTarget>(ASetup);
@@ -104,6 +106,7 @@ TListOrdersForBatchesController::TListOrdersForBatchesController(TSetup& ASetup,
                                                           FKind.TargetColumn, true);
     FModel->SetGetREADY_STATE([this] { return GetREADY_STATE(); });
     FIntl = std::make_unique<TIntlListOrdersForBatches>(ASetup.Language());
+    if (FKind.TargetTexts) FKind.TargetTexts(*FIntl, ASetup.Language());
 }
 
 TListOrdersForBatchesController::~TListOrdersForBatchesController() {
@@ -176,8 +179,9 @@ void TListOrdersForBatchesController::SetIntlViewTexts() {
     TListOrdersForBatchesView* view = PickerView();
     const TLanguageLocation language = Setup().Language();
     FIntl->ChangeLanguage(language);
+    if (FKind.TargetTexts) FKind.TargetTexts(*FIntl, language);
     const TIntlCommon common(language);
-    view->setWindowTitle(common.CaptionListOrdersForBatches);
+    view->setWindowTitle(common.*FKind.Caption);
     view->SetTextMandatoryField(common.TextMandatoryField);
     view->SetTextAtLessOfThisLength(common.TextAtLessOfThisLength);
     view->SetTextEditWindowCantClose(common.TextEditWindowCantClose);
@@ -308,7 +312,7 @@ void TListOrdersForBatchesController::OnDblClick_Grid(int ARow) {
 void TListOrdersForBatchesController::OnClick_AddSelectedOrders() {
     if (FModel->TableIsEmpty()) return;
     TListOrdersForBatchesView* view = PickerView();
-    if (FID_BATCH.trimmed().isEmpty()) {
+    if (TargetId().trimmed().isEmpty()) {
         TMessage::Information(view, FIntl->TextNoBatch);
         return;
     }
@@ -321,7 +325,8 @@ void TListOrdersForBatchesController::OnClick_AddSelectedOrders() {
 void TListOrdersForBatchesController::AddMarkedOrders() {
     TListOrdersForBatchesView* view = PickerView();
     const std::unique_ptr<TOrdersPickTarget> target = FKind.CreateTarget(Setup());
-    if (!target->Exists(FID_BATCH)) {
+    const QString targetId = TargetId();
+    if (!target->Exists(targetId)) {
         TMessage::Information(view, FIntl->TextBatchGone);
         return;
     }
@@ -343,7 +348,7 @@ void TListOrdersForBatchesController::AddMarkedOrders() {
                 }
                 ++marked;
                 // An order taken, moved or blocked meanwhile stays listed and marked.
-                if (target->AddFreeOrder(table.Text(table.CurrentRow(), order), FID_BATCH, ready)) {
+                if (target->AddFreeOrder(table.Text(table.CurrentRow(), order), targetId, ready)) {
                     ++added;
                     table.RemoveCurrent();
                 } else {
@@ -359,7 +364,8 @@ void TListOrdersForBatchesController::AddMarkedOrders() {
 
 void TListOrdersForBatchesController::MessageListener(int ASenderID, int AMessageID) {
     TBulkScreenController::MessageListener(ASenderID, AMessageID);
-    if (AMessageID == TControllersManager::MsgRowChanged && ASenderID == int(FKind.Opener) && View())
+    if (AMessageID == TControllersManager::MsgRowChanged && FKind.Opener && ASenderID == int(*FKind.Opener) &&
+        View())
         Search();
 }
 
