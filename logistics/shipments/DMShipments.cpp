@@ -11,15 +11,15 @@ const TOrderGroupTables& Tables() {
 }
 
 QStringList Shipments() {
-    return {
-        QStringLiteral(
-            "SELECT SH.ID_SHIPMENT, SH.NM_SHIPMENT, SH.DS_SHIPMENT, SH.CD_DOC_STATE, DS.DS_DOC_STATE,"),
-        QStringLiteral(
-            "       SH.DTE_OUTPUT, SH.DTE_CLOSE, SH.CD_TRANSPORT, TR.DS_TRANSPORT, SH.DESTINY, SH.NOTES,"),
-        QStringLiteral("       ") + DMOrderGroups::Figures(Tables(), QStringLiteral("SH"), true),
-        QStringLiteral("FROM SHIPMENTS SH"),
-        QStringLiteral("LEFT JOIN TRANSPORTS TR ON TR.CD_TRANSPORT = SH.CD_TRANSPORT"),
-        QStringLiteral("LEFT JOIN DOC_STATES DS ON DS.CD_DOC_STATE = SH.CD_DOC_STATE")};
+    return QStringList{QStringLiteral("SELECT SH.ID_SHIPMENT, SH.NM_SHIPMENT, SH.DS_SHIPMENT, "
+                                      "SH.CD_DOC_STATE, DS.DS_DOC_STATE,"),
+                       QStringLiteral("       SH.DTE_OUTPUT, SH.DTE_CLOSE, SH.CD_TRANSPORT, TR.DS_TRANSPORT, "
+                                      "SH.DESTINY, SH.NOTES,"),
+                       QStringLiteral("       ") + DMOrderGroups::Figures(true),
+                       QStringLiteral("FROM SHIPMENTS SH"),
+                       QStringLiteral("LEFT JOIN TRANSPORTS TR ON TR.CD_TRANSPORT = SH.CD_TRANSPORT"),
+                       QStringLiteral("LEFT JOIN DOC_STATES DS ON DS.CD_DOC_STATE = SH.CD_DOC_STATE")} +
+           DMOrderGroups::FiguresJoins(Tables(), QStringLiteral("SH"), true);
 }
 
 QStringList Shipment() {

@@ -20,9 +20,12 @@ struct TOrderGroupTables {
 // state :prmCD_DOC_STATE.
 namespace DMOrderGroups {
 
-// The figures of the group of alias AAlias as list columns: IMP_RAW, QTY_ITEMS,
-// QTY_PIECES and, with APackages, QTY_PACKAGES (distinct order and package pairs).
-QString Figures(const TOrderGroupTables& ATables, const QString& AAlias, bool APackages);
+// The figures of the groups as list columns: IMP_RAW, QTY_ITEMS, QTY_PIECES and, with
+// APackages, QTY_PACKAGES (distinct order and package pairs); read from the joins below,
+// which sum each table once for every group (the order tables have no index on the group).
+QString Figures(bool APackages);
+// The joins of those figures to the group of alias AAlias.
+QStringList FiguresJoins(const TOrderGroupTables& ATables, const QString& AAlias, bool APackages);
 // The group's row (:prmID_GROUP), to tell whether it is stored.
 QString Exists(const TOrderGroupTables& ATables);
 // Including an order: header, lines, components.

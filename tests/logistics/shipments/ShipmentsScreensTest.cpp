@@ -2,6 +2,7 @@
 // enterprise, driven by keys and buttons.
 #include "ControllerListOrdersForShipments.h"
 #include "ControllerWorkflowShipments.h"
+#include "ControllerWorkflows.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.MemTable.h"
 #include "FactoryReportsDatabase.h"
@@ -124,6 +125,21 @@ private slots:
                  QStringLiteral("The shipment no longer exists; no order was added."));
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_SHIPMENT IS NOT NULL")),
                  1);
+    }
+
+    // The state it left, as the history shows it.
+    void aStateChangeWritesOneHistoryRowWithTheStateLeft() {
+        TShipmentsModel shipments(FDB->DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
+        const QString id = NewShipment(shipments);
+        TWorkflowsController workflow(*FSetup);
+        workflow.SetDocumentType(QStringLiteral("SHIPMEN"));
+        QVERIFY(workflow.ChangeStateTo(QStringLiteral("IN_COURSE"), id, QStringLiteral("SENT")));
+        QCOMPARE(shipments.LoadShipment(id)->Field(QStringLiteral("CD_DOC_STATE")).AsString(),
+                 QStringLiteral("SENT"));
+        const auto states = shipments.States(id);
+        QCOMPARE(states.size(), size_t(1));
+        QCOMPARE(states[0]->Field(QStringLiteral("CD_DOC_STATE")).AsString(), QStringLiteral("IN_COURSE"));
+        QCOMPARE(states[0]->Field(QStringLiteral("CD_USER")).AsString(), QStringLiteral("ADMIN"));
     }
 
     void theWorkflowScreenEditsTheShipmentsRowOnly() {
