@@ -1,22 +1,12 @@
 // Shipments: the list with its figures over 2,000 shipments and 200,000 component rows,
 // and the inclusion of an order of 50 lines and 2,000 components.
+#include "FactoryReportsDatabase.h"
 #include "ModelShipments.h"
 #include "TestTemplates.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void AddCustomer(TestDatabase& ADB) {
-    ADB.Exec(QStringLiteral(
-        "INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, ACTIVE, VERIFIED_DATA, "
-        "NEWS_LETTERS, OUR_ADVERTISING, OFFERS, COMMUNICATE_BY, BILLING_PERIOD, GROUPING_RULE, "
-        "BILL_TO_HEADER, APPLY_SURCHARGE, APPLY_RETENTION, RETENTION_TYPE, NCOPIES_BDG_SLS, "
-        "NCOPIES_ORD_SLS, NCOPIES_ORD_MNF, NCOPIES_DLN_SLS, NCOPIES_INV_SLS, NCOPIES_REC_SLS, "
-        "SHOW_REMARK, SHOW_DS_TECHNICAL, SHOW_DS_EXPLAINED, PWD_VERIFIED) VALUES ('C1', 'C', 'N', "
-        "'Y', 'Y', 'N', 'N', 'N', 'E', 'M', 'A', 'N', 'N', 'N', 'A', 2, 2, 2, 2, 2, 2, 'Y', 'Y', "
-        "'Y', 'N')"));
-}
 
 // AOrders orders of ALines lines and AComponents components each (packages of ten), the
 // order o in shipment "S<o>" when AShipped.
@@ -70,7 +60,7 @@ void AddOrders(TestDatabase& ADB, int AOrders, int ALines, int AComponents, bool
 
 void ListOf2000ShipmentsWith200000Components(benchmark::State& state) {
     EnterpriseCopy db;
-    AddCustomer(db);
+    FactoryReportsDatabase::AddCustomer(db);
     AddOrders(db, 2000, 1, 100, true);
     TShipmentsModel model(db.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
     for (auto _ : state) {
@@ -89,7 +79,7 @@ BENCHMARK(ListOf2000ShipmentsWith200000Components)->Unit(benchmark::kMillisecond
 
 void IncludeAnOrderOf50LinesAnd2000Components(benchmark::State& state) {
     EnterpriseCopy db;
-    AddCustomer(db);
+    FactoryReportsDatabase::AddCustomer(db);
     AddOrders(db, 1, 50, 2000, false);
     TShipmentsModel model(db.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
     auto shipment = model.NewShipment(QDate::currentDate());

@@ -38,7 +38,7 @@ TShipmentsModel::~TShipmentsModel() = default;
 void TShipmentsModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
     SetStringOfValues(
-        SearchedTextExpression(DBController().DBType(), Collate(), DMShipments::SearchedColumns, false));
+        SearchedTextExpression(DBController().DBType(), Collate(), DMShipments::SearchedColumns));
     QShipments = DBController().GetQuery(DMShipments::Shipments());
     QShipments->AddSQL(QStringLiteral("ORDER BY SH.NM_SHIPMENT"));
     QShipments->Open();

@@ -32,23 +32,6 @@ const QString Yes = QStringLiteral("Y");
 const QString No = QStringLiteral("N");
 constexpr int ScrollStep = 20;
 
-// The batch the marked orders go to: one batches model for a whole add.
-class TBatchPickTarget final : public TOrdersPickTarget {
-public:
-    explicit TBatchPickTarget(TSetup& ASetup)
-        : FModel(*ASetup.DBController(), ASetup.DisplayFormats(), ASetup.Language(), false) {
-        FModel.DoInitialize();
-    }
-    bool Exists(const QString& AIdTarget) const override { return FModel.Exists(AIdTarget); }
-    bool AddFreeOrder(const QString& AIdOrder, const QString& AIdTarget,
-                      const QString& AReadyState) override {
-        return FModel.IncludeFreeOrder(AIdOrder, AIdTarget, AReadyState, QDate::currentDate());
-    }
-
-private:
-    TBatchesModel FModel;
-};
-
 TOrdersPickerKind BatchesPicker() {
     return {
         TAppModule::amListOrdersForBatches,
@@ -59,7 +42,8 @@ TOrdersPickerKind BatchesPicker() {
         {},
         [](const TWorkflowsController& AWorkflow) { return AWorkflow.GetCD_STATE_ORD_MNF_READY_FOR_BATCH(); },
         [](TSetup& ASetup) -> std::unique_ptr<TOrdersPickTarget> {
-            return std::make_unique<TBatchPickTarget>(ASetup);
+            return std::make_unique<TOrderGroupPickTarget<TBatchesModel>>(
+                *ASetup.DBController(), ASetup.DisplayFormats(), ASetup.Language());
         }};
 }
 
@@ -181,7 +165,7 @@ void TListOrdersForBatchesController::SetIntlViewTexts() {
     FIntl->ChangeLanguage(language);
     if (FKind.TargetTexts) FKind.TargetTexts(*FIntl, language);
     const TIntlCommon common(language);
-    view->setWindowTitle(common.*FKind.Caption);
+    view->setWindowTitle(*FKind.Caption);
     view->SetTextMandatoryField(common.TextMandatoryField);
     view->SetTextAtLessOfThisLength(common.TextAtLessOfThisLength);
     view->SetTextEditWindowCantClose(common.TextEditWindowCantClose);

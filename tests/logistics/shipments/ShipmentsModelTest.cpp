@@ -1,5 +1,6 @@
 // Shipments of manufacturing orders on an embedded enterprise; orders seeded by SQL.
 #include "Corvelan.Exceptions.h"
+#include "FactoryReportsDatabase.h"
 #include "ModelShipments.h"
 
 #include "TestTemplates.h"
@@ -11,14 +12,7 @@ namespace {
 class ShipmentsModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FDB.Exec(QStringLiteral(
-            "INSERT INTO CUSTOMERS (CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, ACTIVE, "
-            "VERIFIED_DATA, NEWS_LETTERS, OUR_ADVERTISING, OFFERS, COMMUNICATE_BY, BILLING_PERIOD, "
-            "GROUPING_RULE, BILL_TO_HEADER, APPLY_SURCHARGE, APPLY_RETENTION, RETENTION_TYPE, "
-            "NCOPIES_BDG_SLS, NCOPIES_ORD_SLS, NCOPIES_ORD_MNF, NCOPIES_DLN_SLS, NCOPIES_INV_SLS, "
-            "NCOPIES_REC_SLS, SHOW_REMARK, SHOW_DS_TECHNICAL, SHOW_DS_EXPLAINED, PWD_VERIFIED) "
-            "VALUES ('C1', 'Cliente', 'N', 'Y', 'Y', 'N', 'N', 'N', 'E', 'M', 'A', 'N', 'N', 'N', "
-            "'A', 2, 2, 2, 2, 2, 2, 'Y', 'Y', 'Y', 'N')"));
+        FactoryReportsDatabase::AddCustomer(FDB);
         FModel.SetShowMessage([this](const QString& AText) { FMessages << AText; });
     }
 

@@ -173,7 +173,7 @@ private:
             FDB->Column(QStringLiteral("SELECT DS_DOC_TYPE || '/' || COALESCE(INITIAL_STATE, '') "
                                        "FROM DOC_TYPES WHERE CD_DOC_TYPE = :prmT"),
                         {{QStringLiteral("prmT"), AType}});
-        rows += FDB->Column(QStringLiteral("SELECT CD_DOC_STATE || '/' || NM_ORDER FROM WORKFLOWS WHERE "
+        rows += FDB->Column(QStringLiteral("SELECT CD_DOC_STATE || '/' || NM_STEP FROM WORKFLOWS WHERE "
                                            "CD_DOC_TYPE = :prmT ORDER BY CD_DOC_STATE"),
                             {{QStringLiteral("prmT"), AType}});
         return rows.join(u';');
