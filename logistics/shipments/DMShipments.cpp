@@ -10,20 +10,33 @@ const TOrderGroupTables& Tables() {
     return tables;
 }
 
+namespace {
+
+QStringList Select(const QString& AFigures) {
+    return {
+        QStringLiteral(
+            "SELECT SH.ID_SHIPMENT, SH.NM_SHIPMENT, SH.DS_SHIPMENT, SH.CD_DOC_STATE, DS.DS_DOC_STATE,"),
+        QStringLiteral(
+            "       SH.DTE_OUTPUT, SH.DTE_CLOSE, SH.CD_TRANSPORT, TR.DS_TRANSPORT, SH.DESTINY, SH.NOTES,"),
+        QStringLiteral("       ") + AFigures,
+        QStringLiteral("FROM SHIPMENTS SH"),
+        QStringLiteral("LEFT JOIN TRANSPORTS TR ON TR.CD_TRANSPORT = SH.CD_TRANSPORT"),
+        QStringLiteral("LEFT JOIN DOC_STATES DS ON DS.CD_DOC_STATE = SH.CD_DOC_STATE")};
+}
+
+} // namespace
+
 QStringList Shipments() {
-    return QStringList{QStringLiteral("SELECT SH.ID_SHIPMENT, SH.NM_SHIPMENT, SH.DS_SHIPMENT, "
-                                      "SH.CD_DOC_STATE, DS.DS_DOC_STATE,"),
-                       QStringLiteral("       SH.DTE_OUTPUT, SH.DTE_CLOSE, SH.CD_TRANSPORT, TR.DS_TRANSPORT, "
-                                      "SH.DESTINY, SH.NOTES,"),
-                       QStringLiteral("       ") + DMOrderGroups::Figures(true),
-                       QStringLiteral("FROM SHIPMENTS SH"),
-                       QStringLiteral("LEFT JOIN TRANSPORTS TR ON TR.CD_TRANSPORT = SH.CD_TRANSPORT"),
-                       QStringLiteral("LEFT JOIN DOC_STATES DS ON DS.CD_DOC_STATE = SH.CD_DOC_STATE")} +
-           DMOrderGroups::FiguresJoins(Tables(), QStringLiteral("SH"), true);
+    return Select(QStringLiteral("CAST(NULL AS NUMERIC(18, 3)) AS IMP_RAW, CAST(NULL AS NUMERIC(18, 3)) AS "
+                                 "QTY_ITEMS, 0 AS QTY_PACKAGES, 0 AS QTY_PIECES"));
+}
+
+QStringList ShipmentsWithFigures() {
+    return Select(DMOrderGroups::Figures(Tables(), QStringLiteral("SH"), true));
 }
 
 QStringList Shipment() {
-    return Shipments() + QStringList{QStringLiteral("WHERE SH.ID_SHIPMENT = :prmID_SHIPMENT")};
+    return ShipmentsWithFigures() + QStringList{QStringLiteral("WHERE SH.ID_SHIPMENT = :prmID_SHIPMENT")};
 }
 
 QString InsertShipment() {

@@ -10,10 +10,12 @@ namespace DMShipments {
 
 const TOrderGroupTables& Tables();
 
-// The shipments with their carrier's name, their state's description and the figures of
-// their orders. The search and the order are added after it.
+// The shipments with their carrier's name and their state's description, the figures of
+// their orders left empty (read for all at once). The search and the order are added after it.
 QStringList Shipments();
-QStringList Shipment(); // the same for :prmID_SHIPMENT
+// The same with the figures, for all shipments and for one (:prmID_SHIPMENT).
+QStringList ShipmentsWithFigures();
+QStringList Shipment();
 QString InsertShipment();
 QString UpdateShipment(); // the editable columns; :prmID_SHIPMENT
 // The carriers with their currency's description; one state (:prmCD_DOC_STATE).

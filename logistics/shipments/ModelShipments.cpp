@@ -7,6 +7,8 @@
 #include "ModelCounters.h"
 #include "ModelWorkflows.h"
 
+#include <functional>
+
 namespace {
 
 const TAttachmentTable ShipmentFiles{QStringLiteral("FILES_SHIPMENT"),   QStringLiteral("ID_FILE_SHIPMENT"),
@@ -42,6 +44,27 @@ void TShipmentsModel::DoInitialize() {
     QShipments = DBController().GetQuery(DMShipments::Shipments());
     QShipments->AddSQL(QStringLiteral("ORDER BY SH.NM_SHIPMENT"));
     QShipments->Open();
+    ReadFigures();
+}
+
+void TShipmentsModel::ReadFigures() {
+    FFigures.clear();
+    const auto each = [this](const QString& ASql, const std::function<void(const TQuery&, TFigures&)>& ARow) {
+        auto query = DBController().GetQuery({ASql});
+        for (query->Open(); !query->Eof(); query->Next())
+            ARow(*query, FFigures[query->AsString(QStringLiteral("ID_GROUP"))]);
+    };
+    each(DMOrderGroups::AmountsOfAll(Tables()), [](const TQuery& AQuery, TFigures& AFigures) {
+        AFigures.Amount = AQuery.Value(QStringLiteral("IMP_RAW"));
+    });
+    each(DMOrderGroups::ItemsOfAll(Tables()), [](const TQuery& AQuery, TFigures& AFigures) {
+        AFigures.Items = AQuery.Value(QStringLiteral("QTY_ITEMS"));
+    });
+    // One row per shipment, order and package: a package when it has a number.
+    each(DMOrderGroups::PackagesOfAll(Tables()), [](const TQuery& AQuery, TFigures& AFigures) {
+        AFigures.Pieces += AQuery.Value(QStringLiteral("QTY_PIECES")).toLongLong();
+        if (!AQuery.IsNull(QStringLiteral("PACKAGE"))) ++AFigures.Packages;
+    });
 }
 
 void TShipmentsModel::InitializeReports() {
@@ -52,7 +75,10 @@ void TShipmentsModel::InitializeReports() {
     QDocStates = DBController().GetQuery(DMShipments::DocState());
     SetReportShipment(QString());
     QTransports->Open();
-    ConfigureReporting(QStringLiteral("SHIPMENTS"), *QShipments);
+    QShipmentsReport = DBController().GetQuery(DMShipments::ShipmentsWithFigures());
+    QShipmentsReport->AddSQL(QStringLiteral("ORDER BY SH.NM_SHIPMENT"));
+    QShipmentsReport->Open();
+    ConfigureReporting(QStringLiteral("SHIPMENTS"), *QShipmentsReport);
     ConfigureReporting(QStringLiteral("SHIPMENTS_STATES"), *QShipmentsStates);
     ConfigureReporting(QStringLiteral("LIN_SHIPMENTS"), *QLinsShipment);
     ConfigureReporting(QStringLiteral("TRANSPORTS"), *QTransports);
@@ -77,6 +103,7 @@ bool TShipmentsModel::ExecuteSearch(const QString& AText) {
     QShipments->Close();
     ApplySearchQuery(*QShipments, AText);
     QShipments->Open();
+    ReadFigures();
     return true;
 }
 
@@ -94,20 +121,29 @@ void TShipmentsModel::Next() {
     QShipments->Next();
 }
 
-std::unique_ptr<TShipmentOrm> TShipmentsModel::ReadShipment(const TQuery& AQuery) const {
+std::unique_ptr<TShipmentOrm> TShipmentsModel::ReadShipment(const TQuery& AQuery,
+                                                            const TFigures* AFigures) const {
     auto shipment = std::make_unique<TShipmentOrm>(DisplayFormats());
     shipment->Edit();
     CopyRow(AQuery, *shipment);
-    for (const char* count : {"QTY_PACKAGES", "QTY_PIECES"})
-        if (shipment->Field(QLatin1String(count)).IsNull())
-            shipment->Field(QLatin1String(count)).SetAsInteger(0);
-    shipment->Post();
+    WriteInEdit(*shipment, [&] {
+        if (AFigures) {
+            shipment->Field(QStringLiteral("IMP_RAW")).SetAsVariant(AFigures->Amount);
+            shipment->Field(QStringLiteral("QTY_ITEMS")).SetAsVariant(AFigures->Items);
+            shipment->Field(QStringLiteral("QTY_PACKAGES")).SetAsInteger(AFigures->Packages);
+            shipment->Field(QStringLiteral("QTY_PIECES")).SetAsInteger(AFigures->Pieces);
+        }
+        for (const char* count : {"QTY_PACKAGES", "QTY_PIECES"})
+            if (shipment->Field(QLatin1String(count)).IsNull())
+                shipment->Field(QLatin1String(count)).SetAsInteger(0);
+    });
     return shipment;
 }
 
 std::unique_ptr<TShipmentOrm> TShipmentsModel::GetCurrent() const {
     if (Eof()) throw Exception(QStringLiteral("The shipments list has no current row"));
-    return ReadShipment(*QShipments);
+    const auto figures = FFigures.constFind(QShipments->AsString(IdShipment));
+    return ReadShipment(*QShipments, figures == FFigures.cend() ? nullptr : &*figures);
 }
 
 std::unique_ptr<TShipmentOrm> TShipmentsModel::LoadShipment(const QString& AIdShipment) const {
@@ -115,7 +151,7 @@ std::unique_ptr<TShipmentOrm> TShipmentsModel::LoadShipment(const QString& AIdSh
     query->SetParam(PrmIdShipment, AIdShipment);
     query->Open();
     if (query->Eof()) throw Exception(QStringLiteral("Original document not found! ") + AIdShipment);
-    return ReadShipment(*query);
+    return ReadShipment(*query, nullptr);
 }
 
 bool TShipmentsModel::Refresh(TShipmentOrm& AShipment) const {

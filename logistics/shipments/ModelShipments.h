@@ -6,6 +6,7 @@
 #include "ORMShipment.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <memory>
 #include <vector>
@@ -69,7 +70,16 @@ public:
     void SetReportShipment(const QString& AIdShipment, const QString& ACdDocState = QString());
 
 private:
-    std::unique_ptr<TShipmentOrm> ReadShipment(const TQuery& AQuery) const;
+    // The figures of every shipment, read once per search.
+    struct TFigures {
+        QVariant Amount, Items;
+        qint64 Packages = 0, Pieces = 0;
+    };
+    void ReadFigures();
+    std::unique_ptr<TShipmentOrm> ReadShipment(const TQuery& AQuery, const TFigures* AFigures) const;
+
+    QHash<QString, TFigures> FFigures;
+    std::unique_ptr<TQuery> QShipmentsReport;
 
     TLanguageLocation FLanguage;
     std::unique_ptr<TQuery> QShipments;

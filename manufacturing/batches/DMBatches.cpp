@@ -6,15 +6,14 @@ namespace DMBatches {
 
 namespace {
 
-const QStringList Columns{
+const QStringList Select{
     QStringLiteral("SELECT B.ID_BATCH, B.NM_BATCH, B.DS_BATCH, B.DTE_START, B.COLOR_CODE, B.UID_BATCH,"),
     QStringLiteral("       B.DTE_FINISHED, B.CD_DOC_STATE, DS.DS_DOC_STATE, B.NOTES,"),
-    QStringLiteral("       ") + DMOrderGroups::Figures(false), QStringLiteral("FROM BATCHES B"),
+    QStringLiteral("       ") +
+        DMOrderGroups::Figures({QStringLiteral("BATCHES"), QStringLiteral("ID_BATCH"), {}, {}, {}},
+                               QStringLiteral("B"), false),
+    QStringLiteral("FROM BATCHES B"),
     QStringLiteral("LEFT JOIN DOC_STATES DS ON DS.CD_DOC_STATE = B.CD_DOC_STATE")};
-
-const QStringList Select =
-    Columns + DMOrderGroups::FiguresJoins({QStringLiteral("BATCHES"), QStringLiteral("ID_BATCH"), {}, {}, {}},
-                                          QStringLiteral("B"), false);
 
 } // namespace
 

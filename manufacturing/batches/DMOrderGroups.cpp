@@ -2,36 +2,41 @@
 
 namespace DMOrderGroups {
 
-QString Figures(bool APackages) {
-    return QStringLiteral("FO.IMP_RAW, FL.QTY_ITEMS, COALESCE(FC.QTY_PIECES, 0) AS QTY_PIECES") +
-           (APackages ? QStringLiteral(", COALESCE(FP.QTY_PACKAGES, 0) AS QTY_PACKAGES") : QString());
+QString Figures(const TOrderGroupTables& ATables, const QString& AAlias, bool APackages) {
+    const QString id = AAlias + u'.' + ATables.IdColumn;
+    const QString& column = ATables.IdColumn;
+    QString figures =
+        QStringLiteral("(SELECT SUM(O.IMP_RAW) FROM ORDERS_MNF O WHERE O.%1 = %2) AS IMP_RAW, "
+                       "(SELECT SUM(L.QTY_QUANTITY) FROM LIN_ORD_MNF L WHERE L.%1 = %2) AS QTY_ITEMS, "
+                       "(SELECT COUNT(*) FROM CMP_ORD_MNF C WHERE C.%1 = %2 "
+                       "AND C.CD_ITEM_TYPE IN ('010', '011', '012', '100')) AS QTY_PIECES")
+            .arg(column, id);
+    if (APackages)
+        figures += QStringLiteral(", (SELECT COUNT(*) FROM (SELECT DISTINCT P.ID_ORD_MNF, P.PACKAGE "
+                                  "FROM CMP_ORD_MNF P WHERE P.%1 = %2 AND P.PACKAGE IS NOT NULL) PK) "
+                                  "AS QTY_PACKAGES")
+                       .arg(column, id);
+    return figures;
 }
 
-QStringList FiguresJoins(const TOrderGroupTables& ATables, const QString& AAlias, bool APackages) {
-    const QString& id = ATables.IdColumn;
-    const QString on = QStringLiteral(" ON %1.ID_GROUP = ") + AAlias + u'.' + id;
-    QStringList joins{
-        QStringLiteral("LEFT JOIN (SELECT O.%1 AS ID_GROUP, SUM(O.IMP_RAW) AS IMP_RAW FROM ORDERS_MNF O "
-                       "WHERE O.%1 IS NOT NULL GROUP BY O.%1) FO")
-                .arg(id) +
-            on.arg(QStringLiteral("FO")),
-        QStringLiteral(
-            "LEFT JOIN (SELECT L.%1 AS ID_GROUP, SUM(L.QTY_QUANTITY) AS QTY_ITEMS FROM LIN_ORD_MNF L "
-            "WHERE L.%1 IS NOT NULL GROUP BY L.%1) FL")
-                .arg(id) +
-            on.arg(QStringLiteral("FL")),
-        QStringLiteral("LEFT JOIN (SELECT C.%1 AS ID_GROUP, COUNT(*) AS QTY_PIECES FROM CMP_ORD_MNF C "
-                       "WHERE C.%1 IS NOT NULL AND C.CD_ITEM_TYPE IN ('010', '011', '012', '100') "
-                       "GROUP BY C.%1) FC")
-                .arg(id) +
-            on.arg(QStringLiteral("FC"))};
-    if (APackages)
-        joins << QStringLiteral("LEFT JOIN (SELECT P.%1 AS ID_GROUP, COUNT(*) AS QTY_PACKAGES FROM (SELECT "
-                                "DISTINCT C.%1, C.ID_ORD_MNF, C.PACKAGE FROM CMP_ORD_MNF C WHERE C.%1 IS NOT "
-                                "NULL AND C.PACKAGE IS NOT NULL) P GROUP BY P.%1) FP")
-                         .arg(id) +
-                     on.arg(QStringLiteral("FP"));
-    return joins;
+QString AmountsOfAll(const TOrderGroupTables& ATables) {
+    return QStringLiteral("SELECT O.%1 AS ID_GROUP, SUM(O.IMP_RAW) AS IMP_RAW FROM ORDERS_MNF O "
+                          "WHERE O.%1 IS NOT NULL GROUP BY O.%1")
+        .arg(ATables.IdColumn);
+}
+
+QString ItemsOfAll(const TOrderGroupTables& ATables) {
+    return QStringLiteral("SELECT L.%1 AS ID_GROUP, SUM(L.QTY_QUANTITY) AS QTY_ITEMS FROM LIN_ORD_MNF L "
+                          "WHERE L.%1 IS NOT NULL GROUP BY L.%1")
+        .arg(ATables.IdColumn);
+}
+
+QString PackagesOfAll(const TOrderGroupTables& ATables) {
+    return QStringLiteral(
+               "SELECT C.%1 AS ID_GROUP, C.PACKAGE, SUM(CASE WHEN C.CD_ITEM_TYPE IN ('010', '011', "
+               "'012', '100') THEN 1 ELSE 0 END) AS QTY_PIECES FROM CMP_ORD_MNF C WHERE C.%1 IS NOT "
+               "NULL GROUP BY C.%1, C.ID_ORD_MNF, C.PACKAGE")
+        .arg(ATables.IdColumn);
 }
 
 QString Exists(const TOrderGroupTables& ATables) {

@@ -20,12 +20,14 @@ struct TOrderGroupTables {
 // state :prmCD_DOC_STATE.
 namespace DMOrderGroups {
 
-// The figures of the groups as list columns: IMP_RAW, QTY_ITEMS, QTY_PIECES and, with
-// APackages, QTY_PACKAGES (distinct order and package pairs); read from the joins below,
-// which sum each table once for every group (the order tables have no index on the group).
-QString Figures(bool APackages);
-// The joins of those figures to the group of alias AAlias.
-QStringList FiguresJoins(const TOrderGroupTables& ATables, const QString& AAlias, bool APackages);
+// The figures of the group of alias AAlias as columns: IMP_RAW, QTY_ITEMS, QTY_PIECES and,
+// with APackages, QTY_PACKAGES (distinct order and package pairs, nulls ignored).
+QString Figures(const TOrderGroupTables& ATables, const QString& AAlias, bool APackages);
+// The same figures of every group in one pass over each table (the order tables have no
+// index on the group): the amounts, the items, and per order and package the pieces.
+QString AmountsOfAll(const TOrderGroupTables& ATables);
+QString ItemsOfAll(const TOrderGroupTables& ATables);
+QString PackagesOfAll(const TOrderGroupTables& ATables);
 // The group's row (:prmID_GROUP), to tell whether it is stored.
 QString Exists(const TOrderGroupTables& ATables);
 // Including an order: header, lines, components.

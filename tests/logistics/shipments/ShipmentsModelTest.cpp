@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class ShipmentsModelTest : public ::testing::Test {
@@ -192,16 +194,29 @@ TEST_F(ShipmentsModelTest, TheListFiguresCountPackagesAndPieces) {
     const QString empty = AddShipment();
     ASSERT_TRUE(FModel.IncludeIntoShipment("P", loaded, QDate::currentDate()));
     ASSERT_TRUE(FModel.IncludeIntoShipment("Q", loaded, QDate::currentDate()));
-    const auto figures = FModel.LoadShipment(loaded);
-    EXPECT_EQ(figures->Field("QTY_PACKAGES").AsInteger(), 3);
-    EXPECT_EQ(figures->Field("QTY_PIECES").AsInteger(), 5);
-    EXPECT_DOUBLE_EQ(figures->Field("QTY_ITEMS").AsFloat(), 7.0);
-    EXPECT_DOUBLE_EQ(figures->Field("IMP_RAW").AsFloat(), 201.0);
-    const auto none = FModel.LoadShipment(empty);
-    EXPECT_TRUE(none->Field("IMP_RAW").IsNull());
-    EXPECT_TRUE(none->Field("QTY_ITEMS").IsNull());
-    EXPECT_EQ(none->Field("QTY_PACKAGES").AsInteger(), 0);
-    EXPECT_EQ(none->Field("QTY_PIECES").AsInteger(), 0);
+    // The same read alone and through the list.
+    ASSERT_TRUE(FModel.ExecuteSearch(QString()));
+    std::map<QString, std::unique_ptr<TShipmentOrm>> listed;
+    for (; !FModel.Eof(); FModel.Next()) {
+        auto shipment = FModel.GetCurrent();
+        const QString id = shipment->Field("ID_SHIPMENT").AsString();
+        listed[id] = std::move(shipment);
+    }
+    ASSERT_EQ(listed.size(), 2u);
+    for (const TShipmentOrm* figures : {FModel.LoadShipment(loaded).release(), listed[loaded].release()}) {
+        const std::unique_ptr<const TShipmentOrm> owned(figures);
+        EXPECT_EQ(figures->Field("QTY_PACKAGES").AsInteger(), 3);
+        EXPECT_EQ(figures->Field("QTY_PIECES").AsInteger(), 5);
+        EXPECT_DOUBLE_EQ(figures->Field("QTY_ITEMS").AsFloat(), 7.0);
+        EXPECT_DOUBLE_EQ(figures->Field("IMP_RAW").AsFloat(), 201.0);
+    }
+    for (const TShipmentOrm* none : {FModel.LoadShipment(empty).release(), listed[empty].release()}) {
+        const std::unique_ptr<const TShipmentOrm> owned(none);
+        EXPECT_TRUE(none->Field("IMP_RAW").IsNull());
+        EXPECT_TRUE(none->Field("QTY_ITEMS").IsNull());
+        EXPECT_EQ(none->Field("QTY_PACKAGES").AsInteger(), 0);
+        EXPECT_EQ(none->Field("QTY_PIECES").AsInteger(), 0);
+    }
 }
 
 TEST_F(ShipmentsModelTest, TheSearchLooksAtCarrierNumberAndDestination) {
