@@ -16,13 +16,10 @@
 // that carry the shipment's identifier. Each write is one transaction.
 class TShipmentsModel : public TOrderGroupsModel {
 public:
-    static constexpr const char* TextNumberChanged = "The number assigned is differenct of the initially set";
     static constexpr const char* TextIncludeFailed =
         "There is a problem updating information of ORDERS_MNF, LIN_ORD_MNF and CMP_ORD_MNF";
     static constexpr const char* TextExcludeFailed =
         "There is a problem cleaning information of CMP_ORD_MNF, LIN_ORD_MNF and ORDERS_MNF";
-    static constexpr const char* TextDeleteImpossible =
-        "Delete Imposible!  There is a problem with this operation";
 
     TShipmentsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                     TLanguageLocation ALanguage, bool AInitialize);

@@ -22,14 +22,11 @@ struct TBatchColor {
 class TBatchesModel : public TOrderGroupsModel {
 public:
     static constexpr const char* TextColorRequired = "Color Code must have a value";
-    static constexpr const char* TextNumberChanged = "The number assigned is differenct of the initially set";
     static constexpr const char* TextUidNotUnique = "The UId BATCH shall be unique";
     static constexpr const char* TextIncludeFailed =
         "There was a problem updating information of ORDERS_MNF, LIN_ORD_MNF and CMP_ORD_MNF";
     static constexpr const char* TextExcludeFailed =
         "There was a problem cleaning information of CMP_ORD_MNF, LIN_ORD_MNF and ORDERS_MNF";
-    static constexpr const char* TextDeleteImpossible =
-        "Delete Imposible!  There is a problem with this operation";
 
     TBatchesModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                   TLanguageLocation ALanguage, bool AInitialize);

@@ -11,6 +11,10 @@
 // Including, excluding and deleting are each one transaction: a failure changes nothing.
 class TOrderGroupsModel : public TCustomDocumentsModel {
 public:
+    static constexpr const char* TextNumberChanged = "The number assigned is differenct of the initially set";
+    static constexpr const char* TextDeleteImpossible =
+        "Delete Imposible!  There is a problem with this operation";
+
     // The failures shown through the message hook.
     struct TTexts {
         const char* IncludeFailed;
