@@ -32,32 +32,18 @@ const QString Yes = QStringLiteral("Y");
 const QString No = QStringLiteral("N");
 constexpr int ScrollStep = 20;
 
-// The batch the marked orders go to: one batches model for a whole add.
-class TBatchPickTarget final : public TOrdersPickTarget {
-public:
-    explicit TBatchPickTarget(TSetup& ASetup)
-        : FModel(*ASetup.DBController(), ASetup.DisplayFormats(), ASetup.Language(), false) {
-        FModel.DoInitialize();
-    }
-    bool Exists(const QString& AIdTarget) const override { return FModel.Exists(AIdTarget); }
-    bool AddFreeOrder(const QString& AIdOrder, const QString& AIdTarget,
-                      const QString& AReadyState) override {
-        return FModel.IncludeFreeOrder(AIdOrder, AIdTarget, AReadyState, QDate::currentDate());
-    }
-
-private:
-    TBatchesModel FModel;
-};
-
 TOrdersPickerKind BatchesPicker() {
     return {
         TAppModule::amListOrdersForBatches,
         TAppModule::amBatches,
         QStringLiteral("ID_BATCH"),
         QStringLiteral("ListOrdersForBatchesView"),
+        &TIntlCommon::CaptionListOrdersForBatches,
+        {},
         [](const TWorkflowsController& AWorkflow) { return AWorkflow.GetCD_STATE_ORD_MNF_READY_FOR_BATCH(); },
         [](TSetup& ASetup) -> std::unique_ptr<TOrdersPickTarget> {
-            return std::make_unique<TBatchPickTarget>(ASetup);
+            return std::make_unique<TOrderGroupPickTarget<TBatchesModel>>(
+                *ASetup.DBController(), ASetup.DisplayFormats(), ASetup.Language());
         }};
 }
 
@@ -104,6 +90,7 @@ TListOrdersForBatchesController::TListOrdersForBatchesController(TSetup& ASetup,
                                                           FKind.TargetColumn, true);
     FModel->SetGetREADY_STATE([this] { return GetREADY_STATE(); });
     FIntl = std::make_unique<TIntlListOrdersForBatches>(ASetup.Language());
+    if (FKind.TargetTexts) FKind.TargetTexts(*FIntl, ASetup.Language());
 }
 
 TListOrdersForBatchesController::~TListOrdersForBatchesController() {
@@ -176,8 +163,9 @@ void TListOrdersForBatchesController::SetIntlViewTexts() {
     TListOrdersForBatchesView* view = PickerView();
     const TLanguageLocation language = Setup().Language();
     FIntl->ChangeLanguage(language);
+    if (FKind.TargetTexts) FKind.TargetTexts(*FIntl, language);
     const TIntlCommon common(language);
-    view->setWindowTitle(common.CaptionListOrdersForBatches);
+    view->setWindowTitle(*FKind.Caption);
     view->SetTextMandatoryField(common.TextMandatoryField);
     view->SetTextAtLessOfThisLength(common.TextAtLessOfThisLength);
     view->SetTextEditWindowCantClose(common.TextEditWindowCantClose);
@@ -308,7 +296,7 @@ void TListOrdersForBatchesController::OnDblClick_Grid(int ARow) {
 void TListOrdersForBatchesController::OnClick_AddSelectedOrders() {
     if (FModel->TableIsEmpty()) return;
     TListOrdersForBatchesView* view = PickerView();
-    if (FID_BATCH.trimmed().isEmpty()) {
+    if (TargetId().trimmed().isEmpty()) {
         TMessage::Information(view, FIntl->TextNoBatch);
         return;
     }
@@ -321,7 +309,8 @@ void TListOrdersForBatchesController::OnClick_AddSelectedOrders() {
 void TListOrdersForBatchesController::AddMarkedOrders() {
     TListOrdersForBatchesView* view = PickerView();
     const std::unique_ptr<TOrdersPickTarget> target = FKind.CreateTarget(Setup());
-    if (!target->Exists(FID_BATCH)) {
+    const QString targetId = TargetId();
+    if (!target->Exists(targetId)) {
         TMessage::Information(view, FIntl->TextBatchGone);
         return;
     }
@@ -343,7 +332,7 @@ void TListOrdersForBatchesController::AddMarkedOrders() {
                 }
                 ++marked;
                 // An order taken, moved or blocked meanwhile stays listed and marked.
-                if (target->AddFreeOrder(table.Text(table.CurrentRow(), order), FID_BATCH, ready)) {
+                if (target->AddFreeOrder(table.Text(table.CurrentRow(), order), targetId, ready)) {
                     ++added;
                     table.RemoveCurrent();
                 } else {
@@ -359,7 +348,8 @@ void TListOrdersForBatchesController::AddMarkedOrders() {
 
 void TListOrdersForBatchesController::MessageListener(int ASenderID, int AMessageID) {
     TBulkScreenController::MessageListener(ASenderID, AMessageID);
-    if (AMessageID == TControllersManager::MsgRowChanged && ASenderID == int(FKind.Opener) && View())
+    if (AMessageID == TControllersManager::MsgRowChanged && FKind.Opener && ASenderID == int(*FKind.Opener) &&
+        View())
         Search();
 }
 

@@ -4,20 +4,46 @@
 #include "IntlBatches.h"
 #include "ModelListOrdersForBatches.h"
 
+#include <QDate>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TListOrdersForBatchesView;
 class TMemTableModel;
 class TWorkflowsController;
 
+// The group of orders (batch, shipment) the marked orders go to, through one model of
+// the group for a whole add.
+template <class TGroupsModel> class TOrderGroupPickTarget final : public TOrdersPickTarget {
+public:
+    TOrderGroupPickTarget(TDBController& ADBController, const TDisplayFormats& AFormats,
+                          TLanguageLocation ALanguage)
+        : FModel(ADBController, AFormats, ALanguage, false) {
+        FModel.DoInitialize();
+    }
+    bool Exists(const QString& AIdTarget) const override { return FModel.Exists(AIdTarget); }
+    bool AddFreeOrder(const QString& AIdOrder, const QString& AIdTarget,
+                      const QString& AReadyState) override {
+        return FModel.IncludeFreeOrder(AIdOrder, AIdTarget, AReadyState, QDate::currentDate());
+    }
+
+private:
+    TGroupsModel FModel;
+};
+
 // What sets one orders picker apart: its identity, the screen whose changes make it
-// search again, the orders' column of its target, the ready state and the target itself.
+// search again (none: it searches only when asked), the orders' column of its target, its
+// caption and the texts that name the target, the ready state and the target itself.
 struct TOrdersPickerKind {
     TAppModule Module;
-    TAppModule Opener;
+    std::optional<TAppModule> Opener;
     QString TargetColumn;
     QString ViewName;
+    const QString* Caption; // a TIntlCommon text
+    // The confirmation and the two refusals that name the target, in the user's language.
+    std::function<void(TIntlListOrdersForBatches&, TLanguageLocation)> TargetTexts;
     // The state of "ORD_MNF" that makes an order ready for the target.
     std::function<QString(const TWorkflowsController&)> ReadyState;
     std::function<std::unique_ptr<TOrdersPickTarget>(TSetup&)> CreateTarget;
@@ -56,6 +82,8 @@ public:
 
 protected:
     TListOrdersForBatchesController(TSetup& ASetup, TOrdersPickerKind AKind);
+    // The identifier of the target the opener handed over.
+    virtual QString TargetId() const { return FID_BATCH; }
 
     void InitializeView() override;
     void ViewClosing() override;

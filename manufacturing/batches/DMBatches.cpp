@@ -1,5 +1,7 @@
 #include "DMBatches.h"
 
+#include "DMOrderGroups.h"
+
 namespace DMBatches {
 
 namespace {
@@ -7,12 +9,9 @@ namespace {
 const QStringList Select{
     QStringLiteral("SELECT B.ID_BATCH, B.NM_BATCH, B.DS_BATCH, B.DTE_START, B.COLOR_CODE, B.UID_BATCH,"),
     QStringLiteral("       B.DTE_FINISHED, B.CD_DOC_STATE, DS.DS_DOC_STATE, B.NOTES,"),
-    QStringLiteral(
-        "       (SELECT SUM(O.IMP_RAW) FROM ORDERS_MNF O WHERE O.ID_BATCH = B.ID_BATCH) AS IMP_RAW,"),
-    QStringLiteral(
-        "       (SELECT SUM(L.QTY_QUANTITY) FROM LIN_ORD_MNF L WHERE L.ID_BATCH = B.ID_BATCH) AS QTY_ITEMS,"),
-    QStringLiteral("       (SELECT COUNT(*) FROM CMP_ORD_MNF C WHERE C.ID_BATCH = B.ID_BATCH"),
-    QStringLiteral("        AND C.CD_ITEM_TYPE IN ('010', '011', '012', '100')) AS QTY_PIECES"),
+    QStringLiteral("       ") +
+        DMOrderGroups::Figures({QStringLiteral("BATCHES"), QStringLiteral("ID_BATCH"), {}, {}, {}},
+                               QStringLiteral("B"), false),
     QStringLiteral("FROM BATCHES B"),
     QStringLiteral("LEFT JOIN DOC_STATES DS ON DS.CD_DOC_STATE = B.CD_DOC_STATE")};
 
@@ -57,41 +56,6 @@ QString UpdateBatch() {
 
 QString UidTaken() {
     return QStringLiteral("SELECT ID_BATCH FROM BATCHES WHERE UID_BATCH = :prmUID_BATCH");
-}
-
-QStringList IncludeOrder() {
-    return {
-        QStringLiteral("UPDATE ORDERS_MNF SET ID_BATCH = :prmID_BATCH, DTE_BATCH_INCL = :prmDTE_BATCH_INCL "
-                       "WHERE ID_ORD_MNF = :prmID_ORD_MNF"),
-        QStringLiteral("UPDATE LIN_ORD_MNF SET ID_BATCH = :prmID_BATCH WHERE ID_ORD_MNF = :prmID_ORD_MNF"),
-        QStringLiteral("UPDATE CMP_ORD_MNF SET ID_BATCH = :prmID_BATCH WHERE ID_ORD_MNF = :prmID_ORD_MNF")};
-}
-
-QStringList IncludeFreeOrder() {
-    QStringList statements = IncludeOrder();
-    statements[0] = QStringLiteral(
-        "UPDATE ORDERS_MNF SET ID_BATCH = :prmID_BATCH, DTE_BATCH_INCL = :prmDTE_BATCH_INCL "
-        "WHERE ID_ORD_MNF = :prmID_ORD_MNF AND ID_BATCH IS NULL AND CD_DOC_STATE = :prmCD_DOC_STATE "
-        "AND COALESCE(ACCOUNT_BLOCKED, 'N') <> 'Y' "
-        "AND EXISTS (SELECT 1 FROM BATCHES B WHERE B.ID_BATCH = :prmTARGET_BATCH)");
-    return statements;
-}
-
-QStringList ExcludeOrder() {
-    return {QStringLiteral("UPDATE CMP_ORD_MNF SET ID_BATCH = NULL WHERE ID_ORD_MNF = :prmID_ORD_MNF"),
-            QStringLiteral("UPDATE LIN_ORD_MNF SET ID_BATCH = NULL WHERE ID_ORD_MNF = :prmID_ORD_MNF"),
-            QStringLiteral("UPDATE ORDERS_MNF SET ID_BATCH = NULL, DTE_BATCH_INCL = NULL WHERE ID_ORD_MNF = "
-                           ":prmID_ORD_MNF")};
-}
-
-QStringList DeleteBatch() {
-    return {QStringLiteral("UPDATE CMP_ORD_MNF SET ID_BATCH = NULL WHERE ID_BATCH = :prmID_BATCH"),
-            QStringLiteral("UPDATE LIN_ORD_MNF SET ID_BATCH = NULL WHERE ID_BATCH = :prmID_BATCH"),
-            QStringLiteral(
-                "UPDATE ORDERS_MNF SET ID_BATCH = NULL, DTE_BATCH_INCL = NULL WHERE ID_BATCH = :prmID_BATCH"),
-            QStringLiteral("DELETE FROM FILES_BATCH WHERE ID_BATCH = :prmID_BATCH"),
-            QStringLiteral("DELETE FROM BATCHES_STATES WHERE ID_BATCH = :prmID_BATCH"),
-            QStringLiteral("DELETE FROM BATCHES WHERE ID_BATCH = :prmID_BATCH")};
 }
 
 } // namespace DMBatches

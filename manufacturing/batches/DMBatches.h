@@ -16,15 +16,5 @@ QStringList States();  // the history of :prmID_BATCH, by time
 QString InsertBatch(); // the stored columns as :prm<COLUMN>
 QString UpdateBatch(); // the editable columns; :prmID_BATCH
 QString UidTaken();    // :prmUID_BATCH
-// Including an order (:prmID_ORD_MNF) into a batch (:prmID_BATCH, :prmDTE_BATCH_INCL):
-// header, lines, components.
-QStringList IncludeOrder();
-// The same, the header only while the order is in the ready state (:prmCD_DOC_STATE), in no
-// batch, its account not blocked, and the batch is stored.
-QStringList IncludeFreeOrder();
-// Freeing an order: components, lines, header.
-QStringList ExcludeOrder();
-// Deleting a batch: its orders freed, its files and history deleted, then the batch.
-QStringList DeleteBatch();
 
 } // namespace DMBatches

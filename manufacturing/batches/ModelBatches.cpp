@@ -21,8 +21,12 @@ QVariant OrNull(const TOrmField& AField) {
 
 TBatchesModel::TBatchesModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                              TLanguageLocation ALanguage, bool AInitialize)
-    : TCustomDocumentsModel(ADBController, ADisplayFormats), FLanguage(ALanguage),
-      FFiles(ADBController, BatchFiles) {
+    : TOrderGroupsModel(ADBController, ADisplayFormats,
+                        {QStringLiteral("BATCHES"), QStringLiteral("ID_BATCH"),
+                         QStringLiteral("DTE_BATCH_INCL"), QStringLiteral("FILES_BATCH"),
+                         QStringLiteral("BATCHES_STATES")},
+                        {TextIncludeFailed, TextExcludeFailed, TextDeleteImpossible}),
+      FLanguage(ALanguage), FFiles(ADBController, BatchFiles) {
     SetOriginalQuery(DMBatches::Batches());
     OrderBy() << TOrderField{QStringLiteral("NM_BATCH"), ftInteger};
     if (AInitialize) DoInitialize();
@@ -242,79 +246,6 @@ void TBatchesModel::UpdateBatch(const TBatchOrm& ABatch, const TBatchOrm& AOld) 
     if (update->RowsAffected() == 0) throw Exception(QStringLiteral("Document not found!"));
     update.reset();
     transaction.Commit();
-}
-
-bool TBatchesModel::RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure,
-                           bool AFirstMustChange) {
-    try {
-        TTransaction transaction(DBController());
-        for (const QString& statement : AStatements) {
-            auto query = DBController().GetQuery({statement});
-            for (const QString& name : query->ParamNames())
-                query->SetParam(name, AParams.value(name));
-            query->ExecSQL();
-            // The first statement's condition refused the row: nothing is written.
-            if (AFirstMustChange && statement == AStatements.first() && query->RowsAffected() == 0)
-                return false;
-        }
-        transaction.Commit();
-        return true;
-    } catch (const Exception&) {
-        ShowMessage(QString::fromLatin1(AFailure));
-        return false;
-    }
-}
-
-bool TBatchesModel::IncludeIntoBatch(const QString& AIdOrder, const QString& AIdBatch, const QDate& AToday) {
-    return RunAll(DMBatches::IncludeOrder(),
-                  {{QStringLiteral("PRMID_ORD_MNF"), AIdOrder},
-                   {QStringLiteral("PRMID_BATCH"), AIdBatch},
-                   {QStringLiteral("PRMDTE_BATCH_INCL"), AToday.startOfDay()}},
-                  TextIncludeFailed);
-}
-
-bool TBatchesModel::IncludeFreeOrder(const QString& AIdOrder, const QString& AIdBatch,
-                                     const QString& AReadyState, const QDate& AToday) {
-    return RunAll(DMBatches::IncludeFreeOrder(),
-                  {{QStringLiteral("PRMID_ORD_MNF"), AIdOrder},
-                   {QStringLiteral("PRMID_BATCH"), AIdBatch},
-                   {QStringLiteral("PRMTARGET_BATCH"), AIdBatch},
-                   {QStringLiteral("PRMCD_DOC_STATE"), AReadyState},
-                   {QStringLiteral("PRMDTE_BATCH_INCL"), AToday.startOfDay()}},
-                  TextIncludeFailed, true);
-}
-
-bool TBatchesModel::Exists(const QString& AIdBatch) const {
-    if (AIdBatch.trimmed().isEmpty()) return false;
-    auto query = DBController().GetQuery(DMBatches::Batch());
-    query->SetParam(QStringLiteral("prmID_BATCH"), AIdBatch);
-    query->Open();
-    return !query->Eof();
-}
-
-bool TBatchesModel::ExcludeFromBatch(const QString& AIdOrder) {
-    return RunAll(DMBatches::ExcludeOrder(), {{QStringLiteral("PRMID_ORD_MNF"), AIdOrder}},
-                  TextExcludeFailed);
-}
-
-void TBatchesModel::DeleteBatch(const QString& AIdBatch) {
-    {
-        auto query = DBController().GetQuery(DMBatches::Batch());
-        query->SetParam(QStringLiteral("prmID_BATCH"), AIdBatch);
-        query->Open();
-        if (query->Eof()) throw Exception(QStringLiteral("Record not found!"));
-    }
-    try {
-        TTransaction transaction(DBController());
-        for (const QString& statement : DMBatches::DeleteBatch()) {
-            auto query = DBController().GetQuery({statement});
-            query->SetParam(QStringLiteral("prmID_BATCH"), AIdBatch);
-            query->ExecSQL();
-        }
-        transaction.Commit();
-    } catch (const Exception& e) {
-        throw EcvModelDeleteImpossible(QString::fromLatin1(TextDeleteImpossible), e.Message());
-    }
 }
 
 TBatchReportsModel::TBatchReportsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats)

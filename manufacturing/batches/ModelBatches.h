@@ -2,7 +2,7 @@
 
 #include "Corvelan.AttachedFiles.h"
 #include "Corvelan.LanguageLocation.h"
-#include "ModelCustomDocuments.h"
+#include "ModelOrderGroups.h"
 #include "ORMBatch.h"
 
 #include <QDate>
@@ -19,17 +19,14 @@ struct TBatchColor {
 // Batches of manufacturing orders: numbered from the batch counter, identified by the
 // week of their start and a colour; their orders are the ORDERS_MNF rows (with lines and
 // components) that carry the batch's identifier. Each write is one transaction.
-class TBatchesModel : public TCustomDocumentsModel {
+class TBatchesModel : public TOrderGroupsModel {
 public:
     static constexpr const char* TextColorRequired = "Color Code must have a value";
-    static constexpr const char* TextNumberChanged = "The number assigned is differenct of the initially set";
     static constexpr const char* TextUidNotUnique = "The UId BATCH shall be unique";
     static constexpr const char* TextIncludeFailed =
         "There was a problem updating information of ORDERS_MNF, LIN_ORD_MNF and CMP_ORD_MNF";
     static constexpr const char* TextExcludeFailed =
         "There was a problem cleaning information of CMP_ORD_MNF, LIN_ORD_MNF and ORDERS_MNF";
-    static constexpr const char* TextDeleteImpossible =
-        "Delete Imposible!  There is a problem with this operation";
 
     TBatchesModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                   TLanguageLocation ALanguage, bool AInitialize);
@@ -65,18 +62,11 @@ public:
     // transaction. A refused rule or identifier raises and leaves the counter as it was.
     void InsertBatch(TBatchOrm& ABatch);
     void UpdateBatch(const TBatchOrm& ABatch, const TBatchOrm& AOld);
-    // Ties the order, its lines and components to the batch, dated today; nothing
-    // changes on a failure, which is shown.
-    bool IncludeIntoBatch(const QString& AIdOrder, const QString& AIdBatch, const QDate& AToday);
-    // The same only while the order is still free for a batch: in AReadyState, in no batch,
-    // its account not blocked, and the batch still stored. False, nothing changed, when it
-    // is not, or when the write fails (shown).
-    bool IncludeFreeOrder(const QString& AIdOrder, const QString& AIdBatch, const QString& AReadyState,
-                          const QDate& AToday);
-    bool Exists(const QString& AIdBatch) const;
-    bool ExcludeFromBatch(const QString& AIdOrder);
-    // Frees its orders, deletes its files, history and the batch, in one transaction.
-    void DeleteBatch(const QString& AIdBatch);
+    bool IncludeIntoBatch(const QString& AIdOrder, const QString& AIdBatch, const QDate& AToday) {
+        return IncludeOrder(AIdOrder, AIdBatch, AToday);
+    }
+    bool ExcludeFromBatch(const QString& AIdOrder) { return ExcludeOrder(AIdOrder); }
+    void DeleteBatch(const QString& AIdBatch) { DeleteGroup(AIdBatch); }
 
     TAttachedFiles& Files() { return FFiles; }
     // The report datasets of one batch: its history, its orders and the states.
@@ -86,11 +76,6 @@ public:
 
 private:
     std::unique_ptr<TBatchOrm> ReadBatch(const TQuery& AQuery) const;
-    // One transaction; false, all rolled back, on a failure (shown) or when AFirstMustChange
-    // and the first statement changed no row (not shown).
-    bool RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure,
-                bool AFirstMustChange = false);
-
     TLanguageLocation FLanguage;
     std::unique_ptr<TQuery> QBatches;
     std::unique_ptr<TQuery> QBatchesStates;

@@ -1,0 +1,5 @@
+#include "ViewWorkflowShipments.h"
+
+TWorkflowShipmentsView::TWorkflowShipmentsView(QWidget* AOwner) : TWorkflowsView(AOwner) {
+    setObjectName(QStringLiteral("WorkflowShipmentsView"));
+}

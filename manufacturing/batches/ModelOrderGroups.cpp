@@ -1,0 +1,75 @@
+#include "ModelOrderGroups.h"
+
+#include "Corvelan.Exceptions.h"
+
+TOrderGroupsModel::TOrderGroupsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
+                                     TOrderGroupTables ATables, TTexts ATexts)
+    : TCustomDocumentsModel(ADBController, ADisplayFormats), FTables(std::move(ATables)), FTexts(ATexts) {}
+
+bool TOrderGroupsModel::RunAll(const QStringList& AStatements, const QVariantMap& AParams,
+                               const char* AFailure, bool AFirstMustChange) {
+    try {
+        TTransaction transaction(DBController());
+        for (const QString& statement : AStatements) {
+            auto query = DBController().GetQuery({statement});
+            for (const QString& name : query->ParamNames())
+                query->SetParam(name, AParams.value(name));
+            query->ExecSQL();
+            // The first statement's condition refused the row: nothing is written.
+            if (AFirstMustChange && statement == AStatements.first() && query->RowsAffected() == 0)
+                return false;
+        }
+        transaction.Commit();
+        return true;
+    } catch (const Exception&) {
+        ShowMessage(QString::fromLatin1(AFailure));
+        return false;
+    }
+}
+
+bool TOrderGroupsModel::Exists(const QString& AIdGroup) const {
+    if (AIdGroup.trimmed().isEmpty()) return false;
+    auto query = DBController().GetQuery({DMOrderGroups::Exists(FTables)});
+    query->SetParam(QStringLiteral("prmID_GROUP"), AIdGroup);
+    query->Open();
+    return !query->Eof();
+}
+
+bool TOrderGroupsModel::IncludeOrder(const QString& AIdOrder, const QString& AIdGroup, const QDate& AToday) {
+    return RunAll(DMOrderGroups::IncludeOrder(FTables),
+                  {{QStringLiteral("PRMID_ORD_MNF"), AIdOrder},
+                   {QStringLiteral("PRMID_GROUP"), AIdGroup},
+                   {QStringLiteral("PRMDTE_INCL"), AToday.startOfDay()}},
+                  FTexts.IncludeFailed);
+}
+
+bool TOrderGroupsModel::IncludeFreeOrder(const QString& AIdOrder, const QString& AIdGroup,
+                                         const QString& AReadyState, const QDate& AToday) {
+    return RunAll(DMOrderGroups::IncludeFreeOrder(FTables),
+                  {{QStringLiteral("PRMID_ORD_MNF"), AIdOrder},
+                   {QStringLiteral("PRMID_GROUP"), AIdGroup},
+                   {QStringLiteral("PRMTARGET_GROUP"), AIdGroup},
+                   {QStringLiteral("PRMCD_DOC_STATE"), AReadyState},
+                   {QStringLiteral("PRMDTE_INCL"), AToday.startOfDay()}},
+                  FTexts.IncludeFailed, true);
+}
+
+bool TOrderGroupsModel::ExcludeOrder(const QString& AIdOrder) {
+    return RunAll(DMOrderGroups::ExcludeOrder(FTables), {{QStringLiteral("PRMID_ORD_MNF"), AIdOrder}},
+                  FTexts.ExcludeFailed);
+}
+
+void TOrderGroupsModel::DeleteGroup(const QString& AIdGroup) {
+    if (!Exists(AIdGroup)) throw Exception(QStringLiteral("Record not found!"));
+    try {
+        TTransaction transaction(DBController());
+        for (const QString& statement : DMOrderGroups::DeleteGroup(FTables)) {
+            auto query = DBController().GetQuery({statement});
+            query->SetParam(QStringLiteral("prmID_GROUP"), AIdGroup);
+            query->ExecSQL();
+        }
+        transaction.Commit();
+    } catch (const Exception& e) {
+        throw EcvModelDeleteImpossible(QString::fromLatin1(FTexts.DeleteImpossible), e.Message());
+    }
+}

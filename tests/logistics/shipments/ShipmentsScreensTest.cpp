@@ -1,0 +1,220 @@
+// The orders picker of the shipments and the shipment workflow screen on an embedded
+// enterprise, driven by keys and buttons.
+#include "ControllerListOrdersForShipments.h"
+#include "ControllerWorkflowShipments.h"
+#include "ControllerWorkflows.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.MemTable.h"
+#include "FactoryReportsDatabase.h"
+#include "LogisticsControllers.h"
+#include "ManufacturingListQueries.h"
+#include "MastersScreens.h"
+#include "ModelShipments.h"
+#include "ModelToolsSearchs.h"
+#include "StateDrops.h"
+#include "TestServices.h"
+#include "TestTemplates.h"
+#include "ViewListOrdersForBatches.h"
+#include "ViewWorkflows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString Ready = QStringLiteral("ACCEPTED");
+
+// Counts the broadcasts of one sender and message.
+class TListener : public TCustomController {
+public:
+    explicit TListener(TSetup& ASetup) : TCustomController(ASetup) {}
+    void Run() override {}
+    void MessageListener(int ASenderID, int AMessageID) override {
+        if (ASenderID == int(TAppModule::amListOrdersForShipments) && AMessageID == 1) ++Heard;
+    }
+    int Heard = 0;
+};
+
+} // namespace
+
+class ShipmentsScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        RegisterLogisticsControllers();
+        TControllerClass::Register<TListener>(QStringLiteral("TListener"));
+        RegisterManufacturingListQueries();
+        FSystem = CreateSystemDatabase();
+    }
+
+    void init() {
+        FDB = std::make_unique<EnterpriseCopy>();
+        FactoryReportsDatabase::AddCustomer(*FDB);
+        FDB->Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('ADMIN')"));
+        if (FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SEARCH_FIELDS WHERE CD_SEARCH = 'ORDERS_MNF'")) ==
+            0)
+            TToolsSearchsModel(FDB->DB(), TDisplayFormats(), true).CheckEmptySearchInformation();
+        FSetup = AdminSetup(*FSystem, FDB->OpenController());
+        FManager = std::make_unique<TControllersManager>();
+    }
+
+    void cleanup() {
+        FManager.reset();
+        FlushDeletes();
+        FSetup.reset();
+        FDB.reset();
+    }
+
+    // Ready and in a batch, in no shipment: listed; ready in a shipment, or in another
+    // state: never. Added: the shipment holds it, dated today, and the screens are told.
+    void thePickerOffersReadyOrdersInNoShipmentAndAddsThemToTheShipment() {
+        AddOrder(QStringLiteral("O-A"), 1, Ready);
+        AddOrder(QStringLiteral("O-B"), 2, Ready);
+        AddOrder(QStringLiteral("O-C"), 3, Ready);
+        AddOrder(QStringLiteral("O-D"), 4, QStringLiteral("IN_COURSE"));
+        FDB->Exec(QStringLiteral("INSERT INTO BATCHES (ID_BATCH, NM_BATCH, DTE_START, COLOR_CODE, UID_BATCH, "
+                                 "CD_DOC_STATE) VALUES ('B1', 1, CURRENT_DATE, 1, '2511', 'IN_COURSE')"));
+        FDB->Exec(QStringLiteral("UPDATE ORDERS_MNF SET ID_BATCH = 'B1' WHERE ID_ORD_MNF = 'O-A'"));
+        TShipmentsModel shipments(FDB->DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
+        const QString other = NewShipment(shipments);
+        const QString target = NewShipment(shipments);
+        QVERIFY(shipments.IncludeIntoShipment(QStringLiteral("O-C"), other, QDate::currentDate()));
+
+        auto& listener = static_cast<TListener&>(FManager->Controllers(
+            FManager->Instantiate(TControllerClass::Named(QStringLiteral("TListener")), *FSetup, false)));
+        auto& picker = static_cast<TListOrdersForShipmentsController&>(
+            OpenScreen(*FManager, *FSetup, QStringLiteral("TListOrdersForShipmentsController")));
+        QCOMPARE(picker.PickerView()->windowTitle(),
+                 QStringLiteral("List of Orders to include into a Shipment"));
+        QCOMPARE(Listed(picker), (QStringList{QStringLiteral("O-A"), QStringLiteral("O-B")}));
+
+        picker.FID_SHIPMENT = target;
+        picker.PickerView()->MenuItemCheckAll->trigger();
+        const TTestMessages messages;
+        messages->Answer(TModalResult::mrYes);
+        QTest::keyClick(picker.PickerView(), Qt::Key_F5);
+        QVERIFY(!messages->Asked().empty());
+        QCOMPARE(messages->Asked()[0].Text,
+                 QStringLiteral("All marked orders will be included into the shipment"));
+        QVERIFY(Listed(picker).isEmpty());
+        QCOMPARE(listener.Heard, 1);
+        auto shipment = shipments.LoadShipment(target);
+        shipments.LoadLines(*shipment);
+        QCOMPARE(shipment->Lines.size(), size_t(2));
+        for (const auto& line : shipment->Lines)
+            QCOMPARE(line->Field(QStringLiteral("DTE_SHIPMENT_INCL")).AsDateTime(),
+                     QDate::currentDate().startOfDay());
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM LIN_ORD_MNF WHERE ID_SHIPMENT = :prmS"),
+                            {{QStringLiteral("prmS"), target}}),
+                 2);
+        // The batch of the order is not touched.
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_BATCH = 'B1'")), 1);
+        // A shipment that was deleted meanwhile takes nothing.
+        shipments.DeleteShipment(target);
+        picker.Search();
+        QCOMPARE(Listed(picker), (QStringList{QStringLiteral("O-A"), QStringLiteral("O-B")}));
+        picker.PickerView()->MenuItemCheckAll->trigger();
+        picker.OnClick_AddSelectedOrders();
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("The shipment no longer exists; no order was added."));
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_SHIPMENT IS NOT NULL")),
+                 1);
+    }
+
+    // The state it left, as the history shows it.
+    void aStateChangeWritesOneHistoryRowWithTheStateLeft() {
+        TShipmentsModel shipments(FDB->DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
+        const QString id = NewShipment(shipments);
+        TWorkflowsController workflow(*FSetup);
+        workflow.SetDocumentType(QStringLiteral("SHIPMEN"));
+        QVERIFY(workflow.ChangeStateTo(QStringLiteral("IN_COURSE"), id, QStringLiteral("SENT")));
+        QCOMPARE(shipments.LoadShipment(id)->Field(QStringLiteral("CD_DOC_STATE")).AsString(),
+                 QStringLiteral("SENT"));
+        const auto states = shipments.States(id);
+        QCOMPARE(states.size(), size_t(1));
+        QCOMPARE(states[0]->Field(QStringLiteral("CD_DOC_STATE")).AsString(), QStringLiteral("IN_COURSE"));
+        QCOMPARE(states[0]->Field(QStringLiteral("CD_USER")).AsString(), QStringLiteral("ADMIN"));
+    }
+
+    void theWorkflowScreenEditsTheShipmentsRowOnly() {
+        const int index = FManager->Instantiate(
+            TControllerClass::Named(QStringLiteral("TWorkflowShipmentsController")), *FSetup, false);
+        auto& editor = static_cast<TWorkflowShipmentsController&>(FManager->Controllers(index));
+        TWorkflowsView* view = editor.WorkflowsView();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Shipments"));
+        QCOMPARE(view->EditCD_DOC_TYPE->text(), QStringLiteral("SHIPMEN"));
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Viajes"));
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        const QString batches = Workflow(QStringLiteral("BATCHES"));
+        const qint64 steps =
+            FDB->Count(QStringLiteral("SELECT COUNT(*) FROM WORKFLOWS WHERE CD_DOC_TYPE = 'SHIPMEN'"));
+        QTest::keyClick(view, Qt::Key_F3);
+        DropState(view->ListBoxWorkflow, QStringLiteral("ACCEPTED"));
+        QTest::keyClick(view, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM WORKFLOWS WHERE CD_DOC_TYPE = 'SHIPMEN'")),
+                 steps + 1);
+        QCOMPARE(Workflow(QStringLiteral("BATCHES")), batches);
+    }
+
+private:
+    // The document type's row and steps, as one text.
+    QString Workflow(const QString& AType) {
+        QStringList rows =
+            FDB->Column(QStringLiteral("SELECT DS_DOC_TYPE || '/' || COALESCE(INITIAL_STATE, '') "
+                                       "FROM DOC_TYPES WHERE CD_DOC_TYPE = :prmT"),
+                        {{QStringLiteral("prmT"), AType}});
+        rows += FDB->Column(QStringLiteral("SELECT CD_DOC_STATE || '/' || NM_STEP FROM WORKFLOWS WHERE "
+                                           "CD_DOC_TYPE = :prmT ORDER BY CD_DOC_STATE"),
+                            {{QStringLiteral("prmT"), AType}});
+        return rows.join(u';');
+    }
+
+    void AddOrder(const QString& AId, int ANumber, const QString& AState) {
+        FDB->Exec(
+            QStringLiteral(
+                "INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, CD_DOC_STATE, "
+                "CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, IS_CLAIM, IS_EXPORT, IS_URGENT, PRICE_TYPE, "
+                "SURCHARGE, WITHHOLDING_PAYED, IMP_RAW) VALUES (:prmID, 'OM1', :prmN, CURRENT_TIMESTAMP, "
+                ":prmST, 'C1', 'Cliente', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 100.5)"),
+            {{QStringLiteral("prmID"), AId},
+             {QStringLiteral("prmN"), ANumber},
+             {QStringLiteral("prmST"), AState}});
+        FDB->Exec(
+            QStringLiteral("INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, ANNULLED, APPLY_SURCHARGE, OK, "
+                           "WHICH_DRAW, QTY_QUANTITY) VALUES (:prmID, 1, 'N', 'N', 'N', 1, 1)"),
+            {{QStringLiteral("prmID"), AId}});
+    }
+
+    static QString NewShipment(TShipmentsModel& AModel) {
+        auto shipment = AModel.NewShipment(QDate::currentDate());
+        AModel.InsertShipment(*shipment);
+        return shipment->Field(QStringLiteral("ID_SHIPMENT")).AsString();
+    }
+
+    static QStringList Listed(TListOrdersForShipmentsController& APicker) {
+        const TMemTable& table = APicker.Model().Table();
+        const int id = table.ColumnOf(QStringLiteral("ID_ORD_MNF"));
+        QStringList rows;
+        for (int row = 0; row < table.RowCount(); ++row)
+            rows << table.Text(row, id);
+        return rows;
+    }
+
+    std::unique_ptr<TestDatabase> FSystem;
+    std::unique_ptr<EnterpriseCopy> FDB;
+    std::unique_ptr<TSetup> FSetup;
+    std::unique_ptr<TControllersManager> FManager;
+};
+
+QTEST_MAIN(ShipmentsScreensTest)
+#include "ShipmentsScreensTest.moc"
