@@ -151,9 +151,7 @@ private slots:
         const int suppliers = count("SUPPLIERS");
         TWizardStubDataController wizard(*Setup);
         const QString failure = MessageOf([&wizard] { wizard.Run(); });
-        // The documents request waits for its operation in the database program.
-        QVERIFY2(failure.isEmpty() || failure.contains(QStringLiteral("INSERT_DOCUMS_DATA")),
-                 qPrintable(failure));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY2(wizard.ImportProblems().isEmpty(),
                  qPrintable(wizard.ImportProblems().mid(0, 10).join(u'\n')));
         QVERIFY(count("CURRENCIES") > 0);
