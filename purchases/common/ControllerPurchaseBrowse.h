@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ControllerPricedLines.h"
 #include "ControllerPurchaseDocuments.h"
 #include "Corvelan.Setup.h"
-#include "ControllerPricedLines.h"
 #include "IntlPurchaseDocuments.h"
 
 // The screen of a purchase kind only browsed here (orders, delivery notes, invoices): its
