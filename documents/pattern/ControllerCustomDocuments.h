@@ -312,6 +312,8 @@ protected:
     // A kind only browsed here: New, Modify, Delete and Clone hidden (their keys inert), the
     // attached files only viewed and exported.
     virtual bool BrowseOnly() const { return false; }
+    // Closes and releases the line window, shown or not.
+    void CloseLineForm();
     // The one window of created documents, reused when open, given that document.
     void ShowTargetDocument(const TIdDocument& ADocument);
     // The screen of that class as a picker standing on the key (none: on its first row);
@@ -399,7 +401,6 @@ private:
     void CloneConfirmed();
     void DeleteConfirmed(const QString& AId);
     bool LineFormOpen() const;
-    void CloseLineForm();
     void OpenLineForm(TLineFormAction AAction, int ALine);
     void DeleteLine(int ALine);
     void SearchStandingOn(const QString& AText, const QString& AId);

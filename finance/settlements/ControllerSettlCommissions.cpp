@@ -17,6 +17,7 @@
 #include "ViewLinesSettlCommissions.h"
 #include "ViewSettlCommissions.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,7 +79,10 @@ TSettlCommissionsController::TSettlCommissionsController(TSetup& ASetup)
                   [this](TLineFormAction AAction, int ALine) { OpenLineWindow(AAction, ALine); });
 }
 
-TSettlCommissionsController::~TSettlCommissionsController() = default;
+// The line window goes while the drop targets it is checked against still stand.
+TSettlCommissionsController::~TSettlCommissionsController() {
+    CloseLineForm();
+}
 
 // The model's side
 
@@ -503,6 +507,10 @@ void TSettlCommissionsController::DroppedCustomer(const QString& ACode) {
 
 // Agents dropped on the header or the details; customers on the line window.
 bool TSettlCommissionsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    // Only drag and drop events: others also come while the line window is destroyed.
+    const QEvent::Type type = AEvent->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return TCustomDocumentsController::eventFilter(AWatched, AEvent);
     if (FLineWindow && AWatched == FLineWindow->LineView() &&
         RecordMime::FilterDrop(
             AEvent,

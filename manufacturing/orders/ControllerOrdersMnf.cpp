@@ -74,7 +74,10 @@ TOrdersMnfController::TOrdersMnfController(TSetup& ASetup)
     FOrders->Language = ASetup.Language();
 }
 
-TOrdersMnfController::~TOrdersMnfController() = default;
+// The line window works on this screen's orders model: it goes first.
+TOrdersMnfController::~TOrdersMnfController() {
+    CloseLineForm();
+}
 
 int TOrdersMnfController::SaveDocument(TOrderMnfOrm& AOrder) {
     return FOrders->SaveDocument(Series(), AOrder, TNumbering::nmFix, true);
