@@ -31,9 +31,4 @@ protected:
     }
     // The lines are shown in the tree only.
     std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm&, bool) override { return nullptr; }
-    void SetKindTexts() override {
-        const QList<TControlText>& texts = IntlPurchaseDocuments::ViewTexts();
-        ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
-    }
-    QString CodeLabel() const override { return Text("Serial/Nº", "Serie/Nº"); }
 };

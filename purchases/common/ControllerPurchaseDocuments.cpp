@@ -1,6 +1,7 @@
 #include "ControllerPurchaseDocuments.h"
 
 #include "Corvelan.Setup.h"
+#include "IntlPurchaseDocuments.h"
 #include "ModelSuppliers.h"
 
 namespace {
@@ -40,3 +41,12 @@ TPurchaseDocumentsController::TPurchaseDocumentsController(TSetup& ASetup, const
     : TPricedDocumentsController(ASetup, AKind, AModule, std::move(AModel), PurchasesSupplierScreen()) {}
 
 TPurchaseDocumentsController::~TPurchaseDocumentsController() = default;
+
+void TPurchaseDocumentsController::SetKindTexts() {
+    const QList<TControlText>& texts = IntlPurchaseDocuments::ViewTexts();
+    ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
+}
+
+QString TPurchaseDocumentsController::CodeLabel() const {
+    return Text("Serial/Nº", "Serie/Nº");
+}

@@ -24,4 +24,9 @@ public:
     void OnClick_OK_Suppliers(TCustomOrm* ASupplier) { OnClick_OK_Parties(ASupplier); }
     void OnValidate_CD_SUPPLIER() { OnValidate_PartyCode(); }
     void OnClick_ListSuppliers() { OnClick_ListParties(); }
+
+protected:
+    // The texts and the code caption every purchase screen shares.
+    void SetKindTexts() override;
+    QString CodeLabel() const override;
 };

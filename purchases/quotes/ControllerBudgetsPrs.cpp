@@ -65,15 +65,6 @@ QString TBudgetsPrsController::Caption() const {
     return Text("Budgets (Management)", "Presupuestos (Gestión)");
 }
 
-QString TBudgetsPrsController::CodeLabel() const {
-    return Text("Serial/Nº", "Serie/Nº");
-}
-
-void TBudgetsPrsController::SetKindTexts() {
-    const QList<TControlText>& texts = IntlBudgetsPrs::ViewTexts();
-    ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
-}
-
 std::vector<TCustomDocumentsController::TConversionCommand> TBudgetsPrsController::ConversionCommands() {
     return KindConversionCommands(
         {{"MenuItemConvertToPedido", BudgetPrsConversionKind(TBudgetPrsTarget::btOrder)},

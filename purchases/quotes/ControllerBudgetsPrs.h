@@ -43,8 +43,6 @@ protected:
     // header's twin stays editable.
     QWidget* PartyEditor() const override;
     QString Caption() const override;
-    void SetKindTexts() override;
-    QString CodeLabel() const override;
     std::vector<TConversionCommand> ConversionCommands() override;
     QString SeriesScreen() const override { return QStringLiteral("TSeriesBdgPrsController"); }
 };
