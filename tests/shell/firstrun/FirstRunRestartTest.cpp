@@ -170,10 +170,10 @@ const TKillMoment Moments[] = {
     {"AsTheSystemFileIsCreated", "database/CORVELAN.FDB", 0, TKilled::Both},
     {"DuringTheSystemBuild", "database/CORVELAN.FDB", 700, TKilled::Both},
     {"AfterTheSystemBuild", "database/LogCreateCorvelan.txt", 0, TKilled::Both},
-    {"DuringTheEnterpriseBuild", "database/ENT_01.FDB", 1500, TKilled::Both},
+    {"DuringTheEnterpriseBuild", "database/ENT_01.FDB", 200, TKilled::Both},
     {"AfterTheEnterpriseBuild", "database/LogCreateEnterprise.txt", 0, TKilled::Both},
-    {"OnlyTheDatabaseProgramDuringTheEnterpriseBuild", "database/ENT_01.FDB", 1500, TKilled::DatabaseProgram},
-    {"OnlyTheFirstRunDuringTheEnterpriseBuild", "database/ENT_01.FDB", 1500, TKilled::FirstRun},
+    {"OnlyTheDatabaseProgramDuringTheEnterpriseBuild", "database/ENT_01.FDB", 200, TKilled::DatabaseProgram},
+    {"OnlyTheFirstRunDuringTheEnterpriseBuild", "database/ENT_01.FDB", 200, TKilled::FirstRun},
 };
 INSTANTIATE_TEST_SUITE_P(Moments, FirstRunRestart, ::testing::ValuesIn(Moments),
                          [](const auto& info) { return std::string(info.param.Name); });
