@@ -62,7 +62,11 @@ void TWizardCreateInvoicingController::SetIntlViewTexts() {
     FView->LabelCode->setText(FIntlWizard.LabelCode);
     FView->LabelDescription->setText(FIntlWizard.LabelDescription);
     FView->MemoExplanation->setPlainText(FIntlWizard.MemoExplanation.join(u'\n'));
-    FView->MemoIdentification->setPlainText(FIntlWizard.MemoIdentification.join(u'\n'));
+    // One paragraph that wraps at the memo's width.
+    QStringList identification;
+    for (const QString& line : FIntlWizard.MemoIdentification)
+        identification << line.trimmed();
+    FView->MemoIdentification->setPlainText(identification.join(u' '));
 }
 
 void TWizardCreateInvoicingController::InitializeView() {

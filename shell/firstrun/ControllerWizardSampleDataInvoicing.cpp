@@ -81,6 +81,9 @@ void TWizardSampleDataInvoicingController::SetIntlViewTexts() {
     FView->LabelTitleAuxiliary->setText(FIntlWizard.TitleAuxiliary);
     FView->LabelTitleSheets->setText(FIntlWizard.TitleSheets);
     FView->LabelTitleDocuments->setText(FIntlWizard.TitleDocuments);
+    FView->LabelSalesDocuments->setText(TIntlCommon::CaptionSales);
+    FView->LabelPurchaseDocuments->setText(TIntlCommon::CaptionMenuPurchases);
+    FView->LabelManufacturingDocuments->setText(TIntlCommon::CaptionMenuManufacturing);
     FView->CheckBoxAuxiliaryData->setText(FIntlWizard.CheckBoxAuxiliaryData);
     FView->CheckBoxSheetsData->setText(FIntlWizard.CheckBoxSheetsData);
     FView->CheckBoxDocuments->setText(FIntlWizard.CheckBoxDocuments);

@@ -21,6 +21,8 @@ QLineEdit* Edit(QWidget* APage, const char* AName, int AWidth) {
 } // namespace
 
 TFormWizardCreateInvoicing::TFormWizardCreateInvoicing(QWidget* AParent) : TFormWizardFrame(AParent) {
+    SetClientSize(QSize(638, 447));
+    SetStepsWidth(145);
     BuildPresentationPage(AddStep(QStringLiteral("RBtnPresentation"), QStringLiteral("TabItemPresentation")));
     BuildIdentificationPage(
         AddStep(QStringLiteral("RBtnEnterpriseName"), QStringLiteral("TabItemEnterpriseName")));

@@ -30,8 +30,8 @@ TFormWizardFrame::TFormWizardFrame(QWidget* AParent) : TFormCustomView(AParent) 
     setFixedSize(WindowSize);
     SetPosition(TFormPosition::poScreenCenter);
 
-    auto* steps = new QWidget(Body());
-    FStepsLayout = new QVBoxLayout(steps);
+    FSteps = new QWidget(Body());
+    FStepsLayout = new QVBoxLayout(FSteps);
     FStepsLayout->addStretch();
 
     TabControl = new QTabWidget(Body());
@@ -39,7 +39,7 @@ TFormWizardFrame::TFormWizardFrame(QWidget* AParent) : TFormCustomView(AParent) 
     TabControl->tabBar()->hide();
 
     auto* body = new QHBoxLayout;
-    body->addWidget(steps);
+    body->addWidget(FSteps);
     body->addWidget(TabControl, 1);
 
     LabelStatus = TextMessages();
@@ -71,6 +71,14 @@ QWidget* TFormWizardFrame::AddStep(const QString& ARadioName, const QString& APa
     page->setObjectName(APageName);
     TabControl->addTab(page, QString());
     return page;
+}
+
+void TFormWizardFrame::SetClientSize(const QSize& ASize) {
+    setFixedSize(ASize);
+}
+
+void TFormWizardFrame::SetStepsWidth(int AWidth) {
+    FSteps->setFixedWidth(AWidth);
 }
 
 void TFormWizardFrame::ShowStep(int AStep) {

@@ -3,6 +3,7 @@
 #include "Corvelan.CustomView.h"
 
 #include <QList>
+#include <QSize>
 
 class QLabel;
 class TIntlWizardFrame;
@@ -31,6 +32,9 @@ public:
     void ShowStatus(const QString& AText) { ShowMessage(AText); }
     void CloseWizard();
     void ApplyFrameTexts(const TIntlWizardFrame& ATexts);
+    // A wizard of another designed size, and its steps column's width.
+    void SetClientSize(const QSize& ASize);
+    void SetStepsWidth(int AWidth);
 
     QTabWidget* TabControl = nullptr;
     QLabel* LabelStatus = nullptr;
@@ -41,6 +45,7 @@ public:
     QPushButton* BtnCancel = nullptr;
 
 private:
+    QWidget* FSteps = nullptr;
     QVBoxLayout* FStepsLayout = nullptr;
     QList<QRadioButton*> FStepButtons;
 };

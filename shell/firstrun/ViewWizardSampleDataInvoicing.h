@@ -33,6 +33,9 @@ public:
     std::array<QLineEdit*, 7> EditSheets{};
     QCheckBox* CheckBoxToggleSheets = nullptr;
     QLabel* LabelTitleDocuments = nullptr;
+    QLabel* LabelSalesDocuments = nullptr;
+    QLabel* LabelPurchaseDocuments = nullptr;
+    QLabel* LabelManufacturingDocuments = nullptr;
     std::array<QCheckBox*, 9> CheckDocuments{};
     std::array<QLineEdit*, 9> EditDocuments{};
     QLabel* LabelConfirmationHeading = nullptr;

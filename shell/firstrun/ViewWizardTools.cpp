@@ -20,5 +20,6 @@ QPlainTextEdit* WizardMemo(QWidget* APage, const char* AName, bool AWordWrap) {
     memo->setObjectName(QLatin1String(AName));
     memo->setReadOnly(true);
     memo->setLineWrapMode(AWordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (AWordWrap) memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return memo;
 }

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +155,35 @@ private slots:
         view->EditDocuments[4]->clear();
         QVERIFY(!view->CheckDocuments[4]->isChecked());
         QVERIFY(view->CheckDocuments[3]->isChecked());
+    }
+
+    // Sales and purchase kinds share their captions: a heading over each group, and Tab
+    // walks the rows as they stand (sales quote, its quantity, sales order, ...).
+    void theDocumentsStandUnderTheirHeadingsAndTabWalksDownThePage() {
+        TFormWizardSampleDataInvoicing* view = Open();
+        QCOMPARE(view->LabelSalesDocuments->text(), QStringLiteral("Sales"));
+        QCOMPARE(view->LabelPurchaseDocuments->text(), QStringLiteral("Purchases"));
+        QCOMPARE(view->LabelManufacturingDocuments->text(), QStringLiteral("Manufacturing"));
+        // Boxes in the request's key order: quotes, orders (sales, purchases), manufacturing
+        // orders, delivery notes, invoices (sales, purchases).
+        const int down[] = {0, 2, 5, 7, 1, 3, 6, 8, 4};
+        auto* grid = view->LabelSalesDocuments->parentWidget()->findChild<QGridLayout*>();
+        QVERIFY(grid);
+        auto row = [grid](QWidget* AWidget) {
+            int r = -1, c = -1, rs = 0, cs = 0;
+            grid->getItemPosition(grid->indexOf(AWidget), &r, &c, &rs, &cs);
+            return r;
+        };
+        QVERIFY(row(view->LabelSalesDocuments) < row(view->CheckDocuments[0]));
+        QVERIFY(row(view->LabelPurchaseDocuments) < row(view->CheckDocuments[1]));
+        QVERIFY(row(view->LabelPurchaseDocuments) > row(view->CheckDocuments[7]));
+        QVERIFY(row(view->LabelManufacturingDocuments) > row(view->CheckDocuments[8]));
+        for (std::size_t i = 0; i + 1 < std::size(down); ++i) {
+            QCOMPARE(view->CheckDocuments[down[i]]->nextInFocusChain(), view->EditDocuments[down[i]]);
+            QCOMPARE(view->EditDocuments[down[i]]->nextInFocusChain(), view->CheckDocuments[down[i + 1]]);
+            QCOMPARE(row(view->CheckDocuments[down[i]]) + 1,
+                     row(view->CheckDocuments[down[i + 1]]) - (down[i] == 7 || down[i] == 8 ? 1 : 0));
+        }
     }
 
     void theTogglesLeavePriceSchemasAlone() {
