@@ -35,3 +35,17 @@ void TSavepoint::Release() {
     // SQL Server keeps a savepoint until the transaction ends.
     if (!IsMSSQL(FDB)) FDB.ExecuteDirect(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(FName));
 }
+
+void InCommittedTransaction(TDBController& ADB, const std::function<void()>& AWork) {
+    TTransaction transaction(ADB);
+    try {
+        AWork();
+    } catch (...) {
+        try {
+            transaction.Commit();
+        } catch (...) {
+        }
+        throw;
+    }
+    transaction.Commit();
+}

@@ -204,22 +204,14 @@ void TDB_Invoicing_DataOnDocuments::Execute() {
     try {
         DocumentPreparation();
         SetMax(ProgressMax);
-        // One commit for the run: a commit per document would wait for the disk each time.
-        TTransaction run(Controller());
-        try {
+        // One commit for the run, which keeps the documents stored before a failure: a
+        // commit per document would wait for the disk each time.
+        InCommittedTransaction(Controller(), [&] {
             for (const TStep& step : steps) {
                 StepUp(QLatin1String(step.Text));
                 if (this->*step.Switch) step.Run();
             }
-        } catch (...) {
-            // The documents stored before the failure stay; the failure is what is reported.
-            try {
-                run.Commit();
-            } catch (...) {
-            }
-            throw;
-        }
-        run.Commit();
+        });
     } catch (...) {
         DocumentReleasing();
         throw;
