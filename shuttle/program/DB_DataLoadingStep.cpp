@@ -1,6 +1,7 @@
 #include "DB_DataLoadingStep.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.Savepoint.h"
 
 #include <exception>
 
@@ -129,18 +130,7 @@ void TDB_DataLoadingStep::InOneTransaction(const std::function<void()>& Work) {
 }
 
 void TDB_DataLoadingStep::InCommittedTransaction(TDBController& DB, const std::function<void()>& Work) {
-    TTransaction transaction(DB);
-    try {
-        Work();
-    } catch (...) {
-        // The failure is the one to report; what was written before stays when it can.
-        try {
-            transaction.Commit();
-        } catch (...) {
-        }
-        throw;
-    }
-    transaction.Commit();
+    ::InCommittedTransaction(DB, Work);
 }
 
 bool TDB_DataLoadingStep::UnlessRefused(const std::function<void()>& Write) {

@@ -6,6 +6,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Fixed.h"
 #include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.Savepoint.h"
 #include "Corvelan.Setup.h"
 #include "ModelBudgetsPrs.h"
 #include "ModelBudgetsSls.h"
@@ -21,6 +22,7 @@
 #include "ModelPriceSchema.h"
 #include "ModelSuppliers.h"
 #include "ModelTaxes.h"
+#include "ORMTax.h"
 #include "SampleRandom.h"
 
 #include <QDateTime>
@@ -202,10 +204,14 @@ void TDB_Invoicing_DataOnDocuments::Execute() {
     try {
         DocumentPreparation();
         SetMax(ProgressMax);
-        for (const TStep& step : steps) {
-            StepUp(QLatin1String(step.Text));
-            if (this->*step.Switch) step.Run();
-        }
+        // One commit for the run, which keeps the documents stored before a failure: a
+        // commit per document would wait for the disk each time.
+        InCommittedTransaction(Controller(), [&] {
+            for (const TStep& step : steps) {
+                StepUp(QLatin1String(step.Text));
+                if (this->*step.Switch) step.Run();
+            }
+        });
     } catch (...) {
         DocumentReleasing();
         throw;
@@ -238,6 +244,10 @@ void TDB_Invoicing_DataOnDocuments::DocumentReleasing() {
     FSupplierRows.clear();
     FItemRows.clear();
     FSchemaRows.clear();
+    FTaxRows.clear();
+    FRegimes.clear();
+    FPriceReads.clear();
+    FRawPriceReads.clear();
     FItems.reset();
     FSuppliers.reset();
     FCustomers.reset();
@@ -396,8 +406,21 @@ int TDB_Invoicing_DataOnDocuments::FixDocumentNumber(const QString& Serie, int N
 }
 
 QString TDB_Invoicing_DataOnDocuments::RegimeOf(const QString& Serie) {
+    if (const auto known = FRegimes.find(Serie); known != FRegimes.end()) return known->second;
     const QString regime = FSeries->GetVATRegime(Serie).trimmed();
-    return regime.isEmpty() ? No : regime;
+    return FRegimes[Serie] = regime.isEmpty() ? No : regime;
+}
+
+const TTaxOrm& TDB_Invoicing_DataOnDocuments::TaxOf(const QString& Code) {
+    std::unique_ptr<TTaxOrm>& row = FTaxRows[Code];
+    if (!row) row = FTaxes->GetTaxRow(QDateTime::currentDateTime(), Code);
+    return *row;
+}
+
+void TDB_Invoicing_DataOnDocuments::SaveAlone(const std::function<void()>& Save) {
+    TSavepoint document(Controller(), QStringLiteral("SAMPLE_DOCUMENT"));
+    Save();
+    document.Release();
 }
 
 bool TDB_Invoicing_DataOnDocuments::GetCurrentPrice(TOrmField& Unit, TOrmField& Points, TOrmField& WithTax,
@@ -408,7 +431,16 @@ bool TDB_Invoicing_DataOnDocuments::GetCurrentPrice(TOrmField& Unit, TOrmField& 
         WithTax.Clear();
         return false;
     }
-    return FPrices->GetPrice(Unit, Points, WithTax, Schema.AsString(), Item.AsString());
+    const TPriceKey key{Schema.AsString(), Item.AsString()};
+    if (const auto read = FPriceReads.find(key); read != FPriceReads.end()) {
+        Unit.SetAsVariant(read->second.Unit);
+        Points.SetAsVariant(read->second.Points);
+        WithTax.SetAsVariant(read->second.WithTax);
+        return read->second.Found;
+    }
+    const bool found = FPrices->GetPrice(Unit, Points, WithTax, key.first, key.second);
+    FPriceReads[key] = {found, Unit.AsVariant(), Points.AsVariant(), WithTax.AsVariant()};
+    return found;
 }
 
 bool TDB_Invoicing_DataOnDocuments::GetCurrentRawPrice(TOrmField& Unit, const TOrmField& Schema,
@@ -417,7 +449,14 @@ bool TDB_Invoicing_DataOnDocuments::GetCurrentRawPrice(TOrmField& Unit, const TO
         Unit.Clear();
         return false;
     }
-    return FPrices->GetRawPrice(Unit, Schema.AsString(), Item.AsString());
+    const TPriceKey key{Schema.AsString(), Item.AsString()};
+    if (const auto read = FRawPriceReads.find(key); read != FRawPriceReads.end()) {
+        Unit.SetAsVariant(read->second.Unit);
+        return read->second.Found;
+    }
+    const bool found = FPrices->GetRawPrice(Unit, key.first, key.second);
+    FRawPriceReads[key] = {found, Unit.AsVariant(), {}, {}};
+    return found;
 }
 
 QVariant TDB_Invoicing_DataOnDocuments::DrawDiscount() {
@@ -483,10 +522,10 @@ void TDB_Invoicing_DataOnDocuments::InsertCommercial(const TCommercialKind& Kind
                 const QString tax = Text(item, QStringLiteral("CD_TAX"));
                 SetText(*line, QStringLiteral("CD_TAX"), tax);
                 if (FBeforeTaxLookup) FBeforeTaxLookup();
-                const auto rates = FTaxes->GetTaxRow(QDateTime::currentDateTime(), tax);
-                line->Field(QStringLiteral("PRC_TAX")).Assign(rates->Field(QStringLiteral("PRC_TAX")));
+                const TTaxOrm& rates = TaxOf(tax);
+                line->Field(QStringLiteral("PRC_TAX")).Assign(rates.Field(QStringLiteral("PRC_TAX")));
                 line->Field(QStringLiteral("PRC_SURCHARGE"))
-                    .Assign(rates->Field(QStringLiteral("PRC_SURCHARGE")));
+                    .Assign(rates.Field(QStringLiteral("PRC_SURCHARGE")));
             } else {
                 // A regime without tax, or an item without one, leaves the line untaxed.
                 for (const char* column : {"CD_TAX", "PRC_TAX", "PRC_SURCHARGE"})
@@ -508,7 +547,7 @@ void TDB_Invoicing_DataOnDocuments::InsertCommercial(const TCommercialKind& Kind
         header->EnableCalcs();
         Kind.CalcDoc(*header);
         header->Post();
-        model.SaveDocument(*FSeries, *header, TNumbering::nmFix, true);
+        SaveAlone([&] { model.SaveDocument(*FSeries, *header, TNumbering::nmFix, true); });
         StepUp(Kind.Progress + Text(*header, partyCode) + QStringLiteral(" => ") + Text(*header, partyName));
     }
 }
@@ -645,7 +684,7 @@ void TDB_Invoicing_DataOnDocuments::InsertData_ORD_MNF(qint32 prmCount) {
         order->EnableCalcs();
         TCalcsDocuments::CalcDocOrderManufacturing(*order);
         order->Post();
-        model.SaveDocument(*FSeries, *order, TNumbering::nmFix, true);
+        SaveAlone([&] { model.SaveDocument(*FSeries, *order, TNumbering::nmFix, true); });
         StepUp(QStringLiteral("ORDERS MANUFACTURING : ") + Text(*order, QStringLiteral("CD_CUSTOMER")) +
                QStringLiteral(" => ") + Text(*order, QStringLiteral("DS_CUSTOMER")));
     }

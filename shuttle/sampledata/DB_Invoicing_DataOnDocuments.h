@@ -2,10 +2,13 @@
 
 #include "DB_CreationStep.h"
 
+#include <QVariant>
+
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 class TCustomerOrm;
 class TCustomersModel;
@@ -18,14 +21,16 @@ class TSeriesController;
 class TSetup;
 class TSupplierOrm;
 class TSuppliersModel;
+class TTaxOrm;
 class TTaxesModel;
 
 // Invented documents of nine kinds for a demonstration enterprise: quotes, orders,
 // delivery notes and invoices of sales and purchases, and manufacturing orders. Each
 // document is built in memory for a drawn party, price schema and items, totalled by
-// the document engine and stored through its kind's model with its number, in one
-// transaction. A document whose filling fails is not stored and its series counter does
-// not move; the failure ends the run, and the documents stored before it stay.
+// the document engine and stored through its kind's model with its number. The run is one
+// transaction and each document's writes sit behind a savepoint of their own: a document
+// whose filling or storing fails is not stored and its series counter does not move; the
+// failure ends the run, and the documents stored before it stay.
 class TDB_Invoicing_DataOnDocuments : public TDB_CreationStep {
 public:
     TDB_Invoicing_DataOnDocuments();
@@ -99,10 +104,11 @@ public:
     // the series' counter.
     int FixDocumentNumber(const QString& Serie, int Number);
     // The item's price in the schema into the field of the schema's price type; false,
-    // all three cleared, without a price or without both codes.
+    // all three cleared, without a price or without both codes. Each pair is read once
+    // per run: the prices do not change during it.
     bool GetCurrentPrice(TOrmField& Unit, TOrmField& Points, TOrmField& WithTax, const TOrmField& Schema,
                          const TOrmField& Item);
-    // The item's net unit price in the schema.
+    // The item's net unit price in the schema, read once per run and pair.
     bool GetCurrentRawPrice(TOrmField& Unit, const TOrmField& Schema, const TOrmField& Item);
 
     void InsertData_BDG_PRS(qint32 prmCount);
@@ -123,10 +129,22 @@ public:
 
 private:
     struct TCommercialKind;
+    // A price read: whether there was one, and the fields it wrote (null: cleared).
+    struct TPriceRead {
+        bool Found = false;
+        QVariant Unit;
+        QVariant Points;
+        QVariant WithTax;
+    };
+    using TPriceKey = std::pair<QString, QString>; // schema, item
     template <class TModel, class THeader, class TLine>
     void InsertCommercial(const TCommercialKind& Kind, qint32 Count);
-    // The series' tax regime, "N" when it has none.
+    // The series' tax regime, "N" when it has none; read once per run.
     QString RegimeOf(const QString& Serie);
+    // The tax's rates, read once per run.
+    const TTaxOrm& TaxOf(const QString& Code);
+    // Runs a document's save behind a savepoint: a failing save leaves nothing of it.
+    void SaveAlone(const std::function<void()>& Save);
     TSetup& Setup() const;
     const TItemOrm& ItemOf(const QString& Code);
 
@@ -142,4 +160,8 @@ private:
     std::map<QString, std::unique_ptr<TSupplierOrm>> FSupplierRows;
     std::map<QString, std::unique_ptr<TItemOrm>> FItemRows;
     std::map<QString, std::unique_ptr<TPriceSchemaOrm>> FSchemaRows;
+    std::map<QString, std::unique_ptr<TTaxOrm>> FTaxRows;
+    std::map<QString, QString> FRegimes;
+    std::map<TPriceKey, TPriceRead> FPriceReads;
+    std::map<TPriceKey, TPriceRead> FRawPriceReads;
 };

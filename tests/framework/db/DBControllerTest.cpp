@@ -3,6 +3,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.RobustSharedMutexes.h"
+#include "Corvelan.Savepoint.h"
 #include "TestDatabase.h"
 
 #include <QDir>
@@ -145,6 +146,45 @@ TEST(DBController, TransactionRollsBackUnlessCommitted) {
     count->Open();
     EXPECT_EQ(count->AsInteger(QStringLiteral("N")), 1);
     EXPECT_EQ(count->AsInteger(QStringLiteral("M")), 2);
+}
+
+TEST(DBController, ASavepointUndoesOnlyWhatFollowedItUnlessReleased) {
+    TestDatabase database;
+    TDBController& db = database.DB();
+    db.ExecuteDirect(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    EXPECT_THROW(TSavepoint(db, QStringLiteral("OUTSIDE")), Exception);
+    auto insert = db.GetQuery({QStringLiteral("INSERT INTO T (A) VALUES (:prmA)")});
+    const auto add = [&](int value) {
+        insert->SetParam(QStringLiteral("prmA"), value);
+        insert->ExecSQL();
+    };
+    {
+        TTransaction transaction(db);
+        add(1);
+        {
+            TSavepoint undone(db, QStringLiteral("UNDONE"));
+            add(2);
+        }
+        {
+            TSavepoint kept(db, QStringLiteral("KEPT"));
+            add(3);
+            kept.Release();
+        }
+        // A failed statement behind a savepoint leaves the transaction usable.
+        try {
+            TSavepoint failing(db, QStringLiteral("FAILING"));
+            add(4);
+            db.ExecuteDirect(QStringLiteral("INSERT INTO NO_SUCH_TABLE VALUES (1)"));
+            failing.Release();
+        } catch (const EDatabaseError&) {
+        }
+        EXPECT_TRUE(db.InTransaction());
+        add(5);
+        transaction.Commit();
+    }
+    auto rows = db.GetQuery({QStringLiteral("SELECT LIST(A, ',') AS L FROM (SELECT A FROM T ORDER BY A)")});
+    rows->Open();
+    EXPECT_EQ(rows->AsString(QStringLiteral("L")), QStringLiteral("1,3,5"));
 }
 
 TEST(DBController, TwoProcessesHoldOneDatabase) {

@@ -5,6 +5,7 @@
 #include "CalcsDocuments.h"
 #include "CatalogueTemplate.h"
 #include "Corvelan.DisplayFormats.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.Fixed.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "DB_Invoicing_AuxiliaryData.h"
@@ -380,6 +381,27 @@ TEST_F(DataOnDocuments, AFailingLineLeavesItsDocumentUnstoredAndKeepsTheOnesBefo
               0);
     // The run ended there: no later kind.
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM INVOICES_SLS")), 0);
+}
+
+// The third quote's header and counter are written before its first line is refused.
+TEST_F(DataOnDocuments, AStoreRefusedMidwayLeavesNothingOfItsDocument) {
+    DB().ExecuteDirect(QStringLiteral("CREATE EXCEPTION THIRD_QUOTE_REFUSED 'third quote refused'"));
+    DB().ExecuteDirect(QStringLiteral("CREATE TRIGGER REFUSE_THIRD_QUOTE FOR LIN_BDG_SLS BEFORE INSERT AS "
+                                      "BEGIN IF ((SELECT COUNT(*) FROM BUDGETS_SLS) > 2) THEN "
+                                      "EXCEPTION THIRD_QUOTE_REFUSED; END"));
+    const qint64 counter = Counter(QStringLiteral("BS1"));
+    try {
+        Generate({{"BDG_SLS", 5}});
+        ADD_FAILURE() << "no failure";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("third quote refused"))) << e.what();
+    }
+    EXPECT_FALSE(DB().InTransaction());
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM BUDGETS_SLS")), 2);
+    EXPECT_EQ(Counter(QStringLiteral("BS1")), counter + 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM LIN_BDG_SLS L WHERE NOT EXISTS (SELECT 1 FROM "
+                                   "BUDGETS_SLS H WHERE H.ID_BDG_SLS = L.ID_BDG_SLS)")),
+              0);
 }
 
 TEST(DataOnDocumentsSeries, AnUnknownKindAndMissingSeriesAreNamed) {
