@@ -3,6 +3,7 @@
 #include "ControllerGetEvtColNotInRemittance.h"
 #include "Corvelan.Clock.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomViewLayout.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.IntlCommon.h"
@@ -29,6 +30,7 @@ const QString BanksScreen = QStringLiteral("TBanksEnterpriseController");
 const QString PickerScreen = QStringLiteral("TGetEvtColNotInRemittanceController");
 const QString DefaultState = QStringLiteral("IN_COURSE");
 const QString BankClass = QStringLiteral("TBankEnterpriseOrm");
+const QString SavedNumberOrder = QStringLiteral("NM_REM_SLS");
 
 TRemittanceSlsOrm& Remittance(THeaderOrm& ADocument) {
     return static_cast<TRemittanceSlsOrm&>(ADocument);
@@ -196,6 +198,16 @@ QList<TOrderMark> TRemittancesSlsController::OrderMarks() const {
 
 QString TRemittancesSlsController::DateColumn() const {
     return Kind().DateColumn();
+}
+
+void TRemittancesSlsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
+    if (ALayout.OrderBy == SavedNumberOrder) ALayout.OrderBy = Kind().IdColumn();
+    TCustomDocumentsController::ApplyViewLayout(ALayout);
+}
+
+void TRemittancesSlsController::SaveViewLayout(TCustomViewLayout& ALayout) {
+    TCustomDocumentsController::SaveViewLayout(ALayout);
+    if (ALayout.OrderBy == Kind().IdColumn()) ALayout.OrderBy = SavedNumberOrder;
 }
 
 void TRemittancesSlsController::SetKindTexts() {

@@ -84,6 +84,9 @@ protected:
     TOrderByParty OrderParty() const override;
     QList<TOrderMark> OrderMarks() const override;
     QString DateColumn() const override;
+    // The saved layout names the number's order "NM_REM_SLS".
+    void ApplyViewLayout(TCustomViewLayout& ALayout) override;
+    void SaveViewLayout(TCustomViewLayout& ALayout) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void OnClick_New() override;
 

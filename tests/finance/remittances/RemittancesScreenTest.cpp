@@ -40,11 +40,17 @@ void Type(QLineEdit* AEdit, const QString& AText) {
     QTest::keyClick(AEdit, Qt::Key_Tab);
 }
 
-// The saved layout's handler, as the module manager calls it.
+// The saved layout's handlers, as the module manager calls them.
 struct TLayoutHandlers : TRemittancesSlsController {
     static void Apply(TRemittancesSlsController& AScreen, TCustomViewLayout& ALayout) {
         void (TRemittancesSlsController::*apply)(TCustomViewLayout&) = &TLayoutHandlers::ApplyViewLayout;
         (AScreen.*apply)(ALayout);
+    }
+    static QString SavedOrder(TRemittancesSlsController& AScreen) {
+        void (TRemittancesSlsController::*save)(TCustomViewLayout&) = &TLayoutHandlers::SaveViewLayout;
+        TCustomViewLayout layout;
+        (AScreen.*save)(layout);
+        return layout.OrderBy;
     }
 };
 
@@ -376,15 +382,32 @@ private slots:
             for (int i = 0; i < list.columnCount(); ++i)
                 QCOMPARE(list.IsLit(i), chosen.LitColumns.contains(i));
         }
-        // A saved order is applied as the screen starts.
-        TCustomViewLayout saved;
-        saved.Width = 900;
-        saved.Height = 600;
-        saved.OrderBy = QStringLiteral("CD_BANK");
-        TLayoutHandlers::Apply(screen, saved);
-        view->ImageRefresh->click();
-        QCOMPARE(screen.LitOrderMark(), QStringLiteral("EffectRemesaBanco"));
-        QCOMPARE(listed(), (QStringList{"6", "5", "8"}));
+        // The order is saved by its name and applied again as the screen starts.
+        const struct {
+            QRadioButton* Choice;
+            const char* Saved;
+            const char* Mark;
+            QStringList Listed;
+        } saves[] = {{order.RadioBtnOrderByNM_DOCUMENT, "NM_REM_SLS", "EffectRemesa", {"5", "6", "8"}},
+                     {order.PartyChoice(), "CD_BANK", "EffectRemesaBanco", {"6", "5", "8"}},
+                     {order.RadioBtnOrderByDTE_DOCUMENT, "DTE_REM_SLS", "EffectFecha", {"8", "6", "5"}}};
+        for (const auto& save : saves) {
+            QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+            save.Choice->click();
+            QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+            QCOMPARE(TLayoutHandlers::SavedOrder(screen), QString::fromLatin1(save.Saved));
+        }
+        for (const auto& save : saves) {
+            TCustomViewLayout saved;
+            saved.Width = 900;
+            saved.Height = 600;
+            saved.OrderBy = QString::fromLatin1(save.Saved);
+            TLayoutHandlers::Apply(screen, saved);
+            view->ImageRefresh->click();
+            QVERIFY(save.Choice->isChecked());
+            QCOMPARE(screen.LitOrderMark(), QLatin1String(save.Mark));
+            QCOMPARE(listed(), save.Listed);
+        }
         view->close();
     }
 
