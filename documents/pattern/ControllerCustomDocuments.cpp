@@ -57,6 +57,11 @@ QFont BoldFont() {
     return font;
 }
 
+// The number the list is ordered by: the key itself for a kind keyed by its whole number.
+QString ListNumberColumn(const TDocumentKind& AKind) {
+    return AKind.NumberColumn().isEmpty() ? AKind.IdColumn() : AKind.NumberColumn();
+}
+
 } // namespace
 
 void TDocumentListModel::Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns, bool ASpanish,
@@ -94,6 +99,7 @@ QVariant TDocumentListModel::data(const QModelIndex& AIndex, int ARole) const {
         (FScales[column] > 0 || value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong))
         return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
     if (ARole != Qt::DisplayRole) return {};
+    if (FColumns[column].Shown) return FColumns[column].Shown(value);
     return TTools::DisplayText(FColumns[column].Field, value, FScales[column], FFormats);
 }
 
@@ -247,7 +253,7 @@ const TFilterPanelItems& TCustomDocumentsController::FilterItems() const {
 void TCustomDocumentsController::BuildSearchPanels(TDocumentView& AView) {
     if (!HasOrderPanel()) return;
     FOrderByPanel =
-        new TOrderByDocsSlsPanel(FKind.NumberColumn(), DateColumn(), AView.SearchPage, OrderParty());
+        new TOrderByDocsSlsPanel(ListNumberColumn(FKind), DateColumn(), AView.SearchPage, OrderParty());
     TFilterDocsSlsLookups* lookups = FilterLookups();
     if (lookups)
         FFilterPanel = new TFilterDocsSlsPanel(Setup().DisplayFormats(), *lookups, Setup().Language(),
@@ -533,7 +539,7 @@ void TCustomDocumentsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
 QList<QPair<QRadioButton*, QString>> TCustomDocumentsController::OrderChoices() const {
     if (!FOrderByPanel) return {};
     return {{FOrderByPanel->RadioBtnOrderByDTE_DOCUMENT, DateColumn()},
-            {FOrderByPanel->RadioBtnOrderByNM_DOCUMENT, FKind.NumberColumn()},
+            {FOrderByPanel->RadioBtnOrderByNM_DOCUMENT, ListNumberColumn(FKind)},
             {FOrderByPanel->RadioBtnOrderByCD_SERIES, QStringLiteral("CD_SERIES")},
             {FOrderByPanel->RadioBtnOrderByCD_DOC_STATE, QStringLiteral("CD_DOC_STATE")},
             {FOrderByPanel->PartyChoice(), FOrderByPanel->PartyColumn()}};

@@ -34,6 +34,8 @@ struct TDocumentColumn {
     QString English;
     QString Spanish;
     int Width = 80;
+    // How a value shows; none: in the display format of its field.
+    std::function<QString(const QVariant&)> Shown = {};
 };
 
 // A text of a screen control by object name: a label's, a button's, a group's title or

@@ -62,7 +62,14 @@ protected:
 // The header of a kind without lines.
 template <const TDocumentKind& (*AKind)()> class TKindRecordOrm final : public THeaderOrm {
 public:
+    struct TCopy {};
+
     explicit TKindRecordOrm(const TDisplayFormats& AFormats) : THeaderOrm(AFormats) { Construct(); }
+    // The columns and values of ASource, its columns not declared again: many records of
+    // one shape are made quickly as copies of a first one.
+    TKindRecordOrm(const TKindRecordOrm& ASource, TCopy) : THeaderOrm(ASource.DisplayFormats()) {
+        ConstructAsCopyOf(ASource, false);
+    }
     std::unique_ptr<TKindRecordOrm> Clone() const { return CloneOrm(*this); }
 
     qsizetype LineCount() const override { return 0; }

@@ -329,6 +329,9 @@ QStringList LitTexts(const QString& AEffect) {
     if (AEffect == QLatin1String("EffectPersona")) return {QStringLiteral("textCD_CLIENTE")};
     if (AEffect == QLatin1String("EffectState")) return {QStringLiteral("textSTATE")};
     if (AEffect == QLatin1String("EffectFecha")) return {QStringLiteral("textFECHA")};
+    if (AEffect == QLatin1String("EffectRemesa"))
+        return {QStringLiteral("textREMESA"), QStringLiteral("textNUM_DOC")};
+    if (AEffect == QLatin1String("EffectRemesaBanco")) return {QStringLiteral("textCD_CLIENTE")};
     return {};
 }
 

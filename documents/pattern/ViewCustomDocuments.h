@@ -132,7 +132,8 @@ public:
     // Every text emptied: no document is shown. The lit mark stays.
     void Clear();
     // Lights the texts of one order mark ("EffectNumDoc": series and number,
-    // "EffectPersona": the party, "EffectState", "EffectFecha"); empty: none is lit.
+    // "EffectPersona": the party, "EffectState", "EffectFecha"; a remittance's
+    // "EffectRemesa" and "EffectRemesaBanco"); empty: none is lit.
     void SetLit(const QString& AEffect);
     QString Lit() const { return FLit; }
     // Whether the text of that name is lit now.

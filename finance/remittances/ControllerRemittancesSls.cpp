@@ -3,10 +3,15 @@
 #include "ControllerGetEvtColNotInRemittance.h"
 #include "Corvelan.Clock.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
+#include "Corvelan.IntlCommon.h"
 #include "Corvelan.Query.h"
+#include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "IntlRemittancesSls.h"
+#include "ORMBankEnterprise.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
@@ -23,6 +29,8 @@ namespace {
 const QString BanksScreen = QStringLiteral("TBanksEnterpriseController");
 const QString PickerScreen = QStringLiteral("TGetEvtColNotInRemittanceController");
 const QString DefaultState = QStringLiteral("IN_COURSE");
+const QString BankClass = QStringLiteral("TBankEnterpriseOrm");
+const QString SavedNumberOrder = QStringLiteral("NM_REM_SLS");
 
 TRemittanceSlsOrm& Remittance(THeaderOrm& ADocument) {
     return static_cast<TRemittanceSlsOrm&>(ADocument);
@@ -65,6 +73,10 @@ QString TRemittancesSlsController::InitialState() const {
     return FModel->StateExists(state) ? state : QString();
 }
 
+QString TRemittancesSlsController::ShortIban(const QString& AIban) {
+    return AIban.size() >= 6 ? QStringLiteral("...") + AIban.mid(6, 4) : AIban;
+}
+
 // The model's side
 
 std::unique_ptr<THeaderOrm> TRemittancesSlsController::NewDocument() const {
@@ -81,7 +93,8 @@ QList<TDocumentColumn> TRemittancesSlsController::ListColumns() const {
             {QStringLiteral("DTE_REM_SLS"), QStringLiteral("Date"), QStringLiteral("Fecha"), 80},
             {QStringLiteral("CD_BANK"), QStringLiteral("Bank"), QStringLiteral("Banco"), 70},
             {QStringLiteral("DS_BANK"), QStringLiteral("Name"), QStringLiteral("Nombre"), 200},
-            {QStringLiteral("IBAN"), QStringLiteral("IBAN"), QStringLiteral("IBAN"), 200},
+            {QStringLiteral("IBAN"), QStringLiteral("IBAN"), QStringLiteral("IBAN"), 80,
+             [](const QVariant& AIban) { return ShortIban(AIban.toString().trimmed()); }},
             {QStringLiteral("IMP_REMITTANCE"), QStringLiteral("Amount"), QStringLiteral("Importe"), 90},
             {QStringLiteral("CD_DOC_STATE"), QStringLiteral("State"), QStringLiteral("Estado"), 90}};
 }
@@ -111,9 +124,17 @@ QString TRemittancesSlsController::SaveDocument(THeaderOrm& ADocument, bool AIsN
 }
 
 void TRemittancesSlsController::DeleteDocument(const QString& AId) {
-    TRemittanceSlsOrm document(Setup().DisplayFormats());
-    document.Field(Kind().IdColumn()).SetAsInteger(AId.toLongLong());
-    FModel->DeleteDocument(document);
+    // The shown remittance is the one asked for.
+    THeaderOrm* shown = ShowDocument();
+    if (!shown || ShownId() != AId) return;
+    try {
+        FModel->DeleteDocument(Remittance(*shown));
+    } catch (const ESilentAbort&) {
+        throw;
+    } catch (const Exception& failure) {
+        throw EcvModelDeleteImpossible(TIntlCommon(Setup().Language()).TextWasImposibleDeleteIt,
+                                       failure.Message());
+    }
 }
 
 bool TRemittancesSlsController::DocumentExists(const QString& AId) {
@@ -161,12 +182,49 @@ QString TRemittancesSlsController::CodeLabel() const {
     return TIntlRemittancesSls::NumberName(Setup().Language());
 }
 
+TOrderByParty TRemittancesSlsController::OrderParty() const {
+    return {QStringLiteral("CD_BANK"), QStringLiteral("Ordenado por Código de Banco"),
+            QStringLiteral("Cód. Banco")};
+}
+
+QList<TOrderMark> TRemittancesSlsController::OrderMarks() const {
+    return {{Kind().IdColumn(), QStringLiteral("EffectRemesa"), {Kind().IdColumn()}},
+            {QStringLiteral("CD_BANK"),
+             QStringLiteral("EffectRemesaBanco"),
+             {QStringLiteral("CD_BANK"), QStringLiteral("DS_BANK")}},
+            {QStringLiteral("CD_DOC_STATE"), QStringLiteral("EffectState"), {QStringLiteral("CD_DOC_STATE")}},
+            {DateColumn(), QStringLiteral("EffectFecha"), {DateColumn()}}};
+}
+
+QString TRemittancesSlsController::DateColumn() const {
+    return Kind().DateColumn();
+}
+
+void TRemittancesSlsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
+    if (ALayout.OrderBy == SavedNumberOrder) ALayout.OrderBy = Kind().IdColumn();
+    TCustomDocumentsController::ApplyViewLayout(ALayout);
+}
+
+void TRemittancesSlsController::SaveViewLayout(TCustomViewLayout& ALayout) {
+    TCustomDocumentsController::SaveViewLayout(ALayout);
+    if (ALayout.OrderBy == Kind().IdColumn()) ALayout.OrderBy = SavedNumberOrder;
+}
+
 void TRemittancesSlsController::SetKindTexts() {
     ApplyTexts(Texts, std::size(Texts));
+    // The order's choices read the same in both languages.
+    if (TOrderByDocsSlsPanel* panel = OrderByPanel()) {
+        panel->RadioBtnOrderByNM_DOCUMENT->setText(QStringLiteral("Número de Documento"));
+        panel->PartyChoice()->setText(QStringLiteral("Código de Banco"));
+        panel->RadioBtnOrderByCD_DOC_STATE->setText(QStringLiteral("Estado del Documento"));
+        panel->RadioBtnOrderByDTE_DOCUMENT->setText(QStringLiteral("Fecha del Documento"));
+    }
 }
 
 void TRemittancesSlsController::RegisterHeader() {
     TDocumentView* view = DocumentView();
+    // A remittance has no series to order by.
+    if (OrderByPanel()) OrderByPanel()->RadioBtnOrderByCD_SERIES->hide();
     // A remittance keeps no party data: its lines and files only.
     for (QWidget* tab : {view->TabGeneral, view->TabEconomic})
         if (const int index = view->TabControlDetails->indexOf(tab); index >= 0) {
@@ -213,6 +271,7 @@ void TRemittancesSlsController::RegisterHeader() {
         connect(combo, &QComboBox::activated, this, [this, combo](int AIndex) {
             Guard([this, combo, AIndex] { SetBankCode(combo->itemData(AIndex).toString()); });
         });
+        combo->setAcceptDrops(true);
         combo->installEventFilter(this);
     }
     connect(BtnListBanks, &QPushButton::clicked, this, [this] { Guard([this] { OnClick_ListBanks(); }); });
@@ -299,6 +358,19 @@ void TRemittancesSlsController::SetBankCode(const QString& ACode) {
     });
 }
 
+void TRemittancesSlsController::BankDropped(const QString& ACode) {
+    TQuery& banks = FModel->BanksEnterprise();
+    for (banks.Close(), banks.Open(); !banks.Eof(); banks.Next()) {
+        if (banks.AsString(QStringLiteral("CD_BANK")) != ACode) continue;
+        TBankEnterpriseOrm bank(Setup().DisplayFormats());
+        bank.New();
+        TDBCustomModel::CopyRow(banks, bank);
+        bank.Post();
+        SetBank(bank);
+        return;
+    }
+}
+
 void TRemittancesSlsController::OnClick_GetEventCollection() {
     TRemittanceSlsOrm* remittance = EditedRemittance();
     TControllersManager* manager = CallerManager();
@@ -332,8 +404,18 @@ void TRemittancesSlsController::OnClick_GetEventCollection() {
 }
 
 bool TRemittancesSlsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    const bool bankCombo = AWatched == ComboBoxCD_BANK || AWatched == ComboBoxDS_BANK;
+    // Only a bank account, and only while editing, is taken on a bank combo.
+    if (bankCombo && RecordMime::FilterDrop(
+                         AEvent,
+                         [this](const QString& AClass, const QString&, const QPoint&) {
+                             return AClass == BankClass && EditedRemittance() &&
+                                    DocumentView()->Mode() == TMode::fmEdit;
+                         },
+                         [this](const QString&, const QString& AKey) { Guard([&] { BankDropped(AKey); }); }))
+        return true;
     // The Delete key in a bank combo clears the bank's code.
-    if ((AWatched == ComboBoxCD_BANK || AWatched == ComboBoxDS_BANK) && AEvent->type() == QEvent::KeyPress &&
+    if (bankCombo && AEvent->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete && EditedRemittance()) {
         Guard([this] { SetBankCode(QString()); });
         return true;

@@ -27,6 +27,9 @@ public:
     // The state new and cloned remittances take: the workflow's initial one, else
     // IN_COURSE; empty when that state does not exist.
     QString InitialState() const;
+    // The IBAN as the list shows it: from 6 characters on, "..." and its characters 7 to
+    // 10; a shorter one whole.
+    static QString ShortIban(const QString& AIban);
 
     QLineEdit* EditID_REM_SLS = nullptr;
     QLineEdit* EditDTE_REM_SLS = nullptr;
@@ -45,6 +48,8 @@ public:
     // Only the code, as chosen in a combo; empty clears it.
     void SetBankCode(const QString& ACode);
     void OnClick_GetEventCollection();
+    // A bank account dropped on a bank combo while editing: as the picker sets it.
+    void BankDropped(const QString& ACode);
 
 protected:
     std::unique_ptr<THeaderOrm> NewDocument() const override;
@@ -75,6 +80,13 @@ protected:
     void NewStarted() override;
     QWidget* NumberEditor() const override;
     QString CodeLabel() const override;
+    bool HasOrderPanel() const override { return true; }
+    TOrderByParty OrderParty() const override;
+    QList<TOrderMark> OrderMarks() const override;
+    QString DateColumn() const override;
+    // The saved layout names the number's order "NM_REM_SLS".
+    void ApplyViewLayout(TCustomViewLayout& ALayout) override;
+    void SaveViewLayout(TCustomViewLayout& ALayout) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void OnClick_New() override;
 

@@ -103,6 +103,8 @@ TEventCollectionList TGetEvtColNotInRemittanceModel::GetPendingEvents(const TFil
         {QStringLiteral("SELECT %1 FROM EVENTS_COLLECTION EVC").arg(Columns()), Where(selection)});
     rows->SetParams(selection.Params);
     std::vector<TCandidate> candidates;
+    // Each candidate is a copy of an empty one: its columns are declared once.
+    const TEventCollectionOrm empty(DisplayFormats());
     rows->Open();
     const int id = rows->FieldIndex(QStringLiteral("ID_EVT_COL"));
     const int series = rows->FieldIndex(QStringLiteral("CD_SERIES"));
@@ -111,7 +113,7 @@ TEventCollectionList TGetEvtColNotInRemittanceModel::GetPendingEvents(const TFil
         TCandidate candidate{rows->Value(series).toString().trimmed(), rows->Value(number).toLongLong(),
                              nullptr};
         if (!AExcluded.contains(rows->Value(id).toString().trimmed())) {
-            candidate.Event = std::make_unique<TEventCollectionOrm>(DisplayFormats());
+            candidate.Event = std::make_unique<TEventCollectionOrm>(empty, TEventCollectionOrm::TCopy{});
             CopyByPosition(*rows, *candidate.Event);
         }
         if (AProgress) AProgress->StepUp(candidate.Series + u' ' + QString::number(candidate.Number));

@@ -407,4 +407,24 @@ TEST_F(RemittancesModelTest, ThePickerOffersByItsConditionsAndStopsWhenCancelled
     EXPECT_EQ(stopping.Steps.size(), 2);
 }
 
+// Each candidate is a record of its own, shown as one made alone, and outlives the loading.
+TEST_F(RemittancesModelTest, TheCandidatesAreIndependentRecordsShownAsOneMadeAlone) {
+    Db.AddReceivable(1, "2026-01-10", "1234.5");
+    Db.AddReceivable(2, "2026-01-11", "10");
+    const TEventCollectionList events = Picker->GetPendingEvents(*Filter(), nullptr);
+    ASSERT_EQ(events.size(), 2u);
+    const QStringList amounts{"1234.5", "10"};
+    for (size_t i = 0; i < events.size(); ++i) {
+        TEventCollectionOrm alone(Setup->DisplayFormats());
+        alone.New();
+        alone.Field("IMP_EVENT").SetAsString(amounts.at(qsizetype(i)));
+        EXPECT_EQ(events[i]->Field("IMP_EVENT").DisplayText(), alone.Field("IMP_EVENT").DisplayText());
+    }
+    WriteInEdit(*events[0], [&] { events[0]->Field("DS_CUSTOMER").SetAsString("Changed"); });
+    EXPECT_EQ(events[0]->Field("DS_CUSTOMER").AsString(), "Changed");
+    EXPECT_EQ(events[1]->Field("DS_CUSTOMER").AsString(), "First customer");
+    EXPECT_EQ(events[1]->FindField("NM_EVT_COL"), &events[1]->Field("NM_EVT_COL"));
+    EXPECT_EQ(events[1]->Field("NM_EVT_COL").AsInteger(), 2);
+}
+
 } // namespace

@@ -7,9 +7,11 @@
 #include "ControllerRemittancesSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.CustomViewLayout.h"
 #include "DocumentsControllers.h"
 #include "FinanceControllers.h"
 #include "ORMBankEnterprise.h"
+#include "RecordDrops.h"
 #include "RemittancesDatabase.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
@@ -17,12 +19,16 @@
 #include "ViewLargeProcessMonitor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -33,6 +39,20 @@ void Type(QLineEdit* AEdit, const QString& AText) {
     QTest::keyClicks(AEdit, AText);
     QTest::keyClick(AEdit, Qt::Key_Tab);
 }
+
+// The saved layout's handlers, as the module manager calls them.
+struct TLayoutHandlers : TRemittancesSlsController {
+    static void Apply(TRemittancesSlsController& AScreen, TCustomViewLayout& ALayout) {
+        void (TRemittancesSlsController::*apply)(TCustomViewLayout&) = &TLayoutHandlers::ApplyViewLayout;
+        (AScreen.*apply)(ALayout);
+    }
+    static QString SavedOrder(TRemittancesSlsController& AScreen) {
+        void (TRemittancesSlsController::*save)(TCustomViewLayout&) = &TLayoutHandlers::SaveViewLayout;
+        TCustomViewLayout layout;
+        (AScreen.*save)(layout);
+        return layout.OrderBy;
+    }
+};
 
 } // namespace
 
@@ -258,6 +278,221 @@ private slots:
         QVERIFY(!form->BtnAccept->isVisibleTo(form));
         QCOMPARE(form->StatusText(), QStringLiteral("La ventana vinculada ya no existe."));
         form->close();
+    }
+
+    // Each order choice sorts the list, names itself and lights its mark on the card and
+    // its columns on the grid; the IBAN shows shortened.
+    void theOrderChoicesSortTheListAndLightTheirMark() {
+        FDB->AddRemittance(5);
+        FDB->AddRemittance(6);
+        const char* const rows[][4] = {{"5", "B2", "2026-01-03", "ES9900001111222233334444"},
+                                       {"6", "A1", "2026-01-02", "ES"},
+                                       {"8", "C3", "2026-01-01", "ES9900"}};
+        for (const auto& row : rows) {
+            FDB->Exec("INSERT INTO BANKS_ENTERPRISE (CD_BANK, DS_BANK) VALUES (:bank, 'Bank ' || :bank)",
+                      {{"bank", row[1]}});
+            FDB->Exec("UPDATE REMITTANCES_SLS SET CD_BANK = :bank, DS_BANK = 'Bank ' || :bank, "
+                      "DTE_REM_SLS = :date, IBAN = :iban WHERE ID_REM_SLS = :number",
+                      {{"bank", row[1]},
+                       {"date", QDateTime(QDate::fromString(row[2], Qt::ISODate), QTime(0, 0))},
+                       {"iban", row[3]},
+                       {"number", QString::fromLatin1(row[0]).toInt()}});
+        }
+        TTestMessages messages;
+        TRemittancesSlsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        TOrderByDocsSlsPanel& order = *screen.OrderByPanel();
+        TDocumentListModel& list = *screen.ListRows();
+        TDocumentCard& card = *view->DragTreeView;
+        QVERIFY(view->BtnOrderBy->isVisibleTo(view));
+        QVERIFY(!order.RadioBtnOrderByCD_SERIES->isVisibleTo(&order));
+        const auto column = [&list](const char* AHeader) {
+            for (int i = 0; i < list.columnCount(); ++i)
+                if (list.headerData(i, Qt::Horizontal).toString() == QString::fromUtf8(AHeader)) return i;
+            return -1;
+        };
+        const auto listed = [&list] {
+            QStringList ids;
+            for (int i = 0; i < list.rowCount(); ++i)
+                ids << list.IdAt(i);
+            return ids;
+        };
+        QCOMPARE(screen.LitOrderMark(), QStringLiteral("EffectRemesa")); // by number when opened
+        QCOMPARE(listed(), (QStringList{"5", "6", "8"}));
+        const int iban = column("IBAN");
+        QVERIFY(iban >= 0);
+        const QStringList shortened{"...0011", "ES", "..."};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(list.data(list.index(i, iban)).toString(), shortened.at(i));
+
+        const struct {
+            QRadioButton* Choice;
+            const char* Text;
+            const char* Message;
+            const char* Short;
+            const char* Mark;
+            QStringList Listed;
+            QStringList LitTexts;
+            QList<int> LitColumns;
+        } cases[] = {
+            {order.PartyChoice(),
+             "Código de Banco",
+             "Ordenado por Código de Banco",
+             "Cód. Banco",
+             "EffectRemesaBanco",
+             {"6", "5", "8"},
+             {"textCD_CLIENTE"},
+             {column("Banco"), column("Nombre")}},
+            {order.RadioBtnOrderByDTE_DOCUMENT,
+             "Fecha del Documento",
+             "Ordenado por Fecha del Documento",
+             "Fecha",
+             "EffectFecha",
+             {"8", "6", "5"},
+             {"textFECHA"},
+             {column("Fecha")}},
+            {order.RadioBtnOrderByCD_DOC_STATE,
+             "Estado del Documento",
+             "Ordenado por Estado del Documento",
+             "Estado",
+             "EffectState",
+             {},
+             {"textSTATE"},
+             {column("Estado")}},
+            {order.RadioBtnOrderByNM_DOCUMENT,
+             "Número de Documento",
+             "Ordenado por Número de Documento",
+             "Número",
+             "EffectRemesa",
+             {"5", "6", "8"},
+             {"textREMESA", "textNUM_DOC"},
+             {column("Número")}},
+        };
+        for (const auto& chosen : cases) {
+            QCOMPARE(chosen.Choice->text(), QString::fromUtf8(chosen.Text));
+            QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+            chosen.Choice->click();
+            QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+            QCOMPARE(view->StatusText(), QString::fromUtf8(chosen.Message));
+            QCOMPARE(order.TextOrderBy->text(), QString::fromUtf8(chosen.Short));
+            if (!chosen.Listed.isEmpty()) QCOMPARE(listed(), chosen.Listed);
+            QCOMPARE(screen.LitOrderMark(), QLatin1String(chosen.Mark));
+            for (const QString& name : TDocumentCard::TextNames)
+                QCOMPARE(card.IsLit(name), chosen.LitTexts.contains(name));
+            for (int i = 0; i < list.columnCount(); ++i)
+                QCOMPARE(list.IsLit(i), chosen.LitColumns.contains(i));
+        }
+        // The order is saved by its name and applied again as the screen starts.
+        const struct {
+            QRadioButton* Choice;
+            const char* Saved;
+            const char* Mark;
+            QStringList Listed;
+        } saves[] = {{order.RadioBtnOrderByNM_DOCUMENT, "NM_REM_SLS", "EffectRemesa", {"5", "6", "8"}},
+                     {order.PartyChoice(), "CD_BANK", "EffectRemesaBanco", {"6", "5", "8"}},
+                     {order.RadioBtnOrderByDTE_DOCUMENT, "DTE_REM_SLS", "EffectFecha", {"8", "6", "5"}}};
+        for (const auto& save : saves) {
+            QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+            save.Choice->click();
+            QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+            QCOMPARE(TLayoutHandlers::SavedOrder(screen), QString::fromLatin1(save.Saved));
+        }
+        for (const auto& save : saves) {
+            TCustomViewLayout saved;
+            saved.Width = 900;
+            saved.Height = 600;
+            saved.OrderBy = QString::fromLatin1(save.Saved);
+            TLayoutHandlers::Apply(screen, saved);
+            view->ImageRefresh->click();
+            QVERIFY(save.Choice->isChecked());
+            QCOMPARE(screen.LitOrderMark(), QLatin1String(save.Mark));
+            QCOMPARE(listed(), save.Listed);
+        }
+        view->close();
+    }
+
+    // Only a bank account, and only while editing, is taken on the bank combos; dropped,
+    // it sets the bank as the picker does.
+    void aBankAccountDroppedOnABankComboIsTheRemittancesBank() {
+        TTestMessages messages;
+        TRemittancesSlsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        view->ShowEditPage();
+        const QString bank = QStringLiteral("TBankEnterpriseOrm");
+        QVERIFY(!DropRecord(screen.ComboBoxCD_BANK, bank, QStringLiteral("B1")));
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QVERIFY(!DropRecord(screen.ComboBoxCD_BANK, QStringLiteral("TCustomerOrm"), QStringLiteral("C1")));
+        QVERIFY(screen.EditedRemittance()->Field("CD_BANK").IsNull());
+        for (QComboBox* combo : {screen.ComboBoxCD_BANK, screen.ComboBoxDS_BANK}) {
+            QTest::keyClick(combo, Qt::Key_Delete);
+            QVERIFY(screen.EditedRemittance()->Field("CD_BANK").IsNull());
+            QVERIFY(DropRecord(combo, bank, QStringLiteral("B1")));
+            QCOMPARE(screen.EditedRemittance()->Field("CD_BANK").AsString(), QStringLiteral("B1"));
+            QCOMPARE(screen.EditedRemittance()->Field("DS_BANK").AsString(), QStringLiteral("Our bank"));
+            QCOMPARE(screen.EditSWIFT->text(), QStringLiteral("OURSWIFT"));
+            QCOMPARE(screen.EditIBAN->text(), QStringLiteral("ES9900001111222233334444"));
+            QCOMPARE(screen.ComboBoxDS_BANK->currentText(), QStringLiteral("Our bank"));
+        }
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY(!DropRecord(screen.ComboBoxDS_BANK, bank, QStringLiteral("B1")));
+        view->close();
+    }
+
+    // A tool tip of a header control folds the previous states; a button's, or the
+    // history's own, does not.
+    void aToolTipFoldsThePreviousStates() {
+        TTestMessages messages;
+        TRemittancesSlsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        view->ShowEditPage();
+        QGroupBox* expander = view->ExpanderPreviousStates;
+        const auto tipOn = [](QWidget* AControl) {
+            QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), AControl->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(AControl, &tip);
+        };
+        for (QWidget* folding : std::initializer_list<QWidget*>{screen.EditIBAN, screen.ComboBoxCD_BANK}) {
+            expander->setChecked(true);
+            for (QWidget* kept : std::initializer_list<QWidget*>{screen.BtnListBanks,
+                                                                 view->TreeViewPreviousStates, expander}) {
+                tipOn(kept);
+                QVERIFY2(expander->isChecked(), qPrintable(kept->objectName()));
+            }
+            tipOn(folding);
+            QVERIFY2(!expander->isChecked(), qPrintable(folding->objectName()));
+            QVERIFY(view->TreeViewPreviousStates->isHidden());
+        }
+        view->close();
+    }
+
+    // Delete takes the remittance and frees its receivables; one the database refuses
+    // keeps it all and the screen, with the failure in the user's language.
+    void deleteTakesTheRemittanceOrKeepsAllWhenRefused() {
+        FDB->AddRemittance(5);
+        FDB->AddReceivable(5, QDate::currentDate().toString(Qt::ISODate), QStringLiteral("10"), 5);
+        TTestMessages messages;
+        messages->Answer(TModalResult::mrYes);
+        TRemittancesSlsController& screen = Open();
+        TDocumentView* view = screen.DocumentView();
+        view->ShowEditPage();
+        QCOMPARE(screen.ShownId(), QStringLiteral("5"));
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(view->StatusText(), QString());
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM REMITTANCES_SLS WHERE ID_REM_SLS = 5"), 0);
+        QCOMPARE(FDB->RemittanceOf(5), QStringLiteral("null"));
+        QCOMPARE(screen.ShownId(), QStringLiteral("8"));
+
+        FDB->Refuse("REMITTANCES_SLS", "DELETE");
+        view->ShowEditPage();
+        view->ShowMessage(QString());
+        QTest::keyClick(view->BtnDelete, Qt::Key_F2);
+        QCOMPARE(view->StatusText(), QStringLiteral("Ha sido imposible eliminarlo."));
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(screen.ShownId(), QStringLiteral("8"));
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM REMITTANCES_SLS WHERE ID_REM_SLS = 8"), 1);
+        QCOMPARE(FDB->RemittanceOf(4), QStringLiteral("8"));
+        view->close();
     }
 };
 
