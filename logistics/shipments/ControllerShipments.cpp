@@ -115,33 +115,20 @@ void TShipmentsController::RegisterKindControls() {
 }
 
 void TShipmentsController::ApplyKindTexts() {
-    TShipmentsView* view = ShipmentsView();
     FIntl->ChangeLanguage(Setup().Language());
     const TIntlShipments& t = *FIntl;
-    view->setWindowTitle(t.Caption);
-    for (const auto& [field, text] :
-         std::initializer_list<std::pair<const char*, const QString*>>{{"NM_SHIPMENT", &t.LabelNM_SHIPMENT},
-                                                                       {"DS_SHIPMENT", &t.LabelDS_SHIPMENT},
-                                                                       {"DTE_OUTPUT", &t.LabelDTE_OUTPUT},
-                                                                       {"DTE_CLOSE", &t.LabelDTE_CLOSE},
-                                                                       {"CD_TRANSPORT", &t.LabelCD_TRANSPORT},
-                                                                       {"DESTINY", &t.LabelDESTINY},
-                                                                       {"IMP_RAW", &t.LabelIMP_RAW},
-                                                                       {"QTY_PIECES", &t.LabelQTY_PIECES},
-                                                                       {"QTY_ITEMS", &t.LabelQTY_ITEMS},
-                                                                       {"QTY_PACKAGES", &t.LabelQTY_PACKAGES},
-                                                                       {"NOTES", &t.LabelNOTES}})
-        if (QLabel* label = view->Label(QLatin1String(field))) label->setText(*text);
-    view->LabelCurrentState->setText(t.LabelCD_DOC_STATE);
-    view->BtnAttachOrders->setText(t.BtnAttachOrders);
-    view->BtnRemoveOrder->setText(t.BtnRemoveOrder);
-    view->BtnReport->setText(t.BtnReport);
-    view->BtnDsgReports->setText(t.BtnDsgReports);
-    view->BtnNextState->setText(t.BtnNextState);
-    view->BtnEditPage->setText(t.BtnEditPage);
-    view->BtnQuickNew->setText(t.BtnQuickNew);
-    view->BtnBackToSearch->setText(t.BtnBackToSearch);
-    view->TabDetails->setTabText(0, t.TabLines);
+    ApplyGroupTexts(t, {{"NM_SHIPMENT", &t.LabelNM_SHIPMENT},
+                        {"DS_SHIPMENT", &t.LabelDS_SHIPMENT},
+                        {"DTE_OUTPUT", &t.LabelDTE_OUTPUT},
+                        {"DTE_CLOSE", &t.LabelDTE_CLOSE},
+                        {"CD_TRANSPORT", &t.LabelCD_TRANSPORT},
+                        {"DESTINY", &t.LabelDESTINY},
+                        {"IMP_RAW", &t.LabelIMP_RAW},
+                        {"QTY_PIECES", &t.LabelQTY_PIECES},
+                        {"QTY_ITEMS", &t.LabelQTY_ITEMS},
+                        {"QTY_PACKAGES", &t.LabelQTY_PACKAGES},
+                        {"NOTES", &t.LabelNOTES}});
+    ShipmentsView()->LabelCurrentState->setText(t.LabelCD_DOC_STATE);
 }
 
 void TShipmentsController::ShowRecord(const THeaderOrm* AGroup) {

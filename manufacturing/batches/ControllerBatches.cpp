@@ -10,11 +10,9 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace {
 
@@ -111,32 +109,19 @@ void TBatchesController::FillColors() {
 }
 
 void TBatchesController::ApplyKindTexts() {
-    TBatchesView* view = BatchesView();
     FIntl->ChangeLanguage(Setup().Language());
     const TIntlBatches& t = *FIntl;
-    view->setWindowTitle(t.Caption);
-    for (const auto& [field, text] :
-         std::initializer_list<std::pair<const char*, const QString*>>{{"NM_BATCH", &t.LabelNM_BATCH},
-                                                                       {"UID_BATCH", &t.LabelUID_BATCH},
-                                                                       {"COLOR_CODE", &t.LabelCOLOR_CODE},
-                                                                       {"DS_BATCH", &t.LabelDS_BATCH},
-                                                                       {"DTE_START", &t.LabelDTE_START},
-                                                                       {"DTE_FINISHED", &t.LabelDTE_FINISHED},
-                                                                       {"IMP_RAW", &t.LabelIMP_RAW},
-                                                                       {"QTY_PIECES", &t.LabelQTY_PIECES},
-                                                                       {"QTY_ITEMS", &t.LabelQTY_ITEMS},
-                                                                       {"NOTES", &t.LabelNOTES}})
-        if (QLabel* label = view->Label(QLatin1String(field))) label->setText(*text);
-    view->BtnAttachOrders->setText(t.BtnAttachOrders);
-    view->BtnRemoveOrder->setText(t.BtnRemoveOrder);
-    view->BtnFactoryReports->setText(t.BtnFactoryReports);
-    view->BtnReport->setText(t.BtnReport);
-    view->BtnDsgReports->setText(t.BtnDsgReports);
-    view->BtnNextState->setText(t.BtnNextState);
-    view->BtnEditPage->setText(t.BtnEditPage);
-    view->BtnQuickNew->setText(t.BtnQuickNew);
-    view->BtnBackToSearch->setText(t.BtnBackToSearch);
-    view->TabDetails->setTabText(0, t.TabLines);
+    ApplyGroupTexts(t, {{"NM_BATCH", &t.LabelNM_BATCH},
+                        {"UID_BATCH", &t.LabelUID_BATCH},
+                        {"COLOR_CODE", &t.LabelCOLOR_CODE},
+                        {"DS_BATCH", &t.LabelDS_BATCH},
+                        {"DTE_START", &t.LabelDTE_START},
+                        {"DTE_FINISHED", &t.LabelDTE_FINISHED},
+                        {"IMP_RAW", &t.LabelIMP_RAW},
+                        {"QTY_PIECES", &t.LabelQTY_PIECES},
+                        {"QTY_ITEMS", &t.LabelQTY_ITEMS},
+                        {"NOTES", &t.LabelNOTES}});
+    BatchesView()->BtnFactoryReports->setText(t.BtnFactoryReports);
     FillColors();
 }
 

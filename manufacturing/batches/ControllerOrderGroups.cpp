@@ -159,6 +159,22 @@ void TOrderGroupsController::SetIntlViewTexts() {
     GroupsView()->RefreshKeyToolTips();
 }
 
+void TOrderGroupsController::ApplyGroupTexts(const TGroupTexts& ATexts, TGroupLabels ALabels) {
+    TOrderGroupsView* view = GroupsView();
+    view->setWindowTitle(ATexts.Caption);
+    for (const auto& [field, text] : ALabels)
+        if (QLabel* label = view->Label(QLatin1String(field))) label->setText(*text);
+    view->BtnAttachOrders->setText(ATexts.AttachOrders);
+    view->BtnRemoveOrder->setText(ATexts.RemoveOrder);
+    view->BtnReport->setText(ATexts.Report);
+    view->BtnDsgReports->setText(ATexts.DsgReports);
+    view->BtnNextState->setText(ATexts.NextState);
+    view->BtnEditPage->setText(ATexts.EditPage);
+    view->BtnQuickNew->setText(ATexts.QuickNew);
+    view->BtnBackToSearch->setText(ATexts.BackToSearch);
+    view->TabDetails->setTabText(0, ATexts.TabLines);
+}
+
 void TOrderGroupsController::ApplyColumns() {
     TOrderGroupsView* view = GroupsView();
     SetHeaders(FListModel, view->GridMain, ListColumns());

@@ -23,6 +23,15 @@ struct TGroupColumn {
     int Width;
 };
 
+// The texts of the parts every group screen has.
+struct TGroupTexts {
+    QString Caption, AttachOrders, RemoveOrder, Report, DsgReports, NextState, EditPage, QuickNew,
+        BackToSearch, TabLines;
+};
+
+// The labels of a group screen's fields: field, text.
+using TGroupLabels = std::initializer_list<std::pair<const char*, const QString*>>;
+
 // What tells one group screen from another.
 struct TOrderGroupScreenKind {
     TAppModule Module;
@@ -98,6 +107,18 @@ protected:
     virtual TConfirmSearchEvent PickerHook();
     // The shown record into the bound editors; none empties them.
     virtual void ShowRecord(const THeaderOrm* AGroup);
+    // The caption, the common buttons and the labels of the fields.
+    void ApplyGroupTexts(const TGroupTexts& ATexts, TGroupLabels ALabels);
+    // The same from a texts holder with the members of those names (Caption, BtnAttachOrders,
+    // BtnRemoveOrder, BtnReport, BtnDsgReports, BtnNextState, BtnEditPage, BtnQuickNew,
+    // BtnBackToSearch, TabLines).
+    template <class TIntl> void ApplyGroupTexts(const TIntl& AIntl, TGroupLabels ALabels) {
+        ApplyGroupTexts(TGroupTexts{AIntl.Caption, AIntl.BtnAttachOrders, AIntl.BtnRemoveOrder,
+                                    AIntl.BtnReport, AIntl.BtnDsgReports, AIntl.BtnNextState,
+                                    AIntl.BtnEditPage, AIntl.BtnQuickNew, AIntl.BtnBackToSearch,
+                                    AIntl.TabLines},
+                        ALabels);
+    }
     // Day columns are typed and shown without a time.
     static void ShowDays(const THeaderOrm* AGroup,
                          std::initializer_list<std::pair<QLineEdit*, const char*>> ADays);

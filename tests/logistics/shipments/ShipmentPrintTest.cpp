@@ -2,11 +2,10 @@
 // datasets, as the screen's report list prints them: the shown shipment with its carrier,
 // its orders and their addresses, amounts in the enterprise's formats, in Spanish and in
 // English; another shipment's order is not printed.
-#include "DB_ShippedReports.h"
 #include "FactoryReportsDatabase.h"
-#include "ModelReporting.h"
 #include "ModelShipments.h"
 #include "ReportTestSupport.h"
+#include "ShippedDocumentPrint.h"
 #include "TestTemplates.h"
 
 #include <QTemporaryDir>
@@ -14,14 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TDisplayFormats EnterpriseFormats() {
-    TDisplayFormats formats;
-    for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
-        *format = QStringLiteral("#,##0.00;-#,##0.00;");
-    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
-    return formats;
-}
 
 class ShipmentPrintTest : public ::testing::Test {
 protected:
@@ -60,38 +51,14 @@ protected:
     }
 
     QString Print(TLanguageLocation ALanguage) {
-        Db.Exec(QStringLiteral("DELETE FROM REPORTS_USERS"));
-        Db.Exec(QStringLiteral("DELETE FROM REPORTS"));
-        for (const TBoundStatement& statement : ShippedReportRows(ALanguage, QStringLiteral("DEFAULT")))
-            Db.Exec(statement.SQL.join(u' '), statement.Values);
         TShipmentsModel data(Db.DB(), Formats, ALanguage, true);
         data.SetReportShipment(Shown);
         data.InitializeReports();
-        TReportingModel reports(Db.DB(), Formats, false);
-        reports.Language = ALanguage;
-        reports.SetReportGroup(QStringLiteral("SHIPMENTS_DOCUMS"));
-        reports.SetReportUser(QStringLiteral("USER"));
-        reports.DoInitialize();
-        EXPECT_EQ(reports.RowCount(), 1);
-        if (reports.TableIsEmpty()) return {};
-        reports.LoadReport(*reports.GetCurrent());
-        reports.AssignDataToReport(nullptr, &data);
-        reports.Output().SetOutputFolder(Out.path());
-        reports.Output().SetFileOpener([](const QString&) {});
-        return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+        return ShippedDocument::Print(Db, Formats, ALanguage, QStringLiteral("SHIPMENTS_DOCUMS"), data,
+                                      Out.path());
     }
 
-    static void ExpectInOrder(const QString& AText, const QStringList& AParts) {
-        qsizetype from = 0;
-        for (const QString& part : AParts) {
-            const qsizetype at = AText.indexOf(part, from);
-            ASSERT_GE(at, 0) << "\"" << part.toStdString() << "\" missing after position " << from << " in\n"
-                             << AText.toStdString();
-            from = at + part.size();
-        }
-    }
-
-    const TDisplayFormats Formats = EnterpriseFormats();
+    const TDisplayFormats Formats = ShippedDocument::EnterpriseFormats();
     EnterpriseCopy Db;
     QTemporaryDir Out;
     QString Shown;
@@ -115,7 +82,7 @@ TEST_F(ShipmentPrintTest, TheShownShipmentPrintsItsCarrierAndOrdersInBothLanguag
         ASSERT_FALSE(pdf.isEmpty());
         const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
                                              {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ExpectInOrder(
+        ShippedDocument::ExpectInOrder(
             text, {c.Heads.at(0), QStringLiteral("12"), c.Heads.at(1), QStringLiteral("Transportes Norte"),
                    QStringLiteral("Polígono Sur 4"), QStringLiteral("Valladolid"),
                    QStringLiteral("09001 Burgos"), QStringLiteral("1,314.50"), c.Heads.at(2), c.Heads.at(3),
