@@ -35,11 +35,17 @@ void SetHeaders(QStandardItemModel& AModel, QTableView* AGrid, const std::vector
     }
 }
 
+// Counts are whole numbers, whatever the quantity format of their column.
+QString CellText(const TOrmField& AField) {
+    return AField.Kind() == ftInteger && !AField.IsNull() ? QString::number(AField.AsInteger())
+                                                          : AField.DisplayText();
+}
+
 QList<QStandardItem*> RowOf(const TCustomOrm& ARecord, const std::vector<TGroupColumn>& AColumns) {
     QList<QStandardItem*> row;
     for (const TGroupColumn& column : AColumns) {
         const TOrmField& field = ARecord.Field(QLatin1String(column.Field));
-        auto* item = new QStandardItem(field.DisplayText());
+        auto* item = new QStandardItem(CellText(field));
         if (field.Kind() == ftFMTBcd || field.Kind() == ftInteger)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row << item;
@@ -252,6 +258,10 @@ void TOrderGroupsController::RefreshEditPage() {
 void TOrderGroupsController::ShowRecord(const THeaderOrm* AGroup) {
     ShowBoundRecord(FBindings, AGroup);
     ShowBoundRecord(FFigureBindings, AGroup, true);
+    if (AGroup)
+        for (const TEditorBinding& figure : FFigureBindings)
+            if (auto* edit = qobject_cast<QLineEdit*>(figure.Editor))
+                edit->setText(CellText(AGroup->Field(figure.Field)));
 }
 
 void TOrderGroupsController::ShowDays(const THeaderOrm* AGroup,

@@ -246,6 +246,10 @@ private slots:
         TShipmentsView* view = screen.ShipmentsView();
         view->ShowEditPage();
         QVERIFY(!view->BtnListTransports->isEnabled());
+        // Counts read as whole numbers; a shipment without orders has no amount.
+        QCOMPARE(view->EditQTY_PACKAGES->text(), QStringLiteral("0"));
+        QCOMPARE(view->EditQTY_PIECES->text(), QStringLiteral("0"));
+        QVERIFY(view->EditIMP_RAW->text().isEmpty());
         QVERIFY(!DropRecord(view->EditCD_TRANSPORT, QStringLiteral("TTransportOrm"), QStringLiteral("T1")));
         QTest::keyClick(view, Qt::Key_F3);
         QVERIFY(view->BtnListTransports->isEnabled());
