@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -233,6 +234,14 @@ private slots:
         QCOMPARE(view->StatusText(), QString::fromLatin1(TShipmentsModel::TextNumberChanged));
         QCOMPARE(screen.Shown()->Field(QStringLiteral("NM_SHIPMENT")).AsInteger(), 11);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SHIPMENTS WHERE NM_SHIPMENT = 3")), 0);
+
+        // A change of language reaches the open screen.
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Viajes"));
+        QCOMPARE(view->Label(QStringLiteral("NM_SHIPMENT"))->text(), QStringLiteral("Nro de Envío"));
+        QCOMPARE(screen.ListModel().headerData(7, Qt::Horizontal).toString(), QStringLiteral("Destino"));
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
     }
 
     // A carrier dropped from the carriers screen is taken only while editing, and only a
