@@ -9,10 +9,13 @@
 #include "Corvelan.MemTable.h"
 #include "FactoryReportsDatabase.h"
 #include "LogisticsControllers.h"
+#include "LogisticsListQueries.h"
 #include "ManufacturingListQueries.h"
 #include "MastersScreens.h"
 #include "ModelShipments.h"
 #include "ModelToolsSearchs.h"
+#include "ORMHeader.h"
+#include "ORMTransport.h"
 #include "RecordDrops.h"
 #include "StateDrops.h"
 #include "TestServices.h"
@@ -61,6 +64,7 @@ private slots:
         RegisterLogisticsControllers();
         TControllerClass::Register<TListener>(QStringLiteral("TListener"));
         RegisterManufacturingListQueries();
+        RegisterLogisticsListQueries();
         FSystem = CreateSystemDatabase();
     }
 
@@ -266,6 +270,20 @@ private slots:
         QVERIFY(DropRecord(view->PanelHeader, QStringLiteral("TTransportOrm"), QStringLiteral("T1")));
         QCOMPARE(view->EditCD_TRANSPORT->text(), QStringLiteral("T1"));
         QCOMPARE(view->EditDS_TRANSPORT->text(), QStringLiteral("Norte"));
+        // The carriers screen opened as a picker hands its carrier back while editing only.
+        view->BtnListTransports->click();
+        TCustomController& carriers = FManager->Controllers(FManager->Count() - 1);
+        QCOMPARE(carriers.metaObject()->className(), "TTransportsController");
+        TTransportOrm chosen{TDisplayFormats()};
+        WriteInEdit(chosen, [&] {
+            chosen.Field(QStringLiteral("CD_TRANSPORT")).SetAsString(QStringLiteral("T2"));
+            chosen.Field(QStringLiteral("DS_TRANSPORT")).SetAsString(QStringLiteral("Sur"));
+        });
+        QVERIFY(carriers.HookMethod().Call(carriers, &chosen));
+        QCOMPARE(view->EditCD_TRANSPORT->text(), QStringLiteral("T2"));
+        QCOMPARE(view->EditDS_TRANSPORT->text(), QStringLiteral("Sur"));
+        FDB->Exec(QStringLiteral("INSERT INTO TRANSPORTS (CD_TRANSPORT, DS_TRANSPORT) VALUES ('T2', 'Sur')"));
+        DropRecord(view->EditCD_TRANSPORT, QStringLiteral("TTransportOrm"), QStringLiteral("T1"));
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SHIPMENTS WHERE ID_SHIPMENT = :prmS AND "
