@@ -1,6 +1,7 @@
 #include "LogisticsControllers.h"
 
 #include "ControllerListOrdersForShipments.h"
+#include "ControllerShipments.h"
 #include "ControllerTransports.h"
 #include "ControllerWarehouses.h"
 #include "ControllerWorkflowShipments.h"
@@ -15,4 +16,6 @@ void RegisterLogisticsControllers() {
     TControllerClass::Register<TWorkflowShipmentsController>(
         QStringLiteral("TWorkflowShipmentsController"),
         MenuOptionName(QStringLiteral("MenuItemWorkflowShipments")));
+    TControllerClass::Register<TShipmentsController>(QStringLiteral("TShipmentsController"),
+                                                     MenuOptionName(QStringLiteral("MenuItemShipments")));
 }

@@ -69,4 +69,20 @@ QStringList DocState() {
         "SELECT CD_DOC_STATE, DS_DOC_STATE FROM DOC_STATES WHERE CD_DOC_STATE = :prmCD_DOC_STATE")};
 }
 
+QStringList PrintedShipment() {
+    QStringList select = Shipment();
+    select.insert(
+        3, QStringLiteral("       , TR.ADDR_LINE_1 AS TR_ADDR_LINE_1, TR.POSTAL_CODE AS TR_POSTAL_CODE, "
+                          "TR.CITY AS TR_CITY, TR.PROVINCE AS TR_PROVINCE, TR.PHONE_1 AS TR_PHONE_1"));
+    return select;
+}
+
+QStringList PrintedOrders() {
+    return {
+        QStringLiteral("SELECT ID_SHIPMENT, ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, CD_CUSTOMER, "
+                       "DS_CUSTOMER, IMP_TOTAL,"),
+        QStringLiteral("       ADDR_LINE_1, POSTAL_CODE, CITY, PROVINCE, DTE_SHIPMENT_INCL, DTE_ESTIMATED"),
+        QStringLiteral("FROM ORDERS_MNF WHERE ID_SHIPMENT = :prmID_GROUP ORDER BY CD_SERIES, NM_ORD_MNF")};
+}
+
 } // namespace DMShipments

@@ -21,6 +21,10 @@ QString UpdateShipment(); // the editable columns; :prmID_SHIPMENT
 // The carriers with their currency's description; one state (:prmCD_DOC_STATE).
 QStringList Transports();
 QStringList DocState();
+// The printed shipment (:prmID_SHIPMENT) with its figures and its carrier's address; its
+// orders (:prmID_GROUP) with their delivery address, by series and number.
+QStringList PrintedShipment();
+QStringList PrintedOrders();
 
 // The list's searched text: carrier code and name, number, destination.
 inline const QList<TSearchedColumn> SearchedColumns{

@@ -70,10 +70,11 @@ void TShipmentsModel::ReadFigures() {
 void TShipmentsModel::InitializeReports() {
     if (!QShipments) return;
     QShipmentsStates = DBController().GetQuery(DMOrderGroups::States(Tables()));
-    QLinsShipment = DBController().GetQuery(DMOrderGroups::Orders(Tables()));
+    QLinsShipment = DBController().GetQuery(DMShipments::PrintedOrders());
     QTransports = DBController().GetQuery(DMShipments::Transports());
     QDocStates = DBController().GetQuery(DMShipments::DocState());
-    SetReportShipment(QString());
+    QShipmentReport = DBController().GetQuery(DMShipments::PrintedShipment());
+    SetReportShipment(FReportShipment, FReportState);
     QTransports->Open();
     QShipmentsReport = DBController().GetQuery(DMShipments::ShipmentsWithFigures());
     QShipmentsReport->AddSQL(QStringLiteral("ORDER BY SH.NM_SHIPMENT"));
@@ -83,9 +84,17 @@ void TShipmentsModel::InitializeReports() {
     ConfigureReporting(QStringLiteral("LIN_SHIPMENTS"), *QLinsShipment);
     ConfigureReporting(QStringLiteral("TRANSPORTS"), *QTransports);
     ConfigureReporting(QStringLiteral("DOC_STATES"), *QDocStates);
+    ConfigureReporting(QStringLiteral("SHIPMENT"), *QShipmentReport);
 }
 
 void TShipmentsModel::SetReportShipment(const QString& AIdShipment, const QString& ACdDocState) {
+    FReportShipment = AIdShipment;
+    FReportState = ACdDocState;
+    if (QShipmentReport) {
+        QShipmentReport->Close();
+        QShipmentReport->SetParam(PrmIdShipment, AIdShipment);
+        QShipmentReport->Open();
+    }
     for (TQuery* query : {QShipmentsStates.get(), QLinsShipment.get()}) {
         if (!query) continue;
         query->Close();
@@ -256,4 +265,13 @@ bool TShipmentsModel::OrderMnfInOtherShipment(const QString& AIdOrder, const QSt
     query->Open();
     if (query->Eof()) return false;
     return AIdShipment.isEmpty() || query->AsString(IdShipment) != AIdShipment;
+}
+
+std::optional<QString> TShipmentsModel::TransportName(const QString& ACode) const {
+    auto query = DBController().GetQuery(
+        {QStringLiteral("SELECT DS_TRANSPORT FROM TRANSPORTS WHERE CD_TRANSPORT = :prmCD_TRANSPORT")});
+    query->SetParam(QStringLiteral("prmCD_TRANSPORT"), ACode);
+    query->Open();
+    if (query->Eof()) return std::nullopt;
+    return query->AsString(QStringLiteral("DS_TRANSPORT"));
 }

@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Shipments: manufacturing orders loaded onto a carrier's trip, numbered from the
@@ -62,8 +63,12 @@ public:
     // Whether the order is in a shipment other than AIdShipment (any, when empty).
     bool OrderMnfInOtherShipment(const QString& AIdOrder, const QString& AIdShipment = QString()) const;
 
+    // The carrier's name; none when no carrier has that code.
+    std::optional<QString> TransportName(const QString& ACode) const;
+
     TAttachedFiles& Files() { return FFiles; }
-    // The report datasets of one shipment: its history, its orders, and a state.
+    // The report datasets of one shipment: the shipment alone, its history, its orders, and
+    // a state; kept for the datasets set up afterwards.
     void SetReportShipment(const QString& AIdShipment, const QString& ACdDocState = QString());
 
 private:
@@ -77,6 +82,9 @@ private:
 
     QHash<QString, TFigures> FFigures;
     std::unique_ptr<TQuery> QShipmentsReport;
+    std::unique_ptr<TQuery> QShipmentReport;
+    QString FReportShipment;
+    QString FReportState;
 
     TLanguageLocation FLanguage;
     std::unique_ptr<TQuery> QShipments;

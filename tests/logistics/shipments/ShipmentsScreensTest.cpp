@@ -1,24 +1,38 @@
-// The orders picker of the shipments and the shipment workflow screen on an embedded
-// enterprise, driven by keys and buttons.
+// The shipments screen, the orders picker of the shipments and the shipment workflow screen
+// on an embedded enterprise, driven by keys and buttons; a second connection stands for
+// another user.
 #include "ControllerListOrdersForShipments.h"
+#include "ControllerShipments.h"
 #include "ControllerWorkflowShipments.h"
 #include "ControllerWorkflows.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.MemTable.h"
 #include "FactoryReportsDatabase.h"
 #include "LogisticsControllers.h"
+#include "LogisticsListQueries.h"
 #include "ManufacturingListQueries.h"
 #include "MastersScreens.h"
 #include "ModelShipments.h"
 #include "ModelToolsSearchs.h"
+#include "ORMHeader.h"
+#include "ORMTransport.h"
+#include "RecordDrops.h"
 #include "StateDrops.h"
 #include "TestServices.h"
 #include "TestTemplates.h"
 #include "ViewListOrdersForBatches.h"
+#include "ViewShipments.h"
 #include "ViewWorkflows.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -50,6 +64,7 @@ private slots:
         RegisterLogisticsControllers();
         TControllerClass::Register<TListener>(QStringLiteral("TListener"));
         RegisterManufacturingListQueries();
+        RegisterLogisticsListQueries();
         FSystem = CreateSystemDatabase();
     }
 
@@ -65,6 +80,10 @@ private slots:
     }
 
     void cleanup() {
+        for (int i = FManager->Count() - 1; i >= 0; --i)
+            if (auto* screen = dynamic_cast<TViewController*>(&FManager->Controllers(i)))
+                if (auto* view = screen->View(); view && view->Mode() == TMode::fmEdit)
+                    QTest::keyClick(view, Qt::Key_Escape);
         FManager.reset();
         FlushDeletes();
         FSetup.reset();
@@ -166,6 +185,207 @@ private slots:
         QCOMPARE(Workflow(QStringLiteral("BATCHES")), batches);
     }
 
+    // The shipments screen
+
+    // Counter 7 with 8 stored: 9 is proposed; another user saves 9 first, so this one is
+    // stored as 10 with the message; a typed number gives way to the first free one. While
+    // editing the list and the navigation wait, F2, F3 and F4 do nothing, and Cancel goes
+    // back to the shipment shown before New.
+    void aNewShipmentIsNumberedWhenSavedAndCancelGoesBackToTheShownOne() {
+        FDB->Exec(QStringLiteral("UPDATE COUNTERS SET COUNTER_SHIPMENTS = 7"));
+        FDB->Exec(QStringLiteral("INSERT INTO SHIPMENTS (ID_SHIPMENT, NM_SHIPMENT, CD_DOC_STATE, DESTINY) "
+                                 "VALUES ('S8', 8, 'IN_COURSE', 'Soria')"));
+        auto& screen = OpenShipments();
+        TShipmentsView* view = screen.ShipmentsView();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Shipments"));
+        view->ShowEditPage();
+        QCOMPARE(view->EditDESTINY->text(), QStringLiteral("Soria"));
+        QTest::keyClick(view, Qt::Key_F4);
+        QCOMPARE(screen.DocState(), TEditState::esAppend);
+        QCOMPARE(view->EditNM_SHIPMENT->text(), QStringLiteral("9"));
+        QVERIFY(!view->GridMain->isEnabled());
+        QVERIFY(!view->BtnNext->isEnabled());
+        QVERIFY(!view->BtnNextState->isEnabled());
+        const TTestMessages messages;
+        for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
+            QTest::keyClick(view, key);
+        QVERIFY(messages->Asked().empty());
+        QCOMPARE(screen.DocState(), TEditState::esAppend);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(screen.Shown()->Field(QStringLiteral("ID_SHIPMENT")).AsString(), QStringLiteral("S8"));
+        QCOMPARE(screen.ListModel().rowCount(), 1);
+
+        QTest::keyClick(view, Qt::Key_F4);
+        QCOMPARE(view->EditNM_SHIPMENT->text(), QStringLiteral("9"));
+        auto other = FDB->OpenController();
+        TShipmentsModel theirs(*other, TDisplayFormats(), TLanguageLocation::en_GB, true);
+        auto first = theirs.NewShipment(QDate::currentDate());
+        theirs.InsertShipment(*first);
+        view->EditDS_SHIPMENT->setText(QStringLiteral("Norte"));
+        QTest::keyClick(view, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(view->StatusText(), QString::fromLatin1(TShipmentsModel::TextNumberChanged));
+        QCOMPARE(screen.Shown()->Field(QStringLiteral("NM_SHIPMENT")).AsInteger(), 10);
+        QCOMPARE(screen.Shown()->Field(QStringLiteral("DS_SHIPMENT")).AsString(), QStringLiteral("Norte"));
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNTER_SHIPMENTS FROM COUNTERS")), 10);
+        QCOMPARE(screen.ListModel().rowCount(), 3);
+
+        view->ShowMessage(QString());
+        QTest::keyClick(view, Qt::Key_F4);
+        view->EditNM_SHIPMENT->setText(QStringLiteral("3"));
+        QTest::keyClick(view, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QString::fromLatin1(TShipmentsModel::TextNumberChanged));
+        QCOMPARE(screen.Shown()->Field(QStringLiteral("NM_SHIPMENT")).AsInteger(), 11);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SHIPMENTS WHERE NM_SHIPMENT = 3")), 0);
+
+        // A change of language reaches the open screen.
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Viajes"));
+        QCOMPARE(view->Label(QStringLiteral("NM_SHIPMENT"))->text(), QStringLiteral("Nro de Envío"));
+        QCOMPARE(screen.ListModel().headerData(7, Qt::Horizontal).toString(), QStringLiteral("Destino"));
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
+    }
+
+    // A carrier dropped from the carriers screen is taken only while editing, and only a
+    // carrier; the carriers button waits for editing too.
+    void aDroppedCarrierIsTakenOnlyWhileEditing() {
+        FDB->Exec(
+            QStringLiteral("INSERT INTO TRANSPORTS (CD_TRANSPORT, DS_TRANSPORT) VALUES ('T1', 'Norte')"));
+        TShipmentsModel shipments(FDB->DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
+        const QString id = NewShipment(shipments);
+        auto& screen = OpenShipments();
+        TShipmentsView* view = screen.ShipmentsView();
+        view->ShowEditPage();
+        QVERIFY(!view->BtnListTransports->isEnabled());
+        // Counts read as whole numbers; a shipment without orders has no amount.
+        QCOMPARE(view->EditQTY_PACKAGES->text(), QStringLiteral("0"));
+        QCOMPARE(view->EditQTY_PIECES->text(), QStringLiteral("0"));
+        QVERIFY(view->EditIMP_RAW->text().isEmpty());
+        QVERIFY(!DropRecord(view->EditCD_TRANSPORT, QStringLiteral("TTransportOrm"), QStringLiteral("T1")));
+        QTest::keyClick(view, Qt::Key_F3);
+        QVERIFY(view->BtnListTransports->isEnabled());
+        QVERIFY(!DropRecord(view->PanelHeader, QStringLiteral("TCustomerOrm"), QStringLiteral("C1")));
+        QVERIFY(DropRecord(view->PanelHeader, QStringLiteral("TTransportOrm"), QStringLiteral("T1")));
+        QCOMPARE(view->EditCD_TRANSPORT->text(), QStringLiteral("T1"));
+        QCOMPARE(view->EditDS_TRANSPORT->text(), QStringLiteral("Norte"));
+        // The carriers screen opened as a picker hands its carrier back while editing only.
+        view->BtnListTransports->click();
+        TCustomController& carriers = FManager->Controllers(FManager->Count() - 1);
+        QCOMPARE(carriers.metaObject()->className(), "TTransportsController");
+        TTransportOrm chosen{TDisplayFormats()};
+        WriteInEdit(chosen, [&] {
+            chosen.Field(QStringLiteral("CD_TRANSPORT")).SetAsString(QStringLiteral("T2"));
+            chosen.Field(QStringLiteral("DS_TRANSPORT")).SetAsString(QStringLiteral("Sur"));
+        });
+        QVERIFY(carriers.HookMethod().Call(carriers, &chosen));
+        QCOMPARE(view->EditCD_TRANSPORT->text(), QStringLiteral("T2"));
+        QCOMPARE(view->EditDS_TRANSPORT->text(), QStringLiteral("Sur"));
+        FDB->Exec(QStringLiteral("INSERT INTO TRANSPORTS (CD_TRANSPORT, DS_TRANSPORT) VALUES ('T2', 'Sur')"));
+        DropRecord(view->EditCD_TRANSPORT, QStringLiteral("TTransportOrm"), QStringLiteral("T1"));
+        QTest::keyClick(view, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM SHIPMENTS WHERE ID_SHIPMENT = :prmS AND "
+                                           "CD_TRANSPORT = 'T1'"),
+                            {{QStringLiteral("prmS"), id}}),
+                 1);
+        QCOMPARE(screen.ListModel().index(0, 6).data().toString(), QStringLiteral("Norte"));
+    }
+
+    // Attach orders opens the picker for the shown shipment; what it adds is listed with
+    // today's inclusion date; Remove takes an order out without asking and keeps the
+    // shipment shown.
+    void ordersAddedThroughThePickerAreListedAndRemovedWithoutAQuestion() {
+        AddOrder(QStringLiteral("O-A"), 1, Ready);
+        AddOrder(QStringLiteral("O-B"), 2, Ready);
+        TShipmentsModel shipments(FDB->DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
+        NewShipment(shipments);
+        const QString target = NewShipment(shipments);
+        auto& screen = OpenShipments();
+        screen.Locate(QStringLiteral("ID_SHIPMENT"), target, {});
+        TShipmentsView* view = screen.ShipmentsView();
+        QCOMPARE(screen.LinesModel().rowCount(), 0);
+        view->BtnAttachOrders->click();
+        auto* picker =
+            dynamic_cast<TListOrdersForShipmentsController*>(&FManager->Controllers(FManager->Count() - 1));
+        QVERIFY(picker);
+        QCOMPARE(picker->FID_SHIPMENT, target);
+        picker->PickerView()->MenuItemCheckAll->trigger();
+        const TTestMessages messages;
+        messages->Answer(TModalResult::mrYes);
+        QTest::keyClick(picker->PickerView(), Qt::Key_F5);
+        QCOMPARE(screen.LinesModel().rowCount(), 2);
+        const QString today =
+            screen.Shown()->Lines.front()->Field(QStringLiteral("DTE_SHIPMENT_INCL")).DisplayText();
+        QVERIFY(!today.isEmpty());
+        QCOMPARE(screen.LinesModel().index(0, 9).data().toString(), today);
+        QCOMPARE(screen.Shown()->Lines.front()->Field(QStringLiteral("DTE_SHIPMENT_INCL")).AsDateTime(),
+                 QDate::currentDate().startOfDay());
+        const size_t asked = messages->Asked().size();
+        view->LinesGrid->setCurrentIndex(screen.LinesModel().index(1, 0));
+        view->BtnRemoveOrder->click();
+        QCOMPARE(messages->Asked().size(), asked);
+        QCOMPARE(screen.Shown()->Field(QStringLiteral("ID_SHIPMENT")).AsString(), target);
+        QCOMPARE(screen.LinesModel().rowCount(), 1);
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_SHIPMENT IS NULL")), 1);
+    }
+
+    // On an empty list the next-state button does nothing; a state change adds one row to
+    // the history tree, holding the state left.
+    void theNextStateDoesNothingOnAnEmptyListAndAChangeAddsAHistoryRow() {
+        auto& screen = OpenShipments();
+        TShipmentsView* view = screen.ShipmentsView();
+        view->ShowEditPage();
+        view->show();
+        const TTestMessages messages;
+        view->BtnNextState->click();
+        QVERIFY(!view->PopupMenuNextState->isVisible());
+        QVERIFY(messages->Asked().empty());
+        QVERIFY(view->StatusText().isEmpty());
+        view->BtnAttachOrders->click();
+        view->BtnRemoveOrder->click();
+        QCOMPARE(FManager->Count(), 1);
+
+        TShipmentsModel shipments(FDB->DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
+        const QString id = NewShipment(shipments);
+        screen.OnClick_Refresh();
+        view->BtnNextState->click();
+        const QList<QAction*> offered = view->PopupMenuNextState->actions();
+        QVERIFY(!offered.isEmpty());
+        QVERIFY(offered.front()->text().startsWith(QStringLiteral("Set state ")));
+        const QString next = offered.front()->data().toString();
+        view->PopupMenuNextState->hide();
+        offered.front()->trigger();
+        QCOMPARE(screen.Shown()->Field(QStringLiteral("CD_DOC_STATE")).AsString(), next);
+        QCOMPARE(view->EditDS_DOC_STATE->text(), next);
+        QCOMPARE(view->TreeViewPreviousStates->topLevelItemCount(), 1);
+        QCOMPARE(shipments.States(id).front()->Field(QStringLiteral("CD_DOC_STATE")).AsString(),
+                 QStringLiteral("IN_COURSE"));
+    }
+
+    // Keys typed into the list go to the search text; the search runs once, 400 ms after
+    // the last key.
+    void typingIntoTheListSearchesOnce400MsAfterTheLastKey() {
+        FDB->Exec(QStringLiteral("INSERT INTO SHIPMENTS (ID_SHIPMENT, NM_SHIPMENT, CD_DOC_STATE, DESTINY) "
+                                 "VALUES ('S1', 1, 'IN_COURSE', 'Cabanillas')"));
+        FDB->Exec(QStringLiteral("INSERT INTO SHIPMENTS (ID_SHIPMENT, NM_SHIPMENT, CD_DOC_STATE, DESTINY) "
+                                 "VALUES ('S2', 2, 'IN_COURSE', 'Soria')"));
+        TTestClock clock;
+        auto& screen = OpenShipments();
+        TShipmentsView* view = screen.ShipmentsView();
+        QCOMPARE(screen.ListModel().rowCount(), 2);
+        QTest::keyClick(view->GridMain, Qt::Key_A);
+        clock->Advance(300);
+        QTest::keyClick(view->GridMain, Qt::Key_B);
+        clock->Advance(399);
+        QVERIFY(view->EditSearch->text().endsWith(QStringLiteral("ab"), Qt::CaseInsensitive));
+        QCOMPARE(screen.ListModel().rowCount(), 2);
+        clock->Advance(1);
+        QCOMPARE(screen.ListModel().rowCount(), 1);
+        QCOMPARE(screen.Shown()->Field(QStringLiteral("ID_SHIPMENT")).AsString(), QStringLiteral("S1"));
+    }
+
 private:
     // The document type's row and steps, as one text.
     QString Workflow(const QString& AType) {
@@ -199,6 +419,11 @@ private:
         auto shipment = AModel.NewShipment(QDate::currentDate());
         AModel.InsertShipment(*shipment);
         return shipment->Field(QStringLiteral("ID_SHIPMENT")).AsString();
+    }
+
+    TShipmentsController& OpenShipments() {
+        return static_cast<TShipmentsController&>(
+            OpenScreen(*FManager, *FSetup, QStringLiteral("TShipmentsController")));
     }
 
     static QStringList Listed(TListOrdersForShipmentsController& APicker) {

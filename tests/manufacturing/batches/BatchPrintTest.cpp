@@ -1,11 +1,10 @@
 // The batch's shipped templates printed to PDF through the printed batch's datasets, as the screen's report
 // list prints them: the shown batch with its orders and amounts in the enterprise's formats, in Spanish and
 // in English; another batch is not printed.
-#include "DB_ShippedReports.h"
 #include "FactoryReportsDatabase.h"
 #include "ModelBatches.h"
-#include "ModelReporting.h"
 #include "ReportTestSupport.h"
+#include "ShippedDocumentPrint.h"
 #include "TestTemplates.h"
 
 #include <QTemporaryDir>
@@ -13,14 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TDisplayFormats EnterpriseFormats() {
-    TDisplayFormats formats;
-    for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
-        *format = QStringLiteral("#,##0.00;-#,##0.00;");
-    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
-    return formats;
-}
 
 class BatchPrintTest : public ::testing::Test {
 protected:
@@ -47,38 +38,14 @@ protected:
     }
 
     QString Print(TLanguageLocation ALanguage) {
-        Db.Exec(QStringLiteral("DELETE FROM REPORTS_USERS"));
-        Db.Exec(QStringLiteral("DELETE FROM REPORTS"));
-        for (const TBoundStatement& statement : ShippedReportRows(ALanguage, QStringLiteral("DEFAULT")))
-            Db.Exec(statement.SQL.join(u' '), statement.Values);
         TBatchReportsModel data(Db.DB(), Formats);
         data.SetBatch(Shown);
         data.InitializeReports();
-        TReportingModel reports(Db.DB(), Formats, false);
-        reports.Language = ALanguage;
-        reports.SetReportGroup(QStringLiteral("BATCHES_DOCUMS"));
-        reports.SetReportUser(QStringLiteral("USER"));
-        reports.DoInitialize();
-        EXPECT_EQ(reports.RowCount(), 1);
-        if (reports.TableIsEmpty()) return {};
-        reports.LoadReport(*reports.GetCurrent());
-        reports.AssignDataToReport(nullptr, &data);
-        reports.Output().SetOutputFolder(Out.path());
-        reports.Output().SetFileOpener([](const QString&) {});
-        return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+        return ShippedDocument::Print(Db, Formats, ALanguage, QStringLiteral("BATCHES_DOCUMS"), data,
+                                      Out.path());
     }
 
-    static void ExpectInOrder(const QString& AText, const QStringList& AParts) {
-        qsizetype from = 0;
-        for (const QString& part : AParts) {
-            const qsizetype at = AText.indexOf(part, from);
-            ASSERT_GE(at, 0) << "\"" << part.toStdString() << "\" missing after position " << from << " in\n"
-                             << AText.toStdString();
-            from = at + part.size();
-        }
-    }
-
-    const TDisplayFormats Formats = EnterpriseFormats();
+    const TDisplayFormats Formats = ShippedDocument::EnterpriseFormats();
     EnterpriseCopy Db;
     QTemporaryDir Out;
     QString Shown;
@@ -100,9 +67,10 @@ TEST_F(BatchPrintTest, TheShownBatchPrintsItsOrdersInBothLanguages) {
         ASSERT_FALSE(pdf.isEmpty());
         const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
                                              {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("12"), c.Heads.at(1), c.Heads.at(2),
-                             QStringLiteral("OM1-1"), QStringLiteral("Carpintería 1"),
-                             QStringLiteral("1,234.50"), QStringLiteral("OM1-2"), QStringLiteral("80.00")});
+        ShippedDocument::ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("12"), c.Heads.at(1),
+                                              c.Heads.at(2), QStringLiteral("OM1-1"),
+                                              QStringLiteral("Carpintería 1"), QStringLiteral("1,234.50"),
+                                              QStringLiteral("OM1-2"), QStringLiteral("80.00")});
         EXPECT_FALSE(text.contains(QStringLiteral("Carpintería 3")));
         EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
     }

@@ -98,7 +98,9 @@ private slots:
             OpenWorking(ProfileOf({{"Shipments", "Y", "Y"}, {"WHEntries", "Y", "Y"}}));
         QToolButton* shipments = view->Button("BtnShipments");
         QVERIFY(shipments->isVisible());
-        QVERIFY(!shipments->isEnabled());
+        // Enabled exactly when its screen is registered.
+        QCOMPARE(shipments->isEnabled(),
+                 TControllerClass::IsRegistered(QStringLiteral("TShipmentsController")));
         // The warehouse movements have no screen of their own: shown as the option says, and greyed.
         QToolButton* entries = view->Button("BtnWHEntries");
         QVERIFY(entries->isVisible() && !entries->isEnabled());

@@ -1,0 +1,49 @@
+#include "ShippedDocumentPrint.h"
+
+#include "DB_ShippedReports.h"
+#include "ModelReporting.h"
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace ShippedDocument {
+
+TDisplayFormats EnterpriseFormats() {
+    TDisplayFormats formats;
+    for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
+        *format = QStringLiteral("#,##0.00;-#,##0.00;");
+    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
+    return formats;
+}
+
+QString Print(TestDatabase& ADB, const TDisplayFormats& AFormats, TLanguageLocation ALanguage,
+              const QString& AGroup, TDBCustomModel& AData, const QString& AFolder) {
+    ADB.Exec(QStringLiteral("DELETE FROM REPORTS_USERS"));
+    ADB.Exec(QStringLiteral("DELETE FROM REPORTS"));
+    for (const TBoundStatement& statement : ShippedReportRows(ALanguage, QStringLiteral("DEFAULT")))
+        ADB.Exec(statement.SQL.join(u' '), statement.Values);
+    TReportingModel reports(ADB.DB(), AFormats, false);
+    reports.Language = ALanguage;
+    reports.SetReportGroup(AGroup);
+    reports.SetReportUser(QStringLiteral("USER"));
+    reports.DoInitialize();
+    EXPECT_EQ(reports.RowCount(), 1);
+    if (reports.TableIsEmpty()) return {};
+    reports.LoadReport(*reports.GetCurrent());
+    reports.AssignDataToReport(nullptr, &AData);
+    reports.Output().SetOutputFolder(AFolder);
+    reports.Output().SetFileOpener([](const QString&) {});
+    return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+}
+
+void ExpectInOrder(const QString& AText, const QStringList& AParts) {
+    qsizetype from = 0;
+    for (const QString& part : AParts) {
+        const qsizetype at = AText.indexOf(part, from);
+        ASSERT_GE(at, 0) << "\"" << part.toStdString() << "\" missing after position " << from << " in\n"
+                         << AText.toStdString();
+        from = at + part.size();
+    }
+}
+
+} // namespace ShippedDocument
