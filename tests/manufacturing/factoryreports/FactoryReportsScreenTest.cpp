@@ -126,6 +126,7 @@ private slots:
         QVERIFY(view->TabControl->isTabVisible(view->TabControl->indexOf(view->TabBatch)));
         QCOMPARE(view->TabControl->currentWidget(), view->TabBatch);
         QCOMPARE(view->EditNM_BATCH->text(), QStringLiteral("7"));
+        QCOMPARE(view->EditCOLOR_CODE->text(), QStringLiteral("WHITE"));
         QCOMPARE(view->LabelBatchNumber->text(), QStringLiteral("Batch Number"));
         QCOMPARE(TileCodes(*view), QStringList{QStringLiteral("SAW")});
 
@@ -153,9 +154,14 @@ private slots:
         AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 3, id);
         AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 1, id);
         AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 9);
+        AddComponent(QStringLiteral("ORD-1"), QString(), 1, id);
         auto& screen = Open();
         TFactoryReportsView* view = screen.FactoryView();
         screen.SetBatch(*batch);
+        // The tile of the rows without a station has nothing to design.
+        QPushButton* blank = Tile(*view, QString());
+        QVERIFY(blank);
+        QVERIFY(!blank->findChild<QPushButton*>(QStringLiteral("BtnDesign")));
         auto* design =
             Tile(*view, QStringLiteral("SAW"))->findChild<QPushButton*>(QStringLiteral("BtnDesign"));
         QVERIFY(design);
