@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -180,26 +181,30 @@ private slots:
         // New through the input dialog; the name is stored under the station.
         {
             TScopedService<TInputDialogs, TAnsweringDialogs> dialogs;
-            dialogs->AnswerText(QStringLiteral("Cutting list"));
+            dialogs->AnswerText(QStringLiteral("Cutting panels"));
             QTest::mouseClick(forms->View()->BtnNew, Qt::LeftButton);
         }
         QCOMPARE(forms->View()->TreeView->topLevelItemCount(), 1);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM MNF_REPORTS WHERE CD_MNF_STATION = 'SAW' "
-                                           "AND CD_REPORT = 'Cutting list'")),
+                                           "AND CD_REPORT = 'Cutting panels'")),
                  1);
 
         // The report manager's window over the station's store: the row shows the code, nothing
         // is shared, dropped or downloaded there.
         TReportItemView* row = ReportTree::RowOf(forms->View()->TreeView, 0);
         QVERIFY(row);
-        QCOMPARE(row->textDESCRIPTION->text(), QStringLiteral("Cutting list"));
+        QCOMPARE(row->textDESCRIPTION->text(), QStringLiteral("Cutting panels"));
+        // The window widens, as far as the screen allows, for the row's name beside its buttons.
+        const int screenWidth = forms->View()->screen()->availableGeometry().width();
+        QTRY_VERIFY(row->textDESCRIPTION->width() >= row->textDESCRIPTION->sizeHint().width() ||
+                    forms->View()->width() >= screenWidth);
         QVERIFY(!row->BtnShareReport->isVisible());
         QVERIFY(!row->BtnDownloadReport->isVisible());
         QVERIFY(!forms->View()->DropNewReport->isEnabled());
         QVERIFY(!forms->View()->TextBuyANewReport->isVisible());
 
         // A name holding a path separator, or one already there in other letter case, is refused.
-        for (const QString& typed : {QStringLiteral("a/b"), QStringLiteral("CUTTING LIST")}) {
+        for (const QString& typed : {QStringLiteral("a/b"), QStringLiteral("CUTTING PANELS")}) {
             TScopedService<TInputDialogs, TAnsweringDialogs> dialogs;
             dialogs->AnswerText(typed);
             QTest::mouseClick(forms->View()->BtnNew, Qt::LeftButton);
