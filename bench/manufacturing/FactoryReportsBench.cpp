@@ -85,6 +85,25 @@ void TilesOf40StationsOf100000Rows(benchmark::State& state) {
 }
 BENCHMARK(TilesOf40StationsOf100000Rows)->Unit(benchmark::kMillisecond);
 
+// The counts grouped on the code column itself, for comparison: the engine then walks the
+// station index over all rows and reads each row on its own page.
+void PiecesGroupedOnTheStationIndex(benchmark::State& state) {
+    EnterpriseCopy db;
+    SeedBatch(db);
+    auto query = db.DB().GetQuery({QStringLiteral(
+        "SELECT C.CD_MNF_STATION, SUM(C.QTY_QUANTITY) QUANTITY FROM CMP_ORD_MNF C "
+        "WHERE C.ID_BATCH = :prmID_BATCH GROUP BY C.CD_MNF_STATION ORDER BY C.CD_MNF_STATION")});
+    for (auto _ : state) {
+        query->SetParams({{QStringLiteral("prmID_BATCH"), QStringLiteral("B1")}});
+        double pieces = 0;
+        for (query->Open(); !query->Eof(); query->Next())
+            pieces += query->Value(QStringLiteral("QUANTITY")).toDouble();
+        query->Close();
+        state.counters["pieces"] = pieces;
+    }
+}
+BENCHMARK(PiecesGroupedOnTheStationIndex)->Unit(benchmark::kMillisecond);
+
 // The same counts read with one query per tile, for comparison.
 void PiecesQueriedPerTile(benchmark::State& state) {
     EnterpriseCopy db;

@@ -543,7 +543,10 @@ void TFormCustomView::UpdateFormPosition() {
         reference = MainForm();
     else if (FPosition == TFormPosition::poOwnerFormCenter && parentWidget() && parentWidget()->isWindow())
         reference = parentWidget();
-    if (reference) CenterOn(QRect(reference->pos(), reference->size()));
+    if (!reference) return;
+    // A form larger than the window it centres on would reach past the screen's edge.
+    CenterOn(QRect(reference->pos(), reference->size()));
+    KeepOnScreen();
 }
 
 void TFormCustomView::PlaceOnFirstShow() {

@@ -40,14 +40,18 @@ void TBatchesModel::DoInitialize() {
         DBController().DBType() == TDBType::dbtMSSQL
             ? QStringLiteral("LTRIM(RTRIM(COALESCE(CAST(B.NM_BATCH AS NVARCHAR(30)), ''))) + '|'")
             : QStringLiteral("TRIM(COALESCE(CAST(B.NM_BATCH AS VARCHAR(30)), '')) || '|'"));
-    const bool spanish = IsSpanishLanguage(FLanguage);
-    FColors = {{1, spanish ? QStringLiteral("BLANCO") : QStringLiteral("WHITE")},
-               {2, spanish ? QStringLiteral("ROJO") : QStringLiteral("RED")},
-               {3, spanish ? QStringLiteral("VERDE") : QStringLiteral("GREEN")},
-               {4, spanish ? QStringLiteral("AZUL") : QStringLiteral("BLUE")}};
+    FColors = BatchColors(FLanguage);
     QBatches = DBController().GetQuery(DMBatches::Batches());
     QBatches->AddSQL(QStringLiteral("ORDER BY B.NM_BATCH"));
     QBatches->Open();
+}
+
+std::vector<TBatchColor> TBatchesModel::BatchColors(TLanguageLocation ALanguage) {
+    const bool spanish = IsSpanishLanguage(ALanguage);
+    return {{1, spanish ? QStringLiteral("BLANCO") : QStringLiteral("WHITE")},
+            {2, spanish ? QStringLiteral("ROJO") : QStringLiteral("RED")},
+            {3, spanish ? QStringLiteral("VERDE") : QStringLiteral("GREEN")},
+            {4, spanish ? QStringLiteral("AZUL") : QStringLiteral("BLUE")}};
 }
 
 void TBatchesModel::InitializeReports() {

@@ -46,6 +46,8 @@ public:
     std::vector<std::unique_ptr<TBatchStateOrm>> States(const QString& AIdBatch) const;
 
     const std::vector<TBatchColor>& ColorCodes() const { return FColors; }
+    // The four batch colours by code, named in that language.
+    static std::vector<TBatchColor> BatchColors(TLanguageLocation ALanguage);
 
     // A new batch, in insert state: identifier, the Monday after AToday, the initial
     // state, the next free number; no colour.

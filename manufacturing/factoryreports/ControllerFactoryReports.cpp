@@ -12,6 +12,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
 #include "Corvelan.Utilities.h"
+#include "ModelBatches.h"
 #include "ORMBatch.h"
 #include "ORMOrderMnf.h"
 #include "ViewFactoryReports.h"
@@ -170,6 +171,10 @@ void TFactoryReportsController::ShowBatch(const TCustomOrm* ABatch) {
         if (!field || field->IsNull()) return QString();
         if (QLatin1String(AField).startsWith(QLatin1String("DTE_")))
             return FormatDateTime(Setup().DisplayFormats().DateFormat, field->AsDateTime());
+        // The colour by its name, as the batches screen shows it.
+        if (QLatin1String(AField) == QLatin1String("COLOR_CODE"))
+            for (const TBatchColor& color : TBatchesModel::BatchColors(Setup().Language()))
+                if (color.Code == field->AsInteger()) return color.Description;
         return field->AsString();
     };
     const std::pair<QLineEdit*, const char*> fields[] = {
@@ -240,7 +245,8 @@ QWidget* TFactoryReportsController::CreateTile(const TFactoryStation& AStation, 
         badge->setGeometry(1, 1, 60, 18);
         badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    if (ADesign) {
+    // Rows without a station have no forms to design.
+    if (ADesign && !AStation.Code.isEmpty()) {
         auto* design = NamedChild<QPushButton>(tile, QStringLiteral("BtnDesign"));
         design->setText(FIntl->BtnDesign);
         design->setToolTip(AStation.Name);

@@ -86,11 +86,13 @@ void TFactoryReportsModel::Refresh() {
     const QVariantMap params = ConditionParams();
 
     // The distinct codes with their sums first, in one grouped query: the photo column
-    // cannot take part in a DISTINCT.
+    // cannot take part in a DISTINCT. The rows are grouped on an expression of the code, so
+    // the engine sorts the rows that the order's or batch's index finds, read in storage order,
+    // instead of walking the station index over every row of the table.
     const bool counted = FReportType != TFactoryReportType::frtNone;
     auto codes = DBController().GetQuery(
-        {QStringLiteral("SELECT C.CD_MNF_STATION, SUM(C.QTY_QUANTITY) QUANTITY FROM CMP_ORD_MNF C"),
-         condition, QStringLiteral("GROUP BY C.CD_MNF_STATION ORDER BY C.CD_MNF_STATION")});
+        {QStringLiteral("SELECT C.CD_MNF_STATION || '' CD_MNF_STATION, SUM(C.QTY_QUANTITY) QUANTITY"),
+         QStringLiteral("FROM CMP_ORD_MNF C"), condition, QStringLiteral("GROUP BY 1 ORDER BY 1")});
     codes->SetParams(params);
     for (codes->Open(); !codes->Eof(); codes->Next()) {
         TFactoryStation station;

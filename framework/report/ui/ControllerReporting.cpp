@@ -28,10 +28,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -317,6 +321,31 @@ void TReportingController::BuildTree() {
         if (manager) WireRowButtons(*row, index);
         FRows.push_back(std::move(record));
     }
+    if (manager) FitRowsInView();
+}
+
+// The report list widens, as far as the screen allows, until every row shows its name and
+// design time whole beside its buttons.
+void TReportingController::FitRowsInView() {
+    // The rows take their final size once they are shown.
+    QTimer::singleShot(0, this, [this] {
+        if (FView && FView->isVisible()) FitShownRows();
+    });
+}
+
+void TReportingController::FitShownRows() {
+    QTreeWidget* tree = FView->TreeView;
+    int widest = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (TReportItemView* row = ReportTree::RowOf(tree, i))
+            widest = std::max(widest, row->sizeHint().width());
+    const int missing = tree->columnWidth(0) + widest + tree->verticalScrollBar()->sizeHint().width() -
+                        tree->viewport()->width();
+    if (missing <= 0) return;
+    const int room =
+        FView->screen() ? FView->screen()->availableGeometry().width() : FView->width() + missing;
+    FView->resize(std::min(FView->width() + missing, room), FView->height());
+    FView->KeepOnScreen();
 }
 
 void TReportingController::FillRow(TReportItemView& ARow, const TReportOrm& ARecord, int AIndex) {

@@ -112,6 +112,8 @@ protected:
 private:
     QTreeWidget* OpenTree() const;
     void BuildTree();
+    void FitRowsInView();
+    void FitShownRows();
     void FillRow(TReportItemView& ARow, const TReportOrm& ARecord, int AIndex);
     void WireRowButtons(TReportItemView& ARow, int AIndex);
     void FollowSelection();

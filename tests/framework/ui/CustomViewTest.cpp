@@ -426,6 +426,25 @@ private slots:
         TFormCustomView::SetMainForm(nullptr);
     }
 
+    // A form larger than the window it centres on, that window in a corner of the screen.
+    void aCentredFormStaysInsideTheScreen() {
+        TFormCustomView probe;
+        const QRect area = probe.screen()->availableGeometry();
+        QWidget owner;
+        owner.setGeometry(area.left(), area.top(), 300, 200);
+        QWidget mainForm;
+        mainForm.setGeometry(area.right() + 1 - 300, area.bottom() + 1 - 200, 300, 200);
+        TFormCustomView::SetMainForm(&mainForm);
+        for (TFormPosition position : {TFormPosition::poOwnerFormCenter, TFormPosition::poMainFormCenter}) {
+            TFormCustomView form(&owner);
+            form.resize(500, 400);
+            form.SetPosition(position);
+            form.UpdateFormPosition();
+            QVERIFY(area.contains(form.geometry()));
+        }
+        TFormCustomView::SetMainForm(nullptr);
+    }
+
     void anOwnerThatIsNoFormLeavesThePlaceAlone() {
         QWidget window;
         window.setGeometry(100, 100, 600, 400);

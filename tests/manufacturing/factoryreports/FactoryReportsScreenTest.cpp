@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -126,6 +127,7 @@ private slots:
         QVERIFY(view->TabControl->isTabVisible(view->TabControl->indexOf(view->TabBatch)));
         QCOMPARE(view->TabControl->currentWidget(), view->TabBatch);
         QCOMPARE(view->EditNM_BATCH->text(), QStringLiteral("7"));
+        QCOMPARE(view->EditCOLOR_CODE->text(), QStringLiteral("WHITE"));
         QCOMPARE(view->LabelBatchNumber->text(), QStringLiteral("Batch Number"));
         QCOMPARE(TileCodes(*view), QStringList{QStringLiteral("SAW")});
 
@@ -153,9 +155,14 @@ private slots:
         AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 3, id);
         AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 1, id);
         AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 9);
+        AddComponent(QStringLiteral("ORD-1"), QString(), 1, id);
         auto& screen = Open();
         TFactoryReportsView* view = screen.FactoryView();
         screen.SetBatch(*batch);
+        // The tile of the rows without a station has nothing to design.
+        QPushButton* blank = Tile(*view, QString());
+        QVERIFY(blank);
+        QVERIFY(!blank->findChild<QPushButton*>(QStringLiteral("BtnDesign")));
         auto* design =
             Tile(*view, QStringLiteral("SAW"))->findChild<QPushButton*>(QStringLiteral("BtnDesign"));
         QVERIFY(design);
@@ -174,26 +181,30 @@ private slots:
         // New through the input dialog; the name is stored under the station.
         {
             TScopedService<TInputDialogs, TAnsweringDialogs> dialogs;
-            dialogs->AnswerText(QStringLiteral("Cutting list"));
+            dialogs->AnswerText(QStringLiteral("Cutting panels"));
             QTest::mouseClick(forms->View()->BtnNew, Qt::LeftButton);
         }
         QCOMPARE(forms->View()->TreeView->topLevelItemCount(), 1);
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM MNF_REPORTS WHERE CD_MNF_STATION = 'SAW' "
-                                           "AND CD_REPORT = 'Cutting list'")),
+                                           "AND CD_REPORT = 'Cutting panels'")),
                  1);
 
         // The report manager's window over the station's store: the row shows the code, nothing
         // is shared, dropped or downloaded there.
         TReportItemView* row = ReportTree::RowOf(forms->View()->TreeView, 0);
         QVERIFY(row);
-        QCOMPARE(row->textDESCRIPTION->text(), QStringLiteral("Cutting list"));
+        QCOMPARE(row->textDESCRIPTION->text(), QStringLiteral("Cutting panels"));
+        // The window widens, as far as the screen allows, for the row's name beside its buttons.
+        const int screenWidth = forms->View()->screen()->availableGeometry().width();
+        QTRY_VERIFY(row->textDESCRIPTION->width() >= row->textDESCRIPTION->sizeHint().width() ||
+                    forms->View()->width() >= screenWidth);
         QVERIFY(!row->BtnShareReport->isVisible());
         QVERIFY(!row->BtnDownloadReport->isVisible());
         QVERIFY(!forms->View()->DropNewReport->isEnabled());
         QVERIFY(!forms->View()->TextBuyANewReport->isVisible());
 
         // A name holding a path separator, or one already there in other letter case, is refused.
-        for (const QString& typed : {QStringLiteral("a/b"), QStringLiteral("CUTTING LIST")}) {
+        for (const QString& typed : {QStringLiteral("a/b"), QStringLiteral("CUTTING PANELS")}) {
             TScopedService<TInputDialogs, TAnsweringDialogs> dialogs;
             dialogs->AnswerText(typed);
             QTest::mouseClick(forms->View()->BtnNew, Qt::LeftButton);
