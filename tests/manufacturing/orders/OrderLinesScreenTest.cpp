@@ -7,6 +7,7 @@
 #include "ControllerComponentOrdMnf.h"
 #include "ControllerLineOrdMnf.h"
 #include "ControllerOrdersMnf.h"
+#include "ControllerReporting.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -31,6 +32,7 @@
 #include "ViewCustomDocuments.h"
 #include "ViewItemProperties.h"
 #include "ViewLineOrdMnf.h"
+#include "ViewReporting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -540,6 +542,94 @@ private slots:
         line->close();
     }
 
+    // The line and component windows open again where and as large as the user left them,
+    // with the drawing switch as it was; the component window, switched on, draws at once.
+    void theWindowsOpenAgainAsTheUserLeftThem() {
+        TTestMessages messages;
+        TOrdersMnfController& orders = OpenNewOrder();
+        TDocumentView* view = orders.DocumentView();
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        TLineOrdMnfView* line = LineView(orders);
+        QVERIFY(line && !line->SwitchAutoDrawing->isChecked());
+        const QPoint linePlace(30, 20);
+        const QSize lineSize = line->minimumSizeHint().expandedTo(QSize(300, 200));
+        line->move(linePlace);
+        line->resize(lineSize);
+        QTest::mouseClick(line->SwitchAutoDrawing, Qt::LeftButton);
+        TComponentOrdMnfView* component = OpenComponent(orders, QStringLiteral("Q"));
+        QVERIFY(component && !component->SwitchAutoDrawing->isChecked());
+        const QPoint componentPlace(50, 40);
+        const QSize componentSize = component->minimumSizeHint().expandedTo(QSize(250, 150));
+        component->move(componentPlace);
+        component->resize(componentSize);
+        QTest::mouseClick(component->SwitchAutoDrawing, Qt::LeftButton);
+        QTest::keyClick(component, Qt::Key_Escape);
+        QVERIFY(!orders.LineWindow()->ComponentController());
+        QTest::keyClick(line, Qt::Key_F9);
+        QVERIFY(!orders.LineWindow()->LineView());
+        QCOMPARE(FDB->Column("SELECT VIEW_NAME FROM VIEW_LAYOUT ORDER BY VIEW_NAME"),
+                 (QStringList{"ComponentOrdMnf", "LineOrdMnf"}));
+
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        line = LineView(orders);
+        QVERIFY(line);
+        QCOMPARE(line->pos(), linePlace);
+        QCOMPARE(line->size(), lineSize);
+        QVERIFY(line->SwitchAutoDrawing->isChecked());
+        component = OpenComponent(orders, QStringLiteral("Q"));
+        QVERIFY(component);
+        QCOMPARE(component->pos(), componentPlace);
+        QCOMPARE(component->size(), componentSize);
+        QVERIFY(component->SwitchAutoDrawing->isChecked());
+        auto* viewer = dynamic_cast<TRecordingOpenSCADViewer*>(&FManager->Controllers(
+            FManager->Instantiate(TControllerClass::Named(TOpenSCADViewer::ClassName), *FSetup, false)));
+        QVERIFY(viewer && viewer->Drawn());
+        QCOMPARE(Value(*viewer->Drawn(), "CD_COMPONENT"), QStringLiteral("Q"));
+
+        // Closed by its title bar with the component window open: both keep where they stood.
+        component->move(componentPlace + QPoint(10, 10));
+        line->move(linePlace + QPoint(20, 0));
+        line->close();
+        QVERIFY(!orders.LineWindow()->LineView());
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        line = LineView(orders);
+        QVERIFY(line);
+        QCOMPARE(line->pos(), linePlace + QPoint(20, 0));
+        component = OpenComponent(orders, QStringLiteral("Q"));
+        QVERIFY(component);
+        QCOMPARE(component->pos(), componentPlace + QPoint(10, 10));
+        line->close();
+    }
+
+    // While the line window is open the program's report design command designs the order
+    // reports; the line window waits disabled until the designer closes, and the command
+    // goes with the window.
+    void theReportDesignCommandDesignsTheOrderReports() {
+        TTestMessages messages;
+        TOrdersMnfController& orders = OpenNewOrder();
+        QVERIFY(!FSetup->OnInvReportDesign());
+        QTest::mouseClick(orders.DocumentView()->BtnNewLine, Qt::LeftButton);
+        TLineOrdMnfView* line = LineView(orders);
+        QVERIFY(line);
+        QVERIFY(FSetup->OnInvReportDesign());
+        FSetup->DoOnInvReportDesign();
+        TReportingController* designer = orders.LineWindow()->ReportDesigner();
+        QVERIFY(designer && designer->View());
+        QVERIFY(designer->View()->isVisible());
+        QVERIFY(designer->View()->windowTitle().contains(QStringLiteral("Orders Manufacturing")));
+        QVERIFY(!line->isEnabled());
+        QVERIFY(messages->Asked().empty());
+
+        designer->CloseView();
+        QTRY_VERIFY(line->isEnabled());
+        QVERIFY(!orders.LineWindow()->ReportDesigner());
+        QTest::keyClick(line, Qt::Key_Escape);
+        QVERIFY(!orders.LineWindow()->LineView());
+        QVERIFY(!FSetup->OnInvReportDesign());
+        orders.DocumentView()->BtnCancel->click();
+        orders.DocumentView()->close();
+    }
+
     // The order's files: a drop within the mask whatever the case of the extension, a
     // stored name with folders exported by its base name beside a file already there.
     void theAttachedFilesOfAnOrder() {
@@ -634,6 +724,17 @@ private:
             if (!QTest::qWaitForWindowActive(view)) return nullptr;
         }
         return view;
+    }
+
+    // The component window of the part of that code, in a new line of TOP.
+    TComponentOrdMnfView* OpenComponent(TOrdersMnfController& AOrders, const QString& ACode) {
+        TLineOrdMnfView* line = LineView(AOrders);
+        if (!line) return nullptr;
+        if (AOrders.LineWindow()->OrderLine()->Composition().empty()) TypeItem(*line, QStringLiteral("TOP"));
+        line->TreeViewComposition->setCurrentItem(RowOf(*line->TreeViewComposition, ACode));
+        QTest::mouseClick(line->BtnModifyLine, Qt::LeftButton);
+        TComponentOrdMnfController* editor = AOrders.LineWindow()->ComponentController();
+        return editor ? editor->View() : nullptr;
     }
 
     // The code typed and the field left.
