@@ -2,6 +2,7 @@
 // words, the filter panel with three criteria, and moving the cursor through orders of 50
 // lines, 10 states and 2 colours (every order has its colours).
 #include "BenchDigits.h"
+#include "ControllerBudgetsSls.h"
 #include "ControllerOrdersMnf.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -51,7 +52,8 @@ struct TFilledDatabase {
                 "SURCHARGE, IS_EXPORT, IS_CLAIM, IS_URGENT, PRICE_TYPE, WITHHOLDING_PAYED, VAT_REGIME, "
                 "IMP_NET, IMP_TOTAL) "
                 "SELECT LPAD(N, 32, '0'), 'OM', N + 1, DATEADD(MOD(N, 900) DAY TO DATE '2024-01-01'), "
-                "IIF(MOD(N, 4) < 2, 'IN_COURSE', 'READY'), 'K' || MOD(N, 500), 'Customer ' || MOD(N, 500) || ' of the ' || "
+                "IIF(MOD(N, 4) < 2, 'IN_COURSE', 'READY'), 'K' || MOD(N, 500), 'Customer ' || MOD(N, 500) || "
+                "' of the ' || "
                 "IIF(MOD(N, 3) = 0, 'north', 'south') || ' zone', 'B' || N, '600' || N, 'c' || N || "
                 "'@example.com', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', MOD(N, 1000), MOD(N, 1000) * 1.21 "
                 "FROM ") +
@@ -65,11 +67,13 @@ struct TFilledDatabase {
                                "QTY_QUANTITY, PRI_UNIT, IMP_NET, WHICH_DRAW, APPLY_SURCHARGE, OK, ANNULLED, "
                                "CD_COLOR) SELECT LPAD(Q.N, 32, '0'), L.N + 1, 'TOP', 'Line ' || L.N, "
                                "1 + MOD(L.N, 4), 10, 10, '1', 'N', 'N', 'N', 'WHT' FROM ") +
-                Hundred + QStringLiteral(" Q, ") + Hundred + QStringLiteral(" L WHERE Q.N < 50 AND L.N < 50"));
-        Db.Exec(QStringLiteral("INSERT INTO ORD_MNF_STATES (ID_ORD_MNF, DTT_CHANGE, CD_DOC_STATE, CD_USER) "
-                               "SELECT LPAD(Q.N, 32, '0'), DATEADD(S.D HOUR TO TIMESTAMP '2024-01-01 08:00'), "
-                               "IIF(MOD(S.D, 2) = 0, 'IN_COURSE', 'READY'), 'U1' FROM ") +
-                Hundred + QStringLiteral(" Q, BENCH_DIGITS S WHERE Q.N < 50"));
+                Hundred + QStringLiteral(" Q, ") + Hundred +
+                QStringLiteral(" L WHERE Q.N < 50 AND L.N < 50"));
+        Db.Exec(
+            QStringLiteral("INSERT INTO ORD_MNF_STATES (ID_ORD_MNF, DTT_CHANGE, CD_DOC_STATE, CD_USER) "
+                           "SELECT LPAD(Q.N, 32, '0'), DATEADD(S.D HOUR TO TIMESTAMP '2024-01-01 08:00'), "
+                           "IIF(MOD(S.D, 2) = 0, 'IN_COURSE', 'READY'), 'U1' FROM ") +
+            Hundred + QStringLiteral(" Q, BENCH_DIGITS S WHERE Q.N < 50"));
         // The search texts kept for the list, as start-up makes them.
         SynchronizeSearchTexts(Db.DB(), {OrdersMnfSearchTextSource()});
         System = CreateSystemDatabase();

@@ -42,8 +42,8 @@ TComponentOrdMnfController::TComponentOrdMnfController(TSetup& ASetup, TControll
                                                        std::unique_ptr<TCmpOrdMnfOrm> AComponent,
                                                        QWidget* AOwner)
     : FSetup(ASetup), FManager(AManager), FModel(AModel), FOrder(AOrder), FLine(ALine),
-      FComponent(std::move(AComponent)),
-      FLayout(std::make_unique<TWindowLayout>(ASetup, TAppModule::amComponentOrdMnf, TAppGroup::agInvoicing)) {
+      FComponent(std::move(AComponent)), FLayout(std::make_unique<TWindowLayout>(
+                                             ASetup, TAppModule::amComponentOrdMnf, TAppGroup::agInvoicing)) {
     FView = new TComponentOrdMnfView(AOwner);
     FView->setAttribute(Qt::WA_DeleteOnClose, false);
     FView->DefineFields(*FComponent);
@@ -107,8 +107,9 @@ void TComponentOrdMnfController::ParticularRun(bool AOnlyShowing) {
     FView->show();
     // Where the user left it; centred on the line window the first time.
     bool restored = false;
-    TExceptionGuard::Run(FView->objectName(),
-                         [this, &restored] { restored = FLayout->Restore(*FView, FView->SwitchAutoDrawing); });
+    TExceptionGuard::Run(FView->objectName(), [this, &restored] {
+        restored = FLayout->Restore(*FView, FView->SwitchAutoDrawing);
+    });
     if (auto* owner = qobject_cast<TFormCustomView*>(FView->parentWidget()); owner && !restored)
         owner->CenterOnForm(FView);
     FView->raise();

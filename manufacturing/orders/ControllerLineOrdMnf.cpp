@@ -205,6 +205,7 @@ void TLineOrdMnfController::WindowShown(TLineOrdMnfView& AView) {
     if (FLayout)
         TExceptionGuard::Run(AView.objectName(), [&] { FLayout->Restore(AView, AView.SwitchAutoDrawing); });
     if (!Setup()) return;
+    FScreenDesignCommand = Setup()->OnInvReportDesign();
     Setup()->SetOnInvReportDesign([this](TSetup&) {
         if (LineView()) TExceptionGuard::Run(LineView()->objectName(), [this] { ReportsDesign(); });
     });
@@ -216,15 +217,20 @@ void TLineOrdMnfController::SaveLayout(const TLineOrdMnfView& AView) {
         TExceptionGuard::Run(AView.objectName(), [&] { FLayout->Save(AView, AView.SwitchAutoDrawing); });
 }
 
-// The command goes with the window that took it.
 void TLineOrdMnfController::ReleaseDesignCommand() {
-    if (FTookDesignCommand && Setup()) Setup()->SetOnInvReportDesign({});
+    if (FTookDesignCommand && Setup()) Setup()->SetOnInvReportDesign(std::move(FScreenDesignCommand));
+    FScreenDesignCommand = {};
     FTookDesignCommand = false;
 }
 
 void TLineOrdMnfController::ReportsDesign() {
     TLineOrdMnfView* view = LineView();
     if (!view || !Setup()) return;
+    if (Manager() &&
+        Manager()->OptionStatus(QStringLiteral("AllowReportDesign"), TMode::fmView) != TMode::fmView) {
+        ShowMessage(Text("Your profile does not allow this design.", "Su perfil no permite este diseño."));
+        return;
+    }
     OpenModuleReports(*Setup(), FModel, OrdMnfKind().Code() + QStringLiteral("_REPORTS"), *view, *view,
                       FReportDesign, true, TIntlCommon(Language()).CaptionOrdersMnf, 0,
                       [this] { FModel.FinalizeReports(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControllerPricedLines.h"
+#include "Corvelan.Setup.h"
 #include "ModelItemProperties.h"
 #include "ModelOrdersMnf.h"
 
@@ -34,7 +35,8 @@ void PrepareOrderLinesEditing(TDocumentLinesEditing& AEditing, TOrdersMnfModel& 
 // keeps the unit price at the sum of the tree's prices. Cancel puts the line, its tree
 // and its property values back as they were. The window opens where and as large as the
 // user left it, with the drawing switch as it was; while it is open the program's report
-// design command designs the order reports.
+// design command designs the order reports from here, and the order screen takes the
+// command back when the window closes.
 class TLineOrdMnfController : public TPricedLinesController {
     Q_OBJECT
 
@@ -71,8 +73,8 @@ public:
     void OnClick_GetLineItemImage();
     void OnChange_CalculatedPrice(bool AChecked);
     void OnClick_SetPriceList();
-    // The designer of the order reports over the order's datasets; the window is disabled
-    // until it closes.
+    // The designer of the order reports over the order's datasets, under the profile right
+    // of the order screen's design button; the window is disabled until it closes.
     void ReportsDesign();
     TReportingController* ReportDesigner() const { return FReportDesign.get(); }
 
@@ -123,6 +125,8 @@ private:
     QPointer<TComponentOrdMnfController> FComponentController;
     std::unique_ptr<TWindowLayout> FLayout;
     std::unique_ptr<TReportingController> FReportDesign;
+    // The order screen's design command, given back when the window closes.
+    TSetupNotifyEvent FScreenDesignCommand;
     bool FWindowNew = false;
     bool FTookDesignCommand = false;
     bool FHasConfiguration = false;

@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -102,6 +103,8 @@ private slots:
         FDB->AddPropertyValue("TOP", "LEN", "30");
         FDB->AddPropertyValue("TOP", "FIN", "Oak");
         FDB->AddPrice("DEF", "TOP", "150");
+        // The user the screens and windows keep their layouts for.
+        FDB->Add("USERS", {{"CD_USER", "ADMIN"}});
     }
 
     void cleanup() {
@@ -551,17 +554,15 @@ private slots:
         QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
         TLineOrdMnfView* line = LineView(orders);
         QVERIFY(line && !line->SwitchAutoDrawing->isChecked());
-        const QPoint linePlace(30, 20);
-        const QSize lineSize = line->minimumSizeHint().expandedTo(QSize(300, 200));
+        const QSize lineSize = Resized(*line, QSize(0, 30));
+        const QPoint linePlace = Within(*line, QPoint(30, 40));
         line->move(linePlace);
-        line->resize(lineSize);
         QTest::mouseClick(line->SwitchAutoDrawing, Qt::LeftButton);
         TComponentOrdMnfView* component = OpenComponent(orders, QStringLiteral("Q"));
         QVERIFY(component && !component->SwitchAutoDrawing->isChecked());
-        const QPoint componentPlace(50, 40);
-        const QSize componentSize = component->minimumSizeHint().expandedTo(QSize(250, 150));
+        const QSize componentSize = Resized(*component, QSize(30, 0));
+        const QPoint componentPlace = Within(*component, QPoint(50, 30));
         component->move(componentPlace);
-        component->resize(componentSize);
         QTest::mouseClick(component->SwitchAutoDrawing, Qt::LeftButton);
         QTest::keyClick(component, Qt::Key_Escape);
         QVERIFY(!orders.LineWindow()->ComponentController());
@@ -587,31 +588,37 @@ private slots:
         QCOMPARE(Value(*viewer->Drawn(), "CD_COMPONENT"), QStringLiteral("Q"));
 
         // Closed by its title bar with the component window open: both keep where they stood.
-        component->move(componentPlace + QPoint(10, 10));
-        line->move(linePlace + QPoint(20, 0));
+        component->move(componentPlace - QPoint(0, 10));
+        line->move(linePlace - QPoint(0, 20));
         line->close();
         QVERIFY(!orders.LineWindow()->LineView());
         QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
         line = LineView(orders);
         QVERIFY(line);
-        QCOMPARE(line->pos(), linePlace + QPoint(20, 0));
+        QCOMPARE(line->pos(), linePlace - QPoint(0, 20));
         component = OpenComponent(orders, QStringLiteral("Q"));
         QVERIFY(component);
-        QCOMPARE(component->pos(), componentPlace + QPoint(10, 10));
+        QCOMPARE(component->pos(), componentPlace - QPoint(0, 10));
         line->close();
     }
 
     // While the line window is open the program's report design command designs the order
-    // reports; the line window waits disabled until the designer closes, and the command
-    // goes with the window.
+    // reports from it; the line window waits disabled until the designer closes, and then
+    // the command is the order screen's again. A profile without the right is told so.
     void theReportDesignCommandDesignsTheOrderReports() {
         TTestMessages messages;
         TOrdersMnfController& orders = OpenNewOrder();
-        QVERIFY(!FSetup->OnInvReportDesign());
         QTest::mouseClick(orders.DocumentView()->BtnNewLine, Qt::LeftButton);
         TLineOrdMnfView* line = LineView(orders);
         QVERIFY(line);
-        QVERIFY(FSetup->OnInvReportDesign());
+        FManager->SetOptionStatus([](const QString& AOption, TMode ADefault) {
+            return AOption == QLatin1String("AllowReportDesign") ? TMode::fmHidden : ADefault;
+        });
+        FSetup->DoOnInvReportDesign();
+        QVERIFY(!orders.LineWindow()->ReportDesigner());
+        QCOMPARE(line->StatusText(), QStringLiteral("Your profile does not allow this design."));
+
+        FManager->SetOptionStatus({});
         FSetup->DoOnInvReportDesign();
         TReportingController* designer = orders.LineWindow()->ReportDesigner();
         QVERIFY(designer && designer->View());
@@ -625,8 +632,17 @@ private slots:
         QVERIFY(!orders.LineWindow()->ReportDesigner());
         QTest::keyClick(line, Qt::Key_Escape);
         QVERIFY(!orders.LineWindow()->LineView());
-        QVERIFY(!FSetup->OnInvReportDesign());
-        orders.DocumentView()->BtnCancel->click();
+        // The screen's own designer now, not the line window's.
+        messages->Answer(TModalResult::mrYes);
+        QTest::mouseClick(orders.DocumentView()->BtnCancel, Qt::LeftButton);
+        QCOMPARE(orders.DocumentView()->Mode(), TMode::fmView);
+        QVERIFY(!ShownReportWindow());
+        FSetup->DoOnInvReportDesign();
+        TReportingView* screens = ShownReportWindow();
+        QVERIFY(screens);
+        QVERIFY(!orders.LineWindow() || !orders.LineWindow()->ReportDesigner());
+        screens->close();
+        QTRY_VERIFY(!ShownReportWindow());
         orders.DocumentView()->close();
     }
 
@@ -735,6 +751,26 @@ private:
         QTest::mouseClick(line->BtnModifyLine, Qt::LeftButton);
         TComponentOrdMnfController* editor = AOrders.LineWindow()->ComponentController();
         return editor ? editor->View() : nullptr;
+    }
+
+    // The window made larger by the amount: the size it took.
+    static QSize Resized(QWidget& AWindow, const QSize& AGrowth) {
+        AWindow.resize(AWindow.size() + AGrowth);
+        return AWindow.size();
+    }
+
+    // The place asked for, moved as far as the window needs to stay on screen.
+    static QPoint Within(const QWidget& AWindow, const QPoint& APlace) {
+        const QRect screen = AWindow.screen()->availableGeometry();
+        return {std::max(screen.left(), std::min(APlace.x(), screen.right() + 1 - AWindow.width())),
+                std::max(screen.top(), std::min(APlace.y(), screen.bottom() + 1 - AWindow.height()))};
+    }
+
+    static TReportingView* ShownReportWindow() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* reports = qobject_cast<TReportingView*>(window); reports && reports->isVisible())
+                return reports;
+        return nullptr;
     }
 
     // The code typed and the field left.
