@@ -34,7 +34,12 @@ const QString Hundred = QStringLiteral("(SELECT A.D + 10 * B.D AS N FROM BENCH_D
 
 struct TFilledDatabase {
     TFilledDatabase() {
+        // The items' database keeps the items' list queries only: the orders' again, for its
+        // default search.
+        RegisterManufacturingListQueries();
         TToolsSearchsModel(Db.DB(), Formats, true).CheckEmptySearchInformation();
+        // The user the screen keeps its layout for.
+        Db.Add("USERS", {{"CD_USER", "ADMIN"}});
         Db.Exec("UPDATE CUSTOMERS SET CD_SCHEMA = 'DEF'");
         Db.Add("DOC_STATES", {{"CD_DOC_STATE", "READY"}, {"DS_DOC_STATE", "Ready"}});
         Db.Add("WORKFLOWS", {{"CD_DOC_TYPE", "ORD_MNF"}, {"CD_DOC_STATE", "IN_COURSE"}, {"NM_STEP", 1}});
@@ -105,6 +110,7 @@ void Close(TOrdersMnfController& AScreen) {
 
 // Opening the screen until its first list and order are shown.
 void BM_OpenTheScreenOn100000Orders(benchmark::State& state) {
+    Filled();
     int rows = 0;
     for (auto _ : state) {
         TOrdersMnfController& screen = Open();
