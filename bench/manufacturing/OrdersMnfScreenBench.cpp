@@ -2,6 +2,7 @@
 // words, the filter panel with three criteria, and moving the cursor through orders of 50
 // lines, 10 states and 2 colours (every order has its colours).
 #include "BenchDigits.h"
+#include "BenchDocumentScreen.h"
 #include "ControllerBudgetsSls.h"
 #include "ControllerOrdersMnf.h"
 #include "Corvelan.ControllersManager.h"
@@ -15,7 +16,6 @@
 #include "OrdersMnfDatabase.h"
 #include "SearchTexts.h"
 #include "ViewCustomDocuments.h"
-#include "ViewFilterDocsSls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -123,14 +123,9 @@ void BM_OpenTheScreenOn100000Orders(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTheScreenOn100000Orders)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The list searched again (the refresh button) with the text given.
 void SearchTheList(benchmark::State& state, const QString& AText, bool AToTheEnd) {
     TOrdersMnfController& screen = Open();
-    screen.DocumentView()->EditSearch->setText(AText);
-    for (auto _ : state) {
-        screen.DocumentView()->ImageRefresh->click();
-        if (AToTheEnd) screen.ListRows()->FetchAll();
-    }
+    RefreshTheDocumentList(state, screen, AText, AToTheEnd);
     state.counters["rows shown"] = screen.ListRows()->rowCount();
     Close(screen);
 }
@@ -147,48 +142,29 @@ void BM_ThreeWordSearchOver100000Orders(benchmark::State& state) {
 BENCHMARK(BM_ThreeWordSearchOver100000Orders)->Unit(benchmark::kMillisecond);
 
 // The filter panel applied (as on closing it) with customer K17, in course and from number
-// 50,000: the filter to the model, the list searched and its first order shown.
-void BM_ApplyAThreeCriterionFilter(benchmark::State& state) {
+// 50,000: the filter to the model, the list searched and its first order shown; then the
+// same with the list read to its end.
+void ApplyAThreeCriterionFilter(benchmark::State& state, bool AToTheEnd) {
     TOrdersMnfController& screen = Open();
-    screen.FilterPanel()->ChangeCriteria([](TFilterDocsOrm& ACriteria) {
-        static_cast<TFilterDocsSlsOrm&>(ACriteria).FCD_CUSTOMER->SetAsString(QStringLiteral("K17"));
-        ACriteria.FCD_DOC_STATE->SetAsString(QStringLiteral("IN_COURSE"));
-        ACriteria.FNM_DOC_SINCE->SetAsInteger(50000);
-    });
-    for (auto _ : state)
-        screen.FilterPanel()->Apply();
-    state.counters["rows shown"] = screen.ListRows()->rowCount();
+    SetThreeDocumentCriteria(screen, QStringLiteral("K17"));
+    ApplyTheDocumentFilter(state, screen, AToTheEnd);
     Close(screen);
+}
+
+void BM_ApplyAThreeCriterionFilter(benchmark::State& state) {
+    ApplyAThreeCriterionFilter(state, false);
 }
 BENCHMARK(BM_ApplyAThreeCriterionFilter)->Unit(benchmark::kMillisecond);
 
-// The same criteria with the list read to its end.
 void BM_ThreeCriterionFilterReadToTheEnd(benchmark::State& state) {
-    TOrdersMnfController& screen = Open();
-    screen.FilterPanel()->ChangeCriteria([](TFilterDocsOrm& ACriteria) {
-        static_cast<TFilterDocsSlsOrm&>(ACriteria).FCD_CUSTOMER->SetAsString(QStringLiteral("K17"));
-        ACriteria.FCD_DOC_STATE->SetAsString(QStringLiteral("IN_COURSE"));
-        ACriteria.FNM_DOC_SINCE->SetAsInteger(50000);
-    });
-    for (auto _ : state) {
-        screen.FilterPanel()->Apply();
-        screen.ListRows()->FetchAll();
-    }
-    state.counters["rows"] = screen.ListRows()->rowCount();
-    Close(screen);
+    ApplyAThreeCriterionFilter(state, true);
 }
 BENCHMARK(BM_ThreeCriterionFilterReadToTheEnd)->Unit(benchmark::kMillisecond);
 
 // One cursor move: the next order (50 lines, 10 states, 2 colours) becomes the shown one.
 void BM_MoveTheCursorOn50LineOrders(benchmark::State& state) {
     TOrdersMnfController& screen = Open();
-    screen.DocumentView()->EditSearch->clear();
-    screen.DocumentView()->ImageRefresh->click();
-    bool forward = true;
-    for (auto _ : state) {
-        (forward ? screen.DocumentView()->BtnNext : screen.DocumentView()->BtnPrior)->click();
-        forward = !forward;
-    }
+    MoveTheDocumentCursor(state, screen);
     state.counters["lines"] = static_cast<double>(screen.ShowDocument()->LineCount());
     state.counters["colours"] = screen.TreeViewColors->topLevelItemCount();
     Close(screen);
