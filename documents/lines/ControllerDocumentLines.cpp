@@ -251,6 +251,7 @@ void TDocumentLinesController::DropView() {
     Unbind();
     if (FView) {
         TDocumentLinesView* view = FView;
+        ViewClosing(*view);
         FView = nullptr;
         view->disconnect(this);
         view->hide();

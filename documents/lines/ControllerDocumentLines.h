@@ -91,6 +91,8 @@ protected:
     virtual void LineOpened(bool /*AIsNew*/) {}
     // The line is about to leave the window (before it is put back or kept).
     virtual void LineReleased(TCustomOrm& /*ALine*/) {}
+    // The window is about to close, still where and as large as the user left it.
+    virtual void ViewClosing(TDocumentLinesView& /*AView*/) {}
     // The window has closed (it is freed later).
     virtual void ViewClosed() {}
     // A new line is shown: where the user starts.

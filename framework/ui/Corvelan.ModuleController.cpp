@@ -8,6 +8,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.ToolTipsController.h"
 #include "Corvelan.WaitCursor.h"
+#include "Corvelan.WindowLayout.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -73,10 +74,7 @@ void TViewController::SaveCurrentViewLayout() {
 }
 
 void TViewController::ApplyViewLayout(TCustomViewLayout& ALayout) {
-    if (!FView || ALayout.Width == 0 || ALayout.Height == 0) return;
-    FView->move(ALayout.Left, ALayout.Top);
-    FView->resize(ALayout.Width, ALayout.Height);
-    FLayoutApplied = true;
+    if (FView && ApplyWindowBounds(*FView, ALayout)) FLayoutApplied = true;
 }
 
 void TViewController::PlaceOverCaller() {
@@ -90,11 +88,7 @@ void TViewController::PlaceOverCaller() {
 }
 
 void TViewController::SaveViewLayout(TCustomViewLayout& ALayout) {
-    if (!FView) return;
-    ALayout.Left = FView->x();
-    ALayout.Top = FView->y();
-    ALayout.Width = FView->width();
-    ALayout.Height = FView->height();
+    if (FView) KeepWindowBounds(*FView, ALayout);
 }
 
 void TViewController::BringToFront() {

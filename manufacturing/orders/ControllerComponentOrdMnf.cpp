@@ -9,6 +9,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.SmartCursor.h"
+#include "Corvelan.WindowLayout.h"
 #include "IntlLineOrdMnf.h"
 #include "ModelConfigurations.h"
 #include "ModelOrdersMnf.h"
@@ -41,7 +42,8 @@ TComponentOrdMnfController::TComponentOrdMnfController(TSetup& ASetup, TControll
                                                        std::unique_ptr<TCmpOrdMnfOrm> AComponent,
                                                        QWidget* AOwner)
     : FSetup(ASetup), FManager(AManager), FModel(AModel), FOrder(AOrder), FLine(ALine),
-      FComponent(std::move(AComponent)) {
+      FComponent(std::move(AComponent)), FLayout(std::make_unique<TWindowLayout>(
+                                             ASetup, TAppModule::amComponentOrdMnf, TAppGroup::agInvoicing)) {
     FView = new TComponentOrdMnfView(AOwner);
     FView->setAttribute(Qt::WA_DeleteOnClose, false);
     FView->DefineFields(*FComponent);
@@ -77,6 +79,7 @@ TComponentOrdMnfController::~TComponentOrdMnfController() {
     UnassignValidations();
     if (FComponent) FComponent->SetBindDataSet(nullptr);
     if (FView) {
+        SaveLayout();
         FView->disconnect(this);
         delete FView.data();
     }
@@ -102,7 +105,13 @@ void TComponentOrdMnfController::ParticularRun(bool AOnlyShowing) {
     FView->Refresh();
     if (!AOnlyShowing) AssignValidations();
     FView->show();
-    if (auto* owner = qobject_cast<TFormCustomView*>(FView->parentWidget())) owner->CenterOnForm(FView);
+    // Where the user left it; centred on the line window the first time.
+    bool restored = false;
+    TExceptionGuard::Run(FView->objectName(), [this, &restored] {
+        restored = FLayout->Restore(*FView, FView->SwitchAutoDrawing);
+    });
+    if (auto* owner = qobject_cast<TFormCustomView*>(FView->parentWidget()); owner && !restored)
+        owner->CenterOnForm(FView);
     FView->raise();
     FView->activateWindow();
     FView->EditCD_COMPONENT->setFocus();
@@ -116,10 +125,15 @@ void TComponentOrdMnfController::ApplyPriceMode() {
     if (FView->Mode() == TMode::fmEdit) FView->SetFormMode(TMode::fmEdit);
 }
 
+void TComponentOrdMnfController::SaveLayout() {
+    TExceptionGuard::Run(FView->objectName(), [this] { FLayout->Save(*FView, FView->SwitchAutoDrawing); });
+}
+
 void TComponentOrdMnfController::CloseView() {
     UnassignValidations();
     if (FComponent) FComponent->SetBindDataSet(nullptr);
     if (FView) {
+        SaveLayout();
         FView->disconnect(this);
         FView->hide();
         FView->deleteLater();

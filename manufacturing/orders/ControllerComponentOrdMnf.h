@@ -12,13 +12,15 @@ class TComponentOrdMnfView;
 class TControllersManager;
 class TOrdersMnfModel;
 class TSetup;
+class TWindowLayout;
 class QWidget;
 
 // The window of one component of an order line's tree, opened by the line window on a
 // copy of the component (with its sub-tree). A change of the item, quantity, measures,
 // placement, layout, colour, price or package expands the copy's sub-tree again; the
 // orientation changes nothing else. Accept checks the item and hands the copy back
-// through the result; Cancel hands back nothing. Show-only: Accept acts as Cancel.
+// through the result; Cancel hands back nothing. Show-only: Accept acts as Cancel. The
+// window opens where and as large as the user left it, with the drawing switch as it was.
 class TComponentOrdMnfController : public QObject {
     Q_OBJECT
 
@@ -62,6 +64,7 @@ private:
     void Finish(bool AAccepted);
     void SetTexts();
     QString Text(const char* AEnglish, const char* ASpanish) const;
+    void SaveLayout();
 
     TSetup& FSetup;
     TControllersManager* FManager;
@@ -70,6 +73,7 @@ private:
     TLinOrdMnfOrm& FLine;
     std::unique_ptr<TCmpOrdMnfOrm> FComponent;
     QPointer<TComponentOrdMnfView> FView;
+    std::unique_ptr<TWindowLayout> FLayout;
     TResult FOnResult;
     bool FOnlyShowingData = false;
     bool FBusy = false;

@@ -3,15 +3,19 @@
 #include "ConfigEditBracket.h"
 #include "ControllerComponentOrdMnf.h"
 #include "ControllerEmbedOpenSCAD.h"
+#include "ControllerMasterData.h"
 #include "ControllerOrdersMnf.h"
+#include "ControllerReporting.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.SmartCursor.h"
 #include "Corvelan.Tools.h"
+#include "Corvelan.WindowLayout.h"
 #include "IntlItems.h"
 #include "IntlLineOrdMnf.h"
 #include "ModelConfigurations.h"
@@ -101,9 +105,17 @@ TLineOrdMnfController::TLineOrdMnfController(TDocumentLinesHost AHost, TPricedDo
                              TAppModule::amLineOrdMnf, ASetup, AManager),
       FModel(AModel), FOrder(AOrder) {
     PrepareOrderLinesEditing(Editing(), FModel, FOrder);
+    if (ASetup)
+        FLayout = std::make_unique<TWindowLayout>(*ASetup, TAppModule::amLineOrdMnf, TAppGroup::agInvoicing);
 }
 
 TLineOrdMnfController::~TLineOrdMnfController() {
+    ReleaseDesignCommand();
+    if (FReportDesign) {
+        FReportDesign->CloseView();
+        FModel.FinalizeReports();
+    }
+    if (TLineOrdMnfView* view = LineView()) SaveLayout(*view);
     CloseComponentController();
     if (TLinOrdMnfOrm* line = OrderLine()) LineReleased(*line);
     FModel.SetShowMessage({});
@@ -185,6 +197,43 @@ void TLineOrdMnfController::PrepareView(TDocumentLinesView& AView) {
     view.DropTargetComponent->installEventFilter(this);
     FModel.SetShowMessage([this](const QString& AText) { ShowOwnMessage(AText); });
     FillListOfColorsWithSelectedOnes();
+    FWindowNew = true;
+}
+
+void TLineOrdMnfController::WindowShown(TLineOrdMnfView& AView) {
+    FWindowNew = false;
+    if (FLayout)
+        TExceptionGuard::Run(AView.objectName(), [&] { FLayout->Restore(AView, AView.SwitchAutoDrawing); });
+    if (!Setup()) return;
+    FScreenDesignCommand = Setup()->OnInvReportDesign();
+    Setup()->SetOnInvReportDesign([this](TSetup&) {
+        if (LineView()) TExceptionGuard::Run(LineView()->objectName(), [this] { ReportsDesign(); });
+    });
+    FTookDesignCommand = true;
+}
+
+void TLineOrdMnfController::SaveLayout(const TLineOrdMnfView& AView) {
+    if (FLayout)
+        TExceptionGuard::Run(AView.objectName(), [&] { FLayout->Save(AView, AView.SwitchAutoDrawing); });
+}
+
+void TLineOrdMnfController::ReleaseDesignCommand() {
+    if (FTookDesignCommand && Setup()) Setup()->SetOnInvReportDesign(std::move(FScreenDesignCommand));
+    FScreenDesignCommand = {};
+    FTookDesignCommand = false;
+}
+
+void TLineOrdMnfController::ReportsDesign() {
+    TLineOrdMnfView* view = LineView();
+    if (!view || !Setup()) return;
+    if (Manager() &&
+        Manager()->OptionStatus(QStringLiteral("AllowReportDesign"), TMode::fmView) != TMode::fmView) {
+        ShowMessage(Text("Your profile does not allow this design.", "Su perfil no permite este diseño."));
+        return;
+    }
+    OpenModuleReports(*Setup(), FModel, OrdMnfKind().Code() + QStringLiteral("_REPORTS"), *view, *view,
+                      FReportDesign, true, TIntlCommon(Language()).CaptionOrdersMnf, 0,
+                      [this] { FModel.FinalizeReports(); });
 }
 
 void TLineOrdMnfController::ShowOwnMessage(const QString& AText) {
@@ -210,6 +259,7 @@ void TLineOrdMnfController::LineOpened(bool AIsNew) {
     TLinOrdMnfOrm* line = OrderLine();
     TLineOrdMnfView* view = LineView();
     if (!line || !view) return;
+    if (FWindowNew) WindowShown(*view);
     FComponent = nullptr;
     // A stored line's values and tree are read when it is first opened.
     if (!line->CompositionLoaded() && line->LineState != rsNew) {
@@ -253,6 +303,11 @@ void TLineOrdMnfController::LineReleased(TCustomOrm& ALine) {
         view->TreeViewProperties->clear();
         view->TreeViewComposition->clear();
     }
+}
+
+void TLineOrdMnfController::ViewClosing(TDocumentLinesView& AView) {
+    ReleaseDesignCommand();
+    SaveLayout(static_cast<TLineOrdMnfView&>(AView));
 }
 
 void TLineOrdMnfController::ViewClosed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControllerPricedLines.h"
+#include "Corvelan.Setup.h"
 #include "ModelItemProperties.h"
 #include "ModelOrdersMnf.h"
 
@@ -8,6 +9,8 @@
 
 class TComponentOrdMnfController;
 class TDocumentLinesEditing;
+class TReportingController;
+class TWindowLayout;
 class TComponentOrm;
 class TLineOrdMnfView;
 
@@ -30,7 +33,10 @@ void PrepareOrderLinesEditing(TDocumentLinesEditing& AEditing, TOrdersMnfModel& 
 // components are added from the item picker or by dropping an item, changed in the
 // component window (on a copy, taken back on Accept) and deleted. "Calculated Price"
 // keeps the unit price at the sum of the tree's prices. Cancel puts the line, its tree
-// and its property values back as they were.
+// and its property values back as they were. The window opens where and as large as the
+// user left it, with the drawing switch as it was; while it is open the program's report
+// design command designs the order reports from here, and the order screen takes the
+// command back when the window closes.
 class TLineOrdMnfController : public TPricedLinesController {
     Q_OBJECT
 
@@ -67,6 +73,10 @@ public:
     void OnClick_GetLineItemImage();
     void OnChange_CalculatedPrice(bool AChecked);
     void OnClick_SetPriceList();
+    // The designer of the order reports over the order's datasets, under the profile right
+    // of the order screen's design button; the window is disabled until it closes.
+    void ReportsDesign();
+    TReportingController* ReportDesigner() const { return FReportDesign.get(); }
 
 protected:
     TDocumentLinesView* CreateView(QWidget* AOwner) override;
@@ -78,6 +88,7 @@ protected:
     void LineReleased(TCustomOrm& ALine) override;
     bool MayStartNewLine() override;
     bool MayAccept() override;
+    void ViewClosing(TDocumentLinesView& AView) override;
     void ViewClosed() override;
     bool Duplicate(const TCustomOrm& ALine) override;
     bool TakeItem(const QString& ACode, TItemSource ASource) override;
@@ -102,12 +113,22 @@ private:
     // selection colour when the parameters ask for it).
     std::unique_ptr<TComponentOrm> DrawingOfLine() const;
     std::unique_ptr<TItemOrm> ReadItem(const QString& ACode) const;
+    // A new window takes the saved layout and the report design command.
+    void WindowShown(TLineOrdMnfView& AView);
+    void SaveLayout(const TLineOrdMnfView& AView);
+    void ReleaseDesignCommand();
 
     TOrdersMnfModel& FModel;
     TOrderMnfOrm& FOrder;
     TItemProperties FProperties;
     TCmpOrdMnfOrm* FComponent = nullptr;
     QPointer<TComponentOrdMnfController> FComponentController;
+    std::unique_ptr<TWindowLayout> FLayout;
+    std::unique_ptr<TReportingController> FReportDesign;
+    // The order screen's design command, given back when the window closes.
+    TSetupNotifyEvent FScreenDesignCommand;
+    bool FWindowNew = false;
+    bool FTookDesignCommand = false;
     bool FHasConfiguration = false;
     bool FLocked = false;
     bool FValidationFenceRaised = false;

@@ -4,6 +4,7 @@
 // 10 states, and accepting a new one of 200 lines. The delivery notes also open with a filter
 // of three criteria restored from the saved layout, and apply their filter panel.
 #include "BenchDigits.h"
+#include "BenchDocumentScreen.h"
 #include "ControllerBudgetsSls.h"
 #include "ControllerDeliveryNSls.h"
 #include "ControllerInvoicesSls.h"
@@ -169,9 +170,7 @@ void Close(TSalesDocumentsController& AScreen) {
 // The list searched again (the refresh button) with the text given.
 void SearchTheList(benchmark::State& state, const QString& AText) {
     TSalesDocumentsController& screen = Open();
-    screen.DocumentView()->EditSearch->setText(AText);
-    for (auto _ : state)
-        screen.DocumentView()->ImageRefresh->click();
+    RefreshTheDocumentList(state, screen, AText, false);
     state.counters["rows shown"] = screen.ListRows()->rowCount();
     Close(screen);
 }
@@ -206,11 +205,7 @@ BENCHMARK(BM_ScanTheWholeListOf100000Quotes)->Unit(benchmark::kMillisecond);
 // Three words, read to the end of what they find.
 void BM_ThreeWordSearchOver100000Quotes(benchmark::State& state) {
     TSalesDocumentsController& screen = Open();
-    screen.DocumentView()->EditSearch->setText(QStringLiteral("customer 17 north"));
-    for (auto _ : state) {
-        screen.DocumentView()->ImageRefresh->click();
-        screen.ListRows()->FetchAll();
-    }
+    RefreshTheDocumentList(state, screen, QStringLiteral("customer 17 north"), true);
     state.counters["rows"] = screen.ListRows()->rowCount();
     Close(screen);
 }
@@ -219,14 +214,7 @@ BENCHMARK(BM_ThreeWordSearchOver100000Quotes)->Unit(benchmark::kMillisecond);
 // One cursor move: the next quote (50 lines, 10 states) becomes the shown one.
 void BM_SyncListGridOn50LineQuotes(benchmark::State& state) {
     TSalesDocumentsController& screen = Open();
-    // The plain list, whatever the layout saved by the benchmarks before.
-    screen.DocumentView()->EditSearch->clear();
-    screen.DocumentView()->ImageRefresh->click();
-    bool forward = true;
-    for (auto _ : state) {
-        (forward ? screen.DocumentView()->BtnNext : screen.DocumentView()->BtnPrior)->click();
-        forward = !forward;
-    }
+    MoveTheDocumentCursor(state, screen);
     state.counters["lines"] = static_cast<double>(screen.ShowDocument()->LineCount());
     state.counters["stored lines"] = static_cast<double>(Filled().Lines);
     Close(screen);
@@ -385,14 +373,8 @@ BENCHMARK(BM_OpenWithARestoredThreeCriterionFilter)->Unit(benchmark::kMillisecon
 // The filter panel applied (as on closing it): the filter to the model and the list searched.
 void BM_ApplyTheFilterPanel(benchmark::State& state) {
     TSalesDocumentsController& screen = Open();
-    screen.FilterPanel()->ChangeCriteria([](TFilterDocsOrm& ACriteria) {
-        static_cast<TFilterDocsSlsOrm&>(ACriteria).FCD_CUSTOMER->SetAsString(QStringLiteral("C17"));
-        ACriteria.FCD_DOC_STATE->SetAsString(QStringLiteral("IN_COURSE"));
-        ACriteria.FNM_DOC_SINCE->SetAsInteger(50000);
-    });
-    for (auto _ : state)
-        screen.FilterPanel()->Apply();
-    state.counters["rows shown"] = screen.ListRows()->rowCount();
+    SetThreeDocumentCriteria(screen, QStringLiteral("C17"));
+    ApplyTheDocumentFilter(state, screen, false);
     CloseUnfiltered(screen);
 }
 BENCHMARK(BM_ApplyTheFilterPanel)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "ControllerComponentOrdMnf.h"
 #include "ControllerLineOrdMnf.h"
 #include "ControllerOrdersMnf.h"
+#include "ControllerReporting.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -31,6 +32,7 @@
 #include "ViewCustomDocuments.h"
 #include "ViewItemProperties.h"
 #include "ViewLineOrdMnf.h"
+#include "ViewReporting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +40,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -100,6 +103,8 @@ private slots:
         FDB->AddPropertyValue("TOP", "LEN", "30");
         FDB->AddPropertyValue("TOP", "FIN", "Oak");
         FDB->AddPrice("DEF", "TOP", "150");
+        // The user the screens and windows keep their layouts for.
+        FDB->Add("USERS", {{"CD_USER", "ADMIN"}});
     }
 
     void cleanup() {
@@ -540,6 +545,107 @@ private slots:
         line->close();
     }
 
+    // The line and component windows open again where and as large as the user left them,
+    // with the drawing switch as it was; the component window, switched on, draws at once.
+    void theWindowsOpenAgainAsTheUserLeftThem() {
+        TTestMessages messages;
+        TOrdersMnfController& orders = OpenNewOrder();
+        TDocumentView* view = orders.DocumentView();
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        TLineOrdMnfView* line = LineView(orders);
+        QVERIFY(line && !line->SwitchAutoDrawing->isChecked());
+        const QSize lineSize = Resized(*line, QSize(0, 30));
+        const QPoint linePlace = Within(*line, QPoint(30, 40));
+        line->move(linePlace);
+        QTest::mouseClick(line->SwitchAutoDrawing, Qt::LeftButton);
+        TComponentOrdMnfView* component = OpenComponent(orders, QStringLiteral("Q"));
+        QVERIFY(component && !component->SwitchAutoDrawing->isChecked());
+        const QSize componentSize = Resized(*component, QSize(30, 0));
+        const QPoint componentPlace = Within(*component, QPoint(50, 30));
+        component->move(componentPlace);
+        QTest::mouseClick(component->SwitchAutoDrawing, Qt::LeftButton);
+        QTest::keyClick(component, Qt::Key_Escape);
+        QVERIFY(!orders.LineWindow()->ComponentController());
+        QTest::keyClick(line, Qt::Key_F9);
+        QVERIFY(!orders.LineWindow()->LineView());
+        QCOMPARE(FDB->Column("SELECT VIEW_NAME FROM VIEW_LAYOUT ORDER BY VIEW_NAME"),
+                 (QStringList{"ComponentOrdMnf", "LineOrdMnf"}));
+
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        line = LineView(orders);
+        QVERIFY(line);
+        QCOMPARE(line->pos(), linePlace);
+        QCOMPARE(line->size(), lineSize);
+        QVERIFY(line->SwitchAutoDrawing->isChecked());
+        component = OpenComponent(orders, QStringLiteral("Q"));
+        QVERIFY(component);
+        QCOMPARE(component->pos(), componentPlace);
+        QCOMPARE(component->size(), componentSize);
+        QVERIFY(component->SwitchAutoDrawing->isChecked());
+        auto* viewer = dynamic_cast<TRecordingOpenSCADViewer*>(&FManager->Controllers(
+            FManager->Instantiate(TControllerClass::Named(TOpenSCADViewer::ClassName), *FSetup, false)));
+        QVERIFY(viewer && viewer->Drawn());
+        QCOMPARE(Value(*viewer->Drawn(), "CD_COMPONENT"), QStringLiteral("Q"));
+
+        // Closed by its title bar with the component window open: both keep where they stood.
+        component->move(componentPlace - QPoint(0, 10));
+        line->move(linePlace - QPoint(0, 20));
+        line->close();
+        QVERIFY(!orders.LineWindow()->LineView());
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        line = LineView(orders);
+        QVERIFY(line);
+        QCOMPARE(line->pos(), linePlace - QPoint(0, 20));
+        component = OpenComponent(orders, QStringLiteral("Q"));
+        QVERIFY(component);
+        QCOMPARE(component->pos(), componentPlace - QPoint(0, 10));
+        line->close();
+    }
+
+    // While the line window is open the program's report design command designs the order
+    // reports from it; the line window waits disabled until the designer closes, and then
+    // the command is the order screen's again. A profile without the right is told so.
+    void theReportDesignCommandDesignsTheOrderReports() {
+        TTestMessages messages;
+        TOrdersMnfController& orders = OpenNewOrder();
+        QTest::mouseClick(orders.DocumentView()->BtnNewLine, Qt::LeftButton);
+        TLineOrdMnfView* line = LineView(orders);
+        QVERIFY(line);
+        FManager->SetOptionStatus([](const QString& AOption, TMode ADefault) {
+            return AOption == QLatin1String("AllowReportDesign") ? TMode::fmHidden : ADefault;
+        });
+        FSetup->DoOnInvReportDesign();
+        QVERIFY(!orders.LineWindow()->ReportDesigner());
+        QCOMPARE(line->StatusText(), QStringLiteral("Your profile does not allow this design."));
+
+        FManager->SetOptionStatus({});
+        FSetup->DoOnInvReportDesign();
+        TReportingController* designer = orders.LineWindow()->ReportDesigner();
+        QVERIFY(designer && designer->View());
+        QVERIFY(designer->View()->isVisible());
+        QVERIFY(designer->View()->windowTitle().contains(QStringLiteral("Orders Manufacturing")));
+        QVERIFY(!line->isEnabled());
+        QVERIFY(messages->Asked().empty());
+
+        designer->CloseView();
+        QTRY_VERIFY(line->isEnabled());
+        QVERIFY(!orders.LineWindow()->ReportDesigner());
+        QTest::keyClick(line, Qt::Key_Escape);
+        QVERIFY(!orders.LineWindow()->LineView());
+        // The screen's own designer now, not the line window's.
+        messages->Answer(TModalResult::mrYes);
+        QTest::mouseClick(orders.DocumentView()->BtnCancel, Qt::LeftButton);
+        QCOMPARE(orders.DocumentView()->Mode(), TMode::fmView);
+        QVERIFY(!ShownReportWindow());
+        FSetup->DoOnInvReportDesign();
+        TReportingView* screens = ShownReportWindow();
+        QVERIFY(screens);
+        QVERIFY(!orders.LineWindow() || !orders.LineWindow()->ReportDesigner());
+        screens->close();
+        QTRY_VERIFY(!ShownReportWindow());
+        orders.DocumentView()->close();
+    }
+
     // The order's files: a drop within the mask whatever the case of the extension, a
     // stored name with folders exported by its base name beside a file already there.
     void theAttachedFilesOfAnOrder() {
@@ -634,6 +740,37 @@ private:
             if (!QTest::qWaitForWindowActive(view)) return nullptr;
         }
         return view;
+    }
+
+    // The component window of the part of that code, in a new line of TOP.
+    TComponentOrdMnfView* OpenComponent(TOrdersMnfController& AOrders, const QString& ACode) {
+        TLineOrdMnfView* line = LineView(AOrders);
+        if (!line) return nullptr;
+        if (AOrders.LineWindow()->OrderLine()->Composition().empty()) TypeItem(*line, QStringLiteral("TOP"));
+        line->TreeViewComposition->setCurrentItem(RowOf(*line->TreeViewComposition, ACode));
+        QTest::mouseClick(line->BtnModifyLine, Qt::LeftButton);
+        TComponentOrdMnfController* editor = AOrders.LineWindow()->ComponentController();
+        return editor ? editor->View() : nullptr;
+    }
+
+    // The window made larger by the amount: the size it took.
+    static QSize Resized(QWidget& AWindow, const QSize& AGrowth) {
+        AWindow.resize(AWindow.size() + AGrowth);
+        return AWindow.size();
+    }
+
+    // The place asked for, moved as far as the window needs to stay on screen.
+    static QPoint Within(const QWidget& AWindow, const QPoint& APlace) {
+        const QRect screen = AWindow.screen()->availableGeometry();
+        return {std::max(screen.left(), std::min(APlace.x(), screen.right() + 1 - AWindow.width())),
+                std::max(screen.top(), std::min(APlace.y(), screen.bottom() + 1 - AWindow.height()))};
+    }
+
+    static TReportingView* ShownReportWindow() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* reports = qobject_cast<TReportingView*>(window); reports && reports->isVisible())
+                return reports;
+        return nullptr;
     }
 
     // The code typed and the field left.
