@@ -116,6 +116,38 @@ void AcceptANewSettlementOf500Lines(benchmark::State& state) {
 }
 BENCHMARK(AcceptANewSettlementOf500Lines)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The save the Accept runs (header, lines and number in one transaction), on the document
+// typed on the screen; the list and the redraw after it are not counted.
+void SaveOfTheAcceptOfANewSettlementOf500Lines(benchmark::State& state) {
+    TFilled& filled = Filled();
+    TSettlCommissionsController& screen = filled.Open();
+    TDocumentView* view = screen.DocumentView();
+    TAgentsModel agents(*filled.Setup->DBController(), filled.Setup->DisplayFormats(), true);
+    agents.Situate(QStringLiteral("A1"));
+    const auto agent = agents.GetCurrent();
+    for (auto _ : state) {
+        state.PauseTiming();
+        view->BtnNew->click();
+        screen.OnClick_OK_Agentes(agent.get());
+        for (int i = 0; i < 500; ++i) {
+            TCustomOrm& line = screen.LinesEditing()->NewLine();
+            line.Field(QStringLiteral("IMP_BASE")).SetAsString(QStringLiteral("1234.5"));
+            screen.LinesEditing()->Accept();
+        }
+        screen.LinesChanged();
+        auto& settlement = static_cast<TSettlCommissionOrm&>(*screen.EditDocument());
+        settlement.Post();
+        state.ResumeTiming();
+        screen.Model().SaveDocument(screen.Series(), settlement, TNumbering::nmFix, true);
+        state.PauseTiming();
+        view->BtnCancel->click();
+        state.ResumeTiming();
+    }
+    view->close();
+    FlushDeletes();
+}
+BENCHMARK(SaveOfTheAcceptOfANewSettlementOf500Lines)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 } // namespace
 
 int main(int argc, char** argv) {
