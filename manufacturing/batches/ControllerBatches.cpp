@@ -99,7 +99,7 @@ TBatchesController::TBatchesController(TSetup& ASetup) : TModelController(ASetup
     SetModel(std::make_unique<TBatchesModel>(*ASetup.DBController(), ASetup.DisplayFormats(),
                                              ASetup.Language(), false));
     Model().DoInitialize();
-    FPrinted = std::make_unique<TBatchReportsModel>(*ASetup.DBController(), ASetup.DisplayFormats());
+    FPrinted = std::make_unique<TBatchReportsModel>(Model(), ASetup.DisplayFormats());
     FWorkflow = std::make_unique<TWorkflowsController>(ASetup);
     FWorkflow->SetDocumentType(DocumentTypes::Batches);
     FIntl = std::make_unique<TIntlBatches>(ASetup.Language());
@@ -568,13 +568,14 @@ void TBatchesController::OnClick_Report() {
     if (Editing()) return;
     FPrinted->SetBatch(ShownId());
     OpenModuleReports(Setup(), *FPrinted, BatchReports, *BatchesView(), FReportList, false, FIntl->Caption,
-                      FShowItem ? 1 : 0);
+                      FShowItem ? 1 : 0, [this] { FPrinted->FinalizeReports(); });
 }
 
 void TBatchesController::OnClick_ReportsDesign() {
     if (Editing()) return;
     FPrinted->SetBatch(ShownId());
-    OpenModuleReports(Setup(), *FPrinted, BatchReports, *BatchesView(), FReportDesign, true, FIntl->Caption);
+    OpenModuleReports(Setup(), *FPrinted, BatchReports, *BatchesView(), FReportDesign, true, FIntl->Caption,
+                      0, [this] { FPrinted->FinalizeReports(); });
 }
 
 void TBatchesController::ViewClosing() {
