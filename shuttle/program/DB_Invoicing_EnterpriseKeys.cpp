@@ -700,6 +700,8 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_04", {"NM_ORD_MNF", "DTE_ORD_MNF"})},
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_05", {"DS_CONTACT", "DTE_ORD_MNF"})},
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_06", {"DS_CUSTOMER", "DTE_ORD_MNF"})},
+        // The orders pickers' order: series, then number.
+        {"ORDERS_MNF", Index("IDX_ORDERS_MNF_07", {"CD_SERIES", "NM_ORD_MNF"})},
         {"ORDERS_PRS", Index("IDX_ORDERS_PRS_01", {"DTE_ORD_PRS"})},
         {"ORDERS_PRS", Index("IDX_ORDERS_PRS_02", {"DTE_ORD_PRS", "ID_ORD_PRS"})},
         {"ORDERS_PRS", Index("IDX_ORDERS_PRS_03", {"CD_SUPPLIER", "DTE_ORD_PRS"})},

@@ -91,9 +91,9 @@ TEST(EnterpriseBuildScript, DescendingIndexesTakeEachDialectsForm) {
     EXPECT_TRUE(
         indexes(TDBType::dbtMSSQL)
             .contains("CREATE INDEX IDX_ID_DLN_SLSLINDES ON LIN_DLN_SLS (ID_DLN_SLS DESC, LN_DLN_SLS DESC)"));
-    EXPECT_EQ(indexes(TDBType::dbtMSSQL).size(), 119);
+    EXPECT_EQ(indexes(TDBType::dbtMSSQL).size(), 120);
     const QStringList none = indexes(TDBType::dbtNone);
-    EXPECT_EQ(none.size(), 117);
+    EXPECT_EQ(none.size(), 118);
     EXPECT_FALSE(none.join('\n').contains("IDX_DTT_MOV_REGISTRY"));
     EXPECT_FALSE(none.join('\n').contains("IDX_ID_DLN_SLSLINDES"));
     EXPECT_EQ(TDB_Invoicing_Constraints::Plan(TDBType::dbtNone)[2].Statements.size(), 399);

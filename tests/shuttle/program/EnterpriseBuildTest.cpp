@@ -173,7 +173,7 @@ TEST(EnterpriseBuild, AddsEveryKeyAndIndexAsDeclared) {
     const QList<std::pair<QList<TTableKey>, int>> lists{{TDB_Invoicing_Constraints::UniqueConstraints(), 36},
                                                         {TDB_Invoicing_Constraints::PrimaryKeys(), 119},
                                                         {TDB_Invoicing_Constraints::ForeignKeys(), 399},
-                                                        {TDB_Invoicing_Constraints::Indexes(), 119}};
+                                                        {TDB_Invoicing_Constraints::Indexes(), 120}};
     int foreign = 0;
     for (const auto& [keys, count] : lists) {
         EXPECT_EQ(keys.size(), count);

@@ -75,7 +75,7 @@ TEST(EnterpriseProgram, BuildsTheWholeDatabaseAndRefusesASecondRun) {
     EXPECT_EQ(KeysPresent(db, TDB_Invoicing_Constraints::UniqueConstraints()), 36);
     EXPECT_EQ(KeysPresent(db, TDB_Invoicing_Constraints::PrimaryKeys()), 118 + 1);
     EXPECT_EQ(KeysPresent(db, TDB_Invoicing_Constraints::ForeignKeys()), 399);
-    EXPECT_EQ(KeysPresent(db, TDB_Invoicing_Constraints::Indexes()), 119);
+    EXPECT_EQ(KeysPresent(db, TDB_Invoicing_Constraints::Indexes()), 120);
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'DEPLOYS'"), 75);
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NOT NULL "
                          "AND RDB$RELATION_NAME STARTING WITH 'ES_'"),
