@@ -38,6 +38,8 @@ public:
     TEditState DocState() const { return FDocState; }
     QStandardItemModel& ListModel() { return FListModel; }
     QStandardItemModel& LinesModel() { return FLinesModel; }
+    // The open report list; nullptr when none is.
+    TReportingController* ReportList() const { return FReportList.get(); }
     TWorkflowsController& Workflow() const { return *FWorkflow; }
 
     void OnClick_NextState();
