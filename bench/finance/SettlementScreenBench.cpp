@@ -87,34 +87,69 @@ void ShowASettlementOf50LinesAnd10States(benchmark::State& state) {
 }
 BENCHMARK(ShowASettlementOf50LinesAnd10States)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// The screen on the settlements, a new one of agent A1 typed with 500 lines by each call.
+struct TTyping {
+    explicit TTyping(TFilled& AFilled)
+        : Screen(AFilled.Open()), View(Screen.DocumentView()),
+          Agents(*AFilled.Setup->DBController(), AFilled.Setup->DisplayFormats(), true) {
+        Agents.Situate(QStringLiteral("A1"));
+        Agent = Agents.GetCurrent();
+    }
+    ~TTyping() {
+        View->close();
+        FlushDeletes();
+    }
+
+    void NewOf500Lines() {
+        View->BtnNew->click();
+        Screen.OnClick_OK_Agentes(Agent.get());
+        for (int i = 0; i < 500; ++i) {
+            TCustomOrm& line = Screen.LinesEditing()->NewLine();
+            line.Field(QStringLiteral("IMP_BASE")).SetAsString(QStringLiteral("1234.5"));
+            Screen.LinesEditing()->Accept();
+        }
+        Screen.LinesChanged();
+    }
+
+    TSettlCommissionsController& Screen;
+    TDocumentView* View;
+    TAgentsModel Agents;
+    std::unique_ptr<TCustomOrm> Agent;
+};
+
 void AcceptANewSettlementOf500Lines(benchmark::State& state) {
-    TFilled& filled = Filled();
-    TSettlCommissionsController& screen = filled.Open();
-    TDocumentView* view = screen.DocumentView();
-    TAgentsModel agents(*filled.Setup->DBController(), filled.Setup->DisplayFormats(), true);
-    agents.Situate(QStringLiteral("A1"));
-    const auto agent = agents.GetCurrent();
+    TTyping typing(Filled());
     for (auto _ : state) {
         state.PauseTiming();
-        view->BtnNew->click();
-        screen.OnClick_OK_Agentes(agent.get());
-        for (int i = 0; i < 500; ++i) {
-            TCustomOrm& line = screen.LinesEditing()->NewLine();
-            line.Field(QStringLiteral("IMP_BASE")).SetAsString(QStringLiteral("1234.5"));
-            screen.LinesEditing()->Accept();
-        }
-        screen.LinesChanged();
+        typing.NewOf500Lines();
         state.ResumeTiming();
-        view->BtnAccept->click();
-        if (view->Mode() != TMode::fmView) {
-            state.SkipWithError(qPrintable(QStringLiteral("not stored: ") + view->StatusText()));
+        typing.View->BtnAccept->click();
+        if (typing.View->Mode() != TMode::fmView) {
+            state.SkipWithError(qPrintable(QStringLiteral("not stored: ") + typing.View->StatusText()));
             break;
         }
     }
-    view->close();
-    FlushDeletes();
 }
 BENCHMARK(AcceptANewSettlementOf500Lines)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The save the Accept runs (header, lines and number in one transaction), on the document
+// typed on the screen; the list and the redraw after it are not counted.
+void SaveOfTheAcceptOfANewSettlementOf500Lines(benchmark::State& state) {
+    TTyping typing(Filled());
+    TSettlCommissionsController& screen = typing.Screen;
+    for (auto _ : state) {
+        state.PauseTiming();
+        typing.NewOf500Lines();
+        auto& settlement = static_cast<TSettlCommissionOrm&>(*screen.EditDocument());
+        settlement.Post();
+        state.ResumeTiming();
+        screen.Model().SaveDocument(screen.Series(), settlement, TNumbering::nmFix, true);
+        state.PauseTiming();
+        typing.View->BtnCancel->click();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SaveOfTheAcceptOfANewSettlementOf500Lines)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -715,17 +715,14 @@ void TCustomDocumentsController::RefreshLines() {
     const int count = document ? static_cast<int>(document->LineCount()) : 0;
     const int current = view->TreeViewLines->CurrentIndex();
     const bool editing = view->Mode() == TMode::fmEdit;
-    view->TreeViewLines->SetCount(count);
-    for (int i = 0; i < count; ++i) {
-        TCustomOrm& line = document->LineAt(i);
-        line.InViewIndex = i;
-        TDocumentLineRow& row = view->TreeViewLines->Row(i);
-        FillLine(row, line);
-        row.ShowState(StatePicture(line.LineState));
-        row.BtnModifyLine->setEnabled(editing && FLineForm.Open);
-        row.BtnDuplicateLine->setEnabled(editing && FLineForm.Open);
-        row.BtnDeleteLine->setEnabled(editing);
-    }
+    const bool lineWindow = editing && FLineForm.Open;
+    view->TreeViewLines->Fill(count, {lineWindow, lineWindow, editing},
+                              [&](int AIndex, TDocumentLineRow& ARow) {
+                                  TCustomOrm& line = document->LineAt(AIndex);
+                                  line.InViewIndex = AIndex;
+                                  FillLine(ARow, line);
+                                  ARow.ShowState(StatePicture(line.LineState));
+                              });
     if (editing && current >= 0) view->TreeViewLines->SetCurrentIndex(current);
 }
 

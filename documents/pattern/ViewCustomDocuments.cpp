@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -176,15 +177,25 @@ void TDocumentLinesTree::SetRowStyle(const QString& AName) {
 }
 
 void TDocumentLinesTree::SetCount(int ACount) {
+    Batched([this, ACount] { ShowRows(ACount); });
+    SetCurrentIndex(ACount > 0 ? 0 : -1);
+}
+
+// A row or picture shown in a shown body lays the whole body out again: the body's layout
+// rests while the rows change, and lays them out once after.
+void TDocumentLinesTree::Batched(const std::function<void()>& AChange) {
+    QLayout* layout = FBody->layout();
+    if (!layout->isEnabled()) return AChange();
+    layout->setEnabled(false);
+    const auto relayout = qScopeGuard([layout] {
+        layout->setEnabled(true);
+        layout->activate();
+    });
+    AChange();
+}
+
+void TDocumentLinesTree::ShowRows(int ACount) {
     auto* layout = static_cast<QVBoxLayout*>(FBody->layout());
-    // A row shown in a shown body lays the whole body out again: rows made or shown
-    // together are shown while the body is hidden, and laid out once with it.
-    int changed = 0;
-    for (int i = 0; i < ACount; ++i)
-        if (i >= static_cast<int>(FRows.size()) || FRows[static_cast<size_t>(i)]->isHidden())
-            if (++changed > 1) break;
-    const bool batched = changed > 1 && FBody->isVisible();
-    if (batched) FBody->hide();
     while (static_cast<int>(FRows.size()) < ACount) {
         auto* row =
             FTextNames.isEmpty() ? new TDocumentLineRow(FBody) : new TDocumentLineRow(FBody, FTextNames);
@@ -200,13 +211,31 @@ void TDocumentLinesTree::SetCount(int ACount) {
         connect(row->BtnDeleteLine, &QPushButton::clicked, this,
                 [this, index] { emit DeleteClicked(index); });
         ApplyButtonTexts(*row);
+        ApplyButtons(*row);
         FRows.push_back(row);
     }
     for (size_t i = 0; i < FRows.size(); ++i)
         FRows[i]->setVisible(static_cast<int>(i) < ACount);
-    if (batched) FBody->show();
     FCount = ACount;
+}
+
+void TDocumentLinesTree::Fill(int ACount, TRowButtons AButtons,
+                              const std::function<void(int, TDocumentLineRow&)>& AFill) {
+    Batched([&] {
+        ShowRows(ACount);
+        FButtons = AButtons;
+        for (TDocumentLineRow* row : FRows)
+            ApplyButtons(*row);
+        for (int i = 0; i < ACount; ++i)
+            AFill(i, Row(i));
+    });
     SetCurrentIndex(ACount > 0 ? 0 : -1);
+}
+
+void TDocumentLinesTree::ApplyButtons(TDocumentLineRow& ARow) const {
+    ARow.BtnModifyLine->setEnabled(FButtons.Modify);
+    ARow.BtnDuplicateLine->setEnabled(FButtons.Duplicate);
+    ARow.BtnDeleteLine->setEnabled(FButtons.Delete);
 }
 
 void TDocumentLinesTree::SetButtonTexts(const QString& AModify, const QString& ADuplicate,

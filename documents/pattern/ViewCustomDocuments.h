@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QScrollArea>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -76,11 +77,21 @@ class TDocumentLinesTree : public QScrollArea {
 public:
     static constexpr int RowHeight = 52;
 
+    // Whether the rows' buttons act.
+    struct TRowButtons {
+        bool Modify = false;
+        bool Duplicate = false;
+        bool Delete = false;
+    };
+
     explicit TDocumentLinesTree(QWidget* AParent);
 
     int Count() const { return FCount; }
     // Shows ACount rows; rows beyond are hidden and kept.
     void SetCount(int ACount);
+    // Shows ACount rows, their buttons as given, each row filled by AFill; the lines are
+    // laid out once at the end, not at each text, picture or button a row changes.
+    void Fill(int ACount, TRowButtons AButtons, const std::function<void(int, TDocumentLineRow&)>& AFill);
     TDocumentLineRow& Row(int AIndex) const { return *FRows.at(static_cast<size_t>(AIndex)); }
     int CurrentIndex() const { return FCurrent; }
     void SetCurrentIndex(int AIndex);
@@ -106,6 +117,10 @@ protected:
 
 private:
     void ApplyButtonTexts(TDocumentLineRow& ARow) const;
+    void ApplyButtons(TDocumentLineRow& ARow) const;
+    // Runs AChange with the rows laid out once after it.
+    void Batched(const std::function<void()>& AChange);
+    void ShowRows(int ACount);
 
     QWidget* FBody = nullptr;
     std::vector<TDocumentLineRow*> FRows;
@@ -113,6 +128,7 @@ private:
     QString FRowStyle = QStringLiteral("PtoVtaLineStyle");
     QStringList FTextNames;
     int FCurrent = -1;
+    TRowButtons FButtons;
     QString FModifyText;
     QString FDuplicateText;
     QString FDeleteText;

@@ -4,6 +4,7 @@
 #include "Corvelan.Exceptions.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMetaType>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -267,19 +268,53 @@ void TQuery::ClearParams() {
     FKeyWidths.clear();
 }
 
+namespace {
+
+// What a statement text reads as, worked out once: the distinct parameter names, and
+// per pattern of null parameters the positional text with the name of each '?'. A
+// statement run for each line of a document parses its text once, not at every run.
+struct TParsedText {
+    QStringList Names;
+    QHash<QByteArray, std::pair<QString, QStringList>> Positional;
+};
+
+TParsedText& Parsed(const QString& AText) {
+    // Per thread, as the connections are; a few hundred texts, then it starts again.
+    static constexpr qsizetype Kept = 512;
+    thread_local QHash<QString, TParsedText> parsed;
+    auto found = parsed.find(AText);
+    if (found != parsed.end()) return *found;
+    if (parsed.size() >= Kept) parsed.clear();
+    TParsedText entry;
+    ToPositionalPlaceholders(AText, &entry.Names);
+    entry.Names.removeDuplicates();
+    return *parsed.insert(AText, std::move(entry));
+}
+
+} // namespace
+
 QStringList TQuery::ParamNames() const {
-    QStringList names;
-    ToPositionalPlaceholders(SQLText(), &names);
-    names.removeDuplicates();
-    return names;
+    return Parsed(SQLText()).Names;
 }
 
 void TQuery::Prepare() {
     // A null value is written as the literal NULL: the driver cannot pass NULL through a
     // parameter the engine describes as NOT NULL and would store 0 or '' instead.
-    QStringList positional;
-    const QString text = ToPositionalPlaceholders(
-        SQLText(), &positional, [this](const QString& name) { return FParams.value(name).isNull(); });
+    const QString sql = SQLText();
+    TParsedText& parsed = Parsed(sql);
+    QByteArray nulls(parsed.Names.size(), '1');
+    for (qsizetype i = 0; i < parsed.Names.size(); ++i)
+        if (FParams.value(parsed.Names[i]).isNull()) nulls[i] = '0';
+    auto form = parsed.Positional.find(nulls);
+    if (form == parsed.Positional.end()) {
+        QStringList names;
+        QString positionalText = ToPositionalPlaceholders(
+            sql, &names, [this](const QString& name) { return FParams.value(name).isNull(); });
+        form = parsed.Positional.insert(nulls, {std::move(positionalText), std::move(names)});
+    }
+    // Copies: the cache may start again before this statement is done with them.
+    const QString text = form->first;
+    const QStringList positional = form->second;
     // The driver runs a statement in the transaction it was prepared in: a statement is
     // kept only within one explicit transaction (outside one, each run gets its own and
     // so sees the latest commits).

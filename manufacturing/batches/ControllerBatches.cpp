@@ -29,7 +29,7 @@ TBatchesController::TBatchesController(TSetup& ASetup)
     SetModel(std::make_unique<TBatchesModel>(*ASetup.DBController(), ASetup.DisplayFormats(),
                                              ASetup.Language(), false));
     Model().DoInitialize();
-    FPrinted = std::make_unique<TBatchReportsModel>(*ASetup.DBController(), ASetup.DisplayFormats());
+    FPrinted = std::make_unique<TBatchReportsModel>(Model(), ASetup.DisplayFormats());
     FIntl = std::make_unique<TIntlBatches>(ASetup.Language());
 }
 
@@ -179,5 +179,6 @@ void TBatchesController::OnClick_FactoryReports() {
 void TBatchesController::OpenReports(bool ADesign) {
     FPrinted->SetBatch(ShownId());
     OpenModuleReports(Setup(), *FPrinted, BatchReports, *BatchesView(), ADesign ? FReportDesign : FReportList,
-                      ADesign, FIntl->Caption, !ADesign && ShownGroup() ? 1 : 0);
+                      ADesign, FIntl->Caption, !ADesign && ShownGroup() ? 1 : 0,
+                      [this] { FPrinted->FinalizeReports(); });
 }

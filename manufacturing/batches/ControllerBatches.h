@@ -21,6 +21,8 @@ public:
     ~TBatchesController() override;
 
     TBatchesView* BatchesView() const;
+    // The open report list; nullptr when none is.
+    TReportingController* ReportList() const { return FReportList.get(); }
     void OnClick_FactoryReports();
 
 protected:

@@ -252,8 +252,8 @@ void TBatchesModel::UpdateBatch(const TBatchOrm& ABatch, const TBatchOrm& AOld) 
     transaction.Commit();
 }
 
-TBatchReportsModel::TBatchReportsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats)
-    : TDBCustomModel(ADBController, ADisplayFormats) {
+TBatchReportsModel::TBatchReportsModel(TBatchesModel& ABatches, const TDisplayFormats& ADisplayFormats)
+    : TDBCustomModel(ABatches.DBController(), ADisplayFormats), FBatches(ABatches) {
     DoInitialize();
 }
 
@@ -262,12 +262,19 @@ void TBatchReportsModel::DoInitialize() {
 }
 
 void TBatchReportsModel::InitializeReports() {
+    CustomFinalizeReports();
+    FBatches.CustomFinalizeReports();
+    FBatches.InitializeReports();
+    FBatches.SetReportBatch(FIdBatch);
+    for (const auto& link : FBatches.ReportDataSets())
+        ConfigureReporting(link->TableName, *link->DataSet);
     QBatch = DBController().GetQuery(DMBatches::Batch());
-    QOrders = DBController().GetQuery(DMBatches::Orders());
-    for (TQuery* query : {QBatch.get(), QOrders.get()}) {
-        query->SetParam(QStringLiteral("prmID_BATCH"), FIdBatch);
-        query->Open();
-    }
+    QBatch->SetParam(QStringLiteral("prmID_BATCH"), FIdBatch);
+    QBatch->Open();
     ConfigureReporting(QStringLiteral("BATCH"), *QBatch);
-    ConfigureReporting(QStringLiteral("LIN_BATCHES"), *QOrders);
+}
+
+void TBatchReportsModel::FinalizeReports() {
+    CustomFinalizeReports();
+    FBatches.CustomFinalizeReports();
 }

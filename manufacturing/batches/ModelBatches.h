@@ -87,18 +87,21 @@ private:
     TAttachedFiles FFiles;
 };
 
-// The printed batch: the batch alone (BATCH) and its orders (LIN_BATCHES), for the batch
-// given before the report datasets are set up.
+// The report datasets of the batches screen: those of the batches model (the list,
+// and the history and orders of the batch given before they are set up, with the
+// states), and the printed batch alone (BATCH).
 class TBatchReportsModel : public TDBCustomModel {
 public:
-    TBatchReportsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats);
+    TBatchReportsModel(TBatchesModel& ABatches, const TDisplayFormats& ADisplayFormats);
 
     void DoInitialize() override;
     void InitializeReports() override;
+    // The batches model withdraws its datasets too.
+    void FinalizeReports();
     void SetBatch(const QString& AIdBatch) { FIdBatch = AIdBatch; }
 
 private:
+    TBatchesModel& FBatches;
     QString FIdBatch;
     std::unique_ptr<TQuery> QBatch;
-    std::unique_ptr<TQuery> QOrders;
 };

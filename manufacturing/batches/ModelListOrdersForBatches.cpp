@@ -29,6 +29,9 @@ TListOrdersForBatchesModel::TListOrdersForBatchesModel(TDBController& ADBControl
         FTable.AddColumn(MemColumnOf(column));
     FCheckMark = FTable.ColumnOf(QStringLiteral("CHECK_MARK"));
     SetQualifiedNames(true);
+    // Series and number in the columns' own order: the engine walks their index
+    // instead of sorting every wide row.
+    SetOrderByOwnCollation(true);
     OrderBy() << TOrderField{QStringLiteral("CD_SERIES"), ftWideString}
               << TOrderField{QStringLiteral("NM_ORD_MNF"), ftInteger};
     SetOriginalQuery(DMListOrdersForBatches::ListOrders(FTargetColumn));

@@ -692,7 +692,7 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"ORDERS_SLS", Index("IDX_ORDERS_SLS_04", {"NM_ORD_SLS", "DTE_ORD_SLS"})},
         {"ORDERS_SLS", Index("IDX_ORDERS_SLS_05", {"DS_CONTACT", "DTE_ORD_SLS"})},
         {"ORDERS_SLS", Index("IDX_ORDERS_SLS_06", {"DS_CUSTOMER", "DTE_ORD_SLS"})},
-        // The order list's order: series, then number.
+        // The order list's and the orders pickers' order: series, then number.
         {"ORDERS_SLS", Index("IDX_ORDERS_SLS_07", {"CD_SERIES", "NM_ORD_SLS"})},
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_01", {"DTE_ORD_MNF"})},
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_02", {"DTE_ORD_MNF", "ID_ORD_MNF"})},
@@ -700,7 +700,7 @@ const QList<TTableKey>& TDB_Invoicing_Constraints::Indexes() {
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_04", {"NM_ORD_MNF", "DTE_ORD_MNF"})},
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_05", {"DS_CONTACT", "DTE_ORD_MNF"})},
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_06", {"DS_CUSTOMER", "DTE_ORD_MNF"})},
-        // The order list's order: series, then number.
+        // The order list's and the orders pickers' order: series, then number.
         {"ORDERS_MNF", Index("IDX_ORDERS_MNF_07", {"CD_SERIES", "NM_ORD_MNF"})},
         // An order's colours, read with the order and replaced when it is saved.
         {"ORD_MNF_COLORS", Index("IDX_ORD_MNF_COLORS_01", {"ID_ORD_MNF", "NM_COLOR"})},

@@ -167,6 +167,60 @@ TEST(Query, NullParameterReachesTheEngineAsNull) {
     EXPECT_EQ(select->AsInteger(QStringLiteral("ID")), 1);
 }
 
+// One statement run again and again, its values null in turn, and its text changed: each
+// run writes its own values, and the parameters are those of the text as it stands.
+TEST(Query, ARepeatedStatementBindsEachRunsValuesWhateverIsNull) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE R (ID INTEGER NOT NULL, N NUMERIC(15,3), T VARCHAR(5))"));
+    auto insert =
+        database.DB().GetQuery({QStringLiteral("INSERT INTO R (ID, N, T) VALUES (:prmID, :prmN, :prmT)")});
+    const struct {
+        int Id;
+        QVariant N;
+        QVariant T;
+    } rows[] = {{1, QStringLiteral("1.5"), QStringLiteral("a")}, {2, QVariant(), QStringLiteral("b")},
+                {3, QStringLiteral("3.25"), QVariant()},         {4, QVariant(), QVariant()},
+                {5, QStringLiteral("5"), QStringLiteral("e")},   {6, QVariant(), QStringLiteral("f")}};
+    {
+        TTransaction transaction(database.DB());
+        for (const auto& row : rows) {
+            insert->SetParams({{QStringLiteral("prmID"), row.Id},
+                               {QStringLiteral("prmN"), row.N},
+                               {QStringLiteral("prmT"), row.T}});
+            insert->ExecSQL();
+        }
+        transaction.Commit();
+    }
+    auto select = database.DB().GetQuery({QStringLiteral("SELECT ID, N, T FROM R ORDER BY ID")});
+    select->Open();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Id);
+        ASSERT_FALSE(select->Eof());
+        EXPECT_EQ(select->AsInteger(QStringLiteral("ID")), row.Id);
+        EXPECT_EQ(select->IsNull(QStringLiteral("N")), row.N.isNull());
+        if (!row.N.isNull()) {
+            EXPECT_EQ(select->AsString(QStringLiteral("N")).toDouble(), row.N.toString().toDouble());
+        }
+        EXPECT_EQ(select->IsNull(QStringLiteral("T")), row.T.isNull());
+        EXPECT_EQ(select->AsString(QStringLiteral("T")), row.T.toString());
+        select->Next();
+    }
+    EXPECT_TRUE(select->Eof());
+
+    auto count = database.DB().GetQuery({QStringLiteral("SELECT COUNT(*) AS C FROM R WHERE ID > :prmFROM")});
+    EXPECT_EQ(count->ParamNames(), QStringList{QStringLiteral("PRMFROM")});
+    count->SetParam(QStringLiteral("prmFROM"), 2);
+    count->Open();
+    EXPECT_EQ(count->AsInteger(QStringLiteral("C")), 4);
+    count->AddSQL(QStringLiteral("AND ID < :prmTO"));
+    EXPECT_EQ(count->ParamNames(), (QStringList{QStringLiteral("PRMFROM"), QStringLiteral("PRMTO")}));
+    EXPECT_THROW(count->Open(), Exception); // the new parameter has no value
+    count->SetParam(QStringLiteral("prmTO"), 5);
+    count->Open();
+    EXPECT_EQ(count->AsInteger(QStringLiteral("C")), 2);
+}
+
 // A key value longer than its column matches nothing: the engine, which would refuse
 // it with a truncation error, never sees it. Columns count characters, not bytes.
 TEST(Query, AKeyValueLongerThanItsColumnFindsAndChangesNothing) {

@@ -1,13 +1,16 @@
-// The batch's shipped templates printed to PDF through the printed batch's datasets, as the screen's report
+// The batch's shipped templates printed to PDF through the batches screen's report datasets, as its report
 // list prints them: the shown batch with its orders and amounts in the enterprise's formats, in Spanish and
 // in English; another batch is not printed.
 #include "FactoryReportsDatabase.h"
 #include "ModelBatches.h"
+#include "ModelReporting.h"
 #include "ReportTestSupport.h"
 #include "ShippedDocumentPrint.h"
 #include "TestTemplates.h"
 
 #include <QTemporaryDir>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +41,8 @@ protected:
     }
 
     QString Print(TLanguageLocation ALanguage) {
-        TBatchReportsModel data(Db.DB(), Formats);
+        TBatchesModel batches(Db.DB(), Formats, ALanguage, true);
+        TBatchReportsModel data(batches, Formats);
         data.SetBatch(Shown);
         data.InitializeReports();
         return ShippedDocument::Print(Db, Formats, ALanguage, QStringLiteral("BATCHES_DOCUMS"), data,
@@ -73,6 +77,39 @@ TEST_F(BatchPrintTest, TheShownBatchPrintsItsOrdersInBothLanguages) {
                                               QStringLiteral("OM1-2"), QStringLiteral("80.00")});
         EXPECT_FALSE(text.contains(QStringLiteral("Carpintería 3")));
         EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
+    }
+}
+
+// The report window of the batches screen gets the batches model's datasets (the list,
+// the shown batch's history and orders, the states) and the shown batch alone; closing
+// it withdraws them from both models.
+TEST_F(BatchPrintTest, TheReportWindowGetsTheBatchesModelsDatasetsOfTheShownBatch) {
+    Db.Exec(QStringLiteral("INSERT INTO BATCHES_STATES (ID_BATCH, DTT_CHANGE, CD_DOC_STATE, CD_USER) VALUES "
+                           "(:prmB, CURRENT_TIMESTAMP, 'IN_COURSE', 'DEFAULT')"),
+            {{QStringLiteral("prmB"), Shown}});
+    TBatchesModel batches(Db.DB(), Formats, TLanguageLocation::en_GB, true);
+    TBatchReportsModel data(batches, Formats);
+    data.SetBatch(Shown);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        data.InitializeReports();
+        std::map<QString, int> rows;
+        const TReportDataRegistry registry = ReportDataOf(data);
+        for (const QString name : {"BATCHES", "BATCHES_STATES", "LIN_BATCHES", "DOC_STATES", "BATCH"}) {
+            const auto dataset = registry.Find(name);
+            rows[name] = dataset ? dataset->RowCount() : -1;
+        }
+        EXPECT_EQ(rows["BATCHES"], 2);
+        EXPECT_EQ(rows["BATCHES_STATES"], 1);
+        EXPECT_EQ(rows["LIN_BATCHES"], 2);
+        EXPECT_GT(rows["DOC_STATES"], 0);
+        EXPECT_EQ(rows["BATCH"], 1);
+        // Each offered once, on every opening.
+        EXPECT_EQ(data.ReportDataSets().size(), 5u);
+        EXPECT_EQ(batches.ReportDataSets().size(), 4u);
+        data.FinalizeReports();
+        EXPECT_TRUE(data.ReportDataSets().empty());
+        EXPECT_TRUE(batches.ReportDataSets().empty());
     }
 }
 

@@ -2,10 +2,12 @@
 // enterprise, driven by keys and buttons; a second connection stands for another user.
 #include "ControllerBatches.h"
 #include "ControllerListOrdersForBatches.h"
+#include "ControllerReporting.h"
 #include "ControllerWorkflowBatches.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.MemTable.h"
+#include "DB_ShippedReports.h"
 #include "FactoryReportsDatabase.h"
 #include "ManufacturingControllers.h"
 #include "ManufacturingListQueries.h"
@@ -13,11 +15,13 @@
 #include "ModelBatches.h"
 #include "ModelToolsSearchs.h"
 #include "ORMHeader.h"
+#include "ReportTestSupport.h"
 #include "StateDrops.h"
 #include "TestServices.h"
 #include "TestTemplates.h"
 #include "ViewBatches.h"
 #include "ViewListOrdersForBatches.h"
+#include "ViewReportSelect.h"
 #include "ViewWorkflows.h"
 
 #include <QComboBox>
@@ -26,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -304,6 +309,48 @@ private slots:
         QCOMPARE(FManager->Count(), open);
         QTest::keyClick(view, Qt::Key_F3);
         QCOMPARE(view->StatusText(), QStringLiteral("The table is emtpy."));
+    }
+
+    // The report list prints the shown batch from the batches model's datasets, its orders
+    // only; closing the list withdraws the datasets and gives the screen back.
+    void theReportListPrintsTheShownBatchFromTheModelsDatasets() {
+        TTestXPlatform desktop;
+        SeedFiveOrders();
+        const QString other = AddBatch(4, 1, QDate(2025, 3, 10));
+        const QString shown = AddBatch(5, 2, QDate(2025, 3, 10));
+        TBatchesModel model(FDB->DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
+        model.IncludeIntoBatch(QStringLiteral("O-A"), shown, QDate(2025, 3, 1));
+        model.IncludeIntoBatch(QStringLiteral("O-E"), other, QDate(2025, 3, 1));
+        FDB->Exec(QStringLiteral("DELETE FROM REPORTS_USERS"));
+        FDB->Exec(QStringLiteral("DELETE FROM REPORTS"));
+        for (const TBoundStatement& statement :
+             ShippedReportRows(FSetup->Language(), FSetup->UserLogged()->FCD_USER->AsString()))
+            FDB->Exec(statement.SQL.join(u' '), statement.Values);
+        auto& screen = OpenBatches();
+        screen.Locate(QStringLiteral("ID_BATCH"), shown, {});
+        TBatchesView* view = screen.BatchesView();
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnReport, Qt::LeftButton);
+        QVERIFY(screen.ReportList());
+        QVERIFY(!view->Pages->isEnabled());
+        QStringList offered;
+        for (const auto& link : screen.Model().ReportDataSets())
+            offered << link->TableName;
+        QCOMPARE(offered, (QStringList{QStringLiteral("BATCHES"), QStringLiteral("BATCHES_STATES"),
+                                       QStringLiteral("LIN_BATCHES"), QStringLiteral("DOC_STATES")}));
+        TReportSelectView* list = screen.ReportList()->ViewSelectReport();
+        QCOMPARE(list->TreeView->topLevelItemCount(), 1);
+        list->TreeView->setCurrentItem(list->TreeView->topLevelItem(0));
+        QTest::mouseClick(list->BtnPrint, Qt::LeftButton);
+        QTRY_COMPARE(desktop->Opened.size(), 1);
+        const QString text = ReportTest::PdfPageText(desktop->Opened.back(), 1);
+        QVERIFY2(text.contains(QStringLiteral("Mesa maciza de roble")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Armario")), qPrintable(text));
+        QTest::mouseClick(list->BtnCancel, Qt::LeftButton);
+        QTRY_VERIFY(view->Pages->isEnabled());
+        FlushDeletes();
+        QVERIFY(!screen.ReportList());
+        QVERIFY(screen.Model().ReportDataSets().empty());
     }
 
     void theNextStateMovesTheBatchAndItsMenuOpensAboveALowButton() {
