@@ -4,6 +4,10 @@
 #include <QPaintDevice>
 #include <QTextLayout>
 
+#include <bitset>
+#include <memory>
+#include <optional>
+
 namespace {
 
 // Text is measured as if printed at this resolution, where hinting no longer matters.
@@ -47,12 +51,20 @@ void DrawFrame(QPainter& painter, const TPreparedItem& item, const QRectF& r, do
     if (frame.Bottom) painter.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
-void DrawText(QPainter& painter, const TPreparedItem& item, const QRectF& r, double s) {
+// The font last set on the painter while a page is drawn: most texts share it.
+struct TPageFont {
+    std::optional<TReportFont> Font;
+};
+
+void DrawText(QPainter& painter, const TPreparedItem& item, const QRectF& r, double s, TPageFont& current) {
     if ((item.Background >> 24) != 0) painter.fillRect(r, Argb(item.Background));
-    QFont font = ReportQFont(item.Font);
-    // Point sizes count in device pixels; scale them to the millimetres of this rendering.
-    font.setPointSizeF(item.Font.Size * 25.4 * s / painter.device()->logicalDpiY());
-    painter.setFont(font);
+    if (current.Font != item.Font) {
+        QFont font = ReportQFont(item.Font);
+        // Point sizes count in device pixels; scale them to the millimetres of this rendering.
+        font.setPointSizeF(item.Font.Size * 25.4 * s / painter.device()->logicalDpiY());
+        painter.setFont(font);
+        current.Font = item.Font;
+    }
     painter.setPen(Argb(item.Color));
     const Qt::Alignment flags = ReportHorizontalAlignment(item.HAlign) | Qt::AlignVCenter;
     const double padX = ReportTextPaddingX * s;
@@ -81,11 +93,11 @@ QRectF ImageTarget(const TPreparedItem& item, const QRectF& r, double s) {
                   size.width(), size.height());
 }
 
-void DrawItem(QPainter& painter, const TPreparedItem& item, double s, QPointF origin) {
+void DrawItem(QPainter& painter, const TPreparedItem& item, double s, QPointF origin, TPageFont& font) {
     const QRectF r = Scaled(item.Rect, s, origin);
     switch (item.Kind) {
     case TReportObjectKind::Text:
-        DrawText(painter, item, r, s);
+        DrawText(painter, item, r, s, font);
         break;
     case TReportObjectKind::Image:
         if (!item.Image.isNull()) painter.drawImage(ImageTarget(item, r, s), item.Image);
@@ -149,7 +161,9 @@ QString ReportFontFamily(const QString& family) {
     return substitutes.value(key, family.trimmed());
 }
 
-QFont ReportQFont(const TReportFont& font) {
+namespace {
+
+QFont NewReportQFont(const TReportFont& font) {
     QFont result(ReportFontFamily(font.Family));
     result.setPointSizeF(font.Size);
     result.setBold(font.Bold);
@@ -159,9 +173,63 @@ QFont ReportQFont(const TReportFont& font) {
     return result;
 }
 
+// What a template font measures on the measuring device, found once per font: a report
+// uses a handful of fonts for thousands of texts.
+struct TMeasuredFont {
+    TReportFont Font;
+    QFont QtFont;
+    // The printable Latin-1 characters the font itself draws, and the height of a line of
+    // them: a line of such characters needs no layout to be measured.
+    std::bitset<256> OwnGlyphs;
+    double LineHeight = 0;
+};
+
+const TMeasuredFont& MeasuredFont(const TReportFont& font) {
+    thread_local std::vector<std::unique_ptr<TMeasuredFont>> fonts;
+    for (const auto& known : fonts)
+        if (known->Font == font) return *known;
+    if (fonts.size() >= 64) fonts.clear();
+    auto measured = std::make_unique<TMeasuredFont>();
+    measured->Font = font;
+    measured->QtFont = NewReportQFont(font);
+    const QFontMetricsF metrics(measured->QtFont, MeasuringDevice());
+    for (int c = 0x20; c < 0x100; ++c)
+        if ((c < 0x7f || c >= 0xa0) && c != 0xad) measured->OwnGlyphs[size_t(c)] = metrics.inFont(QChar(c));
+    QTextLayout layout(QStringLiteral("0"), measured->QtFont, MeasuringDevice());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    measured->LineHeight = line.isValid() ? line.height() * MmPerLayoutPixel : 0;
+    layout.endLayout();
+    fonts.push_back(std::move(measured));
+    return *fonts.back();
+}
+
+// Whether the text is one line the font draws with its own glyphs, not all blanks.
+bool IsPlainLine(const QString& text, const TMeasuredFont& font) {
+    bool printed = false;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x100 || !font.OwnGlyphs[c.unicode()]) return false;
+        printed = printed || c != u' ';
+    }
+    return printed;
+}
+
+} // namespace
+
+QFont ReportQFont(const TReportFont& font) {
+    return MeasuredFont(font).QtFont;
+}
+
 std::vector<TPreparedTextLine> LayoutReportText(const QString& text, const TReportFont& font, double width,
                                                 bool wrap) {
-    const QFont qfont = ReportQFont(font);
+    const TMeasuredFont& measured = MeasuredFont(font);
+    if (!wrap && IsPlainLine(text, measured)) {
+        QString lineText = text;
+        while (lineText.endsWith(u' '))
+            lineText.chop(1);
+        return {{lineText, 0, measured.LineHeight}};
+    }
+    const QFont& qfont = measured.QtFont;
     const double widthPx = std::max(width, 0.1) / MmPerLayoutPixel;
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -189,6 +257,7 @@ std::vector<TPreparedTextLine> LayoutReportText(const QString& text, const TRepo
 
 void RenderReportPage(QPainter& painter, const TPreparedPage& page, double pixelsPerMm, QPointF origin) {
     painter.save();
+    TPageFont font;
     for (const TPreparedBand& band : page.Bands) {
         for (const TPreparedItem& item : band.Items) {
             painter.setClipping(false);
@@ -198,7 +267,7 @@ void RenderReportPage(QPainter& painter, const TPreparedPage& page, double pixel
             if (!item.Clip.isEmpty())
                 painter.setClipRect(Scaled(item.Clip, pixelsPerMm, origin),
                                     band.Clipped ? Qt::IntersectClip : Qt::ReplaceClip);
-            DrawItem(painter, item, pixelsPerMm, origin);
+            DrawItem(painter, item, pixelsPerMm, origin, font);
         }
     }
     painter.restore();
