@@ -12,8 +12,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
-#include <QElapsedTimer>
-#include <cstdio>
 
 namespace {
 
@@ -247,7 +245,6 @@ QString TReportCommissionsModel::CollectData(const TFilterReportCommissionsRow& 
     agents->SetParam(QStringLiteral("prmSINCE"), Trimmed(AFilter, byGroups ? "GROUP_SINCE" : "AGENT_SINCE"));
     agents->SetParam(QStringLiteral("prmUNTIL"), Trimmed(AFilter, byGroups ? "GROUP_UNTIL" : "AGENT_UNTIL"));
     agents->Open();
-    QElapsedTimer tmr; tmr.start();
     TRates rates(DBController());
     // A code without invoices has no row and no page.
     for (; !agents->Eof(); agents->Next()) {
@@ -256,11 +253,8 @@ QString TReportCommissionsModel::CollectData(const TFilterReportCommissionsRow& 
         CopyColumns(*agents, Agents());
         Agents().Post();
     }
-    fprintf(stderr, "TMP data %lld\n", tmr.restart());
     PrepareReport();
-    fprintf(stderr, "TMP prepare %lld\n", tmr.restart());
     const QString path = ExportReport(ATempFile);
-    fprintf(stderr, "TMP export %lld\n", tmr.restart());
     TXPlatform::OpenDocument(path, [message = FMessage, path] {
         if (message) message(QStringLiteral("No hay ningún programa para abrir %1").arg(path));
     });
