@@ -1,5 +1,6 @@
 #include "Corvelan.ReportRender.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
 #include <QTextLayout>
@@ -54,14 +55,84 @@ void DrawFrame(QPainter& painter, const TPreparedItem& item, const QRectF& r, do
 // The font last set on the painter while a page is drawn: most texts share it.
 struct TPageFont {
     std::optional<TReportFont> Font;
+    double PointSize = 0;
 };
+
+// A line of text shaped once for a font on a device, placed as a single-line text is placed
+// in a rectangle: the same values in a column are shaped only once per report.
+struct TShapedLine {
+    QList<QGlyphRun> Runs;
+    double Advance = 0;
+    double Height = 0;
+};
+
+struct TShapedKey {
+    QString Text;
+    TReportFont Font;
+    double PointSize;
+    int DpiX;
+    int DpiY;
+    bool operator==(const TShapedKey&) const = default;
+};
+
+size_t qHash(const TShapedKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.Text, key.Font.Family, key.Font.Size, key.Font.Bold, key.Font.Italic,
+                      key.Font.Underline, key.PointSize, key.DpiX, key.DpiY);
+}
+
+// Texts of one direction without controls: anything else is left to the painter's layout.
+bool IsSimpleText(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0) || c.unicode() >= 0x100)
+            return false;
+    return !text.isEmpty();
+}
+
+const TShapedLine& ShapedLine(QPainter& painter, const TShapedKey& key) {
+    thread_local QHash<TShapedKey, TShapedLine> lines;
+    const auto known = lines.constFind(key);
+    if (known != lines.constEnd()) return *known;
+    if (lines.size() >= 20000) lines.clear();
+    QTextLayout layout(key.Text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    TShapedLine shaped;
+    if (line.isValid()) {
+        line.setLineWidth(1e7);
+        line.setPosition(QPointF(0, 0));
+        shaped.Advance = line.horizontalAdvance();
+        shaped.Height = line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    shaped.Runs = layout.glyphRuns();
+    return *lines.insert(key, std::move(shaped));
+}
+
+void DrawLine(QPainter& painter, const QRectF& rect, TReportHAlign align, const QString& text,
+              const TPageFont& font) {
+    const QPaintDevice* device = painter.device();
+    const TShapedLine& line =
+        ShapedLine(painter, {text, *font.Font, font.PointSize, device->logicalDpiX(), device->logicalDpiY()});
+    double x = 0;
+    if (align == TReportHAlign::Right)
+        x = rect.width() - line.Advance;
+    else if (align == TReportHAlign::Center)
+        x = (rect.width() - line.Advance) / 2;
+    const QPointF at(rect.left() + x, rect.top() + (rect.height() - line.Height) / 2);
+    for (const QGlyphRun& run : line.Runs)
+        painter.drawGlyphRun(at, run);
+}
 
 void DrawText(QPainter& painter, const TPreparedItem& item, const QRectF& r, double s, TPageFont& current) {
     if ((item.Background >> 24) != 0) painter.fillRect(r, Argb(item.Background));
     if (current.Font != item.Font) {
         QFont font = ReportQFont(item.Font);
         // Point sizes count in device pixels; scale them to the millimetres of this rendering.
-        font.setPointSizeF(item.Font.Size * 25.4 * s / painter.device()->logicalDpiY());
+        current.PointSize = item.Font.Size * 25.4 * s / painter.device()->logicalDpiY();
+        font.setPointSizeF(current.PointSize);
         painter.setFont(font);
         current.Font = item.Font;
     }
@@ -71,7 +142,10 @@ void DrawText(QPainter& painter, const TPreparedItem& item, const QRectF& r, dou
     for (const TPreparedTextLine& line : item.Lines) {
         const QRectF lineRect(r.left() + padX, r.top() + line.Top * s, std::max(r.width() - 2 * padX, 0.0),
                               line.Height * s);
-        painter.drawText(lineRect, int(flags) | Qt::TextSingleLine | Qt::TextDontClip, line.Text);
+        if (IsSimpleText(line.Text))
+            DrawLine(painter, lineRect, item.HAlign, line.Text, current);
+        else
+            painter.drawText(lineRect, int(flags) | Qt::TextSingleLine | Qt::TextDontClip, line.Text);
     }
     DrawFrame(painter, item, r, s);
 }
@@ -197,8 +271,11 @@ const TMeasuredFont& MeasuredFont(const TReportFont& font) {
         if ((c < 0x7f || c >= 0xa0) && c != 0xad) measured->OwnGlyphs[size_t(c)] = metrics.inFont(QChar(c));
     QTextLayout layout(QStringLiteral("0"), measured->QtFont, MeasuringDevice());
     layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    measured->LineHeight = line.isValid() ? line.height() * MmPerLayoutPixel : 0;
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(1e7);
+        measured->LineHeight = line.height() * MmPerLayoutPixel;
+    }
     layout.endLayout();
     fonts.push_back(std::move(measured));
     return *fonts.back();
