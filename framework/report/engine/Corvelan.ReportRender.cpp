@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <bitset>
@@ -56,6 +57,42 @@ void DrawFrame(QPainter& painter, const TPreparedItem& item, const QRectF& r, do
 struct TPageFont {
     std::optional<TReportFont> Font;
     double PointSize = 0;
+};
+
+// Glyphs of consecutive plain texts in one font and colour, drawn together: the output
+// device then places one run instead of one per text.
+struct TPendingGlyphs {
+    QRawFont Font;
+    QColor Color;
+    QList<quint32> Indexes;
+    QList<QPointF> Positions;
+
+    void Flush(QPainter& painter) {
+        if (Indexes.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(Font);
+        run.setGlyphIndexes(Indexes);
+        run.setPositions(Positions);
+        const QPen pen = painter.pen();
+        painter.setPen(Color);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        painter.setPen(pen);
+        Indexes.clear();
+        Positions.clear();
+    }
+
+    // False for a run drawn with decorations or from right to left, which is drawn alone.
+    bool Add(QPainter& painter, const QPointF& at, const QGlyphRun& run) {
+        if (run.underline() || run.overline() || run.strikeOut() || run.isRightToLeft()) return false;
+        const QColor color = painter.pen().color();
+        if (!Indexes.isEmpty() && (Font != run.rawFont() || Color != color)) Flush(painter);
+        Font = run.rawFont();
+        Color = color;
+        Indexes += run.glyphIndexes();
+        for (const QPointF& position : run.positions())
+            Positions.append(position + at);
+        return true;
+    }
 };
 
 // A line of text shaped once for a font on a device, placed as a single-line text is placed
@@ -112,7 +149,7 @@ const TShapedLine& ShapedLine(QPainter& painter, const TShapedKey& key) {
 }
 
 void DrawLine(QPainter& painter, const QRectF& rect, TReportHAlign align, const QString& text,
-              const TPageFont& font) {
+              const TPageFont& font, TPendingGlyphs* pending) {
     const QPaintDevice* device = painter.device();
     const TShapedLine& line =
         ShapedLine(painter, {text, *font.Font, font.PointSize, device->logicalDpiX(), device->logicalDpiY()});
@@ -123,10 +160,14 @@ void DrawLine(QPainter& painter, const QRectF& rect, TReportHAlign align, const 
         x = (rect.width() - line.Advance) / 2;
     const QPointF at(rect.left() + x, rect.top() + (rect.height() - line.Height) / 2);
     for (const QGlyphRun& run : line.Runs)
-        painter.drawGlyphRun(at, run);
+        if (!pending || !pending->Add(painter, at, run)) {
+            if (pending) pending->Flush(painter);
+            painter.drawGlyphRun(at, run);
+        }
 }
 
-void DrawText(QPainter& painter, const TPreparedItem& item, const QRectF& r, double s, TPageFont& current) {
+void DrawText(QPainter& painter, const TPreparedItem& item, const QRectF& r, double s, TPageFont& current,
+              TPendingGlyphs* pending) {
     if ((item.Background >> 24) != 0) painter.fillRect(r, Argb(item.Background));
     if (current.Font != item.Font) {
         QFont font = ReportQFont(item.Font);
@@ -142,10 +183,12 @@ void DrawText(QPainter& painter, const TPreparedItem& item, const QRectF& r, dou
     for (const TPreparedTextLine& line : item.Lines) {
         const QRectF lineRect(r.left() + padX, r.top() + line.Top * s, std::max(r.width() - 2 * padX, 0.0),
                               line.Height * s);
-        if (IsSimpleText(line.Text))
-            DrawLine(painter, lineRect, item.HAlign, line.Text, current);
-        else
-            painter.drawText(lineRect, int(flags) | Qt::TextSingleLine | Qt::TextDontClip, line.Text);
+        if (IsSimpleText(line.Text)) {
+            DrawLine(painter, lineRect, item.HAlign, line.Text, current, pending);
+            continue;
+        }
+        if (pending) pending->Flush(painter);
+        painter.drawText(lineRect, int(flags) | Qt::TextSingleLine | Qt::TextDontClip, line.Text);
     }
     DrawFrame(painter, item, r, s);
 }
@@ -167,11 +210,12 @@ QRectF ImageTarget(const TPreparedItem& item, const QRectF& r, double s) {
                   size.width(), size.height());
 }
 
-void DrawItem(QPainter& painter, const TPreparedItem& item, double s, QPointF origin, TPageFont& font) {
+void DrawItem(QPainter& painter, const TPreparedItem& item, double s, QPointF origin, TPageFont& font,
+              TPendingGlyphs* pending) {
     const QRectF r = Scaled(item.Rect, s, origin);
     switch (item.Kind) {
     case TReportObjectKind::Text:
-        DrawText(painter, item, r, s, font);
+        DrawText(painter, item, r, s, font, pending);
         break;
     case TReportObjectKind::Image:
         if (!item.Image.isNull()) painter.drawImage(ImageTarget(item, r, s), item.Image);
@@ -335,8 +379,13 @@ std::vector<TPreparedTextLine> LayoutReportText(const QString& text, const TRepo
 void RenderReportPage(QPainter& painter, const TPreparedPage& page, double pixelsPerMm, QPointF origin) {
     painter.save();
     TPageFont font;
+    TPendingGlyphs pending;
     for (const TPreparedBand& band : page.Bands) {
         for (const TPreparedItem& item : band.Items) {
+            // Only texts with nothing of their own drawn around them, outside any clip, wait.
+            const bool waits = item.Kind == TReportObjectKind::Text && !band.Clipped && item.Clip.isEmpty() &&
+                               (item.Background >> 24) == 0 && !item.Frame.Any();
+            if (!waits) pending.Flush(painter);
             painter.setClipping(false);
             if (band.Clipped)
                 painter.setClipRect(
@@ -344,9 +393,10 @@ void RenderReportPage(QPainter& painter, const TPreparedPage& page, double pixel
             if (!item.Clip.isEmpty())
                 painter.setClipRect(Scaled(item.Clip, pixelsPerMm, origin),
                                     band.Clipped ? Qt::IntersectClip : Qt::ReplaceClip);
-            DrawItem(painter, item, pixelsPerMm, origin, font);
+            DrawItem(painter, item, pixelsPerMm, origin, font, waits ? &pending : nullptr);
         }
     }
+    pending.Flush(painter);
     painter.restore();
 }
 
