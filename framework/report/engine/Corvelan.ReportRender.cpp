@@ -1,10 +1,12 @@
 #include "Corvelan.ReportRender.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QThread>
 
 #include <bitset>
 #include <memory>
@@ -25,6 +27,20 @@ QPaintDevice* MeasuringDevice() {
         return image;
     }();
     return &device;
+}
+
+// A cache of the drawing thread. Fonts and glyphs hold font engines, so the main thread's
+// caches are emptied while the application, which owns the fonts, still stands.
+template <typename TCache> TCache& ThreadCache(void (*AClear)()) {
+    thread_local TCache cache;
+    thread_local bool watched = false;
+    if (!watched) {
+        watched = true;
+        if (QCoreApplication::instance() &&
+            QThread::currentThread() == QCoreApplication::instance()->thread())
+            qAddPostRoutine(AClear);
+    }
+    return cache;
 }
 
 QColor Argb(quint32 value) {
@@ -126,7 +142,8 @@ bool IsSimpleText(const QString& text) {
 }
 
 const TShapedLine& ShapedLine(QPainter& painter, const TShapedKey& key) {
-    thread_local QHash<TShapedKey, TShapedLine> lines;
+    using TLines = QHash<TShapedKey, TShapedLine>;
+    TLines& lines = ThreadCache<TLines>([] { ThreadCache<TLines>(nullptr).clear(); });
     const auto known = lines.constFind(key);
     if (known != lines.constEnd()) return *known;
     if (lines.size() >= 20000) lines.clear();
@@ -303,7 +320,8 @@ struct TMeasuredFont {
 };
 
 const TMeasuredFont& MeasuredFont(const TReportFont& font) {
-    thread_local std::vector<std::unique_ptr<TMeasuredFont>> fonts;
+    using TFonts = std::vector<std::unique_ptr<TMeasuredFont>>;
+    TFonts& fonts = ThreadCache<TFonts>([] { ThreadCache<TFonts>(nullptr).clear(); });
     for (const auto& known : fonts)
         if (known->Font == font) return *known;
     if (fonts.size() >= 64) fonts.clear();
