@@ -137,12 +137,18 @@ QStringList Invoices(bool AByGroups) {
                     QStringLiteral("FROM INVOICES_SLS INV")};
     if (AByGroups)
         sql << QStringLiteral("LEFT JOIN CUSTOMERS CUS ON CUS.CD_CUSTOMER = INV.CD_CUSTOMER")
-            << QStringLiteral("WHERE CUS.CD_GROUP = :prmCODE");
+            << QStringLiteral("WHERE CUS.CD_GROUP = :prmCODE")
+            << QStringLiteral("AND INV.DTE_INV_SLS >= :prmDTE_SINCE AND INV.DTE_INV_SLS < :prmDTE_AFTER")
+            << QStringLiteral("AND INV.CD_SERIES = :prmCD_SERIES AND INV.CD_DOC_STATE = :prmCD_DOC_STATE");
     else
-        sql << QStringLiteral("WHERE INV.CD_AGENT = :prmCODE");
-    sql << QStringLiteral("AND INV.DTE_INV_SLS >= :prmDTE_SINCE AND INV.DTE_INV_SLS < :prmDTE_AFTER")
-        << QStringLiteral("AND INV.CD_SERIES = :prmCD_SERIES AND INV.CD_DOC_STATE = :prmCD_DOC_STATE")
-        << QStringLiteral("ORDER BY INV.DTE_INV_SLS, INV.CD_SERIES, INV.NM_INV_SLS");
+        // Only the agent's index: the period, the series and the state each hold most of the
+        // invoices, and merging their indexes with it costs more than it saves.
+        sql << QStringLiteral("WHERE INV.CD_AGENT = :prmCODE")
+            << QStringLiteral(
+                   "AND INV.DTE_INV_SLS + 0 >= :prmDTE_SINCE AND INV.DTE_INV_SLS + 0 < :prmDTE_AFTER")
+            << QStringLiteral("AND INV.CD_SERIES || '' = :prmCD_SERIES")
+            << QStringLiteral("AND INV.CD_DOC_STATE || '' = :prmCD_DOC_STATE");
+    sql << QStringLiteral("ORDER BY INV.DTE_INV_SLS, INV.CD_SERIES, INV.NM_INV_SLS");
     return sql;
 }
 
@@ -153,9 +159,8 @@ const QStringList& AgentPercentage() {
 }
 
 const QStringList& SpecialPercentage() {
-    static const QStringList sql{
-        QStringLiteral("SELECT PRC_COMMISSION FROM AGENTS_CUST_FIX"),
-        QStringLiteral("WHERE CD_AGENT = :prmCD_AGENT AND CD_CUSTOMER = :prmCD_CUSTOMER")};
+    static const QStringList sql{QStringLiteral(
+        "SELECT CD_CUSTOMER, PRC_COMMISSION FROM AGENTS_CUST_FIX WHERE CD_AGENT = :prmCD_AGENT")};
     return sql;
 }
 

@@ -27,6 +27,7 @@ const QStringList& AgentsInRange();
 QStringList Invoices(bool AByGroups);
 // The percentage of an agent, a customer's special one, a customer's group.
 const QStringList& AgentPercentage();
+// The special percentages of one agent, by customer.
 const QStringList& SpecialPercentage();
 const QStringList& CustomerGroup();
 // The enterprise's name.

@@ -112,19 +112,22 @@ private:
         return rate;
     }
 
-    // None without a row or with an empty percentage.
+    // None without a row or with an empty percentage. An agent's special percentages are
+    // read together, the first time one of them is asked for.
     std::optional<TFixed> Special(const QString& AAgent, const QString& ACustomer) {
-        const QString key = AAgent + QChar(u'\n') + ACustomer;
-        const auto known = FSpecials.constFind(key);
-        if (known != FSpecials.constEnd()) return *known;
-        FSpecial->Close();
-        FSpecial->SetParam(QStringLiteral("prmCD_AGENT"), AAgent);
-        FSpecial->SetParam(QStringLiteral("prmCD_CUSTOMER"), ACustomer);
-        FSpecial->Open();
-        std::optional<TFixed> rate;
-        if (!FSpecial->Eof() && !FSpecial->Value(0).isNull()) rate = FixedOf(FSpecial->Value(0));
-        FSpecials.insert(key, rate);
-        return rate;
+        auto agent = FSpecials.find(AAgent);
+        if (agent == FSpecials.end()) {
+            agent = FSpecials.insert(AAgent, {});
+            FSpecial->Close();
+            FSpecial->SetParam(QStringLiteral("prmCD_AGENT"), AAgent);
+            FSpecial->Open();
+            for (; !FSpecial->Eof(); FSpecial->Next()) {
+                const QVariant rate = FSpecial->Value(1);
+                agent->insert(FSpecial->Value(0).toString(),
+                              rate.isNull() ? std::nullopt : std::optional<TFixed>(FixedOf(rate)));
+            }
+        }
+        return agent->value(ACustomer, std::nullopt);
     }
 
     QString GroupOf(const QString& ACustomer) {
@@ -142,7 +145,7 @@ private:
     std::unique_ptr<TQuery> FSpecial;
     std::unique_ptr<TQuery> FGroup;
     QHash<QString, TFixed> FRates;
-    QHash<QString, std::optional<TFixed>> FSpecials;
+    QHash<QString, QHash<QString, std::optional<TFixed>>> FSpecials;
     QHash<QString, QString> FGroups;
 };
 

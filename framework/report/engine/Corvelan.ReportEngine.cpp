@@ -124,14 +124,20 @@ private:
     }
 
     std::pair<const TReportDataset*, int> ResolveField(const QString& dataset, const QString& field) {
+        // The names as the template writes them first: no case folding on every value read.
+        const auto written = FWrittenFields.constFind({dataset, field});
+        if (written != FWrittenFields.constEnd()) return *written;
         const QString key = Key(dataset) + u'\n' + Key(field);
-        const auto it = FFields.constFind(key);
-        if (it != FFields.constEnd()) return *it;
-        const TReportDataset* data = Dataset(dataset);
-        const int index = data->FieldIndex(field);
-        if (index < 0)
-            throw EReportError(QStringLiteral("The dataset \"%1\" has no field \"%2\"").arg(dataset, field));
-        return *FFields.insert(key, {data, index});
+        auto it = FFields.constFind(key);
+        if (it == FFields.constEnd()) {
+            const TReportDataset* data = Dataset(dataset);
+            const int index = data->FieldIndex(field);
+            if (index < 0)
+                throw EReportError(
+                    QStringLiteral("The dataset \"%1\" has no field \"%2\"").arg(dataset, field));
+            it = FFields.insert(key, {data, index});
+        }
+        return *FWrittenFields.insert({dataset, field}, *it);
     }
 
     bool ReadsOnly(const TReportExprNode* node, const QString& dataset) {
@@ -145,6 +151,11 @@ private:
 
     // One key per dataset, whichever of its names the template uses.
     QString DataKey(const QString& name) {
+        const auto written = FWrittenDataKeys.constFind(name);
+        if (written != FWrittenDataKeys.constEnd()) return *written;
+        return *FWrittenDataKeys.insert(name, FoldedDataKey(name));
+    }
+    QString FoldedDataKey(const QString& name) {
         const QString key = Key(name);
         const auto it = FDataKeys.constFind(key);
         if (it != FDataKeys.constEnd()) return *it;
@@ -589,6 +600,8 @@ private:
     QSet<QString> FEvaluating;
     QHash<QString, int> FCursors;
     QHash<QString, QString> FDataKeys;
+    QHash<QString, QString> FWrittenDataKeys;
+    QHash<std::pair<QString, QString>, std::pair<const TReportDataset*, int>> FWrittenFields;
     std::map<std::tuple<const TReportExprNode*, int, QString, int, int>, TReportValue> FAggregates;
 
     int FCopy = 1;

@@ -1,8 +1,16 @@
 #include "Corvelan.ReportRender.h"
 
+#include <QCoreApplication>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
+#include <QRawFont>
 #include <QTextLayout>
+#include <QThread>
+
+#include <bitset>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -19,6 +27,20 @@ QPaintDevice* MeasuringDevice() {
         return image;
     }();
     return &device;
+}
+
+// A cache of the drawing thread. Fonts and glyphs hold font engines, so the main thread's
+// caches are emptied while the application, which owns the fonts, still stands.
+template <typename TCache> TCache& ThreadCache(void (*AClear)()) {
+    thread_local TCache cache;
+    thread_local bool watched = false;
+    if (!watched) {
+        watched = true;
+        if (QCoreApplication::instance() &&
+            QThread::currentThread() == QCoreApplication::instance()->thread())
+            qAddPostRoutine(AClear);
+    }
+    return cache;
 }
 
 QColor Argb(quint32 value) {
@@ -47,18 +69,142 @@ void DrawFrame(QPainter& painter, const TPreparedItem& item, const QRectF& r, do
     if (frame.Bottom) painter.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
-void DrawText(QPainter& painter, const TPreparedItem& item, const QRectF& r, double s) {
+// The font last set on the painter while a page is drawn: most texts share it.
+struct TPageFont {
+    std::optional<TReportFont> Font;
+    double PointSize = 0;
+};
+
+// Glyphs of consecutive plain texts in one font and colour, drawn together: the output
+// device then places one run instead of one per text.
+struct TPendingGlyphs {
+    QRawFont Font;
+    QColor Color;
+    QList<quint32> Indexes;
+    QList<QPointF> Positions;
+
+    void Flush(QPainter& painter) {
+        if (Indexes.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(Font);
+        run.setGlyphIndexes(Indexes);
+        run.setPositions(Positions);
+        const QPen pen = painter.pen();
+        painter.setPen(Color);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        painter.setPen(pen);
+        Indexes.clear();
+        Positions.clear();
+    }
+
+    // False for a run drawn with decorations or from right to left, which is drawn alone.
+    bool Add(QPainter& painter, const QPointF& at, const QGlyphRun& run) {
+        if (run.underline() || run.overline() || run.strikeOut() || run.isRightToLeft()) return false;
+        const QColor color = painter.pen().color();
+        if (!Indexes.isEmpty() && (Font != run.rawFont() || Color != color)) Flush(painter);
+        Font = run.rawFont();
+        Color = color;
+        Indexes += run.glyphIndexes();
+        for (const QPointF& position : run.positions())
+            Positions.append(position + at);
+        return true;
+    }
+};
+
+// A line of text shaped once for a font on a device, placed as a single-line text is placed
+// in a rectangle: the same values in a column are shaped only once per report.
+struct TShapedLine {
+    QList<QGlyphRun> Runs;
+    double Advance = 0;
+    double Height = 0;
+};
+
+struct TShapedKey {
+    QString Text;
+    TReportFont Font;
+    double PointSize;
+    int DpiX;
+    int DpiY;
+    bool operator==(const TShapedKey&) const = default;
+};
+
+size_t qHash(const TShapedKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.Text, key.Font.Family, key.Font.Size, key.Font.Bold, key.Font.Italic,
+                      key.Font.Underline, key.PointSize, key.DpiX, key.DpiY);
+}
+
+// Texts of one direction without controls: anything else is left to the painter's layout.
+bool IsSimpleText(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0) || c.unicode() >= 0x100)
+            return false;
+    return !text.isEmpty();
+}
+
+const TShapedLine& ShapedLine(QPainter& painter, const TShapedKey& key) {
+    using TLines = QHash<TShapedKey, TShapedLine>;
+    TLines& lines = ThreadCache<TLines>([] { ThreadCache<TLines>(nullptr).clear(); });
+    const auto known = lines.constFind(key);
+    if (known != lines.constEnd()) return *known;
+    if (lines.size() >= 20000) lines.clear();
+    QTextLayout layout(key.Text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    TShapedLine shaped;
+    if (line.isValid()) {
+        line.setLineWidth(1e7);
+        line.setPosition(QPointF(0, 0));
+        shaped.Advance = line.horizontalAdvance();
+        shaped.Height = line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    shaped.Runs = layout.glyphRuns();
+    return *lines.insert(key, std::move(shaped));
+}
+
+void DrawLine(QPainter& painter, const QRectF& rect, TReportHAlign align, const QString& text,
+              const TPageFont& font, TPendingGlyphs* pending) {
+    const QPaintDevice* device = painter.device();
+    const TShapedLine& line =
+        ShapedLine(painter, {text, *font.Font, font.PointSize, device->logicalDpiX(), device->logicalDpiY()});
+    double x = 0;
+    if (align == TReportHAlign::Right)
+        x = rect.width() - line.Advance;
+    else if (align == TReportHAlign::Center)
+        x = (rect.width() - line.Advance) / 2;
+    const QPointF at(rect.left() + x, rect.top() + (rect.height() - line.Height) / 2);
+    for (const QGlyphRun& run : line.Runs)
+        if (!pending || !pending->Add(painter, at, run)) {
+            if (pending) pending->Flush(painter);
+            painter.drawGlyphRun(at, run);
+        }
+}
+
+void DrawText(QPainter& painter, const TPreparedItem& item, const QRectF& r, double s, TPageFont& current,
+              TPendingGlyphs* pending) {
     if ((item.Background >> 24) != 0) painter.fillRect(r, Argb(item.Background));
-    QFont font = ReportQFont(item.Font);
-    // Point sizes count in device pixels; scale them to the millimetres of this rendering.
-    font.setPointSizeF(item.Font.Size * 25.4 * s / painter.device()->logicalDpiY());
-    painter.setFont(font);
+    if (current.Font != item.Font) {
+        QFont font = ReportQFont(item.Font);
+        // Point sizes count in device pixels; scale them to the millimetres of this rendering.
+        current.PointSize = item.Font.Size * 25.4 * s / painter.device()->logicalDpiY();
+        font.setPointSizeF(current.PointSize);
+        painter.setFont(font);
+        current.Font = item.Font;
+    }
     painter.setPen(Argb(item.Color));
     const Qt::Alignment flags = ReportHorizontalAlignment(item.HAlign) | Qt::AlignVCenter;
     const double padX = ReportTextPaddingX * s;
     for (const TPreparedTextLine& line : item.Lines) {
         const QRectF lineRect(r.left() + padX, r.top() + line.Top * s, std::max(r.width() - 2 * padX, 0.0),
                               line.Height * s);
+        if (IsSimpleText(line.Text)) {
+            DrawLine(painter, lineRect, item.HAlign, line.Text, current, pending);
+            continue;
+        }
+        if (pending) pending->Flush(painter);
         painter.drawText(lineRect, int(flags) | Qt::TextSingleLine | Qt::TextDontClip, line.Text);
     }
     DrawFrame(painter, item, r, s);
@@ -81,11 +227,12 @@ QRectF ImageTarget(const TPreparedItem& item, const QRectF& r, double s) {
                   size.width(), size.height());
 }
 
-void DrawItem(QPainter& painter, const TPreparedItem& item, double s, QPointF origin) {
+void DrawItem(QPainter& painter, const TPreparedItem& item, double s, QPointF origin, TPageFont& font,
+              TPendingGlyphs* pending) {
     const QRectF r = Scaled(item.Rect, s, origin);
     switch (item.Kind) {
     case TReportObjectKind::Text:
-        DrawText(painter, item, r, s);
+        DrawText(painter, item, r, s, font, pending);
         break;
     case TReportObjectKind::Image:
         if (!item.Image.isNull()) painter.drawImage(ImageTarget(item, r, s), item.Image);
@@ -149,7 +296,9 @@ QString ReportFontFamily(const QString& family) {
     return substitutes.value(key, family.trimmed());
 }
 
-QFont ReportQFont(const TReportFont& font) {
+namespace {
+
+QFont NewReportQFont(const TReportFont& font) {
     QFont result(ReportFontFamily(font.Family));
     result.setPointSizeF(font.Size);
     result.setBold(font.Bold);
@@ -159,9 +308,67 @@ QFont ReportQFont(const TReportFont& font) {
     return result;
 }
 
+// What a template font measures on the measuring device, found once per font: a report
+// uses a handful of fonts for thousands of texts.
+struct TMeasuredFont {
+    TReportFont Font;
+    QFont QtFont;
+    // The printable Latin-1 characters the font itself draws, and the height of a line of
+    // them: a line of such characters needs no layout to be measured.
+    std::bitset<256> OwnGlyphs;
+    double LineHeight = 0;
+};
+
+const TMeasuredFont& MeasuredFont(const TReportFont& font) {
+    using TFonts = std::vector<std::unique_ptr<TMeasuredFont>>;
+    TFonts& fonts = ThreadCache<TFonts>([] { ThreadCache<TFonts>(nullptr).clear(); });
+    for (const auto& known : fonts)
+        if (known->Font == font) return *known;
+    if (fonts.size() >= 64) fonts.clear();
+    auto measured = std::make_unique<TMeasuredFont>();
+    measured->Font = font;
+    measured->QtFont = NewReportQFont(font);
+    const QFontMetricsF metrics(measured->QtFont, MeasuringDevice());
+    for (int c = 0x20; c < 0x100; ++c)
+        if ((c < 0x7f || c >= 0xa0) && c != 0xad) measured->OwnGlyphs[size_t(c)] = metrics.inFont(QChar(c));
+    QTextLayout layout(QStringLiteral("0"), measured->QtFont, MeasuringDevice());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(1e7);
+        measured->LineHeight = line.height() * MmPerLayoutPixel;
+    }
+    layout.endLayout();
+    fonts.push_back(std::move(measured));
+    return *fonts.back();
+}
+
+// Whether the text is one line the font draws with its own glyphs, not all blanks.
+bool IsPlainLine(const QString& text, const TMeasuredFont& font) {
+    bool printed = false;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x100 || !font.OwnGlyphs[c.unicode()]) return false;
+        printed = printed || c != u' ';
+    }
+    return printed;
+}
+
+} // namespace
+
+QFont ReportQFont(const TReportFont& font) {
+    return MeasuredFont(font).QtFont;
+}
+
 std::vector<TPreparedTextLine> LayoutReportText(const QString& text, const TReportFont& font, double width,
                                                 bool wrap) {
-    const QFont qfont = ReportQFont(font);
+    const TMeasuredFont& measured = MeasuredFont(font);
+    if (!wrap && IsPlainLine(text, measured)) {
+        QString lineText = text;
+        while (lineText.endsWith(u' '))
+            lineText.chop(1);
+        return {{lineText, 0, measured.LineHeight}};
+    }
+    const QFont& qfont = measured.QtFont;
     const double widthPx = std::max(width, 0.1) / MmPerLayoutPixel;
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -189,8 +396,14 @@ std::vector<TPreparedTextLine> LayoutReportText(const QString& text, const TRepo
 
 void RenderReportPage(QPainter& painter, const TPreparedPage& page, double pixelsPerMm, QPointF origin) {
     painter.save();
+    TPageFont font;
+    TPendingGlyphs pending;
     for (const TPreparedBand& band : page.Bands) {
         for (const TPreparedItem& item : band.Items) {
+            // Only texts with nothing of their own drawn around them, outside any clip, wait.
+            const bool waits = item.Kind == TReportObjectKind::Text && !band.Clipped && item.Clip.isEmpty() &&
+                               (item.Background >> 24) == 0 && !item.Frame.Any();
+            if (!waits) pending.Flush(painter);
             painter.setClipping(false);
             if (band.Clipped)
                 painter.setClipRect(
@@ -198,9 +411,10 @@ void RenderReportPage(QPainter& painter, const TPreparedPage& page, double pixel
             if (!item.Clip.isEmpty())
                 painter.setClipRect(Scaled(item.Clip, pixelsPerMm, origin),
                                     band.Clipped ? Qt::IntersectClip : Qt::ReplaceClip);
-            DrawItem(painter, item, pixelsPerMm, origin);
+            DrawItem(painter, item, pixelsPerMm, origin, font, waits ? &pending : nullptr);
         }
     }
+    pending.Flush(painter);
     painter.restore();
 }
 

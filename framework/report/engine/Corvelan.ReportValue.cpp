@@ -234,6 +234,11 @@ bool TReportValue::AsBoolean() const {
     }
 }
 
+QDate TReportValue::AsDate() const {
+    if (Kind() == TKind::Date) return std::get<QDate>(FData);
+    return AsDateTime().date();
+}
+
 QDateTime TReportValue::AsDateTime() const {
     switch (Kind()) {
     case TKind::Date:
@@ -344,7 +349,7 @@ QString FormatReportDate(const TReportValue& value, const QString& mask) {
     if (value.IsNull()) return {};
     switch (value.Kind()) {
     case TReportValue::TKind::Date:
-        return value.AsDateTime().date().toString(mask);
+        return value.AsDate().toString(mask);
     case TReportValue::TKind::Time:
         return value.AsDateTime().time().toString(mask);
     default:

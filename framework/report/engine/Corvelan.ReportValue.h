@@ -100,6 +100,8 @@ public:
     TReportDecimal AsNumber() const;
     bool AsBoolean() const;
     QDateTime AsDateTime() const;
+    // The day of a date or date and time, without passing through the local time.
+    QDate AsDate() const;
     QByteArray AsBytes() const;
     // The text shown when no format is given.
     QString DisplayText(const TReportFormatSettings& formats) const;

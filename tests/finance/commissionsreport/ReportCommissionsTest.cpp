@@ -182,6 +182,31 @@ private slots:
         QCOMPARE(opener->Opened.size(), 3);
     }
 
+    // The period counts by day at both ends; a customer's special percentage belongs to
+    // the one agent it was given to.
+    void thePeriodCountsByDayAndSpecialsStayWithTheirAgent() {
+        TTestOpener opener;
+        FDB->AddAgent(QStringLiteral("D1"), 4);
+        FDB->AddAgent(QStringLiteral("D2"), 5);
+        FDB->AddCustomer(QStringLiteral("C1"));
+        FDB->Exec(QStringLiteral("INSERT INTO AGENTS_CUST_FIX (CD_AGENT, CD_CUSTOMER, PRC_COMMISSION) VALUES "
+                                 "('D1', 'C1', 7)"));
+        const QList<std::tuple<const char*, QDateTime, const char*>> invoices{
+            {"BEFORE", QDateTime(QDate(2026, 1, 31), QTime(23, 59)), "D1"},
+            {"FIRST", At(2026, 2, 1), "D1"},
+            {"LAST", QDateTime(QDate(2026, 2, 28), QTime(23, 30)), "D1"},
+            {"AFTER", At(2026, 3, 1), "D1"},
+            {"OTHER", At(2026, 2, 10), "D2"}};
+        int number = 0;
+        for (const auto& [id, date, agent] : invoices)
+            FDB->AddInvoice(QLatin1String(id), ++number, date, QLatin1String(agent), QStringLiteral("C1"),
+                            QStringLiteral("100"));
+        Model();
+        Collect(*Filter(QStringLiteral("D1"), QStringLiteral("D2")));
+        QCOMPARE(Invoices(), (QStringList{QStringLiteral("FIRST|7|7"), QStringLiteral("LAST|7|7"),
+                                          QStringLiteral("OTHER|5|5")}));
+    }
+
     void eachAgentHasItsOwnPagesAndEachFooterSumsItsPage() {
         TTestOpener opener;
         FDB->AddAgent(QStringLiteral("P1"), 10);

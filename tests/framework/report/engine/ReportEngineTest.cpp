@@ -431,3 +431,90 @@ TEST(ReportEngine, ADatasetAnswersToItsTableNameWhateverItsShownName) {
     engine.Datasets().Remove(QStringLiteral("Líneas"));
     EXPECT_THROW(engine.Prepare(), EReportTemplateError);
 }
+
+// A text of one line measures as the full layout measures it, whichever characters it
+// holds: its own glyphs, letters from a fallback font, blanks around it.
+TEST(ReportRender, OneLineTextsMeasureAsTheFullLayout) {
+    TReportFont bold;
+    bold.Bold = true;
+    bold.Size = 13;
+    TReportFont serif;
+    serif.Family = QStringLiteral("Times New Roman");
+    serif.Italic = true;
+    serif.Size = 11;
+    TReportFont mono;
+    mono.Family = QStringLiteral("Courier New");
+    mono.Size = 8;
+    const QStringList texts{
+        QStringLiteral("FV-1234"),   QStringLiteral("1.234,50"),  QStringLiteral("Nº Factura"),
+        QStringLiteral("Año  "),     QStringLiteral("  ÁÉÍÓÚ ñ"), QStringLiteral("€ 12,00"),
+        QStringLiteral("中文 text"), QStringLiteral("   "),       QStringLiteral("a\u00adb")};
+    for (const TReportFont& font : {TReportFont(), bold, serif, mono})
+        for (const QString& text : texts) {
+            // Wrapping in a very wide object lays the text out in full, as one line.
+            const std::vector<TPreparedTextLine> quick = LayoutReportText(text, font, 50, false);
+            const std::vector<TPreparedTextLine> full = LayoutReportText(text, font, 1e6, true);
+            ASSERT_EQ(quick.size(), 1u) << text.toStdString();
+            ASSERT_EQ(full.size(), 1u) << text.toStdString();
+            EXPECT_EQ(quick[0].Text, full[0].Text) << text.toStdString();
+            EXPECT_DOUBLE_EQ(quick[0].Height, full[0].Height) << text.toStdString() << " " << font.Size;
+            EXPECT_DOUBLE_EQ(quick[0].Top, 0);
+        }
+}
+
+// Texts are drawn exactly where the painter's own single-line layout draws them, left,
+// centred and right, in each font and size, also when a text repeats.
+TEST(ReportRender, TextsAreDrawnWhereThePainterPlacesThem) {
+    constexpr double Dpi = 300;
+    const double s = Dpi / 25.4;
+    TReportFont bold;
+    bold.Bold = true;
+    bold.Size = 13;
+    TPreparedPage page;
+    page.Width = 120;
+    page.Height = 80;
+    TPreparedBand band;
+    band.Height = 80;
+    const QStringList texts{QStringLiteral("FV-17"), QStringLiteral("1.234,50"), QStringLiteral("Año  Nº"),
+                            QStringLiteral("1.234,50"), QStringLiteral("€ 9 中")};
+    const TReportHAlign aligns[] = {TReportHAlign::Left, TReportHAlign::Center, TReportHAlign::Right};
+    double top = 2;
+    for (const TReportFont& font : {TReportFont(), bold})
+        for (const QString& text : texts)
+            for (const TReportHAlign align : aligns) {
+                TPreparedItem item;
+                item.Rect = QRectF(5 + 38 * int(align), top, 34, 6);
+                item.Font = font;
+                item.HAlign = align;
+                item.Lines = LayoutReportText(text, font, 34 - 2 * ReportTextPaddingX, false);
+                for (TPreparedTextLine& line : item.Lines)
+                    line.Top += ReportTextPaddingY;
+                band.Items.push_back(item);
+                if (align == TReportHAlign::Right) top += 7;
+            }
+    page.Bands.push_back(band);
+    const QImage drawn = RenderReportPageImage(page, Dpi);
+
+    QImage expected(drawn.size(), QImage::Format_RGB32);
+    expected.setDotsPerMeterX(drawn.dotsPerMeterX());
+    expected.setDotsPerMeterY(drawn.dotsPerMeterY());
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::black);
+    for (const TPreparedItem& item : band.Items) {
+        QFont font = ReportQFont(item.Font);
+        font.setPointSizeF(item.Font.Size * 25.4 * s / painter.device()->logicalDpiY());
+        painter.setFont(font);
+        const TPreparedTextLine& line = item.Lines.at(0);
+        const QRectF rect((item.Rect.left() + ReportTextPaddingX) * s, (item.Rect.top() + line.Top) * s,
+                          (item.Rect.width() - 2 * ReportTextPaddingX) * s, line.Height * s);
+        painter.drawText(rect,
+                         int(ReportHorizontalAlignment(item.HAlign) | Qt::AlignVCenter) | Qt::TextSingleLine |
+                             Qt::TextDontClip,
+                         line.Text);
+    }
+    painter.end();
+    EXPECT_TRUE(drawn == expected);
+}
