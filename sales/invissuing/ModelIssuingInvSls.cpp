@@ -67,15 +67,22 @@ TIssuingInvSlsList TIssuingInvSlsModel::GetDocuments(const TFilterIssuingInvSlsO
     query->SetParams(select.Params);
     query->Open();
     TIssuingInvSlsList documents;
-    // Each field's column of the query, found once: the rows are only shown, never stored.
+    // Every row a copy of one empty record, its fields set by position: the rows are
+    // only shown, never stored.
+    const TIssuingInvSlsOrm empty(ASetup.DisplayFormats());
+    const TMemDataSet& emptyFields = empty.DataSet();
     std::vector<std::pair<int, int>> columns;
+    int customer = 0;
+    int description = 0;
+    for (int i = 0; i < emptyFields.FieldCount(); ++i) {
+        const QString name = emptyFields.Field(i).FieldName();
+        if (const int column = query->FieldIndex(name); column >= 0) columns.emplace_back(i, column);
+        if (name == QLatin1String("CD_CUSTOMER")) customer = i;
+        if (name == QLatin1String("DESCRIPTION")) description = i;
+    }
     while (!query->Eof() && !FCanceled && !AProgress.CancelRequested()) {
-        auto document = std::make_unique<TIssuingInvSlsOrm>(ASetup.DisplayFormats());
+        std::unique_ptr<TIssuingInvSlsOrm> document = empty.CopyOfRecord();
         TMemDataSet& fields = document->DataSet();
-        if (columns.empty())
-            for (int i = 0; i < fields.FieldCount(); ++i)
-                if (const int column = query->FieldIndex(fields.Field(i).FieldName()); column >= 0)
-                    columns.emplace_back(i, column);
         document->New();
         try {
             for (const auto& [field, column] : columns)
@@ -85,8 +92,8 @@ TIssuingInvSlsList TIssuingInvSlsModel::GetDocuments(const TFilterIssuingInvSlsO
             throw;
         }
         document->Post();
-        const QString step = document->Field(QStringLiteral("CD_CUSTOMER")).AsString() +
-                             QStringLiteral(" :") + document->Field(QStringLiteral("DESCRIPTION")).AsString();
+        const QString step =
+            fields.Field(customer).AsString() + QStringLiteral(" :") + fields.Field(description).AsString();
         documents.push_back(std::move(document));
         AProgress.StepUp(step);
         query->Next();
