@@ -70,23 +70,15 @@ TIssuingInvSlsList TIssuingInvSlsModel::GetDocuments(const TFilterIssuingInvSlsO
     // Every row a copy of one empty record, its fields set by position: the rows are
     // only shown, never stored.
     const TIssuingInvSlsOrm empty(ASetup.DisplayFormats());
-    const TMemDataSet& emptyFields = empty.DataSet();
-    std::vector<std::pair<int, int>> columns;
-    int customer = 0;
-    int description = 0;
-    for (int i = 0; i < emptyFields.FieldCount(); ++i) {
-        const QString name = emptyFields.Field(i).FieldName();
-        if (const int column = query->FieldIndex(name); column >= 0) columns.emplace_back(i, column);
-        if (name == QLatin1String("CD_CUSTOMER")) customer = i;
-        if (name == QLatin1String("DESCRIPTION")) description = i;
-    }
+    const TColumnMap columns = ColumnMap(*query, empty);
+    const int customer = empty.Field(QStringLiteral("CD_CUSTOMER")).Index();
+    const int description = empty.Field(QStringLiteral("DESCRIPTION")).Index();
     while (!query->Eof() && !FCanceled && !AProgress.CancelRequested()) {
         std::unique_ptr<TIssuingInvSlsOrm> document = empty.CopyOfRecord();
         TMemDataSet& fields = document->DataSet();
         document->New();
         try {
-            for (const auto& [field, column] : columns)
-                fields.Field(field).SetAsVariant(query->Value(column));
+            LetOrm(*query, *document, columns);
         } catch (...) {
             document->Post();
             throw;
