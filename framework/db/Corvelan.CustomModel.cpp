@@ -38,6 +38,23 @@ void TCustomModel::LetOrm(const TQuery& DataSet, TCustomOrm& ObjectOrm) {
     ObjectOrm.KeepStoredVersion(read);
 }
 
+TCustomModel::TColumnMap TCustomModel::ColumnMap(const TQuery& AQuery, const TCustomOrm& ARecord) {
+    const TMemDataSet& fields = ARecord.DataSet();
+    TColumnMap map;
+    for (int i = 0; i < fields.FieldCount(); ++i) {
+        if (TTools::NoAssign(fields.Field(i))) continue;
+        if (const int column = AQuery.FieldIndex(fields.Field(i).FieldName()); column >= 0)
+            map.emplace_back(i, column);
+    }
+    return map;
+}
+
+void TCustomModel::LetOrm(const TQuery& AQuery, TCustomOrm& ARecord, const TColumnMap& AMap) {
+    const TMemDataSet& fields = ARecord.DataSet();
+    for (const auto& [field, column] : AMap)
+        fields.Field(field).SetAsVariant(AQuery.Value(column));
+}
+
 void TCustomModel::LetOrm(const TMemDataSet& DataSet, TCustomOrm& ObjectOrm) {
     Let(DataSet, ObjectOrm.DataSet());
 }

@@ -8,6 +8,8 @@
 #include "Corvelan.Query.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // The base of every model: the display formats, the reference checker, the
 // language of the model's own texts, the message delegate, and the copies between
@@ -44,6 +46,12 @@ public:
     // From the current row of an open query.
     static void LetOrm(const TQuery& DataSet, TCustomOrm& ObjectOrm);
     static void LetOrm(const TMemDataSet& DataSet, TCustomOrm& ObjectOrm);
+    // The query's column of each field LetOrm fills, as (field, column) positions:
+    // found once when many rows fill records of one class.
+    using TColumnMap = std::vector<std::pair<int, int>>;
+    static TColumnMap ColumnMap(const TQuery& AQuery, const TCustomOrm& ARecord);
+    // LetOrm through such a map, keeping no stored version: for rows only shown.
+    static void LetOrm(const TQuery& AQuery, TCustomOrm& ARecord, const TColumnMap& AMap);
 
 protected:
     void SetDBIntegrity(std::unique_ptr<TDBIntegrity> AIntegrity) { FDBIntegrity = std::move(AIntegrity); }

@@ -6,12 +6,11 @@ namespace DMIssuingInvSls {
 
 namespace {
 
-const QStringList From = {
-    QStringLiteral("FROM INVOICES_SLS INV"),
-    QStringLiteral("LEFT JOIN DOC_STATES DST ON DST.CD_DOC_STATE = INV.CD_DOC_STATE"),
-    QStringLiteral("LEFT JOIN CUSTOMERS CUS ON CUS.CD_CUSTOMER = INV.CD_CUSTOMER"),
-    QStringLiteral("LEFT JOIN AGENTS AGT ON AGT.CD_AGENT = INV.CD_AGENT"),
-    QStringLiteral("LEFT JOIN PAYMENT_FORMS PFM ON PFM.CD_PAYMENT_FORM = INV.CD_PAYMENT_FORM")};
+// Of the joined tables only the customer gives a column (its account); states, agents
+// and payment forms are joined on their keys and give none, so they are left out: a
+// look-up per row that changes no row.
+const QStringList From = {QStringLiteral("FROM INVOICES_SLS INV"),
+                          QStringLiteral("LEFT JOIN CUSTOMERS CUS ON CUS.CD_CUSTOMER = INV.CD_CUSTOMER")};
 
 // The conditions set only when their filter column is: the compared column, the
 // parameter, the filter's column.

@@ -67,26 +67,25 @@ TIssuingInvSlsList TIssuingInvSlsModel::GetDocuments(const TFilterIssuingInvSlsO
     query->SetParams(select.Params);
     query->Open();
     TIssuingInvSlsList documents;
-    // Each field's column of the query, found once: the rows are only shown, never stored.
-    std::vector<std::pair<int, int>> columns;
+    // Every row a copy of one empty record, its fields set by position: the rows are
+    // only shown, never stored.
+    const TIssuingInvSlsOrm empty(ASetup.DisplayFormats());
+    const TColumnMap columns = ColumnMap(*query, empty);
+    const int customer = empty.Field(QStringLiteral("CD_CUSTOMER")).Index();
+    const int description = empty.Field(QStringLiteral("DESCRIPTION")).Index();
     while (!query->Eof() && !FCanceled && !AProgress.CancelRequested()) {
-        auto document = std::make_unique<TIssuingInvSlsOrm>(ASetup.DisplayFormats());
+        std::unique_ptr<TIssuingInvSlsOrm> document = empty.CopyOfRecord();
         TMemDataSet& fields = document->DataSet();
-        if (columns.empty())
-            for (int i = 0; i < fields.FieldCount(); ++i)
-                if (const int column = query->FieldIndex(fields.Field(i).FieldName()); column >= 0)
-                    columns.emplace_back(i, column);
         document->New();
         try {
-            for (const auto& [field, column] : columns)
-                fields.Field(field).SetAsVariant(query->Value(column));
+            LetOrm(*query, *document, columns);
         } catch (...) {
             document->Post();
             throw;
         }
         document->Post();
-        const QString step = document->Field(QStringLiteral("CD_CUSTOMER")).AsString() +
-                             QStringLiteral(" :") + document->Field(QStringLiteral("DESCRIPTION")).AsString();
+        const QString step =
+            fields.Field(customer).AsString() + QStringLiteral(" :") + fields.Field(description).AsString();
         documents.push_back(std::move(document));
         AProgress.StepUp(step);
         query->Next();

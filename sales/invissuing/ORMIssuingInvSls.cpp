@@ -20,6 +20,15 @@ TIssuingInvSlsOrm::TIssuingInvSlsOrm(const TDisplayFormats& AFormats) : TCustomO
     Construct();
 }
 
+TIssuingInvSlsOrm::TIssuingInvSlsOrm(const TIssuingInvSlsOrm& ASource, TCopy)
+    : TCustomOrm(ASource.DisplayFormats()) {
+    ConstructAsCopyOf(ASource, false);
+}
+
+std::unique_ptr<TIssuingInvSlsOrm> TIssuingInvSlsOrm::CopyOfRecord() const {
+    return std::unique_ptr<TIssuingInvSlsOrm>(new TIssuingInvSlsOrm(*this, TCopy{}));
+}
+
 void TIssuingInvSlsOrm::Initialize() {
     DeclareColumns({{QStringLiteral("ID_INV_SLS"), ftWideString, 32, true},
                     {QStringLiteral("CD_SERIES"), ftWideString, 3, true},

@@ -23,6 +23,9 @@ public:
     explicit TIssuingInvSlsOrm(const TDisplayFormats& AFormats);
 
     std::unique_ptr<TIssuingInvSlsOrm> Clone() const { return CloneOrm(*this); }
+    // A copy of the values alone (with a row as the source has one), made without
+    // declaring the columns again: how a selection builds its rows from one empty record.
+    std::unique_ptr<TIssuingInvSlsOrm> CopyOfRecord() const;
     QString Id() const { return Field(QStringLiteral("ID_INV_SLS")).AsString().trimmed(); }
     QString State() const { return Field(QStringLiteral("CD_DOC_STATE")).AsString().trimmed(); }
     // "series/0000015".
@@ -30,4 +33,8 @@ public:
 
 protected:
     void Initialize() override;
+
+private:
+    struct TCopy {};
+    TIssuingInvSlsOrm(const TIssuingInvSlsOrm& ASource, TCopy);
 };

@@ -38,13 +38,9 @@ QVariant ValueOf(const TFilterDlnSlsOrm& AFilter, const QString& AColumn) {
     return field.AsString();
 }
 
-// The WHERE of both statements, its parameters into AParams.
-QStringList Where(const TFilterDlnSlsOrm& AFilter, QVariantMap& AParams) {
-    // Pending: no invoice line takes it (the sum is null, read as less than the
-    // delivered quantity), or they take less than was delivered; one look-up per line.
-    QStringList where{QStringLiteral("WHERE DLN.CD_CUSTOMER = :prmCD_CUSTOMER"),
-                      QStringLiteral("AND COALESCE(") + InvoicedQuantity +
-                          QStringLiteral(", LIN.QTY_QUANTITY - 1) < LIN.QTY_QUANTITY")};
+// The note's conditions: the customer always, the switched ones; parameters into AParams.
+QStringList NoteConditions(const TFilterDlnSlsOrm& AFilter, QVariantMap& AParams) {
+    QStringList where{QStringLiteral("WHERE DLN.CD_CUSTOMER = :prmCD_CUSTOMER")};
     // An empty customer is compared as it is: it matches no note of a customer with a code.
     const TOrmField& customer = AFilter.Field(QStringLiteral("CD_CUSTOMER"));
     AParams.insert(QStringLiteral("prmCD_CUSTOMER"), customer.IsNull() ? QString() : customer.AsString());
@@ -57,27 +53,65 @@ QStringList Where(const TFilterDlnSlsOrm& AFilter, QVariantMap& AParams) {
     return where;
 }
 
+const QStringList Columns = {
+    QStringLiteral("SELECT DLN.CD_SERIES, DLN.ID_DLN_SLS, DLN.NM_DLN_SLS, LIN.LN_DLN_SLS, DLN.DTE_DLN_SLS,"),
+    QStringLiteral(
+        "LIN.CD_ITEM, LIN.DESCRIPTION, LIN.QTY_QUANTITY, LIN.PRI_UNIT, LIN.PRC_DISC, LIN.PRC_TAX,"),
+    QStringLiteral("LIN.IMP_NET, LIN.IMP_TOTAL, DLN.CD_DOC_STATE, DLN.DTE_HIS_DATE, DLN.HIS_DOCUMENT,"),
+    QStringLiteral(
+        "DLN.CD_CUSTOMER, DLN.DS_CUSTOMER, DLN.ID_FISCAL, DLN.ADDR_LINE_1, DLN.CITY, DLN.SURCHARGE,"),
+    QStringLiteral("DLN.CD_AGENT, DLN.CD_PAYMENT_FORM, DLN.CD_TRANSPORT, DLN.CD_CURRENCY,")};
+
+const QString Order = QStringLiteral("ORDER BY DLN.CD_SERIES, DLN.NM_DLN_SLS, LN_DLN_SLS");
+
+// Pending: no invoice line takes it (the sum is null, read as less than the delivered
+// quantity), or they take less than was delivered; one look-up per line.
+TStatement CorrelatedPendingLines(const TFilterDlnSlsOrm& AFilter) {
+    TStatement statement;
+    QStringList where = NoteConditions(AFilter, statement.Params);
+    where.insert(1, QStringLiteral("AND COALESCE(") + InvoicedQuantity +
+                        QStringLiteral(", LIN.QTY_QUANTITY - 1) < LIN.QTY_QUANTITY"));
+    statement.SQL = Columns;
+    statement.SQL << QStringLiteral("QTY_TARGET = ") + InvoicedQuantity + QStringLiteral(",")
+                  << QStringLiteral("LIN.QTY_QUANTITY AS QTY_ORIGIN") << From << where << Order;
+    return statement;
+}
+
+// The same in one pass over the customer's note lines and the invoice lines that take
+// them, summed by one grouping instead of an index look-up per line; only the pending
+// pairs are joined to their line and note. The joins are left ones so the engine filters
+// the groups before joining them (every pair has its line: the sum of a pair without one
+// is null and never pending).
+TStatement GroupedPendingLines(const TFilterDlnSlsOrm& AFilter) {
+    TStatement statement;
+    const QStringList where = NoteConditions(AFilter, statement.Params);
+    statement.SQL = Columns;
+    statement.SQL
+        << QStringLiteral("PND.QTY_TARGET, LIN.QTY_QUANTITY AS QTY_ORIGIN")
+        << QStringLiteral(
+               "FROM (SELECT QTY.ID_DLN_SLS, QTY.LN_DLN_SLS, SUM(QTY.QTY_INVOICED) AS QTY_TARGET FROM (")
+        << QStringLiteral("SELECT LIN.ID_DLN_SLS, LIN.LN_DLN_SLS, LIN.QTY_QUANTITY AS QTY_DELIVERED,")
+        << QStringLiteral("CAST(NULL AS NUMERIC(15, 3)) AS QTY_INVOICED")
+        << QStringLiteral(
+               "FROM DELIVERYN_SLS DLN INNER JOIN LIN_DLN_SLS LIN ON LIN.ID_DLN_SLS = DLN.ID_DLN_SLS")
+        << where << QStringLiteral("UNION ALL")
+        << QStringLiteral("SELECT INV.ID_DLN_SLS, INV.LN_DLN_SLS, NULL, INV.QTY_QUANTITY")
+        << QStringLiteral(
+               "FROM DELIVERYN_SLS DLN INNER JOIN LIN_INV_SLS INV ON INV.ID_DLN_SLS = DLN.ID_DLN_SLS")
+        << where << QStringLiteral(") QTY GROUP BY QTY.ID_DLN_SLS, QTY.LN_DLN_SLS")
+        << QStringLiteral("HAVING COALESCE(SUM(QTY.QTY_INVOICED), SUM(QTY.QTY_DELIVERED) - 1) < "
+                          "SUM(QTY.QTY_DELIVERED)) PND")
+        << QStringLiteral("LEFT JOIN LIN_DLN_SLS LIN ON LIN.ID_DLN_SLS = PND.ID_DLN_SLS AND LIN.LN_DLN_SLS = "
+                          "PND.LN_DLN_SLS")
+        << QStringLiteral("LEFT JOIN DELIVERYN_SLS DLN ON DLN.ID_DLN_SLS = PND.ID_DLN_SLS")
+        << QStringLiteral("ORDER BY DLN.CD_SERIES, DLN.NM_DLN_SLS, LIN.LN_DLN_SLS");
+    return statement;
+}
+
 } // namespace
 
 TStatement PendingLines(const TFilterDlnSlsOrm& AFilter, TDBType ADBType) {
-    const QString target = IsInterbaseDialect(ADBType)
-                               ? InvoicedQuantity + QStringLiteral(" AS QTY_TARGET,")
-                               : QStringLiteral("QTY_TARGET = ") + InvoicedQuantity + QStringLiteral(",");
-    TStatement statement;
-    statement.SQL = QStringList{
-        QStringLiteral(
-            "SELECT DLN.CD_SERIES, DLN.ID_DLN_SLS, DLN.NM_DLN_SLS, LIN.LN_DLN_SLS, DLN.DTE_DLN_SLS,"),
-        QStringLiteral(
-            "LIN.CD_ITEM, LIN.DESCRIPTION, LIN.QTY_QUANTITY, LIN.PRI_UNIT, LIN.PRC_DISC, LIN.PRC_TAX,"),
-        QStringLiteral("LIN.IMP_NET, LIN.IMP_TOTAL, DLN.CD_DOC_STATE, DLN.DTE_HIS_DATE, DLN.HIS_DOCUMENT,"),
-        QStringLiteral(
-            "DLN.CD_CUSTOMER, DLN.DS_CUSTOMER, DLN.ID_FISCAL, DLN.ADDR_LINE_1, DLN.CITY, DLN.SURCHARGE,"),
-        QStringLiteral("DLN.CD_AGENT, DLN.CD_PAYMENT_FORM, DLN.CD_TRANSPORT, DLN.CD_CURRENCY,"),
-        target,
-        QStringLiteral("LIN.QTY_QUANTITY AS QTY_ORIGIN")};
-    statement.SQL << From << Where(AFilter, statement.Params)
-                  << QStringLiteral("ORDER BY DLN.CD_SERIES, DLN.NM_DLN_SLS, LN_DLN_SLS");
-    return statement;
+    return IsInterbaseDialect(ADBType) ? GroupedPendingLines(AFilter) : CorrelatedPendingLines(AFilter);
 }
 
 } // namespace DMGetLinsDlnSls

@@ -31,12 +31,18 @@ TGetLinDlnSlsList TGetLinsDlnSlsModel::GetPendingLines(const TFilterDlnSlsOrm& A
     query->SetParams(select.Params);
     query->Open();
     TGetLinDlnSlsList lines;
+    // Every line a copy of one empty record, filled by position.
+    const TGetLinDlnSlsOrm empty(ASetup.DisplayFormats());
+    const TColumnMap columns = ColumnMap(*query, empty);
+    const int selected = empty.Field(QStringLiteral("SELECTED")).Index();
+    const int customer = empty.Field(QStringLiteral("CD_CUSTOMER")).Index();
+    const int description = empty.Field(QStringLiteral("DESCRIPTION")).Index();
     for (; !query->Eof(); query->Next()) {
-        auto line = std::make_unique<TGetLinDlnSlsOrm>(ASetup.DisplayFormats());
+        std::unique_ptr<TGetLinDlnSlsOrm> line = empty.CopyOfRecord();
         line->New();
         try {
-            LetOrm(*query, *line);
-            line->Field(QStringLiteral("SELECTED")).SetAsString(QStringLiteral("Y"));
+            LetOrm(*query, *line, columns);
+            line->DataSet().Field(selected).SetAsString(QStringLiteral("Y"));
         } catch (...) {
             line->Post();
             throw;
@@ -51,8 +57,8 @@ TGetLinDlnSlsList TGetLinsDlnSlsModel::GetPendingLines(const TFilterDlnSlsOrm& A
     for (const auto& line : lines) {
         if (FCanceled) break;
         if (progress.Monitor())
-            progress->StepUp(line->Field(QStringLiteral("CD_CUSTOMER")).AsString() + QStringLiteral(" :") +
-                             line->Field(QStringLiteral("DESCRIPTION")).AsString());
+            progress->StepUp(line->DataSet().Field(customer).AsString() + QStringLiteral(" :") +
+                             line->DataSet().Field(description).AsString());
     }
     progress->FOnCancel = {};
     if (FCanceled) lines.clear();

@@ -35,6 +35,15 @@ TGetLinDlnSlsOrm::TGetLinDlnSlsOrm(const TDisplayFormats& AFormats) : TCustomOrm
     Construct();
 }
 
+TGetLinDlnSlsOrm::TGetLinDlnSlsOrm(const TGetLinDlnSlsOrm& ASource, TCopy)
+    : TCustomOrm(ASource.DisplayFormats()) {
+    ConstructAsCopyOf(ASource, false);
+}
+
+std::unique_ptr<TGetLinDlnSlsOrm> TGetLinDlnSlsOrm::CopyOfRecord() const {
+    return std::unique_ptr<TGetLinDlnSlsOrm>(new TGetLinDlnSlsOrm(*this, TCopy{}));
+}
+
 void TGetLinDlnSlsOrm::Initialize() {
     DeclareColumns({{QStringLiteral("CD_SERIES"), ftWideString, 3},
                     {QStringLiteral("ID_DLN_SLS"), ftWideString, 32},

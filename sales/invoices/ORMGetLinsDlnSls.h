@@ -27,10 +27,17 @@ public:
     explicit TGetLinDlnSlsOrm(const TDisplayFormats& AFormats);
 
     std::unique_ptr<TGetLinDlnSlsOrm> Clone() const { return CloneOrm(*this); }
+    // A copy of the values alone (with a row as the source has one), made without
+    // declaring the columns again: how the pending lines are built from one empty record.
+    std::unique_ptr<TGetLinDlnSlsOrm> CopyOfRecord() const;
     bool Selected() const;
     // The quantity still to invoice: the delivered one less the invoiced one.
     TFixed Rest() const;
 
 protected:
     void Initialize() override;
+
+private:
+    struct TCopy {};
+    TGetLinDlnSlsOrm(const TGetLinDlnSlsOrm& ASource, TCopy);
 };

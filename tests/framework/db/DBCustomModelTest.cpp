@@ -527,6 +527,43 @@ TEST(DBCustomModel, RecordsAreWrittenWithTheirStoredColumnsAndReadBack) {
     EXPECT_FALSE(model.ReadRecord(*byKey, read));
 }
 
+// A map found once fills row after row by position: the columns in another order than
+// the fields, a column the record lacks and a read-only field left alone, a null clearing.
+TEST(DBCustomModel, AColumnMapFillsEachRowByPosition) {
+    ModelDatabase db;
+    TRoutesTestModel model(db.DB());
+    TRouteOrm route;
+    Fill(route, QStringLiteral("R1"), QStringLiteral("North"));
+    model.InsertRecord(InsertRoute, route);
+    Fill(route, QStringLiteral("R2"), QStringLiteral("West"));
+    model.InsertRecord(InsertRoute, route);
+
+    auto query =
+        db.DB().GetQuery({QStringLiteral("SELECT 7 AS NM_EXTRA, 'read' AS DS_ZONE, "
+                                         "IIF(CD_ROUTE = 'R2', NULL, DS_ROUTE) AS DS_ROUTE, CD_ROUTE "
+                                         "FROM ROUTES ORDER BY CD_ROUTE")});
+    query->Open();
+    TRouteOrm empty;
+    empty.Field(QStringLiteral("DS_ZONE")).SetReadOnly(true);
+    const TCustomModel::TColumnMap map = TCustomModel::ColumnMap(*query, empty);
+    EXPECT_EQ(map, (TCustomModel::TColumnMap{{0, 3}, {1, 2}}));
+    QStringList read;
+    for (; !query->Eof(); query->Next()) {
+        TRouteOrm row;
+        Fill(row, QStringLiteral("XX"), QStringLiteral("stale"));
+        row.Edit();
+        TCustomModel::LetOrm(*query, row, map);
+        row.Post();
+        EXPECT_FALSE(row.HasStoredVersion());
+        read << row.Field(QStringLiteral("CD_ROUTE")).AsString() + u'/' +
+                    (row.Field(QStringLiteral("DS_ROUTE")).IsNull()
+                         ? QStringLiteral("null")
+                         : row.Field(QStringLiteral("DS_ROUTE")).AsString()) +
+                    u'/' + row.Field(QStringLiteral("DS_ZONE")).AsString();
+    }
+    EXPECT_EQ(read, (QStringList{"R1/North/shown only", "R2/null/shown only"}));
+}
+
 TEST(DBCustomModel, RefusedOrMissingWritesRaiseTheModelExceptions) {
     ModelDatabase db;
     db.Exec(QStringLiteral("ALTER TABLE ROUTES ADD CONSTRAINT PK_ROUTES PRIMARY KEY (CD_ROUTE)"));

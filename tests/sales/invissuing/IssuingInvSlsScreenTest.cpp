@@ -477,6 +477,37 @@ private slots:
         view->close();
     }
 
+    // Each listed row shows its values as a record of its own shows them: the dates and
+    // amounts in the enterprise's formats, every row with its own values.
+    void theListShowsEachRowInTheEnterpriseFormats() {
+        AddInvoices({{"V-1", "F1", 7, "C1", QDate(2026, 3, 2)}, {"V-2", "F1", 8, "C2", QDate(2026, 4, 9)}});
+        FDB->Exec("UPDATE INVOICES_SLS SET IMP_NET = 1234.5, IMP_TOTAL = 1493.75 WHERE ID_INV_SLS = 'V-2'");
+        TIssuingInvSlsController& tool = Open();
+        TIssuingInvSlsView* view = tool.IssuingView();
+        Query(*view, 0);
+        QCOMPARE(view->ListDocuments->topLevelItemCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            TIssuingInvSlsOrm own(FSetup->DisplayFormats());
+            own.New();
+            const TMemDataSet& listed = tool.Document(row).DataSet();
+            for (int i = 0; i < listed.FieldCount(); ++i)
+                own.DataSet().Field(i).SetAsVariant(listed.Field(i).AsVariant());
+            own.Post();
+            const QTreeWidgetItem* item = view->ListDocuments->topLevelItem(row);
+            for (int i = 0; i < TIssuingInvSlsView::Columns.size(); ++i)
+                QCOMPARE(item->text(i + 1), own.Field(TIssuingInvSlsView::Columns.at(i)).DisplayText());
+        }
+        const auto shown = [&](int ARow, const char* AColumn) {
+            return view->ListDocuments->topLevelItem(ARow)->text(
+                static_cast<int>(TIssuingInvSlsView::Columns.indexOf(QLatin1String(AColumn))) + 1);
+        };
+        QVERIFY(shown(1, "IMP_NET") != shown(0, "IMP_NET"));
+        QVERIFY(shown(0, "DTE_INV_SLS") != shown(1, "DTE_INV_SLS"));
+        QCOMPARE(shown(1, "DESCRIPTION"), QStringLiteral("Second customer"));
+        QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+        view->close();
+    }
+
 private:
     QString StateText(const char* AState) {
         return FDB->Column("SELECT DS_DOC_STATE FROM DOC_STATES WHERE CD_DOC_STATE = :s", {{"s", AState}})
