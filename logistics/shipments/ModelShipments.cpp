@@ -60,10 +60,9 @@ void TShipmentsModel::ReadFigures() {
     each(DMOrderGroups::ItemsOfAll(Tables()), [](const TQuery& AQuery, TFigures& AFigures) {
         AFigures.Items = AQuery.Value(QStringLiteral("QTY_ITEMS"));
     });
-    // One row per shipment, order and package: a package when it has a number.
     each(DMOrderGroups::PackagesOfAll(Tables()), [](const TQuery& AQuery, TFigures& AFigures) {
-        AFigures.Pieces += AQuery.Value(QStringLiteral("QTY_PIECES")).toLongLong();
-        if (!AQuery.IsNull(QStringLiteral("PACKAGE"))) ++AFigures.Packages;
+        AFigures.Packages = AQuery.Value(QStringLiteral("QTY_PACKAGES")).toLongLong();
+        AFigures.Pieces = AQuery.Value(QStringLiteral("QTY_PIECES")).toLongLong();
     });
 }
 

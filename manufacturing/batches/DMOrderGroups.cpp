@@ -32,10 +32,13 @@ QString ItemsOfAll(const TOrderGroupTables& ATables) {
 }
 
 QString PackagesOfAll(const TOrderGroupTables& ATables) {
+    // Grouped by the engine down to one row per group: a package is an order and package
+    // pair with a number.
     return QStringLiteral(
-               "SELECT C.%1 AS ID_GROUP, C.PACKAGE, SUM(CASE WHEN C.CD_ITEM_TYPE IN ('010', '011', "
+               "SELECT P.ID_GROUP, COUNT(P.PACKAGE) AS QTY_PACKAGES, SUM(P.QTY_PIECES) AS QTY_PIECES "
+               "FROM (SELECT C.%1 AS ID_GROUP, C.PACKAGE, SUM(CASE WHEN C.CD_ITEM_TYPE IN ('010', '011', "
                "'012', '100') THEN 1 ELSE 0 END) AS QTY_PIECES FROM CMP_ORD_MNF C WHERE C.%1 IS NOT "
-               "NULL GROUP BY C.%1, C.ID_ORD_MNF, C.PACKAGE")
+               "NULL GROUP BY C.%1, C.ID_ORD_MNF, C.PACKAGE) P GROUP BY P.ID_GROUP")
         .arg(ATables.IdColumn);
 }
 

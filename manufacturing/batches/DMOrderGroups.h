@@ -24,7 +24,7 @@ namespace DMOrderGroups {
 // with APackages, QTY_PACKAGES (distinct order and package pairs, nulls ignored).
 QString Figures(const TOrderGroupTables& ATables, const QString& AAlias, bool APackages);
 // The same figures of every group in one pass over each table (the order tables have no
-// index on the group): the amounts, the items, and per order and package the pieces.
+// index on the group): the amounts, the items, and the packages with the pieces.
 QString AmountsOfAll(const TOrderGroupTables& ATables);
 QString ItemsOfAll(const TOrderGroupTables& ATables);
 QString PackagesOfAll(const TOrderGroupTables& ATables);

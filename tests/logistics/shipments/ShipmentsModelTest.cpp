@@ -219,6 +219,45 @@ TEST_F(ShipmentsModelTest, TheListFiguresCountPackagesAndPieces) {
     }
 }
 
+TEST_F(ShipmentsModelTest, TheListCountsPackagesPerOrderAndShipmentAsTheShipmentAlone) {
+    // Package numbers count per order and per shipment; a shipment of unnumbered pieces only
+    // has pieces, one of other types only has packages.
+    struct Case {
+        QList<QString> Orders;
+        QList<QList<std::pair<const char*, int>>> Components;
+        qint64 Packages, Pieces;
+    };
+    const QList<Case> cases{
+        {{"R"}, {{{"010", 0}, {"011", 0}}}, 0, 2},
+        {{"S", "T"}, {{{"010", 1}}, {{"012", 1}}}, 2, 2},
+        {{"U"}, {{{"020", 1}, {"020", 1}}}, 1, 0},
+        {{"V", "W"}, {{{"010", 1}, {"010", 2}}, {{"020", 2}, {"100", 0}}}, 3, 3},
+    };
+    QList<QString> shipments;
+    int number = 1;
+    for (const Case& c : cases) {
+        shipments << AddShipment();
+        for (int o = 0; o < c.Orders.size(); ++o) {
+            AddOrder(c.Orders[o], number++, c.Components[o]);
+            ASSERT_TRUE(FModel.IncludeIntoShipment(c.Orders[o], shipments.last(), QDate::currentDate()));
+        }
+    }
+    ASSERT_TRUE(FModel.ExecuteSearch(QString()));
+    std::map<QString, std::pair<qint64, qint64>> listed;
+    for (; !FModel.Eof(); FModel.Next()) {
+        const auto shipment = FModel.GetCurrent();
+        listed[shipment->Field("ID_SHIPMENT").AsString()] = {shipment->Field("QTY_PACKAGES").AsInteger(),
+                                                             shipment->Field("QTY_PIECES").AsInteger()};
+    }
+    ASSERT_EQ(listed.size(), size_t(cases.size()));
+    for (int i = 0; i < cases.size(); ++i) {
+        const auto alone = FModel.LoadShipment(shipments[i]);
+        EXPECT_EQ(listed[shipments[i]], std::make_pair(cases[i].Packages, cases[i].Pieces)) << "case " << i;
+        EXPECT_EQ(alone->Field("QTY_PACKAGES").AsInteger(), cases[i].Packages) << "case " << i;
+        EXPECT_EQ(alone->Field("QTY_PIECES").AsInteger(), cases[i].Pieces) << "case " << i;
+    }
+}
+
 TEST_F(ShipmentsModelTest, TheSearchLooksAtCarrierNumberAndDestination) {
     FDB.Exec(
         QStringLiteral("INSERT INTO TRANSPORTS (CD_TRANSPORT, DS_TRANSPORT) VALUES ('TR1', 'Rutas Norte')"));
