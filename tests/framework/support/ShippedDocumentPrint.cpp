@@ -3,6 +3,7 @@
 #include "DB_ShippedReports.h"
 #include "ModelReporting.h"
 #include "TestDatabase.h"
+#include "TextsInOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,7 @@ QString Print(TestDatabase& ADB, const TDisplayFormats& AFormats, TLanguageLocat
 }
 
 void ExpectInOrder(const QString& AText, const QStringList& AParts) {
-    qsizetype from = 0;
-    for (const QString& part : AParts) {
-        const qsizetype at = AText.indexOf(part, from);
-        ASSERT_GE(at, 0) << "\"" << part.toStdString() << "\" missing after position " << from << " in\n"
-                         << AText.toStdString();
-        from = at + part.size();
-    }
+    ExpectTextsInOrder(AText, AParts);
 }
 
 } // namespace ShippedDocument
