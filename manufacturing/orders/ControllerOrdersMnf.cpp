@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -232,12 +233,21 @@ void TOrdersMnfController::BuildLinesTab() {
     auto* linesLayout = static_cast<QVBoxLayout*>(view->TabLines->layout());
     // The captions of the lines' texts, in the order the rows show them.
     auto* header = NamedChild<QWidget>(view->TabLines, QStringLiteral("HeaderLines"));
+    // Laid out as a line row is (TDocumentLineRow): the state mark, the texts with the
+    // description four times as wide, the three row buttons; the last space is the
+    // lines' scroll bar.
     auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(4, 0, 4, 0);
+    headerLayout->setContentsMargins(5, 0, 5 + view->TreeViewLines->verticalScrollBar()->sizeHint().width(),
+                                     0);
+    auto* state = NamedChild<QLabel>(header, QStringLiteral("HeaderItemState"));
+    state->setFixedWidth(12);
+    headerLayout->addWidget(state);
     for (const char* name : {"HeaderItemCode", "HeaderItemDescription", "HeaderItemQuantity",
                              "HeaderItemPRI_UNIT", "HeaderItemPRC_VARIATION", "HeaderItemX", "HeaderItemY",
                              "HeaderItemZ", "HeaderItemCOLOR", "HeaderItemIMP_RAW"})
-        headerLayout->addWidget(NamedChild<QLabel>(header, QLatin1String(name)), 1);
+        headerLayout->addWidget(NamedChild<QLabel>(header, QLatin1String(name)),
+                                qstrcmp(name, "HeaderItemDescription") == 0 ? 4 : 1);
+    headerLayout->addSpacing(3 * 28 + 3 * headerLayout->spacing());
     HeaderItemX = header->findChild<QLabel*>(QStringLiteral("HeaderItemX"));
     HeaderItemY = header->findChild<QLabel*>(QStringLiteral("HeaderItemY"));
     HeaderItemZ = header->findChild<QLabel*>(QStringLiteral("HeaderItemZ"));
@@ -398,9 +408,10 @@ void TOrdersMnfController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& AL
     ARow.SetText(QStringLiteral("textQTY_CANTIDAD"), text("QTY_QUANTITY"));
     ARow.SetText(QStringLiteral("textPRI_UNIDAD"), text("PRI_UNIT"));
     ARow.SetText(QStringLiteral("textPRC_DTO"), text("PRC_VARIATION"));
-    ARow.SetText(QStringLiteral("textIMP_DTO"), text("DIM_X") + QStringLiteral(" x ") + text("DIM_Y") +
-                                                    QStringLiteral(" x ") + text("DIM_Z"));
-    ARow.SetText(QStringLiteral("textPRC_IVA"), text("CD_COLOR"));
+    ARow.SetText(QStringLiteral("textDIM_X"), text("DIM_X"));
+    ARow.SetText(QStringLiteral("textDIM_Y"), text("DIM_Y"));
+    ARow.SetText(QStringLiteral("textDIM_Z"), text("DIM_Z"));
+    ARow.SetText(QStringLiteral("textCD_COLOR"), text("CD_COLOR"));
     ARow.SetText(QStringLiteral("textIMP_NETO"), text("IMP_NET"));
 }
 

@@ -50,6 +50,12 @@ TDocumentKind MakeKind() {
     kind.CalcDoc = &TCalcsDocuments::CalcDocOrderManufacturing;
     kind.LoadSeries = &TSeriesController::LoadSeriesForOrdMnf;
     kind.Caption = QStringLiteral("Orden de fabricación");
+    // One text per column of the lines' header, in its order.
+    kind.LineTexts = {QStringLiteral("textCD_ARTICULO"),  QStringLiteral("textDESCRIPCION"),
+                      QStringLiteral("textQTY_CANTIDAD"), QStringLiteral("textPRI_UNIDAD"),
+                      QStringLiteral("textPRC_DTO"),      QStringLiteral("textDIM_X"),
+                      QStringLiteral("textDIM_Y"),        QStringLiteral("textDIM_Z"),
+                      QStringLiteral("textCD_COLOR"),     QStringLiteral("textIMP_NETO")};
     return kind;
 }
 

@@ -127,6 +127,16 @@ private slots:
         FLineQuantity = QStringLiteral("3");
         QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
         QCOMPARE(view->TreeViewLines->Count(), 2);
+        // A text of the row under each caption of the lines' header: the three measures apart.
+        auto* header = view->TabLines->findChild<QWidget*>(QStringLiteral("HeaderLines"));
+        QVERIFY(header);
+        QCOMPARE(header->findChildren<QLabel*>().size(), 11);
+        const TDocumentLineRow& row = view->TreeViewLines->Row(1);
+        QCOMPARE(row.findChild<QLabel*>(QStringLiteral("textQTY_CANTIDAD"))->text().toDouble(), 3.0);
+        for (const char* name : {"textCD_ARTICULO", "textDESCRIPCION", "textPRI_UNIDAD", "textPRC_DTO",
+                                 "textDIM_X", "textDIM_Y", "textDIM_Z", "textCD_COLOR", "textIMP_NETO"})
+            QVERIFY2(row.findChild<QLabel*>(QLatin1String(name)), name);
+        QVERIFY(!row.findChild<QLabel*>(QStringLiteral("textDIM_X"))->text().contains(u'x'));
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
 
