@@ -3,12 +3,11 @@
 // customer with the address it was issued to, the due date and the amount in the
 // enterprise's formats and the enterprise's account, in Spanish and in English; another
 // receivable of the same customer is not printed.
-#include "DB_ShippedReports.h"
 #include "ModelDocumentReports.h"
 #include "ModelEventsCollection.h"
-#include "ModelReporting.h"
 #include "RemittancesDatabase.h"
 #include "ReportTestSupport.h"
+#include "ShippedDocumentPrint.h"
 #include "TextsInOrder.h"
 
 #include <QTemporaryDir>
@@ -16,15 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TDisplayFormats EnterpriseFormats() {
-    TDisplayFormats formats;
-    for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
-        *format = QStringLiteral("#,##0.00;-#,##0.00;");
-    formats.PercentFormat = QStringLiteral("#,##0.00%;-#,##0.00%;");
-    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
-    return formats;
-}
 
 class ReceivablePrintTest : public ::testing::Test {
 protected:
@@ -39,31 +29,15 @@ protected:
     }
 
     QString Print(const QString& AId, TLanguageLocation ALanguage) {
-        if (!IsSpanishLanguage(ALanguage)) {
-            Db.Exec(QStringLiteral("DELETE FROM REPORTS_USERS"));
-            Db.Exec(QStringLiteral("DELETE FROM REPORTS"));
-            for (const TBoundStatement& statement : ShippedReportRows(ALanguage, QStringLiteral("DEFAULT")))
-                Db.Exec(statement.SQL.join(u' '), statement.Values);
-        }
         TEventsColModel receivables(Db.DB(), Formats, false);
         TDocumentReportsModel data(Db.DB(), Formats, EvtColKind(), receivables.ReportLookups());
         data.SetDocument(AId);
         data.InitializeReports();
-        TReportingModel reports(Db.DB(), Formats, false);
-        reports.Language = ALanguage;
-        reports.SetReportGroup(QStringLiteral("EVT_COL_DOCUMS"));
-        reports.SetReportUser(QStringLiteral("USER"));
-        reports.DoInitialize();
-        EXPECT_EQ(reports.RowCount(), 1);
-        if (reports.TableIsEmpty()) return {};
-        reports.LoadReport(*reports.GetCurrent());
-        reports.AssignDataToReport(nullptr, &data);
-        reports.Output().SetOutputFolder(Out.path());
-        reports.Output().SetFileOpener([](const QString&) {});
-        return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+        return ShippedDocument::Print(Db, Formats, ALanguage, QStringLiteral("EVT_COL_DOCUMS"), data,
+                                      Out.path());
     }
 
-    const TDisplayFormats Formats = EnterpriseFormats();
+    const TDisplayFormats Formats = ShippedDocument::EnterpriseFormats();
     RemittancesDatabase Db;
     QString Shown;
     QTemporaryDir Out;

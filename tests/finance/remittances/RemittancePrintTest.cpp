@@ -4,27 +4,17 @@
 // total in the enterprise's formats, in Spanish and in English; another remittance's
 // receivables are not printed.
 #include "ControllerSeries.h"
-#include "DB_ShippedReports.h"
 #include "ModelDocumentReports.h"
 #include "ModelGetEvtColNotInRemittance.h"
-#include "ModelReporting.h"
 #include "RemittancesDatabase.h"
 #include "ReportTestSupport.h"
+#include "ShippedDocumentPrint.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TDisplayFormats EnterpriseFormats() {
-    TDisplayFormats formats;
-    for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
-        *format = QStringLiteral("#,##0.00;-#,##0.00;");
-    formats.PercentFormat = QStringLiteral("#,##0.00%;-#,##0.00%;");
-    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
-    return formats;
-}
 
 class RemittancePrintTest : public ::testing::Test {
 protected:
@@ -64,41 +54,15 @@ protected:
     }
 
     QString Print(qint64 ANumber, TLanguageLocation ALanguage) {
-        if (!IsSpanishLanguage(ALanguage)) {
-            Db.Exec(QStringLiteral("DELETE FROM REPORTS_USERS"));
-            Db.Exec(QStringLiteral("DELETE FROM REPORTS"));
-            for (const TBoundStatement& statement : ShippedReportRows(ALanguage, QStringLiteral("DEFAULT")))
-                Db.Exec(statement.SQL.join(u' '), statement.Values);
-        }
         TRemittancesSlsModel remittances(Db.DB(), Formats, true);
         TDocumentReportsModel data(Db.DB(), Formats, RemSlsKind(), remittances.ReportLookups());
         data.SetDocument(QString::number(ANumber));
         data.InitializeReports();
-        TReportingModel reports(Db.DB(), Formats, false);
-        reports.Language = ALanguage;
-        reports.SetReportGroup(QStringLiteral("REM_SLS_DOCUMS"));
-        reports.SetReportUser(QStringLiteral("USER"));
-        reports.DoInitialize();
-        EXPECT_EQ(reports.RowCount(), 1);
-        if (reports.TableIsEmpty()) return {};
-        reports.LoadReport(*reports.GetCurrent());
-        reports.AssignDataToReport(nullptr, &data);
-        reports.Output().SetOutputFolder(Out.path());
-        reports.Output().SetFileOpener([](const QString&) {});
-        return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+        return ShippedDocument::Print(Db, Formats, ALanguage, QStringLiteral("REM_SLS_DOCUMS"), data,
+                                      Out.path());
     }
 
-    static void ExpectInOrder(const QString& AText, const QStringList& AParts) {
-        qsizetype from = 0;
-        for (const QString& part : AParts) {
-            const qsizetype at = AText.indexOf(part, from);
-            ASSERT_GE(at, 0) << "\"" << part.toStdString() << "\" missing after position " << from << " in\n"
-                             << AText.toStdString();
-            from = at + part.size();
-        }
-    }
-
-    const TDisplayFormats Formats = EnterpriseFormats();
+    const TDisplayFormats Formats = ShippedDocument::EnterpriseFormats();
     RemittancesDatabase Db;
     QTemporaryDir Out;
 };
@@ -117,9 +81,10 @@ TEST_F(RemittancePrintTest, TheShownRemittancePrintsItsBankReceivablesAndTotalIn
         ASSERT_FALSE(pdf.isEmpty());
         const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
                                              {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("7"), QStringLiteral("B1"),
-                             QStringLiteral("Our bank"), QStringLiteral("ES9900001111222233334444")});
-        ExpectInOrder(
+        ShippedDocument::ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("7"), QStringLiteral("B1"),
+                                              QStringLiteral("Our bank"),
+                                              QStringLiteral("ES9900001111222233334444")});
+        ShippedDocument::ExpectInOrder(
             text, {c.Heads.at(1), c.Heads.at(2), c.Heads.at(3), QStringLiteral("ES1-1"), QStringLiteral("C1"),
                    QStringLiteral("First customer"), QStringLiteral("01/03/2026"), QStringLiteral("1,234.50"),
                    QStringLiteral("ES1-2"), QStringLiteral("30/04/2026"), QStringLiteral("340.00"),

@@ -2,26 +2,16 @@
 // stores it, through the datasets of the printed documents, as Print does: the text holds
 // the agent, every line with its base, percentage and commission, the tax and the total in
 // the enterprise's formats, in Spanish and in English; another settlement is not printed.
-#include "DB_ShippedReports.h"
 #include "ModelDocumentReports.h"
-#include "ModelReporting.h"
 #include "ReportTestSupport.h"
 #include "SettlementsDatabase.h"
+#include "ShippedDocumentPrint.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TDisplayFormats EnterpriseFormats() {
-    TDisplayFormats formats;
-    for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
-        *format = QStringLiteral("#,##0.00;-#,##0.00;");
-    formats.PercentFormat = QStringLiteral("#,##0.00%;-#,##0.00%;");
-    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
-    return formats;
-}
 
 class SettlementPrintTest : public ::testing::Test {
 protected:
@@ -59,41 +49,15 @@ protected:
     }
 
     QString Print(const QString& AId, TLanguageLocation ALanguage) {
-        if (!IsSpanishLanguage(ALanguage)) {
-            Db.Exec(QStringLiteral("DELETE FROM REPORTS_USERS"));
-            Db.Exec(QStringLiteral("DELETE FROM REPORTS"));
-            for (const TBoundStatement& statement : ShippedReportRows(ALanguage, QStringLiteral("DEFAULT")))
-                Db.Exec(statement.SQL.join(u' '), statement.Values);
-        }
         TSettlCommissionsModel settlements(Db.DB(), Formats, true);
         TDocumentReportsModel data(Db.DB(), Formats, SttCmmKind(), settlements.ReportLookups());
         data.SetDocument(AId);
         data.InitializeReports();
-        TReportingModel reports(Db.DB(), Formats, false);
-        reports.Language = ALanguage;
-        reports.SetReportGroup(QStringLiteral("STT_CMM_DOCUMS"));
-        reports.SetReportUser(QStringLiteral("USER"));
-        reports.DoInitialize();
-        EXPECT_EQ(reports.RowCount(), 1);
-        if (reports.TableIsEmpty()) return {};
-        reports.LoadReport(*reports.GetCurrent());
-        reports.AssignDataToReport(nullptr, &data);
-        reports.Output().SetOutputFolder(Out.path());
-        reports.Output().SetFileOpener([](const QString&) {});
-        return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+        return ShippedDocument::Print(Db, Formats, ALanguage, QStringLiteral("STT_CMM_DOCUMS"), data,
+                                      Out.path());
     }
 
-    static void ExpectInOrder(const QString& AText, const QStringList& AParts) {
-        qsizetype from = 0;
-        for (const QString& part : AParts) {
-            const qsizetype at = AText.indexOf(part, from);
-            ASSERT_GE(at, 0) << "\"" << part.toStdString() << "\" missing after position " << from << " in\n"
-                             << AText.toStdString();
-            from = at + part.size();
-        }
-    }
-
-    const TDisplayFormats Formats = EnterpriseFormats();
+    const TDisplayFormats Formats = ShippedDocument::EnterpriseFormats();
     SettlementsDatabase Db;
     QTemporaryDir Out;
 };
@@ -117,13 +81,15 @@ TEST_F(SettlementPrintTest, TheShownSettlementPrintsItsAgentLinesTaxAndTotalInBo
         const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
                                              {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         // 1,200.00 and 340.00 at 5 %: 60.00 + 17.00 = 77.00; 21 % of it 16.17; 93.17.
-        ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("L01"), QStringLiteral("Comercial Roble S.L."),
-                             QStringLiteral("A1"), QStringLiteral("ES7620770024003102575766")});
-        ExpectInOrder(text, {c.Heads.at(1), c.Heads.at(2), QStringLiteral("C1"), QStringLiteral("Customer 1"),
-                             QStringLiteral("1,200.00"), QStringLiteral("5.00%"), QStringLiteral("60.00"),
-                             QStringLiteral("C2"), QStringLiteral("340.00"), QStringLiteral("17.00"),
-                             QStringLiteral("77.00"), c.Heads.at(3), QStringLiteral("21.00%"),
-                             QStringLiteral("16.17"), QStringLiteral("TOTAL"), QStringLiteral("93.17")});
+        ShippedDocument::ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("L01"),
+                                              QStringLiteral("Comercial Roble S.L."), QStringLiteral("A1"),
+                                              QStringLiteral("ES7620770024003102575766")});
+        ShippedDocument::ExpectInOrder(
+            text, {c.Heads.at(1), c.Heads.at(2), QStringLiteral("C1"), QStringLiteral("Customer 1"),
+                   QStringLiteral("1,200.00"), QStringLiteral("5.00%"), QStringLiteral("60.00"),
+                   QStringLiteral("C2"), QStringLiteral("340.00"), QStringLiteral("17.00"),
+                   QStringLiteral("77.00"), c.Heads.at(3), QStringLiteral("21.00%"), QStringLiteral("16.17"),
+                   QStringLiteral("TOTAL"), QStringLiteral("93.17")});
         EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
     }
 }

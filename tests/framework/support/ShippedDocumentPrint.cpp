@@ -13,6 +13,7 @@ TDisplayFormats EnterpriseFormats() {
     TDisplayFormats formats;
     for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
         *format = QStringLiteral("#,##0.00;-#,##0.00;");
+    formats.PercentFormat = QStringLiteral("#,##0.00%;-#,##0.00%;");
     formats.DateFormat = QStringLiteral("dd/mm/yyyy");
     return formats;
 }

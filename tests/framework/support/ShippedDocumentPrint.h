@@ -12,7 +12,7 @@ class TestDatabase;
 // The printed documents the program ships, printed as a screen's report list prints them.
 namespace ShippedDocument {
 
-// Amounts with thousands and two decimals, days as dd/mm/yyyy.
+// Amounts and percentages with thousands and two decimals, days as dd/mm/yyyy.
 TDisplayFormats EnterpriseFormats();
 // Loads the shipped templates of that language for the user "DEFAULT" and prints the one
 // template of AGroup over AData's report datasets (set up before) to a PDF in AFolder; its
