@@ -63,10 +63,7 @@ void TFormWizardCreateInvoicing::BuildConfirmationPage(QWidget* APage) {
     LabelCD_EMPRESA = WizardLabel(APage, "LabelCD_EMPRESA");
     LabelDS_ENTERPRISE = WizardLabel(APage, "LabelDS_ENTERPRISE");
     LabelPressFinalize = WizardLabel(APage, "LabelPressFinalize");
-    QFont bold = LabelCD_EMPRESA->font();
-    bold.setBold(true);
-    LabelCD_EMPRESA->setFont(bold);
-    LabelDS_ENTERPRISE->setFont(bold);
+    MakeBold({LabelCD_EMPRESA, LabelDS_ENTERPRISE});
     auto* layout = new QVBoxLayout(APage);
     layout->addWidget(LabelTitleConfirmation);
     layout->addSpacing(12);

@@ -153,11 +153,7 @@ void TFormWizardSampleDataInvoicing::BuildDocumentsPage(QWidget* APage) {
     LabelSalesDocuments = WizardLabel(APage, "LabelSalesDocuments");
     LabelPurchaseDocuments = WizardLabel(APage, "LabelPurchaseDocuments");
     LabelManufacturingDocuments = WizardLabel(APage, "LabelManufacturingDocuments");
-    for (QLabel* heading : {LabelSalesDocuments, LabelPurchaseDocuments, LabelManufacturingDocuments}) {
-        QFont font = heading->font();
-        font.setBold(true);
-        heading->setFont(font);
-    }
+    MakeBold({LabelSalesDocuments, LabelPurchaseDocuments, LabelManufacturingDocuments});
     grid->addWidget(LabelSalesDocuments, SalesHeadingRow, 0, 1, 2);
     grid->addWidget(LabelPurchaseDocuments, PurchasesHeadingRow, 0, 1, 2);
     grid->addWidget(LabelManufacturingDocuments, ManufacturingHeadingRow, 0, 1, 2);
@@ -187,10 +183,7 @@ void TFormWizardSampleDataInvoicing::BuildConfirmationPage(QWidget* APage) {
     LabelConfirmSheets = WizardLabel(APage, "LabelConfirmSheets");
     LabelConfirmDocuments = WizardLabel(APage, "LabelConfirmDocuments");
     LabelPressFinish = WizardLabel(APage, "LabelPressFinish");
-    QFont bold = LabelCD_ENTERPRISE->font();
-    bold.setBold(true);
-    LabelCD_ENTERPRISE->setFont(bold);
-    LabelDS_ENTERPRISE->setFont(bold);
+    MakeBold({LabelCD_ENTERPRISE, LabelDS_ENTERPRISE});
     auto* layout = new QVBoxLayout(APage);
     layout->addWidget(LabelConfirmationHeading);
     layout->addWidget(LabelCD_ENTERPRISE);

@@ -10,6 +10,14 @@ QLabel* WizardLabel(QWidget* APage, const char* AName, const QString& AText) {
     return label;
 }
 
+void MakeBold(std::initializer_list<QLabel*> ALabels) {
+    for (QLabel* label : ALabels) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+}
+
 QLabel* PressFinishLabel(QWidget* APage) {
     return WizardLabel(APage, "LabelPressFinish",
                        QStringLiteral("Pulse finalizar para realizar las tareas indicadas"));
