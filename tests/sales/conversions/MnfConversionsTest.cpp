@@ -13,31 +13,17 @@
 #include "ModelBudgetsSls.h"
 #include "ModelBudgetsSlsConversions.h"
 #include "ModelOrdersMnf.h"
+#include "QtPrinters.h"
 #include "QuoteTestData.h"
 #include "SalesConversions.h"
 #include "SalesDocumentTestData.h"
+#include "TestFailures.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Texts shown as text when a comparison fails.
-void PrintTo(const QString& AText, std::ostream* AOut) {
-    *AOut << '"' << AText.toStdString() << '"';
-}
 
 namespace {
 
 const TDisplayFormats Formats;
-
-QString Message(const std::function<void()>& AAction) {
-    try {
-        AAction();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("no failure");
-}
 
 } // namespace
 
@@ -144,11 +130,11 @@ TEST_F(MnfConversionsTest, TheLineTaxesStayUnderAnyRegime) {
 TEST_F(MnfConversionsTest, ALineWithoutQuantityStoresNothing) {
     StoreOrder("MNF-1", "MF", {"2", "1"});
     Db.Exec("UPDATE LIN_ORD_MNF SET QTY_QUANTITY = 0 WHERE LN_ORD_MNF = 2");
-    EXPECT_EQ(Message([&] { Service->OrderMnfToInvoiceSls("MNF-1"); }),
+    EXPECT_EQ(MessageOf([&] { Service->OrderMnfToInvoiceSls("MNF-1"); }),
               "The line 2 of MF/0000001 has no quantity.");
     Db.Exec("UPDATE LIN_ORD_MNF SET QTY_QUANTITY = NULL WHERE LN_ORD_MNF = 2");
     Setup->SetLanguage(TLanguageLocation::es_ES);
-    EXPECT_EQ(Message([&] { Service->OrderMnfToDeliveryNSls("MNF-1"); }),
+    EXPECT_EQ(MessageOf([&] { Service->OrderMnfToDeliveryNSls("MNF-1"); }),
               "La línea 2 de MF/0000001 no tiene cantidad.");
     EXPECT_EQ(Rows("INVOICES_SLS") + Rows("LIN_INV_SLS") + Rows("DELIVERYN_SLS") + Rows("LIN_DLN_SLS"), 0);
     EXPECT_EQ(Counter("F") + Counter("D"), 0);
@@ -211,18 +197,18 @@ TEST_F(MnfConversionsTest, OnlyTheManufacturingOrderTakesASeriesOfAnotherKind) {
     quotes.SaveDocument(*Series, *quote, TNumbering::nmFix, true);
     const qint64 counters = Db.Count("SELECT SUM(COUNTER) FROM SERIES");
 
-    EXPECT_EQ(Message([&] { Service->OrderMnfToDeliveryNSls("MNF-1"); }),
+    EXPECT_EQ(MessageOf([&] { Service->OrderMnfToDeliveryNSls("MNF-1"); }),
               "The series F numbers documents of type INV_SLS, not of type DLN_SLS.");
-    EXPECT_EQ(Message([&] { Service->OrderMnfToInvoiceSls("MNF-1"); }),
+    EXPECT_EQ(MessageOf([&] { Service->OrderMnfToInvoiceSls("MNF-1"); }),
               "The series D numbers documents of type DLN_SLS, not of type INV_SLS.");
-    EXPECT_EQ(Message([&] { Service->BudgetSlsToOrderMnf("QUOTE-1"); }),
+    EXPECT_EQ(MessageOf([&] { Service->BudgetSlsToOrderMnf("QUOTE-1"); }),
               "The series F numbers documents of type INV_SLS, not of type ORD_MNF.");
-    EXPECT_EQ(Message([&] { Service->BudgetSlsToOrderSls("QUOTE-1"); }),
+    EXPECT_EQ(MessageOf([&] { Service->BudgetSlsToOrderSls("QUOTE-1"); }),
               "The series F numbers documents of type INV_SLS, not of type ORD_SLS.");
     EXPECT_EQ(Rows("DELIVERYN_SLS") + Rows("INVOICES_SLS") + Rows("ORDERS_SLS"), 0);
     EXPECT_EQ(Rows("ORDERS_MNF"), 1);
     EXPECT_EQ(Db.Count("SELECT SUM(COUNTER) FROM SERIES"), counters);
-    EXPECT_EQ(Message([&] { Service->OrderMnfToInvoiceSls("NONE"); }), "Original document not found! NONE");
+    EXPECT_EQ(MessageOf([&] { Service->OrderMnfToInvoiceSls("NONE"); }), "Original document not found! NONE");
 }
 
 // Once the manufacturing conversions are registered, the quote's "Convertir en Ped.

@@ -13,30 +13,16 @@
 #include "ModelBudgetsPrs.h"
 #include "ModelBudgetsPrsConversions.h"
 #include "PurchaseQuoteTestData.h"
+#include "QtPrinters.h"
 #include "SalesConversions.h"
 #include "SalesDocumentTestData.h"
+#include "TestFailures.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Texts shown as text when a comparison fails.
-void PrintTo(const QString& AText, std::ostream* AOut) {
-    *AOut << '"' << AText.toStdString() << '"';
-}
 
 namespace {
 
 const TDisplayFormats Formats;
-
-QString Message(const std::function<void()>& AAction) {
-    try {
-        AAction();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("no failure");
-}
 
 } // namespace
 
@@ -196,14 +182,14 @@ TEST_F(PurchaseConversionsTest, TheTargetSeriesDecidesTheTaxesAndMustBeOfTheTarg
     AddConversionSeries(Db, "PX", "BDG_PRS", "PF", "PF", "PO");
     StoreQuote("QUOTE-X", "PX");
     const qint64 counters = Db.Count("SELECT SUM(COUNTER) FROM SERIES");
-    EXPECT_EQ(Message([&] { Service->BudgetPrsToOrderPrs("QUOTE-X"); }),
+    EXPECT_EQ(MessageOf([&] { Service->BudgetPrsToOrderPrs("QUOTE-X"); }),
               "The series PF numbers documents of type INV_PRS, not of type ORD_PRS.");
-    EXPECT_EQ(Message([&] { Service->BudgetPrsToInvoicePrs("QUOTE-X"); }),
+    EXPECT_EQ(MessageOf([&] { Service->BudgetPrsToInvoicePrs("QUOTE-X"); }),
               "The series PO numbers documents of type ORD_PRS, not of type INV_PRS.");
     EXPECT_EQ(Rows("ORDERS_PRS") + Rows("LIN_ORD_PRS"), 0);
     EXPECT_EQ(Rows("INVOICES_PRS"), 1);
     EXPECT_EQ(Db.Count("SELECT SUM(COUNTER) FROM SERIES"), counters);
-    EXPECT_EQ(Message([&] { Service->OrderPrsToInvoicePrs("NONE"); }), "Original document not found! NONE");
+    EXPECT_EQ(MessageOf([&] { Service->OrderPrsToInvoicePrs("NONE"); }), "Original document not found! NONE");
 }
 
 // A quote line another user deletes while the order is stored breaks the line's foreign
@@ -217,7 +203,7 @@ TEST_F(PurchaseConversionsTest, ASourceLineDeletedMeanwhileStoresNothing) {
     Db.DB().ExecuteDirect("CREATE TRIGGER OTHER_USER FOR ORDERS_PRS AFTER INSERT AS BEGIN "
                           "IN AUTONOMOUS TRANSACTION DO DELETE FROM LIN_BDG_PRS WHERE LN_BDG_PRS = 5; END");
     const qint64 counters = Db.Count("SELECT SUM(COUNTER) FROM SERIES");
-    const QString failure = Message([&] { Service->BudgetPrsToOrderPrs("QUOTE-1"); });
+    const QString failure = MessageOf([&] { Service->BudgetPrsToOrderPrs("QUOTE-1"); });
     EXPECT_TRUE(failure.contains("FK_LIN_ORD_PRS_02")) << failure.toStdString();
     EXPECT_EQ(Rows("ORDERS_PRS") + Rows("LIN_ORD_PRS"), 0);
     EXPECT_EQ(Db.Count("SELECT SUM(COUNTER) FROM SERIES"), counters);

@@ -19,18 +19,14 @@
 #include "ModelDeliveryNSls.h"
 #include "ModelInvoicesSls.h"
 #include "ModelOrdersSls.h"
+#include "QtPrinters.h"
 #include "QuoteTestData.h"
 #include "SalesDocumentTestData.h"
+#include "TestFailures.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <thread>
-
-// Texts shown as text when a comparison fails.
-void PrintTo(const QString& AText, std::ostream* AOut) {
-    *AOut << '"' << AText.toStdString() << '"';
-}
 
 namespace {
 
@@ -60,15 +56,6 @@ void SetDate(TCustomOrm& ARecord, const char* AColumn, QDate ADate) {
     ARecord.Edit();
     ARecord.Field(QLatin1String(AColumn)).SetAsDateTime(QDateTime(ADate, QTime(0, 0)));
     ARecord.Post();
-}
-
-QString Message(const std::function<void()>& AAction) {
-    try {
-        AAction();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("no failure");
 }
 
 } // namespace
@@ -268,13 +255,13 @@ TEST_F(SalesConversionsTest, ASeriesThatCannotNumberTheTargetStopsBeforeAnything
     StoreQuote("QUOTE-1");
     AddSeries("Q2", "BDG_SLS");
     Db.Exec("UPDATE BUDGETS_SLS SET CD_SERIES = 'Q2'");
-    EXPECT_EQ(Message([&] { Service->BudgetSlsToInvoiceSls("QUOTE-1"); }),
+    EXPECT_EQ(MessageOf([&] { Service->BudgetSlsToInvoiceSls("QUOTE-1"); }),
               "No se ha asignado una serie de Facturas para la serie Q2.");
     // A blank target series has no number to give: the message is shown and the save refuses.
     QStringList shown;
     Service->SetShowMessage([&shown](const QString& AText) { shown << AText; });
     Db.Exec("UPDATE SERIES SET CD_SERIES_INVOICES = ' ' WHERE CD_SERIES = 'Q2'");
-    EXPECT_EQ(Message([&] { Service->BudgetSlsToInvoiceSls("QUOTE-1"); }),
+    EXPECT_EQ(MessageOf([&] { Service->BudgetSlsToInvoiceSls("QUOTE-1"); }),
               "Debe configurar convenientemente las series de documentos");
     EXPECT_EQ(shown, QStringList{"Debe configurar convenientemente las series de documentos"});
     EXPECT_EQ(Rows("INVOICES_SLS") + Rows("LIN_INV_SLS"), 0);
@@ -317,13 +304,13 @@ TEST_F(SalesConversionsTest, ASeriesThatCannotNumberTheTargetStopsBeforeAnything
     for (const auto& c : cases) {
         const TConversionMember* member = FindSalesConversionMember(QLatin1String(c.Member));
         ASSERT_NE(member, nullptr) << c.Member;
-        EXPECT_EQ(Message([&] { Service->Convert(*member, QLatin1String(c.Source)); }), c.Refusal)
+        EXPECT_EQ(MessageOf([&] { Service->Convert(*member, QLatin1String(c.Source)); }), c.Refusal)
             << c.Member;
     }
     EXPECT_EQ(Db.Count("SELECT SUM(COUNTER) FROM SERIES"), counters);
     EXPECT_EQ(Rows("ORDERS_SLS") + Rows("DELIVERYN_SLS") + Rows("INVOICES_SLS"), documents);
     EXPECT_EQ(Rows("LIN_ORD_SLS") + Rows("LIN_DLN_SLS") + Rows("LIN_INV_SLS"), lines);
-    EXPECT_EQ(Message([&] { Service->OrderSlsToInvoiceSls("NONE"); }), "Original document not found! NONE");
+    EXPECT_EQ(MessageOf([&] { Service->OrderSlsToInvoiceSls("NONE"); }), "Original document not found! NONE");
 }
 
 // After the start-up registration the quote's convert menu offers the sales documents;
@@ -423,13 +410,13 @@ TEST_F(NoteLinesIntoInvoiceTest, TheNotesLinesFollowTheInvoicesOwnAndTheTotalsCo
 TEST_F(NoteLinesIntoInvoiceTest, AnInvoicedNoteAndAClosedInvoiceAreRefused) {
     Service->DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1");
     const QString lines = Lines(), invoice = Invoice();
-    EXPECT_EQ(Message([&] { Service->DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
+    EXPECT_EQ(MessageOf([&] { Service->DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
               "The delivery note D/0000001 is already invoiced.");
     EXPECT_EQ(Lines(), lines);
     EXPECT_EQ(Invoice(), invoice);
     Setup->SetLanguage(TLanguageLocation::es_ES);
     EXPECT_EQ(
-        Message([&] { TConversionsController(*Setup).DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
+        MessageOf([&] { TConversionsController(*Setup).DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
         "El albarán D/0000001 ya está facturado.");
     Setup->SetLanguage(TLanguageLocation::en_GB);
 
@@ -438,7 +425,7 @@ TEST_F(NoteLinesIntoInvoiceTest, AnInvoicedNoteAndAClosedInvoiceAreRefused) {
     Db.Exec("DELETE FROM LIN_INV_SLS WHERE LN_INV_SLS = 5");
     Db.Exec("UPDATE INVOICES_SLS SET ID_BOOK_ENTRY = 77");
     const QString closed = Lines();
-    EXPECT_EQ(Message([&] { Service->DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
+    EXPECT_EQ(MessageOf([&] { Service->DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
               "The invoice has receivables or a journal entry; it cannot receive more lines.");
     Db.Exec("UPDATE INVOICES_SLS SET ID_BOOK_ENTRY = NULL");
     Db.DB().ExecuteDirect("DROP TABLE EVENTS_COLLECTION");
@@ -446,7 +433,7 @@ TEST_F(NoteLinesIntoInvoiceTest, AnInvoicedNoteAndAClosedInvoiceAreRefused) {
     Db.Exec("INSERT INTO EVENTS_COLLECTION VALUES ('E-1', 'INV-1')");
     Setup->SetLanguage(TLanguageLocation::es_ES);
     EXPECT_EQ(
-        Message([&] { TConversionsController(*Setup).DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
+        MessageOf([&] { TConversionsController(*Setup).DeliveryNSlsAddLinesToInvoiceSls("INV-1", "DLN-1"); }),
         "La FACTURA tiene Eventos de Cobro o Asiento Contable; no admite más líneas.");
     EXPECT_EQ(Lines(), closed);
     Db.Exec("DELETE FROM EVENTS_COLLECTION");
