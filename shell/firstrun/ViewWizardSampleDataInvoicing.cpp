@@ -3,8 +3,6 @@
 #include "Corvelan.ShuttleFiles.h"
 #include "ViewWizardTools.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,6 +10,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,27 +42,19 @@ QString Name(const char* APrefix, const char* AKey) {
     return QLatin1String(APrefix) + QLatin1String(AKey);
 }
 
-// Row i goes to grid row ARows[i] when given, else to row i.
+// The boxes and quantities of the keys, in a row each of AGrid when given.
 template <std::size_t N>
 void QuantityRows(QWidget* APage, QGridLayout* AGrid, const std::array<const char*, N>& AKeys,
                   const std::array<int, N>& ADefaults, std::array<QCheckBox*, N>& AChecks,
-                  std::array<QLineEdit*, N>& AEdits, const std::array<int, N>* ARows = nullptr) {
+                  std::array<QLineEdit*, N>& AEdits) {
     for (std::size_t i = 0; i < N; ++i) {
         AChecks[i] = Check(APage, Name("CheckBox", AKeys[i]), true);
         AEdits[i] = Quantity(APage, Name("EditQTY_", AKeys[i]), QString::number(ADefaults[i]));
-        const int row = ARows ? (*ARows)[i] : static_cast<int>(i);
-        AGrid->addWidget(AChecks[i], row, 0);
-        AGrid->addWidget(AEdits[i], row, 1);
+        if (!AGrid) continue;
+        AGrid->addWidget(AChecks[i], static_cast<int>(i), 0);
+        AGrid->addWidget(AEdits[i], static_cast<int>(i), 1);
     }
 }
-
-// The sales and purchase kinds share their captions, so the page shows them under a
-// heading each: sales quotes, orders, delivery notes and invoices, then the purchase
-// ones, then manufacturing orders. The boxes keep the request's key order.
-constexpr std::array<int, 9> DocumentRows{1, 6, 2, 7, 11, 3, 8, 4, 9};
-constexpr int SalesHeadingRow = 0;
-constexpr int PurchasesHeadingRow = 5;
-constexpr int ManufacturingHeadingRow = 10;
 
 } // namespace
 
@@ -149,25 +142,28 @@ void TFormWizardSampleDataInvoicing::BuildDocumentsPage(QWidget* APage) {
     auto* grid = new QGridLayout;
     std::array<int, 9> twelve{};
     twelve.fill(12);
-    QuantityRows(APage, grid, DocumentFlagKeys, twelve, CheckDocuments, EditDocuments, &DocumentRows);
+    QuantityRows(APage, nullptr, DocumentFlagKeys, twelve, CheckDocuments, EditDocuments);
     LabelSalesDocuments = WizardLabel(APage, "LabelSalesDocuments");
     LabelPurchaseDocuments = WizardLabel(APage, "LabelPurchaseDocuments");
     LabelManufacturingDocuments = WizardLabel(APage, "LabelManufacturingDocuments");
     MakeBold({LabelSalesDocuments, LabelPurchaseDocuments, LabelManufacturingDocuments});
-    grid->addWidget(LabelSalesDocuments, SalesHeadingRow, 0, 1, 2);
-    grid->addWidget(LabelPurchaseDocuments, PurchasesHeadingRow, 0, 1, 2);
-    grid->addWidget(LabelManufacturingDocuments, ManufacturingHeadingRow, 0, 1, 2);
-    // Tab goes down the page as the rows stand.
-    std::array<std::size_t, 9> byRow{};
-    for (std::size_t i = 0; i < byRow.size(); ++i)
-        byRow[i] = i;
-    std::sort(byRow.begin(), byRow.end(),
-              [](std::size_t a, std::size_t b) { return DocumentRows[a] < DocumentRows[b]; });
+    // The sales and purchase kinds share their captions, so each group stands under a
+    // heading: sales quotes, orders, delivery notes and invoices, then the purchase ones,
+    // then manufacturing orders (the boxes keep the request's key order). Tab goes down.
+    const std::pair<QLabel*, std::vector<std::size_t>> groups[] = {{LabelSalesDocuments, {0, 2, 5, 7}},
+                                                                   {LabelPurchaseDocuments, {1, 3, 6, 8}},
+                                                                   {LabelManufacturingDocuments, {4}}};
+    int row = 0;
     QWidget* previous = nullptr;
-    for (std::size_t i : byRow) {
-        if (previous) QWidget::setTabOrder(previous, CheckDocuments[i]);
-        QWidget::setTabOrder(CheckDocuments[i], EditDocuments[i]);
-        previous = EditDocuments[i];
+    for (const auto& [heading, kinds] : groups) {
+        grid->addWidget(heading, row++, 0, 1, 2);
+        for (std::size_t kind : kinds) {
+            grid->addWidget(CheckDocuments[kind], row, 0);
+            grid->addWidget(EditDocuments[kind], row++, 1);
+            if (previous) QWidget::setTabOrder(previous, CheckDocuments[kind]);
+            QWidget::setTabOrder(CheckDocuments[kind], EditDocuments[kind]);
+            previous = EditDocuments[kind];
+        }
     }
     auto* layout = new QVBoxLayout(APage);
     layout->addWidget(LabelTitleDocuments);
