@@ -61,8 +61,10 @@ void TShipmentsModel::ReadFigures() {
         AFigures.Items = AQuery.Value(QStringLiteral("QTY_ITEMS"));
     });
     each(DMOrderGroups::PackagesOfAll(Tables()), [](const TQuery& AQuery, TFigures& AFigures) {
-        AFigures.Packages = AQuery.Value(QStringLiteral("QTY_PACKAGES")).toLongLong();
-        AFigures.Pieces = AQuery.Value(QStringLiteral("QTY_PIECES")).toLongLong();
+        const auto counts =
+            DMOrderGroups::UnpackPackagesAndPieces(AQuery.Value(QStringLiteral("QTY_PACKED")));
+        AFigures.Packages = counts.Packages;
+        AFigures.Pieces = counts.Pieces;
     });
 }
 

@@ -32,14 +32,22 @@ QString ItemsOfAll(const TOrderGroupTables& ATables) {
 }
 
 QString PackagesOfAll(const TOrderGroupTables& ATables) {
-    // Grouped by the engine down to one row per group: a package is an order and package
-    // pair with a number.
+    // Each group's components are found through their index on the group and grouped by
+    // order and package; both counts come out of that one pass, packed into one number
+    // (a scalar subquery gives one column): a sort of the whole components table costs
+    // more than these small ones.
     return QStringLiteral(
-               "SELECT P.ID_GROUP, COUNT(P.PACKAGE) AS QTY_PACKAGES, SUM(P.QTY_PIECES) AS QTY_PIECES "
-               "FROM (SELECT C.%1 AS ID_GROUP, C.PACKAGE, SUM(CASE WHEN C.CD_ITEM_TYPE IN ('010', '011', "
-               "'012', '100') THEN 1 ELSE 0 END) AS QTY_PIECES FROM CMP_ORD_MNF C WHERE C.%1 IS NOT "
-               "NULL GROUP BY C.%1, C.ID_ORD_MNF, C.PACKAGE) P GROUP BY P.ID_GROUP")
-        .arg(ATables.IdColumn);
+               "SELECT G.%1 AS ID_GROUP, (SELECT COUNT(P.PACKAGE) + %3 * COALESCE(SUM(P.QTY_PIECES), 0) "
+               "FROM (SELECT C.PACKAGE, SUM(CASE WHEN C.CD_ITEM_TYPE IN ('010', '011', '012', '100') "
+               "THEN 1 ELSE 0 END) AS QTY_PIECES FROM CMP_ORD_MNF C WHERE C.%1 = G.%1 "
+               "GROUP BY C.ID_ORD_MNF, C.PACKAGE) P) AS QTY_PACKED FROM %2 G")
+        .arg(ATables.IdColumn, ATables.Table)
+        .arg(PiecesUnit);
+}
+
+TPackagesAndPieces UnpackPackagesAndPieces(const QVariant& APacked) {
+    const qint64 packed = APacked.toLongLong();
+    return {packed % PiecesUnit, packed / PiecesUnit};
 }
 
 QString Exists(const TOrderGroupTables& ATables) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // The tables of a group of manufacturing orders (a batch, a shipment): its header, the
 // column of ORDERS_MNF, LIN_ORD_MNF and CMP_ORD_MNF that ties an order to it and the
@@ -23,11 +24,20 @@ namespace DMOrderGroups {
 // The figures of the group of alias AAlias as columns: IMP_RAW, QTY_ITEMS, QTY_PIECES and,
 // with APackages, QTY_PACKAGES (distinct order and package pairs, nulls ignored).
 QString Figures(const TOrderGroupTables& ATables, const QString& AAlias, bool APackages);
-// The same figures of every group in one pass over each table (the order tables have no
-// index on the group): the amounts, the items, and the packages with the pieces.
+// The same figures of every group: the amounts and the items in one pass over each
+// table (the order tables have no index on the group), as ID_GROUP with IMP_RAW or
+// QTY_ITEMS; the packages with the pieces as ID_GROUP and QTY_PACKED, one row per group
+// row, read with UnpackPackagesAndPieces.
 QString AmountsOfAll(const TOrderGroupTables& ATables);
 QString ItemsOfAll(const TOrderGroupTables& ATables);
 QString PackagesOfAll(const TOrderGroupTables& ATables);
+// QTY_PACKED holds the packages plus the pieces times PiecesUnit.
+constexpr qint64 PiecesUnit = Q_INT64_C(4294967296);
+struct TPackagesAndPieces {
+    qint64 Packages;
+    qint64 Pieces;
+};
+TPackagesAndPieces UnpackPackagesAndPieces(const QVariant& APacked);
 // The group's row (:prmID_GROUP), to tell whether it is stored.
 QString Exists(const TOrderGroupTables& ATables);
 // Including an order: header, lines, components.
