@@ -131,7 +131,10 @@ const QStringList& AgentsInRange() {
 }
 
 QStringList Invoices(bool AByGroups) {
-    QStringList sql{QStringLiteral("SELECT INV.ID_INV_SLS, INV.CD_SERIES, INV.NM_INV_SLS, INV.DTE_INV_SLS,"),
+    // The invoice's day alone, read as a date: the report prints no time, and a timestamp is
+    // read as a local time, which cost more than the rest of the row.
+    QStringList sql{QStringLiteral("SELECT INV.ID_INV_SLS, INV.CD_SERIES, INV.NM_INV_SLS, "
+                                   "CAST(INV.DTE_INV_SLS AS DATE) AS DTE_INV_SLS,"),
                     QStringLiteral("  INV.CD_DOC_STATE, INV.CD_CUSTOMER, INV.DS_CUSTOMER, INV.ID_FISCAL,"),
                     QStringLiteral("  INV.HIS_DOCUMENT, INV.IMP_RAW, INV.IMP_NET, INV.IMP_TOTAL"),
                     QStringLiteral("FROM INVOICES_SLS INV")};
