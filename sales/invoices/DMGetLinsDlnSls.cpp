@@ -79,7 +79,9 @@ TStatement CorrelatedPendingLines(const TFilterDlnSlsOrm& AFilter) {
 
 // The same in one pass over the customer's note lines and the invoice lines that take
 // them, summed by one grouping instead of an index look-up per line; only the pending
-// pairs are joined to their line and note. The joins are left ones so the engine filters
+// pairs are joined to their note and line. The note is grouped by its row's key, eight
+// bytes instead of its identifier's, which makes the sort several times smaller; the key
+// holds for the statement's transaction. The joins are left ones so the engine filters
 // the groups before joining them (every pair has its line: the sum of a pair without one
 // is null and never pending).
 TStatement GroupedPendingLines(const TFilterDlnSlsOrm& AFilter) {
@@ -89,21 +91,22 @@ TStatement GroupedPendingLines(const TFilterDlnSlsOrm& AFilter) {
     statement.SQL
         << QStringLiteral("PND.QTY_TARGET, LIN.QTY_QUANTITY AS QTY_ORIGIN")
         << QStringLiteral(
-               "FROM (SELECT QTY.ID_DLN_SLS, QTY.LN_DLN_SLS, SUM(QTY.QTY_INVOICED) AS QTY_TARGET FROM (")
-        << QStringLiteral("SELECT LIN.ID_DLN_SLS, LIN.LN_DLN_SLS, LIN.QTY_QUANTITY AS QTY_DELIVERED,")
+               "FROM (SELECT QTY.NOTE_KEY, QTY.LN_DLN_SLS, SUM(QTY.QTY_INVOICED) AS QTY_TARGET FROM (")
+        << QStringLiteral(
+               "SELECT DLN.RDB$DB_KEY AS NOTE_KEY, LIN.LN_DLN_SLS, LIN.QTY_QUANTITY AS QTY_DELIVERED,")
         << QStringLiteral("CAST(NULL AS NUMERIC(15, 3)) AS QTY_INVOICED")
         << QStringLiteral(
                "FROM DELIVERYN_SLS DLN INNER JOIN LIN_DLN_SLS LIN ON LIN.ID_DLN_SLS = DLN.ID_DLN_SLS")
         << where << QStringLiteral("UNION ALL")
-        << QStringLiteral("SELECT INV.ID_DLN_SLS, INV.LN_DLN_SLS, NULL, INV.QTY_QUANTITY")
+        << QStringLiteral("SELECT DLN.RDB$DB_KEY, INV.LN_DLN_SLS, NULL, INV.QTY_QUANTITY")
         << QStringLiteral(
                "FROM DELIVERYN_SLS DLN INNER JOIN LIN_INV_SLS INV ON INV.ID_DLN_SLS = DLN.ID_DLN_SLS")
-        << where << QStringLiteral(") QTY GROUP BY QTY.ID_DLN_SLS, QTY.LN_DLN_SLS")
+        << where << QStringLiteral(") QTY GROUP BY QTY.NOTE_KEY, QTY.LN_DLN_SLS")
         << QStringLiteral("HAVING COALESCE(SUM(QTY.QTY_INVOICED), SUM(QTY.QTY_DELIVERED) - 1) < "
                           "SUM(QTY.QTY_DELIVERED)) PND")
-        << QStringLiteral("LEFT JOIN LIN_DLN_SLS LIN ON LIN.ID_DLN_SLS = PND.ID_DLN_SLS AND LIN.LN_DLN_SLS = "
+        << QStringLiteral("LEFT JOIN DELIVERYN_SLS DLN ON DLN.RDB$DB_KEY = PND.NOTE_KEY")
+        << QStringLiteral("LEFT JOIN LIN_DLN_SLS LIN ON LIN.ID_DLN_SLS = DLN.ID_DLN_SLS AND LIN.LN_DLN_SLS = "
                           "PND.LN_DLN_SLS")
-        << QStringLiteral("LEFT JOIN DELIVERYN_SLS DLN ON DLN.ID_DLN_SLS = PND.ID_DLN_SLS")
         << QStringLiteral("ORDER BY DLN.CD_SERIES, DLN.NM_DLN_SLS, LIN.LN_DLN_SLS");
     return statement;
 }

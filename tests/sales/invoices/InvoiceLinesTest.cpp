@@ -436,15 +436,18 @@ private slots:
     }
 
     // Delivered 10: invoiced 4 leaves QTY_TARGET 4; 4 + 3 lists it once with 7; 4 + 6 not
-    // at all; never invoiced: QTY_TARGET null.
+    // at all; never invoiced: QTY_TARGET null. A second note's lines of the same numbers
+    // count their own invoice lines only.
     void theInvoicedQuantities() {
         AddNote(QStringLiteral("N-1"), 1, QDate(2026, 3, 1),
                 {{"I1", "10", "1"}, {"I1", "10", "1"}, {"I1", "10", "1"}, {"I1", "10", "1"}});
+        AddNote(QStringLiteral("N-2"), 2, QDate(2026, 3, 2), {{"I1", "10", "1"}, {"I1", "10", "1"}});
         AddInvoicedLine(QStringLiteral("V-1"), QStringLiteral("N-1"), 1, QStringLiteral("4"));
         AddInvoicedLine(QStringLiteral("V-2"), QStringLiteral("N-1"), 2, QStringLiteral("4"));
         AddInvoicedLine(QStringLiteral("V-3"), QStringLiteral("N-1"), 2, QStringLiteral("3"));
         AddInvoicedLine(QStringLiteral("V-4"), QStringLiteral("N-1"), 3, QStringLiteral("4"));
         AddInvoicedLine(QStringLiteral("V-5"), QStringLiteral("N-1"), 3, QStringLiteral("6"));
+        AddInvoicedLine(QStringLiteral("V-6"), QStringLiteral("N-2"), 2, QStringLiteral("10"));
         OpenInvoices();
         TGetLinsDlnSlsModel model(FDB->DB(), Formats, true);
         TFilterDlnSlsOrm filter(Formats);
@@ -453,14 +456,15 @@ private slots:
         filter.Post();
         QStringList shown;
         for (const auto& line : model.GetPendingLines(filter, *FSetup, *FManager))
-            shown << Value(*line, "LN_DLN_SLS") + QLatin1Char(':') +
+            shown << Value(*line, "ID_DLN_SLS") + QLatin1Char('.') + Value(*line, "LN_DLN_SLS") +
+                         QLatin1Char(':') +
                          QString::number(line->Field(QStringLiteral("QTY_ORIGIN")).AsFixed().ToDouble()) +
                          QLatin1Char('/') +
                          (line->Field(QStringLiteral("QTY_TARGET")).IsNull()
                               ? QStringLiteral("null")
                               : QString::number(
                                     line->Field(QStringLiteral("QTY_TARGET")).AsFixed().ToDouble()));
-        QCOMPARE(shown, (QStringList{"1:10/4", "2:10/7", "4:10/null"}));
+        QCOMPARE(shown, (QStringList{"N-1.1:10/4", "N-1.2:10/7", "N-1.4:10/null", "N-2.1:10/null"}));
     }
 
     // Cancel in the progress window after 100 rows gives an empty list, not a part of one.
