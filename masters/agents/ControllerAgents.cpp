@@ -49,15 +49,15 @@ TPartyScreenDef AgentsScreen() {
     };
     order("CD_AGENT", "Código del Agente", "Ordenado por Código de Agente", "Código de Agente");
     order("DS_AGENT", "Nombre del Agente", "Ordenado por Nombre del Agente", "Nombre del Agente");
-    def.CardFields = {QStringLiteral("CD_AGENT"),
-                      QStringLiteral("DS_AGENT"),
-                      QStringLiteral("ID_FISCAL"),
-                      QStringLiteral("PHONE_1"),
-                      QStringLiteral("EMAIL"),
-                      QStringLiteral("ADDR_LINE_1"),
-                      QStringLiteral("POSTAL_CODE|CITY"),
-                      QStringLiteral("CD_CATEGORY|DS_CATEGORY"),
-                      QStringLiteral("CD_PAYMENT_FORM|DS_PAYMENT_FORM")};
+    def.CardFields = {QStringLiteral("{CD_AGENT}"),
+                      QStringLiteral("{ID_FISCAL}"),
+                      QStringLiteral("{DS_AGENT}"),
+                      QStringLiteral("{CD_CATEGORY} - {DS_CATEGORY}"),
+                      QStringLiteral("{CD_CONTRACT_TYPE} - {DS_CONTRACT_TYPE}"),
+                      QStringLiteral("{PHONE_1}"),
+                      QStringLiteral("{EMAIL}"),
+                      QStringLiteral("{ADDR_LINE_1}"),
+                      QStringLiteral("{POSTAL_CODE} - {CITY} ({PROVINCE})")};
     def.CardOrderFields = {QStringLiteral("CD_AGENT"), QStringLiteral("DS_AGENT")};
     def.LookupModules = {{TAppModule::amCategories, TPartyLookup::Categories},
                          {TAppModule::amContract_Types, TPartyLookup::ContractTypes},

@@ -142,6 +142,28 @@ private slots:
         view->close();
     }
 
+    // The card shows the shown agent's values, the place and the category as one text each.
+    void theCardShowsTheAgentsValues() {
+        FDB->AddAgent(QStringLiteral("A1"));
+        FDB->Insert(QStringLiteral("CATEGORIES"),
+                    {{QStringLiteral("CD_CATEGORY"), QStringLiteral("K1")},
+                     {QStringLiteral("DS_CATEGORY"), QStringLiteral("Senior")}});
+        FDB->Exec(
+            QStringLiteral("UPDATE AGENTS SET POSTAL_CODE = '28001', CITY = 'Madrid', PROVINCE = 'Centro', "
+                           "CD_CATEGORY = 'K1' WHERE CD_AGENT = 'A1'"));
+        TAgentsController& agents = Open();
+        TAgentsView* view = agents.AgentsView();
+        const auto card = [view](const char* AName) {
+            const auto* label = view->CardList->findChild<QLabel*>(QLatin1String(AName));
+            return label ? label->text() : QStringLiteral("(none)");
+        };
+        QCOMPARE(card("CardCD_AGENT"), QStringLiteral("A1"));
+        QCOMPARE(card("CardDS_AGENT"), QStringLiteral("Agent A1"));
+        QCOMPARE(card("CardCD_CATEGORY"), QStringLiteral("K1 - Senior"));
+        QCOMPARE(card("CardPOSTAL_CODE"), QStringLiteral("28001 - Madrid (Centro)"));
+        view->close();
+    }
+
     // A long list is read as the grid scrolls; the last row, a row asked for and a move
     // of the list read the rest, and each row shows its own agent.
     void aLongListIsReadAsItIsNeeded() {
