@@ -49,7 +49,7 @@ struct TColumn {
     double Left;
     double Width;
 };
-const TColumn Columns[] = {{0, 20}, {21, 18}, {40, 52}, {93, 20}, {114, 26}, {141, 20}, {162, 28}};
+const TColumn Columns[] = {{0, 20}, {21, 27}, {49, 43}, {93, 20}, {114, 26}, {141, 20}, {162, 28}};
 
 TReportBand PageHeader(const QString& AFirmName) {
     TReportBand band;
