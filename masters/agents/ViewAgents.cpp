@@ -153,6 +153,8 @@ TFlagCheckBox* TAgentsView::AddCheck(QFormLayout* ALayout, const QString& AField
     TFlagCheckBox* check = Checks[AField] =
         AddField<TFlagCheckBox>(ALayout, QStringLiteral("CheckBox"), AField);
     if (!AName.isEmpty()) check->setObjectName(AName);
+    // The box carries its own text; the row's label stays empty.
+    Label(AField)->clear();
     return check;
 }
 

@@ -142,7 +142,8 @@ private slots:
         view->close();
     }
 
-    // The card shows the shown agent's values, the place and the category as one text each.
+    // The card shows the shown agent's values, the place and the category as one text each;
+    // the edit page's check rows show no column names.
     void theCardShowsTheAgentsValues() {
         FDB->AddAgent(QStringLiteral("A1"));
         FDB->Insert(QStringLiteral("CATEGORIES"),
@@ -161,6 +162,16 @@ private slots:
         QCOMPARE(card("CardDS_AGENT"), QStringLiteral("Agent A1"));
         QCOMPARE(card("CardCD_CATEGORY"), QStringLiteral("K1 - Senior"));
         QCOMPARE(card("CardPOSTAL_CODE"), QStringLiteral("28001 - Madrid (Centro)"));
+        // The check boxes of the edit page carry their own texts, their rows no column names.
+        for (const char* field : {"WHATSAPP", "IS_GROUP", "ACTIVE"}) {
+            const auto* label = view->findChild<QLabel*>(QStringLiteral("Label") + QLatin1String(field));
+            QVERIFY(label);
+            QCOMPARE(label->text(), QString());
+        }
+        QCOMPARE(view->findChild<QCheckBox*>(QStringLiteral("CheckBoxWHATSAPP"))->text(),
+                 QStringLiteral("WhatsApp"));
+        QCOMPARE(view->findChild<QCheckBox*>(QStringLiteral("CheckBoxIs_Group"))->text(),
+                 QStringLiteral("Is a Buying Group"));
         view->close();
     }
 
