@@ -55,8 +55,7 @@ TEST_F(ReceivablePrintTest, TheShownReceivablePrintsItsCustomerDueAmountAndAccou
         SCOPED_TRACE(LanguageLocationToText(c.Language).toStdString());
         const QString pdf = Print(Shown, c.Language);
         ASSERT_FALSE(pdf.isEmpty());
-        const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
-                                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text = ReportTest::PdfText(pdf);
         ExpectTextsInOrder(text, {c.Heads.at(0), QStringLiteral("ES1-4"), QStringLiteral("01/03/2026"),
                                   c.Heads.at(1), QStringLiteral("C1"), QStringLiteral("First customer"),
                                   QStringLiteral("Calle Mayor 3"), QStringLiteral("28001 Madrid"),

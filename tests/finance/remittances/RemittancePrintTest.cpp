@@ -9,6 +9,7 @@
 #include "RemittancesDatabase.h"
 #include "ReportTestSupport.h"
 #include "ShippedDocumentPrint.h"
+#include "TextsInOrder.h"
 
 #include <QTemporaryDir>
 
@@ -79,12 +80,10 @@ TEST_F(RemittancePrintTest, TheShownRemittancePrintsItsBankReceivablesAndTotalIn
         SCOPED_TRACE(LanguageLocationToText(c.Language).toStdString());
         const QString pdf = Print(7, c.Language);
         ASSERT_FALSE(pdf.isEmpty());
-        const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
-                                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ShippedDocument::ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("7"), QStringLiteral("B1"),
-                                              QStringLiteral("Our bank"),
-                                              QStringLiteral("ES9900001111222233334444")});
-        ShippedDocument::ExpectInOrder(
+        const QString text = ReportTest::PdfText(pdf);
+        ExpectTextsInOrder(text, {c.Heads.at(0), QStringLiteral("7"), QStringLiteral("B1"),
+                                  QStringLiteral("Our bank"), QStringLiteral("ES9900001111222233334444")});
+        ExpectTextsInOrder(
             text, {c.Heads.at(1), c.Heads.at(2), c.Heads.at(3), QStringLiteral("ES1-1"), QStringLiteral("C1"),
                    QStringLiteral("First customer"), QStringLiteral("01/03/2026"), QStringLiteral("1,234.50"),
                    QStringLiteral("ES1-2"), QStringLiteral("30/04/2026"), QStringLiteral("340.00"),

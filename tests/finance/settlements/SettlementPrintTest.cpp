@@ -6,6 +6,7 @@
 #include "ReportTestSupport.h"
 #include "SettlementsDatabase.h"
 #include "ShippedDocumentPrint.h"
+#include "TextsInOrder.h"
 
 #include <QTemporaryDir>
 
@@ -78,18 +79,17 @@ TEST_F(SettlementPrintTest, TheShownSettlementPrintsItsAgentLinesTaxAndTotalInBo
         SCOPED_TRACE(LanguageLocationToText(c.Language).toStdString());
         const QString pdf = Print(QStringLiteral("S1"), c.Language);
         ASSERT_FALSE(pdf.isEmpty());
-        const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
-                                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text = ReportTest::PdfText(pdf);
         // 1,200.00 and 340.00 at 5 %: 60.00 + 17.00 = 77.00; 21 % of it 16.17; 93.17.
-        ShippedDocument::ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("L01"),
-                                              QStringLiteral("Comercial Roble S.L."), QStringLiteral("A1"),
-                                              QStringLiteral("ES7620770024003102575766")});
-        ShippedDocument::ExpectInOrder(
-            text, {c.Heads.at(1), c.Heads.at(2), QStringLiteral("C1"), QStringLiteral("Customer 1"),
-                   QStringLiteral("1,200.00"), QStringLiteral("5.00%"), QStringLiteral("60.00"),
-                   QStringLiteral("C2"), QStringLiteral("340.00"), QStringLiteral("17.00"),
-                   QStringLiteral("77.00"), c.Heads.at(3), QStringLiteral("21.00%"), QStringLiteral("16.17"),
-                   QStringLiteral("TOTAL"), QStringLiteral("93.17")});
+        ExpectTextsInOrder(text,
+                           {c.Heads.at(0), QStringLiteral("L01"), QStringLiteral("Comercial Roble S.L."),
+                            QStringLiteral("A1"), QStringLiteral("ES7620770024003102575766")});
+        ExpectTextsInOrder(text,
+                           {c.Heads.at(1), c.Heads.at(2), QStringLiteral("C1"), QStringLiteral("Customer 1"),
+                            QStringLiteral("1,200.00"), QStringLiteral("5.00%"), QStringLiteral("60.00"),
+                            QStringLiteral("C2"), QStringLiteral("340.00"), QStringLiteral("17.00"),
+                            QStringLiteral("77.00"), c.Heads.at(3), QStringLiteral("21.00%"),
+                            QStringLiteral("16.17"), QStringLiteral("TOTAL"), QStringLiteral("93.17")});
         EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
     }
 }

@@ -30,6 +30,8 @@ QByteArray DocumentTemplateXml();
 // Runs a program and answers its standard output; fails the test on a non-zero exit.
 QString Run(const QString& program, const QStringList& arguments);
 int PdfPageCount(const QString& path);
+// The text of a whole PDF, in physical layout.
+QString PdfText(const QString& path);
 // The text of one page (from 1) of a PDF, in physical layout.
 QString PdfPageText(const QString& path, int page);
 

@@ -3,20 +3,10 @@
 #include "DB_ShippedReports.h"
 #include "ModelReporting.h"
 #include "TestDatabase.h"
-#include "TextsInOrder.h"
 
 #include <gtest/gtest.h>
 
 namespace ShippedDocument {
-
-TDisplayFormats EnterpriseFormats() {
-    TDisplayFormats formats;
-    for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
-        *format = QStringLiteral("#,##0.00;-#,##0.00;");
-    formats.PercentFormat = QStringLiteral("#,##0.00%;-#,##0.00%;");
-    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
-    return formats;
-}
 
 QString Print(TestDatabase& ADB, const TDisplayFormats& AFormats, TLanguageLocation ALanguage,
               const QString& AGroup, TDBCustomModel& AData, const QString& AFolder) {
@@ -36,10 +26,6 @@ QString Print(TestDatabase& ADB, const TDisplayFormats& AFormats, TLanguageLocat
     reports.Output().SetOutputFolder(AFolder);
     reports.Output().SetFileOpener([](const QString&) {});
     return reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
-}
-
-void ExpectInOrder(const QString& AText, const QStringList& AParts) {
-    ExpectTextsInOrder(AText, AParts);
 }
 
 } // namespace ShippedDocument

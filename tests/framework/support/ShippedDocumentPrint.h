@@ -2,6 +2,7 @@
 
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.LanguageLocation.h"
+#include "EnterpriseFormats.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,14 +13,11 @@ class TestDatabase;
 // The printed documents the program ships, printed as a screen's report list prints them.
 namespace ShippedDocument {
 
-// Amounts and percentages with thousands and two decimals, days as dd/mm/yyyy.
-TDisplayFormats EnterpriseFormats();
+using ::EnterpriseFormats;
 // Loads the shipped templates of that language for the user "DEFAULT" and prints the one
 // template of AGroup over AData's report datasets (set up before) to a PDF in AFolder; its
 // path, empty when there is none.
 QString Print(TestDatabase& ADB, const TDisplayFormats& AFormats, TLanguageLocation ALanguage,
               const QString& AGroup, TDBCustomModel& AData, const QString& AFolder);
-// Fails the test unless each part stands in the text after the one before it.
-void ExpectInOrder(const QString& AText, const QStringList& AParts);
 
 } // namespace ShippedDocument

@@ -7,6 +7,7 @@
 #include "ReportTestSupport.h"
 #include "ShippedDocumentPrint.h"
 #include "TestTemplates.h"
+#include "TextsInOrder.h"
 
 #include <QTemporaryDir>
 
@@ -80,9 +81,8 @@ TEST_F(ShipmentPrintTest, TheShownShipmentPrintsItsCarrierAndOrdersInBothLanguag
         SCOPED_TRACE(LanguageLocationToText(c.Language).toStdString());
         const QString pdf = Print(c.Language);
         ASSERT_FALSE(pdf.isEmpty());
-        const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
-                                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ShippedDocument::ExpectInOrder(
+        const QString text = ReportTest::PdfText(pdf);
+        ExpectTextsInOrder(
             text, {c.Heads.at(0), QStringLiteral("12"), c.Heads.at(1), QStringLiteral("Transportes Norte"),
                    QStringLiteral("Polígono Sur 4"), QStringLiteral("Valladolid"),
                    QStringLiteral("09001 Burgos"), QStringLiteral("1,314.50"), c.Heads.at(2), c.Heads.at(3),

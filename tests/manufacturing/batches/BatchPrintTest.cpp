@@ -7,6 +7,7 @@
 #include "ReportTestSupport.h"
 #include "ShippedDocumentPrint.h"
 #include "TestTemplates.h"
+#include "TextsInOrder.h"
 
 #include <QTemporaryDir>
 
@@ -69,12 +70,11 @@ TEST_F(BatchPrintTest, TheShownBatchPrintsItsOrdersInBothLanguages) {
         SCOPED_TRACE(LanguageLocationToText(c.Language).toStdString());
         const QString pdf = Print(c.Language);
         ASSERT_FALSE(pdf.isEmpty());
-        const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
-                                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ShippedDocument::ExpectInOrder(text, {c.Heads.at(0), QStringLiteral("12"), c.Heads.at(1),
-                                              c.Heads.at(2), QStringLiteral("OM1-1"),
-                                              QStringLiteral("Carpintería 1"), QStringLiteral("1,234.50"),
-                                              QStringLiteral("OM1-2"), QStringLiteral("80.00")});
+        const QString text = ReportTest::PdfText(pdf);
+        ExpectTextsInOrder(text,
+                           {c.Heads.at(0), QStringLiteral("12"), c.Heads.at(1), c.Heads.at(2),
+                            QStringLiteral("OM1-1"), QStringLiteral("Carpintería 1"),
+                            QStringLiteral("1,234.50"), QStringLiteral("OM1-2"), QStringLiteral("80.00")});
         EXPECT_FALSE(text.contains(QStringLiteral("Carpintería 3")));
         EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
     }

@@ -500,8 +500,7 @@ private slots:
             reports.Output().SetOutputFolder(out.path());
             reports.Output().SetFileOpener([](const QString&) {});
             const QString pdf = reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
-            const QString text =
-                ReportTest::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
+            const QString text = ReportTest::PdfText(pdf);
             qsizetype from = 0;
             for (const QString& part :
                  {QString::fromUtf8(title), QStringLiteral("12"), QStringLiteral("Carpintería Ébano S.L."),

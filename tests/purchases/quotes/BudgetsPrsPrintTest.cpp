@@ -104,8 +104,7 @@ protected:
         reports.Output().SetFileOpener([](const QString&) {});
         const QString pdf = reports.ShowReport(TPrintMethod::pmPDF, false, false, 1);
         EXPECT_EQ(ReportTest::PdfPageCount(pdf), 1);
-        return ReportTest::Run(QStringLiteral("pdftotext"),
-                               {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        return ReportTest::PdfText(pdf);
     }
 
     const TDisplayFormats Formats = PrintedQuote::EnterpriseFormats();

@@ -371,9 +371,7 @@ private slots:
             UsePrintSettings(*FSetup, QLatin1String(c.Report), 1);
             QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
             QCOMPARE(desktop->Opened.size(), 1);
-            const QString text =
-                ReportTest::Run(QStringLiteral("pdftotext"),
-                                {QStringLiteral("-layout"), desktop->Opened.back(), QStringLiteral("-")});
+            const QString text = ReportTest::PdfText(desktop->Opened.back());
             for (const QString& expected : c.Texts)
                 QVERIFY2(text.contains(expected),
                          qPrintable(expected + QStringLiteral(" missing in\n") + text));

@@ -57,8 +57,7 @@ QByteArray OnePageTemplate(const QString& AName, const QString& AHeader, const Q
 }
 
 QString PdfText(const QString& APath) {
-    return ReportTest::Run(QStringLiteral("pdftotext"),
-                           {QStringLiteral("-layout"), APath, QStringLiteral("-")});
+    return ReportTest::PdfText(APath);
 }
 
 } // namespace

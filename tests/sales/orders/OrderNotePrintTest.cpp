@@ -79,8 +79,7 @@ TEST_F(OrderNotePrintTest, TheOrderAndTheNoteShowTheirCustomerLinesTaxesAndTotal
         EXPECT_EQ(found, 1);
         ASSERT_FALSE(pdf.isEmpty());
         EXPECT_EQ(ReportTest::PdfPageCount(pdf), 1);
-        const QString text = ReportTest::Run(QStringLiteral("pdftotext"),
-                                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text = ReportTest::PdfText(pdf);
         ExpectTextsInOrder(text,
                            {c.Title, c.Number, QStringLiteral("02/03/2026"), c.Series,
                             QStringLiteral("Carpintería Ébano S.L."), QStringLiteral("Calle del Roble 12"),

@@ -10,15 +10,6 @@
 
 namespace PrintedQuote {
 
-TDisplayFormats EnterpriseFormats() {
-    TDisplayFormats formats;
-    for (QString* format : {&formats.ImportFormat, &formats.PriceFormat, &formats.QuantityFormat})
-        *format = QStringLiteral("#,##0.00;-#,##0.00;");
-    formats.PercentFormat = QStringLiteral("#,##0.00%;-#,##0.00%;");
-    formats.DateFormat = QStringLiteral("dd/mm/yyyy");
-    return formats;
-}
-
 void AddCustomer(TDBController& ADB) {
     InsertRow(ADB, QStringLiteral("CUSTOMERS"),
               {{QStringLiteral("CD_CUSTOMER"), QStringLiteral("C7")},

@@ -2,6 +2,7 @@
 
 #include "Corvelan.DBController.h"
 #include "Corvelan.LanguageLocation.h"
+#include "EnterpriseFormats.h"
 #include "ORMBudgetSls.h"
 #include "ORMDeliveryNSls.h"
 #include "ORMInvoiceSls.h"
@@ -30,8 +31,7 @@ struct TLine {
 // Header columns and their values, over those every stored quote has.
 using THeaderValues = QList<std::pair<const char*, QString>>;
 
-// The display formats a new enterprise starts with.
-TDisplayFormats EnterpriseFormats();
+using ::EnterpriseFormats;
 // Customer C7, "Carpintería Ébano S.L.".
 void AddCustomer(TDBController& ADB);
 // A quote of C7 in series BS1 dated 2 March 2026, its totals computed as the editor does.

@@ -54,10 +54,7 @@ protected:
             Db.Exec(statement.SQL.join(u' '), statement.Values);
     }
 
-    static QString PdfText(const QString& APath) {
-        return ReportTest::Run(QStringLiteral("pdftotext"),
-                               {QStringLiteral("-layout"), APath, QStringLiteral("-")});
-    }
+    static QString PdfText(const QString& APath) { return ReportTest::PdfText(APath); }
 
     const TDisplayFormats Formats = EnterpriseFormats();
     EnterpriseCopy Db;
