@@ -9,12 +9,10 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ORMUser.h"
-#include "DocumentsControllers.h"
-#include "ManufacturingControllers.h"
-#include "ManufacturingListQueries.h"
 #include "MastersScreens.h"
 #include "ModelToolsSearchs.h"
 #include "ORMColor.h"
+#include "OrderScreens.h"
 #include "OrdersMnfDatabase.h"
 #include "TestServices.h"
 #include "ViewComponentOrdMnf.h"
@@ -142,10 +140,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PrepareTestEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
-    RegisterSalesControllers();
-    RegisterDocumentsControllers();
-    RegisterManufacturingControllers();
-    RegisterManufacturingListQueries();
+    RegisterOrderScreens();
     CompositionTree();
     EditorCycles();
     return 0;

@@ -7,12 +7,11 @@
 #include "ControllerOrdersMnf.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
-#include "DocumentsControllers.h"
-#include "ManufacturingControllers.h"
 #include "ManufacturingListQueries.h"
 #include "MastersScreens.h"
 #include "ModelOrdersMnfScreen.h"
 #include "ModelToolsSearchs.h"
+#include "OrderScreens.h"
 #include "OrdersMnfDatabase.h"
 #include "SearchTexts.h"
 #include "ViewCustomDocuments.h"
@@ -178,10 +177,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PrepareTestEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
-    RegisterSalesControllers();
-    RegisterDocumentsControllers();
-    RegisterManufacturingControllers();
-    RegisterManufacturingListQueries();
+    RegisterOrderScreens();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

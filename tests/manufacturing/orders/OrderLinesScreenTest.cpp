@@ -14,15 +14,13 @@
 #include "Corvelan.FormControls.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
-#include "DocumentsControllers.h"
 #include "IntlItems.h"
-#include "ManufacturingControllers.h"
-#include "ManufacturingListQueries.h"
 #include "MastersScreens.h"
 #include "ModelItemProperties.h"
 #include "ModelToolsSearchs.h"
 #include "ORMColor.h"
 #include "ORMComponent.h"
+#include "OrderScreens.h"
 #include "OrdersMnfDatabase.h"
 #include "PartyScreens.h"
 #include "RecordingOpenSCADViewer.h"
@@ -87,10 +85,7 @@ private slots:
     void initTestCase() {
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
-        RegisterSalesControllers();
-        RegisterDocumentsControllers();
-        RegisterManufacturingControllers();
-        RegisterManufacturingListQueries();
+        RegisterOrderScreens();
         TRecordingOpenSCADViewer::Register();
         FSystem = CreateSystemDatabase();
     }

@@ -7,12 +7,10 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ProfileOptions.h"
 #include "Corvelan.Setup.h"
-#include "DocumentsControllers.h"
 #include "MainMenus.h"
-#include "ManufacturingControllers.h"
-#include "ManufacturingListQueries.h"
 #include "MastersScreens.h"
 #include "ModelToolsSearchs.h"
+#include "OrderScreens.h"
 #include "OrdersMnfDatabase.h"
 #include "ProfileFixture.h"
 #include "TestServices.h"
@@ -35,10 +33,7 @@ private slots:
     void initTestCase() {
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
-        RegisterSalesControllers();
-        RegisterDocumentsControllers();
-        RegisterManufacturingControllers();
-        RegisterManufacturingListQueries();
+        RegisterOrderScreens();
         TControllerClass::Register<TMenuGraphicInvController>(QStringLiteral("TMenuGraphicInvController"));
         FSystem = CreateSystemDatabase();
     }

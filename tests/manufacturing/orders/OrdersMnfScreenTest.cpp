@@ -11,14 +11,12 @@
 #include "Corvelan.Setup.h"
 #include "DB_ShippedReports.h"
 #include "DocumentStore.h"
-#include "DocumentsControllers.h"
-#include "ManufacturingControllers.h"
-#include "ManufacturingListQueries.h"
 #include "MastersScreens.h"
 #include "ModelDocumentReports.h"
 #include "ModelReporting.h"
 #include "ModelToolsSearchs.h"
 #include "ORMColor.h"
+#include "OrderScreens.h"
 #include "OrdersMnfDatabase.h"
 #include "PrintedQuote.h"
 #include "ReportTestSupport.h"
@@ -70,10 +68,7 @@ private slots:
     void initTestCase() {
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
-        RegisterSalesControllers();
-        RegisterDocumentsControllers();
-        RegisterManufacturingControllers();
-        RegisterManufacturingListQueries();
+        RegisterOrderScreens();
         FSystem = CreateSystemDatabase();
     }
 
