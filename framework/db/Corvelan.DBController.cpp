@@ -529,6 +529,8 @@ void TDBController::Rollback() {
 void TDBController::Reconnect() noexcept {
     const qint64 abandoned = FAttachment;
     StatementCache::Drop(FDBConnection);
+    // The driver keeps its transaction across a new opening unless told to drop it.
+    FDBConnection.rollback();
     FDBConnection.close();
     FReopenPending = true;
     try {

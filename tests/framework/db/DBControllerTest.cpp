@@ -346,3 +346,41 @@ TEST(DBController, AConnectionIsCleanAfterARefusedRollback) {
     count->Open();
     EXPECT_EQ(count->Value(0).toInt(), 2);
 }
+
+// However the engine words it (not a database, a missing character set, a short read),
+// a damaged file is named and called damaged.
+TEST(DBController, ADamagedDatabaseIsNamedAndCalledDamaged) {
+    struct TCase {
+        const char* Name;
+        std::function<void(QByteArray&)> Spoil;
+    };
+    const TCase cases[] = {
+        {"random bytes", [](QByteArray& ABytes) { ABytes = QByteArray(ABytes.size(), '\x5A'); }},
+        {"empty", [](QByteArray& ABytes) { ABytes.clear(); }},
+        {"cut in half", [](QByteArray& ABytes) { ABytes.truncate(ABytes.size() / 2); }},
+        {"system pages wiped",
+         [](QByteArray& ABytes) { std::fill(ABytes.begin() + 16384, ABytes.begin() + 65536, '\0'); }},
+    };
+    for (const TCase& c : cases) {
+        TestDatabase database;
+        const QString path = database.DB().DatabasePath();
+        database.DB().Disconnect();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        c.Spoil(bytes);
+        file.resize(0);
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+        auto db = database.NewController();
+        try {
+            db->OpenConnection();
+            ADD_FAILURE() << c.Name << ": opened";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(path)) &&
+                        e.Message().contains("is damaged"))
+                << c.Name << ": " << e.what();
+        }
+    }
+}
