@@ -1,5 +1,6 @@
 #include "Corvelan.StoredSecret.h"
 
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.UserPassword.h"
 
 namespace {
@@ -30,6 +31,13 @@ void RenewSecret(TDBController& ADB, const TStoredSecretCell& ACell, const QStri
 bool CheckStoredSecret(TDBController& ADB, const TStoredSecretCell& ACell, const QString& APassword) {
     const QString stored = ReadSecret(ADB, ACell);
     if (stored.isEmpty() || !IsSecretDigest(stored) || !SecretMatches(APassword, stored)) return false;
-    if (UserPasswordDigestIsOutdated(stored)) RenewSecret(ADB, ACell, stored, APassword);
+    if (UserPasswordDigestIsOutdated(stored)) {
+        // A column of an enterprise built before it was widened cannot take the new form:
+        // the earlier one stays, and still matches.
+        try {
+            RenewSecret(ADB, ACell, stored, APassword);
+        } catch (const Exception&) {
+        }
+    }
     return true;
 }

@@ -14,5 +14,5 @@ struct TStoredSecretCell {
 
 // Whether the password gives the secret stored in the cell (SecretMatches). A match on a
 // digest of an earlier version stores the current form in its place, unless the cell was
-// changed meanwhile; an empty cell or a missing row never matches.
+// changed meanwhile or cannot hold it; an empty cell or a missing row never matches.
 bool CheckStoredSecret(TDBController& ADB, const TStoredSecretCell& ACell, const QString& APassword);
