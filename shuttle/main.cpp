@@ -12,8 +12,18 @@
 namespace {
 
 bool HasDisplay() {
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The window system asked for, or the display's; offscreen after it, so that a display
+// that does not answer never aborts the program with its request left undone.
+void ChoosePlatform() {
+    QByteArray platforms = qgetenv("QT_QPA_PLATFORM").trimmed();
+    if (platforms.isEmpty())
+        platforms = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "wayland;xcb" : "xcb";
+    if (!platforms.contains("offscreen")) platforms += ";offscreen";
+    qputenv("QT_QPA_PLATFORM", platforms);
 }
 
 std::unique_ptr<TProgressMonitor> NewProgressWindow(const QString& title) {
@@ -32,9 +42,10 @@ int main(int argc, char* argv[]) {
     // Only an operation on a database shows the progress window, and only on a display.
     const bool window = HasDisplay() && OperationShowsProgress(ReadShuttleRequest(requestFile).Operation);
     std::unique_ptr<QCoreApplication> app;
-    if (window)
+    if (window) {
+        ChoosePlatform();
         app = std::make_unique<QApplication>(argc, argv);
-    else
+    } else
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("CorvelanDBShuttle"));
     return RunShuttleRequest(requestFile, window ? TProgressFactory(NewProgressWindow) : TProgressFactory());

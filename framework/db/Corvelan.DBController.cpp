@@ -44,6 +44,12 @@ QString ConnectionErrorText(const QSqlError& error) {
     return text.isEmpty() ? error.text().trimmed() : text;
 }
 
+QString DamagedDatabaseText(const QString& APath, const QString& AEngineText) {
+    return QStringLiteral("The database \"%1\" is damaged: the engine cannot read it as a database. Nothing "
+                          "was changed in it. Restore the file from a backup.\n(%2)")
+        .arg(QDir::toNativeSeparators(APath), AEngineText);
+}
+
 // Asks the engine to cancel the running statement of an attachment once the time is up.
 class TCancelWatch {
 public:
@@ -148,6 +154,25 @@ private:
 };
 
 // The Firebird attachment of an open connection; 0 for other engines.
+// The engine's number of a Firebird attachment; 0 for other engines or when unknown.
+qint64 AttachmentId(const QSqlDatabase& connection) {
+    if (connection.driverName() != QLatin1String("QIBASE")) return 0;
+    QSqlQuery query(connection);
+    if (!query.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) || !query.next()) return 0;
+    return query.value(0).toLongLong();
+}
+
+// Ends an attachment of the same user that its connection could no longer end: the
+// engine drops its transactions and their locks.
+void EndAttachment(const QSqlDatabase& connection, qint64 AAttachment) {
+    if (AAttachment == 0) return;
+    QSqlQuery query(connection);
+    if (query.prepare(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"))) {
+        query.addBindValue(AAttachment);
+        query.exec();
+    }
+}
+
 isc_db_handle NativeAttachment(const QSqlDatabase& connection) {
     if (!connection.isOpen() || connection.driverName() != QLatin1String("QIBASE")) return 0;
     const QVariant handle = connection.driver()->handle();
@@ -230,7 +255,17 @@ void TDBController::OpenConnection() {
     FDBConnection.setUserName(FUserName);
     FDBConnection.setPassword(FPassword);
     if (FDBType == TDBType::dbtFirebird) AwaitAttachable();
-    if (!FDBConnection.open()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+    if (!FDBConnection.open()) {
+        const QString text = ConnectionErrorText(FDBConnection.lastError());
+        if (FDBType == TDBType::dbtFirebird && IsFirebirdDamagedFileError(text))
+            throw Exception(DamagedDatabaseText(FDBSubtype == TDBSubtype::dbstFBServer
+                                                    ? FirebirdServerPath(FHostName, DatabasePath())
+                                                    : DatabasePath(),
+                                                text));
+        throw Exception(text);
+    }
+    FReopenPending = false;
+    FAttachment = AttachmentId(FDBConnection);
 }
 
 bool TDBController::IsConnected() const {
@@ -238,6 +273,7 @@ bool TDBController::IsConnected() const {
 }
 
 bool TDBController::Disconnect() {
+    FReopenPending = false;
     if (HasConnection() && FDBConnection.isOpen()) {
         if (FInTransaction) FDBConnection.rollback();
         FInTransaction = false;
@@ -316,6 +352,15 @@ bool TDBController::DatabaseExists(const QString& ADatabaseName) const {
 bool IsFirebirdFileMissingError(const QString& errorText) {
     return errorText.contains(QLatin1String("No such file or directory")) ||
            errorText.contains(QLatin1String("The system cannot find the file"));
+}
+
+bool IsFirebirdDamagedFileError(const QString& errorText) {
+    static const QRegularExpression damaged(
+        QStringLiteral("is not a valid database|appears corrupt|unsupported on-disk structure|checksum error|"
+                       "wrong page type|consistency check|CHARACTER SET \\S+ is not defined|"
+                       "I/O error during \"read|short read|page \\d+.* not found"),
+        QRegularExpression::CaseInsensitiveOption);
+    return damaged.match(errorText).hasMatch();
 }
 
 bool IsFirebirdLoginRefusedError(const QString& errorText) {
@@ -424,9 +469,20 @@ void TDBController::RunWithTimeout(int msec, const std::function<void()>& statem
 void TDBController::StartTransaction() {
     if (FInTransaction)
         throw Exception(QStringLiteral("A transaction is already active on this connection."));
+    // A reconnection that failed after a failed rollback is tried again first.
+    if (FReopenPending) Reconnect();
     if (!FDBConnection.transaction()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
     FInTransaction = true;
     SetConnectionTransaction(FDBConnection, true);
+}
+
+bool RollbackConnection(QSqlDatabase& AConnection, TDBType ADBType) {
+    if (!IsInterbaseDialect(ADBType)) return AConnection.rollback();
+    // As for a commit: a refused ROLLBACK statement leaves the driver its transaction.
+    QSqlQuery rollback(AConnection);
+    if (!rollback.exec(QStringLiteral("ROLLBACK"))) return false;
+    AConnection.rollback(); // only drops the driver's handle of the ended transaction
+    return true;
 }
 
 bool CommitConnection(QSqlDatabase& AConnection, TDBType ADBType, QSqlError& ARefusal) {
@@ -465,7 +521,24 @@ void TDBController::Rollback() {
     if (!FInTransaction) return;
     FInTransaction = false;
     SetConnectionTransaction(FDBConnection, false);
+    // A transaction the engine could not end would keep its locks (a series' row) until
+    // the program ends: a new attachment ends it.
+    if (!RollbackConnection(FDBConnection, FDBType)) Reconnect();
+}
+
+void TDBController::Reconnect() noexcept {
+    const qint64 abandoned = FAttachment;
+    StatementCache::Drop(FDBConnection);
+    // The driver keeps its transaction across a new opening unless told to drop it.
     FDBConnection.rollback();
+    FDBConnection.close();
+    FReopenPending = true;
+    try {
+        OpenConnection();
+    } catch (const std::exception&) {
+        return; // the next transaction tries again
+    }
+    EndAttachment(FDBConnection, abandoned);
 }
 
 TTransaction::TTransaction(TDBController& db) : FDB(db) {

@@ -100,6 +100,10 @@ private:
     void AwaitAttachable() const;
     bool AskServerForDatabase(const TDBController& on, const QString& name) const;
     [[noreturn]] void RollbackAndRaise(const QSqlError& error);
+    // Opens the connection anew after a rollback the engine refused, and ends the former
+    // attachment with what it still held. When the opening fails, the next transaction
+    // tries again.
+    void Reconnect() noexcept;
 
     TDBType FDBType;
     TDBSubtype FDBSubtype;
@@ -114,6 +118,8 @@ private:
     QString FVendorHome;
     QString FUserLogged;
     bool FInTransaction = false;
+    bool FReopenPending = false;
+    qint64 FAttachment = 0;
 };
 
 // Rolls back on scope exit unless committed; every multi-statement write uses one.
@@ -135,6 +141,9 @@ private:
 bool IsFirebirdFileMissingError(const QString& errorText);
 // The server refused the user name or the password.
 bool IsFirebirdLoginRefusedError(const QString& errorText);
+// The engine found the file but cannot read it as a database (damaged, cut short, not a
+// database at all): it says so in a variety of ways, down to a missing character set.
+bool IsFirebirdDamagedFileError(const QString& errorText);
 // No Firebird server answers at the host and port.
 bool IsFirebirdServerUnreachableError(const QString& errorText);
 
@@ -147,6 +156,9 @@ QString FirebirdServerPath(const QString& AHostName, const QString& AFile);
 // Commits the explicit transaction of an open connection; false with the engine's
 // refusal, the transaction then still running for a rollback.
 bool CommitConnection(QSqlDatabase& AConnection, TDBType ADBType, QSqlError& ARefusal);
+// Rolls the explicit transaction of an open connection back; false when the engine
+// refused, the transaction then still running in the engine.
+bool RollbackConnection(QSqlDatabase& AConnection, TDBType ADBType);
 
 // A query factory for any connection (the same as TDBController::GetQuery).
 std::unique_ptr<TQuery> CreateQuery(const QSqlDatabase& connection, const QStringList& prmSQL);

@@ -3,9 +3,11 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -166,8 +168,55 @@ QVariant TLiteQuery::Value(const QString& name) const {
     return Value(index);
 }
 
+namespace {
+
+const QString KeySetting = QStringLiteral("ConfigFile/Key");
+
+// The random secret of this installation, made at its first use, readable by its owner only.
+QByteArray InstallationSecret() {
+    const QString path = TDBLiteController::InstallationKeyFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray name = QFile::encodeName(path);
+    const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0) {
+        QByteArray secret(32, '\0');
+        QRandomGenerator::system()->generate(secret.begin(), secret.end());
+        const QByteArray text = secret.toBase64() + '\n';
+        const bool written =
+            ::write(made, text.constData(), size_t(text.size())) == text.size() && ::fsync(made) == 0;
+        ::close(made);
+        if (!written) {
+            ::unlink(name.constData());
+            throw Exception(QStringLiteral("The key of this installation cannot be written into \"%1\".")
+                                .arg(QDir::toNativeSeparators(path)));
+        }
+    }
+    QFile file(path);
+    const QByteArray secret = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    if (secret.isEmpty())
+        throw Exception(QStringLiteral("The key of this installation cannot be read from \"%1\".")
+                            .arg(QDir::toNativeSeparators(path)));
+    return secret;
+}
+
+} // namespace
+
+QString TDBLiteController::InstallationKeyFile() {
+    return QFileInfo(InstallationSettings::SettingsFileName())
+        .dir()
+        .filePath(QStringLiteral("ConfigFile.key"));
+}
+
 QString TDBLiteController::DefaultKey() {
-    return InstallationSettings::Text(QStringLiteral("ConfigFile/Key"), QStringLiteral("tovRimba"));
+    const QString configured = InstallationSettings::Text(KeySetting, QString());
+    if (!configured.isEmpty()) return configured;
+    const QByteArray key = QCryptographicHash::hash("Corvelan configuration file\n" + InstallationSecret(),
+                                                    QCryptographicHash::Sha256);
+    return QString::fromLatin1(key.toHex());
+}
+
+QString TDBLiteController::FormerKey() {
+    return QStringLiteral("tovRimba");
 }
 
 TDBLiteController::TDBLiteController() : FPassword(DefaultKey()) {}
@@ -236,8 +285,34 @@ void TDBLiteController::OpenConnection() {
     const int rc = sqlite3_open_v2(QFile::encodeName(FDatabase).constData(), &FDBConnection, flags, nullptr);
     // On failure the connection object stays held: the caller disconnects first.
     Check(FDBConnection, rc);
-    Configure(FDBConnection, FPassword);
+    try {
+        Configure(FDBConnection, FPassword);
+    } catch (const Exception&) {
+        if (!OpenWithFormerKey()) throw;
+    }
     FOpen = true;
+}
+
+bool TDBLiteController::OpenWithFormerKey() {
+    if (FPassword != DefaultKey() || FPassword == FormerKey()) return false;
+    sqlite3* former = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(FDatabase).constData(), &former, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close_v2(former);
+        return false;
+    }
+    try {
+        Configure(former, FormerKey());
+    } catch (const Exception&) {
+        sqlite3_close_v2(former);
+        return false;
+    }
+    // Written again with the installation's key; a file that cannot be written is still read.
+    const QByteArray key = FPassword.toUtf8();
+    sqlite3_rekey(former, key.constData(), static_cast<int>(key.size()));
+    sqlite3_close_v2(FDBConnection);
+    FDBConnection = former;
+    return true;
 }
 
 void TDBLiteController::Disconnect() {

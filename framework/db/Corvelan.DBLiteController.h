@@ -48,7 +48,7 @@ private:
 };
 
 // The connection to the configuration file: a small SQLite database encrypted with
-// AES-256. The key is an installation setting.
+// AES-256. The key belongs to the installation (DefaultKey).
 class TDBLiteController {
 public:
     using TAskForConnection = std::function<void(QString&, QString&, QString&, QString&)>;
@@ -80,11 +80,19 @@ public:
     sqlite3* DBConnection() const { return FDBConnection; }
     TAskForConnection OnAskForConnection;
 
-    // The default key of every configuration file of the installation.
+    // The key of every configuration file of the installation: its setting
+    // ConfigFile/Key when it has one, else derived from a random secret the installation
+    // makes for itself at its first use (ConfigFile.key beside its settings file).
     static QString DefaultKey();
+    // The key files were written with before; such a file is still read with it, and
+    // then encrypted again with the installation's key.
+    static QString FormerKey();
+    // Where the installation keeps the secret of its key.
+    static QString InstallationKeyFile();
 
 private:
     void RequireConnection() const;
+    bool OpenWithFormerKey();
 
     sqlite3* FDBConnection = nullptr;
     bool FOpen = false;

@@ -4,6 +4,8 @@
 #include "Corvelan.InstallationSettings.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -96,6 +98,37 @@ bool IsShortPasswordDigest(const QString& AText) {
     return shape.match(AText).hasMatch();
 }
 
+bool SecretMatches(const QString& APassword, const QString& AStored) {
+    if (IsShortPasswordDigest(AStored))
+        return SameBytes(ShortPasswordDigest(APassword).toLatin1(), AStored.toLatin1());
+    return UserPasswordMatches(APassword, AStored);
+}
+
+bool IsSecretDigest(const QString& AText) {
+    return IsSaltedPasswordDigest(AText) || IsUserPasswordDigest(AText) || IsShortPasswordDigest(AText);
+}
+
+namespace {
+const QString InitialPasswordSetting = QStringLiteral("Users/InitialPassword");
+}
+
 QString InitialUserPassword() {
-    return InstallationSettings::Text(QStringLiteral("Users/InitialPassword"), QStringLiteral("plumvate"));
+    return InstallationSettings::Text(InitialPasswordSetting, QStringLiteral("plumvate"));
+}
+
+void CheckInitialUserPassword() {
+    if (!InitialUserPassword().trimmed().isEmpty()) return;
+    const QString file = QDir::toNativeSeparators(InstallationSettings::SettingsFileName());
+    if (QLocale::system().language() == QLocale::Spanish)
+        throw Exception(
+            QStringLiteral("El ajuste InitialPassword de la sección [Users] de \"%1\" está vacío: "
+                           "nadie podría entrar con las cuentas MASTER y USER. Escriba allí la "
+                           "contraseña inicial, o borre la línea para usar la de siempre, y vuelva "
+                           "a iniciar Corvelan.")
+                .arg(file));
+    throw Exception(
+        QStringLiteral("The setting InitialPassword in the section [Users] of \"%1\" is empty: nobody "
+                       "could log in with the accounts MASTER and USER. Write the initial password "
+                       "there, or remove the line to use the default one, and start Corvelan again.")
+            .arg(file));
 }

@@ -25,13 +25,22 @@ bool UserPasswordMatches(const QString& APassword, const QString& AStored);
 // Whether a stored text that matched should be stored anew in the current form.
 bool UserPasswordDigestIsOutdated(const QString& AStored);
 
-// The stored form of a password kept in a column 20 characters wide (the narrowest
-// dialect): the SHA-256 digest of its UTF-8 bytes in base64url without padding, cut to
-// 20 characters.
+// How earlier versions stored the agents' and workers' passwords: the SHA-256 digest of
+// the UTF-8 bytes in base64url without padding, cut to 20 characters. Only read now.
 QString ShortPasswordDigest(const QString& APassword);
 // Whether a text has the shape of a ShortPasswordDigest.
 bool IsShortPasswordDigest(const QString& AText);
 
+// The stored secrets of customers, suppliers, agents and workers: written as a
+// SaltedPasswordDigest; a stored text of an earlier version (UserPasswordDigest,
+// ShortPasswordDigest) still matches, and is then outdated.
+bool SecretMatches(const QString& APassword, const QString& AStored);
+// Whether a text has the shape of any digest a secret column holds.
+bool IsSecretDigest(const QString& AText);
+
 // The initial password of the built-in accounts MASTER and USER, a setting of the
 // installation shared by both programs.
 QString InitialUserPassword();
+// Refuses, naming the setting and its file, an initial password set to nothing but
+// blanks: the accounts built with it could never be entered.
+void CheckInitialUserPassword();

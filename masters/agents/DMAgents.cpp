@@ -39,8 +39,6 @@ TPartyDefinition BuildDefinition() {
                         QStringLiteral("Insert imposible!  There is a problem with this operation"),
                         QStringLiteral("Update Imposible!  There is a problem with this operation"),
                         QStringLiteral("Delete Imposible!  There is a problem with this operation")};
-    definition.SecretDigest = &ShortPasswordDigest;
-    definition.IsSecretDigest = &IsShortPasswordDigest;
     return definition;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Corvelan.AttachedFiles.h"
-#include "Corvelan.UserPassword.h"
 #include "PartyColumns.h"
 
 #include <QList>
@@ -66,9 +65,6 @@ struct TPartyDefinition {
     // Groups of integer columns kept ascending, without repeats and without gaps.
     QList<QStringList> PackedColumns;
     TPartyTexts Texts;
-    // How a new secret value is stored, and how a stored one is known in any row.
-    QString (*SecretDigest)(const QString&) = &UserPasswordDigest;
-    bool (*IsSecretDigest)(const QString&) = &IsUserPasswordDigest;
 };
 
 // The statements both parties share.

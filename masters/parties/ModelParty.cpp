@@ -1,6 +1,7 @@
 #include "ModelParty.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.StoredSecret.h"
 #include "Corvelan.UserPassword.h"
 #include "ModelMasterData.h"
 
@@ -205,7 +206,7 @@ bool TPartyModel::IsStoredSecret(const TOrmField& AField, const QString& AValue,
                                  const QString& AOwnCode) const {
     // Only a digest is recognised in another row: a plain value there is an old row's
     // password, never a reason to store a new one in the clear.
-    const bool anyRow = FDefinition.IsSecretDigest(AValue);
+    const bool anyRow = IsSecretDigest(AValue);
     if (!anyRow && AOwnCode.isEmpty()) return false;
     auto query = DBController().GetQuery(
         {QStringLiteral("SELECT 1 FROM %1").arg(FDefinition.Table),
@@ -225,10 +226,17 @@ QVariantMap TPartyModel::SecretParams(const TCustomOrm& ARecord, const QString& 
         QVariant written;
         // A value read from the table (its own row, or a digest of a copied party) is kept as it is.
         if (!value.isEmpty())
-            written = IsStoredSecret(field, value, AOwnCode) ? value : FDefinition.SecretDigest(value);
+            written = IsStoredSecret(field, value, AOwnCode) ? value : SaltedPasswordDigest(value);
         params.insert(QStringLiteral("prm") + name, written);
     }
     return params;
+}
+
+bool TPartyModel::CheckSecret(const QString& ACode, const QString& AColumn, const QString& APassword) {
+    if (!FSecrets.contains(AColumn))
+        throw Exception(QStringLiteral("%1 is no secret column of %2").arg(AColumn, FDefinition.Table));
+    return CheckStoredSecret(DBController(), {FDefinition.Table, FDefinition.KeyField, ACode, AColumn},
+                             APassword);
 }
 
 void TPartyModel::ExecWrite(const QStringList& ASQL, const TCustomOrm& ARecord,

@@ -21,7 +21,7 @@ struct TPartyChoice {
 //
 // Secret columns (passwords, keys) are never in the list, and so never in a grid, a
 // search or a report; a record handed out carries them as stored. A value written
-// that differs from the stored one is stored as its digest (UserPasswordDigest).
+// that differs from the stored one is stored as its digest (SaltedPasswordDigest).
 class TPartyModel : public TDBCustomModel {
 public:
     TPartyModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
@@ -66,6 +66,10 @@ public:
     void Update(TCustomOrm& ANew, TCustomOrm& AOld);
     // The party with its dependants (files first) in one transaction.
     void Delete(TCustomOrm& ARecord);
+
+    // Whether the password gives the secret stored in a secret column of the party; a
+    // digest of an earlier version that matches is stored anew in the current form.
+    bool CheckSecret(const QString& ACode, const QString& AColumn, const QString& APassword);
 
     // Opened on first use.
     TQuery& Lookup(TPartyLookup AKind);

@@ -1,6 +1,7 @@
 #include "ModelWorkers.h"
 
 #include "Corvelan.ListQueries.h"
+#include "Corvelan.StoredSecret.h"
 #include "Corvelan.UserPassword.h"
 #include "DMWorkers.h"
 
@@ -85,10 +86,15 @@ QVariantMap TWorkersModel::PasswordParam(const TCustomOrm& ARecord, const QStrin
     // to store a new one in the clear.
     if (!password.isEmpty())
         written = (!AOwnCode.isEmpty() && PasswordStored(password, AOwnCode)) ||
-                          (IsShortPasswordDigest(password) && PasswordStored(password, QString()))
+                          (IsSecretDigest(password) && PasswordStored(password, QString()))
                       ? password
-                      : ShortPasswordDigest(password);
+                      : SaltedPasswordDigest(password);
     return {{QStringLiteral("prm") + Password, written}};
+}
+
+bool TWorkersModel::CheckPassword(const QString& ACode, const QString& APassword) {
+    return CheckStoredSecret(DBController(), {QStringLiteral("WORKERS"), KeyField(), ACode, Password},
+                             APassword);
 }
 
 void TWorkersModel::Insert(TCustomOrm& ARecord) {

@@ -22,9 +22,12 @@ public:
     // The password as stored, which the list leaves out.
     void CompleteRecord(TCustomOrm& ARecord) const override;
     // A password read from the worker's own row, or a digest read from any row (a copied
-    // worker), is written as it is; any other is written as its ShortPasswordDigest.
+    // worker), is written as it is; any other is written as its SaltedPasswordDigest.
     void Insert(TCustomOrm& ARecord) override;
     void Update(TCustomOrm& ANew, TCustomOrm& AOld) override;
+    // Whether the password gives the worker's stored one; a digest of an earlier version
+    // that matches is stored anew in the current form.
+    bool CheckPassword(const QString& ACode, const QString& APassword);
     // The worker with its files in one transaction: a failure leaves both.
     void Delete(TCustomOrm& ARecord) override;
 

@@ -32,6 +32,8 @@ void TWizardFirebirdController::Run() {
         View()->EditDataFolder->setText(FDataFolder);
         View()->EditUserName->setText(QStringLiteral("sysdba"));
         View()->EditPassword->setText(FirebirdAdminPassword());
+    } else {
+        View()->EditUserName->setText(FirebirdServerUser());
     }
     Show();
 }

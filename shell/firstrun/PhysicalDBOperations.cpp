@@ -31,6 +31,10 @@ QString FirebirdAdminPassword() {
     return InstallationSettings::Text(QStringLiteral("Firebird/AdminPassword"), QStringLiteral("plovanite"));
 }
 
+QString FirebirdServerUser() {
+    return InstallationSettings::Text(QStringLiteral("Firebird/ServerUser"), QStringLiteral("CORVELAN"));
+}
+
 QString TPhysicalDBOperations::GetFileName() const {
     return QDir(FDataFolder).filePath(FDBName + TDBController(FDBType, FDBSubtype).DBFileExtension());
 }

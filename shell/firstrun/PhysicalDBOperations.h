@@ -13,6 +13,9 @@ class TDBController;
 
 // The password of the engine's administrator account; an installation setting.
 QString FirebirdAdminPassword();
+// The account the program suggests on a Firebird server: one of its own with rights on
+// its own databases only, never the server's administrator; an installation setting.
+QString FirebirdServerUser();
 
 // Creates one empty database before the database program fills it: a database file
 // for Firebird and InterBase, a database on the server for SQL Server.

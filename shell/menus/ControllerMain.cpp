@@ -49,12 +49,16 @@ void TCustomMainController::DecideApplicationType(const TPrefixTable& ATable) {
     FSetup->SetApplication(ApplicationTypeOf(FProgramFile, ATable));
 }
 
-bool TCustomMainController::ConnectToDatabase() {
+bool TCustomMainController::ConnectToDatabase(QString* AReason) {
     TDBController* db = FSetup->MainDBController();
     if (!db) return false;
     try {
         db->OpenConnection();
-    } catch (const std::exception&) {
+    } catch (const Exception& failure) {
+        if (AReason) *AReason = failure.Message();
+        return false;
+    } catch (const std::exception& failure) {
+        if (AReason) *AReason = QString::fromLocal8Bit(failure.what());
         return false;
     }
     return db->IsConnected();

@@ -27,8 +27,9 @@ public:
     TControllersManager& Controllers() { return *FControllers; }
     TSetup& Setup() { return *FSetup; }
 
-    // Opens the system connection, swallowing its failure; true when connected.
-    bool ConnectToDatabase();
+    // Opens the system connection, swallowing its failure; true when connected. When it
+    // cannot be opened, AReason (when given) says why.
+    bool ConnectToDatabase(QString* AReason = nullptr);
 
     // The type for a program file by a table; Exception for a name too short or
     // with an unknown prefix.

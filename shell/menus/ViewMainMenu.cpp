@@ -16,6 +16,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.ShuttleFiles.h"
+#include "Corvelan.UserPassword.h"
 #include "Corvelan.XPlatformTools.h"
 #include "FinanceSearchTexts.h"
 #include "FirstRunCreation.h"
@@ -36,6 +37,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,6 +152,13 @@ void TFormMainMenu::FormShow() {
         TFirstRunCreation::RemoveIncompleteRun(*FSetup);
     }
     if (!QFileInfo::exists(FSetup->GetConfigFileName())) {
+        try {
+            CheckInitialUserPassword();
+        } catch (const Exception& refused) {
+            TMessage::Error(this, refused.Message());
+            EndProgram(1);
+            return;
+        }
         StartFirstRun();
         return;
     }
@@ -284,8 +293,13 @@ void TFormMainMenu::Login() {
         EndProgram(0);
         return;
     }
-    if (!FMainController->ConnectToDatabase()) {
-        TMessage::Error(this, QStringLiteral("Error : There is not possible connect with Control Database."));
+    QString reason;
+    if (!FMainController->ConnectToDatabase(&reason)) {
+        // Which file, and what the engine found in it.
+        const QString file = QDir::toNativeSeparators(FSetup->MainDBController()->DatabasePath());
+        if (!reason.contains(file)) reason = QStringLiteral("\"%1\": %2").arg(file, reason);
+        TMessage::Error(this, QStringLiteral("Error : There is not possible connect with Control Database.") +
+                                  u'\n' + reason);
         EndProgram(0);
         return;
     }

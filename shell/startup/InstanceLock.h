@@ -1,28 +1,38 @@
 #pragma once
 
-#include <QLockFile>
+#include "Corvelan.FileLock.h"
+
 #include <QString>
 
 #include <memory>
+#include <vector>
 
-// Keeps a second copy of the program away from the same data: a lock file in the
-// folder, held for the life of the object. A lock left by a program that ended
-// abnormally is taken over.
+// Keeps a second copy of the program away from the same data: a lock on the folder and
+// one on each database file in it, taken on the file's real path, so that a folder of
+// links to the same files meets the same locks. The locks are held for the life of the
+// object and end with the program, however it ends.
 class TInstanceLock {
 public:
     explicit TInstanceLock(const QString& AFolder);
     TInstanceLock(const TInstanceLock&) = delete;
     TInstanceLock& operator=(const TInstanceLock&) = delete;
 
-    // False when another running program holds the folder.
+    // False when another running program holds the folder or one of its databases.
     bool TryLock();
     QString FileName() const { return FFileName; }
     QString Folder() const { return FFolder; }
-    // The text shown when the folder is taken.
+    // The text shown when the folder or a database is taken.
     QString RefusalMessage() const;
+    // The lock file of a database file: beside the file the name leads to in the end.
+    static QString DatabaseLockFile(const QString& ADatabaseFile);
 
 private:
+    // The folder's databases by their real paths.
+    QStringList DatabaseFiles() const;
+    bool TakeAll();
+
     QString FFolder;
     QString FFileName;
-    std::unique_ptr<QLockFile> FLock;
+    QString FTakenDatabase;
+    std::vector<std::unique_ptr<TFileLock>> FLocks;
 };

@@ -170,7 +170,13 @@ bool TDB_ManufacturingBasicData::ReadLines(const TBasicLayout& Layout, TCut Cut,
                    .arg(Native(QDir(folder).filePath(Layout.FileName)), Native(folder)));
         return false;
     }
-    const QStringList lines = ReadBasicTextFile(path);
+    QStringList lines;
+    try {
+        lines = ReadBasicTableFile(Layout, path);
+    } catch (const EBasicDataFile& refused) {
+        Report(refused.Message());
+        return false;
+    }
     if (Layout.Table == QLatin1String("ITEMS")) FNumberOfItems = int(lines.size()) - 2;
     SetMax(int(lines.size()) - 2);
     // The legend and the dash line are never read; blank lines keep their number.

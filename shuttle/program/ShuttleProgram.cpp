@@ -5,6 +5,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.ShuttleFiles.h"
+#include "Corvelan.UserPassword.h"
 #include "CreateENTERPRISEMethods.h"
 #include "DB_Methods.h"
 
@@ -40,7 +41,10 @@ void CreateEnterprise(TDB_Methods& d, const TShuttleRequest&) {
 
 const TOperation Operations[] = {
     {"CREATE_CORVELAN", "Create Corvelan", "LogCreateCorvelan.txt", false,
-     [](TDB_Methods& d, const TShuttleRequest&) { d.CreateEmpty_Corvelan(); }},
+     [](TDB_Methods& d, const TShuttleRequest&) {
+         CheckInitialUserPassword();
+         d.CreateEmpty_Corvelan();
+     }},
     {"CREATE_ENTERPRISE", "Create Enteprise", "LogCreateEnterprise.txt", false, &CreateEnterprise},
     {"CREATE_REPORTS", "Create Reports", "LogCreateReports.txt", false,
      [](TDB_Methods& d, const TShuttleRequest&) { d.CreateReportsCatalogue(); }, true},

@@ -60,7 +60,7 @@ void TDB_CorvelanSetup::InsertBuiltInUser(const QString& code, const QString& de
           QStringLiteral("VALUES (:prmCD_USER, :prmDS_USER, :prmTHE_PASSWORD, 0, 'N', :prmCONFIGURATOR)")},
          {{QStringLiteral("prmCD_USER"), code},
           {QStringLiteral("prmDS_USER"), description},
-          {QStringLiteral("prmTHE_PASSWORD"), UserPasswordDigest(InitialUserPassword())},
+          {QStringLiteral("prmTHE_PASSWORD"), SaltedPasswordDigest(InitialUserPassword())},
           {QStringLiteral("prmCONFIGURATOR"), configurator}});
 }
 

@@ -4,7 +4,11 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FolderFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -393,6 +397,50 @@ QByteArray ReadBasicFile(const QString& APath) {
 
 QStringList ReadBasicTextFile(const QString& APath) {
     return SplitBasicLines(FromCp1252(ReadBasicFile(APath)));
+}
+
+namespace {
+
+bool WrittenInUtf8(const QByteArray& ABytes) {
+    if (ABytes.startsWith("\xEF\xBB\xBF")) return true;
+    if (std::all_of(ABytes.cbegin(), ABytes.cend(), [](char c) { return uchar(c) < 0x80; })) return false;
+    // Windows-1252 letters alone hardly ever form valid UTF-8 sequences.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString decoded = decoder.decode(ABytes);
+    return !decoded.isEmpty() && !decoder.hasError();
+}
+
+} // namespace
+
+QStringList ReadBasicTableFile(const TBasicLayout& ALayout, const QString& APath) {
+    const QString file = QDir::toNativeSeparators(APath);
+    const QByteArray bytes = ReadBasicFile(APath);
+    if (WrittenInUtf8(bytes))
+        throw EBasicDataFile(
+            QStringLiteral("The file \"%1\" is written in UTF-8, but basic-data files are "
+                           "Windows-1252 text: its accented letters would be stored wrongly. "
+                           "Save it as Windows-1252 and import it again. Nothing was imported "
+                           "from it.")
+                .arg(file));
+    const QStringList lines = SplitBasicLines(FromCp1252(bytes));
+    if (std::all_of(lines.cbegin(), lines.cend(),
+                    [](const QString& line) { return TrimBasic(line).isEmpty(); }))
+        throw EBasicDataFile(
+            QStringLiteral("The file \"%1\" is empty. Nothing was imported from it.").arg(file));
+    if (lines.size() <= 2)
+        throw EBasicDataFile(
+            QStringLiteral("The file \"%1\" holds only its heading lines and no row. Nothing "
+                           "was imported from it.")
+                .arg(file));
+    if (!bytes.endsWith('\n') && lines.last().size() < ALayout.RowLength())
+        throw EBasicDataFile(
+            QStringLiteral("The file \"%1\" is cut short: its last line (line %2) ends after "
+                           "%3 of the %4 characters of a row. Nothing was imported from it.")
+                .arg(file)
+                .arg(lines.size())
+                .arg(lines.last().size())
+                .arg(ALayout.RowLength()));
+    return lines;
 }
 
 QString ReadBasicValueFile(const QString& APath) {

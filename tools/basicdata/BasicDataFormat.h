@@ -102,6 +102,17 @@ QStringList SplitBasicLines(const QString& AText);
 QByteArray ReadBasicFile(const QString& APath);
 // The lines of a text file; raises when it cannot be read.
 QStringList ReadBasicTextFile(const QString& APath);
+// A table file that cannot be imported as it stands: the message names the file and
+// what is wrong with it.
+class EBasicDataFile : public Exception {
+public:
+    using Exception::Exception;
+};
+// The lines of a table file, its two heading lines first. Raises EBasicDataFile for a
+// file written in UTF-8 (the files are Windows-1252: its letters would be stored
+// wrongly), an empty one, one of its heading lines only, and one whose last line was cut
+// short (no line end, and shorter than a row).
+QStringList ReadBasicTableFile(const TBasicLayout& ALayout, const QString& APath);
 // The whole value of a per-item or per-row text file: its lines, each with CR LF.
 QString ReadBasicValueFile(const QString& APath);
 // An STL script: UTF-16LE, no byte-order mark, nothing added.

@@ -201,7 +201,13 @@ bool TImportDataModel::ReadRows(const QString& AFolder, const TTableStep& AStep,
             QStringLiteral("File \"%1\" does not exists\"!").arg(QDir(AFolder).filePath(layout.FileName)));
         return false;
     }
-    const QStringList lines = ReadBasicTextFile(path);
+    QStringList lines;
+    try {
+        lines = ReadBasicTableFile(layout, path);
+    } catch (const EBasicDataFile& refused) {
+        TransmitMessage(refused.Message());
+        return false;
+    }
     SetMaxLinesCount(int(lines.size()), AStep.Title);
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QStringView line = lines[i];

@@ -50,7 +50,7 @@ const TTableDef Agents{
         } +
         FreeFieldColumns() +
         QList<TColumnDef>{
-            {"HIS_PASSWORD", Varchar(32).OnMSSQL("NVARCHAR(20)"), Nullable, "His Password", "Su Password"},
+            {"HIS_PASSWORD", Varchar(40), Nullable, "His Password", "Su Password"},
             {"OBSERVATIONS", TextBlob().Segment(400), Nullable, "Observations", "Observaciones"},
             {"IMG_PHOTO", BinaryBlob(), Nullable, "Photo", "Fotografía"},
         },
@@ -121,7 +121,7 @@ const TTableDef Workers{
         } +
         FreeFieldColumns() +
         QList<TColumnDef>{
-            {"HIS_PASSWORD", Varchar(32).OnMSSQL("NVARCHAR(20)"), Nullable, "His Password", "Su Password"},
+            {"HIS_PASSWORD", Varchar(40), Nullable, "His Password", "Su Password"},
             {"OBSERVATIONS", TextBlob().Segment(400).OnMSSQL("IMAGE"), Nullable, "Observations",
              "Observaciones"},
             {"IMG_PHOTO", BinaryBlob(), Nullable, "Photo", "Fotografía"},

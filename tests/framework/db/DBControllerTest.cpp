@@ -4,6 +4,7 @@
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.RobustSharedMutexes.h"
 #include "Corvelan.Savepoint.h"
+#include "EngineFaults.h"
 #include "TestDatabase.h"
 
 #include <QDir>
@@ -258,16 +259,25 @@ TEST(FirebirdEnvironment, ARootGetsTheProgramsSettings) {
     EXPECT_TRUE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("plugins"))));
 }
 
+namespace {
+
+// A commit trigger that refuses the commit of a transaction that asked for it.
+void RefuseCommitsOnRequest(TDBController& ADB) {
+    ADB.ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_NO_COMMIT 'commit refused'"));
+    ADB.ExecuteDirect(QStringLiteral("CREATE TRIGGER T_NO_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                                     "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'REFUSE') = '1') "
+                                     "THEN EXCEPTION E_NO_COMMIT; END"));
+}
+
+} // namespace
+
 // A commit the engine refuses (here a commit trigger) is rolled back: no transaction
 // stays open, nothing is stored, and the error carries the engine's code.
 TEST(DBController, ARefusedCommitRollsBackAndRaisesTheEnginesCode) {
     TestDatabase database;
     TDBController& db = database.DB();
     db.ExecuteDirect(QStringLiteral("CREATE TABLE T (A INTEGER)"));
-    db.ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_NO_COMMIT 'commit refused'"));
-    db.ExecuteDirect(QStringLiteral("CREATE TRIGGER T_NO_COMMIT ON TRANSACTION COMMIT AS BEGIN "
-                                    "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'REFUSE') = '1') "
-                                    "THEN EXCEPTION E_NO_COMMIT; END"));
+    RefuseCommitsOnRequest(db);
     const auto openTransactions = [&db] {
         auto query = db.GetQuery({QStringLiteral("SELECT COUNT(*) AS N FROM MON$TRANSACTIONS"),
                                   QStringLiteral("WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION")});
@@ -297,4 +307,80 @@ TEST(DBController, ARefusedCommitRollsBackAndRaisesTheEnginesCode) {
     TTransaction again(db);
     db.GetQuery({QStringLiteral("INSERT INTO T (A) VALUES (2)")})->ExecSQL();
     EXPECT_NO_THROW(again.Commit());
+}
+
+// A full disk can make the engine refuse the rollback of a refused commit. The
+// transaction it kept would hold the row it locked (a series' counter) until the program
+// ended: the connection opens anew and ends the former attachment, so the next save on it
+// and on any other connection goes on at once.
+TEST(DBController, AConnectionIsCleanAfterARefusedRollback) {
+    TestDatabase database;
+    TDBController& db = database.DB();
+    db.ExecuteDirect(QStringLiteral("CREATE TABLE COUNTER (K INTEGER NOT NULL PRIMARY KEY, N INTEGER)"));
+    RefuseCommitsOnRequest(db);
+    db.GetQuery({QStringLiteral("INSERT INTO COUNTER (K, N) VALUES (1, 0)")})->ExecSQL();
+    const auto countUp = [](TDBController& AConnection, bool ARefuse) {
+        TTransaction transaction(AConnection);
+        AConnection.RunWithTimeout(3000, [&] {
+            AConnection.GetQuery({QStringLiteral("SELECT N FROM COUNTER WHERE K = 1 WITH LOCK")})->Open();
+        });
+        AConnection.GetQuery({QStringLiteral("UPDATE COUNTER SET N = N + 1 WHERE K = 1")})->ExecSQL();
+        if (ARefuse)
+            AConnection
+                .GetQuery({QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'REFUSE', '1') "
+                                          "FROM RDB$DATABASE")})
+                ->Open();
+        transaction.Commit();
+    };
+    EngineFaults::RefuseRollbacks(true);
+    EXPECT_THROW(countUp(db, true), EDatabaseError);
+    EngineFaults::RefuseRollbacks(false);
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_TRUE(db.IsConnected());
+
+    auto other = database.NewController();
+    other->OpenConnection();
+    EXPECT_NO_THROW(countUp(*other, false));
+    EXPECT_NO_THROW(countUp(db, false));
+    auto count = db.GetQuery({QStringLiteral("SELECT N FROM COUNTER WHERE K = 1")});
+    count->Open();
+    EXPECT_EQ(count->Value(0).toInt(), 2);
+}
+
+// However the engine words it (not a database, a missing character set, a short read),
+// a damaged file is named and called damaged.
+TEST(DBController, ADamagedDatabaseIsNamedAndCalledDamaged) {
+    struct TCase {
+        const char* Name;
+        std::function<void(QByteArray&)> Spoil;
+    };
+    const TCase cases[] = {
+        {"random bytes", [](QByteArray& ABytes) { ABytes = QByteArray(ABytes.size(), '\x5A'); }},
+        {"empty", [](QByteArray& ABytes) { ABytes.clear(); }},
+        {"cut in half", [](QByteArray& ABytes) { ABytes.truncate(ABytes.size() / 2); }},
+        {"system pages wiped",
+         [](QByteArray& ABytes) { std::fill(ABytes.begin() + 16384, ABytes.begin() + 65536, '\0'); }},
+    };
+    for (const TCase& c : cases) {
+        TestDatabase database;
+        const QString path = database.DB().DatabasePath();
+        database.DB().Disconnect();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        c.Spoil(bytes);
+        file.resize(0);
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+        auto db = database.NewController();
+        try {
+            db->OpenConnection();
+            ADD_FAILURE() << c.Name << ": opened";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(path)) &&
+                        e.Message().contains("is damaged"))
+                << c.Name << ": " << e.what();
+        }
+    }
 }

@@ -1,9 +1,11 @@
 #include "Corvelan.DBLiteController.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationSettings.h"
 #include "TestFailures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -90,4 +92,59 @@ TEST_F(ConfigFile, ModelInfo) {
     controller.GetModelInfo();
     EXPECT_EQ(controller.DataModel(), QStringLiteral("CFG"));
     EXPECT_EQ(controller.DBVersion(), QStringLiteral("1.00"));
+}
+
+// The key is no constant of the program: each installation makes its own secret, kept
+// for its owner only, unless its settings name a key.
+TEST_F(ConfigFile, TheKeyBelongsToTheInstallation) {
+    const QString own = TDBLiteController::DefaultKey();
+    EXPECT_NE(own, TDBLiteController::FormerKey());
+    EXPECT_EQ(TDBLiteController::DefaultKey(), own);
+    QFile secret(TDBLiteController::InstallationKeyFile());
+    ASSERT_TRUE(secret.exists());
+    EXPECT_EQ(secret.permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+
+    const QString settings = InstallationSettings::SettingsFileName();
+    InstallationSettings::SetSettingsFileName(
+        QDir(folder.path()).filePath(QStringLiteral("Installation.ini")));
+    const QString other = TDBLiteController::DefaultKey();
+    QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat)
+        .setValue(QStringLiteral("ConfigFile/Key"), QStringLiteral("chosen"));
+    const QString chosen = TDBLiteController::DefaultKey();
+    InstallationSettings::SetSettingsFileName(settings);
+    EXPECT_NE(other, own);
+    EXPECT_EQ(chosen, QStringLiteral("chosen"));
+}
+
+// A file an earlier version wrote with its built-in key is read once, and from then on
+// only the installation's key opens it.
+TEST_F(ConfigFile, AFileOfTheFormerKeyIsReadAndEncryptedAgain) {
+    {
+        TDBLiteController former;
+        former.SetPassword(TDBLiteController::FormerKey());
+        former.SetDatabase(path);
+        former.CreateEmptyDBFile();
+        former.OpenConnection();
+        former.ExecuteScript(QStringLiteral("CREATE TABLE CONNECTION (ID_LINE INTEGER, SERVER TEXT);"
+                                            "INSERT INTO CONNECTION VALUES (0, 'oak');"));
+    }
+    {
+        TDBLiteController controller;
+        controller.SetDatabase(path);
+        controller.OpenConnection();
+        auto query = controller.CreateQuery({QStringLiteral("SELECT SERVER FROM CONNECTION")});
+        query->Open();
+        ASSERT_FALSE(query->Eof());
+        EXPECT_EQ(query->AsString(QStringLiteral("SERVER")), QStringLiteral("oak"));
+    }
+    TDBLiteController former;
+    former.SetPassword(TDBLiteController::FormerKey());
+    former.SetDatabase(path);
+    EXPECT_THROW(former.OpenConnection(), Exception);
+    former.Disconnect();
+    TDBLiteController again;
+    again.SetDatabase(path);
+    EXPECT_NO_THROW(again.OpenConnection());
 }

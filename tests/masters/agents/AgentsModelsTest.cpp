@@ -136,12 +136,11 @@ TEST_F(AgentsModelTest, StoresTheAgentAndItsSpecialsTogether) {
     model->Store(*agent, nullptr, specials);
     EXPECT_EQ(FDB.Specials(QStringLiteral("N1")), (QStringList{"C1=0.000", "C2=2.500"}));
 
-    // The password is stored as a short digest and carried unchanged by an update of the name.
+    // The password is stored salted and carried unchanged by an update of the name.
     const QString stored =
         FDB.Column(QStringLiteral("SELECT HIS_PASSWORD FROM AGENTS WHERE CD_AGENT = 'N1'")).value(0);
-    EXPECT_LE(stored.size(), 20);
-    EXPECT_NE(stored, QStringLiteral("pw"));
-    EXPECT_EQ(stored, ShortPasswordDigest(QStringLiteral("pw")));
+    EXPECT_TRUE(IsSaltedPasswordDigest(stored)) << stored.toStdString();
+    EXPECT_TRUE(SecretMatches(QStringLiteral("pw"), stored));
 
     model->First();
     model->LocateAgent(QStringLiteral("N1"));
@@ -166,6 +165,26 @@ TEST_F(AgentsModelTest, StoresTheAgentAndItsSpecialsTogether) {
     EXPECT_EQ(FDB.Specials(QStringLiteral("N1")), (QStringList{"C1=7.000", "C3=1.000"}));
     EXPECT_EQ(FDB.Column(QStringLiteral("SELECT HIS_PASSWORD || DS_AGENT FROM AGENTS WHERE CD_AGENT = 'N1'")),
               QStringList{stored + QStringLiteral("Renamed")});
+}
+
+TEST_F(AgentsModelTest, AnEarlierDigestIsAcceptedOnceAndStoredSalted) {
+    FDB.AddAgent(QStringLiteral("A1"));
+    FDB.DB().ExecuteDirect(QStringLiteral("UPDATE AGENTS SET HIS_PASSWORD = '%1' WHERE CD_AGENT = 'A1'")
+                               .arg(ShortPasswordDigest(QStringLiteral("maple"))));
+    auto model = Model();
+    const auto stored = [this] {
+        return FDB.Column(QStringLiteral("SELECT HIS_PASSWORD FROM AGENTS WHERE CD_AGENT = 'A1'")).value(0);
+    };
+    EXPECT_FALSE(
+        model->CheckSecret(QStringLiteral("A1"), QStringLiteral("HIS_PASSWORD"), QStringLiteral("elm")));
+    EXPECT_TRUE(IsShortPasswordDigest(stored()));
+    EXPECT_TRUE(
+        model->CheckSecret(QStringLiteral("A1"), QStringLiteral("HIS_PASSWORD"), QStringLiteral("maple")));
+    const QString renewed = stored();
+    EXPECT_TRUE(IsSaltedPasswordDigest(renewed)) << renewed.toStdString();
+    EXPECT_TRUE(
+        model->CheckSecret(QStringLiteral("A1"), QStringLiteral("HIS_PASSWORD"), QStringLiteral("maple")));
+    EXPECT_EQ(stored(), renewed);
 }
 
 TEST_F(AgentsModelTest, AFailedSpecialRowStoresNothing) {

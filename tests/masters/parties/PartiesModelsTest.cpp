@@ -254,10 +254,10 @@ TEST_F(CustomersModelTest, InsertsAndUpdatesWithDefaultsAndDigestedPasswords) {
     customer->Post();
     FModel->Insert(*customer);
     const QVariantMap key{{QStringLiteral("c"), QStringLiteral("NEW1")}};
-    const QString digest = UserPasswordDigest(QStringLiteral("secret"));
-    EXPECT_EQ(digest.size(), 40);
-    EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT THE_PASSWORD FROM CUSTOMERS WHERE CD_CUSTOMER = :c"), key),
-              digest);
+    const QString digest =
+        FDB.Stored(QStringLiteral("SELECT THE_PASSWORD FROM CUSTOMERS WHERE CD_CUSTOMER = :c"), key);
+    EXPECT_TRUE(IsSaltedPasswordDigest(digest)) << digest.toStdString();
+    EXPECT_TRUE(SecretMatches(QStringLiteral("secret"), digest));
     EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT REPORT_BY_INV_SLS || NCOPIES_REC_SLS || RETENTION_TYPE FROM "
                                         "CUSTOMERS WHERE CD_CUSTOMER = :c"),
                          key),
@@ -282,8 +282,9 @@ TEST_F(CustomersModelTest, InsertsAndUpdatesWithDefaultsAndDigestedPasswords) {
     edited->FCD_CUSTOMER->SetAsString(QStringLiteral("NEW2"));
     edited->Post();
     FModel->Update(*edited, *stored);
-    EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT NEW_PASSWORD FROM CUSTOMERS WHERE CD_CUSTOMER = 'NEW2'")),
-              UserPasswordDigest(QStringLiteral("other")));
+    EXPECT_TRUE(SecretMatches(
+        QStringLiteral("other"),
+        FDB.Stored(QStringLiteral("SELECT NEW_PASSWORD FROM CUSTOMERS WHERE CD_CUSTOMER = 'NEW2'"))));
     EXPECT_EQ(Raised<EcvModelRecordNotFound>([&] { FModel->Update(*edited, *stored); }),
               QStringLiteral("Record not found!"));
     // A copy of a customer inserted as a new one keeps the digest it carries.
@@ -305,11 +306,40 @@ TEST_F(CustomersModelTest, InsertsAndUpdatesWithDefaultsAndDigestedPasswords) {
     plainCopy->FCD_CUSTOMER->SetAsString(QStringLiteral("NEW4"));
     plainCopy->Post();
     FModel->Insert(*plainCopy);
-    EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT THE_PASSWORD FROM CUSTOMERS WHERE CD_CUSTOMER = 'NEW4'")),
-              UserPasswordDigest(QStringLiteral("plain")));
+    const QString copied =
+        FDB.Stored(QStringLiteral("SELECT THE_PASSWORD FROM CUSTOMERS WHERE CD_CUSTOMER = 'NEW4'"));
+    EXPECT_TRUE(IsSaltedPasswordDigest(copied) && SecretMatches(QStringLiteral("plain"), copied));
     // A customer insert passes the database's own refusal on.
     EXPECT_EQ(Raised<EcvModelInsertImpossible>([&] { FModel->Insert(*edited); }).left(7),
               QStringLiteral("other: "));
+}
+
+// Earlier versions wrote unsalted digests: each is accepted by the first right password
+// and replaced by the salted form then; a wrong one changes nothing.
+TEST_F(CustomersModelTest, AnEarlierDigestIsAcceptedOnceAndStoredSalted) {
+    const QString read = QStringLiteral("SELECT %1 FROM CUSTOMERS WHERE CD_CUSTOMER = 'C2'");
+    for (const QString& column : {QStringLiteral("THE_PASSWORD"), QStringLiteral("NEW_PASSWORD")}) {
+        const QString old = UserPasswordDigest(QStringLiteral("walnut"));
+        FDB.Exec(QStringLiteral("UPDATE CUSTOMERS SET %1 = '%2' WHERE CD_CUSTOMER = 'C2'").arg(column, old));
+        EXPECT_FALSE(FModel->CheckSecret(QStringLiteral("C2"), column, QStringLiteral("oak")));
+        EXPECT_EQ(FDB.Stored(read.arg(column)), old);
+        EXPECT_TRUE(FModel->CheckSecret(QStringLiteral("C2"), column, QStringLiteral(" walnut ")));
+        const QString renewed = FDB.Stored(read.arg(column));
+        EXPECT_TRUE(IsSaltedPasswordDigest(renewed)) << renewed.toStdString();
+        EXPECT_TRUE(FModel->CheckSecret(QStringLiteral("C2"), column, QStringLiteral("walnut")));
+        EXPECT_EQ(FDB.Stored(read.arg(column)), renewed);
+        EXPECT_FALSE(FModel->CheckSecret(QStringLiteral("C2"), column, QStringLiteral("oak")));
+    }
+    // A clear text in the column, an empty one and an unknown party never pass.
+    FDB.Exec(QStringLiteral("UPDATE CUSTOMERS SET THE_PASSWORD = 'walnut', NEW_PASSWORD = NULL"));
+    EXPECT_FALSE(
+        FModel->CheckSecret(QStringLiteral("C2"), QStringLiteral("THE_PASSWORD"), QStringLiteral("walnut")));
+    EXPECT_FALSE(FModel->CheckSecret(QStringLiteral("C2"), QStringLiteral("NEW_PASSWORD"), QString()));
+    EXPECT_FALSE(
+        FModel->CheckSecret(QStringLiteral("NONE"), QStringLiteral("THE_PASSWORD"), QStringLiteral("x")));
+    EXPECT_THROW(
+        FModel->CheckSecret(QStringLiteral("C2"), QStringLiteral("DS_CUSTOMER"), QStringLiteral("x")),
+        Exception);
 }
 
 TEST_F(CustomersModelTest, SecretsStayOutOfListsSearchesAndReports) {
@@ -505,8 +535,9 @@ TEST_F(SuppliersModelTest, WritesWithItsOwnTextsAndKeepsKeysDigested) {
     supplier->FVERIFICATION_KEY->SetAsString(QStringLiteral("key"));
     supplier->Post();
     FModel->Insert(*supplier);
-    EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT VERIFICATION_KEY FROM SUPPLIERS WHERE CD_SUPPLIER = 'sup2'")),
-              UserPasswordDigest(QStringLiteral("key")));
+    const QString key =
+        FDB.Stored(QStringLiteral("SELECT VERIFICATION_KEY FROM SUPPLIERS WHERE CD_SUPPLIER = 'sup2'"));
+    EXPECT_TRUE(IsSaltedPasswordDigest(key) && SecretMatches(QStringLiteral("key"), key));
     EXPECT_EQ(Raised<EcvModelInsertImpossible>([&] { FModel->Insert(*supplier); }),
               QStringLiteral("Insert impossible"));
     // Stored in lower case, the code is not found by its upper-cased form.

@@ -160,8 +160,8 @@ TEST_F(WorkersModelTest, ANewPasswordIsStoredAsItsDigestAndAStoredOneAsItIs) {
     fresh->Post();
     FModel->Insert(*fresh);
     const QString digest = stored("W3");
-    EXPECT_EQ(digest, ShortPasswordDigest(QStringLiteral("pw")));
-    EXPECT_LE(digest.size(), 20);
+    EXPECT_TRUE(IsSaltedPasswordDigest(digest)) << digest.toStdString();
+    EXPECT_TRUE(SecretMatches(QStringLiteral("pw"), digest));
 
     // A copy of W3 takes its digest as it is; a new value typed over it is digested.
     FModel->ExecuteSearch(QString());
@@ -177,17 +177,35 @@ TEST_F(WorkersModelTest, ANewPasswordIsStoredAsItsDigestAndAStoredOneAsItIs) {
     changed->FHIS_PASSWORD->SetAsString(QStringLiteral("other"));
     changed->Post();
     FModel->Update(*changed, *before);
-    EXPECT_EQ(stored("W4"), ShortPasswordDigest(QStringLiteral("other")));
+    EXPECT_TRUE(IsSaltedPasswordDigest(stored("W4")));
+    EXPECT_TRUE(SecretMatches(QStringLiteral("other"), stored("W4")));
 
     // A plain value of another row is no stored password of this one; a list row carries its own.
     auto borrower = NewWorker(QStringLiteral("W5"));
     borrower->FHIS_PASSWORD->SetAsString(QStringLiteral("secret-of-w2"));
     borrower->Post();
     FModel->Insert(*borrower);
-    EXPECT_EQ(stored("W5"), ShortPasswordDigest(QStringLiteral("secret-of-w2")));
+    EXPECT_TRUE(SecretMatches(QStringLiteral("secret-of-w2"), stored("W5")));
+    EXPECT_NE(stored("W5"), QStringLiteral("secret-of-w2"));
     FModel->ExecuteSearch(QStringLiteral("Bruno"));
     ASSERT_FALSE(FModel->Eof());
     EXPECT_EQ(FModel->GetCurrent()->FHIS_PASSWORD->AsString(), QStringLiteral("secret-of-w2"));
+}
+
+TEST_F(WorkersModelTest, AnEarlierDigestIsAcceptedOnceAndStoredSalted) {
+    const QString read = QStringLiteral("SELECT HIS_PASSWORD FROM WORKERS WHERE CD_WORKER = 'W1'");
+    const QString old = ShortPasswordDigest(QStringLiteral("chisel"));
+    FDB.DB().ExecuteDirect(
+        QStringLiteral("UPDATE WORKERS SET HIS_PASSWORD = '%1' WHERE CD_WORKER = 'W1'").arg(old));
+    EXPECT_FALSE(FModel->CheckPassword(QStringLiteral("W1"), QStringLiteral("plane")));
+    EXPECT_EQ(FDB.Stored(read), old);
+    EXPECT_TRUE(FModel->CheckPassword(QStringLiteral("W1"), QStringLiteral("chisel")));
+    const QString renewed = FDB.Stored(read);
+    EXPECT_TRUE(IsSaltedPasswordDigest(renewed)) << renewed.toStdString();
+    EXPECT_TRUE(FModel->CheckPassword(QStringLiteral("W1"), QStringLiteral("chisel")));
+    EXPECT_EQ(FDB.Stored(read), renewed);
+    // W2 holds its password in the clear, as no version wrote it: never a match.
+    EXPECT_FALSE(FModel->CheckPassword(QStringLiteral("W2"), QStringLiteral("secret-of-w2")));
 }
 
 TEST_F(WorkersModelTest, PasswordAndPhotoStayOutOfTheListSearchAndReport) {

@@ -1,8 +1,10 @@
 // A program saving sales quotes of two lines into series A of the database named on the
 // command line, one after the other, as a user's program does; each committed save adds
 // a line "<milliseconds since the epoch> <number>" to the log file.
-//   quote_saver <database file> <log file> <identifier prefix> [count]
-// Without a count it saves until it is killed. Exit code 1 after a failed save.
+//   quote_saver <database file> <log file> <identifier prefix> [count [keep-going]]
+// Without a count (or with a negative one) it saves until it is killed. Exit code 1 after
+// a failed save; with keep-going a failed save adds "<milliseconds> failed <message>" to
+// the log instead, and the next one follows a tenth of a second later.
 #include "ControllerSeries.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
@@ -15,6 +17,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <cstdio>
 
 namespace {
@@ -65,6 +68,7 @@ int main(int argc, char* argv[]) {
     if (argc < 4) return 2;
     const QString prefix = QString::fromLocal8Bit(argv[3]);
     const int count = argc > 4 ? QString::fromLatin1(argv[4]).toInt() : -1;
+    const bool keepGoing = argc > 5 && QByteArray(argv[5]) == "keep-going";
     QFile log(QString::fromLocal8Bit(argv[2]));
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return 2;
     try {
@@ -81,7 +85,16 @@ int main(int argc, char* argv[]) {
             AddLine(*quote, id, 2);
             BdgSlsKind().CalcDoc(*quote);
             quote->Post();
-            model.SaveDocument(series, *quote, TNumbering::nmFix, true);
+            try {
+                model.SaveDocument(series, *quote, TNumbering::nmFix, true);
+            } catch (const Exception& e) {
+                if (!keepGoing) throw;
+                log.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + " failed " +
+                          e.Message().simplified().toUtf8() + '\n');
+                log.flush();
+                QThread::msleep(100);
+                continue;
+            }
             log.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' ' +
                       QByteArray::number(quote->Field(QStringLiteral("NM_BDG_SLS")).AsInteger()) + '\n');
             log.flush();

@@ -187,6 +187,18 @@ private slots:
         QVERIFY(run.View->BtnNext->isEnabled());
     }
 
+    // On a server the program works under an account of its own, never the server's
+    // administrator: the dialog suggests it, with no password.
+    void TheServerDialogSuggestsTheProgramsOwnAccount() {
+        TFirebirdRun run;
+        run.Controller->SetDBSubtype(TDBSubtype::dbstFBServer);
+        run.Controller->Run();
+        QVERIFY(QTest::qWaitForWindowExposed(run.View));
+        QVERIFY(!run.View->EditHostName->isHidden());
+        QCOMPARE(run.View->EditUserName->text(), QStringLiteral("CORVELAN"));
+        QVERIFY(run.View->EditPassword->text().isEmpty());
+    }
+
     void EmptyParametersAreRefusedBeforeAnyProbe_data() {
         QTest::addColumn<int>("subtype");
         QTest::addColumn<QString>("host");

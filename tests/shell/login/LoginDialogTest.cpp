@@ -104,8 +104,9 @@ private slots:
     void ALoginReplacesAnEarlierVersionsDigest() {
         TLogin login;
         const QString read = QStringLiteral("SELECT THE_PASSWORD FROM USERS WHERE CD_USER = 'USER'");
-        const QString old = login.Database.Column(read).value(0);
-        QCOMPARE(old, UserPasswordDigest(Initial));
+        const QString old = UserPasswordDigest(Initial);
+        login.Database.Exec(
+            QStringLiteral("UPDATE USERS SET THE_PASSWORD = '%1' WHERE CD_USER = 'USER'").arg(old));
         login.LogIn(QStringLiteral("USER"), QStringLiteral("wrong"));
         QCOMPARE(login.Database.Column(read).value(0), old);
         login.LogIn(QStringLiteral("USER"), Initial);

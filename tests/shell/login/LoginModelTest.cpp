@@ -41,8 +41,10 @@ TEST_F(LoginModelTest, ChecksTheDigestOfTheTrimmedPasswordWithTheCodeInAnyCase) 
         EXPECT_EQ(model.UserCorrect(QLatin1String(c.User), QLatin1String(c.Password)), c.Correct)
             << c.User << " / " << c.Password;
 
-    // A stored digest in lower case still matches.
-    SetUser(QStringLiteral("USER"), QStringLiteral("THE_PASSWORD = LOWER(THE_PASSWORD)"));
+    // An earlier version's digest stored in lower case still matches.
+    SetUser(
+        QStringLiteral("USER"),
+        QStringLiteral("THE_PASSWORD = '%1'").arg(UserPasswordDigest(QStringLiteral("plumvate")).toLower()));
     EXPECT_TRUE(model.UserCorrect(QStringLiteral("USER"), QStringLiteral("plumvate")));
 }
 
@@ -86,12 +88,12 @@ TEST_F(LoginModelTest, UpdatingThePasswordClearsTheResetFlagAndTheInitialWarning
     EXPECT_TRUE(model.GetUserPasswordInitial());
 }
 
-// The first rows hold SHA-1 digests: the right password renews the digest in the salted
-// form at once, and the user still counts as keeping the initial password.
+// Rows of an earlier version hold SHA-1 digests: the right password renews the digest
+// in the salted form at once, and the user still counts as keeping the initial password.
 TEST_F(LoginModelTest, ARightPasswordRenewsAnEarlierVersionsDigest) {
+    const QString old = UserPasswordDigest(InitialUserPassword());
+    SetUser(QStringLiteral("USER"), QStringLiteral("THE_PASSWORD = '%1'").arg(old));
     TLoginModel model(Database.DB());
-    const QString old = Column(QStringLiteral("USER"), QStringLiteral("THE_PASSWORD"));
-    ASSERT_TRUE(IsUserPasswordDigest(old));
     model.RenewPasswordDigest(QStringLiteral("USER"), QStringLiteral("wrong"));
     EXPECT_EQ(Column(QStringLiteral("USER"), QStringLiteral("THE_PASSWORD")), old);
     ASSERT_TRUE(model.UserCorrect(QStringLiteral("user"), InitialUserPassword()));

@@ -5,7 +5,13 @@
 #include "QtPrinters.h"
 #include "ShellTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -66,4 +72,68 @@ TEST(MainControllerTest, ASecondProgramOnTheSameFolderIsRefused) {
     EXPECT_TRUE(second.RefusalMessage().contains(folder.path()));
     QTemporaryDir other;
     EXPECT_TRUE(TInstanceLock(other.path()).TryLock());
+}
+
+// A second configuration whose folder only links to the same database files is the same
+// data: refused, naming the database it meets.
+TEST(MainControllerTest, AFolderOfLinksToTheSameDatabasesIsRefused) {
+    QTemporaryDir root;
+    const QDir data(root.filePath(QStringLiteral("data")));
+    const QDir links(root.filePath(QStringLiteral("links")));
+    ASSERT_TRUE(QDir().mkpath(data.path()) && QDir().mkpath(links.path()));
+    for (const QString& name : {QStringLiteral("CORVELAN.FDB"), QStringLiteral("ENT_01.FDB")}) {
+        QFile file(data.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QFile::link(data.filePath(name), links.filePath(name)));
+    }
+    TInstanceLock second(links.path());
+    {
+        TInstanceLock first(data.path());
+        ASSERT_TRUE(first.TryLock());
+        EXPECT_FALSE(second.TryLock());
+        EXPECT_TRUE(second.RefusalMessage().contains(data.filePath(QStringLiteral("CORVELAN.FDB"))))
+            << second.RefusalMessage().toStdString();
+        // The refused start holds nothing of its own folder: the first is refused nothing.
+        EXPECT_TRUE(TFileLock(links.filePath(QStringLiteral("Corvelan.lock"))).TryLock());
+    }
+    EXPECT_TRUE(second.TryLock());
+    EXPECT_FALSE(TInstanceLock(data.path()).TryLock());
+}
+
+// A lock is held only by a living program: a lock file that names another running
+// process (a number taken again) is no lock, and a killed owner leaves none.
+TEST(MainControllerTest, OnlyALivingOwnerHoldsTheLock) {
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("Corvelan.lock"));
+    {
+        QFile named(file);
+        ASSERT_TRUE(named.open(QIODevice::WriteOnly));
+        named.write(QByteArray::number(qint64(::getppid())) + "\nCorvelan\nhost\n");
+    }
+    {
+        TInstanceLock taken(folder.path());
+        EXPECT_TRUE(taken.TryLock());
+    }
+    EXPECT_FALSE(QFile::exists(file));
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t owner = ::fork();
+    ASSERT_GE(owner, 0);
+    if (owner == 0) {
+        TFileLock lock(file);
+        const char answer = lock.TryLock() ? 'y' : 'n';
+        (void)!::write(ready[1], &answer, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_FALSE(TInstanceLock(folder.path()).TryLock());
+    ::kill(owner, SIGKILL);
+    ::waitpid(owner, nullptr, 0);
+    EXPECT_TRUE(TInstanceLock(folder.path()).TryLock());
+    ::close(ready[0]);
+    ::close(ready[1]);
 }

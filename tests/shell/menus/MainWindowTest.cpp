@@ -10,6 +10,7 @@
 #include "Corvelan.DBLiteController.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationSettings.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
@@ -45,6 +46,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -95,6 +97,13 @@ struct THome {
     QString DataFolder() const { return QDir(Installation()).filePath(QStringLiteral("database")); }
     QString ConfigFile() const { return QDir(Installation()).filePath(QStringLiteral("Corvelan.CFG")); }
     QString DataFile(const QString& AName) const { return QDir(DataFolder()).filePath(AName); }
+    // The programs started in this home read the configuration file with this process's key.
+    void TakeInstallationKey() const {
+        const QString key = QDir(Folder.path()).filePath(QStringLiteral(".config/Corvelan/ConfigFile.key"));
+        QDir().mkpath(QFileInfo(key).absolutePath());
+        TDBLiteController::DefaultKey();
+        QFile::copy(TDBLiteController::InstallationKeyFile(), key);
+    }
 
     std::unique_ptr<TDBController> Connect(const QString& ADatabase) const {
         auto db = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
@@ -138,6 +147,7 @@ struct THome {
             .CreateNewEmptyCFGFile(QStringLiteral("en_GB"), QStringLiteral("dbtFirebird"),
                                    QStringLiteral("dbstFBEmbedded"), QStringLiteral("SYSDBA"), QString(),
                                    DataFolder());
+        TakeInstallationKey();
         QFile::copy(SystemTemplateFile(), DataFile(QStringLiteral("CORVELAN.FDB")));
         QFile::setPermissions(DataFile(QStringLiteral("CORVELAN.FDB")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -444,6 +454,26 @@ private slots:
         QCOMPARE(run.End->Codes, QList<int>{0});
         QCOMPARE(run.Messages->Asked().size(), std::size_t(1));
         QCOMPARE(run.Messages->Asked().front().Text, QStringLiteral("Do you want to cancel the wizard?"));
+        QVERIFY(!QFile::exists(run.Home.ConfigFile()));
+    }
+
+    // An initial password of nothing would give accounts nobody can enter: the first start
+    // names the setting and its file, and ends before the wizard writes anything.
+    void AnEmptyInitialPasswordEndsTheFirstStart() {
+        const QString settings = InstallationSettings::SettingsFileName();
+        QSettings(settings, QSettings::IniFormat)
+            .setValue(QStringLiteral("Users/InitialPassword"), QString());
+        const auto restore = qScopeGuard(
+            [&settings] { QSettings(settings, QSettings::IniFormat).remove(QStringLiteral("Users")); });
+        TRun run(TRun::Fresh);
+        TFormMainMenu& window = run.Start();
+        QTRY_COMPARE(run.End->Codes, QList<int>{1});
+        QVERIFY(!window.WizardFirstTime());
+        QCOMPARE(run.Messages->Asked().size(), std::size_t(1));
+        const QString shown = run.Messages->Asked().front().Text;
+        QVERIFY2(shown.contains(QStringLiteral("InitialPassword")) &&
+                     shown.contains(QDir::toNativeSeparators(settings)),
+                 qPrintable(shown));
         QVERIFY(!QFile::exists(run.Home.ConfigFile()));
     }
 
@@ -927,6 +957,7 @@ private slots:
         THome second;
         QDir().mkpath(second.Installation());
         QVERIFY(QFile::copy(first.ConfigFile(), second.ConfigFile()));
+        second.TakeInstallationKey();
         const auto start = [](QProcess& AProgram, const THome& AHome) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("HOME"), AHome.Folder.path());

@@ -3,6 +3,7 @@
 
 #include "ShuttleProgram.h"
 #include "Corvelan.IniFile.h"
+#include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "Corvelan.UserPassword.h"
 #include "EmbeddedRequest.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -209,23 +211,33 @@ TEST(ShuttleDispatch, AFailureOfAnyKindIsLoggedAndTheRequestRemoved) {
     }
 }
 
-// Without a display the program works without its progress window.
+// Without a display, with an empty platform and with a display that does not answer,
+// the program works (offscreen or without its progress window) and takes its request.
 TEST(ShuttleDispatch, RunsHeadlessWithoutADisplay) {
-    TestDatabase database;
-    const QString request = RequestIn(database.Folder());
-    CreateShuttleFile(request, ConnectionKeys(database, QStringLiteral("INSERT_INV_PROFILE_USER")));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QLatin1String(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(Program, {request});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 1); // the test database has none of the tables
-    const QByteArray errors = process.readAllStandardError();
-    EXPECT_TRUE(errors.contains("OPTIONS")) << errors.toStdString();
-    EXPECT_FALSE(QFile::exists(request));
+    const QList<QPair<const char*, QList<QPair<QString, QString>>>> cases{
+        {"no display", {}},
+        {"empty platform", {{"QT_QPA_PLATFORM", ""}}},
+        {"a display nobody serves", {{"DISPLAY", ":4711"}}},
+    };
+    for (const auto& [name, set] : cases) {
+        TestDatabase database;
+        const QString request = RequestIn(database.Folder());
+        CreateShuttleFile(request, ConnectionKeys(database, QStringLiteral("INSERT_INV_PROFILE_USER")));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QLatin1String(variable));
+        for (const auto& [variable, value] : set)
+            environment.insert(variable, value);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(Program, {request});
+        ASSERT_TRUE(process.waitForFinished(60000)) << name;
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(process.exitCode(), 1) << name; // the test database has none of the tables
+        const QByteArray errors = process.readAllStandardError();
+        EXPECT_TRUE(errors.contains("OPTIONS")) << name << ": " << errors.toStdString();
+        EXPECT_FALSE(QFile::exists(request)) << name;
+    }
 }
 
 // Every failing creation ends with exit code 1, its log saved and no request left.
@@ -256,6 +268,30 @@ TEST(ShuttleCreateCorvelan, AFailingCreationKeepsItsLogAndRemovesTheRequest) {
         ASSERT_EQ(log.size(), 1) << c.Name;
         EXPECT_TRUE(log[0].startsWith(QStringLiteral("Error: "))) << log[0].toStdString();
         EXPECT_TRUE(log[0].contains(QLatin1String(c.Message))) << log[0].toStdString();
+    }
+}
+
+// An initial password of blanks only would give accounts nobody can enter: the build
+// stops before its first table, naming the setting and its file.
+TEST(ShuttleCreateCorvelan, AnEmptyInitialPasswordIsRefusedBeforeAnythingIsBuilt) {
+    const QString settings = InstallationSettings::SettingsFileName();
+    for (const QString& blank : {QString(), QStringLiteral("   ")}) {
+        QSettings(settings, QSettings::IniFormat).setValue(QStringLiteral("Users/InitialPassword"), blank);
+        TestDatabase database(QStringLiteral("CORVELAN"));
+        const QString request = RequestIn(database.Folder());
+        CreateShuttleFile(request, ConnectionKeys(database, QStringLiteral("CREATE_CORVELAN")));
+        const int exitCode = RunShuttleRequest(request, {});
+        QSettings(settings, QSettings::IniFormat).remove(QStringLiteral("Users"));
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_FALSE(QFile::exists(request));
+        const QStringList log =
+            LogLines(QDir(database.Folder()).filePath(QStringLiteral("LogCreateCorvelan.txt")));
+        ASSERT_EQ(log.size(), 1);
+        EXPECT_TRUE(log[0].contains(QStringLiteral("InitialPassword")) && log[0].contains(settings))
+            << log[0].toStdString();
+        EXPECT_EQ(Scalar(database.DB(), QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS "
+                                                       "WHERE RDB$SYSTEM_FLAG = 0")),
+                  0);
     }
 }
 
@@ -350,12 +386,18 @@ TEST_F(ShuttleSystemDatabase, HoldsTheFirstRows) {
         QStringList{"1.00|es_ES|Y"});
     EXPECT_EQ(Rows(QStringLiteral("SELECT APPLICATION || '|' || DB_VERSION FROM APPLICATIONS")),
               QStringList{"INVOICING|00.01"});
-    const QString digest = QStringLiteral("7BCF38BBD5BC29AE431436EE8AF61B82A24A3C2F");
-    EXPECT_EQ(Rows(QStringLiteral(
-                  "SELECT CD_USER || '|' || DS_USER || '|' || THE_PASSWORD || '|' || ACCESS_COUNTER "
-                  "|| '|' || RESET_PWD_NT || '|' || CONFIGURATOR FROM USERS ORDER BY CD_USER")),
-              (QStringList{"MASTER|Master user for the Application|" + digest + "|0|N|Y",
-                           "USER|Basic User for Enterprises|" + digest + "|0|N|N"}));
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT CD_USER || '|' || DS_USER || '|' || ACCESS_COUNTER "
+                            "|| '|' || RESET_PWD_NT || '|' || CONFIGURATOR FROM USERS ORDER BY CD_USER")),
+        (QStringList{"MASTER|Master user for the Application|0|N|Y",
+                     "USER|Basic User for Enterprises|0|N|N"}));
+    // Salted, each with a salt of its own: equal passwords give different texts.
+    const QStringList digests = Rows(QStringLiteral("SELECT THE_PASSWORD FROM USERS ORDER BY CD_USER"));
+    ASSERT_EQ(digests.size(), 2);
+    EXPECT_NE(digests[0], digests[1]);
+    for (const QString& digest : digests)
+        EXPECT_TRUE(IsSaltedPasswordDigest(digest) && UserPasswordMatches(QStringLiteral("plumvate"), digest))
+            << digest.toStdString();
     EXPECT_EQ(Rows(QStringLiteral("SELECT CD_PROFILE || '|' || DS_PROFILE || '|' || APPLICATION || '|' || "
                                   "PROFILE_TYPE || '|' || ENABLED FROM PROFILES")),
               QStringList{"ADMINISTRADOR|Has permission for all.|INVOICING|ADMIN|Y"});

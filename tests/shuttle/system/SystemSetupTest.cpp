@@ -177,8 +177,13 @@ TEST_F(SystemSetup, WritesTheLanguageAndTheInitialPasswordSetting) {
     Create(TLanguageLocation::es_MX);
     QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat).remove(QStringLiteral("Users"));
     EXPECT_EQ(Column(DB(), QStringLiteral("SELECT DB_LANGUAGE FROM CONTROL")), QStringList{"es_MX"});
-    EXPECT_EQ(Column(DB(), QStringLiteral("SELECT DISTINCT THE_PASSWORD FROM USERS")),
-              QStringList{UserPasswordDigest(QStringLiteral("otra clave"))});
+    // Each account salted on its own.
+    const QStringList digests = Column(DB(), QStringLiteral("SELECT DISTINCT THE_PASSWORD FROM USERS"));
+    ASSERT_EQ(digests.size(), 2);
+    for (const QString& digest : digests) {
+        EXPECT_TRUE(IsSaltedPasswordDigest(digest)) << digest.toStdString();
+        EXPECT_TRUE(UserPasswordMatches(QStringLiteral("otra clave"), digest));
+    }
     EXPECT_EQ(
         Column(DB(), QStringLiteral("SELECT DS_OPTION FROM OPTIONS WHERE CD_OPTION = :prmP"), "Help_About"),
         QStringList{"Acerca de Corvelan"});

@@ -125,6 +125,47 @@ TEST_F(ImportDataModelTest, AMissingFileIsReportedAndTheNextStepsRun) {
               QStringList{"KGKilo"});
 }
 
+// A file that is no table file as the folder writes them is refused whole, naming the
+// file: nothing of it is stored, and the next steps run.
+TEST_F(ImportDataModelTest, AFileInUtf8EmptyOrCutShortIsRefusedWithItsMessage) {
+    const TBasicLayout& layout = BasicLayout(QStringLiteral("CATALOGUES"));
+    const QString row = layout.Row({QStringLiteral("C9"), QString::fromUtf8("ÑANDÚ"), QVariant()});
+    const QByteArray heading = TextFileBytes({layout.Legend, layout.DashLine()});
+    const QByteArray whole = TextFileBytes({layout.Legend, layout.DashLine(), row});
+    struct TCase {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Said;
+    };
+    const TCase cases[] = {
+        {"utf-8", heading + row.toUtf8() + "\r\n", "is written in UTF-8"},
+        {"utf-8 with its mark", "\xEF\xBB\xBF" + whole, "is written in UTF-8"},
+        {"empty", QByteArray(), "is empty"},
+        {"blank lines only", "\r\n  \r\n", "is empty"},
+        {"heading only", heading, "holds only its heading lines"},
+        {"cut short", whole.left(whole.size() - 12), "is cut short: its last line (line 3)"},
+    };
+    const QString file = QDir::toNativeSeparators(QDir(Folder()).filePath(layout.FileName));
+    for (const TCase& c : cases) {
+        Messages.clear();
+        WriteFile(layout.FileName, c.Bytes);
+        Model->ImportCatalogues(Folder());
+        ASSERT_EQ(Messages.size(), 1) << c.Name;
+        EXPECT_TRUE(Messages[0].contains(QLatin1String(c.Said)) && Messages[0].contains(file))
+            << c.Name << ": " << Messages[0].toStdString();
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM CATALOGUES WHERE CD_CATALOGUE = 'C9'")),
+                  QStringList{"0"})
+            << c.Name;
+    }
+    // The same row in Windows-1252, and a last line that only lost its line end, are read.
+    Messages.clear();
+    WriteFile(layout.FileName, whole.chopped(2));
+    Model->ImportCatalogues(Folder());
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT DS_CATALOGUE FROM CATALOGUES WHERE CD_CATALOGUE = 'C9'")),
+              QStringList{QString::fromUtf8("ÑANDÚ")});
+}
+
 TEST_F(ImportDataModelTest, ARefusedRowGivesTwoLinesAndTheNextRowIsImported) {
     const TBasicLayout& layout = BasicLayout(QStringLiteral("PROPERTY_TYPES"));
     const auto row = [&](const char* ACode, const QVariant& AMaxLength) {
