@@ -1,76 +1,77 @@
 #include "Corvelan.FileLock.h"
 
-#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
 
-bool LockWhole(int AHandle) {
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    // Tied to the open file itself, not to the process: closing another handle of the
-    // same file elsewhere in the program leaves it held.
-    int result;
-    do
-        result = ::fcntl(AHandle, F_OFD_SETLK, &lock);
-    while (result != 0 && errno == EINTR);
-    return result == 0;
+// The moment the system started, from /proc/stat's "btime" line.
+std::optional<qint64> BootTime() {
+    QFile stat(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
+    for (const QByteArray& line : stat.readAll().split('\n'))
+        if (line.startsWith("btime ")) return line.mid(6).trimmed().toLongLong();
+    return std::nullopt;
 }
 
-// The name may have been removed (and made anew) by the owner that released it between
-// our open and our lock: then the lock taken is on a file nobody else will look at.
-bool StillTheNamedFile(int AHandle, const QByteArray& AName) {
-    struct stat held {
-    }, named{};
-    return ::fstat(AHandle, &held) == 0 && ::stat(AName.constData(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
-
-void WriteOwner(int AHandle) {
-    const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n' +
-                             QFile::encodeName(QCoreApplication::applicationName()) + '\n';
-    if (::ftruncate(AHandle, 0) == 0 && ::pwrite(AHandle, owner.constData(), size_t(owner.size()), 0) > 0)
-        ::fsync(AHandle);
+// When the process started, in seconds since the epoch; none when it does not run.
+std::optional<qint64> ProcessStart(qint64 APid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(APid));
+    if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray text = stat.readAll();
+    // The program's name stands in parentheses and may hold blanks: count after its end.
+    const qsizetype end = text.lastIndexOf(')');
+    const auto boot = BootTime();
+    if (end < 0 || !boot) return std::nullopt;
+    const QList<QByteArray> fields = text.mid(end + 2).split(' ');
+    // Field 22 of the line, the 20th after the name: clock ticks since the system started.
+    constexpr qsizetype StartField = 19;
+    if (fields.size() <= StartField) return std::nullopt;
+    return *boot + fields[StartField].toLongLong() / ::sysconf(_SC_CLK_TCK);
 }
 
 } // namespace
 
 TFileLock::TFileLock(QString AFileName) : FFileName(std::move(AFileName)) {}
 
-TFileLock::~TFileLock() {
-    Unlock();
+TFileLock::~TFileLock() = default;
+
+bool TFileLock::IsLocked() const {
+    return FLock && FLock->isLocked();
+}
+
+bool TFileLock::OwnerStartedAfterTheLock(const QLockFile& ALock) const {
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!ALock.getLockInfo(&pid, &host, &program)) return false;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) return false;
+    const auto started = ProcessStart(pid);
+    const QDateTime written = QFileInfo(FFileName).lastModified();
+    // A second of slack: the owner writes its lock after it has started.
+    return started && written.isValid() && *started > written.toSecsSinceEpoch() + 1;
 }
 
 bool TFileLock::TryLock() {
     if (IsLocked()) return true;
-    const QByteArray name = QFile::encodeName(FFileName);
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (handle < 0) return false;
-        if (!LockWhole(handle)) {
-            ::close(handle);
+    auto lock = std::make_unique<QLockFile>(FFileName);
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        // The owner's own lock on the open file keeps a running owner's lock from removal.
+        if (lock->error() != QLockFile::LockFailedError || !OwnerStartedAfterTheLock(*lock) ||
+            !lock->removeStaleLockFile() || !lock->tryLock(0))
             return false;
-        }
-        if (StillTheNamedFile(handle, name)) {
-            FHandle = handle;
-            WriteOwner(handle);
-            return true;
-        }
-        ::close(handle);
     }
-    return false;
+    FLock = std::move(lock);
+    return true;
 }
 
 void TFileLock::Unlock() {
-    if (!IsLocked()) return;
-    // Removed while still held, so nobody locks the old file after we let it go.
-    ::unlink(QFile::encodeName(FFileName).constData());
-    ::close(FHandle);
-    FHandle = -1;
+    FLock.reset();
 }

@@ -2,11 +2,15 @@
 
 #include <QString>
 
-// An exclusive lock on a file, held by this process while the object lives. The system
-// keeps it with the open file and drops it when the process ends in any way, so a lock
-// can never outlive its owner, whatever process later takes the owner's number. The
-// file names the owner (its process number, then the program) for the people who look
-// at it, and is removed when the lock is released.
+#include <memory>
+
+class QLockFile;
+
+// An exclusive lock on a file, held by this process while the object lives. The file
+// names its owner (process number, program, host). A lock counts as left behind, and
+// is taken over, when its owner no longer runs, when that number now belongs to another
+// program, or to a process that started after the lock was written (the number was
+// reused); it never counts as left behind by age.
 class TFileLock {
 public:
     explicit TFileLock(QString AFileName);
@@ -14,13 +18,15 @@ public:
     TFileLock(const TFileLock&) = delete;
     TFileLock& operator=(const TFileLock&) = delete;
 
-    // False when another process holds the lock, or the file cannot be made.
+    // False when another running program holds the lock, or the file cannot be made.
     bool TryLock();
     void Unlock();
-    bool IsLocked() const { return FHandle >= 0; }
+    bool IsLocked() const;
     QString FileName() const { return FFileName; }
 
 private:
+    bool OwnerStartedAfterTheLock(const QLockFile& ALock) const;
+
     QString FFileName;
-    int FHandle = -1;
+    std::unique_ptr<QLockFile> FLock;
 };

@@ -5,8 +5,11 @@
 #include "QtPrinters.h"
 #include "ShellTestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -100,21 +103,55 @@ TEST(MainControllerTest, AFolderOfLinksToTheSameDatabasesIsRefused) {
     EXPECT_FALSE(TInstanceLock(data.path()).TryLock());
 }
 
+namespace {
+
+void WriteLockFile(const QString& AFile, qint64 APid, const QString& AProgram) {
+    QFile named(AFile);
+    ASSERT_TRUE(named.open(QIODevice::WriteOnly));
+    named.write(QByteArray::number(APid) + '\n' + AProgram.toUtf8() + '\n' +
+                QSysInfo::machineHostName().toUtf8() + '\n');
+}
+
+QString ThisProgramName() {
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName();
+}
+
+} // namespace
+
 // A lock is held only by a living program: a lock file that names another running
-// process (a number taken again) is no lock, and a killed owner leaves none.
+// program, or a process that started after the lock was written (a number taken
+// again), is no lock, and a killed owner leaves none.
 TEST(MainControllerTest, OnlyALivingOwnerHoldsTheLock) {
     QTemporaryDir folder;
     const QString file = QDir(folder.path()).filePath(QStringLiteral("Corvelan.lock"));
-    {
-        QFile named(file);
-        ASSERT_TRUE(named.open(QIODevice::WriteOnly));
-        named.write(QByteArray::number(qint64(::getppid())) + "\nCorvelan\nhost\n");
-    }
+    WriteLockFile(file, ::getppid(), QStringLiteral("Corvelan"));
     {
         TInstanceLock taken(folder.path());
         EXPECT_TRUE(taken.TryLock());
     }
     EXPECT_FALSE(QFile::exists(file));
+
+    const pid_t later = ::fork();
+    ASSERT_GE(later, 0);
+    if (later == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    WriteLockFile(file, later, ThisProgramName());
+    EXPECT_FALSE(TInstanceLock(folder.path()).TryLock())
+        << "an owner of the same name started before its lock";
+    {
+        QFile named(file);
+        ASSERT_TRUE(named.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(named.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                      QFileDevice::FileModificationTime));
+    }
+    {
+        TInstanceLock taken(folder.path());
+        EXPECT_TRUE(taken.TryLock()) << "the number now belongs to a process started after the lock";
+    }
+    ::kill(later, SIGKILL);
+    ::waitpid(later, nullptr, 0);
 
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
