@@ -1,13 +1,61 @@
 #pragma once
 
 #include "ControllerCustomDocuments.h"
+#include "Corvelan.DBController.h"
 #include "ViewCustomDocuments.h"
 #include "ViewFilterDocsSls.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+// Commits wait for the disk, as on a workshop's database (a database filled without waiting
+// is switched once it is filled); refuses to measure on one the engine says does not.
+inline void WriteThroughToTheDisk(TDBController& ADB) {
+    ADB.SetForcedWrites(true);
+    if (!ADB.ForcedWrites()) throw std::runtime_error("the database's forced writes stayed off");
+}
+
+// The write mode of the database, as the engine tells it, for a benchmark's label.
+inline std::string ForcedWritesLabel(const TDBController& ADB) {
+    return ADB.ForcedWrites() ? "forced writes on" : "forced writes OFF";
+}
+
+// A key pressed as the user presses it: to the widget with the focus when it is in the
+// widget's window, else to the widget.
+inline void PressKey(QWidget& AWidget, Qt::Key AKey) {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus && focus->window() == AWidget.window() ? focus : &AWidget;
+    QKeyEvent press(QEvent::KeyPress, AKey, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, AKey, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+// F9 on the edited document, and what follows until the saved document stands shown: the
+// screen in view mode on it, the list's current row its row, the window painted. The reason
+// when it was not saved, else empty.
+inline QString AcceptAndShowTheSavedDocument(TCustomDocumentsController& AScreen) {
+    TDocumentView* view = AScreen.DocumentView();
+    const QString id = AScreen.EditDocument()->Field(AScreen.Kind().IdColumn()).AsString();
+    PressKey(*view, Qt::Key_F9);
+    QCoreApplication::processEvents();
+    view->repaint();
+    if (view->Mode() != TMode::fmView) {
+        const QString why = QStringLiteral("the document was not stored: ") + view->StatusText();
+        view->BtnCancel->click();
+        return why;
+    }
+    const int row = view->GridMain->currentIndex().row();
+    if (AScreen.ShownId() != id || AScreen.ListRows()->IdAt(row) != id)
+        return QStringLiteral("the saved document is not the one shown in the list");
+    return {};
+}
 
 // The list of a document screen searched again (the refresh button) for the text, read to
 // its end when asked.

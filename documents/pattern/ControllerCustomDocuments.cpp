@@ -9,6 +9,7 @@
 #include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.DBController.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
@@ -22,6 +23,7 @@
 #include "Corvelan.Tools.h"
 #include "Corvelan.TypedEntries.h"
 #include "DMCustomDocuments.h"
+#include "DocumentListSearch.h"
 #include "ModelWorkflows.h"
 #include "ViewDocumentLines.h"
 
@@ -64,22 +66,55 @@ QString ListNumberColumn(const TDocumentKind& AKind) {
 
 } // namespace
 
-void TDocumentListModel::Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns, bool ASpanish,
+void TDocumentListModel::Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns,
+                               const QList<TOrderField>& AOrder, bool ASpanish,
                                const TDisplayFormats& AFormats) {
     beginResetModel();
     FList = AList;
     FColumns = AColumns;
+    FOrder = AOrder;
     FSpanish = ASpanish;
     FFormats = AFormats;
     FRows.clear();
-    FIndexes.clear();
+    FReadEnd = 0;
+    FPlaced.clear();
+    FIndexes = IndexesIn(*FList);
     FScales.clear();
-    for (const TDocumentColumn& column : FColumns) {
-        FIndexes << FList->FieldIndex(column.Field);
-        FScales << (FIndexes.last() >= 0 ? FList->FieldScale(FIndexes.last()) : 0);
-    }
+    for (const int index : FIndexes.Shown)
+        FScales << (index >= 0 ? FList->FieldScale(index) : 0);
     endResetModel();
     if (canFetchMore({})) fetchMore({});
+}
+
+TDocumentListModel::TColumnIndexes TDocumentListModel::IndexesIn(const TQuery& AQuery) const {
+    TColumnIndexes indexes;
+    for (const TDocumentColumn& column : FColumns)
+        indexes.Shown << AQuery.FieldIndex(column.Field);
+    for (const TOrderField& field : FOrder) {
+        const int index = AQuery.FieldIndex(field.FieldName);
+        if (index < 0) {
+            indexes.Order.clear();
+            break;
+        }
+        indexes.Order << index;
+    }
+    return indexes;
+}
+
+TDocumentListModel::TListRow TDocumentListModel::ReadRow(const TQuery& AQuery,
+                                                         const TColumnIndexes& AIndexes) {
+    TListRow row;
+    row.Shown.reserve(AIndexes.Shown.size());
+    for (const int index : AIndexes.Shown)
+        row.Shown << (index >= 0 ? AQuery.Value(index) : QVariant());
+    row.Order.reserve(AIndexes.Order.size());
+    for (const int index : AIndexes.Order)
+        row.Order << AQuery.Value(index);
+    return row;
+}
+
+bool TDocumentListModel::Before(const TListRow& ALeft, const TListRow& ARight) const {
+    return CompareInListOrder(FOrder, ALeft.Order, ARight.Order) < 0;
 }
 
 int TDocumentListModel::rowCount(const QModelIndex& AParent) const {
@@ -92,7 +127,7 @@ int TDocumentListModel::columnCount(const QModelIndex& AParent) const {
 
 QVariant TDocumentListModel::data(const QModelIndex& AIndex, int ARole) const {
     if (!AIndex.isValid() || AIndex.row() >= rowCount()) return {};
-    const QVariant& value = FRows[static_cast<size_t>(AIndex.row())].at(AIndex.column());
+    const QVariant& value = FRows[static_cast<size_t>(AIndex.row())].Shown.at(AIndex.column());
     const int column = AIndex.column();
     if (ARole == Qt::FontRole && FLit.contains(column)) return BoldFont();
     if (ARole == Qt::TextAlignmentRole &&
@@ -117,31 +152,60 @@ bool TDocumentListModel::canFetchMore(const QModelIndex& AParent) const {
 
 void TDocumentListModel::fetchMore(const QModelIndex& AParent) {
     if (!canFetchMore(AParent)) return;
-    std::vector<QList<QVariant>> block;
-    for (int i = 0; i < FetchBlock && !FList->Eof(); ++i, FList->Next()) {
-        QList<QVariant> row;
-        row.reserve(FIndexes.size());
-        for (const int index : FIndexes)
-            row << (index >= 0 ? FList->Value(index) : QVariant());
+    std::vector<TListRow> block;
+    while (static_cast<int>(block.size()) < FetchBlock && !FList->Eof()) {
+        TListRow row = ReadRow(*FList, FIndexes);
+        FList->Next();
+        // A row placed apart is shown as it was read then.
+        if (!FPlaced.isEmpty() && FPlaced.contains(row.Shown.value(0).toString().trimmed())) continue;
         block.push_back(std::move(row));
     }
-    if (block.empty()) return;
-    const int first = rowCount();
-    beginInsertRows({}, first, first + static_cast<int>(block.size()) - 1);
-    for (auto& row : block)
-        FRows.push_back(std::move(row));
+    MergeBlock(std::move(block));
+    if (FList->Eof()) FReadEnd = rowCount();
+}
+
+void TDocumentListModel::MergeBlock(std::vector<TListRow> ABlock) {
+    if (ABlock.empty()) return;
+    if (FReadEnd == rowCount()) {
+        const int first = rowCount();
+        beginInsertRows({}, first, first + static_cast<int>(ABlock.size()) - 1);
+        for (auto& row : ABlock)
+            FRows.push_back(std::move(row));
+        endInsertRows();
+        FReadEnd = rowCount();
+        return;
+    }
+    // Placed rows wait past the rows read: each row read goes before the first that follows it.
+    for (auto& row : ABlock) {
+        while (FReadEnd < rowCount() && !Before(row, FRows[static_cast<size_t>(FReadEnd)]))
+            ++FReadEnd;
+        InsertRow(FReadEnd, std::move(row));
+        ++FReadEnd;
+    }
+}
+
+void TDocumentListModel::InsertRow(int AAt, TListRow ARow) {
+    beginInsertRows({}, AAt, AAt);
+    FRows.insert(FRows.begin() + AAt, std::move(ARow));
     endInsertRows();
+}
+
+void TDocumentListModel::RemoveRow(int ARow) {
+    beginRemoveRows({}, ARow, ARow);
+    FRows.erase(FRows.begin() + ARow);
+    endRemoveRows();
+    if (ARow < FReadEnd) --FReadEnd;
 }
 
 QString TDocumentListModel::IdAt(int ARow) const {
     if (ARow < 0 || ARow >= rowCount() || FColumns.isEmpty()) return {};
-    return FRows[static_cast<size_t>(ARow)].at(0).toString().trimmed();
+    return FRows[static_cast<size_t>(ARow)].Shown.at(0).toString().trimmed();
 }
 
 QVariant TDocumentListModel::ValueAt(int ARow, const QString& AField) const {
     if (ARow < 0 || ARow >= rowCount()) return {};
     for (int i = 0; i < FColumns.size(); ++i)
-        if (FColumns[i].Field == AField) return FRows[static_cast<size_t>(ARow)].at(i);
+        if (FColumns[i].Field == AField) return FRows[static_cast<size_t>(ARow)].Shown.at(i);
     return {};
 }
 
@@ -153,6 +217,50 @@ int TDocumentListModel::RowOfId(const QString& AId) {
         }
         if (IdAt(row) == AId) return row;
     }
+}
+
+int TDocumentListModel::ReadRowOfId(const QString& AId) const {
+    for (int row = 0; row < rowCount(); ++row)
+        if (IdAt(row) == AId) return row;
+    return -1;
+}
+
+int TDocumentListModel::Place(const TQuery& ARow) {
+    const TColumnIndexes indexes = IndexesIn(ARow);
+    if (indexes.Order.size() != FOrder.size() || FColumns.isEmpty()) return -1;
+    TListRow placed = ReadRow(ARow, indexes);
+    const QString id = placed.Shown.value(0).toString().trimmed();
+    FPlaced.insert(id);
+    if (const int shown = ReadRowOfId(id); shown >= 0) {
+        // Where it stood, unless its order changed.
+        if (CompareInListOrder(FOrder, FRows[static_cast<size_t>(shown)].Order, placed.Order) == 0) {
+            FRows[static_cast<size_t>(shown)] = std::move(placed);
+            emit dataChanged(index(shown, 0), index(shown, columnCount() - 1));
+            return shown;
+        }
+        RemoveRow(shown);
+    }
+    const auto first = FRows.begin();
+    if (canFetchMore({}) && (FReadEnd == 0 || !Before(placed, FRows[static_cast<size_t>(FReadEnd) - 1]))) {
+        // Past the rows read, among the rows placed there, until the list reads on to it.
+        const auto at =
+            std::upper_bound(first + FReadEnd, FRows.end(), placed,
+                             [this](const TListRow& A, const TListRow& B) { return Before(A, B); });
+        const int row = static_cast<int>(at - first);
+        InsertRow(row, std::move(placed));
+        return row;
+    }
+    const auto at = std::upper_bound(first, first + FReadEnd, placed,
+                                     [this](const TListRow& A, const TListRow& B) { return Before(A, B); });
+    const int row = static_cast<int>(at - first);
+    InsertRow(row, std::move(placed));
+    ++FReadEnd;
+    return row;
+}
+
+void TDocumentListModel::Drop(const QString& AId) {
+    FPlaced.insert(AId);
+    if (const int shown = ReadRowOfId(AId); shown >= 0) RemoveRow(shown);
 }
 
 void TDocumentListModel::SetLitFields(const QStringList& AFields) {
@@ -572,15 +680,62 @@ void TCustomDocumentsController::SearchStandingOn(const QString& AText, const QS
     FDeleteAllowed.clear();
     TQuery& list = SearchList(AText);
     const QList<TDocumentColumn> columns = ListColumns();
-    FRows->Reset(&list, columns, IsSpanishLanguage(Setup().Language()), Setup().DisplayFormats());
+    FRows->Reset(&list, columns, DocumentModel().OrderBy(), IsSpanishLanguage(Setup().Language()),
+                 Setup().DisplayFormats());
     for (int i = 0; i < columns.size(); ++i) {
         view->GridMain->setColumnWidth(i, columns[i].Width);
         view->GridMain->setColumnHidden(i, columns[i].Width == 0);
     }
     LightOrderMarks();
     SetLinkMainGrid(view->GridMain);
-    const int row = AId.isEmpty() ? -1 : FRows->RowOfId(AId);
-    SelectRow(row >= 0 ? row : 0);
+    if (!AId.isEmpty() && StandOn(AId, false)) return;
+    // A shown document that the list leaves out stays shown while it is stored.
+    if (FShownOutsideList && AId == ShownId() && DocumentExists(AId)) return;
+    SelectRow(0);
+}
+
+// The document's row read by its key through the list's own statement (its search and
+// filter) and placed where the list orders it, unless a row read already will do; the
+// list is never read on to find it.
+bool TCustomDocumentsController::StandOn(const QString& AId, bool AReadAgain) {
+    int row = AReadAgain ? -1 : FRows->ReadRowOfId(AId);
+    if (row < 0 && FRows->List()) {
+        const TQuery& list = *FRows->List();
+        const std::unique_ptr<TQuery> found =
+            ReadListRow(*Setup().DBController(), list.SQL(), list.Params(), FKind.IdColumn(), AId);
+        if (!found) {
+            FRows->Drop(AId);
+            return false;
+        }
+        // The grid follows the row selected after, not the rows moving under it.
+        const QSignalBlocker quiet(DocumentView()->GridMain->selectionModel());
+        row = FRows->Place(*found);
+        // A list ordered by a column it does not show is read on as far as the row.
+        if (row < 0) row = FRows->RowOfId(AId);
+    }
+    if (row < 0) return false;
+    SelectRow(row);
+    return true;
+}
+
+// The document that the list's search or filter leaves out is shown all the same, the grid
+// on no row, its state as the plain list describes it.
+void TCustomDocumentsController::ShowOutsideTheList(const QString& AId) {
+    QTableView* grid = DocumentView()->GridMain;
+    {
+        const QSignalBlocker quiet(grid->selectionModel());
+        grid->selectionModel()->clear();
+    }
+    auto document = NewDocument();
+    LoadDocument(AId, *document);
+    CloseLineForm();
+    FShowDocument = std::move(document);
+    FShownOutsideList = true;
+    const std::unique_ptr<TQuery> row =
+        ReadListRow(*Setup().DBController(), DocumentModel().OriginalQuery(), {}, FKind.IdColumn(), AId);
+    const int state = row ? row->FieldIndex(QStringLiteral("DS_DOC_STATE")) : -1;
+    FShownState = state >= 0 ? row->Value(state).toString() : QString();
+    ShowDocumentDetails();
 }
 
 QString TCustomDocumentsController::LitOrderMark() const {
@@ -629,6 +784,7 @@ void TCustomDocumentsController::SyncListGrid() {
     // A line window on the previous document goes with it.
     CloseLineForm();
     FShowDocument = std::move(document);
+    FShownOutsideList = false;
     FShownState = FRows->ValueAt(CurrentRow(), QStringLiteral("DS_DOC_STATE")).toString();
     ShowDocumentDetails();
 }
@@ -839,13 +995,18 @@ void TCustomDocumentsController::Locate(const QString&, const QVariant& KeyValue
         view->EditSearch->clear();
         Search(QString());
     }
-    // A stored document is looked for in the list; any other is not read through it.
-    const int row = DocumentExists(id) ? FRows->RowOfId(id) : -1;
-    if (row < 0) {
+    // A stored document is looked for in the list; any other is not read through it. One
+    // stored since the list was read (a conversion's) is read by its key.
+    TTransaction reading(*Setup().DBController());
+    if (!DocumentExists(id)) {
         view->ShowMessage(texts.TextRecordNotFound);
         return;
     }
-    SelectRow(row);
+    if (!StandOn(id, true)) {
+        ShowOutsideTheList(id);
+        view->ShowMessage(texts.TextNoteNewItemOutOfSearch);
+    }
+    reading.Commit();
     if (view->IsSearchPageShown()) OnClick_BtnGoEdition();
 }
 
@@ -865,7 +1026,7 @@ bool TCustomDocumentsController::QueryProgramClose() {
 }
 
 bool TCustomDocumentsController::RefuseWhenEmpty() {
-    if (FShowDocument && FRows->rowCount() > 0) return false;
+    if (HasShownDocument()) return false;
     DocumentView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
     return true;
 }
@@ -1018,7 +1179,7 @@ void TCustomDocumentsController::DeleteConfirmed(const QString& AId) {
 
 void TCustomDocumentsController::OnClick_Clone() {
     if (BrowseOnly()) return;
-    if (!FShowDocument || FRows->rowCount() == 0 || DocumentView()->Mode() != TMode::fmView) return;
+    if (!HasShownDocument() || DocumentView()->Mode() != TMode::fmView) return;
     if (!Allowed(TWFAction::waClone)) return;
     const int answer = TMessage::MessageFormRef(TIntlCommon(Setup().Language()).TextAskDuplicateCurrentDoc,
                                                 TMessageType::mtConfirmation, mbAceptarCancelar,
@@ -1086,6 +1247,9 @@ bool TCustomDocumentsController::AcceptChecks() {
         return false;
     }
     const QString id = FEditDocument->Field(FKind.IdColumn()).AsString();
+    // The checks read in one transaction: on a database that waits for the disk every
+    // transaction costs writes of its own.
+    TTransaction reading(*Setup().DBController());
     if (FDocState == TEditState::esAppend && DocumentExists(id)) {
         if (QWidget* number = NumberEditor()) number->setFocus();
         QString text = TIntlCommon(Setup().Language()).TextPKProvidedExists;
@@ -1093,7 +1257,9 @@ bool TCustomDocumentsController::AcceptChecks() {
             text.replace(QStringLiteral("%S"), CodeLabel()).replace(QStringLiteral("%s"), CodeLabel()));
         return false;
     }
-    return BusinessRulesValidate(*FEditDocument);
+    const bool valid = BusinessRulesValidate(*FEditDocument);
+    reading.Commit();
+    return valid;
 }
 
 void TCustomDocumentsController::OnClick_Accept() {
@@ -1134,13 +1300,21 @@ void TCustomDocumentsController::OnClick_Accept() {
     if (!FOriginId.isEmpty() && view->GroupBoxClone->isVisible() && view->CheckBoxCloneDocuments->isChecked())
         CloneFiles(FOriginId, id);
     const TEditState state = FDocState;
+    // The saved document, read as stored, takes the place of the one shown before, whose
+    // lines are not drawn again meanwhile.
+    CloseLineForm();
+    FShowDocument.reset();
     EndEdit();
     FDocState = TEditState::esNone;
-    const QString searchText = view->EditSearch->text();
-    SearchStandingOn(searchText, id);
+    // The list gains or updates the saved row alone; it is not searched again. Its reads and
+    // the saved document's share one transaction.
+    TTransaction reading(*Setup().DBController());
+    const bool listed = StandOn(id, true);
+    if (!listed) ShowOutsideTheList(id);
+    reading.Commit();
     if (!numberMessage.isEmpty())
         view->ShowMessage(numberMessage);
-    else if (FRows->rowCount() > 0 && !searchText.trimmed().isEmpty() && state == TEditState::esAppend)
+    else if (state == TEditState::esAppend && (!listed || !view->EditSearch->text().trimmed().isEmpty()))
         view->ShowMessage(TIntlCommon(Setup().Language()).TextNoteNewItemOutOfSearch);
 }
 
@@ -1175,7 +1349,7 @@ void TCustomDocumentsController::OnClick_Cancel() {
     EndEdit();
     FDocState = TEditState::esNone;
     // The shown document's own lines, as stored.
-    if (FShowDocument && FRows->rowCount() > 0) LoadLines(ShownId(), *FShowDocument);
+    if (HasShownDocument()) LoadLines(ShownId(), *FShowDocument);
     ShowDocumentDetails();
 }
 

@@ -15,6 +15,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -47,7 +48,9 @@ struct TControlText {
 };
 
 // The rows of a document list for its grid, read from the open list query in blocks
-// as the grid scrolls, so a long list opens at once.
+// as the grid scrolls, so a long list opens at once. A row read apart (a saved or located
+// document) is placed where the list's order puts it: among the rows read, or after them
+// until the rows read on from the list reach it; the list's own copy of it is then passed.
 class TDocumentListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -56,10 +59,10 @@ public:
 
     explicit TDocumentListModel(QObject* AParent) : QAbstractTableModel(AParent) {}
 
-    // Takes the just-opened list; the first block is read. Numbers and dates are shown in
-    // the display formats by their column's prefix.
-    void Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns, bool ASpanish,
-               const TDisplayFormats& AFormats);
+    // Takes the just-opened list and the order it was opened in; the first block is read.
+    // Numbers and dates are shown in the display formats by their column's prefix.
+    void Reset(TQuery* AList, const QList<TDocumentColumn>& AColumns, const QList<TOrderField>& AOrder,
+               bool ASpanish, const TDisplayFormats& AFormats);
     int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
     int columnCount(const QModelIndex& AParent = QModelIndex()) const override;
     QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
@@ -68,24 +71,55 @@ public:
     bool canFetchMore(const QModelIndex& AParent) const override;
     void fetchMore(const QModelIndex& AParent) override;
 
+    // The open list; none before the first Reset.
+    const TQuery* List() const { return FList; }
     // The first column (the identifier) of a row; empty out of range.
     QString IdAt(int ARow) const;
     // A column of a row by its field; null out of range or when the list lacks it.
     QVariant ValueAt(int ARow, const QString& AField) const;
     // The row of that identifier, reading on as far as needed; -1 when none.
     int RowOfId(const QString& AId);
+    // The row of that identifier among those read; -1 when none.
+    int ReadRowOfId(const QString& AId) const;
+    // The current row of a query with the list's columns, in place of the row of its
+    // identifier when one is read; its row, or -1 (nothing changed) when the list's order
+    // names a column the query lacks.
+    int Place(const TQuery& ARow);
+    // The row of that identifier leaves the list, and the list's copy of it is passed.
+    void Drop(const QString& AId);
     void FetchAll();
     // The columns of those fields shown in bold, headers and cells: the list's order.
     void SetLitFields(const QStringList& AFields);
     bool IsLit(int AColumn) const { return FLit.contains(AColumn); }
 
 private:
+    struct TListRow {
+        QList<QVariant> Shown; // by column
+        QList<QVariant> Order; // by field of the list's order
+    };
+    struct TColumnIndexes {
+        QList<int> Shown;
+        QList<int> Order; // empty when the query lacks a column of the list's order
+    };
+    TColumnIndexes IndexesIn(const TQuery& AQuery) const;
+    static TListRow ReadRow(const TQuery& AQuery, const TColumnIndexes& AIndexes);
+    bool Before(const TListRow& ALeft, const TListRow& ARight) const;
+    void InsertRow(int AAt, TListRow ARow);
+    void RemoveRow(int ARow);
+    // Rows of the block before a placed row that they precede.
+    void MergeBlock(std::vector<TListRow> ABlock);
+
     TQuery* FList = nullptr;
     QList<TDocumentColumn> FColumns;
+    QList<TOrderField> FOrder;
     QList<int> FLit;
-    QList<int> FIndexes;
+    TColumnIndexes FIndexes; // in the list
     QList<int> FScales;
-    std::vector<QList<QVariant>> FRows;
+    std::vector<TListRow> FRows;
+    // Rows before it follow the list's order up to the last row read from the list; placed
+    // rows that sort after that one stand past it.
+    int FReadEnd = 0;
+    QSet<QString> FPlaced;
     bool FSpanish = false;
     TDisplayFormats FFormats;
 };
@@ -406,6 +440,12 @@ private:
     void OpenLineForm(TLineFormAction AAction, int ALine);
     void DeleteLine(int ALine);
     void SearchStandingOn(const QString& AText, const QString& AId);
+    // The grid on the document's row (read again from the database when asked, as after a
+    // save); false when the list's search or filter leaves it out.
+    bool StandOn(const QString& AId, bool AReadAgain);
+    void ShowOutsideTheList(const QString& AId);
+    // A document is shown: the list's current one, or one the list leaves out.
+    bool HasShownDocument() const { return FShowDocument && (FRows->rowCount() > 0 || FShownOutsideList); }
     // The card and the grid light the mark of the list's order.
     void LightOrderMarks();
     void ShowStoredStateAfter(const QString& ARefusal);
@@ -446,6 +486,7 @@ private:
     std::unique_ptr<TQuery> FStatesQuery;
     std::unique_ptr<TQuery> FFilesQuery;
     QString FShownState;
+    bool FShownOutsideList = false;
     TOrderByDocsSlsPanel* FOrderByPanel = nullptr;
     TFilterDocsSlsPanel* FFilterPanel = nullptr;
     bool FApplyingLayout = false;

@@ -203,11 +203,7 @@ void TOrderGroupsController::Search(const QString& AText) {
         ApplyColumns();
     }
     view->setUpdatesEnabled(true);
-    int row = 0;
-    const QString id = IdColumn();
-    for (int i = 0; i < int(FList.size()); ++i)
-        if (FList[size_t(i)]->Field(id).AsString() == keep) row = i;
-    ShowRow(FList.empty() ? -1 : row);
+    ShowRow(FList.empty() ? -1 : qMax(0, RowOfGroup(keep)));
 }
 
 void TOrderGroupsController::SearchAndLocate(const QString& AIdGroup) {
@@ -327,14 +323,25 @@ void TOrderGroupsController::Locate(const QString&, const QVariant& KeyValues, T
         view->EditSearch->clear();
         Search(QString());
     }
+    // A group stored since the list was read (a conversion's) is found once it is read again.
+    int row = RowOfGroup(id);
+    if (row < 0) {
+        Search(view->EditSearch->text());
+        row = RowOfGroup(id);
+    }
+    if (row < 0) {
+        view->ShowMessage(common.TextRecordNotFound);
+        return;
+    }
+    ShowRow(row);
+    if (view->IsSearchPageShown()) view->ShowEditPage();
+}
+
+int TOrderGroupsController::RowOfGroup(const QString& AId) const {
     const QString column = IdColumn();
     for (int i = 0; i < int(FList.size()); ++i)
-        if (FList[size_t(i)]->Field(column).AsString() == id) {
-            ShowRow(i);
-            if (view->IsSearchPageShown()) view->ShowEditPage();
-            return;
-        }
-    view->ShowMessage(common.TextRecordNotFound);
+        if (FList[size_t(i)]->Field(column).AsString() == AId) return i;
+    return -1;
 }
 
 void TOrderGroupsController::MessageListener(int ASenderID, int AMessageID) {

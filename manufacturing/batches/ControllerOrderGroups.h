@@ -159,6 +159,8 @@ private:
     void WireView();
     void ApplyColumns();
     int CurrentRow() const;
+    // The row of the group with that identifier in the list as read; -1 when none.
+    int RowOfGroup(const QString& AId) const;
     QString IdColumn() const;
     void ShowRow(int ARow);
     void RefreshEditPage();

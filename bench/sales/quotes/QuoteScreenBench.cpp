@@ -1,8 +1,10 @@
 // The quote screen (or, built with BENCH_ORDERS, BENCH_INVOICES or BENCH_NOTES, the order,
 // the invoice or the delivery-note screen) over 100,000 documents: opening the list, a search
 // of three words beside the plain list, moving the cursor through documents of 50 lines and
-// 10 states, and accepting a new one of 200 lines. The delivery notes also open with a filter
-// of three criteria restored from the saved layout, and apply their filter panel.
+// 10 states, and accepting a new one of 20 or 200 lines over 10,000 or 100,000 documents, from
+// the key to the saved document shown. The delivery notes also open with a filter of three
+// criteria restored from the saved layout, and apply their filter panel; the orders accept an
+// order of 200 lines typed in the line window. Every database writes with forced writes on.
 #include "BenchDigits.h"
 #include "BenchDocumentScreen.h"
 #include "ControllerBudgetsSls.h"
@@ -18,13 +20,17 @@
 #include "DB_Invoicing_Create_Constraints.h"
 #include "DB_TableEmitter.h"
 #include "QuotesDatabase.h"
+#include "ViewDocumentLines.h"
 #include "ViewFilterDocsSls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 namespace {
 
@@ -62,11 +68,11 @@ QString OfKind(const QString& ASql) {
         .replace(QStringLiteral("BDG_SLS"), Kind().Code());
 }
 
-// 100,000 numbers from the cross join of five tables of digits.
-const QString HundredThousand = BenchNumbers(5);
+constexpr int HundredThousand = 100000;
 
 struct TFilledDatabase {
-    TFilledDatabase() {
+    // ADocuments: 10,000 or 100,000, numbers from the cross join of four or five tables of digits.
+    explicit TFilledDatabase(int ADocuments) {
         CreateBenchDigits(Db);
         Db.Exec(OfKind(
             QStringLiteral(
@@ -77,7 +83,7 @@ struct TFilledDatabase {
                 "'IN_COURSE', 'C' || MOD(N, 500), 'Customer ' || MOD(N, 500) || ' of the ' || "
                 "IIF(MOD(N, 3) = 0, 'north', 'south') || ' zone', 'B' || N, '600' || N, 'c' || N || "
                 "'@example.com', 'N', 'N', 'N', 'N', 'N', 'N', MOD(N, 1000), MOD(N, 1000) * 1.21 FROM ") +
-            HundredThousand + QStringLiteral(" ROWS_MADE")));
+            BenchNumbers(ADocuments == HundredThousand ? 5 : 4) + QStringLiteral(" ROWS_MADE")));
         // The first 50 quotes of the list carry 50 lines and 10 states each.
         Db.Exec(OfKind(
             QStringLiteral(
@@ -131,6 +137,8 @@ struct TFilledDatabase {
         // The search texts kept for the list, as start-up makes them.
         SynchronizeSalesSearchTexts(Db.DB());
         Lines = Db.Count(QStringLiteral("SELECT COUNT(*) FROM ") + Kind().LinesTable);
+        // Filled without waiting for the disk; measured as a workshop's database writes.
+        WriteThroughToTheDisk(Db.DB());
         System = std::make_unique<TestDatabase>(QStringLiteral("CORVELAN"));
         Setup = std::make_unique<TSetup>();
         Setup->SetDBController(Db.NewController());
@@ -150,13 +158,20 @@ struct TFilledDatabase {
     TControllersManager Manager;
 };
 
-TFilledDatabase& Filled() {
-    static TFilledDatabase database;
-    return database;
+// By number of documents; emptied before the application ends, since their screens need it.
+std::map<int, std::unique_ptr<TFilledDatabase>>& Databases() {
+    static std::map<int, std::unique_ptr<TFilledDatabase>> databases;
+    return databases;
 }
 
-TSalesDocumentsController& Open() {
-    TFilledDatabase& database = Filled();
+TFilledDatabase& Filled(int ADocuments = HundredThousand) {
+    std::unique_ptr<TFilledDatabase>& database = Databases()[ADocuments];
+    if (!database) database = std::make_unique<TFilledDatabase>(ADocuments);
+    return *database;
+}
+
+TSalesDocumentsController& Open(int ADocuments = HundredThousand) {
+    TFilledDatabase& database = Filled(ADocuments);
     const int index =
         database.Manager.Instantiate(TControllerClass::Named(ScreenClass), *database.Setup, true);
     return static_cast<TSalesDocumentsController&>(database.Manager.Controllers(index));
@@ -298,10 +313,12 @@ void BM_SwitchTheLanguageOnTheShownQuote(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchTheLanguageOnTheShownQuote)->Unit(benchmark::kMillisecond);
 
-// Accept of a new document of 200 lines typed through the line editing: header, lines and
-// number stored in one transaction, then the list searched again standing on it.
-void BM_AcceptANew200LineDocument(benchmark::State& state) {
-    TSalesDocumentsController& screen = Open();
+// Accept of a new document of 20 or 200 lines typed through the line editing, over a list of
+// 10,000 or 100,000 documents: from F9 to the saved document shown in the list and on the
+// edit page (header, lines and number stored in one transaction, the list given its row).
+void BM_AcceptANewDocument(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(1));
+    TSalesDocumentsController& screen = Open(static_cast<int>(state.range(0)));
     TDocumentView* view = screen.DocumentView();
     view->BtnGoEdition->click();
     for (auto _ : state) {
@@ -309,7 +326,7 @@ void BM_AcceptANew200LineDocument(benchmark::State& state) {
         view->BtnNew->click();
         screen.EditCD_CUSTOMER_H->setText(QStringLiteral("C1"));
         screen.OnValidate_CD_CUSTOMER();
-        for (int n = 0; n < 200; ++n) {
+        for (int n = 0; n < lines; ++n) {
             TCustomOrm& line = screen.LinesEditing()->NewLine();
             line.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("I1"));
             line.Field(QStringLiteral("DESCRIPTION")).SetAsString(QStringLiteral("Line %1").arg(n));
@@ -318,18 +335,86 @@ void BM_AcceptANew200LineDocument(benchmark::State& state) {
             screen.LinesEditing()->Accept();
         }
         screen.LinesChanged();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
-        view->BtnAccept->click();
-        if (view->Mode() != TMode::fmView) {
-            const QByteArray why = ("the document was not stored: " + view->StatusText()).toUtf8();
-            state.SkipWithError(why.constData());
-            view->BtnCancel->click();
+        if (const QString refusal = AcceptAndShowTheSavedDocument(screen); !refusal.isEmpty()) {
+            state.SkipWithError(refusal.toUtf8().constData());
             break;
         }
     }
+    state.SetLabel(ForcedWritesLabel(Filled(static_cast<int>(state.range(0))).Db.DB()));
     Close(screen);
 }
-BENCHMARK(BM_AcceptANew200LineDocument)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_AcceptANewDocument)
+    ->ArgsProduct({{10000, HundredThousand}, {20, 200}})
+    ->ArgNames({"documents", "lines"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+#ifdef BENCH_ORDERS
+// Characters typed into the editor, as the keyboard sends them.
+void TypeText(QWidget* ATarget, const QString& AText) {
+    ATarget->setFocus();
+    for (const QChar character : AText) {
+        QWidget* target = ATarget;
+        const int key = character.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+// One line as a user types it in the line window: Insert on the lines, the item's code and
+// Enter, the quantity, F9 on the line. (The items screen, the picker, needs tables this
+// database lacks.) The reason when it went otherwise, else empty.
+QString TypeALine(TSalesDocumentsController& AScreen, int ALine) {
+    TDocumentView* view = AScreen.DocumentView();
+    view->BtnNewLine->click();
+    TPricedLinesController* lines = AScreen.PricedLineWindow();
+    if (!lines || !lines->IsOpen()) return QStringLiteral("the line window did not open");
+    TDocumentLinesView* form = lines->View();
+    TypeText(form->EditCD_ITEM, ALine % 2 == 0 ? QStringLiteral("I1") : QStringLiteral("I2"));
+    PressKey(*form->EditCD_ITEM, Qt::Key_Return);
+    form->EditQTY_QUANTITY->selectAll();
+    TypeText(form->EditQTY_QUANTITY, QString::number(1 + ALine % 4));
+    PressKey(*form->EditQTY_QUANTITY, Qt::Key_F9);
+    if (AScreen.EditDocument()->LineCount() != ALine + 1)
+        return QStringLiteral("the line was not accepted: ") + form->StatusText();
+    return {};
+}
+
+// The acceptance case: over 100,000 orders, an order of 200 lines typed in the line window,
+// from F9 to the saved order shown.
+void BM_AcceptAn200LineOrderTypedByKeys(benchmark::State& state) {
+    TSalesDocumentsController& screen = Open();
+    TDocumentView* view = screen.DocumentView();
+    view->BtnGoEdition->click();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PressKey(*view, Qt::Key_F4);
+        TypeText(screen.EditCD_CUSTOMER_H, QStringLiteral("C1"));
+        PressKey(*screen.EditCD_CUSTOMER_H, Qt::Key_Return);
+        for (int n = 0; n < 200; ++n)
+            if (const QString refusal = TypeALine(screen, n); !refusal.isEmpty()) {
+                state.SkipWithError(refusal.toUtf8().constData());
+                return;
+            }
+        view->activateWindow();
+        view->TreeViewLines->setFocus();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (const QString refusal = AcceptAndShowTheSavedDocument(screen); !refusal.isEmpty()) {
+            state.SkipWithError(refusal.toUtf8().constData());
+            break;
+        }
+    }
+    state.counters["lines"] = static_cast<double>(screen.ShowDocument()->LineCount());
+    state.SetLabel(ForcedWritesLabel(Filled().Db.DB()));
+    Close(screen);
+}
+BENCHMARK(BM_AcceptAn200LineOrderTypedByKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
 
 #ifdef BENCH_NOTES
 // The layout a user left: customer C17, in course, from number 50,000.
@@ -403,7 +488,10 @@ int main(int argc, char** argv) {
     TFormCustomView::SetAnimationTimeScale(0);
     RegisterSalesControllers();
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("forced writes", "on for every database, checked as it is filled");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Databases().clear();
+    FlushDeletes();
     return 0;
 }

@@ -311,6 +311,22 @@ private slots:
         QCOMPARE(view->StatusText(), QStringLiteral("The table is emtpy."));
     }
 
+    // A batch stored after the list was read (as by another screen) is located all the same;
+    // an unknown one is not found and leaves the shown batch where it is.
+    void locateFindsABatchStoredAfterTheListWasRead() {
+        const QString first = AddBatch(4, 1);
+        auto& screen = OpenBatches();
+        TBatchesView* view = screen.BatchesView();
+        QCOMPARE(screen.Shown()->Field(QStringLiteral("ID_BATCH")).AsString(), first);
+        const QString later = AddBatch(5, 2);
+        screen.Locate(QStringLiteral("ID_BATCH"), later, {});
+        QCOMPARE(screen.Shown()->Field(QStringLiteral("ID_BATCH")).AsString(), later);
+        QVERIFY(!view->IsSearchPageShown());
+        screen.Locate(QStringLiteral("ID_BATCH"), QStringLiteral("NONE"), {});
+        QCOMPARE(view->StatusText(), QStringLiteral("Record not found"));
+        QCOMPARE(screen.Shown()->Field(QStringLiteral("ID_BATCH")).AsString(), later);
+    }
+
     // The report list prints the shown batch from the batches model's datasets, its orders
     // only; closing the list withdraws the datasets and gives the screen back.
     void theReportListPrintsTheShownBatchFromTheModelsDatasets() {

@@ -11,6 +11,7 @@
 #include "DocumentCommandsSupport.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
+#include "IdDocument.h"
 #include "IntlDocumentServices.h"
 #include "MastersScreens.h"
 #include "NumberingSupport.h"
@@ -18,8 +19,10 @@
 #include "ReportTestSupport.h"
 #include "TestServices.h"
 #include "ViewDocumentStates.h"
+#include "ViewFilterDocsSls.h"
 #include "ViewReportSelect.h"
 #include "ViewReporting.h"
+#include "ViewShowTargetDocument.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -233,6 +236,52 @@ private slots:
         QVERIFY(!MenuItem(menu, "MenuItemConvertToInvoice")->isEnabled());
         QVERIFY(MenuItem(menu, "MenuItemConvertToOrder")->isEnabled());
         menu->hide();
+        view->close();
+    }
+
+    // The target-document window shows a quote stored after the open screen read its list,
+    // one that the list's filter leaves out too (with the note); only an unknown one is not found.
+    void theTargetWindowShowsAQuoteStoredAfterTheListWasRead() {
+        AddQuote(QStringLiteral("Q1"), 1, "IN_COURSE");
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q1"));
+        const auto show = [this](const QString& AId) {
+            auto made = std::make_unique<TIdDocument>();
+            made->DS_DOCUMENT =
+                TIdDocument::PartyText(QStringLiteral("C1"), QStringLiteral("First customer"));
+            made->MODULE_TARGET = TAppModule::amBudgetsSls;
+            made->ID_DOC_TARGET = AId;
+            const int index = FManager->Instantiate(TControllerClass::Named(TargetWindow), *FSetup, false);
+            auto* window = static_cast<TShowTargetDocumentController*>(&FManager->Controllers(index));
+            window->SetDocument(std::move(made));
+            QTreeWidget* tree = window->TargetView()->TreeViewShow;
+            QTreeWidgetItem* last = tree->topLevelItem(tree->topLevelItemCount() - 1);
+            QTest::mouseClick(tree->itemWidget(last, 0)->findChild<QPushButton*>("BtnShowDocument"),
+                              Qt::LeftButton);
+        };
+        AddQuote(QStringLiteral("Q2"), 2, "IN_COURSE");
+        show(QStringLiteral("Q2"));
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q2"));
+        QVERIFY(view->StatusText() != QStringLiteral("Record not found"));
+        QVERIFY(!view->IsSearchPageShown());
+        QCOMPARE(quotes.ListRows()->IdAt(view->GridMain->currentIndex().row()), QStringLiteral("Q2"));
+        QCOMPARE(quotes.EditNM_BDG_SLS->text(), QStringLiteral("2"));
+
+        quotes.FilterPanel()->ChangeCriteria(
+            [](TFilterDocsOrm& ACriteria) { ACriteria.FCD_DOC_STATE->SetAsString(QStringLiteral("READY")); });
+        quotes.FilterPanel()->Apply();
+        QCOMPARE(quotes.ListRows()->rowCount(), 0);
+        AddQuote(QStringLiteral("Q3"), 3, "IN_COURSE");
+        show(QStringLiteral("Q3"));
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q3"));
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Note that the new element may not be part of the current search"));
+        QCOMPARE(quotes.EditNM_BDG_SLS->text(), QStringLiteral("3"));
+
+        quotes.Locate(QStringLiteral("ID_BDG_SLS"), QVariantList{QStringLiteral("NOPE")}, {});
+        QCOMPARE(view->StatusText(), QStringLiteral("Record not found"));
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q3"));
         view->close();
     }
 

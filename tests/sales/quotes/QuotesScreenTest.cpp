@@ -280,6 +280,83 @@ private slots:
         view->close();
     }
 
+    // Accept places the saved quote in the list without reading the list on: a new one past
+    // the rows read (it sorts last), a changed one where it stood; read to its end, the list
+    // holds each quote once.
+    void acceptShowsTheSavedQuoteWithoutReadingTheListAgain() {
+        AddNumberedQuotes(450);
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        TDocumentListModel* rows = quotes.ListRows();
+        const int read = TDocumentListModel::FetchBlock;
+        QCOMPARE(rows->rowCount(), read);
+        const QString id = AcceptANewQuoteOfC2(quotes);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS WHERE ID_BDG_SLS = :id AND NM_BDG_SLS = 451",
+                            {{"id", id}}),
+                 1);
+        QCOMPARE(rows->rowCount(), read + 1);
+        QCOMPARE(view->GridMain->currentIndex().row(), read);
+        QCOMPARE(rows->IdAt(read), id);
+        QCOMPARE(rows->ValueAt(read, QStringLiteral("DS_CUSTOMER")).toString(),
+                 QStringLiteral("Second customer"));
+        QCOMPARE(view->DragTreeView->Text("textCD_CLIENTE"), QStringLiteral("C2     -     Second customer"));
+        QVERIFY2(!view->StatusText().contains(QStringLiteral("current search")),
+                 qPrintable(view->StatusText()));
+
+        // The fourth quote given a line: its row shows the new amount where it stands.
+        view->GridMain->setCurrentIndex(rows->index(3, 1));
+        const QString fourth = rows->IdAt(3);
+        QCOMPARE(quotes.ShownId(), fourth);
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        AddLine(quotes, QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("100"));
+        QTest::keyClick(quotes.EditHIS_DOCUMENT, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(view->GridMain->currentIndex().row(), 3);
+        QCOMPARE(quotes.ShownId(), fourth);
+        QCOMPARE(rows->ValueAt(3, QStringLiteral("IMP_NET")).toString().toDouble(), 200.0);
+        QCOMPARE(rows->rowCount(), read + 1);
+
+        rows->FetchAll();
+        QCOMPARE(rows->rowCount(), 451);
+        QCOMPARE(Listed(quotes).size(), 451);
+        QCOMPARE(rows->ReadRowOfId(id), 450);
+        view->close();
+    }
+
+    // A saved quote that the search leaves out stays shown with the note, the grid on no row;
+    // it is modified and refreshed as any shown quote, and the list keeps what it finds.
+    void aSavedQuoteTheSearchLeavesOutStaysShown() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->EditSearch->setText(QStringLiteral("first cust"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(Listed(quotes), QSet<QString>({"Q1"}));
+        const QString id = AcceptANewQuoteOfC2(quotes);
+        QVERIFY(id != QStringLiteral("Q1"));
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM BUDGETS_SLS WHERE ID_BDG_SLS = :id", {{"id", id}}), 1);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Note that the new element may not be part of the current search"));
+        QCOMPARE(view->DragTreeView->Text("textCD_CLIENTE"), QStringLiteral("C2     -     Second customer"));
+        QCOMPARE(view->EditDS_DOC_STATE->text(), QStringLiteral("In course"));
+        QCOMPARE(Listed(quotes), QSet<QString>({"Q1"}));
+        QVERIFY(!view->GridMain->currentIndex().isValid());
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(quotes.ShownId(), id);
+        QTest::mouseClick(view->ImageRefreshRow, Qt::LeftButton);
+        QCOMPARE(quotes.ShownId(), id);
+        QCOMPARE(Listed(quotes), QSet<QString>({"Q1"}));
+        // Moving in the list shows its quotes again.
+        QTest::mouseClick(view->BtnFirst, Qt::LeftButton);
+        QCOMPARE(quotes.ShownId(), QStringLiteral("Q1"));
+        view->close();
+    }
+
     void theWorkflowRightsOfTheUserGateModifyAndDelete() {
         TTestMessages messages;
         AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("READY"));
@@ -1052,6 +1129,30 @@ private:
               std::pair{"EditIMP_DISCS_A", "IMP_DISCS"}})
             expected.insert(QLatin1String(name), AQuote.Field(QLatin1String(field)).DisplayText());
         return expected;
+    }
+
+    // A new quote of customer C2 with one line, accepted with F9; the shown quote after.
+    static QString AcceptANewQuoteOfC2(TBudgetsSlsController& AQuotes) {
+        TDocumentView* view = AQuotes.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(AQuotes, QStringLiteral("C2"));
+        AddLine(AQuotes, QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("100"));
+        QTest::keyClick(AQuotes.EditHIS_DOCUMENT, Qt::Key_F9);
+        return view->Mode() == TMode::fmView ? AQuotes.ShownId() : QStringLiteral("(still editing)");
+    }
+
+    // The quotes A/1 to A/ACount of customer C1 stored at once, the series' counter after them.
+    void AddNumberedQuotes(int ACount) {
+        FDB->Exec(
+            QStringLiteral(
+                "INSERT INTO BUDGETS_SLS (ID_BDG_SLS, CD_SERIES, NM_BDG_SLS, DTE_BDG_SLS, CD_DOC_STATE, "
+                "CD_CUSTOMER, DS_CUSTOMER, ACCOUNT_BLOCKED, SURCHARGE, IS_EXPORT, PRICE_TYPE, "
+                "WITHHOLDING_PAYED, VAT_REGIME, IMP_NET, IMP_TOTAL) WITH RECURSIVE R AS (SELECT 1 AS N "
+                "FROM RDB$DATABASE UNION ALL SELECT N + 1 FROM R WHERE N < %1) SELECT 'Q' || LPAD(N, 4, "
+                "'0'), 'A', N, DATE '2024-01-01', 'IN_COURSE', 'C1', 'First customer', 'N', 'N', 'N', "
+                "'N', 'N', 'N', 0, 0 FROM R")
+                .arg(ACount));
+        FDB->Exec(QStringLiteral("UPDATE SERIES SET COUNTER = %1 WHERE CD_SERIES = 'A'").arg(ACount));
     }
 
     static QSet<QString> Listed(TBudgetsSlsController& AQuotes) {
