@@ -104,6 +104,8 @@ TLineOrdMnfController::TLineOrdMnfController(TDocumentLinesHost AHost, TPricedDo
     : TPricedLinesController(std::move(AHost), AScreenModel, AOrder, ADocumentEditing,
                              TAppModule::amLineOrdMnf, ASetup, AManager),
       FModel(AModel), FOrder(AOrder) {
+    // A size beyond its limits never reaches the deployment, the drawing or the price.
+    FProperties.SetLimits(TItemProperties::TLimits::ltRefused);
     PrepareOrderLinesEditing(Editing(), FModel, FOrder);
     if (ASetup)
         FLayout = std::make_unique<TWindowLayout>(*ASetup, TAppModule::amLineOrdMnf, TAppGroup::agInvoicing);
@@ -442,6 +444,10 @@ void TLineOrdMnfController::OnClick_Deploy() {
     TLineOrdMnfView* view = LineView();
     if (!line || !view || view->Mode() != TMode::fmEdit) return;
     if (!view->Submit()) return;
+    if (const auto refusal = FProperties.FirstRefusal()) {
+        ShowMessage(refusal->Message);
+        return;
+    }
     const QString code = line->Field(QStringLiteral("CD_ITEM")).AsString();
     if (line->Field(QStringLiteral("CD_ITEM")).IsNull() || !FModel.ExistsCD_ITEM(code)) {
         ShowMessage(IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::ItemCodeNotFound[0],
@@ -458,10 +464,10 @@ void TLineOrdMnfController::OnClick_Deploy() {
 void TLineOrdMnfController::OnClick_AllowChanges() {
     TLineOrdMnfView* view = LineView();
     if (!view || view->Mode() != TMode::fmEdit) return;
-    if (TMessage::Confirmation(view,
-                               IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::AnyChangeWillDeployAgain[0],
-                                                    IntlLineOrdMnf::AnyChangeWillDeployAgain[1]),
-                               TBtnMessage::mbNo) != TModalResult::mrYes)
+    const QString question = IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::AnyChangeWillDeployAgain[0],
+                                                  IntlLineOrdMnf::AnyChangeWillDeployAgain[1]);
+    if (TMessage::MessageFormRef(question, TMessageType::mtConfirmation, mbAceptarCancelar,
+                                 TDefaultBtn::dbSecond, view) != TModalResult::mrOk)
         return;
     SetAvoidEditingLine(false);
 }
