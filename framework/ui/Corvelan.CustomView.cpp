@@ -489,7 +489,8 @@ void TFormCustomView::NoteUserAction(QObject* AWatched, const QEvent& AEvent) {
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
         type != QEvent::MouseButtonDblClick)
         return;
-    if (!AWatched->isWidgetType() || static_cast<QWidget*>(AWatched)->window() != this) return;
+    // Any window's: a refusal this form repeats for another window goes with the answer there.
+    if (!AWatched->isWidgetType()) return;
     if (type == QEvent::KeyRelease) {
         FPressedKey = nullptr;
         return;

@@ -100,8 +100,8 @@ private:
 //   component mode in one pass (ModeListAdd, SetFormMode);
 // - validation of the registered controls (Validate) with a status message and
 //   focus on the first offending control;
-// - a status message at the bottom that stays until the user's next key or click in
-//   this window (a refusal is read before it goes);
+// - a status message at the bottom that stays until the user's next key or click (a
+//   refusal is read before it goes);
 // - closing refused while editing (unless it is a line view);
 // - the screen keys, handled once here: F1 asks for help (HelpRequested); F2,
 //   F3, F4, F8, F9 and Esc click the bound button on the edit page, Enter clicks
@@ -269,7 +269,7 @@ private:
     bool IsOnEditPage() const;
     bool IsOnSearchPage() const;
     void ClearStatusMessage();
-    // A key or click of the user in this window clears a message shown before it.
+    // A key or click of the user clears a message shown before it.
     void NoteUserAction(QObject* AWatched, const QEvent& AEvent);
     void PlaceOnFirstShow();
     void CenterOn(const QRect& AReference);
@@ -277,8 +277,8 @@ private:
     QWidget* FBody = nullptr;
     QStatusBar* FStatusBar = nullptr;
     QLabel* FTextMessages = nullptr;
-    // The user's key presses and clicks in this window, counted once each though an
-    // event travels up the parents; a message remembers the count it was shown at.
+    // The user's key presses and clicks, counted once each though an event travels up the
+    // parents; a message remembers the count it was shown at.
     quint64 FUserActions = 0;
     quint64 FMessageAction = 0;
     const QEvent* FPressedKey = nullptr; // until its release

@@ -209,9 +209,9 @@ private slots:
         QVERIFY(!MessageOf([&] { form.ModeList().ChangeCurrentMode(&stranger, TMode::fmView); }).isEmpty());
     }
 
-    // The refusal stays however long the user reads it; his next key or click in the
-    // window takes it away, not a key pressed in another window, a bare Shift, or the
-    // same key handed on to the parents.
+    // The refusal stays however long the user reads it, and through a bare Shift; his next
+    // key or click takes it away, in this window or in another (a line window's refusal
+    // that its document's window repeats goes once the line is typed again).
     void blankMandatoryEditFailsAndTheMessageStaysUntilTheNextAction() {
         TTestClock clock;
         TFormCustomView form;
@@ -234,12 +234,14 @@ private slots:
 
         clock->Advance(60000);
         QCOMPARE(form.StatusText(), QStringLiteral("Mandatory field."));
-        QWidget other;
-        auto* elsewhere = new QLineEdit(&other);
-        QTest::keyClick(elsewhere, Qt::Key_A);
         QTest::keyClick(code, Qt::Key_Shift);
         QCOMPARE(form.StatusText(), QStringLiteral("Mandatory field."));
         QTest::keyClick(code, Qt::Key_A);
+        QCOMPARE(form.StatusText(), QString());
+        form.ShowMessage(QStringLiteral("Mandatory field."));
+        QWidget other;
+        auto* elsewhere = new QLineEdit(&other);
+        QTest::keyClick(elsewhere, Qt::Key_A);
         QCOMPARE(form.StatusText(), QString());
 
         code->setText(QStringLiteral("A"));
