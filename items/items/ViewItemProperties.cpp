@@ -239,7 +239,10 @@ void TItemPropertiesTree::EditorLeft(int AIndex) {
     if (!FTyped.contains(AIndex) || !Select(AIndex)) return Message(FPending.take(AIndex));
     const TItemProperties::TTyped typed = FProperties->TypeText(AIndex, FTyped.take(AIndex));
     Message(typed.Message);
-    if (typed.Accepted) return;
+    if (!typed.Accepted) FocusEditor(AIndex);
+}
+
+void TItemPropertiesTree::FocusEditor(int AIndex) {
     if (QLineEdit* edit = EditorOf(AIndex))
         QTimer::singleShot(0, edit, [edit] {
             if (edit->isVisible()) edit->setFocus(Qt::OtherFocusReason);

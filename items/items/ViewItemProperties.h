@@ -47,6 +47,8 @@ public:
     // Applies the labels of the current language.
     void ApplyTexts();
 
+    // The value editor of the record takes the focus, once the event under way is done.
+    void FocusEditor(int AIndex);
     // The row of the record at that index in the records' list, or -1.
     int RowOfRecord(int AIndex) const;
     QWidget* Style(int ARow) const;

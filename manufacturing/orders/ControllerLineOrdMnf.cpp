@@ -443,11 +443,7 @@ void TLineOrdMnfController::OnClick_Deploy() {
     TLinOrdMnfOrm* line = OrderLine();
     TLineOrdMnfView* view = LineView();
     if (!line || !view || view->Mode() != TMode::fmEdit) return;
-    if (!view->Submit()) return;
-    if (const auto refusal = FProperties.FirstRefusal()) {
-        ShowMessage(refusal->Message);
-        return;
-    }
+    if (!view->Submit() || RefusedProperty()) return;
     const QString code = line->Field(QStringLiteral("CD_ITEM")).AsString();
     if (line->Field(QStringLiteral("CD_ITEM")).IsNull() || !FModel.ExistsCD_ITEM(code)) {
         ShowMessage(IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::ItemCodeNotFound[0],
@@ -566,6 +562,15 @@ void TLineOrdMnfController::OnViewCD_COLORChange() {
     ShowAlphaColor(*LineView()->ColorBoxALPHA_COLOR, alpha);
 }
 
+// A property value that cannot be used is told, and its editor takes the focus.
+bool TLineOrdMnfController::RefusedProperty() {
+    const auto refusal = FProperties.FirstRefusal();
+    if (!refusal) return false;
+    ShowMessage(refusal->Message);
+    if (TLineOrdMnfView* view = LineView()) view->TreeViewProperties->FocusEditor(refusal->Index);
+    return true;
+}
+
 // The colours come first: the line's colour is chosen among them.
 bool TLineOrdMnfController::MayStartNewLine() {
     if (!FOrder.Colors.empty()) return true;
@@ -587,10 +592,7 @@ bool TLineOrdMnfController::MayAccept() {
             IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::FirstDeploy[0], IntlLineOrdMnf::FirstDeploy[1]));
         return false;
     }
-    if (const auto refusal = FProperties.FirstRefusal()) {
-        ShowMessage(refusal->Message);
-        return false;
-    }
+    if (RefusedProperty()) return false;
     if (!view->Validate()) {
         if (QWidget* wrong = view->Erroneous())
             view->PageControl->setCurrentWidget(view->TabOtherData->isAncestorOf(wrong) ? view->TabOtherData

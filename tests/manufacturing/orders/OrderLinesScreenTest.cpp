@@ -354,6 +354,7 @@ private slots:
         QTest::mouseClick(line->BtnDeploy, Qt::LeftButton);
         QCOMPARE(line->StatusText(), QStringLiteral("LEN: ") + refused);
         QVERIFY(!window.LineLocked());
+        QTRY_VERIFY(value->hasFocus());
         TypeOver(line->EditDIM_X, QStringLiteral("250"));
         QCOMPARE(Value(*window.OrderLine()->Composition().at(1), "DIM_Y").toDouble(), 60.0);
         QTest::keyClick(line, Qt::Key_F9);
