@@ -204,7 +204,7 @@ void TDocumentLinesView::BuildDescriptionMemo(QGridLayout& AGrid) {
     MemoDESCRIPTION->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     MemoDESCRIPTION->setFixedSize(MemoShrunk);
     label->setBuddy(MemoDESCRIPTION);
-    AGrid.addWidget(MemoDESCRIPTION, row, 1, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    AGrid.addWidget(MemoDESCRIPTION, row, 1, 1, 2);
     BtnDSExpand = NamedChild<QToolButton>(MemoDESCRIPTION, QStringLiteral("BtnDSExpand"));
     BtnDSExpand->setText(QStringLiteral("+"));
     BtnDSExpand->setFixedSize(18, 18);
