@@ -746,6 +746,13 @@ QString TCustomDocumentsController::LitOrderMark() const {
     return {};
 }
 
+QList<TOrderMark> TCustomDocumentsController::CardOrderMarks(const QString& APartyColumn) const {
+    return {{QStringLiteral("CD_SERIES"), QStringLiteral("EffectNumDoc"), {}},
+            {APartyColumn, QStringLiteral("EffectPersona"), {}},
+            {QStringLiteral("CD_DOC_STATE"), QStringLiteral("EffectState"), {}},
+            {FKind.DateColumn(), QStringLiteral("EffectFecha"), {}}};
+}
+
 void TCustomDocumentsController::LightOrderMarks() {
     const QString lit = LitOrderMark();
     QStringList fields;

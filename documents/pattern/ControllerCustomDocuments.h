@@ -335,6 +335,9 @@ protected:
     virtual TOrderByParty OrderParty() const;
     // The marks the list's order lights on the card and the grid; none: nothing lit.
     virtual QList<TOrderMark> OrderMarks() const { return {}; }
+    // The card's marks of a party's document, the grid left unlit: series and number, the
+    // party, the state and the date; ordered by number the card lights none.
+    QList<TOrderMark> CardOrderMarks(const QString& APartyColumn) const;
     // What the filter panel offers: the sales documents' fifteen criteria, the purchase
     // documents' on the purchase lists.
     virtual const TFilterPanelItems& FilterItems() const;

@@ -205,10 +205,12 @@ TItemProperties::TTyped TItemProperties::TypeText(int AIndex, const QString& ATe
             message = TIntlItems::TextValueCuttedToMaxLength;
         }
     }
+    const QString beyond = limit ? limit->second + QStringLiteral(" (") + limit->first + u')' : QString();
+    if (limit && FLimits == TLimits::ltRefused) return refuse(beyond);
     Store(record, value);
     if (!limit) return {true, message};
     // Taken as typed: the limit is told, and Accept refuses the value.
-    FRefused.insert(AIndex, limit->second + QStringLiteral(" (") + limit->first + u')');
+    FRefused.insert(AIndex, beyond);
     return {true, limit->second};
 }
 

@@ -20,9 +20,12 @@ class TItemProperties {
 public:
     // What adding a property type did.
     enum class TAddResult { Added, Revived, Exists };
+    // What a number typed beyond its minimum or maximum does: it is taken as typed, with
+    // the limit's message, and Accept refuses it; or it is refused at once and the record
+    // keeps its value, so that no deployment, drawing or price ever sees it.
+    enum class TLimits { ltTakenAsTyped, ltRefused };
     // The outcome of a typed value: the text for the message line (empty for none) and
-    // whether the record took a value; a refused value leaves the record as it was. A
-    // number beyond a limit is taken as typed, with the limit's message: Accept refuses it.
+    // whether the record took a value; a refused value leaves the record as it was.
     struct TTyped {
         bool Accepted = true;
         QString Message;
@@ -47,6 +50,8 @@ public:
         FBorrowed = ARows;
         FRefused.clear();
     }
+    void SetLimits(TLimits AValue) { FLimits = AValue; }
+    TLimits Limits() const { return FLimits; }
     TItemsModel::TPropertyList& Rows() { return FBorrowed ? *FBorrowed : FRows; }
     const TItemsModel::TPropertyList& Rows() const { return FBorrowed ? *FBorrowed : FRows; }
     int Count() const { return static_cast<int>(Rows().size()); }
@@ -99,6 +104,7 @@ private:
 
     TItemsModel::TPropertyList FRows;
     TItemsModel::TPropertyList* FBorrowed = nullptr;
+    TLimits FLimits = TLimits::ltTakenAsTyped;
     // By record: the message of a value that cannot be saved.
     QHash<int, QString> FRefused;
 };

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,6 +71,7 @@ void TItemPropertiesTree::ApplyTexts() {
 
 void TItemPropertiesTree::Show(TItemProperties& AProperties) {
     FPending.clear();
+    FTyped.clear();
     FProperties = &AProperties;
     // The rows there are take the records in turn (an item's properties are much like the
     // last item's); rows are added or dropped at the end for the rest.
@@ -223,13 +225,33 @@ void TItemPropertiesTree::ChoiceChanged(int AIndex, const QString& AChoice) {
 
 void TItemPropertiesTree::TextChanged(int AIndex, const QString& AText) {
     if (!Select(AIndex)) return;
+    if (FProperties->Limits() == TItemProperties::TLimits::ltRefused) {
+        FTyped.insert(AIndex, AText);
+        return;
+    }
     const TItemProperties::TTyped typed = FProperties->TypeText(AIndex, AText);
     FPending.insert(AIndex, typed.Message);
     if (!typed.Accepted) throw ESilentAbort();
 }
 
 void TItemPropertiesTree::EditorLeft(int AIndex) {
-    if (FEditing) Message(FPending.take(AIndex));
+    if (!FEditing) return;
+    if (!FTyped.contains(AIndex) || !Select(AIndex)) return Message(FPending.take(AIndex));
+    const TItemProperties::TTyped typed = FProperties->TypeText(AIndex, FTyped.take(AIndex));
+    Message(typed.Message);
+    if (!typed.Accepted) FocusEditor(AIndex);
+}
+
+void TItemPropertiesTree::FocusEditor(int AIndex) {
+    if (QLineEdit* edit = EditorOf(AIndex))
+        QTimer::singleShot(0, edit, [edit] {
+            if (edit->isVisible()) edit->setFocus(Qt::OtherFocusReason);
+        });
+}
+
+QLineEdit* TItemPropertiesTree::EditorOf(int AIndex) const {
+    QWidget* style = Style(RowOfRecord(AIndex));
+    return style ? style->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE")) : nullptr;
 }
 
 TItemPropertiesPanel::TItemPropertiesPanel(QWidget* AParent) : QWidget(AParent) {

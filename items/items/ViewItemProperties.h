@@ -47,6 +47,8 @@ public:
     // Applies the labels of the current language.
     void ApplyTexts();
 
+    // The value editor of the record takes the focus, once the event under way is done.
+    void FocusEditor(int AIndex);
     // The row of the record at that index in the records' list, or -1.
     int RowOfRecord(int AIndex) const;
     QWidget* Style(int ARow) const;
@@ -63,8 +65,11 @@ private:
     void CheckedChanged(int AIndex, bool AChecked);
     void ChoiceChanged(int AIndex, const QString& AChoice);
     void TextChanged(int AIndex, const QString& AText);
-    // The message of what was typed waits until the editor is left.
+    // The message of what was typed waits until the editor is left. Where limits are
+    // refused, the typed value itself is taken then, whole; refused, it stays in its
+    // editor, which keeps the focus.
     void EditorLeft(int AIndex);
+    QLineEdit* EditorOf(int AIndex) const;
     bool Select(int AIndex);
     void Message(const QString& AText);
 
@@ -73,6 +78,7 @@ private:
     QString FRowStyleName = QStringLiteral("ItemPropertyStyle");
     QString FLastMessage;
     QHash<int, QString> FPending;
+    QHash<int, QString> FTyped; // by record, what was typed and not yet taken
     bool FEditing = false;
 };
 

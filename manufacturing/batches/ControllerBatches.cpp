@@ -143,7 +143,10 @@ bool TBatchesController::StoreEdits(THeaderOrm& AGroup, const THeaderOrm* AOld) 
     TBatchesView* view = BatchesView();
     QString message;
     if (!Model().BusinessRulesValidate(batch, message)) {
-        view->ShowMessage(message);
+        // The model's one rule, the colour, in the user's language.
+        const bool color = message == QLatin1String(TBatchesModel::TextColorRequired);
+        if (color) view->ComboBoxCOLOR_CODE->setFocus();
+        view->ShowMessage(color ? FIntl->TextColorRequired : message);
         return false;
     }
     if (AOld) {

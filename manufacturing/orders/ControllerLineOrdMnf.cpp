@@ -104,6 +104,8 @@ TLineOrdMnfController::TLineOrdMnfController(TDocumentLinesHost AHost, TPricedDo
     : TPricedLinesController(std::move(AHost), AScreenModel, AOrder, ADocumentEditing,
                              TAppModule::amLineOrdMnf, ASetup, AManager),
       FModel(AModel), FOrder(AOrder) {
+    // A size beyond its limits never reaches the deployment, the drawing or the price.
+    FProperties.SetLimits(TItemProperties::TLimits::ltRefused);
     PrepareOrderLinesEditing(Editing(), FModel, FOrder);
     if (ASetup)
         FLayout = std::make_unique<TWindowLayout>(*ASetup, TAppModule::amLineOrdMnf, TAppGroup::agInvoicing);
@@ -441,7 +443,7 @@ void TLineOrdMnfController::OnClick_Deploy() {
     TLinOrdMnfOrm* line = OrderLine();
     TLineOrdMnfView* view = LineView();
     if (!line || !view || view->Mode() != TMode::fmEdit) return;
-    if (!view->Submit()) return;
+    if (!view->Submit() || RefusedProperty()) return;
     const QString code = line->Field(QStringLiteral("CD_ITEM")).AsString();
     if (line->Field(QStringLiteral("CD_ITEM")).IsNull() || !FModel.ExistsCD_ITEM(code)) {
         ShowMessage(IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::ItemCodeNotFound[0],
@@ -458,10 +460,10 @@ void TLineOrdMnfController::OnClick_Deploy() {
 void TLineOrdMnfController::OnClick_AllowChanges() {
     TLineOrdMnfView* view = LineView();
     if (!view || view->Mode() != TMode::fmEdit) return;
-    if (TMessage::Confirmation(view,
-                               IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::AnyChangeWillDeployAgain[0],
-                                                    IntlLineOrdMnf::AnyChangeWillDeployAgain[1]),
-                               TBtnMessage::mbNo) != TModalResult::mrYes)
+    const QString question = IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::AnyChangeWillDeployAgain[0],
+                                                  IntlLineOrdMnf::AnyChangeWillDeployAgain[1]);
+    if (TMessage::MessageFormRef(question, TMessageType::mtConfirmation, mbAceptarCancelar,
+                                 TDefaultBtn::dbSecond, view) != TModalResult::mrOk)
         return;
     SetAvoidEditingLine(false);
 }
@@ -560,6 +562,15 @@ void TLineOrdMnfController::OnViewCD_COLORChange() {
     ShowAlphaColor(*LineView()->ColorBoxALPHA_COLOR, alpha);
 }
 
+// A property value that cannot be used is told, and its editor takes the focus.
+bool TLineOrdMnfController::RefusedProperty() {
+    const auto refusal = FProperties.FirstRefusal();
+    if (!refusal) return false;
+    ShowMessage(refusal->Message);
+    if (TLineOrdMnfView* view = LineView()) view->TreeViewProperties->FocusEditor(refusal->Index);
+    return true;
+}
+
 // The colours come first: the line's colour is chosen among them.
 bool TLineOrdMnfController::MayStartNewLine() {
     if (!FOrder.Colors.empty()) return true;
@@ -581,10 +592,7 @@ bool TLineOrdMnfController::MayAccept() {
             IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::FirstDeploy[0], IntlLineOrdMnf::FirstDeploy[1]));
         return false;
     }
-    if (const auto refusal = FProperties.FirstRefusal()) {
-        ShowMessage(refusal->Message);
-        return false;
-    }
+    if (RefusedProperty()) return false;
     if (!view->Validate()) {
         if (QWidget* wrong = view->Erroneous())
             view->PageControl->setCurrentWidget(view->TabOtherData->isAncestorOf(wrong) ? view->TabOtherData

@@ -131,6 +131,42 @@ TEST_F(ItemPropertiesEditTest, TypedValuesAreCheckedByDataType) {
     EXPECT_FALSE(FProperties.FirstRefusal().has_value());
 }
 
+// Where a limit is refused as it is typed (a manufacturing order's line), a number beyond
+// it never reaches the record: the record keeps its value, the message names the limit,
+// and Accept still refuses until a value within the limits is typed.
+TEST_F(ItemPropertiesEditTest, ANumberBeyondALimitCanBeRefusedAsItIsTyped) {
+    AddPropertyType(FDB, QStringLiteral("DEPTH"), QStringLiteral("N"),
+                    {{QStringLiteral("VALUE_MIN"), 300}, {QStringLiteral("VALUE_MAX"), 800}});
+    AddPropertyType(FDB, QStringLiteral("DOORS"), QStringLiteral("I"), {{QStringLiteral("VALUE_MAX"), 4}});
+    FProperties.SetLimits(TItemProperties::TLimits::ltRefused);
+    const struct {
+        const char* Type;
+        const char* Typed;
+        bool Accepted;
+        const char* Value; // after the typing; 600 and 2 before it
+        QString Message;
+    } cases[] = {
+        {"DEPTH", "900", false, "600", QStringLiteral("Value greater than max (800)")},
+        {"DEPTH", "250", false, "600", QStringLiteral("Value less than min (300)")},
+        {"DEPTH", "800", true, "800", {}},
+        {"DOORS", "5", false, "2", QStringLiteral("Value greater than max (4)")},
+        {"DOORS", "x", false, "2", TIntlItems::TextNotValidPropertyValue},
+        {"DOORS", "4", true, "4", {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.Type) + " " + row.Typed);
+        FProperties.Clear();
+        const int index = Added(QString::fromLatin1(row.Type));
+        FProperties.TypeText(index, QLatin1String(row.Type) == QLatin1String("DEPTH") ? QStringLiteral("600")
+                                                                                      : QStringLiteral("2"));
+        const TItemProperties::TTyped typed = FProperties.TypeText(index, QString::fromLatin1(row.Typed));
+        EXPECT_EQ(typed.Accepted, row.Accepted);
+        EXPECT_EQ(typed.Message, row.Message);
+        EXPECT_EQ(Value(index), QString::fromLatin1(row.Value));
+        EXPECT_EQ(FProperties.FirstRefusal().has_value(), !row.Accepted);
+    }
+}
+
 TEST_F(ItemPropertiesEditTest, ANewPropertyStartsWithItsTypesDefault) {
     AddPropertyType(FDB, QStringLiteral("WIDTH"), QStringLiteral("N"),
                     {{QStringLiteral("DEFAULT_VALUE"), QStringLiteral("1200")}});

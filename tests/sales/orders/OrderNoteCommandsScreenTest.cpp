@@ -232,6 +232,19 @@ private slots:
         view->close();
     }
 
+    // Outside the quotes the next-state menu says "Set state" in both languages.
+    void theNextStateMenuSaysSetStateInSpanishToo() {
+        auto& orders = Open<TOrdersSlsController>("TOrdersSlsController", {}, TLanguageLocation::es_ES);
+        TDocumentView* view = orders.DocumentView();
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
+        QMenu* menu = view->PopupMenuNextState;
+        menu->hide();
+        QVERIFY2(MenuItem(menu, "MenuItemSetStateREADY")->text().startsWith(QStringLiteral("Set state ")),
+                 qPrintable(MenuItem(menu, "MenuItemSetStateREADY")->text()));
+        view->close();
+    }
+
     // The next-state menu moves the order; a choice made after another user moved it is
     // refused and the order shown as stored.
     void theNextStateMenuMovesTheOrderUnlessAnotherUserDidFirst() {
@@ -499,8 +512,9 @@ private:
     // The screen of that class for ADMIN in English, under a manager of its own; AStatus
     // answers for the profile's options, none grants every option.
     template <class TScreen = TCustomDocumentsController>
-    TScreen& Open(const char* AClass, TOptionStatusFunc AStatus = {}) {
-        FSetup = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+    TScreen& Open(const char* AClass, TOptionStatusFunc AStatus = {},
+                  TLanguageLocation ALanguage = TLanguageLocation::en_GB) {
+        FSetup = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), ALanguage);
         FManager = std::make_unique<TControllersManager>();
         FManager->SetOptionStatus(std::move(AStatus));
         return static_cast<TScreen&>(OpenAlso(AClass));
