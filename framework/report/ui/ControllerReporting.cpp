@@ -611,7 +611,7 @@ void TReportingController::OfferCopy(const QString& APath) {
     if (TMessage::Confirmation(OpenWindow(), text, TBtnMessage::mbNo) != TModalResult::mrYes) return;
     const QFileInfo written(APath);
     const QString target = TInputDialogs::Current().SaveFileName(
-        OpenWindow(), FIntl->TextSaveDialogTitle, ExportFolder(), written.fileName(),
+        OpenWindow(), FIntl->TextSaveCopyTitle, ExportFolder(), written.fileName(),
         written.suffix().toUpper() + QStringLiteral(" (*.") + written.suffix() + u')');
     if (target.isEmpty() || QFileInfo(target) == written) return;
     QFile::remove(target);

@@ -776,6 +776,7 @@ private slots:
         QVERIFY(AskedTexts().last().endsWith(
             QStringLiteral("¿Desea guardar una copia en la carpeta que elija?")));
         QCOMPARE((*Dialogs)->Proposed, QStringList{QStringLiteral("Factura IS1-7.pdf")});
+        QCOMPARE((*Dialogs)->Asked.last(), QStringLiteral("Guardar una copia del archivo impreso"));
         QCOMPARE(ReadAll(copy), ReadAll(written));
         QVERIFY(PdfText(copy).contains(QStringLiteral("Factura")));
 
