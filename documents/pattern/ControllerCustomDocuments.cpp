@@ -619,8 +619,16 @@ void TCustomDocumentsController::MessageListener(int ASenderID, int AMessageID) 
     // The windows this screen keeps open or at hand take the language too.
     if (FLinesEditing) FLinesEditing->SetLanguage(Setup().Language());
     if (FLineForm.LanguageChanged) FLineForm.LanguageChanged();
-    for (auto* reports : {&FReportList, &FReportDesign, &FDocums, &FDocumDesign})
-        if (*reports) (*reports)->MessageListener(ASenderID, AMessageID);
+    const std::pair<std::unique_ptr<TReportingController>*, QString> reports[] = {
+        {&FReportList, Caption()},
+        {&FReportDesign, Caption()},
+        {&FDocums, Caption()},
+        {&FDocumDesign, QStringLiteral("Documents ") + Caption()}};
+    for (const auto& [controller, caption] : reports)
+        if (*controller) {
+            (*controller)->SetCaption(caption);
+            (*controller)->MessageListener(ASenderID, AMessageID);
+        }
     RefreshLines();
     // The list is read again in the new language, standing on the document shown.
     if (DocumentView()->Mode() == TMode::fmView)

@@ -454,6 +454,8 @@ private:
     void ShowStoredStateAfter(const QString& ARefusal);
     QString ReportsGroup() const;
     QString DocumsGroup() const;
+    // What the printed file names after the layout: the shown document's series and number.
+    QString PrintedTitle() const;
     void OpenReports(std::unique_ptr<TReportingController>& AController, const QString& AGroup, bool ADesign,
                      const QString& ACaption, int ADocumentCopies = 0);
     void RegisterDocumentCommands();

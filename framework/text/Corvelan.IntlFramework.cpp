@@ -85,6 +85,9 @@ const TFrameworkText FrameworkTexts[] = {
     {&TIntlFramework::BtnDownload, "Download", "Descargar", nullptr, nullptr},
     {&TIntlFramework::BtnImport, "Import", "Importar", nullptr, nullptr},
     {&TIntlFramework::TextReportDamaged, "The report \"%s\" (%s) is damaged and cannot be used: delete it in the report design and import or download it again.", "El informe \"%s\" (%s) está dañado y no puede usarse: elimínelo en el diseño de informes e impórtelo o descárguelo de nuevo.", nullptr, nullptr},
+    {&TIntlFramework::TextAskSaveCopy, "Do you want to save a copy of it in a folder of your choice?", "¿Desea guardar una copia en la carpeta que elija?", nullptr, nullptr},
+    {&TIntlFramework::TextSaveCopyTitle, "Save a copy of the printed file", "Guardar una copia del archivo impreso", nullptr, nullptr},
+    {&TIntlFramework::TextCopyNotSaved, "The copy could not be saved as %s: %s", "No se ha podido guardar la copia como %s: %s", nullptr, nullptr},
     {&TIntlFramework::TextNoViewer, "The file %s was written, but no program of this computer can open it. Install a viewer for this kind of file, or open the file from its folder.", "Se ha escrito el archivo %s, pero ningún programa de este equipo puede abrirlo. Instale un visor para este tipo de archivo o abra el archivo desde su carpeta.", nullptr, nullptr},
 };
 // clang-format on

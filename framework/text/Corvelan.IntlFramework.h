@@ -23,7 +23,7 @@
     X(TextAskForReplacement) X(TextOwnedByOtherUser) X(TextSaveDialogTitle) X(TextAskDeleteFile)             \
     X(CaptionReportDesign) X(CaptionReportSelection) X(CaptionReportShare) X(TextHeaderShareUsers)        \
     X(BtnPreview) X(TextReportDamaged) X(TextNoViewer) X(BtnDesign) X(BtnExport) X(BtnDuplicate)            \
-    X(BtnShare) X(BtnDownload) X(BtnImport)
+    X(BtnShare) X(BtnDownload) X(BtnImport) X(TextAskSaveCopy) X(TextSaveCopyTitle) X(TextCopyNotSaved)
 // clang-format on
 
 // Texts of the framework's own screens (report manager, report selection and

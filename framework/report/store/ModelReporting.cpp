@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString PrmGroup = QStringLiteral("prmCD_REPORTGROUP");
@@ -150,7 +152,21 @@ QVariantMap TReportingModel::LinkParams(const QString& AName, const QString& AUs
 
 void TReportingModel::Refresh() {
     ReadList();
+    KeepLanguageRows();
     FCursor = 0;
+}
+
+void TReportingModel::KeepLanguageRows() {
+    if (FEveryLanguage || Language == TLanguageLocation::n___n) return;
+    const QString wanted = ReportLanguageCode(Language);
+    const auto ofOther = [&wanted](const std::unique_ptr<TReportOrm>& ARow) {
+        const QString language = ARow->TemplateLanguage();
+        return !language.isEmpty() && language != wanted;
+    };
+    const bool hasWanted = std::any_of(FRows.cbegin(), FRows.cend(), [&wanted](const auto& ARow) {
+        return ARow->TemplateLanguage() == wanted;
+    });
+    if (hasWanted) std::erase_if(FRows, ofOther);
 }
 
 void TReportingModel::ReadList() {

@@ -29,8 +29,10 @@
 #include "ViewReporting.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -371,6 +373,14 @@ private slots:
             UsePrintSettings(*FSetup, QLatin1String(c.Report), 1);
             QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
             QCOMPARE(desktop->Opened.size(), 1);
+            // The file says what it holds: the layout's kind and the invoice's series and number
+            // (with a count once the same document was printed before).
+            const QString kind =
+                IsSpanishLanguage(c.Language) ? QStringLiteral("Factura") : QStringLiteral("Invoice");
+            QVERIFY2(QRegularExpression(QStringLiteral("^%1 F1-1( \\(\\d+\\))?\\.pdf$").arg(kind))
+                         .match(QFileInfo(desktop->Opened.back()).fileName())
+                         .hasMatch(),
+                     qPrintable(desktop->Opened.back()));
             const QString text = ReportTest::PdfText(desktop->Opened.back());
             for (const QString& expected : c.Texts)
                 QVERIFY2(text.contains(expected),
