@@ -108,13 +108,10 @@ const TSharedIntlText Texts[] = {
     {&T::TextBOMPrice, "Price", "Precio"},
     {&T::TextBOMAmount, "Amount", "Importe"},
     {&T::TextBOMTotal, "Total", "Total"},
+    {&T::TextBOMPriceFormulas, "From the price formulas", "De las fórmulas de precio"},
     {&T::TextBOMRowsInError, "%s rows in error: the list is incomplete.",
      "%s filas con errores: la lista está incompleta."},
     {&T::TextBOMReportTitle, "Bill of materials", "Lista de materiales"},
-    {&T::TextExportNotAvailable,
-     "Exporting configurations comes with the import and export of basic data, not available yet.",
-     "La exportación de configuraciones llega con la importación y exportación de datos básicos, aún no "
-     "disponible."},
 };
 
 } // namespace

@@ -95,7 +95,7 @@ public:
     static inline QString TextBOMPrice;
     static inline QString TextBOMAmount;
     static inline QString TextBOMTotal;
+    static inline QString TextBOMPriceFormulas;
     static inline QString TextBOMRowsInError;
     static inline QString TextBOMReportTitle;
-    static inline QString TextExportNotAvailable;
 };
