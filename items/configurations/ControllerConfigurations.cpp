@@ -690,6 +690,13 @@ void TConfigurationsController::SetIntlViewTexts() {
     const QString tabs[] = {T::TabItemDrawing1, T::TabItemDrawing2, T::TabItemDrawing3};
     for (int tab = 0; tab < 3; ++tab)
         v->TabControlDrawings->setTabText(tab, tabs[tab]);
+    for (QAbstractButton* button : v->findChildren<QAbstractButton*>()) {
+        const QString& name = button->objectName();
+        const QString caption = T::ButtonCaption(name.endsWith(QLatin1String("INITIAL")) ? name.chopped(7)
+                                                 : name.endsWith(QLatin1String("FINAL")) ? name.chopped(5)
+                                                                                         : name);
+        if (!caption.isEmpty()) button->setText(caption);
+    }
     v->TabControlDeploy->setTabText(0, T::TabItemDeploy);
     v->TabControlDeploy->setTabText(1, T::TabItemBillOfMaterials);
     v->TabControlDeploy->setTabText(2, T::TabItemWorks);

@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -191,6 +192,8 @@ TConfigurationsView::TConfigurationsView(QWidget* AOwner) : TFormCustomView(AOwn
     FSplit->addWidget(BuildLeft());
     FSplit->addWidget(BuildRight());
     FSplit->setStretchFactor(1, 1);
+    // Neither side can be dragged out of sight.
+    FSplit->setChildrenCollapsible(false);
     root->addWidget(FSplit, 1);
 }
 
@@ -212,7 +215,10 @@ void TConfigurationsView::WidenDeployTree() {
     const QList<int> sizes = FSplit->sizes();
     if (sizes.size() != 2) return;
     const int wanted = sizes[0] + columns - TreeViewDeploy->viewport()->width();
-    const int spare = sizes[1] - TabControl1->sizeHint().width();
+    // The formulas keep what their form asks, beside the tab's and the scroll bar's frames.
+    const int frames = TabControl1->width() - FFormulas->parentWidget()->width() +
+                       FFormulas->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int spare = sizes[1] - FFormulas->sizeHint().width() - frames;
     const int left = qMin(wanted, sizes[0] + qMax(0, spare));
     if (left > sizes[0]) FSplit->setSizes({left, sizes[0] + sizes[1] - left});
 }
@@ -482,6 +488,7 @@ QWidget* TConfigurationsView::BuildFormulasTab() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     QWidget* page = NewPanel(scroll, QStringLiteral("LayoutFormulas"));
+    FFormulas = page;
     scroll->setWidget(page);
     auto* column = new QVBoxLayout(page);
     LayoutUpper = AddNamed<QWidget>(page, column, QStringLiteral("LayoutUpper"));
@@ -651,6 +658,15 @@ QWidget* TConfigurationsView::BuildBottom() {
                                      QStringLiteral("LabelBCOST"), QStringLiteral("EditFORMULA_COST"));
     LabelCOST = NamedChild<QLabel>(GroupBoxPrices, QStringLiteral("LabelCOST"));
     prices->addWidget(LabelCOST, 1, 3);
+    // Price formulas are read whole.
+    for (QLineEdit* formula : {EditFORMULA_PRICE, EditFORMULA_COST})
+        formula->setMinimumWidth(150);
+    // A picture of any size is scaled into its box below them: it never makes the form grow.
+    ImageIMG_DRAW_1 = NamedChild<QLabel>(GroupBoxPrices, QStringLiteral("ImageIMG_DRAW_1"));
+    ImageIMG_DRAW_1->setFixedSize(PictureSize);
+    ImageIMG_DRAW_1->setAlignment(Qt::AlignCenter);
+    prices->addWidget(ImageIMG_DRAW_1, 2, 0, 1, 4, Qt::AlignLeft);
+    prices->setRowStretch(3, 1);
     LayoutAllRight = AddNamed<QWidget>(LayoutBottom, row, QStringLiteral("LayoutAllRight"));
     auto* right = new QGridLayout(LayoutAllRight);
     QWidget* r = LayoutAllRight;
@@ -677,10 +693,5 @@ QWidget* TConfigurationsView::BuildBottom() {
     right->addWidget(NamedChild<QLabel>(r, QStringLiteral("LabelMnfPath")), 6, 0);
     EditMNF_PATH = NamedChild<QLineEdit>(r, QStringLiteral("EditMNF_PATH"));
     right->addWidget(EditMNF_PATH, 6, 2, 1, 2);
-    ImageIMG_DRAW_1 = NamedChild<QLabel>(r, QStringLiteral("ImageIMG_DRAW_1"));
-    // A picture of any size is scaled into its box: it never makes the form grow.
-    ImageIMG_DRAW_1->setFixedSize(PictureSize);
-    ImageIMG_DRAW_1->setAlignment(Qt::AlignCenter);
-    right->addWidget(ImageIMG_DRAW_1, 0, 4, 4, 1);
     return LayoutBottom;
 }

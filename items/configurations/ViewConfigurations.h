@@ -181,4 +181,6 @@ private:
     QWidget* BuildBottom();
 
     QSplitter* FSplit = nullptr;
+    // The formula form inside its scroll area.
+    QWidget* FFormulas = nullptr;
 };

@@ -441,6 +441,7 @@ void TItemsController::SetIntlViewTexts() {
     ShowMeasureSynonyms();
     view->CheckACTIVE->setText(TIntlItems::CheckBoxActive);
     view->SwitchLinkConfigs->setText(TIntlItems::LabelSwitchLinkConfigs);
+    view->SwitchAutoDrawing->setText(common.LabelAutoDrawing);
     view->GroupBoxClone->setTitle(common.GroupBoxClone);
     view->CheckBoxCloneConfiguration->setText(TIntlItems::CheckBoxCloneConfiguration);
     view->CheckBoxClonePrices->setText(TIntlItems::CheckBoxClonePrices);

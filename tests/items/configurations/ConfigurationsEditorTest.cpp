@@ -224,6 +224,9 @@ private slots:
         QCOMPARE(FView->RadioButtonNone_1->text(), QStringLiteral("Ninguno"));
         QCOMPARE(Label(QStringLiteral("LabelUp_2")), QStringLiteral("Superior"));
         QCOMPARE(FView->TabControl1->tabText(0), QStringLiteral("SCRIPT INICIAL"));
+        QCOMPARE(FView->BtnDrawOpenSCAD->text(), QStringLiteral("Dibujar"));
+        QCOMPARE(FView->BtnExportConfig->text(), QStringLiteral("Exportar"));
+        QCOMPARE(FView->ToolsFINAL.at(0)->text(), QStringLiteral("Cargar"));
         QCOMPARE(FEditor->TreeModel().index(1, TConfigurationsTreeModel::colLayout).data().toString(),
                  QStringLiteral("V-Superior"));
         QCOMPARE(FView->ListBoxVariablesINITIAL->count() > 0, true);
@@ -231,6 +234,7 @@ private slots:
         FSetup->SetLanguage(TLanguageLocation::pt_BR);
         FEditor->MessageListener(0, TControllersManager::MsgLanguageChanged);
         QCOMPARE(FView->TabControlDeploy->tabText(0), QStringLiteral("Desploy"));
+        QCOMPARE(FView->BtnDrawOpenSCAD->text(), QStringLiteral("Draw"));
         QCOMPARE(FEditor->TreeModel().index(1, TConfigurationsTreeModel::colLayout).data().toString(),
                  QStringLiteral("V-Up"));
         // A message 2 also rebuilds the tree: the first row is shown again.
@@ -814,7 +818,14 @@ private slots:
                                 .arg(header->sectionSize(dimZ))
                                 .arg(tree->viewport()->width())));
         // The formulas keep the room their form asks.
-        QVERIFY(FView->TabControl1->width() >= FView->TabControl1->sizeHint().width());
+        QWidget* formulas = FView->Control<QWidget>(QStringLiteral("LayoutFormulas"));
+        QVERIFY2(
+            formulas->width() >= formulas->sizeHint().width(),
+            qPrintable(QStringLiteral("%1 < %2").arg(formulas->width()).arg(formulas->sizeHint().width())));
+        // At the size it opens with, the tree takes nothing from them.
+        FView->resize(1270, 760);
+        ShowTop();
+        QVERIFY(FView->TreeViewDeploy->width() < 480);
     }
 
     void aControllerThatNeverRanExpandsAndEvaluatesTheItemItself() {
