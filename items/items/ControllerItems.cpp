@@ -885,10 +885,11 @@ void TItemsController::EndEditing() {
 }
 
 void TItemsController::SetAttachmentsReadOnly(bool AReadOnly) {
-    for (TAttachmentsPanel* panel : {ItemsView()->TabImages, ItemsView()->TabDocuments}) {
+    if (ItemsView()->TabImages->IsReadOnly() == AReadOnly) return;
+    for (TAttachmentsPanel* panel : {ItemsView()->TabImages, ItemsView()->TabDocuments})
         panel->SetReadOnly(AReadOnly);
-        panel->Reload();
-    }
+    // Whose files they show changed with the edit: they are read again when seen.
+    FRowLoads->Changed();
 }
 
 TCloneOptions TItemsController::CloneOptions() const {
