@@ -235,3 +235,8 @@ void TItemProperties::Write(TItemsModel& AModel, const QString& AItem) const {
                                                   &TItemsModel::DeleteProperty},
                      [](const TItemPropertyOrm& ARow) { return IsStored(ARow); });
 }
+
+void TItemProperties::Insert(TItemsModel& AModel, const QString& AItem) const {
+    InsertRows(AModel, Rows(), AItem, &TItemsModel::InsertProperty,
+               [](const TItemPropertyOrm& ARow) { return ARow.LineState != rsDeleted; });
+}

@@ -89,6 +89,9 @@ public:
     // non-empty AItem writes the records under that code (a new item's). Removed
     // records that were never stored write nothing.
     void Write(TItemsModel& AModel, const QString& AItem = QString()) const;
+    // Inserts every record not removed under AItem (a clone's properties, as its table
+    // shows them).
+    void Insert(TItemsModel& AModel, const QString& AItem) const;
 
     // The values of a range cut at "," and trimmed.
     static QStringList RangeValues(const QString& ARange);
