@@ -205,12 +205,12 @@ TItemProperties::TTyped TItemProperties::TypeText(int AIndex, const QString& ATe
             message = TIntlItems::TextValueCuttedToMaxLength;
         }
     }
-    const QString beyond = limit ? limit->second + QStringLiteral(" (") + limit->first + u')' : QString();
-    if (limit && FLimits == TLimits::ltRefused) return refuse(beyond);
+    if (limit && FLimits == TLimits::ltSetToLimit) value = limit->first;
     Store(record, value);
     if (!limit) return {true, message};
-    // Taken as typed: the limit is told, and Accept refuses the value.
-    FRefused.insert(AIndex, beyond);
+    // Taken as typed, the value is refused by Accept; set to the limit, it can be saved.
+    if (FLimits == TLimits::ltTakenAsTyped)
+        FRefused.insert(AIndex, limit->second + QStringLiteral(" (") + limit->first + u')');
     return {true, limit->second};
 }
 

@@ -21,9 +21,9 @@ public:
     // What adding a property type did.
     enum class TAddResult { Added, Revived, Exists };
     // What a number typed beyond its minimum or maximum does: it is taken as typed, with
-    // the limit's message, and Accept refuses it; or it is refused at once and the record
-    // keeps its value, so that no deployment, drawing or price ever sees it.
-    enum class TLimits { ltTakenAsTyped, ltRefused };
+    // the limit's message, and Accept refuses it; or the limit itself is taken, with the
+    // same message, so that no deployment, drawing or price ever sees a value past it.
+    enum class TLimits { ltTakenAsTyped, ltSetToLimit };
     // The outcome of a typed value: the text for the message line (empty for none) and
     // whether the record took a value; a refused value leaves the record as it was.
     struct TTyped {

@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -225,7 +224,7 @@ void TItemPropertiesTree::ChoiceChanged(int AIndex, const QString& AChoice) {
 
 void TItemPropertiesTree::TextChanged(int AIndex, const QString& AText) {
     if (!Select(AIndex)) return;
-    if (FProperties->Limits() == TItemProperties::TLimits::ltRefused) {
+    if (FProperties->Limits() == TItemProperties::TLimits::ltSetToLimit) {
         FTyped.insert(AIndex, AText);
         return;
     }
@@ -239,14 +238,8 @@ void TItemPropertiesTree::EditorLeft(int AIndex) {
     if (!FTyped.contains(AIndex) || !Select(AIndex)) return Message(FPending.take(AIndex));
     const TItemProperties::TTyped typed = FProperties->TypeText(AIndex, FTyped.take(AIndex));
     Message(typed.Message);
-    if (!typed.Accepted) FocusEditor(AIndex);
-}
-
-void TItemPropertiesTree::FocusEditor(int AIndex) {
     if (QLineEdit* edit = EditorOf(AIndex))
-        QTimer::singleShot(0, edit, [edit] {
-            if (edit->isVisible()) edit->setFocus(Qt::OtherFocusReason);
-        });
+        edit->setText(FProperties->At(AIndex).FPROPERTY_VALUE->AsString());
 }
 
 QLineEdit* TItemPropertiesTree::EditorOf(int AIndex) const {

@@ -47,8 +47,6 @@ public:
     // Applies the labels of the current language.
     void ApplyTexts();
 
-    // The value editor of the record takes the focus, once the event under way is done.
-    void FocusEditor(int AIndex);
     // The row of the record at that index in the records' list, or -1.
     int RowOfRecord(int AIndex) const;
     QWidget* Style(int ARow) const;
@@ -65,9 +63,9 @@ private:
     void CheckedChanged(int AIndex, bool AChecked);
     void ChoiceChanged(int AIndex, const QString& AChoice);
     void TextChanged(int AIndex, const QString& AText);
-    // The message of what was typed waits until the editor is left. Where limits are
-    // refused, the typed value itself is taken then, whole; refused, it stays in its
-    // editor, which keeps the focus.
+    // The message of what was typed waits until the editor is left. Where a number past a
+    // limit is set to the limit, the typed value itself is taken then, whole (a number half
+    // typed may be past a limit), and the editor shows the value the record took.
     void EditorLeft(int AIndex);
     QLineEdit* EditorOf(int AIndex) const;
     bool Select(int AIndex);

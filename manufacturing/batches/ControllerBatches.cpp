@@ -144,10 +144,7 @@ bool TBatchesController::StoreEdits(THeaderOrm& AGroup, const THeaderOrm* AOld) 
     TBatchesView* view = BatchesView();
     QString message;
     if (!Model().BusinessRulesValidate(batch, message)) {
-        // The model's one rule, the colour, in the user's language.
-        const bool color = message == QLatin1String(TBatchesModel::TextColorRequired);
-        if (color) view->ComboBoxCOLOR_CODE->setFocus();
-        view->ShowMessage(color ? FIntl->TextColorRequired : message);
+        view->ShowMessage(message);
         return false;
     }
     if (AOld) {

@@ -28,7 +28,6 @@ const TIntlText<TIntlBatches> BatchTexts[] = {
     {&B::BtnBackToSearch, "Back to the list", "Volver a la lista"},
     {&B::TabLines, "Lines", "Lines"},
     {&B::TextUidNotUnique, "The UId BATCH shall be unique", "El UId LOTE debe ser único"},
-    {&B::TextColorRequired, "Color Code must have a value", "Cod. Color debe tener un valor"},
     {&B::TextAskForDelete, "Do really want delete current selected element?",
      "¿Realmente desea eliminar el elemento seleccionado?"},
     {&B::HeaderDescription, "Description", "Descripción"},

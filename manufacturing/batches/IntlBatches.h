@@ -14,9 +14,9 @@ public:
     QString Caption, LabelNM_BATCH, LabelUID_BATCH, LabelCOLOR_CODE, LabelDS_BATCH, LabelDTE_START,
         LabelDTE_FINISHED, LabelIMP_RAW, LabelQTY_PIECES, LabelQTY_ITEMS, LabelNOTES, BtnAttachOrders,
         BtnRemoveOrder, BtnFactoryReports, BtnReport, BtnDsgReports, BtnNextState, BtnEditPage, BtnQuickNew,
-        BtnBackToSearch, TabLines, TextUidNotUnique, TextColorRequired, TextAskForDelete, HeaderDescription,
-        HeaderSeries, HeaderOrder, HeaderState, HeaderDate, HeaderCode, HeaderCustomer, HeaderImport,
-        HeaderCity, HeaderProvince, HeaderDateIncl, HeaderDateEstimated;
+        BtnBackToSearch, TabLines, TextUidNotUnique, TextAskForDelete, HeaderDescription, HeaderSeries,
+        HeaderOrder, HeaderState, HeaderDate, HeaderCode, HeaderCustomer, HeaderImport, HeaderCity,
+        HeaderProvince, HeaderDateIncl, HeaderDateEstimated;
 };
 
 // The texts of the orders picker.

@@ -104,8 +104,9 @@ TLineOrdMnfController::TLineOrdMnfController(TDocumentLinesHost AHost, TPricedDo
     : TPricedLinesController(std::move(AHost), AScreenModel, AOrder, ADocumentEditing,
                              TAppModule::amLineOrdMnf, ASetup, AManager),
       FModel(AModel), FOrder(AOrder) {
-    // A size beyond its limits never reaches the deployment, the drawing or the price.
-    FProperties.SetLimits(TItemProperties::TLimits::ltRefused);
+    // A size past its limits is set to the limit where it is typed, so that no deployment,
+    // drawing or price sees it.
+    FProperties.SetLimits(TItemProperties::TLimits::ltSetToLimit);
     PrepareOrderLinesEditing(Editing(), FModel, FOrder);
     if (ASetup)
         FLayout = std::make_unique<TWindowLayout>(*ASetup, TAppModule::amLineOrdMnf, TAppGroup::agInvoicing);
@@ -443,7 +444,7 @@ void TLineOrdMnfController::OnClick_Deploy() {
     TLinOrdMnfOrm* line = OrderLine();
     TLineOrdMnfView* view = LineView();
     if (!line || !view || view->Mode() != TMode::fmEdit) return;
-    if (!view->Submit() || RefusedProperty()) return;
+    if (!view->Submit()) return;
     const QString code = line->Field(QStringLiteral("CD_ITEM")).AsString();
     if (line->Field(QStringLiteral("CD_ITEM")).IsNull() || !FModel.ExistsCD_ITEM(code)) {
         ShowMessage(IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::ItemCodeNotFound[0],
@@ -562,15 +563,6 @@ void TLineOrdMnfController::OnViewCD_COLORChange() {
     ShowAlphaColor(*LineView()->ColorBoxALPHA_COLOR, alpha);
 }
 
-// A property value that cannot be used is told, and its editor takes the focus.
-bool TLineOrdMnfController::RefusedProperty() {
-    const auto refusal = FProperties.FirstRefusal();
-    if (!refusal) return false;
-    ShowMessage(refusal->Message);
-    if (TLineOrdMnfView* view = LineView()) view->TreeViewProperties->FocusEditor(refusal->Index);
-    return true;
-}
-
 // The colours come first: the line's colour is chosen among them.
 bool TLineOrdMnfController::MayStartNewLine() {
     if (!FOrder.Colors.empty()) return true;
@@ -592,7 +584,6 @@ bool TLineOrdMnfController::MayAccept() {
             IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::FirstDeploy[0], IntlLineOrdMnf::FirstDeploy[1]));
         return false;
     }
-    if (RefusedProperty()) return false;
     if (!view->Validate()) {
         if (QWidget* wrong = view->Erroneous())
             view->PageControl->setCurrentWidget(view->TabOtherData->isAncestorOf(wrong) ? view->TabOtherData

@@ -109,8 +109,6 @@ private:
     void ResultOfComponentController(bool AAccepted);
     void CloseComponentController();
     void ShowOwnMessage(const QString& AText);
-    // True, with the reason told, while a property value typed cannot be used.
-    bool RefusedProperty();
     // The drawing record of the line with its tree below (the selected part in the
     // selection colour when the parameters ask for it).
     std::unique_ptr<TComponentOrm> DrawingOfLine() const;

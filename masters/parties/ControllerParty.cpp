@@ -176,10 +176,7 @@ void TPartyController::SetIntlViewTexts() {
     TModuleController::SetIntlViewTexts();
     TPartyView* view = PartyView();
     view->setWindowTitle(Caption());
-    const TIntlCommon common(Setup().Language());
-    view->BtnDsgReports->setText(common.CaptionInvReportDesign);
-    // The order's choices keep their Spanish texts; the button reads in the user's language.
-    view->BtnOrderBy->setText(common.TextBtnOrderBy);
+    view->BtnDsgReports->setText(TIntlCommon(Setup().Language()).CaptionInvReportDesign);
     // The grid's headers are the label texts, so the labels come first.
     SetLabelTexts();
     FRows->SetHeaders(GridHeaders());

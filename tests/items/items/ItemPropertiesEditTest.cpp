@@ -131,27 +131,34 @@ TEST_F(ItemPropertiesEditTest, TypedValuesAreCheckedByDataType) {
     EXPECT_FALSE(FProperties.FirstRefusal().has_value());
 }
 
-// Where a limit is refused as it is typed (a manufacturing order's line), a number beyond
-// it never reaches the record: the record keeps its value, the message names the limit,
-// and Accept still refuses until a value within the limits is typed.
-TEST_F(ItemPropertiesEditTest, ANumberBeyondALimitCanBeRefusedAsItIsTyped) {
+// Where a number past a limit is set to the limit (a manufacturing order's line), the
+// record takes the limit with the limit's message, the maximum checked first; the value
+// can be saved as it stands. What is not a number is refused and the record keeps its value.
+TEST_F(ItemPropertiesEditTest, ANumberPastALimitCanBeSetToTheLimit) {
     AddPropertyType(FDB, QStringLiteral("DEPTH"), QStringLiteral("N"),
                     {{QStringLiteral("VALUE_MIN"), 300}, {QStringLiteral("VALUE_MAX"), 800}});
     AddPropertyType(FDB, QStringLiteral("DOORS"), QStringLiteral("I"), {{QStringLiteral("VALUE_MAX"), 4}});
-    FProperties.SetLimits(TItemProperties::TLimits::ltRefused);
+    AddPropertyType(FDB, QStringLiteral("SHELF"), QStringLiteral("I"),
+                    {{QStringLiteral("VALUE_MIN"), -5}, {QStringLiteral("WITH_SIGN"), QStringLiteral("N")}});
+    FProperties.SetLimits(TItemProperties::TLimits::ltSetToLimit);
+    const QString valueLess = QStringLiteral("Value less than min");
     const struct {
         const char* Type;
         const char* Typed;
         bool Accepted;
-        const char* Value; // after the typing; 600 and 2 before it
+        const char* Value; // after the typing; 600 or 2 before it
         QString Message;
     } cases[] = {
-        {"DEPTH", "900", false, "600", QStringLiteral("Value greater than max (800)")},
-        {"DEPTH", "250", false, "600", QStringLiteral("Value less than min (300)")},
+        {"DEPTH", "900", true, "800", TIntlItems::TextValueGreaterThanMax},
+        {"DEPTH", "800,5", true, "800", TIntlItems::TextValueGreaterThanMax},
+        {"DEPTH", "250", true, "300", valueLess},
         {"DEPTH", "800", true, "800", {}},
-        {"DOORS", "5", false, "2", QStringLiteral("Value greater than max (4)")},
+        {"DEPTH", "9OO", false, "600", TIntlItems::TextNotValidPropertyValue},
+        {"DOORS", "5", true, "4", TIntlItems::TextValueGreaterThanMax},
+        {"DOORS", "-9", true, "-9", {}}, // no minimum
         {"DOORS", "x", false, "2", TIntlItems::TextNotValidPropertyValue},
-        {"DOORS", "4", true, "4", {}},
+        {"SHELF", "-7", true, "-5", valueLess}, // the sign as typed is compared
+        {"SHELF", "-3", true, "3", {}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.Type) + " " + row.Typed);
@@ -159,7 +166,8 @@ TEST_F(ItemPropertiesEditTest, ANumberBeyondALimitCanBeRefusedAsItIsTyped) {
         const int index = Added(QString::fromLatin1(row.Type));
         FProperties.TypeText(index, QLatin1String(row.Type) == QLatin1String("DEPTH") ? QStringLiteral("600")
                                                                                       : QStringLiteral("2"));
-        const TItemProperties::TTyped typed = FProperties.TypeText(index, QString::fromLatin1(row.Typed));
+        const TItemProperties::TTyped typed =
+            FProperties.TypeText(index, QString::fromLatin1(row.Typed), Spanish);
         EXPECT_EQ(typed.Accepted, row.Accepted);
         EXPECT_EQ(typed.Message, row.Message);
         EXPECT_EQ(Value(index), QString::fromLatin1(row.Value));

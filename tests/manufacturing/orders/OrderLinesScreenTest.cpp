@@ -230,8 +230,8 @@ private slots:
 
     // The same typed values give the same messages and stored values on the order line
     // as the item screen's properties give (TItemProperties over the item's records),
-    // except a number beyond a limit: the item screen takes it as typed (its Accept refuses
-    // it), the line refuses it where it is typed, naming the limit, and keeps its value.
+    // except a number past a limit: the item screen takes it as typed (its Accept refuses
+    // it), the line takes the limit. The field then shows what the line took.
     void propertyValuesAreCheckedAsOnTheItemScreen_data() {
         QTest::addColumn<QString>("dataType");
         QTest::addColumn<QString>("allowNull");
@@ -241,7 +241,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<QString>("limit"); // the limit the line refuses, none
+        QTest::addColumn<QString>("limit"); // the limit the line takes instead, none
         const QVariant none;
         const auto row = [](const char* AName, const char* AType, const char* ANull, const QVariant& AMin,
                             const QVariant& AMax, const char* ASign, const char* ATyped, const char* AMessage,
@@ -251,6 +251,7 @@ private slots:
                                  << QString::fromLatin1(AMessage) << AStored << QString::fromLatin1(ALimit);
         };
         row("N over max, no min", "N", "Y", none, 10, "Y", "12", "max", QStringLiteral("12"), "10");
+        row("N over max, min unchecked", "N", "Y", 20, 10, "Y", "12", "max", QStringLiteral("12"), "10");
         row("N under min", "N", "Y", 5, none, "Y", "3", "min", QStringLiteral("3"), "5");
         row("N not a number", "N", "Y", none, none, "Y", "abc", "invalid", QStringLiteral("30"));
         row("I without sign", "I", "Y", -10, none, "N", "-7", "", QStringLiteral("7"));
@@ -292,8 +293,7 @@ private slots:
 
         const int lineIndex = PropertyIndex(edited, "LEN");
         QVERIFY(lineIndex >= 0);
-        QWidget* style = line->TreeViewProperties->Style(line->TreeViewProperties->RowOfRecord(lineIndex));
-        auto* edit = style->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE"));
+        QLineEdit* edit = PropertyEditor(*line, edited, "LEN");
         edit->setFocus();
         edit->selectAll();
         if (typed.isEmpty())
@@ -302,9 +302,10 @@ private slots:
             QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Tab);
 
-        const TOrmField& value =
-            edited.Properties()[size_t(lineIndex)]->Field(QStringLiteral("PROPERTY_VALUE"));
-        const TOrmField& itemValue = itemScreen.At(index).Field(QStringLiteral("PROPERTY_VALUE"));
+        const auto shown = [](const TOrmField& AValue) {
+            return AValue.IsNull() ? QVariant() : QVariant(AValue.AsString());
+        };
+        const QVariant taken = limit.isEmpty() ? stored : QVariant(limit);
         const QHash<QString, QString> messages{{"max", TIntlItems::TextValueGreaterThanMax},
                                                {"min", TIntlItems::TextValueLessThanMin},
                                                {"invalid", TIntlItems::TextNotValidPropertyValue},
@@ -313,28 +314,23 @@ private slots:
         message = messages.value(message);
         QVERIFY(message.isEmpty() || message.contains(u' '));
         QCOMPARE(expected.Message, message);
-        QCOMPARE(value.IsNull() ? QVariant() : QVariant(value.AsString()),
-                 limit.isEmpty() ? stored : QVariant(QStringLiteral("30")));
-        if (limit.isEmpty()) {
-            QCOMPARE(line->TreeViewProperties->LastMessage(), message);
-            QCOMPARE(value.IsNull(), itemValue.IsNull());
-            QCOMPARE(value.AsString(), itemValue.AsString());
-        } else {
-            QCOMPARE(itemValue.AsString(), stored.toString());
-            QCOMPARE(line->TreeViewProperties->LastMessage(), message + QStringLiteral(" (%1)").arg(limit));
-            QCOMPARE(line->StatusText(), line->TreeViewProperties->LastMessage());
-            QTRY_VERIFY(edit->hasFocus());
-            QCOMPARE(edit->text(), typed);
-        }
+        QCOMPARE(shown(itemScreen.At(index).Field(QStringLiteral("PROPERTY_VALUE"))), stored);
+        QCOMPARE(shown(edited.Properties()[size_t(lineIndex)]->Field(QStringLiteral("PROPERTY_VALUE"))),
+                 taken);
+        QCOMPARE(line->TreeViewProperties->LastMessage(), message);
+        if (!message.isEmpty()) QCOMPARE(line->StatusText(), message);
+        QCOMPARE(edit->text(), taken.toString());
         line->close();
     }
 
-    // DEPTH 900 where its maximum is 800: refused where it is typed, the field keeps the
-    // focus and says why, and neither Deploy, nor a measure deploying again, nor Accept
-    // take it; the size within the limit is then taken.
-    void aSizeBeyondItsMaximumReachesNoDeployment() {
+    // DEPTH 900 where its maximum is 800: the line takes 800 where it is typed, the field
+    // shows it and says why until the user's next action, and Deploy deploys 800. Typed
+    // again and accepted at once with F9, the value is taken at the limit too, and the order
+    // screen says so.
+    void aSizePastItsMaximumIsSetToTheMaximumWhereItIsTyped() {
         FDB->Exec("UPDATE PROPERTY_TYPES SET VALUE_MAX = 800 WHERE CD_PROPERTY_TYPE = 'LEN'");
         TTestMessages messages;
+        TTestClock clock;
         TOrdersMnfController& orders = OpenNewOrder();
         TLineOrdMnfView* line = NewLineOf(orders, QStringLiteral("TOP"));
         TLineOrdMnfController& window = *orders.LineWindow();
@@ -345,27 +341,32 @@ private slots:
             *window.OrderLine()->Properties().at(size_t(PropertyIndex(*window.OrderLine(), "LEN")));
         QLineEdit* value = PropertyEditor(*line, *window.OrderLine(), "LEN");
         TypeOver(value, QStringLiteral("900"));
-        const QString refused = TIntlItems::TextValueGreaterThanMax + QStringLiteral(" (800)");
-        QCOMPARE(line->StatusText(), refused);
-        QTRY_VERIFY(value->hasFocus());
-        QCOMPARE(value->text(), QStringLiteral("900"));
-        QCOMPARE(Value(len, "PROPERTY_VALUE"), QStringLiteral("30"));
-
-        QTest::mouseClick(line->BtnDeploy, Qt::LeftButton);
-        QCOMPARE(line->StatusText(), QStringLiteral("LEN: ") + refused);
-        QVERIFY(!window.LineLocked());
-        QTRY_VERIFY(value->hasFocus());
-        TypeOver(line->EditDIM_X, QStringLiteral("250"));
+        QCOMPARE(value->text(), QStringLiteral("800"));
+        QCOMPARE(Value(len, "PROPERTY_VALUE"), QStringLiteral("800"));
+        QCOMPARE(line->StatusText(), QStringLiteral("Value greater than max"));
+        clock->Advance(60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(line->StatusText(), QStringLiteral("Value greater than max"));
+        // Nothing deployed yet: Q's depth is still twice the former 30.
         QCOMPARE(Value(*window.OrderLine()->Composition().at(1), "DIM_Y").toDouble(), 60.0);
-        QTest::keyClick(line, Qt::Key_F9);
-        QCOMPARE(line->StatusText(), QStringLiteral("LEN: ") + refused);
-        QVERIFY(line->isVisible());
 
-        TypeOver(value, QStringLiteral("400"));
-        QCOMPARE(Value(len, "PROPERTY_VALUE"), QStringLiteral("400"));
         QTest::mouseClick(line->BtnDeploy, Qt::LeftButton);
-        QCOMPARE(Value(*window.OrderLine()->Composition().at(1), "DIM_Y").toDouble(), 800.0);
-        line->close();
+        QVERIFY(window.LineLocked());
+        QCOMPARE(Value(*window.OrderLine()->Composition().at(1), "DIM_Y").toDouble(), 1600.0);
+
+        QTest::mouseClick(line->BtnAllowChanges, Qt::LeftButton);
+        value = PropertyEditor(*line, *window.OrderLine(), "LEN");
+        value->setFocus();
+        value->selectAll();
+        QTest::keyClicks(value, QStringLiteral("950"));
+        QTest::keyClick(line, Qt::Key_F9);
+        QVERIFY(!LineView(orders));
+        QCOMPARE(orders.DocumentView()->StatusText(), QStringLiteral("Value greater than max"));
+        QTest::keyClick(orders.DocumentView(), Qt::Key_F9);
+        QCOMPARE(orders.DocumentView()->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Value("SELECT PROPERTY_VALUE FROM LIN_ORD_MNF_PROPS WHERE CD_PROPERTY_TYPE = 'LEN'"),
+                 QStringLiteral("800"));
+        orders.DocumentView()->close();
     }
 
     // Price type "T": the price with tax alone is typed. "Calculated Price": the unit

@@ -476,8 +476,8 @@ private slots:
                            "THEN 'Z1' ELSE 'Z5' END"));
         TCustomersController& customers = Open();
         TCustomersView* view = customers.CustomersView();
-        // The button reads in the user's language; the order's own texts are Spanish in both.
-        QCOMPARE(view->BtnOrderBy->text(), QStringLiteral("Order by..."));
+        // The button and the order's own texts are Spanish in every language.
+        QCOMPARE(view->BtnOrderBy->text(), QStringLiteral("Ordenado por..."));
         view->OpenOrderPopup();
         view->findChild<QRadioButton*>(QStringLiteral("RadioOrderCD_ZONE"))->setChecked(true);
         QTest::mouseClick(view->PopupOrderBy->BtnRollupOrderBy, Qt::LeftButton);
