@@ -29,8 +29,6 @@
 #include "TestServices.h"
 #include "ViewDocumentLines.h"
 
-#include "DB_Invoicing_Create.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -98,10 +96,7 @@ private slots:
     // discounts), the purchase quote's workflow, series Q1 and the files' counter.
     void init() {
         OpenDatabase();
-        TDB_Invoicing_Create builder;
-        builder.FDBType = TDBType::dbtFirebird;
-        builder.FDB = &FDB->DB();
-        builder.CreateTable(QStringLiteral("CreateTable_SUPPLIERS"));
+        CreateEnterpriseTables(FDB->DB(), {QStringLiteral("SUPPLIERS")});
         InsertRow(FDB->DB(), QStringLiteral("SUPPLIERS"),
                   {{"CD_SUPPLIER", "P01"},
                    {"DS_SUPPLIER", "Oak timber"},

@@ -11,7 +11,6 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Setup.h"
-#include "DB_ShippedReports.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
 #include "InvoiceReceivables.h"
@@ -23,6 +22,7 @@
 #include "ReportTestSupport.h"
 #include "SalesBookEntry.h"
 #include "SalesDocumentTestData.h"
+#include "ShippedLayoutsInstall.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
 #include "ViewFilterDocsSls.h"
@@ -357,14 +357,7 @@ private slots:
         for (const auto& c : cases) {
             FDB->Exec("DELETE FROM REPORTS_USERS");
             FDB->Exec("DELETE FROM REPORTS");
-            // The groups of every layout the program ships.
-            for (const TShippedReport& report : ShippedReports(c.Language))
-                if (FDB->Count("SELECT COUNT(*) FROM REPORT_GROUPS WHERE CD_REPORTGROUP = :g",
-                               {{"g", report.Group}}) == 0)
-                    InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"),
-                              {{QStringLiteral("CD_REPORTGROUP"), report.Group}});
-            for (const TBoundStatement& statement : ShippedReportRows(c.Language, QStringLiteral("ADMIN")))
-                FDB->Exec(statement.SQL.join(u' '), statement.Values);
+            StoreShippedLayouts(*FDB, c.Language, QStringLiteral("ADMIN"));
             TInvoicesSlsController& invoices = Open(QStringLiteral("ADMIN"));
             TDocumentView* view = invoices.DocumentView();
             QVERIFY(invoices.ShowDocument());

@@ -10,7 +10,6 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Setup.h"
-#include "DB_ShippedReports.h"
 #include "DocumentCommandsSupport.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
@@ -19,6 +18,7 @@
 #include "OrderNoteTestData.h"
 #include "QuoteScreenTestBase.h"
 #include "ReportTestSupport.h"
+#include "ShippedLayoutsInstall.h"
 #include "TestServices.h"
 #include "ViewReporting.h"
 
@@ -486,13 +486,7 @@ private slots:
         StoreTestDocument(FDB->DB(), QStringLiteral("DLN_SLS"), QStringLiteral("A-2"), QStringLiteral("W1"),
                           2, QStringLiteral("IN_COURSE"));
         const auto shipped = static_cast<TLanguageLocation>(language);
-        for (const TShippedReport& layout : ShippedReports(shipped))
-            if (FDB->Count("SELECT COUNT(*) FROM REPORT_GROUPS WHERE CD_REPORTGROUP = :g",
-                           {{"g", layout.Group}}) == 0)
-                InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"),
-                          {{QStringLiteral("CD_REPORTGROUP"), layout.Group}});
-        for (const TBoundStatement& statement : ShippedReportRows(shipped, QStringLiteral("ADMIN")))
-            FDB->Exec(statement.SQL.join(u' '), statement.Values);
+        StoreShippedLayouts(*FDB, shipped, QStringLiteral("ADMIN"));
         TCustomDocumentsController& documents = Open(qPrintable(screen));
         const bool order = screen == QLatin1String("TOrdersSlsController");
         UseUserPrintSettings(*FSetup, order ? QStringLiteral("ORD_SLS") : QStringLiteral("DLN_SLS"),
