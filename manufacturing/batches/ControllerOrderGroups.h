@@ -157,6 +157,7 @@ protected:
 
 private:
     void WireView();
+    void ShowStoredStateAfter(const QString& ARefusal);
     void ApplyColumns();
     int CurrentRow() const;
     QString IdColumn() const;

@@ -128,7 +128,10 @@ TEST_F(ShipmentsModelTest, OrdersMoveBetweenShipmentsAndAreFreedByExcludeAndDele
     EXPECT_EQ(loaded->Lines[0]->Field("ID_ORD_MNF").AsString(), QStringLiteral("O1"));
     EXPECT_EQ(loaded->Lines[0]->Field("DTE_SHIPMENT_INCL").AsDateTime(), today.startOfDay());
 
-    ASSERT_TRUE(FModel.ExcludeFromShipment("O1"));
+    // Out of the shipment it is in only: asked from the first one, it stays in the second.
+    EXPECT_FALSE(FModel.ExcludeFromShipment("O1", a));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM LIN_ORD_MNF WHERE ID_SHIPMENT = :prmB", inB), 1);
+    ASSERT_TRUE(FModel.ExcludeFromShipment("O1", b));
     for (const char* table : {"ORDERS_MNF", "LIN_ORD_MNF", "CMP_ORD_MNF"})
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_SHIPMENT IS NOT NULL").arg(table)),
                   0)
@@ -165,7 +168,7 @@ TEST_F(ShipmentsModelTest, OrdersMoveBetweenShipmentsAndAreFreedByExcludeAndDele
     }
 }
 
-// A failing last statement: the whole include, or exclude, is rolled back and shown.
+// A failing statement: the whole include, or exclude, is rolled back and shown.
 TEST_F(ShipmentsModelTest, AFailingIncludeOrExcludeChangesNothing) {
     AddOrder(QStringLiteral("O1"), 1, {{"010", 1}});
     const QString a = AddShipment();
@@ -175,7 +178,7 @@ TEST_F(ShipmentsModelTest, AFailingIncludeOrExcludeChangesNothing) {
                             "EXCEPTION E_REFUSED; END"));
     const QString b = AddShipment();
     EXPECT_FALSE(FModel.IncludeIntoShipment("O1", b, QDate::currentDate()));
-    EXPECT_FALSE(FModel.ExcludeFromShipment("O1"));
+    EXPECT_FALSE(FModel.ExcludeFromShipment("O1", a));
     EXPECT_EQ(FMessages,
               (QStringList{TShipmentsModel::TextIncludeFailed, TShipmentsModel::TextExcludeFailed}));
     for (const char* table : {"ORDERS_MNF", "LIN_ORD_MNF", "CMP_ORD_MNF"})

@@ -180,7 +180,10 @@ TEST_F(BatchesModelTest, OrdersAreIncludedExcludedAndFreedWithTheBatch) {
     // Moved into the other batch, then excluded.
     ASSERT_TRUE(FModel.IncludeIntoBatch("O1", second, QDate(2025, 3, 2)));
     EXPECT_EQ(FModel.LoadBatch(second)->Field("QTY_PIECES").AsInteger(), 3);
-    ASSERT_TRUE(FModel.ExcludeFromBatch("O1"));
+    // Out of the batch it is in only.
+    EXPECT_FALSE(FModel.ExcludeFromBatch("O1", first));
+    EXPECT_EQ(FModel.LoadBatch(second)->Field("QTY_PIECES").AsInteger(), 3);
+    ASSERT_TRUE(FModel.ExcludeFromBatch("O1", second));
     for (const char* table : {"ORDERS_MNF", "LIN_ORD_MNF", "CMP_ORD_MNF"})
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_BATCH IS NOT NULL").arg(table)), 0)
             << table;
