@@ -168,6 +168,33 @@ TEST_F(ShipmentsModelTest, OrdersMoveBetweenShipmentsAndAreFreedByExcludeAndDele
     }
 }
 
+// A save goes only over the shipment as it was read: another user's change stays and the
+// save is refused; read again, it is saved; a shipment never read is not written.
+TEST_F(ShipmentsModelTest, ASaveOverAShipmentChangedMeanwhileIsRefused) {
+    const QString id = AddShipment();
+    const QVariantMap key{{QStringLiteral("prmS"), id}};
+    const auto stored = [&] {
+        return FDB.Column(
+            QStringLiteral("SELECT COALESCE(DS_SHIPMENT, '') || '|' || COALESCE(DESTINY, '') FROM SHIPMENTS "
+                           "WHERE ID_SHIPMENT = :prmS"),
+            key);
+    };
+    auto read = FModel.LoadShipment(id);
+    auto mine = FModel.LoadShipment(id);
+    WriteInEdit(*mine, [&] { mine->Field("DS_SHIPMENT").SetAsString(QStringLiteral("mine")); });
+    FDB.Exec(QStringLiteral("UPDATE SHIPMENTS SET DESTINY = 'his' WHERE ID_SHIPMENT = :prmS"), key);
+    EXPECT_THROW(FModel.UpdateShipment(*mine, *read), EcvRecordChangedByAnotherUser);
+    EXPECT_EQ(stored(), QStringList{"|his"});
+
+    FModel.UpdateShipment(*mine, *FModel.LoadShipment(id));
+    EXPECT_EQ(stored(), QStringList{"mine|"});
+
+    auto never = FModel.LoadShipment(id);
+    never->ForgetStoredVersion();
+    EXPECT_THROW(FModel.UpdateShipment(*mine, *never), EcvRecordNotRead);
+    EXPECT_EQ(stored(), QStringList{"mine|"});
+}
+
 // A failing statement: the whole include, or exclude, is rolled back and shown.
 TEST_F(ShipmentsModelTest, AFailingIncludeOrExcludeChangesNothing) {
     AddOrder(QStringLiteral("O1"), 1, {{"010", 1}});

@@ -220,6 +220,33 @@ TEST_F(BatchesModelTest, OrdersAreIncludedExcludedAndFreedWithTheBatch) {
     EXPECT_FALSE(FModel.Refresh(*stale));
 }
 
+// A save goes only over the batch as it was read: another user's change stays and the
+// save is refused; read again, it is saved; a batch never read is not written.
+TEST_F(BatchesModelTest, ASaveOverABatchChangedMeanwhileIsRefused) {
+    const QString id = AddBatch(5, 1, QDate(2025, 3, 10));
+    const QVariantMap key{{QStringLiteral("prmB"), id}};
+    const auto stored = [&] {
+        return FDB.Column(
+            QStringLiteral("SELECT COALESCE(DS_BATCH, '') || '|' || COALESCE(NOTES, '') FROM BATCHES "
+                           "WHERE ID_BATCH = :prmB"),
+            key);
+    };
+    auto read = FModel.LoadBatch(id);
+    auto mine = FModel.LoadBatch(id);
+    WriteInEdit(*mine, [&] { mine->Field("DS_BATCH").SetAsString(QStringLiteral("mine")); });
+    FDB.Exec(QStringLiteral("UPDATE BATCHES SET NOTES = 'his' WHERE ID_BATCH = :prmB"), key);
+    EXPECT_THROW(FModel.UpdateBatch(*mine, *read), EcvRecordChangedByAnotherUser);
+    EXPECT_EQ(stored(), QStringList{"|his"});
+
+    FModel.UpdateBatch(*mine, *FModel.LoadBatch(id));
+    EXPECT_EQ(stored(), QStringList{"mine|"});
+
+    auto never = FModel.LoadBatch(id);
+    never->ForgetStoredVersion();
+    EXPECT_THROW(FModel.UpdateBatch(*mine, *never), EcvRecordNotRead);
+    EXPECT_EQ(stored(), QStringList{"mine|"});
+}
+
 // The components refuse the batch: the header and lines keep theirs too.
 TEST_F(BatchesModelTest, AFailedInclusionChangesNothing) {
     AddOrder(QStringLiteral("O1"), 1);
