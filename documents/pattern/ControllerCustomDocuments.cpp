@@ -1065,11 +1065,11 @@ void TCustomDocumentsController::StartEdit(std::unique_ptr<THeaderOrm> ADocument
     FDocState = AState;
     if (QWidget* party = PartyEditor())
         view->ModeList().ChangeCurrentMode(party, AReferenced ? TMode::fmFixed : TMode::fmEdit);
-    // The series and number of a stored document stay as they are.
-    if (QWidget* number = NumberEditor(); number && AState != TEditState::esAppend)
-        view->ModeList().ChangeCurrentMode(number, TMode::fmReadOnly);
-    else if (number && FOriginId.isEmpty())
-        view->ModeList().ChangeCurrentMode(number, TMode::fmEdit);
+    // The series and number of a stored document stay as they are; a new one's number
+    // is typed only on a series with manual numbering.
+    if (QWidget* number = NumberEditor())
+        view->ModeList().ChangeCurrentMode(
+            number, AState == TEditState::esAppend && NumberTyped() ? TMode::fmEdit : TMode::fmReadOnly);
     if (QWidget* series = SeriesButton())
         view->ModeList().ChangeCurrentMode(series,
                                            AState == TEditState::esEdit ? TMode::fmReadOnly : TMode::fmEdit);
@@ -1126,13 +1126,20 @@ void TCustomDocumentsController::ChooseSeries(const QString& ACode) {
     if (!FEditDocument || ACode.isEmpty()) return;
     ChangeHeader([this, &ACode](THeaderOrm& AHeader) { SetNewSerialNumber(AHeader, ACode); });
     FSerialModified = true;
-    // A manual series takes the number typed.
     if (QWidget* number = NumberEditor()) {
-        if (FSeries->IsManual(ACode))
+        const bool typed = NumberTyped();
+        DocumentView()->ModeList().ChangeCurrentMode(number, typed ? TMode::fmEdit : TMode::fmReadOnly);
+        if (typed)
             DocumentView()->ActivateComponent(number);
         else
             DocumentView()->DeactivateComponent(number);
     }
+}
+
+bool TCustomDocumentsController::NumberTyped() const {
+    if (!FEditDocument || FKind.Type->WholeNumberKey()) return true;
+    const TOrmField* series = FEditDocument->FindField(QStringLiteral("CD_SERIES"));
+    return series && FSeries->IsManual(series->AsString());
 }
 
 void TCustomDocumentsController::OnClick_Modify() {

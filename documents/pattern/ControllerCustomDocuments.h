@@ -193,6 +193,9 @@ public:
     // edited document.
     void OnClick_BtnSelectSerie();
     void ChooseSeries(const QString& ACode);
+    // Whether the user types the edited document's number: only on a series with manual
+    // numbering (always for a kind keyed by its typed number).
+    bool NumberTyped() const;
     // The description of the shown document's state, as the list shows it.
     QString ShownStateDescription() const;
 

@@ -116,6 +116,12 @@ public:
     using EcvModelException::EcvModelException;
 };
 
+// A write over a stored row asked with a record that was never read from it.
+class EcvRecordNotRead : public EcvModelException {
+public:
+    using EcvModelException::EcvModelException;
+};
+
 class EcvModelRecordNotFound : public EcvModelException {
 public:
     explicit EcvModelRecordNotFound(QString message = QStringLiteral("Record not found!"),

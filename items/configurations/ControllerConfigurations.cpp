@@ -1305,15 +1305,21 @@ void TConfigurationsController::EditItemFormula(const QString& AField, const QSt
         TMessage::Error(v, e.Message());
         return;
     }
+    try {
+        if (AField == QLatin1String("FORMULA_CALC_PRICE"))
+            FModel->UpdateFormulaItemPRICE(*trial);
+        else
+            FModel->UpdateFormulaItemCOST(*trial);
+    } catch (const EcvRecordChangedByAnotherUser& changed) {
+        // The item keeps the formula it had; the other user's is the one stored.
+        TMessage::Error(v, changed.Message());
+        return;
+    }
     const TUpdatesSuspended suspended(v);
     FItem->Edit();
     FItem->Field(AField).SetAsString(formula);
     FItem->Post();
-    const QString code = FItem->Field(QStringLiteral("CD_ITEM")).AsString();
-    if (AField == QLatin1String("FORMULA_CALC_PRICE"))
-        FModel->UpdateFormulaItemPRICE(code, formula);
-    else
-        FModel->UpdateFormulaItemCOST(code, formula);
+    FItem->KeepWrittenValues(*FItem, {AField});
     EvaluateItem(*FItem);
 }
 

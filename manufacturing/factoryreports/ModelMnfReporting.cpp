@@ -255,11 +255,17 @@ void TMnfReportingModel::SaveReport(const TMnfReportOrm& AReport) {
     QString description;
     ReadTemplateRow(AReport, description);
     if (FEngine.ReportName().trimmed().isEmpty()) FEngine.SetReportName(description);
+    TTransaction transaction(DBController());
+    // Only over the design as it was read: another user's later save stays.
+    RequireStoredRowUnchanged(QStringLiteral("MNF_REPORTS"), AReport, {QStringLiteral("DTT_MODIFY")},
+                              {QStringLiteral("CD_MNF_STATION"), QStringLiteral("CD_REPORT")});
     DMReporting::Exec(DBController(), UpdateTemplateSQL,
                       {{PrmStation, AReport.FCD_MNF_STATION->AsString()},
                        {PrmReport, AReport.FCD_REPORT->AsString()},
                        {QStringLiteral("prmREPORT"), FEngine.SaveTemplate()},
                        {QStringLiteral("prmDTT_MODIFY"), AReport.FDTT_MODIFY->SQLValue()}});
+    transaction.Commit();
+    KeepWrittenOnceCommitted(AReport, AReport, {QStringLiteral("DTT_MODIFY")});
 }
 
 QString TMnfReportingModel::GetCurrentReportName(const TMnfReportOrm& AReport) const {

@@ -171,12 +171,14 @@ void TPriceSchemaModel::Insert(TCustomOrm& ARecord) {
 }
 
 void TPriceSchemaModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
+    // Written only over the row as the old record read it.
+    ANew.TakeStoredVersionOf(AOld);
     const QVariantMap old{
         {QStringLiteral("prmOLD_CD_SCHEMA"), AOld.Field(QStringLiteral("CD_SCHEMA")).SQLValue()}};
     Guarded(
         [&] {
             TTransaction transaction(DBController());
-            UpdateRecord(SQL().Update, ANew, old);
+            UpdateRecord(SQL().Update, ANew, old, {}, {KeyField()});
             if (FieldText(ANew, "IS_DEFAULT") == Yes)
                 CheckDefaultConsistency(FieldText(ANew, "CD_SCHEMA"), FieldText(ANew, "APPLY_TO"));
             transaction.Commit();

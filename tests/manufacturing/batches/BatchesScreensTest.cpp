@@ -115,7 +115,7 @@ private slots:
             QStringList Expected;
         } cases[] = {{"roble mesa", {QStringLiteral("OM1-1")}},
                      {"MESA roble", {QStringLiteral("OM1-1")}},
-                     {"me*ble", {QStringLiteral("OM1-1")}},
+                     {"me*ble", {}}, // a typed "*" is no wildcard
                      {"pino", {}},
                      {"uno dos tres cuatro cinco seis", {QStringLiteral("B-1"), QStringLiteral("OM1-1")}}};
         for (const auto& c : cases) {

@@ -379,9 +379,11 @@ private slots:
         QVERIFY(TabTo(view->BtnAccept));
         QVERIFY(TabTo(view->BtnNewLine, &round));
         QVERIFY2(round.count(QStringLiteral("qt_tabwidget_tabbar")) == 1, qPrintable(round.join(u' ')));
-        for (const char* name : {"BtnCancel", "EditNM_BDG_SLS", "EditHIS_DOCUMENT", "EditCD_CUSTOMER_H"})
+        for (const char* name : {"BtnCancel", "EditHIS_DOCUMENT", "EditCD_CUSTOMER_H"})
             QVERIFY2(round.contains(QLatin1String(name)), qPrintable(round.join(u' ')));
-        QVERIFY(round.indexOf(QStringLiteral("EditNM_BDG_SLS")) <
+        // The series numbers on its own: its number is no tab stop.
+        QVERIFY2(!round.contains(QStringLiteral("EditNM_BDG_SLS")), qPrintable(round.join(u' ')));
+        QVERIFY(round.indexOf(QStringLiteral("EditHIS_DOCUMENT")) <
                 round.indexOf(QStringLiteral("qt_tabwidget_tabbar")));
 
         const auto typeLine = [&](const QString& AItem, const QString& AQuantity, const QString& APrice) {
