@@ -67,7 +67,7 @@ bool TBindDataSet::setData(const QModelIndex& index, const QVariant& value, int 
         Write(field, value);
         return true;
     } catch (const EConvertError& e) {
-        emit valueNotReadable(index.column(), e.Text(), e.IsDate());
+        emit valueNotReadable(index.column(), e.Text(), e.IsDate(), e.MaxDecimals());
         emit editFailed(e.Message());
         return false;
     } catch (const Exception& e) {

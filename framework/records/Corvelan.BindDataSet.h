@@ -51,8 +51,8 @@ public:
 signals:
     void editFailed(const QString& message);
     // Emitted before editFailed() when the refused value was a text that does not read as
-    // the column's number or date.
-    void valueNotReadable(int column, const QString& text, bool date);
+    // the column's number or date, or has more than maxDecimals decimals (-1: unreadable).
+    void valueNotReadable(int column, const QString& text, bool date, int maxDecimals);
 
 protected:
     void RowCountAboutToChange(bool willHaveRow) override;

@@ -31,8 +31,9 @@ struct TDisplayFormats {
     bool operator==(const TDisplayFormats&) const = default;
 };
 
-// The separators and names of the user's locale, used by every display text.
-// Until set, the process's default locale.
+// The separators and names of the user's locale, used by every display text and every
+// number the user types; setting it makes it Qt's default locale too. Until set, the
+// process's default locale. Machine texts (scripts, files, SQL) never use it.
 QLocale DisplayLocale();
 void SetDisplayLocale(const QLocale& locale);
 
@@ -45,6 +46,16 @@ QString FormatFixed(const QString& format, TFixed value, const QLocale& locale =
 // A value held as an integer with `scale` decimals, formatted exactly.
 QString FormatDecimal(const QString& format, qint64 value, int scale,
                       const QLocale& locale = DisplayLocale());
+
+// The characters a number is written with: a locale's, or those a report names.
+struct TNumberSeparators {
+    QString Decimal;
+    QString Group;
+    QString Minus;
+
+    static TNumberSeparators Of(const QLocale& locale);
+};
+QString FormatDecimal(const QString& format, qint64 value, int scale, const TNumberSeparators& separators);
 
 // Date formats: d dd ddd dddd ddddd dddddd, m mm mmm mmmm, yy yyyy, h hh, n nn,
 // s ss, z zzz, t tt, c, am/pm a/p ampm, quoted literals. "m"/"mm" right after an

@@ -100,6 +100,16 @@ std::optional<QString> PlainNumber(const QString& text, const QLocale& locale) {
     return parts.size() == 2 ? integer + u'.' + parts[1] : integer;
 }
 
+// Decimals of a C-form number, trailing zeros left out: they lose nothing.
+qsizetype SignificantDecimals(const QString& plain) {
+    const qsizetype point = plain.indexOf(u'.');
+    if (point < 0) return 0;
+    qsizetype end = plain.size();
+    while (end > point + 1 && plain[end - 1] == u'0')
+        --end;
+    return end - point - 1;
+}
+
 } // namespace
 
 bool IsTextKind(TFieldKind kind) {
@@ -196,6 +206,12 @@ void TOrmField::Store(TFieldValue value, bool validate) {
 void TOrmField::ConversionError(const QString& value) const {
     throw EConvertError(QStringLiteral("'%1' is not a valid value for field '%2'").arg(value, FieldName()),
                         value, FieldName(), IsDateTimeKind(FKind) || FKind == ftTimeStamp);
+}
+
+int TOrmField::TypedDecimals() const {
+    if (FKind == ftFMTBcd) return FMemoryScale;
+    if (FKind == ftCurrency) return TFixed::Scale;
+    return -1;
 }
 
 void TOrmField::ReadError() const {
@@ -535,6 +551,10 @@ void TOrmField::SetEditText(const QString& text, const QLocale& locale) {
     }
     const std::optional<QString> plain = PlainNumber(text, locale);
     if (!plain) ConversionError(text);
+    if (const int allowed = TypedDecimals(); allowed >= 0 && SignificantDecimals(*plain) > allowed)
+        throw EConvertError(QStringLiteral("'%1' has more than %2 decimals for field '%3'")
+                                .arg(text, QString::number(allowed), FieldName()),
+                            text, FieldName(), false, allowed);
     TFieldValue value;
     try {
         value = FromText(*plain);
