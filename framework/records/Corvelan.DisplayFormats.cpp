@@ -1,6 +1,8 @@
 #include "Corvelan.DisplayFormats.h"
 
 #include <QList>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -425,6 +427,33 @@ QString FormatDecimal(const QString& format, qint64 value, int scale, const QLoc
 
 QString FormatDecimal(const QString& format, qint64 value, int scale, const TNumberSeparators& separators) {
     return FormatDigits(format, DigitsOfScaled(value, scale), separators);
+}
+
+std::optional<QString> ReadUserNumber(const QString& text, const QLocale& locale) {
+    QString plain = text.trimmed();
+    plain.replace(locale.negativeSign(), QStringLiteral("-"));
+    const QStringList parts = plain.split(locale.decimalPoint());
+    if (parts.size() > 2) return std::nullopt;
+    QStringList groups = parts[0].split(locale.groupSeparator());
+    const qsizetype leading = groups[0].size() - (groups[0].startsWith(u'-') || groups[0].startsWith(u'+'));
+    if (groups.size() > 1 && (leading < 1 || leading > 3)) return std::nullopt;
+    for (qsizetype i = 1; i < groups.size(); ++i)
+        if (groups[i].size() != 3) return std::nullopt;
+    const QString integer = groups.join(QString());
+    plain = parts.size() == 2 ? integer + u'.' + parts[1] : integer;
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (!number.match(plain).hasMatch()) return std::nullopt;
+    return plain;
+}
+
+qsizetype SignificantDecimals(const QString& plain) {
+    const qsizetype point = plain.indexOf(u'.');
+    if (point < 0) return 0;
+    qsizetype end = plain.size();
+    while (end > point + 1 && plain[end - 1] == u'0')
+        --end;
+    return end - point - 1;
 }
 
 QString FormatDateTime(const QString& format, const QDateTime& value, const QLocale& locale) {

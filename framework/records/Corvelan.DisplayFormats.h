@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // How numbers and dates are shown: thirteen format texts, copied into every record
 // and model. The enterprise's parameters replace the defaults at start-up.
 struct TDisplayFormats {
@@ -56,6 +58,13 @@ struct TNumberSeparators {
     static TNumberSeparators Of(const QLocale& locale);
 };
 QString FormatDecimal(const QString& format, qint64 value, int scale, const TNumberSeparators& separators);
+
+// A number the user typed with the locale's separators, in the C form ("-1234.5"); the
+// thousands separator is taken only between groups of three integer digits, so a number
+// written the other locale's way is refused, never misread. None when it is no number.
+std::optional<QString> ReadUserNumber(const QString& text, const QLocale& locale = DisplayLocale());
+// The decimals of a C-form number, trailing zeros left out (they lose nothing).
+qsizetype SignificantDecimals(const QString& plain);
 
 // Date formats: d dd ddd dddd ddddd dddddd, m mm mmm mmmm, yy yyyy, h hh, n nn,
 // s ss, z zzz, t tt, c, am/pm a/p ampm, quoted literals. "m"/"mm" right after an

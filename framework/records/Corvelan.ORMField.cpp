@@ -84,32 +84,6 @@ qint64 RangeOf(TFieldKind kind) {
     }
 }
 
-// A number typed with the locale's separators, in the C form; group separators are
-// accepted only between groups of three integer digits.
-std::optional<QString> PlainNumber(const QString& text, const QLocale& locale) {
-    QString plain = text.trimmed();
-    plain.replace(locale.negativeSign(), QStringLiteral("-"));
-    const QStringList parts = plain.split(locale.decimalPoint());
-    if (parts.size() > 2) return std::nullopt;
-    QStringList groups = parts[0].split(locale.groupSeparator());
-    const qsizetype leading = groups[0].size() - (groups[0].startsWith(u'-') || groups[0].startsWith(u'+'));
-    if (groups.size() > 1 && (leading < 1 || leading > 3)) return std::nullopt;
-    for (qsizetype i = 1; i < groups.size(); ++i)
-        if (groups[i].size() != 3) return std::nullopt;
-    const QString integer = groups.join(QString());
-    return parts.size() == 2 ? integer + u'.' + parts[1] : integer;
-}
-
-// Decimals of a C-form number, trailing zeros left out: they lose nothing.
-qsizetype SignificantDecimals(const QString& plain) {
-    const qsizetype point = plain.indexOf(u'.');
-    if (point < 0) return 0;
-    qsizetype end = plain.size();
-    while (end > point + 1 && plain[end - 1] == u'0')
-        --end;
-    return end - point - 1;
-}
-
 } // namespace
 
 bool IsTextKind(TFieldKind kind) {
@@ -549,7 +523,11 @@ void TOrmField::SetEditText(const QString& text, const QLocale& locale) {
         SetAsString(text);
         return;
     }
-    const std::optional<QString> plain = PlainNumber(text, locale);
+    if (text.trimmed().isEmpty()) {
+        Store(TFieldValue(), true);
+        return;
+    }
+    const std::optional<QString> plain = ReadUserNumber(text, locale);
     if (!plain) ConversionError(text);
     if (const int allowed = TypedDecimals(); allowed >= 0 && SignificantDecimals(*plain) > allowed)
         throw EConvertError(QStringLiteral("'%1' has more than %2 decimals for field '%3'")
