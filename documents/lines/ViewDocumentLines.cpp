@@ -81,9 +81,10 @@ TDocumentLinesView::TDocumentLinesView(QWidget* AOwner, TLineTabs ATabs, TDescri
         FMapper, [this] { return FRefusedEdit.data(); }, [this] { FRefusedEdit = nullptr; }));
     // A text that is no number is refused and stays typed; a value the line refused for
     // another reason is told, and the control shows the line's value again.
-    connect(
-        &FDataSet, &TBindDataSet::valueNotReadable, this,
-        [this](int AColumn, const QString& AText, bool ADate) { ValueNotReadable(AColumn, AText, ADate); });
+    connect(&FDataSet, &TBindDataSet::valueNotReadable, this,
+            [this](int AColumn, const QString& AText, bool ADate, int AMaxDecimals) {
+                ValueNotReadable(AColumn, AText, ADate, AMaxDecimals);
+            });
     connect(&FDataSet, &TBindDataSet::editFailed, this, [this](const QString& AMessage) {
         if (std::exchange(FRefused, false)) return;
         ShowMessage(AMessage);
@@ -334,11 +335,11 @@ bool TDocumentLinesView::Submit() {
     return !refused;
 }
 
-void TDocumentLinesView::ValueNotReadable(int AColumn, const QString& AText, bool ADate) {
+void TDocumentLinesView::ValueNotReadable(int AColumn, const QString& AText, bool ADate, int AMaxDecimals) {
     FRefused = true;
     QWidget* editor = FMapper->mappedWidgetAt(AColumn);
     FRefusedEdit = qobject_cast<QLineEdit*>(editor);
-    RefuseTypedValue(editor, AText, ADate);
+    RefuseTypedValue(editor, AText, ADate, AMaxDecimals);
 }
 
 void TDocumentLinesView::OrderTabAsLaidOut() {

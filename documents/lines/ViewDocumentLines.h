@@ -122,7 +122,7 @@ protected:
 private:
     bool EnterPressed();
     void ShowFieldText(QLineEdit* AEdit) const;
-    void ValueNotReadable(int AColumn, const QString& AText, bool ADate);
+    void ValueNotReadable(int AColumn, const QString& AText, bool ADate, int AMaxDecimals);
     void BuildLineTab(TDescription ADescription);
     void BuildDescriptionMemo(QGridLayout& AGrid);
     void BuildOtherDataTab();

@@ -115,14 +115,23 @@ TIntlFramework::TIntlFramework(TLanguageLocation ALang) {
 }
 
 QString TextNotReadableValue(TLanguageLocation ALang, const QString& AText, const QString& ACaption,
-                             bool ADate) {
+                             bool ADate, int AMaxDecimals) {
     const bool spanish = IsSpanishLanguage(ALang);
-    QString text = spanish ? (ADate ? QStringLiteral("«%1» no es una fecha válida")
-                                    : QStringLiteral("«%1» no es un número válido"))
-                           : (ADate ? QStringLiteral("'%1' is not a valid date")
-                                    : QStringLiteral("'%1' is not a valid number"));
+    QString text;
+    if (AMaxDecimals >= 0)
+        text = spanish ? QStringLiteral("«%1» tiene demasiados decimales")
+                       : QStringLiteral("'%1' has too many decimals");
+    else
+        text = spanish ? (ADate ? QStringLiteral("«%1» no es una fecha válida")
+                                : QStringLiteral("«%1» no es un número válido"))
+                       : (ADate ? QStringLiteral("'%1' is not a valid date")
+                                : QStringLiteral("'%1' is not a valid number"));
     text = text.arg(AText.trimmed());
     if (!ACaption.isEmpty())
         text += (spanish ? QStringLiteral(" para %1") : QStringLiteral(" for %1")).arg(ACaption);
-    return text + u'.';
+    if (AMaxDecimals >= 0)
+        text +=
+            (spanish ? QStringLiteral(": como mucho %1") : QStringLiteral(": at most %1")).arg(AMaxDecimals);
+    // A caption such as "Price/u." ends the sentence itself.
+    return text.endsWith(u'.') ? text : text + u'.';
 }

@@ -40,6 +40,7 @@ public:
 };
 
 // The refusal of a value typed into a field that does not read as a number (ADate: as a
-// date), naming the field by its caption, in the language (Spanish or English).
+// date), naming the field by its caption, in the language (Spanish or English). With
+// AMaxDecimals 0 or more, the number read but has more decimals than the field holds.
 QString TextNotReadableValue(TLanguageLocation ALang, const QString& AText, const QString& ACaption,
-                             bool ADate);
+                             bool ADate, int AMaxDecimals = -1);

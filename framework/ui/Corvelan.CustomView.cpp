@@ -466,8 +466,8 @@ void TFormCustomView::SetErroneous(QWidget* Value) {
     if (!FFirstErroneous) FFirstErroneous = Value;
 }
 
-void TFormCustomView::RefuseTypedValue(QWidget* AEditor, const QString& AText, bool ADate) {
-    ShowMessage(TextNotReadableValue(FLanguage, AText, CaptionOf(AEditor), ADate));
+void TFormCustomView::RefuseTypedValue(QWidget* AEditor, const QString& AText, bool ADate, int AMaxDecimals) {
+    ShowMessage(TextNotReadableValue(FLanguage, AText, CaptionOf(AEditor), ADate, AMaxDecimals));
     if (AEditor && AEditor->isVisible()) AEditor->setFocus(Qt::OtherFocusReason);
 }
 

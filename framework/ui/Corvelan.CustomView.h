@@ -163,9 +163,10 @@ public:
     // The user's language, for the messages the form words itself.
     TLanguageLocation Language() const { return FLanguage; }
     void SetLanguage(TLanguageLocation Value) { FLanguage = Value; }
-    // A value typed into AEditor that does not read as a number (or a date) is refused:
-    // the message names the control by its caption, and the typed text stays in it, focused.
-    void RefuseTypedValue(QWidget* AEditor, const QString& AText, bool ADate);
+    // A value typed into AEditor that does not read as a number (or a date), or has more
+    // than AMaxDecimals decimals, is refused: the message names the control by its caption,
+    // and the typed text stays in it, focused.
+    void RefuseTypedValue(QWidget* AEditor, const QString& AText, bool ADate, int AMaxDecimals = -1);
 
     // The line editors of documents may close while editing.
     bool IsLineView() const { return FIsLineView; }

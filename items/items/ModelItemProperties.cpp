@@ -189,6 +189,7 @@ TItemProperties::TTyped TItemProperties::TypeText(int AIndex, const QString& ATe
     if (dataType == QChar(PropertyDataType::Numeric)) {
         const std::optional<TFixed> number = ParseNumber(AText, ALocale);
         if (!number) return refuse(TIntlItems::TextNotValidPropertyValue);
+        value = ScaledDecimal::FormatTrimmed(number->Raw(), TFixed::Scale);
         limit = CrossedLimit(record, *number, &TFixed::FromInteger);
     } else if (dataType == QChar(PropertyDataType::Integer)) {
         bool ok = false;
@@ -212,6 +213,18 @@ TItemProperties::TTyped TItemProperties::TypeText(int AIndex, const QString& ATe
     if (FLimits == TLimits::ltTakenAsTyped)
         FRefused.insert(AIndex, limit->second + QStringLiteral(" (") + limit->first + u')');
     return {true, limit->second};
+}
+
+QString TItemProperties::ShownValue(const TItemPropertyOrm& ARecord, const QLocale& ALocale) {
+    const QString value = ARecord.FPROPERTY_VALUE->AsString();
+    if (ARecord.FDATA_TYPE->AsString() != QChar(PropertyDataType::Numeric) || value.trimmed().isEmpty())
+        return value;
+    try {
+        return FormatDecimal(QString(), ScaledDecimal::Parse(value.trimmed(), TFixed::Scale), TFixed::Scale,
+                             ALocale);
+    } catch (const Exception&) {
+        return value; // kept before numbers were kept in the C form
+    }
 }
 
 std::optional<TItemProperties::TRefusal> TItemProperties::FirstRefusal() const {

@@ -75,7 +75,11 @@ public:
     // Values typed into the three editors of a row.
     TTyped TypeChecked(int AIndex, bool AChecked);
     TTyped TypeChoice(int AIndex, const QString& AChoice);
+    // A number is typed in the user's locale and kept in the C form ("12.5"), which the
+    // configurations read whoever typed it.
     TTyped TypeText(int AIndex, const QString& AText, const QLocale& ALocale = DisplayLocale());
+    // The value as its editor shows it: a number in the user's locale, anything else as kept.
+    static QString ShownValue(const TItemPropertyOrm& ARecord, const QLocale& ALocale = DisplayLocale());
     // The message of the last value typed into the record when it cannot be saved (a text
     // refused, a number beyond a limit); empty otherwise.
     QString Refusal(int AIndex) const { return FRefused.value(AIndex); }

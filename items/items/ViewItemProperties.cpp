@@ -133,7 +133,7 @@ void TItemPropertiesTree::ApplyStyle(QTreeWidgetItem& AItem, QWidget& AStyle, in
         return;
     }
     auto* edit = RowEditor<QLineEdit>(AStyle, "EditPROPERTY_VALUE", this);
-    edit->setText(value);
+    edit->setText(TItemProperties::ShownValue(record));
     edit->setReadOnly(!FEditing);
     edit->setVisible(true);
     TExceptionGuard::Connect(edit, &QLineEdit::textEdited, this, objectName(),

@@ -323,7 +323,7 @@ QString TMnfReportingModel::RowName(const TReportOrm& AReport, bool AManager) co
 QString TMnfReportingModel::RowDetail(const TReportOrm& AReport) const {
     const QDateTime modified = AReport.FDTT_MODIFY->AsDateTime();
     return modified.isValid()
-               ? QLocale::system().toString(modified, QStringLiteral("dddd dd MMMM yyyy   hh:mm"))
+               ? DisplayLocale().toString(modified, QStringLiteral("dddd dd MMMM yyyy   hh:mm"))
                : QString();
 }
 

@@ -103,10 +103,9 @@ void TPriceSchemaModel::RefreshTaxes() {
     FQTaxes->Close();
     FQTaxes->SetSQL(DMTaxes::QTaxes + QStringList{QStringLiteral("ORDER BY CD_TAX")});
     for (FQTaxes->Open(); !FQTaxes->Eof(); FQTaxes->Next())
-        FTaxes.append(
-            {FQTaxes->AsString(QStringLiteral("CD_TAX")).trimmed(),
-             FQTaxes->AsString(QStringLiteral("DS_TAX")).trimmed(),
-             ScaledDecimal::FormatTrimmed(Scaled(FQTaxes->Value(QStringLiteral("PRC_TAX")), 3), 3)});
+        FTaxes.append({FQTaxes->AsString(QStringLiteral("CD_TAX")).trimmed(),
+                       FQTaxes->AsString(QStringLiteral("DS_TAX")).trimmed(),
+                       FormatDecimal(QString(), Scaled(FQTaxes->Value(QStringLiteral("PRC_TAX")), 3), 3)});
 }
 
 void TPriceSchemaModel::InitializeReports() {

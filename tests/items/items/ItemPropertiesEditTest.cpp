@@ -89,7 +89,8 @@ TEST_F(ItemPropertiesEditTest, TypedValuesAreCheckedByDataType) {
         QString Message;
     } cases[] = {
         {"NMIN", "5", true, "5", valueLess},
-        {"NMIN", "12,5", true, "12,5", {}},
+        {"NMIN", "12,5", true, "12.5", {}},
+        {"NMIN", "1.234,5", true, "1234.5", {}},
         {"NMAX", "150", true, "150", TIntlItems::TextValueGreaterThanMax},
         {"NMAX", "12x", false, "<null>", TIntlItems::TextNotValidPropertyValue},
         {"NMAX", "  ", false, "<null>", TIntlItems::TextNotValidPropertyValue}, // empty allowed, not a number
@@ -173,6 +174,29 @@ TEST_F(ItemPropertiesEditTest, ANumberPastALimitCanBeSetToTheLimit) {
         EXPECT_EQ(Value(index), QString::fromLatin1(row.Value));
         EXPECT_EQ(FProperties.FirstRefusal().has_value(), !row.Accepted);
     }
+}
+
+// A number is kept in the C form whoever typed it, and each user's editor shows it in
+// the user's own; a value that reads as no number is shown as kept.
+TEST_F(ItemPropertiesEditTest, ANumberIsKeptInOneFormAndShownInTheUsersForm) {
+    AddPropertyType(FDB, QStringLiteral("NUM"), QStringLiteral("N"));
+    AddPropertyType(FDB, QStringLiteral("TEXT"), QStringLiteral("V"));
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const int index = Added(QStringLiteral("NUM"));
+    FProperties.TypeText(index, QStringLiteral("-1.234,5"), Spanish);
+    EXPECT_EQ(Value(index), QStringLiteral("-1234.5"));
+    EXPECT_EQ(TItemProperties::ShownValue(FProperties.At(index), Spanish), QStringLiteral("-1234,5"));
+    EXPECT_EQ(TItemProperties::ShownValue(FProperties.At(index), english), QStringLiteral("-1234.5"));
+    FProperties.TypeText(index, QStringLiteral("7.25"), english);
+    EXPECT_EQ(Value(index), QStringLiteral("7.25"));
+    TItemPropertyOrm& record = FProperties.At(index);
+    record.Edit();
+    record.FPROPERTY_VALUE->SetAsString(QStringLiteral("12,5"));
+    record.Post();
+    EXPECT_EQ(TItemProperties::ShownValue(record, english), QStringLiteral("12,5"));
+    const int text = Added(QStringLiteral("TEXT"));
+    FProperties.TypeText(text, QStringLiteral("1.5"), Spanish);
+    EXPECT_EQ(TItemProperties::ShownValue(FProperties.At(text), Spanish), QStringLiteral("1.5"));
 }
 
 TEST_F(ItemPropertiesEditTest, ANewPropertyStartsWithItsTypesDefault) {

@@ -331,6 +331,11 @@ TEST(BulkPriceOperations, TypedNumbersFollowTheUsersLocale) {
               QStringLiteral("0.3000"));
     for (const char* refused : {"abc", "", "1e400", "nan", "99999999999999999999"})
         EXPECT_FALSE(ReadTypedNumber(QLatin1String(refused), english)) << refused;
+    // Thousands as the locale groups them; the other locale's form is refused, never misread.
+    EXPECT_EQ(ReadTypedNumber(QStringLiteral("-1.234,5"), spanish)->ToString(), QStringLiteral("-1234.5000"));
+    EXPECT_EQ(ReadTypedNumber(QStringLiteral("1,234.5"), english)->ToString(), QStringLiteral("1234.5000"));
+    EXPECT_FALSE(ReadTypedNumber(QStringLiteral("2.5"), spanish));
+    EXPECT_FALSE(ReadTypedNumber(QStringLiteral("2,5"), english));
 }
 
 TEST(BulkPriceOperations, RangesAreTwoWholeNumbersSplitAtTheFirstDash) {
