@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.ModuleController.h"
+#include "IssuingDlnSlsBatch.h"
 #include "ModelIssuingDlnSls.h"
 
 #include <QStringList>
@@ -12,7 +13,6 @@
 class QComboBox;
 class TDocumentReportsModel;
 class TDlnSlsModel;
-class TIssuingDlnSlsBatch;
 class TIssuingDlnSlsView;
 class TReportingController;
 class TWorkflowsController;
@@ -106,8 +106,10 @@ private:
     void StepUp(const QString& AText);
     void SetCurrentProcedure(const QString& AText);
     void AddResult(const QString& ALine);
-    // Runs AWork on each chosen note in grid order; the notes done leave the grid.
-    void ProcessChosen(const std::function<bool(const TIssuingDlnSlsOrm&)>& AWork);
+    // Runs AWork on each chosen note in grid order, a group of notes in each engine
+    // transaction; each note's result line is shown and the notes done leave the grid once
+    // their group is committed.
+    void ProcessChosen(const std::function<TIssuingOutcome(const TIssuingDlnSlsOrm&)>& AWork);
     // The closing steps of a batch operation: counts read again, progress hidden, the
     // selection mode back when no note is left.
     void EndBatch();
