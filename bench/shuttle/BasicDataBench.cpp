@@ -3,6 +3,7 @@
 // the whole step (each announced step one transaction) and the time and rows of each
 // announced step. Several runs; the mean.
 #include "BasicDataDatabase.h"
+#include "BenchEnvironment.h"
 #include "StepClock.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ double Milliseconds(const std::function<void()>& work) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     double whole = 0;
     TStepClock steps(&Announced);
     for (int run = 0; run < Runs; ++run) {

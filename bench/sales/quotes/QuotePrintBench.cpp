@@ -5,6 +5,7 @@
 // and of the rendering alone (prepare and PDF); the target is under 500 ms. A stored
 // invoice of 300 lines the same way, with the shipped invoice layout, and a delivery note of
 // 100 lines with the shipped note layout.
+#include "BenchEnvironment.h"
 #include "ModelBudgetsSls.h"
 #include "ModelDeliveryNSls.h"
 #include "ModelDocumentReports.h"
@@ -83,7 +84,7 @@ void PrintTenTimes(TDBController& ADB, const TDisplayFormats& AFormats, TCustomD
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     const TDisplayFormats formats = PrintedQuote::EnterpriseFormats();
     EnterpriseCopy db;
     PrintedQuote::AddCustomer(db.DB());

@@ -1,0 +1,37 @@
+#pragma once
+
+// The environment of a benchmark program on embedded databases: the tests' engine root and
+// settings, and every database the program makes waiting for the disk on each commit, as a
+// workshop's database does. The program says so before its first figure and, with what it
+// found in each database, after its last.
+#include "Corvelan.FirebirdEnvironment.h"
+#include "TestDatabase.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+
+inline void PrepareBenchEnvironment() {
+    PrepareTestEnvironment();
+    KeepForcedWritesOn();
+    std::printf("forced writes: on in every database of this run\n");
+    std::fflush(stdout);
+    // Registered before any database of the program exists: it runs after the last is gone.
+    std::atexit([] {
+        const TForcedWritesTally tally = ForcedWritesTally();
+        if (tally.Off == 0)
+            std::printf("forced writes: on in all %d databases of this run\n", tally.Databases);
+        else
+            std::printf("forced writes: OFF in %d of the %d databases of this run\n", tally.Off,
+                        tally.Databases);
+        std::fflush(stdout);
+    });
+}
+
+// For a database the program's own creation road made: whether it waits for the disk.
+inline void PrintForcedWritesOf(const QString& APath) {
+    const bool on = FirebirdForcedWrites(APath, QStringLiteral("SYSDBA"));
+    std::printf("forced writes: %s in %s\n", on ? "on" : "OFF", qPrintable(QFileInfo(APath).fileName()));
+    std::fflush(stdout);
+}
