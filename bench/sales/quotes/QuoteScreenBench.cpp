@@ -5,6 +5,7 @@
 // of three criteria restored from the saved layout, and apply their filter panel.
 #include "BenchDigits.h"
 #include "BenchDocumentScreen.h"
+#include "BenchEnvironment.h"
 #include "ControllerBudgetsSls.h"
 #include "ControllerDeliveryNSls.h"
 #include "ControllerInvoicesSls.h"
@@ -62,8 +63,8 @@ QString OfKind(const QString& ASql) {
         .replace(QStringLiteral("BDG_SLS"), Kind().Code());
 }
 
-// 100,000 numbers from the cross join of five tables of digits.
-const QString HundredThousand = BenchNumbers(5);
+// 100,000 numbers from the cross join of five tables of digits (see BenchDocumentDigits).
+const QString HundredThousand = BenchNumbers(BenchDocumentDigits());
 
 struct TFilledDatabase {
     TFilledDatabase() {
@@ -399,7 +400,7 @@ BENCHMARK(BM_SyncListGridInTheFilteredList)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
     RegisterSalesControllers();
     benchmark::Initialize(&argc, argv);
