@@ -141,6 +141,12 @@ void BM_ThreeWordSearchOver100000Orders(benchmark::State& state) {
 }
 BENCHMARK(BM_ThreeWordSearchOver100000Orders)->Unit(benchmark::kMillisecond);
 
+// The same three words as the user sees them: the list's first rows shown.
+void BM_ThreeWordSearchShownOver100000Orders(benchmark::State& state) {
+    SearchTheList(state, QStringLiteral("customer 17 north"), false);
+}
+BENCHMARK(BM_ThreeWordSearchShownOver100000Orders)->Unit(benchmark::kMillisecond);
+
 // The filter panel applied (as on closing it) with customer K17, in course and from number
 // 50,000: the filter to the model, the list searched and its first order shown; then the
 // same with the list read to its end.

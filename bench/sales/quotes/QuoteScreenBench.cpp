@@ -212,6 +212,15 @@ void BM_ThreeWordSearchOver100000Quotes(benchmark::State& state) {
 }
 BENCHMARK(BM_ThreeWordSearchOver100000Quotes)->Unit(benchmark::kMillisecond);
 
+// The same three words as the user sees them: the list's first rows shown.
+void BM_ThreeWordSearchShownOver100000Quotes(benchmark::State& state) {
+    TSalesDocumentsController& screen = Open();
+    RefreshTheDocumentList(state, screen, QStringLiteral("customer 17 north"), false);
+    state.counters["rows shown"] = screen.ListRows()->rowCount();
+    Close(screen);
+}
+BENCHMARK(BM_ThreeWordSearchShownOver100000Quotes)->Unit(benchmark::kMillisecond);
+
 // One cursor move: the next quote (50 lines, 10 states) becomes the shown one.
 void BM_SyncListGridOn50LineQuotes(benchmark::State& state) {
     TSalesDocumentsController& screen = Open();
