@@ -20,8 +20,12 @@ inline void PrepareBenchEnvironment() {
     // Registered before any database of the program exists: it runs after the last is gone.
     std::atexit([] {
         const TForcedWritesTally tally = ForcedWritesTally();
-        if (tally.Off == 0)
+        if (tally.Off == 0 && tally.Unread == 0)
             std::printf("forced writes: on in all %d databases of this run\n", tally.Databases);
+        else if (tally.Off == 0)
+            std::printf("forced writes: on in all %d databases of this run when made; %d of them could "
+                        "not be read again when removed\n",
+                        tally.Databases, tally.Unread);
         else
             std::printf("forced writes: OFF in %d of the %d databases of this run\n", tally.Off,
                         tally.Databases);

@@ -62,7 +62,8 @@ TestDatabase::~TestDatabase() {
     try {
         if (!FirebirdForcedWrites(AttachPath(), AttachUser(), FServer.Password)) ++Tally.Off;
     } catch (...) {
-        ++Tally.Off; // a mode that cannot be read counts as not kept
+        // e.g. the engine shut its attachments down on a signal
+        ++Tally.Unread;
     }
 }
 

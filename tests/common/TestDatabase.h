@@ -77,6 +77,7 @@ bool ForcedWritesKept();
 struct TForcedWritesTally {
     int Databases = 0; // made or copied since KeepForcedWritesOn
     int Off = 0;       // of them, found writing without waiting for the disk
+    int Unread = 0;    // of them, on when made, whose mode could not be read when removed
 };
 TForcedWritesTally ForcedWritesTally();
 // While one lives, the shared template being built may write asynchronously: its copies
