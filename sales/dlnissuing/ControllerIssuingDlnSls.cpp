@@ -456,8 +456,11 @@ void TIssuingDlnSlsController::SetCurrentProcedure(const QString& AText) {
 
 void TIssuingDlnSlsController::StepUp(const QString& AText) {
     TIssuingDlnSlsView* view = IssuingView();
-    SetCurrentProcedure(AText);
     view->ProgressBar->setValue(std::min(view->ProgressBar->value() + 1, view->ProgressBar->maximum()));
+    // The closing step, without a text, is always shown.
+    if (!FPaintPace.Due(AText.isEmpty() || view->ProgressBar->value() >= view->ProgressBar->maximum()))
+        return;
+    SetCurrentProcedure(AText);
     view->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.ModuleController.h"
+#include "Corvelan.PaintPace.h"
 #include "IssuingDlnSlsBatch.h"
 #include "ModelIssuingDlnSls.h"
 
@@ -103,6 +104,7 @@ private:
     void EnableInvoicing(bool AEnabled);
 
     void SetMax(int AMax);
+    // One note more on the bar; the screen is painted at a pace (TPaintPace).
     void StepUp(const QString& AText);
     void SetCurrentProcedure(const QString& AText);
     void AddResult(const QString& ALine);
@@ -121,6 +123,7 @@ private:
     void PrintAllSelected(const QString& AReport, int ACopies);
 
     std::unique_ptr<TIssuingDlnSlsModel> FModel;
+    TPaintPace FPaintPace;
     std::unique_ptr<TFilterIssuingDlnSlsOrm> FFilter;
     std::unique_ptr<TWorkflowsController> FWorkflow;
     std::unique_ptr<TIssuingDlnSlsBatch> FBatch;

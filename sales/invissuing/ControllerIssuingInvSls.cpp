@@ -496,8 +496,9 @@ void TIssuingInvSlsController::StartRun(int AMax) {
 
 void TIssuingInvSlsController::StepProgress(const QString& AText) {
     TIssuingInvSlsView* view = IssuingView();
-    view->LabelProgressText->setText(AText);
     view->ProgressBar->setValue(std::min(view->ProgressBar->value() + 1, view->ProgressBar->maximum()));
+    if (!FPaintPace.Due(view->ProgressBar->value() >= view->ProgressBar->maximum())) return;
+    view->LabelProgressText->setText(AText);
     view->PanelProgress->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 1);
 }
