@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
     PrepareBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    FreeBenchFixtures();
     return 0;
 }

@@ -11,6 +11,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
 
 inline void PrepareBenchEnvironment() {
     PrepareTestEnvironment();
@@ -38,4 +41,23 @@ inline void PrintForcedWritesOf(const QString& APath) {
     const bool on = FirebirdForcedWrites(APath, QStringLiteral("SYSDBA"));
     std::printf("forced writes: %s in %s\n", on ? "on" : "OFF", qPrintable(QFileInfo(APath).fileName()));
     std::fflush(stdout);
+}
+
+// The fixtures a program keeps for all its benchmarks, freed by FreeBenchFixtures before its
+// main ends: freed after it, when the application and the database driver are gone, they
+// crash the program on its way out and leave their databases behind.
+inline std::vector<std::function<void()>>& BenchFixtureFrees() {
+    static std::vector<std::function<void()>> frees;
+    return frees;
+}
+
+inline void FreeAtBenchEnd(std::function<void()> AFree) {
+    BenchFixtureFrees().push_back(std::move(AFree));
+}
+
+// The last kept, the first freed.
+inline void FreeBenchFixtures() {
+    std::vector<std::function<void()>> frees = std::exchange(BenchFixtureFrees(), {});
+    for (auto free = frees.rbegin(); free != frees.rend(); ++free)
+        (*free)();
 }

@@ -17,5 +17,6 @@ template <class TRegister> int RunScreenBenchmarks(int argc, char** argv, TRegis
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    FreeBenchFixtures();
     return 0;
 }

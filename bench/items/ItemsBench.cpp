@@ -1,6 +1,7 @@
 // The item master at 50,000 items: the list scanned plainly and searched for one, three
 // and five words (three and five also at 5,000 items; goal at 50,000: under 150 ms), one
 // item read by its code, an item priced over 500 members, and the grid's display texts.
+#include "BenchEnvironment.h"
 #include "FilledItems.h"
 #include "ItemSearchTexts.h"
 #include "ItemsDatabase.h"
@@ -30,6 +31,7 @@ struct TItemsFixture {
 // The items, 50,000 unless the benchmark asks for another count, filled once per count.
 TItemsFixture& Fixture(int AItems = Items) {
     static std::map<int, std::unique_ptr<TItemsFixture>> fixtures;
+    if (fixtures.empty()) FreeAtBenchEnd([] { fixtures.clear(); });
     std::unique_ptr<TItemsFixture>& fixture = fixtures[AItems];
     if (!fixture) fixture = std::make_unique<TItemsFixture>(AItems);
     return *fixture;

@@ -4,6 +4,7 @@
 // and two words, and the filter's state list with each state's count.
 #include "BenchDigits.h"
 #include "BenchEnterpriseKeys.h"
+#include "BenchEnvironment.h"
 #include "BenchSalesFilter.h"
 #include "ControllerSeries.h"
 #include "DocumentsDatabase.h"
@@ -101,6 +102,7 @@ struct TFilledNotes {
 // The notes of a benchmark's size (10,000 or 100,000), made once.
 TFilledNotes& FilledNotes(const benchmark::State& AState) {
     static std::map<int64_t, std::unique_ptr<TFilledNotes>> databases;
+    if (databases.empty()) FreeAtBenchEnd([] { databases.clear(); });
     std::unique_ptr<TFilledNotes>& filled = databases[AState.range(0)];
     if (!filled) filled = std::make_unique<TFilledNotes>(static_cast<int>(std::log10(AState.range(0))));
     return *filled;

@@ -67,6 +67,7 @@ struct TFilledDatabase {
 // The notes of a benchmark's count (10,000 unless it names one), made once.
 TFilledDatabase& Filled(int64_t ANotes = 10000) {
     static std::map<int64_t, std::unique_ptr<TFilledDatabase>> databases;
+    if (databases.empty()) FreeAtBenchEnd([] { databases.clear(); });
     std::unique_ptr<TFilledDatabase>& filled = databases[ANotes];
     if (!filled) filled = std::make_unique<TFilledDatabase>(static_cast<int>(std::log10(ANotes)));
     return *filled;

@@ -89,14 +89,19 @@ struct TFilledDatabase {
 // The notes of a benchmark's count of note lines, made once.
 TFilledDatabase& Filled(const benchmark::State& AState) {
     static std::map<int64_t, std::unique_ptr<TFilledDatabase>> databases;
+    if (databases.empty()) FreeAtBenchEnd([] { databases.clear(); });
     std::unique_ptr<TFilledDatabase>& filled = databases[AState.range(0)];
     if (!filled) filled = std::make_unique<TFilledDatabase>(static_cast<int>(AState.range(0) / 100));
     return *filled;
 }
 
 TFilledDatabase& WithoutNotes() {
-    static TFilledDatabase database(0);
-    return database;
+    static std::unique_ptr<TFilledDatabase> database;
+    if (!database) {
+        database = std::make_unique<TFilledDatabase>(0);
+        FreeAtBenchEnd([] { database.reset(); });
+    }
+    return *database;
 }
 
 // The customer's pending lines read by the tool; counted first by a statement of their
