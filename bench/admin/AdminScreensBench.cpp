@@ -2,6 +2,7 @@
 // of the list of 1,000, 10,000 and 50,000 users (shown and painted once), a five-word
 // search over them, and the picker's offers for one of 100 enterprises with 20
 // profiles and 23, 95 or 300 users (about 500, 2,000 and 6,300 offers).
+#include "BenchEnvironment.h"
 #include "ControllerListProfiles.h"
 #include "ControllerUsers.h"
 #include "Corvelan.CustomView.h"
@@ -193,7 +194,7 @@ BENCHMARK(BM_UserProfilePickerRefresh)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

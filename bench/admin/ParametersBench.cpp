@@ -4,6 +4,7 @@
 // Prints its timings.
 
 #include "AdminTestSupport.h"
+#include "BenchEnvironment.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.DBController.h"
 #include "Milliseconds.h"
@@ -60,7 +61,7 @@ TAttachmentStore FilesOf(TParametersModel& AModel) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     QTemporaryDir files;
     EnterpriseWithoutRowsCopy enterprise;
     AddParameters(enterprise);

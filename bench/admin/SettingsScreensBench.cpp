@@ -2,6 +2,7 @@
 // opening and accepting each free-field label screen. Prints its timings.
 
 #include "AdminTestSupport.h"
+#include "BenchEnvironment.h"
 #include "ControllerProfilesScreen.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -25,7 +26,7 @@ namespace {} // namespace
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
     RegisterAdminControllers();
     EnterpriseWithoutRowsCopy enterprise;

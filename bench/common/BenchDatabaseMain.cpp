@@ -1,4 +1,5 @@
 // The main of the benchmarks that work on embedded databases.
+#include "BenchEnvironment.h"
 #include "TestDatabase.h"
 
 #include <QCoreApplication>
@@ -6,8 +7,9 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    FreeBenchFixtures();
     return 0;
 }

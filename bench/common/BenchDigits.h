@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // The table BENCH_DIGITS of the ten digits, from which benchmarks make their rows.
 template <class Database> void CreateBenchDigits(Database& ADb) {
@@ -24,4 +25,14 @@ inline QString BenchNumbers(int ADigits) {
     }
     return QStringLiteral("(SELECT %1 AS N FROM %2)")
         .arg(terms.join(QStringLiteral(" + ")), tables.join(QStringLiteral(", ")));
+}
+
+// The digits of the number of documents a screen benchmark fills its list with: 5 (100,000),
+// or those of BENCH_DOCUMENTS when set (BENCH_DOCUMENTS=10000 for the smaller size).
+inline int BenchDocumentDigits() {
+    const int documents = qEnvironmentVariableIntValue("BENCH_DOCUMENTS");
+    int digits = 0;
+    for (int n = documents; n >= 10; n /= 10)
+        ++digits;
+    return documents > 0 ? digits : 5;
 }

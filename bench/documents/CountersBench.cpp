@@ -1,4 +1,5 @@
-// The next free batch number with 100,000 consecutive numbers stored above the counter.
+// The next free batch number with 10,000 or 100,000 consecutive numbers stored above the
+// counter (goal at 100,000: under 20 ms).
 #include "ModelCounters.h"
 #include "TestTemplates.h"
 
@@ -6,7 +7,7 @@
 
 namespace {
 
-void NextNumberOver100000Taken(benchmark::State& state) {
+void NextNumberOverTakenOnes(benchmark::State& state) {
     EnterpriseCopy db;
     {
         TTransaction transaction(db.DB());
@@ -14,7 +15,7 @@ void NextNumberOver100000Taken(benchmark::State& state) {
             db.DB().GetQuery({QStringLiteral("INSERT INTO BATCHES (ID_BATCH, NM_BATCH, DTE_START, "
                                              "COLOR_CODE, UID_BATCH, CD_DOC_STATE) VALUES (:prmID, :prmN, "
                                              "CURRENT_DATE, 1, :prmID, 'IN_COURSE')")});
-        for (int n = 1; n <= 100000; ++n) {
+        for (int n = 1; n <= state.range(0); ++n) {
             insert->SetParam(QStringLiteral("prmID"), QStringLiteral("B%1").arg(n));
             insert->SetParam(QStringLiteral("prmN"), n);
             insert->ExecSQL();
@@ -26,6 +27,6 @@ void NextNumberOver100000Taken(benchmark::State& state) {
     for (auto _ : state)
         state.counters["next"] = model.GetNextNM_BATCH();
 }
-BENCHMARK(NextNumberOver100000Taken)->Unit(benchmark::kMillisecond);
+BENCHMARK(NextNumberOverTakenOnes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 // series; the invoice series screen opened on 500 series; and the reference check of a
 // series with 100,000 rows in each document table.
 #include "BenchDigits.h"
+#include "BenchScreenMain.h"
 #include "ControllerDocStates.h"
 #include "ControllerSeriesEditor.h"
 #include "Corvelan.ControllersManager.h"
@@ -224,13 +225,5 @@ BENCHMARK(BM_ReferenceCheckOver100000DocumentsEachTable)->Unit(benchmark::kMilli
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepareTestEnvironment();
-    TFormCustomView::SetAnimationTimeScale(0);
-    RegisterDocumentsControllers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv, [] { RegisterDocumentsControllers(); });
 }

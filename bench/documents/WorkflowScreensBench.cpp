@@ -1,6 +1,7 @@
 // The shared screens of the documents: 100,000 steps of the progress window with its
 // event processing (window shown), opening the workflow editor over 200 states and
 // 50 users, and one drop of a state on its steps.
+#include "BenchScreenMain.h"
 #include "ControllerLargeProcessMonitor.h"
 #include "ControllerWorkflowsEditor.h"
 #include "Corvelan.Clock.h"
@@ -121,13 +122,5 @@ BENCHMARK(BM_DropAState)->Unit(benchmark::kMillisecond)->Iterations(40);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepareTestEnvironment();
-    TFormCustomView::SetAnimationTimeScale(0);
-    RegisterDocumentsControllers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv, [] { RegisterDocumentsControllers(); });
 }

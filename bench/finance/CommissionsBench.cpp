@@ -1,5 +1,6 @@
 // The settlement wizard's FillData over 200 agents and 20,000 pending invoices, and the
 // commissions report of 50 agents with 2,000 invoices each, printed to PDF.
+#include "BenchEnvironment.h"
 #include "Corvelan.ReportEngine.h"
 #include "Corvelan.XPlatformTools.h"
 #include "ModelSettlCommWizard.h"
@@ -103,7 +104,7 @@ BENCHMARK(ReportOf50AgentsBy2000InvoicesToPdf)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

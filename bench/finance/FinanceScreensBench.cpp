@@ -1,6 +1,7 @@
 // The receivables screen opened on 20,000 receivables and a move from one to the next (its
 // history and files read), and the event types and enterprise banks screens opened on
 // 2,000 rows each, on a copy of the enterprise template.
+#include "BenchEnvironment.h"
 #include "ControllerBanksEnterprise.h"
 #include "ControllerEventTypes.h"
 #include "ControllerEventsCol.h"
@@ -31,6 +32,8 @@ struct TFinanceScreens {
             "INSERT INTO BANKS_ENTERPRISE (CD_BANK, DS_BANK, SWIFT, IBAN) VALUES ('B' || :I, 'Bank ' || :I, "
             "'SW' || :I, 'ES' || LPAD(:I, 22, '0')); END "
             "I = I + 1; END END"));
+        // The screens keep their layouts in the enterprise under the user logged in.
+        db.Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('ADMIN')"));
         setup = AdminSetup(*system, db.OpenController());
         setup->SetLanguage(TLanguageLocation::en_GB);
         TFormCustomView::SetAnimationTimeScale(0);
@@ -99,7 +102,7 @@ BENCHMARK(BanksScreenOpenedOn2000)->Unit(benchmark::kMillisecond)->Iterations(5)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterFinanceControllers();
     benchmark::Initialize(&argc, argv);
     // The filled database is built before any timing starts.

@@ -47,11 +47,8 @@ void PurePlans100000(benchmark::State& state) {
 }
 BENCHMARK(PurePlans100000)->Unit(benchmark::kMillisecond);
 
-// Commits stop waiting for the disk, as in the other benchmarks on embedded databases.
 struct TReceivables {
     EnterpriseCopy Db;
-    bool Asynchronous =
-        (Db.DB().Disconnect(), WriteAsynchronously(Db.Path()), Db.DB().OpenConnection(), true);
     std::unique_ptr<TSetup> Setup = NewReceivablesSetup(Db);
 };
 

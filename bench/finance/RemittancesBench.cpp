@@ -1,4 +1,4 @@
-// The remittances: the candidates of the picker over 10,000 free receivables with a
+// The remittances: the candidates of the picker over 1,000 and 10,000 free receivables with a
 // progress step each, the Accept of a new remittance of 1,000 receivables (guarded
 // updates in one transaction), and the list of 5,000 remittances.
 #include "ControllerSeries.h"
@@ -44,8 +44,10 @@ struct TRemittances {
     }
 };
 
-void PendingEventsOf10000(benchmark::State& state) {
-    TRemittances remittances(10000);
+// Goal at 10,000: under 300 ms.
+void PendingEventsOf(benchmark::State& state) {
+    const int receivables = static_cast<int>(state.range(0));
+    TRemittances remittances(receivables);
     auto filter = remittances.Filter();
     size_t found = 0;
     for (auto _ : state) {
@@ -53,9 +55,9 @@ void PendingEventsOf10000(benchmark::State& state) {
         found = remittances.Picker.GetPendingEvents(*filter, &progress).size();
     }
     state.counters["found"] = static_cast<double>(found);
-    if (found != 10000) state.SkipWithError("not every candidate was read");
+    if (found != static_cast<size_t>(receivables)) state.SkipWithError("not every candidate was read");
 }
-BENCHMARK(PendingEventsOf10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(PendingEventsOf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void AcceptRemittanceOf1000(benchmark::State& state) {
     TRemittances remittances(1000);

@@ -1,5 +1,6 @@
 // The settlement screen over 10,000 settlements: opening the list, showing a settlement of
 // 50 lines and 10 history rows, and accepting a new settlement of 500 lines (its save).
+#include "BenchEnvironment.h"
 #include "ControllerSettlCommissions.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -155,7 +156,7 @@ BENCHMARK(SaveOfTheAcceptOfANewSettlementOf500Lines)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
     RegisterFinanceControllers();
     benchmark::Initialize(&argc, argv);

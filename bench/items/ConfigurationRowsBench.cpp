@@ -2,6 +2,7 @@
 // component then moving it up on a 500-member configuration (20 first-level rows of 24
 // members each), each step storing the rows.
 #include "BenchDigits.h"
+#include "BenchEnvironment.h"
 #include "ConfigurationsTreeModel.h"
 #include "ControllerConfigurations.h"
 #include "Corvelan.ControllersManager.h"
@@ -139,7 +140,7 @@ BENCHMARK(InsertAndMoveUpOn500Members)->Unit(benchmark::kMillisecond)->Iteration
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterItemsControllers();
     TControllerClass::Register<TBenchRowsEditor>(QStringLiteral("TBenchRowsEditor"));
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // The configuration editor on a 500-member configuration (20 first-level rows of 24
 // members each): opening it with the expansion, the tree and the first member shown;
 // Enter re-evaluating one member; a language switch with the tree rebuilt.
+#include "BenchEnvironment.h"
 #include "ConfigurationsTreeModel.h"
 #include "ControllerConfigurations.h"
 #include "Corvelan.ControllersManager.h"
@@ -153,7 +154,7 @@ BENCHMARK(LanguageSwitchedWithTheTreeRebuilt)->Unit(benchmark::kMillisecond)->It
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterItemsControllers();
     TControllerClass::Register<TBenchConfigurationsController>(
         QStringLiteral("TBenchConfigurationsController"));

@@ -1,6 +1,7 @@
 // Families and manufacturing parameters: the families screen opened on 2,000 families
 // in 6 levels, the property types of a family at the end of a 10-level chain, and the
 // drawings' read of the parameters in force.
+#include "BenchEnvironment.h"
 #include "ControllerFamilies.h"
 #include "ControllerParamsMnf.h"
 #include "Corvelan.CustomView.h"
@@ -108,7 +109,7 @@ BENCHMARK(CurrentParametersRead)->Unit(benchmark::kMillisecond)->Iterations(200)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterItemsControllers();
     Data(); // the rows are written before any timing
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,6 @@
 // Item types: the type of an item as the configurator and the drawing ask for it (alone and
 // within one transaction), and the item types screen's list rebuilt on 10,000 rows.
+#include "BenchEnvironment.h"
 #include "ControllerItemTypes.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -106,7 +107,7 @@ BENCHMARK(ItemTypesListRebuiltOn10000Rows)->Unit(benchmark::kMillisecond)->Itera
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterItemsControllers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 // The item master at 50,000 items: the list scanned plainly and searched for one, three
-// and five words, one item read by its code, an item priced over 500 members, and the grid's
-// display texts.
+// and five words (three and five also at 5,000 items; goal at 50,000: under 150 ms), one
+// item read by its code, an item priced over 500 members, and the grid's display texts.
+#include "BenchEnvironment.h"
 #include "FilledItems.h"
 #include "ItemSearchTexts.h"
 #include "ItemsDatabase.h"
@@ -8,13 +9,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 constexpr int Items = 50000;
 
 struct TItemsFixture {
-    TItemsFixture() {
-        FillItems(db, Items);
+    explicit TItemsFixture(int AItems) {
+        FillItems(db, AItems);
         // As the program does at start-up.
         SynchronizeItemsSearchTexts(db.DB());
         model = std::make_unique<TItemsModel>(db.DB(), TDisplayFormats(), true);
@@ -24,9 +28,13 @@ struct TItemsFixture {
     std::unique_ptr<TItemsModel> model;
 };
 
-TItemsFixture& Fixture() {
-    static TItemsFixture fixture;
-    return fixture;
+// The items, 50,000 unless the benchmark asks for another count, filled once per count.
+TItemsFixture& Fixture(int AItems = Items) {
+    static std::map<int, std::unique_ptr<TItemsFixture>> fixtures;
+    if (fixtures.empty()) FreeAtBenchEnd([] { fixtures.clear(); });
+    std::unique_ptr<TItemsFixture>& fixture = fixtures[AItems];
+    if (!fixture) fixture = std::make_unique<TItemsFixture>(AItems);
+    return *fixture;
 }
 
 void ItemListPlainScan(benchmark::State& state) {
@@ -40,26 +48,40 @@ void ItemListPlainScan(benchmark::State& state) {
 BENCHMARK(ItemListPlainScan)->Unit(benchmark::kMillisecond);
 
 void ItemListSearchOfThreeWords(benchmark::State& state) {
-    TItemsModel& model = *Fixture().model;
+    TItemsModel& model = *Fixture(static_cast<int>(state.range(0))).model;
     for (auto _ : state) {
         model.ExecuteSearch(QStringLiteral("oak table white"));
         model.ReadWholeList();
     }
     state.counters["rows"] = model.List().Count();
 }
-BENCHMARK(ItemListSearchOfThreeWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(ItemListSearchOfThreeWords)->Arg(5000)->Arg(Items)->Unit(benchmark::kMillisecond);
+
+// The same search as the list screen shows it: its first rows read, the rest as the user
+// scrolls to them.
+void ItemListShownAfterThreeWords(benchmark::State& state) {
+    TItemsModel& model = *Fixture(static_cast<int>(state.range(0))).model;
+    for (auto _ : state)
+        model.ExecuteSearch(QStringLiteral("oak table white"));
+    state.counters["rows"] = model.List().Count();
+}
+BENCHMARK(ItemListShownAfterThreeWords)->Arg(5000)->Arg(Items)->Unit(benchmark::kMillisecond);
 
 // One word, and five words of which some are short and sit inside codes and numbers.
 void ItemListSearch(benchmark::State& state, const QString& AText) {
-    TItemsModel& model = *Fixture().model;
+    TItemsModel& model = *Fixture(static_cast<int>(state.range(0))).model;
     for (auto _ : state) {
         model.ExecuteSearch(AText);
         model.ReadWholeList();
     }
     state.counters["rows"] = model.List().Count();
 }
-BENCHMARK_CAPTURE(ItemListSearch, OneWord, QStringLiteral("walnut"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ItemListSearch, OneWord, QStringLiteral("walnut"))
+    ->Arg(Items)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ItemListSearch, FiveWords, QStringLiteral("oak table white i00 17"))
+    ->Arg(5000)
+    ->Arg(Items)
     ->Unit(benchmark::kMillisecond);
 
 void CurrentItemByCode(benchmark::State& state) {

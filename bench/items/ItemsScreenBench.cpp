@@ -1,6 +1,7 @@
 // The item screen over 50,000 items: opening it (the grid filled), and showing a row
 // whose item has 30 price schemas, 40 property values, and 10 documents and 10 images
 // (their bytes are read only when one is viewed).
+#include "BenchEnvironment.h"
 #include "ControllerItems.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "FilledItems.h"
@@ -121,7 +122,7 @@ BENCHMARK(ShowingARichRow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterItemsControllers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 // Property types and groups screens: the types list of 10,000 rows rebuilt, and the
 // groups screen moving between two groups of 50 members each.
+#include "BenchEnvironment.h"
 #include "ControllerPropertyGroups.h"
 #include "ControllerPropertyTypes.h"
 #include "Corvelan.CustomView.h"
@@ -86,7 +87,7 @@ BENCHMARK(GroupsOf50MembersSwitched)->Unit(benchmark::kMillisecond)->Iterations(
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterItemsControllers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 // The carriers screen on 5,000 carriers: opening it, and showing the file list of a
 // carrier with 200 files of 1 MB each.
+#include "BenchEnvironment.h"
 #include "ControllerTransports.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.CustomView.h"
@@ -83,7 +84,7 @@ BENCHMARK(FileListOf200FilesOf1MB)->Unit(benchmark::kMillisecond)->Iterations(10
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterLogisticsControllers();
     benchmark::Initialize(&argc, argv);
     // The filled database is built before any timing starts.

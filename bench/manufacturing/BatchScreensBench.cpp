@@ -1,5 +1,6 @@
 // The orders picker's search over 5,000 ready orders and the add of 500 of them to a
 // batch; the batches screen opened on 2,000 batches and the move from one batch to the next.
+#include "BenchEnvironment.h"
 #include "ControllerBatches.h"
 #include "ControllerListOrdersForBatches.h"
 #include "Corvelan.CustomView.h"
@@ -152,7 +153,7 @@ BENCHMARK(MovingToAnotherBatch)->Unit(benchmark::kMillisecond)->Iterations(50);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterManufacturingControllers();
     RegisterManufacturingListQueries();
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,6 @@
 // The factory reports: the stations of a batch of 100,000 component rows over 40 stations
 // with their piece counts, and a station form of 200 rows printed as PDF in 3 copies.
+#include "BenchEnvironment.h"
 #include "Corvelan.ReportData.h"
 #include "ModelFactoryReports.h"
 #include "ModelMnfReporting.h"
@@ -154,7 +155,7 @@ BENCHMARK(PdfOf200RowsIn3Copies)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,5 +1,6 @@
 // The colours screen opened on 2,000 colours with pictures and a search over them, and the
 // drawable kinds the drawing asks for a user without rows (completed on the way).
+#include "BenchEnvironment.h"
 #include "ControllerColors.h"
 #include "Corvelan.CustomView.h"
 #include "ItemsDatabase.h"
@@ -110,7 +111,8 @@ BENCHMARK(ASearchOver2000ColoursListsItsRows)->Unit(benchmark::kMillisecond)->It
 
 void DrawableKindsOfANewUserCompletedOnTheWay(benchmark::State& state) {
     TColours& data = Data();
-    int user = 0;
+    // Numbered on over repetitions: the users of the earlier ones stay in the database.
+    static int user = 0;
     size_t kinds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -130,7 +132,7 @@ BENCHMARK(DrawableKindsOfANewUserCompletedOnTheWay)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterManufacturingControllers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

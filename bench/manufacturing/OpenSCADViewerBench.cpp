@@ -1,6 +1,7 @@
 // The 3D viewer under bursts and renders: 50 redraw requests within one second and the
 // file writes they cause, and the longest pause of the event loop while OpenSCAD's
 // console renderer makes a picture. Prints its figures.
+#include "BenchEnvironment.h"
 #include "ControllerEmbedOpenSCAD.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -74,7 +75,7 @@ qint64 LongestPauseDuringARender(TEmbedOpenSCADController& APictures, TComponent
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
     TControllerClass::Register<TEmbedOpenSCADController>(QStringLiteral("TEmbedOpenSCADController"));
     auto system = CreateSystemDatabase();

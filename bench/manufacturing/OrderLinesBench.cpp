@@ -2,6 +2,7 @@
 // 100 cycles of opening a line (its item typed, deployed), its component window and
 // closing both. Under the sanitizer build the leak check at exit covers the cycles.
 // Prints its figures.
+#include "BenchEnvironment.h"
 #include "ControllerBudgetsSls.h"
 #include "ControllerComponentOrdMnf.h"
 #include "ControllerLineOrdMnf.h"
@@ -138,7 +139,7 @@ void EditorCycles() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
     RegisterOrderScreens();
     CompositionTree();

@@ -3,6 +3,7 @@
 // lines, 10 states and 2 colours (every order has its colours).
 #include "BenchDigits.h"
 #include "BenchDocumentScreen.h"
+#include "BenchScreenMain.h"
 #include "ControllerBudgetsSls.h"
 #include "ControllerOrdersMnf.h"
 #include "Corvelan.ControllersManager.h"
@@ -27,8 +28,8 @@ namespace {
 
 const TDisplayFormats Formats;
 
-// 100,000 numbers from the cross join of five tables of digits.
-const QString HundredThousand = BenchNumbers(5);
+// 100,000 numbers from the cross join of five tables of digits (see BenchDocumentDigits).
+const QString HundredThousand = BenchNumbers(BenchDocumentDigits());
 const QString Hundred = QStringLiteral("(SELECT A.D + 10 * B.D AS N FROM BENCH_DIGITS A, BENCH_DIGITS B)");
 
 struct TFilledDatabase {
@@ -140,6 +141,12 @@ void BM_ThreeWordSearchOver100000Orders(benchmark::State& state) {
 }
 BENCHMARK(BM_ThreeWordSearchOver100000Orders)->Unit(benchmark::kMillisecond);
 
+// The same three words as the user sees them: the list's first rows shown.
+void BM_ThreeWordSearchShownOver100000Orders(benchmark::State& state) {
+    SearchTheList(state, QStringLiteral("customer 17 north"), false);
+}
+BENCHMARK(BM_ThreeWordSearchShownOver100000Orders)->Unit(benchmark::kMillisecond);
+
 // The filter panel applied (as on closing it) with customer K17, in course and from number
 // 50,000: the filter to the model, the list searched and its first order shown; then the
 // same with the list read to its end.
@@ -173,13 +180,5 @@ BENCHMARK(BM_MoveTheCursorOn50LineOrders)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepareTestEnvironment();
-    TFormCustomView::SetAnimationTimeScale(0);
-    RegisterOrderScreens();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv, [] { RegisterOrderScreens(); });
 }

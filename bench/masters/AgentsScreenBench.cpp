@@ -2,6 +2,7 @@
 // Accept of an agent whose 500 special percentages were all changed.
 #include "AgentsDatabase.h"
 #include "BenchDigits.h"
+#include "BenchEnvironment.h"
 #include "ControllerAgents.h"
 #include "Corvelan.CustomView.h"
 #include "DB_Invoicing_Create.h"
@@ -151,7 +152,7 @@ BENCHMARK(AcceptWith500Specials)->Unit(benchmark::kMillisecond)->Iterations(10);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterMastersControllers();
     benchmark::Initialize(&argc, argv);
     // The filled database is built before any timing starts.

@@ -1,5 +1,6 @@
 // The manufacturing catalogs: the catalogues' search page rebuilt over 10,000 rows, a
 // five-word search over them, and a 12-megapixel JPEG read as a station's PNG photo.
+#include "BenchEnvironment.h"
 #include "CataloguesStationsDatabase.h"
 #include "ControllerCatalogues.h"
 #include "Corvelan.CustomView.h"
@@ -96,7 +97,7 @@ BENCHMARK(TwelveMegapixelJpegReadAsPng)->Unit(benchmark::kMillisecond)->Iteratio
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterMastersControllers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

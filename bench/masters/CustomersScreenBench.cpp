@@ -1,6 +1,7 @@
 // The customer screen on 10,000 customers: opening it, one Next step (the card rebuilt
 // and the record shown again), and a search with every lookup list bound beside the
 // model's plain scan of the same search.
+#include "BenchEnvironment.h"
 #include "ControllerCustomers.h"
 #include "Corvelan.CustomView.h"
 #include "DB_Invoicing_Create.h"
@@ -105,7 +106,7 @@ BENCHMARK(ModelPlainSearchScan)->Unit(benchmark::kMillisecond)->Iterations(20);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterMastersControllers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

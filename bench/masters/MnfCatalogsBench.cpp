@@ -1,5 +1,6 @@
 // Synonyms of 30 formula fields: the headless lookup as an expansion makes it (built,
 // asked once, freed), and the synonyms screen opened on them.
+#include "BenchEnvironment.h"
 #include "ConfigMemberFields.h"
 #include "ControllerSynonyms.h"
 #include "Corvelan.CustomView.h"
@@ -78,7 +79,7 @@ BENCHMARK(SynonymsScreenOpenedOn30Rows)->Unit(benchmark::kMillisecond)->Iteratio
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterMastersControllers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

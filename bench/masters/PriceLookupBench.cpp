@@ -1,6 +1,6 @@
-// The price lookup of document lines: 200 lines priced with a model built for each line
-// (as the document models do), with one model, in one transaction and all at once; and
-// copying a price list of 50,000 rows.
+// The price lookup of document lines: 200 lines (and 2,000) priced with a model built for
+// each line (as the document models do), with one model, in one transaction and all at
+// once; and copying a price list of 50,000 rows.
 #include "MastersDatabase.h"
 #include "ModelPriceSchema.h"
 
@@ -8,10 +8,8 @@
 
 namespace {
 
-constexpr int Lines = 200;
-
 struct TPricedSchema {
-    TPricedSchema() {
+    explicit TPricedSchema(const benchmark::State& AState) : Lines(static_cast<int>(AState.range(0))) {
         Db.AddKeys();
         Db.AddTax(QStringLiteral("A"), QStringLiteral("General"), QStringLiteral("21"));
         Db.AddSchema(QStringLiteral("T"), QStringLiteral("T"), {}, QStringLiteral("A"));
@@ -21,44 +19,45 @@ struct TPricedSchema {
 
     QString Item(int ALine) const { return QStringLiteral("I%1").arg(ALine + 1, 5, 10, QLatin1Char('0')); }
 
+    int Lines;
     MastersDatabase Db;
     TPriceListOrm Target{TDisplayFormats()};
 };
 
-void RawPriceOf200LinesWithAModelPerLine(benchmark::State& state) {
-    TPricedSchema schema;
+void RawPriceOfLinesWithAModelPerLine(benchmark::State& state) {
+    TPricedSchema schema(state);
     int found = 0;
     for (auto _ : state) {
         found = 0;
-        for (int line = 0; line < Lines; ++line) {
+        for (int line = 0; line < schema.Lines; ++line) {
             TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
             found += model.GetRawPrice(*schema.Target.FPRICE, QStringLiteral("T"), schema.Item(line));
         }
     }
     state.counters["found"] = found;
 }
-BENCHMARK(RawPriceOf200LinesWithAModelPerLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawPriceOfLinesWithAModelPerLine)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int PriceEveryLine(const TPricedSchema& ASchema, const TPriceSchemaModel& AModel) {
     int found = 0;
-    for (int line = 0; line < Lines; ++line)
+    for (int line = 0; line < ASchema.Lines; ++line)
         found += AModel.GetRawPrice(*ASchema.Target.FPRICE, QStringLiteral("T"), ASchema.Item(line));
     return found;
 }
 
-void RawPriceOf200LinesWithOneModel(benchmark::State& state) {
-    TPricedSchema schema;
+void RawPriceOfLinesWithOneModel(benchmark::State& state) {
+    TPricedSchema schema(state);
     TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
     int found = 0;
     for (auto _ : state)
         found = PriceEveryLine(schema, model);
     state.counters["found"] = found;
 }
-BENCHMARK(RawPriceOf200LinesWithOneModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawPriceOfLinesWithOneModel)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The lines of one document priced in one transaction: the statement stays prepared.
-void RawPriceOf200LinesInATransaction(benchmark::State& state) {
-    TPricedSchema schema;
+void RawPriceOfLinesInATransaction(benchmark::State& state) {
+    TPricedSchema schema(state);
     TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
     int found = 0;
     for (auto _ : state) {
@@ -68,21 +67,21 @@ void RawPriceOf200LinesInATransaction(benchmark::State& state) {
     }
     state.counters["found"] = found;
 }
-BENCHMARK(RawPriceOf200LinesInATransaction)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawPriceOfLinesInATransaction)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The items of the 200 lines priced by one statement per hundred items.
-void RawPriceOf200LinesAtOnce(benchmark::State& state) {
-    TPricedSchema schema;
+void RawPriceOfLinesAtOnce(benchmark::State& state) {
+    TPricedSchema schema(state);
     TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
     QStringList items;
-    for (int line = 0; line < Lines; ++line)
+    for (int line = 0; line < schema.Lines; ++line)
         items << schema.Item(line);
     qsizetype found = 0;
     for (auto _ : state)
         found = model.GetRawPrices(QStringLiteral("T"), items).size();
     state.counters["found"] = static_cast<double>(found);
 }
-BENCHMARK(RawPriceOf200LinesAtOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawPriceOfLinesAtOnce)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void ClonePriceListOf50000Rows(benchmark::State& state) {
     MastersDatabase db;

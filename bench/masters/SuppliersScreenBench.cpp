@@ -1,6 +1,7 @@
 // The supplier screen on 10,000 suppliers: opening it, and a 20 MB file imported and
 // viewed through its Documents tab.
 #include "BenchDigits.h"
+#include "BenchEnvironment.h"
 #include "ControllerSuppliers.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.CustomView.h"
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterMastersControllers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

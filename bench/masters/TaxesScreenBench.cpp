@@ -1,4 +1,5 @@
 // The taxes screen opened on 10,000 rows: the form built, shown and filled.
+#include "BenchEnvironment.h"
 #include "ControllerTaxes.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -59,7 +60,7 @@ BENCHMARK(TaxesScreenOpenedOn10000Rows)->Unit(benchmark::kMillisecond)->Iteratio
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterMastersControllers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 // Discounts, payment forms and currencies: the payment-form lookup with a model per
 // call, each screen opened on 10,000 rows, a 3-word search over 10,000 discounts.
+#include "BenchEnvironment.h"
 #include "ControllerCurrencies.h"
 #include "ControllerDiscounts.h"
 #include "ControllerPaymentForms.h"
@@ -120,7 +121,7 @@ BENCHMARK(LoadPaymentFormWithAModelPerCall)->Unit(benchmark::kMillisecond)->Iter
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterMastersControllers();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

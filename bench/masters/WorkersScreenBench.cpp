@@ -1,5 +1,6 @@
 // The workers screen on 10,000 workers: opening it, a three-word search, and one Next
 // step on the edit page.
+#include "BenchEnvironment.h"
 #include "ControllerWorkers.h"
 #include "Corvelan.CustomView.h"
 #include "DMWorkers.h"
@@ -110,7 +111,7 @@ BENCHMARK(ModelSearchOn10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     RegisterMastersControllers();
     benchmark::Initialize(&argc, argv);
     // The filled database is built before any timing starts.

@@ -2,6 +2,7 @@
 // through quotes of 50 lines and 10 states, and a keystroke in a line's quantity on a
 // quote of 200 lines (the line and the quote recalculated).
 #include "BenchDigits.h"
+#include "BenchScreenMain.h"
 #include "ControllerBudgetsPrs.h"
 #include "ControllerLinBdgPrs.h"
 #include "Corvelan.ControllersManager.h"
@@ -176,13 +177,5 @@ BENCHMARK(BM_KeystrokeInAQuantityOn200LineQuote)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepareTestEnvironment();
-    TFormCustomView::SetAnimationTimeScale(0);
-    RegisterPurchasesControllers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv, [] { RegisterPurchasesControllers(); });
 }

@@ -1,8 +1,10 @@
 // A sales order and a delivery note on the priced-document model: loading a note of
 // 1,000 lines, saving a new order of 500 lines (header, lines and number in one
-// transaction), and over 100,000 notes the list searched with three criteria and two
-// words, and the filter's state list with each state's count.
+// transaction), and over 10,000 and 100,000 notes the list searched with three criteria
+// and two words, and the filter's state list with each state's count.
 #include "BenchDigits.h"
+#include "BenchEnterpriseKeys.h"
+#include "BenchEnvironment.h"
 #include "BenchSalesFilter.h"
 #include "ControllerSeries.h"
 #include "DocumentsDatabase.h"
@@ -14,6 +16,8 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -75,10 +79,11 @@ void SaveNewOrderOf500Lines(benchmark::State& state) {
 }
 BENCHMARK(SaveNewOrderOf500Lines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-// 100,000 notes in four series and three states, one an hour from the start of 2020.
+// 10^ADigits notes in four series and three states, one an hour from the start of 2020,
+// with the keys and indexes of an enterprise's note table.
 struct TFilledNotes {
-    TFilledNotes() {
-        Db.AddNumberKey(QStringLiteral("DLN_SLS"));
+    explicit TFilledNotes(int ADigits) {
+        AddEnterpriseKeys(Db, {QStringLiteral("DELIVERYN_SLS")});
         CreateBenchDigits(Db);
         AddTestWorkflow(Db, QStringLiteral("DLN_SLS"));
         Db.Exec(
@@ -89,31 +94,34 @@ struct TFilledNotes {
                 "DATEADD(N HOUR TO TIMESTAMP '2020-01-01 00:00'), 'C' || MOD(N, 50), 'N', 'N', 'N', "
                 "TRIM(SUBSTRING('IN_COURSE READY     ACCEPTED ' FROM MOD(N, 3) * 10 + 1 FOR 10)), 'N', 'N', "
                 "IIF(MOD(N, 10) = 0, 'mesa roble ', 'silla ') || N FROM ") +
-            HundredThousand + QStringLiteral(" ROWS_MADE"));
+            BenchNumbers(ADigits) + QStringLiteral(" ROWS_MADE"));
     }
-    const QString HundredThousand = BenchNumbers(5);
     DocumentsDatabase Db;
 };
 
-TFilledNotes& FilledNotes() {
-    static TFilledNotes database;
-    return database;
+// The notes of a benchmark's size (10,000 or 100,000), made once.
+TFilledNotes& FilledNotes(const benchmark::State& AState) {
+    static std::map<int64_t, std::unique_ptr<TFilledNotes>> databases;
+    if (databases.empty()) FreeAtBenchEnd([] { databases.clear(); });
+    std::unique_ptr<TFilledNotes>& filled = databases[AState.range(0)];
+    if (!filled) filled = std::make_unique<TFilledNotes>(static_cast<int>(std::log10(AState.range(0))));
+    return *filled;
 }
 
 void FilteredNoteSearch(benchmark::State& state) {
-    TDlnSlsModel model(FilledNotes().Db.DB(), Formats, true);
+    TDlnSlsModel model(FilledNotes(state).Db.DB(), Formats, true);
     model.SetStringOfValues(QStringLiteral("UPPER(COALESCE(CAB.HIS_DOCUMENT, ''))"));
     RunFilteredSalesSearch(state, model, QStringLiteral("roble mesa"));
 }
-BENCHMARK(FilteredNoteSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilteredNoteSearch)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void CountedStateList(benchmark::State& state) {
-    TDlnSlsModel model(FilledNotes().Db.DB(), Formats, true);
+    TDlnSlsModel model(FilledNotes(state).Db.DB(), Formats, true);
     qsizetype states = 0;
     for (auto _ : state)
         states = model.FilterDocStates().size();
     state.counters["states"] = static_cast<double>(states);
 }
-BENCHMARK(CountedStateList)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountedStateList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The data wizards on a new installation, with the real database program: the first-data
 // step as the first login runs it, each phase timed, then the sample-data wizard with its
 // default choices and all three kinds of data. Runs offscreen in a private home.
+#include "BenchEnvironment.h"
 #include "ControllerWizardSampleDataInvoicing.h"
 #include "ControllerWizardStubData.h"
 #include "Corvelan.ControllersManager.h"
@@ -66,6 +67,9 @@ int main(int argc, char* argv[]) {
     TControllerClass::Register<TWizardSampleDataInvoicingController>(
         QStringLiteral("TWizardSampleDataInvoicingController"));
     const std::unique_ptr<TSetup> setup = InstalledSetup();
+    const QDir data = QFileInfo(setup->MainDBController()->DatabasePath()).dir();
+    for (const char* database : {"CORVELAN.FDB", "ENT_01.FDB"})
+        PrintForcedWritesOf(data.filePath(QLatin1String(database)));
     QTextStream out(stdout);
 
     out << "First-data step (ms)\n";

@@ -1,6 +1,7 @@
 // The profiles screen showing a profile of 400 options: choosing it in the list
 // reads its option tree from the system database and fills the screen's tree.
 // The system database is built by the real database program.
+#include "BenchEnvironment.h"
 #include "ControllerProfilesScreen.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.FirebirdEnvironment.h"
@@ -41,6 +42,7 @@ void BuildSystemDatabase(const QString& ARoot, const QString& AData) {
                                           AData, QStringLiteral("en_GB")));
     const TShuttleRunResult result = RunDBShuttle(Program, request, {50, 120000});
     if (!result.Ok) qFatal("%s", qPrintable(result.Error));
+    PrintForcedWritesOf(QDir(AData).filePath(QStringLiteral("CORVELAN.FDB")));
 }
 
 // 20 headers of 19 options each: 400 options.

@@ -5,6 +5,7 @@
 // road. No reports server is configured, as on a fresh installation; one round more runs
 // with a reports server set that does not answer, whose start-up window shows its notice
 // for three seconds.
+#include "BenchEnvironment.h"
 #include "ControllerLogin.h"
 #include "ControllerStartUp.h"
 #include "Corvelan.FirebirdEnvironment.h"
@@ -41,8 +42,8 @@ public:
     void End(int) override {}
 };
 
-// The first run's creation road without its wizard.
-void Install() {
+// The first run's creation road without its wizard; gives the data folder.
+QString Install() {
     TSetup setup;
     setup.SetProgramFile(Program);
     setup.SetApplication(QStringLiteral("INVOICING"));
@@ -55,6 +56,7 @@ void Install() {
     request.CreateENT_01 = true;
     TFirstRunCreation(setup, request).Execute();
     PrepareFirstEnterpriseSearches(request, setup.DisplayFormats());
+    return request.DataFolder;
 }
 
 template <class TCondition> void WaitFor(TCondition ACondition) {
@@ -103,7 +105,9 @@ int main(int argc, char* argv[]) {
     TFormCustomView::SetAnimationTimeScale(0);
     TProgramEnd::Set(std::make_shared<TNoProgramEnd>());
     RegisterShellControllers();
-    Install();
+    const QDir data(Install());
+    for (const char* database : {"CORVELAN.FDB", "ENT_01.FDB"})
+        PrintForcedWritesOf(data.filePath(QLatin1String(database)));
 
     TTimes times;
     for (int round = 0; round < Rounds; ++round)

@@ -3,6 +3,7 @@
 // the whole step (each announced step one transaction) and the time and rows of each
 // announced step. Several runs; the mean.
 #include "BasicDataDatabase.h"
+#include "BenchEnvironment.h"
 #include "Milliseconds.h"
 #include "StepClock.h"
 
@@ -27,7 +28,7 @@ QString Announced(const QString& text) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     double whole = 0;
     TStepClock steps(&Announced);
     for (int run = 0; run < Runs; ++run) {

@@ -1,6 +1,7 @@
 // Time of the optional catalogues (all fourteen) and of the sample master data with the
 // quantities of the two data wizards, on copies of a whole enterprise database on
 // embedded Firebird: the whole step, and the rows per second of each table.
+#include "BenchEnvironment.h"
 #include "DB_Invoicing_AuxiliaryData.h"
 #include "DB_Invoicing_DataOnTables.h"
 #include "StepClock.h"
@@ -73,7 +74,7 @@ void Print(const char* title, double ms, const TTableClock& clock) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     struct TCase {
         const char* Title;
         std::array<int, 6> Counts;

@@ -2,6 +2,7 @@
 // runs, the file written as the build writes it), the keys step with one commit per statement against one per
 // group, the general tables' label upserts committed per table against in one transaction, two builds in
 // parallel in two processes, and the peak memory of one build.
+#include "BenchEnvironment.h"
 #include "CreateENTERPRISEMethods.h"
 #include "DB_IntlNames.h"
 #include "DB_Invoicing_Create.h"
@@ -213,7 +214,7 @@ void PrintParallelBuilds(const QString& program) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     if (app.arguments().contains(QStringLiteral("--one-build"))) return OneBuild();
     PrintStepTimes();
     PrintCommitComparisons();

@@ -1,6 +1,7 @@
 // Time of each step of the enterprise general tables on a fresh embedded Firebird
 // database, with the statements the step issues: DDL statements and label upserts
 // (each upsert is one lookup and one write). Several runs; the mean per step.
+#include "BenchEnvironment.h"
 #include "Corvelan.ProgressMonitor.h"
 #include "DB_Invoicing_Create.h"
 #include "DB_Script.h"
@@ -68,7 +69,7 @@ int LabelUpserts(const TInvoicingStep& step) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     const QList<TInvoicingStep>& steps = TDB_Invoicing_Create::Steps();
     QList<double> total(steps.size(), 0.0);
     for (int run = 0; run < Runs; ++run) {

@@ -2,6 +2,7 @@
 // folder, and a large generated folder beside the desktop import of the same files, each
 // on its own copy of the enterprise template. Prints one line per measure.
 #include "BasicDataFormat.h"
+#include "BenchEnvironment.h"
 #include "CatalogueTemplate.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.ProgressMonitor.h"
@@ -121,7 +122,7 @@ double Load(TDBController& ADB, const QString& ARequest, int& AProblems) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     {
         EnterpriseCopy database;
         int problems = 0;

@@ -3,6 +3,7 @@
 // sample-data wizard's default counts (13 documents of each kind), 1,000 sales quotes and
 // 100 manufacturing orders with their trees; per kind the milliseconds per document and
 // per line.
+#include "BenchEnvironment.h"
 #include "CatalogueTemplate.h"
 #include "DB_Invoicing_AuxiliaryData.h"
 #include "DB_Invoicing_DataOnDocuments.h"
@@ -117,7 +118,7 @@ void Run(const char* title, const QString& base, const std::array<int, 9>& count
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     // The masters once, copied by every run.
     CatalogueCopy masters(true);
     Masters(masters.DB());

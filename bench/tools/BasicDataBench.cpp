@@ -2,6 +2,7 @@
 // of a synthetic folder into an embedded database, and the export of that database. Prints one line per
 // measure.
 #include "BasicDataFormat.h"
+#include "BenchEnvironment.h"
 #include "Corvelan.Cp1252.h"
 #include "Corvelan.DisplayFormats.h"
 #include "EnterpriseTables.h"
@@ -112,7 +113,6 @@ void Step(const char* AName, int ARows, const std::function<void()>& AStep, doub
 void Import() {
     // A whole enterprise database: its keys and references make the counts and writes real.
     EnterpriseCopy db;
-    if (qEnvironmentVariableIsSet("BENCH_NO_FORCED_WRITES")) db.DB().SetForcedWrites(false);
     std::printf("forced writes %s\n", db.DB().ForcedWrites() ? "on" : "off");
     const QString tax =
         db.Column(QStringLiteral("SELECT FIRST 1 CD_TAX FROM TAXES ORDER BY CD_TAX")).value(0);
@@ -167,7 +167,7 @@ void Import() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     FormatAndParse(QStringLiteral("ITEMS"), 100000,
                    [](int AItem) { return ItemRow(AItem, QStringLiteral("1")); });
     FormatAndParse(QStringLiteral("CONFIGURATIONS"), 20000,

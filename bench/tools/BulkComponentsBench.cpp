@@ -26,15 +26,6 @@ public:
     QString Last;
 };
 
-// Commits stop waiting for the disk, as in the other benchmarks on embedded databases.
-struct TAsynchronousWrites {
-    explicit TAsynchronousWrites(BulkComponentsDatabase& ADB) {
-        ADB.DB().Disconnect();
-        WriteAsynchronously(ADB.Path());
-        ADB.DB().OpenConnection();
-    }
-};
-
 struct TBulkComponents {
     explicit TBulkComponents(const QString& AParents = QStringLiteral("B*")) {
         // 2,000 parents of ten rows each.
@@ -62,7 +53,6 @@ struct TBulkComponents {
     }
 
     BulkComponentsDatabase db;
-    TAsynchronousWrites asynchronous{db};
     TBulkComponentsModel model{db.DB(), TDisplayFormats(), true};
     TBulkConfigCompSearchOrm criteria{TDisplayFormats()};
     TCountingProgress progress;

@@ -22,9 +22,6 @@ public:
 
 struct TBulkItemsTools {
     TBulkItemsTools() {
-        db.DB().Disconnect();
-        WriteAsynchronously(db.Path());
-        db.DB().OpenConnection();
         db.DB().ExecuteDirect(
             QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                            "INSERT INTO CONFIGURATIONS (CD_PARENT, NM_COMPONENT, FORMULA_CD_COMPONENT, "

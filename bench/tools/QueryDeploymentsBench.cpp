@@ -1,5 +1,6 @@
 // The composition query over 50,000 configuration rows, and the first paint of its tree
 // with 10,000 rows.
+#include "BenchEnvironment.h"
 #include "CompositionsDatabase.h"
 #include "ModelQueryDeployments.h"
 #include "QueryDeploymentsTree.h"
@@ -76,7 +77,7 @@ BENCHMARK(FirstPaintOf10000Rows)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

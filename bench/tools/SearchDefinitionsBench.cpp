@@ -1,6 +1,7 @@
 // The default search definitions on embedded Firebird with 22 registered list
 // queries: the clean-up and regeneration, a start with nothing to write, and the
 // search configuration screen opening with its sixteen tabs filled.
+#include "BenchEnvironment.h"
 #include "ConfigSearchsTabs.h"
 #include "ControllerConfigSearchs.h"
 #include "Corvelan.ControllersManager.h"
@@ -140,7 +141,7 @@ BENCHMARK(BM_OpenScreenWithSixteenTabs)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
     RegisterToolsControllers();
     benchmark::Initialize(&argc, argv);

@@ -99,11 +99,8 @@ struct TLiveLine {
     TOrmField* Net;
     TOrmField* TaxRate;
     TOrmField* SurchargeRate;
-    TOrmField* Quantity;
-    TOrmField* RealNet;
-    TOrmField* RealUnit;
-    // What the first passes read or wrote, for the later ones: over many lines each pass
-    // would read the fields from memory again.
+    // What the first pass read and the later ones wrote: over many lines each pass would
+    // read the fields from memory again.
     std::optional<TFixed> NetValue; // none while the net is null
     std::optional<TFixed> Rate;
     std::optional<TFixed> RealNetValue; // once written
@@ -118,26 +115,6 @@ struct TLineColumns {
     TFieldHandle RealNet{QStringLiteral("IMP_REAL_NET")};
     TFieldHandle RealUnit{QStringLiteral("PRI_REAL_UNIT")};
 };
-
-// The lines not deleted, in list order, with their fields.
-std::vector<TLiveLine> LiveLines(const THeaderOrm& header) {
-    TLineColumns columns;
-    std::vector<TLiveLine> lines;
-    lines.reserve(static_cast<size_t>(header.LineCount()));
-    ForEachLiveLine(header, [&lines, &columns](TCustomOrm& line) {
-        lines.push_back({&line,
-                         &line.Field(columns.Net),
-                         &line.Field(columns.TaxRate),
-                         &line.Field(columns.SurchargeRate),
-                         &line.Field(columns.Quantity),
-                         &line.Field(columns.RealNet),
-                         &line.Field(columns.RealUnit),
-                         {},
-                         {},
-                         {}});
-    });
-    return lines;
-}
 
 // A tax rate met on the lines, with the surcharge percentage of its first line.
 struct TRate {
@@ -161,16 +138,25 @@ void AddRate(std::vector<TRate>& rates, TLiveLine& line) {
         rates.push_back({rate, line.SurchargeRate->AsFixed()});
 }
 
-// The gross from the lines' nets, and their distinct rates in ascending order.
-std::vector<TRate> CollectGrossAndRates(THeaderFields& h, std::vector<TLiveLine>& lines,
-                                        const TPricedHeaderKind& kind) {
-    std::vector<TRate> rates;
-    for (TLiveLine& line : lines) {
+// The lines not deleted, in list order, with the gross from their nets and their distinct
+// rates in ascending order: one pass that reads each line's fields while they are at hand.
+std::vector<TLiveLine> CollectGrossAndRates(THeaderFields& h, const THeaderOrm& header, TLineColumns& columns,
+                                            std::vector<TRate>& rates, const TPricedHeaderKind& kind) {
+    std::vector<TLiveLine> lines;
+    lines.reserve(static_cast<size_t>(header.LineCount()));
+    ForEachLiveLine(header, [&](TCustomOrm& record) {
+        TLiveLine& line = lines.emplace_back(TLiveLine{&record,
+                                                       &record.Field(columns.Net),
+                                                       &record.Field(columns.TaxRate),
+                                                       &record.Field(columns.SurchargeRate),
+                                                       {},
+                                                       {},
+                                                       {}});
         AddToGross(h, line, kind);
         AddRate(rates, line);
-    }
+    });
     std::sort(rates.begin(), rates.end(), [](const TRate& a, const TRate& b) { return a.Rate < b.Rate; });
-    return rates;
+    return lines;
 }
 
 // Each discount takes its base from the previous one's, or from what it left.
@@ -204,32 +190,34 @@ void ApplyDiscounts(THeaderFields& h) {
         h.RealDiscount.SetAsFixed(RatioPercentage(h.Discounts.AsFixed(), h.Raw.AsFixed()));
 }
 
-void SetRealValues(const THeaderFields& h, TLiveLine& line) {
-    line.RealNet->SetAsFixed(AmountLessPercentage(*line.NetValue, h.RealDiscount.AsFixed()));
-    line.RealNetValue = line.RealNet->AsFixed();
-    const TFixed quantity = line.Quantity->AsFixed();
+void SetRealValues(const THeaderFields& h, TLiveLine& line, TOrmField& ARealNet, TOrmField& ARealUnit,
+                   const TOrmField& AQuantity) {
+    ARealNet.SetAsFixed(AmountLessPercentage(*line.NetValue, h.RealDiscount.AsFixed()));
+    line.RealNetValue = ARealNet.AsFixed();
+    const TFixed quantity = AQuantity.AsFixed();
     if (quantity.IsZero())
-        line.RealUnit->Clear();
+        ARealUnit.Clear();
     else
-        line.RealUnit->SetAsFixed(UnitDivision(*line.RealNetValue, quantity));
+        ARealUnit.SetAsFixed(UnitDivision(*line.RealNetValue, quantity));
 }
 
 // The line is posted, so a change the user can see marks it to be saved; the
 // record's own change test ignores amounts. Only a changed value is shown to compare.
-void SpreadRealDiscount(const THeaderFields& h, TLiveLine& line, const TPricedHeaderKind& kind) {
+void SpreadRealDiscount(const THeaderFields& h, TLiveLine& line, TLineColumns& columns,
+                        const TPricedHeaderKind& kind) {
     TCustomOrm& record = *line.Record;
+    TOrmField& realNet = record.Field(columns.RealNet);
     const bool watched = record.LineState == rsUnchanged;
-    const TFieldValue before = watched ? line.RealNet->Value() : TFieldValue();
+    const TFieldValue before = watched ? realNet.Value() : TFieldValue();
     if (!record.DataSet().CanModify()) record.Edit();
     try {
-        SetRealValues(h, line);
+        SetRealValues(h, line, realNet, record.Field(columns.RealUnit), record.Field(columns.Quantity));
     } catch (...) {
         if (kind.PostLineOnFailure) record.Post();
         throw;
     }
     record.Post();
-    if (watched && line.RealNet->Value() != before &&
-        line.RealNet->DisplayText() != line.RealNet->DisplayTextOf(before))
+    if (watched && realNet.Value() != before && realNet.DisplayText() != realNet.DisplayTextOf(before))
         record.LineState = rsModified;
 }
 
@@ -260,10 +248,11 @@ const TTaxSlot& SlotOfRate(const THeaderFields& h, TFixed rate) {
     throw Exception(QStringLiteral("Atiende Ostrabello: Algo falla al recopilar información sobre los IVAs"));
 }
 
-void AddTaxBases(const THeaderFields& h, const std::vector<TLiveLine>& lines) {
+void AddTaxBases(const THeaderFields& h, const std::vector<TLiveLine>& lines, TLineColumns& columns) {
     for (const TLiveLine& line : lines) {
         if (!line.Rate) continue;
-        const TFixed realNet = line.RealNetValue ? *line.RealNetValue : line.RealNet->AsFixed();
+        const TFixed realNet =
+            line.RealNetValue ? *line.RealNetValue : line.Record->Field(columns.RealNet).AsFixed();
         if (realNet.IsZero()) continue;
         const TTaxSlot& slot = SlotOfRate(h, *line.Rate);
         slot.Base->SetAsFixed(slot.Base->AsFixed() + realNet);
@@ -302,19 +291,20 @@ void CalcTotal(THeaderFields& h) {
 
 void CalcPricedHeader(THeaderOrm& header, const TPricedHeaderKind& kind) {
     THeaderFields h(header);
-    std::vector<TLiveLine> lines = LiveLines(header);
     for (TOrmField* field :
          {&h.RealDiscount, &h.Raw, &h.Net, &h.Discounts, &h.Tax, &h.SurchargeSum, &h.Taxes, &h.Total})
         field->Clear();
-    const std::vector<TRate> rates = CollectGrossAndRates(h, lines, kind);
+    TLineColumns columns;
+    std::vector<TRate> rates;
+    std::vector<TLiveLine> lines = CollectGrossAndRates(h, header, columns, rates, kind);
     ApplyDiscounts(h);
     for (TLiveLine& line : lines)
-        if (line.NetValue) SpreadRealDiscount(h, line, kind);
+        if (line.NetValue) SpreadRealDiscount(h, line, columns, kind);
     ClearTaxSlots(h);
     // Other regimes carry no tax.
     if (FlagIs(h.VatRegime, "N"_L1) || FlagIs(h.VatRegime, "Y"_L1)) {
         AssignSlots(h, rates);
-        AddTaxBases(h, lines);
+        AddTaxBases(h, lines, columns);
         CalcSlotTaxes(h);
     }
     CalcTotal(h);

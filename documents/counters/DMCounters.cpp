@@ -10,12 +10,15 @@ const QString Live = QStringLiteral("CD_COUNTERS = (SELECT MAX(CD_COUNTERS) FROM
 
 // clang-format off
 const TCounterSpec Specs[] = {
-    {TCounterKind::Batch, "BATCH", "COUNTER_BATCHES", "DIGITS_BATCHES", "BATCHES", "NM_BATCH"},
-    {TCounterKind::Shipment, "SHIPMENT", "COUNTER_SHIPMENTS", "DIGITS_SHIPMENTS", "SHIPMENTS", "NM_SHIPMENT"},
-    {TCounterKind::WhEntry, "WH_ENTRY", "COUNTER_WH_ENTRIES", "DIGITS_WH_ENTRIES", "WH_ENTRIES", "NM_ENTRY"},
-    {TCounterKind::WhOutput, "WH_OUTPUT", "COUNTER_WH_OUTPUTS", "DIGITS_WH_OUTPUTS", "WH_OUTPUTS", "NM_OUTPUT"},
+    {TCounterKind::Batch, "BATCH", "COUNTER_BATCHES", "DIGITS_BATCHES", "BATCHES", "NM_BATCH", true},
+    {TCounterKind::Shipment, "SHIPMENT", "COUNTER_SHIPMENTS", "DIGITS_SHIPMENTS", "SHIPMENTS", "NM_SHIPMENT",
+     true},
+    {TCounterKind::WhEntry, "WH_ENTRY", "COUNTER_WH_ENTRIES", "DIGITS_WH_ENTRIES", "WH_ENTRIES", "NM_ENTRY",
+     false},
+    {TCounterKind::WhOutput, "WH_OUTPUT", "COUNTER_WH_OUTPUTS", "DIGITS_WH_OUTPUTS", "WH_OUTPUTS", "NM_OUTPUT",
+     false},
     {TCounterKind::SttCommission, "LIQ_COMMISSION", "COUNTER_STT_COMMISSIONS", "DIGITS_STT_COMMISSIONS",
-     "SETTLE_COMMISSIONS", "NM_STT_CMM"},
+     "SETTLE_COMMISSIONS", "NM_STT_CMM", false},
 };
 // clang-format on
 
@@ -47,15 +50,14 @@ QString SetCounter(const TCounterSpec& ASpec) {
     return QStringLiteral("UPDATE COUNTERS SET %1 = :prmVALUE WHERE %2").arg(L(ASpec.Counter), Live);
 }
 
-QString LowestAbove(const TCounterSpec& ASpec) {
-    return QStringLiteral("SELECT MIN(%1) AS LOWEST FROM %2 WHERE %1 > :prmCOUNTER")
-        .arg(L(ASpec.Number), L(ASpec.Table));
-}
-
-QString FirstGapFrom(const TCounterSpec& ASpec) {
-    return QStringLiteral("SELECT MIN(D.%1) + 1 AS FREE FROM %2 D WHERE D.%1 >= :prmFROM AND NOT EXISTS "
-                          "(SELECT 1 FROM %2 E WHERE E.%1 = D.%1 + 1)")
-        .arg(L(ASpec.Number), L(ASpec.Table));
+QString TakenBetween(const TCounterSpec& ASpec) {
+    const QString number = L(ASpec.Number);
+    // Numbers held twice would count twice where no unique key keeps them apart.
+    const QString counted =
+        ASpec.UniqueNumbers ? QStringLiteral("COUNT(*)") : QStringLiteral("COUNT(DISTINCT %1)").arg(number);
+    return QStringLiteral(
+               "SELECT %3 AS HOW_MANY, MAX(%1) AS HIGHEST FROM %2 WHERE %1 > :prmFROM AND %1 <= :prmTO")
+        .arg(number, L(ASpec.Table), counted);
 }
 
 } // namespace DMCounters

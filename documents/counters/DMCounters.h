@@ -15,6 +15,7 @@ struct TCounterSpec {
     const char* Digits;  // DIGITS_BATCHES
     const char* Table;   // BATCHES
     const char* Number;  // NM_BATCH
+    bool UniqueNumbers;  // a unique key holds each number once
 };
 
 // The statements of the counters; every value is a parameter.
@@ -28,9 +29,8 @@ QStringList LiveRow();
 // The live row locked for the rest of the transaction (an update of nothing).
 QString LockLiveRow(const TCounterSpec& ASpec);
 QString SetCounter(const TCounterSpec& ASpec); // :prmVALUE
-// The lowest number above :prmCOUNTER.
-QString LowestAbove(const TCounterSpec& ASpec);
-// The first number above :prmFROM that no document carries, when :prmFROM is taken.
-QString FirstGapFrom(const TCounterSpec& ASpec);
+// How many numbers above :prmFROM and up to :prmTO documents carry (HOW_MANY) and the
+// highest of them (HIGHEST).
+QString TakenBetween(const TCounterSpec& ASpec);
 
 } // namespace DMCounters

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -124,29 +125,67 @@ qint64 TCountersModel::LiveValue(const char* AColumn) const {
     return query->Eof() || query->IsNull(L(AColumn)) ? 0 : query->AsInteger(L(AColumn));
 }
 
-int TCountersModel::FirstFree(const TCounterSpec& ASpec, qint64 ACounter) const {
-    qint64 free = ACounter + 1;
-    {
-        auto lowest = DBController().GetQuery({DMCounters::LowestAbove(ASpec)});
-        lowest->SetParam(QStringLiteral("prmCOUNTER"), ACounter);
-        lowest->Open();
-        if (!lowest->Eof() && !lowest->IsNull(QStringLiteral("LOWEST")) &&
-            lowest->AsInteger(QStringLiteral("LOWEST")) == ACounter + 1) {
-            auto gap = DBController().GetQuery({DMCounters::FirstGapFrom(ASpec)});
-            gap->SetParam(QStringLiteral("prmFROM"), ACounter + 1);
-            gap->Open();
-            free = gap->AsInteger(QStringLiteral("FREE"));
-        }
+namespace {
+
+// The numbers documents carry above From and up to To.
+struct TTakenWindow {
+    qint64 From = 0;
+    qint64 To = 0;
+    qint64 Taken = 0;
+    qint64 Highest = 0;
+
+    bool Full() const { return Taken == To - From; }
+    // Every number up to the highest is taken, so the one after it is free; none taken
+    // frees the first.
+    std::optional<qint64> FreeAfterARun() const {
+        if (Taken == 0) return From + 1;
+        if (Taken == Highest - From) return Highest + 1;
+        return std::nullopt;
     }
-    if (free > std::numeric_limits<int>::max() || free < 1)
+};
+
+} // namespace
+
+// Windows above the counter double while every number in them is taken; the first that is
+// not is halved down to the gap. Each window is one indexed count, so the engine reads each
+// taken number about once however long the run above the counter is.
+int TCountersModel::FirstFree(const TCounterSpec& ASpec, qint64 ACounter) const {
+    auto query = DBController().GetQuery({DMCounters::TakenBetween(ASpec)});
+    const auto count = [&query](qint64 AFrom, qint64 ATo) {
+        query->SetParam(QStringLiteral("prmFROM"), AFrom);
+        query->SetParam(QStringLiteral("prmTO"), ATo);
+        query->Open();
+        TTakenWindow window{AFrom, ATo, query->AsInteger(QStringLiteral("HOW_MANY")), 0};
+        if (!query->IsNull(QStringLiteral("HIGHEST")))
+            window.Highest = query->AsInteger(QStringLiteral("HIGHEST"));
+        query->Close();
+        return window;
+    };
+    TTakenWindow window = count(ACounter, ACounter + 1);
+    for (qint64 width = 2; window.Full(); width *= 2)
+        window = count(window.To, window.To + width);
+    // A gap lies between the window's start and its highest number, which is taken.
+    std::optional<qint64> free = window.FreeAfterARun();
+    while (!free) {
+        const TTakenWindow lower = count(window.From, window.From + (window.Highest - window.From) / 2);
+        window = lower.Full() ? TTakenWindow{lower.To, window.To, window.Taken - lower.Taken, window.Highest}
+                              : lower;
+        free = window.FreeAfterARun();
+    }
+    if (*free > std::numeric_limits<int>::max() || *free < 1)
         throw Exception(
             QStringLiteral("No number is left for %1: the highest number is taken.").arg(L(ASpec.Table)));
-    return static_cast<int>(free);
+    return static_cast<int>(*free);
 }
 
 int TCountersModel::GetNextNM(TCounterKind AKind) const {
     const TCounterSpec& spec = DMCounters::Spec(AKind);
-    return FirstFree(spec, LiveValue(spec.Counter));
+    // The reads share one engine transaction: each of its own costs two page writes that
+    // wait for the disk.
+    TTransaction transaction(DBController());
+    const int number = FirstFree(spec, LiveValue(spec.Counter));
+    transaction.Commit();
+    return number;
 }
 
 int TCountersModel::FixWithin(const TCounterSpec& ASpec) {

@@ -163,7 +163,12 @@ bool TPricedDocumentsModel::Locate(const QString& AKeyField, const QString& AVal
 }
 
 void TPricedDocumentsModel::LoadInto(const QString& AId, THeaderOrm& ADocument) {
-    if (!FStore.Load(AId, ADocument)) throw Exception(NotFoundText() + AId);
+    // Header and lines in one engine transaction, read alike: each transaction of its own
+    // costs two page writes that wait for the disk.
+    TTransaction reading(DBController());
+    const bool found = FStore.Load(AId, ADocument);
+    reading.Commit();
+    if (!found) throw Exception(NotFoundText() + AId);
     FCurrentId = AId;
 }
 

@@ -90,6 +90,9 @@ TEventCollectionList TGetEvtColNotInRemittanceModel::GetPendingEvents(const TFil
     FCanceled = false;
     const TSelection selection = Selection(AFilter);
     const auto cancelled = [&] { return FCanceled || (AProgress && AProgress->CancelRequested()); };
+    // The count and the rows in one engine transaction: each of its own costs two page
+    // writes that wait for the disk.
+    TTransaction reading(DBController());
     auto count = DBController().GetQuery(
         {QStringLiteral("SELECT COUNT(*) AS HOW_MANY FROM EVENTS_COLLECTION EVC"), Where(selection)});
     count->SetParams(selection.Params);
@@ -119,6 +122,9 @@ TEventCollectionList TGetEvtColNotInRemittanceModel::GetPendingEvents(const TFil
         if (AProgress) AProgress->StepUp(candidate.Series + u' ' + QString::number(candidate.Number));
         if (candidate.Event) candidates.push_back(std::move(candidate));
     }
+    rows.reset();
+    count.reset();
+    reading.Commit();
     TEventCollectionList events;
     if (cancelled()) return events;
     std::sort(candidates.begin(), candidates.end(), [](const TCandidate& A, const TCandidate& B) {

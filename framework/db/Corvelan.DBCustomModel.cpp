@@ -116,25 +116,19 @@ QStringList TDBCustomModel::SearchCondition(const TSearchTerms& ATerms, QVariant
     // longer than a short search expression (one narrow column) failed with a truncation
     // error instead of finding nothing: the pattern carries its own width there.
     const bool typed = IsInterbaseDialect(FDBController.DBType());
-    const auto likeIn = [&](const QString& prefix, const QString& text, const QString& pattern) {
+    // The stored text holds the expression's value: it alone is read, before the rest of the
+    // row is joined, and the expression is not computed on every row it lets through.
+    const QString searched = FStoredSearchColumn.isEmpty() ? FStringOfValues : FStoredSearchColumn;
+    const auto like = [&](const QString& prefix, const QString& pattern) {
         const QString name = SearchParamName(AParams.size());
         const QString value = u'%' + pattern + u'%';
         AParams.insert(name, value);
         const QString parameter =
             typed ? QStringLiteral("CAST(:%1 AS VARCHAR(%2))").arg(name).arg(value.size()) : u':' + name;
         return QStringLiteral("%1%2 LIKE UPPER(%3)%4")
-            .arg(prefix, text, parameter, LikeEscape(FDBController.DBType()));
-    };
-    const auto like = [&](const QString& prefix, const QString& pattern) {
-        return likeIn(prefix, FStringOfValues, pattern);
+            .arg(prefix, searched, parameter, LikeEscape(FDBController.DBType()));
     };
     QStringList lines{QStringLiteral("WHERE (")};
-    // The stored text holds the expression's value, so a row it rejects the expression
-    // rejects too; the engine tests it first, before joining the rest of the row.
-    if (!FStoredSearchColumn.isEmpty())
-        for (const QString& pattern : ATerms.Required)
-            lines << likeIn(AParams.isEmpty() ? QString() : QStringLiteral("AND "), FStoredSearchColumn,
-                            pattern);
     for (const QString& pattern : ATerms.Required)
         lines << like(AParams.isEmpty() ? QString() : QStringLiteral("AND "), pattern);
     for (const QStringList& alternatives : ATerms.Alternatives) {

@@ -112,7 +112,7 @@ public:
     // A table the database keeps with each row's value of the search expression, far
     // quicker to read than the expression: AQuery is the original query joined to it,
     // AColumn the column holding the value. A search then runs over AQuery and looks
-    // for each required pattern in AColumn as well as in the expression. Empty: none.
+    // for every pattern in AColumn alone. Empty: none.
     void SetStoredSearchText(const QStringList& AQuery, const QString& AColumn);
 
     const QString& SearchTableName() const { return FSearchTableName; }

@@ -190,12 +190,31 @@ QMetaType FirebirdColumnType(const XSQLVAR& column) {
 // The columns of a prepared Firebird statement as the engine describes them (names,
 // types, decimal places), from the client's description: the driver's own record asks
 // the catalogue once per decimal column. False for other engines.
-bool DescribeFirebirdColumns(const QSqlQuery& query, QSqlRecord& record, QList<int>& scales) {
+// The Firebird statement behind a prepared query; none on another engine.
+isc_stmt_handle FirebirdStatement(const QSqlQuery& query) {
     const QSqlResult* result = query.result();
-    if (!result || !query.driver() || query.driver()->dbmsType() != QSqlDriver::Interbase) return false;
+    if (!result || !query.driver() || query.driver()->dbmsType() != QSqlDriver::Interbase) return 0;
     const QVariant handle = result->handle();
-    if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(isc_stmt_handle)) return false;
-    isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
+    if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(isc_stmt_handle)) return 0;
+    return *static_cast<const isc_stmt_handle*>(handle.constData());
+}
+
+QString FirebirdPlan(const QSqlQuery& query) {
+    isc_stmt_handle statement = FirebirdStatement(query);
+    if (!statement) return {};
+    const char items[] = {isc_info_sql_get_plan};
+    std::vector<char> answer(64 * 1024);
+    ISC_STATUS_ARRAY status;
+    if (isc_dsql_sql_info(status, &statement, sizeof items, items, static_cast<short>(answer.size() - 1),
+                          answer.data()) ||
+        answer[0] != isc_info_sql_get_plan)
+        return {};
+    const int length = static_cast<int>(isc_vax_integer(answer.data() + 1, 2));
+    return QString::fromUtf8(answer.data() + 3, length).trimmed();
+}
+
+bool DescribeFirebirdColumns(const QSqlQuery& query, QSqlRecord& record, QList<int>& scales) {
+    isc_stmt_handle statement = FirebirdStatement(query);
     if (!statement) return false;
     ISC_STATUS_ARRAY status;
     short columns = 16;
@@ -336,6 +355,12 @@ void TQuery::Prepare() {
     }
     // Texts with other parameter names may read the same once positional.
     FStatement.Positional = positional;
+}
+
+QString TQuery::Plan() {
+    CheckParamsSet();
+    Prepare();
+    return FirebirdPlan(FStatement.Query);
 }
 
 void TQuery::ReturnStatement() {

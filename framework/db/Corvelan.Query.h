@@ -51,6 +51,9 @@ public:
     // outside an explicit one; the next Open prepares it again.
     void Release();
     bool Active() const { return FActive; }
+    // How the engine runs the statement with the values set ("PLAN ..."), prepared for it;
+    // empty where the engine does not tell.
+    QString Plan();
 
     bool Eof() const { return FEof; }
     void Next();

@@ -49,3 +49,33 @@ void InCommittedTransaction(TDBController& ADB, const std::function<void()>& AWo
     }
     transaction.Commit();
 }
+
+TGroupedTransaction::TGroupedTransaction(TDBController& ADB, int AMostDocuments, int AMostMs)
+    : FDB(ADB), FMostDocuments(AMostDocuments), FMostMs(AMostMs) {}
+
+TGroupedTransaction::~TGroupedTransaction() = default;
+
+bool TGroupedTransaction::Run(const std::function<bool()>& AWork) {
+    if (!FTransaction) {
+        FTransaction = std::make_unique<TTransaction>(FDB);
+        FDocuments = 0;
+        FAge.start();
+    }
+    TSavepoint document(FDB, QStringLiteral("GROUPED_DOCUMENT"));
+    ++FDocuments;
+    if (!AWork()) return false;
+    document.Release();
+    return true;
+}
+
+bool TGroupedTransaction::CommitWhenDue() {
+    if (!FTransaction || (FDocuments < FMostDocuments && !FAge.hasExpired(FMostMs))) return false;
+    Commit();
+    return true;
+}
+
+void TGroupedTransaction::Commit() {
+    if (!FTransaction) return;
+    const std::unique_ptr<TTransaction> group = std::move(FTransaction);
+    group->Commit();
+}

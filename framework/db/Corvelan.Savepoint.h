@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class TDBController;
+class TTransaction;
 
 // A savepoint inside the connection's running transaction: what runs after it is undone
 // on scope exit unless released, and what ran before it stays in the transaction.
@@ -26,3 +29,32 @@ private:
 // so what was written before the failure stays (the engine undoes only the refused
 // statement; a savepoint, the part behind it). The failure is the one raised.
 void InCommittedTransaction(TDBController& ADB, const std::function<void()>& AWork);
+
+// Batch work on many documents in few engine transactions, since each commit waits for the
+// disk for every page it wrote: each document's work runs behind a savepoint of its own, so
+// a failure undoes that document alone, and the transaction is committed once it holds
+// AMostDocuments documents or is AMostMs milliseconds old, so no other user waits long on
+// the rows it holds. What a group's documents made counts only once its group is committed.
+class TGroupedTransaction {
+public:
+    explicit TGroupedTransaction(TDBController& ADB, int AMostDocuments = 100, int AMostMs = 250);
+    // A group not committed is rolled back.
+    ~TGroupedTransaction();
+    TGroupedTransaction(const TGroupedTransaction&) = delete;
+    TGroupedTransaction& operator=(const TGroupedTransaction&) = delete;
+
+    // One document's work; what it wrote stays in the group only when it answers true.
+    bool Run(const std::function<bool()>& AWork);
+    // Commits the group when it is full or old enough; true when it did.
+    bool CommitWhenDue();
+    // Commits what the group holds.
+    void Commit();
+
+private:
+    TDBController& FDB;
+    int FMostDocuments;
+    int FMostMs;
+    std::unique_ptr<TTransaction> FTransaction;
+    int FDocuments = 0;
+    QElapsedTimer FAge;
+};

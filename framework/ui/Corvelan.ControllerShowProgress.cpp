@@ -77,10 +77,8 @@ void TShowProgressController::Initialize(const QString& Message) {
 void TShowProgressController::StepUp() {
     FPosition = qMin(FPosition + 1, qMax(FMax, 0));
     if (FView) ShowPosition();
-    // Work of many small steps would spend its time painting: the window repaints and
-    // takes its events at most every RepaintMs, and at the last step.
-    if (FRepainted.isValid() && FRepainted.elapsed() < RepaintMs && FPosition < FMax) return;
-    FRepainted.start();
+    // The window repaints and takes its events at most every RepaintMs, and at the last step.
+    if (!FPaintPace.Due(FPosition >= FMax)) return;
     if (FView) FView->update();
     QCoreApplication::processEvents();
 }

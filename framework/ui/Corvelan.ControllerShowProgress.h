@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.PaintPace.h"
 #include "Corvelan.ProgressMonitor.h"
 
 #include <QElapsedTimer>
@@ -38,7 +39,7 @@ public:
     void Initialize(const QString& Message);
     // Advances the bar by one (never beyond the maximum) and processes pending events,
     // at most every RepaintMs.
-    static constexpr int RepaintMs = 50;
+    static constexpr int RepaintMs = TPaintPace::RepaintMs;
     void StepUp();
     // Shows the message as the current sub-task, then StepUp().
     void StepUp(const QString& Message) override;
@@ -85,7 +86,7 @@ private:
     QString Caption() const;
 
     std::unique_ptr<TShowProgressView> FView;
-    QElapsedTimer FRepainted;
+    TPaintPace FPaintPace;
     QTimer FTimer;
     QString FTitle;
     QString FDescription;

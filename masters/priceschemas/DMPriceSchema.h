@@ -57,15 +57,15 @@ inline const QStringList RawPrice{
     QStringLiteral("LEFT OUTER JOIN TAXES T ON T.CD_TAX = PS.CD_TAX"),
     QStringLiteral("WHERE PL.CD_SCHEMA = :prmCD_SCHEMA AND PL.CD_ITEM = :prmCD_ITEM")};
 // The same for a batch of items, with their codes: prmITEM0 … prmITEM<ACount - 1>.
+// Each item is its own look-up of the whole key: with the schema apart, the engine reads
+// every price of the schema for each batch.
 inline QStringList RawPrices(int ACount) {
     QStringList items;
     for (int i = 0; i < ACount; ++i)
-        items << QStringLiteral(":prmITEM%1").arg(i);
+        items << QStringLiteral("(PL.CD_SCHEMA = :prmCD_SCHEMA AND PL.CD_ITEM = :prmITEM%1)").arg(i);
     return QStringList{
                QStringLiteral("SELECT PL.CD_ITEM, PL.PRICE, PS.PRICE_TYPE, PS.PRI_POINT_VALUE, T.PRC_TAX")} +
-           RawPrice.mid(1, 3) +
-           QStringList{QStringLiteral("WHERE PL.CD_SCHEMA = :prmCD_SCHEMA AND PL.CD_ITEM IN (%1)")
-                           .arg(items.join(QStringLiteral(", ")))};
+           RawPrice.mid(1, 3) + QStringList{QStringLiteral("WHERE ") + items.join(QStringLiteral(" OR "))};
 }
 // The items a batch asks for at most, and the width of PRICE_LIST.CD_ITEM (a longer
 // code has no price).

@@ -5,6 +5,8 @@
 #include "DMPriceSchema.h"
 #include "MathParser.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -298,8 +300,12 @@ bool TPriceSchemaModel::GetRawPrice(TOrmField& ATarget, const QString& ASchema, 
 QHash<QString, QString> TPriceSchemaModel::GetRawPrices(const QString& ASchema,
                                                         const QStringList& AItems) const {
     QStringList items;
+    QSet<QString> asked;
     for (const QString& item : AItems)
-        if (!items.contains(item) && item.toUcs4().size() <= DMPriceSchema::PricedItemWidth) items << item;
+        if (item.toUcs4().size() <= DMPriceSchema::PricedItemWidth && !asked.contains(item)) {
+            asked.insert(item);
+            items << item;
+        }
     QHash<QString, QString> prices;
     // One snapshot for every batch, whose statement stays prepared.
     TTransaction transaction(DBController());

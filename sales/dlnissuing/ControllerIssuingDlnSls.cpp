@@ -9,6 +9,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.PopupPlacement.h"
 #include "Corvelan.RecordMime.h"
+#include "Corvelan.Savepoint.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.Utilities.h"
 #include "DocumentTypes.h"
@@ -455,8 +456,11 @@ void TIssuingDlnSlsController::SetCurrentProcedure(const QString& AText) {
 
 void TIssuingDlnSlsController::StepUp(const QString& AText) {
     TIssuingDlnSlsView* view = IssuingView();
-    SetCurrentProcedure(AText);
     view->ProgressBar->setValue(std::min(view->ProgressBar->value() + 1, view->ProgressBar->maximum()));
+    // The closing step, without a text, is always shown.
+    if (!FPaintPace.Due(AText.isEmpty() || view->ProgressBar->value() >= view->ProgressBar->maximum()))
+        return;
+    SetCurrentProcedure(AText);
     view->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -465,18 +469,45 @@ void TIssuingDlnSlsController::AddResult(const QString& ALine) {
     IssuingView()->MemoResults->appendPlainText(ALine);
 }
 
-void TIssuingDlnSlsController::ProcessChosen(const std::function<bool(const TIssuingDlnSlsOrm&)>& AWork) {
+void TIssuingDlnSlsController::ProcessChosen(
+    const std::function<TIssuingOutcome(const TIssuingDlnSlsOrm&)>& AWork) {
     TIssuingDlnSlsView* view = IssuingView();
     std::vector<int> done;
-    for (int i = 0; i + 1 < view->GridRowCount() && i < static_cast<int>(FNotes.size()); ++i) {
-        if (!view->RowChosen(i)) continue;
-        const TIssuingDlnSlsOrm& note = *FNotes.at(static_cast<size_t>(i));
-        if (AWork(note)) done.push_back(i);
-        StepUp(TIssuingDlnSlsBatch::NoteText(note));
-    }
-    for (auto row = done.rbegin(); row != done.rend(); ++row) {
-        view->RemoveRow(*row);
-        FNotes.erase(FNotes.begin() + *row);
+    const auto leave = qScopeGuard([this, view, &done] {
+        for (auto row = done.rbegin(); row != done.rend(); ++row) {
+            view->RemoveRow(*row);
+            FNotes.erase(FNotes.begin() + *row);
+        }
+    });
+    // The notes of the group not committed yet: their results count once it is.
+    std::vector<std::pair<int, TIssuingOutcome>> group;
+    const auto committed = [this, &group, &done] {
+        for (const auto& [row, outcome] : group) {
+            AddResult(outcome.Line);
+            if (outcome.Done) done.push_back(row);
+        }
+        group.clear();
+    };
+    TGroupedTransaction notes(*Setup().DBController());
+    try {
+        for (int i = 0; i + 1 < view->GridRowCount() && i < static_cast<int>(FNotes.size()); ++i) {
+            if (!view->RowChosen(i)) continue;
+            const TIssuingDlnSlsOrm& note = *FNotes.at(static_cast<size_t>(i));
+            TIssuingOutcome outcome;
+            notes.Run([&] { return (outcome = AWork(note)).Done; });
+            group.emplace_back(i, outcome);
+            if (notes.CommitWhenDue()) committed();
+            StepUp(TIssuingDlnSlsBatch::NoteText(note));
+        }
+        notes.Commit();
+        committed();
+    } catch (const ESilentAbort&) {
+        throw;
+    } catch (const Exception& failure) {
+        // A group the engine refused to commit: none of its notes was done.
+        for (const auto& [row, outcome] : group)
+            AddResult(TIssuingDlnSlsBatch::NoteText(*FNotes.at(static_cast<size_t>(row))) +
+                      QStringLiteral(": ") + failure.Message());
     }
 }
 
@@ -507,11 +538,8 @@ void TIssuingDlnSlsController::OnClick_ChangeState(const QString& ANewState) {
     view->TabControl->setCurrentWidget(view->TabItemResults);
     SetMax(ChosenCount());
     const auto end = qScopeGuard([this] { EndBatch(); });
-    ProcessChosen([this, &ANewState](const TIssuingDlnSlsOrm& ANote) {
-        const TIssuingOutcome outcome = Batch().ChangeState(ANote, ANewState);
-        AddResult(outcome.Line);
-        return outcome.Done;
-    });
+    ProcessChosen(
+        [this, &ANewState](const TIssuingDlnSlsOrm& ANote) { return Batch().ChangeState(ANote, ANewState); });
     StepUp(QString());
     AddResult(TextEndOfStates);
 }
@@ -529,11 +557,7 @@ void TIssuingDlnSlsController::OnClick_Invoicing() {
         TIssuingDlnSlsBatch::TInvoicingRun run;
         run.Grouped = view->RadioBtnGrouped->isChecked();
         const auto step = qScopeGuard([this] { StepUp(QString()); });
-        ProcessChosen([this, &run](const TIssuingDlnSlsOrm& ANote) {
-            const TIssuingOutcome outcome = Batch().Invoice(ANote, run);
-            AddResult(outcome.Line);
-            return outcome.Done;
-        });
+        ProcessChosen([this, &run](const TIssuingDlnSlsOrm& ANote) { return Batch().Invoice(ANote, run); });
     }
     AddResult(TextEndOfInvoicing);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Corvelan.ModuleController.h"
+#include "Corvelan.PaintPace.h"
+#include "IssuingDlnSlsBatch.h"
 #include "ModelIssuingDlnSls.h"
 
 #include <QStringList>
@@ -12,7 +14,6 @@
 class QComboBox;
 class TDocumentReportsModel;
 class TDlnSlsModel;
-class TIssuingDlnSlsBatch;
 class TIssuingDlnSlsView;
 class TReportingController;
 class TWorkflowsController;
@@ -103,11 +104,14 @@ private:
     void EnableInvoicing(bool AEnabled);
 
     void SetMax(int AMax);
+    // One note more on the bar; the screen is painted at a pace (TPaintPace).
     void StepUp(const QString& AText);
     void SetCurrentProcedure(const QString& AText);
     void AddResult(const QString& ALine);
-    // Runs AWork on each chosen note in grid order; the notes done leave the grid.
-    void ProcessChosen(const std::function<bool(const TIssuingDlnSlsOrm&)>& AWork);
+    // Runs AWork on each chosen note in grid order, a group of notes in each engine
+    // transaction; each note's result line is shown and the notes done leave the grid once
+    // their group is committed.
+    void ProcessChosen(const std::function<TIssuingOutcome(const TIssuingDlnSlsOrm&)>& AWork);
     // The closing steps of a batch operation: counts read again, progress hidden, the
     // selection mode back when no note is left.
     void EndBatch();
@@ -119,6 +123,7 @@ private:
     void PrintAllSelected(const QString& AReport, int ACopies);
 
     std::unique_ptr<TIssuingDlnSlsModel> FModel;
+    TPaintPace FPaintPace;
     std::unique_ptr<TFilterIssuingDlnSlsOrm> FFilter;
     std::unique_ptr<TWorkflowsController> FWorkflow;
     std::unique_ptr<TIssuingDlnSlsBatch> FBatch;

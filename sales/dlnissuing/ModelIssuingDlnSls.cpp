@@ -90,6 +90,9 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     const auto restore = qScopeGuard([&progress, &outer] {
         if (progress.Monitor()) progress->FOnCancel = std::move(outer);
     });
+    // The count and the rows in one engine transaction: each of its own costs two page
+    // writes that wait for the disk.
+    TTransaction reading(DBController());
     std::unique_ptr<TQuery> query = DBController().GetQuery(count.SQL);
     query->SetParams(count.Params);
     query->Open();
@@ -126,6 +129,7 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
         query->Next();
     }
     query->Release();
+    reading.Commit();
     if (FCanceled) notes.clear();
     return notes;
 }

@@ -12,6 +12,7 @@
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.PopupPlacement.h"
 #include "Corvelan.RecordMime.h"
+#include "Corvelan.Savepoint.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.Utilities.h"
 #include "DocumentPrintSettings.h"
@@ -508,8 +509,9 @@ void TIssuingInvSlsController::StartRun(int AMax) {
 
 void TIssuingInvSlsController::StepProgress(const QString& AText) {
     TIssuingInvSlsView* view = IssuingView();
-    view->LabelProgressText->setText(AText);
     view->ProgressBar->setValue(std::min(view->ProgressBar->value() + 1, view->ProgressBar->maximum()));
+    if (!FPaintPace.Due(view->ProgressBar->value() >= view->ProgressBar->maximum())) return;
+    view->LabelProgressText->setText(AText);
     view->PanelProgress->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 1);
 }
@@ -574,31 +576,58 @@ void TIssuingInvSlsController::OnClick_GenerateEvents() {
     const auto end = qScopeGuard([this] { EndRun(); });
     TInvSlsModel invoices(*Setup().DBController(), Setup().DisplayFormats(), false);
     const auto show = [this](const QString& AText) { AddResult(AText); };
-    for (int row = 0; row < DocumentCount();) {
-        if (!Marked(row)) {
-            ++row;
-            continue;
+    // The invoices of the group not committed yet: their results count once it is.
+    struct TPending {
+        int Row;
+        QString Name;
+        bool Made = false;
+        QString Result;
+    };
+    std::vector<TPending> group;
+    std::vector<int> made;
+    const auto leave = qScopeGuard([this, &made] {
+        for (auto row = made.rbegin(); row != made.rend(); ++row)
+            RemoveRow(*row);
+    });
+    const auto committed = [this, &group, &made] {
+        for (const TPending& pending : group) {
+            if (!pending.Result.isEmpty()) AddResult(pending.Result);
+            if (pending.Made) made.push_back(pending.Row);
         }
-        const TIssuingInvSlsOrm& document = Document(row);
-        const QString name = document.DocumentText();
-        StepProgress(name);
-        bool made = false;
-        try {
-            const InvoiceSlsRuns::TReceivables result = InvoiceSlsRuns::MakeReceivables(
-                Setup(), invoices, *FWorkflow, *planner, document.Id(), document.State(), show);
-            made = result.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roMade;
-            if (result.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roAlreadyMade)
-                AddResult(name +
-                          QStringLiteral(": Ya están generados lo Eventos de Cobro para esta FACTURA"));
-            if (result.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roNoPaymentForm)
-                AddResult(name + QStringLiteral(": No existe ninguna Forma de Pago asociada"));
-        } catch (const Exception& failure) {
-            AddResult(name + QStringLiteral(": ") + failure.Message());
+        group.clear();
+    };
+    TGroupedTransaction receivables(*Setup().DBController());
+    try {
+        for (int row = 0; row < DocumentCount(); ++row) {
+            if (!Marked(row)) continue;
+            const TIssuingInvSlsOrm& document = Document(row);
+            TPending& pending = group.emplace_back(TPending{row, document.DocumentText(), false, QString()});
+            StepProgress(pending.Name);
+            receivables.Run([&] {
+                try {
+                    const InvoiceSlsRuns::TReceivables result = InvoiceSlsRuns::MakeReceivables(
+                        Setup(), invoices, *FWorkflow, *planner, document.Id(), document.State(), show);
+                    pending.Made = result.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roMade;
+                    if (result.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roAlreadyMade)
+                        pending.Result =
+                            pending.Name +
+                            QStringLiteral(": Ya están generados lo Eventos de Cobro para esta FACTURA");
+                    if (result.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roNoPaymentForm)
+                        pending.Result =
+                            pending.Name + QStringLiteral(": No existe ninguna Forma de Pago asociada");
+                } catch (const Exception& failure) {
+                    pending.Result = pending.Name + QStringLiteral(": ") + failure.Message();
+                }
+                return pending.Made;
+            });
+            if (receivables.CommitWhenDue()) committed();
         }
-        if (made)
-            RemoveRow(row);
-        else
-            ++row;
+        receivables.Commit();
+        committed();
+    } catch (const Exception& failure) {
+        // A group the engine refused to commit: none of its invoices got receivables.
+        for (const TPending& pending : group)
+            AddResult(pending.Name + QStringLiteral(": ") + failure.Message());
     }
     AddResult(QStringLiteral("¡Fin de la Operación de Generación de Eventos de Cobro!"));
 }

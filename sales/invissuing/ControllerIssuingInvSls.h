@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.ModuleController.h"
+#include "Corvelan.PaintPace.h"
 #include "ModelIssuingInvSls.h"
 
 #include <QList>
@@ -118,6 +119,7 @@ private:
     void ChooseReportAndPrint();
 
     std::unique_ptr<TIssuingInvSlsModel> FModel;
+    TPaintPace FPaintPace;
     std::unique_ptr<TFilterIssuingInvSlsOrm> FFilter;
     std::unique_ptr<TWorkflowsController> FWorkflow;
     std::unique_ptr<TReportingController> FReports;

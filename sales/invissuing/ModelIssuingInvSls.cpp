@@ -56,6 +56,9 @@ TIssuingInvSlsList TIssuingInvSlsModel::GetDocuments(const TFilterIssuingInvSlsO
                                                      TCancellableProgress& AProgress) {
     FCanceled = false;
     const DMIssuingInvSls::TStatement count = DMIssuingInvSls::CountDocuments(AFilter);
+    // The count and the rows in one engine transaction: each of its own costs two page
+    // writes that wait for the disk.
+    TTransaction reading(DBController());
     std::unique_ptr<TQuery> query = DBController().GetQuery(count.SQL);
     query->SetParams(count.Params);
     query->Open();
@@ -91,6 +94,7 @@ TIssuingInvSlsList TIssuingInvSlsModel::GetDocuments(const TFilterIssuingInvSlsO
         query->Next();
     }
     query->Release();
+    reading.Commit();
     if (FCanceled || AProgress.CancelRequested()) {
         FCanceled = true;
         documents.clear();

@@ -11,6 +11,18 @@
 #include <QSettings>
 #include <ibase.h>
 
+namespace {
+
+bool KeepForcedWrites = false;
+int TemplateBuilds = 0;
+TForcedWritesTally Tally;
+
+bool ForcedWritesApply() {
+    return KeepForcedWrites && TemplateBuilds == 0;
+}
+
+} // namespace
+
 TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
     Create(copyOf);
 }
@@ -29,12 +41,38 @@ void TestDatabase::Create(const QString& copyOf) {
                                QStringLiteral("SYSDBA"), FServer.Password);
     else if (!QFile::copy(copyOf, Path()))
         throw Exception(QStringLiteral("Cannot copy the database %1").arg(copyOf));
+    // Before the first attachment: one keeps the write mode it attached with.
+    if (ForcedWritesApply()) SetFirebirdForcedWrites(AttachPath(), true, AttachUser(), FServer.Password);
     FController = NewController();
     FController->OpenConnection();
+    if (!ForcedWritesApply()) return;
+    FForcedWritesKept = true;
+    ++Tally.Databases;
+    auto mode = FController->GetQuery({QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")});
+    mode->Open();
+    FCountedOff = mode->Value(0).toInt() != 1;
+    if (FCountedOff) ++Tally.Off;
 }
 
 TestDatabase::~TestDatabase() {
     FController.reset();
+    // Through an attachment of its own: a static database goes after the statements'
+    // per-thread state.
+    if (!FForcedWritesKept || FCountedOff) return;
+    try {
+        if (!FirebirdForcedWrites(AttachPath(), AttachUser(), FServer.Password)) ++Tally.Off;
+    } catch (...) {
+        // e.g. the engine shut its attachments down on a signal
+        ++Tally.Unread;
+    }
+}
+
+QString TestDatabase::AttachPath() const {
+    return FServer.HostName.isEmpty() ? Path() : FirebirdServerPath(FServer.HostName, Path());
+}
+
+QString TestDatabase::AttachUser() const {
+    return FServer.HostName.isEmpty() ? QStringLiteral("SYSDBA") : FServer.UserName;
 }
 
 QString TestDatabase::Folder() const {
@@ -112,5 +150,25 @@ void UnsetReportsDatabases() {
 }
 
 void WriteAsynchronously(const QString& path) {
-    SetFirebirdForcedWrites(path, false, QStringLiteral("SYSDBA"));
+    if (!ForcedWritesApply()) SetFirebirdForcedWrites(path, false, QStringLiteral("SYSDBA"));
+}
+
+void KeepForcedWritesOn() {
+    KeepForcedWrites = true;
+}
+
+bool ForcedWritesKept() {
+    return KeepForcedWrites;
+}
+
+TForcedWritesTally ForcedWritesTally() {
+    return Tally;
+}
+
+TTemplateBuildScope::TTemplateBuildScope() {
+    ++TemplateBuilds;
+}
+
+TTemplateBuildScope::~TTemplateBuildScope() {
+    --TemplateBuilds;
 }

@@ -46,11 +46,16 @@ public:
 
 private:
     void Create(const QString& copyOf);
+    // Where a raw attachment finds the file, and the account it attaches with.
+    QString AttachPath() const;
+    QString AttachUser() const;
 
     QTemporaryDir FFolder;
     QString FName;
     TServerAccess FServer;
     std::unique_ptr<TDBController> FController;
+    bool FForcedWritesKept = false;
+    bool FCountedOff = false;
 };
 
 // A statement with its named parameters bound, on any connection.
@@ -60,8 +65,30 @@ void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params = {
 
 // Commits on the database file stop waiting for the disk (the header's forced-writes
 // flag, which copies keep): many small transactions are fast, and a test needs no crash
-// safety.
+// safety. Not so in a program that keeps forced writes on, except while it builds a
+// shared template.
 void WriteAsynchronously(const QString& path);
+
+// For benchmarks, which measure databases as a workshop has them: from this call on,
+// every database made or copied here waits for the disk on each commit, and each one is
+// checked when it is made and when it is removed.
+void KeepForcedWritesOn();
+bool ForcedWritesKept();
+struct TForcedWritesTally {
+    int Databases = 0; // made or copied since KeepForcedWritesOn
+    int Off = 0;       // of them, found writing without waiting for the disk
+    int Unread = 0;    // of them, on when made, whose mode could not be read when removed
+};
+TForcedWritesTally ForcedWritesTally();
+// While one lives, the shared template being built may write asynchronously: its copies
+// are what KeepForcedWritesOn sets.
+class TTemplateBuildScope {
+public:
+    TTemplateBuildScope();
+    ~TTemplateBuildScope();
+    TTemplateBuildScope(const TTemplateBuildScope&) = delete;
+    TTemplateBuildScope& operator=(const TTemplateBuildScope&) = delete;
+};
 
 // Makes sure the embedded engine's root is set up; called once per test program.
 void PrepareTestEnvironment();

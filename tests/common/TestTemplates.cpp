@@ -139,6 +139,7 @@ QString SharedTemplateFile(const QString& name, const QByteArray& key, const TTe
                             .arg(name, home.path()));
     if (!QFileInfo::exists(file)) {
         RemoveOlderKeys(home, id);
+        const TTemplateBuildScope building;
         Build(name, home, id, builder);
     }
     return file;

@@ -3,6 +3,7 @@
 // Firebird 3's 64 KB limit, and searches of one to five words against 100,000 rows
 // of embedded Firebird, beside the engine's floor: one CONTAINING scan of the same
 // search expression.
+#include "BenchEnvironment.h"
 #include "Corvelan.Exceptions.h"
 #include "ModelDatabase.h"
 
@@ -130,7 +131,7 @@ BENCHMARK(WidestExpressionThatFits)
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     ModelDatabase catalogue;
     FillCatalogue(catalogue);
     TheCatalogue = &catalogue;

@@ -1,14 +1,14 @@
-// The delivery-note issuing tool: 5,000 notes of one state selected under the progress
-// window among 10,000, and a batch change of state of 500 notes, each in its own
-// transaction with its history row.
+// The delivery-note issuing tool: the notes of one state selected under the progress window,
+// half of 10,000 and of 100,000 (goal: under 300 ms), and a batch change of state of 500
+// notes, each in its own transaction with its history row.
 #include "BenchDigits.h"
+#include "BenchEnterpriseKeys.h"
+#include "BenchScreenMain.h"
 #include "ControllerBudgetsSls.h"
 #include "ControllerWorkflows.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.Setup.h"
-#include "DB_Invoicing_Create_Constraints.h"
-#include "DB_TableEmitter.h"
 #include "DocumentsControllers.h"
 #include "IssuingDlnSlsBatch.h"
 #include "ModelIssuingDlnSls.h"
@@ -17,15 +17,20 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <map>
+#include <memory>
+
 namespace {
 
 void FlushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// 10,000 notes of customers C1 and C2, every other one waiting in IN_COURSE, the others READY.
+// 10^ADigits notes of customers C1 and C2, every other one waiting in IN_COURSE, the others
+// READY, with the keys and indexes of an enterprise's tables the selection reads.
 struct TFilledDatabase {
-    TFilledDatabase() {
+    explicit TFilledDatabase(int ADigits) {
         CreateBenchDigits(Db);
         Db.Exec(QStringLiteral(
                     "INSERT INTO DELIVERYN_SLS (ID_DLN_SLS, CD_SERIES, NM_DLN_SLS, DTE_DLN_SLS, "
@@ -34,24 +39,15 @@ struct TFilledDatabase {
                     "N + 1, DATEADD(MOD(N, 900) DAY TO DATE '2024-01-01'), IIF(MOD(N, 2) = 0, "
                     "'IN_COURSE', 'READY'), IIF(MOD(N, 3) = 0, 'C1', 'C2'), 'Customer', 100, 121, 'N', 'N', "
                     "'N', 'N', 'N', 'N' FROM ") +
-                BenchNumbers(4) + QStringLiteral(" NOTES"));
+                BenchNumbers(ADigits) + QStringLiteral(" NOTES"));
         Db.Exec(
             QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE, "
                            "CD_STATE_READY_FOR_01) VALUES ('DLN_SLS', 'Notes', 'IN_COURSE', 'IN_COURSE')"));
         Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'DLN_SLS', "
                                "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
-        // The keys of an enterprise database on the tables the selection reads.
-        const QStringList tables{QStringLiteral("DELIVERYN_SLS"), QStringLiteral("LIN_INV_SLS"),
-                                 QStringLiteral("CUSTOMERS"),     QStringLiteral("AGENTS"),
-                                 QStringLiteral("PAYMENT_FORMS"), QStringLiteral("DOC_STATES")};
-        for (const QList<TTableKey>* keys :
-             {&TDB_Invoicing_Constraints::PrimaryKeys(), &TDB_Invoicing_Constraints::Indexes()})
-            for (const TTableKey& key : *keys)
-                if (tables.contains(key.Table))
-                    Db.Exec(AddKeyStatement(key.Table, key.Key, TSqlDialect::Firebird));
-        // Stand-ins for the indexes of the foreign keys the selection reads through.
-        Db.Exec(QStringLiteral("CREATE INDEX IDX_BENCH_DLN_SLS_STATE ON DELIVERYN_SLS (CD_DOC_STATE)"));
-        Db.Exec(QStringLiteral("CREATE INDEX IDX_BENCH_LIN_INV_SLS_DLN ON LIN_INV_SLS (ID_DLN_SLS)"));
+        AddEnterpriseKeys(Db, {QStringLiteral("DELIVERYN_SLS"), QStringLiteral("LIN_INV_SLS"),
+                               QStringLiteral("CUSTOMERS"), QStringLiteral("AGENTS"),
+                               QStringLiteral("PAYMENT_FORMS"), QStringLiteral("DOC_STATES")});
         Setup = std::make_unique<TSetup>();
         Setup->SetDBController(Db.NewController());
         auto user = std::make_unique<TUserOrm>(Setup->DisplayFormats());
@@ -68,9 +64,13 @@ struct TFilledDatabase {
     TControllersManager Manager;
 };
 
-TFilledDatabase& Filled() {
-    static TFilledDatabase database;
-    return database;
+// The notes of a benchmark's count (10,000 unless it names one), made once.
+TFilledDatabase& Filled(int64_t ANotes = 10000) {
+    static std::map<int64_t, std::unique_ptr<TFilledDatabase>> databases;
+    if (databases.empty()) FreeAtBenchEnd([] { databases.clear(); });
+    std::unique_ptr<TFilledDatabase>& filled = databases[ANotes];
+    if (!filled) filled = std::make_unique<TFilledDatabase>(static_cast<int>(std::log10(ANotes)));
+    return *filled;
 }
 
 std::unique_ptr<TFilterIssuingDlnSlsOrm> FilterOf(const TSetup& ASetup, const QString& AState) {
@@ -81,8 +81,8 @@ std::unique_ptr<TFilterIssuingDlnSlsOrm> FilterOf(const TSetup& ASetup, const QS
     return filter;
 }
 
-void BM_Select5000Of10000Notes(benchmark::State& state) {
-    TFilledDatabase& database = Filled();
+void BM_SelectHalfOfTheNotes(benchmark::State& state) {
+    TFilledDatabase& database = Filled(state.range(0));
     TIssuingDlnSlsModel model(*database.Setup->DBController(), database.Setup->DisplayFormats(), true);
     const auto filter = FilterOf(*database.Setup, QStringLiteral("IN_COURSE"));
     size_t selected = 0;
@@ -91,7 +91,7 @@ void BM_Select5000Of10000Notes(benchmark::State& state) {
     FlushDeletes();
     state.counters["notes"] = static_cast<double>(selected);
 }
-BENCHMARK(BM_Select5000Of10000Notes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectHalfOfTheNotes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // 500 READY notes to ACCEPTED, one transaction each; put back between the runs.
 void BM_ChangeTheStateOf500Notes(benchmark::State& state) {
@@ -121,14 +121,8 @@ BENCHMARK(BM_ChangeTheStateOf500Notes)->Unit(benchmark::kMillisecond)->Iteration
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepareTestEnvironment();
-    TFormCustomView::SetAnimationTimeScale(0);
-    RegisterSalesControllers();
-    RegisterDocumentsControllers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv, [] {
+        RegisterSalesControllers();
+        RegisterDocumentsControllers();
+    });
 }

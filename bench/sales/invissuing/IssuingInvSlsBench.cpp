@@ -1,5 +1,5 @@
 // The sales invoice issuing tool: the selection of invoices by state and two filters over
-// 100,000 invoices, and the journal-entry step of 1,000 invoices (load, lock, write the
+// 10,000 and 100,000 invoices, and the journal-entry step of 1,000 invoices (load, lock, write the
 // entry through a link kept in memory, store the identifier and the converted state with
 // its history row), on a copy of the enterprise template. The second reports the longest
 // gap between two invoices, the time the progress display waits for its next repaint.
@@ -50,9 +50,6 @@ private:
 
 // 10^ADigits invoices of 50 customers in series F1 and F2, a quarter ready and the rest in course.
 void AddInvoices(EnterpriseCopy& ADb, int ADigits) {
-    ADb.DB().Disconnect();
-    WriteAsynchronously(ADb.Path());
-    ADb.DB().OpenConnection();
     for (int i = 0; i < 50; ++i)
         AddTestCustomer(ADb, QStringLiteral("C%1").arg(i), QStringLiteral("Customer %1").arg(i), "NULL",
                         "NULL");
@@ -83,9 +80,10 @@ void AddInvoices(EnterpriseCopy& ADb, int ADigits) {
             .arg(digits.join(QStringLiteral(" + ")), tables.join(QStringLiteral(", "))));
 }
 
-void SelectionOf100000InvoicesWithAStateAndTwoFilters(benchmark::State& state) {
+// Goal at 100,000 invoices: under 300 ms.
+void SelectionOfInvoicesWithAStateAndTwoFilters(benchmark::State& state) {
     EnterpriseCopy db;
-    AddInvoices(db, 5);
+    AddInvoices(db, static_cast<int>(std::log10(state.range(0))));
     auto setup = NewReceivablesSetup(db);
     TIssuingInvSlsModel model(*setup->DBController(), Formats, true);
     TFilterIssuingInvSlsOrm filter(Formats);
@@ -101,7 +99,7 @@ void SelectionOf100000InvoicesWithAStateAndTwoFilters(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(SelectionOf100000InvoicesWithAStateAndTwoFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectionOfInvoicesWithAStateAndTwoFilters)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void JournalEntriesOf1000Invoices(benchmark::State& state) {
     EnterpriseCopy db;

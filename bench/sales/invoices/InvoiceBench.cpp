@@ -1,4 +1,4 @@
-// A sales invoice: loading one of 1,000 lines, and saving a new one of 500 lines (header,
+// A sales invoice: loading one of 1,000 or 10,000 lines, and saving a new one of 500 lines (header,
 // lines and number in one transaction), on a copy of the documents template; a search of
 // the invoice list with three words and three filters over 100,000 invoices, on a copy of
 // the enterprise template; two workstations saving 1,000 invoices each in one series; a
@@ -56,9 +56,9 @@ struct TInvoices {
     }
 };
 
-void LoadInvoiceOf1000Lines(benchmark::State& state) {
+void LoadInvoiceOfLines(benchmark::State& state) {
     TInvoices invoices;
-    auto stored = NewInvoice(QStringLiteral("I1"), 1000);
+    auto stored = NewInvoice(QStringLiteral("I1"), static_cast<int>(state.range(0)));
     invoices.SaveNew(*stored);
     qsizetype lines = 0;
     for (auto _ : state) {
@@ -70,7 +70,8 @@ void LoadInvoiceOf1000Lines(benchmark::State& state) {
     }
     state.counters["lines"] = static_cast<double>(lines);
 }
-BENCHMARK(LoadInvoiceOf1000Lines)->Unit(benchmark::kMillisecond);
+// Goal at 1,000 lines: under 50 ms.
+BENCHMARK(LoadInvoiceOfLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void SaveNewInvoiceOf500Lines(benchmark::State& state) {
     TInvoices invoices;
@@ -137,9 +138,6 @@ BENCHMARK(AttachA50MBFileToAnInvoice)->Unit(benchmark::kMillisecond)->Iterations
 
 void TwoWorkstationsSaving1000InvoicesEach(benchmark::State& state) {
     TInvoices invoices;
-    invoices.Db.DB().Disconnect();
-    WriteAsynchronously(invoices.Db.Path());
-    invoices.Db.DB().OpenConnection();
     qsizetype failures = 0;
     for (auto _ : state)
         failures = SaveInvoicesFromTwoConnections(invoices.Db, 1000).size();
@@ -155,9 +153,6 @@ BENCHMARK(TwoWorkstationsSaving1000InvoicesEach)->Unit(benchmark::kMillisecond)-
 
 void SearchOf100000InvoicesWithThreeFilters(benchmark::State& state) {
     EnterpriseCopy db;
-    db.DB().Disconnect();
-    WriteAsynchronously(db.Path());
-    db.DB().OpenConnection();
     for (int i = 0; i < 50; ++i)
         AddTestCustomer(db, QStringLiteral("C%1").arg(i), QStringLiteral("Customer %1").arg(i), "NULL",
                         "NULL");

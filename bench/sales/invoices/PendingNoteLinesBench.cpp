@@ -1,15 +1,16 @@
-// The delivery-note lines still to invoice: 100,000 note lines of one customer, most of
-// them invoiced whole, read by the tool's query; and a line accepted on an invoice of 300
-// lines (the lines shown again and the totals).
+// The delivery-note lines still to invoice: 10,000 and 100,000 note lines of one customer,
+// all but 1,000 of them invoiced whole, read by the tool's query (goal at 100,000: under
+// 300 ms); and a line accepted on an invoice of 300 lines (the lines shown again and the
+// totals).
 #include "BenchDigits.h"
+#include "BenchEnterpriseKeys.h"
+#include "BenchScreenMain.h"
 #include "ControllerBudgetsSls.h"
 #include "ControllerInvoicesSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
-#include "DB_Invoicing_Create_Constraints.h"
-#include "DB_TableEmitter.h"
 #include "DMGetLinsDlnSls.h"
 #include "DocumentsControllers.h"
 #include "ModelGetLinsDlnSls.h"
@@ -20,19 +21,22 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 void FlushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// 1,000 notes of customer C2 with 100 lines each; the lines of the first 990 notes are
-// invoiced whole by one invoice line each, the others wait.
+// ANotes notes of customer C2 with 100 lines each; the lines of all but the last ten notes
+// are invoiced whole by one invoice line each, the others wait.
 struct TFilledDatabase {
-    // With the notes and the invoice that takes them, or without (the invoice screen
-    // then opens on no invoice of 99,000 lines).
-    explicit TFilledDatabase(bool ANotes) {
-        if (ANotes) AddNotes();
+    // With the notes and the invoice that takes them, or without any (the invoice screen
+    // then opens on no invoice of many thousand lines).
+    explicit TFilledDatabase(int ANotes) {
+        if (ANotes > 0) AddNotes(ANotes);
         Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
                                "('INV_SLS', 'Sales invoices', 'IN_COURSE')"));
         Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'INV_SLS', "
@@ -48,9 +52,9 @@ struct TFilledDatabase {
         Setup->SetUserLogged(std::move(user));
         Setup->SetLanguage(TLanguageLocation::en_GB);
     }
-    void AddNotes() {
+    void AddNotes(int ANotes) {
         CreateBenchDigits(Db);
-        const QString thousand = BenchNumbers(3);
+        const QString notes = BenchNumbers(3) + QStringLiteral(" NOTES WHERE NOTES.N < %1").arg(ANotes);
         const QString hundred = BenchNumbers(2);
         Db.Exec(
             QStringLiteral("INSERT INTO DELIVERYN_SLS (ID_DLN_SLS, CD_SERIES, NM_DLN_SLS, DTE_DLN_SLS, "
@@ -58,11 +62,11 @@ struct TFilledDatabase {
                            "PRICE_TYPE, WITHHOLDING_PAYED, VAT_REGIME) SELECT 'N' || N, 'A', N + 1, "
                            "DATEADD(MOD(N, 900) DAY TO DATE '2024-01-01'), 'IN_COURSE', 'C2', 'Second', "
                            "'N', 'N', 'N', 'N', 'N', 'N' FROM ") +
-            thousand + QStringLiteral(" NOTES"));
+            notes);
         Db.Exec(QStringLiteral("INSERT INTO LIN_DLN_SLS (ID_DLN_SLS, LN_DLN_SLS, CD_ITEM, DESCRIPTION, "
                                "QTY_QUANTITY, PRI_UNIT, IMP_NET, IMP_TOTAL, APPLY_SURCHARGE) SELECT 'N' || "
                                "NOTES.N, LINES.N + 1, 'I1', 'Line ' || LINES.N, 2, 10, 20, 24.2, 'N' FROM ") +
-                thousand + QStringLiteral(" NOTES, ") + hundred + QStringLiteral(" LINES"));
+                hundred + QStringLiteral(" LINES, ") + notes);
         Db.Exec(
             QStringLiteral("INSERT INTO INVOICES_SLS (ID_INV_SLS, CD_SERIES, NM_INV_SLS, DTE_INV_SLS, "
                            "CD_DOC_STATE, CD_CUSTOMER, ACCOUNT_BLOCKED, SURCHARGE, IS_EXPORT, PRICE_TYPE, "
@@ -71,18 +75,10 @@ struct TFilledDatabase {
         Db.Exec(QStringLiteral("INSERT INTO LIN_INV_SLS (ID_INV_SLS, LN_INV_SLS, CD_ITEM, QTY_QUANTITY, "
                                "PRI_UNIT, APPLY_SURCHARGE, ID_DLN_SLS, LN_DLN_SLS) SELECT 'V1', "
                                "ROW_NUMBER() OVER (), 'I1', QTY_QUANTITY, 10, 'N', ID_DLN_SLS, LN_DLN_SLS "
-                               "FROM LIN_DLN_SLS WHERE CAST(SUBSTRING(ID_DLN_SLS FROM 2) AS INTEGER) < 990"));
-        const QStringList tables{QStringLiteral("DELIVERYN_SLS"), QStringLiteral("LIN_DLN_SLS"),
-                                 QStringLiteral("INVOICES_SLS"), QStringLiteral("LIN_INV_SLS")};
-        for (const QList<TTableKey>* keys :
-             {&TDB_Invoicing_Constraints::PrimaryKeys(), &TDB_Invoicing_Constraints::Indexes()})
-            for (const TTableKey& key : *keys)
-                if (tables.contains(key.Table))
-                    Db.Exec(AddKeyStatement(key.Table, key.Key, TSqlDialect::Firebird));
-        // Stand-ins for the indexes of the foreign keys the query reads through.
-        Db.Exec(
-            QStringLiteral("CREATE INDEX IDX_BENCH_LIN_INV_SLS_DLN ON LIN_INV_SLS (ID_DLN_SLS, LN_DLN_SLS)"));
-        Db.Exec(QStringLiteral("CREATE INDEX IDX_BENCH_DLN_SLS_CUSTOMER ON DELIVERYN_SLS (CD_CUSTOMER)"));
+                               "FROM LIN_DLN_SLS WHERE CAST(SUBSTRING(ID_DLN_SLS FROM 2) AS INTEGER) < %1")
+                    .arg(ANotes - 10));
+        AddEnterpriseKeys(Db, {QStringLiteral("DELIVERYN_SLS"), QStringLiteral("LIN_DLN_SLS"),
+                               QStringLiteral("INVOICES_SLS"), QStringLiteral("LIN_INV_SLS")});
     }
 
     QuotesDatabase Db;
@@ -90,20 +86,28 @@ struct TFilledDatabase {
     TControllersManager Manager;
 };
 
-TFilledDatabase& Filled() {
-    static TFilledDatabase database(true);
-    return database;
+// The notes of a benchmark's count of note lines, made once.
+TFilledDatabase& Filled(const benchmark::State& AState) {
+    static std::map<int64_t, std::unique_ptr<TFilledDatabase>> databases;
+    if (databases.empty()) FreeAtBenchEnd([] { databases.clear(); });
+    std::unique_ptr<TFilledDatabase>& filled = databases[AState.range(0)];
+    if (!filled) filled = std::make_unique<TFilledDatabase>(static_cast<int>(AState.range(0) / 100));
+    return *filled;
 }
 
 TFilledDatabase& WithoutNotes() {
-    static TFilledDatabase database(false);
-    return database;
+    static std::unique_ptr<TFilledDatabase> database;
+    if (!database) {
+        database = std::make_unique<TFilledDatabase>(0);
+        FreeAtBenchEnd([] { database.reset(); });
+    }
+    return *database;
 }
 
 // The customer's pending lines read by the tool; counted first by a statement of their
 // own, as they were read before, the engine passes over the note lines twice.
 void ReadPendingLines(benchmark::State& state, bool ACountedFirst) {
-    TFilledDatabase& database = Filled();
+    TFilledDatabase& database = Filled(state);
     TGetLinsDlnSlsModel model(*database.Setup->DBController(), database.Setup->DisplayFormats(), true);
     TFilterDlnSlsOrm filter(database.Setup->DisplayFormats());
     filter.New();
@@ -128,15 +132,15 @@ void ReadPendingLines(benchmark::State& state, bool ACountedFirst) {
     state.counters["pending lines"] = static_cast<double>(pending);
 }
 
-void BM_PendingLinesOf100000NoteLines(benchmark::State& state) {
+void BM_PendingLinesOfNoteLines(benchmark::State& state) {
     ReadPendingLines(state, false);
 }
-BENCHMARK(BM_PendingLinesOf100000NoteLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PendingLinesOfNoteLines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_PendingLinesCountedFirst(benchmark::State& state) {
     ReadPendingLines(state, true);
 }
-BENCHMARK(BM_PendingLinesCountedFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PendingLinesCountedFirst)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One line more on an invoice of 300 lines: the accept, the lines shown again, the totals.
 void BM_AcceptALineOnA300LineInvoice(benchmark::State& state) {
@@ -178,14 +182,8 @@ BENCHMARK(BM_AcceptALineOnA300LineInvoice)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepareTestEnvironment();
-    TFormCustomView::SetAnimationTimeScale(0);
-    RegisterSalesControllers();
-    RegisterDocumentsControllers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv, [] {
+        RegisterSalesControllers();
+        RegisterDocumentsControllers();
+    });
 }

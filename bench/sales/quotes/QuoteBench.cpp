@@ -112,7 +112,8 @@ void DocumentCalculateOf500Lines(benchmark::State& state) {
 }
 BENCHMARK(DocumentCalculateOf500Lines)->Unit(benchmark::kMicrosecond);
 
-// The same at other sizes: the time per line should stay flat.
+// The same at other sizes: the time per line stays flat while the lines' records fit the
+// processor's caches and again once they no longer do (from about 5,000 lines).
 void DocumentCalculateOfLines(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     auto quote = NewQuote(QStringLiteral("Q1"), lines);
@@ -121,6 +122,13 @@ void DocumentCalculateOfLines(benchmark::State& state) {
         editing->DocumentCalculate();
     state.SetItemsProcessed(state.iterations() * lines);
 }
-BENCHMARK(DocumentCalculateOfLines)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DocumentCalculateOfLines)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

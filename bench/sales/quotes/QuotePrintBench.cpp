@@ -6,6 +6,7 @@
 // of 120 and of 1,000 lines the same way, with the shipped invoice layout (the targets are
 // under 300 ms both), one of 300 lines, and a delivery note of 100 lines with the shipped
 // note layout.
+#include "BenchEnvironment.h"
 #include "ModelBudgetsSls.h"
 #include "ModelDeliveryNSls.h"
 #include "ModelDocumentReports.h"
@@ -84,7 +85,7 @@ void PrintTenTimes(TDBController& ADB, const TDisplayFormats& AFormats, TCustomD
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     const TDisplayFormats formats = PrintedQuote::EnterpriseFormats();
     EnterpriseCopy db;
     PrintedQuote::AddCustomer(db.DB());

@@ -7,6 +7,7 @@
 // order of 200 lines typed in the line window. Every database writes with forced writes on.
 #include "BenchDigits.h"
 #include "BenchDocumentScreen.h"
+#include "BenchEnvironment.h"
 #include "ControllerBudgetsSls.h"
 #include "ControllerDeliveryNSls.h"
 #include "ControllerInvoicesSls.h"
@@ -225,6 +226,15 @@ void BM_ThreeWordSearchOver100000Quotes(benchmark::State& state) {
     Close(screen);
 }
 BENCHMARK(BM_ThreeWordSearchOver100000Quotes)->Unit(benchmark::kMillisecond);
+
+// The same three words as the user sees them: the list's first rows shown.
+void BM_ThreeWordSearchShownOver100000Quotes(benchmark::State& state) {
+    TSalesDocumentsController& screen = Open();
+    RefreshTheDocumentList(state, screen, QStringLiteral("customer 17 north"), false);
+    state.counters["rows shown"] = screen.ListRows()->rowCount();
+    Close(screen);
+}
+BENCHMARK(BM_ThreeWordSearchShownOver100000Quotes)->Unit(benchmark::kMillisecond);
 
 // One cursor move: the next quote (50 lines, 10 states) becomes the shown one.
 void BM_SyncListGridOn50LineQuotes(benchmark::State& state) {
@@ -484,7 +494,7 @@ BENCHMARK(BM_SyncListGridInTheFilteredList)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
     RegisterSalesControllers();
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 // survivors' next committed save (the first survivor's and the last one's), median and
 // worst, and what the database holds after each round. Prints its figures.
 //   bench_survivors [programs] [kills per round] [rounds] [milliseconds between kills]
+#include "BenchEnvironment.h"
 #include "SurvivorsSupport.h"
 #include "TestDatabase.h"
 
@@ -12,6 +13,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <csignal>
 #include <limits>
 #include <vector>
 
@@ -25,6 +27,22 @@ QString Figure(qint64 AMs) {
     return AMs < 0 ? QStringLiteral("stalled") : QStringLiteral("%1 ms").arg(AMs);
 }
 
+volatile std::sig_atomic_t StopSignal = 0;
+
+void RequestStop(int ASignal) {
+    StopSignal = ASignal;
+}
+
+// Installed before the first attachment: the engine then keeps this handler behind its own
+// (alone, its handler leaves the program running).
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT})
+        sigaction(signal, &action, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -33,8 +51,9 @@ int main(int argc, char** argv) {
     QTemporaryDir locks;
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
         qputenv("FIREBIRD_LOCK", QFile::encodeName(locks.path()));
+    StopOnSignals();
     QCoreApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     QTextStream out(stdout);
     const int rounds = Argument(argc, argv, 3, 3);
     std::vector<qint64> all;
@@ -42,9 +61,15 @@ int main(int argc, char** argv) {
     bool whole = true;
     for (int round = 1; round <= rounds; ++round) {
         const TSurvivorsDatabase db;
-        const TSurvivorsOutcome outcome =
-            RunSurvivors(db.Plan(QStringLiteral(QUOTE_SAVER), Argument(argc, argv, 1, 8),
-                                 Argument(argc, argv, 2, 10), Argument(argc, argv, 4, 6000)));
+        TSurvivorsPlan plan = db.Plan(QStringLiteral(QUOTE_SAVER), Argument(argc, argv, 1, 8),
+                                      Argument(argc, argv, 2, 10), Argument(argc, argv, 4, 6000));
+        plan.StopRequested = [] { return StopSignal != 0; };
+        const TSurvivorsOutcome outcome = RunSurvivors(plan);
+        if (outcome.Stopped) {
+            out << "stopped by signal " << StopSignal << " in round " << round << ": the savers ended"
+                << Qt::endl;
+            return 128 + StopSignal;
+        }
         std::vector<qint64> roundAll;
         for (const TKillRecovery& kill : outcome.Kills) {
             roundAll.push_back(kill.AllMs < 0 ? std::numeric_limits<qint64>::max() : kill.AllMs);

@@ -1,5 +1,6 @@
 // The counters of the records numbered outside the series, on an embedded enterprise.
 #include "Corvelan.Exceptions.h"
+#include "DMCounters.h"
 #include "ModelCounters.h"
 #include "TestTemplates.h"
 
@@ -52,6 +53,47 @@ TEST_F(CountersModelTest, NextAndFixedNumbersSkipTheTakenOnes) {
         EXPECT_EQ(model.FixNM_BATCH(c.Counter + 1), c.Next);
         EXPECT_EQ(Counter("COUNTER_BATCHES"), c.Next);
     }
+}
+
+// Long runs of taken numbers: the gap is found wherever in the run it lies, and a run
+// that ends gives the number after it.
+TEST_F(CountersModelTest, TheFirstGapOfALongRunIsFound) {
+    struct TCase {
+        int Counter;
+        int RunTo;       // the batches Counter + 1 ... RunTo
+        QList<int> Gaps; // numbers of the run left free
+        int Next;
+    };
+    const TCase cases[] = {
+        {0, 300, {}, 301},     {0, 300, {257}, 257},    {0, 300, {2, 257}, 2}, {20, 500, {129, 130}, 129},
+        {20, 500, {499}, 499}, {0, 1024, {1024}, 1024}, {7, 70, {}, 71}};
+    for (const TCase& c : cases) {
+        FDB.Exec(QStringLiteral("DELETE FROM BATCHES"));
+        SetCounter("COUNTER_BATCHES", c.Counter);
+        FDB.DB().ExecuteDirect(
+            QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER = %1; BEGIN WHILE (N <= %2) DO BEGIN "
+                           "INSERT INTO BATCHES (ID_BATCH, NM_BATCH, DTE_START, COLOR_CODE, UID_BATCH, "
+                           "CD_DOC_STATE) VALUES ('B' || :N, :N, CURRENT_DATE, 1, 'U' || :N, 'IN_COURSE'); "
+                           "N = N + 1; END END")
+                .arg(c.Counter + 1)
+                .arg(c.RunTo));
+        for (int gap : c.Gaps)
+            FDB.Exec(QStringLiteral("DELETE FROM BATCHES WHERE NM_BATCH = :prmN"),
+                     {{QStringLiteral("prmN"), gap}});
+        // Numbers below the counter count for nothing.
+        AddBatch(-5);
+        TCountersModel model(FDB.DB(), TDisplayFormats(), true);
+        EXPECT_EQ(model.GetNextNM_BATCH(), c.Next) << c.Counter << " to " << c.RunTo;
+    }
+}
+
+// A window of numbers is counted on the table's number index, never by reading the table.
+TEST_F(CountersModelTest, AWindowIsCountedOnTheNumberIndex) {
+    auto window = FDB.DB().GetQuery({DMCounters::TakenBetween(DMCounters::Spec(TCounterKind::Batch))});
+    window->SetParam(QStringLiteral("prmFROM"), 0);
+    window->SetParam(QStringLiteral("prmTO"), 64);
+    const QString plan = window->Plan();
+    EXPECT_TRUE(plan.contains(QStringLiteral("INDEX (UK_NM_BATCH)"))) << plan.toStdString();
 }
 
 TEST_F(CountersModelTest, AFixInsideAFailedTransactionLeavesTheCounter) {

@@ -188,6 +188,49 @@ TEST(DBController, ASavepointUndoesOnlyWhatFollowedItUnlessReleased) {
     EXPECT_EQ(rows->AsString(QStringLiteral("L")), QStringLiteral("1,3,5"));
 }
 
+// Documents worked in groups: a failed document leaves nothing, the others stay; what a
+// group holds is seen by another connection only once its group is committed (every two
+// documents here), and a group left open is rolled back.
+TEST(DBController, AGroupedTransactionCommitsGroupsOfDocumentsAndUndoesTheFailedOnes) {
+    TestDatabase database;
+    TDBController& db = database.DB();
+    db.ExecuteDirect(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    auto other = database.OpenController();
+    const auto stored = [&other] {
+        auto rows =
+            other->GetQuery({QStringLiteral("SELECT LIST(A, ',') AS L FROM (SELECT A FROM T ORDER BY A)")});
+        rows->Open();
+        return rows->AsString(QStringLiteral("L"));
+    };
+    auto insert = db.GetQuery({QStringLiteral("INSERT INTO T (A) VALUES (:prmA)")});
+    const auto add = [&](int value) {
+        insert->SetParam(QStringLiteral("prmA"), value);
+        insert->ExecSQL();
+    };
+    {
+        TGroupedTransaction documents(db, 2, 60000);
+        // The second document writes, then fails: its row goes.
+        EXPECT_TRUE(documents.Run([&] { return add(1), true; }));
+        EXPECT_FALSE(documents.Run([&] { return add(2), false; }));
+        EXPECT_EQ(stored(), QString());
+        EXPECT_TRUE(documents.CommitWhenDue());
+        EXPECT_EQ(stored(), QStringLiteral("1"));
+        EXPECT_TRUE(documents.Run([&] { return add(3), true; }));
+        EXPECT_THROW(documents.Run([&]() -> bool {
+            add(4);
+            throw Exception(QStringLiteral("refused"));
+        }),
+                     Exception);
+        EXPECT_TRUE(documents.CommitWhenDue());
+        EXPECT_EQ(stored(), QStringLiteral("1,3"));
+        EXPECT_FALSE(documents.CommitWhenDue());
+        EXPECT_TRUE(documents.Run([&] { return add(5), true; }));
+        EXPECT_FALSE(documents.CommitWhenDue());
+    }
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(stored(), QStringLiteral("1,3"));
+}
+
 TEST(DBController, TwoProcessesHoldOneDatabase) {
     TestDatabase database;
     database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE T (A INTEGER)"));

@@ -274,19 +274,20 @@ TEST_F(SearchTest, FilterWithoutSearchConditionRestrictsEveryRow) {
     }
 }
 
-TEST_F(SearchTest, AStoredSearchTextIsReadBeforeTheExpression) {
+TEST_F(SearchTest, AStoredSearchTextIsReadInPlaceOfTheExpression) {
     Db.Exec(QStringLiteral("CREATE TABLE ROUTES_TEXT (ROUTE_KEY VARCHAR(10), SEARCH_TEXT VARCHAR(200))"));
     Db.Exec(QStringLiteral("INSERT INTO ROUTES_TEXT SELECT CD_ROUTE, %1 FROM ROUTES").arg(RoutesExpression));
-    // R1's text lost a word and R4's holds other words than its row: a row is listed
-    // only when its text and its expression both hold the words.
+    // Texts made to differ from their rows show what is read: R1's lost a word, R4's holds
+    // other words than its row. The texts alone decide; the expression is not computed.
     Db.Exec(QStringLiteral("UPDATE ROUTES_TEXT SET SEARCH_TEXT = 'R1|OAK ROAD|' WHERE ROUTE_KEY = 'R1'"));
     Db.Exec(QStringLiteral("UPDATE ROUTES_TEXT SET SEARCH_TEXT = 'RED OAK' WHERE ROUTE_KEY = 'R4'"));
     const QStringList joined{QStringLiteral("SELECT CD_ROUTE, DS_ROUTE FROM ROUTES"),
                              QStringLiteral("JOIN ROUTES_TEXT ON ROUTE_KEY = CD_ROUTE")};
     Model->SetStoredSearchText(joined, QStringLiteral("SEARCH_TEXT"));
-    EXPECT_EQ(Model->Search(QStringLiteral("red oak")), (QStringList{"OAK", "R3"}));
+    EXPECT_EQ(Model->Search(QStringLiteral("red oak")), (QStringList{"OAK", "R3", "R4"}));
     EXPECT_EQ(Model->Main->SQL().mid(0, 3), joined + QStringList{QStringLiteral("WHERE (")});
     EXPECT_TRUE(Model->Main->SQL()[3].startsWith(QStringLiteral("SEARCH_TEXT LIKE UPPER(")));
+    EXPECT_FALSE(Model->Main->SQL().join(u'\n').contains(RoutesExpression));
     EXPECT_EQ(Model->Search(QStringLiteral("road")), QStringList{"R1"});
     // Without a search text the list is the original one, every row.
     EXPECT_EQ(Model->Search(QString()), (QStringList{"OAK", "R1", "R2", "R3", "R4"}));

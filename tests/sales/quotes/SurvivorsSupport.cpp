@@ -98,13 +98,23 @@ private:
     std::vector<TSaver> FAll; // reserved for every saver of the run: the pointers handed out stay valid
 };
 
+// Sleeps for that long, or less when the run is asked to stop; false then.
+bool Wait(const TSurvivorsPlan& APlan, int AMs) {
+    const QDeadlineTimer limit(AMs);
+    while (!APlan.StopRequested()) {
+        if (limit.hasExpired()) return true;
+        QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(limit.remainingTime(), 0, 20)));
+    }
+    return false;
+}
+
 // Every saver has saved once: the programs are at work.
-bool AllAtWork(TSavers& ASavers, int AGiveUpMs) {
-    const QDeadlineTimer limit(AGiveUpMs);
+bool AllAtWork(TSavers& ASavers, const TSurvivorsPlan& APlan) {
+    const QDeadlineTimer limit(APlan.GiveUpMs);
     for (TSaver* saver : ASavers.Running())
         while (saver->Saves().empty()) {
             if (limit.hasExpired() || saver->Process->state() == QProcess::NotRunning) return false;
-            QThread::msleep(20);
+            if (!Wait(APlan, 20)) return false;
         }
     return true;
 }
@@ -124,10 +134,10 @@ TKillRecovery Recovery(const std::vector<TSaver*>& ASurvivors, qint64 AKilledAt)
 }
 
 // Waits until every survivor saved after the kill, or gives up.
-void AwaitRecovery(const std::vector<TSaver*>& ASurvivors, qint64 AKilledAt, int AGiveUpMs) {
-    const QDeadlineTimer limit(AGiveUpMs);
-    while (!limit.hasExpired() && Recovery(ASurvivors, AKilledAt).AllMs < 0)
-        QThread::msleep(20);
+void AwaitRecovery(const std::vector<TSaver*>& ASurvivors, qint64 AKilledAt, const TSurvivorsPlan& APlan) {
+    const QDeadlineTimer limit(APlan.GiveUpMs);
+    while (!limit.hasExpired() && Recovery(ASurvivors, AKilledAt).AllMs < 0 && Wait(APlan, 20)) {
+    }
 }
 
 qint64 Count(TDBController& ADB, const QString& ASQL) {
@@ -169,20 +179,22 @@ TSurvivorsOutcome RunSurvivors(const TSurvivorsPlan& APlan) {
         savers.All().reserve(static_cast<size_t>(APlan.Programs + APlan.Kills + 1));
         for (int i = 0; i < APlan.Programs; ++i)
             savers.Start();
-        if (!AllAtWork(savers, APlan.GiveUpMs)) {
-            outcome.Failures = QStringLiteral("The savers did not start saving.");
+        if (!AllAtWork(savers, APlan)) {
+            outcome.Stopped = APlan.StopRequested();
+            if (!outcome.Stopped) outcome.Failures = QStringLiteral("The savers did not start saving.");
             return outcome;
         }
         QRandomGenerator random(130);
         for (int kill = 0; kill < APlan.Kills; ++kill) {
-            QThread::msleep(static_cast<unsigned long>(APlan.KillEveryMs));
+            if (!Wait(APlan, APlan.KillEveryMs)) break;
             std::vector<TSaver*> running = savers.Running();
             TSaver* victim = running[random.bounded(static_cast<quint32>(running.size()))];
             const qint64 killedAt = Now();
             TSavers::Stop(*victim);
             running.erase(std::find(running.begin(), running.end(), victim));
             savers.Start();
-            AwaitRecovery(running, killedAt, APlan.GiveUpMs);
+            AwaitRecovery(running, killedAt, APlan);
+            if (APlan.StopRequested()) break;
             outcome.Kills.push_back(Recovery(running, killedAt));
         }
         for (TSaver& saver : savers.All()) {
@@ -191,6 +203,8 @@ TSurvivorsOutcome RunSurvivors(const TSurvivorsPlan& APlan) {
             if (errors.open(QIODevice::ReadOnly)) outcome.Failures += QString::fromUtf8(errors.readAll());
         }
     }
+    outcome.Stopped = APlan.StopRequested();
+    if (outcome.Stopped) return outcome;
     // A program that starts afterwards attaches and saves.
     QProcess last;
     last.setProcessEnvironment(SaverEnvironment(folder.path()));

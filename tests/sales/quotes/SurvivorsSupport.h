@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 struct TSurvivorsPlan {
@@ -17,6 +18,8 @@ struct TSurvivorsPlan {
     int Kills = 10;   // each kills one saver at random and starts another in its place
     int KillEveryMs = 6000;
     int GiveUpMs = 60000; // a survivor that saves nothing for so long counts as stalled
+    // Asked while waiting: when it answers yes the savers are stopped and the run ends.
+    std::function<bool()> StopRequested = [] { return false; };
 };
 
 // One kill: the time from it to the first survivor's next committed save, and to the
@@ -34,6 +37,7 @@ struct TSurvivorsOutcome {
     qint64 LinesWithoutQuote = 0;
     bool NewProgramSaved = false; // a program started afterwards saved a quote
     QString Failures;             // what the savers wrote to their error output
+    bool Stopped = false;         // ended on request, the database left unchecked
 };
 
 TSurvivorsOutcome RunSurvivors(const TSurvivorsPlan& APlan);

@@ -3,6 +3,7 @@
 // and opening it, and the selection window, on a group of 20 printed documents as large as
 // the shipped quote. Prints wall times; the targets are under one second for 500 reports and
 // under 200 ms for 20 templates.
+#include "BenchEnvironment.h"
 #include "ControllerReporting.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ProfileRights.h"
@@ -72,7 +73,7 @@ void Print(const char* name, qint64 ms, int items) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrepareTestEnvironment();
+    PrepareBenchEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
     EnterpriseTables data(ReportStoreFixture::StoreTables());
     Fill(data);
