@@ -41,8 +41,8 @@ public:
     void End(int) override {}
 };
 
-// The first run's creation road without its wizard.
-void Install() {
+// The first run's creation road without its wizard; the enterprise's file.
+QString Install() {
     TSetup setup;
     setup.SetProgramFile(Program);
     setup.SetApplication(QStringLiteral("INVOICING"));
@@ -55,6 +55,7 @@ void Install() {
     request.CreateENT_01 = true;
     TFirstRunCreation(setup, request).Execute();
     PrepareFirstEnterpriseSearches(request, setup.DisplayFormats());
+    return QDir(request.DataFolder).filePath(QStringLiteral("ENT_01.FDB"));
 }
 
 template <class TCondition> void WaitFor(TCondition ACondition) {
@@ -103,7 +104,7 @@ int main(int argc, char* argv[]) {
     TFormCustomView::SetAnimationTimeScale(0);
     TProgramEnd::Set(std::make_shared<TNoProgramEnd>());
     RegisterShellControllers();
-    Install();
+    const QString enterprise = Install();
 
     TTimes times;
     for (int round = 0; round < Rounds; ++round)
@@ -115,8 +116,11 @@ int main(int argc, char* argv[]) {
         settings.setValue(QStringLiteral("ReportsServer/Port"), 9);
     }
     OneStart(unanswered);
+    const bool forcedWrites =
+        FirebirdForcedWrites(enterprise, QStringLiteral("SYSDBA"), FirebirdAdminPassword());
     QTextStream out(stdout);
-    out << "Start of the desktop program, " << Rounds << " rounds (median, ms)\n"
+    out << "Start of the desktop program, " << Rounds
+        << " rounds (median, ms), the enterprise with forced writes " << (forcedWrites ? "on" : "OFF") << '\n'
         << "  cold start to the login dialog: " << Median(times.ToLogin) << '\n'
         << "  login to the main window:       " << Median(times.ToMainWindow) << "   (goal < 300)\n"
         << "  the first login on the new enterprise: " << times.ToMainWindow.front() << '\n'
