@@ -1,5 +1,5 @@
-// Shipments: the list with its figures over 2,000 shipments and 200,000 component rows,
-// and the inclusion of an order of 50 lines and 2,000 components.
+// Shipments: the list with its figures over 200 or 2,000 shipments of 100 component rows
+// each, and the inclusion of an order of 50 lines and 2,000 components. Forced writes on.
 #include "FactoryReportsDatabase.h"
 #include "ModelShipments.h"
 #include "TestTemplates.h"
@@ -58,10 +58,11 @@ void AddOrders(TestDatabase& ADB, int AOrders, int ALines, int AComponents, bool
     transaction.Commit();
 }
 
-void ListOf2000ShipmentsWith200000Components(benchmark::State& state) {
+void ListOfShipments(benchmark::State& state) {
     EnterpriseCopy db;
+    db.DB().SetForcedWrites(true);
     FactoryReportsDatabase::AddCustomer(db);
-    AddOrders(db, 2000, 1, 100, true);
+    AddOrders(db, static_cast<int>(state.range(0)), 1, 100, true);
     TShipmentsModel model(db.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
     for (auto _ : state) {
         model.ExecuteSearch(QString());
@@ -75,10 +76,11 @@ void ListOf2000ShipmentsWith200000Components(benchmark::State& state) {
         state.counters["packages"] = double(packages);
     }
 }
-BENCHMARK(ListOf2000ShipmentsWith200000Components)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListOfShipments)->ArgName("shipments")->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void IncludeAnOrderOf50LinesAnd2000Components(benchmark::State& state) {
     EnterpriseCopy db;
+    db.DB().SetForcedWrites(true);
     FactoryReportsDatabase::AddCustomer(db);
     AddOrders(db, 1, 50, 2000, false);
     TShipmentsModel model(db.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);

@@ -1,5 +1,5 @@
-// Batches: the list with its figures over 2,000 batches, and the deletion of a batch of
-// 500 orders with 100,000 component rows.
+// Batches: the list with its figures over 200 and 2,000 batches, and the deletion of a
+// batch of 50 or 500 orders with 200 component rows each. Forced writes on.
 #include "ModelBatches.h"
 #include "ORMHeader.h"
 #include "TestTemplates.h"
@@ -19,15 +19,17 @@ void AddCustomer(TestDatabase& ADB) {
         "'Y', 'N')"));
 }
 
-void ListOf2000Batches(benchmark::State& state) {
+void ListOfBatches(benchmark::State& state) {
+    const int batches = static_cast<int>(state.range(0));
     EnterpriseCopy db;
+    db.DB().SetForcedWrites(true);
     {
         TTransaction transaction(db.DB());
         auto insert =
             db.DB().GetQuery({QStringLiteral("INSERT INTO BATCHES (ID_BATCH, NM_BATCH, DTE_START, "
                                              "COLOR_CODE, UID_BATCH, CD_DOC_STATE) VALUES (:prmID, :prmN, "
                                              "CURRENT_DATE, 1, :prmID, 'IN_COURSE')")});
-        for (int n = 1; n <= 2000; ++n) {
+        for (int n = 1; n <= batches; ++n) {
             insert->SetParam(QStringLiteral("prmID"), QStringLiteral("B%1").arg(n));
             insert->SetParam(QStringLiteral("prmN"), n);
             insert->ExecSQL();
@@ -44,10 +46,12 @@ void ListOf2000Batches(benchmark::State& state) {
         state.counters["rows"] = rows;
     }
 }
-BENCHMARK(ListOf2000Batches)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListOfBatches)->ArgName("batches")->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-void DeleteABatchOf500Orders(benchmark::State& state) {
+void DeleteABatch(benchmark::State& state) {
+    const int orders = static_cast<int>(state.range(0));
     EnterpriseCopy db;
+    db.DB().SetForcedWrites(true);
     AddCustomer(db);
     TBatchesModel model(db.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
     for (auto _ : state) {
@@ -76,7 +80,7 @@ void DeleteABatchOf500Orders(benchmark::State& state) {
             auto component = db.DB().GetQuery({QStringLiteral(
                 "INSERT INTO CMP_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, LN_COMPOSITION, LN_PARENT, CD_COMPONENT, "
                 "QTY_QUANTITY, ANNULLED, ID_BATCH) VALUES (:prmO, 1, :prmC, 1, 'P', 1, 'N', :prmB)")});
-            for (int o = 1; o <= 500; ++o) {
+            for (int o = 1; o <= orders; ++o) {
                 const QString orderId = QStringLiteral("O%1").arg(o);
                 order->SetParams({{QStringLiteral("prmO"), orderId},
                                   {QStringLiteral("prmN"), o},
@@ -100,6 +104,6 @@ void DeleteABatchOf500Orders(benchmark::State& state) {
         model.DeleteBatch(id);
     }
 }
-BENCHMARK(DeleteABatchOf500Orders)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DeleteABatch)->ArgName("orders")->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

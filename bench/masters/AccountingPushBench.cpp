@@ -63,9 +63,12 @@ void SyncFiveThousandCustomers(benchmark::State& state) {
 }
 BENCHMARK(SyncFiveThousandCustomers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A thousand invoices booked in a row on one connection.
-void BookThousandInvoices(benchmark::State& state) {
+// 100 or 1,000 invoices booked in a row on one connection.
+void BookInvoices(benchmark::State& state) {
+    const int invoices = static_cast<int>(state.range(0));
     AccountingDatabase db;
+    db.DB().SetForcedWrites(true);
+    db.Accounting().SetForcedWrites(true);
     db.AddBookingSetup();
     db.AddCustomer(QStringLiteral("K7"), {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Muebles Sur")}});
     TSetup setup;
@@ -82,13 +85,20 @@ void BookThousandInvoices(benchmark::State& state) {
     invoice.IMP_TAXES = TFixed::FromInteger(42);
     invoice.IMP_TOTAL = TFixed::FromInteger(242);
     for (auto _ : state)
-        for (int i = 1; i <= 1000; ++i) {
+        for (int i = 1; i <= invoices; ++i) {
             invoice.NM_INV_SLS = i;
             journal.GenerateSalesBookEntry(invoice, -1);
         }
     state.counters["rows"] =
         static_cast<double>(db.AccountingCount(QStringLiteral("SELECT COUNT(*) FROM DIARIO")));
+    state.SetLabel(db.Accounting().ForcedWrites() && db.DB().ForcedWrites() ? "forced writes on"
+                                                                            : "forced writes OFF");
 }
-BENCHMARK(BookThousandInvoices)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BookInvoices)
+    ->ArgName("invoices")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

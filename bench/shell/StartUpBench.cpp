@@ -119,8 +119,11 @@ int main(int argc, char* argv[]) {
         settings.setValue(QStringLiteral("ReportsServer/Port"), 9);
     }
     OneStart(unanswered);
+    const bool forcedWrites = FirebirdForcedWrites(data.filePath(QStringLiteral("ENT_01.FDB")),
+                                                   QStringLiteral("SYSDBA"), FirebirdAdminPassword());
     QTextStream out(stdout);
-    out << "Start of the desktop program, " << Rounds << " rounds (median, ms)\n"
+    out << "Start of the desktop program, " << Rounds
+        << " rounds (median, ms), the enterprise with forced writes " << (forcedWrites ? "on" : "OFF") << '\n'
         << "  cold start to the login dialog: " << Median(times.ToLogin) << '\n'
         << "  login to the main window:       " << Median(times.ToMainWindow) << "   (goal < 300)\n"
         << "  the first login on the new enterprise: " << times.ToMainWindow.front() << '\n'

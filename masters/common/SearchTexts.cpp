@@ -93,11 +93,14 @@ bool TSearchTexts::HoldValuesOf(const QString& AExpression) const {
     return Mark() == MarkOf(expected);
 }
 
-void TSearchTexts::Rebuild(const QString& AExpression) {
+bool TSearchTexts::Stale(const QString& AExpression) const {
     // A database without the table has no list to search.
-    if (!Supported() || AExpression.trimmed().isEmpty() || !TableExists(FSource.Table) ||
-        HoldValuesOf(AExpression))
-        return;
+    return Supported() && !AExpression.trimmed().isEmpty() && TableExists(FSource.Table) &&
+           !HoldValuesOf(AExpression);
+}
+
+void TSearchTexts::Rebuild(const QString& AExpression) {
+    if (!Stale(AExpression)) return;
     const QList<TSearchTextTrigger> triggers = DMSearchTexts::Triggers(FSource, AExpression);
     const QString table = DMSearchTexts::Table(FSource);
     // Each definition is committed before the next statement uses it. The texts are as long
@@ -141,8 +144,17 @@ void TSearchTexts::ApplyTo(TDBCustomModel& AModel) const {
 }
 
 void SynchronizeSearchTexts(TDBController& ADBController, const QList<TSearchTextSource>& ASources) {
+    // The checks read in one transaction: with forced writes each transaction's end
+    // waits for the disk, and a start reads every list's texts.
+    if (ASources.isEmpty() || !TSearchTexts(ADBController, ASources.front()).Supported()) return;
+    QList<std::pair<TSearchTextSource, QString>> stale;
+    TTransaction reading(ADBController);
     for (const TSearchTextSource& source : ASources) {
-        TSearchTexts texts(ADBController, source);
-        if (texts.Supported()) texts.Rebuild(DefaultSearchExpression(ADBController, source.Table));
+        const TSearchTexts texts(ADBController, source);
+        QString expression = DefaultSearchExpression(ADBController, source.Table);
+        if (texts.Stale(expression)) stale.append({source, std::move(expression)});
     }
+    reading.Commit();
+    for (const auto& [source, expression] : stale)
+        TSearchTexts(ADBController, source).Rebuild(expression);
 }

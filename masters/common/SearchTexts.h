@@ -17,6 +17,8 @@ public:
 
     bool Supported() const { return FDBController.DBType() == TDBType::dbtFirebird; }
     bool HoldValuesOf(const QString& AExpression) const;
+    // The table exists and its texts do not hold the expression's values.
+    bool Stale(const QString& AExpression) const;
     // Makes the triggers compute the expression and writes every row's text again, in
     // one transaction; nothing when the texts already hold it or the table is missing.
     // Until it finishes the texts are not read.

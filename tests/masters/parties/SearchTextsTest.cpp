@@ -137,6 +137,25 @@ TEST_F(AgentSearchTextsTest, SearchesFindWhatTheExpressionFinds) {
     FSearch.ExpectFinds(QStringLiteral("A1"), QStringLiteral("B_2"));
 }
 
+// Several lists synchronized at once: the one set aside is rebuilt after the checks of
+// all, a list whose table this database lacks is left alone, and no transaction stays open.
+TEST_F(AgentSearchTextsTest, SynchronizingSeveralListsRebuildsOnlyTheStaleOne) {
+    const TSearchTextSource agents = SearchTextSourceOf(DMAgents::Definition());
+    const TSearchTextSource workers = DMWorkers::SearchTextSource();
+    const QString agentsExpression = DefaultSearchExpression(FDB.DB(), agents.Table);
+    FDB.DB().ExecuteDirect(QStringLiteral("COMMENT ON TABLE AGENTS_SEARCH IS NULL"));
+    ASSERT_TRUE(TSearchTexts(FDB.DB(), agents).Stale(agentsExpression));
+
+    SynchronizeSearchTexts(FDB.DB(), {workers, agents});
+
+    EXPECT_FALSE(FDB.DB().InTransaction());
+    EXPECT_TRUE(TSearchTexts(FDB.DB(), agents).HoldValuesOf(agentsExpression));
+    EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                                       "'WORKERS_SEARCH'")),
+              0);
+    FSearch.ExpectFinds(QStringLiteral("A1"), QStringLiteral("B_2"));
+}
+
 TEST_F(AgentSearchTextsTest, EveryWriteKeepsTheTextsInStep) {
     FDB.Exec(QStringLiteral("UPDATE CATEGORIES SET DS_CATEGORY = 'Tapiceros Sur' WHERE CD_CATEGORY = 'EN'"));
     FDB.Exec(
