@@ -30,6 +30,10 @@ public:
     void DoInitialize() override;
     void InitializeReports() override {}
 
+    // Every station that has no forms gets the forms the enterprise ships for stations (the
+    // reports of its group MNF_REPORTS: a cut list and a label sheet), in one statement.
+    static void GiveStationsTheShippedForms(TDBController& ADB);
+
     const QString& MnfStation() const { return FMnfStation; }
     // Trimmed and upper-cased.
     void SetMnfStation(const QString& Value) { FMnfStation = Value.trimmed().toUpper(); }

@@ -7,6 +7,7 @@
 #include "DB_SchemaTables.h"
 #include "ModelColors.h"
 #include "ModelItems.h"
+#include "ModelMnfReporting.h"
 #include "ModelMnfStations.h"
 
 #include <QDir>
@@ -101,7 +102,8 @@ const QList<TStepEntry>& Steps() {
         {&TMnf::FInsertMNF_STATIONS,
          "MNF_STATIONS",
          36,
-         {&TMnf::InsertData_MNF_STATIONS, &TMnf::InsertData_MNF_STATIONS_IMAGES}},
+         {&TMnf::InsertData_MNF_STATIONS, &TMnf::InsertData_MNF_STATIONS_IMAGES,
+          &TMnf::InsertData_MNF_REPORTS}},
         {&TMnf::FInsertITEM_TYPES, "ITEM_TYPES", 36, {&TMnf::InsertData_ITEM_TYPES}},
         {&TMnf::FInsertCOLORS, "COLORS", 35, {&TMnf::InsertData_COLORS, &TMnf::ImportClrImages}},
         {&TMnf::FInsertSYNONYMS, "SYNONYMS", 36, {&TMnf::InsertData_SYNONYMS}},
@@ -458,6 +460,10 @@ void TDB_ManufacturingBasicData::InsertData_MNF_STATIONS_IMAGES() {
         TMnfStationsModel stations(Controller(), DefaultFormats(), true);
         stations.ImportPhotos(folder);
     });
+}
+
+void TDB_ManufacturingBasicData::InsertData_MNF_REPORTS() {
+    TMnfReportingModel::GiveStationsTheShippedForms(Controller());
 }
 
 void TDB_ManufacturingBasicData::ImportClrImages() {

@@ -66,6 +66,8 @@ public:
     void ImportConfigScripts();
 
     void InsertData_MNF_STATIONS_IMAGES();
+    // The shipped forms of every station that has none.
+    void InsertData_MNF_REPORTS();
     void ImportClrImages();
     void ImportItemScripts();
     void ImportItems_DescrExpanded();

@@ -656,6 +656,8 @@ void TImportDataModel::ImportItems_Image3(const QString& AFolder) {
 }
 
 void TImportDataModel::ImportItemScripts(const QString& AFolder) {
+    ImportItems_DescrExpanded(AFolder);
+    ImportItems_DescrTechnical(AFolder);
     ImportItems_ScriptDrawing(AFolder);
     ImportItems_ScriptSTL(AFolder);
     ImportItems_Image1(AFolder);
