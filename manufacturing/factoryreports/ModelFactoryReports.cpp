@@ -7,6 +7,7 @@
 #include "DB_EnterpriseViews.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -182,14 +183,15 @@ QString TFactoryReportsModel::StationCondition(const QString& AAlias) const {
                : QStringLiteral("AND %1.CD_MNF_STATION = :prmCD_MNF_STATION").arg(AAlias);
 }
 
-std::shared_ptr<TMemoryDataset> TFactoryReportsModel::ReportDataset(const QString& ATable,
-                                                                    const QStringList& ASql) const {
+std::shared_ptr<TMemoryDataset>
+TFactoryReportsModel::ReportDataset(const QString& ATable, const QStringList& ASql,
+                                    const std::function<bool(const TQuery&)>& AKeep) const {
     auto query = DBController().GetQuery(ASql);
     QVariantMap params = ConditionParams();
     if (!FCD_MNF_STATION.isEmpty()) params.insert(PrmStation, FCD_MNF_STATION);
     query->SetParams(params);
     query->Open();
-    auto dataset = DatasetFromQuery(GetLocalizedTableName(ATable), *query);
+    auto dataset = DatasetFromQuery(GetLocalizedTableName(ATable), *query, AKeep);
     dataset->SetKeyName(ATable);
     return dataset;
 }
@@ -210,15 +212,28 @@ TReportDataRegistry TFactoryReportsModel::ReportData() const {
                        QStringLiteral("FROM DEPLOYS D JOIN ORDERS_MNF O ON O.ID_ORD_MNF = D.ID_ORD_MNF"),
                        DocumentCondition(QStringLiteral("D")), StationCondition(QStringLiteral("D")),
                        QStringLiteral("ORDER BY O.CD_SERIES, O.NM_ORD_MNF, D.LN_ORD_MNF, D.LN_COMPOSITION")});
-    // A part's sub-components are made wherever their own station says.
+    // A part's sub-components are made wherever their own station says. The rows under the
+    // station's parts are picked here: a subquery per row would cost the database a search of
+    // the station's rows for each.
+    const auto key = [](const QVariant& AOrder, const QVariant& ALine, const QVariant& ANumber) {
+        return AOrder.toString() + QChar(0x1f) + ALine.toString() + QChar(0x1f) + ANumber.toString();
+    };
+    QSet<QString> parts;
+    const int order = deploys->FieldIndex(QStringLiteral("ID_ORD_MNF"));
+    const int line = deploys->FieldIndex(QStringLiteral("LN_ORD_MNF"));
+    const int number = deploys->FieldIndex(QStringLiteral("LN_COMPOSITION"));
+    // Both select the view's columns: a column has the same place in either.
+    const int parent = deploys->FieldIndex(QStringLiteral("LN_PARENT"));
+    for (int row = 0; row < deploys->RowCount(); ++row)
+        parts.insert(key(deploys->Value(row, order), deploys->Value(row, line), deploys->Value(row, number)));
     auto nextLevel = ReportDataset(
         QStringLiteral("NEXT_LEVEL"),
         {QStringLiteral("SELECT ") + columns(QStringLiteral("N")), QStringLiteral("FROM DEPLOYS N"),
          DocumentCondition(QStringLiteral("N")), QStringLiteral("AND N.LN_PARENT <> -1"),
-         QStringLiteral("AND EXISTS (SELECT 1 FROM CMP_ORD_MNF P WHERE P.ID_ORD_MNF = N.ID_ORD_MNF"),
-         QStringLiteral("  AND P.LN_ORD_MNF = N.LN_ORD_MNF AND P.LN_COMPOSITION = N.LN_PARENT"),
-         QStringLiteral("  ") + StationCondition(QStringLiteral("P")) + u')',
-         QStringLiteral("ORDER BY N.ID_ORD_MNF, N.LN_ORD_MNF, N.LN_PARENT, N.LN_COMPOSITION")});
+         QStringLiteral("ORDER BY N.ID_ORD_MNF, N.LN_ORD_MNF, N.LN_PARENT, N.LN_COMPOSITION")},
+        [&](const TQuery& AQuery) {
+            return parts.contains(key(AQuery.Value(order), AQuery.Value(line), AQuery.Value(parent)));
+        });
     nextLevel->SetMasterLink(
         {deploys->KeyName(),
          {QStringLiteral("ID_ORD_MNF"), QStringLiteral("LN_ORD_MNF"), QStringLiteral("LN_COMPOSITION")},

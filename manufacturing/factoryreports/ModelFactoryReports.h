@@ -6,11 +6,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class TMemoryDataset;
+class TQuery;
 class TReportDataRegistry;
 
 enum class TFactoryReportType { frtNone, frtOrder, frtBatch };
@@ -75,7 +77,9 @@ private:
     QString Condition() const;
     QString DocumentCondition(const QString& AAlias) const;
     QString StationCondition(const QString& AAlias) const;
-    std::shared_ptr<TMemoryDataset> ReportDataset(const QString& ATable, const QStringList& ASql) const;
+    // The rows of the statement, those AKeep accepts when given, as the dataset of ATable.
+    std::shared_ptr<TMemoryDataset> ReportDataset(const QString& ATable, const QStringList& ASql,
+                                                  const std::function<bool(const TQuery&)>& AKeep = {}) const;
     QVariantMap ConditionParams() const;
 
     TFactoryReportType FReportType = TFactoryReportType::frtNone;
